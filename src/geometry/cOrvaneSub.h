@@ -1,0 +1,184 @@
+#pragma once
+
+#include "geometry/DirectionCosines.h"
+#include "geometry/StressParameterArray.h"
+#include "geometry/cOrvaneFunctions.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+// Orientation geometry: plunge/azimuth and vectors, poles, intersections,
+// slip vectors and kinematic axes, notations, rotations, axis means,
+// orthogonalisation, stress parameters, key filters and regime codes.
+//
+// Angles are 32-bit floats in degrees. Vectors are DirectionCosines (east,
+// north, up; indexes 1 to 3). Planes are given as dip and dip direction and
+// travel as their dip line. Data arrays are indexed from 1 (slot 0 unused).
+// Output vectors may alias input vectors.
+class cOrvaneSub {
+public:
+    // --- Direction cosines and vector geometry ---
+
+    // Acute angle (0 to 90) between two orientations; a type "P" is a plane
+    // (dip, dip direction), taken through its pole; any other type a line.
+    float AngleOrientationData(const std::string& strType1, float Pl1, float Az1,
+                               const std::string& strType2, float Pl2, float Az2);
+    // Angle (0 to 180) between two vectors; 180 for exact opposites.
+    void AngleVector(const DirectionCosines& Vecta, const DirectionCosines& Vectb,
+                     float& Vectorangle);
+    // Bisector of the acute angle between two lines; Vectc is left as it was
+    // when the sum (or difference) has no length.
+    void BissectingLine(const DirectionCosines& Vecta, const DirectionCosines& Vectb,
+                        DirectionCosines& Vectc);
+    // Plunge and azimuth to a unit vector.
+    void cart(float sngPlunge, float sngAzimuth, float& Cx, float& Cy, float& cz);
+    void cart(float sngPlunge, float sngAzimuth, DirectionCosines& v);
+    // Vector to lower-hemisphere plunge and azimuth; the zero vector gives 0/0.
+    void circ(float Cx, float Cy, float cz, float& sngPlunge, float& sngAzimuth);
+    void circ(const DirectionCosines& v, float& sngPlunge, float& sngAzimuth);
+    // ax2 made perpendicular to the unit vector ax1; ax3 = vec(ax1, ax2).
+    void orthog(const DirectionCosines& ax1, DirectionCosines& ax2, DirectionCosines& ax3);
+    // Pole of a plane from its dip line, or dip line from a pole (X2 may be X1).
+    void polevec(const DirectionCosines& X1, DirectionCosines& X2);
+    // Reads an orientation text ("45/120", either decimal sign); clamped.
+    void StdOrient(const std::string& strOri, float& sngPlunge, float& sngAzimuth);
+    // Reads an orientation text without clamping and gives its vector.
+    void StdOrientVec(const std::string& strOri, DirectionCosines& Ordt, float& sngPlunge,
+                      float& sngAzimuth);
+    // Normalised vector product; zero for equal, parallel or opposite inputs.
+    void vec(const DirectionCosines& X1, const DirectionCosines& X2, DirectionCosines& V);
+    // Line of a point of a lower-hemisphere equal-area picture.
+    void LineOrientation(float XCenter, float YCenter, float Radius, float Xline, float Yline,
+                         float& Plunge, float& Azimuth);
+    // Plane containing two lines.
+    void PlaneOrientation(float Pl1, float Az1, float Pl2, float Az2, float& Dip, float& Dir);
+
+    // --- Fault-slip vectors and kinematic axes ---
+
+    void FaultSlipVector(float sngDip, float sngDir, float sngPlunge, float sngAzimuth,
+                         const std::string& strSlip, std::string& strDSlip,
+                         std::string& strSSlip, DirectionCosines& sngSlip);
+    void FaultDataToDirectionCosines(float Dip, float Dir, float Pl, float Az,
+                                     const std::string& StrSense, DirectionCosines& fp,
+                                     DirectionCosines& Sl);
+    void SlipFromVector(float sngDip, float sngDir, const DirectionCosines& slip,
+                        std::string& strFullSilp);
+    void FindSlipSense(float sngDip, float direction, float sngPlunge, float sngAzimuth,
+                       float Sig1pl, float Sig1az, std::string& strDSlip, std::string& strSSlip);
+    void AuxilliaryPlaneFromMovementPlane(float dipm, float dirm, float plungem, float azimuthm,
+                                          const std::string& SlipM, std::string& fslipm,
+                                          float& dipa, float& dira, float& plungea,
+                                          float& azimutha, std::string& strFslipa);
+    void AxesPBTfpfp(const DirectionCosines& Axna, const DirectionCosines& Axnb,
+                     DirectionCosines& Axb, DirectionCosines& Axp, DirectionCosines& Axt,
+                     DirectionCosines& Axsa, DirectionCosines& Axsb, float& Angle);
+    void AxesPBTfps(const DirectionCosines& Axn, const DirectionCosines& Axs, float alpha,
+                    DirectionCosines& Axb, DirectionCosines& Axp, DirectionCosines& Axt);
+    // Axnt may be negated in place.
+    void AxesPBTfptf(const DirectionCosines& Axnf, DirectionCosines& Axnt, DirectionCosines& Axb,
+                     DirectionCosines& Axp, DirectionCosines& Axt, DirectionCosines& Axs,
+                     float& alpha);
+
+    // --- Plane and line notations ---
+
+    // strFlag is not used.
+    void FindDipDirFromStrike(const std::string& strStrike, const std::string& strDip,
+                              std::string strFlag, float& sngDipOut, float& sngDir,
+                              std::string& strStrikeDip, std::string& strDipDir);
+    void FindStrikeFromDipDir(float sngDip, float sngDir, int opt, float& sngStrike,
+                              std::string& strStrike, std::string& strDipNESW);
+    void FindPitchFromPlungeAzimuth(float sngDip, float sngDir, float sngPlunge,
+                                    float sngAzimuth, float& sngPitchAngle,
+                                    std::string& strPitchDir);
+    void FindPitchfromTrend(float sngDip, float sngDir, float sngTrend, float& sngPitchAngle,
+                            std::string& strPitchDir);
+    void FindRake(float sngDip, float sngDir, float sngPlunge, float sngAzimuth,
+                  const std::string& strFullSlip, float& sngRake, std::string& strRake,
+                  float& sngPitch);
+    // An azimuth of -91 (N), -92 (S), -93 (E) or -94 (W) marks a pitch letter
+    // that does not fit the plane.
+    void FindPlungeFromPitch(float sngPitchAngle, const std::string& strPitchDir, float sngDip,
+                             float sngDir, float& sngPlunge, float& sngAzimuth);
+    void FindPlungefromRake(float sngDip, float sngDir, float sngStrike, float Rake,
+                            float& sngPlunge, float& sngAzimuth, std::string& strFullSilp);
+    void SetLineInPlane(float sngDip, float sngDir, float sngPlunge, float sngAzimuth,
+                        float& NewPlunge, float& NewAzimuth, float& Angle);
+    // Declination in whole degrees, east positive, west negative ("5W" -> -5,
+    // "2.5E" -> 2, "-3" -> -3).
+    int MagneticDeclination(const std::string& strD);
+    void CheckOrientationData(const std::string& Indata, int InputMode, int InputType,
+                              float& sngPlunge, float& sngAzimuth, std::string& strOutLabel);
+
+    // --- Rotations ---
+
+    void RotationMatrix(const DirectionCosines& Rotax, float RotAngle, RotationMatrixArray& rmat);
+    void RotationFunction(const RotationMatrixArray& rmat, const DirectionCosines& Ori,
+                          DirectionCosines& rOri);
+    void RotateAxis(float& Pl, float& Az, const RotationMatrixArray& rmat);
+    void AxisRotation(const DirectionCosines& S1, const DirectionCosines& S2,
+                      const DirectionCosines& S3, const DirectionCosines& Rotax, float RotAngle,
+                      DirectionCosines& S1rot, DirectionCosines& S2rot, DirectionCosines& S3rot);
+    // AxIn and AxOut hold the three axis texts at indexes 1 to 3 (for instance
+    // a StressParameterArray); they may be the same array.
+    void AxisRotation_Orthog(std::span<const std::string> AxIn, int RotationAxis,
+                             int RotationAngle, std::span<std::string> AxOut);
+    void RotateData(float& Dip, float& Dir, float& Pl, float& Az, std::string& Sense,
+                    const RotationMatrixArray& rmat);
+    void AdaptSense(float Az, const std::string& SenseOr, bool bTangentLineation,
+                    std::string& Sense);
+
+    // --- Axis means and orthogonalisation ---
+
+    void axisMean(int n, const std::string& DataType, std::span<const float> Pl,
+                  std::span<const float> Az, std::span<const float> w, DirectionCosines& Vm,
+                  float& Vlen, float& VKa, float& Vcca);
+    void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
+                          std::span<const float> Pl, std::span<const float> Az,
+                          std::span<const float> weight, DirectionCosines& Vm, float& Vlen,
+                          float& VKa, float& Vcca, int& ij);
+    // AxIn and AxOut hold the three axis texts at indexes 1 to 3; they may be
+    // the same array.
+    void AxisOrthog(std::span<const std::string> AxIn, std::span<std::string> AxOut, int opt);
+    void AxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, int opt,
+                       bool& bOrthog);
+    void TwoAxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, int opt, bool& bOrthog);
+    // Frequencyclass is enlarged to cn + 1 elements when shorter.
+    void FrequencyDistribution(int n, std::span<const float> Data, std::span<const float> weight,
+                               int cn, float ci, std::vector<float>& Frequencyclass);
+    // norm is enlarged to cn + 1 elements when shorter.
+    void FrequencyNormalisation(int cn, std::span<const float> Frequency,
+                                std::vector<float>& norm, float& FreqMax);
+
+    // --- Stress parameters ---
+
+    void ExtractTensorParameters(const std::string& strText, StressParameterArray& Parameters);
+    void ExtractTensorDecParameters(const std::string& strText, StressParameterArray& Parameters);
+    float RprimeCalculation(const DirectionCosines& S1, const DirectionCosines& S2,
+                            const DirectionCosines& S3, float R);
+
+    // --- Key filters and line-circle intercepts ---
+
+    // The character code to keep, 0 to drop the key.
+    int ManageKeyAsciiForSingles(int KeyAscii);
+    int ManageKeyAsciiForIntegers(int KeyAscii);
+    // x and y use indexes 1 and 2.
+    void IntersectingPoints(float xc, float yc, float r, float a, float b, float& Delta,
+                            std::array<float, 3>& x, std::array<float, 3>& y);
+    // Points hold x at index 1 and y at index 2; x and y are by value.
+    void LineIntercept(const std::array<float, 3>& P1, const std::array<float, 3>& P2,
+                       const std::array<float, 3>& P3, const std::array<float, 3>& P4, float x,
+                       float y);
+
+    // --- Regime codes ---
+
+    void FrohlichRegimeFromDistance(float p, float b, float t, std::string& strRegime);
+    void FrohlichRegimeFromPl(int Ppl, int Bpl, int Tpl, std::string& strRegime);
+
+private:
+    // Azimuth of a picture point seen from a centre (y grows downward).
+    float PointAzimuth(float XCenter, float YCenter, float Xpoint, float Ypoint);
+
+    cOrvaneFunctions mFunctions;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "geometry/cOrvaneFunctions.h"
+
+#include <string>
+
+// Stress regime of a set of P (Sigma 1), B (Sigma 2) and T (Sigma 3) axes:
+// regime code, regime index R', tensor type and the azimuths of SHmax and
+// Shmin. Set the six axes, R and useRvalue, call AssignRegimeFrohlich, then
+// read the results.
+class cWSMRegimeAssignment {
+public:
+    // Axis setters take number texts; the empty text leaves the field
+    // unchanged; a non-empty text that is not a number throws
+    // std::invalid_argument.
+    void AxPpl(const std::string& text);
+    void AxPaz(const std::string& text);
+    void AxBpl(const std::string& text);
+    void AxBaz(const std::string& text);
+    void AxTpl(const std::string& text);
+    void AxTaz(const std::string& text);
+    // A numeric text sets R, held to 0..1; any other text is ignored.
+    void R(const std::string& text);
+    void useRvalue(bool value);
+
+    std::string SHmax() const;
+    std::string Shmin() const;
+    std::string Regime() const;
+    std::string RegimeIndex() const;
+    int TensorTypeIndex() const;
+    std::string TensorTypeString() const;
+
+    void AssignRegimeWSM();
+    std::string StressRegimeDetails(float Ppl, float Bpl, float Tpl, float sngR);
+    void AssignRegimeFrohlich();
+    // SHmax azimuth (0 up to 180) from Sigma 1, Sigma 3 and R; -999 when
+    // undefined.
+    float SH_Lund(int Ppl, int Paz, int Tpl, int Taz, float sngR);
+
+private:
+    int mPpl = 0;
+    int mPaz = 0;
+    int mBpl = 0;
+    int mBaz = 0;
+    int mTpl = 0;
+    int mTaz = 0;
+    float mR = 0.0f;
+    bool mUseRvalue = false;
+    std::string mSHmax;
+    std::string mShmin;
+    std::string mRegime;
+    std::string mRegimeIndex;
+    int mTensorTypeIndex = 0;
+    std::string mTensorTypeString;
+    cOrvaneFunctions mFunctions;
+};

@@ -1,0 +1,7 @@
+#include "geometry/mOrvaneMain.h"
+
+namespace mOrvaneMain {
+
+std::string DecimalSeparator = ".";
+
+} // namespace mOrvaneMain

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+// Process-wide number texts: the decimal sign and the conversions between
+// numbers and texts in the locale's notation.
+namespace mOrvaneMain {
+
+// The process-wide decimal sign, "," or ".". Set once at start-up from the
+// locale; tests may set it (see ScopedDecimalSeparator).
+extern std::string DecimalSeparator;
+
+// Number of a text in which "." and "," are both read as the decimal sign
+// (blanks around it, an optional sign, digits with at most one decimal sign,
+// an optional exponent); 0 for any other text.
+float SingleFromString(const std::string& text);
+// Every "." and "," becomes DecimalSeparator.
+std::string ToLocaleDecimal(const std::string& text);
+// Every "," becomes ".".
+std::string ToDotDecimal(const std::string& text);
+// Every Tab becomes ",".
+std::string TabToComma(const std::string& text);
+// Normalises a typed subset index to major, separator, minor (125 -> 12,5).
+std::string FormatSubsetIndex(const std::string& text);
+// 1 for true, else 0.
+int BooleanToCheckValue(bool value);
+// True only for 1 (a ticked box).
+bool CheckValueToBoolean(int value);
+// The value rounded to 4 decimals in its shortest form with "." as decimal
+// sign, whatever DecimalSeparator is (12.3457, 0.5, -3.25, 100).
+std::string SingleToDotString(float value);
+
+// Helpers shared by the geometry classes.
+
+// True when the text reads as a number with "." or "," as decimal sign
+// (the grammar of SingleFromString).
+bool IsNumericText(const std::string& text);
+// The leading number of a text as the platform's leading-number conversion
+// reads it: leading blanks skipped, the longest numeric prefix with "." as
+// the only decimal sign, the rest ignored; 0 when there is none.
+double LeadingNumber(const std::string& text);
+// Shortest text of a 32-bit float (at most seven significant digits, no
+// trailing zeros, "0" before the decimal sign below 1, exponent form for very
+// large or small values) with DecimalSeparator as decimal sign.
+std::string SingleToLocaleString(float value);
+// Rounds to the given number of decimals, halves to the even neighbour.
+double RoundHalfEven(double value, int decimals = 0);
+
+} // namespace mOrvaneMain
