@@ -1,0 +1,51 @@
+// FileDialog: the common open, save and folder dialogs.
+//
+// Filters are given as "description|pattern|description|pattern", several patterns of one entry
+// separated by ";" ("Data files (*.ovx)|*.ovx|All files (*.*)|*.*"); FilterIndex counts from 1.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct FileFilter {
+  std::string description;
+  std::vector<std::string> patterns;  // "*.ovx", "*.*"
+};
+
+struct FileDialogRequest {
+  std::string title;        // DialogTitle
+  std::string filter;       // "description|pattern|..."
+  int filterIndex = 1;      // from 1
+  std::string fileName;     // proposed name or path
+  std::string initDir;      // starting folder
+  std::string defaultExt;   // added on save when the name has no extension ("ovx", no dot)
+  bool multiSelect = false;      // open only
+  bool fileMustExist = true;     // open only
+  bool overwritePrompt = true;   // save only
+};
+
+struct FileDialogResult {
+  bool cancelled = true;
+  std::vector<std::string> files;  // full paths; one unless multi-select
+  int filterIndex = 1;             // the filter chosen, from 1
+  // The first chosen path, or "" when cancelled.
+  std::string fileName() const { return files.empty() ? std::string() : files.front(); }
+};
+
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  virtual FileDialogResult ShowOpen(const FileDialogRequest& request) = 0;
+  virtual FileDialogResult ShowSave(const FileDialogRequest& request) = 0;
+  // A folder; cancelled leaves files empty.
+  virtual FileDialogResult ShowFolder(const std::string& title, const std::string& initDir) = 0;
+
+  // Splits a "description|pattern|..." filter text. A trailing "|" is allowed; a description
+  // without a pattern gets "*.*"; patterns are split at ";" and trimmed.
+  static std::vector<FileFilter> ParseFilter(const std::string& filter);
+  // True when name (without folder) matches one of the "*.ext" style patterns (case ignored).
+  static bool MatchesFilter(const std::string& name, const FileFilter& filter);
+  // The extension ("ovx", no dot) of the first pattern of filter index, "" for "*.*" or none.
+  static std::string ExtensionOf(const std::string& filter, int filterIndex);
+};
