@@ -1,0 +1,59 @@
+#pragma once
+// The observer contract between the control model and a rendering backend.
+//
+// Every Form and Control carries one optional peer pointer. The model calls its peer after each
+// change of a property from code or from user input, synchronously, once per change (a Grid with
+// Redraw off collects its changes and reports them when Redraw is switched on again). The model
+// never reads anything back from its peer: the model is the truth, the peer mirrors it.
+//
+// User input flows the other way: the backend calls the public User...() members of the model
+// objects (Control::UserClick, TextBox::UserType, Grid::UserKeyDown, Form::UserClose, ...), which
+// raise the model's events in the order the original platform raised them. A backend that updates
+// its widgets from peer notifications must block its own widget signals while doing so, so that
+// a change made by code is not reported back as user input.
+namespace forms {
+
+class Control;
+class Form;
+
+// What changed. Peers may refresh coarsely (the whole control) for any of these.
+enum class Prop {
+  Caption,    // Caption of forms, labels, buttons, frames, menus
+  Text,       // Text of text boxes and combo boxes, SelStart/SelLength
+  Value,      // Value of check boxes, option buttons, scroll bars, progress bars, tab index
+  Geometry,   // Left, Top, Width, Height (twips), and a form's ScaleWidth/ScaleHeight
+  Visible,
+  Enabled,
+  Colors,     // ForeColor, BackColor
+  Font,
+  ToolTip,
+  Items,      // list entries, tree nodes, tabs, toolbar buttons, status panels
+  Selection,  // ListIndex, selected list entries, selected tree node, grid selection
+  Cells,      // grid cell texts or formats
+  Structure,  // grid rows, columns, fixed counts, widths, heights
+  Scroll,     // grid TopRow/LeftCol
+  Picture,    // a picture's content changed
+  State,      // a form's WindowState, a menu's Checked, Locked and other flags
+  Focus,      // the form's active control changed
+};
+
+class ControlPeer {
+public:
+  virtual ~ControlPeer() = default;
+  virtual void Changed(Control& control, Prop what) = 0;
+  // Grid cells (r1..r2, c1..c2) changed; the default treats it as a whole-grid Cells change.
+  virtual void CellsChanged(Control& control, int r1, int c1, int r2, int c2);
+  // The control is being destroyed or removed from its form; the peer must drop it.
+  virtual void Detached(Control& control) { (void)control; }
+};
+
+class FormPeer {
+public:
+  virtual ~FormPeer() = default;
+  virtual void Changed(Form& form, Prop what) = 0;
+  virtual void ControlAdded(Form& form, Control& control) { (void)form, (void)control; }
+  virtual void ControlRemoved(Form& form, Control& control) { (void)form, (void)control; }
+  virtual void Detached(Form& form) { (void)form; }
+};
+
+}  // namespace forms

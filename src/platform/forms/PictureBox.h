@@ -1,0 +1,49 @@
+#pragma once
+// A picture box: a control showing a Picture (Picture.h) that code draws on through Surface().
+//
+// The surface is created on first use through CreatePicture() with the control's size in pixels
+// (Width and Height in twips / 15), and is resized with the control. Mouse event coordinates of a
+// picture box are in the surface's scale units (a backend converts pixels with
+// Surface().FromPixelX/FromPixelY before calling UserMouseDown and the like).
+// Resize is raised after the control's size changed (and the surface followed); Paint when the
+// backend asks for a repaint of a surface without AutoRedraw (UserPaint).
+#include <memory>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Picture.h"
+
+namespace forms {
+
+class PictureBox : public Control {
+public:
+  PictureBox();
+  PictureBox(const PictureBox& other);
+  ~PictureBox() override;
+  const char* TypeName() const override { return "PictureBox"; }
+
+  ::Picture& Surface();
+  bool HasSurface() const { return surface_ != nullptr; }
+
+  bool AutoRedraw() { return Surface().AutoRedraw(); }
+  void AutoRedraw(bool v) { Surface().AutoRedraw(v); }
+  int BorderStyle() const { return borderStyle_; }
+  void BorderStyle(int v);
+  bool AutoSize() const { return autoSize_; }
+  void AutoSize(bool v) { autoSize_ = v; }
+
+  Event<> Paint;
+  Event<> Resize;
+
+  void UserPaint() { Paint(); }
+
+protected:
+  void GeometryChanged() override;
+
+private:
+  std::unique_ptr<::Picture> surface_;
+  int borderStyle_ = 1;
+  bool autoSize_ = false;
+  int lastW_ = -1, lastH_ = -1;
+};
+
+}  // namespace forms
