@@ -1,0 +1,49 @@
+#include "datamodel/mDataModelText.h"
+
+#include <cctype>
+#include <climits>
+
+#include "geometry/mOrvaneMain.h"
+
+namespace mDataModelText {
+
+std::string JoinLines(std::initializer_list<std::string> lines) {
+    std::string out;
+    bool first = true;
+    for (const auto& l : lines) {
+        if (!first) out += "\r\n";
+        out += l;
+        first = false;
+    }
+    return out;
+}
+
+std::string Sep() { return mOrvaneMain::DecimalSeparator; }
+
+std::optional<int> StrictInteger(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    if (i >= text.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::string ShortestNumber(float value) { return mOrvaneMain::SingleToLocaleString(value); }
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+}  // namespace mDataModelText
