@@ -157,10 +157,10 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
         }
         if ((d.cls == 1 || d.cls == -1) && !bFaultsAsMJoint) {
             float dipa = 0, dira = 0, plungea = 0, azimutha = 0;
-            std::string fslipa;
+            std::string fslipm, fslipa;
             oSub.AuxilliaryPlaneFromMovementPlane(PlaneDip[i], PlaneDipDir[i], LinePlunge[i],
-                                                  LineAzimuth[i], SenseCode[i].substr(0, 1), "",
-                                                  dipa, dira, plungea, azimutha, fslipa);
+                                                  LineAzimuth[i], SenseCode[i].substr(0, 1),
+                                                  fslipm, dipa, dira, plungea, azimutha, fslipa);
             oSub.cart(dipa, dira, d.axisB[1], d.axisB[2], d.axisB[3]);
             oSub.polevec(d.axisB, d.axisB);
         }
