@@ -1,7 +1,289 @@
 #include "geometry/mOrvaneMain.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+#include <vector>
+
 namespace mOrvaneMain {
 
 std::string DecimalSeparator = ".";
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Parses blanks, an optional sign, digits with at most one decimal sign
+// (either "." or ","), an optional exponent and blanks; gives the text in C
+// notation or nothing when the text does not have that form.
+bool NormaliseNumber(std::string_view text, std::string& out)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    out.clear();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            out += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    bool decimal = false;
+    while (i < n) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            out += c;
+            ++digits;
+        } else if (c == '.' || c == ',') {
+            if (decimal)
+                return false;
+            decimal = true;
+            out += '.';
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            out += text[i++];
+        std::size_t expDigits = 0;
+        while (i < n && IsDigit(text[i])) {
+            out += text[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    return i == n;
+}
+
+// Splits UTF-8 text into characters (each a run of bytes) so that counting
+// and cutting never splits a multi-byte character.
+std::vector<std::string> Characters(const std::string& text)
+{
+    std::vector<std::string> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len = 1;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
+        if (i + len > text.size())
+            len = text.size() - i;
+        chars.push_back(text.substr(i, len));
+        i += len;
+    }
+    return chars;
+}
+
+} // namespace
+
+bool IsNumericText(const std::string& text)
+{
+    std::string normalised;
+    if (!NormaliseNumber(text, normalised))
+        return false;
+    const double value = std::strtod(normalised.c_str(), nullptr);
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+float SingleFromString(const std::string& text)
+{
+    std::string normalised;
+    if (!NormaliseNumber(text, normalised))
+        return 0.0f;
+    const double value = std::strtod(normalised.c_str(), nullptr);
+    // A number beyond the range of a 32-bit float is no number here.
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+std::string ToLocaleDecimal(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '.' || c == ',')
+            out += DecimalSeparator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string ToDotDecimal(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c == ',')
+            c = '.';
+    return out;
+}
+
+std::string TabToComma(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\t')
+            c = ',';
+    return out;
+}
+
+std::string FormatSubsetIndex(const std::string& text)
+{
+    const std::string p = DecimalSeparator;
+    const std::string s = ToLocaleDecimal(text);
+    std::vector<std::string> c = Characters(s);
+    if (c.empty())
+        return s;
+    if (c[0] == p)
+        return "0" + p + "0";
+    switch (c.size()) {
+    case 1:
+        return s + p + "0";
+    case 2:
+        if (c[1] == p)
+            return s + "0";
+        return c[0] + p + c[1];
+    case 3:
+        if (c[2] == p)
+            return c[0] + c[1] + p + "0";
+        if (c[1] == p)
+            return s;
+        return c[0] + c[1] + p + c[2];
+    case 4: {
+        if (c[3] == p)
+            c = {c[0], c[1], p, "0"};
+        if (c[2] == p)
+            return c[0] + c[1] + c[2] + c[3];
+        return c[0] + c[1] + p + c[2];
+    }
+    default:
+        return s;
+    }
+}
+
+int BooleanToCheckValue(bool value)
+{
+    return value ? 1 : 0;
+}
+
+bool CheckValueToBoolean(int value)
+{
+    return value == 1;
+}
+
+double RoundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (decimals <= 0)
+        return std::nearbyint(value);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    return std::nearbyint(scaled) / scale;
+}
+
+namespace {
+
+// Shortest text of a 32-bit float with "." as decimal sign.
+std::string ShortestSingle(float value)
+{
+    if (value == 0.0f)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    return buffer;
+}
+
+} // namespace
+
+std::string SingleToLocaleString(float value)
+{
+    std::string text = ShortestSingle(value);
+    if (DecimalSeparator != ".") {
+        const std::size_t dot = text.find('.');
+        if (dot != std::string::npos)
+            text.replace(dot, 1, DecimalSeparator);
+    }
+    return text;
+}
+
+std::string SingleToDotString(float value)
+{
+    const float rounded = static_cast<float>(RoundHalfEven(value, 4));
+    return ShortestSingle(rounded);
+}
+
+double LeadingNumber(const std::string& text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    std::string number;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            number += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    bool decimal = false;
+    while (i < n) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            number += c;
+            ++digits;
+        } else if (c == '.' && !decimal) {
+            decimal = true;
+            number += c;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (digits == 0)
+        return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            exponent += text[j++];
+        std::size_t expDigits = 0;
+        while (j < n && IsDigit(text[j])) {
+            exponent += text[j++];
+            ++expDigits;
+        }
+        if (expDigits > 0)
+            number += exponent;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
 
 } // namespace mOrvaneMain
