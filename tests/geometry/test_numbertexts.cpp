@@ -1,0 +1,215 @@
+#include "SeparatorTest.h"
+
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+
+#include <gtest/gtest.h>
+
+using namespace mOrvaneMain;
+
+class NumberTexts : public SeparatorTest {
+protected:
+    cOrvaneFunctions f;
+};
+ORVANE_BOTH_SEPARATORS(NumberTexts);
+
+TEST_P(NumberTexts, SingleFromStringReadsEitherSignAndRejectsMalformedTexts)
+{
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5f}, {"12,5", 12.5f},  {" 12,5 ", 12.5f}, {"1e3", 1000.0f}, {"-3", -3.0f},
+        {"+4", 4.0f},    {".5", 0.5f},     {"5.", 5.0f},      {"", 0.0f},       {"abc", 0.0f},
+        {"-", 0.0f},     {"--5", 0.0f},    {"1-2", 0.0f},     {"-N", 0.0f},     {"1,234.5", 0.0f},
+        {".", 0.0f},     {"1e", 0.0f},     {"1e+", 0.0f},     {"12/045", 0.0f}, {"1e60", 0.0f},
+        {"5W", 0.0f},    {"2.5E", 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SingleFromString(c.text), c.value) << "text '" << c.text << "'";
+}
+
+TEST_P(NumberTexts, CharacterReplacements)
+{
+    EXPECT_EQ(ToLocaleDecimal("1.5;2,5"), Local("1,5;2,5"));
+    EXPECT_EQ(ToDotDecimal("1,5/2,5"), "1.5/2.5");
+    EXPECT_EQ(TabToComma("a\tb\t"), "a,b,");
+}
+
+TEST_P(NumberTexts, FormatSubsetIndex)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "3,0"},     {"3.", "3,0"},     {"35", "3,5"},     {"1.5", "1,5"},
+        {"12,", "12,0"},  {"125", "12,5"},   {"12.5", "12,5"},  {"123,", "12,0"},
+        {"1234", "12,3"}, {",7", "0,0"},     {",789", "0,0"},   {"99,9", "99,9"},
+        {"12345", "12345"}, {"", ""},
+    };
+    for (const auto& [typed, result] : cases)
+        EXPECT_EQ(FormatSubsetIndex(typed), Local(result)) << "typed '" << typed << "'";
+}
+
+TEST_P(NumberTexts, FormatSubsetIndexKeepsMultiByteCharactersWhole)
+{
+    // Two characters, the second not the separator: first, separator, second.
+    EXPECT_EQ(FormatSubsetIndex("1\xC3\xA9"), Local("1,\xC3\xA9"));
+}
+
+TEST_P(NumberTexts, CheckValues)
+{
+    EXPECT_EQ(BooleanToCheckValue(true), 1);
+    EXPECT_EQ(BooleanToCheckValue(false), 0);
+    EXPECT_TRUE(CheckValueToBoolean(1));
+    EXPECT_FALSE(CheckValueToBoolean(0));
+    EXPECT_FALSE(CheckValueToBoolean(2));
+    EXPECT_FALSE(CheckValueToBoolean(-1));
+}
+
+TEST_P(NumberTexts, SingleToDotStringAlwaysWritesADot)
+{
+    EXPECT_EQ(SingleToDotString(12.345678f), "12.3457");
+    EXPECT_EQ(SingleToDotString(0.5f), "0.5");
+    EXPECT_EQ(SingleToDotString(100.0f), "100");
+    EXPECT_EQ(SingleToDotString(-3.25f), "-3.25");
+    EXPECT_EQ(SingleToDotString(0.0f), "0");
+    EXPECT_EQ(SingleToDotString(0.00004f), "0");
+    // 1.03125 is exact in binary: the half goes to the even digit.
+    EXPECT_EQ(SingleToDotString(1.03125f), "1.0312");
+    EXPECT_EQ(SingleToDotString(1.09375f), "1.0938");
+}
+
+TEST_P(NumberTexts, SingleToLocaleStringUsesTheSeparator)
+{
+    EXPECT_EQ(SingleToLocaleString(0.35f), Local("0,35"));
+    EXPECT_EQ(SingleToLocaleString(1.65f), Local("1,65"));
+    EXPECT_EQ(SingleToLocaleString(15.0f), "15");
+    EXPECT_EQ(SingleToLocaleString(1.0f / 3.0f), Local("0,3333333"));
+}
+
+TEST_P(NumberTexts, StringFormat)
+{
+    struct Case {
+        const char* text;
+        int width;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"7", 3, "007"},   {"45.7", 2, "45"}, {"123\xC2\xB0", 3, "123"}, {"1234", 3, "123"},
+        {"-5", 2, "00"},   {"abc", 3, "000"}, {"7", 0, ""},              {"", 3, ""},
+        {"7", -1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.StringFormat(c.text, c.width), c.result) << c.text << " width " << c.width;
+}
+
+TEST_P(NumberTexts, StringFormatDecimalFromSng)
+{
+    struct Case {
+        float value;
+        int digits;
+        int decimals;
+        const char* result;
+    };
+    const Case cases[] = {
+        {7.46f, 2, 1, "07,5"},     {45.0f, 2, 0, "45"},        {89.96f, 2, 1, "90,0"},
+        {89.999f, 2, 3, "89,999"}, {89.9996f, 2, 3, "90,000"}, {0.0f, 2, 3, "00,000"},
+        {0.5f, 1, 2, "0,50"},      {123.4f, 3, 3, "123,400"},  {6.5f, 2, 0, "06"},
+        {7.5f, 2, 0, "08"},        {2.25f, 1, 1, "2,2"},       {360.0f, 3, 0, "360"},
+        {1234.0f, 3, 0, "123"},    {5.0f, 2, -1, "05"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.StringFormatDecimalFromSng(c.value, c.digits, c.decimals), Local(c.result))
+            << c.value << " " << c.digits << " " << c.decimals;
+}
+
+TEST_P(NumberTexts, StringFormatDecimalFromStr)
+{
+    struct Case {
+        const char* text;
+        int digits;
+        int decimals;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"45,96", 2, 1, "46,0"}, {"45.96", 2, 1, "46,0"}, {"0.996", 1, 2, "1,00"},
+        {"5", 2, 1, "05,0"},     {"3.7", 2, 0, "04"},     {"3.5", 2, 0, "03"},
+        {"2.5", 2, 0, "02"},     {"abc", 2, 1, "00,0"},   {"", 2, 1, ""},
+        {"--5", 2, 1, "00,0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.StringFormatDecimalFromStr(c.text, c.digits, c.decimals), Local(c.result))
+            << c.text;
+}
+
+TEST_P(NumberTexts, StringFormatORD)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"5/30", 0, "05/030"},         {"45.5/123", 1, "45,5/123,0"},
+        {"45,96/359.99", 0, "46/360"}, {"90/0", 3, "90,000/000,000"},
+        {"45/120/7", 0, "45/120"},     {"45", 0, "45/"},
+        {"", 0, "/"},
+    };
+    for (const auto& [text, decimals, result] : cases)
+        EXPECT_EQ(f.StringFormatORD(text, decimals), Local(result)) << text;
+}
+
+TEST_P(NumberTexts, IndexOut)
+{
+    EXPECT_EQ(f.IndexOut("5"), Local("0,5"));
+    EXPECT_EQ(f.IndexOut(Local("12,5")), Local("12,5"));
+    EXPECT_EQ(f.IndexOut(""), "");
+}
+
+TEST_P(NumberTexts, OUTDATA)
+{
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 11, 1, 0), "45/120");
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 11, 2, 0), "30/075");
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 21, 3, 0), "120/45  30/075");
+    EXPECT_EQ(f.OUTDATA(0, 0, 30, 75, 35, 2, 0), "255/60");
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 11, 0, 0), "XXXXXX");
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 11, 2, 3), Local("30,000/075,000"));
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 31, 1, 0), "XXXXXX");
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 14, 3, 0), "45/120  ");
+    EXPECT_EQ(f.OUTDATA(45, 120, 30, 75, 4, 2, 0), "075/30");
+}
+
+TEST_P(NumberTexts, SVALUEIsLocaleIndependent)
+{
+    EXPECT_EQ(f.SVALUE(45.0f), "45");
+    EXPECT_EQ(f.SVALUE(12.5f), "12.5");
+    EXPECT_EQ(f.SVALUE(0.5f), ".5");
+    EXPECT_EQ(f.SVALUE(0.0f), "0");
+    EXPECT_EQ(f.SVALUE(1e20f), "1E+20");
+}
+
+TEST_P(NumberTexts, RemoveBlanks)
+{
+    EXPECT_EQ(f.RemoveBlanks("ab  "), "ab");
+    EXPECT_EQ(f.RemoveBlanks("   "), "");
+    EXPECT_EQ(f.RemoveBlanks(""), "");
+    EXPECT_EQ(f.RemoveBlanks(" a b\t"), " a b\t");
+}
+
+TEST(LeadingNumber, ReadsTheNumericPrefixWithADotOnly)
+{
+    EXPECT_EQ(LeadingNumber("  45S"), 45.0);
+    EXPECT_EQ(LeadingNumber("3.5w"), 3.5);
+    EXPECT_EQ(LeadingNumber("2,5"), 2.0);
+    EXPECT_EQ(LeadingNumber("-12abc"), -12.0);
+    EXPECT_EQ(LeadingNumber("1e2x"), 100.0);
+    EXPECT_EQ(LeadingNumber("1ex"), 1.0);
+    EXPECT_EQ(LeadingNumber("-"), 0.0);
+    EXPECT_EQ(LeadingNumber("--5"), 0.0);
+    EXPECT_EQ(LeadingNumber("1-2"), 1.0);
+    EXPECT_EQ(LeadingNumber(""), 0.0);
+    EXPECT_EQ(LeadingNumber("1e999"), 0.0);
+}
+
+TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour)
+{
+    EXPECT_EQ(RoundHalfEven(2.5), 2.0);
+    EXPECT_EQ(RoundHalfEven(3.5), 4.0);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(40.26, 1), 40.3);
+}
