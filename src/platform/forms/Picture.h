@@ -157,7 +157,7 @@ class Picture {
   // --- drawing -----------------------------------------------------------------------------
   // Clears: with AutoRedraw on, the persistent image returns to the background picture (or
   // BackColor) and the transient marks go; with it off, only the transient marks go.
-  // CurrentX/CurrentY return to the top-left corner.
+  // CurrentX and CurrentY become 0.
   virtual void Cls() = 0;
   // A line, or with box a rectangle, or with box and filled a rectangle filled in the line
   // colour. color -1 is ForeColor. An unfilled box is filled by FillStyle/FillColor.
@@ -193,9 +193,10 @@ class Picture {
   virtual bool FloodFill(float x, float y, int borderColor) = 0;
 
   // --- images ------------------------------------------------------------------------------
-  // Makes the displayed image (both layers) the background picture that Cls returns to.
+  // Makes the displayed image (both layers) the persistent image and the background picture
+  // that Cls returns to.
   virtual void SetPictureToImage() = 0;
-  // Drops the background picture: Cls returns to BackColor again.
+  // Drops the background picture and erases both layers to BackColor.
   virtual void ClearPicture() = 0;
   // Saves the displayed image as a 24-bit BMP; false on failure (nothing is left behind).
   virtual bool SaveBMP(const std::string& path) const = 0;

@@ -1,0 +1,588 @@
+#include "platform/qt/RasterPicture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSaveFile>
+#include <QString>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtColors.h"
+
+namespace {
+
+constexpr QRgb kClear = 0x00000000;
+
+int RoundPx(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// The binary raster operations of DrawMode, on 24-bit colours.
+QRgb Rop2(int mode, QRgb pen, QRgb dst) {
+  const unsigned p = pen & 0xFFFFFF, d = dst & 0xFFFFFF;
+  unsigned r;
+  switch (mode) {
+    case vb::vbBlackness: r = 0; break;
+    case vb::vbNotMergePen: r = ~(d | p); break;
+    case vb::vbMaskNotPen: r = d & ~p; break;
+    case vb::vbNotCopyPen: r = ~p; break;
+    case vb::vbMaskPenNot: r = p & ~d; break;
+    case vb::vbInvert: r = ~d; break;
+    case vb::vbXorPen: r = d ^ p; break;
+    case vb::vbNotMaskPen: r = ~(d & p); break;
+    case vb::vbMaskPen: r = d & p; break;
+    case vb::vbNotXorPen: r = ~(d ^ p); break;
+    case vb::vbNop: r = d; break;
+    case vb::vbMergeNotPen: r = d | ~p; break;
+    case vb::vbMergePenNot: r = p | ~d; break;
+    case vb::vbMergePen: r = d | p; break;
+    case vb::vbWhiteness: r = 0xFFFFFF; break;
+    default: r = p; break;
+  }
+  return 0xFF000000u | (r & 0xFFFFFF);
+}
+
+// The raster operations of PaintPicture, on 24-bit colours.
+QRgb Rop3(int opcode, QRgb src, QRgb dst) {
+  const unsigned s = src & 0xFFFFFF, d = dst & 0xFFFFFF;
+  unsigned r;
+  switch (opcode) {
+    case vb::vbDstInvert: r = ~d; break;
+    case vb::vbSrcInvert: r = s ^ d; break;
+    case vb::vbSrcAnd: r = s & d; break;
+    case vb::vbSrcPaint: r = s | d; break;
+    default: r = s; break;
+  }
+  return 0xFF000000u | (r & 0xFFFFFF);
+}
+
+// Whether the hatch of a fill style covers a pixel (8-pixel period).
+bool HatchCovers(int style, int x, int y) {
+  switch (style) {
+    case vb::vbFSSolid: return true;
+    case vb::vbHorizontalLine: return y % 8 == 0;
+    case vb::vbVerticalLine: return x % 8 == 0;
+    case vb::vbUpwardDiagonal: return (x + y) % 8 == 0;
+    case vb::vbDownwardDiagonal: return ((x - y) % 8 + 8) % 8 == 0;
+    case vb::vbCross: return x % 8 == 0 || y % 8 == 0;
+    case vb::vbDiagonalCross: return (x + y) % 8 == 0 || ((x - y) % 8 + 8) % 8 == 0;
+    default: return false;
+  }
+}
+
+Qt::BrushStyle HatchBrush(int style) {
+  switch (style) {
+    case vb::vbFSSolid: return Qt::SolidPattern;
+    case vb::vbHorizontalLine: return Qt::HorPattern;
+    case vb::vbVerticalLine: return Qt::VerPattern;
+    case vb::vbUpwardDiagonal: return Qt::BDiagPattern;
+    case vb::vbDownwardDiagonal: return Qt::FDiagPattern;
+    case vb::vbCross: return Qt::CrossPattern;
+    case vb::vbDiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+void PutLE(std::string& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      cur.push_back(c);
+    }
+  }
+  lines.push_back(cur);
+  return lines;
+}
+
+}  // namespace
+
+std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx) {
+  return std::make_unique<RasterPicture>(widthPx, heightPx);
+}
+
+RasterPicture::RasterPicture(int widthPx, int heightPx) {
+  QtApplication::Ensure();
+  widthPx = std::max(widthPx, 0);
+  heightPx = std::max(heightPx, 0);
+  persistent_ = QImage(widthPx, heightPx, QImage::Format_RGB32);
+  transient_ = QImage(widthPx, heightPx, QImage::Format_ARGB32);
+  persistent_.fill(QtColors::ToQRgb(backColor_));
+  transient_.fill(kClear);
+  SetPixelSize(widthPx, heightPx);
+}
+
+RasterPicture::RasterPicture(const RasterPicture& other)
+    : Picture(other),
+      persistent_(other.persistent_.copy()),
+      transient_(other.transient_.copy()),
+      hasTransient_(other.hasTransient_),
+      background_(other.background_) {
+  changed_ = nullptr;
+}
+
+void RasterPicture::Resize(int widthPx, int heightPx) {
+  widthPx = std::max(widthPx, 0);
+  heightPx = std::max(heightPx, 0);
+  if (widthPx == Width() && heightPx == Height()) return;
+  QImage p(widthPx, heightPx, QImage::Format_RGB32);
+  p.fill(QtColors::ToQRgb(backColor_));
+  QImage t(widthPx, heightPx, QImage::Format_ARGB32);
+  t.fill(kClear);
+  if (!p.isNull()) {
+    QPainter pp(&p);
+    pp.drawImage(0, 0, persistent_);
+  }
+  if (!t.isNull() && hasTransient_) {
+    QPainter tp(&t);
+    tp.setCompositionMode(QPainter::CompositionMode_Source);
+    tp.drawImage(0, 0, transient_);
+  }
+  persistent_ = p;
+  transient_ = t;
+  SetPixelSize(widthPx, heightPx);
+  NotifyChanged();
+}
+
+void RasterPicture::ClearTransient() {
+  if (hasTransient_) transient_.fill(kClear);
+  hasTransient_ = false;
+}
+
+void RasterPicture::EraseAll() {
+  persistent_.fill(QtColors::ToQRgb(backColor_));
+  if (background_ && !persistent_.isNull()) {
+    QPainter p(&persistent_);
+    p.drawImage(0, 0, *background_);
+  }
+  ClearTransient();
+  NotifyChanged();
+}
+
+void RasterPicture::Cls() {
+  if (autoRedraw_) {
+    EraseAll();
+  } else {
+    ClearTransient();
+    NotifyChanged();
+  }
+  currentX_ = 0;
+  currentY_ = 0;
+}
+
+QImage RasterPicture::Composite() const {
+  if (!hasTransient_) return persistent_;
+  QImage out = persistent_.copy();
+  QPainter p(&out);
+  p.drawImage(0, 0, transient_);
+  return out;
+}
+
+void RasterPicture::SetImage(const QImage& image) {
+  persistent_ = image.convertToFormat(QImage::Format_RGB32);
+  transient_ = QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32);
+  transient_.fill(kClear);
+  hasTransient_ = false;
+  background_.reset();
+  SetPixelSize(persistent_.width(), persistent_.height());
+  NotifyChanged();
+}
+
+int RasterPicture::PixelAt(int px, int py) const {
+  if (px < 0 || py < 0 || px >= Width() || py >= Height()) return -1;
+  if (hasTransient_) {
+    const QRgb t = transient_.pixel(px, py);
+    if (qAlpha(t) != 0) return QtColors::FromQRgb(t);
+  }
+  return QtColors::FromQRgb(persistent_.pixel(px, py));
+}
+
+QPointF RasterPicture::ToPx(float x, float y) const {
+  return QPointF(RoundPx(ToPixelX(x)), RoundPx(ToPixelY(y)));
+}
+
+QFont RasterPicture::CurrentFont() const {
+  QFont f(QString::fromStdString(fontName_));
+  f.setPointSizeF(fontSize_ > 0 ? fontSize_ : 8.25);
+  f.setBold(fontBold_);
+  f.setItalic(fontItalic_);
+  f.setUnderline(fontUnderline_);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+QPen RasterPicture::CurrentPen(int color) const {
+  if (drawStyle_ == vb::vbInvisible) return QPen(Qt::NoPen);
+  const int w = std::max(1, static_cast<int>(drawWidth_));
+  Qt::PenStyle style = Qt::SolidLine;
+  if (w == 1) {  // dashes exist only for one-pixel pens
+    switch (drawStyle_) {
+      case vb::vbDash: style = Qt::DashLine; break;
+      case vb::vbDot: style = Qt::DotLine; break;
+      case vb::vbDashDot: style = Qt::DashDotLine; break;
+      case vb::vbDashDotDot: style = Qt::DashDotDotLine; break;
+      default: break;
+    }
+  }
+  QPen pen(QtColors::ToQColor(color == -1 ? foreColor_ : color), w, style,
+           w == 1 ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
+  return pen;
+}
+
+QBrush RasterPicture::CurrentFillBrush() const {
+  const Qt::BrushStyle s = HatchBrush(fillStyle_);
+  if (s == Qt::NoBrush) return QBrush(Qt::NoBrush);
+  return QBrush(QtColors::ToQColor(fillColor_), s);
+}
+
+void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
+  if (persistent_.isNull()) return;
+  if (drawMode_ == vb::vbNop) return;
+  if (drawMode_ == vb::vbCopyPen) {
+    QPainter p(&Target());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    paint(p);
+  } else {
+    // Paint into a mask, then combine each covered pixel with what is shown.
+    QImage mask(Width(), Height(), QImage::Format_ARGB32);
+    mask.fill(kClear);
+    {
+      QPainter p(&mask);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      paint(p);
+    }
+    QImage& target = Target();
+    for (int y = 0; y < mask.height(); ++y) {
+      const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+      QRgb* t = reinterpret_cast<QRgb*>(target.scanLine(y));
+      for (int x = 0; x < mask.width(); ++x) {
+        if (qAlpha(m[x]) == 0) continue;
+        const int shown = PixelAt(x, y);
+        const QRgb d = QtColors::ToQRgb(shown);
+        t[x] = Rop2(drawMode_, m[x], d);
+      }
+    }
+  }
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+}
+
+void RasterPicture::Line(float x1, float y1, float x2, float y2, int color, bool box,
+                         bool filled) {
+  const QPointF a = ToPx(x1, y1), b = ToPx(x2, y2);
+  const QPen pen = CurrentPen(color);
+  const QColor lineColor = QtColors::ToQColor(color == -1 ? foreColor_ : color);
+  PaintWithMode([&](QPainter& p) {
+    if (!box) {
+      p.setPen(pen);
+      if (a == b)
+        p.drawPoint(a);
+      else
+        p.drawLine(a, b);
+      return;
+    }
+    const int l = static_cast<int>(std::min(a.x(), b.x())), r = static_cast<int>(std::max(a.x(), b.x()));
+    const int t = static_cast<int>(std::min(a.y(), b.y())), bo = static_cast<int>(std::max(a.y(), b.y()));
+    if (filled) {
+      p.fillRect(QRect(l, t, r - l + 1, bo - t + 1), lineColor);
+      return;
+    }
+    const QBrush fill = CurrentFillBrush();
+    if (fill.style() != Qt::NoBrush) p.fillRect(QRect(l, t, r - l + 1, bo - t + 1), fill);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(l, t, r - l, bo - t));
+  });
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void RasterPicture::Circle(float x, float y, float radius, int color, std::optional<float> start,
+                           std::optional<float> end, std::optional<float> aspect) {
+  const double sw = ScaleWidth();
+  if (sw == 0 || persistent_.isNull()) return;
+  const QPointF c(ToPixelX(x), ToPixelY(y));
+  const QPointF cr(RoundPx(c.x()), RoundPx(c.y()));
+  double rx = std::abs(radius * Width() / sw), ry = rx;
+  if (aspect) {
+    const double asp = std::abs(*aspect);
+    if (asp > 1)
+      rx = asp == 0 ? rx : rx / asp;
+    else
+      ry = rx * asp;
+  }
+  const QRectF rect(cr.x() - rx, cr.y() - ry, 2 * rx, 2 * ry);
+  const bool arc = start.has_value() || end.has_value();
+  QPainterPath path;
+  bool closed = false;
+  if (!arc) {
+    path.addEllipse(rect);
+    closed = true;
+  } else {
+    const float s = start.value_or(0.0f), e = end.value_or(0.0f);
+    const bool sectorStart = std::signbit(s), sectorEnd = std::signbit(e);
+    const double toDeg = 180.0 / std::numbers::pi;
+    const double a0 = std::abs(s) * toDeg, a1 = std::abs(e) * toDeg;
+    double sweep = std::fmod(a1 - a0, 360.0);
+    if (sweep <= 0) sweep += 360.0;
+    if (sectorStart) {
+      path.moveTo(cr);
+      path.arcTo(rect, a0, sweep);
+    } else {
+      path.arcMoveTo(rect, a0);
+      path.arcTo(rect, a0, sweep);
+    }
+    if (sectorEnd) path.lineTo(cr);
+    if (sectorStart && sectorEnd) {
+      path.closeSubpath();
+      closed = true;
+    }
+  }
+  const QPen pen = CurrentPen(color);
+  const QBrush fill = closed ? CurrentFillBrush() : QBrush(Qt::NoBrush);
+  PaintWithMode([&](QPainter& p) {
+    // Aliased paths sample at pixel centres: shift so that a point on a whole pixel
+    // coordinate covers that pixel, as lines do.
+    p.translate(0.5, 0.5);
+    p.setPen(pen);
+    p.setBrush(fill);
+    p.drawPath(path);
+  });
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void RasterPicture::PSet(float x, float y, int color) {
+  const QPointF a = ToPx(x, y);
+  QPen pen = CurrentPen(color);
+  if (pen.style() == Qt::NoPen) pen = QPen(QtColors::ToQColor(color == -1 ? foreColor_ : color));
+  pen.setStyle(Qt::SolidLine);
+  PaintWithMode([&](QPainter& p) {
+    p.setPen(pen);
+    p.drawPoint(a);
+  });
+  currentX_ = x;
+  currentY_ = y;
+}
+
+int RasterPicture::Point(float x, float y) const {
+  return PixelAt(RoundPx(ToPixelX(x)), RoundPx(ToPixelY(y)));
+}
+
+void RasterPicture::Print(const std::string& text, bool newline) {
+  const QFont font = CurrentFont();
+  const QFontMetricsF fm(font, &persistent_);
+  const std::vector<std::string> lines = SplitLines(text);
+  const QColor fore = QtColors::ToQColor(foreColor_);
+  const QColor back = QtColors::ToQColor(backColor_);
+  const double lineH = fm.height();
+  double px = ToPixelX(currentX_), py = ToPixelY(currentY_);
+  const double leftPx = ToPixelX(scaleLeft_);
+  double lastWidth = 0;
+  PaintWithMode([&](QPainter& p) {
+    p.setFont(font);
+    p.setPen(fore);
+    double x = px, y = py;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) {
+        x = leftPx;
+        y += lineH;
+      }
+      const QString s = QString::fromStdString(lines[i]);
+      lastWidth = fm.horizontalAdvance(s);
+      if (!fontTransparent_) p.fillRect(QRectF(x, y, lastWidth, lineH), back);
+      p.drawText(QPointF(std::floor(x + 0.5), std::floor(y + 0.5) + fm.ascent()), s);
+    }
+    px = x;
+    py = y;
+  });
+  if (persistent_.isNull()) return;
+  if (newline) {
+    currentX_ = scaleLeft_;
+    currentY_ = FromPixelY(py + lineH);
+  } else {
+    currentX_ = FromPixelX(px + lastWidth);
+    currentY_ = FromPixelY(py);
+  }
+}
+
+float RasterPicture::TextWidth(const std::string& text) const {
+  const QFontMetricsF fm(CurrentFont(), &persistent_);
+  double widest = 0;
+  for (const std::string& line : SplitLines(text))
+    widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
+  return Width() == 0 ? 0.0f : static_cast<float>(std::abs(widest * ScaleWidth() / Width()));
+}
+
+float RasterPicture::TextHeight(const std::string& text) const {
+  const QFontMetricsF fm(CurrentFont(), &persistent_);
+  const double h = fm.height() * static_cast<double>(SplitLines(text).size());
+  return Height() == 0 ? 0.0f : static_cast<float>(std::abs(h * ScaleHeight() / Height()));
+}
+
+void RasterPicture::PaintPicture(const Picture& src, float x1, float y1,
+                                 std::optional<float> width1, std::optional<float> height1,
+                                 std::optional<float> x2, std::optional<float> y2,
+                                 std::optional<float> width2, std::optional<float> height2,
+                                 int opcode) {
+  if (persistent_.isNull() || src.Width() <= 0 || src.Height() <= 0) return;
+  // The source as shown (taken first: the source may be this picture).
+  QImage source;
+  if (const auto* raster = dynamic_cast<const RasterPicture*>(&src)) {
+    source = raster->Composite();
+  } else {
+    source = QImage(src.Width(), src.Height(), QImage::Format_RGB32);
+    for (int py = 0; py < src.Height(); ++py)
+      for (int px = 0; px < src.Width(); ++px)
+        source.setPixel(px, py, QtColors::ToQRgb(src.Point(src.FromPixelX(px), src.FromPixelY(py))));
+  }
+  const float sx = x2.value_or(src.ScaleLeft()), sy = y2.value_or(src.ScaleTop());
+  const float sw = width2.value_or(src.ScaleWidth()), sh = height2.value_or(src.ScaleHeight());
+  int sx0 = RoundPx(src.ToPixelX(sx)), sx1 = RoundPx(src.ToPixelX(sx + sw));
+  int sy0 = RoundPx(src.ToPixelY(sy)), sy1 = RoundPx(src.ToPixelY(sy + sh));
+  bool flipX = false, flipY = false;
+  if (sx1 < sx0) { std::swap(sx0, sx1); flipX = !flipX; }
+  if (sy1 < sy0) { std::swap(sy0, sy1); flipY = !flipY; }
+  const int dx0r = RoundPx(ToPixelX(x1)), dy0r = RoundPx(ToPixelY(y1));
+  int dx0 = dx0r, dx1 = width1 ? RoundPx(ToPixelX(x1 + *width1)) : dx0r + (sx1 - sx0);
+  int dy0 = dy0r, dy1 = height1 ? RoundPx(ToPixelY(y1 + *height1)) : dy0r + (sy1 - sy0);
+  if (dx1 < dx0) { std::swap(dx0, dx1); flipX = !flipX; }
+  if (dy1 < dy0) { std::swap(dy0, dy1); flipY = !flipY; }
+  const int dw = dx1 - dx0, dh = dy1 - dy0;
+  if (dw <= 0 || dh <= 0) return;
+  QImage part;
+  if (opcode != vb::vbDstInvert) {
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    part = source.copy(QRect(sx0, sy0, sx1 - sx0, sy1 - sy0))
+               .mirrored(flipX, flipY)
+               .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+               .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage& target = Target();
+  for (int y = std::max(dy0, 0); y < std::min(dy1, Height()); ++y) {
+    QRgb* t = reinterpret_cast<QRgb*>(target.scanLine(y));
+    for (int x = std::max(dx0, 0); x < std::min(dx1, Width()); ++x) {
+      const QRgb s = part.isNull() ? 0 : part.pixel(x - dx0, y - dy0);
+      const QRgb d = opcode == vb::vbSrcCopy ? 0 : QtColors::ToQRgb(PixelAt(x, y));
+      t[x] = Rop3(opcode, s, d);
+    }
+  }
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+}
+
+bool RasterPicture::FloodFill(float x, float y, int borderColor) {
+  const int w = Width(), h = Height();
+  const int sx = RoundPx(ToPixelX(x)), sy = RoundPx(ToPixelY(y));
+  if (sx < 0 || sy < 0 || sx >= w || sy >= h) return false;
+  if (fillStyle_ == vb::vbFSTransparent || HatchBrush(fillStyle_) == Qt::NoBrush) return false;
+  const int border = QtColors::FromQRgb(QtColors::ToQRgb(borderColor));
+  if (PixelAt(sx, sy) == border) return false;
+  // The region: every pixel 4-connected to the seed whose shown colour is not the border.
+  std::vector<uint8_t> seen(static_cast<size_t>(w) * h, 0);
+  auto open = [&](int px, int py) {
+    return !seen[static_cast<size_t>(py) * w + px] && PixelAt(px, py) != border;
+  };
+  const QRgb fill = QtColors::ToQRgb(fillColor_) | 0xFF000000u;
+  QImage& target = Target();
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  while (!stack.empty()) {
+    auto [px, py] = stack.back();
+    stack.pop_back();
+    if (!open(px, py)) continue;
+    int l = px, r = px;
+    while (l > 0 && open(l - 1, py)) --l;
+    while (r < w - 1 && open(r + 1, py)) ++r;
+    QRgb* row = reinterpret_cast<QRgb*>(target.scanLine(py));
+    for (int i = l; i <= r; ++i) {
+      seen[static_cast<size_t>(py) * w + i] = 1;
+      if (HatchCovers(fillStyle_, i, py)) row[i] = fill;
+    }
+    // Seed the rows above and below once per run of open pixels.
+    for (int ny : {py - 1, py + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int i = l; i <= r; ++i) {
+        const bool o = open(i, ny);
+        if (o && !inRun) stack.emplace_back(i, ny);
+        inRun = o;
+      }
+    }
+  }
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+  return true;
+}
+
+void RasterPicture::SetPictureToImage() {
+  persistent_ = Composite().copy();
+  background_ = persistent_.copy();
+  ClearTransient();
+  NotifyChanged();
+}
+
+void RasterPicture::ClearPicture() {
+  background_.reset();
+  EraseAll();
+}
+
+bool RasterPicture::SaveBMP(const std::string& path) const {
+  const QImage img = Composite().convertToFormat(QImage::Format_RGB32);
+  const int w = img.width(), h = img.height();
+  if (w <= 0 || h <= 0 || path.empty()) return false;
+  const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+  const uint32_t dataSize = rowBytes * static_cast<uint32_t>(h);
+  std::string out;
+  out.reserve(54 + dataSize);
+  out += "BM";
+  PutLE(out, 54 + dataSize, 4);  // file size
+  PutLE(out, 0, 4);              // reserved
+  PutLE(out, 54, 4);             // offset of the pixels
+  PutLE(out, 40, 4);             // BITMAPINFOHEADER
+  PutLE(out, static_cast<uint32_t>(w), 4);
+  PutLE(out, static_cast<uint32_t>(h), 4);  // positive: bottom-up rows
+  PutLE(out, 1, 2);                          // planes
+  PutLE(out, 24, 2);                         // bits per pixel
+  PutLE(out, 0, 4);                          // no compression
+  PutLE(out, dataSize, 4);
+  PutLE(out, 3780, 4);  // 96 dpi
+  PutLE(out, 3780, 4);
+  PutLE(out, 0, 4);
+  PutLE(out, 0, 4);
+  for (int y = h - 1; y >= 0; --y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      out.push_back(static_cast<char>(qBlue(row[x])));
+      out.push_back(static_cast<char>(qGreen(row[x])));
+      out.push_back(static_cast<char>(qRed(row[x])));
+    }
+    for (uint32_t pad = static_cast<uint32_t>(w) * 3; pad < rowBytes; ++pad) out.push_back(0);
+  }
+  // Written beside the target and renamed over it only when complete.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+std::unique_ptr<Picture> RasterPicture::Clone() const {
+  auto copy = std::make_unique<RasterPicture>(*this);
+  copy->persistent_ = Composite().copy();
+  copy->ClearTransient();
+  copy->background_.reset();
+  return copy;
+}

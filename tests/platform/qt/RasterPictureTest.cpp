@@ -1,0 +1,559 @@
+#include "platform/qt/RasterPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace {
+
+constexpr int kWhite = vb::vbWhite;
+constexpr int kBlack = vb::vbBlack;
+constexpr int kRed = vb::vbRed;
+constexpr int kBlue = vb::vbBlue;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A white picture in pixel scale.
+std::unique_ptr<Picture> PixelPicture(int w = 100, int h = 100) {
+  auto p = CreatePicture(w, h);
+  p->ScaleMode(vb::vbPixels);
+  return p;
+}
+
+TEST(RasterPicture, StartsWhiteInTwipsWithTheVisualBasicDefaults) {
+  auto p = CreatePicture(40, 30);
+  EXPECT_EQ(p->Width(), 40);
+  EXPECT_EQ(p->Height(), 30);
+  EXPECT_EQ(p->ScaleMode(), vb::vbTwips);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 600);
+  EXPECT_FLOAT_EQ(p->ScaleHeight(), 450);
+  EXPECT_EQ(p->Point(0, 0), kWhite);
+  EXPECT_EQ(p->FillStyle(), vb::vbFSTransparent);
+  EXPECT_FALSE(p->AutoRedraw());
+}
+
+TEST(RasterPicture, ScaleConversionsBetweenModes) {
+  auto p = CreatePicture(200, 100);
+  EXPECT_FLOAT_EQ(p->ScaleX(10, vb::vbPixels, vb::vbTwips), 150);
+  EXPECT_FLOAT_EQ(p->ScaleY(1440, vb::vbTwips, vb::vbInches), 1);
+  EXPECT_NEAR(p->ScaleX(1, vb::vbCentimeters, vb::vbMillimeters), 10, 1e-4);
+  p->Scale(-1, 1, 1, -1);  // y upward, as the nets use it
+  EXPECT_EQ(p->ScaleMode(), vb::vbUser);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 2);
+  EXPECT_FLOAT_EQ(p->ScaleHeight(), -2);
+  EXPECT_FLOAT_EQ(p->ScaleX(100, vb::vbPixels, vb::vbUser), 1);
+  EXPECT_FLOAT_EQ(p->ScaleY(50, vb::vbPixels, vb::vbUser), -1);
+  EXPECT_DOUBLE_EQ(p->ToPixelX(0), 100);
+  EXPECT_DOUBLE_EQ(p->ToPixelY(1), 0);
+  EXPECT_DOUBLE_EQ(p->ToPixelY(-1), 100);
+  EXPECT_FLOAT_EQ(p->FromPixelX(150), 0.5f);
+  // Back to pixels: the origin returns to the corner.
+  p->ScaleMode(vb::vbPixels);
+  EXPECT_FLOAT_EQ(p->ScaleLeft(), 0);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 200);
+}
+
+TEST(RasterPicture, SettingOneScalePropertyKeepsTheOthers) {
+  auto p = PixelPicture(200, 100);
+  p->ScaleWidth(20);
+  EXPECT_EQ(p->ScaleMode(), vb::vbUser);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 20);
+  EXPECT_FLOAT_EQ(p->ScaleHeight(), 100);
+  p->ScaleLeft(-10);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 20);
+  EXPECT_DOUBLE_EQ(p->ToPixelX(0), 100);
+}
+
+TEST(RasterPicture, ResizeKeepsContentAndUserScale) {
+  auto p = PixelPicture(20, 20);
+  p->AutoRedraw(true);
+  p->PSet(3, 3, kRed);
+  p->Scale(0, 0, 1, 1);
+  p->Resize(40, 30);
+  EXPECT_EQ(p->Width(), 40);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 1);
+  EXPECT_EQ(p->Point(3.0f / 40, 3.0f / 30), kRed);
+  EXPECT_EQ(p->Point(0.9f, 0.9f), kWhite);  // new area takes the back colour
+  p->ScaleMode(vb::vbPixels);
+  p->Resize(10, 10);
+  EXPECT_FLOAT_EQ(p->ScaleWidth(), 10);
+}
+
+TEST(RasterPicture, LineCoversItsPixelsOnly) {
+  auto p = PixelPicture();
+  p->Line(2, 5, 10, 5, kRed);
+  for (int x = 2; x <= 10; ++x) EXPECT_EQ(p->Point(x, 5), kRed) << x;
+  EXPECT_EQ(p->Point(5, 4), kWhite);
+  EXPECT_EQ(p->Point(5, 6), kWhite);
+  EXPECT_EQ(p->Point(12, 5), kWhite);
+  EXPECT_FLOAT_EQ(p->CurrentX(), 10);
+  EXPECT_FLOAT_EQ(p->CurrentY(), 5);
+  // Default colour is the fore colour.
+  p->ForeColor(kBlue);
+  p->Line(0, 20, 0, 30);
+  EXPECT_EQ(p->Point(0, 25), kBlue);
+}
+
+TEST(RasterPicture, LineInUserScaleWithUpwardY) {
+  auto p = CreatePicture(101, 101);
+  p->Scale(-1, 1, 1, -1);
+  p->Line(-1, 0.5f, 1, 0.5f, kBlack);  // a quarter down from the top
+  EXPECT_EQ(p->Point(0, 0.5f), kBlack);
+  EXPECT_EQ(p->Point(0, -0.5f), kWhite);
+  auto* raster = dynamic_cast<RasterPicture*>(p.get());
+  ASSERT_NE(raster, nullptr);
+  EXPECT_EQ(raster->PixelAt(50, 25), kBlack);
+}
+
+TEST(RasterPicture, BoxesOutlinedFilledAndFilledByFillStyle) {
+  auto p = PixelPicture();
+  p->Line(10, 10, 20, 20, kBlack, true);
+  EXPECT_EQ(p->Point(10, 15), kBlack);
+  EXPECT_EQ(p->Point(20, 20), kBlack);
+  EXPECT_EQ(p->Point(15, 15), kWhite);  // transparent fill
+  p->Line(30, 30, 40, 40, kRed, true, true);
+  EXPECT_EQ(p->Point(35, 35), kRed);
+  EXPECT_EQ(p->Point(40, 40), kRed);
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kBlue);
+  p->Line(50, 50, 60, 60, kBlack, true);
+  EXPECT_EQ(p->Point(55, 55), kBlue);
+  EXPECT_EQ(p->Point(50, 55), kBlack);
+}
+
+TEST(RasterPicture, CircleOutlineAndFill) {
+  auto p = PixelPicture();
+  p->Circle(50, 50, 20, kBlack);
+  EXPECT_EQ(p->Point(70, 50), kBlack);
+  EXPECT_EQ(p->Point(30, 50), kBlack);
+  EXPECT_EQ(p->Point(50, 30), kBlack);
+  EXPECT_EQ(p->Point(50, 70), kBlack);
+  EXPECT_EQ(p->Point(50, 50), kWhite);
+  EXPECT_EQ(p->Point(75, 50), kWhite);
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kRed);
+  p->Circle(50, 50, 10, kBlack);
+  EXPECT_EQ(p->Point(50, 50), kRed);
+  EXPECT_EQ(p->Point(60, 50), kBlack);
+  EXPECT_EQ(p->Point(50, 35), kWhite);
+}
+
+TEST(RasterPicture, CircleRadiusIsInHorizontalUnitsAndStaysRound) {
+  // 200 x 100 pixels with 2 units across and 4 down: the circle stays round on screen.
+  auto p = CreatePicture(200, 100);
+  p->Scale(0, 0, 2, 4);
+  p->Circle(1, 2, 0.4f, kBlack);  // 40 pixels
+  auto* raster = dynamic_cast<RasterPicture*>(p.get());
+  EXPECT_EQ(raster->PixelAt(140, 50), kBlack);
+  EXPECT_EQ(raster->PixelAt(100, 10), kBlack);
+  EXPECT_EQ(raster->PixelAt(100, 90), kBlack);
+}
+
+TEST(RasterPicture, EllipseByAspect) {
+  auto p = PixelPicture();
+  p->Circle(50, 50, 20, kBlack, {}, {}, 0.5f);  // flat: 20 across, 10 up and down
+  EXPECT_EQ(p->Point(70, 50), kBlack);
+  EXPECT_EQ(p->Point(50, 40), kBlack);
+  EXPECT_EQ(p->Point(50, 30), kWhite);
+  p->Cls();
+  p->Circle(50, 50, 20, kBlack, {}, {}, 2.0f);  // tall: 10 across, 20 up and down
+  EXPECT_EQ(p->Point(60, 50), kBlack);
+  EXPECT_EQ(p->Point(50, 30), kBlack);
+  EXPECT_EQ(p->Point(70, 50), kWhite);
+}
+
+TEST(RasterPicture, ArcsRunCounterClockwiseFromEast) {
+  auto p = PixelPicture();
+  p->Circle(50, 50, 20, kBlack, 0.0f, kPi / 2);  // east to north
+  EXPECT_EQ(p->Point(64, 36), kBlack);           // on the arc, north-east
+  EXPECT_EQ(p->Point(36, 64), kWhite);           // south-west is not drawn
+  EXPECT_EQ(p->Point(36, 36), kWhite);
+  EXPECT_EQ(p->Point(60, 50), kWhite);           // no radius
+  p->Cls();
+  p->Circle(50, 50, 20, kBlack, 3 * kPi / 2, kPi / 2);  // wraps through east
+  EXPECT_EQ(p->Point(70, 50), kBlack);
+  EXPECT_EQ(p->Point(30, 50), kWhite);
+}
+
+TEST(RasterPicture, NegativeAnglesDrawSectorsThatFill) {
+  auto p = PixelPicture();
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kRed);
+  p->Circle(50, 50, 20, kBlack, -0.0f, -kPi / 2);  // quarter pie, east to north
+  EXPECT_EQ(p->Point(60, 50), kBlack);             // radius to the east
+  EXPECT_EQ(p->Point(50, 40), kBlack);             // radius to the north
+  EXPECT_EQ(p->Point(57, 43), kRed);               // inside the pie
+  EXPECT_EQ(p->Point(43, 57), kWhite);             // opposite quadrant
+  p->Cls();
+  p->Circle(50, 50, 20, kBlack, 0.0f, -kPi / 2);  // one radius only: open, not filled
+  EXPECT_EQ(p->Point(50, 40), kBlack);
+  EXPECT_EQ(p->Point(60, 50), kWhite);
+  EXPECT_EQ(p->Point(57, 43), kWhite);
+}
+
+TEST(RasterPicture, PSetAndPoint) {
+  auto p = PixelPicture();
+  p->PSet(7, 8, kRed);
+  EXPECT_EQ(p->Point(7, 8), kRed);
+  EXPECT_EQ(p->Point(8, 8), kWhite);
+  EXPECT_FLOAT_EQ(p->CurrentX(), 7);
+  p->DrawWidth(5);
+  p->PSet(30, 30, kBlue);
+  EXPECT_EQ(p->Point(31, 31), kBlue);
+  EXPECT_EQ(p->Point(29, 30), kBlue);
+  EXPECT_EQ(p->Point(-1, 0), -1);
+  EXPECT_EQ(p->Point(100, 0), -1);
+}
+
+TEST(RasterPicture, FloodFillStopsAtItsBorderColourOnly) {
+  struct Case {
+    const char* name;
+    bool gapInBorder;
+    bool crossingLine;  // a line of another colour inside the box
+    int insideExpected, outsideExpected;
+  };
+  const Case cases[] = {
+      {"closed box", false, false, kRed, kWhite},
+      {"other colours do not stop the fill", false, true, kRed, kWhite},
+      {"a gap lets the fill out", true, false, kRed, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = PixelPicture(60, 60);
+    p->Line(10, 10, 40, 40, kBlack, true);
+    if (c.gapInBorder) p->Line(40, 20, 40, 22, kWhite);
+    if (c.crossingLine) p->Line(11, 25, 39, 25, kBlue);
+    p->FillStyle(vb::vbFSSolid);
+    p->FillColor(kRed);
+    EXPECT_TRUE(p->FloodFill(20, 20, kBlack));
+    EXPECT_EQ(p->Point(20, 20), c.insideExpected);
+    EXPECT_EQ(p->Point(11, 39), c.insideExpected);
+    EXPECT_EQ(p->Point(30, 25), kRed);  // the crossing line is filled over
+    EXPECT_EQ(p->Point(10, 10), kBlack);
+    EXPECT_EQ(p->Point(40, 30), kBlack);
+    EXPECT_EQ(p->Point(5, 5), c.outsideExpected);
+    EXPECT_EQ(p->Point(50, 50), c.outsideExpected);
+  }
+}
+
+TEST(RasterPicture, FloodFillFillsOverItsOwnColourWhenTheBorderIsAnother) {
+  // Filling with the fill colour already present inside must not stop early.
+  auto p = PixelPicture(60, 60);
+  p->Circle(30, 30, 20, vb::RGB(1, 1, 1));
+  p->Line(15, 30, 45, 30, kRed);
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kRed);
+  EXPECT_TRUE(p->FloodFill(30, 20, vb::RGB(1, 1, 1)));
+  EXPECT_EQ(p->Point(30, 40), kRed);  // reached across the red line
+  EXPECT_EQ(p->Point(2, 2), kWhite);
+}
+
+TEST(RasterPicture, FloodFillRefusals) {
+  auto p = PixelPicture(20, 20);
+  p->Line(5, 0, 5, 19, kBlack);
+  p->FillColor(kRed);
+  EXPECT_FALSE(p->FloodFill(2, 2, kBlack)) << "transparent fill style";
+  p->FillStyle(vb::vbFSSolid);
+  EXPECT_FALSE(p->FloodFill(5, 3, kBlack)) << "seed on the border";
+  EXPECT_FALSE(p->FloodFill(-1, 3, kBlack)) << "seed outside";
+  EXPECT_FALSE(p->FloodFill(2, 20, kBlack)) << "seed outside";
+  EXPECT_EQ(p->Point(2, 2), kWhite);
+  EXPECT_TRUE(p->FloodFill(2, 2, kBlack));
+  EXPECT_EQ(p->Point(2, 2), kRed);
+  EXPECT_EQ(p->Point(10, 2), kWhite);
+}
+
+TEST(RasterPicture, FloodFillOnTheWholePictureIsQuickEnough) {
+  auto p = PixelPicture(1000, 1000);
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kBlue);
+  EXPECT_TRUE(p->FloodFill(500, 500, kBlack));
+  EXPECT_EQ(p->Point(0, 0), kBlue);
+  EXPECT_EQ(p->Point(999, 999), kBlue);
+}
+
+TEST(RasterPicture, ClsRemovesTransientMarksOnly) {
+  auto p = PixelPicture();
+  p->AutoRedraw(true);
+  p->Line(0, 10, 99, 10, kRed);  // persistent
+  p->AutoRedraw(false);
+  p->Line(0, 20, 99, 20, kBlue);  // transient
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kBlue);
+  p->Circle(50, 50, 5, kBlue);
+  EXPECT_EQ(p->Point(50, 20), kBlue);
+  EXPECT_EQ(p->Point(50, 50), kBlue);
+  p->CurrentX(30);
+  p->Cls();
+  EXPECT_EQ(p->Point(50, 10), kRed);
+  EXPECT_EQ(p->Point(50, 20), kWhite);
+  EXPECT_EQ(p->Point(50, 50), kWhite);
+  EXPECT_FLOAT_EQ(p->CurrentX(), 0);
+  // With AutoRedraw on, Cls clears the persistent drawing too.
+  p->AutoRedraw(true);
+  p->Cls();
+  EXPECT_EQ(p->Point(50, 10), kWhite);
+}
+
+TEST(RasterPicture, FloodFillOnTheTransientLayerSeesPersistentBorders) {
+  auto p = PixelPicture(40, 40);
+  p->AutoRedraw(true);
+  p->Line(5, 5, 30, 30, kBlack, true);
+  p->AutoRedraw(false);
+  p->FillStyle(vb::vbFSSolid);
+  p->FillColor(kRed);
+  EXPECT_TRUE(p->FloodFill(15, 15, kBlack));
+  EXPECT_EQ(p->Point(15, 15), kRed);
+  EXPECT_EQ(p->Point(35, 35), kWhite);
+  p->Cls();
+  EXPECT_EQ(p->Point(15, 15), kWhite);
+  EXPECT_EQ(p->Point(5, 15), kBlack);
+}
+
+TEST(RasterPicture, BackColorErasesBothLayers) {
+  auto p = PixelPicture(10, 10);
+  p->AutoRedraw(true);
+  p->PSet(1, 1, kRed);
+  p->AutoRedraw(false);
+  p->PSet(2, 2, kRed);
+  p->BackColor(kBlue);
+  EXPECT_EQ(p->Point(1, 1), kBlue);
+  EXPECT_EQ(p->Point(2, 2), kBlue);
+}
+
+TEST(RasterPicture, ThePictureIsWhatClsReturnsTo) {
+  auto p = PixelPicture(10, 10);
+  p->AutoRedraw(true);
+  p->PSet(1, 1, kRed);
+  p->SetPictureToImage();
+  p->PSet(2, 2, kRed);
+  p->Cls();
+  EXPECT_EQ(p->Point(1, 1), kRed);
+  EXPECT_EQ(p->Point(2, 2), kWhite);
+  p->ClearPicture();
+  EXPECT_EQ(p->Point(1, 1), kWhite);
+  p->PSet(3, 3, kRed);
+  p->Cls();
+  EXPECT_EQ(p->Point(3, 3), kWhite);
+}
+
+TEST(RasterPicture, DrawModes) {
+  struct Case {
+    int mode;
+    int before;
+    int pen;
+    int expected;
+  };
+  const Case cases[] = {
+      {vb::vbCopyPen, kWhite, kRed, kRed},
+      {vb::vbXorPen, kWhite, kRed, 0xFFFF00},
+      {vb::vbInvert, kRed, kBlue, 0xFFFF00},
+      {vb::vbNotCopyPen, kWhite, kRed, 0xFFFF00},
+      {vb::vbMergePen, kRed, kBlue, vb::vbMagenta},
+      {vb::vbMaskPen, vb::vbMagenta, kBlue, kBlue},
+      {vb::vbNop, kWhite, kRed, kWhite},
+      {vb::vbBlackness, kWhite, kRed, kBlack},
+      {vb::vbWhiteness, kBlack, kRed, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto p = PixelPicture(10, 10);
+    p->PSet(4, 4, c.before);
+    p->DrawMode(c.mode);
+    p->Line(0, 4, 9, 4, c.pen);
+    EXPECT_EQ(p->Point(4, 4), c.expected);
+    EXPECT_EQ(p->Point(4, 5), kWhite);
+  }
+}
+
+TEST(RasterPicture, XorTwiceRestoresAndClsStillRemovesTransientXor) {
+  auto p = PixelPicture(20, 20);
+  p->AutoRedraw(true);
+  p->Line(0, 5, 19, 5, kRed);
+  p->AutoRedraw(false);
+  p->DrawMode(vb::vbXorPen);
+  p->Line(5, 0, 5, 19, kBlue);
+  EXPECT_EQ(p->Point(5, 5), vb::vbMagenta);
+  EXPECT_EQ(p->Point(5, 10), vb::vbYellow);
+  p->Line(5, 0, 5, 19, kBlue);
+  EXPECT_EQ(p->Point(5, 5), kRed);
+  EXPECT_EQ(p->Point(5, 10), kWhite);
+  p->Line(5, 0, 5, 19, kBlue);
+  p->Cls();
+  EXPECT_EQ(p->Point(5, 5), kRed);
+  EXPECT_EQ(p->Point(5, 10), kWhite);
+}
+
+TEST(RasterPicture, DashedLinesLeaveGaps) {
+  auto p = PixelPicture(100, 10);
+  p->DrawStyle(vb::vbDot);
+  p->Line(0, 5, 99, 5, kBlack);
+  int black = 0;
+  for (int x = 0; x < 100; ++x) black += p->Point(x, 5) == kBlack;
+  EXPECT_GT(black, 10);
+  EXPECT_LT(black, 90);
+  p->Cls();
+  p->DrawStyle(vb::vbInvisible);
+  p->Line(0, 5, 99, 5, kBlack);
+  EXPECT_EQ(p->Point(50, 5), kWhite);
+}
+
+TEST(RasterPicture, PrintWritesTextAndMovesTheCurrentPosition) {
+  auto p = PixelPicture(200, 100);
+  const float h = p->TextHeight("Ag");
+  EXPECT_GT(h, 4);
+  EXPECT_GT(p->TextWidth("WWWW"), p->TextWidth("W"));
+  EXPECT_FLOAT_EQ(p->TextHeight("a\r\nb"), 2 * h);
+  p->CurrentX(10);
+  p->CurrentY(10);
+  p->Print("Hello");
+  EXPECT_FLOAT_EQ(p->CurrentX(), 0);
+  EXPECT_NEAR(p->CurrentY(), 10 + h, 0.01);
+  int dark = 0;
+  for (int y = 10; y < 10 + h; ++y)
+    for (int x = 10; x < 10 + p->TextWidth("Hello"); ++x) dark += p->Point(x, y) == kBlack;
+  EXPECT_GT(dark, 5);
+  p->CurrentX(20);
+  p->Print("ab", false);
+  EXPECT_NEAR(p->CurrentX(), 20 + p->TextWidth("ab"), 0.01);
+  // Text metrics follow the scale.
+  const float wPx = p->TextWidth("Hello");
+  p->ScaleMode(vb::vbTwips);
+  EXPECT_NEAR(p->TextWidth("Hello"), wPx * 15, 0.01);
+  p->FontSize(24);
+  EXPECT_GT(p->TextHeight("A"), h * 15 * 2);
+}
+
+TEST(RasterPicture, PaintPictureCopiesStretchesAndMirrors) {
+  auto src = PixelPicture(4, 2);
+  src->PSet(0, 0, kRed);   // top-left
+  src->PSet(3, 1, kBlue);  // bottom-right
+  auto dst = PixelPicture(20, 20);
+  dst->PaintPicture(*src, 0, 0);
+  EXPECT_EQ(dst->Point(0, 0), kRed);
+  EXPECT_EQ(dst->Point(3, 1), kBlue);
+  EXPECT_EQ(dst->Point(4, 1), kWhite);
+  dst->Cls();
+  dst->PaintPicture(*src, 10, 10, 8, 4);  // doubled
+  EXPECT_EQ(dst->Point(11, 11), kRed);
+  EXPECT_EQ(dst->Point(17, 13), kBlue);
+  EXPECT_EQ(dst->Point(16, 13), kBlue);
+  // Negative source height: upside down.
+  dst->Cls();
+  dst->PaintPicture(*src, 0, 0, 4, 2, 0, 2, 4, -2);
+  EXPECT_EQ(dst->Point(0, 1), kRed);
+  EXPECT_EQ(dst->Point(3, 0), kBlue);
+  // Negative source width: left to right.
+  dst->Cls();
+  dst->PaintPicture(*src, 0, 0, 4, 2, 4, 0, -4, 2);
+  EXPECT_EQ(dst->Point(3, 0), kRed);
+  EXPECT_EQ(dst->Point(0, 1), kBlue);
+}
+
+TEST(RasterPicture, PaintPictureOntoItselfAndInverting) {
+  auto p = PixelPicture(4, 4);
+  p->AutoRedraw(true);
+  p->PSet(0, 0, kRed);
+  p->PaintPicture(*p, 0, 0, 4, 4, 0, 4, 4, -4);  // flip in place
+  EXPECT_EQ(p->Point(0, 3), kRed);
+  EXPECT_EQ(p->Point(0, 0), kWhite);
+  p->PaintPicture(*p, 0, 0, 4, 4, 0, 0, 4, 4, vb::vbDstInvert);
+  EXPECT_EQ(p->Point(0, 3), 0xFFFF00);
+  EXPECT_EQ(p->Point(1, 1), kBlack);
+}
+
+TEST(RasterPicture, CloneIsAnIndependentCopyOfWhatIsShown) {
+  auto p = PixelPicture(10, 10);
+  p->PSet(1, 1, kRed);  // transient
+  auto c = p->Clone();
+  p->Cls();
+  EXPECT_EQ(c->Point(1, 1), kRed);
+  EXPECT_EQ(p->Point(1, 1), kWhite);
+  EXPECT_EQ(c->ScaleMode(), vb::vbPixels);
+}
+
+TEST(RasterPicture, ChangesAreAnnounced) {
+  auto p = PixelPicture(10, 10);
+  int calls = 0;
+  p->OnChanged([&] { ++calls; });
+  p->PSet(1, 1);
+  p->Cls();
+  p->Refresh();
+  EXPECT_EQ(calls, 3);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+uint32_t LE(const std::string& s, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+TEST(RasterPicture, SaveBMPWritesA24BitBottomUpBitmap) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvane_bmp_test";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "pic.bmp").string();
+  auto p = PixelPicture(3, 2);
+  p->PSet(0, 0, vb::RGB(10, 20, 30));       // top-left
+  p->PSet(2, 1, vb::RGB(200, 100, 50));     // bottom-right
+  p->AutoRedraw(false);
+  p->PSet(1, 0, kBlue);  // transient marks are part of the saved image
+  ASSERT_TRUE(p->SaveBMP(path));
+  const std::string b = ReadAll(path);
+  ASSERT_EQ(b.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
+  EXPECT_EQ(b.substr(0, 2), "BM");
+  EXPECT_EQ(LE(b, 2, 4), b.size());
+  EXPECT_EQ(LE(b, 10, 4), 54u);
+  EXPECT_EQ(LE(b, 18, 4), 3u);
+  EXPECT_EQ(LE(b, 22, 4), 2u);
+  EXPECT_EQ(LE(b, 28, 2), 24u);
+  // First stored row is the bottom one: white, white, (200,100,50) as B G R.
+  EXPECT_EQ(LE(b, 54 + 6, 1), 50u);
+  EXPECT_EQ(LE(b, 54 + 7, 1), 100u);
+  EXPECT_EQ(LE(b, 54 + 8, 1), 200u);
+  // Second row is the top one.
+  EXPECT_EQ(LE(b, 66 + 0, 1), 30u);
+  EXPECT_EQ(LE(b, 66 + 1, 1), 20u);
+  EXPECT_EQ(LE(b, 66 + 2, 1), 10u);
+  EXPECT_EQ(LE(b, 66 + 3, 1), 255u);  // blue
+  EXPECT_EQ(LE(b, 66 + 5, 1), 0u);
+  // No temporary file stays behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RasterPicture, SaveBMPReportsFailureAndKeepsTheOldFile) {
+  auto p = PixelPicture(3, 2);
+  EXPECT_FALSE(p->SaveBMP("/nonexistent-folder/x/pic.bmp"));
+  EXPECT_FALSE(p->SaveBMP(""));
+  auto empty = CreatePicture(0, 0);
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvane_keep.bmp";
+  { std::ofstream(path) << "old"; }
+  EXPECT_FALSE(empty->SaveBMP(path.string()));
+  EXPECT_EQ(ReadAll(path.string()), "old");
+  std::filesystem::remove(path);
+}
+
+TEST(RasterPicture, FactoryCanBeReplacedAndRestored) {
+  int made = 0;
+  PictureFactory previous = SetPictureFactory([&](int w, int h) {
+    ++made;
+    return CreateRasterPicture(w + 1, h + 1);
+  });
+  EXPECT_FALSE(previous);
+  EXPECT_EQ(CreatePicture(5, 5)->Width(), 6);
+  SetPictureFactory(nullptr);
+  EXPECT_EQ(CreatePicture(5, 5)->Width(), 5);
+  EXPECT_EQ(made, 1);
+}
+
+}  // namespace
