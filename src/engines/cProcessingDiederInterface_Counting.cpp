@@ -17,6 +17,22 @@ bool CountedCode(int code)
     return code != 0 && code != 30 && code <= 35 && code != 20 && code != 21;
 }
 
+// An axis normalised in double precision (zero stays zero).
+struct UnitAxis {
+    double x = 0, y = 0, z = 0;
+    UnitAxis() = default;
+    explicit UnitAxis(const DirectionCosines& v)
+    {
+        const double l = std::sqrt(double(v[1]) * v[1] + double(v[2]) * v[2] + double(v[3]) * v[3]);
+        if (l > 0) {
+            x = v[1] / l;
+            y = v[2] / l;
+            z = v[3] / l;
+        }
+    }
+    double AbsDot(const UnitAxis& o) const { return std::fabs(x * o.x + y * o.y + z * o.z); }
+};
+
 // One counted datum, prepared once per call.
 struct CountedDatum {
     int index = 0;
@@ -25,18 +41,20 @@ struct CountedDatum {
     float w = 1.0f;
     float planeDipDir = 0, planeDip = 0;   // radians
     float normalDipDir = 0, normalDip = 0; // radians: the plane perpendicular to the slip line
+    double tanPlaneDip = 0, tanNormalDip = 0;
     DirectionCosines axisA{};               // pole of the plane, or the line of code -24
     DirectionCosines axisB{};               // pole of the auxiliary plane (faults)
+    UnitAxis unitA, unitB;                  // the same, normalised, for the fault-band screen
 };
 
-// Whether a node (azimuth theta, plunge phi, radians) lies on the upper side of a plane.
-bool UpperSide(float theta, float phi, float dipDir, float dip)
+// Whether a node (azimuth theta, tangent of its plunge) lies on the upper side of a plane
+// (dip direction in radians, tangent of its dip).
+bool UpperSide(float theta, double tanPhi, float dipDir, double tanDip)
 {
     const float diff = theta - dipDir;
-    const double lhs = std::tan(static_cast<double>(dip)) * std::cos(static_cast<double>(diff));
+    const double lhs = tanDip * std::cos(static_cast<double>(diff));
     const float adiff = std::fabs(diff);
-    return lhs >= std::tan(static_cast<double>(phi)) &&
-           (adiff <= kPi / 2.0f || adiff >= 3.0f * kPi / 2.0f);
+    return lhs >= tanPhi && (adiff <= kPi / 2.0f || adiff >= 3.0f * kPi / 2.0f);
 }
 
 // The band along a fault's plane or auxiliary plane, a being the angle to its pole.
@@ -148,6 +166,8 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
             LineAzimuth[i] < 180.0f ? LineAzimuth[i] + 180.0f : LineAzimuth[i] - 180.0f;
         d.normalDipDir = normalDipDir * kDegToRad;
         d.normalDip = (90.0f - LinePlunge[i]) * kDegToRad;
+        d.tanPlaneDip = std::tan(static_cast<double>(d.planeDip));
+        d.tanNormalDip = std::tan(static_cast<double>(d.normalDip));
 
         if (code == -24) {
             oSub.cart(LinePlunge[i], LineAzimuth[i], d.axisA[1], d.axisA[2], d.axisA[3]);
@@ -164,6 +184,8 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
             oSub.cart(dipa, dira, d.axisB[1], d.axisB[2], d.axisB[3]);
             oSub.polevec(d.axisB, d.axisB);
         }
+        d.unitA = UnitAxis(d.axisA);
+        d.unitB = UnitAxis(d.axisB);
         data.push_back(d);
     }
 
@@ -171,6 +193,16 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
         for (int i = nStart; i <= nEnd; ++i)
             if (readable(i) && DataWeight[i] != 0.0f && Holds(CountDiff, i)) CountDiff[i] = 0.0f;
     }
+
+    // A fault band can only act where the angle to the pole exceeds its lowest limit. Nodes
+    // clearly (by more than a tenth of a degree) short of it are screened out by a cosine
+    // before the angle is taken; the angle decides everywhere else.
+    const auto faultScreen = [&](int activation) {
+        const float lowest = activation == 1 ? 90.0f - c : 90.0f - c / 2.0f;
+        const double margin = std::min(90.0, static_cast<double>(lowest) - 0.1);
+        return margin <= 0.0 ? 2.0 : std::cos(margin * 3.14159265358979 / 180.0);
+    };
+    const double screenActivated = faultScreen(1), screenOther = faultScreen(0);
 
     // Node pass.
     if (showProgress) {
@@ -185,7 +217,9 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
         DirectionCosines node{};
         oSub.cart(oFunctions.DEG(NodePlunge[k]), oFunctions.DEG(NodeAzimuth[k]), node[1],
                   node[2], node[3]);
-        const float theta = NodeAzimuth[k], phi = NodePlunge[k];
+        const float theta = NodeAzimuth[k];
+        const double tanPhi = std::tan(static_cast<double>(NodePlunge[k]));
+        const UnitAxis unitNode(node);
 
         // Acute angle (0 to 90) between the node's line and an axis.
         const auto acuteAngle = [&](const DirectionCosines& axis) {
@@ -198,11 +232,14 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
             float v;
             const bool fault = d.cls == 1 || d.cls == -1;
             if (fault && !bFaultsAsMJoint) {
-                const int s1 = UpperSide(theta, phi, d.planeDipDir, d.planeDip) ? 1 : -1;
-                const int s2 = UpperSide(theta, phi, d.normalDipDir, d.normalDip) ? 1 : -1;
+                const int s1 = UpperSide(theta, tanPhi, d.planeDipDir, d.tanPlaneDip) ? 1 : -1;
+                const int s2 = UpperSide(theta, tanPhi, d.normalDipDir, d.tanNormalDip) ? 1 : -1;
                 v = s1 * s2 * d.cls >= 1 ? 0.0f : 100.0f;
-                FaultBand(acuteAngle(d.axisA), c, d.activation, bSmoothing, v);
-                FaultBand(acuteAngle(d.axisB), c, d.activation, bSmoothing, v);
+                const double screen = d.activation == 1 ? screenActivated : screenOther;
+                if (unitNode.AbsDot(d.unitA) < screen)
+                    FaultBand(acuteAngle(d.axisA), c, d.activation, bSmoothing, v);
+                if (unitNode.AbsDot(d.unitB) < screen)
+                    FaultBand(acuteAngle(d.axisB), c, d.activation, bSmoothing, v);
             } else if (d.cls == 2 || d.cls == -2) {
                 v = TensionCompressionValue(acuteAngle(d.axisA), c, d.cls, bSmoothing);
             } else if (d.cls == 3 || fault) {
