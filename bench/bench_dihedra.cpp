@@ -1,0 +1,87 @@
+// Right dihedron counting over the 384-node grid: node counts alone (mode 1) and a whole
+// processing run's two passes (node counts, then counting deviations).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingDiederInterface.h"
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979 / 180.0;
+
+// n faults of varied orientation, each slip line in its plane.
+void FillFaults(cProcessingDiederInterface& e, int n)
+{
+    static const char* const codes[] = {"NX", "ND", "IS", "IX", "NS", "ID"};
+    e.PlaneDip.assign(n + 1, 0.0f);
+    e.PlaneDipDir.assign(n + 1, 0.0f);
+    e.LinePlunge.assign(n + 1, 0.0f);
+    e.LineAzimuth.assign(n + 1, 0.0f);
+    e.SenseCode.assign(n + 1, "");
+    e.ActivationCode.assign(n + 1, 0);
+    e.DataWeight.assign(n + 1, 1.0f);
+    for (int i = 1; i <= n; ++i) {
+        const double dip = 10 + std::fmod(i * 17.3, 79.0);
+        const double dipDir = std::fmod(i * 47.9, 360.0);
+        const double rake = std::fmod(i * 31.7, 180.0); // from the strike, in the plane
+        // Slip line: the strike direction turned down the plane by the rake.
+        const double strike = dipDir - 90.0;
+        const double plunge = std::asin(std::sin(dip * kDeg) * std::sin(rake * kDeg)) / kDeg;
+        const double azimuth =
+            strike + std::atan2(std::cos(dip * kDeg) * std::sin(rake * kDeg),
+                                std::cos(rake * kDeg)) / kDeg;
+        e.PlaneDip[i] = static_cast<float>(dip);
+        e.PlaneDipDir[i] = static_cast<float>(dipDir);
+        e.LinePlunge[i] = static_cast<float>(std::max(0.01, plunge));
+        e.LineAzimuth[i] = static_cast<float>(std::fmod(azimuth + 720.0, 360.0));
+        e.SenseCode[i] = codes[i % 6];
+        e.ActivationCode[i] = i % 3;
+    }
+    e.ne = n;
+    e.ConeAngle(15);
+}
+
+void BM_DihedraNodeCounts(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    cProcessingDiederInterface e;
+    FillFaults(e, n);
+    std::array<float, 385> counts{}, scratch{};
+    std::vector<float> deviations(n + 1, 0.0f);
+    for (auto _ : state) {
+        e.GcalcNew(counts, scratch, deviations, 1, 1, n);
+        benchmark::DoNotOptimize(counts.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_DihedraCountsAndDeviations(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    cProcessingDiederInterface e;
+    FillFaults(e, n);
+    std::array<float, 385> counts{}, scratch{};
+    std::vector<float> deviations(n + 1, 0.0f);
+    for (auto _ : state) {
+        e.GcalcNew(counts, scratch, deviations, 1, 1, n);
+        e.GcalcNew(counts, scratch, deviations, 2, 1, n);
+        benchmark::DoNotOptimize(deviations.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+} // namespace
+
+BENCHMARK(BM_DihedraNodeCounts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DihedraCountsAndDeviations)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
