@@ -89,6 +89,41 @@ TEST(DihedraCounting, CodeClassesAndSkips)
     }
 }
 
+// Codes of one class count alike; the classes differ from each other.
+TEST(DihedraCounting, CodesOfOneClassCountAlike)
+{
+    const std::vector<std::vector<const char*>> classes = {
+        {"NX", "ND", "NS", "E"}, {"IX", "ID", "IS", "C"}, {"TJ", "HJ", "BA"}, {"CJ"},
+        {"DJ", "SJ", "NJ", "IJ", "MJ"}};
+    std::vector<DihedraEngine::NodeArray> first;
+    for (const auto& codes : classes) {
+        DihedraEngine e;
+        e.ConeAngle(15);
+        for (const char* code : codes) e.Add(40, 120, 35, 150, code, 0);
+        const auto reference = e.Counts(1, 1);
+        for (int i = 2; i <= e.ne; ++i) EXPECT_EQ(e.Counts(i, i), reference) << codes[i - 1];
+        for (const auto& other : first) EXPECT_NE(reference, other) << codes[0];
+        first.push_back(reference);
+    }
+}
+
+TEST(DihedraCounting, OtherModesWriteNothing)
+{
+    DihedraEngine e;
+    e.ConeAngle(15);
+    e.Add(60, 90, 60, 90, "NX");
+    DihedraEngine::NodeArray g, diff;
+    g.fill(3.0f);
+    diff.fill(4.0f);
+    std::vector<float> cd(2, 5.0f);
+    e.GcalcNew(g, diff, cd, 3, 1, 1);
+    for (int k = 0; k <= 384; ++k) {
+        ASSERT_EQ(g[k], 3.0f);
+        ASSERT_EQ(diff[k], 4.0f);
+    }
+    EXPECT_EQ(cd[1], 5.0f);
+}
+
 TEST(DihedraCounting, RangeWithoutCountedDatumGivesZeroEverywhere)
 {
     DihedraEngine e;
