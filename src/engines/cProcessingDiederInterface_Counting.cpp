@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engines/cGridData.h"
-
 namespace {
 
 // Pi as the counting's radian conversions of the data take it.

@@ -1,4 +1,5 @@
 #include "engines/cGridData.h"
+#include "engines/cProcessingDiederInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,23 @@ TEST(DihedraGrid, ShortArrayThrowsAfterWritingTheNodesBeforeIt)
     EXPECT_EQ(pl[100], g.pl[100]);
     EXPECT_EQ(az[101], g.az[101]); // the azimuth of the failing node is written first
     EXPECT_EQ(az[102], 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DihedraGrid, EngineHoldsTheGridFromItsCreation)
+{
+    const cProcessingDiederInterface engine;
+    const LoadedGrid g;
+    EXPECT_EQ(engine.NodeAzimuth[0], 0.0f);
+    EXPECT_EQ(engine.NodePlunge[0], 0.0f);
+    for (int k = 1; k <= 384; ++k) {
+        ASSERT_EQ(engine.NodeAzimuth[k], g.az[k]) << k;
+        ASSERT_EQ(engine.NodePlunge[k], g.pl[k]) << k;
+    }
+    EXPECT_TRUE(engine.Smoothing());
 }
 
 } // namespace
