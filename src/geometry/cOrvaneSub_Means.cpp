@@ -1,0 +1,288 @@
+// Axis means, mean intersections, orthogonalisation of stress axes and class counts.
+#include "geometry/cOrvaneSub.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/mOrvaneMain.h"
+
+namespace {
+
+float Dot(const DirectionCosines& a, const DirectionCosines& b) {
+  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+
+float Length(const DirectionCosines& a) {
+  return static_cast<float>(std::sqrt(static_cast<double>(a[1]) * a[1] +
+                                      static_cast<double>(a[2]) * a[2] +
+                                      static_cast<double>(a[3]) * a[3]));
+}
+
+// Unit vector of a, or the zero vector when a has no length.
+DirectionCosines Unit(const DirectionCosines& a, float len) {
+  if (len > 0.0f) return MakeDirectionCosines(a[1] / len, a[2] / len, a[3] / len);
+  return DirectionCosines{};
+}
+
+// Number of data that the arrays can hold (index 1 to n), never more than asked.
+int Available(int n, std::initializer_list<std::size_t> sizes) {
+  int usable = n;
+  for (std::size_t s : sizes) usable = std::min(usable, static_cast<int>(s) - 1);
+  return std::max(usable, 0);
+}
+
+// Kept, moved and derived axis of each priority option 1 to 6.
+struct Priority {
+  int kept, moved, derived;
+};
+constexpr Priority kPriorities[7] = {{0, 0, 0}, {1, 2, 3}, {1, 3, 2}, {2, 1, 3},
+                                     {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+
+}  // namespace
+
+void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const float> Pl,
+                          std::span<const float> Az, std::span<const float> w,
+                          DirectionCosines& Vm, float& Vlen, float& VKa, float& Vcca) {
+  const bool planes = DataType == "P";
+  if (n < 1) {
+    VKa = 0.0f;
+    Vm = DirectionCosines{};
+    Vcca = 0.0f;
+    return;
+  }
+  if (n == 1) {
+    if (Pl.size() < 2 || Az.size() < 2) {
+      Vm = DirectionCosines{};
+      VKa = 0.0f;
+      Vcca = 0.0f;
+      return;
+    }
+    cart(Pl[1], Az[1], Vm);
+    Vlen = 1.0f;
+    VKa = 0.0f;
+    Vcca = 0.0f;
+    return;
+  }
+  const int m = Available(n, {Pl.size(), Az.size(), w.size()});
+  DirectionCosines R{};
+  float sumW = 0.0f;
+  bool any = false;
+  for (int j = 1; j <= m; ++j) {
+    if (!(Pl[j] > 0.0f || Az[j] > 0.0f)) continue;
+    DirectionCosines v{};
+    cart(Pl[j], Az[j], v);
+    if (planes) polevec(v, v);
+    const float wj = w[j];
+    if (!any) {
+      any = true;
+      for (int i = 1; i <= 3; ++i) R[i] = wj * v[i];
+      sumW = wj;
+      continue;
+    }
+    const float c = Dot(v, R);
+    sumW += wj;
+    const float sign = c < 0.0f ? -1.0f : 1.0f;
+    for (int i = 1; i <= 3; ++i) R[i] = R[i] + sign * (wj * v[i]);
+  }
+  const float lenR = Length(R);
+  Vm = Unit(R, lenR);
+  if (planes) polevec(Vm, Vm);
+  if (any && sumW > 0.0f) Vlen = lenR / sumW;
+  const float denom = sumW - lenR;
+  VKa = denom != 0.0f ? (sumW - 2.0f) / denom : 0.0f;
+  Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
+}
+
+void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
+                                  std::span<const float> Pl, std::span<const float> Az,
+                                  std::span<const float> weight, DirectionCosines& Vm,
+                                  float& Vlen, float& VKa, float& Vcca, int& ij) {
+  if (n < 1) {
+    VKa = 0.0f;
+    Vm = DirectionCosines{};
+    Vcca = 0.0f;
+    ij = 0;
+    return;
+  }
+  const bool planes = DataType == "P";
+  const int m = Available(n, {Pl.size(), Az.size(), weight.size()});
+  auto counts = [&](int j) { return weight[j] != 0.0f && !(Pl[j] == 0.0f && Az[j] == 0.0f); };
+  auto vectorOf = [&](int j) {
+    DirectionCosines v{};
+    cart(Pl[j], Az[j], v);
+    if (planes) polevec(v, v);
+    return v;
+  };
+  ij = 0;
+  DirectionCosines S{};
+  for (int a = 1; a <= m; ++a) {
+    if (!counts(a)) continue;
+    const DirectionCosines va = vectorOf(a);
+    for (int b = a + 1; b <= m; ++b) {
+      if (!counts(b)) continue;
+      const DirectionCosines vb = vectorOf(b);
+      float angle = 0.0f;
+      AngleVector(va, vb, angle);
+      if (angle > 90.0f) angle = 180.0f - angle;
+      if (angle < sngAngleLimit) continue;
+      DirectionCosines x{};
+      vec(va, vb, x);
+      if (ij == 0) {
+        S = x;
+      } else {
+        const float sign = Dot(x, S) < 0.0f ? -1.0f : 1.0f;
+        for (int i = 1; i <= 3; ++i) S[i] = S[i] + sign * x[i];
+      }
+      ++ij;
+    }
+  }
+  const float lenS = Length(S);
+  Vm = Unit(S, lenS);
+  if (ij > 0) Vlen = lenS / static_cast<float>(ij);
+  const float denom = static_cast<float>(ij) - lenS;
+  VKa = denom != 0.0f ? (static_cast<float>(ij) - 2.0f) / denom : 0.0f;
+  Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
+}
+
+namespace {
+
+// Acute angles between the three axes, as (a12, a23, a31).
+template <class Sub>
+std::array<float, 3> FoldedAngles(Sub& sub, const DirectionCosines& a1,
+                                  const DirectionCosines& a2, const DirectionCosines& a3) {
+  std::array<float, 3> out{};
+  const DirectionCosines* pairs[3][2] = {{&a1, &a2}, {&a2, &a3}, {&a3, &a1}};
+  for (int i = 0; i < 3; ++i) {
+    float a = 0.0f;
+    sub.AngleVector(*pairs[i][0], *pairs[i][1], a);
+    out[static_cast<std::size_t>(i)] = a > 90.0f ? 180.0f - a : a;
+  }
+  return out;
+}
+
+bool AllAtMost(const std::array<float, 3>& a, float limit) {
+  return a[0] <= limit && a[1] <= limit && a[2] <= limit;
+}
+
+bool AllAtLeast(const std::array<float, 3>& a, float limit) {
+  return a[0] >= limit && a[1] >= limit && a[2] >= limit;
+}
+
+}  // namespace
+
+void cOrvaneSub::AxisOrthog(std::span<const std::string> AxIn, std::span<std::string> AxOut,
+                            int opt) {
+  std::array<std::string, 4> in;
+  for (std::size_t i = 1; i <= 3; ++i) in[i] = i < AxIn.size() ? AxIn[i] : std::string{};
+  auto write = [&AxOut](std::size_t i, const std::string& text) {
+    if (i < AxOut.size()) AxOut[i] = text;
+  };
+
+  std::array<DirectionCosines, 4> A{};
+  for (std::size_t i = 1; i <= 3; ++i) {
+    float pl = 0.0f, az = 0.0f;
+    StdOrient(in[i], pl, az);
+    cart(pl, az, A[i]);
+  }
+  const std::array<float, 3> angles = FoldedAngles(*this, A[1], A[2], A[3]);
+  if (AllAtMost(angles, 45.0f)) {
+    const bool dot = mOrvaneMain::DecimalSeparator == ".";
+    write(1, dot ? "90.0/000.0" : "90,0/000,0");
+    write(2, dot ? "00.0/000.0" : "00,0/000,0");
+    write(3, dot ? "00.0/090.0" : "00,0/090,0");
+    return;
+  }
+  if (AllAtLeast(angles, 89.9f)) {
+    for (std::size_t i = 1; i <= 3; ++i) write(i, in[i]);
+    return;
+  }
+  if (opt >= 1 && opt <= 6) {
+    const Priority& p = kPriorities[opt];
+    vec(A[p.kept], A[p.moved], A[p.derived]);
+    vec(A[p.kept], A[p.derived], A[p.moved]);
+  }
+  for (std::size_t i = 1; i <= 3; ++i) {
+    float pl = 0.0f, az = 0.0f;
+    circ(A[i], pl, az);
+    write(i, mFunctions.OUTDATA(0.0f, 0.0f, pl, az, 11, 2, 3));
+  }
+}
+
+void cOrvaneSub::AxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                               int opt, bool& bOrthog) {
+  const std::array<float, 3> angles = FoldedAngles(*this, S1, S2, S3);
+  if (AllAtMost(angles, 45.0f)) {
+    bOrthog = false;
+    return;
+  }
+  bOrthog = true;
+  if (AllAtLeast(angles, 89.9f) || opt < 1 || opt > 6) return;
+  std::array<DirectionCosines*, 4> A{nullptr, &S1, &S2, &S3};
+  const Priority& p = kPriorities[opt];
+  vec(*A[p.kept], *A[p.moved], *A[p.derived]);
+  vec(*A[p.kept], *A[p.derived], *A[p.moved]);
+}
+
+void cOrvaneSub::TwoAxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, int opt,
+                                  bool& bOrthog) {
+  float a = 0.0f;
+  AngleVector(S1, S2, a);
+  if (a > 90.0f) a = 180.0f - a;
+  if (a <= 45.0f) {
+    bOrthog = false;
+    return;
+  }
+  bOrthog = true;
+  DirectionCosines T{};
+  if (opt == 1) {
+    vec(S1, S2, T);
+    vec(S1, T, S2);
+  } else if (opt == 2) {
+    vec(S2, S1, T);
+    vec(T, S2, S1);
+  }
+}
+
+void cOrvaneSub::FrequencyDistribution(int n, std::span<const float> Data,
+                                       std::span<const float> weight, int cn, float ci,
+                                       std::vector<float>& Frequencyclass) {
+  if (cn < 0) cn = 0;
+  const auto size = static_cast<std::size_t>(cn) + 1;
+  if (Frequencyclass.size() < size) Frequencyclass.resize(size);
+  std::fill(Frequencyclass.begin(), Frequencyclass.begin() + static_cast<std::ptrdiff_t>(size),
+            0.0f);
+  // Arrays shorter than n end the count quietly with the counts made so far.
+  const int m = Available(n, {Data.size(), weight.size()});
+  for (int j = 1; j <= m; ++j) {
+    const float value = Data[j];
+    if (value == 0.0f) {
+      if (cn < 1) return;
+      Frequencyclass[1] += weight[j];
+      continue;
+    }
+    for (int k = 1; k <= cn; ++k) {
+      const float low = ci * static_cast<float>(k - 1);
+      const float high = ci * static_cast<float>(k);
+      if (low <= value && value < high) {
+        Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
+        break;
+      }
+    }
+  }
+}
+
+void cOrvaneSub::FrequencyNormalisation(int cn, std::span<const float> Frequency,
+                                        std::vector<float>& norm, float& FreqMax) {
+  FreqMax = 0.0f;
+  const int m = Available(cn, {Frequency.size()});
+  if (cn >= 0 && norm.size() < static_cast<std::size_t>(cn) + 1)
+    norm.resize(static_cast<std::size_t>(cn) + 1);
+  float total = 0.0f;
+  for (int j = 1; j <= m; ++j) total += Frequency[j];
+  if (!(total > 0.0f)) return;
+  for (int j = 1; j <= m; ++j) {
+    const float v = Frequency[j] * 100.0f / total;
+    norm[static_cast<std::size_t>(j)] = v;
+    if (j == 1 || v > FreqMax) FreqMax = v;
+  }
+}
