@@ -66,7 +66,7 @@ void cOrvaneSub::circ(float Cx, float Cy, float cz, float& sngPlunge, float& sng
         sngAzimuth = 270.0f - mFunctions.DEG(std::atan(static_cast<double>(y) / x));
     else
         sngAzimuth = y >= 0.0f ? 0.0f : 180.0f;
-    sngPlunge = mFunctions.DEG(mFunctions.ASIN(-z));
+    sngPlunge = mFunctions.DEG(mFunctions.ASIN(-z)) + 0.0f; // no negative zero
     if (sngPlunge < 0.0f) {
         sngPlunge = -sngPlunge;
         sngAzimuth += 180.0f;

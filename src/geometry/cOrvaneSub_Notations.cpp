@@ -418,8 +418,15 @@ void cOrvaneSub::SetLineInPlane(float sngDip, float sngDir, float sngPlunge, flo
     DirectionCosines l{};
     cart(sngPlunge, sngAzimuth, l);
     DirectionCosines w{};
-    vec(n, l, w);
-    vec(n, w, w);
+    // A line along the pole has no direction in the plane: it reads 0/0
+    // rather than a direction made of rounding noise.
+    const double cx = static_cast<double>(n[2]) * l[3] - static_cast<double>(n[3]) * l[2];
+    const double cy = static_cast<double>(n[3]) * l[1] - static_cast<double>(n[1]) * l[3];
+    const double cz = static_cast<double>(n[1]) * l[2] - static_cast<double>(n[2]) * l[1];
+    if (std::sqrt(cx * cx + cy * cy + cz * cz) > 1e-6) {
+        vec(n, l, w);
+        vec(n, w, w);
+    }
     circ(w, NewPlunge, NewAzimuth);
     float angle = 0.0f;
     AngleVector(n, l, angle);
