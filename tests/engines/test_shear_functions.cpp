@@ -1,0 +1,224 @@
+// The 13 optimisation functions and the function value of a trial tensor.
+#include "engines/cProcessingShearInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+cProcessingShearInterface MakeEngine(int function, double ratio = 0.5) {
+  cProcessingShearInterface engine;
+  engine.OptimFunction = function;
+  engine.FctMax = 360;
+  engine.FctExp = 2;
+  engine.SetFctRatio(ratio);
+  return engine;
+}
+
+}  // namespace
+
+TEST(ShearFunctions, EachFunctionOfOneFault) {
+  // A normal fault (code 10): T 40, N 30, S1 100, S3 10, alpha 20, phi 53.1, Mohr distance 7.5,
+  // tendency 0.6; M 360, e 2, ratio 0.5.
+  const float expected[15] = {0,    20.0f, 10.9f, 53.1f, 40.0f, 5.5f, 53.1f, 40.0f,
+                              30.0f, 30.0f, 7.5f, 9.2f,  40.0f, 25.4f, 0};
+  for (int k = 0; k <= 14; ++k) {
+    cProcessingShearInterface engine = MakeEngine(k);
+    EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 1),
+                    expected[k])
+        << "F" << k;
+  }
+}
+
+TEST(ShearFunctions, AngularPartForTheRatioSearch) {
+  struct Case {
+    int function, code;
+    float expected;
+  } cases[] = {
+      {1, 10, 20.0f},  {2, 10, 10.9f}, {3, 10, 0.0f},  {4, 10, 0.0f},  {6, 10, 0.0f},
+      {7, 10, 0.0f},   {8, 10, 0.0f},  {9, 10, 0.0f},  {5, 10, 10.9f}, {5, 35, 10.9f},
+      {5, 23, 0.0f},   {10, 10, 7.5f}, {11, 10, 10.9f}, {11, 35, 9.2f}, {11, 23, 7.5f},
+      {12, 10, 40.0f}, {13, 10, 25.4f},
+  };
+  for (const Case& c : cases) {
+    cProcessingShearInterface engine = MakeEngine(c.function);
+    EXPECT_FLOAT_EQ(engine.OptimisationFunction(c.code, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 2),
+                    c.expected)
+        << "F" << c.function << " code " << c.code;
+  }
+}
+
+TEST(ShearFunctions, CompositeVanishesWhereEachKindIsExpected) {
+  // S1 100, S3 0: normalised coordinates equal the stresses.
+  const float tangentN = 50.0f - 50.0f * std::sqrt(0.5f), tangentT = 50.0f * std::sqrt(0.5f);
+  struct Case {
+    int code;
+    float N, T, alpha;
+  } cases[] = {
+      {10, tangentN, tangentT, 0},  // fault without misfit on the slope-1 tangent
+      {33, tangentN, tangentT, 0},  // shear joint NJ likewise
+      {23, 0, 0, 40},               // tension joint at the sigma3 point
+      {-23, 100, 0, 40},            // compression joint at the sigma1 point
+      {-24, 100, 0, 40},            // stylolite column at the sigma1 point
+      {25, 5, 20, 40},              // hybrid fracture at (5, 20)
+      {36, 70, 0, 40},              // non-activated fracture without shear
+      {40, 50, 30, 40},             // any other code
+  };
+  for (double ratio : {0.0, 0.3, 1.0}) {
+    for (const Case& c : cases) {
+      cProcessingShearInterface engine = MakeEngine(5, ratio);
+      EXPECT_FLOAT_EQ(engine.OptimisationFunction(c.code, c.T, c.N, 100, 0, c.alpha, 0, 0, 0, 1),
+                      0.0f)
+          << "code " << c.code << " ratio " << ratio;
+    }
+  }
+  // The Mohr term of a fault equals M at the sigma1 point.
+  cProcessingShearInterface engine = MakeEngine(5, 1.0);
+  EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 0, 100, 100, 0, 0, 0, 0, 0, 1), 360.0f);
+}
+
+TEST(ShearFunctions, CompositeWithoutMohrTermIsTheSineFunction) {
+  for (float alpha : {0.0f, 7.0f, 33.3f, 90.0f, 150.0f}) {
+    cProcessingShearInterface f5 = MakeEngine(5, 0.0), f2 = MakeEngine(2);
+    EXPECT_FLOAT_EQ(f5.OptimisationFunction(-11, 40, 30, 100, 10, alpha, 0, 0, 0, 1),
+                    f2.OptimisationFunction(-11, 40, 30, 100, 10, alpha, 0, 0, 0, 1))
+        << alpha;
+  }
+  // Ratio 1: the Mohr term alone, whatever the misfit.
+  cProcessingShearInterface engine = MakeEngine(5, 1.0);
+  EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 0, 0, 0, 0, 1),
+                  engine.OptimisationFunction(10, 40, 30, 100, 10, 170, 0, 0, 0, 1));
+}
+
+TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
+  cProcessingShearInterface asJoint = MakeEngine(5);
+  asJoint.SetFaultsAsMJoint(true);
+  cProcessingShearInterface plain = MakeEngine(5);
+  // A tension joint at the sigma3 point: 0 as a tension joint, the fault composite otherwise.
+  EXPECT_FLOAT_EQ(plain.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
+  EXPECT_FLOAT_EQ(asJoint.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1),
+                  plain.OptimisationFunction(35, 0, 0, 100, 0, 30, 0, 0, 0, 1));
+  EXPECT_GT(asJoint.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
+}
+
+TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
+  cProcessingShearInterface engine = MakeEngine(5);
+  const float F = engine.OptimisationFunction(23, 0, 50, 50, 50, 0, 0, 0, 0, 1);
+  EXPECT_TRUE(std::isfinite(F));
+}
+
+TEST(ShearFunctions, CaptionsAndOptimumSense) {
+  EXPECT_EQ(cProcessingShearInterface::FunctionListCaption(1), "F1: Alpha\xC2\xB0 MIN ");
+  EXPECT_EQ(cProcessingShearInterface::FunctionListCaption(12), "F12:S/T Tendency MAX ");
+  EXPECT_EQ(cProcessingShearInterface::FunctionOptionsCaption(11), "F11:Composite MD MIN ");
+  EXPECT_EQ(cProcessingShearInterface::FunctionOptionsCaption(12), "F12:S/D Tendency MAX ");
+  EXPECT_EQ(cProcessingShearInterface::FunctionDescription(5),
+            "Optimisation function F5: Composite with sin^2(Alpha/2) MIN ");
+  EXPECT_EQ(cProcessingShearInterface::FunctionDescription(10),
+            "Optimisation function F10: Mohr Distance MIN");
+  EXPECT_EQ(cProcessingShearInterface::FunctionListCaption(14), "");
+  for (int k = 1; k <= 13; ++k)
+    EXPECT_EQ(cProcessingShearInterface::IsMaximised(k), k == 3 || k == 4 || k == 9) << k;
+}
+
+// ---- Function value of a trial tensor ------------------------------------------------------------
+
+namespace {
+
+// An engine holding the given data: each a normal fault dipping 60 east with a pure dip slip,
+// scored against a vertical sigma1 tensor.
+struct TrialFixture {
+  cProcessingShearInterface engine;
+  cOrvaneSub sub;
+  DirectionCosines S1{}, S2{}, S3{};
+
+  explicit TrialFixture(const std::vector<std::string>& codes, int function = 1) {
+    engine.OptimFunction = function;
+    engine.FctMax = 360;
+    engine.FctExp = 2;
+    engine.SetUseSlipSense(0, true);
+    engine.ne = static_cast<int>(codes.size());
+    engine.ResizeData(engine.ne);
+    for (int i = 1; i <= engine.ne; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      engine.SenseCode[k] = codes[k - 1];
+      engine.ConfidenceCode[k] = "C";
+      engine.DatumType[k] = 1;
+      engine.DatumWeight[k] = 1;
+      engine.BAxisPlunge[k] = 10;
+      engine.ModelledSenseCode[k] = "NX";
+      sub.FaultDataToDirectionCosines(60, 90, 60, 90, codes[k - 1], engine.PoleVector[k],
+                                      engine.SlipVector[k]);
+    }
+    sub.cart(90, 0, S1);
+    sub.cart(0, 0, S2);
+    sub.cart(0, 90, S3);
+  }
+  float Value(int searchmode = 1) {
+    std::vector<float> optim(3, -7.0f);
+    engine.optimisation(2, S1, S2, S3, 0.5f, 0.1f, optim, searchmode);
+    return optim[2];
+  }
+};
+
+}  // namespace
+
+TEST(ShearTrialTensor, NoDataLeavesTheSlotAlone) {
+  TrialFixture f({});
+  EXPECT_FLOAT_EQ(f.Value(), -7.0f);
+}
+
+TEST(ShearTrialTensor, NoUsableDatumGivesZero) {
+  TrialFixture axes({"XA", "FA", "BA", "XJ"});
+  EXPECT_FLOAT_EQ(axes.Value(), 0.0f);
+  TrialFixture weightless({"IX", "IX"});
+  weightless.engine.DatumWeight[1] = weightless.engine.DatumWeight[2] = 0;
+  EXPECT_FLOAT_EQ(weightless.Value(), 0.0f);
+}
+
+TEST(ShearTrialTensor, FittingAndContrarySensesAveragedByWeight) {
+  // A normal fault fits the vertical sigma1 (alpha 0); a reverse one is contrary (alpha 180).
+  TrialFixture f({"NX", "IX"});
+  EXPECT_FLOAT_EQ(f.Value(), 90.0f);
+  f.engine.bWeighting = true;
+  f.engine.DatumWeight[1] = 1;
+  f.engine.DatumWeight[2] = 3;
+  EXPECT_FLOAT_EQ(f.Value(), 135.0f);
+  // The signed code numbers are kept per datum.
+  EXPECT_FLOAT_EQ(f.engine.SlipCode[1], 10.0f);
+  EXPECT_FLOAT_EQ(f.engine.SlipCode[2], -10.0f);
+}
+
+TEST(ShearTrialTensor, AngularSearchModeEvaluatesOnlyAngularFunctions) {
+  TrialFixture f3({"IX"}, 3);
+  EXPECT_FLOAT_EQ(f3.Value(2), 0.0f);
+  EXPECT_GT(f3.Value(1), 0.0f);
+  TrialFixture f5({"IX"}, 5);
+  f5.engine.SetFaultsAsNISDJoint(true);
+  EXPECT_FLOAT_EQ(f5.Value(2), 0.0f);
+  TrialFixture f1({"IX"}, 1);
+  EXPECT_FLOAT_EQ(f1.Value(2), 180.0f);
+}
+
+TEST(ShearTrialTensor, BeddingPlaneScoredByMohrDistanceContributesZero) {
+  TrialFixture f({"BJ"}, 10);
+  f.engine.DatumType[1] = 4;
+  EXPECT_FLOAT_EQ(f.Value(), 0.0f);
+}
+
+TEST(ShearTrialTensor, SymmetryUnderVerticalSigma1ChangesNothing) {
+  TrialFixture plain({"NX", "IX", "ND"}, 2);
+  TrialFixture turned({"NX", "IX", "ND"}, 2);
+  turned.engine.Symmetry = true;
+  EXPECT_FLOAT_EQ(turned.Value(), plain.Value());
+}
+
+TEST(ShearTrialTensor, FractureTypeAndFailurePointOfTheLastTrialAreKept) {
+  TrialFixture f({"NX"});
+  f.engine.FractureTypeCode[1] = 9;
+  f.Value();
+  EXPECT_GE(f.engine.FractureTypeCode[1], 0);
+  EXPECT_LE(f.engine.FractureTypeCode[1], 5);
+  EXPECT_GT(f.engine.FailureTmag[1], 0.0f);
+}
