@@ -556,8 +556,8 @@ void cOrvaneSub::CheckOrientationData(const std::string& Indata, int InputMode, 
         strOutLabel = mFunctions.SVALUE(sngAzimuth) + "/" + mFunctions.SVALUE(sngPlunge);
     }
 
-    if (!Indata.empty() && (tooLong || A.empty() || B.empty()))
-        strOutLabel = "X";
-    else if (Indata.empty() && strOutLabel.empty())
+    if (Indata.empty())
         strOutLabel = "nul";
+    else if (tooLong || A.empty() || B.empty())
+        strOutLabel = "X";
 }
