@@ -31,29 +31,54 @@ struct UnitAxis {
     double AbsDot(const UnitAxis& o) const { return std::fabs(x * o.x + y * o.y + z * o.z); }
 };
 
+// A node's azimuth (radians) with its cosine, sine and the tangent of its plunge.
+struct NodeLine {
+    float theta = 0;
+    double cosTheta = 0, sinTheta = 0, tanPhi = 0;
+};
+
+// A plane's dip direction (radians) with its cosine, sine and the tangent of its dip.
+struct SidePlane {
+    float dipDir = 0;
+    double cosDipDir = 0, sinDipDir = 0, tanDip = 0;
+    SidePlane() = default;
+    SidePlane(float dipDirection, float dip)
+        : dipDir(dipDirection), cosDipDir(std::cos(static_cast<double>(dipDirection))),
+          sinDipDir(std::sin(static_cast<double>(dipDirection))),
+          tanDip(std::tan(static_cast<double>(dip)))
+    {
+    }
+};
+
+// Whether a node lies on the upper side of a plane: tan(dip) cos(theta - dipDir) >= tan(plunge),
+// theta - dipDir taken in Single without reduction, and within a quarter turn of the dip
+// direction. The cosine of the difference comes from the prepared sines and cosines, except
+// where that cannot tell the side with certainty; there it is taken from the difference itself.
+bool UpperSide(const NodeLine& node, const SidePlane& plane)
+{
+    const float diff = node.theta - plane.dipDir;
+    const float adiff = std::fabs(diff);
+    if (!(adiff <= kPi / 2.0f || adiff >= 3.0f * kPi / 2.0f)) return false;
+    const double approx =
+        plane.tanDip * (node.cosTheta * plane.cosDipDir + node.sinTheta * plane.sinDipDir);
+    const double margin = 1e-6 * std::fabs(plane.tanDip) + 1e-12;
+    if (approx - node.tanPhi > margin) return true;
+    if (approx - node.tanPhi < -margin) return false;
+    return plane.tanDip * std::cos(static_cast<double>(diff)) >= node.tanPhi;
+}
+
 // One counted datum, prepared once per call.
 struct CountedDatum {
     int index = 0;
     int cls = 0;          // +-1 faults, +-2 tension and compression, 3 shear joints
     int activation = 0;
     float w = 1.0f;
-    float planeDipDir = 0, planeDip = 0;   // radians
-    float normalDipDir = 0, normalDip = 0; // radians: the plane perpendicular to the slip line
-    double tanPlaneDip = 0, tanNormalDip = 0;
+    SidePlane plane;                        // the fault plane
+    SidePlane normal;                       // the plane perpendicular to the slip line
     DirectionCosines axisA{};               // pole of the plane, or the line of code -24
     DirectionCosines axisB{};               // pole of the auxiliary plane (faults)
     UnitAxis unitA, unitB;                  // the same, normalised, for the fault-band screen
 };
-
-// Whether a node (azimuth theta, tangent of its plunge) lies on the upper side of a plane
-// (dip direction in radians, tangent of its dip).
-bool UpperSide(float theta, double tanPhi, float dipDir, double tanDip)
-{
-    const float diff = theta - dipDir;
-    const double lhs = tanDip * std::cos(static_cast<double>(diff));
-    const float adiff = std::fabs(diff);
-    return lhs >= tanPhi && (adiff <= kPi / 2.0f || adiff >= 3.0f * kPi / 2.0f);
-}
 
 // The band along a fault's plane or auxiliary plane, a being the angle to its pole.
 void FaultBand(float a, float c, int activation, bool smoothing, float& v)
@@ -158,14 +183,11 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
         d.cls = (std::abs(code) / 10) * (code < 0 ? -1 : 1);
         d.activation = ActivationCode[i];
         d.w = bWeighting ? DataWeight[i] : 1.0f;
-        d.planeDipDir = PlaneDipDir[i] * kDegToRad;
-        d.planeDip = PlaneDip[i] * kDegToRad;
+        // Radians with pi taken as 3.1416; the perpendicular plane dips away from the slip line.
+        d.plane = SidePlane(PlaneDipDir[i] * kDegToRad, PlaneDip[i] * kDegToRad);
         const float normalDipDir =
             LineAzimuth[i] < 180.0f ? LineAzimuth[i] + 180.0f : LineAzimuth[i] - 180.0f;
-        d.normalDipDir = normalDipDir * kDegToRad;
-        d.normalDip = (90.0f - LinePlunge[i]) * kDegToRad;
-        d.tanPlaneDip = std::tan(static_cast<double>(d.planeDip));
-        d.tanNormalDip = std::tan(static_cast<double>(d.normalDip));
+        d.normal = SidePlane(normalDipDir * kDegToRad, (90.0f - LinePlunge[i]) * kDegToRad);
 
         if (code == -24) {
             oSub.cart(LinePlunge[i], LineAzimuth[i], d.axisA[1], d.axisA[2], d.axisA[3]);
@@ -215,8 +237,11 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
         DirectionCosines node{};
         oSub.cart(oFunctions.DEG(NodePlunge[k]), oFunctions.DEG(NodeAzimuth[k]), node[1],
                   node[2], node[3]);
-        const float theta = NodeAzimuth[k];
-        const double tanPhi = std::tan(static_cast<double>(NodePlunge[k]));
+        NodeLine line;
+        line.theta = NodeAzimuth[k];
+        line.cosTheta = std::cos(static_cast<double>(line.theta));
+        line.sinTheta = std::sin(static_cast<double>(line.theta));
+        line.tanPhi = std::tan(static_cast<double>(NodePlunge[k]));
         const UnitAxis unitNode(node);
 
         // Acute angle (0 to 90) between the node's line and an axis.
@@ -230,8 +255,8 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
             float v;
             const bool fault = d.cls == 1 || d.cls == -1;
             if (fault && !bFaultsAsMJoint) {
-                const int s1 = UpperSide(theta, tanPhi, d.planeDipDir, d.tanPlaneDip) ? 1 : -1;
-                const int s2 = UpperSide(theta, tanPhi, d.normalDipDir, d.tanNormalDip) ? 1 : -1;
+                const int s1 = UpperSide(line, d.plane) ? 1 : -1;
+                const int s2 = UpperSide(line, d.normal) ? 1 : -1;
                 v = s1 * s2 * d.cls >= 1 ? 0.0f : 100.0f;
                 const double screen = d.activation == 1 ? screenActivated : screenOther;
                 if (unitNode.AbsDot(d.unitA) < screen)
