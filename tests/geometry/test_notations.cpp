@@ -284,3 +284,34 @@ TEST_F(Notations, CheckOrientationData)
         EXPECT_EQ(label, c.label) << c.text << " " << c.mode;
     }
 }
+
+class NotationTexts : public SeparatorTest {
+protected:
+    cOrvaneSub sub;
+};
+ORVANE_BOTH_SEPARATORS(NotationTexts);
+
+TEST_P(NotationTexts, TextsDoNotDependOnTheSeparator)
+{
+    float strike = 0;
+    std::string text, nesw;
+    sub.FindStrikeFromDipDir(35.5f, 100.5f, 0, strike, text, nesw);
+    EXPECT_EQ(text, "010");
+    EXPECT_EQ(nesw, "35E");
+
+    float dip = 0, dir = 0;
+    std::string strikeDip, dipDir;
+    // Strike texts of at most five characters; numbers written with ".".
+    sub.FindDipDirFromStrike("N3.5E", "45.5S", "", dip, dir, strikeDip, dipDir);
+    // Padding stops at three characters.
+    EXPECT_EQ(dipDir, "45.5 / 93.5");
+    EXPECT_EQ(strikeDip, "N3.5E  45.5S");
+
+    EXPECT_EQ(sub.MagneticDeclination(Local("2,5E")), 2);
+    EXPECT_EQ(sub.MagneticDeclination(Local("3,5W")), -4);
+
+    float rake = 0, pitch = 0;
+    std::string rakeText;
+    sub.FindRake(60, 80, 40, 50, "NS", rake, rakeText, pitch);
+    EXPECT_EQ(rakeText.find_first_of(".,"), std::string::npos);
+}
