@@ -5,13 +5,14 @@
 // of the row's data type, read back through fixed-width getters.
 //
 // One instance serves one row: create, set the inputs, Compile once, read, release. The events
-// below are raised only while Compile runs; the owner assigns the handlers it needs.
+// below are raised only while Compile runs; the owner assigns the handlers it needs
+// (compilation.LineNotInPlane = [&](std::string& action, float& pl, float& az) { ... };).
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "geometry/DirectionCosines.h"
+#include "platform/forms/Event.h"
 
 class cOrvaneFunctions;
 class cOrvaneSub;
@@ -26,17 +27,19 @@ public:
     // --- Events (all arguments by reference) ---
     // The two elements of a datum are not at the angle their type requires: first raised with
     // "Reset" and the proposed orientations, then (unless the answer is "Cancel") with the answer.
-    std::function<void(std::string& action, float& NewDip1, float& NewDir1, float& NewDip2,
-                       float& NewDir2)>
-        DataNotOrthogonal;
+    // Arguments: action, NewDip1, NewDir1, NewDip2, NewDir2.
+    forms::Event<std::string&, float&, float&, float&, float&> DataNotOrthogonal;
     // A slip line lies 1° or more off its plane; NewPlunge/NewAzimuth is the projected line.
-    std::function<void(std::string& action, float& NewPlunge, float& NewAzimuth)> LineNotInPlane;
+    // Arguments: action, NewPlunge, NewAzimuth.
+    forms::Event<std::string&, float&, float&> LineNotInPlane;
     // A strike-slip sense given on a dip-slip line; raised once with the answer.
-    std::function<void(std::string& action, std::string& NewSlipSense)> SlipSenseUndefined;
+    // Arguments: action, NewSlipSense.
+    forms::Event<std::string&, std::string&> SlipSenseUndefined;
     // Raised just before a line, orthogonality or slip-sense dialog is shown.
-    std::function<void(int& ActiveRow)> RefreshNet1;
+    forms::Event<int&> RefreshNet1;  // ActiveRow
     // A pitch letter that does not fit its plane, after the user chose another one.
-    std::function<void(std::string& PitchAngle, std::string& NewPitchDirection)> DefinePitch;
+    // Arguments: PitchAngle, NewPitchDirection.
+    forms::Event<std::string&, std::string&> DefinePitch;
 
     // --- Inputs ---
     void Ori1A(const std::string& v) { m_ori[0] = v; }
