@@ -274,6 +274,8 @@ void cDataConversion::LineToStandard(const std::string& A, const std::string& B,
         plungeText = m_functions->StringFormat(IntText(RoundHalfEven(plunge)), 2);
         azimuthText = m_functions->StringFormat(IntText(RoundHalfEven(azimuth)), 3);
     } else {
+        // A pitch-direction marker: the plunge cell carries the pitch angle.
+        if (keyA != "Pitch/Trend") pitch = plunge;
         plungeText = m_functions->StringFormat(IntText(RoundHalfEven(pitch)), 2);
         azimuthText = IntText(RoundHalfEven(azimuth));
     }

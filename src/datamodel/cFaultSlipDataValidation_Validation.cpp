@@ -64,9 +64,16 @@ bool cFaultSlipDataValidation::DataValueValidation(std::string& newValue, std::s
             if (c == '-') negative = true;
             else if (!IsDigit(c)) return reject("Invalid character used");
         }
-        // Texts such as "-", "--5" or "1-2" pass the character rule but are no number.
+        // Texts such as "-", "--5" or "1-2" pass the character rule but are no number; a
+        // well-formed number too large to read is out of range.
         const auto num = StrictInteger(v);
-        if (!num) return reject("Invalid character used");
+        if (!num) {
+            const std::string digits = leadingMinus ? v.substr(1) : v;
+            if (!digits.empty() && AllDigits(digits))
+                return reject(key == "Strike180" ? "Value should between 0 and 180°"
+                                                 : "Value should between 0 and 360°");
+            return reject("Invalid character used");
+        }
         int n = *num;
         if (n >= 0 && n <= 360) {
             if (key == "Strike180" && n > 180) n -= 180;
