@@ -26,10 +26,9 @@ float cProcessingShearInterface::OptimisationFunction(int Ssense, float Tmag, fl
   const double e = FctExp;
   const double M = FctMax;
   const double r = sngFctRatioInForce;
+  const bool needsBase = OptimFunction == 5 || OptimFunction == 11 || OptimFunction == 13;
   const double base =
-      M * std::pow(std::sin(oFunctions.RAD(SlipDev / 2.0f)), e);
-  const double scalePower = std::pow(kTangentScale, e);
-  const double a = scalePower == 0.0 ? 0.0 : M / scalePower;
+      needsBase ? M * std::pow(std::sin(oFunctions.RAD(SlipDev / 2.0f)), e) : 0.0;
   const int code = bFaultsAsMJoint ? 35 : Ssense;
 
   float delta = S1Mag - S3Mag;
@@ -38,6 +37,8 @@ float cProcessingShearInterface::OptimisationFunction(int Ssense, float Tmag, fl
   const double Tn = double(Tmag) * 100.0 / delta;
 
   auto mohrComposite = [&]() -> double {
+    const double scalePower = std::pow(kTangentScale, e);
+    const double a = scalePower == 0.0 ? 0.0 : M / scalePower;
     if (IsFaultOrShearJoint(code))
       return (1.0 - r) * base + r * a * std::pow(Nn - Tn + kTangentOffset, e);
     switch (code) {

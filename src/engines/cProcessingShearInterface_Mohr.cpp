@@ -8,7 +8,26 @@
 namespace {
 
 float Distance(float n1, float t1, float n2, float t2) {
-  return static_cast<float>(std::hypot(double(n1) - n2, double(t1) - t2));
+  const double dn = double(n1) - n2, dt = double(t1) - t2;
+  return static_cast<float>(std::sqrt(dn * dn + dt * dt));
+}
+
+// sin k and cos k of the whole angles 0 to 90 degrees, as single-precision values.
+struct DegreeTable {
+  float sine[91], cosine[91];
+  DegreeTable() {
+    cOrvaneFunctions functions;
+    for (int k = 0; k <= 90; ++k) {
+      const double rad = functions.RAD(static_cast<float>(k));
+      sine[k] = static_cast<float>(std::sin(rad));
+      cosine[k] = static_cast<float>(std::cos(rad));
+    }
+  }
+};
+
+const DegreeTable& Degrees() {
+  static const DegreeTable table;
+  return table;
 }
 
 bool IsShearJointCode(const std::string& code) {
@@ -28,10 +47,10 @@ void cProcessingShearInterface::MohrPosition(int DataType, const std::string& co
   const float u = D / 100.0f;
 
   // Point of the sigma1-sigma3 circle where a line inclined at k degrees is tangent.
+  const DegreeTable& degrees = Degrees();
   auto circlePoint = [&](int k, float& n, float& t) {
-    const double rad = oFunctions.RAD(static_cast<float>(k));
-    n = centre - r * static_cast<float>(std::sin(rad));
-    t = r * static_cast<float>(std::cos(rad));
+    n = centre - r * degrees.sine[k];
+    t = r * degrees.cosine[k];
   };
   // Least distance to the circle points k = first..last; the nearest point goes to (nOut, tOut).
   auto nearest = [&](int first, int last, float& nOut, float& tOut) {

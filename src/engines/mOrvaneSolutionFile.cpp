@@ -358,7 +358,7 @@ bool IsUndeterminedTensor(const StressParameterArray& sp) {
 
 std::string PlainNumber(float value) {
   cOrvaneFunctions f;
-  return (value < 0.0f ? "-" : " ") + f.SVALUE(value);
+  return (value < 0.0f ? "-" : " ") + f.SVALUE(std::fabs(value));
 }
 
 std::string UpgradeLine(const std::string& line) {

@@ -1,0 +1,429 @@
+// The stress-solution file: its lines, its name, appending, reading back and rewriting.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSheetLink.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+namespace sf = mOrvaneSolutionFile;
+
+namespace {
+
+StressParameterArray Tensor(const std::string& s1, const std::string& s2, const std::string& s3,
+                            const std::string& R, const std::string& Phi) {
+  StressParameterArray sp{};
+  sp[1] = s1;
+  sp[2] = s2;
+  sp[3] = s3;
+  sp[9] = R;
+  sp[8] = Phi;
+  return sp;
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Spit(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+struct TempFolder {
+  fs::path dir;
+  TempFolder() {
+    dir = fs::temp_directory_path() /
+          ("orvane-ovs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~TempFolder() { fs::remove_all(dir); }
+  std::string operator/(const std::string& name) const { return (dir / name).string(); }
+  size_t FileCount() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
+  static inline int counter = 0;
+};
+
+struct SheetTexts : cShearSheetLink {
+  std::string MeanFunctionText() const override { return "12.3"; }
+  std::string MeanMisfitText() const override { return "8.5"; }
+  std::string MeanFrictionText() const override { return "35.2"; }
+  std::string QRwText() const override { return "B"; }
+  std::string QRtText() const override { return "C"; }
+  std::string SubsetUsed(bool bForFileName) const override {
+    return bForFileName ? "1,0-1,2" : "1,0 / 1,2";
+  }
+};
+
+const char* const kLine =
+    "Optimisation F1 : n=25   <80/120  05/010  09/280  0.50  0.20> 12.3        8.5        "
+    "35.2     B  C  40 # 1,0 / 1,2  ";
+
+}  // namespace
+
+TEST(SolutionFileLines, OptimisationLineByteExact) {
+  ScopedDecimalSeparator dot(".");
+  sf::OptimisationResults r{"12.3", "8.5", "35.2", "B", "C", 40, "1,0 / 1,2", ""};
+  const StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
+  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25, sp, r);
+  EXPECT_EQ(line, kLine);
+  EXPECT_EQ(line.find("8.5"), 74u);  // a four-character function value: column 75
+
+  ScopedDecimalSeparator comma(",");
+  EXPECT_EQ(sf::ParameterPart(Tensor("80/120", "05/010", "09/280", "0,5", "0.2")),
+            "80/120  05/010  09/280  0,50  0,20");
+}
+
+TEST(SolutionFileLines, LongResultTextsAreCutAtTheirColumns) {
+  ScopedDecimalSeparator dot(".");
+  sf::OptimisationResults r{"123456789012345", "987654321098765", "1234567890", "A", "B", 7, "",
+                            "note"};
+  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(2, ""), 3,
+                                                Tensor("90/000", "00/090", "00/000", "1", "0"), r);
+  EXPECT_EQ(line.substr(61),
+            " 123456789012345    987654321234567A  B  7 #   note");
+}
+
+TEST(SolutionFileLines, KindLabelsAndCount) {
+  ScopedDecimalSeparator dot(".");
+  const StressParameterArray sp = Tensor("90/000", "00/090", "00/000", "0.5", "0.1");
+  sf::OptimisationResults r;
+  struct Case {
+    std::string label;
+    int function, n;
+    std::string head;  // columns 1 to 26
+  } cases[] = {
+      {"", 10, 12, "Optimisation F10 :n=12   <"},
+      {"", 5, 12, "Optimisation F5 : n=12   <"},
+      {"LABEL: Site north", 1, 9, "LABEL: Site north n=9    <"},
+      {"LABEL: a very long label", 1, 9, "LABEL: a very longn=9    <"},
+      {"My label", 3, 9, "Optimisation F3 : n=9    <"},  // not a label: an optimisation line
+      {"", 1, 123456, "Optimisation F1 : n=12345<"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sf::OptimisationLine(sf::OptimisationKindLabel(c.function, c.label), c.n, sp, r)
+                  .substr(0, 26),
+              c.head)
+        << c.label << " " << c.n;
+}
+
+TEST(SolutionFileLines, DiederAndPBTLines) {
+  ScopedDecimalSeparator dot(".");
+  const StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
+  const sf::DeviationResults r{12.346f, 3.21f, "A", "B", "40", "1,0"};
+  const std::string dieder = sf::DiederLine(33, sp, r);
+  EXPECT_EQ(dieder, "Right Dieder :    n=33   <80/120  05/010  09/280  0.50  0.20> 12.35 +/- 3.2" +
+                        std::string(21, ' ') + "A  B  40 # 1,0");
+  EXPECT_EQ(dieder.find("A  B"), 96u);
+  const std::string pbt = sf::PBTLine(7, sp, sf::DeviationResults{0.5f, 0.04f, "C", "D", "9", ""});
+  EXPECT_EQ(pbt.substr(0, 26), "PBT Method :      n=7    <");
+  EXPECT_EQ(pbt.substr(60, 14), "> .5 +/- 0    ");
+  EXPECT_EQ(pbt.substr(96), "C  D  9 # ");
+}
+
+TEST(SolutionFileLines, PlainNumbersAndUndeterminedTensor) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {{12.35f, " 12.35"}, {0.5f, " .5"}, {12.0f, " 12"}, {0.0f, " 0"}, {-2.5f, "-2.5"}};
+  for (const Case& c : cases) EXPECT_EQ(sf::PlainNumber(c.value), c.text);
+  EXPECT_TRUE(sf::IsUndeterminedTensor(Tensor("00.000/000.000", "00.000/000.000", "", "", "")));
+  EXPECT_TRUE(sf::IsUndeterminedTensor(Tensor("00,000/000,000", "00,000/000,000", "", "", "")));
+  EXPECT_FALSE(sf::IsUndeterminedTensor(Tensor("00.000/000.000", "10.000/000.000", "", "", "")));
+}
+
+TEST(SolutionFileLines, EmptyRatiosBecomeZero) {
+  for (const char* sep : {".", ","}) {
+    ScopedDecimalSeparator guard(sep);
+    StressParameterArray sp = Tensor("90/000", "00/090", "00/000", "", "");
+    sf::FillEmptyRatios(sp);
+    EXPECT_EQ(sp[9], std::string("0") + sep + "00");
+    EXPECT_EQ(sp[8], std::string("0") + sep + "00");
+  }
+}
+
+TEST(SolutionFileLines, DateLineUsesPrintZones) {
+  EXPECT_EQ(sf::DateLine("/a/b.ovs", "14/12/2026"),
+            "/a/b.ovs      " "          Date of creation :" + std::string(14, ' ') + "14/12/2026");
+  const std::string longPath = "/home/user/data/site.ovs";  // 24 characters: next zone at 29
+  EXPECT_EQ(sf::DateLine(longPath, "d").find("Date"), 38u);
+}
+
+TEST(SolutionFileLines, OlderFormsAreUpgraded) {
+  struct Case {
+    std::string line, upgraded, kind;
+  } cases[] = {
+      // The older right dihedron and P-B-T forms keep the columns of the tensor part; the
+      // P-B-T rule takes its count from character 16 on.
+      {"PBT Method    n=12  <rest", "PBT Method :      =12  <rest", "PBT"},
+      {"PBT Method :      n=12   <rest", "PBT Method :      n=12   <rest", "PBT"},
+      {"Dieder :       n=12  <rest", "Right Dieder :    n=12  <rest", "Rig"},
+      {"Shear: Fct. 5  n=12  <rest", "Optimisation F5 : n=12  <rest", "Opt"},
+      {"LABEL: abcdef  n=12  <rest", "LABEL: abcdef     n=12  <rest", "LAB"},
+      {"LABEL: abcdefghijk n=12<rest", "LABEL: abcdefghijk n=12<rest", "LAB"},
+      {sf::HeaderLine, sf::HeaderLine, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sf::UpgradeLine(c.line), c.upgraded) << c.line;
+    EXPECT_EQ(sf::LineKind(sf::UpgradeLine(c.line)), c.kind) << c.line;
+  }
+  EXPECT_EQ(sf::HeaderLine.size(), 117u);
+}
+
+TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
+  const StressParameterArray tensors[] = {
+      Tensor("80/120", "05/010", "09/280", "0.50", "0.20"),
+      Tensor("00/000", "00/090", "90/000", "1.00", "0.00"),
+      Tensor("45/359", "30/120", "30/240", "0.05", "0.99"),
+      Tensor("12/034", "56/178", "31/292", "0.33", "0.67"),
+  };
+  for (const char* sep : {".", ","}) {
+    ScopedDecimalSeparator guard(sep);
+    for (StressParameterArray sp : tensors) {
+      sp[9] = mOrvaneMain::ToLocaleDecimal(sp[9]);
+      sp[8] = mOrvaneMain::ToLocaleDecimal(sp[8]);
+      const sf::DeviationResults dev{1.5f, 0.5f, "A", "A", "10", "0,0"};
+      const std::string lines[] = {
+          sf::OptimisationLine(sf::OptimisationKindLabel(7, ""), 10, sp, {}),
+          sf::OptimisationLine(sf::OptimisationKindLabel(7, "LABEL: x"), 10, sp, {}),
+          sf::DiederLine(10, sp, dev), sf::PBTLine(10, sp, dev)};
+      for (const std::string& line : lines) {
+        StressParameterArray back{};
+        sf::ReadTensor(line, back);
+        for (int slot : {1, 2, 3, 8, 9})
+          EXPECT_EQ(back[static_cast<size_t>(slot)], sp[static_cast<size_t>(slot)])
+              << sep << " slot " << slot << " of " << line;
+      }
+    }
+  }
+}
+
+TEST(SolutionFileLines, DecimalAxesOfOlderLinesAreRead) {
+  ScopedDecimalSeparator dot(".");
+  StressParameterArray sp{};
+  sf::ReadTensor("Optimisation F1 : n=25   <45.6/120.4  05.0/010.0  44.4/300.0  0.40  0.10>", sp);
+  EXPECT_EQ(sp[1], "46/120");
+  EXPECT_EQ(sp[2], "05/010");
+  EXPECT_EQ(sp[9], "0.40");
+  EXPECT_EQ(sp[8], "0.10");
+}
+
+// ---- The file ----------------------------------------------------------------------------------
+
+TEST(SolutionFile, PathDerivedFromTheDataFile) {
+  struct Case {
+    const char* data;
+    const char* solution;
+  } cases[] = {
+      {"/data/Site 1.ovx", "/data/Site 1.ovs"},
+      {"/data/site.xlsx", "/data/site.ovs"},
+      {"/data/site", "/data/site.ovs"},  // no extension: nothing cut
+      {"/data/my.folder/site", "/data/my.folder/site.ovs"},
+      {"C:\\Data\\site.ovx", "C:\\Data\\site.ovs"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sf::SolutionFilePath(c.data), c.solution);
+}
+
+TEST(SolutionFile, FirstSaveWritesDateAndHeaderLinesOnce) {
+  TempFolder tmp;
+  const std::string path = tmp / "site.ovs";
+  std::string error;
+  ASSERT_TRUE(sf::AppendLine(path, "first", "1/2/2026", error)) << error;
+  ASSERT_TRUE(sf::AppendLine(path, "second", "1/2/2026", error)) << error;
+  EXPECT_EQ(Slurp(path), sf::DateLine(path, "1/2/2026") + "\r\n" + sf::HeaderLine +
+                             "\r\nfirst\r\nsecond\r\n");
+  EXPECT_EQ(tmp.FileCount(), 1u);  // no temporary file left behind
+}
+
+TEST(SolutionFile, FailedWriteLeavesTheOldFileAndIsReported) {
+  TempFolder tmp;
+  const std::string path = tmp / "site.ovs";
+  const std::string old = "old date\r\n" + sf::HeaderLine + "\r\nold line\r\n";
+  Spit(path, old);
+  // A file-size limit below the new content makes the write fail, whoever runs the test.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool ok = sf::AppendLine(path, std::string(200, 'x'), "d", error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Slurp(path), old);
+  EXPECT_EQ(tmp.FileCount(), 1u);
+
+  // A folder that does not exist.
+  EXPECT_FALSE(sf::AppendLine(tmp / "missing/site.ovs", "x", "d", error));
+  EXPECT_FALSE(sf::Rewrite(tmp / "missing/site.ovs", {"x"}, "d", error));
+}
+
+TEST(SolutionFile, RewriteHasNoHeaderAndLaterAppendsAddNone) {
+  TempFolder tmp;
+  const std::string path = tmp / "site.ovs";
+  std::string error;
+  ASSERT_TRUE(sf::AppendLine(path, "a", "d1", error));
+  ASSERT_TRUE(sf::Rewrite(path, {"b", "c"}, "d2", error)) << error;
+  ASSERT_TRUE(sf::AppendLine(path, "e", "d3", error));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(sf::ReadLines(path, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{sf::DateLine(path, "d2"), "b", "c", "e"}));
+}
+
+TEST(SolutionFile, RemovingEntriesKeepsEveryOtherEntry) {
+  TempFolder tmp;
+  const std::string path = tmp / "site.ovs";
+  std::string error;
+  for (const char* line : {"Opt 1", "Rig 2", "PBT 3", "Opt 4"})
+    ASSERT_TRUE(sf::AppendLine(path, line, "d", error));
+  // Positions count from the first line after the date line (the header line is position 0).
+  ASSERT_TRUE(sf::RemoveEntries(path, {2}, "d2", error)) << error;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(sf::ReadLines(path, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{sf::DateLine(path, "d2"), "Opt 1", "PBT 3", "Opt 4"}));
+  EXPECT_FALSE(sf::RemoveEntries(tmp / "none.ovs", {0}, "d", error));
+}
+
+TEST(SolutionFile, TextEncodingAndLineEnds) {
+  TempFolder tmp;
+  const std::string path = tmp / "site.ovs";
+  std::string error;
+  // Characters of Windows-1252 are written in it; one that does not fit makes the file UTF-8.
+  ASSERT_TRUE(sf::AppendLine(path, "LABEL: caf\xC3\xA9 \xE2\x82\xAC", "d", error));
+  EXPECT_NE(Slurp(path).find("caf\xE9 \x80"), std::string::npos);
+  ASSERT_TRUE(sf::AppendLine(path, "LABEL: \xC5\x82\xC3\xB3" "d\xC5\xBA", "d", error));
+  const std::string bytes = Slurp(path);
+  EXPECT_NE(bytes.find("caf\xC3\xA9 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(bytes.find("\xC5\x82\xC3\xB3" "d\xC5\xBA"), std::string::npos);
+
+  // Older files: any line end, a byte-order mark, Windows-1252 text.
+  Spit(path, "\xEF\xBB\xBF" "date\rheader\nLABEL: \xE9t\xE9\r\nlast");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(sf::ReadLines(path, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"date", "header", "LABEL: \xC3\xA9t\xC3\xA9", "last"}));
+}
+
+TEST(SolutionFile, LastAndPreviousTensor) {
+  TempFolder tmp;
+  const std::string path = tmp / "site.ovs";
+  ScopedDecimalSeparator comma(",");
+  StressParameterArray sp{};
+  EXPECT_FALSE(sf::LastTensor(path, sp));
+  EXPECT_EQ(sp[1], "90/000");
+  EXPECT_EQ(sp[2], "00/090");
+  EXPECT_EQ(sp[3], "00/000");
+  EXPECT_EQ(sp[9], "0,50");
+  EXPECT_EQ(sp[8], "0,00");
+
+  std::string error;
+  ASSERT_TRUE(sf::AppendLine(
+      path, sf::OptimisationLine("Optimisation F1 : ", 9, Tensor("80/120", "05/010", "09/280", "0,5", "0,2"), {}),
+      "d", error));
+  ASSERT_TRUE(sf::AppendLine(
+      path, sf::DiederLine(9, Tensor("10/020", "70/200", "17/113", "0,3", "0,1"), {}), "d", error));
+  EXPECT_TRUE(sf::LastTensor(path, sp));
+  EXPECT_EQ(sp[1], "10/020");
+  EXPECT_EQ(sp[9], "0,30");
+  EXPECT_TRUE(sf::LastTensor(path, sp, true));
+  EXPECT_EQ(sp[1], "80/120");
+  EXPECT_EQ(sp[8], "0,20");
+}
+
+// ---- Saving from the engine ----------------------------------------------------------------------
+
+namespace {
+
+struct SavingEngine {
+  TempFolder tmp;
+  SheetTexts texts;
+  FakeClock clock{DateTime{2026, 12, 14, 9, 30, 0}};
+  ScopedService<Clock> clockGuard{clock};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  ScopedDecimalSeparator dot{"."};
+  cProcessingShearInterface engine;
+
+  SavingEngine() {
+    engine.SheetLink = &texts;
+    engine.FilePathName = tmp / "site.ovx";
+    engine.ne = 25;
+    engine.nInitialData = 40;
+    engine.OptimFunction = 1;
+    engine.strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    sf::ReadLines(tmp / "site.ovs", lines);
+    return lines;
+  }
+};
+
+}  // namespace
+
+TEST(ShearSaveTensor, AppendsTheCurrentTensorBesideTheDataFile) {
+  SavingEngine s;
+  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_TRUE(s.engine.SaveTensor("LABEL: north", "good fit"));
+  const std::vector<std::string> lines = s.Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(0, 14), (s.tmp / "site.ovs").substr(0, 14));
+  EXPECT_EQ(lines[1], sf::HeaderLine);
+  EXPECT_EQ(lines[2], kLine);
+  EXPECT_EQ(lines[3].substr(0, 26), "LABEL: north      n=25   <");
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 10), "  good fit");
+  EXPECT_EQ(s.box.Count(), 0);
+}
+
+TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
+  SavingEngine s;
+  s.engine.TensorNoChange = true;
+  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_FALSE(s.engine.TensorNoChange);
+  EXPECT_TRUE(s.Lines().empty());
+  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_EQ(s.Lines().size(), 3u);
+}
+
+TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
+  SavingEngine s;
+  s.engine.strStressParameter[9] = "";
+  s.engine.strStressParameter[8] = "";
+  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_EQ(s.engine.strStressParameter[9], "0.00");
+  EXPECT_EQ(s.engine.strStressParameter[8], "0.00");
+  EXPECT_EQ(s.Lines()[2].substr(50, 10), "0.00  0.00");
+}
+
+TEST(ShearSaveTensor, NoPathWritesNothing) {
+  SavingEngine s;
+  s.engine.FilePathName = "";
+  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_EQ(s.tmp.FileCount(), 0u);
+  EXPECT_EQ(s.box.Count(), 0);
+}
+
+TEST(ShearSaveTensor, FailureIsShownAndReturned) {
+  SavingEngine s;
+  s.engine.FilePathName = s.tmp / "missing/site.ovx";
+  EXPECT_FALSE(s.engine.SaveTensor("", ""));
+  ASSERT_EQ(s.box.Count(), 1);
+  EXPECT_EQ(s.box.Last().title, "Saving Tensor parameters");
+  EXPECT_EQ(s.box.Last().prompt.substr(0, 6), "Error ");
+  EXPECT_EQ(s.box.Last().style, vb::vbExclamation);
+}
