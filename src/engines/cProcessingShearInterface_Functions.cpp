@@ -13,6 +13,14 @@ namespace {
 constexpr double kTangentOffset = 20.7106781;
 constexpr double kTangentScale = 120.7106781;
 
+// A Mohr term raised to the exponent. The terms measure distances in the Mohr plane and are
+// negative only by rounding (a point exactly on the tangent, a normal stress a hair below S3);
+// with a fractional exponent such a value is taken as 0 so that it cannot turn into NaN.
+double MohrPower(double term, double e) {
+  if (term < 0.0 && e != std::floor(e)) term = 0.0;
+  return std::pow(term, e);
+}
+
 bool IsFaultOrShearJoint(int code) {
   return std::abs(code) <= 12 || (code >= 31 && code <= 35);
 }
@@ -40,13 +48,13 @@ float cProcessingShearInterface::OptimisationFunction(int Ssense, float Tmag, fl
     const double scalePower = std::pow(kTangentScale, e);
     const double a = scalePower == 0.0 ? 0.0 : M / scalePower;
     if (IsFaultOrShearJoint(code))
-      return (1.0 - r) * base + r * a * std::pow(Nn - Tn + kTangentOffset, e);
+      return (1.0 - r) * base + r * a * MohrPower(Nn - Tn + kTangentOffset, e);
     switch (code) {
-      case 23: return a * std::pow(Nn + Tn, e);
-      case 25: return a * std::pow(std::fabs(Nn - 5.0) + std::fabs(Tn - 20.0), e);
-      case 36: return a * std::pow(Tn, e);
+      case 23: return a * MohrPower(Nn + Tn, e);
+      case 25: return a * MohrPower(std::fabs(Nn - 5.0) + std::fabs(Tn - 20.0), e);
+      case 36: return a * MohrPower(Tn, e);
       case -23:
-      case -24: return a * std::pow(100.0 - Nn + Tn, e);
+      case -24: return a * MohrPower(100.0 - Nn + Tn, e);
       default: return 0.0;
     }
   };

@@ -349,6 +349,30 @@ std::string PBTLine(int n, const StressParameterArray& sp, const DeviationResult
   return DeviationLine("PBT Method :         ", 6, n, sp, results);
 }
 
+namespace {
+
+bool SaveDeviationTensor(bool dieder, const std::string& dataFilePath, int n,
+                         StressParameterArray& sp, const DeviationResults& results) {
+  if (IsUndeterminedTensor(sp)) return true;
+  FillEmptyRatios(sp);
+  const std::string line = dieder ? DiederLine(n, sp, results) : PBTLine(n, sp, results);
+  if (dataFilePath.empty()) return true;
+  std::string error;
+  return AppendLine(SolutionFilePath(dataFilePath), line, TodayText(), error);
+}
+
+}  // namespace
+
+bool SaveDiederTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+                      const DeviationResults& results) {
+  return SaveDeviationTensor(true, dataFilePath, n, sp, results);
+}
+
+bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+                   const DeviationResults& results) {
+  return SaveDeviationTensor(false, dataFilePath, n, sp, results);
+}
+
 bool IsUndeterminedTensor(const StressParameterArray& sp) {
   auto undetermined = [](const std::string& axis) {
     return axis == "00.000/000.000" || axis == "00,000/000,000";

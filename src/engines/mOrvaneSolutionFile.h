@@ -58,6 +58,15 @@ std::string PBTLine(int n, const StressParameterArray& sp, const DeviationResult
 // True when Sigma 1 and Sigma 2 are both the undetermined axis "00.000/000.000".
 bool IsUndeterminedTensor(const StressParameterArray& sp);
 
+// The writers of the right dihedron and P-B-T engines: nothing when both first axes are
+// undetermined or the data file has no path; empty R and Phi become "0.00" in sp (kept there);
+// then the line is appended to the solution file beside dataFilePath. A failure is returned
+// (false) and shows nothing.
+bool SaveDiederTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+                      const DeviationResults& results);
+bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+                   const DeviationResults& results);
+
 // Plain number text with its sign position: " 12.35", " .5", "-2.5" ("." whatever the locale).
 std::string PlainNumber(float value);
 

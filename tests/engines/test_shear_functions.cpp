@@ -102,6 +102,17 @@ TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
   EXPECT_GT(asJoint.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
 }
 
+TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
+  cProcessingShearInterface engine = MakeEngine(5);
+  engine.FctExp = 2.5f;
+  // A tension joint a rounding error below the sigma3 point, a fault a hair beyond the tangent.
+  EXPECT_FLOAT_EQ(engine.OptimisationFunction(23, 0, -0.0001f, 100, 0, 0, 0, 0, 0, 1), 0.0f);
+  const float tangentN = 50.0f - 50.0f * std::sqrt(0.5f), tangentT = 50.0f * std::sqrt(0.5f);
+  engine.SetFctRatio(1.0);
+  EXPECT_FLOAT_EQ(
+      engine.OptimisationFunction(10, tangentT + 0.001f, tangentN, 100, 0, 0, 0, 0, 0, 1), 0.0f);
+}
+
 TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
   cProcessingShearInterface engine = MakeEngine(5);
   const float F = engine.OptimisationFunction(23, 0, 50, 50, 50, 0, 0, 0, 0, 1);

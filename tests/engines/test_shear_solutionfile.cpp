@@ -427,3 +427,29 @@ TEST(ShearSaveTensor, FailureIsShownAndReturned) {
   EXPECT_EQ(s.box.Last().prompt.substr(0, 6), "Error ");
   EXPECT_EQ(s.box.Last().style, vb::vbExclamation);
 }
+
+TEST(SolutionFile, DiederAndPBTWritersSkipUndeterminedTensors) {
+  TempFolder tmp;
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard(box);
+  ScopedDecimalSeparator dot(".");
+  const std::string data = tmp / "site.ovx";
+  const sf::DeviationResults r{12.346f, 3.21f, "A", "B", "40", "1,0"};
+  StressParameterArray none = Tensor("00.000/000.000", "00.000/000.000", "00/000", "", "");
+  EXPECT_TRUE(sf::SaveDiederTensor(data, 5, none, r));
+  EXPECT_EQ(tmp.FileCount(), 0u);
+
+  StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "", "0.2");
+  EXPECT_TRUE(sf::SaveDiederTensor(data, 33, sp, r));
+  EXPECT_EQ(sp[9], "0.00");
+  EXPECT_TRUE(sf::SavePBTTensor(data, 33, sp, r));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(sf::ReadLines(tmp / "site.ovs", lines));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], sf::DiederLine(33, sp, r));
+  EXPECT_EQ(lines[3], sf::PBTLine(33, sp, r));
+
+  EXPECT_TRUE(sf::SaveDiederTensor("", 33, sp, r));
+  EXPECT_FALSE(sf::SaveDiederTensor(tmp / "missing/site.ovx", 33, sp, r));
+  EXPECT_EQ(box.Count(), 0);
+}
