@@ -29,6 +29,9 @@ class cProcessingShearInterface {
   int nInitialData = 0;       // initial data count nT, written to the stress-solution file
   bool bFocalMechanisms = false;
   bool bDataTransferred = false;
+  // Each allows one warning of the data intake; answering Cancel turns it off for good.
+  bool bMsg_NoValidData = true, bMsgLess4ValidData = true, bMsgDispersionTooSmall = true;
+  int ResetInitialDataNumber = 0;  // nT of the ratio n/nT; 0 takes the current number of data
 
   std::vector<int> DatumRowKey, DatumGridRow, DatumType;
   std::vector<float> PlaneDip, PlaneDipDirection, LinePlunge, LineAzimuth, PlaneStrike;
@@ -48,6 +51,11 @@ class cProcessingShearInterface {
   std::vector<float> FailureNmag, FailureTmag;
   std::vector<DirectionCosines> PoleVector, SlipVector;
   std::vector<float> SlipCode;  // signed code number of each datum (scratch of the evaluation)
+  // Datum index held by each grid row (0 for none), the selected lineaments, and per row key the
+  // working index before the last separation step (column 1) and that step's number (column 2).
+  std::vector<int> GridRowDatum;
+  std::vector<float> LineamentAzimuth, LineamentLength;
+  std::vector<std::array<std::string, 3>> SeparationHistory;
 
   // Sizes every per-datum array to hold data 1 to n (entries kept; new ones 0 or empty).
   void ResizeData(int n);

@@ -1,6 +1,7 @@
 // Quality ranks of the optimised tensor and the fit statistics of the processed data.
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
+#include "platform/services/Services.h"
 
 #include <cmath>
 #include <span>
@@ -88,12 +89,16 @@ void cProcessingShearInterface::FractureSelection(
     std::array<float, 7>& PhiM, std::array<float, 7>& NmagM, std::array<float, 7>& TmagM,
     bool bWeightingSwitch) {
   if (n <= 1) return;
-  // Every array must hold indexes 1 to n; a shorter one leaves its outputs as they were.
-  auto holds = [n](const std::vector<float>& v) { return v.size() > static_cast<size_t>(n); };
-  if (!holds(weights)) return;
+  // Every array must hold indexes 1 to n; a step on a shorter one is reported and skipped.
+  auto holds = [n](const std::vector<float>& v) {
+    if (v.size() > static_cast<size_t>(n)) return true;
+    Services::MsgBox("Error when selecting fracture\r\nError 9 : Subscript out of range",
+                     vb::vbExclamation, "Module Shear, FractureSelection");
+    return false;
+  };
 
   auto meanAndDeviation = [&](const std::vector<float>& values, float& mean, float* deviation) {
-    if (!holds(values)) return;
+    if (!holds(values) || !holds(weights)) return;
     float mx = 0, sd = 0;
     oFunctions.StandartDev(n, bWeightingSwitch, std::span<const float>(values),
                            std::span<const float>(weights), mx, sd);

@@ -233,3 +233,27 @@ TEST(ShearTrialTensor, FractureTypeAndFailurePointOfTheLastTrialAreKept) {
   EXPECT_LE(f.engine.FractureTypeCode[1], 5);
   EXPECT_GT(f.engine.FailureTmag[1], 0.0f);
 }
+
+TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
+  cOrvaneSub sub;
+  DirectionCosines S1{}, S2{}, S3{};
+  sub.cart(50, 30, S1);  // an inclined tensor: the turned datum fits differently
+  sub.cart(0, 120, S2);
+  sub.cart(40, 210, S3);
+  auto value = [&](bool symmetry, bool turned) {
+    TrialFixture f({"NX"}, 2);
+    f.engine.Symmetry = symmetry;
+    if (turned)
+      for (int c = 1; c <= 2; ++c) {
+        f.engine.PoleVector[1][c] = -f.engine.PoleVector[1][c];
+        f.engine.SlipVector[1][c] = -f.engine.SlipVector[1][c];
+      }
+    f.S1 = S1;
+    f.S2 = S2;
+    f.S3 = S3;
+    return f.Value();
+  };
+  const float plain = value(false, false), turned = value(false, true);
+  EXPECT_NE(plain, turned);
+  EXPECT_FLOAT_EQ(value(true, false), (plain + turned) / 2.0f);
+}

@@ -1,5 +1,7 @@
 // Quality ranks of the optimised tensor and fit statistics of the processed data.
 #include "engines/cProcessingShearInterface.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +114,21 @@ TEST(ShearFitStatistics, MissingValuesAndSingleDatum) {
   engine.FractureSelection(1, ones, misfit, ones, ones, ones, ones, ones, Fm, S1, Taum, Phim, Nm,
                            Tm, false);
   EXPECT_EQ(S1, untouched);
+}
+
+TEST(ShearFitStatistics, ShortArrayIsReportedAndItsStepSkipped) {
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard(box);
+  cProcessingShearInterface engine;
+  const std::vector<float> misfit{0, 10, 20}, ones{0, 1, 1}, shortPhi{0, 30};
+  std::array<float, 7> Fm{}, Sm{}, Taum{}, Phim{}, Nm{}, Tm{};
+  Phim[0] = -1;
+  engine.FractureSelection(2, ones, misfit, ones, shortPhi, ones, ones, ones, Fm, Sm, Taum, Phim,
+                           Nm, Tm, false);
+  EXPECT_FLOAT_EQ(Phim[0], -1.0f);
+  EXPECT_FLOAT_EQ(Sm[0], 15.0f);  // the next steps still run
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, "Module Shear, FractureSelection");
+  EXPECT_EQ(box.Last().prompt.substr(0, 29), "Error when selecting fracture");
+  EXPECT_EQ(box.Last().style, vb::vbExclamation);
 }
