@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "SeparatorTest.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/cWSMRegimeAssignment.h"
+
+namespace {
+
+struct Axes {
+  std::string ppl, paz, bpl, baz, tpl, taz;
+};
+
+void SetAxes(cWSMRegimeAssignment& w, const Axes& a, const std::string& r, bool useR) {
+  w.AxPpl(a.ppl);
+  w.AxPaz(a.paz);
+  w.AxBpl(a.bpl);
+  w.AxBaz(a.baz);
+  w.AxTpl(a.tpl);
+  w.AxTaz(a.taz);
+  w.R(r);
+  w.useRvalue(useR);
+}
+
+struct RegimeCase {
+  const char* what;
+  Axes axes;
+  const char* r;
+  bool useR;
+  const char* regime;
+  const char* index;  // with "," as separator
+  const char* type;
+  int typeIndex;
+};
+
+
+class RegimeTable : public ::testing::TestWithParam<std::tuple<RegimeCase, std::string>> {};
+
+TEST_P(RegimeTable, ClassesAxes) {
+  const auto& [c, sep] = GetParam();
+  ScopedDecimalSeparator scope(sep);
+  cWSMRegimeAssignment w;
+  SetAxes(w, c.axes, c.r, c.useR);
+  w.AssignRegimeFrohlich();
+  std::string index = c.index;
+  for (char& ch : index)
+    if (ch == ',') ch = sep[0];
+  EXPECT_EQ(w.Regime(), c.regime) << c.what;
+  EXPECT_EQ(w.RegimeIndex(), index) << c.what;
+  EXPECT_EQ(w.TensorTypeString(), c.type) << c.what;
+  EXPECT_EQ(w.TensorTypeIndex(), c.typeIndex) << c.what;
+}
+
+const RegimeCase kRegimeCases[] = {
+    {"NF fixed index", {"80", "10", "5", "100", "8", "280"}, "0.5", false, "NF", "0,5",
+     "Pure EXTENSIVE", 1},
+    {"NF index from R", {"80", "10", "5", "100", "8", "280"}, "0.1", true, "NF", "0,1",
+     "Radial EXTENSIVE", 1},
+    {"NF strike-slip subclass", {"80", "10", "5", "100", "8", "280"}, "0.9", false, "NF", "0,5",
+     "Strike-slip EXTENSIVE", 1},
+    {"SS from R", {"10", "10", "70", "120", "15", "280"}, "0.8", true, "SS", "1,2",
+     "Extensional STRIKE-SLIP", 4},
+    {"SS compressional", {"10", "10", "70", "120", "15", "280"}, "0.2", false, "SS", "1,5",
+     "Compressional STRIKE-SLIP", 4},
+    {"TF", {"20", "10", "25", "100", "58", "280"}, "0.5", false, "TF", "2,5", "Pure COMPRESSIVE",
+     7},
+    {"TF radial from R", {"20", "10", "25", "100", "58", "280"}, "0.8", true, "TF", "2,8",
+     "radial COMPRESSIVE", 7},
+    {"UF by rule 8", {"40", "10", "10", "100", "48", "280"}, "0.5", false, "UF", "1,0",
+     "Oblique COMPRESSIVE", 8},
+    {"UF extensive", {"48", "10", "10", "100", "40", "280"}, "0.5", false, "UF", "1,0",
+     "Oblique EXTENSIVE", 0},
+    {"NS rule 5", {"28", "10", "40", "100", "20", "280"}, "0.5", false, "NS", "1,0",
+     "Oblique TRANSTENSIVE", 3},
+    {"NS extensive, B below P", {"28", "10", "10", "100", "20", "280"}, "0.5", false, "NS", "1,0",
+     "Oblique EXTENSIVE", 2},
+    {"NS from R, B above P", {"28", "10", "40", "100", "20", "280"}, "0.3", true, "NS", "1,7",
+     "Oblique TRANSTENSIVE", 3},
+    {"TS rule 5", {"20", "10", "40", "100", "28", "280"}, "0.5", false, "TS", "2,0",
+     "Oblique TRANSPRESSIVE", 5},
+    {"TS from R, B above T", {"20", "10", "40", "100", "28", "280"}, "0.3", true, "TS", "1,7",
+     "Oblique TRANSPRESSIVE", 5},
+    {"TS from R, B below T", {"20", "10", "10", "100", "28", "280"}, "0.3", true, "TS", "2,3",
+     "Oblique COMPRESSIVE", 6},
+    {"XF, all inclined", {"38", "10", "38", "100", "38", "280"}, "0.5", false, "XF", "", " ", 0},
+    {"only T, shallow", {"0", "0", "0", "0", "20", "45"}, "0.5", false, "NS", "1,0",
+     " TRANSTENSIVE", 3},
+    {"only T, steep", {"0", "0", "0", "0", "40", "45"}, "0.5", false, "UF", "1,0",
+     "Regime UNDEFINED", 0},
+    {"only P, shallow", {"10", "30", "0", "0", "0", "0"}, "0.5", false, "TS", "2,0",
+     " TRANSPRESSIVE", 5},
+    {"only P, steep", {"40", "30", "0", "0", "0", "0"}, "0.5", false, "UF", "1,0",
+     "Regime UNDEFINED", 0},
+    {"decimal plunge texts", {"79,6", "10", "5.4", "100", "8,2", "280"}, "0,5", false, "NF",
+     "0,5", "Pure EXTENSIVE", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegimeTable,
+                         ::testing::Combine(::testing::ValuesIn(kRegimeCases),
+                                            ::testing::Values(std::string(","),
+                                                              std::string("."))));
+
+TEST(RegimeAssignment, HorizontalStressesFromSigma1AndSigma3) {
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"10", "30", "20", "120", "70", "210"}, "0.5", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.SHmax(), "030");
+  EXPECT_EQ(w.Shmin(), "120");
+
+  SetAxes(w, {"5", "40", "78", "300", "10", "130"}, "0.3", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.SHmax(), "040");
+  EXPECT_EQ(w.Shmin(), "130");
+}
+
+TEST(RegimeAssignment, OnlyOneAxisGivesHorizontalStressesFromIt) {
+  cWSMRegimeAssignment t;
+  SetAxes(t, {"0", "0", "0", "0", "20", "45"}, "0.5", false);
+  t.AssignRegimeFrohlich();
+  EXPECT_EQ(t.SHmax(), "135");
+  EXPECT_EQ(t.Shmin(), "045");
+
+  cWSMRegimeAssignment p;
+  SetAxes(p, {"10", "30", "0", "0", "0", "0"}, "0.5", false);
+  p.AssignRegimeFrohlich();
+  EXPECT_EQ(p.SHmax(), "030");
+  EXPECT_EQ(p.Shmin(), "120");
+}
+
+TEST(RegimeAssignment, NoAxesLeaveHorizontalStressesAndTensorIndex) {
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "0.5", false);
+  w.AssignRegimeFrohlich();
+  const std::string shmax = w.SHmax(), shmin = w.Shmin();
+  SetAxes(w, {"0", "0", "0", "0", "0", "0"}, "0.5", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.Regime(), "XF");
+  EXPECT_EQ(w.RegimeIndex(), "");
+  EXPECT_EQ(w.TensorTypeString(), " ");
+  EXPECT_EQ(w.TensorTypeIndex(), 1);
+  EXPECT_EQ(w.SHmax(), shmax);
+  EXPECT_EQ(w.Shmin(), shmin);
+}
+
+TEST(RegimeAssignment, UseRvalueIsResetAfterEachClassing) {
+  ScopedDecimalSeparator scope(".");
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "0.1", true);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.RegimeIndex(), "0.1");
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.RegimeIndex(), "0.5");
+}
+
+TEST(RegimeAssignment, SettersIgnoreEmptyAndRejectMalformedTexts) {
+  ScopedDecimalSeparator scope(".");
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "0.4", true);
+  // Empty texts keep the fields; a non-numeric R keeps R.
+  w.AxPpl("");
+  w.AxPaz("");
+  w.R("abc");
+  w.R("");
+  w.useRvalue(true);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.Regime(), "NF");
+  EXPECT_EQ(w.RegimeIndex(), "0.4");
+
+  for (const char* bad : {"-", "--5", "1-2", "-N", "abc", "4 5"}) {
+    EXPECT_THROW(w.AxPpl(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(w.AxTaz(bad), std::invalid_argument) << bad;
+    EXPECT_NO_THROW(w.AxPaz(bad)) << bad;
+    EXPECT_NO_THROW(w.R(bad)) << bad;
+  }
+}
+
+TEST(RegimeAssignment, RIsHeldBetweenZeroAndOne) {
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "1.7", true);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.RegimeIndex(), "1");
+  SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "-0.5", true);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.RegimeIndex(), "0");
+}
+
+TEST(RegimeAssignment, AzimuthTextsReadUnderBothSeparators) {
+  for (const char* sep : {",", "."}) {
+    ScopedDecimalSeparator scope(sep);
+    // P azimuth 29.6 and T azimuth 209.6 round to 30 and 210.
+    const std::string paz = std::string("29") + sep + "6";
+    const std::string taz = std::string("209") + sep + "6";
+    cWSMRegimeAssignment w;
+    SetAxes(w, {"10", paz, "20", "120", "70", taz}, "0.5", false);
+    w.AssignRegimeFrohlich();
+    EXPECT_EQ(w.SHmax(), "030") << sep;
+  }
+}
+
+TEST(SHLund, WorkedValues) {
+  cWSMRegimeAssignment w;
+  EXPECT_FLOAT_EQ(w.SH_Lund(10, 30, 70, 210, 0.5f), 30.0f);
+  EXPECT_NEAR(w.SH_Lund(5, 40, 10, 130, 0.3f), 40.26f, 5e-3f);
+}
+
+TEST(SHLund, EqualHorizontalStressesGiveUndefined) {
+  cWSMRegimeAssignment w;
+  // Sigma 1 vertical and R = 0: Sigma 2 = Sigma 3, every horizontal direction alike.
+  EXPECT_EQ(w.SH_Lund(90, 0, 0, 0, 0.0f), -999.0f);
+  // With R = 1 instead, Sigma 2 (east when Sigma 3 is north) is SHmax.
+  EXPECT_NEAR(w.SH_Lund(90, 0, 0, 0, 1.0f), 90.0f, 1e-3f);
+  SetAxes(w, {"90", "0", "0", "0", "0", "90"}, "0", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.SHmax(), "000");
+  EXPECT_EQ(w.Shmin(), "000");
+}
+
+TEST(SHLund, ResultStaysBelow180) {
+  cWSMRegimeAssignment w;
+  for (int paz = 0; paz < 360; paz += 15) {
+    const float s = w.SH_Lund(10, paz, 0, (paz + 90) % 360, 0.5f);
+    EXPECT_GT(s, -1e-6f) << paz;
+    EXPECT_LT(s, 180.0f) << paz;
+    // SHmax lies along the azimuth of the shallow Sigma 1, modulo 180.
+    const float expected = static_cast<float>(paz % 180);
+    const float diff = std::fabs(s - expected);
+    EXPECT_TRUE(diff < 1.0f || diff > 179.0f) << paz << " gives " << s;
+  }
+}
+
+struct DetailsCase {
+  float p, b, t, r;
+  const char* text;
+};
+
+class StressRegimeDetailsTable : public ::testing::TestWithParam<DetailsCase> {};
+
+TEST_P(StressRegimeDetailsTable, Names) {
+  const DetailsCase& c = GetParam();
+  cWSMRegimeAssignment w;
+  EXPECT_EQ(w.StressRegimeDetails(c.p, c.b, c.t, c.r), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StressRegimeDetailsTable,
+    ::testing::Values(DetailsCase{80, 5, 8, 0.5f, "Pure EXTENSIVE"},
+                      DetailsCase{80, 5, 8, 0.1f, "Radial EXTENSIVE"},
+                      DetailsCase{80, 5, 8, 0.8f, "Strike-slip EXTENSIVE"},
+                      DetailsCase{10, 70, 15, 0.8f, "Extensional STRIKE-SLIP"},
+                      DetailsCase{10, 70, 15, 0.3f, "Pure STRIKE-SLIP"},
+                      DetailsCase{10, 70, 15, 0.29f, "Compressional STRIKE-SLIP"},
+                      DetailsCase{10, 20, 60, 0.9f, "radial COMPRESSIVE"},
+                      DetailsCase{10, 20, 60, 0.1f, "Strike-slip COMPRESSIVE"},
+                      DetailsCase{40, 20, 25, 0.5f, "Oblique "},
+                      DetailsCase{40, 20, 25, 0.1f, "Oblique radial EXTENSIVE"},
+                      DetailsCase{40, 20, 25, 0.9f, "Oblique radial COMPRESSIVE"},
+                      DetailsCase{10, 20, 25, 0.5f, "Oblique STRIKE-SLIP"},
+                      DetailsCase{10, 5, 25, 0.5f, "Oblique COMPRESSIVE"},
+                      DetailsCase{25, 5, 10, 0.5f, "Oblique EXTENSIVE"},
+                      DetailsCase{0, 0, 0, 0.5f, "Strike-slip COMPRESSIVE"},
+                      DetailsCase{40, 20, 40, 0.5f, "Oblique UNDEFINED"},
+                      DetailsCase{20, 40, 45, 0.5f, "Oblique COMPRESSIVE"},
+                      DetailsCase{45, 40, 20, 0.5f, "Oblique EXTENSIVE"},
+                      DetailsCase{35, 40, 45, 0.5f, "Oblique UNDEFINED"}));
+
+struct FrohlichCase {
+  int p, b, t;
+  const char* code;
+};
+
+class FrohlichFromPlunges : public ::testing::TestWithParam<FrohlichCase> {};
+
+TEST_P(FrohlichFromPlunges, Codes) {
+  const FrohlichCase& c = GetParam();
+  cOrvaneSub sub;
+  std::string code = "old";
+  sub.FrohlichRegimeFromPl(c.p, c.b, c.t, code);
+  EXPECT_EQ(code, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrohlichFromPlunges,
+    ::testing::Values(FrohlichCase{0, 0, 0, "UF"}, FrohlichCase{80, 5, 8, "NF"},
+                      FrohlichCase{10, 70, 15, "SS"}, FrohlichCase{20, 25, 58, "TF"},
+                      FrohlichCase{30, 50, 20, "NS"}, FrohlichCase{20, 50, 30, "TS"},
+                      FrohlichCase{40, 25, 20, "NS"}, FrohlichCase{40, 20, 25, "UF"},
+                      FrohlichCase{20, 25, 40, "TS"}, FrohlichCase{25, 20, 40, "UF"},
+                      FrohlichCase{40, 10, 48, "UF"}, FrohlichCase{38, 30, 38, "XF"},
+                      FrohlichCase{38, 29, 38, "UF"}, FrohlichCase{29, 38, 38, "TS"},
+                      FrohlichCase{38, 38, 29, "NS"}, FrohlichCase{38, 38, 38, "XF"}));
+
+TEST(FrohlichFromPlunges, ClassingGivesUndefinedWhereTheTriangleGivesNone) {
+  // B exactly 30 between steeper P and T.
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"38", "10", "30", "100", "38", "280"}, "0.5", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.Regime(), "UF");
+}
+
+struct DistanceCase {
+  float p, b, t;
+  const char* code;
+};
+
+class FrohlichFromDistance : public ::testing::TestWithParam<DistanceCase> {};
+
+TEST_P(FrohlichFromDistance, Codes) {
+  const DistanceCase& c = GetParam();
+  cOrvaneSub sub;
+  std::string code = "old";
+  sub.FrohlichRegimeFromDistance(c.p, c.b, c.t, code);
+  EXPECT_EQ(code, c.code);
+}
+
+// Angles are 90 - 90 x: x = 0 gives 90, x = 1 gives 0.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrohlichFromDistance,
+    ::testing::Values(DistanceCase{1, 1, 1, "UF"}, DistanceCase{0, 1, 1, "NF"},
+                      DistanceCase{1, 0, 1, "SS"}, DistanceCase{1, 1, 0, "TF"},
+                      // a = 30, c = 20: NS; a = 20, c = 30: TS.
+                      DistanceCase{60.0f / 90, 0.5f, 70.0f / 90, "NS"},
+                      DistanceCase{70.0f / 90, 0.5f, 60.0f / 90, "TS"},
+                      // a = 40, b' = 30, c = 20: NS (b' > c).
+                      DistanceCase{50.0f / 90, 60.0f / 90, 70.0f / 90, "NS"},
+                      // all 36: no rule but the last.
+                      DistanceCase{0.6f, 0.6f, 0.6f, "XF"},
+                      // one angle of 33 (below 33.8), the others 40.
+                      DistanceCase{57.0f / 90, 50.0f / 90, 50.0f / 90, "TS"},
+                      DistanceCase{50.0f / 90, 50.0f / 90, 57.0f / 90, "NS"},
+                      DistanceCase{50.0f / 90, 57.0f / 90, 50.0f / 90, "UF"}));
+
+}  // namespace
