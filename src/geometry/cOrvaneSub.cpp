@@ -73,6 +73,8 @@ void cOrvaneSub::circ(float Cx, float Cy, float cz, float& sngPlunge, float& sng
         if (sngAzimuth > 360.0f)
             sngAzimuth -= 360.0f;
     }
+    if (sngPlunge == 0.0f)
+        sngPlunge = 0.0f; // a horizontal or zero vector reads plunge 0, never -0
 }
 
 void cOrvaneSub::circ(const DirectionCosines& v, float& sngPlunge, float& sngAzimuth)
