@@ -1,0 +1,140 @@
+#include "graphics/cStereonet.h"
+
+#include <cmath>
+
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+
+cStereonet::cStereonet()
+    : mFunctions(std::make_unique<cOrvaneFunctions>()),
+      mFileName(std::make_unique<cOrvaneFileName>()),
+      mSub(std::make_unique<cOrvaneSub>()) {
+    // Display switches, pen and graphic-setting defaults are the member initialisers.
+    DXFcolorIndexTable();
+}
+
+cStereonet::~cStereonet() = default;
+
+void cStereonet::GraphicFileName(const std::string& value) {
+    if (!value.empty()) mGraphicFileName = mFileName->GetFileNameExtension(value);
+}
+
+void cStereonet::EPSDrawColor(int color) {
+    if (mEPS) AppendEps(NetEpsColor(color));
+}
+
+void cStereonet::GraphicBooleans(int slot, int value) {
+    const bool b = value != 0;
+    switch (slot) {
+        case 0: bPicture_Filled = b; break;
+        case 1: bPicture_Border = b; break;
+        case 2: bNet_Filled = b; break;
+        case 3: bNet_Ticks = value; break;
+        case 4: bSmallNet_Filled = b; break;
+        case 5: bNet_CentralCross = b; break;
+        case 6: bSlipStriae_Filled = b; break;
+        case 7: bSmallNet_Line = b; break;
+        case 15: bSHerrorBar_Filled = b; break;
+        case 16: bHisto_LineDraw = b; break;
+        case 18: bRose_LineDraw = b; break;
+        case 21: bInsertNet_Ticks = b; break;
+        case 24: bInsertNet_CentralCross = b; break;
+        case 27: bStressAxis_DisplayCenter = b; break;
+        case 28: bStressAxis_DisplayCenterBorder = b; break;
+        default: break;
+    }
+}
+
+void cStereonet::GraphicIntegers(int slot, int value) {
+    switch (slot) {
+        case 0: intDashPattern_Dash = value; break;
+        case 1: intDashPattern_Gap = value; break;
+        case 2: intDotPattern_Dash = value; break;
+        case 3: intDotPattern_Gap = value; break;
+        case 7: intSlipArrow_Scale = static_cast<float>(value) / 10.0f + 1.0f; break;
+        case 8: intSlipArrow_LineLength = value; break;
+        case 9: intSlipArrow_Head = value; break;
+        case 10: intSlipArrow_ApertureAngle = value; break;
+        case 11: intSlipArrow_BarbLength = value; break;
+        case 12: intSH_LineLong = value; break;
+        default: break;
+    }
+}
+
+void cStereonet::GraphicSingles(int slot, float value) {
+    const float v = value + 0.01f;
+    switch (slot) {
+        case 0: sngRose_Opacity = value; break;
+        case 1: sngPicture_BorderLineWidth = v; break;
+        case 3: sngNet_BorderLineWidth = v; break;
+        case 5: sngSmallNet_BorderLineWidth = v; break;
+        case 6: sngSlipStriae_Width = v; break;
+        case 8: sngSlipArrow_LineWidth = v; break;
+        case 9: Pole_Width = static_cast<double>(value) + 0.01; break;
+        case 10: GreatCircle_LineWidth = static_cast<double>(value) + 0.01; break;
+        case 12: sngSH_LineWidth = v; break;
+        case 13: sngSHerrorArc_LineWidth = v; break;
+        case 14: sngSHerrorBar_LineWidth = v; break;
+        case 16: sngHisto_LineWidth = v; break;
+        case 20: sngFocalMec_LineWidth = v; break;
+        case 27: sngStressAxis_Size = v; break;
+        case 28: sngStressAxis_BorderLineWidth = v; break;
+        case 29: sngStressAxis_ExternalLineWidth = v; break;
+        default: break;
+    }
+}
+
+void cStereonet::GraphicLongs(int slot, int value) {
+    switch (slot) {
+        case 0: lngPictureBGColor = value; break;
+        case 1: lngPicture_BorderLineColor = value; break;
+        case 2: lngNet_FillColor = value; break;
+        case 3: lngNet_BorderColor = value; break;
+        case 4: lngSmallNet_FillColor = value; break;
+        case 5: lngSmallNet_BorderColor = value; break;
+        case 14: lngSHerrorBar_LineColor = value; break;
+        case 15: lngSHerrorBar_FillColor = value; break;
+        case 16: lngHisto_BorderColor = value; break;
+        case 17: lngHisto_FillColor = value; break;
+        case 18: lngRose_BorderColor = value; break;
+        case 20: lngFocalMec_BorderColor = value; break;
+        case 21: lngFocalMec_FillColor = value; break;
+        case 25: mHistoFillColor = value; break;
+        case 27: lngStressAxis_FillColor = value; break;
+        case 28: lngStressAxis_BorderColor = value; break;
+        case 29: lngStressAxis_ExternalColor = value; break;
+        default: break;
+    }
+}
+
+void cStereonet::DisplayTextSize(int value) {
+    if (value == 2)
+        mTextScale = 0.66667f;
+    else if (value == 1)
+        mTextScale = 0.8f;
+    else
+        mTextScale = 1.0f;
+}
+
+// ---- Shared helpers of the primitives -------------------------------------------------------
+
+float cStereonet::LineWidthW() const { return mCurrentLineWidth / mPCTHeightScale; }
+
+int cStereonet::ScreenLineWidth() const {
+    if (mCurrentLineWidth <= 0.5f) return 1;
+    return static_cast<int>(std::nearbyint(mCurrentLineWidth));
+}
+
+void cStereonet::AppendEps(const std::string& line) {
+    mNetEpsString += "\r\n";
+    mNetEpsString += line;
+}
+
+void cStereonet::AppendSvg(const std::string& line) {
+    mNetSVGString += "\r\n";
+    mNetSVGString += line;
+}
+
+std::string cStereonet::Y(float y) const { return mOrvaneMain::SingleToDotString(mPCTScaleHeight - y); }

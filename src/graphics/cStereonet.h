@@ -1,0 +1,332 @@
+#pragma once
+// The drawer of one figure (stereonet, rose, histogram, Frohlich triangle, legend).
+// Every drawing call paints the target picture, or, with one of the vector-export switches
+// (EPS, EPS2, DXF, SVG) on, appends the equivalent text to the accumulated document text of
+// that format. The drawer never writes a file: its owner collects the text, adds the trailer
+// and has the exporting window write it.
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "geometry/DirectionCosines.h"
+
+class Picture;
+class cOrvaneFunctions;
+class cOrvaneFileName;
+class cOrvaneSub;
+
+class cStereonet {
+public:
+    cStereonet();
+    ~cStereonet();
+    cStereonet(const cStereonet&) = delete;
+    cStereonet& operator=(const cStereonet&) = delete;
+
+    // ---- Public variable -------------------------------------------------------------------
+    double GreatCircle_LineWidth = 0;  // line width of data great circles (unset reads 0)
+
+    // ---- Identity and files ------------------------------------------------------------------
+    void ObjectID(const std::string& value) { mObjectID = value; }
+    const std::string& ObjectID() const { return mObjectID; }
+    void GroupID(const std::string& value) { mGroupID = value; }
+    const std::string& GroupID() const { return mGroupID; }
+    void FilePathName(const std::string& value) { mFilePathName = value; }
+    const std::string& FilePathName() const { return mFilePathName; }
+    void GraphicFileName(const std::string& value);
+    const std::string& GraphicFileName() const { return mGraphicFileName; }
+
+    // ---- Target and geometry -----------------------------------------------------------------
+    void NetRadius(float value) { mNetRadius = value < 0 ? 0.0f : value; }
+    float NetRadius() const { return mNetRadius; }
+    void NetCx(float value) { mNetCx = value; }
+    float NetCx() const { return mNetCx; }
+    void NetCy(float value) { mNetCy = value; }
+    float NetCy() const { return mNetCy; }
+    void MagneticDeclination(int value) { mMagneticDeclination = value; }
+    int MagneticDeclination() const { return mMagneticDeclination; }
+    void Hemisphere(bool value) { mHemisphere = value; }
+    bool Hemisphere() const { return mHemisphere; }
+    void PROJECTION(bool value) { mPROJECTION = value; }
+    bool PROJECTION() const { return mPROJECTION; }
+    void BGColor(int value) { mBGColor = value; }
+    void PCTHeightScale(float value) { mPCTHeightScale = value; }
+    float PCTHeightScale() const { return mPCTHeightScale; }
+    // The drawer only references the picture; the owner keeps it alive while drawing.
+    void TransferPicture(Picture* picture) { mPicture = picture; }
+    Picture* TransferPicture() const { return mPicture; }
+    float PCTScaleHeight() const { return mPCTScaleHeight; }
+
+    // ---- Display settings --------------------------------------------------------------------
+    void BorderColor(int value) { mBorderColor = value; }
+    void S1ArrowColor(int value) { mS1ArrowColor = value; }
+    void S2ArrowColor(int value) { mS2ArrowColor = value; }
+    void S3ArrowColor(int value) { mS3ArrowColor = value; }
+    void DefaultColor(bool value) { mDefaultColor = value; }
+    void SymbolSize(float value) { mSymbolSize = value < 0 ? 0.0f : value; }
+    float SymbolSize() const { return mSymbolSize; }
+    void DisplayMagNorth(bool value) { mDisplayMagNorth = value; }
+    void NetDisplayPoles(bool value) { mNetDisplayPoles = value; }
+    void NetDisplayGreatCircles(bool value) { mNetDisplayGreatCircles = value; }
+    void NetDisplaySlipDirections(bool value) { mNetDisplaySlipDirections = value; }
+
+    // ---- Accumulated vector texts ------------------------------------------------------------
+    void NetEpsString(const std::string& value) { mNetEpsString = value; }
+    const std::string& NetEpsString() const { return mNetEpsString; }
+    void NetDXFString(const std::string& value) { mNetDXFString = value; }
+    const std::string& NetDXFString() const { return mNetDXFString; }
+    void NetSVGString(const std::string& value) { mNetSVGString = value; }
+    const std::string& NetSVGString() const { return mNetSVGString; }
+
+    // ---- Export switches ---------------------------------------------------------------------
+    void EPS(bool value) { mEPS = value; }
+    bool EPS() const { return mEPS; }
+    void DXF(bool value) { mDXF = value; }
+    bool DXF() const { return mDXF; }
+    void EPS2(bool value) { mEPS2 = value; }
+    bool EPS2() const { return mEPS2; }
+    void DXF2(bool value) { mDXF2 = value; }
+    bool DXF2() const { return mDXF2; }
+    void SVG(bool value) { mSVG = value; }
+    bool SVG() const { return mSVG; }
+    void Insert(bool value) { mInsert = value; }
+
+    // ---- Rose settings -----------------------------------------------------------------------
+    void RoseProjection(bool value) { mRoseProjection = value; }
+    void RoseType(bool value) { mRoseType = value; }
+    void RoseMovingAverageWeighting(bool value) { mRoseMovingAverageWeighting = value; }
+    void RoseAperture(int value) { mRoseAperture = value; }
+    void RoseWeightingFactor(float value) { mRoseWeightingFactor = value; }
+    void RoseBinSize(int value) { mRoseBinSize = value; }
+    void RoseFrequencyLines(bool value) { mRoseFrequencyLines = value; }
+    void RoseBySubset(bool value) { mRoseBySubset = value; }
+    void RoseOrder(int value) { mRoseOrder = value; }
+
+    // ---- Further settings --------------------------------------------------------------------
+    void EPSDrawColor(int color);
+    void HistoFillColor(int value) { mHistoFillColor = value; }
+    int HistoFillColor() const { return mHistoFillColor; }
+    void SlipArrow_LineWidth(float value) { sngSlipArrow_LineWidth = value; }
+    void SH_LineWidth(float value) { sngSH_LineWidth = value; }
+    void LateralProjection(bool value) { mLateralProjection = value; }
+    bool LateralProjection() const { return mLateralProjection; }
+    void SlipTendency(bool value) { mSlipTendency = value; }
+    void DilationTendency(bool value) { mDilationTendency = value; }
+    void nRoseSubsets(int value) { mnRoseSubsets = value; }
+    void ColorByFrohlich(bool value) { mColorByFrohlich = value; }
+    void FrohlichBackColor(int value) { mFrohlichBackColor = value; }
+
+    // Graphic settings by slot of the shared graphic property arrays; unlisted slots are ignored.
+    void GraphicBooleans(int slot, int value);
+    void GraphicIntegers(int slot, int value);
+    void GraphicSingles(int slot, float value);
+    void GraphicLongs(int slot, int value);
+    void DisplayTextSize(int value);
+    float TextScale() const { return mTextScale; }
+
+    // ---- Documents ---------------------------------------------------------------------------
+    void InitialiseNetGraphic();
+
+    // ---- Pen setters and primitives ----------------------------------------------------------
+    void GraphicDrawWidth(float LineWidth);
+    void GraphicLineColor(int LineColor);
+    void GraphicFillColor(int vData);
+    void GraphicComment(const std::string& Comment);
+    void GraphicDrawStyle(int LineStyle);
+    void GraphicDrawCircle(float Cx, float Cy, float Radius, int intFill);
+    void GraphicDrawArc(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, int intFill,
+                        bool bSector);
+    void GraphicDrawSector(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, bool bFilled);
+    void GraphicTextFontName(int Value);
+    void GraphicDrawCentralCross(float Cx, float Cy, float Radius);
+    void GraphicDrawLine(float X1, float Y1, float X2, float Y2);
+    // X and Y are used from element 1 to element Vertice (element 0 is not read).
+    void GraphicDrawPolyLine(std::span<const float> X, std::span<const float> Y, int Vertice, int intFill,
+                             bool bClosed);
+    void GraphicDrawText(float Xpos, float Ypos, const std::string& strText, float FontSize, int TextColor,
+                         int FontType);
+
+    // ---- Net ---------------------------------------------------------------------------------
+    void DrawNet(bool bProcessingNet, bool bNetGrid, int lngNetGridColor);
+    void DrawNetBorder(bool bProcessingNet, bool bInsert);
+
+    // ---- Projection and circles --------------------------------------------------------------
+    void RotationData(float RotPl, float RotAz, int RotAngle, int Step);
+    void DrawGreatCircle(const std::string& PlotType, float Dip, float Dir, int DataColor, float ApicalAngle);
+    void DrawSmallCircle(const std::string& PlotType, float Dip, float Dir, int DataColor, float ApicalAngle);
+
+    // ---- Beach balls and the activation field ------------------------------------------------
+    // PlS and AzS are used from element 1 to 3.
+    void DrawFocalMechanism(std::span<const float> PlS, std::span<const float> AzS, bool bInsert);
+    void DrawMohrActivationField(std::span<const float> Delta, std::span<const float> XI1,
+                                 std::span<const float> YI1, std::span<const float> XI2,
+                                 std::span<const float> YI2, std::span<const float> XI3,
+                                 std::span<const float> YI3, std::span<const float> rMohr,
+                                 std::span<const float> cXMohr, float cYMohr,
+                                 std::span<const float> StartAngle, std::span<const float> Endangle);
+    void FillBeachBallQuadrants(float sngDip1, float sngDir1, float sngDip2, float sngDir2,
+                                const std::string& strMecaType, int lngFillColor);
+
+    // ---- Data points and symbols -------------------------------------------------------------
+    void PlotAxis(const std::string& AxisType, float sngPlunge, float sngAzimuth, int DataColor);
+    void PlotData(const std::string& PlotType, float Pl, float Az, int Symbol, int DataColor);
+    void PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, int Symbol, int DataColor);
+
+    // ---- Slip arrows and tangent lineations --------------------------------------------------
+    void plotStriae(float Dip, float Dir, float Plunge, float Azimuth, std::string strSlip, int& Symbol,
+                    int DataColor);
+    void plotTangent(float Dip, float Dir, float Pl, float Az, std::string StrSense, int& Symbol,
+                     int DataColor);
+
+    // ---- Horizontal stress bars --------------------------------------------------------------
+    void SHLateralProjection(float Pl1, float Az1, float Pl2, float Az2, float Pl3, float Az3,
+                             const std::string& strR, float& RSHmax, float& RShmin);
+    void plotSH(const std::string& strAxis, float SHazim, int DataColor);
+    void DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcColor);
+
+    // ---- Colour texts and graphic groups -----------------------------------------------------
+    std::string NetEpsColor(int ActiveColor) const;
+    std::string NetSVGColor(int ActiveColor) const;
+    void GraphicGroupOpening(const std::string& GroupID);
+    void GraphicGroupClosing();
+
+    // ---- DXF entity and table writers --------------------------------------------------------
+    std::string DXFlstyle(int LineStyle) const;
+    std::string DXFheader() const;
+    std::string DXFtable() const;
+    std::string LwLine(float X1, float Y1, float X2, float Y2);
+    // X and Y are used from element 1 to element Vertice.
+    std::string LwPolyline(std::span<const float> X, std::span<const float> Y, int Vertice, bool bClosed);
+    std::string LwHatch(std::span<const float> X, std::span<const float> Y, int Vertice);
+    std::string DXFcircle(float Cx, float Cy, float Radius) const;
+    std::string DXFtext(float X, float Y, const std::string& strText, int FontType, float TextHeight,
+                        float TextRotation);
+    void DXFInitiateENTITIES();
+    void DXFTerminateEntitiesSection();
+    std::string DXFcolor(int ActiveColor) const;
+    static std::string IncrementHandle(const std::string& strHandle);
+
+    // ---- Read-outs of the pen and the DXF state ----------------------------------------------
+    float CurrentLineWidth() const { return mCurrentLineWidth; }
+    int CurrentLineColor() const { return mCurrentLineColor; }
+    int CurrentFillColor() const { return mCurrentFillColor; }
+    int CurrentLineStyle() const { return mCurrentLineStyle; }
+    const std::string& DXFHandle() const { return mDXFHandle; }
+    // Red, green and blue of colour number index (0 to 255).
+    std::array<int, 3> DXFColorTableEntry(int index) const;
+
+private:
+    friend struct cStereonetProbe;  // white-box access for the unit tests
+
+    // Which export the primitives serve; none means the screen.
+    bool AnyVectorOutput() const { return mEPS || mEPS2 || mDXF || mDXF2 || mSVG; }
+    float LineWidthW() const;  // CurrentLineWidth / PCTHeightScale as a 32-bit float
+    int ScreenLineWidth() const;
+    void AppendEps(const std::string& line);
+    void AppendSvg(const std::string& line);
+    void AppendDxf(const std::string& text) { mNetDXFString += text; }
+    std::string Y(float y) const;  // PostScript / DXF y text of a picture y
+    std::string CurrentDateTimeText() const;
+
+    void EPSSetLineWidth(float width);
+    void SetLineWidthValue(float width) { mCurrentLineWidth = width; }
+    void NodalPlanesFromAxes(float pl1, float az1, float pl2, float az2, float& Dip1, float& Dir1,
+                             float& Dip2, float& Dir2);
+    void AddCirclePoint(bool bReflect, double p, double a, float& x, float& y, int color);
+    void ProjectionDistance(double p, double& r) const;
+    void DrawFocalMechanismCircle(float x, float y, float radius, int color);
+    void DXFcolorIndexTable();
+
+    // Helpers of the drawing routines.
+    void ProjectLine(double plungeRad, double azimuthRad, float& x, float& y) const;
+    void NetPosition(float plungeDeg, float azimuthDeg, float& x, float& y) const;
+    void DrawCirclePointBuffer();
+    void AppendCirclePointsToOutline(bool bReversed);
+    void FloodFillAt(float x, float y, int borderColor);
+    void DrawArrowOnScreen(std::span<const float> x, std::span<const float> y, int head, int DataColor,
+                           bool bStrikeSlip);
+    static void StepPointAlong(float qx, float qy, float n, float k, float phi, float P, float& x, float& y);
+
+    // Owned helpers.
+    std::unique_ptr<cOrvaneFunctions> mFunctions;
+    std::unique_ptr<cOrvaneFileName> mFileName;
+    std::unique_ptr<cOrvaneSub> mSub;
+
+    // Identity and files.
+    std::string mObjectID, mGroupID, mFilePathName, mGraphicFileName;
+
+    // Target and geometry.
+    Picture* mPicture = nullptr;
+    float mNetRadius = 0, mNetCx = 0, mNetCy = 0;
+    float mPCTHeightScale = 1;
+    float mPCTScaleHeight = 0;
+
+    // Projection and display settings.
+    int mMagneticDeclination = 0;
+    bool mHemisphere = false, mPROJECTION = false, mLateralProjection = false;
+    float mSymbolSize = 0;
+    bool mDisplayMagNorth = false, mNetDisplayPoles = false;
+    bool mNetDisplayGreatCircles = true, mNetDisplaySlipDirections = true;
+    bool mDefaultColor = false;
+    int mS1ArrowColor = 0, mS2ArrowColor = 0, mS3ArrowColor = 0;
+    int mBGColor = 0, mBorderColor = 0;
+    bool mInsert = false, mSlipTendency = false, mDilationTendency = false, mColorByFrohlich = false;
+    int mFrohlichBackColor = 0;
+    float mTextScale = 1;
+    double Pole_Width = 0;
+
+    // Rose settings.
+    bool mRoseProjection = false, mRoseType = false, mRoseMovingAverageWeighting = false;
+    bool mRoseFrequencyLines = false, mRoseBySubset = false;
+    int mRoseAperture = 0, mRoseBinSize = 0, mRoseOrder = 0, mnRoseSubsets = 0;
+    float mRoseWeightingFactor = 0;
+    int mHistoFillColor = 0;
+
+    // Graphic settings (fields named after their settings keys).
+    bool bPicture_Filled = true, bPicture_Border = true, bNet_Filled = false;
+    int bNet_Ticks = 0;
+    bool bSmallNet_Filled = false, bNet_CentralCross = false, bSlipStriae_Filled = false;
+    bool bSmallNet_Line = false, bSHerrorBar_Filled = false, bHisto_LineDraw = false;
+    bool bRose_LineDraw = false, bInsertNet_Ticks = false, bInsertNet_CentralCross = false;
+    bool bStressAxis_DisplayCenter = false, bStressAxis_DisplayCenterBorder = false;
+    int intDashPattern_Dash = 5, intDashPattern_Gap = 2, intDotPattern_Dash = 2, intDotPattern_Gap = 5;
+    float intSlipArrow_Scale = 1.2f;
+    int intSlipArrow_LineLength = 15, intSlipArrow_Head = 3, intSlipArrow_ApertureAngle = 45;
+    int intSlipArrow_BarbLength = 10, intSH_LineLong = 10;
+    float sngRose_Opacity = 0, sngPicture_BorderLineWidth = 0.7f, sngNet_BorderLineWidth = 1.5f;
+    float sngSmallNet_BorderLineWidth = 0.7f, sngSlipStriae_Width = 3, sngSlipArrow_LineWidth = 1;
+    float sngSH_LineWidth = 3, sngSHerrorArc_LineWidth = 3, sngSHerrorBar_LineWidth = 1;
+    float sngHisto_LineWidth = 0, sngFocalMec_LineWidth = 1, sngStressAxis_Size = 0;
+    float sngStressAxis_BorderLineWidth = 0, sngStressAxis_ExternalLineWidth = 0;
+    int lngPictureBGColor = 0, lngPicture_BorderLineColor = 0, lngNet_FillColor = 0x80FFFF;
+    int lngNet_BorderColor = 0, lngSmallNet_FillColor = 0x80FFFF, lngSmallNet_BorderColor = 0;
+    int lngSHerrorBar_LineColor = 255, lngSHerrorBar_FillColor = 0xFF00, lngHisto_BorderColor = 0;
+    int lngHisto_FillColor = 0, lngRose_BorderColor = 0, lngFocalMec_BorderColor = 255;
+    int lngFocalMec_FillColor = 0xFF0000, lngStressAxis_FillColor = 0, lngStressAxis_BorderColor = 0;
+    int lngStressAxis_ExternalColor = 0;
+
+    // Current pen.
+    float mCurrentLineWidth = 0.5f;
+    int mCurrentLineColor = 0, mCurrentFillColor = 0, mCurrentLineStyle = 0;
+    std::string SVGDashAttribute = " stroke-dasharray= \"none\"";
+    float SVGStrokeOpacity = 1, SVGFillOpacity = 1;
+    int DXFTextColor = 0;
+
+    // Vector export.
+    bool mEPS = false, mEPS2 = false, mDXF = false, mDXF2 = false, mSVG = false;
+    std::string mNetEpsString, mNetDXFString, mNetSVGString;
+    std::string SVGIndent;
+    std::string mDXFHandle;
+    std::array<std::array<int, 3>, 256> DXFColorTable{};
+
+    // Working buffers: the traced circle, the assembled outline, the lateral rotations.
+    std::array<float, 371> CirclePointX{}, CirclePointY{};
+    int CirclePointCount = 0;
+    bool KeepCirclePoints = false;
+    int CircleStep = 0;
+    std::array<float, 1001> OutlinePointX{}, OutlinePointY{};
+    int OutlinePointCount = 0;
+    RotationMatrixArray LateralRotation1{}, LateralRotation2{}, LateralRotation3{}, LateralRotation4{};
+};

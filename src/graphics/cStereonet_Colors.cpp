@@ -1,0 +1,64 @@
+// PostScript and SVG colour texts, graphic groups and comments.
+#include <cmath>
+#include <string>
+
+#include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
+
+namespace {
+
+// A colour byte divided by 256, rounded to four decimals (halves to even), shortest text.
+std::string EpsComponent(int byte) {
+    // byte / 256 * 10000 = byte * 625 / 16 is exact in double precision.
+    const long long n = static_cast<long long>(std::nearbyint(static_cast<double>(byte) * 625.0 / 16.0));
+    std::string text = std::to_string(n / 10000);
+    long long frac = n % 10000;
+    if (frac != 0) {
+        std::string digits = std::to_string(frac);
+        digits.insert(0, 4 - digits.size(), '0');
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string cStereonet::NetEpsColor(int ActiveColor) const {
+    const std::string rgb = EpsComponent(ActiveColor & 0xFF) + " " + EpsComponent((ActiveColor >> 8) & 0xFF) +
+                            " " + EpsComponent((ActiveColor >> 16) & 0xFF);
+    if (mEPS) return "/DeviceRGB setcolorspace " + rgb + " setcolor";
+    if (mEPS2) return rgb + " setrgbcolor";
+    return std::string();
+}
+
+std::string cStereonet::NetSVGColor(int ActiveColor) const {
+    return "rgb(" + std::to_string(ActiveColor & 0xFF) + "," + std::to_string((ActiveColor >> 8) & 0xFF) + "," +
+           std::to_string((ActiveColor >> 16) & 0xFF) + ")";
+}
+
+void cStereonet::GraphicGroupOpening(const std::string& GroupID) {
+    if (mSVG) {
+        AppendSvg(SVGIndent + "<g id= \"" + mVectorText::SvgEscape(GroupID) + "\">");
+        mGroupID = GroupID;
+        SVGIndent += "  ";
+    } else {
+        GraphicComment(GroupID);
+    }
+}
+
+void cStereonet::GraphicGroupClosing() {
+    if (!mSVG) return;
+    if (SVGIndent.size() > 1) SVGIndent.resize(SVGIndent.size() - 2);
+    AppendSvg(SVGIndent + "</g>");
+}
+
+void cStereonet::GraphicComment(const std::string& Comment) {
+    if (mEPS) {
+        AppendEps("% " + mVectorText::OneLine(Comment));
+    } else if (mDXF) {
+        mNetDXFString += "\r\n999\r\n" + mVectorText::OneLine(Comment);
+    } else if (mSVG) {
+        AppendSvg(SVGIndent + "<!-- " + mVectorText::SvgComment(Comment) + " -->");
+    }
+}

@@ -1,0 +1,305 @@
+// Pen setters, line styles, fonts, lines, polylines and texts: painted on the target picture or
+// appended to the text of the active vector export.
+#include <cmath>
+#include <string>
+
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
+#include "platform/forms/Picture.h"
+
+namespace {
+
+std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
+std::string Q(const std::string& value) { return "\"" + value + "\""; }
+
+// The PostScript font line of the first flavour for a font code; unlisted codes get Helvetica
+// so that the following "selectfont" always has a font name to select.
+std::string EpsFontLine(int code) {
+    switch (code) {
+        case 10: return "  /Courier";
+        case 11: return "  /Courier-Bold";
+        case 20: return "  /Helvetica";
+        case 21: return "  /Helvetica-Bold";
+        case 30: return "  /Times";
+        case 31: return "  /Times-Bold";
+        case 40: return "  /Symbol";
+        case 41: return "  /Symbol-Bold";
+        default: return std::string();
+    }
+}
+
+std::string Eps2FontLine(int code) {
+    switch (code) {
+        case 10: return "/Courier findfont";
+        case 11: return "/Courier-Bold findfont";
+        case 12: return "/Calibri findfont";
+        case 14: return "/Times-New-Roman-PS findfont";
+        case 20: return "/Helvetica findfont";
+        case 21: return "/Helvetica-Bold findfont";
+        case 22: return "/MS-Reference-Sans-Serif findfont";
+        case 30: return "/Times findfont";
+        case 31: return "/Times-Bold findfont";
+        case 40: return "/Symbol findfont";
+        case 41: return "/Symbol-Bold findfont";
+        default: return "/Arial findfont";
+    }
+}
+
+std::string SvgFontFamily(int code) {
+    switch (code) {
+        case 10: case 11: return "Courier";
+        case 20: case 21: return "sans-serif, Helvetica, Arial";
+        case 30: case 31: return "Times";
+        case 40: case 41: return "Symbol";
+        default: return std::string();
+    }
+}
+
+}  // namespace
+
+// ---- Pen setters ----------------------------------------------------------------------------
+
+void cStereonet::GraphicDrawWidth(float LineWidth) {
+    if (mPicture) {
+        const float rounded = std::nearbyint(LineWidth);
+        mPicture->DrawWidth(rounded == 0 ? 1.0f : std::nearbyint(LineWidth + 0.51f));
+    }
+    mCurrentLineWidth = LineWidth;
+    if (mEPS) AppendEps(Num(LineWidthW()) + " setlinewidth");
+}
+
+void cStereonet::EPSSetLineWidth(float width) {
+    if (mEPS) AppendEps(Num(width / mPCTHeightScale) + " setlinewidth");
+}
+
+void cStereonet::GraphicLineColor(int LineColor) {
+    mCurrentLineColor = LineColor;
+    if (mEPS) AppendEps(NetEpsColor(LineColor));
+}
+
+void cStereonet::GraphicFillColor(int vData) { mCurrentFillColor = vData; }
+
+void cStereonet::GraphicDrawStyle(int LineStyle) {
+    mCurrentLineStyle = LineStyle;
+    if (mEPS || mEPS2) {
+        if (LineStyle == 0)
+            AppendEps("[ ]  0  setdash");
+        else if (LineStyle == 1)
+            AppendEps("[" + std::to_string(intDotPattern_Dash) + "  " + std::to_string(intDotPattern_Gap) +
+                      "]  0  setdash");
+        else if (LineStyle == 2)
+            AppendEps("[" + std::to_string(intDashPattern_Dash) + "  " + std::to_string(intDashPattern_Gap) +
+                      "]  0  setdash");
+    } else if (mDXF || mDXF2) {
+        // The DXF writers read the current line style.
+    } else if (mSVG) {
+        if (LineStyle == 0)
+            SVGDashAttribute = " stroke-dasharray= \"none\"";
+        else if (LineStyle == 1)
+            SVGDashAttribute = " stroke-dasharray= \"2,2\"";
+        else if (LineStyle == 2)
+            SVGDashAttribute = " stroke-dasharray= \"5,2\"";
+    } else if (mPicture) {
+        mPicture->DrawStyle(LineStyle == 0 ? vb::vbSolid : vb::vbDot);
+    }
+}
+
+void cStereonet::GraphicTextFontName(int Value) {
+    if (!mEPS) return;
+    const std::string line = EpsFontLine(Value);
+    if (!line.empty()) AppendEps(line);
+}
+
+void cStereonet::GraphicDrawCentralCross(float Cx, float Cy, float Radius) {
+    if (!mEPS) return;
+    const float d = Radius * 0.1f;
+    AppendEps("% Draw central cross");
+    AppendEps("  " + Num(Cx - d) + " " + Y(Cy) + " moveto");
+    AppendEps("  " + Num(Cx + d) + " " + Y(Cy) + " lineto stroke");
+    AppendEps("  " + Num(Cx) + " " + Num(mPCTScaleHeight - Cy - d) + " moveto");
+    AppendEps("  " + Num(Cx) + " " + Num(mPCTScaleHeight - Cy + d) + " lineto stroke");
+}
+
+// ---- Lines and polylines --------------------------------------------------------------------
+
+void cStereonet::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
+    if (mEPS) {
+        AppendEps(Num(LineWidthW()) + " setlinewidth");
+        AppendEps("  " + Num(X1) + " " + Y(Y1) + " moveto");
+        AppendEps("  " + Num(X2) + " " + Y(Y2) + " lineto stroke");
+    } else if (mDXF) {
+        AppendDxf(LwLine(X1, Y1, X2, Y2));
+    } else if (mEPS2) {
+        AppendEps("newpath");
+        AppendEps("  " + Num(X1) + " " + Y(Y1) + " moveto");
+        AppendEps("  " + Num(X2) + " " + Y(Y2) + " lineto");
+        AppendEps("  " + Num(LineWidthW()) + " setlinewidth");
+        AppendEps("  " + NetEpsColor(mCurrentLineColor));
+        AppendEps("stroke");
+    } else if (mDXF2) {
+    } else if (mSVG) {
+        AppendSvg(SVGIndent + "<path id=" + Q(mVectorText::SvgEscape(mObjectID)) + " d=" +
+                  Q("M" + Num(X1) + " " + Num(Y1) + " L " + Num(X2) + " " + Num(Y2)) +
+                  " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " stroke-width=" + Q(Num(LineWidthW())) +
+                  SVGDashAttribute + "/>");
+    } else if (mPicture) {
+        mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
+        mPicture->Line(X1, Y1, X2, Y2, mCurrentLineColor);
+    }
+}
+
+void cStereonet::GraphicDrawPolyLine(std::span<const float> X, std::span<const float> Y_, int Vertice,
+                                     int intFill, bool bClosed) {
+    // Never read past the arrays the caller handed over.
+    const int available = static_cast<int>(std::min(X.size(), Y_.size())) - 1;
+    if (Vertice > available) Vertice = available;
+    if (Vertice < 2) return;
+    const bool fill = intFill == 0 || intFill == 2;
+    const bool outline = intFill == 0 || intFill == 1;
+    const std::string W = Num(LineWidthW());
+
+    auto eps2FillAndOutline = [&]() {
+        if (fill) {
+            AppendEps("  " + W + " setlinewidth");
+            AppendEps("  " + NetEpsColor(mCurrentFillColor));
+            AppendEps("gsave fill grestore");
+        }
+        if (outline) {
+            AppendEps("  " + W + " setlinewidth");
+            AppendEps("  " + NetEpsColor(mCurrentLineColor));
+            AppendEps("stroke");
+        }
+    };
+
+    if (Vertice == 2) {
+        if (mEPS) {
+            AppendEps(NetEpsColor(mCurrentLineColor));
+            AppendEps(W + " setlinewidth");
+            AppendEps("  " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
+            AppendEps("  " + Num(X[2]) + " " + Y(Y_[2]) + " lineto stroke");
+        } else if (mDXF) {
+            AppendDxf(LwLine(X[1], Y_[1], X[2], Y_[2]));
+        } else if (mEPS2) {
+            AppendEps("newpath");
+            AppendEps("  " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
+            AppendEps("  " + Num(X[2]) + " " + Y(Y_[2]) + " lineto");
+            eps2FillAndOutline();
+        } else if (mDXF2) {
+        } else if (mSVG) {
+            AppendSvg(SVGIndent + "<path d=" +
+                      Q("M" + Num(X[1]) + " " + Num(Y_[1]) + " L " + Num(X[2]) + " " + Num(Y_[2])) +
+                      " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " stroke-width=" + Q(W) +
+                      SVGDashAttribute + "/>");
+        } else if (mPicture) {
+            mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
+            mPicture->Line(X[1], Y_[1], X[2], Y_[2], mCurrentLineColor);
+        }
+        return;
+    }
+
+    if (mEPS) {
+        AppendEps("/box");
+        AppendEps("    {newpath");
+        AppendEps("      " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
+        for (int i = 2; i <= Vertice; ++i) AppendEps("      " + Num(X[i]) + " " + Y(Y_[i]) + " lineto");
+        if (bClosed) AppendEps("      closepath");
+        AppendEps("    }def");
+        AppendEps("gsave");
+        if (fill) {
+            AppendEps(W + " setlinewidth");
+            AppendEps(NetEpsColor(mCurrentFillColor));
+            AppendEps("box fill");
+        }
+        if (outline) {
+            AppendEps(W + " setlinewidth");
+            AppendEps(NetEpsColor(mCurrentLineColor));
+            AppendEps("box stroke");
+        }
+        AppendEps("grestore");
+    } else if (mDXF) {
+        if (fill) AppendDxf(LwHatch(X, Y_, Vertice));
+        if (outline) AppendDxf(LwPolyline(X, Y_, Vertice, bClosed));
+    } else if (mEPS2) {
+        AppendEps("newpath");
+        AppendEps("  " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
+        for (int i = 2; i <= Vertice; ++i) AppendEps("  " + Num(X[i]) + " " + Y(Y_[i]) + " lineto");
+        if (bClosed) mNetEpsString += " closepath";
+        eps2FillAndOutline();
+    } else if (mDXF2) {
+    } else if (mSVG) {
+        std::string line = SVGIndent + "<path id=" + Q(mVectorText::SvgEscape(mObjectID)) + " d=\"M" + Num(X[1]) +
+                           " " + Num(Y_[1]);
+        for (int i = 2; i <= Vertice; ++i) line += " L " + Num(X[i]) + " " + Num(Y_[i]);
+        if (bClosed) line += " Z";
+        line += "\"";
+        const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
+        const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
+        if (intFill == 0)
+            line += " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q(FC) + SVGDashAttribute +
+                    " stroke-opacity=" + Q(SO) + " fill-opacity=" + Q(FO) + "/>";
+        else if (intFill == 1)
+            line += " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q("none") + SVGDashAttribute +
+                    " stroke-opacity=" + Q(SO) + "/>";
+        else if (intFill == 2)
+            line += " stroke=" + Q("none") + " fill=" + Q(FC) + SVGDashAttribute + " fill-opacity=" + Q(FO) + "/>";
+        else
+            line += " stroke=" + Q(SC) + " fill=" + Q("none") + "/>";  // keep the element well formed
+        AppendSvg(line);
+    } else if (mPicture) {
+        mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
+        for (int i = 1; i < Vertice; ++i) mPicture->Line(X[i], Y_[i], X[i + 1], Y_[i + 1], mCurrentLineColor);
+        if (bClosed) mPicture->Line(X[Vertice], Y_[Vertice], X[1], Y_[1], mCurrentLineColor);
+    }
+}
+
+// ---- Texts ----------------------------------------------------------------------------------
+
+void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strText, float FontSize,
+                                 int TextColor, int FontType) {
+    const float S = FontSize * 1.3f;
+    const float D = FontSize * 1.3f / mPCTHeightScale + 4.0f;
+    const float baseline = Ypos + D;
+    if (mEPS) {
+        std::string font = EpsFontLine(FontType);
+        if (font.empty()) font = "  /Helvetica";
+        AppendEps(font);
+        AppendEps("  " + Num(S) + " selectfont");
+        AppendEps(NetEpsColor(TextColor));
+        AppendEps("  " + Num(Xpos) + " " + Y(baseline) + " moveto");
+        AppendEps("  (" + mVectorText::PsString(strText) + ") show");
+    } else if (mDXF) {
+        DXFTextColor = TextColor;
+        AppendDxf(DXFtext(Xpos, Ypos + FontSize / mPCTHeightScale + 4.0f, strText, FontType, FontSize, 0));
+    } else if (mEPS2) {
+        AppendEps(Eps2FontLine(FontType));
+        AppendEps("  " + Num(S) + " scalefont");
+        AppendEps("  setfont");
+        AppendEps("  newpath");
+        AppendEps("  " + NetEpsColor(TextColor));
+        AppendEps("  " + Num(Xpos) + " " + Y(baseline) + " moveto");
+        AppendEps("  (" + mVectorText::PsString(strText) + ") show");
+    } else if (mDXF2) {
+    } else if (mSVG) {
+        const int pt = static_cast<int>(std::nearbyint(FontSize * 1.1f));
+        AppendSvg(SVGIndent + "<text id=" + Q(mVectorText::SvgEscape(mObjectID)) + " x=" + Q(Num(Xpos)) +
+                  " y=" + Q(Num(baseline)) + " font-family=" + Q(SvgFontFamily(FontType)) +
+                  " font-size=" + Q(std::to_string(pt) + "pt") + " font-weight=" + Q("bold") +
+                  " stroke=" + Q("none") + " fill=" + Q(NetSVGColor(TextColor)) + " text-anchor=" + Q("left") +
+                  ">" + mVectorText::SvgEscape(strText) + "</text>");
+    } else if (mPicture) {
+        switch (FontType) {
+            case 10: case 20: case 30: mPicture->FontName("verdana"); mPicture->FontBold(false); break;
+            case 11: case 21: case 31: mPicture->FontName("verdana"); mPicture->FontBold(true); break;
+            case 40: mPicture->FontName("symbol"); mPicture->FontBold(false); break;
+            case 41: mPicture->FontName("symbol"); mPicture->FontBold(true); break;
+            default: break;
+        }
+        if (FontSize == 0 || mTextScale == 0) return;
+        mPicture->FontSize(FontSize * mTextScale);
+        mPicture->CurrentX(Xpos);
+        mPicture->CurrentY(Ypos);
+        mPicture->ForeColor(TextColor);
+        mPicture->Print(strText);
+    }
+}
