@@ -134,15 +134,15 @@ TEST(DxfWriter, TextLayoutStylesAndRotation) {
                           {40, "ARIAL"},    {30, "TIMES"},      {31, "TIMES_BOLD"}, {12, ""}};
     for (const auto& c : cases) {
         const auto lines = SplitLines(s.DXFtext(0, 0, "x", c.font, 1, 0));
-        EXPECT_EQ(lines[28], c.style) << c.font;
+        EXPECT_EQ(lines[26], c.style) << c.font;
     }
 }
 
 TEST(DxfWriter, TextWithLineBreaksStaysOneValue) {
     cStereonet s;
     const auto lines = SplitLines(s.DXFtext(0, 0, "two\r\nlines", 20, 1, 0));
-    EXPECT_EQ(lines[24], "two  lines");
-    EXPECT_EQ(lines[25], "  50");
+    EXPECT_EQ(lines[22], "two  lines");
+    EXPECT_EQ(lines[23], "  50");
 }
 
 TEST(DxfWriter, SectionStartAndEndOnlyWithDxfOn) {
