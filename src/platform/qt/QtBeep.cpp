@@ -1,0 +1,5 @@
+#include "platform/qt/QtBeep.h"
+
+#include <QApplication>
+
+void QtBeep::Sound() { QApplication::beep(); }

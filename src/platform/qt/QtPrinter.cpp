@@ -1,0 +1,75 @@
+#include "platform/qt/QtPrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/RasterPicture.h"
+
+QtPrinter::QtPrinter() {
+  QtApplication::Ensure();
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::ShowPrinter() {
+  QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::PrintPicture(const Picture& image) {
+  if (const auto* raster = dynamic_cast<const RasterPicture*>(&image))
+    return PrintImage(raster->Composite());
+  auto copy = image.Clone();
+  if (const auto* raster = dynamic_cast<const RasterPicture*>(copy.get()))
+    return PrintImage(raster->Composite());
+  return false;
+}
+
+namespace {
+
+bool Paint(QPrinter& printer, const QImage& image) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page = painter.viewport();
+  QSize size = image.size();
+  size.scale(page.size(), Qt::KeepAspectRatio);
+  painter.setViewport(page.x(), page.y(), size.width(), size.height());
+  painter.setWindow(image.rect());
+  painter.drawImage(0, 0, image);
+  return painter.end();
+}
+
+}  // namespace
+
+bool QtPrinter::PrintImage(const QImage& image) {
+  if (image.isNull()) return false;
+  if (pdfPath_.empty()) {
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setOutputFileName(QString());
+    return Paint(*printer_, image);
+  }
+  // The PDF is written beside its target and renamed over it only when complete.
+  const QString target = QString::fromStdString(pdfPath_);
+  const QFileInfo info(target);
+  QTemporaryFile temp(info.absolutePath() + "/.orvane-print-XXXXXX.pdf");
+  if (!temp.open()) return false;
+  const QString tempPath = temp.fileName();
+  temp.close();
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(tempPath);
+  const bool ok = Paint(*printer_, image);
+  printer_->setOutputFileName(QString());
+  if (!ok || QFileInfo(tempPath).size() == 0) return false;
+  if (QFile::exists(target) && !QFile::remove(target)) return false;
+  if (!QFile::rename(tempPath, target)) return false;
+  temp.setAutoRemove(false);
+  return true;
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtCursor.h"
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/RasterPicture.h"
+
+namespace {
+
+class QtServices : public ::testing::Test {
+ protected:
+  void SetUp() override { QtApplication::Ensure(); }
+};
+
+TEST_F(QtServices, MessageBoxButtonsDefaultsAndEscape) {
+  struct Case {
+    int style;
+    std::vector<int> answers;
+    int defaultAnswer;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {vb::vbOKOnly, {vb::vbOK}, vb::vbOK, QMessageBox::NoIcon},
+      {vb::vbYesNoCancel | vb::vbQuestion | vb::vbDefaultButton2,
+       {vb::vbYes, vb::vbNo, vb::vbCancel}, vb::vbNo, QMessageBox::Question},
+      {vb::vbAbortRetryIgnore | vb::vbCritical, {vb::vbAbort, vb::vbRetry, vb::vbIgnore},
+       vb::vbAbort, QMessageBox::Critical},
+      {vb::vbRetryCancel | vb::vbExclamation, {vb::vbRetry, vb::vbCancel}, vb::vbRetry,
+       QMessageBox::Warning},
+      {vb::vbOKCancel | vb::vbInformation | vb::vbDefaultButton2, {vb::vbOK, vb::vbCancel},
+       vb::vbCancel, QMessageBox::Information},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    QtMessageBox::Built b = QtMessageBox::Build("File not found !", c.style, "Opening file");
+    EXPECT_EQ(b.box->text(), "File not found !");
+    EXPECT_EQ(b.box->windowTitle(), "Opening file");
+    EXPECT_EQ(b.box->icon(), c.icon);
+    std::vector<int> got;
+    for (QAbstractButton* button : b.box->buttons()) got.push_back(b.answers.at(button));
+    std::sort(got.begin(), got.end());
+    std::vector<int> want = c.answers;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
+    ASSERT_NE(b.box->defaultButton(), nullptr);
+    EXPECT_EQ(b.answers.at(b.box->defaultButton()), c.defaultAnswer);
+    // Closed without a button: the escape answer.
+    EXPECT_EQ(QtMessageBox::AnswerOf(b, c.style), vb::EscapeAnswer(c.style));
+  }
+  EXPECT_EQ(QtMessageBox::Build("x", 0, "").box->windowTitle(), QApplication::applicationName());
+}
+
+TEST_F(QtServices, MessageBoxShowReturnsTheClickedButton) {
+  QtMessageBox mb;
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(mb.Show("Save?", vb::vbYesNoCancel), vb::vbNo);
+}
+
+TEST_F(QtServices, FileDialogFiltersIndexAndNames) {
+  QTemporaryDir dir;
+  FileDialogRequest req;
+  req.title = "Save Graphic";
+  req.filter = "Bitmap (*.bmp)|*.bmp|Scalable Vector Graphics (*.svg)|*.svg|";
+  req.filterIndex = 2;
+  req.fileName = (dir.path() + "/net").toStdString();
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  QtFileDialog::Configure(dialog, req, true);
+  EXPECT_EQ(dialog.windowTitle(), "Save Graphic");
+  ASSERT_EQ(dialog.nameFilters().size(), 2);
+  EXPECT_EQ(dialog.defaultSuffix(), "svg");
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  FileDialogResult cancelled = QtFileDialog::ResultOf(dialog, false, req);
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_EQ(cancelled.filterIndex, 2);
+  dialog.selectNameFilter(dialog.nameFilters()[0]);
+  EXPECT_EQ(QtFileDialog::ResultOf(dialog, false, req).filterIndex, 1);
+
+  FileDialogRequest open;
+  open.filter = "Data|*.ovx;*.txt|All|*.*";
+  open.multiSelect = true;
+  QFileDialog od;
+  od.setOption(QFileDialog::DontUseNativeDialog, true);
+  QtFileDialog::Configure(od, open, false);
+  EXPECT_EQ(od.fileMode(), QFileDialog::ExistingFiles);
+  EXPECT_TRUE(od.nameFilters()[0].endsWith("(*.ovx *.txt)"));
+}
+
+TEST_F(QtServices, SettingsPersistAndIgnoreCase) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  {
+    QtSettingsStore s(folder);
+    EXPECT_EQ(s.GetSetting("Orvane", "Startup", "Filename", "dflt"), "dflt");
+    s.SaveSetting("Orvane", "Startup", "FileName", "C:/a b/é.ovx");
+    s.SaveSetting("Orvane", "STARTUP", "filename", "/data/é.ovx");  // same key
+    s.SaveSetting("Orvane", "RecentFile", "File1", "one");
+    s.SaveSetting("Orvane", "RecentFile", "File2", "two");
+  }
+  QtSettingsStore s(folder);  // a new store reads the files back
+  EXPECT_EQ(s.GetSetting("orvane", "startup", "FILENAME"), "/data/é.ovx");
+  const auto startup = s.GetAllSettings("Orvane", "Startup");
+  ASSERT_EQ(startup.size(), 1u);
+  EXPECT_EQ(startup[0].first, "FileName");
+  EXPECT_EQ(s.GetAllSettings("Orvane", "recentfile").size(), 2u);
+  s.DeleteSetting("Orvane", "recentFILE", "file1");
+  EXPECT_EQ(s.GetSetting("Orvane", "RecentFile", "File1", "-"), "-");
+  EXPECT_EQ(s.GetSetting("Orvane", "RecentFile", "File2", "-"), "two");
+  s.DeleteSetting("Orvane", "RecentFile");
+  EXPECT_TRUE(s.GetAllSettings("Orvane", "RecentFile").empty());
+  // Another application name is another store.
+  EXPECT_EQ(s.GetSetting("Other", "Startup", "FileName", "none"), "none");
+}
+
+TEST_F(QtServices, ClipboardTextAndImage) {
+  QtClipboard clip;
+  ASSERT_TRUE(clip.SetText("a\tb\r\nc"));
+  EXPECT_TRUE(clip.HasText());
+  EXPECT_EQ(clip.GetText(), "a\tb\r\nc");
+  RasterPicture pic(6, 4);
+  pic.ScaleMode(vb::vbPixels);
+  pic.PSet(2, 1, vb::vbRed);
+  ASSERT_TRUE(clip.SetImage(pic));
+  EXPECT_TRUE(clip.HasImage());
+  auto back = clip.GetImage();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Width(), 6);
+  EXPECT_EQ(back->Point(2, 1), vb::vbRed);
+  EXPECT_EQ(back->Point(3, 1), vb::vbWhite);
+  clip.Clear();
+  EXPECT_FALSE(clip.HasImage());
+}
+
+TEST_F(QtServices, PrinterWritesAWholePdfOrFails) {
+  QTemporaryDir dir;
+  QtPrinter printer;
+  RasterPicture pic(120, 80);
+  pic.ScaleMode(vb::vbPixels);
+  pic.Circle(60, 40, 30, vb::vbBlue);
+  const QString path = dir.path() + "/form.pdf";
+  printer.OutputFileName(path.toStdString());
+  ASSERT_TRUE(printer.PrintPicture(pic));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  f.close();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  printer.OutputFileName((dir.path() + "/missing/x.pdf").toStdString());
+  EXPECT_FALSE(printer.PrintPicture(pic));
+  RasterPicture empty(0, 0);
+  printer.OutputFileName(path.toStdString());
+  EXPECT_FALSE(printer.PrintPicture(empty));
+}
+
+TEST_F(QtServices, BusyCursorNests) {
+  QtCursor cursor;
+  cursor.BeginBusy();
+  cursor.BeginBusy();
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  cursor.EndBusy();
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  cursor.EndBusy();
+  cursor.EndBusy();  // one too many is harmless
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
