@@ -34,6 +34,7 @@ public:
 
 protected:
   void ListIndexChanged() override;
+  void DefaultKeyPress(int keyAscii) override;
 
 private:
   void SetText(const std::string& v, bool raise);

@@ -23,6 +23,10 @@ public:
   bool Value() const { return false; }
   void Value(bool press);
 
+protected:
+  void DefaultKeyDown(int keyCode, int shift) override;  // Enter presses the button
+  void DefaultKeyPress(int keyAscii) override;          // Space presses the button
+
 private:
   std::string caption_;
   bool default_ = false, cancel_ = false;

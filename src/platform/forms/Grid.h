@@ -228,12 +228,18 @@ private:
   CellFormat& FormatRef(int r, int c) { return fmt_[static_cast<size_t>(Idx(r, c))]; }
   template <class F>
   void ApplyToTarget(F&& f);  // current cell or selection per FillStyle
-  void MoveCurrent(int r, int c, int rSel, int cSel, bool fromCode);
+  void MoveCurrent(int r, int c, int rSel, int cSel, bool fromCode, bool scroll = true);
   void EnsureVisible(int r, int c);
   void SetTop(int topRow, int leftCol, bool raise);
   int NextVisibleRow(int r, int step) const;
   int NextVisibleCol(int c, int step) const;
   int VisibleRowsFrom(int top) const;
+  int FixedHeight() const;
+  int FixedWidth() const;
+  int MaxTopRow() const;
+  int MaxLeftCol() const;
+  void UserTarget(int& r, int& c, int& rs, int& cs) const;
+  void ClampCurrent();
   void Changed(Prop p);
   void CellsChanged(int r1, int c1, int r2, int c2);
   void ResizeStorage(int rows, int cols);
@@ -242,6 +248,7 @@ private:
   std::vector<std::string> text_;
   std::vector<CellFormat> fmt_;
   std::vector<int> rowHeight_, colWidth_, colAlign_;
+  int defaultRowHeight_ = kDefaultRowHeight, defaultColWidth_ = kDefaultColWidth;
   std::vector<long> rowData_, colData_;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   int topRow_ = 1, leftCol_ = 1;

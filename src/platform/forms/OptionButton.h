@@ -24,6 +24,7 @@ protected:
   void DefaultClick() override;
 
 private:
+  void SetValue(bool v, bool raise);
   std::string caption_;
   bool value_ = false;
   int style_ = 0;

@@ -54,6 +54,7 @@ public:
   void UserSetText(const std::string& text);
 
   // Code helpers shared with other text-holding controls.
+  static std::u32string CodePoints(const std::string& utf8);
   static int CharCount(const std::string& utf8);
   static std::string CharSubstr(const std::string& utf8, int start, int count = -1);
   static int KeyAsciiForCodePoint(char32_t cp);

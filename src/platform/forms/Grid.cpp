@@ -1,0 +1,909 @@
+#include "platform/forms/Grid.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <numeric>
+#include <stdexcept>
+
+#include "platform/forms/Form.h"
+
+namespace forms {
+
+namespace {
+
+// Whether a cell text reads as a number (blanks around it, a sign, digits with "." or "," as the
+// decimal sign, an exponent); the value goes to out.
+bool ParseNumber(const std::string& s, double& out) {
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  if (b == e) return false;
+  std::string t;
+  t.reserve(e - b);
+  bool digit = false, point = false, exp = false;
+  for (size_t i = b; i < e; ++i) {
+    char ch = s[i];
+    if (std::isdigit(static_cast<unsigned char>(ch))) {
+      digit = true;
+    } else if ((ch == '+' || ch == '-') && (i == b || s[i - 1] == 'e' || s[i - 1] == 'E')) {
+    } else if ((ch == '.' || ch == ',') && !point && !exp) {
+      point = true;
+      ch = '.';
+    } else if ((ch == 'e' || ch == 'E') && digit && !exp && i + 1 < e) {
+      exp = true;
+    } else {
+      return false;
+    }
+    t += ch;
+  }
+  if (!digit) return false;
+  char* end = nullptr;
+  out = std::strtod(t.c_str(), &end);
+  return end && *end == '\0';
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = std::tolower(static_cast<unsigned char>(a[i]));
+    const int y = std::tolower(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CompareCase(const std::string& a, const std::string& b) {
+  const int r = a.compare(b);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+template <class T>
+void RotateBlocks(std::vector<T>& v, size_t block, size_t from, size_t to, bool left) {
+  // Rotates blocks from..to (inclusive) by one block, left or right.
+  auto first = v.begin() + static_cast<std::ptrdiff_t>(from * block);
+  auto last = v.begin() + static_cast<std::ptrdiff_t>((to + 1) * block);
+  if (left)
+    std::rotate(first, first + static_cast<std::ptrdiff_t>(block), last);
+  else
+    std::rotate(first, last - static_cast<std::ptrdiff_t>(block), last);
+}
+
+}  // namespace
+
+Grid::Grid() {
+  BackColor(vbWindowBackground);
+  ForeColor(vbWindowText);
+  Move(0, 0, 4800, 3000);
+  ResizeStorage(2, 2);
+}
+
+// --- change reporting ------------------------------------------------------------------------
+
+void Grid::Changed(Prop p) {
+  if (!redraw_) {
+    pending_ = true;
+    return;
+  }
+  Notify(p);
+}
+
+void Grid::CellsChanged(int r1, int c1, int r2, int c2) {
+  if (!redraw_) {
+    pending_ = true;
+    return;
+  }
+  if (ControlPeer* p = Peer()) p->CellsChanged(*this, std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2));
+}
+
+void Grid::Redraw(bool v) {
+  if (redraw_ == v) return;
+  redraw_ = v;
+  if (v && pending_) {
+    pending_ = false;
+    Notify(Prop::Structure);
+  }
+}
+
+// --- structure -------------------------------------------------------------------------------
+
+void Grid::CheckRow(int r) const {
+  if (r < 0 || r >= rows_) throw std::out_of_range(Name() + ": row " + std::to_string(r) + " of " + std::to_string(rows_));
+}
+
+void Grid::CheckCol(int c) const {
+  if (c < 0 || c >= cols_) throw std::out_of_range(Name() + ": column " + std::to_string(c) + " of " + std::to_string(cols_));
+}
+
+void Grid::ResizeStorage(int rows, int cols) {
+  const auto R = static_cast<size_t>(rows), C = static_cast<size_t>(cols);
+  if (cols == cols_ && !text_.empty()) {
+    text_.resize(R * C);
+    fmt_.resize(R * C);
+  } else {
+    std::vector<std::string> t(R * C);
+    std::vector<CellFormat> f(R * C);
+    const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
+    for (int r = 0; r < keepR && !text_.empty(); ++r)
+      for (int c = 0; c < keepC; ++c) {
+        t[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = std::move(text_[static_cast<size_t>(Idx(r, c))]);
+        f[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = fmt_[static_cast<size_t>(Idx(r, c))];
+      }
+    text_.swap(t);
+    fmt_.swap(f);
+  }
+  rowHeight_.resize(R, defaultRowHeight_);
+  rowData_.resize(R, 0);
+  colWidth_.resize(C, defaultColWidth_);
+  colAlign_.resize(C, flexAlignGeneral);
+  colData_.resize(C, 0);
+  rows_ = rows;
+  cols_ = cols;
+}
+
+void Grid::ClampCurrent() {
+  auto clampRow = [&](int r) { return std::clamp(r, std::min(fixedRows_, std::max(rows_ - 1, 0)), std::max(rows_ - 1, 0)); };
+  auto clampCol = [&](int c) { return std::clamp(c, std::min(fixedCols_, std::max(cols_ - 1, 0)), std::max(cols_ - 1, 0)); };
+  row_ = clampRow(row_);
+  rowSel_ = clampRow(rowSel_);
+  col_ = clampCol(col_);
+  colSel_ = clampCol(colSel_);
+  topRow_ = std::clamp(topRow_, std::min(fixedRows_, std::max(rows_ - 1, 0)), std::max(rows_ - 1, 0));
+  leftCol_ = std::clamp(leftCol_, std::min(fixedCols_, std::max(cols_ - 1, 0)), std::max(cols_ - 1, 0));
+}
+
+void Grid::Rows(int n) {
+  if (n < fixedRows_) throw std::out_of_range(Name() + ": Rows " + std::to_string(n) + " below FixedRows");
+  if (n == rows_) return;
+  ResizeStorage(n, cols_);
+  ClampCurrent();
+  Changed(Prop::Structure);
+}
+
+void Grid::Cols(int n) {
+  if (n < fixedCols_) throw std::out_of_range(Name() + ": Cols " + std::to_string(n) + " below FixedCols");
+  if (n == cols_) return;
+  ResizeStorage(rows_, n);
+  ClampCurrent();
+  Changed(Prop::Structure);
+}
+
+void Grid::FixedRows(int n) {
+  if (n < 0 || n > rows_ || (n == rows_ && rows_ > 0 && n != fixedRows_))
+    throw std::out_of_range(Name() + ": FixedRows " + std::to_string(n));
+  fixedRows_ = n;
+  ClampCurrent();
+  Changed(Prop::Structure);
+}
+
+void Grid::FixedCols(int n) {
+  if (n < 0 || n > cols_ || (n == cols_ && cols_ > 0 && n != fixedCols_))
+    throw std::out_of_range(Name() + ": FixedCols " + std::to_string(n));
+  fixedCols_ = n;
+  ClampCurrent();
+  Changed(Prop::Structure);
+}
+
+int Grid::ColWidth(int c) const {
+  CheckCol(c);
+  return colWidth_[static_cast<size_t>(c)];
+}
+
+void Grid::ColWidth(int c, int twips) {
+  if (c == -1) {
+    if (twips < 0) twips = kDefaultColWidth;
+    defaultColWidth_ = twips;
+    std::fill(colWidth_.begin(), colWidth_.end(), twips);
+  } else {
+    CheckCol(c);
+    colWidth_[static_cast<size_t>(c)] = twips < 0 ? defaultColWidth_ : twips;
+  }
+  Changed(Prop::Structure);
+}
+
+int Grid::RowHeight(int r) const {
+  CheckRow(r);
+  return rowHeight_[static_cast<size_t>(r)];
+}
+
+void Grid::RowHeight(int r, int twips) {
+  if (r == -1) {
+    if (twips < 0) twips = kDefaultRowHeight;
+    defaultRowHeight_ = twips;
+    std::fill(rowHeight_.begin(), rowHeight_.end(), twips);
+  } else {
+    CheckRow(r);
+    const int h = twips < 0 ? defaultRowHeight_ : twips;
+    if (rowHeight_[static_cast<size_t>(r)] == h) return;
+    rowHeight_[static_cast<size_t>(r)] = h;
+  }
+  Changed(Prop::Structure);
+}
+
+int Grid::ColAlignment(int c) const {
+  CheckCol(c);
+  return colAlign_[static_cast<size_t>(c)];
+}
+
+void Grid::ColAlignment(int c, int align) {
+  if (c == -1) {
+    std::fill(colAlign_.begin(), colAlign_.end(), align);
+  } else {
+    CheckCol(c);
+    colAlign_[static_cast<size_t>(c)] = align;
+  }
+  Changed(Prop::Cells);
+}
+
+long Grid::RowData(int r) const {
+  CheckRow(r);
+  return rowData_[static_cast<size_t>(r)];
+}
+
+void Grid::RowData(int r, long v) {
+  CheckRow(r);
+  rowData_[static_cast<size_t>(r)] = v;
+}
+
+long Grid::ColData(int c) const {
+  CheckCol(c);
+  return colData_[static_cast<size_t>(c)];
+}
+
+void Grid::ColData(int c, long v) {
+  CheckCol(c);
+  colData_[static_cast<size_t>(c)] = v;
+}
+
+// --- texts -----------------------------------------------------------------------------------
+
+const std::string& Grid::TextMatrix(int r, int c) const {
+  CheckRow(r);
+  CheckCol(c);
+  return text_[static_cast<size_t>(Idx(r, c))];
+}
+
+void Grid::TextMatrix(int r, int c, const std::string& v) {
+  CheckRow(r);
+  CheckCol(c);
+  std::string& cell = text_[static_cast<size_t>(Idx(r, c))];
+  if (cell == v) return;
+  cell = v;
+  CellsChanged(r, c, r, c);
+}
+
+template <class F>
+void Grid::ApplyToTarget(F&& f) {
+  if (rows_ == 0 || cols_ == 0) return;
+  int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
+  if (fillStyle_ == flexFillRepeat) {
+    r1 = std::min(row_, rowSel_);
+    r2 = std::max(row_, rowSel_);
+    c1 = std::min(col_, colSel_);
+    c2 = std::max(col_, colSel_);
+  }
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) f(r, c);
+  CellsChanged(r1, c1, r2, c2);
+}
+
+void Grid::Text(const std::string& v) {
+  ApplyToTarget([&](int r, int c) { text_[static_cast<size_t>(Idx(r, c))] = v; });
+}
+
+std::string Grid::RowText(int r) const {
+  CheckRow(r);
+  std::string out;
+  for (int c = 0; c < cols_; ++c) {
+    if (c) out += '\t';
+    out += text_[static_cast<size_t>(Idx(r, c))];
+  }
+  return out;
+}
+
+void Grid::AddItem(const std::string& tabbedText, int index) {
+  if (index < 0) index = rows_;
+  if (index < fixedRows_ || index > rows_)
+    throw std::out_of_range(Name() + ": AddItem at row " + std::to_string(index));
+  const auto C = static_cast<size_t>(cols_);
+  const auto at = static_cast<std::ptrdiff_t>(static_cast<size_t>(index) * C);
+  text_.insert(text_.begin() + at, C, std::string());
+  fmt_.insert(fmt_.begin() + at, C, CellFormat{});
+  rowHeight_.insert(rowHeight_.begin() + index, defaultRowHeight_);
+  rowData_.insert(rowData_.begin() + index, 0);
+  ++rows_;
+  size_t start = 0;
+  for (int c = 0; c < cols_; ++c) {
+    const size_t tab = tabbedText.find('\t', start);
+    text_[static_cast<size_t>(Idx(index, c))] = tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  ClampCurrent();
+  Changed(Prop::Structure);
+}
+
+void Grid::RemoveItem(int index) {
+  if (index < fixedRows_ || index >= rows_)
+    throw std::out_of_range(Name() + ": RemoveItem row " + std::to_string(index));
+  if (rows_ - 1 <= fixedRows_) throw std::logic_error(Name() + ": cannot remove the last non-fixed row");
+  const auto C = static_cast<std::ptrdiff_t>(cols_);
+  const auto at = static_cast<std::ptrdiff_t>(index) * C;
+  text_.erase(text_.begin() + at, text_.begin() + at + C);
+  fmt_.erase(fmt_.begin() + at, fmt_.begin() + at + C);
+  rowHeight_.erase(rowHeight_.begin() + index);
+  rowData_.erase(rowData_.begin() + index);
+  --rows_;
+  ClampCurrent();
+  Changed(Prop::Structure);
+}
+
+void Grid::Clear() {
+  for (auto& t : text_) t.clear();
+  std::fill(fmt_.begin(), fmt_.end(), CellFormat{});
+  Changed(Prop::Cells);
+}
+
+void Grid::Sort(int how) {
+  if (how == flexSortNone || rows_ <= fixedRows_ || cols_ == 0) return;
+  int r1 = fixedRows_, r2 = rows_ - 1;
+  if (row_ != rowSel_) {
+    r1 = std::max(fixedRows_, std::min(row_, rowSel_));
+    r2 = std::max(row_, rowSel_);
+  }
+  const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  const int n = r2 - r1 + 1, k = c2 - c1 + 1;
+  if (n < 2) return;
+
+  // Keys read once: numbers where the sort reads numbers.
+  const bool generic = how == flexSortGenericAscending || how == flexSortGenericDescending;
+  const bool numeric = how == flexSortNumericAscending || how == flexSortNumericDescending;
+  std::vector<double> num;
+  std::vector<char> isNum;
+  if (generic || numeric) {
+    num.resize(static_cast<size_t>(n) * static_cast<size_t>(k));
+    isNum.resize(num.size());
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < k; ++j) {
+        const size_t s = static_cast<size_t>(i) * static_cast<size_t>(k) + static_cast<size_t>(j);
+        double v = 0;
+        isNum[s] = ParseNumber(text_[static_cast<size_t>(Idx(r1 + i, c1 + j))], v) ? 1 : 0;
+        num[s] = isNum[s] ? v : 0.0;
+      }
+  }
+  auto cmp = [&](int a, int b) -> int {  // a, b: offsets from r1
+    if (how == flexSortCustom) {
+      int result = 0;
+      Compare(r1 + a, r1 + b, result);
+      return result;
+    }
+    for (int j = 0; j < k; ++j) {
+      const std::string& ta = text_[static_cast<size_t>(Idx(r1 + a, c1 + j))];
+      const std::string& tb = text_[static_cast<size_t>(Idx(r1 + b, c1 + j))];
+      const size_t sa = static_cast<size_t>(a) * static_cast<size_t>(k) + static_cast<size_t>(j);
+      const size_t sb = static_cast<size_t>(b) * static_cast<size_t>(k) + static_cast<size_t>(j);
+      int r = 0;
+      if (numeric) {
+        r = num[sa] < num[sb] ? -1 : (num[sa] > num[sb] ? 1 : 0);
+      } else if (generic) {
+        if (isNum[sa] && isNum[sb])
+          r = num[sa] < num[sb] ? -1 : (num[sa] > num[sb] ? 1 : 0);
+        else
+          r = CompareNoCase(ta, tb);
+      } else if (how == flexSortStringNoCaseAscending || how == flexSortStringNoCaseDescending) {
+        r = CompareNoCase(ta, tb);
+      } else {
+        r = CompareCase(ta, tb);
+      }
+      if (r != 0) return r;
+    }
+    return 0;
+  };
+  const bool descending = how == flexSortGenericDescending || how == flexSortNumericDescending ||
+                          how == flexSortStringNoCaseDescending || how == flexSortStringDescending;
+  std::vector<int> perm(static_cast<size_t>(n));
+  std::iota(perm.begin(), perm.end(), 0);
+  std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return descending ? cmp(b, a) < 0 : cmp(a, b) < 0; });
+
+  // Whole rows move: texts, formats, heights and row data.
+  const auto C = static_cast<size_t>(cols_);
+  std::vector<std::string> t(static_cast<size_t>(n) * C);
+  std::vector<CellFormat> f(static_cast<size_t>(n) * C);
+  std::vector<int> h(static_cast<size_t>(n));
+  std::vector<long> d(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const size_t src = static_cast<size_t>(r1 + perm[static_cast<size_t>(i)]);
+    const size_t dst = static_cast<size_t>(i);
+    std::move(text_.begin() + static_cast<std::ptrdiff_t>(src * C), text_.begin() + static_cast<std::ptrdiff_t>((src + 1) * C),
+              t.begin() + static_cast<std::ptrdiff_t>(dst * C));
+    std::copy(fmt_.begin() + static_cast<std::ptrdiff_t>(src * C), fmt_.begin() + static_cast<std::ptrdiff_t>((src + 1) * C),
+              f.begin() + static_cast<std::ptrdiff_t>(dst * C));
+    h[dst] = rowHeight_[src];
+    d[dst] = rowData_[src];
+  }
+  const auto base = static_cast<std::ptrdiff_t>(static_cast<size_t>(r1) * C);
+  std::move(t.begin(), t.end(), text_.begin() + base);
+  std::copy(f.begin(), f.end(), fmt_.begin() + base);
+  std::copy(h.begin(), h.end(), rowHeight_.begin() + r1);
+  std::copy(d.begin(), d.end(), rowData_.begin() + r1);
+  Changed(Prop::Structure);
+}
+
+void Grid::RowPosition(int r, int newPos) {
+  if (r < fixedRows_ || r >= rows_ || newPos < fixedRows_ || newPos >= rows_)
+    throw std::out_of_range(Name() + ": RowPosition " + std::to_string(r) + " to " + std::to_string(newPos));
+  if (r == newPos) return;
+  const auto C = static_cast<size_t>(cols_);
+  const bool down = r < newPos;
+  const auto lo = static_cast<size_t>(std::min(r, newPos)), hi = static_cast<size_t>(std::max(r, newPos));
+  RotateBlocks(text_, C, lo, hi, down);
+  RotateBlocks(fmt_, C, lo, hi, down);
+  RotateBlocks(rowHeight_, 1, lo, hi, down);
+  RotateBlocks(rowData_, 1, lo, hi, down);
+  Changed(Prop::Structure);
+}
+
+void Grid::ColPosition(int c, int newPos) {
+  if (c < fixedCols_ || c >= cols_ || newPos < fixedCols_ || newPos >= cols_)
+    throw std::out_of_range(Name() + ": ColPosition " + std::to_string(c) + " to " + std::to_string(newPos));
+  if (c == newPos) return;
+  const bool right = c < newPos;
+  const auto lo = static_cast<size_t>(std::min(c, newPos)), hi = static_cast<size_t>(std::max(c, newPos));
+  for (int r = 0; r < rows_; ++r) {
+    auto tb = text_.begin() + Idx(r, 0);
+    auto fb = fmt_.begin() + Idx(r, 0);
+    auto lo_i = static_cast<std::ptrdiff_t>(lo), hi_i = static_cast<std::ptrdiff_t>(hi);
+    if (right) {
+      std::rotate(tb + lo_i, tb + lo_i + 1, tb + hi_i + 1);
+      std::rotate(fb + lo_i, fb + lo_i + 1, fb + hi_i + 1);
+    } else {
+      std::rotate(tb + lo_i, tb + hi_i, tb + hi_i + 1);
+      std::rotate(fb + lo_i, fb + hi_i, fb + hi_i + 1);
+    }
+  }
+  RotateBlocks(colWidth_, 1, lo, hi, right);
+  RotateBlocks(colAlign_, 1, lo, hi, right);
+  RotateBlocks(colData_, 1, lo, hi, right);
+  Changed(Prop::Structure);
+}
+
+// --- current cell and selection --------------------------------------------------------------
+
+void Grid::MoveCurrent(int r, int c, int rSel, int cSel, bool fromCode, bool scroll) {
+  const bool events = !fromCode || codeEvents_;
+  const bool cellMoved = r != row_ || c != col_;
+  if (cellMoved) {
+    if (events) LeaveCell();
+    row_ = r;
+    col_ = c;
+    rowSel_ = rSel;
+    colSel_ = cSel;
+    Changed(Prop::Selection);
+    if (events) {
+      RowColChange();
+      EnterCell();
+      SelChange();
+    }
+  } else if (rSel != rowSel_ || cSel != colSel_) {
+    rowSel_ = rSel;
+    colSel_ = cSel;
+    Changed(Prop::Selection);
+    if (events) SelChange();
+  } else {
+    return;
+  }
+  // A user move scrolls the cell it moved (or the selection's far corner) into view.
+  if (!fromCode && scroll) {
+    if (cellMoved)
+      EnsureVisible(r, c);
+    else
+      EnsureVisible(rSel, cSel);
+  }
+}
+
+void Grid::Row(int r) {
+  CheckRow(r);
+  MoveCurrent(r, col_, r, col_ == colSel_ ? col_ : colSel_, true);
+}
+
+void Grid::Col(int c) {
+  CheckCol(c);
+  MoveCurrent(row_, c, rowSel_, c, true);
+}
+
+void Grid::RowSel(int r) {
+  CheckRow(r);
+  MoveCurrent(row_, col_, r, colSel_, true);
+}
+
+void Grid::ColSel(int c) {
+  CheckCol(c);
+  MoveCurrent(row_, col_, rowSel_, c, true);
+}
+
+// --- formats ---------------------------------------------------------------------------------
+
+const CellFormat& Grid::Format(int r, int c) const {
+  CheckRow(r);
+  CheckCol(c);
+  return fmt_[static_cast<size_t>(Idx(r, c))];
+}
+
+void Grid::CellBackColor(Color col) {
+  ApplyToTarget([&](int r, int c) { FormatRef(r, c).back = col; });
+}
+
+void Grid::CellForeColor(Color col) {
+  ApplyToTarget([&](int r, int c) { FormatRef(r, c).fore = col; });
+}
+
+void Grid::CellFontBold(bool v) {
+  ApplyToTarget([&](int r, int c) { FormatRef(r, c).bold = v; });
+}
+
+void Grid::CellFontItalic(bool v) {
+  ApplyToTarget([&](int r, int c) { FormatRef(r, c).italic = v; });
+}
+
+int Grid::CellAlignment() const {
+  const int a = Format(row_, col_).align;
+  return a >= 0 ? a : colAlign_[static_cast<size_t>(col_)];
+}
+
+void Grid::CellAlignment(int align) {
+  ApplyToTarget([&](int r, int c) { FormatRef(r, c).align = static_cast<signed char>(align); });
+}
+
+Color Grid::EffectiveBackColor(int r, int c) const {
+  const CellFormat& f = Format(r, c);
+  if (f.back != 0) return f.back;
+  return (r < fixedRows_ || c < fixedCols_) ? backColorFixed_ : BackColor();
+}
+
+Color Grid::EffectiveForeColor(int r, int c) const {
+  const CellFormat& f = Format(r, c);
+  if (f.fore != 0) return f.fore;
+  return (r < fixedRows_ || c < fixedCols_) ? foreColorFixed_ : ForeColor();
+}
+
+int Grid::EffectiveAlignment(int r, int c) const {
+  const int a = Format(r, c).align;
+  return a >= 0 ? a : colAlign_[static_cast<size_t>(c)];
+}
+
+void Grid::BackColorFixed(Color c) { if (SetField(backColorFixed_, c, Prop::Colors)) {} }
+void Grid::ForeColorFixed(Color c) { SetField(foreColorFixed_, c, Prop::Colors); }
+void Grid::BackColorSel(Color c) { SetField(backColorSel_, c, Prop::Colors); }
+void Grid::ForeColorSel(Color c) { SetField(foreColorSel_, c, Prop::Colors); }
+void Grid::BackColorBkg(Color c) { SetField(backColorBkg_, c, Prop::Colors); }
+void Grid::GridColor(Color c) { SetField(gridColor_, c, Prop::Colors); }
+
+// --- scrolling and geometry ------------------------------------------------------------------
+
+int Grid::FixedHeight() const {
+  int h = 0;
+  for (int r = 0; r < fixedRows_; ++r) h += rowHeight_[static_cast<size_t>(r)];
+  return h;
+}
+
+int Grid::FixedWidth() const {
+  int w = 0;
+  for (int c = 0; c < fixedCols_; ++c) w += colWidth_[static_cast<size_t>(c)];
+  return w;
+}
+
+int Grid::MaxTopRow() const {
+  if (rows_ <= fixedRows_) return fixedRows_;
+  const int avail = Height() - FixedHeight();
+  int sum = 0, top = rows_ - 1;
+  for (int r = rows_ - 1; r >= fixedRows_; --r) {
+    sum += rowHeight_[static_cast<size_t>(r)];
+    if (sum > avail) break;
+    top = r;
+  }
+  return top;
+}
+
+int Grid::MaxLeftCol() const {
+  if (cols_ <= fixedCols_) return fixedCols_;
+  const int avail = Width() - FixedWidth();
+  int sum = 0, left = cols_ - 1;
+  for (int c = cols_ - 1; c >= fixedCols_; --c) {
+    sum += colWidth_[static_cast<size_t>(c)];
+    if (sum > avail) break;
+    left = c;
+  }
+  return left;
+}
+
+void Grid::SetTop(int topRow, int leftCol, bool raise) {
+  if (rows_ > fixedRows_) topRow = std::clamp(topRow, fixedRows_, std::max(fixedRows_, MaxTopRow()));
+  else topRow = fixedRows_;
+  if (cols_ > fixedCols_) leftCol = std::clamp(leftCol, fixedCols_, std::max(fixedCols_, MaxLeftCol()));
+  else leftCol = fixedCols_;
+  if (topRow == topRow_ && leftCol == leftCol_) return;
+  topRow_ = topRow;
+  leftCol_ = leftCol;
+  Changed(Prop::Scroll);
+  if (raise) Scroll();
+}
+
+void Grid::TopRow(int r) {
+  CheckRow(r);
+  SetTop(r, leftCol_, true);
+}
+
+void Grid::LeftCol(int c) {
+  CheckCol(c);
+  SetTop(topRow_, c, true);
+}
+
+void Grid::UserScroll(int topRow, int leftCol) {
+  if (!AcceptsInput()) return;
+  SetTop(topRow, leftCol, true);
+}
+
+void Grid::EnsureVisible(int r, int c) {
+  int top = topRow_, left = leftCol_;
+  if (r >= fixedRows_ && r < rows_) {
+    if (r < top) {
+      top = r;
+    } else {
+      const int avail = Height() - FixedHeight();
+      int sum = 0;
+      for (int i = top; i <= r; ++i) sum += rowHeight_[static_cast<size_t>(i)];
+      while (sum > avail && top < r) sum -= rowHeight_[static_cast<size_t>(top++)];
+    }
+  }
+  if (c >= fixedCols_ && c < cols_) {
+    if (c < left) {
+      left = c;
+    } else {
+      const int avail = Width() - FixedWidth();
+      int sum = 0;
+      for (int i = left; i <= c; ++i) sum += colWidth_[static_cast<size_t>(i)];
+      while (sum > avail && left < c) sum -= colWidth_[static_cast<size_t>(left++)];
+    }
+  }
+  SetTop(top, left, true);
+}
+
+int Grid::RowPos(int r) const {
+  CheckRow(r);
+  int y = 0;
+  if (r < fixedRows_) {
+    for (int i = 0; i < r; ++i) y += rowHeight_[static_cast<size_t>(i)];
+    return y;
+  }
+  y = FixedHeight();
+  if (r >= topRow_)
+    for (int i = topRow_; i < r; ++i) y += rowHeight_[static_cast<size_t>(i)];
+  else
+    for (int i = r; i < topRow_; ++i) y -= rowHeight_[static_cast<size_t>(i)];
+  return y;
+}
+
+int Grid::ColPos(int c) const {
+  CheckCol(c);
+  int x = 0;
+  if (c < fixedCols_) {
+    for (int i = 0; i < c; ++i) x += colWidth_[static_cast<size_t>(i)];
+    return x;
+  }
+  x = FixedWidth();
+  if (c >= leftCol_)
+    for (int i = leftCol_; i < c; ++i) x += colWidth_[static_cast<size_t>(i)];
+  else
+    for (int i = c; i < leftCol_; ++i) x -= colWidth_[static_cast<size_t>(i)];
+  return x;
+}
+
+bool Grid::RowIsVisible(int r) const {
+  CheckRow(r);
+  if (rowHeight_[static_cast<size_t>(r)] <= 0) return false;
+  if (r >= fixedRows_ && r < topRow_) return false;
+  return RowPos(r) < Height();
+}
+
+bool Grid::ColIsVisible(int c) const {
+  CheckCol(c);
+  if (colWidth_[static_cast<size_t>(c)] <= 0) return false;
+  if (c >= fixedCols_ && c < leftCol_) return false;
+  return ColPos(c) < Width();
+}
+
+bool Grid::HitTest(float x, float y, int& row, int& col) const {
+  if (x < 0 || y < 0 || x >= static_cast<float>(Width()) || y >= static_cast<float>(Height())) return false;
+  auto find = [](float p, int fixed, int count, int first, const std::vector<int>& size) {
+    int pos = 0;
+    for (int i = 0; i < fixed; ++i) {
+      pos += size[static_cast<size_t>(i)];
+      if (p < static_cast<float>(pos)) return i;
+    }
+    for (int i = first; i < count; ++i) {
+      pos += size[static_cast<size_t>(i)];
+      if (p < static_cast<float>(pos)) return i;
+    }
+    return -1;
+  };
+  const int r = find(y, fixedRows_, rows_, topRow_, rowHeight_);
+  const int c = find(x, fixedCols_, cols_, leftCol_, colWidth_);
+  if (r < 0 || c < 0) return false;
+  row = r;
+  col = c;
+  return true;
+}
+
+int Grid::NextVisibleRow(int r, int step) const {
+  for (int i = r + step; i >= fixedRows_ && i < rows_; i += step)
+    if (rowHeight_[static_cast<size_t>(i)] > 0) return i;
+  return r;
+}
+
+int Grid::NextVisibleCol(int c, int step) const {
+  for (int i = c + step; i >= fixedCols_ && i < cols_; i += step)
+    if (colWidth_[static_cast<size_t>(i)] > 0) return i;
+  return c;
+}
+
+int Grid::VisibleRowsFrom(int top) const {
+  const int avail = Height() - FixedHeight();
+  int sum = 0, n = 0;
+  for (int r = top; r < rows_; ++r) {
+    const int h = rowHeight_[static_cast<size_t>(r)];
+    if (h <= 0) continue;
+    if (sum + h > avail) break;
+    sum += h;
+    ++n;
+  }
+  return std::max(n, 1);
+}
+
+// --- user input ------------------------------------------------------------------------------
+
+void Grid::UserTarget(int& r, int& c, int& rs, int& cs) const {
+  if (selectionMode_ == flexSelectionByRow) {
+    c = fixedCols_;
+    cs = cols_ - 1;
+  } else if (selectionMode_ == flexSelectionByColumn) {
+    r = fixedRows_;
+    rs = rows_ - 1;
+  }
+}
+
+void Grid::UserKeyDown(int keyCode, int shift) {
+  const bool nav = keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyUp || keyCode == vbKeyDown ||
+                   keyCode == vbKeyPageUp || keyCode == vbKeyPageDown || keyCode == vbKeyHome || keyCode == vbKeyEnd;
+  if (!nav || rows_ <= fixedRows_ || cols_ <= fixedCols_) {
+    Control::UserKeyDown(keyCode, shift);
+    return;
+  }
+  if (!AcceptsInput()) return;
+  int k = keyCode;
+  Form* f = Parent();
+  if (f && f->KeyPreview()) {
+    f->KeyDown(k, shift);
+    if (k == 0) return;
+  }
+  const bool extend = (shift & vbShiftMask) != 0, ctrl = (shift & vbCtrlMask) != 0;
+  // A Shift move moves the selection's far corner; a plain move the current cell.
+  int r = extend ? rowSel_ : row_, c = extend ? colSel_ : col_;
+  auto firstRow = [&] { return rowHeight_[static_cast<size_t>(fixedRows_)] > 0 ? fixedRows_ : NextVisibleRow(fixedRows_, 1); };
+  auto lastRow = [&] { return rowHeight_[static_cast<size_t>(rows_ - 1)] > 0 ? rows_ - 1 : NextVisibleRow(rows_ - 1, -1); };
+  auto firstCol = [&] { return colWidth_[static_cast<size_t>(fixedCols_)] > 0 ? fixedCols_ : NextVisibleCol(fixedCols_, 1); };
+  auto lastCol = [&] { return colWidth_[static_cast<size_t>(cols_ - 1)] > 0 ? cols_ - 1 : NextVisibleCol(cols_ - 1, -1); };
+  switch (keyCode) {
+    case vbKeyLeft: c = NextVisibleCol(c, -1); break;
+    case vbKeyRight: c = NextVisibleCol(c, 1); break;
+    case vbKeyUp: r = NextVisibleRow(r, -1); break;
+    case vbKeyDown: r = NextVisibleRow(r, 1); break;
+    case vbKeyPageUp:
+    case vbKeyPageDown: {
+      const int step = keyCode == vbKeyPageUp ? -1 : 1;
+      for (int i = VisibleRowsFrom(topRow_); i > 0; --i) r = NextVisibleRow(r, step);
+      break;
+    }
+    case vbKeyHome:
+      c = firstCol();
+      if (ctrl) r = firstRow();
+      break;
+    case vbKeyEnd:
+      c = lastCol();
+      if (ctrl) r = lastRow();
+      break;
+    default: break;
+  }
+  if (extend) {
+    MoveCurrent(row_, col_, r, c, false);
+  } else {
+    int rs = r, cs = c;
+    UserTarget(r, c, rs, cs);
+    MoveCurrent(r, c, rs, cs, false);
+  }
+  KeyDown(k, shift);
+}
+
+void Grid::UserMouseDown(int button, int shift, float x, float y) {
+  if (!AcceptsInput()) return;
+  if (TabStop()) SetFocus();
+  int r = -1, c = -1;
+  const bool hit = HitTest(x, y, r, c);
+  if (hit) {
+    mouseRow_ = r;
+    mouseCol_ = c;
+  }
+  if (hit && button == vbLeftButton && rows_ > fixedRows_ && cols_ > fixedCols_) {
+    if (r < fixedRows_ && c >= fixedCols_) {
+      if (allowBigSelection_) MoveCurrent(fixedRows_, c, rows_ - 1, c, false, false);
+    } else if (c < fixedCols_ && r >= fixedRows_) {
+      if (allowBigSelection_) MoveCurrent(r, fixedCols_, r, cols_ - 1, false, false);
+    } else if (r >= fixedRows_ && c >= fixedCols_) {
+      if (shift & vbShiftMask) {
+        MoveCurrent(row_, col_, r, c, false);
+      } else {
+        int rs = r, cs = c;
+        UserTarget(r, c, rs, cs);
+        MoveCurrent(r, c, rs, cs, false);
+      }
+      mouseSelecting_ = true;
+    }
+  }
+  MouseDown(button, shift, x, y);
+}
+
+void Grid::UserMouseMove(int button, int shift, float x, float y) {
+  if (!AcceptsInput()) return;
+  int r = -1, c = -1;
+  if (HitTest(x, y, r, c)) {
+    mouseRow_ = r;
+    mouseCol_ = c;
+    if (mouseSelecting_ && (button & vbLeftButton) && r >= fixedRows_ && c >= fixedCols_) {
+      if (selectionMode_ == flexSelectionByRow) c = cols_ - 1;
+      if (selectionMode_ == flexSelectionByColumn) r = rows_ - 1;
+      MoveCurrent(row_, col_, r, c, false);
+    }
+  }
+  MouseMove(button, shift, x, y);
+}
+
+void Grid::UserMouseUp(int button, int shift, float x, float y) {
+  if (!AcceptsInput()) return;
+  mouseSelecting_ = false;
+  MouseUp(button, shift, x, y);
+  Click();
+}
+
+void Grid::UserClick() {
+  if (rows_ > 0 && cols_ > 0 && RowIsVisible(row_) && ColIsVisible(col_))
+    UserClickCell(row_, col_);
+  else
+    Control::UserClick();
+}
+
+void Grid::UserDblClick() {
+  if (!AcceptsInput()) return;
+  DblClick();
+  MouseUp(vbLeftButton, 0, static_cast<float>(ColPos(col_)), static_cast<float>(RowPos(row_)));
+}
+
+void Grid::UserClickCell(int r, int c, int button, int shift) {
+  CheckRow(r);
+  CheckCol(c);
+  if (!RowIsVisible(r) || !ColIsVisible(c))
+    throw std::logic_error(Name() + ": cell " + std::to_string(r) + "," + std::to_string(c) + " is not on screen");
+  const float x = static_cast<float>(ColPos(c)) + static_cast<float>(ColWidth(c)) / 2;
+  const float y = static_cast<float>(RowPos(r)) + static_cast<float>(RowHeight(r)) / 2;
+  UserMouseDown(button, shift, x, y);
+  UserMouseUp(button, shift, x, y);
+}
+
+void Grid::UserDblClickCell(int r, int c) {
+  UserClickCell(r, c);
+  if (!AcceptsInput()) return;
+  DblClick();
+  const float x = static_cast<float>(ColPos(c)) + static_cast<float>(ColWidth(c)) / 2;
+  const float y = static_cast<float>(RowPos(r)) + static_cast<float>(RowHeight(r)) / 2;
+  MouseUp(vbLeftButton, 0, x, y);
+}
+
+}  // namespace forms

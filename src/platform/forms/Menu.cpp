@@ -1,0 +1,16 @@
+#include "platform/forms/Menu.h"
+
+namespace forms {
+
+void Menu::Caption(const std::string& v) { SetField(caption_, v, Prop::Caption); }
+void Menu::Checked(bool v) { SetField(checked_, v, Prop::State); }
+void Menu::Shortcut(const std::string& v) { SetField(shortcut_, v, Prop::State); }
+
+void Menu::UserClick() {
+  for (const Menu* m = this; m; m = m->parentMenu_)
+    if (!m->Enabled() || !m->Visible()) return;
+  if (IsSeparator()) return;
+  Click();
+}
+
+}  // namespace forms

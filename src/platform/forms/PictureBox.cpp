@@ -1,0 +1,42 @@
+#include "platform/forms/PictureBox.h"
+
+#include <cmath>
+
+namespace forms {
+
+namespace {
+int Px(int twips) { return std::max(1, static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel)))); }
+}  // namespace
+
+PictureBox::PictureBox() {
+  BackColor(vbButtonFace);
+  Width(2055);
+  Height(1455);
+}
+
+// A copy (a new control-array element) gets a surface of its own, drawn afresh.
+PictureBox::PictureBox(const PictureBox& other)
+    : Control(other), borderStyle_(other.borderStyle_), autoSize_(other.autoSize_) {}
+
+PictureBox::~PictureBox() = default;
+
+::Picture& PictureBox::Surface() {
+  if (!surface_) {
+    surface_ = CreatePicture(Px(Width()), Px(Height()));
+    lastW_ = Width();
+    lastH_ = Height();
+  }
+  return *surface_;
+}
+
+void PictureBox::BorderStyle(int v) { SetField(borderStyle_, v, Prop::State); }
+
+void PictureBox::GeometryChanged() {
+  if (Width() == lastW_ && Height() == lastH_) return;
+  lastW_ = Width();
+  lastH_ = Height();
+  if (surface_) surface_->Resize(Px(Width()), Px(Height()));
+  Resize();
+}
+
+}  // namespace forms

@@ -1,0 +1,224 @@
+#include "platform/forms/TextBox.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+// Code points of a UTF-8 text; invalid bytes are taken one by one as Latin-1 characters.
+std::vector<char32_t> Decode(const std::string& s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    bool ok = n > 0 && i + static_cast<size_t>(n) <= s.size();
+    char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; ok && k < n; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((c >> 6) != 2) ok = false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(b);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(n);
+  }
+  return out;
+}
+
+void Append(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Encode(const std::vector<char32_t>& v, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to && i < v.size(); ++i) Append(out, v[i]);
+  return out;
+}
+
+// Windows-1252 codes 128..159 and the characters they stand for.
+constexpr char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+std::u32string TextBox::CodePoints(const std::string& utf8) {
+  const auto v = Decode(utf8);
+  return std::u32string(v.begin(), v.end());
+}
+
+int TextBox::CharCount(const std::string& utf8) { return static_cast<int>(Decode(utf8).size()); }
+
+std::string TextBox::CharSubstr(const std::string& utf8, int start, int count) {
+  const auto v = Decode(utf8);
+  const size_t from = static_cast<size_t>(std::clamp(start, 0, static_cast<int>(v.size())));
+  const size_t to = count < 0 ? v.size() : std::min(v.size(), from + static_cast<size_t>(count));
+  return Encode(v, from, to);
+}
+
+int TextBox::KeyAsciiForCodePoint(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] == cp && cp != 0) return 128 + i;
+  return static_cast<int>(cp);
+}
+
+std::string TextBox::Utf8ForKeyAscii(int keyAscii) {
+  std::string out;
+  if (keyAscii <= 0) return out;
+  char32_t cp = static_cast<char32_t>(keyAscii);
+  if (keyAscii >= 128 && keyAscii < 160 && kCp1252High[keyAscii - 128] != 0) cp = kCp1252High[keyAscii - 128];
+  Append(out, cp);
+  return out;
+}
+
+TextBox::TextBox() {
+  ForeColor(vbWindowText);
+  BackColor(vbWindowBackground);
+}
+
+void TextBox::Text(const std::string& v) { SetTextInternal(v, 0); }
+
+void TextBox::SetTextInternal(std::string v, int caret) {
+  const bool changed = v != text_;
+  text_ = std::move(v);
+  const int n = CharCount(text_);
+  selStart_ = std::clamp(caret, 0, n);
+  selLength_ = 0;
+  if (!changed) {
+    Notify(Prop::Text);
+    return;
+  }
+  Notify(Prop::Text);
+  Change();
+}
+
+void TextBox::SelStart(int v) {
+  const int n = CharCount(text_);
+  selStart_ = std::clamp(v, 0, n);
+  selLength_ = std::min(selLength_, n - selStart_);
+  Notify(Prop::Text);
+}
+
+void TextBox::SelLength(int v) {
+  const int n = CharCount(text_);
+  selLength_ = std::clamp(v, 0, n - selStart_);
+  Notify(Prop::Text);
+}
+
+std::string TextBox::SelText() const { return CharSubstr(text_, selStart_, selLength_); }
+
+void TextBox::SelText(const std::string& v) {
+  const auto all = Decode(text_);
+  const size_t from = static_cast<size_t>(selStart_);
+  const size_t to = from + static_cast<size_t>(selLength_);
+  std::string insert = v;
+  if (maxLength_ > 0) {
+    const int room = maxLength_ - (static_cast<int>(all.size()) - selLength_);
+    if (room <= 0) insert.clear();
+    else if (CharCount(insert) > room) insert = CharSubstr(insert, 0, room);
+  }
+  std::string next = Encode(all, 0, from) + insert + Encode(all, to, all.size());
+  SetTextInternal(std::move(next), selStart_ + CharCount(insert));
+}
+
+void TextBox::Locked(bool v) { SetField(locked_, v, Prop::State); }
+void TextBox::Alignment(int v) { SetField(alignment_, v, Prop::State); }
+void TextBox::BorderStyle(int v) { SetField(borderStyle_, v, Prop::State); }
+
+void TextBox::UserSetText(const std::string& text) {
+  if (!AcceptsInput() || locked_) return;
+  SetTextInternal(text, CharCount(text));
+}
+
+void TextBox::UserType(const std::string& text) {
+  for (char32_t cp : Decode(text)) {
+    int keyCode;
+    if (cp >= 'a' && cp <= 'z')
+      keyCode = static_cast<int>(cp - 'a' + 'A');
+    else if ((cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') || cp == ' ' || cp == 8 || cp == 13 || cp == 27)
+      keyCode = static_cast<int>(cp);
+    else
+      keyCode = 0;  // a character without a key of its own on the reference layout
+    const int shift = (cp >= 'A' && cp <= 'Z') ? vbShiftMask : 0;
+    UserKey(keyCode, shift, KeyAsciiForCodePoint(cp));
+  }
+}
+
+void TextBox::DefaultKeyDown(int keyCode, int shift) {
+  const int n = CharCount(text_);
+  switch (keyCode) {
+    case vbKeyDelete:
+      if (locked_) return;
+      if (selLength_ == 0 && selStart_ < n) selLength_ = 1;
+      SelText("");
+      break;
+    case vbKeyLeft:
+      if (shift & vbShiftMask) break;
+      selStart_ = selLength_ > 0 ? selStart_ : std::max(0, selStart_ - 1);
+      selLength_ = 0;
+      Notify(Prop::Text);
+      break;
+    case vbKeyRight:
+      if (shift & vbShiftMask) break;
+      selStart_ = std::min(n, selStart_ + std::max(selLength_, 1));
+      selLength_ = 0;
+      Notify(Prop::Text);
+      break;
+    case vbKeyHome:
+      selStart_ = 0;
+      selLength_ = 0;
+      Notify(Prop::Text);
+      break;
+    case vbKeyEnd:
+      selStart_ = n;
+      selLength_ = 0;
+      Notify(Prop::Text);
+      break;
+    default:
+      break;
+  }
+}
+
+void TextBox::DefaultKeyPress(int keyAscii) {
+  if (locked_) return;
+  if (keyAscii == 8) {
+    if (selLength_ == 0) {
+      if (selStart_ == 0) return;
+      --selStart_;
+      selLength_ = 1;
+    }
+    SelText("");
+    return;
+  }
+  if (keyAscii == 13 || keyAscii == 10) {
+    if (multiLine_) SelText("\r\n");
+    return;
+  }
+  if (keyAscii < 32 && keyAscii != 9) return;
+  SelText(Utf8ForKeyAscii(keyAscii));
+}
+
+}  // namespace forms
