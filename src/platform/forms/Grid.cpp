@@ -307,6 +307,11 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
     throw std::out_of_range(Name() + ": AddItem at row " + std::to_string(index));
   const auto C = static_cast<size_t>(cols_);
   const auto at = static_cast<std::ptrdiff_t>(static_cast<size_t>(index) * C);
+  // Grow geometrically: rows are added one by one when a file is read.
+  if (text_.capacity() < text_.size() + C) {
+    text_.reserve(std::max(text_.capacity() * 2, text_.size() + C));
+    fmt_.reserve(text_.capacity());
+  }
   text_.insert(text_.begin() + at, C, std::string());
   fmt_.insert(fmt_.begin() + at, C, CellFormat{});
   rowHeight_.insert(rowHeight_.begin() + index, defaultRowHeight_);
