@@ -1,5 +1,6 @@
 // Axial statistics: cluster-or-girdle test and separation of data into subsets around nuclei.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "geometry/cOrvaneStat.h"
@@ -157,7 +158,9 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
     PlSubset[k] = Round1(pl);
     AzSubset[k] = Round1(az);
     const float n = Nmes[k];
-    Ka[k] = (n > 2.0f && n - L[k] != 0.0f) ? (n - 2.0f) / (n - L[k]) : 0.0f;
+    // A denominator within the rounding of unit vectors counts as zero (identical data).
+    const bool noSpread = std::fabs(n - L[k]) <= 4.0f * FLT_EPSILON * n;
+    Ka[k] = (n > 2.0f && !noSpread) ? (n - 2.0f) / (n - L[k]) : 0.0f;
     if (n > 2.0f) Nvlen[k] = Round4(L[k] / n);
     else if (n == 1.0f) Nvlen[k] = 1.0f;
     else Nvlen[k] = 0.0f;

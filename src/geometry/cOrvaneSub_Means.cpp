@@ -2,6 +2,7 @@
 #include "geometry/cOrvaneSub.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "geometry/mOrvaneMain.h"
@@ -22,6 +23,12 @@ float Length(const DirectionCosines& a) {
 DirectionCosines Unit(const DirectionCosines& a, float len) {
   if (len > 0.0f) return MakeDirectionCosines(a[1] / len, a[2] / len, a[3] / len);
   return DirectionCosines{};
+}
+
+// The concentration's denominator (sum of weights minus resultant length) is taken as zero when
+// it is no more than the rounding of unit vectors stored in 32-bit floats, as for identical data.
+bool NoSpread(float sum, float length) {
+  return std::fabs(sum - length) <= 4.0f * FLT_EPSILON * std::fabs(sum);
 }
 
 // Number of data that the arrays can hold (index 1 to n), never more than asked.
@@ -88,8 +95,7 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
   Vm = Unit(R, lenR);
   if (planes) polevec(Vm, Vm);
   if (any && sumW > 0.0f) Vlen = lenR / sumW;
-  const float denom = sumW - lenR;
-  VKa = denom != 0.0f ? (sumW - 2.0f) / denom : 0.0f;
+  VKa = NoSpread(sumW, lenR) ? 0.0f : (sumW - 2.0f) / (sumW - lenR);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 
@@ -139,8 +145,8 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   const float lenS = Length(S);
   Vm = Unit(S, lenS);
   if (ij > 0) Vlen = lenS / static_cast<float>(ij);
-  const float denom = static_cast<float>(ij) - lenS;
-  VKa = denom != 0.0f ? (static_cast<float>(ij) - 2.0f) / denom : 0.0f;
+  const auto count = static_cast<float>(ij);
+  VKa = NoSpread(count, lenS) ? 0.0f : (count - 2.0f) / (count - lenS);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 
