@@ -334,3 +334,48 @@ INSTANTIATE_TEST_SUITE_P(
                       DistanceCase{50.0f / 90, 57.0f / 90, 50.0f / 90, "UF"}));
 
 }  // namespace
+
+namespace {
+
+struct WsmCase {
+  Axes axes;
+  const char* regime;
+  const char* index;  // with "," as separator
+  const char* shmax;
+  const char* shmin;
+};
+
+class WorldStressMapClassing : public ::testing::TestWithParam<WsmCase> {};
+
+TEST_P(WorldStressMapClassing, ClassesByTheClassicLimits) {
+  const WsmCase& c = GetParam();
+  ScopedDecimalSeparator scope(",");
+  cWSMRegimeAssignment w;
+  SetAxes(w, c.axes, "0.4", false);
+  w.AssignRegimeWSM();
+  EXPECT_EQ(w.Regime(), c.regime);
+  EXPECT_EQ(w.RegimeIndex(), c.index);
+  EXPECT_EQ(w.SHmax(), c.shmax);
+  EXPECT_EQ(w.Shmin(), c.shmin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldStressMapClassing,
+    ::testing::Values(
+        // NF: SHmax along B.
+        WsmCase{{"70", "10", "10", "200", "15", "290"}, "NF", "0,5", "020", "110"},
+        // NS: T azimuth + 90.
+        WsmCase{{"45", "10", "40", "200", "10", "290"}, "NS", "1,0", "020", "110"},
+        // SS by the first rule: T azimuth + 90; by the second: P azimuth.
+        WsmCase{{"30", "10", "60", "200", "10", "100"}, "SS", "1,5", "010", "100"},
+        WsmCase{{"10", "250", "50", "10", "35", "150"}, "SS", "1,5", "070", "160"},
+        // TS and TF: P azimuth.
+        WsmCase{{"10", "250", "40", "10", "45", "150"}, "TS", "2,0", "070", "160"},
+        WsmCase{{"10", "250", "20", "10", "70", "150"}, "TF", "2,5", "070", "160"},
+        // Undefined: no horizontal stresses; R' from the strictly steepest axis (T here).
+        WsmCase{{"30", "250", "25", "10", "40", "150"}, "UF", "2,4", "", ""},
+        // Only T or only P.
+        WsmCase{{"0", "0", "0", "0", "20", "45"}, "NS", "1,0", "135", "045"},
+        WsmCase{{"10", "30", "0", "0", "0", "0"}, "TS", "2,0", "030", "120"}));
+
+}  // namespace
