@@ -1,4 +1,5 @@
 // Stress regime of P, B and T axes: regime code, R', tensor type and horizontal stresses.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -7,13 +8,19 @@
 
 namespace {
 
+// Whole degrees of a value, halves to even; values beyond any angle are held within int range.
+int WholeDegrees(double value) {
+  if (!std::isfinite(value)) return 0;
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(std::clamp(value, -1e9, 1e9)));
+}
+
 // Whole number of an axis text read as the locale reads numbers (either decimal sign),
 // halves to even. The empty text gives nothing; any other text that is no number throws.
 bool WholeNumberOf(const std::string& text, int& out) {
   if (text.empty()) return false;
   if (!mOrvaneMain::IsNumericText(text))
     throw std::invalid_argument("not a number: \"" + text + "\"");
-  out = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
+  out = WholeDegrees(mOrvaneMain::SingleFromString(text));
   return true;
 }
 
@@ -38,7 +45,7 @@ void cWSMRegimeAssignment::AxPaz(const std::string& text) {
   // locale text of an azimuth gives the same whole degrees under either separator.
   if (text.empty()) return;
   std::string dotted = mOrvaneMain::ToDotDecimal(text);
-  mPaz = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::LeadingNumber(dotted)));
+  mPaz = WholeDegrees(mOrvaneMain::LeadingNumber(dotted));
 }
 
 void cWSMRegimeAssignment::R(const std::string& text) {

@@ -178,6 +178,16 @@ TEST(RegimeAssignment, SettersIgnoreEmptyAndRejectMalformedTexts) {
   }
 }
 
+TEST(RegimeAssignment, HugeNumbersAreHeldNotOverflowed) {
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"1e30", "1e30", "5", "100", "8", "280"}, "0.5", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.Regime(), "NF");
+  SetAxes(w, {"-1e30", "10", "5", "100", "8", "280"}, "0.5", false);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.Regime(), "TS");
+}
+
 TEST(RegimeAssignment, RIsHeldBetweenZeroAndOne) {
   cWSMRegimeAssignment w;
   SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "1.7", true);

@@ -102,6 +102,9 @@ TEST_P(TensorParameters, HoldsValuesInRange) {
   EXPECT_EQ(P[6], "99");
   EXPECT_EQ(P[5], "100");
 
+  sub.ExtractTensorParameters("-5/120  05/010  09/280  0.50  0.20", P);
+  EXPECT_EQ(P[1], "00/120");
+
   sub.ExtractTensorParameters("80/120  05/010  09/280  0.50  abcd", P);
   EXPECT_EQ(P[8], Local("0,00"));
   EXPECT_EQ(P[6], "0");
