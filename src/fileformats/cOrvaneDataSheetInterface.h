@@ -1,0 +1,156 @@
+#pragma once
+// The data worksheet's one road to its data files.
+//
+// A reader writes the file's data rows into the worksheet's grid and the 16 site texts into the
+// property array handed in; the subset-tree node properties, the stored solutions and the ten
+// minor subset groups stay in this object's members, with RowsRead, ErrorWhenReadingFile and
+// NodePropertiesExist telling the caller about the read. Before a save the worksheet fills the
+// same members and a fresh property array, and a writer takes them from there.
+//
+// Readers never leave a half-read file behind: the whole file is decoded and checked first, and
+// only a read without error changes the grid, the property array and the members. A read that
+// reports an error (ErrorWhenReadingFile) changes nothing.
+//
+// Writers return true when the file was written. They build the whole file first and replace the
+// target only when it is complete (temporary file in the same folder, then rename), so a failed
+// or cancelled save leaves the old file as it was. Questions (decimal sign, rows that a format
+// cannot hold) come before anything is touched, and can be cancelled (the writer then returns
+// false without a message).
+//
+// Grid columns are those of the data worksheet's grid: 0 the row number or "IsDeleted", 1 to 47
+// the stored columns (1 Id, 2 format, 3 type, 4 to 7 the input orientations, ... 47 RowState),
+// 48 the hidden sort key, which files do not hold.
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneFunctions.h"
+
+namespace forms {
+class Grid;
+}
+
+// The 16 site texts, slots 0 to 15 (7 longitude, 8 latitude).
+using SiteProperties = std::array<std::string, 16>;
+
+class cOrvaneDataSheetInterface {
+ public:
+  static constexpr int kPrimaryNodes = 100;
+  static constexpr int kSecondaryNodes = 1000;
+  static constexpr int kMinorGroups = 10;
+
+  // --- members set by the worksheet before a save and by the readers ------------------------
+  void FooterRows(int n) { footerRows_ = n; }
+  int FooterRows() const { return footerRows_; }
+
+  // Node properties; an index outside 0..99 (major) or 0..999 (minor, 10 * major + minor)
+  // throws std::out_of_range.
+  void PrimaryNodeLabel(int i, const std::string& v) { primaryLabel_.at(Check(i, 100)) = v; }
+  const std::string& PrimaryNodeLabel(int i) const { return primaryLabel_.at(Check(i, 100)); }
+  void PrimaryNodeColor(int i, int v) { primaryColor_.at(Check(i, 100)) = v; }
+  int PrimaryNodeColor(int i) const { return primaryColor_.at(Check(i, 100)); }
+  void PrimaryNodeChecked(int i, bool v) { primaryChecked_.at(Check(i, 100)) = v; }
+  bool PrimaryNodeChecked(int i) const { return primaryChecked_.at(Check(i, 100)); }
+  void SecondaryNodeLabel(int i, const std::string& v) { secondaryLabel_.at(Check(i, 1000)) = v; }
+  const std::string& SecondaryNodeLabel(int i) const { return secondaryLabel_.at(Check(i, 1000)); }
+  void SecondaryNodeColor(int i, int v) { secondaryColor_.at(Check(i, 1000)) = v; }
+  int SecondaryNodeColor(int i) const { return secondaryColor_.at(Check(i, 1000)); }
+  void SecondaryNodeChecked(int i, bool v) { secondaryChecked_.at(Check(i, 1000)) = v; }
+  bool SecondaryNodeChecked(int i) const { return secondaryChecked_.at(Check(i, 1000)); }
+
+  // Highest solution index; 0: only the current solution (index 0) is held.
+  void nSolutions(int n) { nSolutions_ = n; }
+  int nSolutions() const { return nSolutions_; }
+
+  // Solution texts. A setter resizes its one array to exactly 0..i (entries above i are
+  // dropped), then stores at i; a getter outside the array returns an empty text.
+  void SolutionName(int i, const std::string& v) { Store(solutionName_, i, v); }
+  std::string SolutionName(int i) const { return Fetch(solutionName_, i); }
+  void SolutionParameters(int i, const std::string& v) { Store(solutionParameters_, i, v); }
+  std::string SolutionParameters(int i) const { return Fetch(solutionParameters_, i); }
+  void SolutionSubsets(int i, const std::string& v) { Store(solutionSubsets_, i, v); }
+  std::string SolutionSubsets(int i) const { return Fetch(solutionSubsets_, i); }
+  void SolutionInitData(int i, const std::string& v) { Store(solutionInitData_, i, v); }
+  std::string SolutionInitData(int i) const { return Fetch(solutionInitData_, i); }
+  void SolutionComment(int i, const std::string& v) { Store(solutionComment_, i, v); }
+  std::string SolutionComment(int i) const { return Fetch(solutionComment_, i); }
+  // Processing parameters, fields separated by Tab characters.
+  void SolutionProcessParam(int i, const std::string& v) { Store(solutionProcessParam_, i, v); }
+  std::string SolutionProcessParam(int i) const { return Fetch(solutionProcessParam_, i); }
+
+  // Minor subset groups 0..9; another index throws std::out_of_range.
+  void SubsetLabel(int j, const std::string& v) { subsetLabel_.at(Check(j, 10)) = v; }
+  const std::string& SubsetLabel(int j) const { return subsetLabel_.at(Check(j, 10)); }
+  void SubsetSelect(int j, bool v) { subsetSelect_.at(Check(j, 10)) = v; }
+  bool SubsetSelect(int j) const { return subsetSelect_.at(Check(j, 10)); }
+  void SubsetColor(int j, int v) { subsetColor_.at(Check(j, 10)) = v; }
+  int SubsetColor(int j) const { return subsetColor_.at(Check(j, 10)); }
+
+  // --- facts about the last read ---------------------------------------------------------------
+  bool NodePropertiesExist() const { return nodePropertiesExist_; }
+  int RowsRead() const { return rowsRead_; }
+  bool ErrorWhenReadingFile() const { return errorWhenReadingFile_; }
+
+  // --- readers: (properties, grid, path, append, grid row to insert at) -----------------------
+  // bAppend false: the file replaces the worksheet's content and its site texts go to
+  // strProperties. bAppend true: its rows are added at RowStartInsertingFile, or after the last
+  // data row when RowStartInsertingFile is not above the grid's fixed rows.
+  // The own delimited file (.ovx, .txt, .csv).
+  void ReadDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                    const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
+  // The workbook layout (.xlsx, and legacy .xls).
+  void ReadExcelOrvaneDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                               const std::string& strOrvaneDataFile, bool bAppend,
+                               int RowStartInsertingFile);
+  // The fixed-width file of the DOS generation (.dat).
+  void ReadDatOrvaneDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                             const std::string& strOrvaneDataFile, bool bAppend,
+                             int RowStartInsertingFile);
+
+  // --- writers: (properties, grid, path); true when the file was written ----------------------
+  bool SaveToTXTCSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+                        const std::string& strOrvaneDataFile);
+  // Exchanges slots 7 and 8 of strProperties, as the workbook stores latitude first.
+  bool SaveToExcelFile(SiteProperties& strProperties, const forms::Grid& fgData,
+                       const std::string& strOrvaneDataFile);
+  bool SaveToDatFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+                     const std::string& strOrvaneDataFile);
+
+  // Splits an orientation field of a .dat line into the two grid cells of notation F
+  // (element 1 a plane, 2 a line).
+  std::array<std::string, 2> SplitDatOrientation(int F, const std::string& text, int element);
+
+ private:
+  struct ParsedFile;
+  static int Check(int i, int n) {
+    if (i < 0 || i >= n) throw std::out_of_range("subscript out of range");
+    return i;
+  }
+  static void Store(std::vector<std::string>& a, int i, const std::string& v);
+  static std::string Fetch(const std::vector<std::string>& a, int i);
+  void Apply(ParsedFile& file, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
+             int RowStartInsertingFile, bool skipEmptyLandingRow);
+  void ReadFailed(const std::string& text, const std::string& title);
+
+  int footerRows_ = 0;
+  std::array<std::string, 100> primaryLabel_{};
+  std::array<int, 100> primaryColor_{};
+  std::array<bool, 100> primaryChecked_{};
+  std::array<std::string, 1000> secondaryLabel_{};
+  std::array<int, 1000> secondaryColor_{};
+  std::array<bool, 1000> secondaryChecked_{};
+  int nSolutions_ = 0;
+  std::vector<std::string> solutionName_, solutionParameters_, solutionSubsets_,
+      solutionInitData_, solutionComment_, solutionProcessParam_;
+  std::array<std::string, 10> subsetLabel_{};
+  std::array<bool, 10> subsetSelect_{};
+  std::array<int, 10> subsetColor_{};
+  bool nodePropertiesExist_ = false;
+  int rowsRead_ = 0;
+  bool errorWhenReadingFile_ = false;
+
+  cOrvaneFunctions functions_;
+  cOrvaneFileName fileName_;
+};

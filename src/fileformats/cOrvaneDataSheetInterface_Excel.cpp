@@ -1,0 +1,455 @@
+// The workbook layout of the data file: writer (.xlsx, every cell as text) and reader (.xlsx and
+// legacy .xls).
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/cWorkbookReader.h"
+#include "fileformats/mDelimitedText.h"
+#include "fileformats/mOrvaneDataFileText.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/services/Services.h"
+
+using namespace mOrvaneDataFileText;
+
+namespace {
+
+const char* const kWorkbookLabels[16] = {
+    "Project Code",         "Outcrop Code",        "Area Name",
+    "Geologist",            "Field Date",          "Incoding date",
+    "Magnetic North",       "Latitude",            "Longitude",
+    "Outcrop Quality",      "Outcrop Stratigraphy", "Outcrop Lithology",
+    "Outcrop Structure",    "Probable age of movement", "Half dieder angle p axis",
+    "Default Input Mode"};
+
+constexpr int kLastDataColumn = 46;  // AT
+
+struct Heading {
+  int col;
+  const char* row20;
+  const char* row21;
+  const char* row22;
+};
+const Heading kHeadings[] = {
+    {1, "   Fault-slip data", "", " Id "},
+    {2, "", "Properties", " Format "},
+    {3, "", "", " Type "},
+    {4, "    Input row data (User format)", " Orientation 1", " Ori1A "},
+    {5, "", "", " Ori1B "},
+    {6, "", " Orientation 2", " Ori2A "},
+    {7, "", "", " Ori2B "},
+    {8, "", " Slip ", " Sense "},
+    {9, "", " Conf.", " Level "},
+    {10, "", " Weight ", " Factor "},
+    {11, "", " Activ.", " Type"},
+    {12, "", " Striae ", " Intens."},
+    {13, "", " Subset", " Index  "},
+    {14, "", " Comments ", ""},
+    {15, "    Compiled data Set 1 (Standard format)", "  Fault Plane", " Dip "},
+    {16, "", "", " Dip-Dir "},
+    {17, "", "    Slip Line", " Plunge "},
+    {18, "", "", " Azim. "},
+    {19, "", " Slip ", " Sense "},
+    {20, "", " Subsets", " Temp. "},
+    {21, "", "", " Final "},
+    {22, "    Compiled data Set 2 (Standard format)", "  Fault Plane", " Dip "},
+    {23, "", "", " Dip-Dir "},
+    {24, "", "    Slip Line", " Plunge "},
+    {25, "", "", " Azim. "},
+    {26, "", " Slip", " Sense "},
+    {27, "", " Subsets", " Temp. "},
+    {28, "", "", " Final "},
+    {29, "    Planes in Strike-Dip-Rake/Pitch format", " Plane 1", " Strike"},
+    {30, "", "", " Dip"},
+    {31, "", "", " Rake"},
+    {32, "", "", " Pitch"},
+    {33, "", " Plane 2", " Strike"},
+    {34, "", "", " Dip"},
+    {35, "", "", " Rake"},
+    {36, "", "", " Pitch"},
+    {37, "    Kinematic axes", " P", " Incl. "},
+    {38, "", " P", " Azim. "},
+    {39, "", " B", " Incl. "},
+    {40, "", " B", " Azim. "},
+    {41, "", " T", " Incl. "},
+    {42, "", " T", " Azim. "},
+    {43, "    WSM Regime ", " SHmax", " Azim."},
+    {44, "", " Shmin", " Azim."},
+    {45, "", " Regime", " Index"},
+    {46, "", " Regime", " Code"},
+};
+
+// Formatting of one cell: bold, horizontal alignment (0 none, 1 left, 2 centre) and medium
+// borders.
+struct CellStyle {
+  bool bold = false;
+  int align = 0;
+  bool left = false, right = false, bottom = false;
+  auto Key() const { return std::make_tuple(bold, align, left, right, bottom); }
+  bool Plain() const { return !bold && align == 0 && !left && !right && !bottom; }
+};
+
+// The worksheet being built: texts and styles by (row, column), both from 1.
+struct SheetImage {
+  std::map<std::pair<int, int>, std::string> text;
+  std::map<std::pair<int, int>, CellStyle> style;
+  void Set(int r, int c, const std::string& t) {
+    if (!t.empty()) text[{r, c}] = t;
+  }
+  CellStyle& Style(int r, int c) { return style[{r, c}]; }
+};
+
+// Grid columns whose numeric workbook cells get a fixed number of digits back.
+int DigitWidth(int c) {
+  switch (c) {
+    case 15: case 17: case 22: case 24: case 30: case 32: case 34: case 36: case 39: case 41:
+    case 43:
+      return 2;
+    case 16: case 18: case 23: case 25: case 29: case 33: case 38: case 40: case 42: case 44:
+    case 45:
+      return 3;
+    case 31: case 35:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+bool IsDecimalColumn(int c) {
+  return c == 10 || c == 13 || c == 20 || c == 21 || c == 27 || c == 28 || c == 47;
+}
+
+// Truth value of a "Selected" cell; false when the text is none.
+bool ParseChecked(const std::string& text, bool& value) {
+  std::string t = Trim(text);
+  if (t == "Vrai") t = "True";
+  if (t == "Faux") t = "False";
+  if (EqualsNoCase(t, "true")) return value = true, true;
+  if (EqualsNoCase(t, "false")) return value = false, true;
+  if (mOrvaneMain::IsNumericText(t)) return value = mOrvaneMain::SingleFromString(t) != 0, true;
+  return false;
+}
+
+// Number of digits at the start of a text.
+int LeadingDigits(const std::string& s) {
+  int n = 0;
+  while (n < static_cast<int>(s.size()) && s[n] >= '0' && s[n] <= '9') ++n;
+  return n;
+}
+
+}  // namespace
+
+bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
+                                                const forms::Grid& fgData,
+                                                const std::string& strOrvaneDataFile) {
+  if (strOrvaneDataFile.empty()) return false;
+  const std::string failTitle = "Reading data from file " + strOrvaneDataFile;
+  auto fail = [&](const std::string& description) {
+    Services::MsgBox("Error while saving ORVANE.DAT data file\r\n" + description,
+                     vb::vbExclamation, failTitle);
+    return false;
+  };
+
+  // An existing workbook keeps its other worksheets (their values) and its first one's name.
+  std::vector<cWorkbookReader::Sheet> keptSheets;
+  std::string firstName;
+  {
+    std::string bytes, error;
+    if (mTextFile::ReadBytes(strOrvaneDataFile, bytes, error)) {
+      cWorkbookReader existing;
+      if (existing.Open(strOrvaneDataFile, error)) {
+        firstName = existing.Sheets().front().name;
+        keptSheets.assign(existing.Sheets().begin() + 1, existing.Sheets().end());
+      }
+    }
+  }
+
+  SheetImage s;
+  s.Set(1, 1, "EXCEL Orvane Data File");
+  for (int i = 0; i < 16; ++i) s.Set(3 + i, 1, kWorkbookLabels[i]);
+  std::swap(strProperties[7], strProperties[8]);
+  s.Set(1, 6, strOrvaneDataFile);
+  for (int i = 0; i < 16; ++i) s.Set(3 + i, 6, strProperties[i]);
+  for (const auto& h : kHeadings) {
+    s.Set(20, h.col, h.row20);
+    s.Set(21, h.col, h.row21);
+    s.Set(22, h.col, h.row22);
+  }
+
+  const int N = fgData.Rows() - fgData.FixedRows() - footerRows_;
+  const int R = 22 + N;
+  int m = 0;
+  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
+    if (!IsWrittenRow(fgData, r)) continue;
+    ++m;
+    for (int c = 1; c <= kLastDataColumn && c < fgData.Cols(); ++c)
+      s.Set(22 + m, c, fgData.TextMatrix(r, c));
+  }
+
+  const int L = 22 + m;
+  int row = L + 2;
+  s.Set(row++, 1, "Begin Subset Properties");
+  s.Set(row, 1, "Index");
+  s.Set(row, 2, "Label");
+  s.Set(row, 3, "Color Code");
+  s.Set(row++, 4, "Selected");
+  auto node = [&](const std::string& name, const std::string& label, int color, bool checked) {
+    s.Set(row, 1, name);
+    s.Set(row, 2, label);
+    s.Set(row, 3, std::to_string(color));
+    s.Set(row++, 4, checked ? "-1" : "0");
+  };
+  for (int i = 0; i < kPrimaryNodes; ++i) {
+    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i])
+      node("Set_" + TwoDigits(i), primaryLabel_[i], primaryColor_[i], primaryChecked_[i]);
+    for (int j = 0; j < 10; ++j) {
+      const int k = 10 * i + j;
+      if (!secondaryLabel_[k].empty() || secondaryColor_[k] != 0 || secondaryChecked_[k])
+        node("Subset_" + TwoDigits(i) + mOrvaneMain::DecimalSeparator + std::to_string(j),
+             secondaryLabel_[k], secondaryColor_[k], secondaryChecked_[k]);
+    }
+  }
+  s.Set(row++, 1, "End Subset Properties");
+  s.Set(row++, 1, "Begin Solution Properties");
+  for (int k = 0; k <= nSolutions_; ++k) {
+    const std::string p = SolutionParameters(k);
+    s.Set(row, 1, SolutionName(k));
+    s.Set(row, 2, MidChars(p, 1, 6));
+    s.Set(row, 3, MidChars(p, 9, 14));
+    s.Set(row, 4, MidChars(p, 17, 22));
+    s.Set(row, 5, MidChars(p, 25, 30));
+    s.Set(row, 6, MidChars(p, 33, 36));
+    s.Set(row, 7, MidChars(p, 39, 42));
+    s.Set(row, 8, SolutionSubsets(k));
+    s.Set(row, 9, SolutionComment(k));
+    s.Set(row, 10, SolutionInitData(k));
+    const std::string pp = SolutionProcessParam(k);
+    if (!pp.empty()) {
+      auto fields = mDelimitedText::Split(pp, '\t');
+      if (pp.back() == '\t') fields.pop_back();
+      for (std::size_t f = 0; f < fields.size(); ++f)
+        s.Set(row, 11 + static_cast<int>(f), fields[f]);
+    }
+    ++row;
+  }
+  s.Set(row, 1, "End Solution Properties");
+
+  // Formatting.
+  for (int r = 3; r <= 18; ++r) {
+    s.Style(r, 6).align = 1;
+    s.Style(r, 5).right = true;
+    s.Style(r, 28).right = true;
+    s.Style(r, 1).left = true;
+  }
+  for (int c = 1; c <= 28; ++c) s.Style(20, c).bold = true;
+  for (int c = 1; c <= 28; ++c) s.Style(2, c).bottom = true;
+  for (int c = 1; c <= kLastDataColumn; ++c)
+    for (int r : {18, 19, 20, 22}) s.Style(r, c).bottom = true;
+  for (int r = 20; r <= R; ++r)
+    for (int c : {3, 14, 21, 28, 36, 42, 46}) s.Style(r, c).right = true;
+  for (int r = 21; r <= R; ++r)
+    for (int c : {19, 26}) s.Style(r, c).right = true;
+  for (int r = 22; r <= R; ++r)
+    for (int c = 1; c <= 28; ++c) s.Style(r, c).align = 2;
+  for (int r = 21; r <= R; ++r) s.Style(r, 14).align = 1;
+
+  const std::string temporary = mTextFile::TemporaryPathBeside(strOrvaneDataFile, ".xlsx");
+  if (temporary.empty()) return fail("No temporary file can be made beside the workbook");
+  lxw_workbook* wb = workbook_new(temporary.c_str());
+  if (!wb) return fail("The workbook cannot be created");
+  lxw_worksheet* ws = workbook_add_worksheet(wb, firstName.empty() ? nullptr : firstName.c_str());
+  if (!ws) {
+    workbook_close(wb);
+    std::remove(temporary.c_str());
+    return fail("The worksheet cannot be created");
+  }
+  std::map<decltype(CellStyle().Key()), lxw_format*> formats;
+  auto formatOf = [&](const CellStyle& st) -> lxw_format* {
+    if (st.Plain()) return nullptr;
+    auto& f = formats[st.Key()];
+    if (!f) {
+      f = workbook_add_format(wb);
+      if (st.bold) format_set_bold(f);
+      if (st.align == 1) format_set_align(f, LXW_ALIGN_LEFT);
+      if (st.align == 2) format_set_align(f, LXW_ALIGN_CENTER);
+      if (st.left) format_set_left(f, LXW_BORDER_MEDIUM);
+      if (st.right) format_set_right(f, LXW_BORDER_MEDIUM);
+      if (st.bottom) format_set_bottom(f, LXW_BORDER_MEDIUM);
+    }
+    return f;
+  };
+  for (const auto& [rc, text] : s.text) {
+    const auto st = s.style.find(rc);
+    worksheet_write_string(ws, static_cast<lxw_row_t>(rc.first - 1),
+                           static_cast<lxw_col_t>(rc.second - 1), text.c_str(),
+                           st == s.style.end() ? nullptr : formatOf(st->second));
+  }
+  for (const auto& [rc, st] : s.style)
+    if (!s.text.count(rc) && !st.Plain())
+      worksheet_write_blank(ws, static_cast<lxw_row_t>(rc.first - 1),
+                            static_cast<lxw_col_t>(rc.second - 1), formatOf(st));
+  // Columns fitted to the captions of rows 21 and 22.
+  for (int c = 1; c <= kLastDataColumn; ++c) {
+    std::size_t chars = 0;
+    for (int r : {21, 22}) {
+      const auto it = s.text.find({r, c});
+      if (it != s.text.end()) chars = std::max(chars, mTextFile::CharCount(it->second));
+    }
+    if (chars > 0)
+      worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1),
+                           static_cast<double>(chars) + 1.0, nullptr);
+  }
+  worksheet_set_selection(ws, 2, 5, 2, 5);
+
+  for (const auto& kept : keptSheets) {
+    lxw_worksheet* other = workbook_add_worksheet(wb, kept.name.c_str());
+    if (!other) other = workbook_add_worksheet(wb, nullptr);
+    if (!other) continue;
+    for (const auto& [rc, cell] : kept.cells)
+      worksheet_write_string(other, static_cast<lxw_row_t>(rc.first - 1),
+                             static_cast<lxw_col_t>(rc.second - 1), cell.text.c_str(), nullptr);
+  }
+
+  const lxw_error rc = workbook_close(wb);
+  if (rc != LXW_NO_ERROR) {
+    std::remove(temporary.c_str());
+    return fail(lxw_strerror(rc));
+  }
+  int errorNumber = 0;
+  std::string error;
+  if (!mTextFile::ReplaceWith(temporary, strOrvaneDataFile, errorNumber, error))
+    return fail(error);
+  return true;
+}
+
+void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strProperties,
+                                                        forms::Grid& fgData,
+                                                        const std::string& strOrvaneDataFile,
+                                                        bool bAppend, int RowStartInsertingFile) {
+  errorWhenReadingFile_ = false;
+  cWorkbookReader workbook;
+  std::string error;
+  if (!workbook.Open(strOrvaneDataFile, error)) {
+    ReadFailed("Error while reading ORVANE.DAT data file\r\n" + error,
+               "Reading data from file " + strOrvaneDataFile);
+    return;
+  }
+  const cWorkbookReader::Sheet& sheet = workbook.Sheets().front();
+  auto text = [&sheet](int r, int c) -> const std::string& { return sheet.Text(r, c); };
+
+  ParsedFile file;
+  if (!bAppend) {
+    SiteProperties site = strProperties;
+    for (int i = 0; i < 16; ++i) site[i] = functions_.RemoveBlanks(text(3 + i, 6));
+    std::swap(site[7], site[8]);
+    // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
+    for (int k : {7, 8})
+      if (mOrvaneMain::IsNumericText(site[k])) site[k] = mOrvaneMain::ToLocaleDecimal(site[k]);
+    file.site = site;
+  }
+
+  // The data end at the subset block's Begin marker; a workbook without it ends them at the
+  // first empty Id.
+  int begin = 0;
+  for (int r = 23; r <= sheet.lastRow; ++r)
+    if (Trim(text(r, 1)) == "Begin Subset Properties") {
+      begin = r;
+      break;
+    }
+  int E = 23;
+  if (begin > 0) {
+    E = begin - 1;
+  } else {
+    while (true) {
+      const auto& a = sheet.At(E, 1);
+      const std::string t = Trim(a.text);
+      if (t.empty() || (mOrvaneMain::IsNumericText(t) && mOrvaneMain::SingleFromString(t) == 0))
+        break;
+      ++E;
+    }
+  }
+  for (int r = 23; r < (begin > 0 ? begin : E); ++r) {
+    bool empty = true;
+    for (int c = 1; c <= 47 && empty; ++c) empty = text(r, c).empty();
+    if (empty) continue;
+    ParsedFile::Row row;
+    for (int c = 1; c <= 47; ++c) {
+      const auto& cell = sheet.At(r, c);
+      std::string t = cell.text;
+      if (c == 1) {
+        // Ids the workbook turned into numbers get their leading zeros back; longer
+        // numbers keep every digit.
+        if (cell.numeric) t = functions_.StringFormat(t, std::max(3, LeadingDigits(t)));
+      } else if (IsDecimalColumn(c)) {
+        t = mOrvaneMain::ToLocaleDecimal(t);
+        if (cell.numeric && !t.empty() &&
+            t.substr(0, t.size() - 1).find_first_of(".,") == std::string::npos)
+          t += mOrvaneMain::DecimalSeparator + "0";
+      } else if (cell.numeric && DigitWidth(c) > 0) {
+        t = functions_.StringFormat(t, DigitWidth(c));
+      }
+      row.cells[static_cast<std::size_t>(c)] = t;
+    }
+    file.rows.push_back(std::move(row));
+  }
+
+  // Subset entries.
+  file.nodeBlockRead = true;
+  int y = E + 3;
+  for (; !text(y, 1).empty() && text(y, 1) != "End Subset Properties"; ++y) {
+    const std::string name = text(y, 1);
+    ParsedFile::Node node;
+    if (StartsWith(name, "Set_")) {
+      const std::string digits = name.substr(4, 2);
+      if (!IsDigits(digits)) continue;
+      node.primary = true;
+      node.index = std::stoi(digits);
+    } else if (StartsWith(name, "Subset_")) {
+      const std::string part = name.substr(7, 4);
+      if (!mOrvaneMain::IsNumericText(part)) continue;
+      node.primary = false;
+      node.index = static_cast<int>(
+          std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part))));
+      if (node.index < 0 || node.index >= kSecondaryNodes) continue;
+    } else {
+      continue;
+    }
+    node.label = text(y, 2);
+    int color = 0;
+    if (ParseInt32(text(y, 3), color)) node.color = color;
+    bool checked = false;
+    if (ParseChecked(text(y, 4), checked)) node.checked = checked;
+    file.nodes.push_back(std::move(node));
+  }
+
+  // Solutions, from two rows below the row that ended the subset entries.
+  file.solutionsRead = true;
+  for (int z = y + 2; !text(z, 1).empty() && text(z, 1) != "End Solution Properties"; ++z) {
+    ParsedFile::Solution s;
+    s.name = text(z, 1);
+    s.isCurrentName = s.name == "Current solution";
+    s.parameters = text(z, 2) + ": " + text(z, 3) + "  " + text(z, 4) + "  " + text(z, 5) +
+                   "  " + text(z, 6) + "  " + text(z, 7);
+    s.subsets = mOrvaneMain::ToLocaleDecimal(text(z, 8));
+    s.comment = text(z, 9);
+    s.initData = text(z, 10);
+    // Processing parameters: cells K to AA up to the last one filled (an empty field inside
+    // the list is kept).
+    int lastFilled = 11;
+    for (int c = 12; c <= 27; ++c)
+      if (!text(z, c).empty()) lastFilled = c;
+    s.processParam = text(z, 11);
+    for (int c = 12; c <= lastFilled; ++c) s.processParam += "\t" + text(z, c);
+    file.solutions.push_back(std::move(s));
+  }
+
+  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+}

@@ -1,0 +1,405 @@
+// The own delimited data file (.ovx, .txt, .csv): writer and reader.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/mDelimitedText.h"
+#include "fileformats/mOrvaneDataFileText.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/services/Services.h"
+
+using mDelimitedText::Field;
+using namespace mOrvaneDataFileText;
+
+namespace {
+
+const char* const kSiteLabels[16] = {
+    " Project code",        " Outcrop code",          " Area name",
+    " Geologist",           " Field date",            " Incoding date",
+    " Magnetic North",      " Latitude",              " Longitude",
+    " Outcrop Quality",     " Outcrop Stratigraphy",  " Outcrop Lithology",
+    " Outcrop Structure",   " Supposed age of movement", " Half dieder angle p axis",
+    " Input mode"};
+
+// The three heading lines, fields 1..47 (index 0 unused); unnamed fields are empty.
+struct Headings {
+  std::string line[3][48];
+  Headings() {
+    auto set = [this](int c, const char* a, const char* b, const char* e) {
+      line[0][c] = a;
+      line[1][c] = b;
+      line[2][c] = e;
+    };
+    set(1, "      Fault-slip data", "        Properties", " Id ");
+    set(2, "", "", " Format ");
+    set(3, "", "", " Type ");
+    set(4, "    Input row data (User format)", "Orientation 1", " Ori1A ");
+    set(5, "", "Orientation 2", " Ori1B ");
+    set(6, "", "", " Ori2A ");
+    set(7, "", "", " Ori2B ");
+    set(8, "", " Slip ", " Sense ");
+    set(9, "", " Conf.", " Level ");
+    set(10, "", " Weight ", " Factor ");
+    set(11, "", " Activ.", " Type");
+    set(12, "", " Striae ", " Intens.");
+    set(13, "", " Subset", " Index  ");
+    set(14, "", " Comments ", "");
+    set(15, "    Compiled data Set 1 (Standard format)", "Fault Plane", " Dip ");
+    set(16, "", "", " Dip-Dir ");
+    set(17, "", "Slip Line", " Plunge ");
+    set(18, "", "", " Azim. ");
+    set(19, "", " Slip", " Sense ");
+    set(20, "", "Subsets", " Temp. ");
+    set(21, "", "", " Final ");
+    set(22, "    Compiled data Set 2 (Standard format)", "Fault Plane", " Dip ");
+    set(23, "", "", " Dip-Dir ");
+    set(24, "", "Slip Line", " Plunge ");
+    set(25, "", "", " Azim. ");
+    set(26, "", " Slip", " Sense ");
+    set(27, "", "Subsets", " Temp. ");
+    set(28, "", "", " Final ");
+    set(29, "    Planes in Strike-Dip-Rake/Pitch format", " Plane 1", " Strike");
+    set(30, "", "", " Dip");
+    set(31, "", "", " Rake");
+    set(32, "", "", " Pitch");
+    set(33, "", " Plane 2", " Strike");
+    set(34, "", "", " Dip");
+    set(35, "", "", " Rake");
+    set(36, "", "", " Pitch");
+    set(37, "    Kinematic axes", " P", " Incl. ");
+    set(38, "", " P", " Azim. ");
+    set(39, "", " B", " Incl. ");
+    set(40, "", " B", " Azim. ");
+    set(41, "", " T", " Incl. ");
+    set(42, "", " T", " Azim. ");
+    set(43, "    WSM Regime ", " SHmax", " Azim.");
+    set(44, "", " Shmin", " Azim.");
+    set(45, "", " Regime", " Index");
+    set(46, "", " Regime", " Code");
+    set(47, " Internal", " Data", " Control");
+  }
+};
+
+// Data fields whose decimal sign follows the reading system.
+bool IsDecimalField(int c) {
+  return c == 10 || c == 13 || c == 20 || c == 21 || c == 27 || c == 28;
+}
+
+// Reads "-1", "True", "Vrais", "Verdadero" / "0", "False", "Faux", "Falso", other numbers
+// (not 0: selected) and True/False in any letter case.
+bool ParseSelectedFlag(const std::string& text, bool& value) {
+  const std::string t = Trim(text);
+  if (t == "-1" || t == "Vrais" || t == "Verdadero") return value = true, true;
+  if (t == "0" || t == "Faux" || t == "Falso") return value = false, true;
+  if (EqualsNoCase(t, "true")) return value = true, true;
+  if (EqualsNoCase(t, "false")) return value = false, true;
+  if (mOrvaneMain::IsNumericText(t)) return value = mOrvaneMain::SingleFromString(t) != 0, true;
+  return false;
+}
+
+}  // namespace
+
+bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProperties,
+                                                 const forms::Grid& fgData,
+                                                 const std::string& strOrvaneDataFile) {
+  if (strOrvaneDataFile.empty()) return false;
+  const std::string ext = Upper(fileName_.GetFileExtension(strOrvaneDataFile));
+  char d = '\t';
+  bool dot = false;
+  std::string kind;
+  if (ext == ".OVX") {
+    kind = "OVX (Tab delimited) Orvane Data File : ";
+  } else if (ext == ".TXT") {
+    const int answer = Services::MsgBox("Decimal separator : comma (yes) or dot (no)",
+                                        vb::vbYesNoCancel | vb::vbQuestion,
+                                        "Define decimal separator");
+    if (answer != vb::vbYes && answer != vb::vbNo) return false;
+    dot = answer == vb::vbNo;
+    kind = "Text (Tab delimited) Orvane Data File : ";
+  } else if (ext == ".CSV") {
+    const int answer = Services::MsgBox(
+        "Semicolon delimited & Comma as decimal separator (Yes)\r\n"
+        "Comma delimited & Dot as decimal separator (No)",
+        vb::vbYesNoCancel | vb::vbQuestion, "Define decimal separator");
+    if (answer != vb::vbYes && answer != vb::vbNo) return false;
+    dot = answer == vb::vbNo;
+    d = dot ? ',' : ';';
+    kind = dot ? "CSV (Comma delimited) Orvane Data File : "
+               : "CSV (Semicolon delimited) Orvane Data File : ";
+  } else {
+    return false;
+  }
+
+  const std::string D(1, d);
+  const std::string five(5, d);
+  std::string out;
+  auto line = [&out](const std::string& s) {
+    out += s;
+    out += "\r\n";
+  };
+
+  line(kind + five + Field(strOrvaneDataFile, d));
+  line("");
+  for (int k = 0; k < 16; ++k) {
+    // The file stores latitude (slot 8) before longitude (slot 7).
+    std::string value = strProperties[k == 7 ? 8 : k == 8 ? 7 : k];
+    if (k == 6) value = mTextFile::LeftChars(value, 10);
+    if (k == 7) value = mTextFile::LeftChars(value, 18);
+    line(kSiteLabels[k] + five + Field(value, d) + D);
+  }
+  line("");
+  static const Headings headings;
+  for (const auto& h : headings.line) {
+    std::string s = Field(h[1], d);
+    for (int c = 2; c <= 47; ++c) s += D + Field(h[c], d);
+    line(s);
+  }
+
+  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
+    if (!IsWrittenRow(fgData, r)) continue;
+    std::string s;
+    for (int c = 1; c <= 47; ++c) {
+      std::string text = c < fgData.Cols() ? fgData.TextMatrix(r, c) : std::string();
+      if (dot && c != 1 && c != 14) text = Replace(text, ',', '.');
+      if (c > 1) s += D;
+      s += Field(text, d);
+    }
+    line(s);
+  }
+  line("");
+
+  line("Begin Subset Properties");
+  line("Index" + D + "Label" + D + "Color Code" + D + "Selected");
+  for (int i = 0; i < kPrimaryNodes; ++i) {
+    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i])
+      line("Set_" + TwoDigits(i) + D + Field(primaryLabel_[i], d) + D +
+           std::to_string(primaryColor_[i]) + D + (primaryChecked_[i] ? "-1" : "0"));
+    for (int j = 0; j < 10; ++j) {
+      const int k = 10 * i + j;
+      if (secondaryLabel_[k].empty() && secondaryColor_[k] == 0 && !secondaryChecked_[k])
+        continue;
+      line("Subset_" + TwoDigits(i) + (dot ? "." : ",") + std::to_string(j) + D +
+           Field(secondaryLabel_[k], d) + D + std::to_string(secondaryColor_[k]) + D +
+           (secondaryChecked_[k] ? "-1" : "0"));
+    }
+  }
+  line("End Subset Properties");
+
+  line("Begin Solution Properties");
+  line("Solution name" + D + "Method" + D + "Sigma1" + D + "Sigma2" + D + "Sigma3" + D + "R" +
+       D + "Psi" + D + "Subsets" + D + "Comments" + D + "Init_Data" + D + "Process_Param");
+  for (int s = 0; s <= nSolutions_; ++s) {
+    const std::string p = SolutionParameters(s);
+    std::string subsets = SolutionSubsets(s);
+    if (dot) subsets = Replace(subsets, ',', '.');
+    std::string sl = Field(SolutionName(s), d) + D + Field(MidChars(p, 1, 6), d) + D +
+                     Field(MidChars(p, 9, 14), d) + D + Field(MidChars(p, 17, 22), d) + D +
+                     Field(MidChars(p, 25, 30), d) + D + Field(MidChars(p, 33, 36), d) + D +
+                     Field(MidChars(p, 39, 42), d) + D + Field(subsets, d) + D +
+                     Field(SolutionComment(s), d) + D + Field(SolutionInitData(s), d) + D;
+    const std::string pp = SolutionProcessParam(s);
+    if (d == '\t') {
+      // Its Tabs make the processing parameters fields of their own.
+      std::vector<std::string> parts = mDelimitedText::Split(pp, '\t');
+      for (std::size_t k = 0; k < parts.size(); ++k) sl += (k ? D : "") + Field(parts[k], d);
+    } else {
+      sl += Field(pp, d);
+    }
+    line(sl);
+  }
+  line("End Solution Properties");
+
+  line("Begin Minor Subset Group Properties");
+  line("Subset" + D + "Label" + D + "Selected" + D + "Color");
+  for (int j = 0; j < kMinorGroups; ++j)
+    line(std::to_string(j) + D + Field(subsetLabel_[j], d) + D + (subsetSelect_[j] ? "1" : "0") +
+         D + std::to_string(subsetColor_[j]));
+  line("End Minor Subset Group Properties");
+
+  int errorNumber = 0;
+  std::string error;
+  if (!mTextFile::WriteAtomically(strOrvaneDataFile, mTextFile::Encode(out), errorNumber,
+                                  error)) {
+    Services::MsgBox("Error while saving file " + strOrvaneDataFile + "\r\nError number " +
+                         std::to_string(errorNumber) + "\r\nDescription " + error,
+                     vb::vbExclamation, "Saving data to Orvane .Dat file");
+    return false;
+  }
+  return true;
+}
+
+void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                             const std::string& strOrvaneDataFile, bool bAppend,
+                                             int RowStartInsertingFile) {
+  errorWhenReadingFile_ = false;
+  const std::string title = "Reading data from file " + strOrvaneDataFile;
+  const std::string ext = Upper(fileName_.GetFileExtension(strOrvaneDataFile));
+  char d = ext == ".CSV" ? ';' : '\t';
+
+  std::vector<std::string> lines;
+  std::string error;
+  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
+    ReadFailed("Error while reading data file\r\n" + error, title);
+    return;
+  }
+
+  ParsedFile file;
+  std::vector<std::string> itemErrors;
+  std::size_t at = 0;
+  auto more = [&] { return at < lines.size(); };
+
+  // Title: only its kind counts.
+  if (more()) {
+    const std::string& t = lines[at++];
+    if (StartsWith(t, "CSV (Semicolon delimited)"))
+      d = ';';
+    else if (StartsWith(t, "CSV (Comma delimited)"))
+      d = ',';
+  }
+  if (more()) ++at;
+
+  // Site lines: the sixth field, trailing blanks removed.
+  SiteProperties site = strProperties;
+  for (int k = 0; k < 16 && more(); ++k) {
+    const auto fields = mDelimitedText::Split(lines[at++], d);
+    if (fields.size() >= 6) site[k] = functions_.RemoveBlanks(fields[5]);
+  }
+  // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
+  for (int k : {7, 8})
+    if (mOrvaneMain::IsNumericText(site[k])) site[k] = mOrvaneMain::ToLocaleDecimal(site[k]);
+  std::swap(site[7], site[8]);
+  if (!bAppend) file.site = site;
+  for (int k = 0; k < 4 && more(); ++k) ++at;
+
+  // Data lines up to the first empty line.
+  const int gridCols = fgData.Cols();
+  while (more()) {
+    const std::string& l = lines[at++];
+    if (l.empty()) break;
+    auto fields = mDelimitedText::Split(l, d);
+    ParsedFile::Row row;
+    const int width = static_cast<int>(fields.size());
+    if (width > gridCols - 1 || width > 47) {
+      // Fields beyond the stored columns: only empty ones (a trailing delimiter) are accepted.
+      bool extra = false;
+      for (std::size_t k = 47; k < fields.size(); ++k) extra = extra || !fields[k].empty();
+      if (extra || gridCols - 1 < 47) {
+        itemErrors.push_back("The data line " + std::to_string(at) +
+                             " has more fields than the data grid has columns");
+        continue;
+      }
+    }
+    row.width = std::min(width, 47);
+    for (int c = 1; c <= row.width; ++c)
+      row.cells[c] = IsDecimalField(c) ? mOrvaneMain::ToLocaleDecimal(fields[c - 1])
+                                       : fields[c - 1];
+    file.rows.push_back(std::move(row));
+  }
+
+  // Subset block.
+  file.nodeBlockRead = true;
+  while (more()) {
+    const std::string l = lines[at++];
+    if (l == "End Subset Properties") break;
+    const bool major = StartsWith(l, "Set_");
+    const bool minor = StartsWith(l, "Subset_");
+    if (!major && !minor) continue;
+    const auto f = mDelimitedText::SplitBlockLine(l, d);
+    ParsedFile::Node node;
+    node.primary = major;
+    std::string problem;
+    if (major) {
+      const std::string digits = f[0].substr(4, 2);
+      if (digits.size() != 2 || !IsDigits(digits)) problem = "Invalid subset name " + f[0];
+      else node.index = std::stoi(digits);
+    } else {
+      const std::string rest = f[0].substr(7);
+      const std::string part =
+          !rest.empty() && rest[0] == '0' ? rest.substr(1, 3) : rest.substr(0, 4);
+      if (part.find_first_of(",.") == std::string::npos || !mOrvaneMain::IsNumericText(part)) {
+        problem = "Invalid subset name " + f[0];
+      } else {
+        node.index = static_cast<int>(
+            std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part))));
+        if (node.index < 0 || node.index >= kSecondaryNodes) problem = "Subset out of range " + f[0];
+      }
+    }
+    if (problem.empty() && f.size() < 4) problem = "Missing subset properties in " + f[0];
+    if (problem.empty()) {
+      node.label = f[1];
+      int color = 0;
+      bool checked = false;
+      if (!ParseInt32(f[2], color))
+        problem = "Type mismatch: colour " + f[2];
+      else if (!ParseSelectedFlag(f[3], checked))
+        problem = "Type mismatch: selection " + f[3];
+      node.color = color;
+      node.checked = checked;
+    }
+    if (!problem.empty()) {
+      itemErrors.push_back(problem);
+      continue;
+    }
+    file.nodes.push_back(std::move(node));
+  }
+
+  // Solution block: its Begin and heading lines are passed over.
+  file.solutionsRead = true;
+  for (int k = 0; k < 2 && more(); ++k) ++at;
+  while (more()) {
+    const std::string l = lines[at++];
+    if (l == "End Solution Properties") break;
+    const auto f = mDelimitedText::SplitBlockLine(l, d);
+    auto field = [&f](std::size_t k) { return k <= f.size() ? f[k - 1] : std::string(); };
+    ParsedFile::Solution s;
+    s.name = field(1);
+    s.isCurrentName = StartsWith(s.name, "Current solution");
+    s.parameters = field(2) + ": " + field(3) + "  " + field(4) + "  " + field(5) + "  " +
+                   field(6) + "  " + field(7);
+    // Subset lists take the reading system's decimal sign, as the index columns do.
+    s.subsets = mOrvaneMain::ToLocaleDecimal(field(8));
+    s.comment = field(9);
+    s.initData = field(10);
+    s.processParam = field(11);
+    for (std::size_t k = 12; k <= 27 && k <= f.size(); ++k) s.processParam += "\t" + f[k - 1];
+    file.solutions.push_back(std::move(s));
+  }
+
+  // Minor-group block.
+  for (int k = 0; k < 2 && more(); ++k) ++at;
+  int g = 0;
+  while (more()) {
+    const std::string l = lines[at++];
+    if (l == "End Minor Subset Group Properties") break;
+    const auto f = mDelimitedText::SplitBlockLine(l, d);
+    auto field = [&f](std::size_t k) { return k <= f.size() ? f[k - 1] : std::string(); };
+    ParsedFile::Group group;
+    group.index = g++;
+    std::string problem;
+    if (group.index >= kMinorGroups) {
+      problem = "Too many minor subset groups";
+    } else if (!mOrvaneMain::IsNumericText(field(3))) {
+      problem = "Type mismatch: selection " + field(3);
+    } else if (!ParseInt32(field(4), group.color)) {
+      problem = "Type mismatch: colour " + field(4);
+    }
+    if (!problem.empty()) {
+      itemErrors.push_back(problem);
+      continue;
+    }
+    group.label = field(2);
+    group.select = std::nearbyint(mOrvaneMain::SingleFromString(field(3))) == 1;
+    file.groups.push_back(std::move(group));
+  }
+
+  if (!itemErrors.empty()) {
+    for (const auto& e : itemErrors) ReadFailed("Error while reading data file\r\n" + e, title);
+    rowsRead_ = 0;
+    return;
+  }
+  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+}

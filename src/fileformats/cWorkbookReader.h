@@ -1,0 +1,39 @@
+#pragma once
+// Reads the cell values of a workbook's worksheets: .xlsx (a zip of XML members) by our own
+// reader, legacy .xls through libfreexl. The kind is told by the file's first bytes, not by its
+// name. Every cell comes back as a text: a number in its shortest decimal form with the
+// process-wide decimal sign, a text as stored, an empty cell as the empty text; whether the
+// cell held a number is kept beside it.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class cWorkbookReader {
+ public:
+  struct Cell {
+    std::string text;
+    bool numeric = false;
+  };
+  struct Sheet {
+    std::string name;
+    std::map<std::pair<int, int>, Cell> cells;  // (row, column), both from 1
+    int lastRow = 0;
+    int lastCol = 0;
+    // The cell at (row, column), the empty cell when there is none.
+    const Cell& At(int row, int col) const;
+    const std::string& Text(int row, int col) const { return At(row, col).text; }
+  };
+
+  // Reads every worksheet; false with an error description when the file is no workbook.
+  bool Open(const std::string& path, std::string& error);
+  const std::vector<Sheet>& Sheets() const { return sheets_; }
+
+  // A number as a cell text: shortest decimal form, the process-wide decimal sign.
+  static std::string NumberText(double value);
+
+ private:
+  bool OpenXlsx(const std::string& bytes, std::string& error);
+  bool OpenXls(const std::string& path, std::string& error);
+  std::vector<Sheet> sheets_;
+};

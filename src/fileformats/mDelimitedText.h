@@ -1,0 +1,19 @@
+#pragma once
+// Fields of delimited lines. Tab-delimited files never quote: a Tab inside a text is written as
+// a blank. Other delimiters use standard quoting: a field holding the delimiter or a double quote
+// is enclosed in double quotes with inner quotes doubled, and readers accept quoted fields.
+// A line end inside a text would break the line structure, so it is written as a blank.
+#include <string>
+#include <vector>
+
+namespace mDelimitedText {
+
+// The text made safe as one field of a line delimited by d.
+std::string Field(const std::string& text, char d);
+// Splits a line at d (quotes honoured unless d is Tab). Every delimiter ends a field, so a line
+// ending in d has an empty last field; an empty line gives one empty field.
+std::vector<std::string> Split(const std::string& line, char d);
+// As Split, but a d as last character ends the last field without opening an empty one.
+std::vector<std::string> SplitBlockLine(const std::string& line, char d);
+
+}  // namespace mDelimitedText

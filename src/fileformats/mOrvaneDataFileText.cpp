@@ -1,0 +1,75 @@
+#include "fileformats/mOrvaneDataFileText.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "fileformats/mTextFile.h"
+#include "platform/forms/Grid.h"
+
+namespace mOrvaneDataFileText {
+
+std::string Upper(const std::string& s) {
+  std::string u = s;
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  const auto e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+bool IsDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string Replace(const std::string& s, char from, char to) {
+  std::string r = s;
+  for (char& c : r)
+    if (c == from) c = to;
+  return r;
+}
+
+std::string TwoDigits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
+std::string MidChars(const std::string& s, int a, int b) {
+  const std::u32string u = mTextFile::ToU32(s);
+  if (a < 1 || b < a || static_cast<std::size_t>(a) > u.size()) return std::string();
+  return mTextFile::FromU32(u.substr(static_cast<std::size_t>(a - 1),
+                                     static_cast<std::size_t>(b - a + 1)));
+}
+
+bool ParseInt32(const std::string& s, int& value) {
+  const std::string t = Trim(s);
+  if (t.empty()) return false;
+  std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (!IsDigits(t.substr(i))) return false;
+  errno = 0;
+  const long long v = std::strtoll(t.c_str(), nullptr, 10);
+  if (errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool IsWrittenRow(const forms::Grid& grid, int r) {
+  if (grid.TextMatrix(r, 0) == "IsDeleted") return false;
+  int filled = 0;
+  for (int c = 4; c <= 7 && c < grid.Cols() && filled < 2; ++c)
+    if (!grid.TextMatrix(r, c).empty()) ++filled;
+  return filled >= 2;
+}
+
+}  // namespace mOrvaneDataFileText

@@ -1,0 +1,27 @@
+#pragma once
+// Small text helpers shared by the data-file readers and writers.
+#include <string>
+
+namespace forms {
+class Grid;
+}
+
+namespace mOrvaneDataFileText {
+
+std::string Upper(const std::string& s);
+bool StartsWith(const std::string& s, const std::string& prefix);
+bool EqualsNoCase(const std::string& a, const std::string& b);
+std::string Trim(const std::string& s);
+bool IsDigits(const std::string& s);
+std::string Replace(const std::string& s, char from, char to);
+// i in two digits (a leading "0" below 10).
+std::string TwoDigits(int i);
+// Characters a to b (from 1) of a UTF-8 text; shorter or empty where the text is shorter.
+std::string MidChars(const std::string& s, int a, int b);
+// A whole number within 32 bits (blanks around it allowed).
+bool ParseInt32(const std::string& s, int& value);
+// A grid row that the files hold: not deleted, and two or more of the four orientation cells
+// (columns 4 to 7) filled.
+bool IsWrittenRow(const forms::Grid& grid, int r);
+
+}  // namespace mOrvaneDataFileText

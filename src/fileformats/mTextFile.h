@@ -1,0 +1,47 @@
+#pragma once
+// Text files at the edge of the program: decoding on read (UTF-8 when valid, else
+// Windows-1252; a UTF-8 byte-order mark skipped; lines ending in CR LF, LF or CR), encoding on
+// write (Windows-1252 when every character fits, else UTF-8 without byte-order mark), and
+// writing a file whole or not at all (temporary file in the same folder, renamed over the
+// target when complete).
+//
+// Inside the program texts are UTF-8; the character helpers below count characters, not bytes.
+#include <string>
+#include <vector>
+
+namespace mTextFile {
+
+// Bytes of a file as UTF-8 text.
+std::string Decode(const std::string& bytes);
+// UTF-8 text as the bytes to store.
+std::string Encode(const std::string& text);
+// True when every character of the text has a Windows-1252 byte.
+bool FitsWindows1252(const std::string& text);
+
+// Splits a text into lines at CR LF, LF or CR. A line end at the very end opens no further line.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Reads a whole file; false with an error description when it cannot be read.
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& error);
+// Reads and decodes a text file into lines.
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
+// Writes bytes to path through a temporary file in the same folder renamed over path when
+// complete. On failure the old file is untouched, the temporary file removed, and errorNumber
+// and error describe the failure.
+bool WriteAtomically(const std::string& path, const std::string& bytes, int& errorNumber,
+                     std::string& error);
+// A temporary path in the folder of path, not yet existing ("" when none could be made).
+std::string TemporaryPathBeside(const std::string& path, const std::string& extension);
+// Renames a finished temporary file over path.
+bool ReplaceWith(const std::string& temporary, const std::string& path, int& errorNumber,
+                 std::string& error);
+
+// Character helpers on UTF-8 texts.
+std::u32string ToU32(const std::string& text);
+std::string FromU32(const std::u32string& text);
+std::size_t CharCount(const std::string& text);
+// The first n characters.
+std::string LeftChars(const std::string& text, std::size_t n);
+
+}  // namespace mTextFile
