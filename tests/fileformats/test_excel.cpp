@@ -1,0 +1,245 @@
+// The workbook layout: written as .xlsx with every cell as text, read back by our reader.
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include "DataFileTestSupport.h"
+#include "SampleSite.h"
+#include "fileformats/cWorkbookReader.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+using namespace testdata;
+
+namespace {
+
+class ExcelFile : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator sep{","};
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard{box};
+  ScratchFolder dir;
+};
+
+TEST_F(ExcelFile, RoundTripGivesSameContent) {
+  forms::Grid g;
+  FillSampleGrid(g);
+  cOrvaneDataSheetInterface w;
+  FillSampleMembers(w);
+  w.FooterRows(kFooterRows);
+  w.SolutionProcessParam(1, "a\t\tb");
+  SiteProperties site = SampleSite();
+  const std::string path = dir.File("site.xlsx");
+  ASSERT_TRUE(w.SaveToExcelFile(site, g, path));
+  EXPECT_EQ(site[7], SampleSite()[8]) << "the writer exchanges slots 7 and 8 of its argument";
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"site.xlsx"});
+
+  forms::Grid back;
+  ShapeGrid(back, 1);
+  cOrvaneDataSheetInterface r;
+  for (int j = 0; j < 10; ++j) r.SubsetLabel(j, "mine");
+  SiteProperties p;
+  r.ReadExcelOrvaneDataFile(p, back, path, false, 0);
+  ASSERT_FALSE(r.ErrorWhenReadingFile());
+  EXPECT_EQ(r.RowsRead(), 3);
+  const int rows[] = {3, 6, 7};
+  for (int k = 0; k < 3; ++k)
+    for (int c = 1; c <= 46; ++c)
+      EXPECT_EQ(back.TextMatrix(3 + k, c), g.TextMatrix(rows[k], c)) << k << " col " << c;
+  EXPECT_EQ(p, SampleSite());
+  EXPECT_TRUE(r.NodePropertiesExist());
+  EXPECT_EQ(r.PrimaryNodeLabel(0), "Initial; data");
+  EXPECT_TRUE(r.PrimaryNodeChecked(12));
+  EXPECT_EQ(r.SecondaryNodeLabel(53), "Minor \xC3\xA9");
+  EXPECT_EQ(r.SecondaryNodeColor(53), 65280);
+  ASSERT_EQ(r.nSolutions(), 1);
+  for (int s = 0; s <= 1; ++s) {
+    EXPECT_EQ(r.SolutionName(s), w.SolutionName(s));
+    EXPECT_EQ(r.SolutionParameters(s), w.SolutionParameters(s));
+    EXPECT_EQ(r.SolutionSubsets(s), w.SolutionSubsets(s));
+    EXPECT_EQ(r.SolutionComment(s), w.SolutionComment(s));
+    EXPECT_EQ(r.SolutionInitData(s), w.SolutionInitData(s));
+    EXPECT_EQ(r.SolutionProcessParam(s), w.SolutionProcessParam(s));
+  }
+  EXPECT_EQ(r.SubsetLabel(3), "mine") << "the workbook carries no minor groups";
+}
+
+TEST_F(ExcelFile, LayoutPositions) {
+  forms::Grid g;
+  ShapeGrid(g, 4);
+  SetRow(g, 3, {"", "11", "1", "45", "120"});  // an empty Id is still a data row
+  SetRow(g, 4, {"002", "11", "1", "45"});      // one orientation: not written
+  SetRow(g, 5, {"1234", "11", "1", "45", "120"});
+  cOrvaneDataSheetInterface w;
+  w.FooterRows(kFooterRows);
+  w.nSolutions(-1);
+  const std::string path = dir.File("a.xlsx");
+  SiteProperties site;
+  site[8] = "lat";
+  site[7] = "lon";
+  ASSERT_TRUE(w.SaveToExcelFile(site, g, path));
+  cWorkbookReader wb;
+  std::string error;
+  ASSERT_TRUE(wb.Open(path, error)) << error;
+  const auto& s = wb.Sheets().front();
+  EXPECT_EQ(s.Text(1, 1), "EXCEL Orvane Data File");
+  EXPECT_EQ(s.Text(1, 6), path);
+  EXPECT_EQ(s.Text(10, 1), "Latitude");
+  EXPECT_EQ(s.Text(10, 6), "lat");
+  EXPECT_EQ(s.Text(11, 6), "lon");
+  EXPECT_EQ(s.Text(18, 1), "Default Input Mode");
+  EXPECT_EQ(s.Text(20, 1), "   Fault-slip data");
+  EXPECT_EQ(s.Text(21, 17), "    Slip Line");
+  EXPECT_EQ(s.Text(22, 46), " Code");
+  EXPECT_EQ(s.Text(23, 2), "11");
+  EXPECT_EQ(s.Text(24, 1), "1234");
+  EXPECT_FALSE(s.At(24, 1).numeric) << "every cell is text";
+  EXPECT_EQ(s.Text(25, 1), "");
+  EXPECT_EQ(s.Text(26, 1), "Begin Subset Properties");
+  EXPECT_EQ(s.Text(27, 3), "Color Code");
+  EXPECT_EQ(s.Text(28, 1), "End Subset Properties");
+  EXPECT_EQ(s.Text(29, 1), "Begin Solution Properties");
+  EXPECT_EQ(s.Text(30, 1), "End Solution Properties");
+
+  forms::Grid back;
+  ShapeGrid(back, 1);
+  SiteProperties p;
+  w.ReadExcelOrvaneDataFile(p, back, path, false, 0);
+  EXPECT_EQ(w.RowsRead(), 2) << "rows up to the subset block, whatever the Ids hold";
+  EXPECT_EQ(back.TextMatrix(3, 1), "");
+  EXPECT_EQ(back.TextMatrix(4, 1), "1234");
+  EXPECT_EQ(w.nSolutions(), 0);
+}
+
+TEST_F(ExcelFile, NumbersThatAWorkbookHoldsGetTheirFormBack) {
+  // A workbook edited elsewhere, with numeric cells and no subset block.
+  const std::string path = dir.File("num.xlsx");
+  lxw_workbook* wb = workbook_new(path.c_str());
+  lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+  worksheet_write_string(ws, 9, 5, "45\xC2\xB0 30' N", nullptr);
+  worksheet_write_number(ws, 10, 5, 12.5, nullptr);
+  worksheet_write_number(ws, 22, 0, 7, nullptr);
+  worksheet_write_number(ws, 22, 9, 2, nullptr);       // weight
+  worksheet_write_number(ws, 22, 14, 5, nullptr);      // dip, 2 digits
+  worksheet_write_number(ws, 22, 15, 45, nullptr);     // dip direction, 3 digits
+  worksheet_write_number(ws, 22, 30, 5, nullptr);      // rake, 4 digits
+  worksheet_write_number(ws, 22, 12, 1.5, nullptr);    // subset
+  worksheet_write_number(ws, 23, 0, 1234, nullptr);
+  worksheet_write_string(ws, 24, 0, "A12", nullptr);
+  worksheet_write_number(ws, 25, 0, 0, nullptr);       // an Id of 0 ends the data
+  worksheet_write_string(ws, 26, 0, "A13", nullptr);
+  worksheet_write_string(ws, 28, 0, "Set_05", nullptr);
+  worksheet_write_string(ws, 28, 1, "five", nullptr);
+  worksheet_write_number(ws, 28, 2, 255, nullptr);
+  worksheet_write_string(ws, 28, 3, "Vrai", nullptr);
+  worksheet_write_string(ws, 29, 0, "Remark", nullptr);
+  worksheet_write_string(ws, 30, 0, "Subset_05.3", nullptr);
+  worksheet_write_boolean(ws, 30, 3, 0, nullptr);
+  worksheet_write_string(ws, 31, 0, "End Subset Properties", nullptr);
+  worksheet_write_string(ws, 32, 0, "Begin Solution Properties", nullptr);
+  worksheet_write_string(ws, 33, 0, "Current solution", nullptr);
+  worksheet_write_number(ws, 33, 5, 0.5, nullptr);
+  ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+  forms::Grid g;
+  ShapeGrid(g, 1);
+  cOrvaneDataSheetInterface o;
+  SiteProperties p;
+  o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(o.RowsRead(), 3);
+  EXPECT_EQ(g.TextMatrix(3, 1), "007");
+  EXPECT_EQ(g.TextMatrix(3, 10), "2,0");
+  EXPECT_EQ(g.TextMatrix(3, 13), "1,5");
+  EXPECT_EQ(g.TextMatrix(3, 15), "05");
+  EXPECT_EQ(g.TextMatrix(3, 16), "045");
+  EXPECT_EQ(g.TextMatrix(3, 31), "0005");
+  EXPECT_EQ(g.TextMatrix(4, 1), "1234") << "numeric Ids above 999 keep their digits";
+  EXPECT_EQ(g.TextMatrix(5, 1), "A12");
+  EXPECT_EQ(p[8], "45\xC2\xB0 30' N") << "site texts are kept as typed";
+  EXPECT_EQ(p[7], "12,5");
+  EXPECT_TRUE(o.NodePropertiesExist());
+  EXPECT_EQ(o.PrimaryNodeLabel(5), "five");
+  EXPECT_EQ(o.PrimaryNodeColor(5), 255);
+  EXPECT_TRUE(o.PrimaryNodeChecked(5));
+  EXPECT_FALSE(o.SecondaryNodeChecked(53));
+  EXPECT_EQ(o.nSolutions(), 0);
+  EXPECT_EQ(o.SolutionParameters(0), ":       0,5  ");
+}
+
+TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
+  forms::Grid src;
+  ShapeGrid(src, 2);
+  SetRow(src, 3, {"a", "11", "1", "45", "120"});
+  SetRow(src, 4, {"b", "11", "1", "45", "120"});
+  cOrvaneDataSheetInterface w;
+  w.FooterRows(kFooterRows);
+  w.nSolutions(1);
+  w.SolutionName(0, "Current solution");
+  w.SolutionName(1, "Other");
+  const std::string path = dir.File("b.xlsx");
+  SiteProperties site;
+  ASSERT_TRUE(w.SaveToExcelFile(site, src, path));
+
+  forms::Grid g;
+  ShapeGrid(g, 3);
+  SetRow(g, 3, {"x", "11", "1", "1", "2"});
+  SetRow(g, 4, {"y", "11", "1", "1", "2"});
+  cOrvaneDataSheetInterface o;
+  o.FooterRows(kFooterRows);
+  o.nSolutions(3);
+  for (int s = 0; s <= 3; ++s) o.SolutionName(s, "w" + std::to_string(s));
+  SiteProperties p;
+  p[0] = "mine";
+  o.ReadExcelOrvaneDataFile(p, g, path, true, 0);
+  EXPECT_EQ(o.RowsRead(), 2);
+  EXPECT_EQ(g.TextMatrix(5, 1), "a");
+  EXPECT_EQ(g.TextMatrix(6, 1), "b");
+  EXPECT_EQ(g.TextMatrix(7, 1), "") << "the empty row stays below";
+  EXPECT_EQ(p[0], "mine");
+  ASSERT_EQ(o.nSolutions(), 4);
+  EXPECT_EQ(o.SolutionName(4), "Other");
+}
+
+TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
+  const std::string path = dir.File("c.xlsx");
+  lxw_workbook* wb = workbook_new(path.c_str());
+  workbook_add_worksheet(wb, "Data");
+  lxw_worksheet* notes = workbook_add_worksheet(wb, "Notes");
+  worksheet_write_string(notes, 1, 1, "keep me", nullptr);
+  ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+  forms::Grid g;
+  ShapeGrid(g, 1);
+  cOrvaneDataSheetInterface o;
+  SiteProperties site;
+  ASSERT_TRUE(o.SaveToExcelFile(site, g, path));
+  cWorkbookReader r;
+  std::string error;
+  ASSERT_TRUE(r.Open(path, error));
+  ASSERT_EQ(r.Sheets().size(), 2u);
+  EXPECT_EQ(r.Sheets()[0].name, "Data");
+  EXPECT_EQ(r.Sheets()[0].Text(1, 1), "EXCEL Orvane Data File");
+  EXPECT_EQ(r.Sheets()[1].Text(2, 2), "keep me");
+
+  // Not a workbook: a message, the error flag, nothing changed.
+  const std::string bad = dir.File("bad.xlsx");
+  WriteAll(bad, "PK\x03\x04 broken");
+  g.TextMatrix(3, 1, "kept");
+  o.ReadExcelOrvaneDataFile(site, g, bad, false, 0);
+  EXPECT_TRUE(o.ErrorWhenReadingFile());
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u);
+  EXPECT_EQ(box.Last().title, "Reading data from file " + bad);
+  EXPECT_EQ(g.TextMatrix(3, 1), "kept");
+
+  // A folder in the target's place: reported, returned.
+  const std::string taken = dir.File("taken.xlsx");
+  std::filesystem::create_directory(taken);
+  EXPECT_FALSE(o.SaveToExcelFile(site, g, taken));
+  EXPECT_EQ(box.Count(), 2);
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving ORVANE.DAT data file\r\n", 0), 0u);
+}
+
+}  // namespace

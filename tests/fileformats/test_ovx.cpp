@@ -1,0 +1,526 @@
+// The own delimited data file: layout, golden files, round trips, questions and reading rules.
+#include <gtest/gtest.h>
+
+#include "DataFileTestSupport.h"
+#include "SampleSite.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+using namespace testdata;
+
+namespace {
+
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+  return s;
+}
+
+std::string TabsToBlanks(std::string s) {
+  for (char& c : s)
+    if (c == '\t') c = ' ';
+  return s;
+}
+
+std::string CommasToDots(std::string s) {
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return s;
+}
+
+struct Variant {
+  const char* name;
+  const char* ext;
+  int answer;  // to the decimal question (0: none asked)
+  char d;
+  bool dot;
+};
+
+const Variant kVariants[] = {
+    {"Ovx", ".ovx", 0, '\t', false},
+    {"TxtComma", ".txt", vb::vbYes, '\t', false},
+    {"TxtDot", ".txt", vb::vbNo, '\t', true},
+    {"CsvSemicolon", ".csv", vb::vbYes, ';', false},
+    {"CsvComma", ".csv", vb::vbNo, ',', true},
+};
+
+class OvxVariant : public ::testing::TestWithParam<Variant> {
+ protected:
+  ScopedDecimalSeparator sep{","};
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard{box};
+  ScratchFolder dir;
+};
+
+// Writes the sample site in a variant and returns the path.
+std::string WriteSample(const Variant& v, ScratchFolder& dir, FakeMessageBox& box) {
+  forms::Grid g;
+  FillSampleGrid(g);
+  cOrvaneDataSheetInterface o;
+  FillSampleMembers(o);
+  const std::string path = dir.File(std::string("site") + v.ext);
+  if (v.answer) box.Answer(v.answer);
+  EXPECT_TRUE(o.SaveToTXTCSVFile(SampleSite(), g, path));
+  EXPECT_EQ(box.Pending(), 0);
+  return path;
+}
+
+TEST_P(OvxVariant, MatchesGoldenFile) {
+  const Variant v = GetParam();
+  const std::string path = WriteSample(v, dir, box);
+  const std::string golden = std::string(ORVANE_TEST_DATA) + "/golden_" + v.name + v.ext;
+  const std::string written = ReplaceAll(ReadAll(path), path, "<PATH>");
+  if (std::getenv("ORVANE_UPDATE_GOLDEN")) WriteAll(golden, written);
+  EXPECT_EQ(written, ReadAll(golden)) << golden;
+}
+
+TEST_P(OvxVariant, RoundTripGivesSameContent) {
+  const Variant v = GetParam();
+  const std::string path = WriteSample(v, dir, box);
+  forms::Grid expected;
+  FillSampleGrid(expected);
+  cOrvaneDataSheetInterface written;
+  FillSampleMembers(written);
+
+  forms::Grid g;
+  ShapeGrid(g, 1);
+  cOrvaneDataSheetInterface o;
+  SiteProperties p;
+  o.ReadDataFile(p, g, path, false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(box.Count(), v.answer ? 1 : 0) << "no message on a good read";
+  EXPECT_EQ(o.RowsRead(), 3);
+
+  // Grid texts of the written rows (3, 6, 7).
+  const int rows[] = {3, 6, 7};
+  for (int k = 0; k < 3; ++k) {
+    for (int c = 1; c <= 47; ++c) {
+      std::string want = expected.TextMatrix(rows[k], c);
+      if (v.d == '\t') want = TabsToBlanks(want);
+      const bool decimalField = c == 10 || c == 13 || c == 20 || c == 21 || c == 27 || c == 28;
+      if (v.dot && c != 1 && c != 14 && !decimalField) want = CommasToDots(want);
+      EXPECT_EQ(g.TextMatrix(3 + k, c), want) << "row " << k << " column " << c;
+    }
+  }
+  EXPECT_EQ(g.TextMatrix(4, 0), "2");
+  EXPECT_EQ(g.TextMatrix(5, 0), "3");
+
+  // Site texts.
+  SiteProperties site = SampleSite();
+  for (int k = 0; k < 16; ++k) {
+    std::string want = site[k];
+    if (v.d == '\t') want = TabsToBlanks(want);
+    EXPECT_EQ(p[k], want) << "slot " << k;
+  }
+
+  // Nodes, solutions and minor groups.
+  EXPECT_TRUE(o.NodePropertiesExist());
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(o.PrimaryNodeLabel(i), written.PrimaryNodeLabel(i)) << i;
+    EXPECT_EQ(o.PrimaryNodeColor(i), written.PrimaryNodeColor(i)) << i;
+    EXPECT_EQ(o.PrimaryNodeChecked(i), written.PrimaryNodeChecked(i)) << i;
+  }
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(o.SecondaryNodeLabel(i), written.SecondaryNodeLabel(i)) << i;
+    EXPECT_EQ(o.SecondaryNodeColor(i), written.SecondaryNodeColor(i)) << i;
+    EXPECT_EQ(o.SecondaryNodeChecked(i), written.SecondaryNodeChecked(i)) << i;
+  }
+  ASSERT_EQ(o.nSolutions(), 1);
+  for (int s = 0; s <= 1; ++s) {
+    EXPECT_EQ(o.SolutionName(s), written.SolutionName(s));
+    EXPECT_EQ(o.SolutionParameters(s), written.SolutionParameters(s));
+    EXPECT_EQ(o.SolutionSubsets(s), written.SolutionSubsets(s));
+    EXPECT_EQ(o.SolutionInitData(s), written.SolutionInitData(s));
+    EXPECT_EQ(o.SolutionComment(s), written.SolutionComment(s));
+    EXPECT_EQ(o.SolutionProcessParam(s), written.SolutionProcessParam(s));
+  }
+  for (int j = 0; j < 10; ++j) {
+    EXPECT_EQ(o.SubsetLabel(j), written.SubsetLabel(j));
+    EXPECT_EQ(o.SubsetSelect(j), written.SubsetSelect(j));
+    EXPECT_EQ(o.SubsetColor(j), written.SubsetColor(j));
+  }
+}
+
+TEST_P(OvxVariant, EncodingFollowsTheTexts) {
+  // The sample holds an omega: the whole file is UTF-8. Without it, Windows-1252.
+  const Variant v = GetParam();
+  const std::string path = WriteSample(v, dir, box);
+  const std::string bytes = ReadAll(path);
+  EXPECT_NE(bytes.find("caf\xC3\xA9 \xCE\xA9"), std::string::npos);
+
+  forms::Grid g;
+  FillSampleGrid(g);
+  g.TextMatrix(6, 14, "caf\xC3\xA9");
+  cOrvaneDataSheetInterface o;
+  FillSampleMembers(o);
+  o.SolutionComment(1, "45\xC2\xB0");
+  if (v.answer) box.Answer(v.answer);
+  ASSERT_TRUE(o.SaveToTXTCSVFile(SampleSite(), g, path));
+  const std::string ansi = ReadAll(path);
+  EXPECT_NE(ansi.find("caf\xE9"), std::string::npos);
+  EXPECT_NE(ansi.find("45\xB0" "30'N"), std::string::npos);
+  EXPECT_EQ(mTextFile::Decode(ansi).find("\xCE\xA9"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, OvxVariant, ::testing::ValuesIn(kVariants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class OvxWriter : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator sep{","};
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard{box};
+  ScratchFolder dir;
+  forms::Grid g;
+  cOrvaneDataSheetInterface o;
+  void SetUp() override { ShapeGrid(g, 2); }
+  std::vector<std::string> Write(const std::string& name, const SiteProperties& p = {}) {
+    const std::string path = dir.File(name);
+    EXPECT_TRUE(o.SaveToTXTCSVFile(p, g, path));
+    return mTextFile::SplitLines(mTextFile::Decode(ReadAll(path)));
+  }
+};
+
+TEST_F(OvxWriter, LayoutOfTitleSiteAndHeadingLines) {
+  SiteProperties p;
+  p[6] = "123456789012";           // magnetic north cut to 10 characters
+  p[8] = "12345678901234567890";   // latitude cut to 18
+  p[7] = "12345678901234567890";   // longitude whole
+  const auto lines = Write("a.ovx", p);
+  const std::string path = dir.File("a.ovx");
+  ASSERT_GE(lines.size(), 30u);
+  EXPECT_EQ(lines[0], "OVX (Tab delimited) Orvane Data File : \t\t\t\t\t" + path);
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], " Project code\t\t\t\t\t\t");
+  EXPECT_EQ(lines[8], " Magnetic North\t\t\t\t\t1234567890\t");
+  EXPECT_EQ(lines[9], " Latitude\t\t\t\t\t123456789012345678\t");
+  EXPECT_EQ(lines[10], " Longitude\t\t\t\t\t12345678901234567890\t");
+  EXPECT_EQ(lines[17], " Input mode\t\t\t\t\t\t");
+  EXPECT_EQ(lines[18], "");
+  for (int k = 19; k <= 21; ++k)
+    EXPECT_EQ(std::count(lines[k].begin(), lines[k].end(), '\t'), 46) << k;
+  EXPECT_EQ(lines[21].substr(0, 29), " Id \t Format \t Type \t Ori1A \t");
+  EXPECT_EQ(lines[19].substr(0, 23), "      Fault-slip data\t\t");
+  // No data row: the empty line, then the blocks; an empty tree writes no node.
+  EXPECT_EQ(lines[22], "");
+  EXPECT_EQ(lines[23], "Begin Subset Properties");
+  EXPECT_EQ(lines[24], "Index\tLabel\tColor Code\tSelected");
+  EXPECT_EQ(lines[25], "End Subset Properties");
+  EXPECT_EQ(lines[26], "Begin Solution Properties");
+  EXPECT_EQ(lines[28], "\t\t\t\t\t\t\t\t\t\t") << "nSolutions 0: one line, the current solution";
+  EXPECT_EQ(lines[29], "End Solution Properties");
+  EXPECT_EQ(lines[30], "Begin Minor Subset Group Properties");
+  EXPECT_EQ(lines[32], "0\t\t0\t0");
+  EXPECT_EQ(lines.back(), "End Minor Subset Group Properties");
+  EXPECT_EQ(lines.size(), 43u);
+  EXPECT_EQ(ReadAll(path).substr(ReadAll(path).size() - 2), "\r\n");
+}
+
+TEST_F(OvxWriter, RowsWithTwoOrientationCellsOnly) {
+  ShapeGrid(g, 4);
+  SetRow(g, 3, {"001", "11", "1", "", "", "30", ""});   // one cell: skipped
+  SetRow(g, 4, {"002", "11", "1", "", "5", "", "7"});   // two cells: written
+  SetRow(g, 5, {"003", "11", "1", "1", "2", "3", "4"});
+  g.TextMatrix(5, 0, "IsDeleted");
+  SetRow(g, 6, {"004", "11", "4", "10", "20"});
+  const auto lines = Write("b.ovx");
+  EXPECT_EQ(lines[22].substr(0, 4), "002\t");
+  EXPECT_EQ(lines[23].substr(0, 4), "004\t");
+  EXPECT_EQ(lines[24], "");
+  EXPECT_EQ(std::count(lines[22].begin(), lines[22].end(), '\t'), 46);
+}
+
+TEST_F(OvxWriter, DotChoiceChangesDataButNotCommentsOrSiteTexts) {
+  SetRow(g, 3, {"1,2", "11", "1", "45", "120", "", "", "N", "C", "2,5", "2", "2", "1,0",
+                "a,b"});
+  o.SecondaryNodeLabel(53, "x");
+  SiteProperties p;
+  p[2] = "Vale, north";
+  box.Answer(vb::vbNo);
+  const auto lines = Write("c.csv", p);
+  EXPECT_EQ(lines[0].substr(0, 46), "CSV (Comma delimited) Orvane Data File : ,,,,,");
+  EXPECT_EQ(lines[4], " Area name,,,,,\"Vale, north\",");
+  EXPECT_EQ(lines[22].substr(0, 36), "\"1,2\",11,1,45,120,,,N,C,2.5,2,2,1.0,");
+  EXPECT_NE(lines[22].find(",\"a,b\","), std::string::npos);
+  EXPECT_EQ(lines[26], "Subset_05.3,x,0,0");
+  // The solution's processing parameters stay one field in a CSV file.
+  o.SolutionProcessParam(0, "9\t1\t2");
+  box.Answer(vb::vbYes);
+  const auto semi = Write("d.csv");
+  EXPECT_EQ(semi[0].substr(0, 46), "CSV (Semicolon delimited) Orvane Data File : ;");
+  EXPECT_EQ(semi[26], "Subset_05,3;x;0;0");
+  EXPECT_EQ(semi[30], ";;;;;;;;;;9\t1\t2");
+  const auto ovx = Write("e.ovx");
+  EXPECT_EQ(ovx[30], "\t\t\t\t\t\t\t\t\t\t9\t1\t2");
+}
+
+TEST_F(OvxWriter, QuestionComesFirstAndCancelLeavesOldFile) {
+  for (const char* name : {"old.txt", "old.csv"}) {
+    const std::string path = dir.File(name);
+    WriteAll(path, "old content");
+    box.Answer(vb::vbCancel);
+    EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
+    EXPECT_EQ(ReadAll(path), "old content");
+    EXPECT_EQ(box.Last().title, "Define decimal separator");
+  }
+  EXPECT_EQ(box.Calls()[0].prompt, "Decimal separator : comma (yes) or dot (no)");
+  EXPECT_EQ(box.Calls()[1].prompt,
+            "Semicolon delimited & Comma as decimal separator (Yes)\r\n"
+            "Comma delimited & Dot as decimal separator (No)");
+  EXPECT_FALSE(box.ScriptMismatch());
+}
+
+TEST_F(OvxWriter, FailedWriteIsReportedAndReturned) {
+  const std::string path = dir.File("sub.ovx");
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, "Saving data to Orvane .Dat file");
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving file " + path + "\r\nError number ", 0),
+            0u);
+  EXPECT_EQ(box.Last().style, vb::vbExclamation);
+  EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, ""));
+}
+
+// --- reader ------------------------------------------------------------------------------------
+
+// A file in the own layout, from its data lines and block lines (tab-delimited unless d given).
+std::string OwnFile(const std::vector<std::string>& data, const std::vector<std::string>& tail,
+                    const std::string& title = "OVX (Tab delimited) Orvane Data File : ",
+                    char d = '\t') {
+  std::string s = title + std::string(5, d) + "x\r\n\r\n";
+  for (int k = 0; k < 16; ++k) s += " label" + std::string(5, d) + "v" + std::to_string(k) + d + "\r\n";
+  s += "\r\nh1\r\nh2\r\nh3\r\n";
+  for (const auto& l : data) s += l + "\r\n";
+  for (const auto& l : tail) s += "\r\n" + l;
+  return s;
+}
+
+std::string DataLine(const std::string& id, char d = '\t') {
+  std::string s = id + d + "11" + d + "1" + d + "45" + d + "120" + d + "30" + d + "150";
+  return s;
+}
+
+class OvxReader : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator sep{","};
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard{box};
+  ScratchFolder dir;
+  forms::Grid g;
+  cOrvaneDataSheetInterface o;
+  SiteProperties p;
+  std::string Put(const std::string& name, const std::string& content) {
+    const std::string path = dir.File(name);
+    WriteAll(path, content);
+    return path;
+  }
+};
+
+TEST_F(OvxReader, AppendAboveEmptyLastRow) {
+  ShapeGrid(g, 10);
+  for (int r = 3; r < 12; ++r) SetRow(g, r, {"x", "11", "1", "1", "2", "3", "4"});
+  o.FooterRows(kFooterRows);
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 5; ++k) lines.push_back(DataLine("n" + std::to_string(k)));
+  o.ReadDataFile(p, g, Put("a.ovx", OwnFile(lines, {})), true, 0);
+  EXPECT_EQ(o.RowsRead(), 5);
+  EXPECT_EQ(g.Rows(), 3 + 15 + kFooterRows);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(g.TextMatrix(12 + k, 1), "n" + std::to_string(k + 1));
+    EXPECT_EQ(g.TextMatrix(12 + k, 0), std::to_string(10 + k));
+  }
+  EXPECT_EQ(g.TextMatrix(17, 4), "") << "the empty row stays below the rows read";
+  EXPECT_EQ(g.TextMatrix(17, 0), "10");
+  EXPECT_EQ(p, SiteProperties{}) << "an append leaves the caller's array";
+  // The compiled columns of the rows read are grey and italic.
+  EXPECT_EQ(g.Format(16, 15).back, 0xE0E0E0u);
+  EXPECT_TRUE(g.Format(3, 48).italic);
+  EXPECT_FALSE(g.Format(17, 15).italic);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.Col(), 1);
+}
+
+TEST_F(OvxReader, AppendIntoSingleEmptyRowAndAtChosenRow) {
+  ShapeGrid(g, 1);
+  o.FooterRows(kFooterRows);
+  o.ReadDataFile(p, g, Put("a.ovx", OwnFile({DataLine("a"), DataLine("b")}, {})), true, 0);
+  EXPECT_EQ(o.RowsRead(), 2);
+  EXPECT_EQ(g.TextMatrix(3, 1), "a");
+  EXPECT_EQ(g.TextMatrix(3, 0), "1");
+  EXPECT_EQ(g.TextMatrix(4, 1), "b");
+  EXPECT_EQ(g.TextMatrix(5, 0), "  ");
+  // Inserting at row 4: the rows land at 4 and 5, above the former row 4.
+  o.ReadDataFile(p, g, Put("b.ovx", OwnFile({DataLine("c"), DataLine("d")}, {})), true, 4);
+  EXPECT_EQ(g.TextMatrix(4, 1), "c");
+  EXPECT_EQ(g.TextMatrix(5, 1), "d");
+  EXPECT_EQ(g.TextMatrix(6, 1), "b");
+}
+
+TEST_F(OvxReader, TitleDecidesDelimiterAndDecimalFieldsFollowSystem) {
+  ShapeGrid(g, 1);
+  std::string line = "1,11,1,45.5,120,,,N,C,2.5,2,2,1.0,c,45.5";
+  o.ReadDataFile(p, g,
+                 Put("a.txt", OwnFile({line}, {}, "CSV (Comma delimited) Orvane Data File : ", ',')),
+                 false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(g.TextMatrix(3, 10), "2,5");
+  EXPECT_EQ(g.TextMatrix(3, 13), "1,0");
+  EXPECT_EQ(g.TextMatrix(3, 4), "45.5");
+  EXPECT_EQ(g.TextMatrix(3, 15), "45.5");
+  EXPECT_EQ(p[0], "v0");
+  EXPECT_EQ(p[7], "v8") << "the file stores latitude first";
+  EXPECT_EQ(p[8], "v7");
+}
+
+TEST_F(OvxReader, SiteTextsKeptAsTypedOnlyPlainNumbersAdapted) {
+  ShapeGrid(g, 1);
+  std::string s = "OVX (Tab delimited) Orvane Data File : \t\t\t\t\tx\r\n\r\n";
+  for (int k = 0; k < 16; ++k) {
+    std::string v = "v" + std::to_string(k) + "  ";
+    if (k == 7) v = "45\xB0" "30'N";  // latitude, Windows-1252 bytes
+    if (k == 8) v = "12.5";           // longitude, a plain number
+    s += " l\t\t\t\t\t" + v + "\t\r\n";
+  }
+  o.ReadDataFile(p, g, Put("a.ovx", s), false, 0);
+  EXPECT_EQ(p[8], "45\xC2\xB0" "30'N");
+  EXPECT_EQ(p[7], "12,5");
+  EXPECT_EQ(p[0], "v0") << "trailing blanks removed";
+  EXPECT_EQ(o.RowsRead(), 0);
+  EXPECT_EQ(o.nSolutions(), 0);
+}
+
+TEST_F(OvxReader, NodeLines) {
+  ShapeGrid(g, 1);
+  o.SecondaryNodeLabel(1, "kept");
+  o.ReadDataFile(p, g,
+                 Put("a.ovx", OwnFile({}, {"Begin Subset Properties\r\nIndex\tLabel\r\n"
+                                           "Set_07\tseven\t255\tTrue\r\n"
+                                           "Subset_05,3\tcomma\t1\t0\r\n"
+                                           "Subset_05.4\tdot\t2\tFaux\r\n"
+                                           "Subset_12.7\ttwelve\t3\tVerdadero\r\n"
+                                           "Remark line\r\n"
+                                           "End Subset Properties\r\n"})),
+                 false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_TRUE(o.NodePropertiesExist());
+  EXPECT_EQ(o.PrimaryNodeLabel(7), "seven");
+  EXPECT_EQ(o.PrimaryNodeColor(7), 255);
+  EXPECT_TRUE(o.PrimaryNodeChecked(7));
+  EXPECT_EQ(o.SecondaryNodeLabel(53), "comma");
+  EXPECT_EQ(o.SecondaryNodeLabel(54), "dot");
+  EXPECT_FALSE(o.SecondaryNodeChecked(54));
+  EXPECT_EQ(o.SecondaryNodeLabel(127), "twelve");
+  EXPECT_TRUE(o.SecondaryNodeChecked(127));
+  EXPECT_EQ(o.SecondaryNodeLabel(1), "kept");
+}
+
+TEST_F(OvxReader, BadItemReportsErrorAndChangesNothing) {
+  ShapeGrid(g, 1);
+  g.TextMatrix(3, 1, "before");
+  o.nSolutions(2);
+  const std::string bad[] = {
+      "Set_07\tseven\tred\t-1",          // colour not a number
+      "Set_07\tseven\t255\tmaybe",       // flag not a truth value
+      "Subset_053\tx\t1\t0",             // minor name without a decimal sign
+      "Set_xx\tx\t1\t0",                 // major index not a number
+  };
+  for (const auto& line : bad) {
+    box.Reset();
+    o.ReadDataFile(p, g,
+                   Put("a.ovx", OwnFile({DataLine("new")},
+                                        {"Begin Subset Properties\r\n" + line +
+                                         "\r\nEnd Subset Properties\r\n"})),
+                   false, 0);
+    EXPECT_TRUE(o.ErrorWhenReadingFile()) << line;
+    ASSERT_EQ(box.Count(), 1) << line;
+    EXPECT_EQ(box.Last().prompt.rfind("Error while reading data file\r\n", 0), 0u);
+    EXPECT_EQ(box.Last().title, "Reading data from file " + dir.File("a.ovx"));
+    EXPECT_EQ(g.TextMatrix(3, 1), "before") << line;
+    EXPECT_EQ(p, SiteProperties{}) << line;
+    EXPECT_EQ(o.nSolutions(), 2) << line;
+    EXPECT_FALSE(o.PrimaryNodeChecked(7)) << line;
+    EXPECT_EQ(o.RowsRead(), 0);
+  }
+  // A missing file.
+  box.Reset();
+  o.ReadDataFile(p, g, dir.File("none.ovx"), false, 0);
+  EXPECT_TRUE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(box.Count(), 1);
+  // A following good read clears the error.
+  o.ReadDataFile(p, g, Put("b.ovx", OwnFile({DataLine("new")}, {})), false, 0);
+  EXPECT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(g.TextMatrix(3, 1), "new");
+}
+
+struct MergeCase {
+  const char* what;
+  bool append;
+  int before;                       // nSolutions before the read
+  std::vector<std::string> names;   // solution lines of the file
+  int after;
+  std::vector<std::string> expected;  // names 0..after
+};
+
+TEST_F(OvxReader, SolutionMerging) {
+  const MergeCase cases[] = {
+      {"new read: first line is solution 0", false, 3, {"Current solution", "A", "B"}, 2,
+       {"Current solution", "A", "B"}},
+      {"new read, a later current line passed over", false, 0, {"X", "Current solution 2", "B"},
+       1, {"X", "B"}},
+      {"append to 3: current solution passed over", true, 3, {"Current solution"}, 3,
+       {"w0", "w1", "w2", "w3"}},
+      {"append to 3 adds the others", true, 3, {"Current solution", "A"}, 4,
+       {"w0", "w1", "w2", "w3", "A"}},
+      {"append to current alone replaces it", true, 0, {"Current solution", "A"}, 1,
+       {"Current solution", "A"}},
+      {"no solution line: new read gives 0", false, 3, {}, 0, {"w0"}},
+  };
+  for (const auto& c : cases) {
+    cOrvaneDataSheetInterface obj;
+    obj.nSolutions(c.before);
+    for (int s = 0; s <= c.before; ++s) obj.SolutionName(s, "w" + std::to_string(s));
+    std::string block = "Begin Subset Properties\r\nEnd Subset Properties\r\n"
+                        "Begin Solution Properties\r\nheading\r\n";
+    for (const auto& n : c.names) block += n + "\tM\r\n";
+    block += "End Solution Properties\r\n";
+    forms::Grid grid;
+    ShapeGrid(grid, 1);
+    SiteProperties props;
+    obj.ReadDataFile(props, grid, Put("m.ovx", OwnFile({}, {block})), c.append, 0);
+    ASSERT_FALSE(obj.ErrorWhenReadingFile()) << c.what;
+    EXPECT_EQ(obj.nSolutions(), c.after) << c.what;
+    for (int s = 0; s <= c.after; ++s) EXPECT_EQ(obj.SolutionName(s), c.expected[s]) << c.what;
+  }
+}
+
+TEST_F(OvxReader, SolutionAndGroupFields) {
+  ShapeGrid(g, 1);
+  std::string block =
+      "Begin Subset Properties\r\nEnd Subset Properties\r\nBegin Solution Properties\r\nh\r\n"
+      "S\tROptim\t12/045\t75/210\t05/315\t0,50\t0,30\t1.0\tc\t9\tp1\tp2\t\tp4\r\n"
+      "End Solution Properties\r\nBegin Minor Subset Group Properties\r\nh\r\n"
+      "7\tzero\t1\t42\r\n1\tone\t0\t7\r\nEnd Minor Subset Group Properties\r\n";
+  o.ReadDataFile(p, g, Put("a.ovx", OwnFile({}, {block})), false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(o.SolutionParameters(0), "ROptim: 12/045  75/210  05/315  0,50  0,30");
+  EXPECT_EQ(o.SolutionSubsets(0), "1,0");
+  EXPECT_EQ(o.SolutionComment(0), "c");
+  EXPECT_EQ(o.SolutionInitData(0), "9");
+  EXPECT_EQ(o.SolutionProcessParam(0), "p1\tp2\t\tp4");
+  EXPECT_EQ(o.SubsetLabel(0), "zero") << "the g-th line is group g";
+  EXPECT_TRUE(o.SubsetSelect(0));
+  EXPECT_EQ(o.SubsetColor(0), 42);
+  EXPECT_FALSE(o.SubsetSelect(1));
+  // An eleventh group line is an error.
+  std::string eleven = "Begin Subset Properties\r\nEnd Subset Properties\r\n"
+                       "Begin Solution Properties\r\nh\r\nEnd Solution Properties\r\n"
+                       "Begin Minor Subset Group Properties\r\nh\r\n";
+  for (int k = 0; k < 11; ++k) eleven += std::to_string(k) + "\tg\t0\t0\r\n";
+  o.ReadDataFile(p, g, Put("b.ovx", OwnFile({}, {eleven})), false, 0);
+  EXPECT_TRUE(o.ErrorWhenReadingFile());
+}
+
+}  // namespace
