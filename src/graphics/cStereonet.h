@@ -329,4 +329,74 @@ private:
     std::array<float, 1001> OutlinePointX{}, OutlinePointY{};
     int OutlinePointCount = 0;
     RotationMatrixArray LateralRotation1{}, LateralRotation2{}, LateralRotation3{}, LateralRotation4{};
+
+    // ==== Stress symbols, net read-out, SHmax drawings, Frohlich triangle, roses, deviation
+    // ==== histogram and stress-axis legend ====================================================
+public:
+    // Tensor type (0 to 8), its text and the signed relative magnitudes of the three axes from
+    // the plunges of Sigma 1, 2, 3 and R; outputs that the matching rule does not set keep the
+    // caller's values.
+    static void StressTensorType(float S1Pl, float S2pl, float S3pl, float Sratio, float& S1M, float& S2M,
+                                 float& S3M, int& intTensorType, std::string& strTensorType);
+    // ArrowColor is accepted for the callers' sake; the arrows take the Sigma arrow colours.
+    void DrawStressArrowsLund(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
+                              int intTensorType, int ArrowColor, float& SCM, bool bInsert);
+    void DrawArrow(float azimx, float ArrowMag, bool bStressSymbol, bool bInsert, int lngColorData, bool bArrowFill);
+    void DrawStressSymbol(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
+                          int intTensorType, int ArrowColor, float SCM, bool bInsert);
+
+    // Orientation of the line plotted at a picture point, by the net's projection and hemisphere
+    // (the result is a lower-hemisphere line).
+    void LineOrientation(float XCenter, float YCenter, float Radius, float Xline, float Yline, float& Plunge,
+                         float& Azimuth);
+    static void PointAzimuth(float XCenter, float YCenter, float Xpoint, float Ypoint, float& Azimuth);
+    // Dip and dip direction of the plane holding two lines (lower hemisphere).
+    void PlaneOrientation(float Pl1, float Az1, float Pl2, float Az2, float& Dip, float& DipDirection);
+    void NetPlotData(int DataType, float Dip, float Dir, float Plunge, float Azimuth, const std::string& strSlip,
+                     int DataColor);
+
+    // Nfreq is read from element 0 to ClassNumber; classes below 0.5 are set to 0 in it.
+    void DrawSHFreq(int ClassNumber, float ClassInterval, std::span<float> Nfreq, int lngColor);
+    void DrawStressSH(int SHtype, float SHmax, float Rprime, bool bInsert);
+    // Nfreq is read from element 1 to ClassNumber.
+    void DrawStressRose(int SHtype, float SHmax, float Rprime, int ClassNumber, float ClassInterval,
+                        std::span<const float> Nfreq, bool bDisplaySHmax, bool bRoseAlone);
+
+    void DrawFrohlichTriangle();
+    void FrohlichProjection(float pPl, float bPl, float tPl, float& Hpr, float& Vpr) const;
+    void PlotFrohlich(float pPl, float bPl, float tPl, int DataColor, bool bFrolichColor, bool bDataColorPalette,
+                      bool bStressTensor);
+    static void FrohlichColor(float fR, float fG, float fB, int& fColor);
+    // Centre and height of the triangle last drawn.
+    float FrohlichCx() const { return mFrohlichCx; }
+    float FrohlichCy() const { return mFrohlichCy; }
+    float FrohlichHeight() const { return mFrohlichL; }
+
+    // strike and weight are read from element 1 to nd.
+    void DrawRose(int nd, std::span<const float> strike, std::span<const float> weight, int RoseFillColor,
+                  bool bRoseAlone, int IntRoseType, float& FreqMax);
+    // Nfreq holds class k in element k (0 to cn).
+    void Rose(int cn, float ci, std::span<const float> Nfreq, int RoseFillColor, bool bRoseAlone, int IntRoseType,
+              float FrMax);
+    // Start and end in radians, counter-clockwise from east as seen on the picture.
+    void DrawRoseSector(float X, float Y, float Radius, float StartAngle, float EndAngle, int Color, bool bBorder);
+    int RoseBinSize() const { return mRoseBinSize; }
+    int RoseAperture() const { return mRoseAperture; }
+    float RoseWeightingFactor() const { return mRoseWeightingFactor; }
+
+    // values and weights are read from element 1 to n.
+    void AngleHist(int n, std::span<const float> values, std::span<const float> weights, const std::string& kind,
+                   bool bWeighted);
+
+    // StressParameters holds the axes in elements 1 to 3 and R in element 9.
+    void DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int nData,
+                              std::span<const std::string> StressParameters, int intOptimFct,
+                              const std::string& strMisfit, const std::string& QR, const std::string& QRt);
+
+private:
+    void DrawSmallNet(float Cx, float Cy, float Radius);
+    void StressSHBarsEps(float x1, float y1, float x2, float y2, float width);
+    void FrequencyCircles(float FrMax, int IntRoseType);
+    // Triangle state of DrawFrohlichTriangle.
+    float mFrohlichCx = 0, mFrohlichCy = 0, mFrohlichL = 0;
 };

@@ -1,0 +1,58 @@
+// The legend of a net that shows a computed stress tensor: the Sigma symbols and labels and, in
+// its full form, the axis orientations, R with the method's misfit and the quality ranks.
+#include <string>
+
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Picture.h"
+
+void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int /*nData*/,
+                                      std::span<const std::string> StressParameters, int intOptimFct,
+                                      const std::string& strMisfit, const std::string& QR, const std::string& QRt) {
+    const float H = mPicture ? mPicture->ScaleHeight() : mPCTScaleHeight;
+    const float u = H / 430, b = 490 * u;
+    if (mPicture) mPicture->DrawWidth(1);
+
+    const float symbolSize = H / 130;
+    const float symbolY[3] = {b - 340 * u, b - 312 * u, b - 290 * u};
+    for (int i = 0; i < 3; ++i) {
+        float x = 15 * u, y = symbolY[i];
+        PlotSymbol(x, y, symbolSize, 7 + i, 0);
+    }
+
+    if (!bLegendFull) {
+        GraphicComment(" --- Stress axis legend");
+        const float size = H / 30;
+        GraphicDrawText(30 * u, b - 352 * u, "s1", size, 0, 41);
+        GraphicDrawText(30 * u, b - 327 * u, "s2", size, 0, 41);
+        GraphicDrawText(30 * u, b - 302 * u, "s3", size, 0, 41);
+        return;
+    }
+
+    auto parameter = [&](std::size_t i) { return i < StressParameters.size() ? StressParameters[i] : std::string(); };
+    const float x = mSVG ? 60 * u : 45 * u;
+    const float small = H / 43, large = H / 30;
+    const float valueY[3] = {b - 348 * u, b - 323 * u, b - 298 * u};
+    for (int i = 0; i < 3; ++i)
+        GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(parameter(i + 1), 0) + "     ", small, 0, 20);
+    GraphicDrawText(30 * u, b - 353 * u, "s1:", large, 0, 41);
+    GraphicDrawText(30 * u, b - 328 * u, "s2:", large, 0, 41);
+    GraphicDrawText(30 * u, b - 303 * u, "s3:", large, 0, 41);
+
+    const float misfitValue =
+        static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(strMisfit), 1));
+    const std::string misfit = mOrvaneMain::SingleToLocaleString(misfitValue);
+    const std::string R = parameter(9);
+    std::string first;
+    if (Method == 4)
+        first = "R: " + R + "   AD: " + misfit;
+    else if (Method == 5)
+        first = "R: " + R + "   CD: " + misfit;
+    else if (Method == 6)
+        first = "R: " + R + "   F" + std::to_string(intOptimFct) + ": " + misfit;
+    const std::string second = bFocalMechanisms ? "QRfm: " + QR : "QRw: " + QR + "  QRt: " + QRt;
+    // An empty first line would only add an empty text element.
+    if (!first.empty()) GraphicDrawText(5 * u, b - 275 * u, first, small, 0, 20);
+    GraphicDrawText(5 * u, b - 258 * u, second, small, 0, 20);
+}
