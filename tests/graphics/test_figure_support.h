@@ -1,0 +1,124 @@
+#pragma once
+// Helpers of the figure tests: a drawer set up on a recorded picture with one vector export on,
+// the elements of its SVG text, and the viewers that must accept the finished documents.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "StereonetTestSupport.h"
+
+enum class Export { None, EPS, EPS2, SVG, DXF };
+
+inline const char* ExportName(Export e) {
+    switch (e) {
+        case Export::EPS: return "EPS";
+        case Export::EPS2: return "EPS2";
+        case Export::SVG: return "SVG";
+        case Export::DXF: return "DXF";
+        default: return "picture";
+    }
+}
+
+// A drawer on a 600 x 500 picture with its net at (250, 250), radius 150, and the figure started.
+struct Figure {
+    RecordingPicture picture{600, 500};
+    cStereonet net;
+    explicit Figure(Export e = Export::None, float cx = 250, float cy = 250, float radius = 150) {
+        net.TransferPicture(&picture);
+        net.NetCx(cx);
+        net.NetCy(cy);
+        net.NetRadius(radius);
+        net.EPS(e == Export::EPS);
+        net.EPS2(e == Export::EPS2);
+        net.SVG(e == Export::SVG);
+        net.DXF(e == Export::DXF);
+        if (e != Export::None) net.InitialiseNetGraphic();
+    }
+};
+
+// One SVG element: its tag and attributes (with spaces around "=" allowed).
+struct SvgElement {
+    std::string tag;
+    std::map<std::string, std::string> attr;
+    std::string text;  // content of a <text> element
+    std::string operator[](const std::string& name) const {
+        const auto it = attr.find(name);
+        return it == attr.end() ? std::string() : it->second;
+    }
+};
+
+inline std::vector<SvgElement> SvgElements(const std::string& svg) {
+    std::vector<SvgElement> out;
+    static const std::regex element(R"(<(path|circle|text|g)\b([^>]*)>)");
+    static const std::regex attribute(R"(([A-Za-z][\w-]*)\s*=\s*"([^"]*)\")");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
+        SvgElement e;
+        e.tag = (*it)[1];
+        const std::string attrs = (*it)[2];
+        for (auto a = std::sregex_iterator(attrs.begin(), attrs.end(), attribute); a != std::sregex_iterator(); ++a)
+            e.attr[(*a)[1]] = (*a)[2];
+        if (e.tag == "text") {
+            const auto end = svg.find("</text>", it->position() + it->length());
+            e.text = svg.substr(it->position() + it->length(), end - (it->position() + it->length()));
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+inline std::vector<SvgElement> SvgWithId(const std::string& svg, const std::string& id) {
+    std::vector<SvgElement> out;
+    for (auto& e : SvgElements(svg))
+        if (e["id"] == id) out.push_back(e);
+    return out;
+}
+
+// The points of an SVG path "M x y L x y ...".
+inline std::vector<std::pair<double, double>> PathPoints(const std::string& d) {
+    std::vector<std::pair<double, double>> pts;
+    static const std::regex pair(R"(([-\d.]+) ([-\d.]+))");
+    for (auto it = std::sregex_iterator(d.begin(), d.end(), pair); it != std::sregex_iterator(); ++it)
+        pts.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    return pts;
+}
+
+// The finished document of the active export, trailers included as the drawer's owners add them.
+inline std::string FinishedDocument(cStereonet& s, Export e) {
+    switch (e) {
+        case Export::EPS:
+        case Export::EPS2: return s.NetEpsString() + "\r\ngrestore\r\nshowpage\r\n%%EndDocument\r\n";
+        case Export::SVG: return s.NetSVGString() + "\r\n </g>\r\n</svg>\r\n";
+        case Export::DXF: return s.NetDXFString() + "\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        default: return std::string();
+    }
+}
+
+// Runs the viewer of the format on the document; returns its complaints ("" when accepted).
+inline std::string ViewerComplaints(const std::string& document, Export e, const std::string& name) {
+    const std::string dir = ::testing::TempDir();
+    const char* ext = e == Export::SVG ? ".svg" : (e == Export::DXF ? ".dxf" : ".eps");
+    const std::string file = dir + "orvane_" + name + "_" + ExportName(e) + ext;
+    const std::string log = file + ".log";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << document;
+    }
+    std::string command;
+    if (e == Export::SVG)
+        command = "rsvg-convert -o /dev/null '" + file + "' >'" + log + "' 2>&1";
+    else if (e == Export::DXF)
+        command = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                  "sys.exit(1 if a.has_errors else 0)\" '" + file + "' >'" + log + "' 2>&1";
+    else
+        command = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage '" + file + "' >'" + log + "' 2>&1";
+    const int rc = std::system(command.c_str());
+    std::ifstream in(log);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (rc == 0 && output.find("Error") == std::string::npos) return std::string();
+    return "exit " + std::to_string(rc) + ": " + output;
+}
