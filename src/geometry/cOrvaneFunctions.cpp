@@ -159,9 +159,12 @@ std::string cOrvaneFunctions::StringFormatDecimalFromSng(float sngValue, int int
                                                          int intDecimals)
 {
     double value = std::isfinite(sngValue) ? static_cast<double>(sngValue) : 0.0;
-    if (value < 0.0)
-        return "-" + StringFormatDecimalFromSng(static_cast<float>(-value), intDigits, intDecimals);
     const int decimals = intDecimals > 0 ? intDecimals : 0;
+    // A negative value that rounds to zero is written without a sign ("00,000", never "-00,000").
+    if (value < 0.0 && mOrvaneMain::RoundHalfEven(-value, decimals) > 0.0)
+        return "-" + StringFormatDecimalFromSng(static_cast<float>(-value), intDigits, intDecimals);
+    if (value <= 0.0)
+        value = 0.0;  // also turns -0 into 0
     const double r = mOrvaneMain::RoundHalfEven(value, decimals);
     const double n = std::floor(r);
     return FixedDecimalText(n, r - n, intDigits, intDecimals);
@@ -174,7 +177,7 @@ std::string cOrvaneFunctions::StringFormatDecimalFromStr(const std::string& text
         return std::string();
     const float v = mOrvaneMain::SingleFromString(text);
     if (v < 0.0f)
-        return "-" + StringFormatDecimalFromSng(-v, intDigits, intDecimals);
+        return StringFormatDecimalFromSng(v, intDigits, intDecimals);
     const float n = std::floor(v);
     double whole = n;
     double f = mOrvaneMain::RoundHalfEven(static_cast<double>(v - n),

@@ -116,6 +116,9 @@ TEST_P(NumberTexts, StringFormatDecimalFromSng)
         {0.5f, 1, 2, "0,50"},      {123.4f, 3, 3, "123,400"},  {6.5f, 2, 0, "06"},
         {7.5f, 2, 0, "08"},        {2.25f, 1, 1, "2,2"},       {360.0f, 3, 0, "360"},
         {1234.0f, 3, 0, "123"},    {5.0f, 2, -1, "05"},
+        // Negative values keep their sign unless they round to zero.
+        {-5.25f, 2, 1, "-05,2"},   {-0.0001f, 2, 3, "00,000"}, {-0.0f, 2, 3, "00,000"},
+        {-0.4f, 2, 0, "00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(f.StringFormatDecimalFromSng(c.value, c.digits, c.decimals), Local(c.result))
