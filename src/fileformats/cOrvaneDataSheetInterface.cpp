@@ -1,5 +1,6 @@
 #include "fileformats/cOrvaneDataSheetInterface.h"
 
+#include <algorithm>
 #include <string>
 
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
@@ -42,6 +43,8 @@ void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strPrope
       n = RowStartInsertingFile - 3;
     else
       n = fgData.Rows() - fixedRows - footerRows_;
+    // A landing row below the data rows goes after the last data row.
+    n = std::clamp(n, 0, std::max(0, fgData.Rows() - fixedRows - footerRows_));
     if (skipEmptyLandingRow && n >= 1 && r0 + n < fgData.Rows()) {
       bool empty = true;
       for (int c = 4; c <= 7 && empty; ++c) empty = fgData.TextMatrix(r0 + n, c).empty();

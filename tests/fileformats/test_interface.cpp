@@ -1,0 +1,62 @@
+// Members of the data-file interface object.
+#include <gtest/gtest.h>
+
+#include "DataFileTestSupport.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+using namespace testdata;
+
+namespace {
+
+TEST(DataSheetInterface, SolutionSetterResizesItsOwnArray) {
+  cOrvaneDataSheetInterface o;
+  EXPECT_EQ(o.SolutionName(0), "") << "a fresh object holds no solution";
+  o.SolutionName(3, "three");
+  EXPECT_EQ(o.SolutionName(3), "three");
+  o.SolutionName(1, "one");
+  EXPECT_EQ(o.SolutionName(1), "one");
+  EXPECT_EQ(o.SolutionName(3), "") << "entries above the index set are dropped";
+  EXPECT_EQ(o.SolutionComment(1), "") << "other arrays are not resized";
+  EXPECT_EQ(o.SolutionName(-1), "");
+  EXPECT_THROW(o.SolutionName(-1, "x"), std::out_of_range);
+}
+
+TEST(DataSheetInterface, NodeAndGroupIndexesAreChecked) {
+  cOrvaneDataSheetInterface o;
+  o.SecondaryNodeLabel(999, "99.9");
+  EXPECT_EQ(o.SecondaryNodeLabel(999), "99.9");
+  EXPECT_THROW(o.PrimaryNodeLabel(100), std::out_of_range);
+  EXPECT_THROW(o.SecondaryNodeLabel(1000, "x"), std::out_of_range);
+  EXPECT_THROW(o.PrimaryNodeColor(-1, 0), std::out_of_range);
+  EXPECT_THROW(o.SubsetLabel(10), std::out_of_range);
+  EXPECT_THROW(o.SubsetSelect(10, true), std::out_of_range);
+  EXPECT_FALSE(o.NodePropertiesExist());
+  EXPECT_EQ(o.RowsRead(), 0);
+  EXPECT_FALSE(o.ErrorWhenReadingFile());
+}
+
+TEST(DataSheetInterface, AppendBeyondTheDataRowsGoesAfterTheLastOne) {
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard(box);
+  ScratchFolder dir;
+  const std::string path = dir.File("a.ovx");
+  std::string text = "OVX\r\n\r\n";
+  for (int k = 0; k < 20; ++k) text += "\r\n";
+  text += "1\t11\t1\t45\t120\r\n";
+  WriteAll(path, text);
+  forms::Grid g;
+  ShapeGrid(g, 2);
+  SetRow(g, 3, {"a", "11", "1", "1", "2"});
+  SetRow(g, 4, {"b", "11", "1", "1", "2"});
+  cOrvaneDataSheetInterface o;
+  o.FooterRows(kFooterRows);
+  SiteProperties p;
+  o.ReadDataFile(p, g, path, true, 40);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(g.TextMatrix(5, 1), "1");
+  EXPECT_EQ(g.TextMatrix(6, 0), "  ");
+}
+
+}  // namespace
