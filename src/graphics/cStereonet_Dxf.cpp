@@ -77,6 +77,9 @@ std::string cStereonet::LwLine(float X1, float Y1, float X2, float Y2) {
     std::string out;
     Group(out, "  0", "LWPOLYLINE");
     Group(out, "  5", mDXFHandle);
+    // DXF readers take the first subclass marker of an entity as its common part; without
+    // "AcDbEntity" first, the polyline's own data are not found and the file is rejected.
+    Group(out, "100", "AcDbEntity");
     Group(out, "100", "AcDbPolyline");
     Group(out, "  8", "GSLAYER");
     Group(out, "  6", DXFlstyle(mCurrentLineStyle));

@@ -81,7 +81,8 @@ TEST(DxfWriter, LwLineLayout) {
     cStereonetProbe::CurrentLineWidth(s, 1.5f);
     const std::string text = s.LwLine(10.5f, 20, 110.123456f, 300);
     EXPECT_EQ(text,
-              "\r\n  0\r\nLWPOLYLINE\r\n  5\r\n2010000\r\n100\r\nAcDbPolyline\r\n  8\r\nGSLAYER\r\n  6\r\nDASHED"
+              "\r\n  0\r\nLWPOLYLINE\r\n  5\r\n2010000\r\n100\r\nAcDbEntity\r\n100\r\nAcDbPolyline\r\n  8\r\nGSLAYER"
+              "\r\n  6\r\nDASHED"
               "\r\n 62\r\n1\r\n 43\r\n0.75\r\n 90\r\n2\r\n 70\r\n128\r\n 10\r\n10.5\r\n 20\r\n280\r\n 10\r\n110.1235"
               "\r\n 20\r\n0");
 }
