@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/StressParameterArray.h"
+#include "test_figure_support.h"
+
+namespace {
+
+StressParameterArray Tensor() {
+    StressParameterArray p;
+    p[1] = "05/120";
+    p[2] = "80/330";
+    p[3] = "08/210";
+    p[9] = "0.50";
+    return p;
+}
+
+std::vector<SvgElement> Texts(const std::string& svg) {
+    std::vector<SvgElement> out;
+    for (auto& e : SvgElements(svg))
+        if (e.tag == "text") out.push_back(e);
+    return out;
+}
+
+TEST(StressAxisLegend, LabelsOnly) {
+    Figure f(Export::SVG);
+    f.net.GraphicSingles(27, 1);  // Sigma symbol size
+    f.net.GroupID("Legend");
+    int method = 5;
+    const std::string before = f.net.NetSVGString();
+    f.net.DrawStressAxisLegend(method, false, false, 12, Tensor(), 0, "12.34", "A", "B");
+    const std::string svg = f.net.NetSVGString().substr(before.size());
+    EXPECT_EQ(CountOf(svg, " Stress axis legend -->"), 1);
+    const auto texts = Texts(svg);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "s1");
+    EXPECT_EQ(texts[1].text, "s2");
+    EXPECT_EQ(texts[2].text, "s3");
+    EXPECT_EQ(texts[0]["font-family"], "Symbol");
+    // The three Sigma symbols come first: circle, triangle and square outlines.
+    EXPECT_EQ(SvgWithId(svg, "Legend_sigma-1-external-line").size(), 1u)
+    EXPECT_EQ(SvgWithId(svg, "Legend_sigma-2-external-line").size(), 1u);
+    EXPECT_EQ(SvgWithId(svg, "Legend_sigma-3-external-line").size(), 1u);
+}
+
+struct LegendCase {
+    const char* name;
+    const char* separator;
+    int method;
+    bool focal;
+    int function;
+    const char* misfit;
+    const char* first;  // "" when the first line is left empty
+    const char* second;
+};
+
+TEST(StressAxisLegend, FullLegendLines) {
+    const LegendCase cases[] = {
+        {"right dihedra, comma locale", ",", 5, false, 0, "12.34", "R: 0.50   CD: 12,3", "QRw: B  QRt: C"},
+        {"P-B-T", ".", 4, false, 0, "7,06", "R: 0.50   AD: 7.1", "QRw: B  QRt: C"},
+        {"optimisation, half to even", ".", 6, false, 11, "12.25", "R: 0.50   F11: 12.2", "QRw: B  QRt: C"},
+        {"focal mechanisms", ".", 6, true, 3, "4", "R: 0.50   F3: 4", "QRfm: B"},
+        {"other method", ".", 7, false, 0, "4", "", "QRw: B  QRt: C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDecimalSeparator sep(c.separator);
+        Figure f(Export::SVG);
+        int method = c.method;
+        const std::string before = f.net.NetSVGString();
+        f.net.DrawStressAxisLegend(method, true, c.focal, 12, Tensor(), c.function, c.misfit, "B", "C");
+        const std::string svg = f.net.NetSVGString().substr(before.size());
+        EXPECT_EQ(CountOf(svg, "Stress axis legend"), 0);
+        std::vector<std::string> texts;
+        for (const auto& t : Texts(svg)) texts.push_back(t.text);
+        std::vector<std::string> expected{"05/120     ", "80/330     ", "08/210     ", "s1:", "s2:", "s3:"};
+        if (*c.first) expected.push_back(c.first);
+        expected.push_back(c.second);
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST(StressAxisLegend, ValueColumnMovesInSvgOnly) {
+    // Picture 500 high: u = 500 / 430.
+    const double u = 500.0 / 430;
+    {
+        Figure f(Export::SVG);
+        int method = 5;
+        f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
+        const auto texts = Texts(f.net.NetSVGString());
+        ASSERT_GE(texts.size(), 8u);
+        EXPECT_NEAR(std::stod(texts[0]["x"]), 60 * u, 1e-3);
+        EXPECT_NEAR(std::stod(texts[3]["x"]), 30 * u, 1e-3);
+        EXPECT_NEAR(std::stod(texts[6]["x"]), 5 * u, 1e-3);
+    }
+    {
+        Figure f(Export::EPS);
+        int method = 5;
+        const std::string before = f.net.NetEpsString();
+        f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
+        const std::string eps = f.net.NetEpsString().substr(before.size());
+        static const std::regex moveto(R"(\r\n  ([-\d.]+) [-\d.]+ moveto\r\n  \(05/120)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(eps, m, moveto));
+        EXPECT_NEAR(std::stod(m[1]), 45 * u, 1e-3);
+    }
+}
+
+TEST(SmallNet, DrawnByItsSwitches) {
+    struct Case { bool filled, line; const char* fill; bool drawn; };
+    const Case cases[] = {{true, false, "rgb(255,255,0)", true},
+                          {false, true, "none", true},
+                          {true, true, "rgb(255,255,0)", true},
+                          {false, false, "", false}};
+    for (const auto& c : cases) {
+        Figure f(Export::SVG);
+        f.net.GraphicBooleans(4, c.filled ? -1 : 0);
+        f.net.GraphicBooleans(7, c.line ? -1 : 0);
+        f.net.GraphicLongs(4, 0xFFFF);
+        f.net.GraphicLongs(5, 0xFF);
+        f.net.GraphicSingles(5, 2);
+        const std::string before = f.net.NetSVGString();
+        f.net.DrawStressSH(6, 0, 1, true);  // the disc and the central dot only
+        const auto circles = SvgElements(f.net.NetSVGString().substr(before.size()));
+        ASSERT_EQ(circles.size(), c.drawn ? 2u : 1u);
+        if (!c.drawn) continue;
+        EXPECT_EQ(circles[0]["r"], "150");
+        EXPECT_EQ(circles[0]["fill"], c.fill);
+        EXPECT_EQ(circles[0]["stroke"], "rgb(255,0,0)");
+        EXPECT_EQ(circles[0]["stroke-width"], "2.01");
+    }
+}
+
+}  // namespace
