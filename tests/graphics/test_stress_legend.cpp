@@ -40,9 +40,14 @@ TEST(StressAxisLegend, LabelsOnly) {
     EXPECT_EQ(texts[2].text, "s3");
     EXPECT_EQ(texts[0]["font-family"], "Symbol");
     // The three Sigma symbols come first: circle, triangle and square outlines.
-    EXPECT_EQ(SvgWithId(svg, "Legend_sigma-1-external-line").size(), 1u);
-    EXPECT_EQ(SvgWithId(svg, "Legend_sigma-2-external-line").size(), 1u);
-    EXPECT_EQ(SvgWithId(svg, "Legend_sigma-3-external-line").size(), 1u);
+    auto shapes = [&](const std::string& id) {
+        int n = 0;
+        for (const auto& e : SvgWithId(svg, id)) n += e.tag != "text";
+        return n;
+    };
+    EXPECT_EQ(shapes("Legend_sigma-1-external-line"), 1);
+    EXPECT_EQ(shapes("Legend_sigma-2-external-line"), 1);
+    EXPECT_EQ(shapes("Legend_sigma-3-external-line"), 1);
 }
 
 struct LegendCase {
