@@ -1,0 +1,613 @@
+#include "platform/qt/QtControlView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/forms/TreeView.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtColors.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/QtPictureWidget.h"
+
+using namespace forms;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The character offset of a code-point position in a QString (surrogates count as one).
+int QtPos(const QString& s, int chars) {
+  int i = 0;
+  for (int n = 0; n < chars && i < s.size(); ++n) i += s.at(i).isHighSurrogate() ? 2 : 1;
+  return i;
+}
+
+int CharsBefore(const QString& s, int qtPos) {
+  int n = 0;
+  for (int i = 0; i < qtPos && i < s.size(); ++n) i += s.at(i).isHighSurrogate() ? 2 : 1;
+  return n;
+}
+
+Qt::Alignment AlignOf(int a) {
+  switch (a) {
+    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// Whether a control takes user input now (the model ignores input otherwise; events raised
+// here directly must do the same).
+bool Accepts(const Control& c) {
+  const Form* f = c.Parent();
+  return c.Enabled() && c.Visible() && f && f->IsLoaded() && f->Visible() && f->Enabled();
+}
+
+// A tab strip: the page tabs along the top; the controls of the pages are children of it.
+class TabStripWidget : public QWidget {
+ public:
+  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
+    bar->setDrawBase(true);
+    bar->setExpanding(false);
+  }
+  QTabBar* bar;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), bar->sizeHint().height()); }
+};
+
+}  // namespace
+
+QtControlView::QtControlView(QtFormView& form, forms::Control& control)
+    : form_(form), control_(control) {
+  control_.Peer(this);
+}
+
+QtControlView::~QtControlView() {
+  if (control_.Peer() == this) control_.Peer(nullptr);
+  if (widget_) delete widget_.data();
+}
+
+void QtControlView::Detached(forms::Control& control) {
+  if (control.Peer() == this) control.Peer(nullptr);
+  form_.DropControl(control);  // deletes this view
+}
+
+void QtControlView::Watch(QWidget* w) {
+  w->installEventFilter(this);
+  w->setFocusPolicy(control_.CanFocus() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void QtControlView::Create(QWidget* parent) {
+  Control& c = control_;
+  if (dynamic_cast<Menu*>(&c)) return;  // shown by the form's menu bar
+  QWidget* w = nullptr;
+  if (dynamic_cast<Label*>(&c)) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    w = l;
+  } else if (auto* t = dynamic_cast<TextBox*>(&c)) {
+    if (t->MultiLine()) {
+      auto* e = new QPlainTextEdit(parent);
+      w = e;
+    } else {
+      auto* e = new QLineEdit(parent);
+      // Edits Qt makes itself (paste, cut, undo by shortcut or menu) reach the model whole.
+      connect(e, &QLineEdit::textEdited, this, [this, t](const QString& text) {
+        if (updating_) return;
+        t->UserSetText(text.toStdString());
+      });
+      w = e;
+    }
+  } else if (auto* b = dynamic_cast<CommandButton*>(&c)) {
+    (void)b;
+    w = new QPushButton(parent);
+  } else if (dynamic_cast<CheckBox*>(&c)) {
+    auto* cb = new QCheckBox(parent);
+    cb->setTristate(true);
+    w = cb;
+  } else if (dynamic_cast<OptionButton*>(&c)) {
+    auto* rb = new QRadioButton(parent);
+    rb->setAutoExclusive(false);
+    w = rb;
+  } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+    auto* cb = new QComboBox(parent);
+    cb->setEditable(combo->Style() != 2);
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    connect(cb, &QComboBox::activated, this, [this, combo](int i) {
+      if (updating_) return;
+      combo->UserSelect(i);
+      RefreshAll();
+    });
+    if (cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
+    w = cb;
+  } else if (auto* lb = dynamic_cast<ListBox*>(&c)) {
+    (void)lb;
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->viewport()->installEventFilter(this);
+    w = list;
+  } else if (dynamic_cast<Frame*>(&c)) {
+    w = new QGroupBox(parent);
+  } else if (auto* sb = dynamic_cast<ScrollBar*>(&c)) {
+    auto* bar = new QScrollBar(dynamic_cast<VScrollBar*>(&c) ? Qt::Vertical : Qt::Horizontal, parent);
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, sb, bar](int action) {
+      if (updating_) return;
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: sb->UserLine(+1); break;
+        case QAbstractSlider::SliderSingleStepSub: sb->UserLine(-1); break;
+        case QAbstractSlider::SliderPageStepAdd: sb->UserPage(+1); break;
+        case QAbstractSlider::SliderPageStepSub: sb->UserPage(-1); break;
+        case QAbstractSlider::SliderMove: sb->UserScrollTo(bar->sliderPosition()); break;
+        default: break;
+      }
+      bar->setSliderPosition(sb->Value());
+    });
+    w = bar;
+  } else if (auto* pb = dynamic_cast<PictureBox*>(&c)) {
+    w = new QtPictureWidget(*pb, parent);
+  } else if (dynamic_cast<forms::ProgressBar*>(&c)) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    w = bar;
+  } else if (auto* ts = dynamic_cast<TabStrip*>(&c)) {
+    auto* tw = new TabStripWidget(parent);
+    connect(tw->bar, &QTabBar::tabBarClicked, this, [this, ts](int i) {
+      if (updating_ || i < 0) return;
+      ts->UserSelectTab(i);
+      RefreshAll();
+    });
+    w = tw;
+  } else if (auto* tv = dynamic_cast<TreeView*>(&c)) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setHeaderHidden(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto node = [tv](QTreeWidgetItem* item) { return tv->Node(item->data(0, Qt::UserRole + 1).toInt()); };
+    connect(tree, &QTreeWidget::itemChanged, this, [this, tv, node](QTreeWidgetItem* item, int) {
+      if (updating_) return;
+      TreeNode* n = node(item);
+      if (!n || (item->checkState(0) == Qt::Checked) == n->Checked()) return;
+      toggledByUser_ = true;
+      tv->UserToggleCheck(*n);
+      RefreshAll();
+    });
+    connect(tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) { toggledByUser_ = false; });
+    connect(tree, &QTreeWidget::itemClicked, this, [this, tv, node](QTreeWidgetItem* item, int) {
+      if (updating_) return;
+      if (toggledByUser_) {  // a click on the check box toggles, it does not pick the node
+        toggledByUser_ = false;
+        return;
+      }
+      if (TreeNode* n = node(item)) tv->UserClickNode(*n);
+      RefreshAll();
+    });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tv, node](QTreeWidgetItem* item, int) {
+      if (updating_) return;
+      if (node(item) && Accepts(*tv)) tv->DblClick();
+    });
+    connect(tree, &QTreeWidget::itemExpanded, this, [this, tv, node](QTreeWidgetItem* item) {
+      if (updating_) return;
+      if (TreeNode* n = node(item)) tv->UserExpand(*n, true);
+    });
+    connect(tree, &QTreeWidget::itemCollapsed, this, [this, tv, node](QTreeWidgetItem* item) {
+      if (updating_) return;
+      if (TreeNode* n = node(item)) tv->UserExpand(*n, false);
+    });
+    w = tree;
+  } else if (dynamic_cast<StatusBar*>(&c)) {
+    auto* bar = new QStatusBar(parent);
+    bar->setSizeGripEnabled(false);
+    w = bar;
+  } else if (auto* tb = dynamic_cast<Toolbar*>(&c)) {
+    (void)tb;
+    w = new QToolBar(parent);
+  } else {
+    w = new QWidget(parent);
+  }
+  widget_ = w;
+  Watch(w);
+  RefreshAll();
+}
+
+void QtControlView::Changed(forms::Control&, forms::Prop what) {
+  if (auto* m = dynamic_cast<Menu*>(&control_)) {
+    form_.MenuChanged(*m);
+    return;
+  }
+  Refresh(what);
+}
+
+void QtControlView::RefreshAll() {
+  Refresh(Prop::Structure);
+  Place();
+  ApplyVisibility();
+}
+
+void QtControlView::Place() {
+  if (!widget_) return;
+  QWidget* parent = form_.Canvas();
+  if (Control* container = control_.Container())
+    if (QtControlView* v = form_.ViewOf(*container)) parent = v->ContainerWidget();
+  if (widget_->parentWidget() != parent) widget_->setParent(parent);
+  widget_->setGeometry(QtBackend::ToPixels(control_.Left()), QtBackend::ToPixels(control_.Top()),
+                       std::max(0, QtBackend::ToPixels(control_.Width())),
+                       std::max(0, QtBackend::ToPixels(control_.Height())));
+}
+
+void QtControlView::ApplyVisibility() {
+  if (!widget_) return;
+  bool shown = control_.Visible();
+  if (auto* ts = dynamic_cast<TabStrip*>(control_.Container())) shown = shown && ts->IsShown(control_);
+  widget_->setVisible(shown);
+}
+
+void QtControlView::Refresh(forms::Prop what) {
+  if (!widget_) return;
+  ++updating_;
+  const QSignalBlocker block(widget_.data());
+  Control& c = control_;
+  QWidget* w = widget_;
+  switch (what) {
+    case Prop::Geometry: Place(); break;
+    case Prop::Visible: ApplyVisibility(); break;
+    case Prop::Focus: break;
+    default: break;
+  }
+  const bool all = what == Prop::Structure;
+  if (all || what == Prop::Enabled) w->setEnabled(c.Enabled());
+  if (all || what == Prop::ToolTip) w->setToolTip(Q(c.ToolTipText()));
+  if (all || what == Prop::Font) {
+    QFont f(Q(c.FontName()));
+    f.setPointSizeF(c.FontSize() > 0 ? c.FontSize() : 8.25);
+    f.setBold(c.FontBold());
+    f.setItalic(c.FontItalic());
+    f.setUnderline(c.Font().Underline);
+    w->setFont(f);
+  }
+  if (all || what == Prop::Colors) {
+    QPalette pal = w->palette();
+    const QColor back = QtColors::ToQColor(static_cast<int>(c.BackColor()));
+    const QColor fore = QtColors::ToQColor(static_cast<int>(c.ForeColor()));
+    for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) pal.setColor(role, fore);
+    if (dynamic_cast<TextBox*>(&c) || dynamic_cast<ListBox*>(&c) || dynamic_cast<ComboBox*>(&c))
+      pal.setColor(QPalette::Base, back);
+    w->setPalette(pal);
+    if (dynamic_cast<Label*>(&c) || dynamic_cast<PictureBox*>(&c) || dynamic_cast<Frame*>(&c))
+      w->setAutoFillBackground(true);
+  }
+  if (auto* l = dynamic_cast<Label*>(&c)) {
+    auto* q = static_cast<QLabel*>(w);
+    q->setText(Q(l->Caption()));
+    q->setAlignment(AlignOf(l->Alignment()) | (l->WordWrap() ? Qt::AlignTop : Qt::Alignment()));
+    q->setWordWrap(l->WordWrap());
+    q->setFrameShape(l->BorderStyle() ? QFrame::Box : QFrame::NoFrame);
+    q->setAutoFillBackground(l->BackStyle());
+  } else if (auto* t = dynamic_cast<TextBox*>(&c)) {
+    const QString text = Q(t->Text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->text() != text) e->setText(text);
+      e->setReadOnly(t->Locked());
+      e->setAlignment(AlignOf(t->Alignment()));
+      const int start = QtPos(text, t->SelStart());
+      const int end = QtPos(text, t->SelStart() + t->SelLength());
+      if (end > start)
+        e->setSelection(start, end - start);
+      else
+        e->setCursorPosition(start);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+      if (pe->toPlainText() != text) pe->setPlainText(text);
+      pe->setReadOnly(t->Locked());
+      QTextCursor cur = pe->textCursor();
+      cur.setPosition(QtPos(text, t->SelStart()));
+      cur.setPosition(QtPos(text, t->SelStart() + t->SelLength()), QTextCursor::KeepAnchor);
+      pe->setTextCursor(cur);
+    }
+  } else if (auto* b = dynamic_cast<CommandButton*>(&c)) {
+    auto* q = static_cast<QPushButton*>(w);
+    q->setText(Q(b->Caption()));
+    q->setDefault(b->Default());
+  } else if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
+    auto* q = static_cast<QCheckBox*>(w);
+    q->setText(Q(cb->Caption()));
+    q->setCheckState(cb->Value() == vbChecked ? Qt::Checked
+                     : cb->Value() == vbGrayed ? Qt::PartiallyChecked
+                                               : Qt::Unchecked);
+  } else if (auto* ob = dynamic_cast<OptionButton*>(&c)) {
+    auto* q = static_cast<QRadioButton*>(w);
+    q->setText(Q(ob->Caption()));
+    q->setChecked(ob->Value());
+  } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+    auto* q = static_cast<QComboBox*>(w);
+    if (all || what == Prop::Items) {
+      q->clear();
+      for (int i = 0; i < combo->ListCount(); ++i) q->addItem(Q(combo->List(i)));
+    }
+    q->setCurrentIndex(combo->ListIndex());
+    if (q->isEditable() && q->lineEdit()->text() != Q(combo->Text())) q->lineEdit()->setText(Q(combo->Text()));
+  } else if (auto* lb = dynamic_cast<ListBox*>(&c)) {
+    auto* q = static_cast<QListWidget*>(w);
+    if (all || what == Prop::Items || q->count() != lb->ListCount()) {
+      q->clear();
+      for (int i = 0; i < lb->ListCount(); ++i) q->addItem(Q(lb->List(i)));
+    }
+    const QPalette pal = q->palette();
+    for (int i = 0; i < q->count(); ++i) {
+      QListWidgetItem* item = q->item(i);
+      const bool sel = lb->MultiSelect() ? lb->Selected(i) : i == lb->ListIndex();
+      item->setBackground(sel ? pal.color(QPalette::Highlight) : QBrush());
+      item->setForeground(sel ? pal.color(QPalette::HighlightedText) : QBrush());
+      if (lb->Style() == 1) item->setCheckState(lb->Selected(i) ? Qt::Checked : Qt::Unchecked);
+    }
+    if (lb->ListIndex() >= 0 && lb->ListIndex() < q->count()) q->setCurrentRow(lb->ListIndex());
+  } else if (auto* fr = dynamic_cast<Frame*>(&c)) {
+    auto* q = static_cast<QGroupBox*>(w);
+    q->setTitle(Q(fr->Caption()));
+    q->setFlat(fr->BorderStyle() == 0);
+  } else if (auto* sb = dynamic_cast<ScrollBar*>(&c)) {
+    auto* q = static_cast<QScrollBar*>(w);
+    q->setRange(std::min(sb->Min(), sb->Max()), std::max(sb->Min(), sb->Max()));
+    q->setInvertedAppearance(sb->Min() > sb->Max());
+    q->setSingleStep(sb->SmallChange());
+    q->setPageStep(sb->LargeChange());
+    q->setValue(sb->Value());
+  } else if (auto* pb = dynamic_cast<PictureBox*>(&c)) {
+    auto* q = static_cast<QtPictureWidget*>(w);
+    q->setFrameShape(pb->BorderStyle() ? QFrame::Panel : QFrame::NoFrame);
+    q->setFrameShadow(QFrame::Sunken);
+    q->update();
+  } else if (auto* pr = dynamic_cast<forms::ProgressBar*>(&c)) {
+    auto* q = static_cast<QProgressBar*>(w);
+    const float span = pr->Max() - pr->Min();
+    q->setValue(span == 0 ? 0 : static_cast<int>(std::lround(1000.0 * (pr->Value() - pr->Min()) / span)));
+  } else if (auto* ts = dynamic_cast<TabStrip*>(&c)) {
+    auto* tw = static_cast<TabStripWidget*>(w);
+    const QSignalBlocker blockBar(tw->bar);
+    while (tw->bar->count() > ts->Tabs()) tw->bar->removeTab(tw->bar->count() - 1);
+    while (tw->bar->count() < ts->Tabs()) tw->bar->addTab(QString());
+    for (int i = 0; i < ts->Tabs(); ++i) {
+      tw->bar->setTabText(i, Q(ts->TabCaption(i)));
+      tw->bar->setTabVisible(i, ts->TabVisible(i));
+      tw->bar->setTabEnabled(i, ts->TabEnabled(i));
+    }
+    tw->bar->setCurrentIndex(ts->Tab());
+    form_.RefreshVisibilityInside(c);
+  } else if (auto* tv = dynamic_cast<TreeView*>(&c)) {
+    auto* q = static_cast<QTreeWidget*>(w);
+    q->clear();
+    std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
+      auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);
+      item->setText(0, Q(n->Text()));
+      item->setData(0, Qt::UserRole + 1, n->Index());
+      item->setForeground(0, QtColors::ToQColor(static_cast<int>(n->ForeColor())));
+      item->setBackground(0, QtColors::ToQColor(static_cast<int>(n->BackColor())));
+      QFont f = q->font();
+      f.setBold(n->Bold());
+      item->setFont(0, f);
+      if (tv->Checkboxes()) item->setCheckState(0, n->Checked() ? Qt::Checked : Qt::Unchecked);
+      for (TreeNode* child : n->ChildList()) add(child, item);
+      item->setExpanded(n->Expanded());
+      if (n->Selected()) q->setCurrentItem(item);
+    };
+    for (TreeNode* root : tv->Roots()) add(root, nullptr);
+  } else if (auto* st = dynamic_cast<StatusBar*>(&c)) {
+    auto* q = static_cast<QStatusBar*>(w);
+    for (QLabel* old : q->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      q->removeWidget(old);
+      delete old;
+    }
+    if (st->Style() == sbrSimple) {
+      q->showMessage(Q(st->SimpleText()));
+    } else {
+      q->clearMessage();
+      for (int i = 1; i <= st->PanelCount(); ++i) {
+        const StatusPanel& p = st->Panel(i);
+        auto* l = new QLabel(Q(p.Text), q);
+        l->setToolTip(Q(p.ToolTipText));
+        l->setAlignment(AlignOf(p.Alignment));
+        l->setVisible(p.Visible);
+        if (p.AutoSize == 1)
+          q->addWidget(l, 1);
+        else {
+          l->setMinimumWidth(QtBackend::ToPixels(p.Width));
+          q->addWidget(l);
+        }
+      }
+    }
+  } else if (auto* tb = dynamic_cast<Toolbar*>(&c)) {
+    auto* q = static_cast<QToolBar*>(w);
+    q->clear();
+    for (int i = 1; i <= tb->ButtonCount(); ++i) {
+      const ToolbarButton& b = tb->Button(i);
+      if (b.Style == tbrSeparator) {
+        q->addSeparator()->setVisible(b.Visible);
+        continue;
+      }
+      QAction* a = q->addAction(Q(b.Caption));
+      a->setToolTip(Q(b.ToolTipText));
+      a->setEnabled(b.Enabled);
+      a->setVisible(b.Visible);
+      a->setCheckable(b.Style == tbrCheck || b.Style == tbrButtonGroup);
+      a->setChecked(b.Value == tbrPressed);
+      connect(a, &QAction::triggered, this, [this, tb, i] {
+        if (updating_) return;
+        // Rebuilding the bar deletes this action: do it after the click has been handled.
+        QMetaObject::invokeMethod(this, [this, tb, i] {
+          tb->UserClickButton(i);
+          RefreshAll();
+        }, Qt::QueuedConnection);
+      });
+    }
+  }
+  --updating_;
+}
+
+bool QtControlView::eventFilter(QObject* watched, QEvent* event) {
+  if (updating_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return KeyEvent(static_cast<QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return MouseEvent(watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::FocusIn: {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      Form* f = control_.Parent();
+      if (reason != Qt::OtherFocusReason && f && f->ActiveControl() != &control_) control_.UserFocus();
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool QtControlView::KeyEvent(QKeyEvent& e) {
+  const int key = QtBackend::KeyCode(e);
+  const int shift = QtBackend::ShiftOf(e.modifiers());
+  auto* text = dynamic_cast<TextBox*>(&control_);
+  // Editing shortcuts (copy, cut, paste, undo, select all) stay Qt's; the model hears KeyDown,
+  // and an edit comes back as a whole new text.
+  const bool editShortcut = text && (e.modifiers() & Qt::ControlModifier) && key != vbKeyTab &&
+                            key != vbKeyReturn && key != vbKeyEscape;
+  if (e.type() == QEvent::KeyPress) {
+    control_.UserKeyDown(key, shift);
+    if (editShortcut) return false;
+    const int ascii = QtBackend::KeyAscii(e);
+    if (ascii != 0) control_.UserKeyPress(ascii);
+    return true;
+  }
+  if (!e.isAutoRepeat()) control_.UserKeyUp(key, shift);
+  return !editShortcut;
+}
+
+bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {
+  Control& c = control_;
+  const int button = QtBackend::ButtonOf(e.type() == QEvent::MouseMove ? e.buttons() : e.button());
+  const int shift = QtBackend::ShiftOf(e.modifiers());
+  const QPointF pos = e.position();
+  if (auto* lb = dynamic_cast<ListBox*>(&c)) {
+    auto* list = static_cast<QListWidget*>(widget_.data());
+    if (e.type() == QEvent::MouseButtonPress && e.button() == Qt::LeftButton) {
+      const int row = list->row(list->itemAt(pos.toPoint()));
+      if (row >= 0) lb->UserSelect(row);
+      Refresh(Prop::Selection);
+    } else if (e.type() == QEvent::MouseButtonDblClick) {
+      lb->UserDblClick();
+    }
+    (void)watched;
+    return true;
+  }
+  if (auto* pb = dynamic_cast<PictureBox*>(&c)) {
+    ::Picture& s = pb->Surface();
+    const QPoint origin = static_cast<QFrame*>(widget_.data())->contentsRect().topLeft();
+    const float x = s.FromPixelX(pos.x() - origin.x()), y = s.FromPixelY(pos.y() - origin.y());
+    switch (e.type()) {
+      case QEvent::MouseButtonPress: c.UserMouseDown(button, shift, x, y); break;
+      case QEvent::MouseMove: c.UserMouseMove(button, shift, x, y); break;
+      case QEvent::MouseButtonRelease:
+        c.UserMouseUp(button, shift, x, y);
+        if (e.button() == Qt::LeftButton && Accepts(c)) c.Click();
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (Accepts(c)) c.DblClick();
+        break;
+      default: break;
+    }
+    return true;
+  }
+  const float tx = static_cast<float>(QtBackend::ToTwips(pos.x()));
+  const float ty = static_cast<float>(QtBackend::ToTwips(pos.y()));
+  if (dynamic_cast<TextBox*>(&c)) {
+    // Qt places the caret; the model hears the mouse and the new selection.
+    if (e.type() == QEvent::MouseButtonPress) c.UserMouseDown(button, shift, tx, ty);
+    if (e.type() == QEvent::MouseMove) c.UserMouseMove(button, shift, tx, ty);
+    if (e.type() == QEvent::MouseButtonRelease) {
+      c.UserMouseUp(button, shift, tx, ty);
+      if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
+        QMetaObject::invokeMethod(this, [this, le] {
+          auto* t = static_cast<TextBox*>(&control_);
+          const QString s = le->text();
+          const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+          const int b = le->hasSelectedText() ? le->selectionEnd() : a;
+          ++updating_;
+          t->SelStart(CharsBefore(s, a));
+          t->SelLength(CharsBefore(s, b) - CharsBefore(s, a));
+          --updating_;
+        }, Qt::QueuedConnection);
+      }
+      if (e.button() == Qt::LeftButton && Accepts(c)) c.Click();
+    }
+    return false;
+  }
+  if (dynamic_cast<ComboBox*>(&c) || dynamic_cast<TreeView*>(&c) || dynamic_cast<ScrollBar*>(&c) ||
+      dynamic_cast<TabStrip*>(&c) || dynamic_cast<Toolbar*>(&c))
+    return false;  // their own signals report the user's choice
+  // Buttons, check boxes, option buttons, labels, frames: a press and release on the control
+  // is a click.
+  switch (e.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (e.button() == Qt::LeftButton) {
+        // Labels and frames report a double click as DblClick; buttons see a second click.
+        const bool dbl = e.type() == QEvent::MouseButtonDblClick &&
+                         (dynamic_cast<Label*>(&c) || dynamic_cast<Frame*>(&c));
+        if (dbl) c.UserDblClick();
+        pressed_ = !dbl;
+      } else {
+        c.UserMouseDown(button, shift, tx, ty);
+      }
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (e.button() == Qt::LeftButton) {
+        const bool inside = widget_ && widget_->rect().contains(pos.toPoint());
+        if (pressed_ && inside) c.UserClick();
+        pressed_ = false;
+      } else {
+        c.UserMouseUp(button, shift, tx, ty);
+      }
+      return true;
+    case QEvent::MouseMove:
+      c.UserMouseMove(button, shift, tx, ty);
+      return true;
+    default:
+      return false;
+  }
+}

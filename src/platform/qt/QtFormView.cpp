@@ -1,0 +1,362 @@
+#include "platform/qt/QtFormView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtColors.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtGridView.h"
+
+using namespace forms;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The window of a top-level form: its close box, size and activation go to the model.
+class FormWindow : public QMainWindow {
+ public:
+  std::function<void(bool&)> closing;
+  std::function<void()> resized, activated;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    bool accept = false;
+    if (closing) closing(accept);
+    e->setAccepted(accept);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QMainWindow::resizeEvent(e);
+    if (resized) resized();
+  }
+  void changeEvent(QEvent* e) override {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && activated) activated();
+  }
+};
+
+class ChildWindow : public QMdiSubWindow {
+ public:
+  std::function<void(bool&)> closing;
+  std::function<void()> resized;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    bool accept = false;
+    if (closing) closing(accept);
+    e->setAccepted(accept);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QMdiSubWindow::resizeEvent(e);
+    if (resized) resized();
+  }
+};
+
+}  // namespace
+
+QtFormView::QtFormView(forms::Form& form) : form_(form) {
+  form_.Peer(this);
+  BuildWindow();
+  for (Control* c : form_.Controls()) AddControlView(*c);
+  for (auto& [c, v] : views_) v->Place();  // containers exist now
+  BuildMenus();
+  Sync();
+}
+
+QtFormView::~QtFormView() {
+  if (form_.Peer() == this) form_.Peer(nullptr);
+  views_.clear();
+  for (QMenu* m : menus_) delete m;
+  if (sub_) delete sub_.data();
+  if (main_) delete main_.data();
+}
+
+QWidget* QtFormView::Window() const {
+  if (sub_) return sub_;
+  return main_;
+}
+
+QtControlView* QtFormView::ViewOf(const forms::Control& control) const {
+  auto it = views_.find(&control);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+QAction* QtFormView::ActionOf(const forms::Menu& menu) const {
+  auto it = actions_.find(&menu);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void QtFormView::BuildWindow() {
+  canvas_ = new QWidget;
+  canvas_->setAutoFillBackground(true);
+  if (Form* frame = form_.MDIParent()) {
+    QtFormView& fv = QtBackend::Attach(*frame);
+    auto* sub = new ChildWindow;
+    sub->setWidget(canvas_);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->closing = [this](bool& a) { UserClosing(a); };
+    sub->resized = [this] { UserResized(); };
+    sub_ = sub;
+    if (fv.MdiArea()) fv.MdiArea()->addSubWindow(sub);
+    return;
+  }
+  auto* w = new FormWindow;
+  w->closing = [this](bool& a) { UserClosing(a); };
+  w->resized = [this] { UserResized(); };
+  w->activated = [this] { UserActivated(); };
+  main_ = w;
+  if (form_.IsMDIForm()) {
+    mdiArea_ = new QMdiArea;
+    w->setCentralWidget(mdiArea_);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+      if (updating_) return;
+      QtFormView* active = nullptr;
+      for (Form* child : form_.MDIChildren())
+        if (QtFormView* v = QtBackend::ViewOf(*child); v && v->Window() == s) active = v;
+      if (!active) return;  // a child still being built, or none
+      active->Model().UserActivate();
+      ShowMenusOf(form_.ActiveForm() == &active->Model() ? active : nullptr);
+    });
+    // The frame's own controls (toolbars, status bars) sit on a canvas above the area.
+    canvas_->setParent(w);
+    canvas_->hide();
+  } else {
+    w->setCentralWidget(canvas_);
+  }
+}
+
+void QtFormView::AddControlView(forms::Control& control) {
+  std::unique_ptr<QtControlView> v;
+  if (dynamic_cast<Grid*>(&control))
+    v = std::make_unique<QtGridView>(*this, control);
+  else
+    v = std::make_unique<QtControlView>(*this, control);
+  QtControlView* raw = v.get();
+  views_[&control] = std::move(v);
+  raw->Create(canvas_);
+}
+
+void QtFormView::DropControl(forms::Control& control) {
+  auto it = views_.find(&control);
+  if (it == views_.end()) return;
+  std::unique_ptr<QtControlView> gone = std::move(it->second);
+  views_.erase(it);
+  if (dynamic_cast<Menu*>(&control)) ScheduleMenuRebuild();
+  gone.release()->deleteLater();
+}
+
+void QtFormView::ControlAdded(forms::Form&, forms::Control& control) {
+  AddControlView(control);
+  if (QtControlView* v = ViewOf(control)) v->Place();
+  if (dynamic_cast<Menu*>(&control)) ScheduleMenuRebuild();
+}
+
+void QtFormView::ControlRemoved(forms::Form&, forms::Control& control) { DropControl(control); }
+
+void QtFormView::Detached(forms::Form&) {
+  if (onHidden) onHidden();
+  QtBackend::AttachLoadedForms();
+}
+
+void QtFormView::RefreshVisibilityInside(forms::Control& container) {
+  for (auto& [c, v] : views_)
+    if (c->Container() == &container) v->ApplyVisibility();
+}
+
+// --- menus -------------------------------------------------------------------------------
+
+void QtFormView::BuildMenus() {
+  menuRebuildPending_ = false;
+  for (QMenu* m : menus_) m->deleteLater();
+  menus_.clear();
+  actions_.clear();
+  std::function<void(QMenu*, Menu*)> fill = [&](QMenu* into, Menu* parent) {
+    for (Menu* item : form_.Menus(parent)) {
+      if (item->IsSeparator()) {
+        QAction* sep = into->addSeparator();
+        sep->setVisible(item->Visible());
+        actions_[item] = sep;
+        continue;
+      }
+      if (!form_.Menus(item).empty()) {
+        QMenu* sub = into->addMenu(Q(item->Caption()));
+        actions_[item] = sub->menuAction();
+        fill(sub, item);
+      } else {
+        QAction* a = into->addAction(Q(item->Caption()));
+        actions_[item] = a;
+        connect(a, &QAction::triggered, this, [this, item] {
+          if (updating_) return;
+          // A handler may rebuild these menus: run it once the menu has closed.
+          QMetaObject::invokeMethod(this, [item] { item->UserClick(); }, Qt::QueuedConnection);
+        });
+      }
+      MenuChanged(*item);
+    }
+  };
+  for (Menu* top : form_.Menus(nullptr)) {
+    auto* m = new QMenu(Q(top->Caption()));
+    menus_.push_back(m);
+    actions_[top] = m->menuAction();
+    fill(m, top);
+    MenuChanged(*top);
+  }
+  // Where the menus show: a top-level form's own bar, or the frame's bar for the active child.
+  if (main_ && !form_.IsMDIForm()) {
+    main_->menuBar()->clear();
+    for (QMenu* m : menus_) main_->menuBar()->addMenu(m);
+    main_->menuBar()->setVisible(!menus_.empty());
+  } else if (form_.IsMDIForm()) {
+    QtFormView* active = form_.ActiveForm() ? QtBackend::ViewOf(*form_.ActiveForm()) : nullptr;
+    ShowMenusOf(active);
+  } else if (Form* frame = form_.MDIParent()) {
+    if (QtFormView* fv = QtBackend::ViewOf(*frame); fv && frame->ActiveForm() == &form_) fv->ShowMenusOf(this);
+  }
+}
+
+void QtFormView::ScheduleMenuRebuild() {
+  if (menuRebuildPending_) return;
+  menuRebuildPending_ = true;
+  QMetaObject::invokeMethod(this, [this] { BuildMenus(); }, Qt::QueuedConnection);
+}
+
+void QtFormView::MenuChanged(forms::Menu& menu) {
+  QAction* a = ActionOf(menu);
+  if (!a) {
+    ScheduleMenuRebuild();
+    return;
+  }
+  if (!menu.IsSeparator()) a->setText(Q(menu.Caption()));
+  a->setVisible(menu.Visible());
+  a->setEnabled(menu.Enabled());
+  if (menu.Checked() || a->isCheckable()) {
+    a->setCheckable(true);
+    a->setChecked(menu.Checked());
+  }
+  if (!menu.Shortcut().empty()) a->setShortcut(QKeySequence(Q(menu.Shortcut())));
+}
+
+void QtFormView::ShowMenusOf(QtFormView* child) {
+  if (!main_ || !form_.IsMDIForm()) return;
+  const std::vector<QMenu*>& shown = child && !child->menus_.empty() ? child->menus_ : menus_;
+  QMenuBar* bar = main_->menuBar();
+  bar->clear();
+  for (QMenu* m : shown) bar->addMenu(m);
+}
+
+// --- state -------------------------------------------------------------------------------
+
+void QtFormView::Sync() {
+  ++updating_;
+  QWidget* w = Window();
+  w->setWindowTitle(Q(form_.Caption()));
+  QPalette pal = canvas_->palette();
+  pal.setColor(QPalette::Window, QtColors::ToQColor(static_cast<int>(form_.BackColor())));
+  canvas_->setPalette(pal);
+  w->setEnabled(form_.Enabled());
+  ApplyGeometry();
+  --updating_;
+  ApplyVisible();
+  ApplyFocus();
+}
+
+void QtFormView::ApplyGeometry() {
+  ++updating_;
+  QWidget* w = Window();
+  const int cw = std::max(1, QtBackend::ToPixels(form_.ScaleWidth()));
+  const int ch = std::max(1, QtBackend::ToPixels(form_.ScaleHeight()));
+  if (main_ && !form_.IsMDIForm()) {
+    const int bar = main_->menuBar()->isVisible() ? main_->menuBar()->sizeHint().height() : 0;
+    main_->resize(cw, ch + bar);
+  } else if (sub_) {
+    sub_->resize(QtBackend::ToPixels(form_.Width()), QtBackend::ToPixels(form_.Height()));
+  } else {
+    w->resize(QtBackend::ToPixels(form_.Width()), QtBackend::ToPixels(form_.Height()));
+  }
+  w->move(QtBackend::ToPixels(form_.Left()), QtBackend::ToPixels(form_.Top()));
+  switch (form_.WindowState()) {
+    case vbMinimized: w->setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: w->setWindowState(Qt::WindowMaximized); break;
+    default: w->setWindowState(Qt::WindowNoState); break;
+  }
+  --updating_;
+}
+
+void QtFormView::ApplyVisible() {
+  QWidget* w = Window();
+  if (!w) return;
+  const bool shown = form_.Visible() && form_.IsLoaded();
+  if (shown && !w->isVisible()) {
+    if (main_ && form_.IsModal()) main_->setWindowModality(Qt::ApplicationModal);
+    w->show();
+  } else if (!shown && w->isVisible()) {
+    w->hide();
+    if (main_) main_->setWindowModality(Qt::NonModal);
+  }
+  if (!shown && onHidden) onHidden();
+}
+
+void QtFormView::ApplyFocus() {
+  Control* c = form_.ActiveControl();
+  if (!c) return;
+  if (QtControlView* v = ViewOf(*c); v && v->Widget() && !v->Widget()->hasFocus()) {
+    ++updating_;
+    v->Widget()->setFocus(Qt::OtherFocusReason);
+    --updating_;
+  }
+}
+
+void QtFormView::Changed(forms::Form&, forms::Prop what) {
+  switch (what) {
+    case Prop::Caption: Window()->setWindowTitle(Q(form_.Caption())); break;
+    case Prop::Geometry:
+    case Prop::State: ApplyGeometry(); break;
+    case Prop::Visible: ApplyVisible(); break;
+    case Prop::Focus: ApplyFocus(); break;
+    default: Sync(); break;
+  }
+  if (what == Prop::Visible && form_.MDIParent() && form_.Visible()) {
+    if (QtFormView* fv = QtBackend::ViewOf(*form_.MDIParent()); fv && fv->MdiArea() && sub_) {
+      ++fv->updating_;
+      fv->MdiArea()->setActiveSubWindow(sub_);
+      --fv->updating_;
+      fv->ShowMenusOf(form_.MDIParent()->ActiveForm() == &form_ ? this : nullptr);
+    }
+  }
+}
+
+// --- user input on the window ---------------------------------------------------------------
+
+void QtFormView::UserClosing(bool& accept) {
+  accept = false;  // the model decides; an unload hides the window through the peer
+  if (updating_) return;
+  form_.UserClose();
+}
+
+void QtFormView::UserResized() {
+  if (updating_) return;
+  QWidget* w = Window();
+  const int frameW = form_.Width() - form_.ScaleWidth();
+  const int frameH = form_.Height() - form_.ScaleHeight();
+  const QWidget* inner = canvas_ && !form_.IsMDIForm() ? canvas_.data() : w;
+  const int width = QtBackend::ToTwips(inner->width()) + (inner == w ? 0 : frameW);
+  const int height = QtBackend::ToTwips(inner->height()) + (inner == w ? 0 : frameH);
+  ++updating_;
+  form_.UserResize(width, height);
+  --updating_;
+}
+
+void QtFormView::UserActivated() {
+  if (updating_) return;
+  form_.UserActivate();
+}

@@ -1,0 +1,81 @@
+// QtFormView: the window of one form. A top-level form is a QMainWindow whose central widget
+// holds the controls at their twips positions; an MDI form's central widget is a QMdiArea, and
+// its MDI children live in sub-windows of it. The menu bar shows the form's menus; an MDI
+// frame shows the active child's menus when that child has any, as the platform did.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Peer.h"
+
+
+
+class QMenu;
+class QAction;
+class QtControlView;
+
+class QtFormView : public QObject, public forms::FormPeer {
+ public:
+  explicit QtFormView(forms::Form& form);
+  ~QtFormView() override;
+
+  forms::Form& Model() const { return form_; }
+  // The outer window: the main window, or the MDI sub-window of a child.
+  QWidget* Window() const;
+  // The widget the controls sit on.
+  QWidget* Canvas() const { return canvas_; }
+  QMdiArea* MdiArea() const { return mdiArea_; }
+  QtControlView* ViewOf(const forms::Control& control) const;
+  // The menu action of a menu item (nullptr when it has none).
+  QAction* ActionOf(const forms::Menu& menu) const;
+  // Shows the model's whole state.
+  void Sync();
+  // Called when the form is hidden or unloaded (the modal loop waits for it).
+  std::function<void()> onHidden;
+
+  void Changed(forms::Form& form, forms::Prop what) override;
+  void ControlAdded(forms::Form& form, forms::Control& control) override;
+  void ControlRemoved(forms::Form& form, forms::Control& control) override;
+  void Detached(forms::Form& form) override;
+
+  // For the control views.
+  void DropControl(forms::Control& control);
+  void RefreshVisibilityInside(forms::Control& container);
+  void MenuChanged(forms::Menu& menu);
+  // For an MDI frame: shows the menus of the active child (or its own).
+  void ShowMenusOf(QtFormView* child);
+
+ private:
+  friend class QtFormWindowEvents;
+  void BuildWindow();
+  void AddControlView(forms::Control& control);
+  void BuildMenus();
+  void ScheduleMenuRebuild();
+  void ApplyGeometry();
+  void ApplyVisible();
+  void ApplyFocus();
+  // Events of the Qt window.
+  void UserClosing(bool& accept);
+  void UserResized();
+  void UserActivated();
+
+  forms::Form& form_;
+  QPointer<QMainWindow> main_;
+  QPointer<QMdiSubWindow> sub_;
+  QPointer<QWidget> canvas_;
+  QPointer<QMdiArea> mdiArea_;
+  std::map<const forms::Control*, std::unique_ptr<QtControlView>> views_;
+  std::vector<QMenu*> menus_;  // top-level menus of this form
+  std::map<const forms::Menu*, QAction*> actions_;
+  bool menuRebuildPending_ = false;
+  int updating_ = 0;
+};

@@ -1,0 +1,220 @@
+#include "platform/qt/QtGridView.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include "platform/forms/Grid.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtColors.h"
+#include "platform/qt/QtGridModel.h"
+
+using namespace forms;
+
+QtGridView::QtGridView(QtFormView& form, forms::Control& control)
+    : QtControlView(form, control), grid_(static_cast<Grid&>(control)) {}
+
+QtGridView::~QtGridView() = default;
+
+QTableView* QtGridView::Table() const { return static_cast<QTableView*>(widget_.data()); }
+
+void QtGridView::Create(QWidget* parent) {
+  auto* table = new QTableView(parent);
+  model_ = new QtGridModel(grid_, table);
+  table->setModel(model_);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  table->setWordWrap(false);
+  table->setCornerButtonEnabled(false);
+  for (QHeaderView* h : {table->horizontalHeader(), table->verticalHeader()}) {
+    h->setSectionResizeMode(QHeaderView::Interactive);
+    h->setHighlightSections(false);
+    h->setSectionsClickable(false);
+    h->viewport()->installEventFilter(this);
+  }
+  table->horizontalHeader()->setMinimumSectionSize(0);
+  table->verticalHeader()->setMinimumSectionSize(0);
+  table->viewport()->installEventFilter(this);
+  // A column border dragged by the user becomes the grid's width.
+  connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (updating_) return;
+    ++updating_;
+    grid_.UserSetColWidth(model_->GridCol(section), QtBackend::ToTwips(size));
+    --updating_;
+  });
+  auto scrolled = [this] {
+    if (updating_) return;
+    QTableView* t = Table();
+    const int top = t->rowAt(0), left = t->columnAt(0);
+    if (top < 0 || left < 0) return;
+    ++updating_;
+    grid_.UserScroll(std::max(grid_.FixedRows(), model_->GridRow(top)),
+                     std::max(grid_.FixedCols(), model_->GridCol(left)));
+    --updating_;
+  };
+  connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  widget_ = table;
+  Watch(table);
+  RefreshAll();
+}
+
+void QtGridView::ApplySizes() {
+  QTableView* t = Table();
+  const int rOff = model_->RowOffset(), cOff = model_->ColOffset();
+  QHeaderView* hh = t->horizontalHeader();
+  QHeaderView* vh = t->verticalHeader();
+  hh->setVisible(rOff > 0);
+  vh->setVisible(cOff > 0);
+  if (rOff) hh->setFixedHeight(std::max(1, QtBackend::ToPixels(grid_.RowHeight(0))));
+  if (cOff) vh->setFixedWidth(std::max(1, QtBackend::ToPixels(grid_.ColWidth(0))));
+  for (int c = cOff; c < grid_.Cols(); ++c) {
+    const int w = QtBackend::ToPixels(grid_.ColWidth(c));
+    t->setColumnHidden(c - cOff, w <= 0);
+    if (w > 0) hh->resizeSection(c - cOff, w);
+  }
+  // Row heights: most rows share the default height; only the others are set one by one.
+  const int def = QtBackend::ToPixels(Grid::kDefaultRowHeight);
+  vh->setDefaultSectionSize(std::max(1, def));
+  for (int r = rOff; r < grid_.Rows(); ++r) {
+    const int h = grid_.RowHeight(r);
+    const bool hide = h <= 0;
+    if (t->isRowHidden(r - rOff) != hide) t->setRowHidden(r - rOff, hide);
+    if (!hide && h != Grid::kDefaultRowHeight) vh->resizeSection(r - rOff, QtBackend::ToPixels(h));
+  }
+  t->setShowGrid(true);
+  t->setStyleSheet(QString("QTableView { gridline-color: %1; }")
+                       .arg(QtColors::ToQColor(static_cast<int>(grid_.GridColor())).name()));
+}
+
+void QtGridView::ApplyScroll() {
+  QTableView* t = Table();
+  const int rOff = model_->RowOffset(), cOff = model_->ColOffset();
+  // Per-item scrolling counts the shown rows (and columns) above the first one in view.
+  int rowsAbove = 0;
+  for (int r = rOff; r < grid_.TopRow() && r < grid_.Rows(); ++r)
+    if (grid_.RowHeight(r) > 0) ++rowsAbove;
+  int colsAbove = 0;
+  for (int c = cOff; c < grid_.LeftCol() && c < grid_.Cols(); ++c)
+    if (grid_.ColWidth(c) > 0) ++colsAbove;
+  // The scroll ranges must know the rows before the value is set.
+  QMetaObject::invokeMethod(t, "updateGeometries", Qt::DirectConnection);
+  // The view scrolls on the bars' signals, so they stay connected; updating_ keeps the change
+  // from being reported back to the grid.
+  t->verticalScrollBar()->setValue(rowsAbove);
+  t->horizontalScrollBar()->setValue(colsAbove);
+  t->viewport()->update();
+}
+
+void QtGridView::Refresh(forms::Prop what) {
+  if (!widget_) return;
+  ++updating_;
+  switch (what) {
+    case Prop::Cells: model_->AllCellsChanged(); break;
+    case Prop::Selection:
+      Table()->viewport()->update();
+      Table()->horizontalHeader()->viewport()->update();
+      Table()->verticalHeader()->viewport()->update();
+      break;
+    case Prop::Scroll: ApplyScroll(); break;
+    case Prop::Geometry: Place(); break;
+    case Prop::Visible: ApplyVisibility(); break;
+    case Prop::Enabled: widget_->setEnabled(control_.Enabled()); break;
+    case Prop::Colors:
+    case Prop::Font: model_->AllCellsChanged(); break;
+    default:  // structure and anything else: the whole grid afresh
+      model_->Reset();
+      ApplySizes();
+      ApplyScroll();
+      widget_->setEnabled(control_.Enabled());
+      break;
+  }
+  --updating_;
+}
+
+void QtGridView::CellsChanged(forms::Control&, int r1, int c1, int r2, int c2) {
+  if (model_) model_->CellsChanged(r1, c1, r2, c2);
+}
+
+QPoint QtGridView::CellCentre(int row, int col) const {
+  QTableView* t = Table();
+  const QRect r = t->visualRect(model_->index(row - model_->RowOffset(), col - model_->ColOffset()));
+  return r.center();
+}
+
+bool QtGridView::MouseEvent(QObject* watched, QMouseEvent& e) {
+  QTableView* t = Table();
+  const QPoint pos = e.position().toPoint();
+  int row = -1, col = -1;
+  double dx = 0, dy = 0;  // pixels into the cell
+  if (watched == t->viewport()) {
+    const QModelIndex idx = t->indexAt(pos);
+    if (idx.isValid()) {
+      const QRect r = t->visualRect(idx);
+      row = model_->GridRow(idx.row());
+      col = model_->GridCol(idx.column());
+      dx = pos.x() - r.left();
+      dy = pos.y() - r.top();
+    }
+  } else if (watched == t->horizontalHeader()->viewport()) {
+    const int section = t->horizontalHeader()->logicalIndexAt(pos);
+    if (section >= 0) {
+      row = 0;
+      col = model_->GridCol(section);
+      dx = pos.x() - t->horizontalHeader()->sectionViewportPosition(section);
+      dy = pos.y();
+      // A drag near a section border resizes the column: that stays Qt's.
+      if (grid_.AllowUserResizing() != flexResizeNone && e.type() != QEvent::MouseButtonDblClick) {
+        const int size = t->horizontalHeader()->sectionSize(section);
+        if (dx > size - 4 || dx < 4) return false;
+      }
+    }
+  } else if (watched == t->verticalHeader()->viewport()) {
+    const int section = t->verticalHeader()->logicalIndexAt(pos);
+    if (section >= 0) {
+      row = model_->GridRow(section);
+      col = 0;
+      dx = pos.x();
+      dy = pos.y() - t->verticalHeader()->sectionViewportPosition(section);
+    }
+  } else {
+    return false;
+  }
+  // The grid places a point by its own layout: the cell's position plus the offset into it.
+  float x = 0, y = 0;
+  if (row >= 0 && col >= 0) {
+    x = static_cast<float>(grid_.ColPos(col) + QtBackend::ToTwips(dx));
+    y = static_cast<float>(grid_.RowPos(row) + QtBackend::ToTwips(dy));
+  } else {
+    x = static_cast<float>(QtBackend::ToTwips(pos.x()));
+    y = static_cast<float>(QtBackend::ToTwips(pos.y()));
+  }
+  const int button = QtBackend::ButtonOf(e.type() == QEvent::MouseMove ? e.buttons() : e.button());
+  const int shift = QtBackend::ShiftOf(e.modifiers());
+  switch (e.type()) {
+    case QEvent::MouseButtonPress:
+      if (!t->hasFocus()) t->setFocus(Qt::MouseFocusReason);
+      grid_.UserMouseDown(button, shift, x, y);
+      return true;
+    case QEvent::MouseMove:
+      grid_.UserMouseMove(button, shift, x, y);
+      return true;
+    case QEvent::MouseButtonRelease:
+      // The release that ends a double click was reported with DblClick.
+      if (swallowRelease_)
+        swallowRelease_ = false;
+      else
+        grid_.UserMouseUp(button, shift, x, y);
+      return true;
+    case QEvent::MouseButtonDblClick:
+      grid_.UserDblClick();
+      swallowRelease_ = true;
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,37 @@
+// QtGridView: a Grid shown as a QTableView over QtGridModel. The view keeps no selection or
+// current cell of its own: the grid's are drawn by the model's colours, and the user's keys,
+// clicks and scrolling go to the grid, which raises its events and moves; the view follows.
+#pragma once
+
+#include "platform/qt/QtControlView.h"
+
+class QTableView;
+class QtGridModel;
+namespace forms {
+class Grid;
+}
+
+class QtGridView : public QtControlView {
+ public:
+  QtGridView(QtFormView& form, forms::Control& control);
+  ~QtGridView() override;
+
+  void Create(QWidget* parent) override;
+  void Refresh(forms::Prop what) override;
+  void CellsChanged(forms::Control& control, int r1, int c1, int r2, int c2) override;
+
+  QTableView* Table() const;
+  QtGridModel* Model() const { return model_; }
+  // Pixel position (in the table's viewport) of the centre of a grid cell; for tests and tools.
+  QPoint CellCentre(int row, int col) const;
+
+ protected:
+  bool MouseEvent(QObject* watched, QMouseEvent& e) override;
+
+ private:
+  void ApplySizes();
+  void ApplyScroll();
+  forms::Grid& grid_;
+  QtGridModel* model_ = nullptr;
+  bool swallowRelease_ = false;
+};

@@ -1,0 +1,26 @@
+#include "platform/qt/QtPictureWidget.h"
+
+#include <QPainter>
+
+#include "platform/forms/PictureBox.h"
+#include "platform/qt/RasterPicture.h"
+
+QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
+    : QFrame(parent), box_(box) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  box_.Surface().OnChanged([this] { update(); });
+}
+
+QtPictureWidget::~QtPictureWidget() {
+  if (box_.HasSurface()) box_.Surface().OnChanged(nullptr);
+}
+
+void QtPictureWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect inner = contentsRect();
+  p.fillRect(inner, palette().color(QPalette::Window));
+  if (const auto* raster = dynamic_cast<const RasterPicture*>(&box_.Surface()))
+    p.drawImage(inner.topLeft(), raster->Composite());
+  p.end();
+  QFrame::paintEvent(event);
+}

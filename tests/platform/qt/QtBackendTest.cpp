@@ -1,0 +1,392 @@
+// The Qt backend: a form rendered as widgets, driven with Qt mouse and key events, raises the
+// same model events as the same form driven through the model alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QScrollBar>
+
+#include "platform/forms/Application.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridView.h"
+
+using namespace forms;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A small dialog with one control of each common kind; every event is logged.
+struct SmallForm : Form {
+  Label& lblName = Add<Label>("lblName");
+  TextBox& txtName = Add<TextBox>("txtName");
+  CheckBox& chkKeep = Add<CheckBox>("chkKeep");
+  OptionButton& optA = Add<OptionButton>("optMode", 0);
+  OptionButton& optB = Add<OptionButton>("optMode", 1);
+  ListBox& lstItems = Add<ListBox>("lstItems");
+  CommandButton& cmdOK = Add<CommandButton>("cmdOK");
+  Log log;
+
+  SmallForm() : Form("frmSmall") {
+    Caption("Small");
+    Move(0, 0, 6000, 5000);
+    lblName.Move(120, 120, 1200, 300);
+    lblName.Caption("Name");
+    txtName.Move(1440, 120, 2400, 330);
+    chkKeep.Move(120, 600, 2000, 300);
+    chkKeep.Caption("Keep");
+    optA.Move(120, 1000, 1500, 300);
+    optB.Move(1800, 1000, 1500, 300);
+    lstItems.Move(120, 1500, 2400, 1500);
+    for (const char* s : {"one", "two", "three"}) lstItems.AddItem(s);
+    cmdOK.Move(3000, 3500, 1200, 400);
+    cmdOK.Caption("OK");
+    cmdOK.Default(true);
+    for (Control* c : Controls()) Wire(*c);
+  }
+
+  void Wire(Control& c) {
+    const std::string n = c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "") + " ";
+    c.GotFocus = [this, n] { log.push_back(n + "GotFocus"); };
+    c.LostFocus = [this, n] { log.push_back(n + "LostFocus"); };
+    c.MouseDown = [this, n](int b, int, float, float) { log.push_back(n + "MouseDown " + std::to_string(b)); };
+    c.MouseUp = [this, n](int b, int, float, float) { log.push_back(n + "MouseUp " + std::to_string(b)); };
+    c.KeyDown = [this, n](int& k, int s) { log.push_back(n + "KeyDown " + std::to_string(k) + "," + std::to_string(s)); };
+    c.KeyPress = [this, n](int& a) { log.push_back(n + "KeyPress " + std::to_string(a)); };
+    c.KeyUp = [this, n](int& k, int) { log.push_back(n + "KeyUp " + std::to_string(k)); };
+    c.Click = [this, n, &c] {
+      std::string v;
+      if (auto* chk = dynamic_cast<CheckBox*>(&c)) v = " " + std::to_string(chk->Value());
+      if (auto* opt = dynamic_cast<OptionButton*>(&c)) v = opt->Value() ? " on" : " off";
+      if (auto* lst = dynamic_cast<ListBox*>(&c)) v = " " + std::to_string(lst->ListIndex());
+      log.push_back(n + "Click" + v);
+    };
+    if (auto* t = dynamic_cast<TextBox*>(&c)) t->Change = [this, t] { log.push_back("Change " + t->Text()); };
+  }
+};
+
+// How a person acts on a form: through the model, or through the widgets.
+struct Driver {
+  virtual ~Driver() = default;
+  virtual void Click(Control& c) = 0;
+  virtual void ClickItem(ListBox& l, int i) = 0;
+  virtual void Type(TextBox& t, const std::string& text) = 0;
+  virtual void Key(Control& c, int vbKey, Qt::Key qtKey, int ascii, const QString& text) = 0;
+};
+
+struct ModelDriver : Driver {
+  void Click(Control& c) override {
+    if (dynamic_cast<TextBox*>(&c)) {  // a text box keeps the press and release apart
+      c.UserMouseDown(vbLeftButton, 0, 10, 10);
+      c.UserMouseUp(vbLeftButton, 0, 10, 10);
+      c.Click();
+      return;
+    }
+    c.UserClick();
+  }
+  void ClickItem(ListBox& l, int i) override { l.UserSelect(i); }
+  void Type(TextBox& t, const std::string& text) override { t.UserType(text); }
+  void Key(Control& c, int vbKey, Qt::Key, int ascii, const QString&) override { c.UserKey(vbKey, 0, ascii); }
+};
+
+struct QtDriver : Driver {
+  static QWidget* W(Control& c) {
+    QtFormView* v = QtBackend::ViewOf(*c.Parent());
+    return v->ViewOf(c)->Widget();
+  }
+  static void Press(QWidget* w, QPoint p) {
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+  void Click(Control& c) override {
+    QWidget* w = W(c);
+    Press(w, w->rect().center());
+  }
+  void ClickItem(ListBox& l, int i) override {
+    auto* list = static_cast<QListWidget*>(W(l));
+    Press(list->viewport(), list->visualItemRect(list->item(i)).center());
+  }
+  void Type(TextBox& t, const std::string& text) override {
+    for (QChar ch : QString::fromStdString(text)) {
+      const Qt::Key k = ch.isLetter() && ch.unicode() < 128 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+      Send(W(t), k, QString(ch));
+    }
+  }
+  void Key(Control& c, int, Qt::Key qtKey, int, const QString& text) override { Send(W(c), qtKey, text); }
+  static void Send(QWidget* w, Qt::Key k, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+  }
+};
+
+void Scenario(SmallForm& f, Driver& d) {
+  d.Click(f.chkKeep);
+  d.Click(f.optB);
+  d.Click(f.lblName);
+  d.Click(f.txtName);
+  d.Type(f.txtName, "ab");
+  d.Key(f.txtName, vbKeyBack, Qt::Key_Backspace, 8, "\b");
+  d.Type(f.txtName, "é");
+  d.ClickItem(f.lstItems, 2);
+  d.Click(f.chkKeep);
+  d.Key(f.txtName, vbKeyReturn, Qt::Key_Return, 13, "\r");
+  d.Click(f.cmdOK);
+}
+
+class QtBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QtBackend::InstallForms(); }
+};
+
+TEST_F(QtBackendTest, WidgetsDrivenByTheUserRaiseTheSameEventsAsTheModel) {
+  SmallForm model;
+  model.Show();
+  ModelDriver md;
+  Scenario(model, md);
+
+  SmallForm shown;
+  shown.Show();
+  QtBackend::Attach(shown);
+  QtDriver qd;
+  Scenario(shown, qd);
+
+  EXPECT_EQ(shown.log, model.log);
+  EXPECT_GT(model.log.size(), 20u);
+  EXPECT_EQ(shown.txtName.Text(), "aé");
+  EXPECT_EQ(shown.chkKeep.Value(), vbUnchecked);
+  EXPECT_TRUE(shown.optB.Value());
+  EXPECT_EQ(shown.lstItems.ListIndex(), 2);
+  model.UnloadForm();
+  shown.UnloadForm();
+}
+
+TEST_F(QtBackendTest, WidgetsSitAtTheirTwipsPositionsAndMirrorCodeChangesQuietly) {
+  SmallForm f;
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  QWidget* txt = view.ViewOf(f.txtName)->Widget();
+  const double tpp = QtBackend::TwipsPerPixel();
+  EXPECT_EQ(txt->geometry(), QRect(std::lround(1440 / tpp), std::lround(120 / tpp), std::lround(2400 / tpp),
+                                   std::lround(330 / tpp)));
+  EXPECT_TRUE(view.Window()->isVisible());
+  EXPECT_EQ(view.Window()->windowTitle(), "Small");
+
+  f.log.clear();
+  f.txtName.Text("set by code");
+  f.chkKeep.Value(vbChecked);
+  f.optA.Value(true);
+  f.lstItems.ListIndex(1);
+  // Each code change raised its one model event and nothing came back from the widgets.
+  EXPECT_EQ(f.log, (Log{"Change set by code", "chkKeep Click 1", "optMode(0) Click on", "lstItems Click 1"}));
+  EXPECT_EQ(static_cast<QLineEdit*>(txt)->text(), "set by code");
+  EXPECT_EQ(static_cast<QCheckBox*>(view.ViewOf(f.chkKeep)->Widget())->checkState(), Qt::Checked);
+  EXPECT_EQ(static_cast<QListWidget*>(view.ViewOf(f.lstItems)->Widget())->currentRow(), 1);
+
+  f.cmdOK.Caption("Apply");
+  f.txtName.Visible(false);
+  f.cmdOK.Enabled(false);
+  EXPECT_EQ(static_cast<QPushButton*>(view.ViewOf(f.cmdOK)->Widget())->text(), "Apply");
+  EXPECT_FALSE(txt->isVisible());
+  EXPECT_FALSE(view.ViewOf(f.cmdOK)->Widget()->isEnabled());
+  // A disabled button takes no click from the screen either.
+  f.log.clear();
+  QtDriver().Click(f.cmdOK);
+  EXPECT_TRUE(f.log.empty());
+  f.UnloadForm();
+  EXPECT_FALSE(view.Window()->isVisible());
+}
+
+TEST_F(QtBackendTest, TheCloseBoxAsksQueryUnloadWhichCanCancel) {
+  Form f("frmClose");
+  int asked = 0;
+  bool cancel = true;
+  f.QueryUnload = [&](int& c, int mode) {
+    ++asked;
+    EXPECT_EQ(mode, vbFormControlMenu);
+    c = cancel ? 1 : 0;
+  };
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  view.Window()->close();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(f.IsLoaded());
+  EXPECT_TRUE(view.Window()->isVisible());
+  cancel = false;
+  view.Window()->close();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(f.IsLoaded());
+  EXPECT_FALSE(view.Window()->isVisible());
+}
+
+TEST_F(QtBackendTest, AModalFormRunsItsOwnLoopAndReturnsItsAnswer) {
+  struct Ask : Form {
+    TextBox& txt = Add<TextBox>("txtValue");
+    CommandButton& ok = Add<CommandButton>("cmdOK");
+    std::string answer;
+    Ask() : Form("frmAsk") {
+      ok.Default(true);
+      ok.Click = [this] {
+        answer = txt.Text();
+        Hide();
+      };
+    }
+  } dlg;
+  QTimer::singleShot(0, [&] {
+    QtDriver d;
+    EXPECT_TRUE(dlg.IsModal());
+    d.Type(dlg.txt, "42");
+    d.Key(dlg.txt, vbKeyReturn, Qt::Key_Return, 13, "\r");
+  });
+  dlg.Show(vbModal);
+  EXPECT_EQ(dlg.answer, "42");
+  EXPECT_FALSE(dlg.Visible());
+  dlg.UnloadForm();
+}
+
+TEST_F(QtBackendTest, GridClicksAndArrowKeysMatchTheModel) {
+  struct GridForm : Form {
+    Grid& grd = Add<Grid>("grdData");
+    Log log;
+    GridForm() : Form("frmGrid") {
+      Move(0, 0, 9000, 6000);
+      grd.Move(0, 0, 8000, 5000);
+      grd.Rows(40);
+      grd.Cols(6);
+      for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 6; ++c) grd.TextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
+      grd.RowHeight(3, 0);  // hidden
+      grd.EnterCell = [this] { log.push_back("EnterCell " + Pos()); };
+      grd.LeaveCell = [this] { log.push_back("LeaveCell " + Pos()); };
+      grd.RowColChange = [this] { log.push_back("RowColChange"); };
+      grd.SelChange = [this] { log.push_back("SelChange " + std::to_string(grd.RowSel()) + "," + std::to_string(grd.ColSel())); };
+      grd.MouseDown = [this](int, int, float, float) { log.push_back("MouseDown"); };
+      grd.MouseUp = [this](int, int, float, float) { log.push_back("MouseUp"); };
+      grd.Click = [this] { log.push_back("Click"); };
+      grd.KeyDown = [this](int& k, int) { log.push_back("KeyDown " + std::to_string(k) + " at " + Pos()); };
+      grd.KeyUp = [this](int& k, int) { log.push_back("KeyUp " + std::to_string(k)); };
+    }
+    std::string Pos() const { return std::to_string(grd.Row()) + "," + std::to_string(grd.Col()); }
+  };
+  GridForm model;
+  model.Show();
+  model.grd.UserClickCell(2, 3);
+  model.grd.UserKey(vbKeyDown);  // skips the hidden row 3
+  model.grd.UserKey(vbKeyRight);
+
+  GridForm shown;
+  shown.Show();
+  QtFormView& view = QtBackend::Attach(shown);
+  auto* gv = static_cast<QtGridView*>(view.ViewOf(shown.grd));
+  QTableView* table = gv->Table();
+  EXPECT_TRUE(table->isRowHidden(3 - 1));
+  EXPECT_EQ(table->model()->data(table->model()->index(1, 2)).toString(), "2:3");
+  EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString(), "0:3");
+  QtDriver::Press(table->viewport(), gv->CellCentre(2, 3));
+  QtDriver::Send(table, Qt::Key_Down, "");
+  QtDriver::Send(table, Qt::Key_Right, "");
+  EXPECT_EQ(shown.log, model.log);
+  EXPECT_EQ(shown.grd.Row(), 4);
+  EXPECT_EQ(shown.grd.Col(), 4);
+  // The current selection is drawn by the model's colours; a text set from code shows at once.
+  shown.grd.TextMatrix(4, 4, "new");
+  EXPECT_EQ(table->model()->data(table->model()->index(3, 3)).toString(), "new");
+  // Scrolling from code moves the view, and the view's scroll moves the grid.
+  shown.grd.TopRow(20);
+  EXPECT_EQ(table->rowAt(0) + 1, 20);
+  shown.log.clear();
+  table->verticalScrollBar()->setValue(table->verticalScrollBar()->value() - 5);
+  EXPECT_EQ(shown.grd.TopRow(), 15);
+  model.UnloadForm();
+  shown.UnloadForm();
+}
+
+TEST_F(QtBackendTest, MdiFrameShowsTheActiveChildsMenus) {
+  Form frame("frmMain");
+  frame.IsMDIForm(true);
+  Menu& fileMenu = frame.AddMenu("mnuFile", "&File");
+  frame.AddMenu("mnuFileExit", "E&xit", &fileMenu);
+  Form doc("frmDoc");
+  doc.MDIParent(&frame);
+  Menu& dataMenu = doc.AddMenu("mnuData", "&Data");
+  Menu& sortItem = doc.AddMenu("mnuDataSort", "&Sort", &dataMenu);
+  int sorted = 0;
+  sortItem.Click = [&] { ++sorted; };
+  Form plain("frmPlain");
+  plain.MDIParent(&frame);
+  frame.Show();
+  QtFormView& fv = QtBackend::Attach(frame);
+  ASSERT_NE(fv.MdiArea(), nullptr);
+  auto titles = [&] {
+    QStringList t;
+    for (QAction* a : static_cast<QMainWindow*>(fv.Window())->menuBar()->actions()) t << a->text();
+    return t;
+  };
+  EXPECT_EQ(titles(), QStringList{"&File"});
+  doc.Show();
+  QtFormView& dv = QtBackend::Attach(doc);
+  dv.Sync();
+  EXPECT_EQ(fv.MdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(titles(), QStringList{"&Data"});
+  plain.Show();
+  QtBackend::Attach(plain).Sync();
+  EXPECT_EQ(titles(), QStringList{"&File"});  // a child without menus shows the frame's
+  // Choosing a menu item reaches the model.
+  dv.ActionOf(sortItem)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sorted, 1);
+  sortItem.Checked(true);
+  EXPECT_TRUE(dv.ActionOf(sortItem)->isChecked());
+  frame.UnloadForm();
+}
+
+TEST_F(QtBackendTest, PictureBoxShowsItsSurfaceAndReportsMouseInScaleUnits) {
+  Form f("frmPic");
+  f.Move(0, 0, 6000, 6000);
+  auto& pic = f.Add<PictureBox>("pctNet");
+  pic.Move(0, 0, 1500, 1500);  // 100 x 100 pixels
+  pic.BorderStyle(0);
+  std::vector<std::pair<float, float>> downs;
+  pic.MouseDown = [&](int, int, float x, float y) { downs.emplace_back(x, y); };
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  pic.Surface().Scale(-1, 1, 1, -1);
+  pic.Surface().AutoRedraw(true);
+  pic.Surface().Line(-1, 0, 1, 0, vb::vbRed);
+  QWidget* w = view.ViewOf(pic)->Widget();
+  const QImage shot = w->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(50, 50), QColor(Qt::red));
+  EXPECT_NE(shot.pixelColor(50, 20), QColor(Qt::red));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(75, 25), w->mapToGlobal(QPointF(75, 25)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_FLOAT_EQ(downs[0].first, 0.5f);
+  EXPECT_FLOAT_EQ(downs[0].second, 0.5f);
+  f.UnloadForm();
+}
+
+}  // namespace
