@@ -20,9 +20,10 @@ using namespace forms;
 
 namespace {
 
+// Never destroyed: at exit the Qt objects of the views may already be gone.
 std::map<const Form*, std::unique_ptr<QtFormView>>& Views() {
-  static std::map<const Form*, std::unique_ptr<QtFormView>> views;
-  return views;
+  static auto* views = new std::map<const Form*, std::unique_ptr<QtFormView>>;
+  return *views;
 }
 
 // The modal loop: the form's window is shown application-modal and a local event loop runs
@@ -79,19 +80,15 @@ QtFormView* ViewOf(const Form& form) {
   return it == views.end() || form.Peer() != it->second.get() ? nullptr : it->second.get();
 }
 
-void AttachLoadedForms() {
+void Forget(const Form& form) {
   auto& views = Views();
-  // Views whose form dropped them (a form being destroyed) go.
-  for (auto it = views.begin(); it != views.end();) {
-    const std::vector<Form*> loaded = Application::Forms();
-    const bool alive = std::find(loaded.begin(), loaded.end(), it->first) != loaded.end();
-    if (!alive && !it->second->Window()->isVisible() && it->first->Peer() != it->second.get()) {
-      it->second.release()->deleteLater();
-      it = views.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto it = views.find(&form);
+  if (it == views.end()) return;
+  it->second.release()->deleteLater();
+  views.erase(it);
+}
+
+void AttachLoadedForms() {
   for (Form* f : Application::Forms())
     if (!ViewOf(*f) && (f->Visible() || f->IsMDIForm())) Attach(*f);
 }

@@ -26,8 +26,10 @@ void InstallForms();
 QtFormView& Attach(forms::Form& form);
 // The view of a form, nullptr when it has none.
 QtFormView* ViewOf(const forms::Form& form);
-// Views of forms that are gone or unloaded are dropped; called by the watch.
+// Gives every loaded, shown form (and every MDI frame) a window; called by the watch.
 void AttachLoadedForms();
+// Drops the view of a form that is being destroyed (the view is deleted later).
+void Forget(const forms::Form& form);
 
 double TwipsPerPixel();
 int ToPixels(double twips);

@@ -98,13 +98,18 @@ QtControlView::QtControlView(QtFormView& form, forms::Control& control)
 }
 
 QtControlView::~QtControlView() {
-  if (control_.Peer() == this) control_.Peer(nullptr);
+  if (!gone_) {
+    if (control_.Peer() == this) control_.Peer(nullptr);
+    if (auto* pb = dynamic_cast<PictureBox*>(&control_); pb && pb->HasSurface()) pb->Surface().OnChanged(nullptr);
+  }
   if (widget_) delete widget_.data();
 }
 
 void QtControlView::Detached(forms::Control& control) {
-  if (control.Peer() == this) control.Peer(nullptr);
-  form_.DropControl(control);  // deletes this view
+  // The control is being destroyed: nothing may touch it from now on.
+  gone_ = true;
+  if (widget_) delete widget_.data();
+  form_.DropControl(control);  // deletes this view later
 }
 
 void QtControlView::Watch(QWidget* w) {
@@ -468,6 +473,7 @@ void QtControlView::Refresh(forms::Prop what) {
         if (updating_) return;
         // Rebuilding the bar deletes this action: do it after the click has been handled.
         QMetaObject::invokeMethod(this, [this, tb, i] {
+          if (gone_) return;
           tb->UserClickButton(i);
           RefreshAll();
         }, Qt::QueuedConnection);
@@ -478,7 +484,7 @@ void QtControlView::Refresh(forms::Prop what) {
 }
 
 bool QtControlView::eventFilter(QObject* watched, QEvent* event) {
-  if (updating_) return false;
+  if (updating_ || gone_) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -563,6 +569,7 @@ bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {
       c.UserMouseUp(button, shift, tx, ty);
       if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
         QMetaObject::invokeMethod(this, [this, le] {
+          if (gone_) return;
           auto* t = static_cast<TextBox*>(&control_);
           const QString s = le->text();
           const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();

@@ -51,5 +51,6 @@ class QtControlView : public QObject, public forms::ControlPeer {
   QPointer<QWidget> widget_;
   bool pressed_ = false;      // a left press began on the widget
   bool toggledByUser_ = false;
+  bool gone_ = false;         // the control was destroyed
   int updating_ = 0;          // > 0 while the model state is being shown
 };

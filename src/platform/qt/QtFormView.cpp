@@ -74,7 +74,7 @@ QtFormView::QtFormView(forms::Form& form) : form_(form) {
 }
 
 QtFormView::~QtFormView() {
-  if (form_.Peer() == this) form_.Peer(nullptr);
+  if (!gone_ && form_.Peer() == this) form_.Peer(nullptr);
   views_.clear();
   for (QMenu* m : menus_) delete m;
   if (sub_) delete sub_.data();
@@ -164,8 +164,11 @@ void QtFormView::ControlAdded(forms::Form&, forms::Control& control) {
 void QtFormView::ControlRemoved(forms::Form&, forms::Control& control) { DropControl(control); }
 
 void QtFormView::Detached(forms::Form&) {
+  // The form is being destroyed: its window goes, and nothing may touch the form any more.
+  gone_ = true;
   if (onHidden) onHidden();
-  QtBackend::AttachLoadedForms();
+  if (QWidget* w = Window()) w->hide();
+  QtBackend::Forget(form_);  // deletes this view later
 }
 
 void QtFormView::RefreshVisibilityInside(forms::Control& container) {
@@ -177,6 +180,7 @@ void QtFormView::RefreshVisibilityInside(forms::Control& container) {
 
 void QtFormView::BuildMenus() {
   menuRebuildPending_ = false;
+  if (gone_) return;
   for (QMenu* m : menus_) m->deleteLater();
   menus_.clear();
   actions_.clear();
@@ -225,12 +229,13 @@ void QtFormView::BuildMenus() {
 }
 
 void QtFormView::ScheduleMenuRebuild() {
-  if (menuRebuildPending_) return;
+  if (menuRebuildPending_ || gone_) return;
   menuRebuildPending_ = true;
   QMetaObject::invokeMethod(this, [this] { BuildMenus(); }, Qt::QueuedConnection);
 }
 
 void QtFormView::MenuChanged(forms::Menu& menu) {
+  if (gone_) return;
   QAction* a = ActionOf(menu);
   if (!a) {
     ScheduleMenuRebuild();
@@ -339,12 +344,12 @@ void QtFormView::Changed(forms::Form&, forms::Prop what) {
 
 void QtFormView::UserClosing(bool& accept) {
   accept = false;  // the model decides; an unload hides the window through the peer
-  if (updating_) return;
+  if (updating_ || gone_) return;
   form_.UserClose();
 }
 
 void QtFormView::UserResized() {
-  if (updating_) return;
+  if (updating_ || gone_) return;
   QWidget* w = Window();
   const int frameW = form_.Width() - form_.ScaleWidth();
   const int frameH = form_.Height() - form_.ScaleHeight();
@@ -357,6 +362,6 @@ void QtFormView::UserResized() {
 }
 
 void QtFormView::UserActivated() {
-  if (updating_) return;
+  if (updating_ || gone_) return;
   form_.UserActivate();
 }

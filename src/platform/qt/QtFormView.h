@@ -77,5 +77,6 @@ class QtFormView : public QObject, public forms::FormPeer {
   std::vector<QMenu*> menus_;  // top-level menus of this form
   std::map<const forms::Menu*, QAction*> actions_;
   bool menuRebuildPending_ = false;
+  bool gone_ = false;  // the form was destroyed
   int updating_ = 0;
 };

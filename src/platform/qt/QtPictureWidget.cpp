@@ -11,9 +11,7 @@ QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
   box_.Surface().OnChanged([this] { update(); });
 }
 
-QtPictureWidget::~QtPictureWidget() {
-  if (box_.HasSurface()) box_.Surface().OnChanged(nullptr);
-}
+QtPictureWidget::~QtPictureWidget() = default;
 
 void QtPictureWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
