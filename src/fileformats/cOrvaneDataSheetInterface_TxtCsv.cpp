@@ -283,16 +283,12 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     auto fields = mDelimitedText::Split(l, d);
     ParsedFile::Row row;
     const int width = static_cast<int>(fields.size());
-    if (width > gridCols - 1 || width > 47) {
-      // Fields beyond the stored columns: only empty ones (a trailing delimiter) are accepted.
-      bool extra = false;
-      for (std::size_t k = 47; k < fields.size(); ++k) extra = extra || !fields[k].empty();
-      if (extra || gridCols - 1 < 47) {
-        itemErrors.push_back("The data line " + std::to_string(at) +
-                             " has more fields than the data grid has columns");
-        continue;
-      }
+    if (width > gridCols - 1) {
+      itemErrors.push_back("The data line " + std::to_string(at) +
+                           " has more fields than the data grid has columns");
+      continue;
     }
+    // Fields after the stored columns (the hidden sort key) are not taken.
     row.width = std::min(width, 47);
     for (int c = 1; c <= row.width; ++c)
       row.cells[c] = IsDecimalField(c) ? mOrvaneMain::ToLocaleDecimal(fields[c - 1])

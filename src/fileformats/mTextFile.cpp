@@ -243,8 +243,6 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, int& err
   errorNumber = 0;
   error.clear();
   const std::size_t slash = path.find_last_of('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
   std::string templ = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
                       "." + (slash == std::string::npos ? path : path.substr(slash + 1)) +
                       ".XXXXXX";
@@ -287,7 +285,6 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, int& err
     std::remove(temporary.c_str());
     return false;
   }
-  (void)folder;
   return ReplaceWith(temporary, path, errorNumber, error);
 }
 

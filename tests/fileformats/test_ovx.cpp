@@ -444,6 +444,12 @@ TEST_F(OvxReader, BadItemReportsErrorAndChangesNothing) {
     EXPECT_FALSE(o.PrimaryNodeChecked(7)) << line;
     EXPECT_EQ(o.RowsRead(), 0);
   }
+  // A data line with more fields than the grid has columns.
+  box.Reset();
+  o.ReadDataFile(p, g, Put("wide.ovx", OwnFile({DataLine("new") + std::string(45, '\t') + "x"}, {})),
+                 false, 0);
+  EXPECT_TRUE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(g.TextMatrix(3, 1), "before");
   // A missing file.
   box.Reset();
   o.ReadDataFile(p, g, dir.File("none.ovx"), false, 0);
