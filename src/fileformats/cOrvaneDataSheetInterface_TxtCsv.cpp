@@ -277,6 +277,7 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
 
   // Data lines up to the first empty line.
   const int gridCols = fgData.Cols();
+  file.rows.reserve(lines.size() - std::min(lines.size(), at));
   while (more()) {
     const std::string& l = lines[at++];
     if (l.empty()) break;
