@@ -1,10 +1,7 @@
 #pragma once
 // Helpers of the figure tests: a drawer set up on a recorded picture with one vector export on,
-// the elements of its SVG text, and the viewers that must accept the finished documents.
+// and the elements of its SVG text.
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -85,40 +82,4 @@ inline std::vector<std::pair<double, double>> PathPoints(const std::string& d) {
     for (auto it = std::sregex_iterator(d.begin(), d.end(), pair); it != std::sregex_iterator(); ++it)
         pts.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     return pts;
-}
-
-// The finished document of the active export, trailers included as the drawer's owners add them.
-inline std::string FinishedDocument(cStereonet& s, Export e) {
-    switch (e) {
-        case Export::EPS:
-        case Export::EPS2: return s.NetEpsString() + "\r\ngrestore\r\nshowpage\r\n%%EndDocument\r\n";
-        case Export::SVG: return s.NetSVGString() + "\r\n </g>\r\n</svg>\r\n";
-        case Export::DXF: return s.NetDXFString() + "\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
-        default: return std::string();
-    }
-}
-
-// Runs the viewer of the format on the document; returns its complaints ("" when accepted).
-inline std::string ViewerComplaints(const std::string& document, Export e, const std::string& name) {
-    const std::string dir = ::testing::TempDir();
-    const char* ext = e == Export::SVG ? ".svg" : (e == Export::DXF ? ".dxf" : ".eps");
-    const std::string file = dir + "orvane_" + name + "_" + ExportName(e) + ext;
-    const std::string log = file + ".log";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << document;
-    }
-    std::string command;
-    if (e == Export::SVG)
-        command = "rsvg-convert -o /dev/null '" + file + "' >'" + log + "' 2>&1";
-    else if (e == Export::DXF)
-        command = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                  "sys.exit(1 if a.has_errors else 0)\" '" + file + "' >'" + log + "' 2>&1";
-    else
-        command = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage '" + file + "' >'" + log + "' 2>&1";
-    const int rc = std::system(command.c_str());
-    std::ifstream in(log);
-    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (rc == 0 && output.find("Error") == std::string::npos) return std::string();
-    return "exit " + std::to_string(rc) + ": " + output;
 }

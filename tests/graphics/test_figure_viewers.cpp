@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ViewerChecks.h"
+#include "geometry/StressParameterArray.h"
+#include "test_figure_support.h"
+
+namespace {
+
+const Export kFormats[] = {Export::EPS, Export::EPS2, Export::SVG, Export::DXF};
+
+std::string Document(Figure& f, Export e) {
+    switch (e) {
+        case Export::EPS: return viewer::EpsFirstFlavourDocument(f.net.NetEpsString());
+        case Export::EPS2: return viewer::EpsSecondFlavourDocument(f.net.NetEpsString());
+        case Export::SVG: return viewer::SvgDocument(f.net.NetSVGString());
+        case Export::DXF: return viewer::DxfDocument(f.net.NetDXFString());
+        default: return std::string();
+    }
+}
+
+viewer::Result Check(const std::string& document, Export e) {
+    if (e == Export::SVG) return viewer::RsvgRenders(document);
+    if (e == Export::DXF) return viewer::EzdxfAudits(document);
+    return viewer::GhostscriptRenders(document);
+}
+
+// Draws one figure in every export format and has the format's viewer read it.
+void ExpectViewersAccept(const char* name, const std::function<void(cStereonet&)>& draw) {
+    for (Export e : kFormats) {
+        Figure f(e);
+        f.net.PCTHeightScale(2.16f);
+        f.net.GraphicBooleans(4, -1);  // small nets filled
+        f.net.GraphicBooleans(15, -1);
+        f.net.GraphicBooleans(16, -1);
+        f.net.GraphicBooleans(18, -1);
+        f.net.GraphicLongs(18, 0x404040);
+        f.net.GraphicSingles(27, 1);
+        f.net.S1ArrowColor(0xFF);
+        f.net.S2ArrowColor(0xFF00);
+        f.net.S3ArrowColor(0xFF0000);
+        f.net.DefaultColor(true);
+        draw(f.net);
+        const std::string document = Document(f, e);
+        const auto result = Check(document, e);
+        EXPECT_TRUE(result.ok) << name << " in " << ExportName(e) << ":\n" << result.output;
+    }
+}
+
+TEST(FigureViewers, StressSymbolsAndArrows) {
+    ExpectViewersAccept("stress symbols", [](cStereonet& s) {
+        s.GroupID("Stress");
+        float scm = 0;
+        for (int type : {0, 1, 4, 7}) {
+            float s1 = 1, s2 = 0.5f, s3 = -1;
+            s.DrawStressArrowsLund(30 + 10.0f * type, 120 + 10.0f * type, s1, s2, s3, false, type, 0, scm, false);
+        }
+        for (int type = 0; type <= 8; ++type) s.DrawStressSymbol(40, 130, 1, -0.5f, -1, true, type, 0xFF0000, 0, false);
+        s.DrawStressSymbol(40, 130, 1, 0.5f, -1, true, 4, 0xFF0000, 0, true);
+    });
+}
+
+TEST(FigureViewers, SHmaxDrawings) {
+    ExpectViewersAccept("SHmax drawings", [](cStereonet& s) {
+        std::vector<float> freq(37, 0.0f);
+        freq[3] = 12;
+        freq[4] = 45;
+        freq[5] = 0.3f;
+        freq[20] = 25;
+        s.GraphicGroupOpening("SH_uncertainties_histogram");
+        s.DrawSHFreq(36, 10, freq, 0);
+        s.GraphicGroupClosing();
+        s.DrawStressSH(5, 35, 1.5f, true);
+        s.NetRadius(60);
+        s.DrawStressRose(5, 35, 1.5f, 36, 10, freq, true, true);
+    });
+}
+
+TEST(FigureViewers, FrohlichTriangle) {
+    ExpectViewersAccept("Frohlich triangle", [](cStereonet& s) {
+        s.GraphicGroupOpening("Frohlich");
+        s.DrawFrohlichTriangle();
+        s.PlotFrohlich(80, 5, 9, 0xFF, true, true, false);
+        s.PlotFrohlich(20, 30, 52, 0xFF, false, true, false);
+        s.PlotFrohlich(40, 40, 40, 0xFF, true, true, true);
+        s.GraphicGroupClosing();
+    });
+}
+
+TEST(FigureViewers, Roses) {
+    for (bool movingAverage : {false, true}) {
+        for (int kind = 1; kind <= 4; ++kind) {
+            const std::string name = std::string(movingAverage ? "moving-average" : "binned") + " rose of kind " +
+                                     std::to_string(kind);
+            ExpectViewersAccept(name.c_str(), [&](cStereonet& s) {
+                s.RoseType(movingAverage);
+                s.RoseFrequencyLines(true);
+                s.RoseProjection(kind % 2 == 0);
+                std::vector<float> values{0}, weights{0};
+                for (int i = 1; i <= 40; ++i) {
+                    values.push_back(static_cast<float>((i * 37) % (kind == 3 ? 90 : 180)));
+                    weights.push_back(1);
+                }
+                float freqMax = 0;
+                s.DrawRose(40, values, weights, 0x8080FF, kind != 2, kind, freqMax);
+            });
+        }
+    }
+}
+
+TEST(FigureViewers, DeviationHistogramAndLegend) {
+    ExpectViewersAccept("histogram and legend", [](cStereonet& s) {
+        std::vector<float> values{0, 3, 7, 12, 12, 25, 41, 60}, weights{0, 1, 1, 0.5f, 1, 1, 1, 1};
+        s.AngleHist(7, values, weights, "SlipDev ", true);
+        StressParameterArray p;
+        p[1] = "05/120";
+        p[2] = "80/330";
+        p[3] = "08/210";
+        p[9] = "0.50";
+        int method = 6;
+        s.GraphicGroupOpening("Stress-axis_legend");
+        s.DrawStressAxisLegend(method, true, false, 7, p, 11, "12.3", "A", "B");
+        s.DrawStressAxisLegend(method, false, true, 7, p, 11, "12.3", "A", "B");
+        s.GraphicGroupClosing();
+    });
+}
+
+TEST(FigureViewers, SingleData) {
+    ExpectViewersAccept("single data", [](cStereonet& s) {
+        s.GroupID("Data");
+        s.NetDisplayPoles(true);
+        s.GraphicSingles(9, 3);
+        s.NetPlotData(1, 50, 120, 40, 160, "NS", 0xFF);
+        s.NetPlotData(4, 30, 200, 0, 0, "XX", 0xFF00);
+        s.NetPlotData(6, 0, 0, 30, 80, "BA", 0xFF0000);
+        s.NetPlotData(9, 0, 0, 10, 250, "CD", 0x808080);
+    });
+}
+
+}  // namespace
