@@ -175,6 +175,70 @@ TEST(StressArrows, OneArrowTypesKeepTheScmAndTheIds) {
     EXPECT_EQ(SvgWithId(f.net.NetSVGString(), "keep-opposed").size(), 1u);
 }
 
+struct PairCase {
+    int type;
+    bool lateral;
+    std::vector<std::pair<std::string, int>> arrows;  // id and colour of each first arrow, in order
+    bool filled;
+    const char* comments;  // PostScript comments of the pairs
+};
+
+TEST(StressArrows, PairsOfEachType) {
+    const int s1 = 0xFF, s2 = 0xFF00, s3 = 0xFF0000;
+    const PairCase cases[] = {
+        {0, false, {{"x", s2}}, false, ""},
+        {1, false, {{"G_Shmin", s3}, {"G_SHmax", s2}}, true, "% Sigma 3|% Sigma 2|"},
+        {1, true, {{"G_Shmin", s3}, {"G_SHmax", s1}}, true, "% Sigma 3|% Sigma 1|"},
+        {2, false, {{"x", s3}}, false, ""},
+        {3, false, {{"x", s3}}, false, ""},
+        {4, false, {{"G_SHmax", s1}, {"G_Shmin", s3}}, true, "% Sigma 1|% Sigma 3|"},
+        {5, false, {{"x", s1}}, false, ""},
+        {6, false, {{"x", s1}}, false, ""},
+        {7, false, {{"G_SHmax", s1}, {"G_Shmin", s2}}, true, "% Sigma 1|% Sigma 2|"},
+        {7, true, {{"G_SHmax", s1}, {"G_Shmin", s3}}, true, "% Sigma 1|% Sigma 3|"},
+        {8, false, {{"x", s2}}, false, ""},
+        {9, false, {}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.lateral ? " lateral" : ""));
+        for (Export e : {Export::SVG, Export::EPS}) {
+            Figure f(e);
+            f.net.S1ArrowColor(s1);
+            f.net.S2ArrowColor(s2);
+            f.net.S3ArrowColor(s3);
+            f.net.LateralProjection(c.lateral);
+            f.net.GroupID("G");
+            f.net.ObjectID("x");
+            float scm = 5;
+            const std::string before = e == Export::SVG ? f.net.NetSVGString() : f.net.NetEpsString();
+            f.net.DrawStressArrowsLund(20, 110, 1, 0.5f, -0.75f, false, c.type, 0, scm, false);
+            if (e == Export::EPS) {
+                std::string comments;
+                for (const auto& line : AppendedLines(before, f.net.NetEpsString()))
+                    if (line.rfind("% Sigma", 0) == 0) comments += line + "|";
+                EXPECT_EQ(comments, c.comments);
+                continue;
+            }
+            const std::string svg = f.net.NetSVGString().substr(before.size());
+            std::vector<std::pair<std::string, int>> arrows;
+            int opposed = 0;
+            for (const auto& el : SvgElements(svg)) {
+                if (el["id"].find("-opposed") != std::string::npos) {
+                    ++opposed;
+                    continue;
+                }
+                const std::string color = c.filled ? el["fill"] : el["stroke"];
+                for (int candidate : {s1, s2, s3})
+                    if (color == cStereonet().NetSVGColor(candidate)) arrows.emplace_back(el["id"], candidate);
+            }
+            EXPECT_EQ(arrows, c.arrows);
+            EXPECT_EQ(opposed, static_cast<int>(c.arrows.size()));
+            const float expectedScm = c.type == 1 ? 1 : (c.type == 4 ? 0.5f : (c.type == 7 ? -0.75f : 5));
+            EXPECT_EQ(scm, expectedScm);
+        }
+    }
+}
+
 struct MarkCase { int type; bool defaultColor; bool disc; int color; };
 
 TEST(StressSymbol, CentralMarkByTypeAndColouring) {
