@@ -1,5 +1,6 @@
 // Histogram of the angular deviations of the data from a stress solution: twelve horizontal bars
 // in the lower left corner of the picture, with a frequency axis and a class axis.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -103,7 +104,8 @@ void cStereonet::AngleHist(int n, std::span<const float> values, std::span<const
     GraphicGroupOpening("Frequency-bars");
     GraphicLineColor(lngHisto_BorderColor);
     GraphicFillColor(lngHisto_FillColor);
-    GraphicDrawWidth(sngHisto_LineWidth - 0.56f);
+    // A histogram line width below 0.56 gives hairline bars, never a negative width.
+    GraphicDrawWidth(std::max(0.0f, sngHisto_LineWidth - 0.56f));
     for (int i = 1; i <= kClasses; ++i) {
         if (!(classes[i] > 0)) continue;
         const float left = x0, right = x0 + s * classes[i] * u;

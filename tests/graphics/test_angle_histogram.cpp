@@ -126,6 +126,20 @@ TEST(AngleHistogram, AxisTitleByKind) {
     for (const auto& c : cases) EXPECT_EQ(Histogram({5}, {1}, c.kind).Text("Y_axis-title"), c.title);
 }
 
+TEST(AngleHistogram, BarOutlineWidthNeverNegative) {
+    struct Case { float setting; const char* width; };
+    const Case cases[] = {{1, "0.45"}, {0.3f, "0"}, {-1, "0"}};
+    for (const auto& c : cases) {
+        Figure f(Export::SVG);
+        f.net.GraphicSingles(16, c.setting);
+        std::vector<float> values{0, 10}, weights{0, 1};
+        f.net.AngleHist(1, values, weights, "PBTDev", false);
+        const auto bar = SvgWithId(f.net.NetSVGString(), "Bar-3");
+        ASSERT_EQ(bar.size(), 1u);
+        EXPECT_EQ(bar[0]["stroke-width"], c.width) << c.setting;
+    }
+}
+
 TEST(AngleHistogram, NothingWithoutCountedData) {
     EXPECT_EQ(Histogram({}, {}).svg, "");
     EXPECT_EQ(Histogram({10, 20}, {0, 0}).svg, "");
