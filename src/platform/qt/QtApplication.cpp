@@ -1,6 +1,7 @@
 #include "platform/qt/QtApplication.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace QtApplication {
 
@@ -12,6 +13,13 @@ void Ensure() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+}
+
+QWidget* DialogParent() {
+  Ensure();
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isVisible() ? active : nullptr;
 }
 
 }  // namespace QtApplication

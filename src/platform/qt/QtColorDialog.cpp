@@ -1,3 +1,4 @@
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtColorDialog.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 #include "platform/qt/QtColors.h"
 
 std::optional<int> QtColorDialog::Show(int initial) {
-  const QColor c = QColorDialog::getColor(QtColors::ToQColor(initial), QApplication::activeWindow());
+  const QColor c = QColorDialog::getColor(QtColors::ToQColor(initial), QtApplication::DialogParent());
   if (!c.isValid()) return std::nullopt;
   return QtColors::FromQColor(c);
 }

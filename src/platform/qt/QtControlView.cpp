@@ -156,7 +156,7 @@ void QtControlView::Create(QWidget* parent) {
     connect(cb, &QComboBox::activated, this, [this, combo](int i) {
       if (updating_) return;
       combo->UserSelect(i);
-      RefreshAll();
+      RefreshLater();
     });
     if (cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
     w = cb;
@@ -208,8 +208,10 @@ void QtControlView::Create(QWidget* parent) {
       TreeNode* n = node(item);
       if (!n || (item->checkState(0) == Qt::Checked) == n->Checked()) return;
       toggledByUser_ = true;
+      ++inInput_;
       tv->UserToggleCheck(*n);
-      RefreshAll();
+      --inInput_;
+      RefreshLater();
     });
     connect(tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) { toggledByUser_ = false; });
     connect(tree, &QTreeWidget::itemClicked, this, [this, tv, node](QTreeWidgetItem* item, int) {
@@ -218,8 +220,10 @@ void QtControlView::Create(QWidget* parent) {
         toggledByUser_ = false;
         return;
       }
+      ++inInput_;
       if (TreeNode* n = node(item)) tv->UserClickNode(*n);
-      RefreshAll();
+      --inInput_;
+      RefreshLater();
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tv, node](QTreeWidgetItem* item, int) {
       if (updating_) return;
@@ -227,11 +231,17 @@ void QtControlView::Create(QWidget* parent) {
     });
     connect(tree, &QTreeWidget::itemExpanded, this, [this, tv, node](QTreeWidgetItem* item) {
       if (updating_) return;
+      ++inInput_;
       if (TreeNode* n = node(item)) tv->UserExpand(*n, true);
+      --inInput_;
+      RefreshLater();
     });
     connect(tree, &QTreeWidget::itemCollapsed, this, [this, tv, node](QTreeWidgetItem* item) {
       if (updating_) return;
+      ++inInput_;
       if (TreeNode* n = node(item)) tv->UserExpand(*n, false);
+      --inInput_;
+      RefreshLater();
     });
     w = tree;
   } else if (dynamic_cast<StatusBar*>(&c)) {
@@ -247,6 +257,12 @@ void QtControlView::Create(QWidget* parent) {
   widget_ = w;
   Watch(w);
   RefreshAll();
+}
+
+void QtControlView::RefreshLater() {
+  QMetaObject::invokeMethod(this, [this] {
+    if (!gone_) RefreshAll();
+  }, Qt::QueuedConnection);
 }
 
 void QtControlView::Changed(forms::Control&, forms::Prop what) {
@@ -414,6 +430,10 @@ void QtControlView::Refresh(forms::Prop what) {
     form_.RefreshVisibilityInside(c);
   } else if (auto* tv = dynamic_cast<TreeView*>(&c)) {
     auto* q = static_cast<QTreeWidget*>(w);
+    if (inInput_) {
+      --updating_;
+      return;  // RefreshLater follows
+    }
     q->clear();
     std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
       auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);

@@ -1,3 +1,4 @@
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtFileDialog.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ FileDialogResult QtFileDialog::ResultOf(const QFileDialog& dialog, bool accepted
 }
 
 FileDialogResult QtFileDialog::Run(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(QApplication::activeWindow());
+  QFileDialog dialog(QtApplication::DialogParent());
   Configure(dialog, request, save);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   return ResultOf(dialog, accepted, request);
@@ -108,7 +109,7 @@ FileDialogResult QtFileDialog::ShowSave(const FileDialogRequest& request) {
 FileDialogResult QtFileDialog::ShowFolder(const std::string& title, const std::string& initDir) {
   FileDialogResult r;
   const QString dir = QFileDialog::getExistingDirectory(
-      QApplication::activeWindow(), QString::fromStdString(title),
+      QtApplication::DialogParent(), QString::fromStdString(title),
       QString::fromStdString(initDir));
   if (dir.isEmpty()) return r;
   r.cancelled = false;

@@ -75,6 +75,8 @@ QtFormView::QtFormView(forms::Form& form) : form_(form) {
 
 QtFormView::~QtFormView() {
   if (!gone_ && form_.Peer() == this) form_.Peer(nullptr);
+  gone_ = true;  // the window's last signals find nothing to report
+  if (mdiArea_) mdiArea_->disconnect(this);
   views_.clear();
   for (QMenu* m : menus_) delete m;
   if (sub_) delete sub_.data();
@@ -119,7 +121,7 @@ void QtFormView::BuildWindow() {
     mdiArea_ = new QMdiArea;
     w->setCentralWidget(mdiArea_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-      if (updating_) return;
+      if (updating_ || gone_) return;
       QtFormView* active = nullptr;
       for (Form* child : form_.MDIChildren())
         if (QtFormView* v = QtBackend::ViewOf(*child); v && v->Window() == s) active = v;

@@ -1,3 +1,4 @@
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtMessageBox.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ QMessageBox::Icon IconFor(int style) {
 QtMessageBox::Built QtMessageBox::Build(const std::string& prompt, int style,
                                         const std::string& title) {
   Built b;
-  b.box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+  b.box = std::make_unique<QMessageBox>(QtApplication::DialogParent());
   b.box->setWindowTitle(title.empty() ? QApplication::applicationName()
                                       : QString::fromStdString(title));
   b.box->setText(QString::fromStdString(prompt));

@@ -20,7 +20,7 @@ QtPrinter::QtPrinter() {
 QtPrinter::~QtPrinter() = default;
 
 bool QtPrinter::ShowPrinter() {
-  QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+  QPrintDialog dialog(printer_.get(), QtApplication::DialogParent());
   return dialog.exec() == QDialog::Accepted;
 }
 

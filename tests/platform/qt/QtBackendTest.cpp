@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabBar>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QScrollBar>
 
@@ -24,6 +26,8 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TreeView.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
@@ -386,6 +390,74 @@ TEST_F(QtBackendTest, PictureBoxShowsItsSurfaceAndReportsMouseInScaleUnits) {
   ASSERT_EQ(downs.size(), 1u);
   EXPECT_FLOAT_EQ(downs[0].first, 0.5f);
   EXPECT_FLOAT_EQ(downs[0].second, 0.5f);
+  f.UnloadForm();
+}
+
+TEST_F(QtBackendTest, TreeChecksFromTheUserRaiseNodeCheckAndCodeChecksDoNot) {
+  Form f("frmTree");
+  f.Move(0, 0, 6000, 6000);
+  auto& tvw = f.Add<TreeView>("tvwSubsetManager");
+  tvw.Move(0, 0, 4000, 4000);
+  tvw.Checkboxes(true);
+  tvw.AddRoot("Set1", "Set 1");
+  tvw.Add("Set1", tvwChild, "Subset1,1", "Subset 1.1").Checked(true);
+  tvw.Add("Set1", tvwChild, "Subset1,2", "Subset 1.2");
+  tvw.Node("Set1")->Expanded(true);
+  Log log;
+  tvw.NodeCheck = [&](TreeNode& n) { log.push_back("NodeCheck " + n.Key() + (n.Checked() ? " on" : " off")); };
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  auto* tree = static_cast<QTreeWidget*>(view.ViewOf(tvw)->Widget());
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* second = tree->topLevelItem(0)->child(1);
+  EXPECT_EQ(second->text(0), "Subset 1.2");
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Checked);
+  second->setCheckState(0, Qt::Checked);  // as the user's click on the box does
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log, (Log{"NodeCheck Subset1,2 on"}));
+  EXPECT_TRUE(tvw.Node("Subset1,2")->Checked());
+  tvw.Node("Subset1,1")->Checked(false);  // from code: shown, no event
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
+  f.UnloadForm();
+}
+
+TEST_F(QtBackendTest, TabClicksShowOnlyThePagesControls) {
+  Form f("frmTabs");
+  f.Move(0, 0, 8000, 6000);
+  auto& sst = f.Add<TabStrip>("sstProcessing");
+  sst.Move(0, 0, 7000, 5000);
+  sst.Tabs(3);
+  for (int i = 0; i < 3; ++i) sst.TabCaption(i, "Tab " + std::to_string(i));
+  auto& onFirst = f.Add<CommandButton>("cmdFirst");
+  onFirst.Container(&sst, 0);
+  onFirst.Move(200, 600, 1200, 400);
+  auto& onThird = f.Add<CommandButton>("cmdThird");
+  onThird.Container(&sst, 2);
+  onThird.Move(200, 600, 1200, 400);
+  Log log;
+  sst.Click = [&](int previous) { log.push_back("Click from " + std::to_string(previous) + " to " + std::to_string(sst.Tab())); };
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  QWidget* first = view.ViewOf(onFirst)->Widget();
+  QWidget* third = view.ViewOf(onThird)->Widget();
+  EXPECT_EQ(first->parentWidget(), view.ViewOf(sst)->Widget());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(third->isVisible());
+  auto* bar = view.ViewOf(sst)->Widget()->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QPoint p = bar->tabRect(2).center();
+  QMouseEvent press(QEvent::MouseButtonPress, p, bar->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, bar->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &release);
+  EXPECT_EQ(log, (Log{"Click from 0 to 2"}));
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(third->isVisible());
+  sst.Tab(1);  // from code
+  EXPECT_EQ(bar->currentIndex(), 1);
+  EXPECT_FALSE(third->isVisible());
   f.UnloadForm();
 }
 

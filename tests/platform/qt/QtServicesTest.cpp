@@ -64,7 +64,9 @@ TEST_F(QtServices, MessageBoxButtonsDefaultsAndEscape) {
 TEST_F(QtServices, MessageBoxShowReturnsTheClickedButton) {
   QtMessageBox mb;
   QTimer::singleShot(0, [] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
     ASSERT_NE(box, nullptr);
     box->button(QMessageBox::No)->click();
   });
