@@ -1,5 +1,6 @@
 #include "engines/mOrvaneSolutionFile.h"
 
+#include "fileformats/mTextFile.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -34,125 +35,6 @@ const char* const kLineEnd = "\r\n";
 
 std::string Left(const std::string& text, size_t n) { return text.substr(0, std::min(n, text.size())); }
 
-// Code points of the Windows-1252 bytes 0x80 to 0x9F; the five unassigned bytes map to the C1
-// control of the same number so that they survive a read and a write.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Decodes UTF-8; false when the bytes are not valid UTF-8.
-bool DecodeUtf8(const std::string& bytes, std::vector<char32_t>& out) {
-  out.clear();
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + static_cast<size_t>(extra) >= bytes.size() && extra > 0) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char c = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-    if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
-        (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-      return false;
-    out.push_back(cp);
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return true;
-}
-
-// File bytes to the program's UTF-8 text.
-std::string DecodeFile(const std::string& raw) {
-  std::string bytes = raw;
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-  std::vector<char32_t> cps;
-  if (DecodeUtf8(bytes, cps)) return bytes;
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (char ch : bytes) {
-    const unsigned char b = static_cast<unsigned char>(ch);
-    if (b >= 0x80 && b <= 0x9F)
-      AppendUtf8(out, kCp1252High[b - 0x80]);
-    else
-      AppendUtf8(out, b);
-  }
-  return out;
-}
-
-// The program's UTF-8 text to file bytes: Windows-1252 when every character fits, else UTF-8.
-std::string EncodeFile(const std::string& text) {
-  std::vector<char32_t> cps;
-  if (!DecodeUtf8(text, cps)) return text;
-  std::string out;
-  out.reserve(cps.size());
-  for (char32_t cp : cps) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    const char32_t* hit = std::find(std::begin(kCp1252High), std::end(kCp1252High), cp);
-    if (hit == std::end(kCp1252High)) return text;
-    out += static_cast<char>(0x80 + (hit - std::begin(kCp1252High)));
-  }
-  return out;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string current;
-  bool pending = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (ch == '\r' || ch == '\n') {
-      lines.push_back(current);
-      current.clear();
-      pending = false;
-      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current += ch;
-      pending = true;
-    }
-  }
-  if (pending) lines.push_back(current);
-  return lines;
-}
-
 std::string ErrorText(int number, const std::string& description) {
   return std::to_string(number) + " : " + description;
 }
@@ -180,57 +62,13 @@ bool ReadRaw(const std::string& path, std::string& raw, bool& exists, std::strin
   return true;
 }
 
-// Mode of a newly created file: read and write for all, less the process's umask.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
 // Writes the whole content to a temporary file beside the target and renames it over the target.
 bool WriteWhole(const std::string& path, const std::string& text, std::string& error) {
-  const std::string bytes = EncodeFile(text);
-  std::string pattern = path + ".tmp.XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    error = ErrorText(errno, std::strerror(errno));
-    return false;
-  }
-  const std::string tempPath(name.data());
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(tempPath.c_str());
-    error = ErrorText(err, std::strerror(err));
-    return false;
-  };
-  // Keep the permissions of the file being replaced (a new file gets the usual mode).
-  struct stat st {};
-  ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode());
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tempPath.c_str());
-    error = ErrorText(err, std::strerror(err));
-    return false;
-  }
-  if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tempPath.c_str());
-    error = ErrorText(err, std::strerror(err));
-    return false;
-  }
-  return true;
+  int number = 0;
+  std::string description;
+  if (mTextFile::WriteAtomically(path, mTextFile::Encode(text), number, description)) return true;
+  error = ErrorText(number, description);
+  return false;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -420,7 +258,7 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
   std::string raw, error;
   bool exists = false;
   if (!ReadRaw(path, raw, exists, error) || !exists) return false;
-  lines = SplitLines(DecodeFile(raw));
+  lines = mTextFile::SplitLines(mTextFile::Decode(raw));
   return true;
 }
 
@@ -450,7 +288,7 @@ bool AppendLine(const std::string& path, const std::string& line, const std::str
   std::string raw;
   bool exists = false;
   if (!ReadRaw(path, raw, exists, error)) return false;
-  std::string text = DecodeFile(raw);
+  std::string text = mTextFile::Decode(raw);
   if (text.empty()) {
     text = DateLine(path, dateText) + kLineEnd + HeaderLine + kLineEnd;
   } else if (text.back() != '\n' && text.back() != '\r') {
@@ -478,7 +316,7 @@ bool RemoveEntries(const std::string& path, const std::vector<int>& positions,
     error = ErrorText(ENOENT, std::strerror(ENOENT));
     return false;
   }
-  const std::vector<std::string> lines = SplitLines(DecodeFile(raw));
+  const std::vector<std::string> lines = mTextFile::SplitLines(mTextFile::Decode(raw));
   const std::set<int> removed(positions.begin(), positions.end());
   std::vector<std::string> kept;
   for (size_t i = 1; i < lines.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "fileformats/mTextFile.h"
 
+#include "platform/forms/Utf8.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,90 +14,13 @@
 #include <sys/stat.h>
 
 namespace mTextFile {
-namespace {
-
-// Windows-1252 bytes 0x80 to 0x9F; 0 where the code page has no character.
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// Decodes one UTF-8 sequence at i; false when it is not valid UTF-8.
-bool NextUtf8(const std::string& s, std::size_t& i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  int len = 0;
-  if (b0 < 0x80) {
-    cp = b0;
-    len = 1;
-  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-    cp = b0 & 0x1F;
-    len = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    cp = b0 & 0x0F;
-    len = 3;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    cp = b0 & 0x07;
-    len = 4;
-  } else {
-    return false;
-  }
-  if (i + len > s.size()) return false;
-  for (int k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF))
-    return false;
-  i += len;
-  return true;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-bool IsValidUtf8(const std::string& s) {
-  std::size_t i = 0;
-  char32_t cp = 0;
-  while (i < s.size())
-    if (!NextUtf8(s, i, cp)) return false;
-  return true;
-}
-
-// The Windows-1252 byte of a character; -1 when it has none.
-int Windows1252Byte(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-  for (int k = 0; k < 32; ++k)
-    if (kHigh[k] != 0 && kHigh[k] == cp) return 0x80 + k;
-  return -1;
-}
-
-}  // namespace
-
 std::u32string ToU32(const std::string& text) {
   std::u32string out;
   out.reserve(text.size());
   std::size_t i = 0;
   char32_t cp = 0;
   while (i < text.size()) {
-    if (NextUtf8(text, i, cp)) {
+    if (utf8::Next(text, i, cp)) {
       out += cp;
     } else {
       out += U'\uFFFD';
@@ -108,7 +33,7 @@ std::u32string ToU32(const std::string& text) {
 std::string FromU32(const std::u32string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char32_t cp : text) AppendUtf8(out, cp);
+  for (char32_t cp : text) utf8::Append(out, cp);
   return out;
 }
 
@@ -133,14 +58,12 @@ std::string LeftChars(const std::string& text, std::size_t n) {
 std::string Decode(const std::string& bytes) {
   std::string s = bytes;
   if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0) s.erase(0, 3);
-  if (IsValidUtf8(s)) return s;
+  if (utf8::IsValid(s)) return s;
   std::string out;
   out.reserve(s.size() + s.size() / 8);
   for (char ch : s) {
     const auto b = static_cast<unsigned char>(ch);
-    char32_t cp = b;
-    if (b >= 0x80 && b <= 0x9F) cp = kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : b;
-    AppendUtf8(out, cp);
+    utf8::Append(out, utf8::FromWindows1252(b));
   }
   return out;
 }
@@ -149,8 +72,8 @@ bool FitsWindows1252(const std::string& text) {
   std::size_t i = 0;
   char32_t cp = 0;
   while (i < text.size()) {
-    if (!NextUtf8(text, i, cp)) return false;
-    if (Windows1252Byte(cp) < 0) return false;
+    if (!utf8::Next(text, i, cp)) return false;
+    if (utf8::ToWindows1252(cp) < 0) return false;
   }
   return true;
 }
@@ -162,8 +85,8 @@ std::string Encode(const std::string& text) {
   std::size_t i = 0;
   char32_t cp = 0;
   while (i < text.size()) {
-    NextUtf8(text, i, cp);
-    out += static_cast<char>(Windows1252Byte(cp));
+    utf8::Next(text, i, cp);
+    out += static_cast<char>(utf8::ToWindows1252(cp));
   }
   return out;
 }

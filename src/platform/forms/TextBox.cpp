@@ -1,5 +1,7 @@
 #include "platform/forms/TextBox.h"
 
+#include "platform/forms/Utf8.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -32,35 +34,11 @@ std::vector<char32_t> Decode(const std::string& s) {
   return out;
 }
 
-void Append(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string Encode(const std::vector<char32_t>& v, size_t from, size_t to) {
   std::string out;
-  for (size_t i = from; i < to && i < v.size(); ++i) Append(out, v[i]);
+  for (size_t i = from; i < to && i < v.size(); ++i) utf8::Append(out, v[i]);
   return out;
 }
-
-// Windows-1252 codes 128..159 and the characters they stand for.
-constexpr char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 }  // namespace
 
@@ -79,18 +57,16 @@ std::string TextBox::CharSubstr(const std::string& utf8, int start, int count) {
 }
 
 int TextBox::KeyAsciiForCodePoint(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-  for (int i = 0; i < 32; ++i)
-    if (kCp1252High[i] == cp && cp != 0) return 128 + i;
-  return static_cast<int>(cp);
+  const int byte = utf8::ToWindows1252(cp);
+  return byte >= 0 ? byte : static_cast<int>(cp);
 }
 
 std::string TextBox::Utf8ForKeyAscii(int keyAscii) {
   std::string out;
   if (keyAscii <= 0) return out;
   char32_t cp = static_cast<char32_t>(keyAscii);
-  if (keyAscii >= 128 && keyAscii < 160 && kCp1252High[keyAscii - 128] != 0) cp = kCp1252High[keyAscii - 128];
-  Append(out, cp);
+  if (keyAscii < 256) cp = utf8::FromWindows1252(static_cast<unsigned char>(keyAscii));
+  utf8::Append(out, cp);
   return out;
 }
 
