@@ -194,10 +194,11 @@ void QtFormView::BuildMenus() {
         actions_[item] = sep;
         continue;
       }
-      if (!form_.Menus(item).empty()) {
+      if (!form_.Menus(item).empty() || item->WindowList()) {
         QMenu* sub = into->addMenu(Q(item->Caption()));
         actions_[item] = sub->menuAction();
         fill(sub, item);
+        if (item->WindowList()) AddWindowList(sub);
       } else {
         QAction* a = into->addAction(Q(item->Caption()));
         actions_[item] = a;
@@ -215,6 +216,7 @@ void QtFormView::BuildMenus() {
     menus_.push_back(m);
     actions_[top] = m->menuAction();
     fill(m, top);
+    if (top->WindowList()) AddWindowList(m);
     MenuChanged(*top);
   }
   // Where the menus show: a top-level form's own bar, or the frame's bar for the active child.
@@ -228,6 +230,34 @@ void QtFormView::BuildMenus() {
   } else if (Form* frame = form_.MDIParent()) {
     if (QtFormView* fv = QtBackend::ViewOf(*frame); fv && frame->ActiveForm() == &form_) fv->ShowMenusOf(this);
   }
+}
+
+// The window list: the shown MDI children of the frame, numbered, the active one checked;
+// choosing one activates it.
+void QtFormView::AddWindowList(QMenu* menu) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    if (gone_) return;
+    for (QAction* a : menu->actions())
+      if (a->property("windowList").toBool()) {
+        menu->removeAction(a);
+        a->deleteLater();
+      }
+    Form* frame = form_.IsMDIForm() ? &form_ : form_.MDIParent();
+    if (!frame) return;
+    int n = 0;
+    for (Form* child : frame->MDIChildren()) {
+      if (!child->Visible()) continue;
+      if (n == 0 && !menu->actions().isEmpty()) menu->addSeparator()->setProperty("windowList", true);
+      QAction* a = menu->addAction(QString("&%1 %2").arg(++n).arg(Q(child->Caption())));
+      a->setProperty("windowList", true);
+      a->setCheckable(true);
+      a->setChecked(frame->ActiveForm() == child);
+      connect(a, &QAction::triggered, this, [child] {
+        child->UserActivate();
+        if (QtFormView* v = QtBackend::ViewOf(*child)) v->Changed(*child, Prop::Visible);
+      });
+    }
+  });
 }
 
 void QtFormView::ScheduleMenuRebuild() {

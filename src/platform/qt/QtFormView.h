@@ -60,6 +60,7 @@ class QtFormView : public QObject, public forms::FormPeer {
   void AddControlView(forms::Control& control);
   void BuildMenus();
   void ScheduleMenuRebuild();
+  void AddWindowList(QMenu* menu);
   void ApplyGeometry();
   void ApplyVisible();
   void ApplyFocus();

@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 
 #include "platform/qt/QtApplication.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFormView.h"
 #include "platform/qt/RasterPicture.h"
 
 QtPrinter::QtPrinter() {
@@ -31,6 +33,12 @@ bool QtPrinter::PrintPicture(const Picture& image) {
   if (const auto* raster = dynamic_cast<const RasterPicture*>(copy.get()))
     return PrintImage(raster->Composite());
   return false;
+}
+
+bool QtPrinter::PrintForm(const forms::Form& form) {
+  QtFormView* view = QtBackend::ViewOf(form);
+  if (!view || !view->Canvas() || !view->Window() || !view->Window()->isVisible()) return false;
+  return PrintImage(view->Canvas()->grab().toImage());
 }
 
 namespace {

@@ -14,6 +14,7 @@ class QtPrinter : public Printer {
   ~QtPrinter() override;
   bool ShowPrinter() override;
   bool PrintPicture(const Picture& image) override;
+  bool PrintForm(const forms::Form& form) override;
   void OutputFileName(const std::string& pdfPath) override { pdfPath_ = pdfPath; }
   std::string OutputFileName() const override { return pdfPath_; }
 

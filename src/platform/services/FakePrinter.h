@@ -11,9 +11,11 @@ class FakePrinter : public Printer {
   struct Job {
     int width = 0, height = 0;  // pixels of the printed image
     std::string pdfPath;        // "" for the printer
+    std::string formName;       // the form printed with PrintForm, "" for a picture
   };
   bool ShowPrinter() override { ++setups_; return setupAnswer_; }
   bool PrintPicture(const Picture& image) override;
+  bool PrintForm(const forms::Form& form) override;
   void OutputFileName(const std::string& pdfPath) override { pdfPath_ = pdfPath; }
   std::string OutputFileName() const override { return pdfPath_; }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 class Picture;
+namespace forms {
+class Form;
+}
 
 class Printer {
  public:
@@ -13,6 +16,9 @@ class Printer {
   // Prints the image scaled to fit the page, keeping its proportions. With a non-empty
   // output file set, writes a PDF there instead. Returns false on failure.
   virtual bool PrintPicture(const Picture& image) = 0;
+  // Prints the image of a shown form's client area, as PrintPicture does; false when the form
+  // has no window on screen or printing failed.
+  virtual bool PrintForm(const forms::Form& form) = 0;
   // "" prints to the printer; a path makes the next prints go to that PDF file.
   virtual void OutputFileName(const std::string& pdfPath) = 0;
   virtual std::string OutputFileName() const = 0;

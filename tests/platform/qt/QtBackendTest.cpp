@@ -33,6 +33,10 @@
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtGridView.h"
+#include "platform/qt/QtPrinter.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace forms;
 
@@ -364,6 +368,23 @@ TEST_F(QtBackendTest, MdiFrameShowsTheActiveChildsMenus) {
   EXPECT_EQ(sorted, 1);
   sortItem.Checked(true);
   EXPECT_TRUE(dv.ActionOf(sortItem)->isChecked());
+  // The Window menu lists the children; choosing one activates it.
+  doc.Caption("Site A");
+  plain.Caption("Site B");
+  Menu& windowMenu = frame.AddMenu("mnuWindow", "&Window");
+  windowMenu.WindowList(true);
+  QCoreApplication::processEvents();  // the menus are rebuilt once the change is handled
+  QAction* windowAction = fv.ActionOf(windowMenu);
+  ASSERT_NE(windowAction, nullptr);
+  QMenu* list = windowAction->menu();
+  ASSERT_NE(list, nullptr);
+  emit list->aboutToShow();
+  QStringList entries;
+  for (QAction* a : list->actions()) entries << a->text();
+  EXPECT_EQ(entries, (QStringList{"&1 Site A", "&2 Site B"}));
+  EXPECT_TRUE(list->actions()[1]->isChecked());
+  list->actions()[0]->trigger();
+  EXPECT_EQ(frame.ActiveForm(), &doc);
   frame.UnloadForm();
 }
 
@@ -458,6 +479,21 @@ TEST_F(QtBackendTest, TabClicksShowOnlyThePagesControls) {
   sst.Tab(1);  // from code
   EXPECT_EQ(bar->currentIndex(), 1);
   EXPECT_FALSE(third->isVisible());
+  f.UnloadForm();
+}
+
+TEST_F(QtBackendTest, PrintingAFormWritesItsImageOnlyWhenItIsShown) {
+  QTemporaryDir dir;
+  QtPrinter printer;
+  printer.OutputFileName((dir.path() + "/form.pdf").toStdString());
+  SmallForm f;
+  EXPECT_FALSE(printer.PrintForm(f));  // not on screen
+  f.Show();
+  QtBackend::Attach(f);
+  EXPECT_TRUE(printer.PrintForm(f));
+  QFile pdf(dir.path() + "/form.pdf");
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
   f.UnloadForm();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/services/Hourglass.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Picture.h"
 
 namespace {
@@ -225,6 +226,14 @@ TEST(FakeDevices, PrinterColourDialogAndBeepRecord) {
   ASSERT_EQ(printer.Jobs().size(), 1u);
   EXPECT_EQ(printer.Jobs()[0].width, 30);
   EXPECT_EQ(printer.Jobs()[0].pdfPath, "/tmp/out.pdf");
+  forms::Form form("frmOrvaneDataSheet");
+  EXPECT_FALSE(printer.PrintForm(form));
+  printer.Fail(false);
+  printer.OutputFileName("");
+  EXPECT_TRUE(printer.PrintForm(form));
+  EXPECT_EQ(printer.Jobs().back().formName, "frmOrvaneDataSheet");
+  EXPECT_EQ(printer.Jobs().back().pdfPath, "");
+  printer.Fail(true);
   printer.SetupAnswer(false);
   EXPECT_FALSE(printer.ShowPrinter());
 
