@@ -88,10 +88,7 @@ void cStereonet::DrawRose(int nd, std::span<const float> strike, std::span<const
 
 void cStereonet::Rose(int cn, float ci, std::span<const float> Nfreq, int RoseFillColor, bool bRoseAlone,
                       int IntRoseType, float FrMax) {
-    if (!(FrMax > 0) || IntRoseType < 1 || IntRoseType > 4) {
-        if (mEPS) AppendEps("grestore");
-        return;
-    }
+    if (!(FrMax > 0) || IntRoseType < 1 || IntRoseType > 4) return;
     cn = std::min(cn, static_cast<int>(Nfreq.size()) - 1);
     const bool angles = IntRoseType >= 3;
     const float R = mNetRadius, cx = mNetCx, cy = mNetCy;
@@ -211,7 +208,6 @@ void cStereonet::Rose(int cn, float ci, std::span<const float> Nfreq, int RoseFi
     SVGStrokeOpacity = SVGFillOpacity = 1;
     if (mRoseFrequencyLines && !mRoseBySubset) FrequencyCircles(FrMax, IntRoseType);
     GraphicGroupClosing();
-    if (mEPS) AppendEps("grestore");
 }
 
 void cStereonet::DrawRoseSector(float X, float Y_, float Radius, float StartAngle, float EndAngle, int Color,
@@ -233,6 +229,7 @@ void cStereonet::DrawRoseSector(float X, float Y_, float Radius, float StartAngl
         }
         AppendEps(NetEpsColor(Color));
         AppendEps("circle fill");
+        AppendEps("grestore");
     } else if (mDXF) {
         const float Xv[4] = {0, X, static_cast<float>(X + Radius * std::cos(EndAngle)),
                              static_cast<float>(X + Radius * std::cos(StartAngle))};

@@ -133,6 +133,7 @@ void cStereonet::DrawStressSH(int SHtype, float SHmax, float Rprime, bool /*bIns
             AppendEps(NetEpsColor(0xFFFFFF));
             AppendEps("2 setlinewidth");
             AppendEps("box stroke");
+            AppendEps("grestore");
         } else if (primitiveBars) {
             // A hollow bar: black, then white and narrower on top.
             mObjectID = "Shmin_bar";

@@ -308,6 +308,7 @@ void cStereonet::DrawArrow(float azimx, float ArrowMag, bool bStressSymbol, bool
         AppendEps("box fill");
         AppendEps(NetEpsColor(15));
         AppendEps("box stroke");
+        AppendEps("grestore");
     }
 }
 

@@ -26,6 +26,24 @@ viewer::Result Check(const std::string& document, Export e) {
     return viewer::GhostscriptRenders(document);
 }
 
+// True when every gsave of a PostScript text is closed by a grestore and no grestore comes
+// without its gsave.
+bool GsaveBalanced(const std::string& text) {
+    int depth = 0;
+    std::string token;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
+            if (token == "gsave") ++depth;
+            if (token == "grestore" && --depth < 0) return false;
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    return depth == 0;
+}
+
 // Draws one figure in every export format and has the format's viewer read it.
 void ExpectViewersAccept(const char* name, const std::function<void(cStereonet&)>& draw) {
     for (Export e : kFormats) {
@@ -41,7 +59,12 @@ void ExpectViewersAccept(const char* name, const std::function<void(cStereonet&)
         f.net.S2ArrowColor(0xFF00);
         f.net.S3ArrowColor(0xFF0000);
         f.net.DefaultColor(true);
+        const size_t before = e == Export::EPS || e == Export::EPS2 ? f.net.NetEpsString().size() : 0;
         draw(f.net);
+        if (e == Export::EPS || e == Export::EPS2) {
+            EXPECT_TRUE(GsaveBalanced(f.net.NetEpsString().substr(before)))
+                << name << " in " << ExportName(e) << " leaves a gsave open or restores one it never saved";
+        }
         const std::string document = Document(f, e);
         const auto result = Check(document, e);
         EXPECT_TRUE(result.ok) << name << " in " << ExportName(e) << ":\n" << result.output;

@@ -64,8 +64,8 @@ TEST(RoseBinning, ClassesPercentagesAndPetals) {
             EXPECT_NEAR(petals[i].end, c.petals[i].end, 1e-3);
         }
         if (c.freqMax == 0) {
-            // Nothing drawn, no group opened, the closing grestore all the same.
-            EXPECT_EQ(added, "\r\ngrestore");
+            // Nothing drawn, no group opened, and no stray grestore.
+            EXPECT_EQ(added, "");
         } else {
             EXPECT_EQ(CountOf(added, "% Rose-diagram"), 1);
         }

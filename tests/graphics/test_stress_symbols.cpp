@@ -131,17 +131,17 @@ TEST(StressArrows, PostScriptStrokesInColourFifteenEvenWhenNotFilled) {
     const std::string before = f.net.NetEpsString();
     f.net.DrawArrow(30, -1, false, false, 0xFF0000, false);
     const auto lines = AppendedLines(before, f.net.NetEpsString());
-    ASSERT_GE(lines.size(), 6u);
+    ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[0], "/box");
     EXPECT_EQ(lines[1], "    {newpath");
     const std::string added = f.net.NetEpsString().substr(before.size());
     EXPECT_EQ(CountOf(added, " moveto"), 2);
     EXPECT_EQ(CountOf(added, " lineto"), 12);
     EXPECT_EQ(CountOf(added, "      closepath"), 2);
-    const std::vector<std::string> tail(lines.end() - 6, lines.end());
+    const std::vector<std::string> tail(lines.end() - 7, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"    }def", "gsave", "/DeviceRGB setcolorspace 0 0 0.9961 setcolor",
                                               "box fill", "/DeviceRGB setcolorspace 0.0586 0 0 setcolor",
-                                              "box stroke"}));
+                                              "box stroke", "grestore"}));
 }
 
 TEST(StressArrows, PureExtensionShowsOnlyTheShminPair) {
