@@ -12,16 +12,6 @@ float Round1(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 
 float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
 float Round4(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 4)); }
 
-float Dot(const DirectionCosines& a, const DirectionCosines& b) {
-  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
-
-float Length(const DirectionCosines& a) {
-  return static_cast<float>(std::sqrt(static_cast<double>(a[1]) * a[1] +
-                                      static_cast<double>(a[2]) * a[2] +
-                                      static_cast<double>(a[3]) * a[3]));
-}
-
 template <class T>
 void EnsureSize(std::vector<T>& v, std::size_t size) {
   if (v.size() < size) v.resize(size);
@@ -115,7 +105,7 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
       const DirectionCosines& v = data[i];
       float best = 0.0f;
       for (std::size_t k = 1; k <= sets; ++k) {
-        c[k] = Dot(nucleus[k], v);
+        c[k] = vec::Dot(nucleus[k], v);
         best = std::max(best, std::fabs(c[k]));
       }
       for (std::size_t k = 1; k <= sets; ++k) {
@@ -138,12 +128,12 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
     }
     bool turned = false;
     for (std::size_t k = 1; k <= sets; ++k) {
-      L[k] = Length(sum[k]);
+      L[k] = vec::Length(sum[k]);
       DirectionCosines moved{};
       if (L[k] != 0.0f) {
         for (int j = 1; j <= 3; ++j) moved[j] = sum[k][j] / L[k];
       }
-      if (Dot(moved, nucleus[k]) < 0.0f) turned = true;
+      if (vec::Dot(moved, nucleus[k]) < 0.0f) turned = true;
       nucleus[k] = moved;
     }
     if (pass == 1 && turned && ++firstPasses < kMaxFirstPasses) continue;

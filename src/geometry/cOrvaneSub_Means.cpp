@@ -9,16 +9,6 @@
 
 namespace {
 
-float Dot(const DirectionCosines& a, const DirectionCosines& b) {
-  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
-
-float Length(const DirectionCosines& a) {
-  return static_cast<float>(std::sqrt(static_cast<double>(a[1]) * a[1] +
-                                      static_cast<double>(a[2]) * a[2] +
-                                      static_cast<double>(a[3]) * a[3]));
-}
-
 // Unit vector of a, or the zero vector when a has no length.
 DirectionCosines Unit(const DirectionCosines& a, float len) {
   if (len > 0.0f) return MakeDirectionCosines(a[1] / len, a[2] / len, a[3] / len);
@@ -86,12 +76,12 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
       sumW = wj;
       continue;
     }
-    const float c = Dot(v, R);
+    const float c = vec::Dot(v, R);
     sumW += wj;
     const float sign = c < 0.0f ? -1.0f : 1.0f;
     for (int i = 1; i <= 3; ++i) R[i] = R[i] + sign * (wj * v[i]);
   }
-  const float lenR = Length(R);
+  const float lenR = vec::Length(R);
   Vm = Unit(R, lenR);
   if (planes) polevec(Vm, Vm);
   if (any && sumW > 0.0f) Vlen = lenR / sumW;
@@ -136,13 +126,13 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
       if (ij == 0) {
         S = x;
       } else {
-        const float sign = Dot(x, S) < 0.0f ? -1.0f : 1.0f;
+        const float sign = vec::Dot(x, S) < 0.0f ? -1.0f : 1.0f;
         for (int i = 1; i <= 3; ++i) S[i] = S[i] + sign * x[i];
       }
       ++ij;
     }
   }
-  const float lenS = Length(S);
+  const float lenS = vec::Length(S);
   Vm = Unit(S, lenS);
   if (ij > 0) Vlen = lenS / static_cast<float>(ij);
   const auto count = static_cast<float>(ij);

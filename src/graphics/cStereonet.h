@@ -394,6 +394,9 @@ public:
                               const std::string& strMisfit, const std::string& QR, const std::string& QRt);
 
 private:
+    // The stroke and fill attributes that end an SVG shape element for a fill mode (0 fill and
+    // outline, 1 outline only, 2 fill only), with its closing "/>"; empty for any other mode.
+    std::string SvgPaintAttributes(int intFill, const std::string& strokeWidth) const;
     void DrawSmallNet(float Cx, float Cy, float Radius);
     void StressSHBarsEps(float x1, float y1, float x2, float y2, float width);
     void FrequencyCircles(float FrMax, int IntRoseType);

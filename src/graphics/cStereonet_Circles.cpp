@@ -90,19 +90,9 @@ void cStereonet::GraphicDrawCircle(float Cx, float Cy, float Radius, int intFill
     } else if (mSVG) {
         std::string line = SVGIndent + "<circle id=" + Q(mVectorText::SvgEscape(mObjectID)) + " cx=" + Q(Num(Cx)) +
                            " cy=" + Q(Num(Cy)) + " r=" + Q(Num(Radius));
-        const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
-        const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
-        if (intFill == 0)
-            line += " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q(FC) + SVGDashAttribute +
-                    " stroke-opacity=" + Q(SO) + " fill-opacity=" + Q(FO) + "/>";
-        else if (intFill == 1)
-            line += " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q("none") + SVGDashAttribute +
-                    " stroke-opacity=" + Q(SO) + "/>";
-        else if (intFill == 2)
-            line += " stroke=" + Q("none") + " fill=" + Q(FC) + SVGDashAttribute + " fill-opacity=" + Q(FO) + "/>";
-        else
-            return;
-        AppendSvg(line);
+        const std::string paint = SvgPaintAttributes(intFill, W);
+        if (paint.empty()) return;
+        AppendSvg(line + paint);
     } else if (mPicture) {
         mPicture->FillColor(mCurrentFillColor);
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));

@@ -60,6 +60,20 @@ std::string SvgFontFamily(int code) {
 
 // ---- Pen setters ----------------------------------------------------------------------------
 
+std::string cStereonet::SvgPaintAttributes(int intFill, const std::string& W) const {
+    const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
+    const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
+    if (intFill == 0)
+        return " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q(FC) + SVGDashAttribute +
+               " stroke-opacity=" + Q(SO) + " fill-opacity=" + Q(FO) + "/>";
+    if (intFill == 1)
+        return " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q("none") + SVGDashAttribute +
+               " stroke-opacity=" + Q(SO) + "/>";
+    if (intFill == 2)
+        return " stroke=" + Q("none") + " fill=" + Q(FC) + SVGDashAttribute + " fill-opacity=" + Q(FO) + "/>";
+    return std::string();
+}
+
 void cStereonet::GraphicDrawWidth(float LineWidth) {
     if (mPicture) {
         const float rounded = std::nearbyint(LineWidth);
@@ -233,19 +247,10 @@ void cStereonet::GraphicDrawPolyLine(std::span<const float> X, std::span<const f
         for (int i = 2; i <= Vertice; ++i) line += " L " + Num(X[i]) + " " + Num(Y_[i]);
         if (bClosed) line += " Z";
         line += "\"";
-        const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
-        const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
-        if (intFill == 0)
-            line += " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q(FC) + SVGDashAttribute +
-                    " stroke-opacity=" + Q(SO) + " fill-opacity=" + Q(FO) + "/>";
-        else if (intFill == 1)
-            line += " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q("none") + SVGDashAttribute +
-                    " stroke-opacity=" + Q(SO) + "/>";
-        else if (intFill == 2)
-            line += " stroke=" + Q("none") + " fill=" + Q(FC) + SVGDashAttribute + " fill-opacity=" + Q(FO) + "/>";
-        else
-            line += " stroke=" + Q(SC) + " fill=" + Q("none") + "/>";  // keep the element well formed
-        AppendSvg(line);
+        std::string paint = SvgPaintAttributes(intFill, W);
+        if (paint.empty())  // keep the element well formed
+            paint = " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " fill=" + Q("none") + "/>";
+        AppendSvg(line + paint);
     } else if (mPicture) {
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
         for (int i = 1; i < Vertice; ++i) mPicture->Line(X[i], Y_[i], X[i + 1], Y_[i + 1], mCurrentLineColor);

@@ -6,6 +6,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
 namespace {
@@ -13,12 +14,6 @@ namespace {
 constexpr double kHalfTurn = 3.14159;
 constexpr double kQuarterTurn = 3.14159 / 2.0;
 
-std::string Upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 }  // namespace
 
@@ -121,7 +116,7 @@ void cStereonet::DrawGreatCircle(const std::string& PlotType, float Dip, float D
     const int step = CircleStep;
 
     float azimuth, plunge;
-    if (Upper(PlotType) == "P") {
+    if (mVectorText::Upper(PlotType) == "P") {
         azimuth = Dir + 180.0f;
         if (azimuth > 360.0f) azimuth -= 360.0f;
         plunge = 90.0f - Dip;
@@ -189,7 +184,7 @@ void cStereonet::DrawSmallCircle(const std::string& PlotType, float Dip, float D
     }
 
     float azimuth, plunge;
-    if (Upper(PlotType) == "P") {
+    if (mVectorText::Upper(PlotType) == "P") {
         azimuth = Dir + 180.0f;
         plunge = 90.0f - Dip;
     } else {

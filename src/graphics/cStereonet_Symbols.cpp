@@ -7,18 +7,13 @@
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
 namespace {
 
 std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
 
-std::string Upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ void cStereonet::PlotData(const std::string& PlotType, float Pl, float Az, int S
     float a = Az;
     if (mHemisphere) a += 180.0f;
     float plunge = Pl;
-    if (Upper(PlotType) == "P") {
+    if (mVectorText::Upper(PlotType) == "P") {
         a -= 180.0f;
         plunge = 90.0f - Pl;
     }

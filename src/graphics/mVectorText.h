@@ -25,4 +25,7 @@ std::string OneLine(const std::string& text);
 // sign, no decimal part for a whole number.
 std::string GeneralNumber(float value);
 
+// The text with its ASCII letters in upper case (plot types and codes).
+std::string Upper(const std::string& text);
+
 }  // namespace mVectorText
