@@ -1,5 +1,7 @@
 #include "platform/qt/QtGridModel.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QFont>
 
@@ -33,8 +35,12 @@ Qt::Alignment AlignOf(int flex, const std::string& text) {
 
 QtGridModel::QtGridModel(forms::Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
-int QtGridModel::RowOffset() const { return grid_.FixedRows() > 0 ? 1 : 0; }
-int QtGridModel::ColOffset() const { return grid_.FixedCols() > 0 ? 1 : 0; }
+int QtGridModel::RowOffset() const { return std::clamp(grid_.FixedRows(), 0, grid_.Rows()); }
+int QtGridModel::ColOffset() const { return std::clamp(grid_.FixedCols(), 0, grid_.Cols()); }
+
+void QtGridModel::HeaderBand(Qt::Orientation orientation, int band) const {
+  (orientation == Qt::Horizontal ? rowBand_ : colBand_) = band;
+}
 
 int QtGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(0, grid_.Rows() - RowOffset());
@@ -82,10 +88,10 @@ QVariant QtGridModel::data(const QModelIndex& index, int role) const {
 QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (!RowOffset()) return {};
-    return CellRole(0, GridCol(section), role);
+    return CellRole(rowBand_, GridCol(section), role);
   }
   if (!ColOffset()) return {};
-  return CellRole(GridRow(section), 0, role);
+  return CellRole(GridRow(section), colBand_, role);
 }
 
 void QtGridModel::Reset() {

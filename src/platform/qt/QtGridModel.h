@@ -1,5 +1,5 @@
-// QtGridModel: a Qt table model over a Grid. Fixed row 0 and fixed column 0 become the header
-// row and column of the view, so that they stay in place while the cells scroll; the texts,
+// QtGridModel: a Qt table model over a Grid. The fixed rows and fixed columns become the header
+// bands of the view (QtGridHeader), so that they stay in place while the cells scroll; the texts,
 // colours, fonts and alignment come from the grid, read on demand (a grid of many thousand rows
 // costs nothing until it is shown).
 #pragma once
@@ -25,6 +25,9 @@ class QtGridModel : public QAbstractTableModel {
   int GridRow(int viewRow) const { return viewRow + RowOffset(); }
   int GridCol(int viewCol) const { return viewCol + ColOffset(); }
 
+  // The fixed row (horizontal) or column (vertical) whose cells headerData answers for.
+  void HeaderBand(Qt::Orientation orientation, int band) const;
+
   void Reset();
   void CellsChanged(int r1, int c1, int r2, int c2);
   void AllCellsChanged();
@@ -32,4 +35,5 @@ class QtGridModel : public QAbstractTableModel {
  private:
   QVariant CellRole(int r, int c, int role) const;
   forms::Grid& grid_;
+  mutable int rowBand_ = 0, colBand_ = 0;
 };

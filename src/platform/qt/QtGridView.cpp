@@ -9,6 +9,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
+#include "platform/qt/QtGridHeader.h"
 #include "platform/qt/QtGridModel.h"
 
 using namespace forms;
@@ -23,6 +24,8 @@ QTableView* QtGridView::Table() const { return static_cast<QTableView*>(widget_.
 void QtGridView::Create(QWidget* parent) {
   auto* table = new QTableView(parent);
   model_ = new QtGridModel(grid_, table);
+  table->setHorizontalHeader(new QtGridHeader(Qt::Horizontal, grid_, *model_, table));
+  table->setVerticalHeader(new QtGridHeader(Qt::Vertical, grid_, *model_, table));
   table->setModel(model_);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,12 +69,13 @@ void QtGridView::Create(QWidget* parent) {
 void QtGridView::ApplySizes() {
   QTableView* t = Table();
   const int rOff = model_->RowOffset(), cOff = model_->ColOffset();
-  QHeaderView* hh = t->horizontalHeader();
-  QHeaderView* vh = t->verticalHeader();
+  auto* hh = static_cast<QtGridHeader*>(t->horizontalHeader());
+  auto* vh = static_cast<QtGridHeader*>(t->verticalHeader());
   hh->setVisible(rOff > 0);
   vh->setVisible(cOff > 0);
-  if (rOff) hh->setFixedHeight(std::max(1, QtBackend::ToPixels(grid_.RowHeight(0))));
-  if (cOff) vh->setFixedWidth(std::max(1, QtBackend::ToPixels(grid_.ColWidth(0))));
+  // Every fixed row is a band of the column header, every fixed column one of the row header.
+  if (rOff) hh->setFixedHeight(std::max(1, hh->Thickness()));
+  if (cOff) vh->setFixedWidth(std::max(1, vh->Thickness()));
   for (int c = cOff; c < grid_.Cols(); ++c) {
     const int w = QtBackend::ToPixels(grid_.ColWidth(c));
     t->setColumnHidden(c - cOff, w <= 0);
@@ -161,12 +165,15 @@ bool QtGridView::MouseEvent(QObject* watched, QMouseEvent& e) {
       dy = pos.y() - r.top();
     }
   } else if (watched == t->horizontalHeader()->viewport()) {
-    const int section = t->horizontalHeader()->logicalIndexAt(pos);
-    if (section >= 0) {
-      row = 0;
+    const auto* header = static_cast<QtGridHeader*>(t->horizontalHeader());
+    const int section = header->logicalIndexAt(pos);
+    int bandStart = 0;
+    const int band = header->BandAt(pos.y(), &bandStart);
+    if (section >= 0 && band >= 0) {
+      row = band;
       col = model_->GridCol(section);
-      dx = pos.x() - t->horizontalHeader()->sectionViewportPosition(section);
-      dy = pos.y();
+      dx = pos.x() - header->sectionViewportPosition(section);
+      dy = pos.y() - bandStart;
       // A drag near a section border resizes the column: that stays Qt's.
       if (grid_.AllowUserResizing() != flexResizeNone && e.type() != QEvent::MouseButtonDblClick) {
         const int size = t->horizontalHeader()->sectionSize(section);
@@ -174,12 +181,15 @@ bool QtGridView::MouseEvent(QObject* watched, QMouseEvent& e) {
       }
     }
   } else if (watched == t->verticalHeader()->viewport()) {
-    const int section = t->verticalHeader()->logicalIndexAt(pos);
-    if (section >= 0) {
+    const auto* header = static_cast<QtGridHeader*>(t->verticalHeader());
+    const int section = header->logicalIndexAt(pos);
+    int bandStart = 0;
+    const int band = header->BandAt(pos.x(), &bandStart);
+    if (section >= 0 && band >= 0) {
       row = model_->GridRow(section);
-      col = 0;
-      dx = pos.x();
-      dy = pos.y() - t->verticalHeader()->sectionViewportPosition(section);
+      col = band;
+      dx = pos.x() - bandStart;
+      dy = pos.y() - header->sectionViewportPosition(section);
     }
   } else {
     return false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridModel.h"
 #include "platform/qt/QtGridView.h"
 #include "platform/qt/QtPrinter.h"
 #include <QDir>
@@ -330,6 +332,86 @@ TEST_F(QtBackendTest, GridClicksAndArrowKeysMatchTheModel) {
   EXPECT_EQ(shown.grd.TopRow(), 15);
   model.UnloadForm();
   shown.UnloadForm();
+}
+
+TEST_F(QtBackendTest, GridKeepsEveryFixedRowAndColumnInPlaceWhileScrolling) {
+  Form f("frmSheet");
+  Grid& grd = f.Add<Grid>("grdSheet");
+  f.Move(0, 0, 9000, 6000);
+  grd.Move(0, 0, 8000, 5000);
+  grd.Rows(60);
+  grd.Cols(12);
+  grd.FixedRows(3);
+  grd.FixedCols(2);
+  grd.RowHeight(1, 400);  // header rows of their own heights
+  grd.ColWidth(1, 600);
+  for (int r = 0; r < 60; ++r)
+    for (int c = 0; c < 12; ++c) grd.TextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  auto* gv = static_cast<QtGridView*>(view.ViewOf(grd));
+  QTableView* table = gv->Table();
+  QAbstractItemModel* m = table->model();
+  ASSERT_EQ(m->rowCount(), 57);  // only the scrolling rows and columns are cells
+  ASSERT_EQ(m->columnCount(), 10);
+  EXPECT_EQ(m->data(m->index(0, 0)).toString(), "3:2");
+
+  grd.TopRow(20);
+  grd.LeftCol(5);
+  ASSERT_EQ(gv->Model()->GridRow(table->rowAt(0)), 20);
+  ASSERT_EQ(gv->Model()->GridCol(table->columnAt(0)), 5);
+  QHeaderView* hh = table->horizontalHeader();
+  QHeaderView* vh = table->verticalHeader();
+  const int px0 = QtBackend::ToPixels(Grid::kDefaultRowHeight), px1 = QtBackend::ToPixels(400);
+  EXPECT_EQ(hh->height(), px0 + px1 + px0);
+  EXPECT_EQ(vh->width(), QtBackend::ToPixels(grd.ColWidth(0)) + QtBackend::ToPixels(600));
+
+  // A press on each band of the headers reaches the grid as that fixed row or column, next to
+  // the scrolled cells.
+  struct Case {
+    const char* what;
+    bool columnHeader;
+    int across;  // pixels across the header's bands
+    int row, col;
+  };
+  const int colX = hh->sectionViewportPosition(table->columnAt(0)) + 3;  // grid column 5
+  const int rowY = vh->sectionViewportPosition(table->rowAt(0)) + 3;     // grid row 20
+  const int w0 = QtBackend::ToPixels(grd.ColWidth(0));
+  const Case cases[] = {
+      {"fixed row 0", true, 2, 0, 5},
+      {"fixed row 1", true, px0 + 2, 1, 5},
+      {"fixed row 2", true, px0 + px1 + 2, 2, 5},
+      {"fixed column 0", false, 2, 20, 0},
+      {"fixed column 1", false, w0 + 2, 20, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* target = c.columnHeader ? hh->viewport() : vh->viewport();
+    const QPoint at = c.columnHeader ? QPoint(colX, c.across) : QPoint(c.across, rowY);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    EXPECT_EQ(grd.MouseRow(), c.row);
+    EXPECT_EQ(grd.MouseCol(), c.col);
+  }
+  // Each band shows its own fixed row's (or column's) texts.
+  for (int band = 0; band < 3; ++band) {
+    gv->Model()->HeaderBand(Qt::Horizontal, band);
+    EXPECT_EQ(m->headerData(table->columnAt(0), Qt::Horizontal).toString().toStdString(), std::to_string(band) + ":5");
+  }
+  gv->Model()->HeaderBand(Qt::Horizontal, 0);
+  gv->Model()->HeaderBand(Qt::Vertical, 1);
+  EXPECT_EQ(m->headerData(table->rowAt(0), Qt::Vertical).toString(), "20:1");
+  gv->Model()->HeaderBand(Qt::Vertical, 0);
+  // A text set in a fixed row from code reaches its band.
+  grd.TextMatrix(2, 5, "units");
+  gv->Model()->HeaderBand(Qt::Horizontal, 2);
+  EXPECT_EQ(m->headerData(table->columnAt(0), Qt::Horizontal).toString(), "units");
+  gv->Model()->HeaderBand(Qt::Horizontal, 0);
+  f.UnloadForm();
 }
 
 TEST_F(QtBackendTest, MdiFrameShowsTheActiveChildsMenus) {
