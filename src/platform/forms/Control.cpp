@@ -64,7 +64,12 @@ void Control::Move(int left, int top, int width, int height) {
 void Control::Visible(bool v) { SetField(visible_, v, Prop::Visible); }
 void Control::Enabled(bool v) { SetField(enabled_, v, Prop::Enabled); }
 void Control::ForeColor(Color c) { SetField(foreColor_, c, Prop::Colors); }
-void Control::BackColor(Color c) { SetField(backColor_, c, Prop::Colors); }
+void Control::BackColor(Color c) {
+  if (backColor_ == c) return;
+  backColor_ = c;
+  BackColorChanged();
+  Notify(Prop::Colors);
+}
 void Control::Font(const forms::Font& f) { SetField(font_, f, Prop::Font); }
 void Control::FontName(const std::string& v) { SetField(font_.Name, v, Prop::Font); }
 void Control::FontSize(float v) { SetField(font_.Size, v, Prop::Font); }

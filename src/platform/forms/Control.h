@@ -139,6 +139,8 @@ protected:
   virtual void DefaultClick() {}
   // Called after Left, Top, Width or Height changed (before the peer hears of it).
   virtual void GeometryChanged() {}
+  // Called after BackColor changed (before the peer hears of it).
+  virtual void BackColorChanged() {}
 
   void Notify(Prop what);
   template <class T>

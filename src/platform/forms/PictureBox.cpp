@@ -25,11 +25,16 @@ PictureBox::~PictureBox() = default;
     surface_ = CreatePicture(Px(Width()), Px(Height()));
     lastW_ = Width();
     lastH_ = Height();
+    surface_->BackColor(static_cast<int>(BackColor()));
   }
   return *surface_;
 }
 
 void PictureBox::BorderStyle(int v) { SetField(borderStyle_, v, Prop::State); }
+
+void PictureBox::BackColorChanged() {
+  if (surface_) surface_->BackColor(static_cast<int>(BackColor()));
+}
 
 void PictureBox::GeometryChanged() {
   if (Width() == lastW_ && Height() == lastH_) return;

@@ -38,6 +38,8 @@ public:
 
 protected:
   void GeometryChanged() override;
+  // The surface clears to the control's back colour.
+  void BackColorChanged() override;
 
 private:
   std::unique_ptr<::Picture> surface_;
