@@ -28,6 +28,8 @@ inline constexpr int vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2,
 
 // Window states.
 inline constexpr int vbNormal = 0, vbMinimized = 1, vbMaximized = 2;
+// Arrange
+inline constexpr int vbCascade = 0, vbTileHorizontal = 1, vbTileVertical = 2, vbArrangeIcons = 3;
 
 // Check box values.
 inline constexpr int vbUnchecked = 0, vbChecked = 1, vbGrayed = 2;

@@ -138,7 +138,9 @@ std::vector<Form*> Form::MDIChildren() const {
   return out;
 }
 
-void Form::Arrange(int) { Notify(Prop::Geometry); }
+void Form::Arrange(int how) {
+  if (peer_) peer_->Arrange(*this, how);
+}
 
 // --- lifecycle -------------------------------------------------------------------------------
 

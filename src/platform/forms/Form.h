@@ -104,8 +104,9 @@ public:
   // Loaded children of an MDI form in load order, and the active one.
   std::vector<Form*> MDIChildren() const;
   Form* ActiveForm() const { return activeChild_; }
-  // Arranges children (0 cascade, 1 tile horizontal, 2 tile vertical, 3 arrange icons): the
-  // backend does the arranging; the model tells the peer.
+  // Arranges children (vbCascade, vbTileHorizontal: stacked top to bottom, vbTileVertical: side
+  // by side, vbArrangeIcons: minimized children along the bottom): the backend does the
+  // arranging; the model passes it to the peer.
   void Arrange(int how);
 
   // --- lifecycle -----------------------------------------------------------------------------

@@ -53,6 +53,9 @@ public:
   virtual void Changed(Form& form, Prop what) = 0;
   virtual void ControlAdded(Form& form, Control& control) { (void)form, (void)control; }
   virtual void ControlRemoved(Form& form, Control& control) { (void)form, (void)control; }
+  // An MDI form's children are to be arranged (vbCascade, vbTileHorizontal, vbTileVertical,
+  // vbArrangeIcons); the children's new sizes come back as user resizes.
+  virtual void Arrange(Form& form, int how) { (void)form, (void)how; }
   virtual void Detached(Form& form) { (void)form; }
 };
 

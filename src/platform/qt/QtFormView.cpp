@@ -321,11 +321,13 @@ void QtFormView::ApplyGeometry() {
     w->resize(QtBackend::ToPixels(form_.Width()), QtBackend::ToPixels(form_.Height()));
   }
   w->move(QtBackend::ToPixels(form_.Left()), QtBackend::ToPixels(form_.Top()));
-  switch (form_.WindowState()) {
-    case vbMinimized: w->setWindowState(Qt::WindowMinimized); break;
-    case vbMaximized: w->setWindowState(Qt::WindowMaximized); break;
-    default: w->setWindowState(Qt::WindowNoState); break;
-  }
+  // Only the minimized/maximized part of the state is the form's: an active sub-window told
+  // "no state" would lose its activation and fall back to its default size.
+  Qt::WindowStates state = Qt::WindowNoState;
+  if (form_.WindowState() == vbMinimized) state = Qt::WindowMinimized;
+  if (form_.WindowState() == vbMaximized) state = Qt::WindowMaximized;
+  const Qt::WindowStates sizing = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+  if ((w->windowState() & sizing) != state) w->setWindowState((w->windowState() & ~sizing) | state);
   --updating_;
 }
 
@@ -372,6 +374,62 @@ void QtFormView::Changed(forms::Form&, forms::Prop what) {
   }
 }
 
+void QtFormView::Arrange(forms::Form&, int how) {
+  if (!mdiArea_) return;
+  const QRect area = mdiArea_->viewport()->rect();
+  std::vector<QtFormView*> open, icons;
+  for (Form* child : form_.MDIChildren()) {
+    QtFormView* v = QtBackend::ViewOf(*child);
+    if (!v || !v->sub_ || !v->sub_->isVisible()) continue;
+    (v->sub_->isMinimized() ? icons : open).push_back(v);
+  }
+  // The windows are laid out first, unheard by their forms; then each open child's form takes
+  // its new place (and raises Resize when its size changed).
+  for (auto* list : {&open, &icons})
+    for (QtFormView* v : *list) ++v->updating_;
+  switch (how) {
+    case vb::vbCascade: mdiArea_->cascadeSubWindows(); break;
+    case vb::vbTileHorizontal:
+    case vb::vbTileVertical: {
+      // Shares the area out evenly: one band each, stacked (horizontal) or side by side.
+      const int n = static_cast<int>(open.size());
+      const bool sideBySide = how == vb::vbTileVertical;
+      const int span = sideBySide ? area.width() : area.height();
+      for (int i = 0; i < n; ++i) {
+        const int from = span * i / n, to = span * (i + 1) / n;
+        open[i]->sub_->setGeometry(sideBySide ? QRect(area.left() + from, area.top(), to - from, area.height())
+                                              : QRect(area.left(), area.top() + from, area.width(), to - from));
+      }
+      break;
+    }
+    case vb::vbArrangeIcons: {
+      // Minimized children in rows along the bottom, left to right.
+      int x = area.left(), bottom = area.bottom() + 1, rowHeight = 0;
+      for (QtFormView* v : icons) {
+        const QSize size = v->sub_->size();
+        if (x > area.left() && x + size.width() > area.right() + 1) {
+          x = area.left();
+          bottom -= rowHeight;
+          rowHeight = 0;
+        }
+        v->sub_->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+      }
+      break;
+    }
+    default: break;
+  }
+  for (auto* list : {&open, &icons})
+    for (QtFormView* v : *list) --v->updating_;
+  if (how == vb::vbArrangeIcons) return;
+  for (QtFormView* v : open) {
+    const QRect g = v->sub_->geometry();
+      v->form_.Move(QtBackend::ToTwips(g.x()), QtBackend::ToTwips(g.y()), QtBackend::ToTwips(g.width()),
+                  QtBackend::ToTwips(g.height()));
+  }
+}
+
 // --- user input on the window ---------------------------------------------------------------
 
 void QtFormView::UserClosing(bool& accept) {
@@ -385,7 +443,8 @@ void QtFormView::UserResized() {
   QWidget* w = Window();
   const int frameW = form_.Width() - form_.ScaleWidth();
   const int frameH = form_.Height() - form_.ScaleHeight();
-  const QWidget* inner = canvas_ && !form_.IsMDIForm() ? canvas_.data() : w;
+  // A child's Width and Height are its sub-window's outer size, as ApplyGeometry sets them.
+  const QWidget* inner = canvas_ && !form_.IsMDIForm() && !sub_ ? canvas_.data() : w;
   const int width = QtBackend::ToTwips(inner->width()) + (inner == w ? 0 : frameW);
   const int height = QtBackend::ToTwips(inner->height()) + (inner == w ? 0 : frameH);
   ++updating_;

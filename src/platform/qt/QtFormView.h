@@ -46,6 +46,7 @@ class QtFormView : public QObject, public forms::FormPeer {
   void ControlAdded(forms::Form& form, forms::Control& control) override;
   void ControlRemoved(forms::Form& form, forms::Control& control) override;
   void Detached(forms::Form& form) override;
+  void Arrange(forms::Form& form, int how) override;
 
   // For the control views.
   void DropControl(forms::Control& control);

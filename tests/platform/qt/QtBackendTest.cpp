@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -412,6 +414,63 @@ TEST_F(QtBackendTest, GridKeepsEveryFixedRowAndColumnInPlaceWhileScrolling) {
   EXPECT_EQ(m->headerData(table->columnAt(0), Qt::Horizontal).toString(), "units");
   gv->Model()->HeaderBand(Qt::Horizontal, 0);
   f.UnloadForm();
+}
+
+TEST_F(QtBackendTest, ArrangeLaysOutTheMdiChildrenOnScreen) {
+  Form frame("frmMain");
+  frame.IsMDIForm(true);
+  frame.Move(0, 0, 12000, 9000);
+  Form a("frmA"), b("frmB"), c("frmC");
+  int resized = 0;
+  for (Form* child : {&a, &b, &c}) {
+    child->MDIParent(&frame);
+    child->Move(0, 0, 3000, 2000);
+    child->Resize = [&] { ++resized; };
+  }
+  frame.Show();
+  QtFormView& fv = QtBackend::Attach(frame);
+  for (Form* child : {&a, &b, &c}) {
+    child->Show();
+    QtBackend::Attach(*child).Sync();
+  }
+  QCoreApplication::processEvents();
+  QMdiArea* area = fv.MdiArea();
+  ASSERT_NE(area, nullptr);
+  const QRect r = area->viewport()->rect();
+  ASSERT_GT(r.width(), 300);
+  ASSERT_GT(r.height(), 300);
+  auto geo = [](Form& f) { return QtBackend::ViewOf(f)->Window()->geometry(); };
+  // Each child shows at its model's size, the active one too.
+  for (Form* f : {&a, &b, &c})
+    EXPECT_EQ(geo(*f).size(), QSize(QtBackend::ToPixels(f->Width()), QtBackend::ToPixels(f->Height()))) << f->Name();
+
+  // Tiled vertically the children stand side by side over the whole height, tiled horizontally
+  // they are stacked over the whole width.
+  resized = 0;
+  frame.Arrange(vbTileVertical);
+  for (auto [f, i] : {std::pair<Form*, int>{&a, 0}, {&b, 1}, {&c, 2}}) {
+    SCOPED_TRACE(f->Name());
+    EXPECT_EQ(geo(*f), QRect(r.width() * i / 3, 0, r.width() * (i + 1) / 3 - r.width() * i / 3, r.height()));
+  }
+  EXPECT_GT(resized, 0);  // the children hear of their new sizes
+  frame.Arrange(vbTileHorizontal);
+  for (auto [f, i] : {std::pair<Form*, int>{&a, 0}, {&b, 1}, {&c, 2}}) {
+    SCOPED_TRACE(f->Name());
+    EXPECT_EQ(geo(*f), QRect(0, r.height() * i / 3, r.width(), r.height() * (i + 1) / 3 - r.height() * i / 3));
+  }
+  // Cascaded, each child sits lower and further right than the one before.
+  frame.Arrange(vbCascade);
+  EXPECT_LT(geo(a).top(), geo(b).top());
+  EXPECT_LT(geo(b).top(), geo(c).top());
+  EXPECT_LT(geo(a).left(), geo(b).left());
+  EXPECT_LT(geo(b).left(), geo(c).left());
+  // A minimized child goes to the bottom of the area.
+  c.WindowState(vbMinimized);
+  frame.Arrange(vbArrangeIcons);
+  EXPECT_EQ(geo(c).left(), 0);
+  EXPECT_EQ(geo(c).bottom(), r.bottom());
+  for (Form* child : {&a, &b, &c}) child->UnloadForm();
+  frame.UnloadForm();
 }
 
 TEST_F(QtBackendTest, MdiFrameShowsTheActiveChildsMenus) {
