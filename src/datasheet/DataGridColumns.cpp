@@ -98,12 +98,12 @@ void ApplyLayout(forms::Grid& grid, int footerRows) {
   grid.FixedRows(kFixedRows);
   grid.FixedCols(kFixedCols);
   for (int c = 0; c < kCols; ++c) {
-    const ColumnSpec& spec = kColumns[c];
-    grid.TextMatrix(0, c, spec.caption0);
-    grid.TextMatrix(1, c, spec.caption1);
-    grid.TextMatrix(2, c, spec.caption2);
-    grid.ColWidth(c, spec.width);
-    grid.ColAlignment(c, spec.alignment);
+    const ColumnSpec& column = kColumns[c];
+    grid.TextMatrix(0, c, column.caption0);
+    grid.TextMatrix(1, c, column.caption1);
+    grid.TextMatrix(2, c, column.caption2);
+    grid.ColWidth(c, column.width);
+    grid.ColAlignment(c, column.alignment);
   }
   const int first = kFixedRows;
   grid.TextMatrix(first, colNumber, "1");
