@@ -20,13 +20,14 @@ class QtGridHeader : public QHeaderView {
   // The fixed row (horizontal header) or column (vertical header) under a position across the
   // header, in pixels, and that band's start; -1 when there is none.
   int BandAt(int pos, int* bandStart = nullptr) const;
+  // A band's size in pixels (0 for a hidden fixed row or column).
+  int BandSize(int band) const;
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
  private:
   int Count() const;
-  int BandSize(int band) const;
   forms::Grid& grid_;
   QtGridModel& model_;
 };

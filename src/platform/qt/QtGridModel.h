@@ -25,6 +25,8 @@ class QtGridModel : public QAbstractTableModel {
   int GridRow(int viewRow) const { return viewRow + RowOffset(); }
   int GridCol(int viewCol) const { return viewCol + ColOffset(); }
 
+  // One role of any grid cell, fixed ones included.
+  QVariant Cell(int row, int col, int role) const { return CellRole(row, col, role); }
   // The fixed row (horizontal) or column (vertical) whose cells headerData answers for.
   void HeaderBand(Qt::Orientation orientation, int band) const;
 

@@ -9,6 +9,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
+#include "platform/qt/QtGridCorner.h"
 #include "platform/qt/QtGridHeader.h"
 #include "platform/qt/QtGridModel.h"
 
@@ -27,6 +28,10 @@ void QtGridView::Create(QWidget* parent) {
   table->setHorizontalHeader(new QtGridHeader(Qt::Horizontal, grid_, *model_, table));
   table->setVerticalHeader(new QtGridHeader(Qt::Vertical, grid_, *model_, table));
   table->setModel(model_);
+  corner_ = new QtGridCorner(*model_, *static_cast<QtGridHeader*>(table->horizontalHeader()),
+                             *static_cast<QtGridHeader*>(table->verticalHeader()), table);
+  corner_->installEventFilter(this);
+  connect(model_, &QAbstractItemModel::headerDataChanged, corner_, [this] { corner_->update(); });
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -76,6 +81,11 @@ void QtGridView::ApplySizes() {
   // Every fixed row is a band of the column header, every fixed column one of the row header.
   if (rOff) hh->setFixedHeight(std::max(1, hh->Thickness()));
   if (cOff) vh->setFixedWidth(std::max(1, vh->Thickness()));
+  // The corner lies over the table's own corner button, between the two headers.
+  corner_->setVisible(rOff > 0 && cOff > 0);
+  corner_->setGeometry(t->frameWidth(), t->frameWidth(), vh->Thickness(), hh->Thickness());
+  corner_->raise();
+  corner_->update();
   for (int c = cOff; c < grid_.Cols(); ++c) {
     const int w = QtBackend::ToPixels(grid_.ColWidth(c));
     t->setColumnHidden(c - cOff, w <= 0);
@@ -123,6 +133,7 @@ void QtGridView::Refresh(forms::Prop what) {
       Table()->viewport()->update();
       Table()->horizontalHeader()->viewport()->update();
       Table()->verticalHeader()->viewport()->update();
+      corner_->update();
       break;
     case Prop::Scroll: ApplyScroll(); break;
     case Prop::Geometry: Place(); break;
@@ -190,6 +201,14 @@ bool QtGridView::MouseEvent(QObject* watched, QMouseEvent& e) {
       col = band;
       dx = pos.x() - bandStart;
       dy = pos.y() - header->sectionViewportPosition(section);
+    }
+  } else if (watched == corner_) {
+    QPoint offset;
+    if (corner_->CellAt(pos, row, col, offset)) {
+      dx = offset.x();
+      dy = offset.y();
+    } else {
+      row = col = -1;
     }
   } else {
     return false;

@@ -6,6 +6,7 @@
 #include "platform/qt/QtControlView.h"
 
 class QTableView;
+class QtGridCorner;
 class QtGridModel;
 namespace forms {
 class Grid;
@@ -22,6 +23,8 @@ class QtGridView : public QtControlView {
 
   QTableView* Table() const;
   QtGridModel* Model() const { return model_; }
+  // The cells where the fixed rows meet the fixed columns.
+  QtGridCorner* Corner() const { return corner_; }
   // Pixel position (in the table's viewport) of the centre of a grid cell; for tests and tools.
   QPoint CellCentre(int row, int col) const;
 
@@ -33,5 +36,6 @@ class QtGridView : public QtControlView {
   void ApplyScroll();
   forms::Grid& grid_;
   QtGridModel* model_ = nullptr;
+  QtGridCorner* corner_ = nullptr;
   bool swallowRelease_ = false;
 };

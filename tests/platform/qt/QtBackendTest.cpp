@@ -35,6 +35,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridCorner.h"
 #include "platform/qt/QtGridModel.h"
 #include "platform/qt/QtGridView.h"
 #include "platform/qt/QtPrinter.h"
@@ -370,26 +371,31 @@ TEST_F(QtBackendTest, GridKeepsEveryFixedRowAndColumnInPlaceWhileScrolling) {
 
   // A press on each band of the headers reaches the grid as that fixed row or column, next to
   // the scrolled cells.
+  enum Where { kColumnHeader, kRowHeader, kCorner };
   struct Case {
     const char* what;
-    bool columnHeader;
-    int across;  // pixels across the header's bands
+    Where where;
+    QPoint at;  // in the header's (or corner's) viewport
     int row, col;
   };
   const int colX = hh->sectionViewportPosition(table->columnAt(0)) + 3;  // grid column 5
   const int rowY = vh->sectionViewportPosition(table->rowAt(0)) + 3;     // grid row 20
   const int w0 = QtBackend::ToPixels(grd.ColWidth(0));
   const Case cases[] = {
-      {"fixed row 0", true, 2, 0, 5},
-      {"fixed row 1", true, px0 + 2, 1, 5},
-      {"fixed row 2", true, px0 + px1 + 2, 2, 5},
-      {"fixed column 0", false, 2, 20, 0},
-      {"fixed column 1", false, w0 + 2, 20, 1},
+      {"fixed row 0", kColumnHeader, {colX, 2}, 0, 5},
+      {"fixed row 1", kColumnHeader, {colX, px0 + 2}, 1, 5},
+      {"fixed row 2", kColumnHeader, {colX, px0 + px1 + 2}, 2, 5},
+      {"fixed column 0", kRowHeader, {2, rowY}, 20, 0},
+      {"fixed column 1", kRowHeader, {w0 + 2, rowY}, 20, 1},
+      {"corner 0,0", kCorner, {2, 2}, 0, 0},
+      {"corner 2,1", kCorner, {w0 + 2, px0 + px1 + 2}, 2, 1},
   };
+  ASSERT_TRUE(gv->Corner()->isVisible());
+  EXPECT_EQ(gv->Corner()->size(), QSize(vh->width(), hh->height()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QWidget* target = c.columnHeader ? hh->viewport() : vh->viewport();
-    const QPoint at = c.columnHeader ? QPoint(colX, c.across) : QPoint(c.across, rowY);
+    QWidget* target = c.where == kColumnHeader ? hh->viewport() : c.where == kRowHeader ? vh->viewport() : gv->Corner();
+    const QPoint at = c.at;
     QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &press);
