@@ -72,26 +72,12 @@ std::string cStereonet::DXFtable() const {
     return out;
 }
 
+// A straight line is an open polyline of two vertices. DXF readers take the first subclass
+// marker of an entity as its common part, so it carries "AcDbEntity" before "AcDbPolyline".
 std::string cStereonet::LwLine(float X1, float Y1, float X2, float Y2) {
-    mDXFHandle = IncrementHandle(mDXFHandle);
-    std::string out;
-    Group(out, "  0", "LWPOLYLINE");
-    Group(out, "  5", mDXFHandle);
-    // DXF readers take the first subclass marker of an entity as its common part; without
-    // "AcDbEntity" first, the polyline's own data are not found and the file is rejected.
-    Group(out, "100", "AcDbEntity");
-    Group(out, "100", "AcDbPolyline");
-    Group(out, "  8", "GSLAYER");
-    Group(out, "  6", DXFlstyle(mCurrentLineStyle));
-    Group(out, " 62", DXFcolor(mCurrentLineColor));
-    Group(out, " 43", Num(LineWidthW()));
-    Group(out, " 90", "2");
-    Group(out, " 70", "128");
-    Group(out, " 10", Num(X1));
-    Group(out, " 20", Y(Y1));
-    Group(out, " 10", Num(X2));
-    Group(out, " 20", Y(Y2));
-    return out;
+    const float X[3] = {0, X1, X2};
+    const float Yv[3] = {0, Y1, Y2};
+    return LwPolyline(X, Yv, 2, false);
 }
 
 std::string cStereonet::LwPolyline(std::span<const float> X, std::span<const float> Y_, int Vertice,
