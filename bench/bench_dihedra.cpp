@@ -1,5 +1,7 @@
 // Right dihedron counting over the 384-node grid: node counts alone (mode 1) and a whole
-// processing run's two passes (node counts, then counting deviations).
+// processing run's two passes (node counts, then counting deviations), beside a minimal loop
+// that forms two scalar products per datum and node and accumulates a weighted count, the
+// least arithmetic a count of two dihedra by their plane normals needs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,8 +77,54 @@ void BM_DihedraCountsAndDeviations(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The minimal loop: for each node, over the data, the scalar products of the node with the two
+// plane normals of the datum, their product's sign choosing 0 or 100, accumulated with the
+// datum's weight as the node count is.
+void BM_MinimalTwoScalarProducts(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    cProcessingDiederInterface e;
+    FillFaults(e, n);
+    std::vector<float> ax(n), ay(n), az(n), bx(n), by(n), bz(n), w(n);
+    for (int i = 0; i < n; ++i) {
+        const double d = e.PlaneDip[i + 1] * kDeg, dd = e.PlaneDipDir[i + 1] * kDeg;
+        const double p = e.LinePlunge[i + 1] * kDeg, a = e.LineAzimuth[i + 1] * kDeg;
+        ax[i] = static_cast<float>(std::sin(d) * std::sin(dd));
+        ay[i] = static_cast<float>(std::sin(d) * std::cos(dd));
+        az[i] = static_cast<float>(std::cos(d));
+        bx[i] = static_cast<float>(std::cos(p) * std::sin(a));
+        by[i] = static_cast<float>(std::cos(p) * std::cos(a));
+        bz[i] = static_cast<float>(-std::sin(p));
+        w[i] = e.DataWeight[i + 1];
+    }
+    std::array<float, 385> nx{}, ny{}, nz{}, counts{};
+    for (int k = 1; k <= 384; ++k) {
+        const double p = e.NodePlunge[k], a = e.NodeAzimuth[k];
+        nx[k] = static_cast<float>(std::cos(p) * std::sin(a));
+        ny[k] = static_cast<float>(std::cos(p) * std::cos(a));
+        nz[k] = static_cast<float>(-std::sin(p));
+    }
+    for (auto _ : state) {
+        for (int k = 1; k <= 384; ++k) {
+            float count = 0.0f, weightSum = 0.0f;
+            for (int i = 0; i < n; ++i) {
+                const float s1 = nx[k] * ax[i] + ny[k] * ay[i] + nz[k] * az[i];
+                const float s2 = nx[k] * bx[i] + ny[k] * by[i] + nz[k] * bz[i];
+                const float v = s1 * s2 >= 0.0f ? 0.0f : 100.0f;
+                count += v * w[i];
+                weightSum += w[i];
+            }
+            counts[k] = weightSum != 0.0f ? count / weightSum : 0.0f;
+        }
+        benchmark::DoNotOptimize(counts.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 } // namespace
 
+BENCHMARK(BM_MinimalTwoScalarProducts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DihedraNodeCounts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DihedraCountsAndDeviations)
     ->Arg(100)
