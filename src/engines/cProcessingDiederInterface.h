@@ -43,6 +43,47 @@ public:
 
     cProcessingDiederInterface();
 
+    // --- Plain arithmetic of the drawings, the separation and the uncertainties ---------------
+
+    // Centre and radius of a net, in the units of its picture.
+    struct NetSlot {
+        float Cx = 0, Cy = 0, Radius = 0;
+    };
+    // The result net (bInsert false) or the stress-symbol insert (true) of a picture of the
+    // given scale size: a wide or tall picture keeps its net right of the middle.
+    static NetSlot InitialiseGeometry(float scaleWidth, float scaleHeight, bool bInsert);
+    // A counting net of one datum (the width alone sets the radius).
+    static NetSlot SelNetGeometry(float scaleWidth, float scaleHeight);
+
+    // Class 0 to 11 of a node count in the counting-grid drawing; the count is held to 0..100
+    // in place.
+    static int CountClass(float& count);
+
+    // The threshold factor k that puts the separation threshold just below the largest counting
+    // deviation ("1 by 1") or halfway to it; 0 without spread.
+    static float DefaultThresholdFactor(float CDmax, float CDMean, float CDSD, bool bOneByOne);
+    // The working index of a rejected row: its major part with the rejected minor index
+    // ("12,3" gives "12,9"). Empty for an index of 2 characters or fewer, which is not changed.
+    static std::string RejectedIndex(const std::string& index, const std::string& rejected);
+    // The working index an undo puts back: a one-character index gains the decimal separator
+    // and "0" ("1" gives "1,0" or "1.0").
+    static std::string RestoredIndex(const std::string& stored);
+
+    // Whether a Sigma 1 and a Sigma 3 candidate node, at the given angle apart, make a pair of
+    // trial tensors.
+    static bool QualifyingPair(float angle) { return angle > 88.0f && angle < 92.0f; }
+    // The SHmax statistics of the trial tensors (azimuths 1..n, whole degrees): the percentage
+    // of each 5-degree class (1-36 over 0-180, repeated as 37-72), the modal class centre, and the
+    // mean and standard deviation about the mode, rounded to 1 decimal.
+    struct SHStatistics {
+        std::array<float, 73> Frequency{};
+        float Mode = 0, Mean = 0, SD = 0;
+    };
+    SHStatistics SHmaxStatistics(std::span<const int> SHmax, int n);
+    // The azimuth the insert's error arc is centred on: Shmin for the "Shmin" insert, and for the
+    // "SH-Sh" insert while R' is at most 1; SHmax otherwise.
+    static float InsertArcCentre(int InsertStressSymbol, float SHMean, float RPrime);
+
     // Public values of the engine.
     int ne = 0;        // number of valid data of the last transfer
     float CDSD = 0;    // standard deviation of the counting deviation
