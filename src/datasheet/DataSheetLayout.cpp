@@ -1,0 +1,219 @@
+#include "datasheet/DataSheetLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+
+namespace DataSheetLayout {
+namespace {
+
+using forms::Control;
+using forms::Form;
+
+Control& C(const Form& f, const char* name, int index = -1) {
+  Control* c = f.Find(name, index);
+  if (!c) throw std::out_of_range(std::string("no control ") + name);
+  return *c;
+}
+
+// The outer size the worksheet's rules speak of.
+int OuterWidth(const Form& f) { return f.ScaleWidth() + kNominalFrameWidth; }
+int OuterHeight(const Form& f) { return f.ScaleHeight() + kNominalFrameHeight; }
+
+// Site property boxes: left, top, width (slots 14 and 15 are hidden).
+struct BoxPlace {
+  int left, top, width;
+};
+constexpr BoxPlace kBoxes[16] = {
+    {1320, 480, 1575}, {4320, 480, 1575}, {1320, 840, 4575}, {1320, 1200, 4575},
+    {1320, 1560, 1935}, {4800, 1560, 1095}, {1320, 1920, 495}, {3000, 1920, 975},
+    {4920, 1920, 975}, {1320, 2400, 4575}, {1320, 2760, 4575}, {1320, 3120, 4575},
+    {1320, 3480, 4575}, {1320, 3840, 4575}, {3000, 4200, 975}, {4320, 4200, 975}};
+// Labels of the boxes: left, width (top follows the box).
+constexpr BoxPlace kLabels[16] = {
+    {120, 0, 1155}, {3000, 0, 1215}, {120, 0, 1155}, {120, 0, 1155}, {120, 0, 1155},
+    {3360, 0, 1395}, {120, 0, 1155}, {2100, 0, 855}, {4020, 0, 855}, {120, 0, 1155},
+    {120, 0, 1155}, {120, 0, 1155}, {120, 0, 1155}, {120, 0, 1155}, {0, 0, 0},
+    {3120, 0, 1155}};
+
+// Active Cell frame: rows of a label and its box.
+constexpr int kFormulaBoxLeft = 1080, kFormulaRowTop = 480, kFormulaRowStep = 360;
+constexpr int kMsgTop = 1920, kMsgHeight = 2160, kProgressTop = 4140, kProgressHeight = 255;
+
+void PlaceFormulaInside(const Form& f, int frameWidth) {
+  const char* boxes[] = {"txtFormula", "txtDataType", "txtDataObject", "txtDataFormat"};
+  for (const char* b : boxes) C(f, b).Width(std::max(0, frameWidth - C(f, "txtFormula").Left() - 120));
+  Control& msg = C(f, "txtMsg");
+  msg.Width(std::max(0, frameWidth - msg.Left() - 120));
+  Control& bar = C(f, "pgbDataProgress");
+  bar.Width(std::max(0, frameWidth - bar.Left() - 120));
+  C(f, "cmdFormulaClose").Left(frameWidth - 285);
+}
+
+}  // namespace
+
+void PlaceDesign(Form& f) {
+  C(f, "tbrDataSheet").Move(0, 0, f.ScaleWidth(), kToolbarHeight);
+  C(f, "txtValidData", 1).Move(9000, 45, 1095, 300);
+  C(f, "fraProperties").Move(kPropertiesLeft, kFramesTop, kPropertiesWidth, kFramesHeight);
+  for (int i = 0; i < 16; ++i) {
+    C(f, "txtProperties", i).Move(kBoxes[i].left, kBoxes[i].top, kBoxes[i].width, 285);
+    if (Control* l = f.Find("lblProperties", i))
+      l->Move(kLabels[i].left, kBoxes[i].top + 30, kLabels[i].width, 255);
+  }
+  C(f, "VScroll1").Move(1815, 1920, 255, 255);
+  C(f, "cmdPropertiesClose").Move(5720, 120, 255, 255);
+  C(f, "cboPlanes").Move(120, 4200, 2175, 315);
+  C(f, "cboLines").Move(2400, 4200, 2055, 315);
+
+  C(f, "fraStereonets").Move(kStereonetsLeft, kFramesTop, kStereonetsWidth, kFramesHeight);
+  C(f, "pctNet1").Move(360, 240, 1860, 1860);
+  C(f, "pctNet2").Move(115, 2155, 2305, 2305);
+  C(f, "cmdStereonetClose").Move(2240, 120, 255, 255);
+  C(f, "cmdStereonetZoomIn").Move(2240, 380, 255, 300);
+  C(f, "cmdStereonetZoomOut").Move(2240, 690, 255, 300);
+
+  C(f, "fraFormula").Move(kFormulaLeft, kFramesTop, 2412, kFramesHeight);
+  const char* labels[] = {"lblValue", "lblFSDType", "lblObject", "lblFormat"};
+  const char* boxes[] = {"txtFormula", "txtDataType", "txtDataObject", "txtDataFormat"};
+  for (int i = 0; i < 4; ++i) {
+    const int top = kFormulaRowTop + i * kFormulaRowStep;
+    C(f, labels[i]).Move(120, top + 30, 855, 255);
+    C(f, boxes[i]).Move(kFormulaBoxLeft, top, 1212, 285);
+  }
+  C(f, "txtMsg").Move(120, kMsgTop, 2172, kMsgHeight);
+  C(f, "pgbDataProgress").Move(120, kProgressTop, 2172, kProgressHeight);
+  C(f, "cmdFormulaClose").Move(2412 - 285, 120, 255, 255);
+
+  C(f, "fgData").Move(kGridLeft, kGridTopDocked, 6000, 2400);
+  C(f, "txtEdit").Move(kGridLeft, kGridTopDocked, 1000, 285);
+  // The focus traps lie where the grid covers them.
+  const char* traps[] = {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"};
+  for (int i = 0; i < 4; ++i) C(f, traps[i]).Move(kGridLeft + 150 + i * 150, kGridTopDocked + 300, 150, 285);
+  C(f, "sbrDataSheet").Move(0, f.ScaleHeight() - kStatusBarHeight, f.ScaleWidth(), kStatusBarHeight);
+}
+
+void Resize(Form& f, bool framesFloating) {
+  if (f.WindowState() == forms::vbMinimized) return;
+  const int W = OuterWidth(f), H = OuterHeight(f);
+  auto& grid = static_cast<forms::Grid&>(C(f, "fgData"));
+  grid.Left(kGridLeft);
+  grid.Width(std::max(0, W - 360));
+  int h = std::max(0, H - grid.Top() - 750);
+  Control& formula = C(f, "fraFormula");
+  Control& stereo = C(f, "fraStereonets");
+  if (!framesFloating) {
+    const int fw = std::max(0, W - formula.Left() - 240);
+    formula.Width(fw);
+    PlaceFormulaInside(f, fw);
+  } else {
+    if (formula.Left() > W - formula.Width() - 240) formula.Left(W - formula.Width() - 240);
+    if (stereo.Left() > W - stereo.Width() - 480) stereo.Left(W - stereo.Width() - 480);
+  }
+  const int row0 = grid.RowHeight(0);
+  if (row0 > 0) h = (h / row0) * row0;
+  grid.Height(h);
+
+  C(f, "tbrDataSheet").Move(0, 0, f.ScaleWidth(), kToolbarHeight);
+  auto& bar = static_cast<forms::StatusBar&>(C(f, "sbrDataSheet"));
+  bar.Move(0, f.ScaleHeight() - kStatusBarHeight, f.ScaleWidth(), kStatusBarHeight);
+  // The row buttons stand on the status bar's free end, right of its panels.
+  const int top = f.ScaleHeight() - 350;
+  Control& down = C(f, "cmdDown");
+  Control& up = C(f, "cmdUp");
+  down.Move(f.ScaleWidth() - 120 - kRowButtonSize, top, kRowButtonSize, kRowButtonSize);
+  up.Move(down.Left() - 60 - kRowButtonSize, top, kRowButtonSize, kRowButtonSize);
+}
+
+void FloatFrames(Form& f) {
+  const int W = OuterWidth(f);
+  Control& grid = C(f, "fgData");
+  grid.Top(kGridTopFloating);
+  grid.Height(grid.Height() + kGridLift);
+  Control& formula = C(f, "fraFormula");
+  formula.Width(kFormulaFloatingWidth);
+  formula.Left(W - kFormulaFloatingWidth - 240);
+  formula.Top(grid.Top() + 1080);
+  PlaceFormulaInside(f, kFormulaFloatingWidth);
+  Control& stereo = C(f, "fraStereonets");
+  stereo.Top(grid.Top() + 1080);
+  const int left = formula.Left() - stereo.Width() - 120;
+  if (left >= 0) stereo.Left(left);
+}
+
+void DockFrames(Form& f) {
+  Control& grid = C(f, "fgData");
+  const bool lowered = grid.Top() == kGridTopFloating;
+  grid.Top(kGridTopDocked);
+  if (lowered) grid.Height(std::max(0, grid.Height() - kGridLift));
+  Control& formula = C(f, "fraFormula");
+  formula.Move(kFormulaLeft, kFramesTop);
+  formula.Width(std::max(0, std::min(formula.Width(), f.ScaleWidth() - 120 - kFormulaLeft)));
+  const int fw = std::max(0, OuterWidth(f) - formula.Left() - 240);
+  formula.Width(fw);
+  PlaceFormulaInside(f, fw);
+  C(f, "fraStereonets").Move(kStereonetsLeft, kFramesTop);
+}
+
+bool DropPoint(const Form& f, const Control* target, int x, int y, Point& out) {
+  if (!target) {  // the window background
+    out = {x, y};
+    return true;
+  }
+  const std::string& n = target->Name();
+  auto is = [&](const char* name) { return n == name; };
+  if (is("fgData")) {
+    out = {target->Left() + x, target->Top() + y};
+    return true;
+  }
+  if (is("tbrDataSheet")) {
+    out = {x, y};
+    return true;
+  }
+  if (is("sbrDataSheet")) {
+    out = {x, f.ScaleHeight()};
+    return true;
+  }
+  if (is("fraFormula") || is("fraStereonets")) {
+    out = {target->Left() + x, target->Top() + y};
+    return true;
+  }
+  const char* inFormula[] = {"lblValue",   "lblFSDType",  "lblObject",     "lblFormat",
+                             "txtFormula", "txtDataType", "txtDataObject", "txtDataFormat",
+                             "txtMsg",     "cmdFormulaClose"};
+  const char* inStereo[] = {"pctNet1", "pctNet2", "cmdStereonetClose"};
+  for (const char* c : inFormula)
+    if (is(c)) {
+      const Control& fr = C(f, "fraFormula");
+      out = {fr.Left() + x + target->Left(), fr.Top() + y + target->Top()};
+      return true;
+    }
+  for (const char* c : inStereo)
+    if (is(c)) {
+      const Control& fr = C(f, "fraStereonets");
+      out = {fr.Left() + x + target->Left(), fr.Top() + y + target->Top()};
+      return true;
+    }
+  return false;
+}
+
+Point FloatingFramePlace(int innerWidth, int innerHeight, int frameWidth, int frameHeight, int x,
+                         int y) {
+  Point p{x, y + 400};
+  if (p.x + frameWidth > innerWidth) p.x = innerWidth - frameWidth;
+  if (p.y + frameHeight > innerHeight) p.y = innerHeight - frameHeight;
+  return p;
+}
+
+}  // namespace DataSheetLayout

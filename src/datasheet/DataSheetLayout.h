@@ -1,0 +1,56 @@
+#pragma once
+// The places of the data worksheet's controls as plain functions of the window's inner size and
+// of its view state: the design places, the Resize rules, the docked and floating places of the
+// Active Cell and Stereonets frames, and the conversion of a drop point into window coordinates.
+//
+// Sizes are in twips. The worksheet's rules were written for the outer size of a child window
+// whose caption and borders take kNominalFrameWidth x kNominalFrameHeight; they are applied here
+// to the inner size, so that the window lays out the same whatever its frame measures.
+namespace forms {
+class Form;
+class Control;
+}
+
+namespace DataSheetLayout {
+
+inline constexpr int kNominalFrameWidth = 120, kNominalFrameHeight = 400;
+inline constexpr int kToolbarHeight = 396, kStatusBarHeight = 330;
+inline constexpr int kFramesTop = 480, kFramesHeight = 4575;
+inline constexpr int kPropertiesLeft = 120, kPropertiesWidth = 6015;
+inline constexpr int kStereonetsLeft = 6240, kStereonetsWidth = 2535;
+inline constexpr int kFormulaLeft = 8860, kFormulaFloatingWidth = 2412;
+inline constexpr int kGridLeft = 120, kGridTopDocked = 5160, kGridTopFloating = 480;
+inline constexpr int kGridLift = 4680;  // kGridTopDocked - kGridTopFloating
+inline constexpr int kRowButtonSize = 285;
+// Design size of the window.
+inline constexpr int kDesignWidth = 14880, kDesignHeight = 9360;
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+// Places every control at its design place for a window of the given inner size (called once by
+// the creation function, then Resize adapts what depends on the size).
+void PlaceDesign(forms::Form& f);
+
+// The Resize rules: grid width and height (a whole number of rows of the height of row 0), the
+// docked Active Cell frame's width and inner boxes, or floating frames kept inside the window,
+// the toolbar and status bar across the window and the row buttons at the status bar's free end.
+// A minimised window (WindowState vbMinimized) changes nothing.
+void Resize(forms::Form& f, bool framesFloating);
+
+// View > Properties: the places of the grid and the two frames with the Site properties frame
+// hidden (frames floating over the grid) or shown (frames docked beside it).
+void FloatFrames(forms::Form& f);
+void DockFrames(forms::Form& f);
+
+// The drop point (x, y) reported by target, in the window's inner coordinates; false when the
+// target takes no drop.
+bool DropPoint(const forms::Form& f, const forms::Control* target, int x, int y, Point& out);
+
+// MoveFloatingFrame's place for a frame dropped at (x, y): left x, top y + 400, pulled back inside
+// the inner area at the right and at the bottom (no lower bound).
+Point FloatingFramePlace(int innerWidth, int innerHeight, int frameWidth, int frameHeight, int x,
+                         int y);
+
+}  // namespace DataSheetLayout

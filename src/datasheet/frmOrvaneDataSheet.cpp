@@ -1,0 +1,356 @@
+#include "datasheet/frmOrvaneDataSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/DataSheetLayout.h"
+#include "datasheet/cDataSheetFrameLink.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
+
+using namespace forms;
+
+frmOrvaneDataSheet::frmOrvaneDataSheet(cDataSheetFrameLink* frame, forms::Form* mdiFrame)
+    : Form("frmOrvaneDataSheet"), frame_(frame) {
+  CreateControls();
+  WireEvents();
+  // Initialisation: the utility objects exist with the worksheet; no limit given yet.
+  intAutoRefreshLimit = -1;
+  bGlobalNetDrawn = false;
+  if (mdiFrame) MDIParent(mdiFrame);
+  LoadForm();
+}
+
+frmOrvaneDataSheet::~frmOrvaneDataSheet() = default;
+
+// --- controls -----------------------------------------------------------------------------------
+Grid& frmOrvaneDataSheet::fgData() const { return Ctl<Grid>("fgData"); }
+TextBox& frmOrvaneDataSheet::txtEdit() const { return Ctl<TextBox>("txtEdit"); }
+TextBox& frmOrvaneDataSheet::txtFormula() const { return Ctl<TextBox>("txtFormula"); }
+TextBox& frmOrvaneDataSheet::txtMsg() const { return Ctl<TextBox>("txtMsg"); }
+TextBox& frmOrvaneDataSheet::txtProperties(int i) const { return Ctl<TextBox>("txtProperties", i); }
+forms::Frame& frmOrvaneDataSheet::fraProperties() const { return Ctl<forms::Frame>("fraProperties"); }
+forms::Frame& frmOrvaneDataSheet::fraFormula() const { return Ctl<forms::Frame>("fraFormula"); }
+forms::Frame& frmOrvaneDataSheet::fraStereonets() const { return Ctl<forms::Frame>("fraStereonets"); }
+Toolbar& frmOrvaneDataSheet::tbrDataSheet() const { return Ctl<Toolbar>("tbrDataSheet"); }
+StatusBar& frmOrvaneDataSheet::sbrDataSheet() const { return Ctl<StatusBar>("sbrDataSheet"); }
+ProgressBar& frmOrvaneDataSheet::pgbDataProgress() const { return Ctl<ProgressBar>("pgbDataProgress"); }
+Menu& frmOrvaneDataSheet::Mnu(const std::string& name, int index) const { return Ctl<Menu>(name, index); }
+
+int frmOrvaneDataSheet::DataCount() const {
+  return fgData().Rows() - intFooterRows - DataGridColumns::kFixedRows - intDeletedRows;
+}
+
+// --- events -------------------------------------------------------------------------------------
+void frmOrvaneDataSheet::WireEvents() {
+  Initialize = [this] { Form_Initialize(); };
+  Load = [this] { Form_Load(); };
+  Resize = [this] { Form_Resize(); };
+  QueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
+  Unload = [this](int& cancel) { Form_Unload(cancel); };
+
+  Mnu("mnuViewSiteProperties").Click = [this] { mnuViewSiteProperties_Click(); };
+  Ctl<CommandButton>("cmdPropertiesClose").Click = [this] { mnuViewSiteProperties_Click(); };
+  Mnu("mnuViewComments").Click = [this] { mnuViewComments_Click(); };
+  Mnu("mnuViewFormula").Click = [this] { mnuViewFormula_Click(); };
+  Ctl<CommandButton>("cmdFormulaClose").Click = [this] { mnuViewFormula_Click(); };
+  Mnu("mnuViewAdjust").Click = [this] { mnuViewAdjust_Click(); };
+
+  tbrDataSheet().ButtonClick = [this](int index) {
+    const std::string key = tbrDataSheet().Button(index).Key;
+    if (key == "Properties") mnuViewSiteProperties_Click();
+    else if (key == "ShowComments") mnuViewComments_Click();
+    else if (key == "ShowFormula") mnuViewFormula_Click();
+    else return;
+    RepositionLoadedFormsOnTop();
+  };
+
+  // Forwards to the main frame.
+  auto forward = [this](const char* item, void (cDataSheetFrameLink::*call)()) {
+    Mnu(item).Click = [this, call] {
+      if (frame_) (frame_->*call)();
+    };
+  };
+  forward("mnuFileCloseAll", &cDataSheetFrameLink::FileCloseAll);
+  forward("mnuFilePrintSetup", &cDataSheetFrameLink::FilePrintSetup);
+  forward("mnuFileExit", &cDataSheetFrameLink::FileExit);
+  forward("mnuToolsOptions", &cDataSheetFrameLink::ToolsOptions);
+  forward("mnuWindowMinimizeAll", &cDataSheetFrameLink::WindowMinimizeAll);
+  forward("mnuWindowMaximizeAll", &cDataSheetFrameLink::WindowMaximizeAll);
+  forward("mnuHelpAboutOrvane", &cDataSheetFrameLink::HelpAbout);
+  Mnu("mnuFileNew").Click = [this] {
+    if (frame_) frame_->FileNew();
+    Mnu("mnuFileSave").Visible(false);
+  };
+  Mnu("mnuFileOpen").Click = [this] {
+    if (frame_) frame_->FileOpen();
+    Mnu("mnuFileSave").Visible(true);
+  };
+  Mnu("mnuFileClose").Click = [this] { mnuFileClose_Click(); };
+  const std::pair<const char*, int> arrange[] = {{"mnuWindowCascade", vbCascade},
+                                                 {"mnuWindowTileHorizontal", vbTileHorizontal},
+                                                 {"mnuWindowTileVertical", vbTileVertical}};
+  for (const auto& [item, how] : arrange)
+    Mnu(item).Click = [this, how = how] {
+      if (frame_) frame_->WindowArrange(how);
+    };
+  WireArray<Menu>("mnuRecentFiles", [this](Menu& m) {
+    m.Click = [this, &m] {
+      if (frame_) frame_->RecentFileClick(m.Index());
+    };
+  });
+}
+
+void frmOrvaneDataSheet::Form_Initialize() {}
+
+void frmOrvaneDataSheet::Form_Load() {
+  bNewDataSheet = true;
+  MirrorRecentFiles();
+  PlaceOnLoad();
+  oDataSheetInterface = std::make_unique<cOrvaneDataSheetInterface>();
+  oValidation = std::make_unique<cFaultSlipDataValidation>();
+  oConversion = std::make_unique<cDataConversion>();
+  oDefaults = std::make_unique<cDefaults>();
+  txtEdit().Text("");
+  Grid& grid = fgData();
+  KeyPreview(true);
+  intFooterRows = DataGridColumns::kFooterRows;
+  oDataSheetInterface->FooterRows(intFooterRows);
+  {
+    QuietGuard quiet(bInitializing);
+    DataGridColumns::ApplyLayout(grid, intFooterRows);
+  }
+  lngPreviousCol = grid.FixedCols();
+  lngPreviousRow = grid.FixedRows();
+  // The Active Cell frame is docked.
+  Mnu("mnuViewFormula").Checked(true);
+  Mnu("mnuViewFormula").Enabled(false);
+  tbrDataSheet().ButtonEnabled(5, false);
+  Ctl<CommandButton>("cmdFormulaClose").Visible(false);
+  bShowComments = false;
+  Mnu("mnuToolsProcessingWorksheet").Enabled(false);
+  tbrDataSheet().ButtonEnabled(7, false);
+  Mnu("mnuEditDataValidation").Checked(true);
+  sbrDataSheet().PanelText(2, "Data Validation On");
+  bShowSiteProperties = true;
+  bShowFormula = true;
+  bMultiSelect = false;
+  bDataValidation = true;
+  bTxtEditNotLeavingWithKeyDown = true;
+  bGridActivated = false;
+  auto& spin = Ctl<VScrollBar>("VScroll1");
+  spin.Min(-25);
+  spin.Max(25);
+  if (grid.Col() >= 15) {
+    const std::string clip = Services::clipboard().GetText();
+    Mnu("mnuEditPaste").Enabled(!clip.empty());
+  }
+  for (const char* trap : {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"})
+    Find(trap)->ZOrder(1);
+  bStereonetsVisible = true;
+  sngStereonetZoom = 1.0f;
+  Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
+  Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+  StereoOptionValues::Read(Services::settings(), strProgramTitle);
+  HandToNets();
+  oDefaults->RefreshFormatCombos(txtProperties(15).Text(), Ctl<ComboBox>("cboPlanes"),
+                                 Ctl<ComboBox>("cboLines"));
+  // Initialisation after the load: the arrow captions and the first row's state.
+  for (const char* b : {"cmdUp", "cmdDown"}) Ctl<CommandButton>(b).FontName("Symbol");
+  Ctl<CommandButton>("cmdUp").Caption("\xE2\x86\x91");    // up arrow
+  Ctl<CommandButton>("cmdDown").Caption("\xE2\x86\x93");  // down arrow
+  grid.TextMatrix(3, DataGridColumns::colRowState, "3");
+  DataSheetLayout::Resize(*this, bFramesFloating);
+}
+
+void frmOrvaneDataSheet::HandToNets() {
+  // The nets' drawer takes these switches once it exists; until then they are kept here.
+}
+
+void frmOrvaneDataSheet::PlaceOnLoad() {
+  if (WindowState() != vbNormal) return;
+  if (frame_) {
+    const int inner = frame_->InnerWidth();
+    Width(static_cast<int>(std::lround(0.972 * inner)));
+    Left(static_cast<int>(std::lround(0.0149 * inner)));
+    Height(frame_->InnerHeight());
+  }
+  const std::vector<Form*> loaded = Application::Forms();
+  const int count = static_cast<int>(loaded.size());
+  int n = 0, t = 0;
+  for (Form* f : loaded) {
+    if (f->Name() == "frmOrvaneDataSheet" || f->Name() == "frmOrvaneProcessingSheet") ++n;
+    if (n != count - 1 && n > 0 && f->Top() > t) t = f->Top();
+  }
+  Top(n == 1 ? 0 : t + 360);
+}
+
+void frmOrvaneDataSheet::MirrorRecentFiles() {
+  if (!frame_) return;
+  auto recent = frame_->RecentFiles();
+  if (recent.empty()) recent.push_back({"", ""});
+  for (int i = UBound("mnuRecentFiles") + 1; i < static_cast<int>(recent.size()); ++i)
+    LoadControl<Menu>("mnuRecentFiles", i);
+  for (int i = 0; i < static_cast<int>(recent.size()); ++i) {
+    Menu& m = Mnu("mnuRecentFiles", i);
+    m.Caption(recent[i].first);
+    m.Tag(recent[i].second);
+  }
+  const bool any = !recent[0].first.empty();
+  Mnu("mnuFileSep4").Visible(any);
+  for (int i = 0; i <= UBound("mnuRecentFiles"); ++i)
+    Mnu("mnuRecentFiles", i).Visible(any ? i < static_cast<int>(recent.size()) : false);
+}
+
+void frmOrvaneDataSheet::Form_Resize() {
+  if (WindowState() == vbMinimized) return;
+  if (fgData().Cols() < DataGridColumns::kCols) return;  // the grid is laid out later in the load
+  DataSheetLayout::Resize(*this, bFramesFloating);
+  if (bShowSiteProperties) {
+    if (bStereonetsVisible) fraStereonets().Visible(true);
+  } else {
+    const int free = Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
+    if (free > fraStereonets().Height()) Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
+  }
+  SetCommentsColumnWidth(false);
+}
+
+void frmOrvaneDataSheet::SetCommentsColumnWidth(bool bRecompute) {
+  Grid& grid = fgData();
+  if (!bShowComments) {
+    grid.ColWidth(DataGridColumns::colComments, 1000);
+    return;
+  }
+  int sum = 0;
+  for (int c = 0; c < DataGridColumns::colComments; ++c) sum += grid.ColWidth(c);
+  if (!bRecompute) return;
+  const int x = grid.Width() - sum - 500;
+  grid.ColWidth(DataGridColumns::colComments, x > 100 ? x : 100);
+}
+
+void frmOrvaneDataSheet::Form_QueryUnload(int&, int) {}
+
+void frmOrvaneDataSheet::Form_Unload(int&) {}
+
+// --- properties -----------------------------------------------------------------------------
+void frmOrvaneDataSheet::FilePathName(const std::string& path) {
+  strFilePathName = path;
+  Caption("Data Worksheet - [" + oFileName.GetFileName(path) + oFileName.GetFileExtension(path) + "]");
+  Tag(path);
+}
+
+void frmOrvaneDataSheet::DefaultValues(int i, const std::string& v) { strDefaultValues.at(i) = v; }
+
+void frmOrvaneDataSheet::InitialiseProperties() {
+  QuietGuard quiet(bInitializing);
+  for (int i = 0; i <= 15; ++i) {
+    if (i <= 4 || i == 6 || i == 15) txtProperties(i).Text(strDefaultProperties[i]);
+    if (i == 1) strDefaultOutcropCode = strDefaultProperties[1];
+    if (i == 5) {
+      const DateTime d = Services::clock().Now();
+      char text[16];
+      std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day, d.month, d.year);
+      txtProperties(5).Text(text);
+    }
+  }
+}
+
+void frmOrvaneDataSheet::NodeLabelDisplayDataSelected(bool v) { bNodeLabelDisplayDataSelected = v; }
+void frmOrvaneDataSheet::AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
+void frmOrvaneDataSheet::AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
+void frmOrvaneDataSheet::AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
+
+void frmOrvaneDataSheet::HalfDiederAngleNeof(int v) {
+  intHalfDiederAngleNeof = std::clamp(v, 10, 45);
+}
+
+// --- view commands and frames ---------------------------------------------------------------
+void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
+  bShowSiteProperties = !bShowSiteProperties;
+  auto& zoomIn = Ctl<CommandButton>("cmdStereonetZoomIn");
+  auto& zoomOut = Ctl<CommandButton>("cmdStereonetZoomOut");
+  if (!bShowSiteProperties) {
+    fraProperties().Visible(false);
+    tbrDataSheet().ButtonValue(3, tbrPressed);
+    Mnu("mnuViewSiteProperties").Checked(false);
+    bFramesFloating = true;
+    DataSheetLayout::FloatFrames(*this);
+    Ctl<CommandButton>("cmdFormulaClose").Visible(true);
+    Mnu("mnuViewFormula").Enabled(true);
+    tbrDataSheet().ButtonEnabled(5, true);
+    zoomIn.Visible(true);
+    zoomOut.Visible(sngStereonetZoom > 1.0f);
+  } else {
+    fraProperties().Visible(true);
+    tbrDataSheet().ButtonValue(3, tbrUnpressed);
+    Mnu("mnuViewSiteProperties").Checked(true);
+    bFramesFloating = false;
+    DataSheetLayout::DockFrames(*this);
+    Ctl<CommandButton>("cmdFormulaClose").Visible(true);
+    if (!bShowFormula) mnuViewFormula_Click();
+    Mnu("mnuViewFormula").Enabled(false);
+    tbrDataSheet().ButtonEnabled(5, false);
+    zoomIn.Visible(false);
+    zoomOut.Visible(false);
+  }
+}
+
+void frmOrvaneDataSheet::mnuViewFormula_Click() {
+  bShowFormula = !bShowFormula;
+  tbrDataSheet().ButtonValue(5, bShowFormula ? tbrUnpressed : tbrPressed);
+  Mnu("mnuViewFormula").Checked(bShowFormula);
+  fraFormula().Visible(bShowFormula);
+  if (bShowFormula) Ctl<CommandButton>("cmdFormulaClose").Left(fraFormula().Width() - 285);
+}
+
+void frmOrvaneDataSheet::mnuViewComments_Click() {
+  bShowComments = !bShowComments;
+  tbrDataSheet().ButtonValue(4, bShowComments ? tbrPressed : tbrUnpressed);
+  Mnu("mnuViewComments").Checked(bShowComments);
+  SetCommentsColumnWidth(true);
+}
+
+void frmOrvaneDataSheet::mnuViewAdjust_Click() {
+  if (!frame_) return;
+  Width(frame_->InnerWidth());
+  Move(0, 0);
+  Height(frame_->InnerHeight());
+}
+
+void frmOrvaneDataSheet::RepositionLoadedFormsOnTop() {}
+
+void frmOrvaneDataSheet::MoveFloatingFrame(Control& source, int x, int y) {
+  auto* frame = dynamic_cast<forms::Frame*>(&source);
+  if (!frame) return;
+  if (frame->Caption() != fraFormula().Caption() && frame->Caption() != fraStereonets().Caption()) return;
+  const auto p = DataSheetLayout::FloatingFramePlace(ScaleWidth(), ScaleHeight(), frame->Width(),
+                                                     frame->Height(), x, y);
+  frame->Move(p.x, p.y);
+  frame->ZOrder(0);
+}
+
+void frmOrvaneDataSheet::mnuFileClose_Click() { UnloadForm(vbFormCode); }
+void frmOrvaneDataSheet::mnuFileCloseAll_Click() {
+  if (frame_) frame_->FileCloseAll();
+}
+void frmOrvaneDataSheet::mnuFileExit_Click() {
+  if (frame_) frame_->FileExit();
+}

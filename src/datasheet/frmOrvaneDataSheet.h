@@ -1,0 +1,215 @@
+#pragma once
+// The data worksheet: the window of one data file. It shows the rows of the file in the grid
+// fgData, the site properties in fraProperties, the current cell in the Active Cell frame
+// fraFormula and the two stereonets in fraStereonets; it loads, validates and saves the file and
+// carries the worksheet's File, Edit, View, Data, Tools, Graphics, Window and Help menus.
+//
+// Every control and menu item of the window is created by CreateControls (called by the
+// constructor); the layout of Resize and of the floating frames is DataSheetLayout's.
+// The worksheet reaches the main frame through cDataSheetFrameLink only.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datamodel/cDataConversion.h"
+#include "datamodel/cDefaults.h"
+#include "datamodel/cFaultSlipDataValidation.h"
+#include "datasheet/StereoOptionValues.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/Form.h"
+
+class cDataSheetFrameLink;
+class frmDialog_DataFormatConversion;
+
+namespace forms {
+class Grid;
+class TextBox;
+class Frame;
+class Toolbar;
+class StatusBar;
+class ProgressBar;
+class PictureBox;
+class CommandButton;
+class ComboBox;
+class VScrollBar;
+class Menu;
+}  // namespace forms
+
+class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
+ public:
+  // Creates and loads the worksheet (hidden): every control, then the window's Load. frame may be
+  // nullptr (a worksheet without a main frame: no placement, no forwards); mdiFrame, when given,
+  // becomes the MDI parent before the load.
+  explicit frmOrvaneDataSheet(cDataSheetFrameLink* frame = nullptr, forms::Form* mdiFrame = nullptr);
+  ~frmOrvaneDataSheet() override;
+
+  // The one function that creates every control and menu item of the window (the constructor
+  // calls it; nothing else creates controls of the worksheet).
+  void CreateControls();
+
+  // --- controls most used by code ------------------------------------------------------------
+  forms::Grid& fgData() const;
+  forms::TextBox& txtEdit() const;
+  forms::TextBox& txtFormula() const;
+  forms::TextBox& txtMsg() const;
+  forms::TextBox& txtProperties(int i) const;
+  forms::Frame& fraProperties() const;
+  forms::Frame& fraFormula() const;
+  forms::Frame& fraStereonets() const;
+  forms::Toolbar& tbrDataSheet() const;
+  forms::StatusBar& sbrDataSheet() const;
+  forms::ProgressBar& pgbDataProgress() const;
+  forms::Menu& Mnu(const std::string& name, int index = -1) const;
+
+  // --- properties set by the main frame ------------------------------------------------------
+  const std::string& FilePathName() const { return strFilePathName; }
+  void FilePathName(const std::string& path);
+  void DefaultValues(int i, const std::string& v);
+  const std::string& DefaultValues(int i) const { return strDefaultValues.at(i); }
+  void DefaultProperties(int i, const std::string& v) { strDefaultProperties.at(i) = v; }
+  const std::string& DefaultProperties(int i) const { return strDefaultProperties.at(i); }
+  void InitialiseProperties();
+  void FilesInSubdirectory(bool v) { bFilesInSubdirectory = v; }
+  void FaultIDConstruction(bool v) { bFaultIDConstruction = v; }
+  void NodeLabelDisplayDataSelected(bool v);
+  void AllowFloatingFrames(bool v);
+  void AllowWarningMessages(bool v);
+  void AllowWarningMessages2(bool v);
+  void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
+  int AutoRefreshLimit() const { return intAutoRefreshLimit; }
+  void HalfDiederAngleNeof(int v);
+  int HalfDiederAngleNeof() const { return intHalfDiederAngleNeof; }
+  void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
+  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
+  void DisplayTextSize(int v) { intDisplayTextSize = v; }
+  void fDataDigitize_FormUnloaded() { bDataDigitizeLoaded = false; }
+  // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
+  bool HasNoFileOfItsOwn() const { return bNoFileOfItsOwn; }
+  void HasNoFileOfItsOwn(bool v) { bNoFileOfItsOwn = v; }
+
+  // Node properties of the subset tree, subset groups, graphic slots.
+  std::array<std::string, 100> PrimaryNodeLabel{};
+  std::array<long, 100> PrimaryNodeColor{};
+  std::array<bool, 100> PrimaryNodeChecked{};
+  std::array<std::string, 1000> SecondaryNodeLabel{};
+  std::array<long, 1000> SecondaryNodeColor{};
+  std::array<bool, 1000> SecondaryNodeChecked{};
+  std::array<std::string, 10> SubsetLabel{};
+  std::array<bool, 10> SubsetSelect{};
+  std::array<long, 10> SubsetColor{};
+  std::array<bool, 22> GraphicBooleans{};
+  std::array<int, 22> GraphicIntegers{};
+  std::array<float, 22> GraphicSingles{};
+  std::array<long, 22> GraphicLongs{};
+
+  // --- loading, saving, validation -----------------------------------------------------------
+  void LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile);
+  // Writes the worksheet to strFileName; true only after a real write (the modification flag
+  // is cleared then only).
+  bool SaveData(const std::string& strFileName);
+  bool ValidateDataRows(int firstRow, int lastRow);
+
+  // --- commands ------------------------------------------------------------------------------
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFileClose_Click();
+  void mnuFileCloseAll_Click();
+  void mnuFileExit_Click();
+  void AppendDataFromFile(int RowStartInsertingFile);
+  void mnuDataValidateData_Click();
+  void mnuDataFormatConversion_Click();
+  void mnuDataResetDataId_Click();
+  void ConvertRowsDataFormat(const std::string& strFormat);
+  void mnuViewSiteProperties_Click();
+  void mnuViewComments_Click();
+  void mnuViewFormula_Click();
+  void mnuViewAdjust_Click();
+  void SetCommentsColumnWidth(bool bRecompute);
+  void RepositionLoadedFormsOnTop();
+  // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
+  // converted by DataSheetLayout::DropPoint).
+  void MoveFloatingFrame(forms::Control& source, int x, int y);
+  // Mirrors the main frame's recent-files list into the File menu.
+  void MirrorRecentFiles();
+
+  // Whether the Active Cell frame floats (automatic drag) or is docked (manual).
+  bool FormulaFrameFloating() const { return bFramesFloating; }
+
+  // Data count: rows less footer, header and deleted rows.
+  int DataCount() const;
+
+  // --- state (names as the worksheet's Parts give them) --------------------------------------
+  std::string strFilePathName;
+  std::string strProgramTitle = "Orvane";
+  std::array<std::string, 15> strDefaultValues{};
+  std::array<std::string, 16> strDefaultProperties{};
+  std::string strDefaultOutcropCode;
+  bool bFilesInSubdirectory = false, bFaultIDConstruction = false;
+  bool bNodeLabelDisplayDataSelected = false, bAllowFloatingFrames = false;
+  bool bAllowWarningMessages = false, bAllowWarningMessages2 = false;
+  int intAutoRefreshLimit = 0;
+  int intHalfDiederAngleNeof = 0;
+  bool bUncertaintiesAfterOptim = false, bShowDialogCopyDataToClipboard = false;
+  int intDisplayTextSize = 0;
+  bool bNoFileOfItsOwn = false;
+
+  bool bProcessingSheetCreated = false;
+  bool bNewDataSheet = false;
+  int lngPreviousCol = 0, lngPreviousRow = 0;
+  int intFooterRows = 0;
+  bool bShowComments = false;
+  bool bMultiSelect = false;
+  bool bShowSiteProperties = false;
+  bool bShowFormula = false;
+  bool bStereonetsVisible = false;
+  bool bDataValidation = false;
+  bool bTxtEditNotLeavingWithKeyDown = false;
+  bool bGridActivated = false;
+  bool bInitializing = false;
+  float sngStereonetZoom = 0.0f;
+  bool bDataDigitizeLoaded = false;
+  bool bFramesFloating = false;
+  bool bLoadingData = false;
+  bool bDataValid = false;
+  bool bStopValidation = false;
+  bool bGlobalNetDrawn = false;
+  bool bValidateData = false;
+  bool bfgDataSelChangeDisabled = false;
+  int intDeletedRows = 0;
+  bool bFileAppended = false;
+  bool bNodePropertiesExist = false;
+  int lngCancelledRow = 0;
+  // One-level undo record.
+  std::string strUndoAction;
+  std::vector<std::vector<std::string>> strUndoGrid;
+  std::array<std::string, 1> UndoAction{};
+  std::array<int, 1> intUndoRow{};
+  std::array<int, 1> intUndoRowCount{};
+
+  // Owned objects.
+  cOrvaneFunctions oFunctions;
+  cOrvaneSub oSub;
+  cOrvaneFileName oFileName;
+  std::unique_ptr<cOrvaneDataSheetInterface> oDataSheetInterface;
+  std::unique_ptr<cFaultSlipDataValidation> oValidation;
+  std::unique_ptr<cDataConversion> oConversion;
+  std::unique_ptr<cDefaults> oDefaults;
+
+  cDataSheetFrameLink* MainFrame() const { return frame_; }
+
+ private:
+  void WireEvents();
+  void Form_Initialize();
+  void Form_Load();
+  void Form_Resize();
+  void Form_QueryUnload(int& Cancel, int UnloadMode);
+  void Form_Unload(int& Cancel);
+  void PlaceOnLoad();
+  void HandToNets();
+
+  cDataSheetFrameLink* frame_ = nullptr;
+};
