@@ -1,0 +1,80 @@
+#pragma once
+// The one narrow interface through which a method engine reaches the members of its processing
+// worksheet that are not controls. The worksheet implements it and hands itself to every engine.
+//
+// Engine convention
+//   Every method engine has
+//       void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
+//   The worksheet calls it when it creates the engine and again whenever it configures the engine
+//   for a tab. The engine keeps both references: `sheet` for the worksheet's controls, found by
+//   name and index through the control model (sheet.Ctl<forms::Label>("lblShear", 58)), and
+//   `link` for everything below. Nothing in engines/ includes a form header.
+//
+// Quiet flags
+//   The worksheet's change handlers return at once while the matching flag is set. An engine that
+//   writes one of those controls sets the flag with an RAII guard, so an early return never
+//   leaves it set:
+//       { forms::QuietGuard quiet(link.Flags().bDesactivatehscShearR_Change);
+//         sheet.Ctl<forms::HScrollBar>("hscShearR").Value(50); }
+#include <string>
+
+namespace forms {
+class PictureBox;
+}
+
+// The public flags of a processing worksheet that engines read or set.
+struct cProcessingSheetFlags {
+  // Automatic update of the subset selection is on (a tree change re-runs the tab at once).
+  bool bAutoUpdate = true;
+  // The pending subset selection has been applied; an engine's intake sets it back to False
+  // after processing.
+  bool bUpdate = true;
+
+  // Quiet flags. While set, the worksheet's handler of the named control does nothing.
+  bool bControlInitializing = false;                  // every control handler of the worksheet
+  bool bDiedervscTreshold_ChangeDesactivate = false;  // vscCDTreshold Change
+  bool bShearvscTreshold_ChangeDesactivate = false;   // vscFunctionStep(0) Change
+  bool bPBTvscTreshold_ChangeDesactivate = false;     // VScPBT Change
+  bool bDesactivatehscShearR_Change = false;          // hscShearR Change
+  bool bDesactivatehscShearRPrime_Change = false;     // hscShearRPrime Change
+  bool bDesactivateCalltxtShearRPrimeValue_LostFocus = false;  // txtShearRPrimeValue LostFocus
+  bool bDesactivatechkSmoothing_Click = false;        // chkSmoothing Click
+  bool bDesactivatehscShearAxisRotationAngle_Change = false;  // hscShearAxisRotationAngle Change
+  bool bDesactivateApplyRotationAngle = false;        // applying a typed rotation angle
+  bool bDesactivateAxisRotationAngleChange = false;   // hscRotationAngle Change (rotation tab)
+};
+
+class cProcessingSheetLink {
+ public:
+  virtual ~cProcessingSheetLink() = default;
+
+  // The worksheet's public flags (quiet flags, automatic update, pending update).
+  virtual cProcessingSheetFlags& Flags() = 0;
+
+  // Re-marks column 2 of the processing grid from the check marks of the subset tree, colours
+  // the first cell of each row, refreshes the node texts and the subset legend.
+  virtual void MarkSelectedData(bool bUpdate) = 0;
+  // Number of data rows whose major subset is ticked, counted by the rule of the current tab.
+  virtual int CountInitialData(bool bSingleFocalPlane) = 0;
+  // The ticked minor subsets of ticked sets ("1,0 / 1,2"; joined by "-" when bForFileName).
+  virtual std::string SubsetUsed(bool bForFileName) = 0;
+
+  // Title written over the grid's result columns by ColumnHeaders ("Results" when empty).
+  virtual std::string ActiveTitle() const = 0;
+  virtual void ActiveTitle(const std::string& title) = 0;
+  // Rewrites the group header boxes over the visible grid columns.
+  virtual void ColumnHeaders() = 0;
+
+  // Row heights of the grid from the selection and the "Show non-selected subsets" item.
+  virtual void ShowNonSelectedSubsets() = 0;
+  // Back colours of the grid rows from the selection and the "Highlight selected subsets" item.
+  virtual void HighlightSelectedSubsets() = 0;
+  // Sorts the grid by a column, remaps every engine's rows; returns the column's next order.
+  virtual bool DataColSort(int dataCol) = 0;
+  // Draws the legend of the ticked subsets into a picture, within intMaxHeightPercent of its
+  // height.
+  virtual void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) = 0;
+
+  // Repaints the worksheet (the engines' data intakes call it first).
+  virtual void Refresh() = 0;
+};

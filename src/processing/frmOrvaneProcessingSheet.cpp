@@ -1,0 +1,146 @@
+#include "processing/frmOrvaneProcessingSheet.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingSheetControls.h"
+
+frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
+    : forms::Form("frmOrvaneProcessingSheet"),
+      oProcessingShearInterface(std::make_unique<cProcessingShearInterface>()),
+      oProcessingDiederInterface(std::make_unique<cProcessingDiederInterface>()) {
+  CreateProcessingSheetControls(*this);
+}
+
+frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;
+
+// ---- Property interface -----------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::FilePathName(const std::string& path) {
+  strFilePathName = path;
+  cOrvaneFileName names;
+  Caption("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]");
+  Tag(path);
+}
+
+void frmOrvaneProcessingSheet::NodeLabelDisplayDataSelected(bool v) {
+  bNodeLabelDisplayDataSelected = v;
+}
+
+void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) {
+  bAllowWarningMessages = v;
+  // The right-dihedron and optimisation engines show their intake warnings by their own message
+  // flags; the switch is handed to them when their tab is configured.
+}
+
+void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
+  intDisplayTextSize = code;
+  cOrvaneFunctions functions;
+  const float frameSize = static_cast<float>(functions.DisplayFontSize(code));
+  static const std::pair<const char*, int> kFrames[] = {
+      {"fraSolutionManager", -1}, {"fraRotationalOptimisation", -1}, {"fraStressTensorParameters", -1},
+      {"fraShearDataOptimSep", 0}, {"fraUncertainties", -1},          {"fraDiederDataOptimSep", -1},
+      {"fraPBT", 1},               {"fraMohr", -1},                    {"fraOptimisation", -1}};
+  for (const auto& [name, index] : kFrames)
+    if (forms::Control* c = Find(name, index)) c->FontSize(frameSize);
+  const float factor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
+  for (auto* header : Array<forms::TextBox>("txtFGHeader")) header->FontSize(10.0f * factor);
+}
+
+void frmOrvaneProcessingSheet::MagneticDeclination(const std::string& text) {
+  if (text.empty()) {
+    intDeclination = 0;
+    return;
+  }
+  cOrvaneSub sub;
+  intDeclination = sub.MagneticDeclination(text);
+}
+
+void frmOrvaneProcessingSheet::AutoUpdate(bool v) {
+  if (v == flags.bAutoUpdate) return;
+  cmdAutoUpdate_Click();
+}
+
+void frmOrvaneProcessingSheet::WeightingMode(int mode) {
+  intWeightingMode = mode;
+  int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  if (tab == 5) {
+    oProcessingDiederInterface->intWeightingMode = intWeightingMode;
+    oProcessingDiederInterface->bWeighting = bWeighting;
+  } else if (tab >= 6 && tab <= 8) {
+    oProcessingShearInterface->WeightingMode = intWeightingMode;
+    oProcessingShearInterface->bWeighting = bWeighting;
+  }
+}
+
+void frmOrvaneProcessingSheet::FctExp(int v) {
+  if (v <= 0) v = 1;
+  if (v > 5) v = 5;
+  oProcessingShearInterface->FctExp = static_cast<float>(v);
+  intFctExp = v;
+}
+
+void frmOrvaneProcessingSheet::FctMax(float v) {
+  sngFctMax = v;
+  oProcessingShearInterface->FctMax = v;
+}
+
+void frmOrvaneProcessingSheet::FctRatio(float v) {
+  if (!(v >= 0)) v = 0;  // negative or not a number
+  if (v > 1) v = 1;
+  sngFctRatio = v;
+  oProcessingShearInterface->SetFctRatio(v);
+}
+
+// ---- Solutions --------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::Set(std::vector<std::string>& a, int i, const std::string& v) {
+  if (i < 0) throw std::out_of_range("subscript out of range");
+  a.resize(static_cast<std::size_t>(i) + 1);
+  a[static_cast<std::size_t>(i)] = v;
+}
+
+const std::string& frmOrvaneProcessingSheet::Get(const std::vector<std::string>& a, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) throw std::out_of_range("subscript out of range");
+  return a[static_cast<std::size_t>(i)];
+}
+
+void frmOrvaneProcessingSheet::SolutionName(int i, const std::string& v) {
+  Set(SolutionNames, i, v);
+  SolutionValidData.resize(static_cast<std::size_t>(std::max(0, intSolutions)) + 1);
+}
+
+void frmOrvaneProcessingSheet::SolutionSubsets(int i, const std::string& v) {
+  Set(SolutionSubsetTexts, i, v);
+  SolutionSubsetBackup.resize(SolutionSubsetTexts.size());
+}
+
+std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= SolutionProcessParamTexts.size()) return "";
+  return SolutionProcessParamTexts[static_cast<std::size_t>(i)];
+}
+
+// ---- Update mode ------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::cmdAutoUpdate_Click() {
+  if (flags.bControlInitializing) return;
+  flags.bAutoUpdate = !flags.bAutoUpdate;
+  auto& autoButton = Ctl<forms::CommandButton>("cmdAutoUpdate");
+  auto& update = Ctl<forms::CommandButton>("cmdUpdate");
+  if (flags.bAutoUpdate) {
+    autoButton.Caption("Manual Update");
+    update.Visible(false);
+  } else {
+    autoButton.Caption("Automatic update");
+    update.Visible(true);
+  }
+}

@@ -1,0 +1,202 @@
+#pragma once
+// The processing worksheet: the document window, owned by one data worksheet, that holds the
+// processing grid of compiled data, the subset tree, the solution manager and the nine method
+// tabs with their engines.
+//
+// Its controls are created by CreateProcessingSheetControls (ProcessingSheetControls.h). Engines
+// reach its controls through the control model and its own members through cProcessingSheetLink.
+// It reaches its data worksheet through cProcessingDataSheet, which the data worksheet implements.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/StressParameterArray.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Form.h"
+
+class cProcessingShearInterface;
+class cProcessingDiederInterface;
+
+class frmOrvaneProcessingSheet : public forms::Form {
+ public:
+  frmOrvaneProcessingSheet();
+  ~frmOrvaneProcessingSheet() override;
+
+  // ---- Property interface -------------------------------------------------------------------
+  bool FormInitialize() const { return bFormInitialize; }
+  void FormInitialize(bool v) { bFormInitialize = v; }
+  bool sstProcessingTabDesactivate() const { return bSstProcessingTabDesactivate; }
+  void sstProcessingTabDesactivate(bool v) { bSstProcessingTabDesactivate = v; }
+  // Stores the path, sets the caption "Processing Worksheet - [name.ext]" and the Tag.
+  void FilePathName(const std::string& path);
+  const std::string& FilePathName() const { return strFilePathName; }
+  // A negative limit is stored as 500.
+  void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
+  void NodeLabelDisplayDataSelected(bool v);
+  void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
+  void AllowWarningMessages(bool v);
+  void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
+  int DisplayTextSize() const { return intDisplayTextSize; }
+  void DisplayTextSize(int code);
+  void Hemisphere(bool v) { bHemisphere = v; }
+  void PROJECTION(bool v) { bProjection = v; }
+
+  const std::string& PrimaryNodeLabel(int i) const { return PrimaryNodeLabels.at(Primary(i)); }
+  void PrimaryNodeLabel(int i, const std::string& v) { PrimaryNodeLabels.at(Primary(i)) = v; }
+  forms::Color PrimaryNodeColor(int i) const { return PrimaryNodeColors.at(Primary(i)); }
+  void PrimaryNodeColor(int i, forms::Color v) { PrimaryNodeColors.at(Primary(i)) = v; }
+  bool PrimaryNodeChecked(int i) const { return PrimaryNodeCheckeds.at(Primary(i)); }
+  void PrimaryNodeChecked(int i, bool v) { PrimaryNodeCheckeds.at(Primary(i)) = v; }
+  const std::string& SecondaryNodeLabel(int k) const { return SecondaryNodeLabels.at(Secondary(k)); }
+  void SecondaryNodeLabel(int k, const std::string& v) { SecondaryNodeLabels.at(Secondary(k)) = v; }
+  forms::Color SecondaryNodeColor(int k) const { return SecondaryNodeColors.at(Secondary(k)); }
+  void SecondaryNodeColor(int k, forms::Color v) { SecondaryNodeColors.at(Secondary(k)) = v; }
+  bool SecondaryNodeChecked(int k) const { return SecondaryNodeCheckeds.at(Secondary(k)); }
+  void SecondaryNodeChecked(int k, bool v) { SecondaryNodeCheckeds.at(Secondary(k)) = v; }
+  void NodePropertiesExist(bool v) { bNodePropertiesExist = v; }
+  void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
+  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
+  void SiteId(const std::string& v) { strSiteId = v; }
+  void SiteLong(const std::string& v) { strSiteLong = v; }
+  void SiteLat(const std::string& v) { strSiteLat = v; }
+  void SiteLocation(const std::string& v) { strSiteLocation = v; }
+  void SiteContext(const std::string& v) { strSiteContext = v; }
+  // Empty text: 0; otherwise the declination of the text (east positive, whole degrees).
+  void MagneticDeclination(const std::string& text);
+  // Switches the update mode (through cmdAutoUpdate Click) when the value differs.
+  void AutoUpdate(bool v);
+  void WeightingMode(int mode);
+  // Clamped to 1..5; handed to the optimisation engine.
+  void FctExp(int v);
+  void FctMax(float v);
+  // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
+  void FctRatio(float v);
+  void UseSlipSense(int i, bool v) { UseSlipSenses.at(Index(i, 3)) = v; }
+  bool UseSlipSense(int i) const { return UseSlipSenses.at(Index(i, 3)); }
+  int nSolutions() const { return intSolutions; }
+  void nSolutions(int n) { intSolutions = n; }
+
+  // Solution arrays: a setter for index i resizes its array to 0..i (keeping 0..i) and stores.
+  // A getter past the end throws std::out_of_range, except SolutionProcessParam ("" instead).
+  void SolutionName(int i, const std::string& v);
+  const std::string& SolutionName(int i) const { return Get(SolutionNames, i); }
+  void SolutionParameters(int i, const std::string& v) { Set(SolutionParameterTexts, i, v); }
+  const std::string& SolutionParameters(int i) const { return Get(SolutionParameterTexts, i); }
+  void SolutionSubsets(int i, const std::string& v);
+  const std::string& SolutionSubsets(int i) const { return Get(SolutionSubsetTexts, i); }
+  void SolutionInitData(int i, const std::string& v) { Set(SolutionInitDataTexts, i, v); }
+  const std::string& SolutionInitData(int i) const { return Get(SolutionInitDataTexts, i); }
+  void SolutionComment(int i, const std::string& v) { Set(SolutionCommentTexts, i, v); }
+  const std::string& SolutionComment(int i) const { return Get(SolutionCommentTexts, i); }
+  void SolutionProcessParam(int i, const std::string& v) { Set(SolutionProcessParamTexts, i, v); }
+  std::string SolutionProcessParam(int i) const;
+  // Bounds of the name array (for tests and the data worksheet's save): count of elements.
+  int SolutionNameCount() const { return static_cast<int>(SolutionNames.size()); }
+
+  void GraphicBooleans(int i, bool v) { GraphicBooleanArray.at(Index(i, 31)) = v; }
+  bool GraphicBooleans(int i) const { return GraphicBooleanArray.at(Index(i, 31)); }
+  void GraphicIntegers(int i, int v) { GraphicIntegerArray.at(Index(i, 31)) = v; }
+  int GraphicIntegers(int i) const { return GraphicIntegerArray.at(Index(i, 31)); }
+  void GraphicSingles(int i, float v) { GraphicSingleArray.at(Index(i, 31)) = v; }
+  float GraphicSingles(int i) const { return GraphicSingleArray.at(Index(i, 31)); }
+  void GraphicLongs(int i, forms::Color v) { GraphicLongArray.at(Index(i, 31)) = v; }
+  forms::Color GraphicLongs(int i) const { return GraphicLongArray.at(Index(i, 31)); }
+
+  void SubsetLabel(int j, const std::string& v) { SubsetLabels.at(Index(j, 9)) = v; }
+  const std::string& SubsetLabel(int j) const { return SubsetLabels.at(Index(j, 9)); }
+  void SubsetSelect(int j, bool v) { SubsetSelects.at(Index(j, 9)) = v; }
+  bool SubsetSelect(int j) const { return SubsetSelects.at(Index(j, 9)); }
+  void SubsetColor(int j, forms::Color v) { SubsetColors.at(Index(j, 9)) = v; }
+  forms::Color SubsetColor(int j) const { return SubsetColors.at(Index(j, 9)); }
+
+  // ---- Processing grid -----------------------------------------------------------------------
+  // The text of column c of row r of the data worksheet's grid.
+  using DataCell = std::function<std::string(int r, int c)>;
+  // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
+  // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
+  void WriteDataRows(int firstRow, int lastRow, const DataCell& cell);
+
+  // ---- Handlers ------------------------------------------------------------------------------
+  void cmdAutoUpdate_Click();
+
+  // ---- Engines --------------------------------------------------------------------------------
+  cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
+  cProcessingDiederInterface& DiederEngine() { return *oProcessingDiederInterface; }
+
+  // ---- Fields ----------------------------------------------------------------------------------
+  // Public fields other objects read and write directly (without the setters' checks).
+  int intAutoRefreshLimit = 0;
+  bool bHemisphere = false;
+  bool bProjection = false;
+  int intWeightingMode = 0;
+  bool bWeighting = false;
+  int intFctExp = 1;
+  float sngFctMax = 0;
+  float sngFctRatio = 0;
+  cProcessingSheetFlags flags;  // bAutoUpdate, bUpdate, bControlInitializing and the quiet flags
+
+  bool bNodeLabelDisplayDataSelected = false;
+  bool bAllowFloatingFrames = false;
+  bool bAllowWarningMessages = false;
+  bool bAllowWarningMessages2 = false;
+  int intDisplayTextSize = 0;
+  std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
+  int intDeclination = 0;
+  bool bNodePropertiesExist = false;
+  bool bUncertaintiesAfterOptim = false;
+  bool bShowDialogCopyDataToClipboard = false;
+  std::array<bool, 4> UseSlipSenses{};
+  int intSolutions = 0;
+
+  std::array<std::string, 100> PrimaryNodeLabels{};
+  std::array<forms::Color, 100> PrimaryNodeColors{};
+  std::array<bool, 100> PrimaryNodeCheckeds{};
+  std::array<std::string, 1000> SecondaryNodeLabels{};
+  std::array<forms::Color, 1000> SecondaryNodeColors{};
+  std::array<bool, 1000> SecondaryNodeCheckeds{};
+
+  std::array<bool, 32> GraphicBooleanArray{};
+  std::array<int, 32> GraphicIntegerArray{};
+  std::array<float, 32> GraphicSingleArray{};
+  std::array<forms::Color, 32> GraphicLongArray{};
+
+  std::array<std::string, 10> SubsetLabels{};
+  std::array<bool, 10> SubsetSelects{};
+  std::array<forms::Color, 10> SubsetColors{};
+
+  // Solutions (solution 0 is the current solution) and their two companions: the backup of the
+  // used-subsets texts and the valid-data counts.
+  std::vector<std::string> SolutionNames, SolutionParameterTexts, SolutionSubsetTexts,
+      SolutionInitDataTexts, SolutionCommentTexts, SolutionProcessParamTexts;
+  std::vector<std::string> SolutionSubsetBackup, SolutionValidData;
+
+  // Modification flags of the worksheet (any of them makes closing ask to save).
+  bool bIndexChanged = false;
+  bool bSubsetSelectionModified = false;
+  bool bSolutionsModified = false;
+
+  // The current tensor (texts 1 to 11).
+  StressParameterArray CurrentStressParameters{};
+
+  std::string strActiveTitle;
+
+ private:
+  static std::size_t Index(int i, int hi) {
+    if (i < 0 || i > hi) throw std::out_of_range("subscript out of range");
+    return static_cast<std::size_t>(i);
+  }
+  static std::size_t Primary(int i) { return Index(i, 99); }
+  static std::size_t Secondary(int k) { return Index(k, 999); }
+  static void Set(std::vector<std::string>& a, int i, const std::string& v);
+  static const std::string& Get(const std::vector<std::string>& a, int i);
+
+  bool bFormInitialize = false;
+  bool bSstProcessingTabDesactivate = false;
+  std::string strFilePathName;
+
+  std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
+  std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
+};

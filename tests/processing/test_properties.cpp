@@ -1,0 +1,136 @@
+// The property interface of the processing worksheet: ranges the setters enforce, the solution
+// arrays, the caption and Tag from the path, the declination, the text size.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engines/cProcessingShearInterface.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingSheetFixture.h"
+
+using namespace processing_test;
+
+namespace {
+
+TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
+  ProcessingSheetFixture fx;
+  auto& s = fx.sheet;
+  struct LimitCase { int in, stored; };
+  for (LimitCase c : {LimitCase{-1, 500}, {0, 0}, {-200, 500}, {750, 750}}) {
+    s.AutoRefreshLimit(c.in);
+    EXPECT_EQ(s.intAutoRefreshLimit, c.stored) << c.in;
+  }
+  for (LimitCase c : {LimitCase{0, 1}, {-3, 1}, {9, 5}, {3, 3}, {5, 5}, {1, 1}}) {
+    s.FctExp(c.in);
+    EXPECT_EQ(s.intFctExp, c.stored) << c.in;
+    EXPECT_EQ(s.ShearEngine().FctExp, static_cast<float>(c.stored));
+  }
+  struct RatioCase { float in, stored; };
+  for (RatioCase c : {RatioCase{-0.2f, 0.0f}, {1.7f, 1.0f}, {0.35f, 0.35f}, {std::nanf(""), 0.0f}}) {
+    s.FctRatio(c.in);
+    EXPECT_FLOAT_EQ(s.sngFctRatio, c.stored);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.ShearEngine().GetFctRatio()), c.stored);
+  }
+  s.FctMax(-4.5f);
+  EXPECT_FLOAT_EQ(s.sngFctMax, -4.5f);
+  EXPECT_FLOAT_EQ(s.ShearEngine().FctMax, -4.5f);
+}
+
+TEST(ProcessingSheetProperties, IndexedArraysRejectIndexesOutOfRange) {
+  ProcessingSheetFixture fx;
+  auto& s = fx.sheet;
+  s.SecondaryNodeLabel(999, "last");
+  EXPECT_EQ(s.SecondaryNodeLabel(999), "last");
+  EXPECT_THROW(s.PrimaryNodeLabel(100, "x"), std::out_of_range);
+  EXPECT_THROW(s.PrimaryNodeLabel(100), std::out_of_range);
+  EXPECT_THROW(s.SecondaryNodeChecked(1000, true), std::out_of_range);
+  EXPECT_THROW(s.UseSlipSense(4, true), std::out_of_range);
+  EXPECT_THROW(s.GraphicLongs(32, 0), std::out_of_range);
+  EXPECT_THROW(s.SubsetColor(10, 0), std::out_of_range);
+  EXPECT_THROW(s.SubsetLabel(-1), std::out_of_range);
+  s.GraphicLongs(31, 0xE0E0E0);
+  EXPECT_EQ(s.GraphicLongs(31), 0xE0E0E0u);
+}
+
+TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
+  ProcessingSheetFixture fx;
+  auto& s = fx.sheet;
+  s.nSolutions(3);
+  for (int i = 0; i <= 3; ++i) {
+    s.SolutionName(i, "S" + std::to_string(i));
+    s.SolutionProcessParam(i, "P" + std::to_string(i));
+  }
+  EXPECT_EQ(s.SolutionProcessParam(5), "");
+  EXPECT_THROW(s.SolutionName(5), std::out_of_range);
+  EXPECT_EQ(s.SolutionProcessParam(3), "P3");
+  EXPECT_EQ(s.SolutionValidData.size(), 4u);
+  s.SolutionName(3, "three");
+  s.SolutionName(1, "one");
+  EXPECT_EQ(s.SolutionNameCount(), 2);
+  EXPECT_EQ(s.SolutionName(1), "one");
+  EXPECT_EQ(s.SolutionName(0), "S0");
+  EXPECT_THROW(s.SolutionName(2), std::out_of_range);
+  s.SolutionSubsets(2, "1,0 / 3,2");
+  EXPECT_EQ(s.SolutionSubsetBackup.size(), 3u);
+  EXPECT_THROW(s.SolutionComment(0), std::out_of_range);  // never stored
+}
+
+TEST(ProcessingSheetProperties, FilePathNameSetsCaptionAndTag) {
+  ProcessingSheetFixture fx;
+  fx.sheet.FilePathName("/data/site/Ardeche.OVX");
+  EXPECT_EQ(fx.sheet.Caption(), "Processing Worksheet - [Ardeche.ovx]");
+  EXPECT_EQ(fx.sheet.Tag(), "/data/site/Ardeche.OVX");
+  EXPECT_EQ(fx.sheet.FilePathName(), "/data/site/Ardeche.OVX");
+}
+
+TEST(ProcessingSheetProperties, MagneticDeclinationIsEastPositive) {
+  ProcessingSheetFixture fx;
+  struct Case { const char* text; int degrees; };
+  for (Case c : {Case{"", 0}, {"5W", -5}, {"2.5E", 2}, {"-3", -3}, {"10E", 10}}) {
+    fx.sheet.intDeclination = 99;
+    fx.sheet.MagneticDeclination(c.text);
+    EXPECT_EQ(fx.sheet.intDeclination, c.degrees) << c.text;
+  }
+}
+
+TEST(ProcessingSheetProperties, TextSizeSetsFramesAndHeaderBoxes) {
+  ProcessingSheetFixture fx;
+  struct Case { int code; float frame, header; };
+  for (Case c : {Case{2, 8.0f, 6.6667f}, {1, 8.0f, 8.0f}, {0, 10.0f, 10.0f}}) {
+    fx.sheet.DisplayTextSize(c.code);
+    EXPECT_EQ(fx.sheet.DisplayTextSize(), c.code);
+    for (auto [name, index] : {std::pair{"fraSolutionManager", -1}, {"fraShearDataOptimSep", 0}, {"fraPBT", 1},
+                               {"fraOptimisation", -1}, {"fraMohr", -1}})
+      EXPECT_FLOAT_EQ(fx.sheet.Find(name, index)->FontSize(), c.frame) << name << " code " << c.code;
+    for (int i = 0; i <= 6; ++i)
+      EXPECT_NEAR(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", i).FontSize(), c.header, 0.001);
+  }
+}
+
+TEST(ProcessingSheetProperties, AutoUpdateSwitchesOnlyOnAChange) {
+  ProcessingSheetFixture fx;
+  auto& s = fx.sheet;
+  auto& update = s.Ctl<forms::CommandButton>("cmdUpdate");
+  auto& autoButton = s.Ctl<forms::CommandButton>("cmdAutoUpdate");
+  const bool before = s.flags.bAutoUpdate;
+  s.AutoUpdate(before);
+  EXPECT_EQ(s.flags.bAutoUpdate, before);
+  s.AutoUpdate(false);
+  EXPECT_FALSE(s.flags.bAutoUpdate);
+  EXPECT_EQ(autoButton.Caption(), "Automatic update");
+  EXPECT_TRUE(update.Visible());
+  {
+    forms::QuietGuard quiet(s.flags.bControlInitializing);
+    s.AutoUpdate(true);
+  }
+  EXPECT_FALSE(s.flags.bAutoUpdate);
+  s.AutoUpdate(true);
+  EXPECT_TRUE(s.flags.bAutoUpdate);
+  EXPECT_EQ(autoButton.Caption(), "Manual Update");
+  EXPECT_FALSE(update.Visible());
+}
+
+}  // namespace
