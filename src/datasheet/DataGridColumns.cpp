@@ -1,7 +1,13 @@
 #include "datasheet/DataGridColumns.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
+#include "datasheet/cFlexGridInitialize.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 
 namespace DataGridColumns {
@@ -90,40 +96,37 @@ std::string FactoryDefaultValue(int index) {
 }
 
 void ApplyLayout(forms::Grid& grid, int footerRows) {
+  // The design-time settings of the worksheet's grid, then the one initialisation routine.
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   grid.Clear();
   grid.Cols(kCols);
-  grid.Rows(kFixedRows + 1 + footerRows);
+  grid.Rows(std::max(grid.Rows(), kFixedRows + 1));
   grid.FixedRows(kFixedRows);
   grid.FixedCols(kFixedCols);
-  for (int c = 0; c < kCols; ++c) {
-    const ColumnSpec& column = kColumns[c];
-    grid.TextMatrix(0, c, column.caption0);
-    grid.TextMatrix(1, c, column.caption1);
-    grid.TextMatrix(2, c, column.caption2);
-    grid.ColWidth(c, column.width);
-    grid.ColAlignment(c, column.alignment);
-  }
-  const int first = kFixedRows;
-  grid.TextMatrix(first, colNumber, "1");
-  for (int c = kFirstCompiledCol; c <= kLastCompiledCol; ++c) {
-    grid.Row(first);
-    grid.Col(c);
-    grid.CellBackColor(kCompiledBackColor);
-    grid.CellFontItalic(true);
-  }
-  for (int r = first + 1; r < grid.Rows(); ++r) {
-    grid.TextMatrix(r, colNumber, FooterMark);
-    for (int c = 1; c <= kLastCompiledCol; ++c) {
-      grid.Row(r);
-      grid.Col(c);
-      grid.CellBackColor(kCompiledBackColor);
-    }
-  }
-  grid.Row(first);
-  grid.Col(kFixedCols);
+  cFlexGridInitialize layout;
+  layout.FooterRows(footerRows);
+  bool initializing = false;
+  layout.MSHFlexGrid_Initialize(grid, false, false, initializing);
   grid.Redraw(redraw);
+}
+
+std::string IdSortKey(const std::string& id) {
+  std::string prefix;
+  double number = 0;
+  for (std::size_t i = id.size(); i >= 1; --i) {
+    const std::string tail = id.substr(i - 1);
+    if (!mOrvaneMain::IsNumericText(tail)) continue;
+    const double value = mOrvaneMain::LeadingNumber(mOrvaneMain::ToDotDecimal(tail));
+    if (value < 0) break;
+    number = mOrvaneMain::RoundHalfEven(value);
+    prefix = id.substr(0, i - 1);
+  }
+  // The number's plain decimal text, whatever its size (never an exponent form).
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.0f", std::isfinite(number) ? number : 0.0);
+  if (prefix.empty()) return digits;
+  return prefix + cOrvaneFunctions().StringFormat(digits, 5);
 }
 
 int FirstDataRow(const forms::Grid& grid) { return grid.FixedRows(); }

@@ -65,9 +65,16 @@ const ColumnSpec& Column(int c);
 // Factory value of the default new-row value index (1 to 14, one per input column).
 std::string FactoryDefaultValue(int index);
 
-// Lays a grid out as a fresh data grid: 49 columns, the header captions, widths and alignments,
+// Lays a grid out as a fresh data grid (the worksheet's design settings, then
+// cFlexGridInitialize::MSHFlexGrid_Initialize): 49 columns, the header captions, widths and alignments,
 // one data row (row 3, numbered "1", compiled cells grey and italic) and footerRows footer rows.
 void ApplyLayout(forms::Grid& grid, int footerRows = kFooterRows);
+
+// Sort key (column 48) of an identifier: its prefix followed by its trailing number written with
+// five digits (zero-padded, or cut to its first five), or the number alone without leading zeros
+// when there is no prefix; "0" when the identifier has no numeric tail. A tail with a minus sign
+// ends the number (A-5 gives A-00005). F12 -> F00012, 12 -> 12, ABC -> 0, K1234567 -> K12345.
+std::string IdSortKey(const std::string& id);
 
 // Rows.
 int FirstDataRow(const forms::Grid& grid);

@@ -132,6 +132,8 @@ void Grid::ResizeStorage(int rows, int cols) {
     text_.swap(t);
     fmt_.swap(f);
   }
+  colRevision_.resize(C, 0);
+  ++structureRevision_;
   rowHeight_.resize(R, defaultRowHeight_);
   rowData_.resize(R, 0);
   colWidth_.resize(C, defaultColWidth_);
@@ -172,6 +174,7 @@ void Grid::FixedRows(int n) {
   if (n < 0 || n > rows_ || (n == rows_ && rows_ > 0 && n != fixedRows_))
     throw std::out_of_range(Name() + ": FixedRows " + std::to_string(n));
   fixedRows_ = n;
+  ++structureRevision_;
   ClampCurrent();
   Changed(Prop::Structure);
 }
@@ -269,6 +272,7 @@ void Grid::TextMatrix(int r, int c, const std::string& v) {
   std::string& cell = text_[static_cast<size_t>(Idx(r, c))];
   if (cell == v) return;
   cell = v;
+  ++colRevision_[static_cast<size_t>(c)];
   CellsChanged(r, c, r, c);
 }
 
@@ -288,7 +292,15 @@ void Grid::ApplyToTarget(F&& f) {
 }
 
 void Grid::Text(const std::string& v) {
-  ApplyToTarget([&](int r, int c) { text_[static_cast<size_t>(Idx(r, c))] = v; });
+  ApplyToTarget([&](int r, int c) {
+    text_[static_cast<size_t>(Idx(r, c))] = v;
+    ++colRevision_[static_cast<size_t>(c)];
+  });
+}
+
+unsigned long long Grid::TextRevision(int c) const {
+  CheckCol(c);
+  return structureRevision_ + colRevision_[static_cast<size_t>(c)];
 }
 
 std::string Grid::RowText(int r) const {
@@ -302,6 +314,7 @@ std::string Grid::RowText(int r) const {
 }
 
 void Grid::AddItem(const std::string& tabbedText, int index) {
+  ++structureRevision_;
   if (index < 0) index = rows_;
   if (index < fixedRows_ || index > rows_)
     throw std::out_of_range(Name() + ": AddItem at row " + std::to_string(index));
@@ -329,6 +342,7 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
 }
 
 void Grid::RemoveItem(int index) {
+  ++structureRevision_;
   if (index < fixedRows_ || index >= rows_)
     throw std::out_of_range(Name() + ": RemoveItem row " + std::to_string(index));
   if (rows_ - 1 <= fixedRows_) throw std::logic_error(Name() + ": cannot remove the last non-fixed row");
@@ -344,6 +358,7 @@ void Grid::RemoveItem(int index) {
 }
 
 void Grid::Clear() {
+  ++structureRevision_;
   for (auto& t : text_) t.clear();
   std::fill(fmt_.begin(), fmt_.end(), CellFormat{});
   Changed(Prop::Cells);
@@ -411,6 +426,7 @@ void Grid::Sort(int how) {
   std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return descending ? cmp(b, a) < 0 : cmp(a, b) < 0; });
 
   // Whole rows move: texts, formats, heights and row data.
+  ++structureRevision_;
   const auto C = static_cast<size_t>(cols_);
   std::vector<std::string> t(static_cast<size_t>(n) * C);
   std::vector<CellFormat> f(static_cast<size_t>(n) * C);
@@ -435,6 +451,7 @@ void Grid::Sort(int how) {
 }
 
 void Grid::RowPosition(int r, int newPos) {
+  ++structureRevision_;
   if (r < fixedRows_ || r >= rows_ || newPos < fixedRows_ || newPos >= rows_)
     throw std::out_of_range(Name() + ": RowPosition " + std::to_string(r) + " to " + std::to_string(newPos));
   if (r == newPos) return;
@@ -449,6 +466,7 @@ void Grid::RowPosition(int r, int newPos) {
 }
 
 void Grid::ColPosition(int c, int newPos) {
+  ++structureRevision_;
   if (c < fixedCols_ || c >= cols_ || newPos < fixedCols_ || newPos >= cols_)
     throw std::out_of_range(Name() + ": ColPosition " + std::to_string(c) + " to " + std::to_string(newPos));
   if (c == newPos) return;

@@ -102,6 +102,10 @@ public:
   void TextMatrix(int r, int c, const std::string& v);
   const std::string& Text() const { return TextMatrix(row_, col_); }
   void Text(const std::string& v);  // current cell, or the selection with flexFillRepeat
+  // A number that grows whenever a text of column c may have changed (a cell written, rows or
+  // columns added, removed, moved or sorted, the grid cleared): a cache of a column's texts is
+  // current while it is unchanged.
+  unsigned long long TextRevision(int c) const;
   // Texts of a whole row joined by tabs (the AddItem form).
   std::string RowText(int r) const;
 
@@ -246,6 +250,8 @@ private:
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
   std::vector<std::string> text_;
+  std::vector<unsigned long long> colRevision_;
+  unsigned long long structureRevision_ = 0;
   std::vector<CellFormat> fmt_;
   std::vector<int> rowHeight_, colWidth_, colAlign_;
   int defaultRowHeight_ = kDefaultRowHeight, defaultColWidth_ = kDefaultColWidth;

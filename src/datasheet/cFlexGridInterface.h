@@ -1,0 +1,182 @@
+#pragma once
+// The editing controller of the data worksheet's grid fgData (layout DataGridColumns). The
+// worksheet owns one, hands it itself once (TransferForm), pushes its settings into the
+// properties below and forwards the notifications of the grid, the cell editor and the Active
+// Cell frame to it, passing the controls on every call. The controller keeps no copy of the
+// data: every row lives in the grid's cells. It answers through its 13 events (arguments by
+// reference, so that a handler can answer through them) and its modification flags.
+//
+// Here: the state, the events, cell validation (CellValueIsValid, IdIsUnique), row compilation
+// (RowIsValid, with the relay of the compiler's questions), row colouring (SetBGColor), new rows
+// (AddDataRow, IncrementId) and format conversion (DataFormatConversion).
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/forms/Event.h"
+
+namespace forms {
+class Form;
+class Grid;
+class TextBox;
+}  // namespace forms
+class cDataCompilation;
+class cFaultSlipDataValidation;
+class cOrvaneFunctions;
+class cOrvaneSub;
+
+class cFlexGridInterface {
+public:
+  cFlexGridInterface();
+  ~cFlexGridInterface();
+  cFlexGridInterface(const cFlexGridInterface&) = delete;
+  cFlexGridInterface& operator=(const cFlexGridInterface&) = delete;
+
+  // --- Events, in declaration order ----------------------------------------------------------
+  forms::Event<int&> RefreshNet1;                     // ActiveRow: redraw the single-datum net
+  forms::Event<> RefreshNet2;                         // redraw the net of all data
+  forms::Event<int&> DataCompilationRefreshNet1;      // ActiveRow, during a compilation
+  forms::Event<> CopyTxtEditToFlexGrid;               // never raised
+  forms::Event<std::string&, float&, float&> LineNotInPlane;  // action, NewPlunge, NewAzimuth
+  // action, NewDip1, NewDir1, NewDip2, NewDir2
+  forms::Event<std::string&, float&, float&, float&, float&> DataNotOrthogonal;
+  forms::Event<std::string&, std::string&> SlipSenseUndefined;  // action, NewSlipSense
+  forms::Event<int&> ClearDataBackground;             // Row; never raised
+  forms::Event<> UpdateGridDataLabel;                 // rewrite the header captions
+  forms::Event<int&> ActiveCol;                       // NewCol; never raised
+  forms::Event<std::string&> UpdateTxtEdit;           // Text; never raised
+  forms::Event<> UnlockFile;                          // never raised
+  forms::Event<std::string&, std::string&> DefinePitch;  // PitchAngle, NewPitchDirection
+
+  // --- Properties --------------------------------------------------------------------------------
+  // Default text of input column index (0 to 14); another index throws std::out_of_range.
+  void DefaultValues(int index, const std::string& value);
+  const std::string& DefaultValues(int index) const;
+  void DataRowValidation(bool v) { m_dataRowValidation = v; }
+  bool DataRowValidation() const { return m_dataRowValidation; }
+  void RowNeedsValidation(bool v) { m_rowNeedsValidation = v; }
+  bool RowNeedsValidation() const { return m_rowNeedsValidation; }
+  void ShowValidationMessages(bool v) { m_showValidationMessages = v; }
+  bool ShowValidationMessages() const { return m_showValidationMessages; }
+  void DataModifiedSinceLastSave(bool v) { m_dataModifiedSinceLastSave = v; }
+  bool DataModifiedSinceLastSave() const { return m_dataModifiedSinceLastSave; }
+  void DataModifiedSinceLastTransfer(bool v) { m_dataModifiedSinceLastTransfer = v; }
+  bool DataModifiedSinceLastTransfer() const { return m_dataModifiedSinceLastTransfer; }
+  void DataLineAddedSinceLastTransfer(bool v) { m_dataLineAddedSinceLastTransfer = v; }
+  bool DataLineAddedSinceLastTransfer() const { return m_dataLineAddedSinceLastTransfer; }
+  void DataValidated(bool v) { m_dataValidated = v; }
+  bool DataValidated() const { return m_dataValidated; }
+  // Declination text of the site ("12W", "7E", "-3"): whole degrees, east positive, west
+  // negative; an empty or unreadable text gives 0.
+  void Declination(const std::string& text);
+  int Declination() const { return m_declination; }
+  void FileUnlocked(bool v) { m_fileUnlocked = v; }
+  bool FileUnlocked() const { return m_fileUnlocked; }
+  void FooterRows(int v) { m_footerRows = v; }
+  int FooterRows() const { return m_footerRows; }
+  void PreviousRow(int v) { m_previousRow = v; }
+  int PreviousRow() const { return m_previousRow; }
+  // Held within 10 to 45.
+  void HalfDiederAngleNeof(int v);
+  int HalfDiederAngleNeof() const { return m_halfDiederAngleNeof; }
+  void TransferForm(forms::Form& fForm) { m_dataSheetForm = &fForm; }
+  forms::Form* DataSheetForm() const { return m_dataSheetForm; }
+  void DataAppend(bool v) { m_dataAppend = v; }
+  bool DataAppend() const { return m_dataAppend; }
+
+  // State shared with the navigation and editor handling.
+  void NewRowPending(bool v) { m_newRowPending = v; }
+  bool NewRowPending() const { return m_newRowPending; }
+  void RetypeRequested(bool v) { m_retypeRequested = v; }
+  bool RetypeRequested() const { return m_retypeRequested; }
+  void CellValueChanged(bool v) { m_cellValueChanged = v; }
+  bool CellValueChanged() const { return m_cellValueChanged; }
+  bool& CellValueChangedRef() { return m_cellValueChanged; }
+  void AtLastDataRow(bool v) { m_atLastDataRow = v; }
+  bool AtLastDataRow() const { return m_atLastDataRow; }
+  void ValidRowEdited(bool v) { m_validRowEdited = v; }
+  bool ValidRowEdited() const { return m_validRowEdited; }
+  unsigned InactiveCellColor() const { return m_inactiveCellColor; }
+  cFaultSlipDataValidation& FaultSlipDataValidation() { return *m_faultSlipDataValidation; }
+
+  // --- Rows ----------------------------------------------------------------------------------
+  // Adds a data row below the last one (only while the file is unlocked): the next identifier,
+  // format, type and columns 8 to 13 of the row above, RowState "3", pending validation; the
+  // cursor on its Type cell, whose text goes into the worksheet's txtEdit. txtMsg is not used.
+  void AddDataRow(forms::Grid& fgData, forms::TextBox& txtMsg);
+  // The identifier that follows PreviousID in its series (the largest number with its prefix
+  // among the data rows above the last, plus one); writes the sort key of the current row.
+  std::string IncrementId(forms::Grid& fgData, const std::string& PreviousID);
+  // Checks input columns 1 to 13 of one row and, with row validation on, compiles it into
+  // columns 15 to 46 (see the source for the order). InvalidPos receives the first invalid
+  // column (1 when none). Returns False for an invalid cell or a refused row index.
+  bool RowIsValid(forms::Grid& fgData, int Row, int& InvalidPos, forms::TextBox& txtMsg,
+                  bool& bCellValueHasChanged);
+  // Paints input cells 1 to 14 of a row white where its data type uses them and grey where it
+  // does not (emptying some), and sets the widths of columns 4 to 7.
+  void SetBGColor(forms::Grid& grid, int row);
+  // Rewrites the input columns 4 to 8 of the current row in strNewDataFormat from its compiled
+  // columns. False (with a warning) only for the format "00".
+  bool DataFormatConversion(forms::Grid& fgData, int lngRow, int lngCol,
+                            const std::string& strOldDataFormat,
+                            const std::string& strNewDataFormat,
+                            forms::TextBox& strRevisedDataFormat, bool& bDataFormatChanged);
+
+  // --- Cell checks (used by the grid's own handlers) -----------------------------------------
+  // Applies the rule of column (1 to 14) to value (corrected or replaced in place); False writes
+  // the column into RowState. txtMsg always ends empty and black, or red with the refusal.
+  bool CellValueIsValid(forms::Grid& fgData, std::string& value, int row, int column,
+                        forms::TextBox& txtMsg);
+  // True when no other live data row holds the row's identifier (always with validation off).
+  bool IdIsUnique(forms::Grid& fgData, int row);
+
+private:
+  // Relay of the compiler's questions while a row compiles.
+  void oDataCompilation_DataNotOrthogonal(std::string& action, float& NewDip1, float& NewDir1,
+                                          float& NewDip2, float& NewDir2);
+  void oDataCompilation_LineNotInPlane(std::string& action, float& NewPlunge, float& NewAzimuth);
+  void oDataCompilation_SlipSenseUndefined(std::string& action, std::string& NewSlipSense);
+  void oDataCompilation_RefreshNet1(int& ActiveRow);
+  void oDataCompilation_DefinePitch(std::string& PitchAngle, std::string& NewPitchDirection);
+
+  bool IdTakenElsewhere(const forms::Grid& fgData, const std::string& id, int row, int lastRow);
+  void CompileRow(forms::Grid& fgData, int Row);
+
+  bool m_dataRowValidation = false;
+  bool m_newRowPending = false;
+  bool m_dataModifiedSinceLastSave = false;
+  bool m_dataModifiedSinceLastTransfer = false;
+  bool m_dataLineAddedSinceLastTransfer = false;
+  bool m_dataAppend = false;
+  bool m_dataValidated = false;
+  bool m_rowNeedsValidation = false;
+  bool m_showValidationMessages = false;
+  bool m_retypeRequested = false;
+  int m_halfDiederAngleNeof = 0;
+  bool m_fileUnlocked = false;
+  bool m_cellValueChanged = false;
+  int m_declination = 0;
+  std::array<std::string, 15> m_defaultValues;
+  bool m_atLastDataRow = false;
+  int m_footerRows = 0;
+  int m_previousRow = 0;
+  bool m_validRowEdited = false;
+  unsigned m_inactiveCellColor = 0xC8C8C8;
+  forms::Form* m_dataSheetForm = nullptr;
+
+  std::unique_ptr<cFaultSlipDataValidation> m_faultSlipDataValidation;
+  std::unique_ptr<cOrvaneFunctions> m_orvaneFunctions;
+  std::unique_ptr<cOrvaneSub> m_orvaneSub;
+  cDataCompilation* m_dataCompilation = nullptr;  // live only while a row compiles
+
+  // Identifier index of the data rows, rebuilt when the grid's identifier or marker columns
+  // changed, so that checking every row of a grid stays linear.
+  struct IdIndex {
+    const forms::Grid* grid = nullptr;
+    unsigned long long revision = ~0ull;
+    int rows = -1, fixedRows = -1;
+    std::unordered_map<std::string, std::vector<int>> rowsOf;
+  } m_idIndex;
+};
