@@ -43,6 +43,11 @@ void cFlexGridInterface::HalfDiederAngleNeof(int v) {
   m_halfDiederAngleNeof = std::clamp(v, 10, 45);
 }
 
+std::string cFlexGridInterface::WholeDegreeText(float degrees) {
+  const double v = mOrvaneMain::RoundHalfEven(degrees);
+  return std::isfinite(v) && std::fabs(v) < 1e9 ? std::to_string(static_cast<long long>(v)) : "0";
+}
+
 // --- relay of the compiler's questions ---------------------------------------------------------
 
 void cFlexGridInterface::oDataCompilation_DataNotOrthogonal(std::string& action, float& NewDip1,
@@ -62,11 +67,8 @@ void cFlexGridInterface::oDataCompilation_LineNotInPlane(std::string& action, fl
                                                          float& NewAzimuth) {
   if (action == "OK") {
     if (m_dataCompilation) {
-      auto whole = [](float v) {
-        return std::to_string(static_cast<long long>(mOrvaneMain::RoundHalfEven(v)));
-      };
-      m_dataCompilation->Ori2A(whole(NewPlunge));
-      m_dataCompilation->Ori2B(whole(NewAzimuth));
+      m_dataCompilation->Ori2A(WholeDegreeText(NewPlunge));
+      m_dataCompilation->Ori2B(WholeDegreeText(NewAzimuth));
     }
     m_retypeRequested = false;
   } else {

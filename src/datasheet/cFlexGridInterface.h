@@ -132,6 +132,9 @@ public:
   // True when no other live data row holds the row's identifier (always with validation off).
   bool IdIsUnique(forms::Grid& fgData, int row);
 
+  // The text a projected slip line is written back with: whole degrees, halves to even.
+  static std::string WholeDegreeText(float degrees);
+
 private:
   // Relay of the compiler's questions while a row compiles.
   void oDataCompilation_DataNotOrthogonal(std::string& action, float& NewDip1, float& NewDir1,
