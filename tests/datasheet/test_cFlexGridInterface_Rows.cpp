@@ -459,3 +459,51 @@ TEST(cFlexGridInterface, StrikeSlipSenseIsKeptWhenTheConvertedCodeIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(cFlexGridInterface, FormatConversionTakesEachTypeFromItsCompiledColumns) {
+  struct Case {
+    const char* type;
+    std::vector<std::pair<int, const char*>> compiled;
+    const char* format;
+    std::vector<int> want;  // columns 4 to 7 as numbers
+  } cases[] = {
+      // P and T axes (not rotated), written azimuth first.
+      {"7", {{37, "10"}, {38, "020"}, {41, "70"}, {42, "200"}}, "12", {20, 10, 200, 70}},
+      // Bedding and current plane (set 2), not the derived current direction; rotated by -10W.
+      {"9", {{15, "30"}, {16, "100"}, {17, "05"}, {18, "190"}, {22, "80"}, {23, "200"}}, "21",
+       {110, 30, 210, 80}},
+  };
+  for (const Case& k : cases) {
+    DataGrid d;
+    Controller c;
+    c.fi.Declination("10W");
+    const int r = d.Add({"F1", "11", k.type, "1", "2", "3", "4", "", "S", "2,0", "2", "2", "1,0"});
+    for (auto [col, v] : k.compiled) d.g.TextMatrix(r, col, v);
+    d.g.Row(r);
+    forms::TextBox edit;
+    bool changed = false;
+    ASSERT_TRUE(c.fi.DataFormatConversion(d.g, r, 2, "11", k.format, edit, changed));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(std::stoi(d.Cell(r, 4 + i)), k.want[i]) << k.type << " col " << 4 + i;
+  }
+}
+
+TEST(cFlexGridInterface, HorizontalStressesUseTheirRatio) {
+  // The regime index of a type 10 row follows its R; other types use R 0.5.
+  ScopedDecimalSeparator scoped(",");
+  std::vector<std::string> index;
+  for (const char* r : {"0,10", "0,90"}) {
+    DataGrid d;
+    Controller c;
+    const int row = d.Add({"S1", "11", "10", "10", "020", "80", "200", r, "S", "2,0", "", "", "1,0"});
+    ASSERT_TRUE(c.Validate(d, row)) << d.msg.Text();
+    index.push_back(d.Cell(row, colRegimeIndex));
+    EXPECT_EQ(d.Cell(row, 8), r);
+  }
+  // P 10/020, T 80/200: a thrust regime, R' = 2 + R.
+  EXPECT_EQ(index[0], "2,1");
+  EXPECT_EQ(index[1], "2,9");
+}
+
+}  // namespace
