@@ -4,6 +4,9 @@
 #include "DataGridFixture.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 
@@ -504,6 +507,58 @@ TEST(cFlexGridInterface, HorizontalStressesUseTheirRatio) {
   // P 10/020, T 80/200: a thrust regime, R' = 2 + R.
   EXPECT_EQ(index[0], "2,1");
   EXPECT_EQ(index[1], "2,9");
+}
+
+}  // namespace
+
+namespace {
+
+// Acts as the user in the compiler's question dialogs: presses one button.
+struct PressInDialogs {
+  std::string button;
+  int shown = 0;
+  forms::Application::ScopedModalLoop loop{[this](forms::Form& f) {
+    ++shown;
+    f.Ctl<forms::CommandButton>(button).UserClick();
+  }};
+};
+
+TEST(cFlexGridInterface, RelayOfAnsweredQuestions) {
+  struct Case {
+    const char* button;
+    std::vector<std::string> actions;
+    bool retype;
+  } cases[] = {
+      {"cmdRetype", {"Reset", "Retype"}, true},
+      {"cmdOK", {"Reset", "OK"}, false},
+  };
+  for (const Case& k : cases) {
+    DataGrid d;
+    Controller c;
+    c.fi.ShowValidationMessages(true);
+    std::vector<int> netRows;
+    c.fi.DataCompilationRefreshNet1 = [&](int& r) { netRows.push_back(r); };
+    PressInDialogs user{k.button};
+    const int r = FaultRow(d, "F1", "60", "045", "45", "045", "N");  // 15 degrees off the plane
+    c.Validate(d, r);
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(c.lineActions, k.actions) << k.button;
+    EXPECT_EQ(c.fi.RetypeRequested(), k.retype) << k.button;
+    EXPECT_EQ(netRows, std::vector<int>{r}) << "the net is redrawn before the question";
+  }
+  // A pitch letter that does not fit its plane: the chosen direction reaches the worksheet.
+  DataGrid d;
+  Controller c;
+  c.fi.ShowValidationMessages(true);
+  std::vector<std::string> pitch;
+  c.fi.DefinePitch = [&](std::string& angle, std::string& direction) {
+    pitch = {angle, direction};
+  };
+  PressInDialogs user{"cmdOK"};
+  const int r = d.Add({"P1", "13", "1", "60", "090", "45E", "", "N", "S", "2,0", "2", "2", "1,0"});
+  c.Validate(d, r);
+  EXPECT_EQ(user.shown, 1);
+  EXPECT_EQ(pitch, (std::vector<std::string>{"45", "N"}));
 }
 
 }  // namespace
