@@ -23,6 +23,7 @@ class Grid;
 class TextBox;
 }  // namespace forms
 class cDataCompilation;
+class cDataConversion;
 class cFaultSlipDataValidation;
 class cOrvaneFunctions;
 class cOrvaneSub;
@@ -144,6 +145,9 @@ private:
   void oDataCompilation_RefreshNet1(int& ActiveRow);
   void oDataCompilation_DefinePitch(std::string& PitchAngle, std::string& NewPitchDirection);
 
+  void ConvertAndWrite(forms::Grid& fgData, int row, cDataConversion& conversion,
+                       const std::string& format, const std::string& strNewDataFormat,
+                       forms::TextBox& strRevisedDataFormat, int firstSource);
   bool IdTakenElsewhere(const forms::Grid& fgData, const std::string& id, int row, int lastRow);
   void CompileRow(forms::Grid& fgData, int Row);
 

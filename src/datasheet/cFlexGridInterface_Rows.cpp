@@ -31,6 +31,11 @@ int TypeNumber(const std::string& typeText) {
   return std::fabs(v) < 1e6 ? static_cast<int>(v) : 0;
 }
 
+// A data format of two digits 1 to 4.
+bool IsFormat(const std::string& f) {
+  return f.size() == 2 && f[0] >= '1' && f[0] <= '4' && f[1] >= '1' && f[1] <= '4';
+}
+
 }  // namespace
 
 // --- row colouring ----------------------------------------------------------------------------
@@ -173,8 +178,44 @@ void cFlexGridInterface::AddDataRow(forms::Grid& fgData, forms::TextBox& /*txtMs
 
 // --- format conversion ------------------------------------------------------------------------
 
+// Steps shared by both sources of a conversion: the fall-back from rake to pitch for an open slip
+// sense, the conversion itself, the four orientation cells and the slip-sense cell. firstSource
+// is the first of the three cells (plane and line) that must be filled for the fall-back.
+void cFlexGridInterface::ConvertAndWrite(forms::Grid& fgData, int row, cDataConversion& conversion,
+                                         const std::string& format,
+                                         const std::string& strNewDataFormat,
+                                         forms::TextBox& strRevisedDataFormat, int firstSource) {
+  auto cell = [&](int c) -> const std::string& { return fgData.TextMatrix(row, c); };
+  const std::string typeText = cell(colType);
+  const int type = TypeNumber(typeText);
+  // A slip sense left open ("X") has no rake: such rows go to pitch notation instead.
+  const char oldLine = format.empty() ? '0' : format.back();
+  if (cell(colSlipSense) == "X" && (type == 5 || type == 6 || typeText == "1") &&
+      oldLine < '4' && !strNewDataFormat.empty() && strNewDataFormat.back() == '4' &&
+      !cell(firstSource).empty() && !cell(firstSource + 1).empty() &&
+      !cell(firstSource + 2).empty()) {
+    const std::string applied = strNewDataFormat.substr(0, 1) + "3";
+    conversion.OutDataFormat(applied);
+    strRevisedDataFormat.Text(applied);
+    fgData.TextMatrix(row, colFormat, applied);
+  }
+  conversion.Convert();
+  fgData.TextMatrix(row, colOr1A, conversion.Ori1A());
+  fgData.TextMatrix(row, colOr1B, conversion.Ori1B());
+  fgData.TextMatrix(row, colOr2A, conversion.Ori2A());
+  fgData.TextMatrix(row, colOr2B, conversion.Ori2B());
+  const std::string full = conversion.FullSlip();
+  const std::string sense = cell(colSlipSense);
+  if (sense == "S" || sense == "D") {
+    const std::string lastLetter = full.empty() ? std::string() : full.substr(full.size() - 1);
+    if (lastLetter != "X" && type != 4) fgData.TextMatrix(row, colSlipSense, lastLetter);
+  } else if (type != 10) {
+    fgData.TextMatrix(row, colSlipSense, full.empty() ? std::string() : full.substr(0, 1));
+  }
+}
+
 bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*/, int /*lngCol*/,
-                                              const std::string& /*strOldDataFormat*/,
+                                              const std::string& strOldDataFormat,
                                               const std::string& strNewDataFormat,
                                               forms::TextBox& strRevisedDataFormat,
                                               bool& bDataFormatChanged) {
@@ -192,7 +233,22 @@ bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*
   // Lineament rows hold lengths or end points that no data format describes: only their format
   // cell changes.
   const bool lineament = type == 11 || type == 12;
-  if (!IsDeletedRow(fgData, row) && !lineament) {
+  // A row that is not compiled (RowState other than "14") has no current compiled columns: it
+  // is rewritten from its own input columns in the format it had, so that what the user typed
+  // is not replaced by empty or outdated compiled values.
+  const bool fromInput = cell(colRowState) != RowStateValid && IsFormat(strOldDataFormat);
+  if (!IsDeletedRow(fgData, row) && !lineament && fromInput) {
+    conversion.DataType(typeText);
+    conversion.OutDataFormat(strNewDataFormat);
+    conversion.InDataFormat(strOldDataFormat);
+    conversion.SingleSlip(cell(colSlipSense));
+    conversion.Ori1A(cell(colOr1A));
+    conversion.Ori1B(cell(colOr1B));
+    conversion.Ori2A(cell(colOr2A));
+    conversion.Ori2B(cell(colOr2B));
+    ConvertAndWrite(fgData, row, conversion, strOldDataFormat, strNewDataFormat,
+                    strRevisedDataFormat, colOr1A);
+  } else if (!IsDeletedRow(fgData, row) && !lineament) {
     conversion.DataType(typeText);
     conversion.OutDataFormat(strNewDataFormat);
     conversion.InDataFormat("11");
@@ -238,31 +294,8 @@ bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*
       conversion.Ori2A(cell(colSet1Plunge));
       conversion.Ori2B(dir(colSet1Azimuth));
     }
-    // A slip sense left open ("X") has no rake: such rows go to pitch notation instead.
-    const std::string& format = cell(colFormat);
-    const char oldLine = format.empty() ? '0' : format.back();
-    if (cell(colSlipSense) == "X" && (type == 5 || type == 6 || typeText == "1") &&
-        oldLine < '4' && strNewDataFormat.size() >= 1 && strNewDataFormat.back() == '4' &&
-        !cell(colSet1Dip).empty() && !cell(colSet1DipDir).empty() &&
-        !cell(colSet1Plunge).empty()) {
-      const std::string applied = strNewDataFormat.substr(0, 1) + "3";
-      conversion.OutDataFormat(applied);
-      strRevisedDataFormat.Text(applied);
-      fgData.TextMatrix(row, colFormat, applied);
-    }
-    conversion.Convert();
-    fgData.TextMatrix(row, colOr1A, conversion.Ori1A());
-    fgData.TextMatrix(row, colOr1B, conversion.Ori1B());
-    fgData.TextMatrix(row, colOr2A, conversion.Ori2A());
-    fgData.TextMatrix(row, colOr2B, conversion.Ori2B());
-    const std::string full = conversion.FullSlip();
-    const std::string sense = cell(colSlipSense);
-    if (sense == "S" || sense == "D") {
-      const std::string lastLetter = full.empty() ? std::string() : full.substr(full.size() - 1);
-      if (lastLetter != "X" && type != 4) fgData.TextMatrix(row, colSlipSense, lastLetter);
-    } else if (type != 10) {
-      fgData.TextMatrix(row, colSlipSense, full.empty() ? std::string() : full.substr(0, 1));
-    }
+    ConvertAndWrite(fgData, row, conversion, cell(colFormat), strNewDataFormat,
+                    strRevisedDataFormat, colSet1Dip);
   }
   m_faultSlipDataValidation->DataFormat(cell(colFormat));
   m_faultSlipDataValidation->DataType(cell(colType));

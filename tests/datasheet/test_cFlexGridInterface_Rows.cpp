@@ -382,7 +382,7 @@ TEST(cFlexGridInterface, FormatConversionTakesTheDeclinationOffRotatedTypes) {
     c.fi.Declination(k.declination);
     const int r = d.Add({"F1", "11", k.type, "60", "005", "60", "005", "N", "S", "2,0", "2", "2", "1,0"});
     for (auto [col, v] : {std::pair{15, "60"}, {16, "005"}, {17, "60"}, {18, "005"}, {19, "NF"},
-                          {22, "30"}, {23, "185"}, {24, "30"}, {25, "185"}})
+                          {22, "30"}, {23, "185"}, {24, "30"}, {25, "185"}, {47, "14"}})
       d.g.TextMatrix(r, col, v);
     d.g.Row(r);
     forms::TextBox box;
@@ -426,7 +426,8 @@ TEST(cFlexGridInterface, FormatConversionRefusalsAndKeptRows) {
   EXPECT_EQ(d.Cell(r11, 5), "120");
   EXPECT_EQ(d.Cell(r11, 8), "x");
   const int r10 = d.Add({"S1", "11", "10", "10", "020", "70", "200", "0,40"});
-  for (auto [col, v] : {std::pair{37, "10"}, {38, "020"}, {41, "70"}, {42, "200"}}) d.g.TextMatrix(r10, col, v);
+  for (auto [col, v] : {std::pair{37, "10"}, {38, "020"}, {41, "70"}, {42, "200"}, {47, "14"}})
+    d.g.TextMatrix(r10, col, v);
   d.g.Row(r10);
   EXPECT_TRUE(c.fi.DataFormatConversion(d.g, 0, 0, "11", "22", edit, changed));
   EXPECT_EQ(d.Cell(r10, 8), "0,40");
@@ -437,7 +438,8 @@ TEST(cFlexGridInterface, AnOpenSlipSenseIsConvertedToPitchInsteadOfRake) {
   DataGrid d;
   Controller c;
   const int r = d.Add({"F1", "13", "1", "60", "045", "90", "X", "X"});
-  for (auto [col, v] : {std::pair{15, "60"}, {16, "045"}, {17, "60"}, {18, "045"}, {19, "XX"}})
+  for (auto [col, v] : {std::pair{15, "60"}, {16, "045"}, {17, "60"}, {18, "045"}, {19, "XX"},
+                        {47, "14"}})
     d.g.TextMatrix(r, col, v);
   d.g.Row(r);
   forms::TextBox edit;
@@ -451,7 +453,8 @@ TEST(cFlexGridInterface, StrikeSlipSenseIsKeptWhenTheConvertedCodeIsOpen) {
   DataGrid d;
   Controller c;
   const int r = d.Add({"F1", "11", "1", "60", "045", "00", "135", "D"});
-  for (auto [col, v] : {std::pair{15, "60"}, {16, "045"}, {17, "00"}, {18, "135"}, {19, "XX"}})
+  for (auto [col, v] : {std::pair{15, "60"}, {16, "045"}, {17, "00"}, {18, "135"}, {19, "XX"},
+                        {47, "14"}})
     d.g.TextMatrix(r, col, v);
   d.g.Row(r);
   forms::TextBox edit;
@@ -484,6 +487,7 @@ TEST(cFlexGridInterface, FormatConversionTakesEachTypeFromItsCompiledColumns) {
     c.fi.Declination("10W");
     const int r = d.Add({"F1", "11", k.type, "1", "2", "3", "4", "", "S", "2,0", "2", "2", "1,0"});
     for (auto [col, v] : k.compiled) d.g.TextMatrix(r, col, v);
+    d.g.TextMatrix(r, colRowState, "14");
     d.g.Row(r);
     forms::TextBox edit;
     bool changed = false;
@@ -559,6 +563,32 @@ TEST(cFlexGridInterface, RelayOfAnsweredQuestions) {
   c.Validate(d, r);
   EXPECT_EQ(user.shown, 1);
   EXPECT_EQ(pitch, (std::vector<std::string>{"45", "N"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(cFlexGridInterface, AnUncompiledRowIsConvertedFromWhatWasTyped) {
+  DataGrid d;
+  Controller c;
+  c.fi.Declination("10W");
+  // Typed in format 11, never compiled: the compiled columns are empty.
+  const int r = d.Add({"F1", "11", "1", "60", "045", "60", "045", "N", "S", "2,0", "2", "2", "1,0"});
+  d.g.TextMatrix(r, colRowState, "7");
+  d.g.Row(r);
+  forms::TextBox edit;
+  bool changed = false;
+  ASSERT_TRUE(c.fi.DataFormatConversion(d.g, r, 2, "11", "22", edit, changed));
+  EXPECT_EQ(std::stoi(d.Cell(r, 4)), 45);
+  EXPECT_EQ(std::stoi(d.Cell(r, 5)), 60);
+  EXPECT_EQ(std::stoi(d.Cell(r, 6)), 45);
+  EXPECT_EQ(std::stoi(d.Cell(r, 7)), 60);
+  EXPECT_EQ(d.Cell(r, 8), "N");
+  // Back again: what was typed.
+  ASSERT_TRUE(c.fi.DataFormatConversion(d.g, r, 2, "22", "11", edit, changed));
+  EXPECT_EQ(std::stoi(d.Cell(r, 4)), 60);
+  EXPECT_EQ(std::stoi(d.Cell(r, 5)), 45);
 }
 
 }  // namespace
