@@ -592,3 +592,26 @@ TEST(cFlexGridInterface, AnUncompiledRowIsConvertedFromWhatWasTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(cFlexGridInterface, ConjugatePlanesAreConvertedWithTheirSecondPlaneRebuilt) {
+  for (const char* decl : {"", "10W"}) {
+    DataGrid d;
+    Controller c;
+    c.fi.Declination(decl);
+    const int r = d.Add({"C1", "11", "2", "60", "090", "60", "270", "", "S", "2,0", "1", "0", "1,0"});
+    ASSERT_TRUE(c.Validate(d, r)) << d.msg.Text();
+    ASSERT_EQ(d.Cell(r, colRowState), "14");
+    d.g.Row(r);
+    forms::TextBox edit;
+    bool changed = false;
+    ASSERT_TRUE(c.fi.DataFormatConversion(d.g, r, 2, "11", "21", edit, changed));
+    EXPECT_EQ(std::stoi(d.Cell(r, 4)), 90) << decl;
+    EXPECT_EQ(std::stoi(d.Cell(r, 5)), 60) << decl;
+    EXPECT_EQ(std::stoi(d.Cell(r, 6)), 270) << decl;
+    EXPECT_EQ(std::stoi(d.Cell(r, 7)), 60) << decl;
+  }
+}
+
+}  // namespace
