@@ -340,7 +340,12 @@ cFlexGridInitialize::HeaderBoxes(const forms::Grid& fgData) {
   std::array<int, kCols> leftOf{};
   std::array<bool, kCols> onScreen{};
   const int cols = std::min(fgData.Cols(), kCols);
-  for (int c = 0; c < cols; ++c) onScreen[c] = fgData.ColIsVisible(c);
+  // A column is on screen when it lies in the scrolled part of the grid that is shown, also when
+  // the user hid it (width 0): a hidden column then adds no width, and the columns after it keep
+  // their places.
+  for (int c = 0; c < cols; ++c)
+    onScreen[c] = (c < fgData.FixedCols() || c >= fgData.LeftCol()) &&
+                  fgData.ColPos(c) < fgData.Width();
   leftOf[0] = 450;
   for (int c = 1; c <= 47 && c < cols; ++c) {
     if (!onScreen[c]) continue;
@@ -398,7 +403,12 @@ cFlexGridInitialize::HeaderBoxes(const forms::Grid& fgData) {
     const int room = overflow ? fgData.Width() - left - 260 : fgData.Width() - left;
     if (room < width) width = room;
     if (width < 0) width = 0;
-    if (width != 0) {
+    // A box whose columns are all hidden (or clipped away) has nothing to cover.
+    if (width == 0) {
+      box.visible = false;
+      continue;
+    }
+    {
       box.move = true;
       box.left = fgData.Left() + left - 10;
       box.top = fgData.Top() + top - 10;

@@ -320,6 +320,21 @@ TEST(cFlexGridInitialize, HeaderBoxPlaces) {
   boxes = cFlexGridInitialize::HeaderBoxes(d.g);
   EXPECT_EQ(boxes[2].width, 5000 - left2 - 260 - 10);
 
+  // Columns hidden by the user: the boxes after them keep their places over their columns; a box
+  // whose columns are all hidden is hidden.
+  d.g.Move(0, 0, 20000, 3000);
+  d.g.ColWidth(5, 0);
+  boxes = cFlexGridInitialize::HeaderBoxes(d.g);
+  EXPECT_EQ(boxes[9].width, 700 - 15 - 10);
+  EXPECT_EQ(boxes[10].left, 450 + 2700 + 700 + 15 - 10);
+  d.g.ColWidth(6, 0);
+  d.g.ColWidth(7, 0);
+  boxes = cFlexGridInitialize::HeaderBoxes(d.g);
+  EXPECT_FALSE(boxes[10].visible);
+  EXPECT_EQ(boxes[2].left, 450 + 2700 + 15 - 10);
+  EXPECT_EQ(boxes[2].width, 700 + 700 + 600 * 4 + 700 + 1000 - 15 - 10);
+  for (int c : {5, 6, 7}) d.g.ColWidth(c, 700);
+
   // Scrolled to the right: the boxes of columns scrolled out are hidden, box 0 stays.
   d.g.Move(0, 0, 8000, 3000);
   d.g.LeftCol(20);
