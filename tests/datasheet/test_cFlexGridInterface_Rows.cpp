@@ -615,3 +615,22 @@ TEST(cFlexGridInterface, ConjugatePlanesAreConvertedWithTheirSecondPlaneRebuilt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(cFlexGridInterface, IdsOfDeletedRowsCountForTheNextNumber) {
+  DataGrid d;
+  Controller c;
+  c.fi.FileUnlocked(true);
+  d.Add({"F1", "11", "1"});
+  const int nine = d.Add({"F9", "11", "1"});
+  d.Add({"F2", "11", "1"});
+  d.MarkDeleted(nine);
+  d.g.Row(d.LastData());
+  c.fi.AddDataRow(d.g, d.msg);
+  EXPECT_EQ(d.Cell(d.LastData(), colId), "F10");
+  EXPECT_EQ(d.Cell(d.LastData(), colNumber), "3");
+  d.ExpectRowInvariants();
+}
+
+}  // namespace
