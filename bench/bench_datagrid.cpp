@@ -1,13 +1,15 @@
 // Whole-grid validation of the data worksheet's grid: RowIsValid with force over every row of
 // 1,000 and 10,000 rows of mixed data types (faults, focal planes, P and T axes, lines, planes
 // alone, lineaments), the grid laid out by MSHFlexGrid_Initialize, compilation messages off.
-// Bound: 10,000 rows validated and compiled in under 1 s.
+// Bound: 10,000 rows validated and compiled in under 1 s. Beside it, the insertion of rows above
+// the first row of a grid of 10,000 rows.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/cFlexGridEdit.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "platform/forms/Grid.h"
@@ -77,6 +79,25 @@ void BM_RowIsValidForced(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_RowIsValidForced)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Inserting rows above the first data row of a grid of 10,000 rows ("Rows" of the Edit menu).
+void BM_GridInsertRowsAbove(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    forms::Grid grid;
+    Fill(grid, 10000);
+    grid.Row(kFixedRows);
+    cFlexGridEdit edit;
+    edit.FooterRows(kFooterRows);
+    edit.DefaultDataFormat(11);
+    state.ResumeTiming();
+    edit.GridInsertRow(grid, "", count);
+    benchmark::DoNotOptimize(grid.Rows());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_GridInsertRowsAbove)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
