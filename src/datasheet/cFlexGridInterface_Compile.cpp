@@ -39,7 +39,9 @@ struct CompilationScope {
 bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPos,
                                     forms::TextBox& txtMsg, bool& bCellValueHasChanged) {
   InvalidPos = 1;
-  if (Row < fgData.FixedRows() || Row >= fgData.Rows()) return false;
+  if (Row < 0 || Row >= fgData.Rows()) return false;
+  // A header row is never examined (its cells are captions, not data).
+  const bool headerRow = Row < fgData.FixedRows();
   if (fgData.TextMatrix(Row, colRowState) == RowStateValid && !bCellValueHasChanged) {
     m_rowNeedsValidation = false;
     return true;
@@ -52,11 +54,11 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
   CompilationScope scope(m_dataCompilation, &compilation);
   compilation.RowNeedsValidation(m_rowNeedsValidation);
   compilation.DataRowValidation(m_dataRowValidation);
-  if (m_dataRowValidation && m_rowNeedsValidation) SetBGColor(fgData, Row);
+  if (m_dataRowValidation && m_rowNeedsValidation && !headerRow) SetBGColor(fgData, Row);
   if (!m_dataRowValidation && !m_rowNeedsValidation) return true;
 
   fgData.Redraw(false);
-  if (Row >= fgData.Rows() - 1) return false;
+  if (Row >= fgData.Rows() - 1 || headerRow) return false;
 
   for (int c = 1; c <= 13; ++c) {
     std::string text = fgData.TextMatrix(Row, c);

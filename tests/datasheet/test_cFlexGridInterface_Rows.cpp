@@ -114,6 +114,10 @@ TEST(cFlexGridInterface, DeletedRowsAndRowsOutsideTheDataAreNotExamined) {
   EXPECT_FALSE(c.Validate(d, d.g.Rows() - 1, true, &pos));
   EXPECT_EQ(pos, 1);
   EXPECT_EQ(c.refresh1, 0);
+  // A header row is refused without touching its captions.
+  EXPECT_FALSE(c.Validate(d, 2, true, &pos));
+  EXPECT_EQ(d.Cell(2, colFormat), "Format");
+  EXPECT_EQ(c.refresh1, 0);
   // Both switches off: nothing examined.
   c.fi.DataRowValidation(false);
   c.fi.RowNeedsValidation(false);
