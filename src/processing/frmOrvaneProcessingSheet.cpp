@@ -12,6 +12,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
@@ -19,6 +20,19 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
       oProcessingShearInterface(std::make_unique<cProcessingShearInterface>()),
       oProcessingDiederInterface(std::make_unique<cProcessingDiederInterface>()) {
   CreateProcessingSheetControls(*this);
+  Wire();
+}
+
+void frmOrvaneProcessingSheet::Wire() {
+  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
+  tree.NodeCheck = [this](forms::TreeNode& n) { tvwSubsetManager_NodeCheck(n); };
+  tree.NodeClick = [this](forms::TreeNode& n) { tvwSubsetManager_NodeClick(n); };
+  tree.DblClick = [this] { tvwSubsetManager_DblClick(); };
+  tree.MouseDown = [this](int button, int, float, float) {
+    if (button == forms::vbRightButton) bTreeRightButton = true;
+  };
+  Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
+  Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
 }
 
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;

@@ -20,7 +20,13 @@
 class cProcessingShearInterface;
 class cProcessingDiederInterface;
 
-class frmOrvaneProcessingSheet : public forms::Form {
+namespace forms {
+class Grid;
+class PictureBox;
+class TreeNode;
+}
+
+class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
  public:
   frmOrvaneProcessingSheet();
   ~frmOrvaneProcessingSheet() override;
@@ -119,8 +125,51 @@ class frmOrvaneProcessingSheet : public forms::Form {
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
   void WriteDataRows(int firstRow, int lastRow, const DataCell& cell);
 
+  // ---- The engines' link ----------------------------------------------------------------------
+  cProcessingSheetFlags& Flags() override { return flags; }
+  void MarkSelectedData(bool bUpdate) override;
+  int CountInitialData(bool bSingleFocalPlane) override;
+  std::string SubsetUsed(bool bForFileName) override;
+  std::string ActiveTitle() const override { return strActiveTitle; }
+  void ActiveTitle(const std::string& title) override { strActiveTitle = title; }
+  void ColumnHeaders() override;
+  void ShowNonSelectedSubsets() override;
+  void HighlightSelectedSubsets() override;
+  bool DataColSort(int dataCol) override;
+  void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) override;
+  void Refresh() override {}
+
+  // ---- Subset tree ---------------------------------------------------------------------------
+  // Node number 10 x index (halves to even) of a working-index text; of a "Subset" key.
+  static int NodeNumber(const std::string& workingIndex);
+  static int SubsetNodeNumber(const std::string& key);
+  void FillTreeView();
+  void UpdateTreeView();
+  void tvwSubsetManager_NodeCheck(forms::TreeNode& node);
+  void tvwSubsetManager_DblClick();
+  void tvwSubsetManager_NodeClick(forms::TreeNode& node);
+  // UpdateTreeView, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
+  // TransferData(b), bUpdate = True.
+  void UpdateChain(bool bInitialDataNumber);
+  void EditNodeProperties(forms::TreeNode& node);
+  // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply).
+  std::function<bool(forms::TreeNode& setNode)> EditSetNode;
+
+  // ---- Grid ------------------------------------------------------------------------------------
+  void FgHighlightRowNew();
+  void FgUnhighlightRow(int row);
+  void SortResultsColumn();
+  void FrohlichColor();
+
+  // ---- Tab processing ----------------------------------------------------------------------------
+  int CurrentTab() const;
+  // Makes the engine of the current tab re-read the grid.
+  bool TransferData(bool bUpdateInitialDataNumber);
+  void SolutionRecording();
+
   // ---- Handlers ------------------------------------------------------------------------------
   void cmdAutoUpdate_Click();
+  void cmdUpdate_Click();
 
   // ---- Engines --------------------------------------------------------------------------------
   cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
@@ -181,9 +230,36 @@ class frmOrvaneProcessingSheet : public forms::Form {
   // The current tensor (texts 1 to 11).
   StressParameterArray CurrentStressParameters{};
 
-  std::string strActiveTitle;
+  std::string strActiveTitle = "Results";
+
+  // Subset tree and marking.
+  std::array<int, 100> intPrimarySubsetSelectedDataNumber{};
+  std::array<int, 1000> intSecondarySubsetSelectedDataNumber{};
+  std::array<bool, 100> bSetNodeExists{};
+  bool bTreeRightButton = false;
+  bool bLongNodeLabel = true;
+  bool bInitialDataNumberChanged = false;
+  int intIndexRejectedData = 9;
+  forms::TreeNode* ActiveNode = nullptr;
+  bool bDataColorPalette = false;
+
+  // Grid interaction and sorting.
+  bool bColHeaderZone = false;
+  int lngEditRow = 0;
+  int lngEditCol = 14;
+  std::array<bool, 38> bColSortAscending{};
+  std::vector<int> lngRowDataNumber;
+  bool bSortResults = false;
+  bool bSortResultsAscending = false;
+  bool bShearHistoFunction = false;
 
  private:
+  void Wire();
+  void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
+  void SetMinorGroupButtons();
+  void WrongWorkingIndex(forms::Grid& grid, int row);
+  void RefreshDataRowIndexOfEngines();
+
   static std::size_t Index(int i, int hi) {
     if (i < 0 || i > hi) throw std::out_of_range("subscript out of range");
     return static_cast<std::size_t>(i);

@@ -2,7 +2,12 @@
 // consecutive numbers without gaps for deleted rows, the link to the data row, the footer row.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
 
 using namespace processing_test;
@@ -76,6 +81,105 @@ TEST(ProcessingGrid, ARefillWithFewerRowsLeavesNoStaleDatumBeforeTheFooter) {
   fx.Fill({});
   EXPECT_EQ(fx.grid.Rows(), 3);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colSelected), pg::Footer);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProcessingGrid, SortingKeepsEmptyKeysAndTheFooterLastAndTheCurrentDatum) {
+  ProcessingSheetFixture fx;
+  fx.Fill({Fault("B", "1", "2", "3", "4", "N"), Fault("A", "1", "2", "3", "4", "N"), Fault("C", "1", "2", "3", "4", "N"),
+           Fault("D", "1", "2", "3", "4", "N")});
+  auto& g = fx.grid;
+  // Results of an engine in column 17; one datum without a result.
+  const char* results[] = {"12.5", "3", "", "40"};
+  for (int r = 2; r <= 5; ++r) g.TextMatrix(r, 17, results[r - 2]);
+  fx.sheet.lngRowDataNumber = {0, 0, 1, 2, 3, 4};
+  fx.sheet.lngEditRow = 3;  // datum "A"
+  g.Row(3);
+  EXPECT_TRUE(fx.sheet.DataColSort(17)) << "the first sort is descending; the next one ascends";
+  std::vector<std::string> ids;
+  for (int r = 2; r <= 5; ++r) ids.push_back(g.TextMatrix(r, pg::colId));
+  EXPECT_EQ(ids, (std::vector<std::string>{"D", "B", "A", "C"}));
+  EXPECT_EQ(g.TextMatrix(6, pg::colSelected), pg::Footer);
+  EXPECT_EQ(g.TextMatrix(2, pg::colNumber), "1");
+  EXPECT_EQ(g.TextMatrix(5, pg::colNumber), "4");
+  EXPECT_EQ(g.Row(), 4) << "datum A stays current";
+  EXPECT_EQ(fx.sheet.lngEditRow, 4);
+  EXPECT_FALSE(fx.sheet.DataColSort(17));
+  ids.clear();
+  for (int r = 2; r <= 5; ++r) ids.push_back(g.TextMatrix(r, pg::colId));
+  EXPECT_EQ(ids, (std::vector<std::string>{"A", "B", "D", "C"})) << "ascending, the empty key last";
+  // The Id column sorts by its sort key.
+  g.TextMatrix(2, pg::colIdSortKey, "Z");
+  fx.sheet.bColSortAscending[pg::colIdSortKey] = true;
+  fx.sheet.DataColSort(pg::colId);
+  EXPECT_EQ(g.TextMatrix(5, pg::colId), "A");
+}
+
+TEST(ProcessingGrid, ResultsSortEndsInTheChosenOrder) {
+  ProcessingSheetFixture fx;
+  fx.Fill({Fault("B", "1", "2", "3", "4", "N"), Fault("A", "1", "2", "3", "4", "N")});
+  fx.grid.TextMatrix(2, 15, "1");
+  fx.grid.TextMatrix(3, 15, "2");
+  fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(5);
+  fx.sheet.bSortResults = true;
+  for (bool ascending : {true, false, true}) {
+    fx.sheet.bSortResultsAscending = ascending;
+    fx.sheet.SortResultsColumn();
+    EXPECT_EQ(fx.grid.TextMatrix(2, 15), ascending ? "1" : "2");
+  }
+}
+
+TEST(ProcessingGrid, FrohlichColourOfTheRegimeCodes) {
+  ProcessingSheetFixture fx;
+  auto row = [](const char* p, const char* b, const char* t, const char* reg) {
+    DataRow d = Fault("F", "1", "2", "3", "4", "N");
+    d[DataGridColumns::colPPlunge] = p;
+    d[DataGridColumns::colBPlunge] = b;
+    d[DataGridColumns::colTPlunge] = t;
+    d[DataGridColumns::colRegimeCode] = reg;
+    return d;
+  };
+  fx.Fill({row("44.5", "10", "45.5", "SS"), row("44", "10", "46", "SS"), row("80", "5", "5", "XF"),
+           row("", "5", "5", "NF"), row("80", "5", "5", "NF")});
+  fx.grid.Row(3);
+  fx.grid.Col(7);
+  fx.sheet.FrohlichColor();
+  EXPECT_EQ(fx.grid.Row(), 3);
+  EXPECT_EQ(fx.grid.Col(), 7);
+  auto fmt = [&](int r) { return fx.grid.Format(r, pg::colRegimeCode); };
+  EXPECT_EQ(fmt(2).fore, fmt(3).fore) << "44.5 -> 44 and 45.5 -> 46";
+  EXPECT_TRUE(fmt(2).bold);
+  EXPECT_EQ(fmt(4).fore, 0u);
+  EXPECT_TRUE(fmt(4).bold) << "XF: black bold";
+  EXPECT_EQ(fmt(5).fore, 0u);
+  EXPECT_FALSE(fmt(5).bold) << "missing plunge: black normal";
+  int expected = 0;
+  const float s = static_cast<float>(std::pow(std::sin(80.0 * M_PI / 180.0), 2));
+  const float s5 = static_cast<float>(std::pow(std::sin(5.0 * M_PI / 180.0), 2));
+  cStereonet::FrohlichColor(1 - s, 1 - s5, 1 - s5, expected);
+  EXPECT_EQ(fmt(6).fore, static_cast<forms::Color>(expected));
+  EXPECT_FALSE(fmt(7).bold) << "footer untouched";
+}
+
+TEST(ProcessingGrid, GroupHeadersLieOverTheirVisibleColumns) {
+  ProcessingSheetFixture fx;
+  fx.Fill({Fault("A", "1", "2", "3", "4", "N")});
+  fx.sheet.ActiveTitle("");
+  fx.sheet.ColumnHeaders();
+  EXPECT_EQ(fx.sheet.ActiveTitle(), "Results");
+  auto& data = fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 0);
+  EXPECT_EQ(data.Text(), "Data Id");
+  EXPECT_TRUE(data.Locked());
+  EXPECT_EQ(data.Left(), fx.grid.Left() + 50);
+  EXPECT_EQ(data.Top(), fx.grid.Top() + 35);
+  EXPECT_FALSE(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 3).Visible()) << "results columns hidden";
+  fx.sheet.ActiveTitle("Dieder Results");
+  fx.grid.ColWidth(15, 600);
+  fx.sheet.ColumnHeaders();
+  EXPECT_EQ(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 3).Text(), "Dieder Results");
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ bool MeantToOverlap(const forms::Control& a, const forms::Control& b) {
   static const std::set<std::pair<std::string, int>> over = {
       {"pctDiederStereonet", 1}, {"pctShearStereonet", 1}, {"PctRotation", 2}, {"PctRotation", 3},
       {"lblCoord", 16}, {"lblCoord", 17}, {"lblCoord", 18}, {"lblCoord", 19}};
+  if (a.Name() == "txtFGHeader" || b.Name() == "txtFGHeader") return true;  // laid over the grid
   return over.count({a.Name(), a.Index()}) || over.count({b.Name(), b.Index()});
 }
 

@@ -1,0 +1,284 @@
+// The subset tree, the marking of the selected data, the initial-data count, the subset legend
+// and the row heights and colours that follow the selection.
+#include <gtest/gtest.h>
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/StereonetTestSupport.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingSheetFixture.h"
+
+using namespace processing_test;
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+class SubsetTree : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator comma{","};
+  ProcessingSheetFixture fx;
+  forms::TreeView& tree = fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+
+  // Faults with the given working indexes, filled and the tree built.
+  void Build(const std::vector<std::string>& indexes) {
+    std::vector<DataRow> rows;
+    int n = 0;
+    for (const std::string& index : indexes) {
+      ++n;
+      rows.push_back(Fault("F" + std::to_string(n), "30", "090", "20", "120", n % 2 ? "N" : "XX", index));
+    }
+    fx.Fill(rows);
+    fx.sheet.FillTreeView();
+  }
+  forms::TreeNode& Node(const std::string& key) {
+    forms::TreeNode* n = tree.Node(key);
+    EXPECT_NE(n, nullptr) << key;
+    return *n;
+  }
+  std::vector<std::string> Keys() {
+    std::vector<std::string> out;
+    for (forms::TreeNode* set : tree.Node("Root")->ChildList()) out.push_back(set->Key());
+    return out;
+  }
+};
+
+TEST_F(SubsetTree, BuildsSetsAndSubsetsFromTheWorkingIndexes) {
+  Build({"1,0", "1,9", "3,2"});
+  forms::TreeNode& root = Node("Root");
+  EXPECT_EQ(root.Text(), "Subsets");
+  EXPECT_TRUE(root.Checked());
+  EXPECT_TRUE(root.Expanded());
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"Set1", "Set3"}));
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_EQ(Node("Set1").Children(), 10);
+  struct Case { const char* key; bool checked; forms::Color back; };
+  for (Case c : {Case{"Subset1,0", true, 0xFFFFFF}, {"Subset1,9", false, 0x0000FF}, {"Subset1,5", false, 0xFFFFFF},
+                 {"Subset3,2", true, 0xFFFFFF}, {"Subset3,9", false, 0x0000FF}, {"Subset3,0", false, 0xFFFFFF}}) {
+    EXPECT_EQ(Node(c.key).Checked(), c.checked) << c.key;
+    EXPECT_EQ(Node(c.key).BackColor(), c.back) << c.key;
+  }
+}
+
+TEST_F(SubsetTree, StoredPropertiesGiveChecksLabelsAndColoursButRejectedStaysOff) {
+  fx.sheet.NodePropertiesExist(true);
+  fx.sheet.PrimaryNodeChecked(1, true);
+  fx.sheet.PrimaryNodeLabel(1, "North");
+  fx.sheet.PrimaryNodeColor(1, 0xFF);
+  fx.sheet.SecondaryNodeChecked(12, true);
+  fx.sheet.SecondaryNodeChecked(19, true);
+  Build({"1,2", "1,9", "1,0"});
+  EXPECT_EQ(Node("Set1").Tag(), "North");
+  EXPECT_EQ(Node("Set1").ForeColor(), 0xFFu);
+  EXPECT_TRUE(Node("Subset1,2").Checked());
+  EXPECT_FALSE(Node("Subset1,0").Checked()) << "used, but stored unchecked";
+  EXPECT_FALSE(Node("Subset1,9").Checked()) << "the rejected minor index is never checked";
+}
+
+TEST_F(SubsetTree, NewSetsGoAfterThePreviousSetAndSetZeroAfterTheFirst) {
+  Build({"3,1", "7,2", "7,2"});
+  fx.grid.TextMatrix(3, pg::colWorkingIndex, "5,1");
+  fx.sheet.UpdateTreeView();
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"Set3", "Set5", "Set7"}));
+  EXPECT_TRUE(Node("Subset5,1").Checked());
+  EXPECT_FALSE(Node("Subset5,0").Checked());
+
+  Build({"1,1"});
+  fx.grid.TextMatrix(2, pg::colWorkingIndex, "0,9");
+  fx.sheet.UpdateTreeView();
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"Set1", "Set0"}));
+  EXPECT_FALSE(Node("Subset0,9").Checked()) << "minor index 9 stays unchecked when added";
+}
+
+TEST_F(SubsetTree, NodeNumbersReadEitherSeparator) {
+  EXPECT_EQ(frmOrvaneProcessingSheet::SubsetNodeNumber("Subset12,3"), 123);
+  ScopedDecimalSeparator dot(".");
+  EXPECT_EQ(frmOrvaneProcessingSheet::SubsetNodeNumber("Subset12,3"), 123);
+  EXPECT_EQ(frmOrvaneProcessingSheet::NodeNumber("12.3"), 123);
+}
+
+TEST_F(SubsetTree, SubsetUsedListsCheckedSubsetsOfCheckedSets) {
+  Build({"1,0", "3,2", "3,5"});
+  Node("Subset3,5").Checked(false);
+  EXPECT_EQ(fx.sheet.SubsetUsed(false), "1,0 / 3,2");
+  EXPECT_EQ(fx.sheet.SubsetUsed(true), "1,0-3,2");
+  fx.sheet.bNodeLabelDisplayDataSelected = true;
+  fx.sheet.MarkSelectedData(false);  // long labels with counts keep the "i,j" part
+  EXPECT_EQ(fx.sheet.SubsetUsed(false), "1,0 / 3,2");
+  fx.sheet.bLongNodeLabel = false;
+  fx.sheet.MarkSelectedData(false);
+  EXPECT_EQ(fx.sheet.SubsetUsed(false), "Sec.Sset 1,0 / Sec.Sset 3,2");
+  Node("Set3").Checked(false);
+  EXPECT_EQ(fx.sheet.SubsetUsed(true), "Sec.Sset 1,0");
+}
+
+TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
+  fx.sheet.GraphicLongs(2, 0x80FFFF);
+  fx.sheet.bNodeLabelDisplayDataSelected = true;
+  Build({"1,0", "1,0", "1,0", "1,2", "1,2", "1,2", "1,2", "1,2", "2,0"});
+  Node("Subset1,2").Checked(false);
+  Node("Set1").ForeColor(0xFF);
+  Node("Set2").ForeColor(0);
+  Node("Subset2,0").ForeColor(0xFF0000);
+  fx.sheet.MarkSelectedData(false);
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colSelected), "True");
+  EXPECT_EQ(fx.grid.TextMatrix(5, pg::colSelected), "False");
+  EXPECT_EQ(fx.grid.Format(2, pg::colNumber).back, 0x80FFFFu);
+  EXPECT_EQ(fx.grid.Format(2, pg::colNumber).fore, 0xFFu) << "the set's colour";
+  EXPECT_TRUE(fx.grid.Format(2, pg::colNumber).bold);
+  EXPECT_EQ(fx.grid.Format(10, pg::colNumber).fore, 0xFF0000u) << "black set: the subset's colour";
+  EXPECT_EQ(fx.grid.Format(5, pg::colNumber).back, 0x8000000Fu);
+  EXPECT_FALSE(fx.grid.Format(5, pg::colNumber).bold);
+  EXPECT_EQ(Node("Set1").Text(), "1  (3/8)");
+  EXPECT_EQ(Node("Subset1,2").Text(), "1,2  (5)");
+  EXPECT_TRUE(Node("Subset1,2").Bold());
+  EXPECT_FALSE(Node("Subset1,3").Bold());
+  EXPECT_EQ(Node("Root").Text(), "Total Data (4/9)");
+  EXPECT_EQ(fx.sheet.intPrimarySubsetSelectedDataNumber[1], 3);
+  EXPECT_EQ(fx.sheet.intSecondarySubsetSelectedDataNumber[20], 1);
+  EXPECT_EQ(fx.grid.TextMatrix(11, pg::colSelected), pg::Footer);
+  EXPECT_EQ(fx.sheet.SolutionName(0), "Current solution");
+  EXPECT_EQ(fx.sheet.SolutionSubsets(0), "1,0 / 2,0");
+
+  Node("Root").Checked(false);
+  fx.sheet.MarkSelectedData(false);
+  for (int r = 2; r <= 10; ++r) EXPECT_EQ(fx.grid.TextMatrix(r, pg::colSelected), "False");
+  EXPECT_EQ(Node("Root").Text(), "Total Data (0/9)");
+}
+
+TEST_F(SubsetTree, TextsStayWithoutCountsUnlessAskedAndOnlyBoldChanges) {
+  Build({"1,0"});
+  Node("Set1").Text("kept");
+  fx.sheet.MarkSelectedData(false);
+  EXPECT_EQ(Node("Set1").Text(), "kept");
+  EXPECT_TRUE(Node("Set1").Bold());
+  fx.sheet.MarkSelectedData(true);
+  EXPECT_EQ(Node("Set1").Text(), "1 ");
+  EXPECT_EQ(Node("Subset1,0").Text(), "1,0 ");
+}
+
+TEST_F(SubsetTree, AWorkingIndexAbove99IsReportedAndDeselected) {
+  Build({"1,0", "1,0"});
+  fx.grid.TextMatrix(3, pg::colWorkingIndex, "123,4");
+  fx.sheet.MarkSelectedData(false);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "Wrong Working Index at row 4, Value: 123,4");
+  EXPECT_EQ(box.Last().title, "Marking selected data");
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False");
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colSelected), "True");
+  EXPECT_EQ(fx.sheet.CountInitialData(false), 1);
+  EXPECT_EQ(box.Count(), 2);
+}
+
+TEST_F(SubsetTree, InitialDataCountFollowsTheTabOverWholeCheckedSets) {
+  const std::vector<std::string> codes = {"TJ", "XJ", "ND", "SA", "XX", "XA", "FA", "BA", "", "BJ", "FJ"};
+  std::vector<DataRow> rows;
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    rows.push_back(Fault("F" + std::to_string(i), "30", "090", "20", "120", codes[i], i % 2 ? "1,0" : "1,3"));
+  rows.push_back(Fault("G", "30", "090", "20", "120", "ND", "2,0"));
+  fx.Fill(rows);
+  fx.sheet.FillTreeView();
+  Node("Subset1,3").Checked(false);  // unchecked subsets still count
+  Node("Set2").Checked(false);
+  auto& sst = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
+  struct Case { int tab; int count; };
+  // tab 5: ends in J, or none of BA FA XA XX "": TJ XJ ND SA BJ FJ = 6
+  // tab 6: none of "" XJ BJ FJ FA BA XA: TJ ND SA XX = 4
+  for (Case c : {Case{5, 6}, {6, 4}, {1, 11}, {4, 11}}) {
+    sst.Tab(c.tab);
+    EXPECT_EQ(fx.sheet.CountInitialData(false), c.count) << "tab " << c.tab;
+    EXPECT_EQ(fx.sheet.CountInitialData(true), c.count);
+  }
+}
+
+TEST_F(SubsetTree, TwoRowDataCountBothRows) {
+  fx.Fill({MakeDataRow("C", "2", {"60", "090", "30", "180", "N", "", "1"}, {"50", "270", "20", "000", "I", "", "1"})});
+  fx.sheet.FillTreeView();
+  EXPECT_EQ(fx.sheet.CountInitialData(false), 2);
+}
+
+TEST_F(SubsetTree, LegendListsCheckedSetsAndSaysWhatItLeftOut) {
+  auto previous = SetPictureFactory([](int w, int h) { return std::make_unique<RecordingPicture>(w, h); });
+  std::vector<std::string> idx;
+  for (int s = 1; s <= 9; ++s) idx.push_back(std::to_string(s) + ",0");
+  Build(idx);
+  fx.sheet.MarkSelectedData(false);
+  auto& pct = fx.sheet.Ctl<forms::PictureBox>("pctStereonet", 1);
+  auto& rec = dynamic_cast<RecordingPicture&>(pct.Surface());
+  rec.prints.clear();
+  fx.sheet.DrawSubsetlegend(pct, 20);
+  ASSERT_FALSE(rec.prints.empty());
+  EXPECT_EQ(rec.prints.front().text, "Data Subset Legend");
+  const std::string last = rec.prints.back().text;
+  EXPECT_NE(last.find(" more items not shown"), std::string::npos) << last;
+  rec.prints.clear();
+  fx.sheet.DrawSubsetlegend(pct, 100);
+  EXPECT_EQ(rec.prints.back().text.find("more"), std::string::npos);
+  SetPictureFactory(previous);
+}
+
+TEST_F(SubsetTree, RowHeightsAndColoursFollowTheSelection) {
+  Build({"1,0", "1,1", "1,0"});
+  Node("Subset1,1").Checked(false);
+  fx.sheet.MarkSelectedData(false);
+  auto& show = fx.sheet.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets");
+  auto& high = fx.sheet.Ctl<forms::Menu>("mnuViewHighlightSelectedSubsets");
+  show.Checked(false);
+  fx.sheet.ShowNonSelectedSubsets();
+  EXPECT_EQ(fx.grid.RowHeight(2), 270);
+  EXPECT_EQ(fx.grid.RowHeight(3), 0);
+  EXPECT_EQ(fx.grid.RowHeight(5), 270) << "footer";
+  show.Checked(true);
+  fx.sheet.ShowNonSelectedSubsets();
+  EXPECT_EQ(fx.grid.RowHeight(3), 270);
+  high.Checked(true);
+  fx.grid.Row(4);
+  fx.sheet.HighlightSelectedSubsets();
+  EXPECT_EQ(fx.grid.Format(3, 5).back, pg::kGreyBackColor);
+  EXPECT_EQ(fx.grid.Format(2, 5).back, pg::kSelectedBackColor);
+  EXPECT_EQ(fx.grid.Format(4, 5).back, pg::kCurrentRowBackColor) << "the current row";
+  EXPECT_EQ(fx.grid.Format(3, pg::colWorkingIndex).back, pg::kEditableBackColor);
+  EXPECT_EQ(fx.grid.Col(), pg::colWorkingIndex);
+}
+
+TEST_F(SubsetTree, TickingANodeWithAutomaticUpdateRemarksAndSetsTheFlags) {
+  fx.sheet.bNodeLabelDisplayDataSelected = true;
+  Build({"1,0", "1,1"});
+  fx.sheet.MarkSelectedData(false);
+  fx.sheet.Show();
+  fx.sheet.flags.bAutoUpdate = true;
+  tree.UserToggleCheck(Node("Subset1,1"));
+  EXPECT_TRUE(fx.sheet.bSubsetSelectionModified);
+  EXPECT_TRUE(fx.sheet.flags.bUpdate) << "the node holds data: the tab is re-run";
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False");
+  fx.sheet.flags.bAutoUpdate = false;
+  tree.UserToggleCheck(Node("Subset1,1"));
+  EXPECT_FALSE(fx.sheet.flags.bUpdate);
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False") << "waits for Update";
+  EXPECT_TRUE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
+  fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Visible(true);
+  fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").UserClick();
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "True");
+  EXPECT_FALSE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
+  EXPECT_TRUE(fx.sheet.flags.bUpdate);
+}
+
+TEST_F(SubsetTree, DoubleClickCopiesTheCheckOneLevelDown) {
+  Build({"1,0", "2,0"});
+  fx.sheet.Show();
+  tree.UserClickNode(Node("Root"));
+  Node("Root").Checked(false);
+  tree.UserDblClickNode(Node("Root"));
+  EXPECT_FALSE(Node("Set1").Checked());
+  EXPECT_FALSE(Node("Set2").Checked());
+  EXPECT_TRUE(Node("Subset1,0").Checked()) << "deeper levels are not touched";
+  tree.UserDblClickNode(Node("Subset1,0"));
+  EXPECT_TRUE(Node("Subset1,0").Checked());
+}
+
+}  // namespace
