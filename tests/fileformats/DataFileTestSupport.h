@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
@@ -56,7 +57,8 @@ class ScratchFolder {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("orvane_ff_" + name);
+    path_ = std::filesystem::temp_directory_path() /
+            ("orvane_ff_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

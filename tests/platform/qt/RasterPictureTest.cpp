@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <unistd.h>
 
 namespace {
 
@@ -497,7 +498,8 @@ uint32_t LE(const std::string& s, size_t at, int bytes) {
 }
 
 TEST(RasterPicture, SaveBMPWritesA24BitBottomUpBitmap) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvane_bmp_test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orvane_bmp_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "pic.bmp").string();
   auto p = PixelPicture(3, 2);
@@ -536,7 +538,8 @@ TEST(RasterPicture, SaveBMPReportsFailureAndKeepsTheOldFile) {
   EXPECT_FALSE(p->SaveBMP("/nonexistent-folder/x/pic.bmp"));
   EXPECT_FALSE(p->SaveBMP(""));
   auto empty = CreatePicture(0, 0);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvane_keep.bmp";
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("orvane_keep_" + std::to_string(::getpid()) + ".bmp");
   { std::ofstream(path) << "old"; }
   EXPECT_FALSE(empty->SaveBMP(path.string()));
   EXPECT_EQ(ReadAll(path.string()), "old");
