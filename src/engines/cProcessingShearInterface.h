@@ -5,11 +5,17 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 
+#include "platform/forms/Event.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
-class cShearSheetLink;
+namespace forms {
+class Form;
+class Grid;
+}  // namespace forms
+class cProcessingSheetLink;
 class cShearCurveDisplay;
 
 // The rotational optimisation engine: resolves a reduced stress tensor on each datum, scores the
@@ -77,7 +83,7 @@ class cProcessingShearInterface {
   std::string IndexRejectedData;
   bool bMsg_DataSeparation = true;
   bool bWeighting = false;
-  int WeightingMode = 0;
+  int WeightingMode = 0;  // as stored by Weighting (2 once focal mechanisms are present)
   float Tsmax = 0;                // largest shear/normal ratio of the sigma1-sigma3 circle
 
   // UseSlipSense: 0 general, 1 confidence C, 2 P, 3 S. Index outside 0-3 throws out_of_range.
@@ -102,9 +108,156 @@ class cProcessingShearInterface {
   bool bFinalSearchPass = false;
   bool bLastPrecisionLevel = false;
 
-  // Worksheet side of the engine and the curve drawing; either may be absent.
-  cShearSheetLink* SheetLink = nullptr;
+  // The curve drawing; may be absent.
   cShearCurveDisplay* CurveDisplay = nullptr;
+
+  // ---- Display and processing settings pushed in by the worksheet ------------------------------
+  // Plain stored values; the drawings of the result net, the curves and the Frohlich triangle
+  // read them.
+  std::string GraphicFileName;
+  bool NetRoseBG = false;
+  int NetRoseColor = 0;
+  bool NetGrid = false;
+  int NetGridColor = 0;
+  int AutoRefreshLimit = 0;
+  bool AllowWarningMessages = false;
+  bool DesactivateShearProcessPlot = false;
+  bool Hemisphere = false;
+  bool PROJECTION = false;
+  int ModelledShearColor = 0;
+  int S1ArrowColor = 0, S2ArrowColor = 0, S3ArrowColor = 0;
+  bool DefaultColor = false;
+  int Declination = 0;
+  bool TangentLineation = false;
+  bool DisplayPBTaxes = true;
+  bool DisplayPaxis = false, DisplayBaxis = false, DisplayTaxis = false;
+  bool DisplaySHmax = false, DisplayShmin = false;
+  bool DisplayPoles = false, DisplayGreatCircles = false, DisplaySlipDirections = false;
+  bool PlotData = false;
+  bool DrawStressAxis = false, DrawStressArrows = false, DrawStressSymbol = false;
+  bool PlotShear = false;
+  bool DrawAxisLegend = false, PlotHistogram = false;
+  bool UseAllData = false, LegendFull = false, DisplayMagNorth = false, DataColorPalette = false;
+  bool DrawSubsetlegend = false, DisplayDetails = false, DisplayTitle = false;
+  bool LateralProjection = false;
+  bool Uncertainties = false, StandardDeviation = false, FrequencyBars = false;
+  bool AxisUncertainties = false, DistributionUncertainties = false;
+  int InsertStressSymbol = 0;
+  bool InsertStandardDeviation = false;
+  bool SlipTendency = false, DilationTendency = false;
+  bool RoseProjection = false, RoseType = false, RoseMovingAverageWeighting = false;
+  int RoseAperture = 0;
+  float RoseWeightingFactor = 0;
+  int RoseBinSize = 0;
+  int NetRoseLineamentColor = 0;
+  bool NetRoseLineament = false;
+  int NetRoseOrder = 0;
+  bool ColorBySubset = false, ColorByFrohlich = false;
+  int FrohlichBackColor = 0;
+  bool DisplayFrohlichTriangle = false;
+  int DisplayTextSize = 0;
+  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+
+  // Weighting mode (0 factor, 1 factor squared, 2 ten to the factor) and switch; computes the
+  // weight of every datum taken in. A focal mechanism among the data forces mode 2.
+  void Weighting(int mode, bool v);
+
+  // Index outside 0-9 (colours) or 0-31 (graphic arrays) throws std::out_of_range.
+  void SubsetColor(int i, int v);
+  int SubsetColor(int i) const;
+  void GraphicBooleans(int i, bool v);
+  void GraphicIntegers(int i, int v);
+  void GraphicSingles(int i, float v);
+  void GraphicLongs(int i, int v);
+  bool GraphicBooleans(int i) const;
+  int GraphicIntegers(int i) const;
+  float GraphicSingles(int i) const;
+  int GraphicLongs(int i) const;
+
+  // Vector texts recorded by the last drawing with the matching switch on: 0 result net, 1
+  // stress-symbol insert, 2-4 stability curves about Sigma 1, 2, 3, 5 the curve of R. Index
+  // outside 0-6 throws std::out_of_range. The second-flavour texts are never recorded.
+  std::string EPSgraphic(int i) const;
+  std::string DXFgraphic(int i) const;
+  std::string SVGgraphic(int i) const;
+  std::string EPSgraphic2(int i) const;
+  std::string DXFgraphic2(int i) const;
+  std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
+
+  // ---- The current tensor --------------------------------------------------------------------
+  // Normalises value by slot (defaults, clamps, completion to two decimals), stores the result
+  // in slot i and shows it in the tensor controls of the worksheet. Index outside 0-11 throws.
+  void StressParameter(int i, std::string& value);
+  // Slot i; reading slot 8 or 9 first gives empty slots 9 and 8 the text "0.00" ("0,00").
+  std::string StressParameter(int i);
+  // Component i (1 east, 2 north, 3 up; 0 gives 0) of the Sigma 1, 2, 3 unit vector; index
+  // outside 0-3 throws. Smag(1..3) the magnitudes, any other index 0.
+  float S1coord(int i) const;
+  float S2coord(int i) const;
+  float S3coord(int i) const;
+  float Smag(int i) const;
+  float sngR = 0;  // R of the current tensor
+  DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
+  float S1mag = 0, S2mag = 0, S3mag = 0;
+  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
+  float StressSHmax = 0, StressShmin = 0;
+  bool SkipNextStabilityRefresh = false;
+
+  // ---- Worksheet ------------------------------------------------------------------------------
+  // Keeps the worksheet the engine reads and writes, and the link to its own members.
+  void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
+  // Redraws what the engine shows after a size change; nothing before the first data intake.
+  void FormResize();
+  // Redraws the graphic of the current tab for a graphic export.
+  void DrawGraphic(int Gr, bool bAll);
+  // Titles and widths of the result columns 15-23, 38, 39 (and 24); empties 15-23.
+  void FormatGrid();
+
+  // ---- Data intake ----------------------------------------------------------------------------
+  void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
+  void GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
+  // Re-links the data to their grid rows after the grid was sorted.
+  void RefreshDataRowIndex();
+  int InitialDataNumber = 0;  // nT of the ratio n/nT
+
+  // ---- Applying the current tensor ------------------------------------------------------------
+  void ProcessShear();
+  // The data's pole and slip vectors (data of weight 0 keep theirs).
+  void ComputeDataVectors();
+  // Largest shear/normal ratio on the circle of s1 and s3, sampled at whole degrees.
+  static float TsmaxOf(float s1, float s3);
+  // Per-datum results of the last run (1 to ne).
+  std::vector<float> Nmag, Tmag, ResolvedShearPlunge, ResolvedShearAzimuth, DatumMisfit,
+      DatumFrictionAngle, DatumSlipTendency, DatumDilationTendency, DatumMohrDistance,
+      DatumFunctionValue;
+  std::string AverageNmag, AverageTmag;
+  // Run totals: weights, weight x confidence weight, weight x data-type weight, weight x Mohr
+  // distance, weight x data type match.
+  float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
+  static float ConfidenceWeight(const std::string& confidence);
+  static float DataTypeWeight(int dataType, const std::string& code);
+  // Data type match of an observed datum and a predicted fracture type: 1 match, 2 partial, 3 no.
+  static int DataTypeMatch(const std::string& code, int activation, int fractureType);
+
+  // ---- Separation by function value -----------------------------------------------------------
+  void ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold);
+  void ShearPreviousSeparation();
+  int SeparationStep = 0;
+  // Multiplier k of the standard deviation (one decimal) from the statistics of F.
+  static float SeparationFactor(float mean, float SD, float maximum, bool oneByOne);
+
+  // ---- Applied tensors ------------------------------------------------------------------------
+  // StressPar[k][slot] for tensors k = 1..Subsets (at most 5).
+  void ApplyTensors(int Subsets, const std::vector<StressParameterArray>& StressPar);
+
+  // ---- Events ---------------------------------------------------------------------------------
+  forms::Event<const std::string&, const std::string&, const std::string&, const std::string&,
+               float>
+      UpdateStresses;
+  forms::Event<> SortResults;
+  forms::Event<> DrawMohr;
+  forms::Event<int> RefreshMohr;
+  forms::Event<int> HighlightDataOnMohrCircle;
 
   // ---- Resolved stress and misfit of a datum -------------------------------------------------
   // Resolves the tensor (directions S1-S3, magnitudes M1-M3) on the plane of the given pole:
@@ -187,6 +340,24 @@ class cProcessingShearInterface {
   float sngFctRatioInForce = 0;
   bool bFaultsAsNISDJoint = false;
   bool bFaultsAsMJoint = false;
+
+  std::array<int, 10> lngSubsetColor{};
+  std::array<bool, 32> bGraphicBooleans{};
+  std::array<int, 32> intGraphicIntegers{};
+  std::array<float, 32> sngGraphicSingles{};
+  std::array<int, 32> lngGraphicLongs{};
+
+  forms::Form* Sheet = nullptr;
+  cProcessingSheetLink* Link = nullptr;
+  forms::Grid* Grid() const;
+  // Weights of data 1..ne by the stored switch and mode.
+  void ComputeWeights();
+  void ClearResultLabels();
+  void AssignStressRegime();
+  void RefreshStabilityCurves();
+  void WriteResultColumns();
+  void WriteResultLabels();
+  void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
                   const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,

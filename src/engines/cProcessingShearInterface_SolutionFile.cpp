@@ -1,7 +1,9 @@
 // Appending the current tensor to the stress-solution file.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/cShearSheetLink.h"
+#include "engines/cProcessingSheetLink.h"
 #include "engines/mOrvaneSolutionFile.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
 #include "platform/services/Services.h"
 
 bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::string& comment) {
@@ -13,14 +15,17 @@ bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::
   mOrvaneSolutionFile::FillEmptyRatios(strStressParameter);
 
   mOrvaneSolutionFile::OptimisationResults results;
-  if (SheetLink) {
-    results.MeanFunction = SheetLink->MeanFunctionText();
-    results.MeanMisfit = SheetLink->MeanMisfitText();
-    results.MeanFriction = SheetLink->MeanFrictionText();
-    results.QRw = SheetLink->QRwText();
-    results.QRt = SheetLink->QRtText();
-    results.Subsets = SheetLink->SubsetUsed(false);
-  }
+  // The result texts as the optimisation tab shows them.
+  auto caption = [this](const char* name, int index) {
+    auto* label = Sheet ? dynamic_cast<forms::Label*>(Sheet->Find(name, index)) : nullptr;
+    return label ? label->Caption() : std::string();
+  };
+  results.MeanFunction = caption("lblShear", 58);
+  results.MeanMisfit = caption("lblShearAlpha", 1);
+  results.MeanFriction = caption("lblShear", 61);
+  results.QRw = caption("lblShearQRValue", 4);
+  results.QRt = caption("lblShearQRValue", 7);
+  if (Link) results.Subsets = Link->SubsetUsed(false);
   results.nT = nInitialData;
   // Only a labelled line carries the comment.
   if (kindLabel.compare(0, 7, "LABEL: ") == 0) results.Comment = comment;

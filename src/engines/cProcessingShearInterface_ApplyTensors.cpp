@@ -1,0 +1,110 @@
+// Applied tensors: the function value of every datum under up to five stored tensors, and the
+// tensor that fits each datum best.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+
+#include <algorithm>
+
+namespace {
+
+struct AppliedTensor {
+  DirectionCosines S1{}, S2{}, S3{};
+  float S2mag = 0, S3mag = 0, Tsmax = 0;
+};
+
+float Rounded2(const std::string& text) {
+  return static_cast<float>(
+      mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 2));
+}
+
+}  // namespace
+
+void cProcessingShearInterface::ApplyTensors(int Subsets,
+                                             const std::vector<StressParameterArray>& StressPar) {
+  if (ne == 0) return;
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  const int N =
+      std::clamp(Subsets, 0, std::max(0, std::min(5, static_cast<int>(StressPar.size()) - 1)));
+
+  const int titleRow = grid->FixedRows() - 1;
+  auto prepare = [&](int col, const std::string& title, int width) {
+    grid->ColWidth(col, width);
+    if (titleRow >= 0) grid->TextMatrix(titleRow, col, title);
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) grid->TextMatrix(r, col, "");
+  };
+  prepare(15, "Selection.", 850);
+  for (int k = 1; k <= N; ++k) prepare(15 + k, "Solution " + std::to_string(k), 900);
+  for (int k = N + 1; k <= 8; ++k) grid->ColWidth(15 + k, 0);
+  if (Link) {
+    Link->ActiveTitle("Function values");
+    Link->ColumnHeaders();
+  }
+
+  std::vector<AppliedTensor> tensors(static_cast<size_t>(N) + 1);
+  float phi = 0, R = 0;
+  for (int k = 1; k <= N; ++k) {
+    const StressParameterArray& slots = StressPar[static_cast<size_t>(k)];
+    AppliedTensor& t = tensors[static_cast<size_t>(k)];
+    DirectionCosines* axes[3] = {&t.S1, &t.S2, &t.S3};
+    for (int a = 1; a <= 3; ++a) {
+      float plunge = 0, azimuth = 0;
+      oSub.StdOrient(slots[static_cast<size_t>(a)], plunge, azimuth);
+      oSub.cart(plunge, azimuth, *axes[a - 1]);
+    }
+    if (!slots[8].empty()) phi = Rounded2(slots[8]);
+    if (!slots[9].empty()) R = Rounded2(slots[9]);
+    t.S3mag = 100.0f * phi;
+    t.S2mag = t.S3mag + (100.0f - t.S3mag) * R;
+    t.Tsmax = TsmaxOf(100.0f, t.S3mag);
+  }
+
+  const float currentTsmax = Tsmax;
+  for (int i = 1; i <= ne; ++i) {
+    const size_t d = static_cast<size_t>(i);
+    const int c = oFunctions.CODESLIP(SenseCode[d]);
+    SlipCode[d] = static_cast<float>(c);
+    if (DatumWeight[d] == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
+    const int r = DatumGridRow[d];
+    if (r < grid->FixedRows() || r >= grid->Rows()) continue;
+
+    float best = 400.0f;
+    int bestTensor = 6;
+    for (int k = 1; k <= N; ++k) {
+      AppliedTensor& t = tensors[static_cast<size_t>(k)];
+      // The tendency of each datum is taken under this tensor.
+      Tsmax = t.Tsmax;
+      float F = EvaluateTrialDatum(i, c, PoleVector[d], SlipVector[d], t.S1, t.S2, t.S3, t.S2mag,
+                                   t.S3mag, 1);
+      if (Symmetry) {
+        // The turned datum works on copies; its fracture type and failure point are not kept.
+        const int type = FractureTypeCode[d];
+        const float failN = FailureNmag[d], failT = FailureTmag[d];
+        DirectionCosines pole = PoleVector[d], slip = SlipVector[d];
+        for (int comp = 1; comp <= 2; ++comp) {
+          pole[comp] = -pole[comp];
+          slip[comp] = -slip[comp];
+        }
+        const float Fturned =
+            EvaluateTrialDatum(i, c, pole, slip, t.S1, t.S2, t.S3, t.S2mag, t.S3mag, 1);
+        FractureTypeCode[d] = type;
+        FailureNmag[d] = failN;
+        FailureTmag[d] = failT;
+        F = (F + Fturned) / 2.0f;
+      }
+      grid->TextMatrix(r, 15 + k,
+                       mOrvaneMain::SingleToLocaleString(
+                           static_cast<float>(mOrvaneMain::RoundHalfEven(F, 2))));
+      if (F < best) {
+        best = F;
+        bestTensor = k;
+      }
+      if (best > shearFctMax) bestTensor = 6;
+    }
+    grid->TextMatrix(r, 15, std::to_string(bestTensor));
+  }
+  Tsmax = currentTsmax;
+}

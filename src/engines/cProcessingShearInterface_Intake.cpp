@@ -1,0 +1,424 @@
+// Data intake: the selected rows of the processing grid become the engine's data; the counts,
+// commands and menus of the optimisation tab follow them.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Services.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace {
+
+template <class T>
+T* Reach(forms::Form* sheet, const char* name, int index = -1) {
+  if (!sheet) return nullptr;
+  return dynamic_cast<T*>(sheet->Find(name, index));
+}
+
+void Enable(forms::Form* sheet, const char* name, int index, bool v) {
+  if (auto* c = Reach<forms::Control>(sheet, name, index)) c->Enabled(v);
+}
+
+void Caption(forms::Form* sheet, const char* name, int index, const std::string& text) {
+  if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
+}
+
+void BackColour(forms::Form* sheet, const char* name, int index, forms::Color colour) {
+  if (auto* c = Reach<forms::Control>(sheet, name, index)) c->BackColor(colour);
+}
+
+// Clears a picture's persistent image.
+void ClearPicture(forms::Form* sheet, const char* name, int index) {
+  auto* p = Reach<forms::PictureBox>(sheet, name, index);
+  if (!p) return;
+  p->AutoRedraw(true);
+  p->Surface().Cls();
+  p->AutoRedraw(false);
+}
+
+std::string Text(int n) { return std::to_string(n); }
+
+// A whole number from a grid text, when it is numeric.
+bool WholeNumber(const std::string& text, int& value) {
+  if (!mOrvaneMain::IsNumericText(text)) return false;
+  value = static_cast<int>(
+      mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
+  return true;
+}
+
+// "dd/ddd" into its two whole numbers; 0 is nudged to 0.01 and 90 to 89.99 for the first.
+void Orientation(const std::string& text, float& first, float& second) {
+  first = 0;
+  second = 0;
+  if (text.size() != 6) return;
+  int a = 0, b = 0;
+  if (!WholeNumber(text.substr(0, 2), a)) a = 0;
+  if (!WholeNumber(text.substr(3, 3), b)) b = 0;
+  first = static_cast<float>(a);
+  second = static_cast<float>(b);
+  if (first == 0.0f)
+    first = 0.01f;
+  else if (first == 90.0f)
+    first = 89.99f;
+}
+
+bool IsPlaneOnlyCode(const std::string& code) {
+  return code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
+         code == "BA" || code == "XA" || code == "CD";
+}
+
+int ErrorNumber(const std::exception& e) {
+  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
+  if (dynamic_cast<const std::invalid_argument*>(&e)) return 13;
+  return 5;
+}
+
+}  // namespace
+
+void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute) {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  // A failing step is reported and the intake goes on with the next one.
+  auto step = [](auto&& work) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      Services::MsgBox("Error when Transferring data\r\nError " +
+                           std::to_string(ErrorNumber(e)) + " : " + e.what(),
+                       vb::vbExclamation, "Module Sear, Transfer data");
+    }
+  };
+
+  int ni = 0;
+  float Rm = 0, coneAngle = 0;
+  step([&] { grid->Redraw(false); });
+  step([&] {
+    if (bRecompute && Link) {
+      ni = Link->CountInitialData(false);
+      nInitialData = ni;
+    }
+  });
+  step([&] {
+    GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0);
+  });
+  step([&] { GetdataFromTable(bUpdateInitialDataNumber, bRecompute, ni); });
+  step([&] {
+    DirectionCosines mean{};
+    float kappa = 0;
+    oSub.axisMean(ne, "P", std::span<const float>(PlaneDip),
+                  std::span<const float>(PlaneDipDirection), std::span<const float>(DatumWeight),
+                  mean, Rm, kappa, coneAngle);
+  });
+
+  bool available = false;
+  step([&] {
+    const std::string title = "Transfering data to Rotational Optimisation";
+    const std::string N = Text(nSelectedData);
+    const bool warn = AllowWarningMessages;
+    if (nSelectedData < 1) {
+      available = false;
+    } else if (ne == 0) {
+      if (warn && bMsg_NoValidData &&
+          Services::MsgBox("No valid data selected out of " + N +
+                               " selected.\r\nTo desactivate this message, press Cancel",
+                           vb::vbOKCancel, title) == vb::vbCancel)
+        bMsg_NoValidData = false;
+    } else if (ne < 4) {
+      if (warn && bMsgLess4ValidData &&
+          Services::MsgBox("Less than 4 valid data out of " + N +
+                               " selected.\r\nOptimisation functions will be desactivated.\r\n"
+                               "To desactivate this message, press Cancel",
+                           vb::vbOKCancel, title) == vb::vbCancel)
+        bMsgLess4ValidData = false;
+    } else if (Rm <= 0.99f) {
+      available = true;
+    } else if (warn && bMsgDispersionTooSmall) {
+      const std::string prompt =
+          "Dispersion of planes is too small\r\nPlen= " +
+          mOrvaneMain::SingleToLocaleString(
+              static_cast<float>(mOrvaneMain::RoundHalfEven(Rm, 3))) +
+          "\r\nCone angle= " +
+          mOrvaneMain::SingleToLocaleString(
+              static_cast<float>(mOrvaneMain::RoundHalfEven(coneAngle, 2))) +
+          "\r\nAll selected data belong to the same family.\r\n<Yes> to proceed anyway\r\n"
+          "<No> to desactivate Optimisation functions\r\n<Cancel> to desactivate this message";
+      const int answer = Services::MsgBox(prompt, vb::vbYesNoCancel, title);
+      available = answer == vb::vbYes;
+      if (answer == vb::vbCancel) bMsgDispersionTooSmall = false;
+    }
+  });
+
+  step([&] {
+    if (available) {
+      for (int i = 0; i <= 4; ++i) Enable(Sheet, "cmdSigmaOptimize", i, true);
+      Enable(Sheet, "mnuOptimize", -1, true);
+      return;
+    }
+    for (int i = 0; i <= 4; ++i) {
+      Enable(Sheet, "cmdSigmaOptimize", i, false);
+      ClearPicture(Sheet, "pctRegression", i);
+    }
+    for (int i = 0; i <= 3; ++i) ClearPicture(Sheet, "pctRegressionCurve", i);
+    Enable(Sheet, "mnuOptimize", -1, false);
+    for (int i = 1; i <= 7; ++i) BackColour(Sheet, "lblShearQRValue", i, forms::vbButtonFace);
+    BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
+    BackColour(Sheet, "lblShearAlpha", 1, forms::vbButtonFace);
+    for (int i : {2, 3, 4, 7}) Caption(Sheet, "lblShearQRValue", i, "");
+    if (ne == 0) ClearPicture(Sheet, "pctMohr", -1);
+  });
+  step([&] { grid->Redraw(true); });
+  step([&] { ComputeDataVectors(); });
+  bDataTransferred = true;
+}
+
+void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute,
+                                                 int ni) {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  // A failing step is skipped without a message.
+  auto step = [](auto&& work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
+
+  nSelectedData = 0;
+  ne = 0;
+  nLineaments = 0;
+  bFocalMechanisms = false;
+  LineamentAzimuth.assign(1, 0.0f);
+  LineamentLength.assign(1, 0.0f);
+  grid->Redraw(false);
+  const int rememberedRow = grid->Row(), rememberedCol = grid->Col();
+
+  step([&] {
+    const int first = grid->FixedRows(), last = grid->Rows() - 1;
+    if (first > last) return;
+    const int fill = grid->FillStyle();
+    grid->Row(first);
+    grid->Col(15);
+    grid->RowSel(last);
+    grid->ColSel(19);
+    grid->FillStyle(forms::flexFillRepeat);
+    grid->CellFontBold(false);
+    grid->FillStyle(fill);
+    grid->Row(rememberedRow);
+  });
+
+  step([&] {
+    const int rows = grid->Rows();
+    ResizeData(0);
+    for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
+      if (grid->TextMatrix(r, 2) != "True") continue;
+      const std::string& typeText = grid->TextMatrix(r, 4);
+      if (!mOrvaneMain::IsNumericText(typeText)) continue;
+      int type = 0;
+      WholeNumber(typeText, type);
+      if (type == 11 || type == 12) {
+        nLineaments += 1;
+        auto number = [](const std::string& t) {
+          return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
+        };
+        LineamentAzimuth.push_back(number(grid->TextMatrix(r, 5)));
+        LineamentLength.push_back(number(grid->TextMatrix(r, 6)));
+        continue;
+      }
+      ++nSelectedData;
+      const std::string& code = grid->TextMatrix(r, 7);
+      if (IsPlaneOnlyCode(code)) continue;
+
+      ++ne;
+      ResizeData(ne);
+      const size_t k = static_cast<size_t>(ne);
+      int key = 0;
+      DatumRowKey[k] = WholeNumber(grid->TextMatrix(r, 1), key) ? key : 0;
+      DatumGridRow[k] = r;
+      DatumType[k] = type;
+      Orientation(grid->TextMatrix(r, 5), PlaneDip[k], PlaneDipDirection[k]);
+      Orientation(grid->TextMatrix(r, 6), LinePlunge[k], LineAzimuth[k]);
+      float strike = PlaneDipDirection[k] + 90.0f;
+      if (strike >= 360.0f) strike -= 360.0f;
+      if (strike >= 180.0f) strike -= 180.0f;
+      PlaneStrike[k] = strike;
+      SenseCode[k] = code;
+      ConfidenceCode[k] = grid->TextMatrix(r, 8);
+      WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextMatrix(r, 9));
+      int activation = 0;
+      ActivationCode[k] = WholeNumber(grid->TextMatrix(r, 10), activation) ? activation : 0;
+      auto axis = [&](int col, int& plunge, int& azimuth) {
+        if (!WholeNumber(grid->TextMatrix(r, col), plunge)) plunge = -1;
+        if (!WholeNumber(grid->TextMatrix(r, col + 1), azimuth)) azimuth = 0;
+      };
+      axis(25, PAxisPlunge[k], PAxisAzimuth[k]);
+      axis(27, BAxisPlunge[k], BAxisAzimuth[k]);
+      axis(29, TAxisPlunge[k], TAxisAzimuth[k]);
+      if (!WholeNumber(grid->TextMatrix(r, 31), SHmaxAzimuth[k])) SHmaxAzimuth[k] = -1;
+      if (!WholeNumber(grid->TextMatrix(r, 32), ShminAzimuth[k])) ShminAzimuth[k] = -1;
+      RegimeClass[k] = grid->TextMatrix(r, 34);
+      forms::Color colour = 0;
+      if (ColorBySubset) {
+        const std::string& index = grid->TextMatrix(r, 14);
+        const char minor = index.empty() ? '0' : index.back();
+        colour = static_cast<forms::Color>(
+            (minor >= '0' && minor <= '9') ? lngSubsetColor[static_cast<size_t>(minor - '0')]
+                                           : lngSubsetColor[0]);
+      } else {
+        colour = grid->Format(r, 0).fore;
+      }
+      DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
+      if (r < static_cast<int>(GridRowDatum.size())) GridRowDatum[static_cast<size_t>(r)] = ne;
+      if (type == 5 || type == 6 || type == 7) bFocalMechanisms = true;
+    }
+    ComputeWeights();
+  });
+
+  step([&] {
+    if (auto* m = Reach<forms::Menu>(Sheet, "mnuDataSeparateFocalPlanes"))
+      m->Visible(bFocalMechanisms);
+    if (auto* m = Reach<forms::Menu>(Sheet, "mnuDataSeparateFSD")) m->Visible(!bFocalMechanisms);
+  });
+  step([&] {
+    const size_t size = static_cast<size_t>(ne) + 1;
+    PoleVector.assign(size, DirectionCosines{});
+    SlipVector.assign(size, DirectionCosines{});
+    SlipCode.assign(size, 0.0f);
+  });
+  step([&] {
+    Caption(Sheet, "lblShearSelectedDataValue", -1, Text(nSelectedData));
+    Caption(Sheet, "lblShearValidDataValue", -1, Text(ne));
+  });
+  step([&] { ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni); });
+  step([&] {
+    grid->Col(rememberedCol);
+    grid->Row(rememberedRow);
+  });
+  grid->Redraw(true);
+}
+
+// Steps of the intake after the row loop: the initial data count, the ratio n/nT, the commands
+// and the processing the update mode asks for.
+void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute,
+                                                 int ni) {
+  auto* box = Reach<forms::TextBox>(Sheet, "txtShear", 0);
+  auto boxValue = [&]() {
+    return box ? static_cast<int>(mOrvaneMain::RoundHalfEven(
+                     double(mOrvaneMain::SingleFromString(box->Text())), 0))
+               : 0;
+  };
+  if (box && (bUpdateInitialDataNumber || mOrvaneMain::SingleFromString(box->Text()) == -1.0f)) {
+    if (bFocalMechanisms) {
+      box->Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(ni) / 2.0f));
+    } else {
+      box->Tag(Text(ni));
+      box->Text(Text(ni));
+    }
+    ResetInitialDataNumber = ne;
+    if (Grid())
+      SeparationHistory.resize(static_cast<size_t>(std::max(0, Grid()->Rows())));
+  }
+  const int nT = boxValue();
+  if (nT != 0) {
+    const std::string ratio =
+        mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
+            double(ne) / double(nT) * 100.0, 1))) +
+        " %";
+    Caption(Sheet, "lblShearUsedDataRatio", 0, ratio);
+    Caption(Sheet, "lblShearUsedDataRatio", 1, ratio);
+  }
+  Caption(Sheet, "lblShearDataAfterSeparationValue", -1, Text(ne));
+
+  auto setCommands = [&](bool separate, bool next, bool optimise) {
+    Enable(Sheet, "cmdShearSeparate", -1, separate);
+    Enable(Sheet, "mnuReject", -1, separate);
+    Enable(Sheet, "cmdShearNextSeparation", 0, next);
+    Enable(Sheet, "cmdShearNextSeparation", 1, next);
+    Enable(Sheet, "mnuNext", -1, next);
+    for (int i = 0; i <= 4; ++i) Enable(Sheet, "cmdSigmaOptimize", i, optimise);
+    Enable(Sheet, "mnuOptimize", -1, optimise);
+  };
+  auto pointer = [this](int p) {
+    if (!Sheet) return;
+    Sheet->MousePointer(p);
+    if (auto* tabs = Reach<forms::TabStrip>(Sheet, "sstProcessing")) tabs->MousePointer(p);
+  };
+
+  if (ne > 0) {
+    if (box && ne > boxValue()) {
+      box->Text(Text(ne));
+      ResetInitialDataNumber = ne;
+      Caption(Sheet, "lblShearUsedDataRatio", 0, "100");
+    }
+    setCommands(true, ne > 1, true);
+    cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
+    if (!bRecompute) {
+      BackColour(Sheet, "pctShearStereonet", 0, forms::vbWindowBackground);
+      for (int i = 0; i <= 4; ++i)
+        BackColour(Sheet, "pctRegression", i, forms::vbWindowBackground);
+    } else if (flags && flags->bAutoUpdate) {
+      ProcessShear();
+      pointer(forms::vbHourglass);
+      pointer(forms::vbDefault);
+    } else if (flags && flags->bUpdate) {
+      ProcessShear();
+      if (ne > AutoRefreshLimit) {
+        Enable(Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
+        Enable(Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
+      } else {
+        RefreshStabilityCurves();
+      }
+      flags->bUpdate = false;
+    } else {
+      Enable(Sheet, "cmdUpdate", -1, true);
+    }
+    return;
+  }
+
+  Caption(Sheet, "lblShearSelectedDataValue", -1, "0");
+  BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
+  Caption(Sheet, "lblShearUsedDataRatio", 0, "0");
+  Caption(Sheet, "lblShearUsedDataRatio", 1, "0");
+  Caption(Sheet, "lblShearDataAfterSeparationValue", -1, "0");
+  setCommands(false, false, false);
+  for (int i = 0; i <= 1; ++i)
+    if (auto* p = Reach<forms::PictureBox>(Sheet, "pctShearStereonet", i)) {
+      p->AutoRedraw(true);
+      p->Surface().Cls();
+    }
+  ProcessShear();
+  for (int i = 0; i <= 1; ++i)
+    if (auto* p = Reach<forms::PictureBox>(Sheet, "pctShearStereonet", i)) p->AutoRedraw(false);
+  for (int i = 0; i <= 4; ++i) ClearPicture(Sheet, "pctRegression", i);
+  for (int i = 0; i <= 3; ++i) ClearPicture(Sheet, "pctRegressionCurve", i);
+  DrawMohr();
+  if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) list->Clear();
+}
+
+void cProcessingShearInterface::RefreshDataRowIndex() {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  // Every row is unlinked first, so a row that holds no datum after the sort maps to none.
+  std::fill(GridRowDatum.begin(), GridRowDatum.end(), 0);
+  std::unordered_map<int, int> rowOfKey;
+  for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+    int key = 0;
+    if (WholeNumber(grid->TextMatrix(r, 1), key)) rowOfKey.emplace(key, r);
+  }
+  for (int i = 1; i <= ne; ++i) {
+    const auto found = rowOfKey.find(DatumRowKey[static_cast<size_t>(i)]);
+    if (found == rowOfKey.end()) continue;
+    const int r = found->second;
+    if (r < static_cast<int>(GridRowDatum.size())) GridRowDatum[static_cast<size_t>(r)] = i;
+    DatumGridRow[static_cast<size_t>(i)] = r;
+  }
+}

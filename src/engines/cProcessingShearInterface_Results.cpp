@@ -1,0 +1,301 @@
+// Results of the current tensor on the worksheet: the result columns of the grid and the
+// statistics, criteria and quality ranks of the optimisation tab.
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/TextBox.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T>
+T* Reach(forms::Form* sheet, const char* name, int index = -1) {
+  if (!sheet) return nullptr;
+  return dynamic_cast<T*>(sheet->Find(name, index));
+}
+
+float Rounded(float value, int decimals) {
+  return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
+}
+
+// A result number: brought to its decimals, shortest text with the locale's decimal sign.
+std::string Number(float value, int decimals) {
+  return mOrvaneMain::SingleToLocaleString(Rounded(value, decimals));
+}
+
+// The five back colours of the quality labels, best first.
+constexpr forms::Color kQualityColourScale[6] = {0,        0xFFFF80, 0x80FF80,
+                                                 0x80FFFF, 0x80C0FF, 0x8080FF};
+
+bool IsShearJointOrHybrid(const std::string& code) {
+  return code == "NJ" || code == "IJ" || code == "DJ" || code == "SJ" || code == "MJ" ||
+         code == "HJ";
+}
+
+const char* FractureLabel(int type) {
+  switch (type) {
+    case 1: return "N F";
+    case 2: return "R F";
+    case 3: return "H J";
+    case 4: return "T J";
+    case 5: return "C J";
+    default: return "U J";
+  }
+}
+
+constexpr forms::Color kMatchColour[4] = {0, 0x8000, 0x80FF, 0xFF};
+
+// Class 1-5 of a value that is better the larger it is (at least the limit of the class).
+int ClassAtLeast(float value, const float (&limits)[4]) {
+  for (int c = 0; c < 4; ++c)
+    if (value >= limits[c]) return c + 1;
+  return 5;
+}
+// Class 1-5 of a value that is better the smaller it is (at most the limit of the class).
+int ClassAtMost(float value, const float (&limits)[4]) {
+  for (int c = 0; c < 4; ++c)
+    if (value <= limits[c]) return c + 1;
+  return 5;
+}
+int RankClass(const std::string& rank) {
+  if (rank == "A") return 1;
+  if (rank == "B") return 2;
+  if (rank == "C") return 3;
+  if (rank == "D") return 4;
+  return 5;
+}
+
+}  // namespace
+
+int cProcessingShearInterface::DataTypeMatch(const std::string& code, int activation,
+                                             int fractureType) {
+  const int f = fractureType;
+  if (code == "HJ") return f == 3 ? 1 : (f == 2 || f == 4) ? 2 : 3;
+  if (code == "TJ") return f == 4 ? 1 : f == 3 ? 2 : 3;
+  if (code == "CJ") return f == 5 ? 1 : 3;
+  if (code == "UJ") return f == 0 ? 1 : f == 5 ? 2 : 3;
+  switch (activation) {
+    case 1: return f == 1 ? 1 : f == 2 ? 2 : 3;
+    case 2: return f == 2 ? 1 : (f == 1 || f == 3) ? 2 : 3;
+    case 3: return (f == 1 || f == 2 || f == 3) ? 2 : 3;
+    default: return 3;
+  }
+}
+
+void cProcessingShearInterface::WriteResultColumns() {
+  FormatGrid();
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
+  grid->Redraw(false);
+  SumTypeMatch = 0.0f;
+
+  for (int i = 1; i <= ne; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const int r = DatumGridRow[k];
+    if (r < grid->FixedRows() || r >= grid->Rows()) continue;
+    const bool used = DatumWeight[k] != 0.0f;
+    const std::string& code = SenseCode[k];
+
+    grid->Row(r);
+    grid->Col(17);
+    grid->CellForeColor(0);
+    grid->CellFontBold(false);
+
+    if (DatumType[k] == 8 || !used)
+      grid->TextMatrix(r, 15, "");
+    else
+      grid->TextMatrix(
+          r, 15, oFunctions.OUTDATA(0, 0, ResolvedShearPlunge[k], ResolvedShearAzimuth[k], 11, 2, 0));
+    grid->TextMatrix(r, 16, used ? ModelledSenseCode[k] : "");
+
+    if (grid->TextMatrix(r, 4) == "4" && !IsShearJointOrHybrid(code)) {
+      grid->TextMatrix(r, 17, "");
+    } else if (used) {
+      grid->TextMatrix(r, 17, Number(DatumMisfit[k], 1));
+      grid->CellFontBold(DatumMisfit[k] > 30.0f);
+    } else {
+      grid->TextMatrix(r, 17, "");
+    }
+
+    grid->Col(18);
+    if (used) {
+      if (SlipTendency) {
+        grid->CellFontBold(false);
+        grid->CellForeColor(
+            static_cast<forms::Color>(oFunctions.SlipTendencyColor(DatumSlipTendency[k])));
+        grid->TextMatrix(r, 18, Number(DatumSlipTendency[k], 2));
+      } else if (DilationTendency) {
+        grid->CellFontBold(false);
+        grid->CellForeColor(
+            static_cast<forms::Color>(oFunctions.SlipTendencyColor(DatumDilationTendency[k])));
+        grid->TextMatrix(r, 18, Number(DatumDilationTendency[k], 2));
+      } else {
+        grid->CellForeColor(0);
+        grid->TextMatrix(r, 18, Number(DatumFrictionAngle[k], 2));
+        grid->CellFontBold(DatumFrictionAngle[k] < ShearIFA);
+      }
+    } else {
+      grid->TextMatrix(r, 18, "");
+      grid->CellFontBold(false);
+    }
+
+    grid->Col(19);
+    if (used) {
+      grid->TextMatrix(r, 19, Number(DatumMohrDistance[k], 1));
+    } else {
+      grid->TextMatrix(r, 19, "");
+      grid->CellFontBold(false);
+    }
+
+    if (used) {
+      grid->TextMatrix(r, 20, Number(Nmag[k], 1));
+      grid->TextMatrix(r, 21, Number(Tmag[k], 1));
+      grid->TextMatrix(r, 22, mOrvaneMain::SingleToLocaleString(DatumFunctionValue[k]));
+      grid->Col(23);
+      grid->TextMatrix(r, 23, FractureLabel(FractureTypeCode[k]));
+      grid->CellFontBold(true);
+      const int match = DataTypeMatch(code, ActivationCode[k], FractureTypeCode[k]);
+      grid->CellForeColor(kMatchColour[match]);
+      SumTypeMatch += DatumWeight[k] * static_cast<float>(match);
+    } else {
+      for (int c = 20; c <= 23; ++c) grid->TextMatrix(r, c, "");
+    }
+    grid->TextMatrix(r, 38, Number(FailureNmag[k], 1));
+    grid->TextMatrix(r, 39, Number(FailureTmag[k], 1));
+  }
+  grid->Col(rememberedCol);
+  grid->Row(rememberedRow);
+}
+
+void cProcessingShearInterface::ClearResultLabels() {
+  forms::Form* sheet = Sheet;
+  auto caption = [&](const char* name, int index, const std::string& text) {
+    if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
+  };
+  auto face = [&](const char* name, int index) {
+    if (auto* l = Reach<forms::Label>(sheet, name, index)) l->BackColor(forms::vbButtonFace);
+  };
+  caption("lblShearAlpha", 1, "");
+  face("lblShearAlpha", 1);
+  caption("lblShearAlpha", 3, "");
+  caption("lblShearAlpha", 5, "");
+  for (int i : {61, 58, 63, 59, 60, 26}) caption("lblShear", i, "");
+  caption("lblShearSHmaxValue", 0, "");
+  caption("lblShearSHmaxValue", 1, "");
+  caption("lblShearWSMRegimeValue", -1, "");
+  if (auto* l = Reach<forms::Label>(sheet, "lblShear", 15)) l->ToolTipText("");
+  for (int i = 1; i <= 7; ++i) {
+    caption("lblShearQRValue", i, "");
+    face("lblShearQRValue", i);
+  }
+  caption("lblFunctionTreshold", -1, "");
+  caption("lblShearCompatibleData", -1, "0");
+  caption("lblShearNonCompatibleData", -1, "0");
+}
+
+void cProcessingShearInterface::WriteResultLabels() {
+  forms::Form* sheet = Sheet;
+  auto label = [&](const char* name, int index = -1) {
+    return Reach<forms::Label>(sheet, name, index);
+  };
+  auto caption = [&](const char* name, int index, const std::string& text) {
+    if (auto* l = label(name, index)) l->Caption(text);
+  };
+  auto colour = [&](const char* name, int index, int cls) {
+    if (auto* l = label(name, index))
+      l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
+  };
+  const float W = SumWeight;
+
+  // Means of the run totals.
+  if (W > 0.0f) {
+    caption("lblShear", 47, Number(SumTypeMatch / W, 2));
+    caption("lblShear", 48, Number(SumTypeMatch / W, 2));
+    caption("lblShear", 52, Number(SumMohrDistance / W, 2));
+  } else {
+    caption("lblShear", 47, "");
+    caption("lblShear", 48, "");
+    caption("lblShear", 52, "");
+  }
+  if (auto* l = label("lblShear", 52)) caption("lblShear", 55, l->Caption());
+
+  // Statistics.
+  std::array<float, 7> fct{}, misfit{}, mohr{}, phi{}, normal{}, shear{};
+  FractureSelection(ne, DatumFunctionValue, DatumMisfit, DatumWeight, DatumFrictionAngle,
+                    DatumMohrDistance, Nmag, Tmag, fct, misfit, mohr, phi, normal, shear,
+                    bWeighting);
+  const float CLw = W > 0.0f ? Rounded(SumConfidence / W, 2) : 0.0f;
+  const float DTw = W > 0.0f ? Rounded(SumDataType / W, 2) : 0.0f;
+  // The largest misfit of all data (a single datum included).
+  float maxMisfit = 0.0f;
+  for (int i = 1; i <= ne; ++i) maxMisfit = std::max(maxMisfit, DatumMisfit[static_cast<size_t>(i)]);
+  caption("lblShearAlpha", 1, Number(misfit[0], 1));
+  caption("lblShearAlpha", 3, Number(misfit[5], 1));
+  caption("lblShearAlpha", 5, Number(maxMisfit, 1));
+  caption("lblShear", 61, Number(phi[0], 1));
+  AverageNmag = Number(normal[0], 1);
+  AverageTmag = Number(shear[0], 1);
+  caption("lblShear", 58, Number(fct[0], 1));
+  if (auto* l = label("lblShear", 58)) caption("lblShear", 63, l->Caption());
+  caption("lblShear", 59, Number(fct[5], 1));
+  caption("lblShear", 60, Number(fct[6], 1));
+
+  // Diversity of the planes and slip lines, and the initial data count.
+  DirectionCosines mean{};
+  float Plen = 0, Slen = 0, kappa = 0, cone = 0;
+  oSub.axisMean(ne, "P", std::span<const float>(PlaneDip), std::span<const float>(PlaneDipDirection),
+                std::span<const float>(DatumWeight), mean, Plen, kappa, cone);
+  oSub.axisMean(ne, "L", std::span<const float>(LinePlunge), std::span<const float>(LineAzimuth),
+                std::span<const float>(DatumWeight), mean, Slen, kappa, cone);
+  Plen = Rounded(Plen, 2);
+  Slen = Rounded(Slen, 2);
+  int nT = 0;
+  if (auto* box = Reach<forms::TextBox>(sheet, "txtShear", 0))
+    nT = static_cast<int>(
+        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(box->Text())), 0));
+
+  // Quality ranks and their criteria.
+  std::string QRw, QRt, QRfm;
+  float qualityIndex = 0;
+  QualityRank(ne, nT, misfit[0], CLw, DTw, Plen, Slen, QRw, QRt, QRfm, qualityIndex);
+  const float ratio = nT != 0 ? static_cast<float>(ne) / static_cast<float>(nT) : 0.0f;
+  caption("lblShearQRValue", 1,
+          mOrvaneMain::SingleToLocaleString(nT != 0 ? std::min(1.0f, Rounded(ratio, 2)) : 0.0f));
+  caption("lblShearQRValue", 2, Number(CLw, 2));
+  caption("lblShearQRValue", 3, Number(DTw, 2));
+  caption("lblShearQRValue", 5, Number(Plen, 2));
+  caption("lblShearQRValue", 6, Number(Slen, 2));
+  colour("lblShearQRValue", 1, nT == 0 ? 0 : ClassAtLeast(ratio, {0.6f, 0.4f, 0.3f, 0.15f}));
+  colour("lblShearQRValue", 2, ClassAtLeast(CLw, {0.7f, 0.55f, 0.4f, 0.25f}));
+  colour("lblShearQRValue", 3, ClassAtLeast(DTw, {0.9f, 0.75f, 0.5f, 0.25f}));
+  colour("lblShearQRValue", 5, ClassAtMost(Plen, {0.75f, 0.85f, 0.92f, 0.95f}));
+  colour("lblShearQRValue", 6, ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
+
+  const float meanMisfit = Rounded(misfit[0], 1);
+  if (bFocalMechanisms) {
+    caption("lblShear", 33, "QRfmf");
+    caption("lblShearQRValue", 4, QRfm);
+    colour("lblShearQRValue", 4, QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
+    caption("lblShear", 36, "");
+    caption("lblShearQRValue", 7, "");
+    if (auto* l = label("lblShearQRValue", 7)) l->Visible(false);
+    colour("lblShearQRValue", 7, 0);
+    colour("lblShearAlpha", 1, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
+    colour("lblShearSelectedDataValue", -1, ne >= 15 ? 1 : ne >= 8 ? 2 : 3);
+  } else {
+    caption("lblShear", 33, "QRwsm");
+    caption("lblShearQRValue", 4, QRw);
+    caption("lblShear", 36, "QRt");
+    caption("lblShearQRValue", 7, QRt);
+    if (auto* l = label("lblShearQRValue", 7)) l->Visible(true);
+    colour("lblShearQRValue", 4, RankClass(QRw));
+    colour("lblShearQRValue", 7, RankClass(QRt));
+    colour("lblShearAlpha", 1, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
+    colour("lblShearSelectedDataValue", -1,
+           ne >= 25 ? 1 : ne >= 15 ? 2 : ne >= 10 ? 3 : ne >= 6 ? 4 : 5);
+  }
+}

@@ -1,0 +1,89 @@
+// The engine and its processing worksheet: keeping the worksheet, the result columns of the
+// grid, the redraw after a size change and the redraw for a graphic export.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingSheetLink.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/TabStrip.h"
+
+void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
+  Sheet = &sheet;
+  Link = &link;
+}
+
+forms::Grid* cProcessingShearInterface::Grid() const {
+  if (!Sheet) return nullptr;
+  return dynamic_cast<forms::Grid*>(Sheet->Find("DataNew"));
+}
+
+void cProcessingShearInterface::FormatGrid() {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  grid->Redraw(false);
+  const int titleRow = grid->FixedRows() - 1;
+  std::string tendencyTitle = "Phi";
+  if (SlipTendency)
+    tendencyTitle = "TsN";
+  else if (DilationTendency)
+    tendencyTitle = "TdN";
+  const struct {
+    int col;
+    std::string title;
+    int width;
+  } columns[] = {{15, "Shear", 700},
+                 {16, "Sense", 650},
+                 {17, "Alpha", 600},
+                 {18, tendencyTitle, 500},
+                 {19, "M-Dist", 620},
+                 {20, "Nmag", 600},
+                 {21, "Tmag", 600},
+                 {22, " F" + std::to_string(OptimFunction), 550},
+                 {23, "Type", 450},
+                 {38, "Nfailure", 0},
+                 {39, "Tfailure", 0}};
+  for (const auto& c : columns) {
+    if (titleRow >= 0) grid->TextMatrix(titleRow, c.col, c.title);
+    grid->ColWidth(c.col, c.width);
+  }
+  grid->ColWidth(24, 2000);
+  for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+    for (int c = 15; c <= 23; ++c) grid->TextMatrix(r, c, "");
+  grid->Redraw(true);
+  if (Link) {
+    Link->ActiveTitle("Optimisation Results (Resolved stress)");
+    Link->ColumnHeaders();
+  }
+}
+
+void cProcessingShearInterface::FormResize() {
+  if (!bDataTransferred || !Sheet) return;
+  // The result net, the Frohlich triangle and the highlight of the current row are redrawn by
+  // the drawing members; the stability curves by the optimum check.
+  auto pointer = [this](int p) {
+    Sheet->MousePointer(p);
+    if (auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing")))
+      tabs->MousePointer(p);
+  };
+  pointer(forms::vbHourglass);
+  DrawMohr();
+  pointer(forms::vbDefault);
+  for (int i = 0; i <= 1; ++i)
+    if (auto* b = dynamic_cast<forms::CommandButton*>(
+            Sheet->Find("cmdShearRegressionCurvesUpdate", i)))
+      b->Enabled(false);
+}
+
+void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
+  (void)Gr;
+  if (!Sheet) return;
+  auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing"));
+  if (!tabs) return;
+  switch (tabs->Tab()) {
+    case 6:
+      if (bAll) RefreshMohr(8);
+      break;
+    case 8: RefreshMohr(8); break;
+    default: break;
+  }
+}

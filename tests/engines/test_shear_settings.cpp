@@ -1,0 +1,165 @@
+// Settings of the optimisation engine that carry logic, the current tensor's texts, and the
+// pieces of the processing of the current tensor that need no worksheet.
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/ScopedDecimalSeparator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// An engine holding data of the given types and weight factors.
+void Hold(cProcessingShearInterface& engine, std::initializer_list<std::pair<int, float>> data) {
+  engine.ne = static_cast<int>(data.size());
+  engine.ResizeData(engine.ne);
+  size_t k = 1;
+  for (const auto& [type, factor] : data) {
+    engine.DatumType[k] = type;
+    engine.WeightFactor[k] = factor;
+    engine.DatumWeight[k] = -7.0f;  // what an earlier weighting left
+    ++k;
+  }
+}
+
+}  // namespace
+
+TEST(ShearWeighting, ModesAndSwitch) {
+  struct Case {
+    int mode;
+    bool on;
+    float factor;
+    float weight;
+  } cases[] = {
+      {0, true, 2, 2},    {1, true, 2, 4},    {2, true, 2, 100},  {0, true, 0, 0},
+      {1, true, 0, 0},    {2, true, 0, 1},    {3, true, 2, -7},   {0, false, 2, 1},
+      {2, false, 0.5, 1}, {2, true, 0.5, std::pow(10.0f, 0.5f)},
+  };
+  for (const Case& c : cases) {
+    cProcessingShearInterface engine;
+    Hold(engine, {{1, c.factor}});
+    engine.Weighting(c.mode, c.on);
+    EXPECT_FLOAT_EQ(engine.DatumWeight[1], c.weight) << c.mode << " " << c.on << " " << c.factor;
+    EXPECT_EQ(engine.WeightingMode, c.mode);
+  }
+}
+
+TEST(ShearWeighting, OneFocalMechanismForcesTenToTheFactorForEveryDatum) {
+  for (int focal : {5, 6, 7}) {
+    cProcessingShearInterface engine;
+    Hold(engine, {{1, 2}, {4, 1}, {focal, 0}});
+    engine.Weighting(0, true);
+    EXPECT_EQ(engine.WeightingMode, 2);
+    EXPECT_FLOAT_EQ(engine.DatumWeight[1], 100);
+    EXPECT_FLOAT_EQ(engine.DatumWeight[2], 10);
+    EXPECT_FLOAT_EQ(engine.DatumWeight[3], 1);
+  }
+  cProcessingShearInterface none;
+  none.Weighting(1, true);  // no data: only the mode and switch are stored
+  EXPECT_EQ(none.WeightingMode, 1);
+  EXPECT_TRUE(none.bWeighting);
+}
+
+TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
+  cProcessingShearInterface engine;
+  EXPECT_THROW(engine.SetUseSlipSense(4, true), std::out_of_range);
+  EXPECT_THROW(engine.SubsetColor(10, 5), std::out_of_range);
+  EXPECT_THROW(engine.SubsetColor(-1, 5), std::out_of_range);
+  EXPECT_THROW(engine.GraphicBooleans(32, true), std::out_of_range);
+  EXPECT_THROW(engine.GraphicSingles(-1, 1.0f), std::out_of_range);
+  EXPECT_THROW(engine.EPSgraphic(7), std::out_of_range);
+  EXPECT_THROW(engine.StressParameter(12), std::out_of_range);
+  EXPECT_THROW(engine.S1coord(4), std::out_of_range);
+  engine.SubsetColor(9, 0xFF);
+  engine.GraphicIntegers(31, 70000);  // a 16-bit slot
+  EXPECT_EQ(engine.SubsetColor(9), 0xFF);
+  EXPECT_EQ(engine.GraphicIntegers(31), static_cast<short>(70000));
+  engine.strEPSgraphic[6] = "never recorded";
+  for (int i = 0; i <= 6; ++i) {
+    EXPECT_EQ(engine.EPSgraphic2(i), "");
+    EXPECT_EQ(engine.DXFgraphic2(i), "");
+  }
+  EXPECT_EQ(engine.Smag(0), 0.0f);
+  EXPECT_EQ(engine.Smag(4), 0.0f);
+  EXPECT_EQ(engine.S2coord(0), 0.0f);
+}
+
+// The setter's normalisation (the echo into the worksheet is tested with the worksheet).
+TEST(ShearStressParameter, DefaultsClampsAndCompletion) {
+  struct Case {
+    const char* separator;
+    int slot;
+    const char* value;
+    const char* returned;
+  } cases[] = {
+      {".", 1, "", "90/000"},  {".", 2, "", "00/090"},  {".", 3, "", "00/000"},
+      {".", 1, "45/120", "45/120"},
+      {".", 4, "", "100"},     {".", 4, "0.5", "1"},    {".", 4, "-3", "1"},
+      {".", 5, "", "50"},      {".", 6, "", "0"},       {".", 7, "", "0"},
+      {".", 8, "", ""},        {".", 8, "1.5", "1.00"}, {".", 8, "-1", "0.00"},
+      {",", 8, "-1", "0,00"},  {".", 9, "0.5", "0.50"}, {".", 9, "", "0.00"},
+      {".", 9, "abc", "abc0"}, {".", 9, "0.25", "0.25"}, {",", 9, "0,5", "0,50"},
+      {".", 10, "", "0"},      {".", 11, "2.75", "2.75"}, {".", 11, "4", "3.00"},
+      {".", 11, "-0.2", "0.00"},
+  };
+  for (const Case& c : cases) {
+    ScopedDecimalSeparator separator(c.separator);
+    cProcessingShearInterface engine;
+    std::string value = c.value;
+    engine.StressParameter(c.slot, value);
+    EXPECT_EQ(value, c.returned) << c.slot << " '" << c.value << "'";
+    // The slot keeps what the caller got back, so the tensor computed with is the one shown.
+    EXPECT_EQ(engine.strStressParameter[static_cast<size_t>(c.slot)], c.returned);
+  }
+}
+
+TEST(ShearStressParameter, RatioFollowsSlotNineAndEmptyRatiosReadZero) {
+  cProcessingShearInterface engine;
+  std::string value = "0.5";
+  engine.StressParameter(9, value);
+  EXPECT_FLOAT_EQ(engine.sngR, 0.5f);
+  value = "abc";
+  engine.StressParameter(9, value);
+  EXPECT_FLOAT_EQ(engine.sngR, 0.0f);
+
+  for (const char* separator : {".", ","}) {
+    ScopedDecimalSeparator s(separator);
+    cProcessingShearInterface fresh;
+    const std::string zero = std::string("0") + separator + "00";
+    EXPECT_EQ(fresh.StressParameter(8), zero);
+    EXPECT_EQ(fresh.strStressParameter[9], zero);
+    EXPECT_EQ(fresh.StressParameter(7), "");
+  }
+}
+
+TEST(ShearProcessing, TsmaxOfTheSigma1Sigma3Circle) {
+  EXPECT_NEAR(cProcessingShearInterface::TsmaxOf(100, 10), 1.4230f, 5e-5f);
+  EXPECT_NEAR(cProcessingShearInterface::TsmaxOf(100, 0), 114.59f, 0.01f);
+  EXPECT_EQ(cProcessingShearInterface::TsmaxOf(50, 50), 0.0f);
+  EXPECT_EQ(cProcessingShearInterface::TsmaxOf(10, 100), 0.0f);
+}
+
+TEST(ShearSeparation, FactorOfTheStandardDeviation) {
+  EXPECT_FLOAT_EQ(cProcessingShearInterface::SeparationFactor(10, 4, 31, true), 5.2f);
+  EXPECT_FLOAT_EQ(cProcessingShearInterface::SeparationFactor(10, 4, 31, false), 2.6f);
+  EXPECT_FLOAT_EQ(cProcessingShearInterface::SeparationFactor(10, 0, 31, true), 0.0f);
+  EXPECT_FLOAT_EQ(cProcessingShearInterface::SeparationFactor(10, -1, 31, false), 0.0f);
+}
+
+TEST(ShearResults, DataTypeMatchOfObservedAndPredictedFractures) {
+  struct Case {
+    const char* code;
+    int activation;
+    int match[6];  // by predicted type 0..5
+  } cases[] = {
+      {"HJ", 1, {3, 3, 2, 1, 2, 3}}, {"TJ", 2, {3, 3, 3, 2, 1, 3}},
+      {"CJ", 1, {3, 3, 3, 3, 3, 1}}, {"UJ", 1, {1, 3, 3, 3, 3, 2}},
+      {"ND", 1, {3, 1, 2, 3, 3, 3}}, {"ND", 2, {3, 2, 1, 2, 3, 3}},
+      {"MJ", 3, {3, 2, 2, 2, 3, 3}}, {"ND", 0, {3, 3, 3, 3, 3, 3}},
+  };
+  for (const Case& c : cases)
+    for (int f = 0; f <= 5; ++f)
+      EXPECT_EQ(cProcessingShearInterface::DataTypeMatch(c.code, c.activation, f), c.match[f])
+          << c.code << " " << c.activation << " " << f;
+}
