@@ -234,6 +234,10 @@ class cProcessingShearInterface {
   // Run totals: weights, weight x confidence weight, weight x data-type weight, weight x Mohr
   // distance, weight x data type match.
   float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
+  // The two last computing steps of ProcessShear, from the per-datum results and run totals:
+  // the result columns of the grid, then the statistics, criteria and ranks on the tab.
+  void WriteResultColumns();
+  void WriteResultLabels();
   static float ConfidenceWeight(const std::string& confidence);
   static float DataTypeWeight(int dataType, const std::string& code);
   // Data type match of an observed datum and a predicted fracture type: 1 match, 2 partial, 3 no.
@@ -355,8 +359,6 @@ class cProcessingShearInterface {
   void ClearResultLabels();
   void AssignStressRegime();
   void RefreshStabilityCurves();
-  void WriteResultColumns();
-  void WriteResultLabels();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,

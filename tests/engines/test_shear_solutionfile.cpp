@@ -1,6 +1,6 @@
 // The stress-solution file: its lines, its name, appending, reading back and rewriting.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/cShearSheetLink.h"
+#include "ShearSheetSupport.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeClock.h"
@@ -57,16 +57,15 @@ struct TempFolder {
   static inline int counter = 0;
 };
 
-struct SheetTexts : cShearSheetLink {
-  std::string MeanFunctionText() const override { return "12.3"; }
-  std::string MeanMisfitText() const override { return "8.5"; }
-  std::string MeanFrictionText() const override { return "35.2"; }
-  std::string QRwText() const override { return "B"; }
-  std::string QRtText() const override { return "C"; }
-  std::string SubsetUsed(bool bForFileName) const override {
-    return bForFileName ? "1,0-1,2" : "1,0 / 1,2";
-  }
-};
+// The result texts the optimisation tab shows, and the ticked subsets.
+void ShowResults(shear_test::ShearSheet& s) {
+  s.Label("lblShear", 58).Caption("12.3");
+  s.Label("lblShearAlpha", 1).Caption("8.5");
+  s.Label("lblShear", 61).Caption("35.2");
+  s.Label("lblShearQRValue", 4).Caption("B");
+  s.Label("lblShearQRValue", 7).Caption("C");
+  s.link.subsetUsed = "1,0 / 1,2";
+}
 
 const char* const kLine =
     "Optimisation F1 : n=25   <80/120  05/010  09/280  0.50  0.20> 12.3        8.5        "
@@ -351,16 +350,16 @@ namespace {
 
 struct SavingEngine {
   TempFolder tmp;
-  SheetTexts texts;
+  shear_test::ShearSheet sheet;
   FakeClock clock{DateTime{2026, 12, 14, 9, 30, 0}};
   ScopedService<Clock> clockGuard{clock};
   FakeMessageBox box;
   ScopedService<MessageBox> boxGuard{box};
   ScopedDecimalSeparator dot{"."};
-  cProcessingShearInterface engine;
+  cProcessingShearInterface& engine = sheet.engine;
 
   SavingEngine() {
-    engine.SheetLink = &texts;
+    ShowResults(sheet);
     engine.FilePathName = tmp / "site.ovx";
     engine.ne = 25;
     engine.nInitialData = 40;

@@ -1,0 +1,279 @@
+// Separation by function value and applied tensors, on the processing worksheet.
+#include "ShearSheetSupport.h"
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+#include <gtest/gtest.h>
+
+using namespace shear_test;
+
+namespace {
+
+std::vector<DataRow> Faults(int n) {
+  std::vector<DataRow> rows;
+  for (int i = 0; i < n; ++i) {
+    char d[8], a[8], pl[8];
+    const int dip = 25 + (i * 11) % 60, dir = (i * 47) % 360;
+    std::snprintf(d, sizeof d, "%02d", dip);
+    std::snprintf(a, sizeof a, "%03d", dir);
+    std::snprintf(pl, sizeof pl, "%02d", dip / 2);
+    rows.push_back(Fault("F" + std::to_string(i + 1), d, a, pl, a, i % 2 ? "ND" : "NS"));
+  }
+  return rows;
+}
+
+// Twelve data whose function values stand in column 22, with the statistics on the tab.
+struct Counted : ShearSheet {
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  std::vector<int> rows;
+
+  explicit Counted(const std::vector<float>& values) {
+    FillSelected(Faults(static_cast<int>(values.size())));
+    engine.TransferData(true, true);
+    for (int i = 1; i <= engine.ne; ++i) {
+      const int r = engine.DatumGridRow[static_cast<size_t>(i)];
+      rows.push_back(r);
+      grid.TextMatrix(r, 22, mOrvaneMain::SingleToLocaleString(values[static_cast<size_t>(i - 1)]));
+      grid.TextMatrix(r, 17, "5");
+      grid.TextMatrix(r, 14, "1,0");
+    }
+    engine.ShearHistoFunction = true;
+    Statistics("lblShear", 58, 59, 60, "10", "4", "31");
+  }
+  void Statistics(const char* name, int mean, int sd, int max, const char* m, const char* s,
+                  const char* x) {
+    Label(name, mean).Caption(m);
+    Label(name, sd).Caption(s);
+    Label(name, max).Caption(x);
+  }
+  void OneByOne(bool ticked) { sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(ticked ? 1 : 0); }
+};
+
+const std::vector<float> kTwelve = {3, 8, 12, 15, 20, 20.4f, 22, 30.8f, 31, 9, 10, 11};
+
+}  // namespace
+
+TEST(ShearSeparation, ThresholdAndCount) {
+  struct Case {
+    bool oneByOne;
+    const char* k;
+    int bar;
+    const char* threshold;
+    int incompatible;
+  } cases[] = {{true, "5.2", 52, "30.8", 1}, {false, "2.6", 26, "20.4", 3}};
+  for (const Case& c : cases) {
+    Counted s(kTwelve);
+    s.OneByOne(c.oneByOne);
+    s.engine.ShearCountSeparateData(false, true);
+    EXPECT_EQ(s.Box("txtFunctionStep", 0).Text(), c.k);
+    EXPECT_EQ(s.sheet.Ctl<forms::ScrollBar>("vscFunctionStep", 0).Max(), c.bar);
+    EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), c.threshold);
+    EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), std::to_string(c.incompatible));
+    EXPECT_EQ(s.Label("lblShearCompatibleData").Caption(), std::to_string(12 - c.incompatible));
+    // A value at the threshold is compatible; those above it are shown in bold.
+    for (size_t i = 0; i < s.rows.size(); ++i) {
+      const bool above = kTwelve[i] > mOrvaneMain::SingleFromString(c.threshold);
+      EXPECT_EQ(s.Bold(s.rows[i], 22), above) << i;
+      EXPECT_EQ(s.Bold(s.rows[i], 17), above) << i;
+    }
+    EXPECT_FALSE(s.link.flags.bShearvscTreshold_ChangeDesactivate);
+  }
+}
+
+TEST(ShearSeparation, NoSpreadAndTheShownFactor) {
+  Counted s(kTwelve);
+  s.Statistics("lblShear", 58, 59, 60, "10", "0", "31");
+  s.engine.ShearCountSeparateData(false, true);
+  EXPECT_EQ(s.Box("txtFunctionStep", 0).Text(), "0");
+  EXPECT_EQ(s.sheet.Ctl<forms::ScrollBar>("vscFunctionStep", 0).Max(), 0);
+  EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "10");
+  // Without a new threshold the factor shown is used.
+  s.Statistics("lblShear", 58, 59, 60, "10", "4", "31");
+  s.Box("txtFunctionStep", 0).Text("1");
+  s.engine.ShearCountSeparateData(false, false);
+  EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "14");
+  EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "6");
+}
+
+TEST(ShearSeparation, MisfitColumnIsComparedWithTheMisfitStatistics) {
+  Counted s(kTwelve);
+  s.engine.ShearHistoFunction = false;
+  s.Statistics("lblShearAlpha", 1, 3, 5, "5", "1", "9");
+  s.grid.TextMatrix(s.rows[0], 17, "8.5");
+  s.OneByOne(true);
+  s.engine.ShearCountSeparateData(false, true);
+  EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "9");  // k = 4
+  EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");
+  s.grid.TextMatrix(s.rows[1], 17, "9.5");
+  s.engine.ShearCountSeparateData(false, false);
+  EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "1");
+  EXPECT_TRUE(s.Bold(s.rows[1], 17));
+}
+
+TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
+  ScopedDecimalSeparator comma(",");
+  Counted s(kTwelve);
+  s.engine.IndexRejectedData = "9";
+  auto& tree = s.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  tree.Checkboxes(true);
+  tree.AddRoot("Subset1,9", "1,9").Checked(true);
+  tree.AddRoot("Subset1,0", "1,0").Checked(true);
+  // Rows 8 and 9 lie above the threshold 30,8: one already in the rejected subset, one with a
+  // one-character index; row 7 too when a second is already rejected.
+  s.grid.TextMatrix(s.rows[7], 22, "40");
+  s.grid.TextMatrix(s.rows[7], 14, "1,9");
+  s.grid.TextMatrix(s.rows[8], 14, "1");
+  s.grid.TextMatrix(s.rows[6], 22, "35");
+  s.grid.TextMatrix(s.rows[6], 14, "2,9");
+  s.OneByOne(true);
+  s.box.Script({vb::vbOK});
+  s.engine.ShearCountSeparateData(true, true);
+  EXPECT_EQ(s.box.Count(), 1);  // once per call, though two data were already rejected
+  EXPECT_EQ(s.box.Last().prompt,
+            "Minor Index for rejected data is the same as for the data selected !\r\n"
+            "No separation will be performed.\r\nTo desactivate this message, press Cancel");
+  EXPECT_EQ(s.box.Last().title, "Data separation");
+  EXPECT_EQ(s.engine.SeparationStep, 1);
+  EXPECT_FALSE(tree.Node("Subset1,9")->Checked());
+  EXPECT_TRUE(tree.Node("Subset1,0")->Checked());
+  EXPECT_EQ(s.Cell(s.rows[8], 14), "1");
+  EXPECT_EQ(s.Cell(s.rows[8], 22), "");
+  EXPECT_EQ(s.Cell(s.rows[0], 14), "1,0");
+  EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", 1).Enabled());
+  const std::vector<std::string> expected = {"MarkSelectedData(False)", "ShowNonSelectedSubsets",
+                                             "HighlightSelectedSubsets"};
+  const auto& calls = s.link.calls;
+  EXPECT_NE(std::search(calls.begin(), calls.end(), expected.begin(), expected.end()),
+            calls.end());
+
+  // A second step moves a datum of 1,0; Cancel silences the warning for good.
+  s.grid.TextMatrix(s.rows[2], 22, "50");
+  s.grid.TextMatrix(s.rows[7], 22, "40");
+  s.box.Script({vb::vbCancel});
+  s.engine.ShearCountSeparateData(true, false);
+  EXPECT_EQ(s.Cell(s.rows[2], 14), "1,9");
+  EXPECT_EQ(s.box.Count(), 2);
+  EXPECT_FALSE(s.engine.bMsg_DataSeparation);
+  s.grid.TextMatrix(s.rows[3], 22, "60");
+  s.grid.TextMatrix(s.rows[7], 22, "40");
+  s.engine.ShearCountSeparateData(true, false);
+  EXPECT_EQ(s.box.Count(), 2);
+  EXPECT_EQ(s.engine.SeparationStep, 3);
+
+  s.engine.ShearPreviousSeparation();
+  EXPECT_EQ(s.Cell(s.rows[3], 14), "1,0");
+  s.engine.ShearPreviousSeparation();
+  EXPECT_EQ(s.Cell(s.rows[2], 14), "1,0");
+  s.engine.ShearPreviousSeparation();
+  EXPECT_EQ(s.Cell(s.rows[8], 14), "1,0");  // a one-character index comes back completed
+  EXPECT_EQ(s.Cell(s.rows[7], 14), "1,9");
+  EXPECT_EQ(s.Cell(s.rows[6], 14), "2,9");
+  EXPECT_EQ(s.engine.SeparationStep, 0);
+  EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", 0).Enabled());
+  // The records of an undone step are gone: a new step 1 does not bring them back.
+  s.grid.TextMatrix(s.rows[8], 14, "3,3");
+  s.engine.ShearPreviousSeparation();
+  EXPECT_EQ(s.Cell(s.rows[8], 14), "3,3");
+  EXPECT_EQ(s.engine.SeparationStep, 0);
+}
+
+// ---- Applied tensors ---------------------------------------------------------------------------
+
+namespace {
+
+StressParameterArray Slots(const char* s1, const char* s2, const char* s3, const char* phi,
+                           const char* R) {
+  StressParameterArray a{};
+  a[1] = s1;
+  a[2] = s2;
+  a[3] = s3;
+  a[8] = phi;
+  a[9] = R;
+  return a;
+}
+
+const StressParameterArray kNormal = Slots("80/010", "10/190", "00/100", "0.1", "0.5");
+const StressParameterArray kReverse = Slots("00/100", "10/190", "80/010", "0.2", "0.3");
+
+}  // namespace
+
+TEST(ShearApplyTensors, MarksValuesAndColumns) {
+  ShearSheet s;
+  std::vector<DataRow> rows = Faults(8);
+  rows[3][DataGridColumns::colWeight] = "0";
+  s.FillSelected(rows);
+  s.engine.OptimFunction = 1;
+  s.engine.TransferData(false, false);
+  s.engine.Weighting(0, true);
+  s.engine.shearFctMax = 180;
+  const int title = s.grid.FixedRows() - 1;
+
+  s.engine.ApplyTensors(2, {{}, kNormal, kNormal});
+  EXPECT_EQ(s.Cell(title, 15), "Selection.");
+  EXPECT_EQ(s.Cell(title, 16), "Solution 1");
+  EXPECT_EQ(s.Cell(title, 17), "Solution 2");
+  EXPECT_EQ(s.grid.ColWidth(15), 850);
+  EXPECT_EQ(s.grid.ColWidth(17), 900);
+  for (int c = 18; c <= 23; ++c) EXPECT_EQ(s.grid.ColWidth(c), 0) << c;
+  EXPECT_EQ(s.link.activeTitle, "Function values");
+  for (int i = 1; i <= s.engine.ne; ++i) {
+    const int r = s.engine.DatumGridRow[static_cast<size_t>(i)];
+    if (i == 4) {  // weight 0
+      for (int c = 15; c <= 17; ++c) EXPECT_EQ(s.Cell(r, c), "");
+      continue;
+    }
+    EXPECT_EQ(s.Cell(r, 15), "1");  // a tie goes to the first tensor
+    EXPECT_EQ(s.Cell(r, 16), s.Cell(r, 17));
+  }
+
+  // The best value is accepted up to the limit; above it the datum is rejected (6).
+  s.engine.ApplyTensors(2, {{}, kReverse, kNormal});
+  const int r = s.engine.DatumGridRow[1];
+  const float a = mOrvaneMain::SingleFromString(s.Cell(r, 16));
+  const float b = mOrvaneMain::SingleFromString(s.Cell(r, 17));
+  const std::string best = a <= b ? "1" : "2";
+  s.engine.shearFctMax = std::min(a, b);
+  s.engine.ApplyTensors(2, {{}, kReverse, kNormal});
+  EXPECT_EQ(s.Cell(r, 15), best);
+  s.engine.shearFctMax = std::min(a, b) - 0.1f;
+  s.engine.ApplyTensors(2, {{}, kReverse, kNormal});
+  EXPECT_EQ(s.Cell(r, 15), "6");
+}
+
+TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVectors) {
+  ShearSheet s;
+  s.FillSelected(Faults(6));
+  s.engine.OptimFunction = 2;
+  s.engine.TransferData(false, false);
+  s.engine.shearFctMax = 400;
+  StressParameterArray second = kReverse;
+  second[8] = "";
+  second[9] = "";
+  StressParameterArray third = kReverse;
+  third[8] = "0.2";
+  third[9] = "0.3";
+  s.engine.Symmetry = true;
+  const std::vector<DirectionCosines> poles = s.engine.PoleVector;
+  s.engine.ApplyTensors(3, {{}, kReverse, second, third});
+  for (int i = 1; i <= s.engine.ne; ++i) {
+    const int r = s.engine.DatumGridRow[static_cast<size_t>(i)];
+    EXPECT_EQ(s.Cell(r, 17), s.Cell(r, 16));
+    EXPECT_EQ(s.Cell(r, 18), s.Cell(r, 16));
+    EXPECT_NE(s.Cell(r, 16), "");
+  }
+  EXPECT_EQ(s.engine.PoleVector, poles);
+  // Without data nothing is written.
+  ShearSheet empty;
+  empty.Fill(Faults(2));
+  empty.grid.TextMatrix(empty.FirstDataRow(), 15, "kept");
+  empty.engine.ApplyTensors(1, {{}, kNormal});
+  EXPECT_EQ(empty.Cell(empty.FirstDataRow(), 15), "kept");
+}

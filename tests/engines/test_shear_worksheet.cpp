@@ -1,0 +1,502 @@
+// The optimisation engine on its processing worksheet: the tensor controls, the data intake, the
+// result columns and labels, and the grid format.
+#include "ShearSheetSupport.h"
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+#include <gtest/gtest.h>
+
+using namespace shear_test;
+
+namespace {
+
+// Compiled texts of one plane: dip, dip direction, plunge, azimuth, sense.
+processing_test::CompiledSet Set(const std::string& dip, const std::string& dir,
+                                 const std::string& plunge = "", const std::string& azimuth = "",
+                                 const std::string& slip = "") {
+  return {dip, dir, plunge, azimuth, slip, "", "1"};
+}
+
+constexpr forms::Color kClass1 = 0xFFFF80, kClass2 = 0x80FF80, kClass5 = 0x8080FF;
+
+// Faults of varied orientation (whole degrees), all normal-sense, with slip lines down-dip.
+std::vector<DataRow> Faults(int n, const std::string& sense = "ND") {
+  std::vector<DataRow> rows;
+  for (int i = 0; i < n; ++i) {
+    const int dip = 20 + (i * 7) % 60;
+    const int dir = (i * 37) % 360;
+    char d[8], a[8];
+    std::snprintf(d, sizeof d, "%02d", dip);
+    std::snprintf(a, sizeof a, "%03d", dir);
+    rows.push_back(Fault("F" + std::to_string(i + 1), d, a, d, a, sense));
+  }
+  return rows;
+}
+
+}  // namespace
+
+// ---- The current tensor and its controls ---------------------------------------------------------
+
+TEST(ShearSheetTensor, EchoIntoTheTensorControls) {
+  ShearSheet s;
+  auto bar = [&](const char* name, int index) -> forms::ScrollBar& {
+    return s.sheet.Ctl<forms::ScrollBar>(name, index);
+  };
+  std::string v;
+  v = "";
+  s.engine.StressParameter(1, v);
+  EXPECT_EQ(s.Box("txtShearSigmaOrient", 1).Text(), "90/000");
+  v = "5/7";
+  s.engine.StressParameter(2, v);
+  EXPECT_EQ(s.Box("txtShearSigmaOrient", 2).Text(), "05/007");
+  EXPECT_EQ(v, "5/7");
+
+  v = "100";
+  s.engine.StressParameter(4, v);
+  EXPECT_EQ(s.Box("txtShearSigmaMag", 1).Text(), "100");
+  for (auto [slot, in, out] : {std::tuple{5, "120", "100"}, std::tuple{6, "100", "100"},
+                               std::tuple{6, "99.9", "99.9"}, std::tuple{5, "100", "100"}}) {
+    v = in;
+    s.engine.StressParameter(slot, v);
+    EXPECT_EQ(v, out) << slot << " " << in;
+    EXPECT_EQ(s.Box("txtShearSigmaMag", slot - 3).Text(), out);
+  }
+
+  v = "0.5";
+  s.engine.StressParameter(9, v);
+  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.50");
+  EXPECT_EQ(bar("hscShearR", -1).Value(), 50);
+  v = "abc";
+  s.engine.StressParameter(9, v);
+  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "abc0");
+  EXPECT_EQ(bar("hscShearR", -1).Value(), 50);
+
+  v = "2.75";
+  s.engine.StressParameter(11, v);
+  EXPECT_EQ(bar("hscShearRPrime", -1).Value(), 275);
+  EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "2.75");
+
+  v = "0.3";
+  s.engine.StressParameter(8, v);
+  EXPECT_EQ(bar("hscShearPhi", 0).Value(), 30);
+  EXPECT_EQ(bar("hscShearPhi", 1).Value(), 30);
+  v = "";
+  s.engine.StressParameter(8, v);
+  EXPECT_EQ(s.Box("txtShearPhiValue", 0).Text(), "");
+  EXPECT_EQ(s.Box("txtShearPhiValue", 1).Text(), "");
+  EXPECT_EQ(bar("hscShearPhi", 0).Value(), 30);
+  EXPECT_EQ(s.engine.StressParameter(8), "0.00");
+}
+
+TEST(ShearSheetTensor, QuietFlagsAroundTheBarsClearedInReverseOrder) {
+  ShearSheet s;
+  auto& f = s.link.flags;
+  std::vector<std::string> log;
+  s.sheet.Ctl<forms::ScrollBar>("hscShearR").Change = [&] {
+    log.push_back(std::string("R ") + (f.bDesactivatehscShearR_Change ? "quiet" : "loud"));
+  };
+  s.sheet.Ctl<forms::ScrollBar>("hscShearPhi", 0).Change = [&] {
+    log.push_back(std::string("Phi ") + (f.bControlInitializing ? "quiet" : "loud"));
+  };
+  s.sheet.Ctl<forms::ScrollBar>("hscShearRPrime").Change = [&] {
+    log.push_back(std::string("R' ") + (f.bDesactivateCalltxtShearRPrimeValue_LostFocus &&
+                                                f.bDesactivatehscShearRPrime_Change
+                                            ? "quiet"
+                                            : "loud"));
+  };
+  for (auto [slot, text] : {std::pair{9, "0.4"}, std::pair{8, "0.2"}, std::pair{11, "1.5"}}) {
+    std::string v = text;
+    s.engine.StressParameter(slot, v);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"R quiet", "Phi quiet", "R' quiet"}));
+  EXPECT_FALSE(f.bDesactivatehscShearR_Change || f.bControlInitializing ||
+               f.bDesactivateCalltxtShearRPrimeValue_LostFocus ||
+               f.bDesactivatehscShearRPrime_Change);
+}
+
+// ---- The grid format -----------------------------------------------------------------------------
+
+TEST(ShearSheetGrid, ResultColumnTitlesAndEmptiedCells) {
+  ShearSheet s;
+  s.FillSelected(Faults(3));
+  const int title = s.grid.FixedRows() - 1;
+  for (int r = s.FirstDataRow(); r < s.grid.Rows(); ++r)
+    for (int c : {15, 19, 23, 24, 38, 39}) s.grid.TextMatrix(r, c, "x");
+  s.engine.OptimFunction = 13;
+  s.engine.SlipTendency = true;
+  s.engine.DilationTendency = true;
+  s.engine.FormatGrid();
+  EXPECT_EQ(s.Cell(title, 22), " F13");
+  EXPECT_EQ(s.Cell(title, 18), "TsN");
+  EXPECT_EQ(s.Cell(title, 38), "Nfailure");
+  EXPECT_EQ(s.grid.ColWidth(38), 0);
+  EXPECT_EQ(s.grid.ColWidth(24), 2000);
+  for (int r = s.FirstDataRow(); r < s.grid.Rows(); ++r) {  // the footer row included
+    EXPECT_EQ(s.Cell(r, 15), "");
+    EXPECT_EQ(s.Cell(r, 23), "");
+    EXPECT_EQ(s.Cell(r, 24), "x");
+    EXPECT_EQ(s.Cell(r, 38), "x");
+    EXPECT_EQ(s.Cell(r, 39), "x");
+  }
+  EXPECT_EQ(s.link.activeTitle, "Optimisation Results (Resolved stress)");
+  EXPECT_EQ(s.link.calls.back(), "ColumnHeaders");
+  s.engine.SlipTendency = false;
+  s.engine.FormatGrid();
+  EXPECT_EQ(s.Cell(title, 18), "TdN");
+  s.engine.DilationTendency = false;
+  s.engine.FormatGrid();
+  EXPECT_EQ(s.Cell(title, 18), "Phi");
+}
+
+TEST(ShearSheetGrid, FormResizeBeforeAnyIntakeChangesNothing) {
+  ShearSheet s;
+  int mohr = 0;
+  s.engine.DrawMohr = [&] { ++mohr; };
+  s.sheet.MousePointer(forms::vbArrow);
+  s.engine.FormResize();
+  EXPECT_EQ(mohr, 0);
+  EXPECT_EQ(s.sheet.MousePointer(), forms::vbArrow);
+  s.FillSelected(Faults(5));
+  s.engine.TransferData(false, false);
+  s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+  s.engine.FormResize();
+  EXPECT_EQ(mohr, 1);
+  EXPECT_EQ(s.sheet.MousePointer(), forms::vbDefault);
+  EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
+}
+
+// ---- Data intake -----------------------------------------------------------------------------
+
+TEST(ShearSheetIntake, CellsBecomeDatumValues) {
+  ShearSheet s;
+  DataRow a = Fault("A", "00", "045", "00", "045", "ND");
+  DataRow b = Fault("B", "90", "300", "45", "030", "IS");
+  DataRow c = Fault("C", "40", "090", "10", "175", "NS");
+  DataRow lineament = MakeDataRow("L", "11", Set("123", "45"));
+  DataRow joint = MakeDataRow("J", "4", Set("50", "010", "", "", "XJ"));
+  s.FillSelected({a, b, c, lineament, joint});
+  s.engine.TransferData(false, false);
+  ASSERT_EQ(s.engine.ne, 3);
+  EXPECT_EQ(s.engine.nSelectedData, 4);
+  EXPECT_FLOAT_EQ(s.engine.nLineaments, 1);
+  EXPECT_FLOAT_EQ(s.engine.LineamentAzimuth[1], 123);
+  EXPECT_FLOAT_EQ(s.engine.PlaneDip[1], 0.01f);
+  EXPECT_FLOAT_EQ(s.engine.PlaneDipDirection[1], 45);
+  EXPECT_FLOAT_EQ(s.engine.LinePlunge[1], 0.01f);
+  EXPECT_FLOAT_EQ(s.engine.PlaneStrike[1], 135);
+  EXPECT_FLOAT_EQ(s.engine.PlaneDip[2], 89.99f);
+  EXPECT_FLOAT_EQ(s.engine.PlaneStrike[2], 30);
+  EXPECT_FLOAT_EQ(s.engine.PlaneStrike[3], 0);
+  EXPECT_EQ(s.engine.SenseCode[2], "IS");
+  EXPECT_EQ(s.engine.ConfidenceCode[1], "C");
+  const int first = s.FirstDataRow();
+  EXPECT_EQ(s.engine.DatumGridRow[1], first);
+  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first + 2)], 3);
+  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first + 3)], 0);
+  EXPECT_EQ(s.Label("lblShearSelectedDataValue").Caption(), "4");
+  EXPECT_EQ(s.Label("lblShearValidDataValue").Caption(), "3");
+  EXPECT_EQ(s.engine.PAxisPlunge[1], -1);  // no kinematic axes in these rows
+  EXPECT_EQ(s.engine.SHmaxAzimuth[1], -1);
+  // Vectors for every datum of non-zero weight.
+  EXPECT_NE(s.engine.PoleVector[3][3], 0.0f);
+}
+
+TEST(ShearSheetIntake, InitialCountRatioAndFirstIntake) {
+  {  // a new count from the worksheet
+    ShearSheet s;
+    std::vector<DataRow> rows = Faults(40);
+    for (int i = 35; i < 40; ++i) rows[static_cast<size_t>(i)] = Fault("X", "30", "090", "", "", "XJ");
+    s.FillSelected(rows);
+    s.link.countInitialData = 40;
+    s.link.flags.bAutoUpdate = false;
+    s.link.flags.bUpdate = false;
+    s.engine.TransferData(true, true);
+    EXPECT_EQ(s.Box("txtShear", 0).Text(), "40");
+    EXPECT_EQ(s.Box("txtShear", 0).Tag(), "40");
+    EXPECT_EQ(s.Label("lblShearUsedDataRatio", 0).Caption(), "87.5 %");
+    EXPECT_EQ(s.Label("lblShearUsedDataRatio", 1).Caption(), "87.5 %");
+    EXPECT_EQ(s.Label("lblShearDataAfterSeparationValue").Caption(), "35");
+    EXPECT_EQ(s.engine.ResetInitialDataNumber, 35);
+    EXPECT_EQ(s.engine.nInitialData, 40);
+    EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
+  }
+  {  // the first intake of the tab dispatch
+    ScopedDecimalSeparator comma(",");
+    ShearSheet s;
+    s.FillSelected(Faults(6));
+    s.Box("txtShear", 0).Text("-1");
+    s.Label("lblShearUsedDataRatio", 1).Caption("kept");
+    std::vector<std::string> shown;
+    s.Box("txtShear", 0).Change = [&] { shown.push_back(s.Box("txtShear", 0).Text()); };
+    s.engine.TransferData(false, false);
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "6"}));
+    EXPECT_EQ(s.engine.ResetInitialDataNumber, 6);
+    EXPECT_EQ(s.Label("lblShearUsedDataRatio", 0).Caption(), "100");
+    EXPECT_EQ(s.Label("lblShearUsedDataRatio", 1).Caption(), "kept");
+    EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdShearNextSeparation", 1).Enabled());
+  }
+}
+
+TEST(ShearSheetIntake, FocalMechanismsHalveTheBoxAndSwapTheMenus) {
+  ShearSheet s;
+  std::vector<DataRow> rows;
+  for (int i = 0; i < 6; ++i)
+    rows.push_back(MakeDataRow("M" + std::to_string(i), "6", Set("60", "090", "30", "010", "ND"),
+                               Set("40", "200", "20", "330", "NS")));
+  s.FillSelected(rows);
+  s.link.countInitialData = 12;
+  s.engine.TransferData(true, true);
+  EXPECT_EQ(s.engine.ne, 12);
+  EXPECT_TRUE(s.engine.bFocalMechanisms);
+  EXPECT_EQ(s.Box("txtShear", 0).Text(), "12");  // 6, then raised to ne
+  EXPECT_TRUE(s.sheet.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible());
+  EXPECT_FALSE(s.sheet.Ctl<forms::Menu>("mnuDataSeparateFSD").Visible());
+  s.link.countInitialData = 13;
+  s.engine.ResetInitialDataNumber = 0;
+  std::vector<std::string> shown;
+  s.Box("txtShear", 0).Change = [&] { shown.push_back(s.Box("txtShear", 0).Text()); };
+  s.engine.TransferData(true, true);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "6.5");
+}
+
+TEST(ShearSheetIntake, WarningsAndTheirCancel) {
+  struct Case {
+    std::vector<DataRow> rows;
+    std::string prompt;
+    int style;
+  };
+  const std::vector<DataRow> parallel(20, Fault("P", "40", "120", "40", "120", "ND"));
+  std::vector<DataRow> joints(5, Fault("J", "40", "120", "", "", "XJ"));
+  std::vector<DataRow> three = Faults(3);
+  three.push_back(MakeDataRow("L", "11", Set("123", "45")));
+  const Case cases[] = {
+      {joints,
+       "No valid data selected out of 5 selected.\r\nTo desactivate this message, press Cancel",
+       vb::vbOKCancel},
+      {three,
+       "Less than 4 valid data out of 3 selected.\r\nOptimisation functions will be "
+       "desactivated.\r\nTo desactivate this message, press Cancel",
+       vb::vbOKCancel},
+      {parallel,
+       "Dispersion of planes is too small\r\nPlen= 1\r\nCone angle= 0\r\nAll selected data "
+       "belong to the same family.\r\n<Yes> to proceed anyway\r\n<No> to desactivate "
+       "Optimisation functions\r\n<Cancel> to desactivate this message",
+       vb::vbYesNoCancel},
+  };
+  for (const Case& c : cases) {
+    FakeMessageBox box;
+    ScopedService<MessageBox> guard(box);
+    ShearSheet s;
+    s.engine.AllowWarningMessages = true;
+    s.FillSelected(c.rows);
+    box.Script({vb::vbCancel});
+    s.engine.TransferData(false, false);
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt, c.prompt);
+    EXPECT_EQ(box.Last().title, "Transfering data to Rotational Optimisation");
+    EXPECT_EQ(box.Last().style, c.style);
+    EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).Enabled());
+    s.engine.TransferData(false, false);  // Cancel silenced it for the engine's life
+    EXPECT_EQ(box.Count(), 1);
+  }
+  // Yes keeps the optimisation available for parallel planes, No does not.
+  for (int answer : {vb::vbYes, vb::vbNo}) {
+    FakeMessageBox box;
+    ScopedService<MessageBox> guard(box);
+    ShearSheet s;
+    s.engine.AllowWarningMessages = true;
+    s.FillSelected(parallel);
+    box.Script({answer});
+    s.engine.TransferData(false, false);
+    EXPECT_EQ(s.sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(),
+              answer == vb::vbYes);
+  }
+  {  // no warnings allowed: parallel planes disable the commands silently
+    FakeMessageBox box;
+    ScopedService<MessageBox> guard(box);
+    ShearSheet s;
+    s.FillSelected(parallel);
+    s.engine.TransferData(false, false);
+    EXPECT_EQ(box.Count(), 0);
+    EXPECT_FALSE(s.sheet.Ctl<forms::Menu>("mnuOptimize").Enabled());
+  }
+}
+
+TEST(ShearSheetIntake, NoRowSelected) {
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard(box);
+  ShearSheet s;
+  s.engine.AllowWarningMessages = true;
+  s.Fill(Faults(4));
+  int mohr = 0;
+  s.engine.DrawMohr = [&] { ++mohr; };
+  s.engine.TransferData(false, false);
+  EXPECT_EQ(s.engine.ne, 0);
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_EQ(mohr, 1);
+  for (const char* name : {"lblShearSelectedDataValue", "lblShearDataAfterSeparationValue"})
+    EXPECT_EQ(s.Label(name).Caption(), "0");
+  EXPECT_EQ(s.Label("lblShearUsedDataRatio", 0).Caption(), "0");
+  EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearSeparate").Enabled());
+  EXPECT_FALSE(s.sheet.Ctl<forms::Menu>("mnuNext").Enabled());
+  EXPECT_EQ(s.Label("lblShearCompatibleData").Caption(), "0");
+  EXPECT_TRUE(s.engine.bDataTransferred);
+}
+
+TEST(ShearSheetIntake, RowsRemappedAfterASort) {
+  ShearSheet s;
+  std::vector<DataRow> rows = Faults(4);
+  rows[2] = Fault("J", "30", "090", "", "", "XJ");
+  s.FillSelected(rows);
+  s.engine.TransferData(false, false);
+  ASSERT_EQ(s.engine.ne, 3);
+  const int first = s.FirstDataRow();
+  // The last row moves to the top; the plane-only row moves down by one.
+  s.grid.RowPosition(first + 3, first);
+  s.engine.RefreshDataRowIndex();
+  EXPECT_EQ(s.engine.DatumGridRow[3], first);
+  EXPECT_EQ(s.engine.DatumGridRow[1], first + 1);
+  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first)], 3);
+  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first + 3)], 0);  // the joint's row now
+}
+
+// ---- Processing the current tensor ---------------------------------------------------------------
+
+TEST(ShearSheetProcess, EmptyMagnitudesDefaultsAndNoData) {
+  ShearSheet s;
+  s.Fill(Faults(3));
+  s.engine.strStressParameter = {"", "80/010", "10/190", "00/100", "", "", "", "", "", "0.5"};
+  s.Label("lblShearAlpha", 1).Caption("old");
+  s.Label("lblShearNonCompatibleData").Caption("4");
+  s.Run();
+  EXPECT_EQ(s.engine.strStressParameter[4], "100");
+  EXPECT_EQ(s.engine.strStressParameter[5], "50");
+  EXPECT_EQ(s.engine.strStressParameter[6], "0");
+  EXPECT_EQ(s.engine.strStressParameter[7], "0");
+  EXPECT_FLOAT_EQ(s.engine.Smag(2), 50);
+  EXPECT_EQ(s.Label("lblShearAlpha", 1).Caption(), "");
+  EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");
+  EXPECT_NE(s.Label("lblShearWSMRegimeValue").Caption(), "");
+  EXPECT_EQ(s.Cell(s.FirstDataRow(), 17), "");
+}
+
+TEST(ShearSheetProcess, WeightZeroKeepsThePreviousFractureTypeAndEmptyCells) {
+  ShearSheet s;
+  std::vector<DataRow> rows = Faults(6);
+  rows[1][DataGridColumns::colWeight] = "0";
+  s.FillSelected(rows);
+  s.Tensor({"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"});
+  s.engine.bWeighting = true;
+  s.engine.WeightingMode = 0;
+  s.engine.FormatGrid();
+  s.engine.TransferData(false, false);
+  s.engine.Weighting(0, true);
+  s.engine.FractureTypeCode[2] = 5;
+  s.engine.FailureNmag[2] = 12.25f;
+  s.engine.ProcessShear();
+  const int r = s.engine.DatumGridRow[2];
+  EXPECT_EQ(s.engine.FractureTypeCode[2], 5);
+  for (int c = 15; c <= 23; ++c) EXPECT_EQ(s.Cell(r, c), "") << c;
+  EXPECT_EQ(s.Cell(r, 38), "12.2");
+  EXPECT_EQ(s.engine.DatumMisfit[2], 0.0f);
+  EXPECT_NE(s.Cell(s.engine.DatumGridRow[1], 17), "");
+}
+
+TEST(ShearSheetProcess, TensionJointPredictedAndTsmaxFromTheBoxes) {
+  ShearSheet s;
+  // A vertical plane whose pole is sigma 3: its Mohr point is (S3, 0).
+  s.FillSelected({MakeDataRow("T", "4", Set("89", "100", "", "", "TJ")), Fault("F", "60", "010", "60", "010", "ND")});
+  s.Tensor({"90/000", "00/010", "00/100", "100", "55", "10", "", "0.1", "0.5"});
+  s.Run();
+  EXPECT_NEAR(s.engine.Tsmax, 1.4230f, 5e-5f);
+  EXPECT_EQ(s.engine.FractureTypeCode[1], 4);
+  const int r = s.engine.DatumGridRow[1];
+  EXPECT_EQ(s.Cell(r, 16), "TJ");
+  EXPECT_EQ(s.Cell(r, 23), "T J");
+  EXPECT_EQ(s.Fore(r, 23), 0x8000u);  // an observed tension joint predicted as one
+  EXPECT_TRUE(s.Bold(r, 23));
+  EXPECT_EQ(s.Cell(r, 17), "");  // a plane without slip line shows no misfit
+}
+
+TEST(ShearSheetResults, BoldMisfitAndFriction) {
+  ShearSheet s;
+  s.FillSelected(Faults(4));
+  s.engine.TransferData(false, false);
+  s.engine.ShearIFA = 30;
+  const float misfits[] = {0, 30.0f, 30.1f, 5};
+  const float friction[] = {0, 30.0f, 29.9f, 31};
+  s.engine.ProcessShear();
+  for (int i = 1; i <= 3; ++i) {
+    s.engine.DatumMisfit[static_cast<size_t>(i)] = misfits[i];
+    s.engine.DatumFrictionAngle[static_cast<size_t>(i)] = friction[i];
+  }
+  s.engine.WriteResultColumns();
+  const int r1 = s.engine.DatumGridRow[1], r2 = s.engine.DatumGridRow[2],
+            r3 = s.engine.DatumGridRow[3];
+  EXPECT_EQ(s.Cell(r1, 17), "30");
+  EXPECT_FALSE(s.Bold(r1, 17));
+  EXPECT_EQ(s.Cell(r2, 17), "30.1");
+  EXPECT_TRUE(s.Bold(r2, 17));
+  EXPECT_FALSE(s.Bold(r1, 18));  // equal to ShearIFA
+  EXPECT_TRUE(s.Bold(r2, 18));
+  EXPECT_FALSE(s.Bold(r3, 18));
+  EXPECT_EQ(s.Cell(r2, 18), "29.9");
+}
+
+TEST(ShearSheetResults, CriteriaColoursAndRanks) {
+  ShearSheet s;
+  s.FillSelected(Faults(30));
+  s.engine.TransferData(false, false);
+  s.engine.ProcessShear();
+  auto& ratio = s.Label("lblShearQRValue", 1);
+  for (auto [nT, shown] : {std::pair{"40", "0.75"}, std::pair{"20", "1"}}) {
+    s.Box("txtShear", 0).Text(nT);
+    s.engine.WriteResultLabels();
+    EXPECT_EQ(ratio.Caption(), shown);
+    EXPECT_EQ(ratio.BackColor(), kClass1);
+  }
+  s.Box("txtShear", 0).Text("0");
+  s.engine.WriteResultLabels();
+  EXPECT_EQ(ratio.Caption(), "0");
+  EXPECT_EQ(ratio.BackColor(), forms::vbButtonFace);
+
+  for (auto [sum, colour] : {std::pair{0.7f, kClass1}, std::pair{0.69f, kClass2}}) {
+    s.engine.SumWeight = 1;
+    s.engine.SumConfidence = sum;
+    s.engine.WriteResultLabels();
+    EXPECT_EQ(s.Label("lblShearQRValue", 2).BackColor(), colour) << sum;
+  }
+  EXPECT_EQ(s.Label("lblShear", 33).Caption(), "QRwsm");
+  EXPECT_EQ(s.Label("lblShear", 36).Caption(), "QRt");
+  EXPECT_EQ(s.Label("lblShear", 47).Caption(), s.Label("lblShear", 48).Caption());
+  EXPECT_EQ(s.Label("lblShear", 58).Caption(), s.Label("lblShear", 63).Caption());
+  EXPECT_EQ(s.Label("lblShearSelectedDataValue").BackColor(), kClass1);  // 30 data
+}
+
+TEST(ShearSheetResults, FocalMechanismMisfitClasses) {
+  ShearSheet s;
+  s.FillSelected(Faults(14));
+  s.engine.TransferData(false, false);
+  s.engine.ProcessShear();
+  s.engine.bFocalMechanisms = true;
+  for (auto [misfit, colour] : {std::pair{12.0f, kClass1}, std::pair{12.1f, kClass2}}) {
+    std::fill(s.engine.DatumMisfit.begin() + 1, s.engine.DatumMisfit.end(), misfit);
+    s.engine.WriteResultLabels();
+    EXPECT_EQ(s.Label("lblShearAlpha", 1).BackColor(), colour) << misfit;
+  }
+  EXPECT_EQ(s.Label("lblShear", 33).Caption(), "QRfmf");
+  EXPECT_EQ(s.Label("lblShearQRValue", 7).Caption(), "");
+  EXPECT_FALSE(s.Label("lblShearQRValue", 7).Visible());
+  EXPECT_EQ(s.Label("lblShearSelectedDataValue").BackColor(), kClass2);  // 14 data
+  s.engine.ne = 1;  // one datum: Plen and Slen are 1
+  s.engine.bFocalMechanisms = false;
+  s.engine.WriteResultLabels();
+  EXPECT_EQ(s.Label("lblShearQRValue", 5).Caption(), "1");
+  EXPECT_EQ(s.Label("lblShearQRValue", 5).BackColor(), kClass5);
+}
