@@ -1,0 +1,56 @@
+// The optimisation engine on its worksheet: reading the selected rows of the processing grid
+// and applying the current tensor (result columns and labels included) over 100, 1,000 and
+// 10,000 rows.
+#include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/cProcessingShearInterface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+std::string Digits(int v, const char* format) {
+  char b[8];
+  std::snprintf(b, sizeof b, format, v);
+  return b;
+}
+
+void BM_TransferAndProcess(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  processing_test::ProcessingSheetFixture fx;
+  std::vector<processing_test::DataRow> rows;
+  rows.reserve(static_cast<size_t>(n));
+  const char* const senses[] = {"ND", "NS", "ID", "IS"};
+  for (int i = 0; i < n; ++i) {
+    const int dip = 15 + (i * 37) % 70, dir = (i * 83) % 360;
+    rows.push_back(processing_test::Fault("F" + std::to_string(i + 1), Digits(dip, "%02d"),
+                                          Digits(dir, "%03d"), Digits(dip / 2, "%02d"),
+                                          Digits((dir + 20) % 360, "%03d"), senses[i % 4]));
+  }
+  fx.FillSelected(rows);
+  cProcessingShearInterface engine;
+  engine.TransferForm(fx.sheet, fx.link);
+  engine.OptimFunction = 5;
+  engine.FctMax = 360;
+  engine.FctExp = 2;
+  engine.SetFctRatio(0.5);
+  for (auto [slot, text] : {std::pair{1, "80/010"}, std::pair{2, "10/190"}, std::pair{3, "00/100"},
+                            std::pair{4, "100"}, std::pair{5, "55"}, std::pair{6, "10"},
+                            std::pair{8, "0.1"}, std::pair{9, "0.5"}}) {
+    std::string v = text;
+    engine.StressParameter(slot, v);
+  }
+  for (auto _ : state) {
+    engine.TransferData(false, false);
+    engine.Weighting(0, false);
+    engine.ProcessShear();
+    benchmark::DoNotOptimize(engine.DatumFunctionValue.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_TransferAndProcess)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
