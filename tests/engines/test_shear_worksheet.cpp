@@ -6,6 +6,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 
@@ -499,4 +500,23 @@ TEST(ShearSheetResults, FocalMechanismMisfitClasses) {
   s.engine.WriteResultLabels();
   EXPECT_EQ(s.Label("lblShearQRValue", 5).Caption(), "1");
   EXPECT_EQ(s.Label("lblShearQRValue", 5).BackColor(), kClass5);
+}
+
+TEST(ShearSheetGrid, GraphicExportRedrawsByTab) {
+  ShearSheet s;
+  std::vector<int> mohr;
+  s.engine.RefreshMohr = [&](int index) { mohr.push_back(index); };
+  auto& tabs = s.sheet.Ctl<forms::TabStrip>("sstProcessing");
+  struct Case {
+    int tab;
+    bool all;
+    size_t refreshes;
+  } cases[] = {{6, false, 0}, {6, true, 1}, {7, true, 0}, {8, false, 1}, {5, true, 0}};
+  for (const Case& c : cases) {
+    mohr.clear();
+    tabs.Tab(c.tab);
+    s.engine.DrawGraphic(-1, c.all);
+    EXPECT_EQ(mohr.size(), c.refreshes) << c.tab << " " << c.all;
+    for (int index : mohr) EXPECT_EQ(index, 8);
+  }
 }
