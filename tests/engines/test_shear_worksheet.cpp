@@ -520,3 +520,66 @@ TEST(ShearSheetGrid, GraphicExportRedrawsByTab) {
     for (int index : mohr) EXPECT_EQ(index, 8);
   }
 }
+
+// The engine skips a control it cannot reach; every control it uses must be on the worksheet.
+TEST(ShearSheetGrid, EveryControlTheEngineUsesIsOnTheWorksheet) {
+  ShearSheet s;
+  struct Entry {
+    const char* name;
+    std::vector<int> indexes;
+    const char* kind;
+  } entries[] = {
+      {"lblShear", {15, 26, 33, 36, 47, 48, 52, 55, 58, 59, 60, 61, 63}, "Label"},
+      {"lblShearAlpha", {1, 3, 5}, "Label"},
+      {"lblShearQRValue", {1, 2, 3, 4, 5, 6, 7}, "Label"},
+      {"lblShearSHmaxValue", {0, 1}, "Label"},
+      {"lblShearUsedDataRatio", {0, 1}, "Label"},
+      {"lblShearShminValue", {-1}, "Label"},
+      {"lblShearWSMRegimeValue", {-1}, "Label"},
+      {"lblShearCompatibleData", {-1}, "Label"},
+      {"lblShearNonCompatibleData", {-1}, "Label"},
+      {"lblFunctionTreshold", {-1}, "Label"},
+      {"lblShearSelectedDataValue", {-1}, "Label"},
+      {"lblShearValidDataValue", {-1}, "Label"},
+      {"lblShearDataAfterSeparationValue", {-1}, "Label"},
+      {"txtShear", {0}, "TextBox"},
+      {"txtShearSigmaOrient", {1, 2, 3}, "TextBox"},
+      {"txtShearSigmaMag", {1, 2, 3}, "TextBox"},
+      {"txtShearPhiValue", {0, 1}, "TextBox"},
+      {"txtShearRvalue", {-1}, "TextBox"},
+      {"txtShearRPrimeValue", {-1}, "TextBox"},
+      {"txtFunctionStep", {0}, "TextBox"},
+      {"hscShearPhi", {0, 1}, "HScrollBar"},
+      {"hscShearR", {-1}, "HScrollBar"},
+      {"hscShearRPrime", {-1}, "HScrollBar"},
+      {"vscFunctionStep", {0}, "VScrollBar"},
+      {"chkSmoothing", {6}, "CheckBox"},
+      {"cmdSigmaOptimize", {0, 1, 2, 3, 4}, "CommandButton"},
+      {"cmdShearSeparate", {-1}, "CommandButton"},
+      {"cmdShearNextSeparation", {0, 1}, "CommandButton"},
+      {"cmdShearPreviousSeparation", {0, 1}, "CommandButton"},
+      {"cmdShearRegressionCurvesUpdate", {0, 1}, "CommandButton"},
+      {"cmdUpdate", {-1}, "CommandButton"},
+      {"mnuOptimize", {-1}, "Menu"},
+      {"mnuReject", {-1}, "Menu"},
+      {"mnuNext", {-1}, "Menu"},
+      {"mnuPrevious", {-1}, "Menu"},
+      {"mnuDataSeparateFSD", {-1}, "Menu"},
+      {"mnuDataSeparateFocalPlanes", {-1}, "Menu"},
+      {"pgbProgress", {6, 7, 8}, "ProgressBar"},
+      {"pctShearStereonet", {0, 1}, "PictureBox"},
+      {"pctRegression", {0, 1, 2, 3, 4}, "PictureBox"},
+      {"pctRegressionCurve", {0, 1, 2, 3}, "PictureBox"},
+      {"pctMohr", {-1}, "PictureBox"},
+      {"lstOptimResults", {-1}, "ListBox"},
+      {"sstProcessing", {-1}, "TabStrip"},
+      {"tvwSubsetManager", {-1}, "TreeView"},
+      {"DataNew", {-1}, "Grid"},
+  };
+  for (const Entry& e : entries)
+    for (int index : e.indexes) {
+      forms::Control* c = s.sheet.Find(e.name, index);
+      ASSERT_NE(c, nullptr) << e.name << "(" << index << ")";
+      EXPECT_STREQ(c->TypeName(), e.kind) << e.name << "(" << index << ")";
+    }
+}
