@@ -11,6 +11,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
@@ -21,6 +22,10 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
       oProcessingDiederInterface(std::make_unique<cProcessingDiederInterface>()) {
   CreateProcessingSheetControls(*this);
   Wire();
+  InitializeState();
+  Load = [this] { Form_Load(); };
+  LoadForm();
+  AfterLoad();
 }
 
 void frmOrvaneProcessingSheet::Wire() {
@@ -32,6 +37,11 @@ void frmOrvaneProcessingSheet::Wire() {
     if (button == forms::vbRightButton) bTreeRightButton = true;
   };
   Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
+  QueryUnload = [this](int& cancel, int) { Form_QueryUnload(cancel); };
+  Terminate = [this] { Form_Terminate(); };
+  Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
+  Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
+  Ctl<forms::Menu>("mnuFileClose").Click = [this] { UnloadForm(); };
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
 }
 

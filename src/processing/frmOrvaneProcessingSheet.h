@@ -19,6 +19,7 @@
 
 class cProcessingShearInterface;
 class cProcessingDiederInterface;
+class cProcessingDataSheet;
 
 namespace forms {
 class Grid;
@@ -167,6 +168,20 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool TransferData(bool bUpdateInitialDataNumber);
   void SolutionRecording();
 
+  // ---- Data worksheet --------------------------------------------------------------------------
+  // The owning data worksheet (not owned); nullptr while none is attached.
+  cProcessingDataSheet* DataSheet = nullptr;
+  // Copies the temporary and working indexes back into the data worksheet's rows, raises
+  // UpdateNodeProperties and, when indexes changed, IndexModified.
+  void WriteIndexesToDataSheet();
+  // Save: write-back, then the data worksheet's Save (Save As without a file of its own); the
+  // modification flags are cleared only when it saved.
+  bool SaveThroughDataSheet();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void Form_QueryUnload(int& cancel);
+  void Form_Terminate();
+
   // ---- Handlers ------------------------------------------------------------------------------
   void cmdAutoUpdate_Click();
   void cmdUpdate_Click();
@@ -252,8 +267,112 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bSortResults = false;
   bool bSortResultsAscending = false;
   bool bShearHistoFunction = false;
+  bool bSlipTendency = false;
+  float sngRPrime = 0;
+
+  // Processing and display options read from the settings when the worksheet loads.
+  forms::Color lngS1ArrowColor{};
+  forms::Color lngS2ArrowColor{};
+  forms::Color lngS3ArrowColor{};
+  bool bDefaultColor{};
+  forms::Color lngModelledShearColor{};
+  forms::Color lngCountingGridColor{};
+  forms::Color lngNetRoseColor{};
+  forms::Color lngNetGridColor{};
+  forms::Color lngNetRoseLineamentColor{};
+  forms::Color lngMohrBackColor{};
+  forms::Color lngFrohlichBackColor{};
+  bool bPlotData{};
+  bool bTangentLineation{};
+  bool bDisplaySlipDirections{};
+  bool bDisplayPoles{};
+  bool bDisplayGreatCircles{};
+  bool bDisplayPBTaxes{};
+  bool bDisplayPaxis{};
+  bool bDisplayBaxis{};
+  bool bDisplayTaxis{};
+  bool bDisplaySHmax{};
+  bool bDisplayShmin{};
+  bool bUseAllData{};
+  bool bLegendFull{};
+  bool bDisplayMagNorth{};
+  bool bDrawSubsetlegend{};
+  bool bDisplayDetails{};
+  bool bDisplayTitle{};
+  bool bLateralProjection{};
+  bool bDistributionUncertainties{};
+  int intInsertStressSymbol{};
+  bool bInsertStandardDeviation{};
+  bool bNetGrid{};
+  bool bDisplayDataType{};
+  bool bDisplayMohrDomains{};
+  bool bDisplayDataTypeLegend{};
+  bool bDisplayFrohlichTriangle{};
+  bool bSmoothing{};
+  bool bAutoLimitConeAngle{};
+  int intDiederConeAngle{};
+  bool bFaultsAsMJoint{};
+  bool bFaultsAsNISDJoint{};
+  int intFctVariabilityPercent{};
+  float sngShearIFA{};
+  float sngShearCOH{};
+  float sngShearFctMax{};
+  int intOptimFct{};
+  bool bUncertainties{};
+  bool bStandardDeviation{};
+  bool bFrequencyBars{};
+  bool bAxisUncertainties{};
+  bool bDilationTendency{};
+  bool bPlotMeanAxis{};
+  bool bPlotStatData{};
+  bool bPlotIntersections{};
+  bool bPlotGreatCircles{};
+  bool bPlotSelectedDistribution{};
+  bool bPlotDistributionGreatCircles{};
+  bool bPlotShear{};
+  bool bDrawStressAxis{};
+  bool bDrawStressArrows{};
+  bool bDrawStressSymbol{};
+  bool bDrawStressInsert{};
+  bool bDrawAxisLegend{};
+  bool bPlotHistogram{};
+  bool bPlotGrid{};
+  bool bPlotCountingScale{};
+  bool bDiederHisto{};
+  bool bDiederColorScale{};
+  bool bNetRoseBG{};
+  bool bRosesDisplayPoles{};
+  bool bRoseProjection{};
+  bool bRoseType{};
+  bool bRoseMovingAverageWeighting{};
+  int intRoseAperture{};
+  float sngRoseWeightingFactor{};
+  int intRoseBinSize{};
+  bool bRoseFrequencyLines{};
+  bool bRoseBySubset{};
+  bool bRoseOrder{};
+  bool bNetRoseLineament{};
+  int intNetRoseOrder{};
+  bool bColorBySubset{};
+  bool bColorByFrohlich{};
+  bool bPlotRotationAxis{};
+  bool bPlotReferencePlane{};
+  float sngLimitConeAngle{};
+  float sngIntersectionAngle{};
 
  private:
+  void InitializeState();
+  void Form_Load();
+  void AfterLoad();
+  void LoadProcessingSettings();
+  void LoadGraphicPropertiesSettings();
+  void ApplyRoseType();
+  void SetBarQuietly(const char* name, int index, int value);
+  std::string Get(const char* section, const char* key, const std::string& def) const;
+  static void ReadBoolean(const std::string& text, bool& field, bool def);
+  static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
+  static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
+  static void ReadSingle(const std::string& text, float& field, float def);
   void Wire();
   void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
   void SetMinorGroupButtons();

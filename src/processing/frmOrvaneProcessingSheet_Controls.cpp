@@ -16,6 +16,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/ScrollBar.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
@@ -597,6 +598,22 @@ void CreateProcessingSheetControls(forms::Form& f) {
   f.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(false);
   f.Ctl<forms::TextBox>("txtStatResults", 2).Visible(false);
   for (int i = 0; i <= 2; ++i) f.Ctl<forms::TextBox>("txtStatResults", i).MultiLine(true);
+
+  // Ranges of the bars.
+  struct Range { const char* name; int index, min, max, value; };
+  for (Range r : {Range{"hscShearPhi", 2, 0, 60, 17}, {"hscShearPhi", 3, 0, 50, 0}, {"vscRoseStep", 0, 1, 35, 31},
+                  {"vscRoseStep", 2, 1, 35, 31}, {"vscRoseStep", 1, 70, 100, 80}, {"vscRoseStep", 3, 70, 100, 80},
+                  {"vscRoseStep", 4, 1, 3, 3}, {"vscRoseStep", 5, 1, 3, 3}, {"hscRotationAngle", 0, -180, 180, 0},
+                  {"hscRotationAngle", 1, -180, 180, 0}}) {
+    auto& bar = f.Ctl<forms::ScrollBar>(r.name, r.index);
+    bar.Min(r.min);
+    bar.Max(r.max);
+    bar.Value(r.value);
+  }
+  for (const char* name : {"cmbAutoOptimMode", "cmbRosesView", "cboFct"})
+    for (forms::Control* c : f.ArrayElements(name).empty() ? std::vector<forms::Control*>{f.Find(name)} : f.ArrayElements(name))
+      if (auto* box = dynamic_cast<forms::ComboBox*>(c)) box->Style(2);
+  for (auto* box : f.Array<forms::ComboBox>("cmbStatSubsets")) box->Style(2);
 
   CreateProcessingSheetMenus(f);
 }

@@ -75,7 +75,7 @@ TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
   EXPECT_THROW(s.SolutionName(2), std::out_of_range);
   s.SolutionSubsets(2, "1,0 / 3,2");
   EXPECT_EQ(s.SolutionSubsetBackup.size(), 3u);
-  EXPECT_THROW(s.SolutionComment(0), std::out_of_range);  // never stored
+  EXPECT_THROW(s.SolutionComment(4), std::out_of_range);  // never stored
 }
 
 TEST(ProcessingSheetProperties, FilePathNameSetsCaptionAndTag) {

@@ -1,0 +1,150 @@
+// Creation and load of the processing worksheet: initial state, lists of the option boxes,
+// default stress parameters, solutions, settings.
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+const char* const kAutoOptimModes[] = {"1     (Range 90° / 1.0)", "1 - 2 ", "1 - 3 ", "1 - 4 ",
+                                       "2     (Range 20° / 0.2)", "2 - 3 ", "2 - 4 ", "3     (Range 10° / 0.1)",
+                                       "3 - 4 ", "4     (Range 5° / 0.1)"};
+const char* const kRoseViews[] = {"1 - Planes & lines: Roses & Stereonets",   "2 - Planes & lines: Roses & Picth + Rake",
+                                  "3 - p,b,t axes: Plunge & Azimuth",         "4 - p,b,t axes: Orientation & Stereonet",
+                                  "5 - p,b,t axes: Azimuth & Stereonet",      "6 - SHmax, Shmin: Roses & Stereonets",
+                                  "7 - Apparent dip along a section plane",  "8 - Bedding, current direction"};
+const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alpha/2) MIN ", "F3: Friction° MAX ",
+                                      "F4: Shear stress MAX ",  "F5: Composite MIN ",      "F6: Friction° MIN ",
+                                      "F7: Shear stress MIN ",  "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
+                                      "F10:Mohr Distance MIN ", "F11:Composite M-Dist ",   "F12:S/T Tendency MAX ",
+                                      "F13:Composite S/D-T "};
+
+}  // namespace
+
+void frmOrvaneProcessingSheet::InitializeState() {
+  bFormInitialize = true;
+  bIndexChanged = bSubsetSelectionModified = bSolutionsModified = false;
+  const std::string app = "Orvane";
+  SettingsStore& store = Services::settings();
+  ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), intIndexRejectedData, 9);
+  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), bSortResults, false);
+  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"), bSortResultsAscending, false);
+  strActiveTitle = "Results";
+}
+
+void frmOrvaneProcessingSheet::Form_Load() {
+  forms::QuietGuard quiet(flags.bControlInitializing);
+  bLongNodeLabel = true;
+  Ctl<forms::Menu>("mnuEditSep2").Visible(false);
+  Ctl<forms::Menu>("mnuEdittvwNode").Visible(false);
+  auto& subsets = Ctl<forms::Frame>("fraSubsetManager");
+  subsets.Width(3200);
+  auto& line = Ctl<forms::Line>("LnLine", 1);
+  line.X1(3200 - 35);
+  line.X2(3200 - 35);
+
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ProcessingGridColumns::ApplyLayout(grid);
+  lngEditCol = 14;
+  grid.ColAlignment(-1, forms::flexAlignCenterCenter);
+  grid.ColAlignment(24, forms::flexAlignLeftCenter);
+  grid.ColAlignment(3, forms::flexAlignLeftCenter);
+  grid.AllowUserResizing(forms::flexResizeColumns);
+  grid.Row(grid.FixedRows());
+  grid.Col(grid.FixedCols());
+
+  oProcessingShearInterface->TensorNoChange = true;
+  const std::string rejected = std::to_string(intIndexRejectedData);
+  oProcessingShearInterface->IndexRejectedData = rejected;
+
+  auto& sst = Ctl<forms::TabStrip>("sstProcessing");
+  {
+    forms::QuietGuard tabs(bSstProcessingTabDesactivate);
+    sst.Tab(0);
+    sst.Tab(1);
+  }
+
+  // Default stress parameters.
+  const bool dot = mOrvaneMain::DecimalSeparator == ".";
+  const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "", "60.4", "", "", "0.10", "0.50", "0.50", "0.50"};
+  const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "", "60,4", "", "", "0,10", "0,50", "0,50", "0,50"};
+  for (int slot : {1, 2, 3, 5, 8, 9, 10, 11}) CurrentStressParameters[static_cast<std::size_t>(slot)] = dot ? dotted[slot] : comma[slot];
+  sngRPrime = mOrvaneMain::SingleFromString(CurrentStressParameters[11]);
+  CurrentStressParameters[4] = "100";
+  CurrentStressParameters[6] = "10";
+  CurrentStressParameters[7] = "0";
+
+  auto& mode = Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  mode.Clear();
+  for (const char* t : kAutoOptimModes) mode.AddItem(t);
+  mode.ListIndex(2);
+  auto& views = Ctl<forms::ComboBox>("cmbRosesView");
+  views.Clear();
+  for (const char* t : kRoseViews) views.AddItem(t);
+  views.ListIndex(0);
+  for (int i = 0; i <= 2; ++i) {
+    auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);
+    box.Clear();
+    for (int n = 1; n <= 5; ++n) box.AddItem(std::to_string(n), n - 1);
+    box.ListIndex(0);
+  }
+  auto& fct0 = Ctl<forms::ComboBox>("cboFct", 0);
+  auto& fct1 = Ctl<forms::ComboBox>("cboFct", 1);
+  fct0.Clear();
+  fct1.Clear();
+  for (int f = 1; f <= 13; ++f) fct0.AddItem("F" + std::to_string(f));
+  for (const char* t : kFunctionsLong) fct1.AddItem(t);
+
+  // Solutions: a worksheet created afresh starts with the current solution only; one whose
+  // window is loaded again keeps the solutions its data worksheet handed it.
+  if (SolutionNames.empty()) {
+    intSolutions = 0;
+    SolutionNames = {"Current solution"};
+    SolutionParameterTexts = SolutionSubsetTexts = SolutionSubsetBackup = SolutionInitDataTexts =
+        SolutionCommentTexts = SolutionProcessParamTexts = SolutionValidData = {""};
+  }
+  auto& solutions = Ctl<forms::ComboBox>("cboSolutions");
+  solutions.Clear();
+  solutions.AddItem("Current solution", 0);
+  solutions.AddItem("Define a new solution", 1);
+  solutions.ListIndex(0);
+  Ctl<forms::CommandButton>("cmdSolution", 0).Visible(false);
+  Ctl<forms::CommandButton>("cmdSolution", 1).Visible(false);
+
+  LoadProcessingSettings();
+  LoadGraphicPropertiesSettings();
+}
+
+void frmOrvaneProcessingSheet::AfterLoad() {
+  const std::string caption = "&Reject current data (->" + std::to_string(intIndexRejectedData) + ")";
+  Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
+  Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
+  Ctl<forms::Menu>("mnuViewSortResultsAscending").Checked(bSortResultsAscending);
+  Ctl<forms::Menu>("munViewSortResults").Checked(bSortResults);
+  Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible(bSortResults);
+  for (const char* name : {"mnuEditPaste", "mnuEditUndo", "mnuEditSep0", "mnuEditPasteStressParameters"})
+    Ctl<forms::Menu>(name).Visible(false);
+  const forms::Color back = GraphicBooleanArray[0] ? GraphicLongArray[0] : 0xFFFFFFu;
+  std::vector<forms::PictureBox*> pictures;
+  for (int i = 0; i <= 2; ++i) pictures.push_back(&Ctl<forms::PictureBox>("pctShearStereonet", i));
+  pictures.push_back(&Ctl<forms::PictureBox>("pctMohr"));
+  for (int i = 0; i <= 4; ++i) pictures.push_back(&Ctl<forms::PictureBox>("pctRegression", i));
+  for (int i = 0; i <= 3; ++i) pictures.push_back(&Ctl<forms::PictureBox>("pctRegressionCurve", i));
+  for (forms::PictureBox* p : pictures) {
+    p->AutoRedraw(true);
+    p->BackColor(back);
+    p->AutoRedraw(false);
+  }
+}

@@ -1,0 +1,270 @@
+// Creation, load, settings, close and end of the processing worksheet.
+#include <gtest/gtest.h>
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/MemorySettingsStore.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingDataSheet.h"
+
+using namespace processing_test;
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+// A settings store that records every read (section, key, default).
+struct RecordingStore : MemorySettingsStore {
+  mutable std::vector<std::array<std::string, 3>> reads;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) const override {
+    reads.push_back({section, key, def});
+    return MemorySettingsStore::GetSetting(app, section, key, def);
+  }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  RecordingStore store;
+  ScopedService<SettingsStore> storeGuard{store};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  void Put(const char* section, const char* key, const char* value) { store.SaveSetting("Orvane", section, key, value); }
+};
+
+TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
+  ProcessingSheetFixture fx;
+  std::map<std::string, int> perSection;
+  for (auto& r : store.reads) ++perSection[r[0]];
+  // Three keys at creation, then 102 processing keys and 80 graphic property keys.
+  EXPECT_EQ(perSection["StereoOptions"], 17);
+  EXPECT_EQ(perSection["ProcessingOptions"], 3 + 82);
+  EXPECT_EQ(perSection["ShearOptions"], 1);
+  EXPECT_EQ(perSection["SubsetSelection"], 2);
+  EXPECT_EQ(perSection["GraphicProperties"], 79);
+  EXPECT_EQ(perSection["StereoProperties"], 1);
+  auto defaultOf = [&](const std::string& section, const std::string& key) {
+    for (auto& r : store.reads)
+      if (r[0] == section && r[1] == key) return r[2];
+    return std::string("(not read)");
+  };
+  struct Case { const char* section; const char* key; const char* def; };
+  for (Case c : {Case{"StereoOptions", "Weighting", "True"}, {"StereoOptions", "CountingGridColor", "12615680"},
+                 {"ProcessingOptions", "IndexRejectedData", "9"}, {"ProcessingOptions", "OptimFct", "5"},
+                 {"ProcessingOptions", "FctRatio", "0.05"}, {"ShearOptions", "ShearFctMax", "30"},
+                 {"SubsetSelection", "ColorByFrohlich", "False"}, {"ProcessingOptions", "PlotReferencePlane", "False"},
+                 {"GraphicProperties", "lngPictureBGColor", "14737632"}, {"StereoProperties", "bNet_Ticks", "True"},
+                 {"GraphicProperties", "sngGeatCircle_LineWidth", "0.7"},
+                 {"GraphicProperties", "lngStressAxis_UncertaintyDotColor", "255"}})
+    EXPECT_EQ(defaultOf(c.section, c.key), c.def) << c.key;
+  auto& s = fx.sheet;
+  EXPECT_TRUE(s.bWeighting);
+  EXPECT_EQ(s.intOptimFct, 5);
+  EXPECT_EQ(s.lngCountingGridColor, 0xC08000u);
+  EXPECT_FLOAT_EQ(s.sngFctRatio, 0.05f);
+  EXPECT_EQ(s.GraphicLongs(2), 0x80FFFFu);
+  EXPECT_FLOAT_EQ(s.GraphicSingles(10), 0.7f);
+  EXPECT_TRUE(s.GraphicBooleans(3));
+  EXPECT_EQ(s.Ctl<forms::TextBox>("txtShear", 1).Text(), "16.7");
+  EXPECT_EQ(s.Ctl<forms::HScrollBar>("hscShearPhi", 2).Value(), 17);
+  EXPECT_EQ(s.Ctl<forms::Label>("lblShear", 17).Caption(), "Mean F5 +");
+  EXPECT_EQ(s.Ctl<forms::ComboBox>("cboFct", 1).ListIndex(), 4);
+  EXPECT_EQ(s.Ctl<forms::Frame>("fraProcessing", 8).Caption(), "Stereogram");
+  EXPECT_TRUE(s.Ctl<forms::OptionButton>("optRose", 1).Value());
+  EXPECT_TRUE(s.Ctl<forms::OptionButton>("optRose", 2).Value());
+  EXPECT_EQ(s.Ctl<forms::Label>("lblRoses", 6).Caption(), "Bin size");
+  EXPECT_FALSE(s.Ctl<forms::CheckBox>("chkRose", 4).Visible());
+  EXPECT_FALSE(s.flags.bControlInitializing);
+}
+
+TEST_F(Lifecycle, StoredValuesThatDoNotConvertGiveTheirDefaults) {
+  ScopedDecimalSeparator comma(",");
+  Put("StereoOptions", "Weighting", "Yes");
+  Put("ProcessingOptions", "OptimFct", "14");
+  Put("ProcessingOptions", "LimitAngle", "wide");
+  Put("ProcessingOptions", "ShearIFA", "25,5");
+  Put("ProcessingOptions", "SlipTendency", "tRUE");
+  Put("ProcessingOptions", "DilationTendency", "1");
+  Put("GraphicProperties", "bPicture_Filled", "maybe");
+  Put("GraphicProperties", "lngNet_FillColor", "65280");
+  Put("GraphicProperties", "sngNet_BorderLineWidth", "1,5");
+  Put("GraphicProperties", "sngSmallNet_BorderLineWidth", "1.5");
+  Put("STEREOOPTIONS", "hemisphere", "True");
+  ProcessingSheetFixture fx;
+  auto& s = fx.sheet;
+  EXPECT_TRUE(s.bWeighting);
+  EXPECT_EQ(s.intOptimFct, 5);
+  EXPECT_EQ(s.Ctl<forms::Label>("lblShear", 57).Caption(), "F5");
+  EXPECT_FLOAT_EQ(s.sngLimitConeAngle, 30.0f);
+  EXPECT_FLOAT_EQ(s.sngIntersectionAngle, 30.0f);
+  EXPECT_FLOAT_EQ(s.sngShearIFA, 25.5f) << "kept; the bar is set quietly";
+  EXPECT_EQ(s.Ctl<forms::HScrollBar>("hscShearPhi", 2).Value(), 26);
+  EXPECT_TRUE(s.bSlipTendency);
+  EXPECT_EQ(s.Ctl<forms::Frame>("fraProcessing", 8).Caption(), "Slip Tendency");
+  EXPECT_TRUE(s.GraphicBooleans(0)) << "default, and loading went on";
+  EXPECT_EQ(s.GraphicLongs(2), 0xFF00u);
+  EXPECT_FLOAT_EQ(s.GraphicSingles(3), 1.5f);
+  EXPECT_FLOAT_EQ(s.GraphicSingles(5), 1.5f);
+  EXPECT_TRUE(s.bHemisphere) << "sections and keys match without regard to case";
+}
+
+TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
+  for (const char* sep : {".", ","}) {
+    ScopedDecimalSeparator scoped(sep);
+    ProcessingSheetFixture fx;
+    auto& s = fx.sheet;
+    const bool dot = std::string(sep) == ".";
+    EXPECT_EQ(s.CurrentStressParameters[1], dot ? "90.0/000.0" : "90,0/000,0");
+    EXPECT_EQ(s.CurrentStressParameters[5], dot ? "60.4" : "60,4");
+    EXPECT_EQ(s.CurrentStressParameters[9], dot ? "0.50" : "0,50");
+    EXPECT_EQ(s.CurrentStressParameters[4], "100");
+    EXPECT_EQ(s.CurrentStressParameters[6], "10");
+    EXPECT_EQ(s.CurrentStressParameters[7], "0");
+    EXPECT_FLOAT_EQ(s.sngRPrime, 0.5f);
+    auto& mode = s.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+    ASSERT_EQ(mode.ListCount(), 10);
+    EXPECT_EQ(mode.Text(), "1 - 3 ");
+    EXPECT_EQ(mode.List(0), "1     (Range 90° / 1.0)");
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbRosesView").List(1), "2 - Planes & lines: Roses & Picth + Rake");
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbRosesView").ListIndex(), 0);
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbStatSubsets", 2).Text(), "1");
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cboFct", 0).List(12), "F13");
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cboFct", 1).List(9), "F10:Mohr Distance MIN ");
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cboSolutions").Text(), "Current solution");
+    EXPECT_FALSE(s.Ctl<forms::CommandButton>("cmdSolution", 0).Visible());
+    EXPECT_FALSE(s.Ctl<forms::CommandButton>("cmdSolution", 1).Visible());
+    EXPECT_EQ(s.SolutionName(0), "Current solution");
+    EXPECT_EQ(s.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->9)");
+    EXPECT_FALSE(s.Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible());
+    EXPECT_FALSE(s.Ctl<forms::Menu>("munViewSortResults").Checked());
+    EXPECT_FALSE(s.Ctl<forms::Menu>("mnuEditUndo").Visible());
+    EXPECT_EQ(s.Ctl<forms::PictureBox>("pctRegressionCurve", 3).BackColor(), 0xE0E0E0u);
+  }
+  Put("GraphicProperties", "bPicture_Filled", "False");
+  Put("ProcessingOptions", "SortResults", "True");
+  Put("ProcessingOptions", "IndexRejectedData", "8");
+  ProcessingSheetFixture fx;
+  EXPECT_EQ(fx.sheet.Ctl<forms::PictureBox>("pctMohr").BackColor(), 0xFFFFFFu);
+  EXPECT_TRUE(fx.sheet.Ctl<forms::Menu>("munViewSortResults").Checked());
+  EXPECT_TRUE(fx.sheet.Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible());
+  EXPECT_EQ(fx.sheet.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
+}
+
+// The data worksheet's side, recording what the processing worksheet asks of it.
+struct FakeDataSheet : cProcessingDataSheet {
+  forms::Form form{"frmOrvaneDataSheet"};
+  forms::Grid& grid = form.Add<forms::Grid>("fgData");
+  bool ownFile = true, saveResult = true;
+  std::vector<std::string> calls;
+  FakeDataSheet() {
+    grid.Cols(DataGridColumns::kCols);
+    grid.Rows(10);
+    grid.FixedRows(3);
+  }
+  std::string FilePathName() const override { return "/d/site.ovx"; }
+  bool HasFileOfItsOwn() const override { return ownFile; }
+  bool Save() override { calls.push_back("Save"); return saveResult; }
+  bool SaveAs() override { calls.push_back("SaveAs"); return saveResult; }
+  forms::Grid& DataGrid() override { return grid; }
+  void IndexModified(bool& b) override { calls.push_back(std::string("IndexModified(") + (b ? "True" : "False") + ")"); }
+  void UpdateNodeProperties() override { calls.push_back("UpdateNodeProperties"); }
+  void SubsetpropertiesChanged() override { calls.push_back("SubsetpropertiesChanged"); }
+  void ShowDataSheet() override { calls.push_back("ShowDataSheet"); }
+  void ExportSelection(bool, int) override { calls.push_back("ExportSelection"); }
+  bool Close() override { calls.push_back("Close"); return true; }
+};
+
+TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
+  struct Case { int answer; bool ownFile, saves, closed; std::vector<std::string> calls; };
+  const Case cases[] = {
+      {vb::vbCancel, true, true, false, {}},
+      {vb::vbNo, true, true, true, {"IndexModified(False)", "UpdateNodeProperties", "Close"}},
+      {vb::vbYes, true, true, true, {"UpdateNodeProperties", "IndexModified(True)", "Save", "UpdateNodeProperties", "Close"}},
+      {vb::vbYes, false, true, true, {"UpdateNodeProperties", "IndexModified(True)", "SaveAs", "UpdateNodeProperties", "Close"}},
+      {vb::vbYes, true, false, false, {"UpdateNodeProperties", "IndexModified(True)", "Save"}},
+  };
+  for (const Case& c : cases) {
+    ProcessingSheetFixture fx;
+    FakeDataSheet data;
+    data.ownFile = c.ownFile;
+    data.saveResult = c.saves;
+    fx.sheet.DataSheet = &data;
+    fx.sheet.Caption("Processing Worksheet - [site.ovx]");
+    fx.sheet.Show();
+    fx.sheet.bIndexChanged = true;
+    box.Reset();
+    box.Answer(c.answer);
+    const bool closed = fx.sheet.UnloadForm(forms::vbFormControlMenu);
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt, "Data has been modified, save file ?");
+    EXPECT_EQ(box.Last().title, "Closing Processing Worksheet - [site.ovx]");
+    EXPECT_EQ(closed, c.closed) << c.answer;
+    EXPECT_EQ(data.calls, c.calls) << c.answer;
+    if (!c.closed) {
+      EXPECT_TRUE(fx.sheet.Visible());
+      EXPECT_TRUE(fx.sheet.bIndexChanged || !c.saves) << "flags kept";
+    }
+  }
+  ProcessingSheetFixture fx;
+  FakeDataSheet data;
+  fx.sheet.DataSheet = &data;
+  fx.sheet.Show();
+  box.Reset();
+  EXPECT_TRUE(fx.sheet.UnloadForm());
+  EXPECT_EQ(box.Count(), 0) << "nothing modified: no question";
+}
+
+TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
+  ScopedDecimalSeparator comma(",");
+  ProcessingSheetFixture fx;
+  FakeDataSheet data;
+  fx.sheet.DataSheet = &data;
+  fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"),
+           MakeDataRow("C7", "2", {"60", "090", "30", "180", "N", "", "1,0"}, {"50", "270", "20", "000", "I", "", "1,0"})});
+  data.grid.TextMatrix(3, DataGridColumns::colId, "F1");
+  data.grid.TextMatrix(4, DataGridColumns::colId, "C7");
+  fx.grid.TextMatrix(2, pg::colWorkingIndex, "2,3");
+  fx.grid.TextMatrix(3, pg::colWorkingIndex, "4");
+  fx.grid.TextMatrix(4, pg::colWorkingIndex, "5,1");
+  fx.grid.TextMatrix(4, pg::colTempIndex, "6,2");
+  fx.sheet.bIndexChanged = true;
+  fx.sheet.WriteIndexesToDataSheet();
+  EXPECT_EQ(data.grid.TextMatrix(3, DataGridColumns::colSet1WorkSubset), "2,3");
+  EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet1WorkSubset), "0,4");
+  EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet2WorkSubset), "5,1");
+  EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet2TempSubset), "6,2");
+  EXPECT_EQ(data.calls, (std::vector<std::string>{"UpdateNodeProperties", "IndexModified(True)"}));
+  EXPECT_FALSE(fx.sheet.bIndexChanged);
+  // A row that no longer holds the datum is not written.
+  data.grid.TextMatrix(3, DataGridColumns::colId, "Other");
+  fx.grid.TextMatrix(2, pg::colWorkingIndex, "9,9");
+  fx.sheet.WriteIndexesToDataSheet();
+  EXPECT_EQ(data.grid.TextMatrix(3, DataGridColumns::colSet1WorkSubset), "2,3");
+}
+
+TEST_F(Lifecycle, TerminateWritesFourKeys) {
+  {
+    ProcessingSheetFixture fx;
+    fx.sheet.intIndexRejectedData = 8;
+    fx.sheet.bSortResults = true;
+    fx.sheet.Release();
+  }
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "IndexRejectedData", ""), "8");
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "SortResults", ""), "True");
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "SortResultsAscending", ""), "False");
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "SlipTendency", ""), "False");
+  ProcessingSheetFixture next;
+  EXPECT_EQ(next.sheet.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
+}
+
+}  // namespace
