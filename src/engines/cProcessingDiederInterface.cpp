@@ -1,8 +1,192 @@
 #include "engines/cProcessingDiederInterface.h"
 
+#include <cmath>
+
 #include "engines/cGridData.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
 
 cProcessingDiederInterface::cProcessingDiederInterface()
+    : oResultNet(std::make_unique<cStereonet>()), oInsertNet(std::make_unique<cStereonet>()),
+      oSelNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()}
 {
     cGridData().LoadGrid(NodeAzimuth, NodePlunge);
+}
+
+cProcessingDiederInterface::~cProcessingDiederInterface() = default;
+
+void cProcessingDiederInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link)
+{
+    mForm = &fForm;
+    mLink = &link;
+}
+
+// --- Worksheet access --------------------------------------------------------------------------
+
+
+forms::Grid* cProcessingDiederInterface::Grid() const { return Ctl<forms::Grid>("DataNew"); }
+
+forms::PictureBox* cProcessingDiederInterface::Picture(const char* name, int index) const
+{
+    return Ctl<forms::PictureBox>(name, index);
+}
+
+std::string cProcessingDiederInterface::Caption(const char* name, int index) const
+{
+    if (auto* l = Ctl<forms::Label>(name, index)) return l->Caption();
+    if (auto* t = Ctl<forms::TextBox>(name, index)) return t->Text();
+    if (auto* f = Ctl<forms::Frame>(name, index)) return f->Caption();
+    return std::string();
+}
+
+void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
+{
+    if (auto* l = Ctl<forms::Label>(name, index))
+        l->Caption(text);
+    else if (auto* t = Ctl<forms::TextBox>(name, index))
+        t->Text(text);
+    else if (auto* f = Ctl<forms::Frame>(name, index))
+        f->Caption(text);
+}
+
+void cProcessingDiederInterface::BackColor(const char* name, int index, int colour) const
+{
+    if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));
+}
+
+void cProcessingDiederInterface::Enable(const char* name, bool enabled) const
+{
+    if (auto* c = Ctl<forms::Control>(name)) c->Enabled(enabled);
+}
+
+void cProcessingDiederInterface::MousePointers(int pointer) const
+{
+    if (!mForm) return;
+    mForm->MousePointer(pointer);
+    for (const char* name : {"sstProcessing", "DataNew", "tvwSubsetManager"})
+        if (auto* c = Ctl<forms::Control>(name)) c->MousePointer(pointer);
+}
+
+std::string cProcessingDiederInterface::CellText(int row, int col) const
+{
+    forms::Grid* g = Grid();
+    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return std::string();
+    return g->TextMatrix(row, col);
+}
+
+void cProcessingDiederInterface::SetCellBold(int row, int col, bool bold) const
+{
+    forms::Grid* g = Grid();
+    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return;
+    if (g->Format(row, col).bold == bold) return;
+    const bool events = g->RaiseCellEventsFromCode();
+    const int fill = g->FillStyle();
+    g->RaiseCellEventsFromCode(false);
+    g->FillStyle(forms::flexFillSingle);
+    g->Row(row);
+    g->Col(col);
+    g->CellFontBold(bold);
+    g->FillStyle(fill);
+    g->RaiseCellEventsFromCode(events);
+}
+
+void cProcessingDiederInterface::RestoreCell(int row, int col) const
+{
+    forms::Grid* g = Grid();
+    if (!g) return;
+    const bool events = g->RaiseCellEventsFromCode();
+    g->RaiseCellEventsFromCode(false);
+    if (row >= 0 && row < g->Rows()) g->Row(row);
+    if (col >= 0 && col < g->Cols()) g->Col(col);
+    g->RaiseCellEventsFromCode(events);
+}
+
+// --- Settings ------------------------------------------------------------------------------------
+
+void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
+{
+    bWeighting = Data;
+    intWeightingMode = WeightingMode;
+    // Focal mechanisms are weighted exponentially, in the weights and in the stored mode.
+    bool focal = false;
+    for (int i = 1; i <= ne && static_cast<std::size_t>(i) < DataType.size(); ++i)
+        if (DataType[i] == 5 || DataType[i] == 6 || DataType[i] == 7) focal = true;
+    if (focal) intWeightingMode = 2;
+    const int mode = focal ? 2 : WeightingMode;
+    for (int i = 1; i <= ne && static_cast<std::size_t>(i) < DataWeight.size(); ++i) {
+        if (!Data) {
+            DataWeight[i] = 1.0f;
+            continue;
+        }
+        const float w = static_cast<std::size_t>(i) < WeightFactor.size() ? WeightFactor[i] : 0.0f;
+        if (mode == 0)
+            DataWeight[i] = w;
+        else if (mode == 1)
+            DataWeight[i] = w * w;
+        else if (mode == 2)
+            DataWeight[i] = static_cast<float>(std::pow(10.0, static_cast<double>(w)));
+    }
+}
+
+// --- Pictures and grid ---------------------------------------------------------------------------
+
+void cProcessingDiederInterface::FormResize(int Gr)
+{
+    try {
+        if (Gr <= 1) DiederDrawPlot();
+        if (Gr >= 2 || Gr == -1) {
+            if (forms::Grid* g = Grid()) pctDiederCurrentCountingNet(g->Row());
+        }
+    } catch (const std::exception&) {
+        // A redraw that cannot be done ends quietly.
+    }
+}
+
+void cProcessingDiederInterface::FormatGrid()
+{
+    forms::Grid* g = Grid();
+    if (!g) return;
+    g->Redraw(false);
+    g->ColWidth(15, 2000);
+    for (int c = 16; c <= 23; ++c) g->ColWidth(c, 0);
+    g->ColWidth(24, 4000);
+    g->ColWidth(38, 0);
+    g->ColWidth(39, 0);
+    if (g->FixedRows() >= 1) g->TextMatrix(g->FixedRows() - 1, 15, "Counting Deviation (%)");
+    if (mLink) {
+        mLink->ActiveTitle("Dieder Results");
+        mLink->ColumnHeaders();
+    }
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) g->TextMatrix(r, 15, "");
+    g->Redraw(true);
+}
+
+void cProcessingDiederInterface::RefreshDataRowIndex()
+{
+    forms::Grid* g = Grid();
+    if (!g) return;
+    // The row map is made afresh, so no row keeps the datum of an earlier order.
+    std::fill(RowDatum.begin(), RowDatum.end(), 0);
+    for (int i = 1; i <= ne; ++i) {
+        if (static_cast<std::size_t>(i) >= DataKey.size()) break;
+        for (int j = g->FixedRows(); j <= g->Rows() - 1; ++j) {
+            const std::string& key = g->TextMatrix(j, 1);
+            if (!mOrvaneMain::IsNumericText(key)) continue;
+            if (static_cast<int>(std::lround(mOrvaneMain::SingleFromString(key))) != DataKey[i]) continue;
+            if (static_cast<std::size_t>(j) >= RowDatum.size()) RowDatum.resize(static_cast<std::size_t>(j) + 1, 0);
+            RowDatum[static_cast<std::size_t>(j)] = i;
+            DataRowIndex[static_cast<std::size_t>(i)] = j;
+            break;
+        }
+    }
 }

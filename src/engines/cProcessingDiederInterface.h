@@ -1,13 +1,24 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "platform/forms/Event.h"
+#include "platform/forms/Form.h"
+
+class cProcessingSheetLink;
+class cStereonet;
+namespace forms {
+class Grid;
+class PictureBox;
+}
 
 // The right dihedron engine. This file holds its counting core: the counting grid loaded at
 // creation, the counting of the compressional and extensional dihedra of every datum over
@@ -146,7 +157,272 @@ public:
                                    float dtw, float Plen, float Slen, std::string& QRwsm,
                                    std::string& QRt, float& QI);
 
+    // ==== The worksheet side ===================================================================
+    // The engine of the right dihedron tab of one processing worksheet. It reads the worksheet's
+    // grid DataNew and writes its results column, labels and pictures through the control model
+    // (by the worksheet's control names and indexes), and reaches the worksheet's own members
+    // through its link. Every step that fails (a missing control, a text that is no number) is
+    // skipped and the next one runs.
+
+    ~cProcessingDiederInterface();
+
+    // The owning worksheet and its link; every member that touches the worksheet needs them.
+    void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
+    forms::Form* LocalForm() const { return mForm; }
+
+    // Raised once near the end of every processing run; the worksheet re-sorts its grid.
+    forms::Event<> SortResults;
+
+    // Settings pushed by the worksheet (stored for the members that read them).
+    void GraphicFileName(const std::string& v) { strGraphicFileName = v; }
+    void FilePathName(const std::string& v) { strFilePathName = v; }
+    void DiederStereonetHasFocus(int Index, bool v) { bStereonetHasFocus.at(Slot(Index, 1)) = v; }
+    void DiederSelNetHasFocus(int Index, bool v) { bSelNetHasFocus.at(Slot(Index, 1)) = v; }
+    void ResetInitialDataNumber(int v) { nT = v; }
+    int ResetInitialDataNumber() const { return nT; }
+    void NetRoseBG(bool v) { bNetRoseBG = v; }
+    void NetRoseColor(int v) { lngNetRoseColor = v; }
+    void NetGrid(bool v) { bNetGrid = v; }
+    void NetGridColor(int v) { lngNetGridColor = v; }
+    void Hemisphere(bool v) { bHemisphere = v; }
+    void PROJECTION(bool v) { bProjection = v; }
+    void Declination(int v) { intDeclination = v; }
+    // Stores the weighting switch and mode; a focal mechanism among the data stores mode 2 and
+    // weighs every datum by 10^w at once. Then sets the weight of every datum.
+    void Weighting(int WeightingMode, bool Data);
+    void S1ArrowColor(int v) { lngS1ArrowColor = v; }
+    void S2ArrowColor(int v) { lngS2ArrowColor = v; }
+    void S3ArrowColor(int v) { lngS3ArrowColor = v; }
+    void DefaultColor(bool v) { bDefaultColor = v; }
+    void CountingGridColor(int v) { lngCountingGridColor = v; }
+    void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
+    void AutoRefreshLimit(int v) { intAutoRefreshLimit = v; }
+    void AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
+    void DesactivateDiederProcessPlot(bool v) { bDesactivateDiederProcessPlot = v; }
+    void DisplayPoles(bool v) { bDisplayPoles = v; }
+    void DisplayGreatCircles(bool v) { bDisplayGreatCircles = v; }
+    void DisplaySlipDirections(bool v) { bDisplaySlipDirections = v; }
+    void TangentLineation(bool v) { bTangentLineation = v; }
+    void PlotData(bool v) { bPlotData = v; }
+    void PlotGrid(bool v) { bPlotGrid = v; }
+    void DrawStressAxis(bool v) { bDrawStressAxis = v; }
+    void DrawStressArrows(bool v) { bDrawStressArrows = v; }
+    void DrawStressSymbol(bool v) { bDrawStressSymbol = v; }
+    void DrawAxisLegend(bool v) { bDrawAxisLegend = v; }
+    void PlotCountingScale(bool v) { bPlotCountingScale = v; }
+    void PlotHistogram(bool v) { bPlotHistogram = v; }
+    void DisplayPBTaxes(bool v) { bDisplayPBTaxes = v; }
+    void DisplayPaxis(bool v) { bDisplayPaxis = v; }
+    void DisplayBaxis(bool v) { bDisplayBaxis = v; }
+    void DisplayTaxis(bool v) { bDisplayTaxis = v; }
+    void DisplaySHmax(bool v) { bDisplaySHmax = v; }
+    void DisplayShmin(bool v) { bDisplayShmin = v; }
+    void UseAllData(bool v) { bUseAllData = v; }
+    void LegendFull(bool v) { bLegendFull = v; }
+    void DisplayMagNorth(bool v) { bDisplayMagNorth = v; }
+    void DataColorPalette(bool v) { bDataColorPalette = v; }
+    void DrawSubsetlegend(bool v) { bDrawSubsetlegend = v; }
+    void DisplayDetails(bool v) { bDisplayDetails = v; }
+    void DisplayTitle(bool v) { bDisplayTitle = v; }
+    void DiederHisto(bool v) { bDiederHisto = v; }
+    void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
+    void LateralProjection(bool v) { bLateralProjection = v; }
+    void Uncertainties(bool v) { bUncertainties = v; }
+    void StandardDeviation(bool v) { bStandardDeviation = v; }
+    void FrequencyBars(bool v) { bFrequencyBars = v; }
+    void AxisUncertainties(bool v) { bAxisUncertainties = v; }
+    void InsertStressSymbol(int v) { intInsertStressSymbol = v; }
+    void InsertStandardDeviation(bool v) { bInsertStandardDeviation = v; }
+    void DistributionUncertainties(bool v) { bDistributionUncertainties = v; }
+    void DiederColorScale(int v) { sngDiederColorScale = static_cast<float>(v); }
+    void RoseProjection(bool v) { bRoseProjection = v; }
+    void RoseType(bool v) { bRoseType = v; }
+    void RoseMovingAverageWeighting(bool v) { bRoseMovingAverageWeighting = v; }
+    void RoseAperture(int v) { intRoseAperture = v; }
+    void RoseWeightingFactor(float v) { sngRoseWeightingFactor = v; }
+    void RoseBinSize(int v) { intRoseBinSize = v; }
+    void NetRoseLineamentColor(int v) { lngNetRoseLineamentColor = v; }
+    void NetRoseLineament(bool v) { bNetRoseLineament = v; }
+    void NetRoseOrder(int v) { intNetRoseOrder = v; }
+    void GraphicBooleans(int Index, bool v) { GraphicBoolean.at(Slot(Index, 31)) = v; }
+    void GraphicIntegers(int Index, int v) { GraphicInteger.at(Slot(Index, 31)) = v; }
+    void GraphicSingles(int Index, float v) { GraphicSingle.at(Slot(Index, 31)) = v; }
+    void GraphicLongs(int Index, int v) { GraphicLong.at(Slot(Index, 31)) = v; }
+    void EPS(bool v) { bEPS = v; }
+    void DXF(bool v) { bDXF = v; }
+    void EPS2(bool v) { bEPS2 = v; }
+    void DXF2(bool v) { bDXF2 = v; }
+    void SVG(bool v) { bSVG = v; }
+    void DisplayTextSize(int v) { intDisplayTextSize = v; }
+    void SubsetColor(int Index, int v) { lngSubsetColor.at(Slot(Index, 9)) = v; }
+    void ColorBySubset(bool v) { bColorBySubset = v; }
+    void ColorByFrohlich(bool v) { bColorByFrohlich = v; }
+    void FrohlichBackColor(int v) { lngFrohlichBackColor = v; }
+    void DisplayFrohlichTriangle(bool v) { bDisplayFrohlichTriangle = v; }
+
+    // Texts of the last vector export of picture Index (0 result net, 1 stress-symbol insert,
+    // 2 and 3 the counting nets); the "2" tables are never filled.
+    const std::string& EPSgraphic(int Index) const { return strEPSgraphic.at(Slot(Index, 3)); }
+    const std::string& DXFgraphic(int Index) const { return strDXFgraphic.at(Slot(Index, 3)); }
+    const std::string& SVGgraphic(int Index) const { return strSVGgraphic.at(Slot(Index, 3)); }
+    const std::string& EPSgraphic2(int Index) const { return strEmpty.at(Slot(Index, 3)); }
+    const std::string& DXFgraphic2(int Index) const { return strEmpty.at(Slot(Index, 3)); }
+    // A copy of a text of the solution (slots 0 to 11 of the stress-parameter layout).
+    std::string StressParameter(int Index) const { return strStressParameters.at(Slot(Index, 11)); }
+
+    // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all).
+    void FormResize(int Gr);
+    // The results column of the grid: "Counting Deviation (%)" in column 15.
+    void FormatGrid();
+    // Maps the data to their grid rows again after the rows were sorted (by their row keys).
+    void RefreshDataRowIndex();
+
+    // Reads the selected rows of DataNew into the per-datum arrays (see the .cpp).
+    void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
+    // Counts, derives the stress axes, R, R', the regime, the counting deviations and the
+    // quality ranks, writes them on the tab and in the grid, and raises SortResults.
+    void ProcessDieder();
+    // Appends the solution to the stress-solution file beside the data file.
+    bool SaveTensor();
+
+    // Drawings: the result net and the insert; the set-up of a result picture; the counting
+    // nets of the datum of grid row DR.
+    void DiederDrawPlot();
+    void pctDiederInitialise(forms::PictureBox& pctNet, bool bInsert);
+    void pctDiederInitialiseSelNet(int n);
+    void pctDiederCurrentCountingNet(int DR);
+    void DiederPlotSHuncertainties();
+    void DrawFrohlich();
+
+    // The result net and the grid: the datum of a row drawn in red; the line at a point of the
+    // net; the grid row of the datum nearest a point (0 when none lies within TresholdDistance).
+    void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
+    void NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az);
+    int ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance);
+
+    // Separation by counting deviation and its undo.
+    void DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold);
+    void DiederPreviousSeparation();
+
+    // --- Data of the last transfer (indexes 1 to ne) ------------------------------------------
+    std::vector<int> DataKey, DataRowIndex, DataType;
+    std::vector<float> PlaneStrike, WeightFactor;
+    std::vector<std::string> ConfidenceCode, DataRegime;
+    std::vector<int> PaxisPlunge, PaxisAzimuth, BaxisPlunge, BaxisAzimuth, TaxisPlunge,
+        TaxisAzimuth, DataSHmax, DataShmin, DataColor;
+    std::vector<int> RowDatum; // grid row -> datum (0 none)
+    int SelectedCount = 0;
+    int LineamentCount = 0;
+    std::vector<float> LineamentAzimuth, LineamentLength;
+
+    // --- Results of the last processing -------------------------------------------------------
+    std::array<float, NodeCount + 1> Gcount{};
+    std::vector<float> CountingDeviation;
+    int jmin = 0, jmax = 0;                            // nodes of the smallest and largest count
+    std::vector<float> MinCountPlunge, MinCountAzimuth; // 1..jmin, degrees
+    std::vector<float> MaxCountPlunge, MaxCountAzimuth; // 1..jmax
+    std::array<float, 4> Opls{}, Oazs{};               // Sigma 1..3, degrees
+    float R = 0, CountInt = 0, SHmaxAzimuth = 0, ShminAzimuth = 0;
+    std::array<std::string, 12> strStressParameters; // the solution, in the stress-parameter layout
+    std::array<NetSlot, 3> NetGeometry{};
+
+    // --- Uncertainties of the last result drawing ---------------------------------------------
+    int nUncertainties = 0;
+    std::vector<float> sngUncWeight, sngUncS1Plunge, sngUncS1Azimuth, sngUncS2Plunge,
+        sngUncS2Azimuth, sngUncS3Plunge, sngUncS3Azimuth, sngUncRPrime;
+    std::vector<int> lngUncSHmax;
+    std::array<float, 4> sngUncAxisPlunge{}, sngUncAxisAzimuth{}, sngUncConeAngle{};
+    SHStatistics SHStats;
+    int intSeparationStep = 0;
+
 private:
+    // An index of an indexed member, checked against its range (0 to last).
+    static std::size_t Slot(int index, int last)
+    {
+        if (index < 0 || index > last) throw std::out_of_range("subscript out of range");
+        return static_cast<std::size_t>(index);
+    }
+    // A control of the worksheet, or null when the worksheet has none of that name and index.
+    template <class T> T* Ctl(const char* name, int index = -1) const;
+    std::string Caption(const char* name, int index = -1) const;
+    void Caption(const char* name, int index, const std::string& text) const;
+    void Caption(const char* name, const std::string& text) const { Caption(name, -1, text); }
+    void BackColor(const char* name, int index, int colour) const;
+    void Enable(const char* name, bool enabled) const;
+    void MousePointers(int pointer) const;
+    forms::Grid* Grid() const;
+    forms::PictureBox* Picture(const char* name, int index) const;
+    std::string CellText(int row, int col) const;
+    // Sets the bold state of one grid cell, and puts the current cell back, without raising the
+    // grid's cell events (moves made for formatting are no user moves).
+    void SetCellBold(int row, int col, bool bold) const;
+    void RestoreCell(int row, int col) const;
+    bool AnyVectorSwitch() const { return bEPS || bDXF || bEPS2 || bDXF2 || bSVG; }
+    int PictureBackColor() const { return GraphicBoolean[0] ? GraphicLong[0] : 0xFFFFFF; }
+    void ClearResultsPanel();
+    void DiederUncertainties(std::span<const float> counts);
+    void DiederPlotCountingGrid(int intNet, forms::PictureBox* pctNet, std::span<float> counts);
+    void DiederPlotCountingScale(forms::PictureBox* pctNet);
+    void CloseVectorTexts(cStereonet& drawer, int slot);
+    void CloseResultTexts();
+    void CopyGraphicSlots(cStereonet& drawer) const;
+    void MaskOutsideNet(forms::PictureBox& pctNet, int slot) const;
+    // Whether the kinematic axes of a datum are drawn: weighted, activation 0 or 1 (or every
+    // datum with UseAllData), regime not "U".
+    bool AxesShown(int i) const;
+    void DrawColourBar(float u, float scaleHeight);
+    int DatumColour(int i) const;
+    std::string DatumId(int i) const;
+
+    forms::Form* mForm = nullptr;
+    cProcessingSheetLink* mLink = nullptr;
+    std::unique_ptr<cStereonet> oResultNet, oInsertNet;
+    std::array<std::unique_ptr<cStereonet>, 2> oSelNet;
+
+    std::string strGraphicFileName, strFilePathName, strIndexRejectedData = "9";
+    std::array<bool, 2> bStereonetHasFocus{}, bSelNetHasFocus{};
+    int nT = 0;
+    bool bNetRoseBG = false, bNetGrid = false, bHemisphere = false, bProjection = false;
+    int lngNetRoseColor = 0, lngNetGridColor = 0, intDeclination = 0;
+    int lngS1ArrowColor = 0, lngS2ArrowColor = 0, lngS3ArrowColor = 0, lngCountingGridColor = 0;
+    bool bDefaultColor = false, bAutomaticSeparation = false, bAllowWarningMessages = false;
+    int intAutoRefreshLimit = 0;
+    bool bDesactivateDiederProcessPlot = false, bDisplayPoles = false, bDisplayGreatCircles = false;
+    bool bDisplaySlipDirections = false, bTangentLineation = false, bPlotData = false;
+    bool bPlotGrid = false, bDrawStressAxis = false, bDrawStressArrows = false;
+    bool bDrawStressSymbol = false, bDrawAxisLegend = false, bPlotCountingScale = false;
+    bool bPlotHistogram = false, bDisplayPBTaxes = false, bDisplayPaxis = false;
+    bool bDisplayBaxis = false, bDisplayTaxis = false, bDisplaySHmax = false;
+    bool bDisplayShmin = false, bUseAllData = false, bLegendFull = false;
+    bool bDisplayMagNorth = false, bDataColorPalette = false, bDrawSubsetlegend = false;
+    bool bDisplayDetails = false, bDisplayTitle = false, bDiederHisto = false;
+    bool bLateralProjection = false, bUncertainties = false, bStandardDeviation = false;
+    bool bFrequencyBars = false, bAxisUncertainties = false, bInsertStandardDeviation = false;
+    bool bDistributionUncertainties = false;
+    int intInsertStressSymbol = 0;
+    float sngDiederColorScale = 0;
+    bool bRoseProjection = false, bRoseType = false, bRoseMovingAverageWeighting = false;
+    int intRoseAperture = 0, intRoseBinSize = 0;
+    float sngRoseWeightingFactor = 0;
+    int lngNetRoseLineamentColor = 0, intNetRoseOrder = 0;
+    bool bNetRoseLineament = false;
+    std::array<bool, 32> GraphicBoolean{};
+    std::array<int, 32> GraphicInteger{};
+    std::array<float, 32> GraphicSingle{};
+    std::array<int, 32> GraphicLong{};
+    bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+    int intDisplayTextSize = 0;
+    std::array<int, 10> lngSubsetColor{};
+    bool bColorBySubset = false, bColorByFrohlich = false, bDisplayFrohlichTriangle = false;
+    int lngFrohlichBackColor = 0;
+    std::array<std::string, 4> strEPSgraphic, strDXFgraphic, strSVGgraphic, strEmpty;
+    bool bMsgSameRejectedIndex = true;
+    std::vector<std::array<std::string, 3>> strSeparationUndo;
+    // Results kept for the drawing.
+    float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
+    int intTensorType = 0;
+    std::string strTensorType;
+
     bool bSmoothing = true;
     float sngConeAngle = 0;
     bool bFaultsAsMJoint = false;
@@ -154,3 +430,8 @@ private:
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;
 };
+
+template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const
+{
+    return mForm ? dynamic_cast<T*>(mForm->Find(name, index)) : nullptr;
+}

@@ -1,0 +1,597 @@
+#include "engines/cProcessingDiederInterface.h"
+
+#include <cmath>
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+constexpr int kRed = 0x0000FF;
+constexpr int kBlue = 0xFF0000;
+constexpr int kGrey = 0x808080;
+
+// Drawing units of a number in shortest form (plain digits for whole numbers).
+std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
+
+} // namespace
+
+// --- Net set-up -----------------------------------------------------------------------------------
+
+void cProcessingDiederInterface::pctDiederInitialise(forms::PictureBox& pctNet, bool bInsert)
+{
+    const int s = bInsert ? 1 : 0;
+    ::Picture& pic = pctNet.Surface();
+    if (!AnyVectorSwitch()) {
+        pic.AutoRedraw(true);
+        pctNet.BackColor(static_cast<forms::Color>(PictureBackColor()));
+        pic.Cls();
+        pic.ScaleMode(vb::vbPixels);
+    }
+    NetGeometry[s] = InitialiseGeometry(pic.ScaleWidth(), pic.ScaleHeight(), bInsert);
+    cStereonet& d = bInsert ? *oInsertNet : *oResultNet;
+    d.TransferPicture(&pic);
+    d.NetCx(NetGeometry[s].Cx);
+    d.NetCy(NetGeometry[s].Cy);
+    d.NetRadius(NetGeometry[s].Radius);
+    d.MagneticDeclination(intDeclination);
+    d.Hemisphere(bHemisphere);
+    d.PROJECTION(bProjection);
+    d.DisplayMagNorth(bDisplayMagNorth);
+    d.S1ArrowColor(lngS1ArrowColor);
+    d.S2ArrowColor(lngS2ArrowColor);
+    d.S3ArrowColor(lngS3ArrowColor);
+    d.DefaultColor(bDefaultColor);
+    d.RoseProjection(bRoseProjection);
+    d.RoseType(bRoseType);
+    d.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
+    d.RoseBinSize(intRoseBinSize);
+    d.RoseAperture(intRoseAperture);
+    d.RoseWeightingFactor(sngRoseWeightingFactor);
+    d.DisplayTextSize(intDisplayTextSize);
+    d.ColorByFrohlich(bColorByFrohlich);
+    d.FrohlichBackColor(lngFrohlichBackColor);
+    CopyGraphicSlots(d);
+    d.InitialiseNetGraphic();
+    if (!bInsert) d.DrawNet(true, bNetGrid, lngNetGridColor);
+    d.SymbolSize(d.NetRadius() / 200.0f * 8.0f);
+}
+
+void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
+{
+    forms::PictureBox* P = Picture("pctDiederSelNet", n);
+    if (!P || n < 0 || n > 1) return;
+    const int s = n + 1;
+    cStereonet& D = *oSelNet[static_cast<std::size_t>(n)];
+    ::Picture& pic = P->Surface();
+    if (!AnyVectorSwitch()) {
+        pic.AutoRedraw(true);
+        pic.Cls();
+        P->BackColor(static_cast<forms::Color>(PictureBackColor()));
+        pic.ScaleMode(vb::vbPixels);
+    }
+    NetGeometry[s] = SelNetGeometry(pic.ScaleWidth(), pic.ScaleHeight());
+    D.NetCx(NetGeometry[s].Cx);
+    D.NetCy(NetGeometry[s].Cy);
+    D.NetRadius(NetGeometry[s].Radius);
+    D.MagneticDeclination(intDeclination);
+    D.Hemisphere(bHemisphere);
+    D.PROJECTION(bProjection);
+    D.DisplayMagNorth(bDisplayMagNorth);
+    D.DisplayTextSize(intDisplayTextSize);
+    D.TransferPicture(&pic);
+    D.InitialiseNetGraphic();
+    D.SymbolSize(NetGeometry[s].Radius / 30.0f);
+    CopyGraphicSlots(D);
+    D.EPS(bEPS);
+    D.DXF(bDXF);
+    D.EPS2(bEPS2);
+    D.DXF2(bDXF2);
+    D.SVG(bSVG);
+    D.InitialiseNetGraphic();
+    D.DrawNet(true, false, lngNetGridColor);
+    D.DrawNetBorder(true, false);
+}
+
+void cProcessingDiederInterface::CopyGraphicSlots(cStereonet& d) const
+{
+    for (int k = 0; k <= 29; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        d.GraphicBooleans(k, GraphicBoolean[s] ? -1 : 0);
+        d.GraphicIntegers(k, GraphicInteger[s]);
+        d.GraphicSingles(k, GraphicSingle[s]);
+        d.GraphicLongs(k, GraphicLong[s]);
+    }
+}
+
+// Paints the picture outside the net circle of a slot in the picture background, row by row of
+// pixels, whatever colours were drawn there (symbols that reach past the circle are cut).
+void cProcessingDiederInterface::MaskOutsideNet(forms::PictureBox& pctNet, int slot) const
+{
+    ::Picture& pic = pctNet.Surface();
+    const NetSlot& g = NetGeometry[static_cast<std::size_t>(slot)];
+    const int colour = PictureBackColor();
+    const float width = pic.ScaleWidth(), height = pic.ScaleHeight();
+    const float keep = pic.DrawWidth();
+    pic.DrawWidth(1);
+    for (float y = 0.0f; y <= height; y += 1.0f) {
+        const float dy = y - g.Cy;
+        const float r2 = g.Radius * g.Radius - dy * dy;
+        if (r2 <= 0.0f) {
+            pic.Line(0.0f, y, width, y, colour);
+            continue;
+        }
+        const float half = std::sqrt(r2);
+        pic.Line(0.0f, y, std::max(0.0f, g.Cx - half), y, colour);
+        pic.Line(std::min(width, g.Cx + half), y, width, y, colour);
+    }
+    pic.DrawWidth(keep);
+}
+
+// --- Result drawing -------------------------------------------------------------------------------
+
+int cProcessingDiederInterface::DatumColour(int i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    if (bColorByFrohlich) {
+        if (PaxisPlunge[k] != -1 && BaxisPlunge[k] != -1 && TaxisPlunge[k] != -1) {
+            const auto part = [](int plunge) {
+                const double s = std::sin(plunge * 3.14159265358979 / 180.0);
+                return static_cast<float>(1.0 - s * s);
+            };
+            int colour = 0;
+            cStereonet::FrohlichColor(part(PaxisPlunge[k]), part(BaxisPlunge[k]), part(TaxisPlunge[k]), colour);
+            return colour;
+        }
+        return 0;
+    }
+    return bDataColorPalette ? DataColor[k] : 0;
+}
+
+std::string cProcessingDiederInterface::DatumId(int i) const
+{
+    // The datum's current row (the grid may have been sorted since the transfer).
+    return CellText(DataRowIndex[static_cast<std::size_t>(i)], 3);
+}
+
+bool cProcessingDiederInterface::AxesShown(int i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    return DataWeight[k] != 0.0f && (ActivationCode[k] == 0 || ActivationCode[k] == 1 || bUseAllData) &&
+           DataRegime[k] != "U";
+}
+
+void cProcessingDiederInterface::DiederDrawPlot()
+{
+    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    if (!mForm || !pct) return;
+    cStereonet& net = *oResultNet;
+    cStereonet& ins = *oInsertNet;
+    for (cStereonet* d : {&net, &ins}) {
+        d->EPS(bEPS);
+        d->DXF(bDXF);
+        d->EPS2(bEPS2);
+        d->DXF2(bDXF2);
+        d->SVG(bSVG);
+    }
+    ins.Insert(true);
+    net.FilePathName(strFilePathName);
+    net.GraphicFileName(strGraphicFileName);
+    ins.GraphicFileName(strGraphicFileName);
+
+    // Lateral projection: the result seen along SHmax.
+    std::string rightCaption, leftCaption;
+    net.LateralProjection(bLateralProjection);
+    if (bLateralProjection) {
+        const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
+        net.RotationData(90, 0, whole(90.0 - SHmaxAzimuth), 1);
+        net.RotationData(0, 90, -90, 2);
+        net.RotationData(0, 90, 90, 3);
+        net.RotationData(90, 0, whole(SHmaxAzimuth - 90.0), 4);
+        rightCaption = "N" + Plain(SHmaxAzimuth) + "°E";
+        leftCaption = "N" + Plain(SHmaxAzimuth + 180.0f) + "°E";
+    }
+
+    pctDiederInitialise(*pct, false);
+    ::Picture& pic = pct->Surface();
+    const bool vector = AnyVectorSwitch();
+    if (ne <= 0) {
+        net.GraphicLineColor(GraphicLong[3]);
+        net.GraphicDrawWidth(GraphicSingle[3]);
+        net.DrawNetBorder(true, false);
+        // An export always receives a complete (empty) figure.
+        if (vector) CloseResultTexts();
+        return;
+    }
+    if (!(bStereonetHasFocus[0] && vector)) {
+        for (int k = 0; k <= 1; ++k) {
+            if (forms::PictureBox* sel = Picture("pctDiederSelNet", k)) {
+                sel->BackColor(static_cast<forms::Color>(PictureBackColor()));
+                sel->Surface().Cls();
+            }
+        }
+    }
+    const float sh = pic.ScaleHeight(), sw = pic.ScaleWidth();
+    const float u = sh / 490.0f;
+
+    if (bPlotGrid) {
+        net.GraphicGroupOpening("Counting-grid");
+        DiederPlotCountingGrid(0, pct, Gcount);
+        net.GraphicGroupClosing();
+    }
+    const auto border = [&] {
+        net.GraphicLineColor(GraphicLong[3]);
+        net.GraphicDrawWidth(GraphicSingle[3]);
+        net.DrawNetBorder(true, false);
+    };
+    border();
+    if (!vector) {
+        MaskOutsideNet(*pct, 0);
+        border();
+    }
+    float lastTextSize = 0.0f;
+    if (bPlotHistogram && bDiederHisto) {
+        net.GraphicGroupOpening("Misfit_histogram");
+        net.AngleHist(ne, CountingDeviation, DataWeight, "CountDev", bWeighting);
+        net.GraphicGroupClosing();
+    }
+    if (bPlotHistogram && !bDiederHisto) {
+        net.GraphicGroupOpening("Counting-Scale");
+        if (sngDiederColorScale != 0.0f) {
+            DrawColourBar(u, sh);
+            lastTextSize = sh / 40.0f;
+        } else {
+            net.Hemisphere(false);
+            DiederPlotCountingScale(pct);
+            net.Hemisphere(bHemisphere);
+        }
+        net.GraphicGroupClosing();
+    }
+
+    if (!bLateralProjection) {
+        float freqMax = 0.0f;
+        const auto strikeRose = [&] {
+            net.GraphicGroupOpening("RoseBG_plane-strike");
+            net.DrawRose(ne, PlaneStrike, DataWeight, lngNetRoseColor, false, 1, freqMax);
+            net.GraphicGroupClosing();
+        };
+        if (intNetRoseOrder == 2 && bNetRoseBG) strikeRose();
+        if (LineamentCount > 0 && bNetRoseLineament) {
+            net.GraphicGroupOpening("RoseBG_lineaments");
+            freqMax = 0.0f;
+            net.DrawRose(LineamentCount, LineamentAzimuth, LineamentLength, lngNetRoseLineamentColor,
+                         false, 1, freqMax);
+            net.GraphicGroupClosing();
+        }
+        if (intNetRoseOrder == 1 && bNetRoseBG) strikeRose();
+    }
+
+    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
+    const auto progress = [&](float v) {
+        if (bar) bar->Value(std::clamp(v, bar->Min(), bar->Max()));
+    };
+    if (bar) {
+        bar->Visible(true);
+        bar->Min(0);
+        bar->Max(static_cast<float>(ne));
+    }
+
+    if (bPlotData) {
+        net.GraphicGroupOpening(bTangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+        net.NetDisplayPoles(bDisplayPoles);
+        net.NetDisplayGreatCircles(bDisplayGreatCircles);
+        net.NetDisplaySlipDirections(bDisplaySlipDirections);
+        for (int i = 1; i <= ne; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (DataWeight[k] == 0.0f) continue;
+            progress(static_cast<float>(i));
+            const int colour = DatumColour(i);
+            const std::string id = DatumId(i);
+            if (DataType[k] < 8 && bTangentLineation) {
+                net.GraphicGroupOpening("TL_" + id);
+                int symbol = 1;
+                net.plotTangent(PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k],
+                                bFaultsAsMJoint ? "XX" : SenseCode[k], symbol, colour);
+            } else {
+                net.GraphicGroupOpening("AP_" + id);
+                net.NetPlotData(bFaultsAsMJoint ? 4 : DataType[k], PlaneDip[k], PlaneDipDir[k],
+                                LinePlunge[k], LineAzimuth[k], SenseCode[k], colour);
+            }
+            net.GraphicGroupClosing();
+        }
+        net.GraphicGroupClosing();
+    }
+
+    if (bDisplayPBTaxes && !bFaultsAsMJoint) {
+        net.GraphicGroupOpening("PBT_axes");
+        pic.FillStyle(vb::vbFSTransparent);
+        net.GraphicDrawWidth(GraphicSingle[7]);
+        for (int i = 1; i <= ne; ++i) {
+            if (!AxesShown(i)) continue;
+            const auto k = static_cast<std::size_t>(i);
+            progress(static_cast<float>(i));
+            net.GraphicGroupOpening(DatumId(i));
+            net.ObjectID(net.GroupID() + "_p-axis");
+            if (bDisplayPaxis) net.PlotData("L", PaxisPlunge[k], PaxisAzimuth[k], 4, GraphicLong[7]);
+            net.ObjectID(net.GroupID() + "_b-axis");
+            if (bDisplayBaxis) net.PlotData("L", BaxisPlunge[k], BaxisAzimuth[k], 5, GraphicLong[7]);
+            net.ObjectID(net.GroupID() + "_t-axis");
+            if (bDisplayTaxis) net.PlotData("L", TaxisPlunge[k], TaxisAzimuth[k], 6, GraphicLong[7]);
+            net.GraphicGroupClosing();
+        }
+        net.GraphicGroupClosing();
+
+        net.GraphicGroupOpening("SH_axes");
+        pic.FillStyle(vb::vbFSTransparent);
+        net.GraphicDrawWidth(GraphicSingle[7]);
+        for (int i = 1; i <= ne; ++i) {
+            if (!AxesShown(i)) continue;
+            const auto k = static_cast<std::size_t>(i);
+            progress(static_cast<float>(i));
+            net.GraphicGroupOpening(DatumId(i));
+            const int colour = DatumColour(i);
+            if (bDisplaySHmax) net.plotSH("max", static_cast<float>(DataSHmax[k]), colour);
+            if (bDisplayShmin) net.plotSH("min", static_cast<float>(DataShmin[k]), colour);
+            net.GraphicGroupClosing();
+        }
+        pic.DrawWidth(1);
+        net.GraphicGroupClosing();
+    }
+
+    if (bar) bar->Max(100);
+    progress(10);
+    const int axisColour = bDefaultColor ? kRed : 0;
+    if (bDrawStressAxis) {
+        net.GraphicGroupOpening("Stress_axes");
+        for (int k = 1; k <= 3; ++k) net.PlotData("L", Opls[k], Oazs[k], 6 + k, axisColour);
+        net.GraphicGroupClosing();
+    }
+
+    progress(20);
+    cStereonet::StressTensorType(Opls[1], Opls[2], Opls[3], R, sngS1M, sngS2M, sngS3M, intTensorType,
+                                 strTensorType);
+    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(strTensorType);
+
+    progress(30);
+    // R' of the solution (slot 11): the label may since show the mean R' of the trial tensors.
+    const float rPrime = mOrvaneMain::SingleFromString(strStressParameters[11]);
+    if (auto* l = Ctl<forms::Label>("lblDiederRPrimeValue", 0)) {
+        if (bDefaultColor) {
+            l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
+            l->ForeColor(100.0f * rPrime < 75.0f || 100.0f * rPrime > 225.0f ? 0xFFFFFFu : 0u);
+        } else {
+            l->BackColor(static_cast<forms::Color>(oFunctions.RprimeGrey(rPrime)));
+            l->ForeColor(100.0f * rPrime < 150.0f ? 0xFFFFFFu : 0u);
+        }
+    }
+
+    progress(40);
+    const auto stressSymbol = [&](cStereonet& d, bool bInsert) {
+        d.DrawStressSymbol(SHmaxAzimuth, ShminAzimuth, sngS1M, sngS2M, sngS3M, true, intTensorType, kBlue,
+                           sngSCM, bInsert);
+    };
+    if (forms::PictureBox* insert = Picture("pctDiederStereonet", 1)) {
+        pctDiederInitialise(*insert, true);
+        ins.GraphicGroupOpening("Stress_symbol");
+        if (intInsertStressSymbol == 1)
+            stressSymbol(ins, true);
+        else if (intInsertStressSymbol == 2)
+            ins.DrawFocalMechanism(Opls, Oazs, true);
+        else if (intInsertStressSymbol >= 3 && intInsertStressSymbol <= 5)
+            ins.DrawStressSH(intInsertStressSymbol, SHmaxAzimuth, rPrime, true);
+        ins.GraphicGroupClosing();
+    }
+
+    progress(50);
+    if (bDrawStressSymbol) {
+        if (bDrawSubsetlegend) {
+            net.GraphicGroupOpening("Subset_legend");
+            if (mLink) mLink->DrawSubsetlegend(*pct, bDrawAxisLegend ? 32 : bPlotHistogram ? 60 : 100);
+        } else {
+            pic.DrawWidth(1);
+            net.GraphicGroupOpening("Stress_symbol");
+            stressSymbol(net, false);
+        }
+        net.GraphicGroupClosing();
+    }
+
+    progress(60);
+    if (bDrawAxisLegend) {
+        net.GraphicGroupOpening("Stress-axis_legend");
+        int method = 5;
+        net.DrawStressAxisLegend(method, bLegendFull, false, ne, strStressParameters, 0,
+                                 Caption("lblDiederCDmean"), Caption("lblDiederQRValue", 4),
+                                 Caption("lblDiederQRValue", 7));
+        net.GraphicGroupClosing();
+    }
+
+    net.GraphicLineColor(0);
+    if (bEPS) net.EPSDrawColor(0);
+
+    progress(70);
+    if (bDisplayTitle) {
+        lastTextSize = sh / 30.0f;
+        net.ObjectID("Diagram_title");
+        net.GraphicDrawText(sw - 485.0f * u, 0.0f, "R. Dihedron", lastTextSize, 0, 20);
+    }
+    progress(80);
+    if (bDisplayDetails) {
+        net.GraphicGroupOpening("Diagram_details");
+        lastTextSize = sh / 40.0f;
+        net.GraphicDrawText(sw - 130.0f * u, 0.0f,
+                            std::string(bProjection ? "Wulf" : "Schmidt") + (bHemisphere ? " Upper" : " Lower"),
+                            lastTextSize, 0, 20);
+        net.GraphicDrawText(sw - 130.0f * u, 20.0f * u,
+                            bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting",
+                            lastTextSize, 0, 20);
+        net.GraphicDrawText(sw - 120.0f * u, 40.0f * u,
+                            "n/nt: " + Caption("lblDiederDataAfterSeparationValue") + "/" +
+                                Caption("txtDiederDataInitialSubsetValue"),
+                            lastTextSize, 0, 20);
+        net.GraphicGroupClosing();
+    }
+    progress(100);
+    if (bLateralProjection) {
+        net.GraphicDrawText(sw - 155.0f * u, 465.0f * u, "Lateral Projection", lastTextSize, 0, 20);
+        net.GraphicDrawText(0.23f * sw, 55.0f * u, leftCaption, sh / 25.0f, 0, 20);
+        net.GraphicDrawText(sw - 100.0f * u, 55.0f * u, rightCaption, sh / 25.0f, 0, 20);
+    }
+    pic.AutoRedraw(false);
+    if (bar) bar->Visible(false);
+
+    if (ne > 1)
+        DiederUncertainties(Gcount);
+    else
+        CloseResultTexts();
+}
+
+void cProcessingDiederInterface::DrawColourBar(float u, float scaleHeight)
+{
+    cStereonet& net = *oResultNet;
+    net.GraphicDrawWidth(1);
+    for (float i = 0.0f; i <= 150.0f; i += 0.6f) {
+        const int colour = oFunctions.RedToBlueColor(i / 150.0f);
+        net.ObjectID(oFunctions.strRedToBlueColorRGB);
+        net.GraphicLineColor(colour);
+        net.GraphicDrawLine(15.0f * u, (320.0f + i) * u, 35.0f * u, (320.0f + i) * u);
+    }
+    net.GraphicLineColor(0);
+    net.GraphicGroupOpening("Frame");
+    net.ObjectID("Frame-Border");
+    const std::array<float, 5> x = {0, 15.0f * u, 35.0f * u, 35.0f * u, 15.0f * u};
+    const std::array<float, 5> y = {0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
+    net.GraphicDrawPolyLine(x, y, 4, 1, true);
+    const float size = scaleHeight / 40.0f;
+    net.GraphicDrawText(15.0f * u, 290.0f * u, "Counting scale", size, 0, 20);
+    for (int i = 0; i <= 150; i += 30) {
+        const int p = static_cast<int>(mOrvaneMain::RoundHalfEven(i / 1.5));
+        net.ObjectID("Frame-tick-" + std::to_string(p) + "%");
+        net.GraphicDrawLine(35.0f * u, (320.0f + i) * u, 40.0f * u, (320.0f + i) * u);
+        net.GraphicDrawText(45.0f * u, (310.0f + i) * u, std::to_string(p) + "%", size, 0, 20);
+    }
+    net.GraphicGroupClosing();
+}
+
+void cProcessingDiederInterface::DiederPlotCountingGrid(int intNet, forms::PictureBox* pctNet,
+                                                        std::span<float> counts)
+{
+    if (ne <= 0 || intNet < 0 || intNet > 2) return;
+    cStereonet& d = intNet == 0 ? *oResultNet : *oSelNet[static_cast<std::size_t>(intNet - 1)];
+    const float r = NetGeometry[static_cast<std::size_t>(intNet)].Radius / 200.0f;
+    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
+    if (bar) {
+        bar->Visible(true);
+        bar->Min(0);
+        bar->Max(384);
+    }
+    const float r2 = static_cast<float>(mOrvaneMain::RoundHalfEven(r, 2));
+    for (int n = 1; n <= NodeCount && static_cast<std::size_t>(n) < counts.size(); ++n) {
+        if (bar) bar->Value(static_cast<float>(n));
+        const float plunge = oFunctions.DEG(NodePlunge[n]);
+        const float azimuth = oFunctions.DEG(NodeAzimuth[n]);
+        const int cls = CountClass(counts[static_cast<std::size_t>(n)]);
+        const float count = counts[static_cast<std::size_t>(n)];
+        int size, colour;
+        if (sngDiederColorScale != 0.0f) {
+            size = static_cast<int>(mOrvaneMain::RoundHalfEven(12.0f * r2 + 20.0f));
+            colour = oFunctions.RedToBlueColor(count / 100.0f);
+        } else {
+            size = static_cast<int>(mOrvaneMain::RoundHalfEven(cls * r2 + 20.0f));
+            colour = lngCountingGridColor;
+        }
+        if (pctNet) pctNet->Surface().FillColor(colour);
+        d.ObjectID("Grid-point-" + std::to_string(n));
+        d.PlotData("L", plunge, azimuth, size, colour);
+    }
+}
+
+void cProcessingDiederInterface::DiederPlotCountingScale(forms::PictureBox* pctNet)
+{
+    if (ne <= 0 || !pctNet) return;
+    static const char* const labels[] = {"0%",     "1-10%",  "10-20%", "20-30%", "30-40%", "40-50%",
+                                         "50-60%", "60-70%", "70-80%", "80-90%", "90-99%", "100%"};
+    cStereonet& net = *oResultNet;
+    ::Picture& pic = pctNet->Surface();
+    const float v = NetGeometry[0].Radius / 160.0f;
+    if (bEPS) net.GraphicDrawWidth(1);
+    for (int c = 0; c <= 11; ++c) {
+        const int size = static_cast<int>(mOrvaneMain::RoundHalfEven(
+            static_cast<float>(mOrvaneMain::RoundHalfEven(v * c, 2)) + 20.0f));
+        const float textSize = pic.ScaleHeight() / 40.0f;
+        const float cx = 15.0f * v, cy = (14.0f * c + 120.0f) * v;
+        net.NetCx(cx);
+        net.NetCy(cy);
+        pic.FillColor(lngCountingGridColor);
+        net.PlotData("L", 15.0f, 180.0f, size, lngCountingGridColor);
+        // The disc lies straight below the centre, where the line plunging 15 degrees to 180
+        // projects; the label's top is 5v above the disc's centre.
+        float discY = cy;
+        {
+            const double p = (90.0 - 15.0) * 3.14159265358979 / 180.0;
+            const double rr = bProjection ? std::tan(p / 2.0) : std::sqrt(2.0) * std::sin(p / 2.0);
+            discY = cy + static_cast<float>(rr * net.NetRadius());
+        }
+        net.GraphicDrawText(40.0f * v, discY - 5.0f * v, labels[c], textSize, 0, 20);
+    }
+    net.NetCx(NetGeometry[0].Cx);
+    net.NetCy(NetGeometry[0].Cy);
+}
+
+// Closes the vector texts of the result net (0) and the insert (1) and keeps them.
+void cProcessingDiederInterface::CloseResultTexts()
+{
+    const std::string nl = "\r\n";
+    cStereonet* drawers[] = {oResultNet.get(), oInsertNet.get()};
+    if (bEPS) {
+        for (int e = 0; e <= 1; ++e)
+            strEPSgraphic[static_cast<std::size_t>(e)] =
+                drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
+        for (cStereonet* d : drawers) d->EPS(false);
+    } else if (bEPS2) {
+        for (int e = 0; e <= 1; ++e)
+            strEPSgraphic[static_cast<std::size_t>(e)] = drawers[e]->NetEpsString() + nl + "showpage" + nl + "%%EOF";
+        for (cStereonet* d : drawers) d->EPS2(false);
+    } else if (bDXF || bDXF2) {
+        for (int e = 0; e <= 1; ++e)
+            strDXFgraphic[static_cast<std::size_t>(e)] =
+                drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
+        for (cStereonet* d : drawers) {
+            if (bDXF)
+                d->DXF(false);
+            else
+                d->DXF2(false);
+        }
+    } else if (bSVG) {
+        for (int e = 0; e <= 1; ++e)
+            strSVGgraphic[static_cast<std::size_t>(e)] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
+        for (cStereonet* d : drawers) d->SVG(false);
+    }
+}
+
+// Closes the vector text of one counting-net drawer into slot 2 or 3.
+void cProcessingDiederInterface::CloseVectorTexts(cStereonet& d, int slot)
+{
+    const std::string nl = "\r\n";
+    const auto s = static_cast<std::size_t>(slot);
+    if (bEPS) {
+        strEPSgraphic[s] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
+        d.EPS(false);
+    } else if (bEPS2) {
+        strEPSgraphic[s] = d.NetEpsString() + nl + "showpage" + nl + "%%EOF";
+        d.EPS2(false);
+    } else if (bDXF || bDXF2) {
+        strDXFgraphic[s] = d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
+        d.DXF(false);
+    } else if (bSVG) {
+        strSVGgraphic[s] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
+        d.SVG(false);
+    }
+}

@@ -1,0 +1,156 @@
+#include "engines/cProcessingDiederInterface.h"
+
+#include <cmath>
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+std::string Shown(double value, int decimals)
+{
+    return mOrvaneMain::SingleToLocaleString(
+        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
+}
+
+} // namespace
+
+void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold)
+{
+    forms::Grid* g = Grid();
+    if (!mForm || !g) return;
+
+    // A new default factor from the statistics of this processing.
+    if (bUpdateTreshold) {
+        const auto* oneByOne = Ctl<forms::CheckBox>("chkSmoothing", 5);
+        const float k = DefaultThresholdFactor(mOrvaneMain::SingleFromString(Caption("lblDiederCDmax")),
+                                               CDMean, CDSD, oneByOne && oneByOne->Value() == 1);
+        if (mLink) {
+            forms::QuietGuard quiet1(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
+            forms::QuietGuard quiet2(mLink->Flags().bControlInitializing);
+            if (auto* bar = Ctl<forms::ScrollBar>("vscCDTreshold")) {
+                bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(k * 10.0)));
+                bar->Min(0);
+                bar->Value(0);
+            }
+            Caption("txtCDTreshold", mOrvaneMain::SingleToLocaleString(k));
+        }
+    }
+    const float k = mOrvaneMain::SingleFromString(Caption("txtCDTreshold"));
+    Caption("lblDiederTresholdValue", Shown(k * CDSD + CDMean, 2));
+
+    if (bSeparate) {
+        if (auto* tree = Ctl<forms::TreeView>("tvwSubsetManager")) {
+            for (forms::TreeNode* node : tree->Nodes()) {
+                const std::string& key = node->Key();
+                if (key.rfind("Subset", 0) == 0 && !key.empty() && !strIndexRejectedData.empty() &&
+                    key.back() == strIndexRejectedData.back())
+                    node->Checked(false);
+            }
+        }
+        ++intSeparationStep;
+    }
+
+    // The pass over the rows (the last row is the footer).
+    g->Redraw(false);
+    const int keepCol = g->Col(), keepRow = g->Row();
+    int count = 0;
+    bool messageShown = false;
+    const float t = k * CDSD + CDMean;
+    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+        const float cd = mOrvaneMain::SingleFromString(g->TextMatrix(r, 15));
+        if (!(cd > t)) {
+            SetCellBold(r, 15, false);
+            continue;
+        }
+        if (!bSeparate) {
+            ++count;
+            SetCellBold(r, 15, true);
+            continue;
+        }
+        const std::string index = g->TextMatrix(r, 14);
+        const std::string key = g->TextMatrix(r, 1);
+        const int id = mOrvaneMain::IsNumericText(key)
+                           ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key)))
+                           : -1;
+        if (id >= 0) {
+            if (static_cast<std::size_t>(id) >= strSeparationUndo.size())
+                strSeparationUndo.resize(static_cast<std::size_t>(id) + 1);
+            strSeparationUndo[static_cast<std::size_t>(id)][1] = index;
+            strSeparationUndo[static_cast<std::size_t>(id)][2] = std::to_string(intSeparationStep);
+        }
+        const std::string rejected = RejectedIndex(index, strIndexRejectedData);
+        if (rejected.empty()) continue; // an index of 2 characters or fewer is kept
+        if (rejected == index) {
+            if (!messageShown && bMsgSameRejectedIndex) {
+                messageShown = true;
+                const int answer = Services::MsgBox(
+                    "Minor Index for rejected data is the same as for the data selected !\r\n"
+                    "No separation will be performed.\r\n"
+                    "To desactivate this message, press Cancel",
+                    vb::vbOKCancel, "Data separation");
+                if (answer == vb::vbCancel) bMsgSameRejectedIndex = false;
+            }
+        } else {
+            g->TextMatrix(r, 14, rejected);
+        }
+        SetCellBold(r, 15, false);
+    }
+    RestoreCell(keepRow, keepCol);
+    g->Redraw(true);
+
+    if (CDSD > 0.0f && bSeparate) {
+        Enable("cmdDiederPreviousSeparation", true);
+        Enable("mnuPrevious", true);
+        if (mLink) {
+            mLink->MarkSelectedData(false);
+            mLink->ShowNonSelectedSubsets();
+            mLink->HighlightSelectedSubsets();
+        }
+        if (nT == 0) nT = ne;
+        TransferData(false, true);
+        if (nT != 0)
+            Caption("lblDiederUsedDataRatio", Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
+    } else {
+        Caption("lblDiederNonCompatibleData", std::to_string(count));
+        Caption("lblDiederCompatibleData", std::to_string(ne - count));
+    }
+}
+
+void cProcessingDiederInterface::DiederPreviousSeparation()
+{
+    forms::Grid* g = Grid();
+    if (!mForm || !g) return;
+    const std::string step = std::to_string(intSeparationStep);
+    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+        const std::string key = g->TextMatrix(r, 1);
+        if (!mOrvaneMain::IsNumericText(key)) continue;
+        const auto id = static_cast<std::size_t>(
+            std::max(0.0, mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key))));
+        if (id >= strSeparationUndo.size() || strSeparationUndo[id][2] != step) continue;
+        g->TextMatrix(r, 14, RestoredIndex(strSeparationUndo[id][1]));
+        // The step is undone: its records go.
+        strSeparationUndo[id][1].clear();
+        strSeparationUndo[id][2].clear();
+    }
+    if (mLink) {
+        mLink->MarkSelectedData(false);
+        mLink->ShowNonSelectedSubsets();
+        mLink->HighlightSelectedSubsets();
+    }
+    TransferData(false, true);
+    if (nT != 0)
+        Caption("lblDiederUsedDataRatio", Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
+    if (intSeparationStep > 0) --intSeparationStep;
+    if (intSeparationStep == 0) {
+        Enable("cmdDiederPreviousSeparation", false);
+        Enable("mnuPrevious", false);
+    }
+}

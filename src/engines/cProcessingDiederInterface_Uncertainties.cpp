@@ -1,0 +1,277 @@
+#include "engines/cProcessingDiederInterface.h"
+
+#include <cmath>
+
+#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+std::string Shown(double value, int decimals)
+{
+    return mOrvaneMain::SingleToLocaleString(
+        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
+}
+
+} // namespace
+
+void cProcessingDiederInterface::DiederUncertainties(std::span<const float> counts)
+{
+    const int N1 = jmin, N3 = jmax;
+    const long slots = 2L * N1 * N3;
+    // The trial tensors of every qualifying pair, in both passes.
+    const std::size_t size = static_cast<std::size_t>(slots) + 1;
+    sngUncWeight.assign(size, 0.0f);
+    for (auto* v : {&sngUncS1Plunge, &sngUncS1Azimuth, &sngUncS2Plunge, &sngUncS2Azimuth, &sngUncS3Plunge,
+                    &sngUncS3Azimuth, &sngUncRPrime})
+        v->assign(size, 0.0f);
+    lngUncSHmax.assign(size, 0);
+    std::vector<DirectionCosines> s1(static_cast<std::size_t>(N1) + 1), s3(static_cast<std::size_t>(N3) + 1);
+    for (int i = 1; i <= N1; ++i)
+        oSub.cart(MinCountPlunge[static_cast<std::size_t>(i)], MinCountAzimuth[static_cast<std::size_t>(i)],
+                  s1[static_cast<std::size_t>(i)]);
+    for (int j = 1; j <= N3; ++j)
+        oSub.cart(MaxCountPlunge[static_cast<std::size_t>(j)], MaxCountAzimuth[static_cast<std::size_t>(j)],
+                  s3[static_cast<std::size_t>(j)]);
+    nUncertainties = 0;
+
+    cWSMRegimeAssignment regime;
+    const auto trial = [&](DirectionCosines A, DirectionCosines B, bool keepSigma1) {
+        float theta = 0;
+        oSub.AngleVector(A, B, theta);
+        if (!QualifyingPair(theta)) return;
+        const auto k = static_cast<std::size_t>(++nUncertainties);
+        DirectionCosines C{};
+        if (keepSigma1)
+            oSub.orthog(A, B, C);
+        else
+            oSub.orthog(B, A, C);
+        std::array<float, 4> pl{}, az{};
+        oSub.circ(A, pl[1], az[1]);
+        oSub.circ(C, pl[2], az[2]);
+        oSub.circ(B, pl[3], az[3]);
+        float countAtS2 = 0, r = 0;
+        Rdetermination(pl, az, counts, CountMin, CountMax, countAtS2, r);
+        float rPrime = 0, shmax = 0;
+        try {
+            regime.AxPpl(mOrvaneMain::SingleToDotString(pl[1]));
+            regime.AxBpl(mOrvaneMain::SingleToDotString(pl[2]));
+            regime.AxTpl(mOrvaneMain::SingleToDotString(pl[3]));
+            regime.AxPaz(mOrvaneMain::SingleToDotString(az[1]));
+            regime.AxBaz(mOrvaneMain::SingleToDotString(az[2]));
+            regime.AxTaz(mOrvaneMain::SingleToDotString(az[3]));
+            regime.R(mOrvaneMain::SingleToDotString(r));
+            regime.AssignRegimeFrohlich();
+            rPrime = mOrvaneMain::SingleFromString(regime.RegimeIndex());
+            shmax = mOrvaneMain::SingleFromString(regime.SHmax());
+        } catch (const std::exception&) {
+            // An axis that is no number leaves R' and SHmax at 0.
+        }
+        if (keepSigma1) sngUncWeight[k] = 1.0f;
+        sngUncS1Plunge[k] = pl[1];
+        sngUncS1Azimuth[k] = az[1];
+        sngUncS2Plunge[k] = pl[2];
+        sngUncS2Azimuth[k] = az[2];
+        sngUncS3Plunge[k] = pl[3];
+        sngUncS3Azimuth[k] = az[3];
+        lngUncSHmax[k] = static_cast<int>(mOrvaneMain::RoundHalfEven(shmax));
+        sngUncRPrime[k] = rPrime;
+    };
+    for (int i = 1; i <= N1; ++i)
+        for (int j = 1; j <= N3; ++j) trial(s1[static_cast<std::size_t>(i)], s3[static_cast<std::size_t>(j)], true);
+
+    // Mean axes of the first-pass tensors.
+    if (nUncertainties > 0) {
+        const std::vector<float>* pls[] = {nullptr, &sngUncS1Plunge, &sngUncS2Plunge, &sngUncS3Plunge};
+        const std::vector<float>* azs[] = {nullptr, &sngUncS1Azimuth, &sngUncS2Azimuth, &sngUncS3Azimuth};
+        for (int m = 1; m <= 3; ++m) {
+            DirectionCosines mean{};
+            float len = 0, ka = 0;
+            oSub.axisMean(nUncertainties, "L", *pls[m], *azs[m], sngUncWeight, mean, len, ka,
+                          sngUncConeAngle[static_cast<std::size_t>(m)]);
+            oSub.circ(mean, sngUncAxisPlunge[static_cast<std::size_t>(m)], sngUncAxisAzimuth[static_cast<std::size_t>(m)]);
+        }
+    }
+    for (int m = 1; m <= 3; ++m) {
+        const int b = 3 * m - 2;
+        const auto k = static_cast<std::size_t>(m);
+        if (nUncertainties > 0) {
+            Caption("lblDiederUncValue", b, Caption("lblOrthogSigma", m));
+            Caption("lblDiederUncValue", b + 1,
+                    oFunctions.StringFormatDecimalFromSng(sngUncAxisPlunge[k], 2, 0) + "/" +
+                        oFunctions.StringFormatDecimalFromSng(sngUncAxisAzimuth[k], 3, 0));
+            Caption("lblDiederUncValue", b + 2, Shown(sngUncConeAngle[k], 1));
+        } else {
+            // No qualifying pair: no mean axes to show.
+            for (int c = b; c <= b + 2; ++c) Caption("lblDiederUncValue", c, "");
+        }
+    }
+
+    // Second pass, Sigma 3 kept.
+    for (int j = 1; j <= N3; ++j)
+        for (int i = 1; i <= N1; ++i) trial(s1[static_cast<std::size_t>(i)], s3[static_cast<std::size_t>(j)], false);
+
+    if (nUncertainties <= 2) {
+        for (int c : {10, 12, 13, 14, 15}) Caption("lblDiederUncValue", c, "");
+    } else {
+        SHStats = SHmaxStatistics(lngUncSHmax, nUncertainties);
+        std::vector<float> ones(static_cast<std::size_t>(nUncertainties) + 1, 1.0f);
+        float meanR = 0, sdR = 0;
+        oFunctions.StandartDev(nUncertainties, false, sngUncRPrime, ones, meanR, sdR);
+        Caption("lblDiederSHmaxValue", 1, Shown(SHStats.SD, 1));
+        Caption("lblDiederRPrimeValue", 0, Shown(meanR, 2));
+        Caption("lblDiederRPrimeValue", 1, Shown(sdR, 2));
+        Caption("lblDiederShminValue",
+                Shown(SHStats.Mean >= 90.0f ? SHStats.Mean - 90.0f : SHStats.Mean + 90.0f, 1));
+        oResultNet->GraphicGroupOpening("Uncertainties");
+        DiederPlotSHuncertainties();
+        oResultNet->GraphicGroupClosing();
+        Caption("lblDiederUncValue", 10, Caption("lblDiederRPrimeValue", 0));
+        Caption("lblDiederUncValue", 12, Caption("lblDiederRPrimeValue", 1));
+        Caption("lblDiederUncValue", 13, Caption("lblDiederSHmaxValue", 0));
+        Caption("lblDiederUncValue", 14, Shown(SHStats.Mean, 1));
+        Caption("lblDiederUncValue", 15, Caption("lblDiederSHmaxValue", 1));
+    }
+
+    // Horizontal stress arrows of the solution.
+    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    if (pct) pct->Surface().AutoRedraw(true);
+    if (bDrawStressArrows && ne > 0) {
+        cStereonet& net = *oResultNet;
+        net.GraphicGroupOpening("SH_arrows");
+        if (!bLateralProjection) {
+            net.DrawStressArrowsLund(SHmaxAzimuth, ShminAzimuth, sngS1M, sngS2M, sngS3M, false, intTensorType,
+                                     0xFF0000, sngSCM, false);
+        } else {
+            float shmaxLateral = 0, shminLateral = 0;
+            net.SHLateralProjection(Opls[1], Oazs[1], Opls[2], Oazs[2], Opls[3], Oazs[3], strStressParameters[9],
+                                    shmaxLateral, shminLateral);
+            // The solution's R' (slot 11) chooses the order of the arrow magnitudes.
+            const float rPrime = mOrvaneMain::SingleFromString(strStressParameters[11]);
+            if (rPrime < 1.5f)
+                net.DrawStressArrowsLund(shmaxLateral, shminLateral, sngS2M, sngS1M, sngS3M, false, intTensorType,
+                                         0xFF0000, sngSCM, false);
+            else
+                net.DrawStressArrowsLund(shmaxLateral, shminLateral, sngS1M, sngS3M, sngS2M, false, intTensorType,
+                                         0xFF0000, sngSCM, false);
+        }
+        net.GraphicGroupClosing();
+    }
+    if (pct) pct->Surface().AutoRedraw(false);
+    DrawFrohlich();
+    CloseResultTexts();
+}
+
+void cProcessingDiederInterface::DiederPlotSHuncertainties()
+{
+    if (ne == 0 || Caption("lblDiederSHmaxValue", 1).empty()) return;
+    const float rPrime = mOrvaneMain::SingleFromString(Caption("lblDiederRPrimeValue", 0));
+    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    if (pct) pct->Surface().AutoRedraw(true);
+    cStereonet& net = *oResultNet;
+    cStereonet& ins = *oInsertNet;
+    if (bUncertainties) {
+        const int colour = bDefaultColor ? 255 : 0;
+        if (bFrequencyBars && !bLateralProjection) {
+            net.GraphicGroupOpening("SH_uncertainties_histogram");
+            net.DrawSHFreq(72, 5.0f, SHStats.Frequency, colour);
+            net.GraphicGroupClosing();
+        }
+        if (bStandardDeviation) {
+            net.GraphicGroupOpening("SHmax_error-bars");
+            net.plotSH("maxErr", SHStats.Mean - SHStats.SD, colour);
+            net.plotSH("maxErr", SHStats.Mean + SHStats.SD, colour);
+            if (SHStats.SD > 0.0f)
+                net.DrawSHerrorArc(SHStats.Mean - SHStats.SD, SHStats.Mean + SHStats.SD, GraphicLong[13]);
+            net.GraphicGroupClosing();
+        }
+    }
+    ins.RoseType(false);
+    ins.RoseBinSize(5);
+    ins.RoseProjection(true);
+    ins.GraphicGroupOpening("SH_uncertainties");
+    if (intInsertStressSymbol == 6)
+        ins.DrawStressRose(6, SHmaxAzimuth, rPrime, 72, 5.0f, SHStats.Frequency, false, false);
+    else if (intInsertStressSymbol == 7)
+        ins.DrawStressRose(7, SHmaxAzimuth, rPrime, 72, 5.0f, SHStats.Frequency, true, false);
+    ins.GraphicGroupClosing();
+    ins.RoseType(bRoseType);
+    ins.RoseBinSize(intRoseBinSize);
+    ins.RoseProjection(bRoseProjection);
+    if (bInsertStandardDeviation) {
+        ins.GraphicGroupOpening("SH_error_arcs");
+        const float c = InsertArcCentre(intInsertStressSymbol, SHStats.Mean, rPrime);
+        ins.DrawSHerrorArc(c - SHStats.SD, c + SHStats.SD, GraphicLong[13]);
+        ins.GraphicGroupClosing();
+    }
+    if (!bUncertainties) return;
+    if (bAxisUncertainties) {
+        net.GraphicGroupOpening("Uncertainty-axes");
+        auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
+        if (bar) {
+            bar->Visible(true);
+            bar->Min(0);
+            if (nUncertainties > 0) bar->Max(static_cast<float>(nUncertainties));
+        }
+        net.SymbolSize(2);
+        net.GraphicDrawWidth(AnyVectorSwitch() ? GraphicSingle[15] : GraphicSingle[15] - 0.4f);
+        for (int i = 1; i <= nUncertainties; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (bar) bar->Value(static_cast<float>(i));
+            if (sngUncS1Plunge[k] == 0.0f) Services::beep().Sound();
+            const std::string n = std::to_string(i);
+            net.GraphicGroupOpening("Unc_" + n);
+            net.GroupID("S1-Unc_" + n);
+            net.PlotData("L", sngUncS1Plunge[k], sngUncS1Azimuth[k], 1, lngS1ArrowColor);
+            net.GroupID("S2-Unc_" + n);
+            net.PlotData("L", sngUncS2Plunge[k], sngUncS2Azimuth[k], 1, lngS2ArrowColor);
+            net.GroupID("S3-Unc_" + n);
+            net.PlotData("L", sngUncS3Plunge[k], sngUncS3Azimuth[k], 1, lngS3ArrowColor);
+            net.GraphicGroupClosing();
+        }
+        if (bar) bar->Visible(false);
+        net.GraphicDrawWidth(1);
+        net.GraphicGroupClosing();
+    }
+    if (!bDistributionUncertainties) return;
+    net.SymbolSize(pct ? pct->Surface().ScaleHeight() / 1500.0f : 0.0f);
+    net.GraphicDrawWidth(GraphicSingle[30]);
+    net.GraphicGroupOpening("Uncertainties_stress_axes");
+    for (int m = 1; m <= 3; ++m) {
+        const auto k = static_cast<std::size_t>(m);
+        net.DrawSmallCircle("L", sngUncAxisPlunge[k], sngUncAxisAzimuth[k], GraphicLong[30], sngUncConeAngle[k]);
+        net.GroupID("Uncertainty_axis-" + std::to_string(m));
+        net.PlotData("L", sngUncAxisPlunge[k], sngUncAxisAzimuth[k],
+                     static_cast<int>(mOrvaneMain::RoundHalfEven(GraphicSingle[31] + 20.0f)), GraphicLong[31]);
+    }
+    net.GraphicGroupClosing();
+    net.SymbolSize(1);
+}
+
+void cProcessingDiederInterface::DrawFrohlich()
+{
+    if (!bDisplayFrohlichTriangle) return;
+    cStereonet& net = *oResultNet;
+    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    net.GraphicGroupOpening("Frohlich_Trigangle");
+    if (pct) pct->Surface().AutoRedraw(true);
+    net.DrawFrohlichTriangle();
+    if (bPlotData && ne > 0) {
+        for (int i = 1; i <= ne; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (DataWeight[k] == 0.0f) continue;
+            net.PlotFrohlich(static_cast<float>(PaxisPlunge[k]), static_cast<float>(BaxisPlunge[k]),
+                             static_cast<float>(TaxisPlunge[k]), DataColor[k], bColorByFrohlich, bDataColorPalette,
+                             false);
+        }
+    }
+    net.PlotFrohlich(Opls[1], Opls[2], Opls[3], 0, true, false, true);
+    if (pct) pct->Surface().AutoRedraw(false);
+    net.GraphicGroupClosing();
+}

@@ -1,0 +1,350 @@
+// The right dihedron engine on its worksheet: the results column, the data transfer, the
+// processing run and the separation by counting deviation.
+#include <gtest/gtest.h>
+
+#include "DihedraSheetSupport.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+using namespace dihedra_sheet;
+namespace pg = ProcessingGridColumns;
+
+// Normal faults around an east-west extension, and a few strike-slip ones.
+std::vector<DataRow> NormalFaults()
+{
+    return {Fault("F1", 60, 90, 60, 90, "NX"),   Fault("F2", 55, 270, 55, 270, "NX"),
+            Fault("F3", 65, 80, 64, 70, "NX"),    Fault("F4", 50, 100, 49, 110, "NX"),
+            Fault("F5", 70, 260, 69, 250, "NX"),  Fault("F6", 58, 280, 57, 290, "NX"),
+            Fault("F7", 62, 95, 62, 95, "NX"),    Fault("F8", 52, 265, 52, 265, "NX")};
+}
+
+TEST(DihedraSheet, FormatGridWritesTheResultsColumn)
+{
+    Sheet s;
+    s.FillSelected(NormalFaults());
+    s.grid.TextMatrix(s.FirstDataRow(), 15, "12");
+    s.engine.FormatGrid();
+    EXPECT_EQ(s.grid.ColWidth(15), 2000);
+    for (int c = 16; c <= 23; ++c) EXPECT_EQ(s.grid.ColWidth(c), 0) << c;
+    EXPECT_EQ(s.grid.ColWidth(24), 4000);
+    EXPECT_EQ(s.grid.TextMatrix(s.grid.FixedRows() - 1, 15), "Counting Deviation (%)");
+    EXPECT_EQ(s.grid.TextMatrix(s.FirstDataRow(), 15), "");
+    EXPECT_EQ(s.link.activeTitle, "Dieder Results");
+    ASSERT_FALSE(s.link.calls.empty());
+    EXPECT_EQ(s.link.calls.back(), "ColumnHeaders");
+}
+
+TEST(DihedraSheet, TransferClassifiesCodesAndConvertsTexts)
+{
+    Sheet s;
+    s.Load({Fault("F1", 0, 45, 0, 135, "NS"), Datum("T1", "4", 90, 270, 0, 0, "TJ"),
+            Datum("B1", "4", 30, 300, 0, 0, "BJ"), Datum("A1", "8", 0, 0, 20, 45, "FA"),
+            Datum("S1", "8", 0, 0, 20, 45, "SA"), Datum("X1", "4", 30, 90, 0, 0, "XJ"),
+            Datum("L1", "11", 0, 0, 0, 0, ""), Fault("F2", 40, 90, 40, 90, "XX")});
+    // Data: F1, T1, S1; lineament L1 is counted apart; B1, A1, X1 and F2 are not data.
+    EXPECT_EQ(s.engine.ne, 3);
+    EXPECT_EQ(s.engine.SelectedCount, 7);
+    EXPECT_EQ(s.engine.LineamentCount, 1);
+    EXPECT_EQ(s.engine.SenseCode[1], "NS");
+    EXPECT_FLOAT_EQ(s.engine.PlaneDip[1], 0.01f);
+    EXPECT_FLOAT_EQ(s.engine.PlaneDipDir[1], 45.0f);
+    EXPECT_FLOAT_EQ(s.engine.LinePlunge[1], 0.01f);
+    EXPECT_FLOAT_EQ(s.engine.PlaneDip[2], 89.99f);
+    EXPECT_EQ(s.engine.SenseCode[3], "SA");
+    // Missing P, B, T cells: plunge -1, azimuth 0; SHmax and Shmin -1.
+    EXPECT_EQ(s.engine.PaxisPlunge[1], -1);
+    EXPECT_EQ(s.engine.PaxisAzimuth[1], 0);
+    EXPECT_EQ(s.engine.DataSHmax[1], -1);
+    EXPECT_EQ(s.engine.RowDatum[static_cast<std::size_t>(s.RowOf(2))], 2);
+    EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "7");
+    EXPECT_EQ(s.Caption("lblDiederValidDataValue"), "3");
+    EXPECT_EQ(s.Caption("lblDiederDataAfterSeparationValue"), "3");
+}
+
+TEST(DihedraSheet, StrikeFromTheDipDirection)
+{
+    Sheet s;
+    s.Load({Fault("A", 30, 270, 30, 270, "NX"), Fault("B", 30, 90, 30, 90, "NX"),
+            Fault("C", 30, 300, 30, 300, "NX"), Fault("D", 30, 45, 30, 45, "NX")});
+    ASSERT_EQ(s.engine.ne, 4);
+    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[1], 0);
+    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[2], 0);
+    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[3], 30);
+    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[4], 135);
+}
+
+TEST(DihedraSheet, WeightsFollowTheStoredModeAndFocalMechanismsForceMode2)
+{
+    Sheet s;
+    s.engine.Weighting(2, true);
+    s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX", "2,0")});
+    EXPECT_FLOAT_EQ(s.engine.DataWeight[1], 100.0f);
+    s.engine.Weighting(2, false);
+    s.engine.TransferData(false, false);
+    EXPECT_FLOAT_EQ(s.engine.DataWeight[1], 1.0f);
+
+    // A focal mechanism among the data: mode 2 at once, in the weights and the stored mode.
+    Sheet f;
+    f.Load({Datum("M1", "5", 60, 90, 60, 90, "NX", "2"), Datum("F2", "1", 50, 90, 50, 90, "NX", "3")});
+    f.engine.Weighting(0, true);
+    EXPECT_EQ(f.engine.intWeightingMode, 2);
+    EXPECT_FLOAT_EQ(f.engine.DataWeight[1], 100.0f);
+    f.engine.TransferData(false, false);
+    // (the second row of the mechanism has no plane of its own here: F2 is datum 2)
+    EXPECT_FLOAT_EQ(f.engine.DataWeight[2], 1000.0f);
+}
+
+TEST(DihedraSheet, InitialDataNumberAndRatio)
+{
+    Sheet s;
+    s.link.countInitialData = 20;
+    std::vector<DataRow> rows;
+    for (int i = 0; i < 12; ++i) rows.push_back(Fault("F" + std::to_string(i), 40 + i, 10 * i, 40 + i, 10 * i, "NX"));
+    for (int i = 0; i < 3; ++i) rows.push_back(Fault("X" + std::to_string(i), 40, 90, 40, 90, "XX"));
+    s.Box("txtDiederDataInitialSubsetValue").Text("-1");
+    ScopedDecimalSeparator dot(".");
+    s.Load(rows);
+    // The box first received 20, the ratio showed 12 of 20; then nT became 12.
+    EXPECT_EQ(s.Caption("lblDiederUsedDataRatio"), "60 %");
+    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 12);
+    EXPECT_EQ(s.Box("txtDiederDataInitialSubsetValue").Text(), "12");
+    EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "15");
+    EXPECT_TRUE(s.Enabled("cmdDiederNextSeparation"));
+    EXPECT_TRUE(s.Enabled("mnuReject"));
+}
+
+TEST(DihedraSheet, OneValidDatumDisablesTheSeparationCommands)
+{
+    Sheet s;
+    s.Load({Fault("F1", 60, 90, 60, 90, "NX")});
+    for (const char* c : {"cmdDiederNextSeparation", "mnuNext", "cmdDiederAutomaticSeparation", "mnuReject"})
+        EXPECT_FALSE(s.Enabled(c)) << c;
+}
+
+TEST(DihedraSheet, NoValidDataWarnsUntilCancelled)
+{
+    FakeMessageBox box;
+    ScopedService<MessageBox> guard(box);
+    Sheet s;
+    s.engine.AllowWarningMessages(true);
+    s.FillSelected({Fault("X1", 40, 90, 40, 90, "XX"), Fault("X2", 40, 90, 40, 90, "FA")});
+    box.Script({vb::vbOK});
+    s.engine.TransferData(false, false);
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt, "No valid data selected out of 2 selected.\r\nTo desactivate this message, press Cancel");
+    EXPECT_EQ(box.Last().title, "Transfering data to Dieder");
+    EXPECT_EQ(box.Last().style, vb::vbOKCancel);
+    EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "0");
+    EXPECT_EQ(s.Caption("lblDiederNonCompatibleData"), "0");
+    EXPECT_FALSE(s.Enabled("cmdDiederAutomaticSeparation"));
+
+    // The next transfer is a reset again (nT 0): warned again; Cancel silences the engine.
+    box.Script({vb::vbCancel});
+    s.engine.TransferData(false, false);
+    EXPECT_EQ(box.Count(), 2);
+    s.engine.TransferData(false, false);
+    EXPECT_EQ(box.Count(), 2);
+
+    // Nothing selected: no message.
+    Sheet quiet;
+    quiet.engine.AllowWarningMessages(true);
+    quiet.Fill({Fault("F1", 40, 90, 40, 90, "NX")});
+    box.Reset();
+    quiet.engine.TransferData(false, false);
+    EXPECT_EQ(box.Count(), 0);
+}
+
+TEST(DihedraSheet, ProcessingWritesTheResultPanel)
+{
+    Sheet s;
+    int sorted = 0;
+    s.engine.SortResults = [&] { ++sorted; };
+    s.engine.ConeAngle(15);
+    ScopedDecimalSeparator comma(",");
+    s.Load(NormalFaults(), true);
+    EXPECT_EQ(sorted, 1);
+    // Sigma 1 steep, Sigma 3 east-west.
+    EXPECT_GE(s.engine.Opls[1], 60.0f);
+    EXPECT_LE(s.engine.Opls[3], 20.0f);
+    const float az3 = std::fmod(s.engine.Oazs[3] + 180.0f, 180.0f);
+    EXPECT_NEAR(az3, 90.0f, 25.0f);
+    // The counting-deviation column and the captions.
+    for (int i = 1; i <= s.engine.ne; ++i) EXPECT_FALSE(s.grid.TextMatrix(s.RowOf(i), 15).empty()) << i;
+    EXPECT_FALSE(s.Caption("lblDiederCDmean").empty());
+    EXPECT_EQ(s.Caption("lblNbrPoints", 1), std::to_string(s.engine.jmin));
+    EXPECT_EQ(s.Caption("lblOrthogSigma", 1).size(), 6u);
+    EXPECT_EQ(s.engine.StressParameter(4), "100");
+    EXPECT_EQ(s.engine.StressParameter(6), "0");
+    EXPECT_EQ(s.engine.StressParameter(8), "0,00");
+    // Magnitudes keep "." whatever the separator.
+    EXPECT_EQ(s.engine.StressParameter(5).find(','), std::string::npos);
+    EXPECT_EQ(s.engine.StressParameter(7).find(','), std::string::npos);
+    EXPECT_FALSE(s.Caption("lblDiederWSMRegimeValue").empty());
+    EXPECT_EQ(s.engine.StressParameter(11), s.Caption("lblDiederRPrimeValue", 0));
+    EXPECT_FALSE(s.Caption("lblDiederQRValue", 4).empty());
+    EXPECT_FALSE(s.Box("txtCDTreshold").Text().empty());
+}
+
+TEST(DihedraSheet, EqualCountsEverywhereGiveTheDefaultAxes)
+{
+    Sheet s;
+    ScopedDecimalSeparator dot(".");
+    // Every datum of weight 0: no node count differs from another.
+    s.engine.Weighting(0, true);
+    s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX", "0"), Datum("F2", "1", 50, 270, 50, 270, "NX", "0")}, true);
+    EXPECT_EQ(s.engine.StressParameter(1), "90.0/000.0");
+    EXPECT_EQ(s.engine.StressParameter(2), "00.0/000.0");
+    EXPECT_EQ(s.engine.StressParameter(3), "00.0/090.0");
+    EXPECT_EQ(s.Caption("lblDiederRvalue"), "1");
+    // No datum weighs: empty CD cells.
+    EXPECT_EQ(s.grid.TextMatrix(s.RowOf(1), 15), "");
+}
+
+TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
+{
+    // Two identical faults: some node is compressional for both (0) and one extensional (100).
+    Sheet s;
+    s.engine.ConeAngle(15);
+    s.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 60, 90, 60, 90, "NX")}, true);
+    EXPECT_FLOAT_EQ(s.engine.CountMin, 0.0f);
+    EXPECT_FLOAT_EQ(s.engine.CountMax, 100.0f);
+    EXPECT_FALSE(s.Enabled("cmdDiederAutomaticSeparation"));
+    EXPECT_FALSE(s.Enabled("mnuReject"));
+}
+
+TEST(DihedraSheet, RefreshDataRowIndexFollowsASort)
+{
+    Sheet s;
+    s.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 50, 80, 50, 80, "NX"), Fault("F3", 40, 70, 40, 70, "NX")});
+    const int r1 = s.RowOf(1), r3 = s.RowOf(3);
+    // Swap the rows of the first and the third datum.
+    for (int c = 0; c < s.grid.Cols(); ++c) {
+        const std::string a = s.grid.TextMatrix(r1, c);
+        s.grid.TextMatrix(r1, c, s.grid.TextMatrix(r3, c));
+        s.grid.TextMatrix(r3, c, a);
+    }
+    s.engine.RefreshDataRowIndex();
+    EXPECT_EQ(s.RowOf(1), r3);
+    EXPECT_EQ(s.RowOf(3), r1);
+    EXPECT_EQ(s.engine.RowDatum[static_cast<std::size_t>(r1)], 3);
+    EXPECT_EQ(s.engine.RowDatum[static_cast<std::size_t>(r3)], 1);
+}
+
+TEST(DihedraSheet, ThresholdFromTheStatistics)
+{
+    Sheet s;
+    ScopedDecimalSeparator dot(".");
+    s.Load(NormalFaults());
+    s.engine.CDMean = 20;
+    s.engine.CDSD = 5;
+    s.Label("lblDiederCDmax").Caption("32.4");
+    auto& oneByOne = s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5);
+    auto& bar = s.sheet.Ctl<forms::ScrollBar>("vscCDTreshold");
+    int changes = 0;
+    bar.Change = [&] {
+        if (!s.link.flags.bDiedervscTreshold_ChangeDesactivate) ++changes;
+    };
+    oneByOne.Value(1);
+    s.engine.DiederCountSeparateData(false, true);
+    EXPECT_EQ(s.Box("txtCDTreshold").Text(), "2.4");
+    EXPECT_EQ(bar.Max(), 24);
+    EXPECT_EQ(s.Caption("lblDiederTresholdValue"), "32");
+    oneByOne.Value(0);
+    s.engine.DiederCountSeparateData(false, true);
+    EXPECT_EQ(s.Box("txtCDTreshold").Text(), "1.2");
+    EXPECT_EQ(bar.Max(), 12);
+    EXPECT_EQ(s.Caption("lblDiederTresholdValue"), "26");
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(s.link.flags.bDiedervscTreshold_ChangeDesactivate);
+    EXPECT_FALSE(s.link.flags.bControlInitializing);
+    s.engine.CDSD = 0;
+    s.engine.DiederCountSeparateData(false, true);
+    EXPECT_EQ(s.Box("txtCDTreshold").Text(), "0");
+}
+
+TEST(DihedraSheet, CountMarksAndSeparationRejectsThenUndoRestores)
+{
+    Sheet s;
+    ScopedDecimalSeparator comma(",");
+    std::vector<DataRow> rows = NormalFaults();
+    rows.push_back(Fault("R1", 60, 0, 60, 0, "IX", "12,3")); // a reverse fault among normal ones
+    rows.push_back(Fault("R2", 50, 180, 50, 180, "IX"));
+    s.engine.ConeAngle(15);
+    s.Load(rows, true);
+    const int n = s.engine.ne;
+    ASSERT_EQ(n, 10);
+    // The two reverse faults deviate most; put the threshold between them and the rest.
+    s.Box("txtCDTreshold").Text("0");
+    float t = s.engine.CDMean;
+    s.engine.DiederCountSeparateData(false, false);
+    int bold = 0;
+    for (int i = 1; i <= n; ++i) {
+        s.grid.Row(s.RowOf(i));
+        s.grid.Col(15);
+        const float cd = s.engine.CountingDeviation[static_cast<std::size_t>(i)];
+        EXPECT_EQ(s.grid.CellFontBold(), cd > t) << i;
+        bold += cd > t;
+    }
+    EXPECT_EQ(s.Caption("lblDiederNonCompatibleData"), std::to_string(bold));
+    EXPECT_EQ(s.Caption("lblDiederCompatibleData"), std::to_string(n - bold));
+
+    // Separate at a factor that takes only the two reverse faults.
+    const float cd9 = s.engine.CountingDeviation[9], cd10 = s.engine.CountingDeviation[10];
+    float others = 0;
+    for (int i = 1; i <= 8; ++i) others = std::max(others, s.engine.CountingDeviation[static_cast<std::size_t>(i)]);
+    ASSERT_GT(std::min(cd9, cd10), others);
+    const float k = ((std::min(cd9, cd10) + others) / 2 - s.engine.CDMean) / s.engine.CDSD;
+    s.Box("txtCDTreshold").Text(mOrvaneMain::SingleToLocaleString(k));
+    const int r9 = s.RowOf(9), r10 = s.RowOf(10);
+    // An index typed into the grid as one character (the fill writes "0,1" for "1").
+    s.grid.TextMatrix(r10, 14, "1");
+    s.link.onMarkSelectedData = [&](bool) {
+        processing_test::MarkRows(s.grid, [&](int r) { return s.grid.TextMatrix(r, 14).back() != '9'; });
+    };
+    // Keep the factor the count showed: the processing that follows re-counts.
+    s.engine.DiederCountSeparateData(true, false);
+    EXPECT_EQ(s.grid.TextMatrix(r9, 14), "12,9");
+    EXPECT_EQ(s.grid.TextMatrix(r10, 14), "1");  // two characters or fewer: kept as it is
+    EXPECT_TRUE(s.Enabled("cmdDiederPreviousSeparation"));
+    EXPECT_TRUE(s.Enabled("mnuPrevious"));
+    EXPECT_EQ(s.engine.ne, 9);  // reprocessed without the rejected row
+    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 10);
+
+    s.engine.DiederPreviousSeparation();
+    EXPECT_EQ(s.grid.TextMatrix(r9, 14), "12,3");
+    EXPECT_EQ(s.grid.TextMatrix(r10, 14), "1,0"); // one character comes back with ",0"
+    EXPECT_FALSE(s.Enabled("cmdDiederPreviousSeparation"));
+    EXPECT_EQ(s.engine.ne, 10);
+    // The records of the undone step are gone: a second undo restores nothing.
+    s.grid.TextMatrix(r9, 14, "5,5");
+    s.engine.DiederPreviousSeparation();
+    EXPECT_EQ(s.grid.TextMatrix(r9, 14), "5,5");
+}
+
+TEST(DihedraSheet, SameRejectedIndexWarnsOnceAndCancelSilences)
+{
+    FakeMessageBox box;
+    ScopedService<MessageBox> guard(box);
+    Sheet s;
+    std::vector<DataRow> rows = NormalFaults();
+    rows.push_back(Fault("R1", 60, 0, 60, 0, "IX", "1,9"));
+    rows.push_back(Fault("R2", 50, 180, 50, 180, "IX", "1,9"));
+    s.engine.ConeAngle(15);
+    s.Load(rows, true);
+    s.Box("txtCDTreshold").Text("-100");
+    box.Script({vb::vbCancel});
+    s.engine.DiederCountSeparateData(true, false);
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt,
+              "Minor Index for rejected data is the same as for the data selected !\r\n"
+              "No separation will be performed.\r\nTo desactivate this message, press Cancel");
+    EXPECT_EQ(box.Last().title, "Data separation");
+    s.Box("txtCDTreshold").Text("-100");
+    s.engine.DiederCountSeparateData(true, false);
+    EXPECT_EQ(box.Count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The right dihedron method finds the stress that made the data: faults slipping along the shear
+// stress a known tensor resolves on them, typed in whole degrees, go through the worksheet's
+// grid, the transfer and the processing; Sigma 1 and Sigma 3 come out near the truth.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "DihedraSheetSupport.h"
+
+namespace {
+
+using namespace dihedra_sheet;
+using Vec = std::array<double, 3>; // east, north, up
+constexpr double kDeg = 3.14159265358979 / 180.0;
+
+struct Lcg {
+    std::uint64_t s;
+    explicit Lcg(std::uint64_t seed) : s(seed * 2862933555777941757ULL + 3037000493ULL) {}
+    double Uniform(double lo, double hi)
+    {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + (hi - lo) * static_cast<double>(s >> 11) / 9007199254740992.0;
+    }
+};
+
+Vec Line(double plunge, double azimuth)
+{
+    return {std::cos(plunge * kDeg) * std::sin(azimuth * kDeg), std::cos(plunge * kDeg) * std::cos(azimuth * kDeg),
+            -std::sin(plunge * kDeg)};
+}
+double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec Cross(const Vec& a, const Vec& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+Vec Unit(const Vec& a)
+{
+    const double l = std::sqrt(Dot(a, a));
+    return {a[0] / l, a[1] / l, a[2] / l};
+}
+// Angle between two lines (0 to 90 degrees).
+double LineAngle(const Vec& a, const Vec& b) { return std::acos(std::min(1.0, std::fabs(Dot(Unit(a), Unit(b))))) / kDeg; }
+void PlungeAzimuth(Vec v, double& plunge, double& azimuth)
+{
+    if (v[2] > 0) v = {-v[0], -v[1], -v[2]};
+    plunge = std::asin(std::min(1.0, -v[2])) / kDeg;
+    azimuth = std::atan2(v[0], v[1]) / kDeg;
+    if (azimuth < 0) azimuth += 360;
+}
+
+// A tensor of the regime, its axes turned by a random amount, and 40 faults slipping along the
+// shear stress it resolves on them (compression positive: S1 = 1, S2 = R, S3 = 0).
+struct Set {
+    Vec s1, s3;
+    std::vector<DataRow> rows;
+};
+
+Set MakeSet(int regime, std::uint64_t seed)
+{
+    Lcg r(seed);
+    // Principal axes: the vertical one per regime, the others horizontal, then tilted.
+    const double az = r.Uniform(0, 360), tilt = r.Uniform(0, 12), tiltAz = r.Uniform(0, 360);
+    const Vec vertical = Unit({std::sin(tilt * kDeg) * std::sin(tiltAz * kDeg),
+                               std::sin(tilt * kDeg) * std::cos(tiltAz * kDeg), -std::cos(tilt * kDeg)});
+    Vec h = Line(0, az);
+    h = Unit({h[0] - Dot(h, vertical) * vertical[0], h[1] - Dot(h, vertical) * vertical[1],
+              h[2] - Dot(h, vertical) * vertical[2]});
+    const Vec other = Unit(Cross(vertical, h));
+    Set set;
+    Vec s2;
+    if (regime == 0) { // normal
+        set.s1 = vertical, s2 = h, set.s3 = other;
+    } else if (regime == 1) { // reverse
+        set.s1 = h, s2 = other, set.s3 = vertical;
+    } else { // strike-slip
+        set.s1 = h, s2 = vertical, set.s3 = other;
+    }
+    const double R = r.Uniform(0.15, 0.85);
+    int k = 0;
+    while (static_cast<int>(set.rows.size()) < 40) {
+        const double dip = r.Uniform(15, 85), dipDir = r.Uniform(0, 360);
+        const Vec n = {std::sin(dip * kDeg) * std::sin(dipDir * kDeg), std::sin(dip * kDeg) * std::cos(dipDir * kDeg),
+                       std::cos(dip * kDeg)};
+        const double c1 = Dot(n, set.s1), c2 = Dot(n, s2);
+        Vec t{};
+        for (int j = 0; j < 3; ++j) t[j] = -(c1 * set.s1[j] + R * c2 * s2[j]);
+        const double tn = Dot(t, n);
+        Vec shear = {t[0] - tn * n[0], t[1] - tn * n[1], t[2] - tn * n[2]};
+        if (std::sqrt(Dot(shear, shear)) < 0.1) continue; // too little shear to slip
+        shear = Unit(shear);
+        double plunge, azimuth;
+        PlungeAzimuth(shear, plunge, azimuth);
+        const bool normal = shear[2] < 0; // the hanging wall moves down
+        const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+        set.rows.push_back(Fault("F" + std::to_string(++k), whole(dip), whole(dipDir) % 360, whole(plunge),
+                                 whole(azimuth) % 360, normal ? "NX" : "IX"));
+    }
+    return set;
+}
+
+TEST(DihedraSheetPhysics, Sigma1AndSigma3FromFaultsOfEveryRegime)
+{
+    const char* const names[] = {"normal", "reverse", "strike-slip"};
+    for (int regime = 0; regime < 3; ++regime) {
+        SCOPED_TRACE(names[regime]);
+        std::vector<double> misses;
+        for (int i = 0; i < 90; ++i) {
+            const std::uint64_t seed = 1000 * (regime + 1) + i;
+            const Set set = MakeSet(regime, seed);
+            Sheet s;
+            s.engine.ConeAngle(15);
+            s.Load(set.rows, true);
+            ASSERT_EQ(s.engine.ne, 40);
+            const double miss1 = LineAngle(Line(s.engine.Opls[1], s.engine.Oazs[1]), set.s1);
+            const double miss3 = LineAngle(Line(s.engine.Opls[3], s.engine.Oazs[3]), set.s3);
+            const double miss = std::max(miss1, miss3);
+            // A miss beyond 30 degrees is allowed in 5 % of the sets; it is listed.
+            if (miss > 30) std::printf("%s set, seed %llu: misses by %.1f degrees\n", names[regime],
+                                       static_cast<unsigned long long>(seed), miss);
+            misses.push_back(miss);
+        }
+        std::sort(misses.begin(), misses.end());
+        const auto within30 = std::count_if(misses.begin(), misses.end(), [](double m) { return m <= 30; });
+        EXPECT_GE(within30, 86) << "at least 95 % of the sets within 30 degrees";
+        const double median = (misses[44] + misses[45]) / 2;
+        std::printf("%s sets: %d of 90 within 30 degrees, median miss %.1f degrees\n", names[regime],
+                    static_cast<int>(within30), median);
+        EXPECT_LE(median, 10.0) << "median miss";
+    }
+}
+
+} // namespace
