@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "../tests/processing/ProcessingSheetFixture.h"
 
 namespace {
 
@@ -122,8 +124,78 @@ void BM_MinimalTwoScalarProducts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// n faults typed in whole degrees, in a processing worksheet's grid, all selected.
+std::vector<processing_test::DataRow> FaultRows(int n)
+{
+    cProcessingDiederInterface e;
+    FillFaults(e, n);
+    const auto text = [](double v, int digits) {
+        char b[8];
+        std::snprintf(b, sizeof b, "%0*d", digits, static_cast<int>(std::lround(v)) % 360);
+        return std::string(b);
+    };
+    std::vector<processing_test::DataRow> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.push_back(processing_test::Fault("F" + std::to_string(i), text(e.PlaneDip[i], 2),
+                                              text(e.PlaneDipDir[i], 3), text(e.LinePlunge[i], 2),
+                                              text(e.LineAzimuth[i], 3), e.SenseCode[i]));
+    return rows;
+}
+
+struct SheetRun {
+    processing_test::ProcessingSheetFixture fx;
+    cProcessingDiederInterface engine;
+    explicit SheetRun(int n)
+    {
+        fx.FillSelected(FaultRows(n));
+        engine.TransferForm(fx.sheet, fx.link);
+        engine.ConeAngle(15);
+    }
+};
+
+// What a display of the right dihedron tab computes: the transfer of the grid and the
+// processing (both counting passes, the results on the tab and in the grid).
+void BM_DihedraTransferAndProcess(benchmark::State& state)
+{
+    SheetRun run(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        run.engine.ResetInitialDataNumber(0);
+        run.engine.TransferData(false, true);
+        benchmark::DoNotOptimize(run.engine.Gcount.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The result net and its insert drawn as SVG, every layer on.
+void BM_DihedraDrawPlotSvg(benchmark::State& state)
+{
+    SheetRun run(static_cast<int>(state.range(0)));
+    cProcessingDiederInterface& e = run.engine;
+    e.PlotGrid(true);
+    e.PlotData(true);
+    e.DisplayGreatCircles(true);
+    e.DisplaySlipDirections(true);
+    e.DrawStressAxis(true);
+    e.DrawStressArrows(true);
+    e.PlotHistogram(true);
+    e.DisplayTitle(true);
+    e.DisplayDetails(true);
+    e.Uncertainties(true);
+    e.AxisUncertainties(true);
+    e.InsertStressSymbol(1);
+    e.TransferData(false, true);
+    for (auto _ : state) {
+        e.SVG(true);
+        e.DiederDrawPlot();
+        benchmark::DoNotOptimize(e.SVGgraphic(0).size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_DihedraTransferAndProcess)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DihedraDrawPlotSvg)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalTwoScalarProducts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DihedraNodeCounts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DihedraCountsAndDeviations)
