@@ -184,10 +184,9 @@ void cFlexGridInterface::MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode,
       }
       m_validRowEdited = true;
     }
-    // The row is to be checked again from the column edited on.
-    if (fgData.Row() >= fgData.FixedRows() && fgData.Row() <= lastData)
-      fgData.TextMatrix(fgData.Row(), colRowState, std::to_string(fgData.Col()));
   }
+  if (fgData.Row() >= fgData.FixedRows() && fgData.Row() <= lastData)
+    fgData.TextMatrix(fgData.Row(), colRowState, std::to_string(fgData.Col()));
   m_atLastDataRow = true;
 }
 

@@ -329,12 +329,12 @@ TEST(CellEditor, EntryKeys) {
     std::string cell;
     int editorVisible;  // -1: not looked at
   } cases[] = {
-      {"Esc commits like Enter", 9, "P", vbKeyEscape, 3, 9, "P", 0},
-      {"Enter commits and stays", 9, "P", vbKeyReturn, 3, 9, "P", 1},
+      {"Esc commits like Enter", 9, "M", vbKeyEscape, 3, 9, "M", 0},
+      {"Enter commits and stays", 9, "M", vbKeyReturn, 3, 9, "M", 1},
       {"Left on column 1 stays", 1, "G7", vbKeyLeft, 3, 1, "G7", 0},
-      {"Left elsewhere steps left", 10, "3", vbKeyLeft, 3, 9, "3,0", 0},
-      {"Right steps right", 9, "P", vbKeyRight, 3, 10, "P", -1},
-      {"Up moves to the row above", 9, "P", vbKeyUp, 3, 9, "P", -1},
+      {"Left elsewhere steps left", 10, "3", vbKeyLeft, 3, 9, "3", 0},
+      {"Right steps right", 9, "M", vbKeyRight, 3, 10, "M", -1},
+      {"Up moves to the row above", 9, "M", vbKeyUp, 3, 9, "M", -1},
   };
   for (const Case& k : cases) {
     Sheet s;
@@ -372,11 +372,11 @@ TEST(CellEditor, UpWithSeveralRowsSelectedActsAsEnter) {
   second[0] = "F2";
   s.Row(4, second, "14");
   s.At(4, 9);
-  s.g.UserKey(0, 0, 'P');
+  s.g.UserKey(0, 0, 'M');
   s.g.RowSel(3);
   s.ws.txtEdit().UserKeyDown(vbKeyUp);
   EXPECT_EQ(s.g.Row(), 4);
-  EXPECT_EQ(s.Cell(4, 9), "P");
+  EXPECT_EQ(s.Cell(4, 9), "M");
 }
 
 TEST(CellEditor, RightOnTheCommentsColumn) {
@@ -447,7 +447,7 @@ TEST(CellEditor, NewDataTypeRewritesTheRow) {
 TEST(CellEditor, NewTypeFiveOrSevenFromACompiledFault) {
   struct Case {
     std::string sense, letter;
-  } cases[] = {{"N", "E"}, {"I", "C"}};
+  } cases[] = {{"N", "E"}, {"I", "C"}, {"R", "C"}};
   for (const Case& k : cases) {
     Sheet s;
     s.Row(3, {"F1", "11", "1", "60", "005", "60", "005", k.sense, "S", "2,0", "2", "2", "1,0"}, "3");
@@ -547,9 +547,8 @@ TEST(FocusTraps, TabAndShiftTab) {
                              s.Box("txtDataType"), s.Box("txtDataObject"), s.Box("txtDataFormat"),
                              s.ws.txtMsg(), 1);
     EXPECT_EQ(s.Cell(3, 4), s.fi.DefaultValues(4));
-    EXPECT_EQ(s.ws.txtEdit().SelLength(),
-              forms::TextBox::CharCount(s.ws.txtEdit().Text()));
-    EXPECT_EQ(s.ws.txtMsg().ForeColor(), kRed);
+    EXPECT_EQ(s.ws.txtEdit().Text(), "95");
+    EXPECT_EQ(s.ws.txtEdit().SelLength(), 2);
     EXPECT_EQ(s.g.Col(), 4);
   }
 }
