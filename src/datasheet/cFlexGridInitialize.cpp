@@ -178,10 +178,10 @@ void cFlexGridInitialize::GridHeader(forms::Grid& fgData, bool /*Multiselect*/,
                                      bool ShowComments) {
   for (int c = 0; c <= kLastCompiledCol; ++c)
     QuietStep([&] {
-      const ColumnSpec& spec = Column(c);
-      fgData.TextMatrix(0, c, spec.caption0);
-      fgData.TextMatrix(1, c, spec.caption1);
-      fgData.TextMatrix(2, c, spec.caption2);
+      const ColumnSpec& entry = Column(c);
+      fgData.TextMatrix(0, c, entry.caption0);
+      fgData.TextMatrix(1, c, entry.caption1);
+      fgData.TextMatrix(2, c, entry.caption2);
     });
   for (int c = 0; c < kCols; ++c) QuietStep([&] { fgData.ColWidth(c, Column(c).width); });
   QuietStep([&] {
