@@ -153,7 +153,7 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
         m_set1[0].clear();
         m_set1[1].clear();
         m_set1[2] = IntText(RoundHalfEven(A2));
-        m_set1[3] = IntText(RoundHalfEven(declined(B2)));
+        m_set1[3] = mDataModelText::AzimuthText(declined(B2));
         m_set1[4] = m_fullSlip1;
         return;
     case 11:
@@ -202,7 +202,7 @@ void cDataCompilation::ConvertType(int dataType) {
     float pl = 0.0f, az = 0.0f;
     m_sub->circ(p, pl, az);
     m_set2[0] = IntText(RoundHalfEven(pl));
-    m_set2[1] = IntText(RoundHalfEven(az));
+    m_set2[1] = mDataModelText::AzimuthText(az);
 }
 
 void cDataCompilation::Pole(float dip, float dir, DirectionCosines& n) {

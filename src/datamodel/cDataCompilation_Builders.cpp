@@ -18,11 +18,8 @@ float DipFix(float d) {
 // Whole-degree text, halves to even.
 std::string R(float x) { return IntText(static_cast<long long>(std::nearbyint(static_cast<double>(x)))); }
 
-// Azimuth text: above 360 reduced by 360 first (exactly 360 stays).
-std::string RA(float x) {
-    if (x > 360.0f) x -= 360.0f;
-    return R(x);
-}
+// Azimuth text: whole degrees from 0 to 359 (an azimuth that rounds to 360 reads 0).
+std::string RA(float x) { return mDataModelText::AzimuthText(static_cast<double>(x)); }
 
 bool IsZero(const DirectionCosines& v) { return v[1] == 0.0f && v[2] == 0.0f && v[3] == 0.0f; }
 
@@ -148,6 +145,8 @@ void cDataCompilation::SetPlanesFromAxes(float Ppl, float Paz, float Tpl, float 
     m_sub->cart(Ppl, Paz, P);
     m_sub->cart(Tpl, Taz, T);
     m_sub->vec(P, T, B);
+    // The nodal planes lie at 45 degrees to P and T and contain B: their poles are the two
+    // bisectors of P and T, and the slip line of each plane is the pole of the other.
     DirectionCosines n1{}, n2{};
     m_sub->BissectingLine(P, T, n1);
     m_sub->vec(B, n1, n2);
@@ -156,35 +155,51 @@ void cDataCompilation::SetPlanesFromAxes(float Ppl, float Paz, float Tpl, float 
     m_sub->circ(n2, l1pl, l1az);
     l1pl = DipFix(l1pl);
     l2pl = DipFix(l2pl);
-    DirectionCosines d1{}, d2{};
-    m_sub->polevec(n1, d1);
-    m_sub->polevec(n2, d2);
+    // A plane is read from its pole, not from its dip line: the dip line of a vertical plane
+    // has no azimuth of its own, while its horizontal pole still gives the dip direction.
+    const auto planeOfPole = [this](const DirectionCosines& pole, float& dip, float& dir) {
+        float pl = 0.0f, az = 0.0f;
+        m_sub->circ(pole, pl, az);
+        dip = DipFix(90.0f - pl);
+        dir = az + 180.0f;
+        if (dir >= 360.0f) dir -= 360.0f;
+    };
     float dip1, dir1, dip2, dir2;
-    m_sub->circ(d1, dip1, dir1);
-    m_sub->circ(d2, dip2, dir2);
-    dip1 = DipFix(dip1);
-    dip2 = DipFix(dip2);
-    std::string d1s, s1s, d2s, s2s;
-    m_sub->FindSlipSense(dip1, dir1, l1pl, l1az, Ppl, Paz, d1s, s1s);
-    m_sub->FindSlipSense(dip2, dir2, l2pl, l2az, Ppl, Paz, d2s, s2s);
+    planeOfPole(n1, dip1, dir1);
+    planeOfPole(n2, dip2, dir2);
+    // The sense of each plane puts P in its compressional quadrants: with the downward pole n
+    // and the slip vector s (footwall relative to hanging wall), P lies along n - s, so P.n
+    // and P.s have opposite signs.
+    const auto senseOf = [this, &P](float dip, float dir, float pl, float az) {
+        DirectionCosines n{}, s{};
+        Pole(dip, dir, n);
+        m_sub->cart(pl, az, s);
+        const double pn = vec::Dot(P, n);
+        const double ps = vec::Dot(P, s);
+        if (pn * ps > 0.0)
+            for (int i = 1; i <= 3; ++i) s[i] = -s[i];
+        std::string code;
+        m_sub->SlipFromVector(dip, dir, s, code);
+        return code;
+    };
     m_set1[0] = R(dip1);
-    m_set1[1] = R(dir1);
+    m_set1[1] = RA(dir1);
     m_set1[2] = R(l1pl);
-    m_set1[3] = R(l1az);
-    m_set1[4] = d1s + s1s;
+    m_set1[3] = RA(l1az);
+    m_set1[4] = senseOf(dip1, dir1, l1pl, l1az);
     m_set2[0] = R(dip2);
-    m_set2[1] = R(dir2);
+    m_set2[1] = RA(dir2);
     m_set2[2] = R(l2pl);
-    m_set2[3] = R(l2az);
-    m_set2[4] = d2s + s2s;
+    m_set2[3] = RA(l2az);
+    m_set2[4] = senseOf(dip2, dir2, l2pl, l2az);
     float bpl, baz;
     m_sub->circ(B, bpl, baz);
     m_axes[0] = R(Ppl);
-    m_axes[1] = R(Paz);
+    m_axes[1] = RA(Paz);
     m_axes[2] = R(bpl);
-    m_axes[3] = R(baz);
+    m_axes[3] = RA(baz);
     m_axes[4] = R(Tpl);
-    m_axes[5] = R(Taz);
+    m_axes[5] = RA(Taz);
 }
 
 void cDataCompilation::SetAuxilliaryPlane(int dataType, float dip1, float dir1, float dip2,

@@ -1,6 +1,7 @@
 #include "datamodel/mDataModelText.h"
 
 #include <cctype>
+#include <cmath>
 #include <climits>
 
 #include "geometry/mOrvaneMain.h"
@@ -43,6 +44,13 @@ std::optional<int> StrictInteger(const std::string& text) {
 std::string ShortestNumber(float value) { return mOrvaneMain::SingleToLocaleString(value); }
 
 std::string IntText(long long value) { return std::to_string(value); }
+
+std::string AzimuthText(double degrees) {
+  if (!std::isfinite(degrees)) return "0";
+  double whole = std::fmod(std::nearbyint(degrees), 360.0);
+  if (whole < 0.0) whole += 360.0;
+  return std::to_string(static_cast<int>(whole));
+}
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 

@@ -24,6 +24,10 @@ std::string ShortestNumber(float value);
 // Plain decimal text of a whole number.
 std::string IntText(long long value);
 
+// Whole-degree text of an azimuth, halves to even, folded into 0 to 359 (359.6 and 360 give
+// "0"; azimuths never read 360).
+std::string AzimuthText(double degrees);
+
 // Upper-case of one ASCII character.
 char Upper(char c);
 

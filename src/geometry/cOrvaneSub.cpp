@@ -70,9 +70,13 @@ void cOrvaneSub::circ(float Cx, float Cy, float cz, float& sngPlunge, float& sng
     if (sngPlunge < 0.0f) {
         sngPlunge = -sngPlunge;
         sngAzimuth += 180.0f;
-        if (sngAzimuth > 360.0f)
-            sngAzimuth -= 360.0f;
     }
+    // Azimuths run from 0 up to, not including, 360: a line a hair west of north (or a sum
+    // rounded up in single precision) reads 0.
+    if (sngAzimuth >= 360.0f)
+        sngAzimuth -= 360.0f;
+    if (sngAzimuth >= 360.0f || sngAzimuth < 0.0f)
+        sngAzimuth = 0.0f;
     if (sngPlunge == 0.0f)
         sngPlunge = 0.0f; // a horizontal or zero vector reads plunge 0, never -0
 }

@@ -21,6 +21,14 @@ bool NoSpread(float sum, float length) {
   return std::fabs(sum - length) <= 4.0f * FLT_EPSILON * std::fabs(sum);
 }
 
+// Mean resultant length: 1 when the resultant is as long as the weights add up to within the
+// rounding of 32-bit unit vectors (identical data), and never above 1, so that its arc cosine,
+// the cone angle, is 0 for identical data rather than a rounding residue.
+float ResultantRatio(float length, float sum) {
+  if (NoSpread(sum, length)) return 1.0f;
+  return std::min(length / sum, 1.0f);
+}
+
 // Number of data that the arrays can hold (index 1 to n), never more than asked.
 int Available(int n, std::initializer_list<std::size_t> sizes) {
   int usable = n;
@@ -84,7 +92,7 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
   const float lenR = vec::Length(R);
   Vm = Unit(R, lenR);
   if (planes) polevec(Vm, Vm);
-  if (any && sumW > 0.0f) Vlen = lenR / sumW;
+  if (any && sumW > 0.0f) Vlen = ResultantRatio(lenR, sumW);
   VKa = NoSpread(sumW, lenR) ? 0.0f : (sumW - 2.0f) / (sumW - lenR);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
@@ -134,7 +142,7 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   }
   const float lenS = vec::Length(S);
   Vm = Unit(S, lenS);
-  if (ij > 0) Vlen = lenS / static_cast<float>(ij);
+  if (ij > 0) Vlen = ResultantRatio(lenS, static_cast<float>(ij));
   const auto count = static_cast<float>(ij);
   VKa = NoSpread(count, lenS) ? 0.0f : (count - 2.0f) / (count - lenS);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));

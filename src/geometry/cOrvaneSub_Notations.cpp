@@ -336,11 +336,15 @@ void cOrvaneSub::FindPlungeFromPitch(float sngPitchAngle, const std::string& str
         else
             az = letter == "E" ? -93.0f : -94.0f;
     }
-    if (az > -90.0f) {
+    // Markers are -91 to -94; a computed azimuth (dir - g reaches -90 on a plane dipping due
+    // north with a pitch of 0) is brought into 0..360.
+    if (az > -91.0f) {
         if (az < 0.0f)
             az += 360.0f;
-        else if (az > 360.0f)
+        else if (az >= 360.0f)
             az -= 360.0f;
+        if (az >= 360.0f) // a sum rounded up to 360 in single precision
+            az = 0.0f;
     }
     sngAzimuth = az;
 }
@@ -376,23 +380,26 @@ void cOrvaneSub::FindPlungefromRake(float sngDip, float sngDir, float sngStrike,
         if (r > 360.0f)
             r -= 360.0f;
     }
-    auto quadrant = [](float v) -> std::string {
-        if (v >= 0.0f && v < 90.0f)
-            return "N";
-        if (v >= 90.0f && v < 180.0f)
-            return "E";
-        if (v >= 180.0f && v < 270.0f)
-            return "S";
-        return "W";
-    };
-    std::string pitchLetter = quadrant(r);
+    // A pitch above 90 is measured from the other end of the strike line.
     if (p > 90.0f) {
         p = 180.0f - p;
-        static const char* const opposite[] = {"S", "W", "N", "E"};
-        const std::string q = quadrant(r);
-        pitchLetter = q == "N" ? opposite[0] : q == "E" ? opposite[1] : q == "S" ? opposite[2]
-                                                                               : opposite[3];
+        r += 180.0f;
     }
+    r = std::fmod(r, 360.0f);
+    if (r < 0.0f)
+        r += 360.0f;
+    // The end of the strike line is named by the letter of the direction nearest to it: a
+    // letter of the other axis cannot be placed on a plane striking along that axis (the end
+    // 360 of a plane dipping due west is "N", not "W").
+    std::string pitchLetter;
+    if (r < 45.0f || r >= 315.0f)
+        pitchLetter = "N";
+    else if (r < 135.0f)
+        pitchLetter = "E";
+    else if (r < 225.0f)
+        pitchLetter = "S";
+    else
+        pitchLetter = "W";
     if (sngDip == 90.0f || Rake == 0.0f) {
         sngPlunge = 0.0f;
         sngAzimuth = 0.0f;

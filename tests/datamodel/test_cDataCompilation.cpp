@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "datamodel/cDataCompilation.h"
+#include "datamodel/cDataConversion.h"
+#include "datamodel/mDataModelText.h"
+#include "geometry/RakeCases.h"
 #include "datamodel/frmDialog_DataGroupValidation.h"
 #include "datamodel/frmDialog_PitchUndefined.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -125,7 +128,7 @@ TEST(RowCompilation, DeclinationOnCompassDirections) {
     const Case cases[] = {
         {"4", {"30", "001", "", ""}, -4, "357"},
         {"4", {"30", "359", "", ""}, 2, "001"},
-        {"4", {"30", "358", "", ""}, 2, "360"},
+        {"4", {"30", "358", "", ""}, 2, "000"},  // north is 000, never 360
         // A declination of 10W is -10: the magnetic 015 is the compiled 005.
         {"4", {"30", "015", "", ""}, cOrvaneSub().MagneticDeclination("10W"), "005"},
         {"4", {"30", "015", "", ""}, cOrvaneSub().MagneticDeclination("5E"), "020"},
@@ -559,18 +562,21 @@ TEST(CompiledSets, FaultAxesFollowTheSense) {
 }
 
 TEST(CompiledSets, PlanesAlone) {
-    struct Case { const char* code; std::array<std::string, 6> axes; };
+    struct Case { const char* code; const char* dir; std::array<std::string, 6> axes; };
     const Case cases[] = {
-        {"TJ", {"", "", "", "", "30", "270"}},
-        {"CJ", {"30", "270", "", "", "", ""}},
-        {"NJ", {"", "", "", "", "", ""}},
+        {"TJ", "090", {"", "", "", "", "30", "270"}},
+        {"CJ", "090", {"30", "270", "", "", "", ""}},
+        {"NJ", "090", {"", "", "", "", "", ""}},
+        // The pole of a plane dipping due south points due north: azimuth 000, never 360.
+        {"TJ", "180", {"", "", "", "", "30", "000"}},
+        {"CJ", "180", {"30", "000", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         cDataCompilation comp;
-        SetRow(comp, {"60", "090", "", ""}, c.code, "");
+        SetRow(comp, {"60", c.dir, "", ""}, c.code, "");
         comp.Compile("4", "");
-        EXPECT_EQ(Axes(comp), c.axes) << c.code;
-        EXPECT_EQ(Set1(comp), (Set{"60", "090", "", "", c.code}));
+        EXPECT_EQ(Axes(comp), c.axes) << c.code << " " << c.dir;
+        EXPECT_EQ(Set1(comp), (Set{"60", c.dir, "", "", c.code}));
     }
 }
 
@@ -580,7 +586,7 @@ TEST(CompiledSets, WholeDegreesHalfToEven) {
         {"44,5", "100", 0, "44", "100"},
         {"45,5", "100", 0, "46", "100"},
         {"30", "359,4", 1, "30", "000"},  // 360.4 wraps to 0.4
-        {"30", "359", 1, "30", "360"},    // exactly 360 stays
+        {"30", "359", 1, "30", "000"},    // 360 is north, written 000
         {"0", "100", 0, "00", "100"},      // 0.01 is written 0
         {"90", "100", 0, "90", "100"},     // 89.99 is written 90
     };
@@ -637,6 +643,129 @@ TEST(CompiledSets, AxesGiveTwoNodalPlanes) {
     EXPECT_EQ(comp.DataSet2Dip(), "45");
     EXPECT_EQ(comp.DataSet1SS().at(0), 'N');
     EXPECT_EQ(comp.DataSet2SS().at(0), 'N');
+}
+
+// The nodal planes of a P and T pair, checked from first principles: each plane contains B,
+// lies at 45 degrees to P and T, holds its slip line (the other plane's pole), and its slip
+// vector, rebuilt from the compiled texts, puts P in the compressional quadrants
+// (P along pole - slip, T along pole + slip).
+TEST(CompiledSets, NodalPlanesFromPAndTAxes) {
+    struct Case { const char* type; Row axes; };
+    const Case cases[] = {
+        {"7", {"00", "045", "00", "135"}},   // strike-slip, both axes horizontal
+        {"7", {"00", "000", "00", "090"}},
+        {"10", {"00", "100", "00", "010"}},  // an ordinary SHmax row
+        {"7", {"30", "010", "60", "190"}},   // plunging, in one vertical plane
+        {"7", {"00", "000", "40", "090"}},   // oblique
+        {"7", {"30", "000", "00", "090"}},
+        {"7", {"90", "000", "00", "090"}},   // vertical P: normal faults
+        {"7", {"00", "090", "90", "000"}},   // vertical T: reverse faults
+    };
+    cOrvaneSub sub;
+    const auto num = [](const std::string& t) { return std::stof(t); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " P " << c.axes.a1 << "/" << c.axes.b1
+                                          << " T " << c.axes.a2 << "/" << c.axes.b2);
+        cDataCompilation comp;
+        SetRow(comp, c.axes, " ", "");
+        comp.Compile(c.type, "");
+        DirectionCosines P{}, T{}, B{};
+        sub.cart(num(c.axes.a1), num(c.axes.b1), P);
+        sub.cart(num(c.axes.a2), num(c.axes.b2), T);
+        sub.vec(P, T, B);
+        const Set sets[2] = {Set1(comp), Set2(comp)};
+        DirectionCosines poles[2]{}, slips[2]{};
+        for (int k = 0; k < 2; ++k) {
+            const Set& set = sets[k];
+            SCOPED_TRACE(::testing::Message() << "plane " << set[0] << "/" << set[1] << " line " << set[2]
+                                              << "/" << set[3] << " " << set[4]);
+            for (int f : {1, 3}) EXPECT_NE(set[f], "360");
+            ASSERT_EQ(set[4].size(), 2u);
+            sub.FaultDataToDirectionCosines(num(set[0]), num(set[1]), num(set[2]), num(set[3]), set[4],
+                                            poles[k], slips[k]);
+            float angle = 0;
+            sub.AngleVector(poles[k], B, angle);
+            EXPECT_NEAR(angle, 90, 1.0) << "the plane contains B";
+            sub.AngleVector(poles[k], P, angle);
+            EXPECT_NEAR(std::min(angle, 180 - angle), 45, 1.0) << "45 degrees to P";
+            sub.AngleVector(poles[k], T, angle);
+            EXPECT_NEAR(std::min(angle, 180 - angle), 45, 1.0) << "45 degrees to T";
+            sub.AngleVector(poles[k], slips[k], angle);
+            EXPECT_NEAR(angle, 90, 1.0) << "the slip line lies in its plane";
+            EXPECT_LT(vec::Dot(P, poles[k]) * vec::Dot(P, slips[k]), 0.0f) << "P compressional";
+            EXPECT_GT(vec::Dot(T, poles[k]) * vec::Dot(T, slips[k]), 0.0f) << "T extensional";
+        }
+        float angle = 0;
+        sub.AngleVector(poles[0], poles[1], angle);
+        EXPECT_NEAR(angle, 90, 1.0) << "the nodal planes are perpendicular";
+    }
+}
+
+// A strike-slip mechanism: two vertical planes, one dextral and one sinistral.
+TEST(CompiledSets, StrikeSlipNodalPlanes) {
+    cDataCompilation comp;
+    SetRow(comp, {"00", "045", "00", "135"}, " ", "");
+    comp.Compile("7", "");
+    EXPECT_EQ(comp.DataSet1Dip(), "90");
+    EXPECT_EQ(comp.DataSet2Dip(), "90");
+    const std::string strikes[2] = {comp.DataSet1Dir(), comp.DataSet2Dir()};
+    for (const auto& dir : strikes) EXPECT_TRUE(dir == "000" || dir == "180" || dir == "090" || dir == "270") << dir;
+    EXPECT_NE(std::stoi(comp.DataSet1Dir()) % 180, std::stoi(comp.DataSet2Dir()) % 180);
+    const char s1 = comp.DataSet1SS().at(1), s2 = comp.DataSet2SS().at(1);
+    EXPECT_TRUE((s1 == 'D' && s2 == 'S') || (s1 == 'S' && s2 == 'D')) << s1 << s2;
+    // The north-south plane is dextral under P towards NE.
+    EXPECT_EQ(comp.DataSet1Dir() == "090" || comp.DataSet1Dir() == "270" ? s1 : s2, 'D');
+}
+
+// Rake rows on planes of every dip direction: converted to the standard form and compiled,
+// they give the slip line and code the rake defines, and convert back to the rake.
+TEST(CompiledSets, RakeRowsOnEveryDipDirection) {
+    const auto padded = [](long long v, int width) {
+        std::string t = std::to_string(v);
+        while (static_cast<int>(t.size()) < width) t = "0" + t;
+        return t;
+    };
+    for (const RakeCase& c : RakeCasesOnEveryDipDirection()) {
+        if (c.rake == 0.0f) continue;  // no line: rake 0 reads as an undefined slip line
+        SCOPED_TRACE(::testing::Message() << "dip direction " << c.dipDirection << ", rake " << c.rake);
+        const std::string dirText = padded(static_cast<long long>(c.dipDirection), 3);
+        cDataConversion conv;
+        conv.DataType("1");
+        conv.InDataFormat("14");
+        conv.OutDataFormat("11");
+        conv.Ori1A("60");
+        conv.Ori1B(dirText);
+        conv.Ori2A(std::to_string(static_cast<int>(c.rake)));
+        conv.Ori2B("");
+        conv.SingleSlip("");
+        conv.Convert();
+        float epl = 0, eaz = 0;
+        ExpectedRakeLine(c, epl, eaz);
+        const std::string plText = padded(std::llrint(epl), 2);
+        const std::string azText = padded(std::stoll(mDataModelText::AzimuthText(eaz)), 3);
+        ASSERT_EQ(conv.Ori2A(), plText);
+        ASSERT_EQ(conv.Ori2B(), azText);
+        EXPECT_EQ(conv.FullSlip(), ExpectedRakeCode(c));
+
+        cDataCompilation comp;
+        SetRow(comp, {"60", dirText.c_str(), plText.c_str(), azText.c_str()}, conv.FullSlip(),
+               conv.FullSlip().substr(0, 1));
+        comp.Compile("1", "2");
+        EXPECT_EQ(Set1(comp), (Set{"60", dirText, plText, azText, ExpectedRakeCode(c)}));
+
+        if (ExpectedRakeCode(c) == "XX") continue;
+        cDataConversion back;
+        back.DataType("1");
+        back.InDataFormat("11");
+        back.OutDataFormat("14");
+        back.Ori1A("60");
+        back.Ori1B(dirText);
+        back.Ori2A(plText);
+        back.Ori2B(azText);
+        back.SingleSlip(conv.FullSlip().substr(0, 1));
+        back.Convert();
+        EXPECT_NEAR(std::stof(back.Ori2A()), c.rake, 1.0f) << back.Ori2A();
+    }
 }
 
 TEST(CompiledSets, ConvertTypeRebuildsTheSecondPlane) {

@@ -105,11 +105,28 @@ TEST(AxisMean, OneDatumAndNone) {
   EXPECT_EQ(ka, 0.0f);
 }
 
-TEST(AxisMean, IdenticalLinesHaveNoConcentrationByDivision) {
-  const Mean m = AxisMean(Data().Add(30, 60).Add(30, 60), "L");
-  EXPECT_NEAR(m.len, 1, 1e-6);
-  EXPECT_NEAR(m.cca, 0, 0.05);
-  EXPECT_EQ(m.ka, 0.0f);
+TEST(AxisMean, IdenticalDataHaveNoConeAngleAndNoConcentrationByDivision) {
+  struct Case {
+    const char* type;
+    Data data;
+  };
+  const Case cases[] = {
+      {"L", Data().Add(30, 60).Add(30, 60)},
+      {"L", Data().Add(47, 213, 1).Add(47, 213, 2).Add(47, 213, 3).Add(47, 213, 0.5f).Add(47, 213)},
+      {"P", Data().Add(35, 77).Add(35, 77).Add(35, 77)},
+      {"P", Data().Add(89, 359).Add(89, 359)},
+  };
+  for (const Case& c : cases) {
+    const Mean m = AxisMean(c.data, c.type);
+    SCOPED_TRACE(::testing::Message() << c.type << " " << c.data.pl[1] << "/" << c.data.az[1]);
+    EXPECT_EQ(m.len, 1.0f);
+    EXPECT_EQ(m.cca, 0.0f);
+    EXPECT_EQ(m.ka, 0.0f);
+  }
+  // The intersections of three planes sharing one line are one line.
+  const Mean i = IntersectionMean(Data().Add(30, 90).Add(60, 90).Add(60, 270), "P", 20);
+  EXPECT_EQ(i.len, 1.0f);
+  EXPECT_EQ(i.cca, 0.0f);
 }
 
 TEST(AxisMean, ShortArraysAreNotReadPastTheirEnd) {

@@ -1,5 +1,6 @@
 #include "SeparatorTest.h"
 
+#include "geometry/RakeCases.h"
 #include "geometry/cOrvaneSub.h"
 
 #include <gtest/gtest.h>
@@ -314,4 +315,62 @@ TEST_P(NotationTexts, TextsDoNotDependOnTheSeparator)
     std::string rakeText;
     sub.FindRake(60, 80, 40, 50, "NS", rake, rakeText, pitch);
     EXPECT_EQ(rakeText.find_first_of(".,"), std::string::npos);
+}
+
+// Rakes on planes dipping towards 0, 90, 180, 270 and 359 give the slip line and code the rake
+// defines, and read back through the rake and the pitch notations.
+TEST_F(Notations, RakesOnEveryDipDirection)
+{
+    for (const RakeCase& c : RakeCasesOnEveryDipDirection()) {
+        SCOPED_TRACE(::testing::Message() << "dip direction " << c.dipDirection << ", rake " << c.rake);
+        float pl = 0, az = 0;
+        std::string code;
+        sub.FindPlungefromRake(c.dip, c.dipDirection, 0, c.rake, pl, az, code);
+        EXPECT_EQ(code, ExpectedRakeCode(c));
+        if (c.rake == 0.0f) {
+            EXPECT_EQ(pl, 0.0f);
+            EXPECT_EQ(az, 0.0f);
+            continue;
+        }
+        ASSERT_GE(az, 0.0f) << "a pitch-direction marker";
+        EXPECT_LT(az, 360.0f);
+        float epl = 0, eaz = 0;
+        ExpectedRakeLine(c, epl, eaz);
+        EXPECT_LT(sub.AngleOrientationData("L", pl, az, "L", epl, eaz), 0.05f)
+            << pl << "/" << az << " against " << epl << "/" << eaz;
+
+        if (code != "XX") {
+            float rake = 0, pitch = 0;
+            std::string text;
+            sub.FindRake(c.dip, c.dipDirection, pl, az, code, rake, text, pitch);
+            EXPECT_NEAR(rake, c.rake, 0.05f);
+        }
+
+        float pitch = 0, pl2 = 0, az2 = 0;
+        std::string letter;
+        sub.FindPitchFromPlungeAzimuth(c.dip, c.dipDirection, pl, az, pitch, letter);
+        sub.FindPlungeFromPitch(pitch, letter, c.dip, c.dipDirection, pl2, az2);
+        ASSERT_GE(az2, 0.0f) << "pitch " << pitch << letter << " gives a marker";
+        EXPECT_LT(sub.AngleOrientationData("L", pl, az, "L", pl2, az2), 0.05f)
+            << "pitch " << pitch << letter;
+    }
+}
+
+// Azimuths read from vectors run from 0 up to, not including, 360.
+TEST_F(Notations, AzimuthsStayBelow360)
+{
+    struct Case { float dip, dir; };
+    for (const Case c : {Case{60, 180}, Case{30, 180}, Case{89.99f, 180}, Case{10, 0}, Case{45, 360}}) {
+        DirectionCosines pole{};
+        sub.cart(c.dip, c.dir, pole);
+        sub.polevec(pole, pole);
+        float pl = 0, az = 0;
+        sub.circ(pole, pl, az);
+        EXPECT_GE(az, 0.0f) << c.dip << "/" << c.dir;
+        EXPECT_LT(az, 360.0f) << c.dip << "/" << c.dir;
+    }
+    // A vector a hair west of north.
+    float pl = 0, az = 0;
+    sub.circ(-1e-9f, 1.0f, -0.5f, pl, az);
+    EXPECT_LT(az, 360.0f);
 }

@@ -61,6 +61,8 @@ TEST_F(Vectors, VerticalLinesKeepTheirAzimuth)
     }
 }
 
+// Azimuths run from 0 up to, not including, 360: a line a hair above the horizontal, pointing
+// south, reads 0/000 once turned down.
 TEST_F(Vectors, CircReadsTheLowerHemisphere)
 {
     struct Case {
@@ -69,7 +71,7 @@ TEST_F(Vectors, CircReadsTheLowerHemisphere)
     };
     const Case cases[] = {
         {0, 0, -1, 90, 0},   {0, 0, 1, 90, 180}, {0.5f, 0, 0.866f, 60, 270}, {0, -1, 0, 0, 180},
-        {0, 0, -2, 90, 0},   {0, 0, 0, 0, 0},    {0, -1, 1e-9f, 0, 360},     {-1, 0, 0, 0, 270},
+        {0, 0, -2, 90, 0},   {0, 0, 0, 0, 0},    {0, -1, 1e-9f, 0, 0},     {-1, 0, 0, 0, 270},
     };
     for (const Case& c : cases) {
         float p = -1, a = -1;
