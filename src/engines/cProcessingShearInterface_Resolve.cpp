@@ -8,6 +8,23 @@ namespace {
 
 float Round1(float value) { return static_cast<float>(mOrvaneMain::RoundHalfEven(value, 1)); }
 
+// 1 when two directions are parallel (or opposite), 2 when they are perpendicular, each to
+// within the rounding of single-precision unit vectors; 0 otherwise.
+int Alignment(const DirectionCosines& a, const DirectionCosines& b) {
+  const double dot = double(a[1]) * b[1] + double(a[2]) * b[2] + double(a[3]) * b[3];
+  const double cx = double(a[2]) * b[3] - double(a[3]) * b[2];
+  const double cy = double(a[3]) * b[1] - double(a[1]) * b[3];
+  const double cz = double(a[1]) * b[2] - double(a[2]) * b[1];
+  const double cross = std::sqrt(cx * cx + cy * cy + cz * cz);
+  const double scale = std::sqrt(double(a[1]) * a[1] + double(a[2]) * a[2] + double(a[3]) * a[3]) *
+                       std::sqrt(double(b[1]) * b[1] + double(b[2]) * b[2] + double(b[3]) * b[3]);
+  constexpr double kTolerance = 1e-6;
+  if (scale == 0.0) return 0;
+  if (cross <= kTolerance * scale) return 1;
+  if (std::fabs(dot) <= kTolerance * scale) return 2;
+  return 0;
+}
+
 std::string FirstLetter(const std::string& text) { return text.empty() ? "" : text.substr(0, 1); }
 std::string LastLetter(const std::string& text) {
   return text.empty() ? "" : text.substr(text.size() - 1);
@@ -38,8 +55,16 @@ void cProcessingShearInterface::Shear(const DirectionCosines& pole, DirectionCos
   for (int i = 0; i < 3; ++i) {
     const float d = magnitudes[i] - mean;
     const double a = oFunctions.RAD(angle[i]);
-    const float cosA = static_cast<float>(std::cos(a));
-    const float sinA = static_cast<float>(std::sin(a));
+    float cosA = static_cast<float>(std::cos(a));
+    float sinA = static_cast<float>(std::sin(a));
+    // A pole along or across a principal direction takes exactly no shear from it: the angle
+    // read through an arc cosine of single-precision vectors is a few hundredths of a degree
+    // off there, and that residue would make a shear out of nothing.
+    switch (Alignment(pole, *axes[i])) {
+      case 1: cosA = 1.0f, sinA = 0.0f; break;
+      case 2: cosA = 0.0f, sinA = 1.0f; break;
+      default: break;
+    }
     const float k = d * cosA * sinA;
     DirectionCosines across{}, u{};
     oSub.vec(pole, *axes[i], across);

@@ -67,17 +67,22 @@ TEST(ShearResolve, OppositePrincipalDirectionIsTurnedWithSameStresses) {
 TEST(ShearResolve, PoleAlongPrincipalDirectionCarriesNoShear) {
   cProcessingShearInterface engine;
   const float magnitudes[3] = {100, 55, 10};
-  for (int axis = 0; axis < 3; ++axis) {
-    DirectionCosines S[3] = {Line(90, 0), Line(0, 0), Line(0, 90)};
+  // An axis-aligned frame and an oblique one (sigma1 30/010, sigma3 60/190).
+  cOrvaneSub sub;
+  DirectionCosines oblique2{};
+  sub.vec(Line(60, 190), Line(30, 10), oblique2);
+  const DirectionCosines frames[2][3] = {{Line(90, 0), Line(0, 0), Line(0, 90)},
+                                         {Line(30, 10), oblique2, Line(60, 190)}};
+  for (int k = 0; k < 6; ++k) {
+    const int axis = k % 3;
+    DirectionCosines S[3] = {frames[k / 3][0], frames[k / 3][1], frames[k / 3][2]};
     const DirectionCosines pole = S[axis];
     DirectionCosines direction = Vec(9, 9, 9);
     float Tmag = -1, Nmag = -1;
     engine.Shear(pole, S[0], S[1], S[2], 100, 55, 10, direction, Tmag, Nmag);
-    EXPECT_NEAR(Tmag, 0.0f, 1e-3) << axis;
-    EXPECT_NEAR(Nmag, magnitudes[axis], 1e-3) << axis;
-    if (Tmag == 0.0f) {
-      for (int c = 1; c <= 3; ++c) EXPECT_EQ(direction[c], 0.0f);
-    }
+    EXPECT_EQ(Tmag, 0.0f) << k;
+    EXPECT_NEAR(Nmag, magnitudes[axis], 1e-3) << k;
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(direction[c], 0.0f) << k;
   }
 }
 
