@@ -2,30 +2,102 @@
 
 #include <freexl.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
+#include "fileformats/cCompoundFile.h"
 #include "fileformats/cXmlReader.h"
 #include "fileformats/cZipArchive.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
+#include "platform/services/Clock.h"
 
 namespace {
 
-// "AB12" -> row 12, column 28; false when the reference is not a cell.
+// The last row and column a worksheet can have.
+constexpr int kMaxRow = 1048576;
+constexpr int kMaxCol = 16384;
+
+// "AB12" -> row 12, column 28; false when the reference is not a cell of a worksheet.
 bool ParseCellRef(const std::string& ref, int& row, int& col) {
   std::size_t i = 0;
   col = 0;
-  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') col = col * 26 + (ref[i++] - 'A' + 1);
+  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') {
+    col = col * 26 + (ref[i++] - 'A' + 1);
+    if (col > kMaxCol) return false;
+  }
   if (col == 0 || i == ref.size()) return false;
   row = 0;
   for (; i < ref.size(); ++i) {
     if (ref[i] < '0' || ref[i] > '9') return false;
     row = row * 10 + (ref[i] - '0');
-    if (row > 10000000) return false;
+    if (row > kMaxRow) return false;
   }
   return row > 0;
+}
+
+// A row number attribute: 1 to the last row of a worksheet, else 0.
+int ParseRowNumber(const std::string& text) {
+  int row = 0;
+  if (text.empty()) return 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    row = row * 10 + (c - '0');
+    if (row > kMaxRow) return 0;
+  }
+  return row;
+}
+
+// The date of a serial day number of a workbook (1900 system: day 1 is 1 January 1900 and the
+// workbook's day 60 is the 29 February 1900 that never was; 1904 system: day 0 is 1 January
+// 1904), as the program's short date. Empty when the number is no date.
+std::string SerialDateText(double serial, bool system1904) {
+  if (!std::isfinite(serial) || serial < 0.0 || serial >= 2958466.0) return std::string();
+  long days = static_cast<long>(std::floor(serial));
+  // Days since 1 January 1970 of the serial day.
+  long unixDays = 0;
+  if (system1904) {
+    unixDays = days - 24107;  // 1 January 1904 is 24107 days before 1 January 1970
+  } else {
+    if (days == 60) return ShortDateText(1900, 2, 29);
+    if (days < 1) return std::string();
+    if (days < 60) ++days;
+    unixDays = days - 25569;  // serial 25569 is 1 January 1970
+  }
+  // Civil date of a day count (proleptic Gregorian calendar).
+  long z = unixDays + 719468;
+  const long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long doe = z - era * 146097;
+  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long mp = (5 * doy + 2) / 153;
+  const long d = doy - (153 * mp + 2) / 5 + 1;
+  const long m = mp < 10 ? mp + 3 : mp - 9;
+  const long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  return ShortDateText(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+}
+
+// True when a number format shows a date: the built-in date formats, and format codes that
+// hold a day, month or year outside quoted texts and brackets.
+bool IsDateFormat(int id, const std::string& code) {
+  if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+    return true;
+  if (code.empty()) return false;
+  bool quoted = false;
+  int bracket = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') quoted = !quoted;
+    else if (quoted) continue;
+    else if (c == '\\') ++i;
+    else if (c == '[') ++bracket;
+    else if (c == ']') bracket = bracket > 0 ? bracket - 1 : 0;
+    else if (bracket == 0 && (c == 'd' || c == 'D' || c == 'y' || c == 'Y')) return true;
+  }
+  return false;
 }
 
 void Put(cWorkbookReader::Sheet& sheet, int row, int col, cWorkbookReader::Cell cell) {
@@ -56,6 +128,58 @@ std::string Normalise(const std::string& path) {
   return out;
 }
 
+// "YYYY-MM-DD" (with or without a time after it) as the program's short date; any other text
+// is kept.
+std::string IsoDateText(const std::string& text) {
+  int y = 0, m = 0, d = 0;
+  if (text.size() >= 10 && std::sscanf(text.c_str(), "%4d-%2d-%2d", &y, &m, &d) == 3)
+    return ShortDateText(y, m, d);
+  return text;
+}
+
+// Walks the records of a legacy workbook before libfreexl sees it, and refuses a workbook whose
+// records claim more than they hold: a record running past its stream, or a sheet name longer
+// than its BOUNDSHEET record (libfreexl decodes such a name past the end of its buffer).
+bool CheckBiffRecords(const std::string& bytes, std::string& error) {
+  cCompoundFile container;
+  if (!container.Open(bytes, error)) return false;
+  std::string stream;
+  if (!container.Stream("Workbook", stream, error) && !container.Stream("Book", stream, error))
+    return false;
+  const auto u16 = [&stream](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(stream[at]) |
+                                 (static_cast<unsigned char>(stream[at + 1]) << 8));
+  };
+  bool biff8 = true;
+  bool first = true;
+  for (std::size_t at = 0; at + 4 <= stream.size();) {
+    const unsigned type = u16(at);
+    const std::size_t length = u16(at + 2);
+    const std::size_t data = at + 4;
+    if (data + length > stream.size() || length > 8224) {
+      error = "The workbook has a damaged record";
+      return false;
+    }
+    if (first && type == 0x0809 && length >= 2) biff8 = u16(data) == 0x0600;
+    first = false;
+    if (type == 0x0085) {  // BOUNDSHEET: offset, visibility, kind, then the name
+      const std::size_t head = biff8 ? 8 : 7;
+      if (length < head) {
+        error = "The workbook has a damaged sheet name";
+        return false;
+      }
+      const std::size_t chars = static_cast<unsigned char>(stream[data + 6]);
+      const bool wide = biff8 && (static_cast<unsigned char>(stream[data + 7]) & 1) != 0;
+      if (head + chars * (wide ? 2 : 1) > length) {
+        error = "The workbook has a damaged sheet name";
+        return false;
+      }
+    }
+    at = data + length;
+  }
+  return true;
+}
+
 }  // namespace
 
 const cWorkbookReader::Cell& cWorkbookReader::Sheet::At(int row, int col) const {
@@ -66,12 +190,17 @@ const cWorkbookReader::Cell& cWorkbookReader::Sheet::At(int row, int col) const 
 
 std::string cWorkbookReader::NumberText(double value) {
   if (!std::isfinite(value)) return std::string();
-  char buf[40];
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-    if (std::strtod(buf, nullptr) == value) break;
-  }
-  std::string s = buf;
+  if (value == 0.0) return "0";
+  // As typed: whole numbers without decimals, others in the shortest form that reads back
+  // as the same number, without an exponent for numbers a worksheet shows in full.
+  char buf[400];
+  std::to_chars_result r;
+  const double a = std::fabs(value);
+  if (a >= 1e-5 && a < 1e15)
+    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  else
+    r = std::to_chars(buf, buf + sizeof buf, value);
+  std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
   const auto dot = s.find('.');
   if (dot != std::string::npos) s.replace(dot, 1, mOrvaneMain::DecimalSeparator);
   return s;
@@ -83,7 +212,7 @@ bool cWorkbookReader::Open(const std::string& path, std::string& error) {
   if (!mTextFile::ReadBytes(path, bytes, error)) return false;
   if (bytes.size() >= 4 && bytes.compare(0, 4, "PK\x03\x04") == 0) return OpenXlsx(bytes, error);
   if (bytes.size() >= 8 && bytes.compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0)
-    return OpenXls(path, error);
+    return OpenXls(path, bytes, error);
   error = "The file is not an Excel workbook";
   return false;
 }
@@ -124,6 +253,41 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
     error = "The workbook has no worksheet";
     return false;
   }
+  bool system1904 = false;
+  {
+    cXmlReader x(workbook);
+    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next())
+      if (t == cXmlReader::Token::StartElement && x.Name() == "workbookPr") {
+        const std::string v = x.Attribute("date1904");
+        system1904 = v == "1" || v == "true";
+        break;
+      }
+  }
+
+  // Cell styles whose number format shows a date.
+  std::vector<bool> dateStyles;
+  if (zip.Has("xl/styles.xml")) {
+    std::string styles;
+    if (!zip.Extract("xl/styles.xml", styles, error)) return false;
+    cXmlReader x(styles);
+    std::map<int, std::string> codes;
+    bool inCellXfs = false;
+    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next()) {
+      if (t == cXmlReader::Token::StartElement) {
+        if (x.Name() == "numFmt") {
+          codes[std::atoi(x.Attribute("numFmtId").substr(0, 9).c_str())] = x.Attribute("formatCode");
+        } else if (x.Name() == "cellXfs") {
+          inCellXfs = true;
+        } else if (x.Name() == "xf" && inCellXfs) {
+          const int id = std::atoi(x.Attribute("numFmtId").substr(0, 9).c_str());
+          const auto it = codes.find(id);
+          dateStyles.push_back(IsDateFormat(id, it == codes.end() ? std::string() : it->second));
+        }
+      } else if (t == cXmlReader::Token::EndElement && x.Name() == "cellXfs") {
+        inCellXfs = false;
+      }
+    }
+  }
 
   // Shared strings: the texts of <si>, runs joined, phonetic runs left out.
   std::vector<std::string> shared;
@@ -159,17 +323,31 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
     for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next()) {
       if (t != cXmlReader::Token::StartElement) continue;
       if (x.Name() == "row") {
-        row = x.HasAttribute("r") ? std::atoi(x.Attribute("r").c_str()) : row + 1;
+        row = x.HasAttribute("r") ? ParseRowNumber(x.Attribute("r")) : row + 1;
         col = 0;
+        if (row < 1 || row > kMaxRow) {
+          error = "The worksheet " + sheetName + " has a row beyond the last row of a worksheet";
+          return false;
+        }
       } else if (x.Name() == "c") {
         int r = 0, c = 0;
-        if (ParseCellRef(x.Attribute("r"), r, c)) {
+        if (x.HasAttribute("r")) {
+          if (!ParseCellRef(x.Attribute("r"), r, c)) {
+            error = "The worksheet " + sheetName + " has a cell beyond the last row or column " +
+                    "of a worksheet";
+            return false;
+          }
           row = r;
           col = c;
-        } else {
-          ++col;
+        } else if (++col > kMaxCol) {
+          error = "The worksheet " + sheetName + " has a cell beyond the last column of a worksheet";
+          return false;
         }
         const std::string type = x.Attribute("t");
+        const std::string styleText = x.Attribute("s");
+        const long style = styleText.size() <= 9 ? std::strtol(styleText.c_str(), nullptr, 10) : -1;
+        const bool dateStyle = style >= 0 && static_cast<std::size_t>(style) < dateStyles.size() &&
+                               dateStyles[static_cast<std::size_t>(style)];
         std::string value, inlineText;
         bool hasInline = false;
         int depth = 1;
@@ -201,8 +379,12 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
         } else if (type == "b") {
           cell.text = value == "1" ? "True" : "False";
         } else if (!value.empty()) {
-          cell.text = NumberText(std::strtod(value.c_str(), nullptr));
-          cell.numeric = true;
+          const double number = std::strtod(value.c_str(), nullptr);
+          cell.text = dateStyle ? SerialDateText(number, system1904) : std::string();
+          if (cell.text.empty()) {
+            cell.text = NumberText(number);
+            cell.numeric = true;
+          }
         }
         if (row > 0 && col > 0) Put(sheet, row, col, std::move(cell));
       }
@@ -216,7 +398,9 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   return true;
 }
 
-bool cWorkbookReader::OpenXls(const std::string& path, std::string& error) {
+bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
+                              std::string& error) {
+  if (!CheckBiffRecords(bytes, error)) return false;
   const void* handle = nullptr;
   if (freexl_open(path.c_str(), &handle) != FREEXL_OK) {
     if (handle) freexl_close(handle);
@@ -251,10 +435,12 @@ bool cWorkbookReader::OpenXls(const std::string& path, std::string& error) {
             cell.text = NumberText(v.value.double_value);
             cell.numeric = true;
             break;
-          case FREEXL_CELL_TEXT:
-          case FREEXL_CELL_SST_TEXT:
           case FREEXL_CELL_DATE:
           case FREEXL_CELL_DATETIME:
+            cell.text = IsoDateText(v.value.text_value ? v.value.text_value : "");
+            break;
+          case FREEXL_CELL_TEXT:
+          case FREEXL_CELL_SST_TEXT:
           case FREEXL_CELL_TIME:
             cell.text = v.value.text_value ? v.value.text_value : "";
             break;

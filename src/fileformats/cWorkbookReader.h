@@ -34,6 +34,6 @@ class cWorkbookReader {
 
  private:
   bool OpenXlsx(const std::string& bytes, std::string& error);
-  bool OpenXls(const std::string& path, std::string& error);
+  bool OpenXls(const std::string& path, const std::string& bytes, std::string& error);
   std::vector<Sheet> sheets_;
 };
