@@ -327,7 +327,13 @@ void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strPropert
         const float v = mOrvaneMain::SingleFromString(value);
         if (v == 1 || v == 2 || v == 3 || v == 4) value = std::string(2, static_cast<char>('0' + static_cast<int>(v)));
       }
-      F = static_cast<int>(std::nearbyint(mOrvaneMain::SingleFromString(value)));
+      const double mode = std::nearbyint(mOrvaneMain::SingleFromString(value));
+      if (!(std::fabs(mode) <= 1e6)) {
+        ReadFailed("Error while reading ORVANE.DAT data file\r\nOverflow: input mode " + value,
+                   "Reading data from file " + strOrvaneDataFile);
+        return;
+      }
+      F = static_cast<int>(mode);
       site[15] = value;
     }
     if (bAppend) continue;

@@ -416,9 +416,10 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
       const std::string part = name.substr(7, 4);
       if (!mOrvaneMain::IsNumericText(part)) continue;
       node.primary = false;
-      node.index = static_cast<int>(
-          std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part))));
-      if (node.index < 0 || node.index >= kSecondaryNodes) continue;
+      const double index =
+          std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part)));
+      if (!(index >= 0.0 && index < kSecondaryNodes)) continue;
+      node.index = static_cast<int>(index);
     } else {
       continue;
     }

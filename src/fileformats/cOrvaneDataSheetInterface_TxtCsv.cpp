@@ -320,9 +320,10 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
       if (part.find_first_of(",.") == std::string::npos || !mOrvaneMain::IsNumericText(part)) {
         problem = "Invalid subset name " + f[0];
       } else {
-        node.index = static_cast<int>(
-            std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part))));
-        if (node.index < 0 || node.index >= kSecondaryNodes) problem = "Subset out of range " + f[0];
+        const double index =
+            std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part)));
+        if (!(index >= 0.0 && index < kSecondaryNodes)) problem = "Subset out of range " + f[0];
+        else node.index = static_cast<int>(index);
       }
     }
     if (problem.empty() && f.size() < 4) problem = "Missing subset properties in " + f[0];
@@ -394,7 +395,14 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   }
 
   if (!itemErrors.empty()) {
-    for (const auto& e : itemErrors) ReadFailed("Error while reading data file\r\n" + e, title);
+    // One message for the read: the first few faults and how many more there are.
+    constexpr std::size_t kListed = 5;
+    std::string text = "Error while reading data file";
+    for (std::size_t k = 0; k < itemErrors.size() && k < kListed; ++k)
+      text += "\r\n" + itemErrors[k];
+    if (itemErrors.size() > kListed)
+      text += "\r\n... and " + std::to_string(itemErrors.size() - kListed) + " more";
+    ReadFailed(text, title);
     rowsRead_ = 0;
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Utf8.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -10,6 +11,10 @@ void AppendUtf8(std::string& out, unsigned long cp) {
   if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
   utf8::Append(out, static_cast<char32_t>(cp));
 }
+
+// The named entities and character references ("&#x10FFFF;", with a few leading zeros) end
+// within this many characters after the "&".
+constexpr std::size_t kLongestReference = 32;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -29,7 +34,15 @@ std::string cXmlReader::DecodeEntities(const std::string& s) {
       out += s[i];
       continue;
     }
-    const auto semi = s.find(';', i);
+    // An entity or character reference is short: its ";" is looked for only a few characters
+    // on, so that a text full of bare "&" is decoded in one pass.
+    // A reference is "&", a name or "#" and digits, ";": the scan stops at the first other
+    // character, so a bare "&" neither swallows what follows nor makes the decoding quadratic.
+    std::size_t k = i + 1;
+    while (k < s.size() && k <= i + kLongestReference &&
+           (std::isalnum(static_cast<unsigned char>(s[k])) || s[k] == '#'))
+      ++k;
+    const std::size_t semi = k < s.size() && s[k] == ';' && k > i + 1 ? k : std::string::npos;
     if (semi == std::string::npos) {
       out += s[i];
       continue;

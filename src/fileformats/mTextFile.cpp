@@ -131,7 +131,37 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
   return true;
 }
 
-std::string TemporaryPathBeside(const std::string& path, const std::string& extension) {
+std::string SaveTarget(const std::string& path) {
+  // Follows a chain of symbolic links to the file they name (relative links are read from the
+  // link's own folder), so that the file is replaced and the links are kept.
+  std::string target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = ::readlink(target.c_str(), buf.data(), buf.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) break;
+    const std::string link(buf.data(), static_cast<std::size_t>(n));
+    if (link[0] == '/') {
+      target = link;
+    } else {
+      const std::size_t slash = target.find_last_of('/');
+      target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+    }
+  }
+  return target;
+}
+
+bool IsReadOnly(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;  // no file yet: nothing to protect
+  // No write permission for the user, or none for anybody (also for the superuser, who could
+  // write through it, the file is marked as not to be changed).
+  return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+}
+
+std::string TemporaryPathBeside(const std::string& linkOrPath, const std::string& extension) {
+  const std::string path = SaveTarget(linkOrPath);
   const std::size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -147,8 +177,16 @@ std::string TemporaryPathBeside(const std::string& path, const std::string& exte
   return std::string();
 }
 
-bool ReplaceWith(const std::string& temporary, const std::string& path, int& errorNumber,
+bool ReplaceWith(const std::string& temporary, const std::string& linkOrPath, int& errorNumber,
                  std::string& error) {
+  const std::string path = SaveTarget(linkOrPath);
+  // A read-only file is not replaced, though its folder would let a rename do it.
+  if (IsReadOnly(path)) {
+    errorNumber = EACCES;
+    error = std::strerror(EACCES);
+    std::remove(temporary.c_str());
+    return false;
+  }
   // Keep the permissions of the file being replaced.
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) ::chmod(temporary.c_str(), st.st_mode & 07777);
@@ -161,10 +199,16 @@ bool ReplaceWith(const std::string& temporary, const std::string& path, int& err
   return true;
 }
 
-bool WriteAtomically(const std::string& path, const std::string& bytes, int& errorNumber,
+bool WriteAtomically(const std::string& linkOrPath, const std::string& bytes, int& errorNumber,
                      std::string& error) {
   errorNumber = 0;
   error.clear();
+  const std::string path = SaveTarget(linkOrPath);
+  if (IsReadOnly(path)) {
+    errorNumber = EACCES;
+    error = std::strerror(EACCES);
+    return false;
+  }
   const std::size_t slash = path.find_last_of('/');
   std::string templ = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
                       "." + (slash == std::string::npos ? path : path.substr(slash + 1)) +

@@ -27,13 +27,22 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& error);
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
 // Writes bytes to path through a temporary file in the same folder renamed over path when
-// complete. On failure the old file is untouched, the temporary file removed, and errorNumber
+// complete (through a symbolic link: over the linked file, the link kept). A read-only file is
+// left as it is and the write fails with EACCES. On failure the old file is untouched, the temporary file removed, and errorNumber
 // and error describe the failure.
 bool WriteAtomically(const std::string& path, const std::string& bytes, int& errorNumber,
                      std::string& error);
-// A temporary path in the folder of path, not yet existing ("" when none could be made).
+// The file a save to path replaces: path itself, or the file a symbolic link (or a chain of
+// them) at path names, so that saving through a link replaces the linked file and keeps the link.
+std::string SaveTarget(const std::string& path);
+// True when the file exists and is marked read-only; a save then fails and leaves it.
+bool IsReadOnly(const std::string& path);
+
+// A temporary path in the folder of the file a save to path replaces (SaveTarget), not yet
+// existing ("" when none could be made).
 std::string TemporaryPathBeside(const std::string& path, const std::string& extension);
-// Renames a finished temporary file over path.
+// Renames a finished temporary file over the file a save to path replaces (SaveTarget); fails
+// with EACCES, removing the temporary file, when that file is read-only.
 bool ReplaceWith(const std::string& temporary, const std::string& path, int& errorNumber,
                  std::string& error);
 

@@ -7,7 +7,6 @@
 
 #include "datamodel/cDataCompilation.h"
 #include "datamodel/cDataConversion.h"
-#include "datamodel/mDataModelText.h"
 #include "geometry/RakeCases.h"
 #include "datamodel/frmDialog_DataGroupValidation.h"
 #include "datamodel/frmDialog_PitchUndefined.h"
@@ -742,7 +741,7 @@ TEST(CompiledSets, RakeRowsOnEveryDipDirection) {
         float epl = 0, eaz = 0;
         ExpectedRakeLine(c, epl, eaz);
         const std::string plText = padded(std::llrint(epl), 2);
-        const std::string azText = padded(std::stoll(mDataModelText::AzimuthText(eaz)), 3);
+        const std::string azText = padded(std::llrint(eaz) % 360, 3);
         ASSERT_EQ(conv.Ori2A(), plText);
         ASSERT_EQ(conv.Ori2B(), azText);
         EXPECT_EQ(conv.FullSlip(), ExpectedRakeCode(c));
