@@ -152,7 +152,8 @@ bool CheckBiffRecords(const std::string& bytes, std::string& error) {
   };
   bool biff8 = true;
   bool first = true;
-  for (std::size_t at = 0; at + 4 <= stream.size();) {
+  std::size_t at = 0;
+  for (; at + 4 <= stream.size();) {
     const unsigned type = u16(at);
     const std::size_t length = u16(at + 2);
     const std::size_t data = at + 4;
@@ -176,6 +177,11 @@ bool CheckBiffRecords(const std::string& bytes, std::string& error) {
       }
     }
     at = data + length;
+  }
+  // A piece of a record header at the end: only zero padding may stand there.
+  if (stream.find_first_not_of('\0', at) != std::string::npos) {
+    error = "The workbook has a damaged record";
+    return false;
   }
   return true;
 }

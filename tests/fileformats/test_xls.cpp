@@ -235,4 +235,41 @@ TEST(LegacyWorkbook, ReadThroughFreexl) {
   EXPECT_EQ(box.Count(), 0);
 }
 
+// A sheet name longer than its record, and a record running past its stream: refused with the
+// reading message before libfreexl decodes them.
+TEST(LegacyWorkbook, DamagedRecordsAreRefused) {
+  ScopedDecimalSeparator sep{","};
+  FakeMessageBox box;
+  ScopedService<MessageBox> guard(box);
+  std::vector<XlsCell> data = {{22, 0, true, 7, ""}};
+  std::vector<XlsCell> other;
+  for (int k = 0; k < 300; ++k) other.push_back({k, 0, true, static_cast<double>(k), ""});
+  const std::string good = WorkbookStream(data, other);
+  const std::size_t sheet = good.find(std::string("\x85\x00", 2));
+  ASSERT_NE(sheet, std::string::npos);
+  std::string longName = good;
+  longName[sheet + 4 + 6] = static_cast<char>(200);  // the name's length: 200 characters
+  std::string pastEnd = good;
+  pastEnd[sheet + 2] = static_cast<char>(0xFF);  // the record's length
+  pastEnd[sheet + 3] = static_cast<char>(0x1F);
+  ScratchFolder dir;
+  int k = 0;
+  for (const std::string& stream : {longName, pastEnd, good.substr(0, good.size() - 3)}) {
+    SCOPED_TRACE(k);
+    const std::string path = dir.File("bad" + std::to_string(k++) + ".xls");
+    WriteAll(path, CompoundFile(stream));
+    forms::Grid g;
+    ShapeGrid(g, 1);
+    SetRow(g, 3, {"kept"});
+    cOrvaneDataSheetInterface o;
+    SiteProperties p;
+    box.Reset();
+    o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
+    EXPECT_TRUE(o.ErrorWhenReadingFile());
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u);
+    EXPECT_EQ(g.TextMatrix(3, 1), "kept");
+  }
+}
+
 }  // namespace
