@@ -112,6 +112,8 @@ TEST(AxisMean, IdenticalDataHaveNoConeAngleAndNoConcentrationByDivision) {
   };
   const Case cases[] = {
       {"L", Data().Add(30, 60).Add(30, 60)},
+      {"L", Data().Add(7, 195).Add(7, 195)},  // their resultant rounds to 0.99999994 of its weight
+      {"P", Data().Add(14, 52).Add(14, 52)},
       {"L", Data().Add(47, 213, 1).Add(47, 213, 2).Add(47, 213, 3).Add(47, 213, 0.5f).Add(47, 213)},
       {"P", Data().Add(35, 77).Add(35, 77).Add(35, 77)},
       {"P", Data().Add(89, 359).Add(89, 359)},
