@@ -1,4 +1,5 @@
 #include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
 
 #include <cmath>
 
@@ -135,6 +136,18 @@ void cStereonet::AppendEps(const std::string& line) {
 void cStereonet::AppendSvg(const std::string& line) {
     mNetSVGString += "\r\n";
     mNetSVGString += line;
+}
+
+std::string cStereonet::SvgId(const std::string& id) {
+    std::string unique = id;
+    if (!mSvgIdsUsed.insert(unique).second) {
+        int& suffix = mSvgIdRepeats[id];
+        if (suffix < 1) suffix = 1;
+        do {
+            unique = id + "_" + std::to_string(++suffix);
+        } while (!mSvgIdsUsed.insert(unique).second);
+    }
+    return mVectorText::SvgEscape(unique);
 }
 
 std::string cStereonet::Y(float y) const { return mOrvaneMain::SingleToDotString(mPCTScaleHeight - y); }

@@ -6,7 +6,9 @@
 // and has the exporting window write it.
 
 #include <array>
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -226,6 +228,9 @@ private:
     int ScreenLineWidth() const;
     void AppendEps(const std::string& line);
     void AppendSvg(const std::string& line);
+    // The escaped id attribute value of an SVG element: the id itself on its first use in the
+    // document, with a suffix "_2", "_3" ... on repeats, so that ids stay unique.
+    std::string SvgId(const std::string& id);
     void AppendDxf(const std::string& text) { mNetDXFString += text; }
     std::string Y(float y) const;  // PostScript / DXF y text of a picture y
     std::string CurrentDateTimeText() const;
@@ -318,6 +323,8 @@ private:
     bool mEPS = false, mEPS2 = false, mDXF = false, mDXF2 = false, mSVG = false;
     std::string mNetEpsString, mNetDXFString, mNetSVGString;
     std::string SVGIndent;
+    std::set<std::string> mSvgIdsUsed;         // ids given out in the current SVG document
+    std::map<std::string, int> mSvgIdRepeats;  // last suffix given to an id
     std::string mDXFHandle;
     std::array<std::array<int, 3>, 256> DXFColorTable{};
 

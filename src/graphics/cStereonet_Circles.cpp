@@ -88,7 +88,7 @@ void cStereonet::GraphicDrawCircle(float Cx, float Cy, float Radius, int intFill
         if (outline) AppendDxf(LwPolyline(x, y, n, true));
     } else if (mDXF2) {
     } else if (mSVG) {
-        std::string line = SVGIndent + "<circle id=" + Q(mVectorText::SvgEscape(mObjectID)) + " cx=" + Q(Num(Cx)) +
+        std::string line = SVGIndent + "<circle id=" + Q(SvgId(mObjectID)) + " cx=" + Q(Num(Cx)) +
                            " cy=" + Q(Num(Cy)) + " r=" + Q(Num(Radius));
         const std::string paint = SvgPaintAttributes(intFill, W);
         if (paint.empty()) return;
@@ -185,7 +185,7 @@ void cStereonet::GraphicDrawArc(float Cx, float Cy, float Radius, float StartAzi
         double sweep = std::fmod(static_cast<double>(EndAzim) - StartAzim, 360.0);
         if (sweep < 0) sweep += 360.0;
         const char* largeArc = sweep > 180.0 ? "1" : "0";
-        AppendSvg(SVGIndent + "<path id=" + Q(mVectorText::SvgEscape(mObjectID)));
+        AppendSvg(SVGIndent + "<path id=" + Q(SvgId(mObjectID)));
         AppendSvg(SVGIndent + "  d=\"M" + Num(p1x) + " " + Num(p1y));
         AppendSvg(SVGIndent + "     A " + Num(Radius) + " " + Num(Radius) + " 0 " + largeArc + " 1 " + Num(p2x) +
                   " " + Num(p2y));

@@ -39,7 +39,7 @@ std::string cStereonet::NetSVGColor(int ActiveColor) const {
 
 void cStereonet::GraphicGroupOpening(const std::string& GroupID) {
     if (mSVG) {
-        AppendSvg(SVGIndent + "<g id= \"" + mVectorText::SvgEscape(GroupID) + "\">");
+        AppendSvg(SVGIndent + "<g id= \"" + SvgId(GroupID) + "\">");
         mGroupID = GroupID;
         SVGIndent += "  ";
     } else {
@@ -55,9 +55,9 @@ void cStereonet::GraphicGroupClosing() {
 
 void cStereonet::GraphicComment(const std::string& Comment) {
     if (mEPS) {
-        AppendEps("% " + mVectorText::OneLine(Comment));
+        AppendEps("% " + mVectorText::PsComment(Comment));
     } else if (mDXF) {
-        mNetDXFString += "\r\n999\r\n" + mVectorText::OneLine(Comment);
+        mNetDXFString += "\r\n999\r\n" + mVectorText::DxfText(Comment);
     } else if (mSVG) {
         AppendSvg(SVGIndent + "<!-- " + mVectorText::SvgComment(Comment) + " -->");
     }

@@ -70,30 +70,34 @@ void cStereonet::InitialiseNetGraphic() {
         std::string& t = mNetEpsString;
         t = "%!PS-Adobe-3.0 EPSF-3.0";
         t += CRLF + std::string("%%Document-Fonts: Arial");
-        t += CRLF + std::string("%%Title: Orvane - ") + mVectorText::OneLine(mGraphicFileName);
+        t += CRLF + std::string("%%Title: Orvane - ") + mVectorText::PsComment(mGraphicFileName);
         t += CRLF + std::string("%%Creator: Orvane EPS Writer, Halden Varrick");
         t += CRLF + std::string("%%CreationDate: ") + CurrentDateTimeText();
         if (hasPicture)
             t += CRLF + std::string("%%BoundingBox: 0 0 ") + mVectorText::GeneralNumber(W) + " " +
                  mVectorText::GeneralNumber(H);
-        t += CRLF + std::string("%%LanguageLevel: 1");
+        t += CRLF + std::string("%%LanguageLevel: 2");
         t += CRLF + std::string("%%EndComments");
         t += CRLF + std::string("/DeviceRGB setcolorspace 1 1 1 setcolor");
         t += CRLF + std::string("/Courier");
         t += CRLF + std::string("20 selectfont");
+        for (const auto& line : mVectorText::PsEncodingProlog()) t += CRLF + line;
+        // The owner's trailer restores the graphic state: save it here.
+        t += CRLF + std::string("gsave");
     } else if (mEPS2) {
         std::string& t = mNetEpsString;
         t = "%!PS-Adobe-3.0 EPSF-3.0";
         t += CRLF + std::string("%%Document-Fonts: Arial");
-        t += CRLF + std::string("%%Title: Orvane - ") + mVectorText::OneLine(mGraphicFileName);
+        t += CRLF + std::string("%%Title: Orvane - ") + mVectorText::PsComment(mGraphicFileName);
         t += CRLF + std::string("%%Creator: Orvane EPS Writer, Halden Varrick");
         t += CRLF + std::string("%%CreationDate: ") + CurrentDateTimeText();
         if (hasPicture)
             t += CRLF + std::string("%%BoundingBox:   0   0  ") + mVectorText::GeneralNumber(W) + "  " +
                  mVectorText::GeneralNumber(H);
         t += CRLF + std::string("%%Page: 1");
-        t += CRLF + std::string("%%LanguageLevel: 1");
+        t += CRLF + std::string("%%LanguageLevel: 2");
         t += CRLF + std::string("%%EndComments");
+        for (const auto& line : mVectorText::PsEncodingProlog()) t += CRLF + line;
         t += CRLF + std::string("gsave");
     } else if (mDXF) {
         std::string& t = mNetDXFString;
@@ -101,7 +105,7 @@ void cStereonet::InitialiseNetGraphic() {
         t += CRLF + std::string("DXF created by Orvane program, version ") + std::to_string(ORVANE_VERSION_MAJOR) +
              "." + std::to_string(ORVANE_VERSION_MINOR) + "." + std::to_string(ORVANE_VERSION_REVISION);
         // HEADER
-        Groups(t, {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1014", "  9", "$HANDSEED", "  5",
+        Groups(t, {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1014", "  9", "$DWGCODEPAGE", "  3", "ANSI_1252", "  9", "$HANDSEED", "  5",
                    "4000000", "  9", "$EXTMIN", " 10", "0", " 20", "0", " 30", "0", "  9", "$EXTMAX"});
         if (hasPicture) {
             Group(t, " 10", Num(W));
@@ -139,10 +143,18 @@ void cStereonet::InitialiseNetGraphic() {
                    "  0", "LAYER", "  5", "10", "330", "2", "100", "AcDbSymbolTableRecord", "100",
                    "AcDbLayerTableRecord", "  2", "0", " 70", "     0", " 62", "     7", "  6", "CONTINUOUS",
                    "  0", "ENDTAB"});
-        Groups(t, {"  0", "TABLE", "  2", "STYLE", "  5", "3", "330", "0", "100", "AcDbSymbolTable", " 70", "     1",
-                   "  0", "STYLE", "  5", "11", "330", "3", "100", "AcDbSymbolTableRecord", "100",
-                   "AcDbTextStyleTableRecord", "  2", "STANDARD", " 70", "     0", " 40", "0.0", " 41", "1.0", " 50",
-                   "0.0", " 71", "     0", " 42", "0.2", "  3", "txt", "  4", "", "  0", "ENDTAB"});
+        // Every style the texts name (STANDARD and the four font styles of DXFtext).
+        Groups(t, {"  0", "TABLE", "  2", "STYLE", "  5", "3", "330", "0", "100", "AcDbSymbolTable", " 70", "     5"});
+        static const char* const styles[][3] = {{"11", "STANDARD", "txt"},
+                                                {"30", "ARIAL", "arial.ttf"},
+                                                {"31", "ARIAL_BOLD", "arialbd.ttf"},
+                                                {"32", "TIMES", "times.ttf"},
+                                                {"33", "TIMES_BOLD", "timesbd.ttf"}};
+        for (const auto& style : styles)
+            Groups(t, {"  0", "STYLE", "  5", style[0], "330", "3", "100", "AcDbSymbolTableRecord", "100",
+                       "AcDbTextStyleTableRecord", "  2", style[1], " 70", "     0", " 40", "0.0", " 41", "1.0", " 50",
+                       "0.0", " 71", "     0", " 42", "0.2", "  3", style[2], "  4", ""});
+        Groups(t, {"  0", "ENDTAB"});
         Groups(t, {"  0", "TABLE", "  2", "VIEW", "  5", "6", "330", "0", "100", "AcDbSymbolTable", " 70", "     0",
                    "  0", "ENDTAB"});
         Groups(t, {"  0", "TABLE", "  2", "UCS", "  5", "7", "330", "0", "100", "AcDbSymbolTable", " 70", "     0",
@@ -168,12 +180,16 @@ void cStereonet::InitialiseNetGraphic() {
                    "  0", "BLOCK_RECORD", "  5", "1B", "102", "{ACAD_XDICTIONARY", "360", "50", "102", "}", "330",
                    "1", "100", "AcDbSymbolTableRecord", "100", "AcDbBlockTableRecord", "  2", "*PAPER_SPACE", "  0",
                    "ENDTAB"});
-        Groups(t, {"  0", "TABLE", "  2", "LTYPE", " 70", "3", "  0", "LTYPE", "  2", "CONTINUOUS", " 70", "0", "  3",
-                   "Solid Line", " 72", "65", " 73", "0", "  0", "LTYPE", "  2", "DOT", " 70", "0", "  3", ". . . .",
-                   " 72", "65", " 73", "2"});
+        // The line types, with the table's handle and each record's handle and owner.
+        Groups(t, {"  0", "TABLE", "  2", "LTYPE", "  5", "5", "330", "0", "100", "AcDbSymbolTable", " 70", "3",
+                   "  0", "LTYPE", "  5", "14", "330", "5", "100", "AcDbSymbolTableRecord", "100",
+                   "AcDbLinetypeTableRecord", "  2", "CONTINUOUS", " 70", "0", "  3", "Solid Line", " 72", "65", " 73",
+                   "0", "  0", "LTYPE", "  5", "15", "330", "5", "100", "AcDbSymbolTableRecord", "100",
+                   "AcDbLinetypeTableRecord", "  2", "DOT", " 70", "0", "  3", ". . . .", " 72", "65", " 73", "2"});
         Group(t, " 49", std::to_string(intDotPattern_Dash));
         Group(t, " 49", std::to_string(-intDotPattern_Gap));
-        Groups(t, {"  0", "LTYPE", "  2", "DASHED", " 70", "0", "  3", "_ _ _ _ _", " 72", "65", " 73", "2"});
+        Groups(t, {"  0", "LTYPE", "  5", "16", "330", "5", "100", "AcDbSymbolTableRecord", "100",
+                   "AcDbLinetypeTableRecord", "  2", "DASHED", " 70", "0", "  3", "_ _ _ _ _", " 72", "65", " 73", "2"});
         Group(t, " 49", std::to_string(intDashPattern_Dash));
         Group(t, " 49", std::to_string(-intDashPattern_Gap));
         Groups(t, {"  0", "ENDTAB", "  0", "ENDSEC"});
@@ -194,7 +210,13 @@ void cStereonet::InitialiseNetGraphic() {
         // No header at all.
     } else if (mSVG) {
         std::string& t = mNetSVGString;
-        const std::string name = mVectorText::SvgEscape(mFileName->GetFileName(mGraphicFileName));
+        // Ids are unique within the document: the header's own come first.
+        mSvgIdsUsed.clear();
+        mSvgIdRepeats.clear();
+        for (const char* fixed : {"SVG_Graphic", "title", "description", "definitions", "Gradient_horizontal",
+                                  "Gradient_Vertical"})
+            mSvgIdsUsed.insert(fixed);
+        const std::string name = SvgId(mFileName->GetFileName(mGraphicFileName));
         t = "<?xml version=\"1.0\"  encoding=\"UTF-8\" standalone=\"no\"?>";
         t += CRLF + std::string("<svg id =\"SVG_Graphic\"");
         if (hasPicture) {

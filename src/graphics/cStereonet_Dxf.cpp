@@ -4,6 +4,7 @@
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ void Group(std::string& out, const char* code, const std::string& value) {
 }
 
 std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
-
-// A text value must stay on its own line: line breaks inside it would start new groups.
-std::string OneLine(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c == '\r' || c == '\n') c = ' ';
-    return out;
-}
 
 }  // namespace
 
@@ -168,7 +161,7 @@ std::string cStereonet::DXFtext(float X, float Y_, const std::string& strText, i
         case 20: case 40: style = "ARIAL"; break;
         case 30: style = "TIMES"; break;
         case 31: style = "TIMES_BOLD"; break;
-        default: break;
+        default: style = "STANDARD"; break;  // a style that the document declares
     }
     std::string out;
     Group(out, "  0", "TEXT");
@@ -181,7 +174,7 @@ std::string cStereonet::DXFtext(float X, float Y_, const std::string& strText, i
     Group(out, "  20", Y(Y_));
     Group(out, "  30", "0");
     Group(out, "  40", Num(TextHeight));
-    Group(out, "  1", OneLine(strText));
+    Group(out, "  1", mVectorText::DxfText(strText));
     Group(out, "  50", "0");
     Group(out, "  7", style);
     Group(out, "  72", "0");

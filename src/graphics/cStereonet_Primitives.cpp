@@ -153,7 +153,7 @@ void cStereonet::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
         AppendEps("stroke");
     } else if (mDXF2) {
     } else if (mSVG) {
-        AppendSvg(SVGIndent + "<path id=" + Q(mVectorText::SvgEscape(mObjectID)) + " d=" +
+        AppendSvg(SVGIndent + "<path id=" + Q(SvgId(mObjectID)) + " d=" +
                   Q("M" + Num(X1) + " " + Num(Y1) + " L " + Num(X2) + " " + Num(Y2)) +
                   " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " stroke-width=" + Q(Num(LineWidthW())) +
                   SVGDashAttribute + "/>");
@@ -242,7 +242,7 @@ void cStereonet::GraphicDrawPolyLine(std::span<const float> X, std::span<const f
         eps2FillAndOutline();
     } else if (mDXF2) {
     } else if (mSVG) {
-        std::string line = SVGIndent + "<path id=" + Q(mVectorText::SvgEscape(mObjectID)) + " d=\"M" + Num(X[1]) +
+        std::string line = SVGIndent + "<path id=" + Q(SvgId(mObjectID)) + " d=\"M" + Num(X[1]) +
                            " " + Num(Y_[1]);
         for (int i = 2; i <= Vertice; ++i) line += " L " + Num(X[i]) + " " + Num(Y_[i]);
         if (bClosed) line += " Z";
@@ -268,6 +268,8 @@ void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strT
     if (mEPS) {
         std::string font = EpsFontLine(FontType);
         if (font.empty()) font = "  /Helvetica";
+        const std::string reencode = mVectorText::PsReencodeLine(font.substr(3), "  ");
+        if (!reencode.empty()) AppendEps(reencode);
         AppendEps(font);
         AppendEps("  " + Num(S) + " selectfont");
         AppendEps(NetEpsColor(TextColor));
@@ -277,7 +279,10 @@ void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strT
         DXFTextColor = TextColor;
         AppendDxf(DXFtext(Xpos, Ypos + FontSize / mPCTHeightScale + 4.0f, strText, FontType, FontSize, 0));
     } else if (mEPS2) {
-        AppendEps(Eps2FontLine(FontType));
+        const std::string font = Eps2FontLine(FontType);
+        const std::string reencode = mVectorText::PsReencodeLine(font.substr(1, font.find(' ') - 1), "");
+        if (!reencode.empty()) AppendEps(reencode);
+        AppendEps(font);
         AppendEps("  " + Num(S) + " scalefont");
         AppendEps("  setfont");
         AppendEps("  newpath");
@@ -287,7 +292,7 @@ void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strT
     } else if (mDXF2) {
     } else if (mSVG) {
         const int pt = static_cast<int>(std::nearbyint(FontSize * 1.1f));
-        AppendSvg(SVGIndent + "<text id=" + Q(mVectorText::SvgEscape(mObjectID)) + " x=" + Q(Num(Xpos)) +
+        AppendSvg(SVGIndent + "<text id=" + Q(SvgId(mObjectID)) + " x=" + Q(Num(Xpos)) +
                   " y=" + Q(Num(baseline)) + " font-family=" + Q(SvgFontFamily(FontType)) +
                   " font-size=" + Q(std::to_string(pt) + "pt") + " font-weight=" + Q("bold") +
                   " stroke=" + Q("none") + " fill=" + Q(NetSVGColor(TextColor)) + " text-anchor=" + Q("left") +

@@ -3,28 +3,133 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/forms/Utf8.h"
+
 namespace mVectorText {
+
+namespace {
+
+// Calls f(code point) for each character of a UTF-8 text, with U+FFFD for each byte that does
+// not start a valid sequence.
+template <class F>
+void ForEachCharacter(const std::string& text, F f) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = 0;
+        if (utf8::Next(text, i, cp)) {
+            f(cp);
+        } else {
+            ++i;
+            f(char32_t{0xFFFD});
+        }
+    }
+}
+
+}  // namespace
 
 std::string PsString(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '(': out += "\\("; break;
-            case ')': out += "\\)"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c; break;
+    ForEachCharacter(text, [&](char32_t cp) {
+        switch (cp) {
+            case '\\': out += "\\\\"; return;
+            case '(': out += "\\("; return;
+            case ')': out += "\\)"; return;
+            case '\r': out += "\\r"; return;
+            case '\n': out += "\\n"; return;
+            default: break;
         }
-    }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            return;
+        }
+        const int code = utf8::ToWindows1252(cp);
+        if (code < 0) {
+            out += '?';
+            return;
+        }
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\\%03o", code);
+        out += buf;
+    });
+    return out;
+}
+
+std::string PsComment(const std::string& text) {
+    std::string out;
+    ForEachCharacter(OneLine(text), [&](char32_t cp) { out += cp < 0x80 ? static_cast<char>(cp) : '?'; });
+    return out;
+}
+
+const std::vector<std::string>& PsEncodingProlog() {
+    static const std::vector<std::string> lines{
+        "/OrvaneEncoding StandardEncoding 256 array copy def",
+        "OrvaneEncoding 128 [",
+        "  /Euro /.notdef /quotesinglbase /florin /quotedblbase /ellipsis /dagger /daggerdbl",
+        "  /circumflex /perthousand /Scaron /guilsinglleft /OE /.notdef /Zcaron /.notdef",
+        "  /.notdef /quoteleft /quoteright /quotedblleft /quotedblright /bullet /endash /emdash",
+        "  /tilde /trademark /scaron /guilsinglright /oe /.notdef /zcaron /Ydieresis",
+        "  /space /exclamdown /cent /sterling /currency /yen /brokenbar /section",
+        "  /dieresis /copyright /ordfeminine /guillemotleft /logicalnot /hyphen /registered /macron",
+        "  /degree /plusminus /twosuperior /threesuperior /acute /mu /paragraph /periodcentered",
+        "  /cedilla /onesuperior /ordmasculine /guillemotright /onequarter /onehalf /threequarters /questiondown",
+        "  /Agrave /Aacute /Acircumflex /Atilde /Adieresis /Aring /AE /Ccedilla",
+        "  /Egrave /Eacute /Ecircumflex /Edieresis /Igrave /Iacute /Icircumflex /Idieresis",
+        "  /Eth /Ntilde /Ograve /Oacute /Ocircumflex /Otilde /Odieresis /multiply",
+        "  /Oslash /Ugrave /Uacute /Ucircumflex /Udieresis /Yacute /Thorn /germandbls",
+        "  /agrave /aacute /acircumflex /atilde /adieresis /aring /ae /ccedilla",
+        "  /egrave /eacute /ecircumflex /edieresis /igrave /iacute /icircumflex /idieresis",
+        "  /eth /ntilde /ograve /oacute /ocircumflex /otilde /odieresis /divide",
+        "  /oslash /ugrave /uacute /ucircumflex /udieresis /yacute /thorn /ydieresis",
+        "] putinterval",
+        "/OrvaneReencode {",
+        "  dup findfont dup /Encoding get OrvaneEncoding eq",
+        "  { pop pop }",
+        "  { dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall",
+        "    /Encoding OrvaneEncoding def currentdict end definefont pop } ifelse",
+        "} bind def"};
+    return lines;
+}
+
+std::string PsReencodeLine(const std::string& fontName, const std::string& indent) {
+    if (fontName.rfind("Symbol", 0) == 0) return std::string();
+    return indent + "/" + fontName + " OrvaneReencode";
+}
+
+std::string DxfText(const std::string& text) {
+    std::string out;
+    ForEachCharacter(OneLine(text), [&](char32_t cp) {
+        const int code = utf8::ToWindows1252(cp);
+        if (code >= 0) {
+            out += static_cast<char>(code);
+        } else if (cp < 0x10000 && cp != 0xFFFD) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+            out += buf;
+        } else {
+            out += '?';
+        }
+    });
     return out;
 }
 
 std::string SvgEscape(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        char32_t cp = 0;
+        if (!utf8::Next(text, i, cp)) {
+            ++i;
+            out += '?';
+            continue;
+        }
+        if (cp >= 0x80) {
+            out.append(text, start, i - start);
+            continue;
+        }
+        const char c = static_cast<char>(cp);
         const unsigned char u = static_cast<unsigned char>(c);
         switch (c) {
             case '&': out += "&amp;"; break;

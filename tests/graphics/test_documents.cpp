@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StereonetTestSupport.h"
+#include "graphics/mVectorText.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/Services.h"
 
@@ -22,12 +23,19 @@ TEST_F(Documents, FirstPostScriptFlavourHeaderAndPictureRectangle) {
     s.EPS(true);
     s.InitialiseNetGraphic();
     EXPECT_EQ(s.PCTScaleHeight(), 3600);
-    EXPECT_EQ(SplitLines(s.NetEpsString()),
+    const auto lines = SplitLines(s.NetEpsString());
+    const auto& prolog = mVectorText::PsEncodingProlog();
+    ASSERT_GT(lines.size(), 12 + prolog.size());
+    EXPECT_EQ((std::vector<std::string>{lines.begin(), lines.begin() + 11}),
               (std::vector<std::string>{
                   "%!PS-Adobe-3.0 EPSF-3.0", "%%Document-Fonts: Arial", "%%Title: Orvane - net.eps",
                   "%%Creator: Orvane EPS Writer, Halden Varrick", "%%CreationDate: 05/03/2024 14:07:09",
-                  "%%BoundingBox: 0 0 4800 3600", "%%LanguageLevel: 1", "%%EndComments",
-                  "/DeviceRGB setcolorspace 1 1 1 setcolor", "/Courier", "20 selectfont", "% External_Border", "/box",
+                  "%%BoundingBox: 0 0 4800 3600", "%%LanguageLevel: 2", "%%EndComments",
+                  "/DeviceRGB setcolorspace 1 1 1 setcolor", "/Courier", "20 selectfont"}));
+    // Then the Windows-1252 encoding of the texts, and the save that the trailer's grestore closes.
+    EXPECT_EQ((std::vector<std::string>{lines.begin() + 11, lines.begin() + 11 + prolog.size()}), prolog);
+    EXPECT_EQ((std::vector<std::string>{lines.begin() + 11 + prolog.size(), lines.end()}),
+              (std::vector<std::string>{"gsave", "% External_Border", "/box",
                   "    {newpath", "      0 3600 moveto", "      4800 3600 lineto", "      4800 0 lineto",
                   "      0 0 lineto", "      closepath", "    }def", "gsave", "0.7 setlinewidth",
                   "/DeviceRGB setcolorspace 0 0 0 setcolor", "box fill", "0.7 setlinewidth",
@@ -40,11 +48,16 @@ TEST_F(Documents, SecondPostScriptFlavourHeader) {
     s.GraphicBooleans(0, 0);  // outline only
     s.GraphicLongs(1, 255);
     s.InitialiseNetGraphic();
-    EXPECT_EQ(SplitLines(s.NetEpsString()),
+    auto lines = SplitLines(s.NetEpsString());
+    const auto& prolog = mVectorText::PsEncodingProlog();
+    ASSERT_GT(lines.size(), 9 + prolog.size());
+    EXPECT_EQ((std::vector<std::string>{lines.begin() + 9, lines.begin() + 9 + prolog.size()}), prolog);
+    lines.erase(lines.begin() + 9, lines.begin() + 9 + prolog.size());
+    EXPECT_EQ(lines,
               (std::vector<std::string>{
                   "%!PS-Adobe-3.0 EPSF-3.0", "%%Document-Fonts: Arial", "%%Title: Orvane - net.eps",
                   "%%Creator: Orvane EPS Writer, Halden Varrick", "%%CreationDate: 05/03/2024 14:07:09",
-                  "%%BoundingBox:   0   0  4800  3600", "%%Page: 1", "%%LanguageLevel: 1", "%%EndComments", "gsave",
+                  "%%BoundingBox:   0   0  4800  3600", "%%Page: 1", "%%LanguageLevel: 2", "%%EndComments", "gsave",
                   "newpath", "  0 3600 moveto", "  4800 3600 lineto", "  4800 0 lineto", "  0 0 lineto closepath",
                   "  0.7 setlinewidth", "  0.9961 0 0 setrgbcolor", "stroke"}));
 }
@@ -167,7 +180,8 @@ TEST_F(Documents, NoRectangleWithoutFillOrBorderAndEmptyFileName) {
     t.GraphicBooleans(1, 0);
     t.InitialiseNetGraphic();
     const auto lines = SplitLines(t.NetEpsString());
-    EXPECT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.size(), 12u + mVectorText::PsEncodingProlog().size());  // the header alone
+    EXPECT_EQ(lines.back(), "gsave");
     EXPECT_EQ(lines[2], "%%Title: Orvane - ");
 }
 
@@ -178,6 +192,10 @@ TEST_F(Documents, TitleWithLineBreakStaysAComment) {
     t.EPS(true);
     t.InitialiseNetGraphic();
     EXPECT_EQ(SplitLines(t.NetEpsString())[2], "%%Title: Orvane - a showpage.eps");
+    // A comment stays 7-bit: characters beyond ASCII become "?".
+    t.GraphicFileName("Vallée—1.eps");
+    t.InitialiseNetGraphic();
+    EXPECT_EQ(SplitLines(t.NetEpsString())[2], "%%Title: Orvane - Vall?e?1.eps");
 }
 
 }  // namespace

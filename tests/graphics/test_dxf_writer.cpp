@@ -132,7 +132,7 @@ TEST(DxfWriter, TextLayoutStylesAndRotation) {
               "\r\n  7\r\nARIAL\r\n  72\r\n0\r\n  73\r\n0");
     struct Case { int font; const char* style; };
     const Case cases[] = {{10, "STANDARD"}, {11, "ARIAL_BOLD"}, {21, "ARIAL_BOLD"}, {41, "ARIAL_BOLD"},
-                          {40, "ARIAL"},    {30, "TIMES"},      {31, "TIMES_BOLD"}, {12, ""}};
+                          {40, "ARIAL"},    {30, "TIMES"},      {31, "TIMES_BOLD"}, {12, "STANDARD"}};  // always a declared style
     for (const auto& c : cases) {
         const auto lines = SplitLines(s.DXFtext(0, 0, "x", c.font, 1, 0));
         EXPECT_EQ(lines[26], c.style) << c.font;

@@ -68,10 +68,18 @@ inline std::vector<SvgElement> SvgElements(const std::string& svg) {
     return out;
 }
 
+// The elements drawn under an id: the id itself and its repeats, which the drawer makes unique by
+// the suffixes "_2", "_3" ...
+inline bool IsIdOrRepeat(const std::string& value, const std::string& id) {
+    if (value == id) return true;
+    if (value.size() < id.size() + 2 || value.compare(0, id.size(), id) != 0 || value[id.size()] != '_') return false;
+    return value.find_first_not_of("0123456789", id.size() + 1) == std::string::npos;
+}
+
 inline std::vector<SvgElement> SvgWithId(const std::string& svg, const std::string& id) {
     std::vector<SvgElement> out;
     for (auto& e : SvgElements(svg))
-        if (e["id"] == id) out.push_back(e);
+        if (IsIdOrRepeat(e["id"], id)) out.push_back(e);
     return out;
 }
 

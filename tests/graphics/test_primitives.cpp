@@ -182,13 +182,20 @@ TEST(Texts, FontCodesPerFormat) {
     eps.s.GraphicDrawText(10, 20, "a", 10, 0, 12);
     const auto lines = AppendedLines("", eps.s.NetEpsString());
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "  /Helvetica");  // an unlisted code still names a font before selectfont
-    EXPECT_EQ(lines[1], "  13 selectfont");
+    EXPECT_EQ(lines[0], "  /Helvetica OrvaneReencode");  // re-encoded to Windows-1252 before use
+    EXPECT_EQ(lines[1], "  /Helvetica");  // an unlisted code still names a font before selectfont
+    EXPECT_EQ(lines[2], "  13 selectfont");
 
     Drawer eps2;
     eps2.s.EPS2(true);
     eps2.s.GraphicDrawText(10, 20, "a", 10, 0, 12);
-    EXPECT_EQ(AppendedLines("", eps2.s.NetEpsString())[0], "/Calibri findfont");
+    EXPECT_EQ(AppendedLines("", eps2.s.NetEpsString())[0], "/Calibri OrvaneReencode");
+    EXPECT_EQ(AppendedLines("", eps2.s.NetEpsString())[1], "/Calibri findfont");
+
+    Drawer symbol;  // the Symbol fonts keep their own encoding
+    symbol.s.EPS(true);
+    symbol.s.GraphicDrawText(10, 20, "s1", 10, 0, 41);
+    EXPECT_EQ(AppendedLines("", symbol.s.NetEpsString())[0], "  /Symbol-Bold");
 
     Drawer svg;
     svg.s.SVG(true);
@@ -210,13 +217,14 @@ TEST(Texts, BaselineSizeAndPlacement) {
     eps.s.EPS(true);
     eps.s.GraphicDrawText(10, 20, "Mag", 10, 255, 20);
     EXPECT_EQ(AppendedLines("", eps.s.NetEpsString()),
-              (std::vector<std::string>{"  /Helvetica", "  13 selectfont", "/DeviceRGB setcolorspace 0.9961 0 0 setcolor",
+              (std::vector<std::string>{"  /Helvetica OrvaneReencode", "  /Helvetica", "  13 selectfont",
+                                        "/DeviceRGB setcolorspace 0.9961 0 0 setcolor",
                                         "  10 63 moveto", "  (Mag) show"}));
     Drawer eps2;
     eps2.s.EPS2(true);
     eps2.s.GraphicDrawText(10, 20, "Mag", 10, 255, 20);
     EXPECT_EQ(AppendedLines("", eps2.s.NetEpsString()),
-              (std::vector<std::string>{"/Helvetica findfont", "  13 scalefont", "  setfont", "  newpath",
+              (std::vector<std::string>{"/Helvetica OrvaneReencode", "/Helvetica findfont", "  13 scalefont", "  setfont", "  newpath",
                                         "  0.9961 0 0 setrgbcolor", "  10 63 moveto", "  (Mag) show"}));
     Drawer svg;
     svg.s.SVG(true);
