@@ -80,14 +80,14 @@ void cStereonet::DrawFocalMechanism(std::span<const float> PlS, std::span<const 
         DrawGreatCircle("P", Dip2, Dir2, 0, 90);
         AppendCirclePointsToOutline(false);
         arc(Dir2 - 90.0f, Dir1 + 90.0f, true);
-    } else if (pl1 > pl3) {
+    } else {
+        // Equal plunges take this side too: the nodal planes were computed with axis 1 raised and
+        // axis 3 lowered a little, and the outline must follow the primitive between them as on
+        // screen (joining the half-circles by straight lines would fill two triangles).
         arc(Dir1 - 90.0f, Dir2 - 90.0f, true);
         DrawGreatCircle("P", Dip2, Dir2, 0, 90);
         AppendCirclePointsToOutline(true);
         arc(Dir1 + 90.0f, Dir2 + 90.0f, false);
-    } else {
-        DrawGreatCircle("P", Dip2, Dir2, 0, 90);
-        AppendCirclePointsToOutline(true);
     }
 
     if (vector) {

@@ -50,14 +50,14 @@ TEST(BeachBall, ThrustOutlineWithDegenerateArcs) {
     EXPECT_NE(SplitLines(n.s.NetSVGString())[2].find("stroke=\"rgb(255,0,0)\""), std::string::npos);
 }
 
-TEST(BeachBall, EqualPlungesHaveNoPrimitiveArcs) {
+TEST(BeachBall, EqualPlungesFollowThePrimitiveBetweenThePlanes) {
     Net n;
     n.s.EPS2(true);
-    const float pl[4] = {0, 30, 45, 30}, az[4] = {0, 0, 250, 110};
+    const float pl[4] = {0, 0, 90, 0}, az[4] = {0, 45, 0, 135};
     n.s.DrawFocalMechanism(pl, az, false);
-    EXPECT_EQ(CountOf(n.s.NetEpsString(), " arc"), 0);
+    // Both nodal planes and two arcs of the primitive: more than the two half-circles.
+    EXPECT_GT(cStereonetProbe::OutlinePointCount(n.s), 37 + 37 + 4);
     EXPECT_EQ(CountOf(n.s.NetEpsString(), "closepath"), 1);
-    EXPECT_EQ(CountOf(n.s.NetEpsString(), "lineto"), 37 + 37 - 1 + 36 + 36);
 }
 
 TEST(BeachBall, AbsentBallAndInsertCircle) {

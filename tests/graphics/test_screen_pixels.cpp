@@ -1,7 +1,10 @@
 // Screen drawing checked at pixels where the vector texts cannot show it: the fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "StereonetTestSupport.h"
 
@@ -62,6 +65,92 @@ TEST(ScreenPixels, DataSheetNetDiscAndSolidSymbols) {
     float x2 = 200, y2 = 150;
     n.s.PlotSymbol(x2, y2, 6, 16, 0x00FF00);  // solid square
     EXPECT_EQ(n.pic->Point(201, 149), 0x00FF00);
+}
+
+// The filled region of a beach ball in the vector outputs is the region the screen fills: the
+// outline (as any vector output draws it) is compared with the flood-filled pixels, point by
+// point inside the net, away from the nodal planes.
+TEST(ScreenPixels, VectorBeachBallOutlineCoversTheQuadrantsTheScreenFills) {
+    const double d = 3.14159265358979 / 180;
+    struct Axis { float plunge, azimuth; };
+    struct Case { const char* name; Axis p, t; };
+    const Case cases[] = {
+        {"pure strike-slip, P and T horizontal", {0, 45}, {0, 135}},
+        {"strike-slip, P and T horizontal the other way", {0, 135}, {0, 45}},
+        {"thrust", {0, 90}, {90, 0}},
+        {"normal", {90, 0}, {0, 0}},
+        {"P and T of equal plunge", {30, 0}, {30, 109.47f}},
+        {"oblique, P steeper", {50, 20}, {20, 240}},
+        {"oblique, T steeper", {10, 30}, {65, 250}},
+    };
+    for (const auto& c : cases) {
+        // B completes the right-handed set of P and T (lower hemisphere).
+        auto cart = [&](Axis a) {
+            return std::array<double, 3>{std::cos(a.plunge * d) * std::cos(a.azimuth * d),
+                                         std::cos(a.plunge * d) * std::sin(a.azimuth * d), std::sin(a.plunge * d)};
+        };
+        const auto P = cart(c.p), T = cart(c.t);
+        std::array<double, 3> B{P[1] * T[2] - P[2] * T[1], P[2] * T[0] - P[0] * T[2], P[0] * T[1] - P[1] * T[0]};
+        const double n = std::sqrt(B[0] * B[0] + B[1] * B[1] + B[2] * B[2]) * (B[2] < 0 ? -1 : 1);
+        for (double& v : B) v /= n;
+        double bAz = std::atan2(B[1], B[0]) / d;
+        if (bAz < 0) bAz += 360;
+        const float pl[4] = {0, c.p.plunge, static_cast<float>(std::asin(std::min(1.0, B[2])) / d), c.t.plunge};
+        const float az[4] = {0, c.p.azimuth, static_cast<float>(bAz), c.t.azimuth};
+
+        ScreenNet screen;
+        screen.s.DrawNetBorder(true, false);
+        screen.s.DrawFocalMechanism(pl, az, false);
+
+        ScreenNet vector;
+        vector.s.SVG(true);
+        vector.s.DrawFocalMechanism(pl, az, false);
+        const int count = cStereonetProbe::OutlinePointCount(vector.s);
+        ASSERT_GT(count, 3) << c.name;
+        std::vector<std::pair<double, double>> outline;
+        for (int i = 1; i <= count; ++i)
+            outline.emplace_back(cStereonetProbe::OutlinePointX(vector.s, i), cStereonetProbe::OutlinePointY(vector.s, i));
+        // Winding number of the closed outline around a point, and its distance to the outline.
+        auto winding = [&](double x, double y) {
+            int w = 0;
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const auto [x1, y1] = outline[i];
+                const auto [x2, y2] = outline[(i + 1) % outline.size()];
+                const double cross = (x2 - x1) * (y - y1) - (x - x1) * (y2 - y1);
+                if (y1 <= y && y2 > y && cross > 0) ++w;
+                if (y1 > y && y2 <= y && cross < 0) --w;
+            }
+            return w;
+        };
+        auto distance = [&](double x, double y) {
+            double best = 1e9;
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const auto [x1, y1] = outline[i];
+                const auto [x2, y2] = outline[(i + 1) % outline.size()];
+                const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0) : 0;
+                best = std::min(best, std::hypot(x - x1 - t * dx, y - y1 - t * dy));
+            }
+            return best;
+        };
+        int compared = 0, filled = 0, disagree = 0;
+        for (int y = 52; y < 250; y += 4) {
+            for (int x = 52; x < 250; x += 4) {
+                if (std::hypot(x - 150.0, y - 150.0) > 94 || distance(x, y) < 4) continue;
+                const int pixel = screen.pic->Point(static_cast<float>(x), static_cast<float>(y));
+                if (pixel != 0xFF0000 && pixel != 0xFFFFFF) continue;  // a drawn line
+                const bool onScreen = pixel == 0xFF0000;
+                const int w = winding(x, y);
+                EXPECT_TRUE(w == 0 || w == 1 || w == -1) << c.name << " at " << x << "," << y;
+                ++compared;
+                filled += onScreen;
+                if (onScreen != (w != 0)) ++disagree;
+            }
+        }
+        EXPECT_GT(compared, 1000) << c.name;
+        EXPECT_GT(filled, compared / 5) << c.name;  // two quadrants are filled, not a sliver
+        EXPECT_EQ(disagree, 0) << c.name << ": " << disagree << " of " << compared << " points";
+    }
 }
 
 }  // namespace
