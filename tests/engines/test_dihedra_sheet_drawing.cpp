@@ -84,7 +84,7 @@ TEST(DihedraDrawing, SvgOfTheResultNetHoldsItsGroupsInOrder)
     EXPECT_NE(s.engine.SVGgraphic(1).find("\"Stress_symbol\""), std::string::npos);
     EXPECT_EQ(s.engine.EPSgraphic2(0), "");
     EXPECT_EQ(s.engine.DXFgraphic2(0), "");
-    const viewer::Result r = viewer::RsvgRenders(svg);
+    const viewer::Result r = viewer::Check(viewer::Kind::Svg, svg);
     EXPECT_TRUE(r.ok) << r.output;
 }
 
@@ -104,7 +104,7 @@ TEST(DihedraDrawing, WeightModeAndUpperHemisphereInTheDetails)
     EXPECT_NE(eps.find("Wulf Upper"), std::string::npos);
     EXPECT_NE(eps.find("Weight Mode 2"), std::string::npos);
     EXPECT_NE(eps.find("%%EndDocument"), std::string::npos);
-    const viewer::Result r = viewer::GhostscriptRenders(eps);
+    const viewer::Result r = viewer::Check(viewer::Kind::Eps, eps);
     EXPECT_TRUE(r.ok) << r.output;
 }
 
@@ -123,7 +123,7 @@ TEST(DihedraDrawing, EveryExportIsClosedAlsoWithOneOrNoDatum)
         const std::string dxf = s.engine.DXFgraphic(0);
         EXPECT_NE(dxf.find("ENDSEC\r\n  0\r\nEOF"), std::string::npos);
         EXPECT_EQ(dxf.find("Counting-grid") != std::string::npos, n == 1);
-        const viewer::Result r = viewer::EzdxfAudits(dxf);
+        const viewer::Result r = viewer::Check(viewer::Kind::Dxf, dxf);
         EXPECT_TRUE(r.ok) << r.output;
     }
 }
