@@ -19,6 +19,7 @@
 
 namespace forms {
 class Form;
+class Frame;
 class Grid;
 class TextBox;
 }  // namespace forms
@@ -136,6 +137,65 @@ public:
   // The text a projected slip line is written back with: whole degrees, halves to even.
   static std::string WholeDegreeText(float degrees);
 
+  // --- Navigation (the worksheet forwards the grid's notifications) ---------------------------
+  // The grid has applied a key's own move before its KeyDown arrives, and raises LeaveCell,
+  // RowColChange, EnterCell and SelChange in that order; these operations rely on it.
+  // The Active Cell frame for the current cell: captions, value box, descriptions.
+  void UpdateFormula(forms::Grid& fgData, const std::string& CellValue, forms::Frame& fraFormula,
+                     forms::Frame& fraStereogram, forms::TextBox& TextFormula,
+                     forms::TextBox& txtDataType, forms::TextBox& txtDataObject,
+                     forms::TextBox& txtDataFormat);
+  // UpdateFormula, then the check of an orientation value (corrected into CellValue) or the
+  // row's comment in txtMsg.
+  void MSHFlexGrid_SelChange(forms::Grid& fgData, std::string& CellValue, forms::Frame& fraFormula,
+                             forms::Frame& fraStereonets, forms::TextBox& TextFormula,
+                             forms::TextBox& txtDataType, forms::TextBox& txtDataObject,
+                             forms::TextBox& txtDataFormat, forms::TextBox& txtMsg);
+  // Moves the cursor over the input cells that the row's data type does not use.
+  void SkipCellsWhenMovingRight(forms::Grid& fgData);
+  void MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode, forms::TextBox& txtMsg);
+  void MSHFlexGrid_EnterCell(forms::Grid& fgData, int PreviousRow, int PreviousCol,
+                             forms::TextBox& txtMsg);
+  void MSHFlexGrid_LeaveCell(forms::Grid& fgData, forms::TextBox& Edt, int& PreviousRow,
+                             int& PreviousCol);
+  void MSHFlexGrid_GotFocus(forms::Grid& fgData, forms::TextBox& Edt, forms::TextBox& txtMsg,
+                            const std::string& strOldValue);
+  void ChangeCellWithMouseDuringInput(forms::Grid& fgData, forms::TextBox& txtMsg);
+
+  // --- Cell editor ----------------------------------------------------------------------------
+  // Opens the editor over the current cell: KeyAscii > 32 (or < 0) starts it with that
+  // character, any other code with the cell's text selected.
+  void MSHFlexGrid_Edit(forms::Grid& fgData, forms::TextBox& Edt, forms::TextBox& Formula,
+                        int KeyAscii);
+  // A key in the value box (before it changes the box): copies the box, commits on Enter.
+  void EditFormula(forms::Grid& fgData, forms::TextBox& Edt, forms::TextBox& txtFormula,
+                   int KeyCode, forms::Frame& fraFormula, forms::Frame& fraStereonets,
+                   forms::TextBox& txtDataType, forms::TextBox& txtDataObject,
+                   forms::TextBox& txtDataFormat, forms::TextBox& txtMsg);
+  // A key in the cell editor: Enter, Esc and the arrows commit the entry and move; other keys
+  // only mark the data modified. bMultiSelect: the entry repeated on a further selected row.
+  void EditKeyCode(forms::Grid& fgData, forms::TextBox& Edt, forms::TextBox& txtFormula,
+                   int& KeyCode, forms::Frame& fraFormula, forms::Frame& fraStereonets,
+                   forms::TextBox& txtDataType, forms::TextBox& txtDataObject,
+                   forms::TextBox& txtDataFormat, forms::TextBox& txtMsg, bool bMultiSelect);
+  // A focus-trap box beside the grid got the focus: Tab (+1) or Shift+Tab (-1) in the grid.
+  void txtControl_GotFocus(forms::Grid& fgData, const std::string& strCellValue,
+                           forms::TextBox& Edt, forms::Frame& fraFormula,
+                           forms::TextBox& TextFormula, forms::TextBox& txtDataType,
+                           forms::TextBox& txtDataObject, forms::TextBox& txtDataFormat,
+                           forms::TextBox& txtMsg, int intIncrement);
+  // Moves to the nearest row below / above that is not marked IsDeleted.
+  void MoveToNextDataRow(forms::Grid& fgData);
+  void MoveToPreviousDataRow(forms::Grid& fgData);
+  // Checks the current cell, compiles the row when due and moves on (right on the last data
+  // row, down elsewhere).
+  void ValidateCellAndMoveOn(forms::Grid& fgData, forms::Frame& fraFormula,
+                             forms::Frame& fraStereonets, forms::TextBox& TextFormula,
+                             forms::TextBox& txtDataType, forms::TextBox& txtDataObject,
+                             forms::TextBox& txtDataFormat, forms::TextBox& txtMsg);
+  // Last input column of a row: 5 for planes, 6 for faults given by pitch or rake, else 7.
+  static int LastInputColumn(const forms::Grid& fgData, int row);
+
 private:
   // Relay of the compiler's questions while a row compiles.
   void oDataCompilation_DataNotOrthogonal(std::string& action, float& NewDip1, float& NewDir1,
@@ -150,6 +210,20 @@ private:
                        forms::TextBox& strRevisedDataFormat, int firstSource);
   bool IdTakenElsewhere(const forms::Grid& fgData, const std::string& id, int row, int lastRow);
   void CompileRow(forms::Grid& fgData, int Row);
+
+  // Navigation and editor helpers.
+  int LastDataRow(const forms::Grid& fgData) const;
+  bool RowValidationOn() const;
+  bool CompileWith(forms::Grid& fgData, int row, int& inv, forms::TextBox& txtMsg, bool force);
+  bool CellIsValid(forms::Grid& fgData, int row, int col, forms::TextBox& txtMsg);
+  void SelectAllOfEditor();
+  void DescribeCell(forms::Grid& fgData, int col, forms::TextBox& txtDataType,
+                    forms::TextBox& txtDataObject, forms::TextBox& txtDataFormat);
+  void KeyRight(forms::Grid& fgData, forms::TextBox& txtMsg);
+  void KeyUp(forms::Grid& fgData, forms::TextBox& txtMsg);
+  void KeyDown(forms::Grid& fgData, forms::TextBox& txtMsg);
+  void BottomReached(forms::Grid& fgData, forms::TextBox& txtMsg);
+  void RewriteForNewType(forms::Grid& fgData, int row, const std::string& type, bool& move);
 
   bool m_dataRowValidation = false;
   bool m_newRowPending = false;
