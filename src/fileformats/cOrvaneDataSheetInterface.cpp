@@ -55,13 +55,23 @@ void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strPrope
 
   rowsRead_ = 0;
   const int lastCol = fgData.Cols() - 1;
-  for (const auto& row : file.rows) {
+  // Room for the rows at once, so that adding them one by one does not move the cells again
+  // and again: the grid grows to its final size and back, keeping its storage.
+  const int adding = static_cast<int>(file.rows.size() + file.rowCount);
+  if (adding > 1) {
+    const int rows = fgData.Rows();
+    fgData.Rows(rows + adding);
+    fgData.Rows(rows);
+  }
+  const auto take = [&](const ParsedFile::Row& row) {
     ++n;
     ++rowsRead_;
     if (n > 1) fgData.AddItem(std::to_string(n), fixedRows + n - 1);
     for (int c = 1; c <= row.width && c <= lastCol; ++c)
       fgData.TextMatrix(r0 + n, c, row.cells[static_cast<std::size_t>(c)]);
-  }
+  };
+  for (const auto& row : file.rows) take(row);
+  if (file.forEachRow) file.forEachRow(take);
 
   if (file.nodeBlockRead) {
     nodePropertiesExist_ = false;

@@ -2,8 +2,11 @@
 // What a reader took from a file, held until the whole file has been read without error and
 // then applied to the grid, the property array and the interface object in one go.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
@@ -18,6 +21,11 @@ struct cOrvaneDataSheetInterface::ParsedFile {
     int width = 47;
   };
   std::vector<Row> rows;
+  // Data rows handed over one at a time instead of being held (filled instead of `rows` by
+  // the reader of the delimited file, which checks its file first and then hands the rows over
+  // from the file's text): rowCount rows; forEachRow calls its argument with each row.
+  std::size_t rowCount = 0;
+  std::function<void(const std::function<void(const Row&)>&)> forEachRow;
 
   struct Node {
     bool primary = true;

@@ -1,5 +1,7 @@
 // The own delimited data file (.ovx, .txt, .csv): writer and reader.
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,34 @@ using mDelimitedText::Field;
 using namespace mOrvaneDataFileText;
 
 namespace {
+
+// The lines of a decoded text one at a time (ending in CR LF, LF or CR; a line end at the very
+// end opens no further line), counted from 1.
+class LineCursor {
+ public:
+  explicit LineCursor(const std::string& text, std::size_t from = 0, std::size_t number = 0)
+      : text_(text), pos_(from), number_(number) {}
+  bool More() const { return pos_ < text_.size(); }
+  std::size_t Number() const { return number_; }
+  std::size_t Position() const { return pos_; }
+  std::string Next() {
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
+    const std::size_t stop = end == std::string::npos ? text_.size() : end;
+    std::string line = text_.substr(pos_, stop - pos_);
+    pos_ = stop;
+    if (pos_ < text_.size()) {
+      if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+      ++pos_;
+    }
+    ++number_;
+    return line;
+  }
+
+ private:
+  const std::string& text_;
+  std::size_t pos_ = 0;
+  std::size_t number_ = 0;
+};
 
 const char* const kSiteLabels[16] = {
     " Project code",        " Outcrop code",          " Area name",
@@ -240,32 +270,42 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   const std::string ext = Upper(fileName_.GetFileExtension(strOrvaneDataFile));
   char d = ext == ".CSV" ? ';' : '\t';
 
-  std::vector<std::string> lines;
-  std::string error;
-  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
-    ReadFailed("Error while reading data file\r\n" + error, title);
+  // The decoded text is read line by line; the data rows are handed to the grid from it once
+  // the whole file has been read without error, so that no copy of them is held beside the
+  // grid (a data file of 100,000 rows is read in a fraction of the memory a grid of it takes).
+  std::string text;
+  {
+    std::string bytes, error;
+    if (!mTextFile::ReadBytes(strOrvaneDataFile, bytes, error)) {
+      ReadFailed("Error while reading data file\r\n" + error, title);
+      return;
+    }
+    text = mTextFile::Decode(bytes);
+  }
+  if (text.size() >= UINT32_MAX) {
+    ReadFailed("Error while reading data file\r\nThe file is too large", title);
     return;
   }
 
   ParsedFile file;
   std::vector<std::string> itemErrors;
-  std::size_t at = 0;
-  auto more = [&] { return at < lines.size(); };
+  LineCursor lines(text);
+  auto more = [&] { return lines.More(); };
 
   // Title: only its kind counts.
   if (more()) {
-    const std::string& t = lines[at++];
+    const std::string t = lines.Next();
     if (StartsWith(t, "CSV (Semicolon delimited)"))
       d = ';';
     else if (StartsWith(t, "CSV (Comma delimited)"))
       d = ',';
   }
-  if (more()) ++at;
+  if (more()) lines.Next();
 
   // Site lines: the sixth field, trailing blanks removed.
   SiteProperties site = strProperties;
   for (int k = 0; k < 16 && more(); ++k) {
-    const auto fields = mDelimitedText::Split(lines[at++], d);
+    const auto fields = mDelimitedText::Split(lines.Next(), d);
     if (fields.size() >= 6) site[k] = functions_.RemoveBlanks(fields[5]);
   }
   // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
@@ -273,34 +313,46 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     if (mOrvaneMain::IsNumericText(site[k])) site[k] = mOrvaneMain::ToLocaleDecimal(site[k]);
   std::swap(site[7], site[8]);
   if (!bAppend) file.site = site;
-  for (int k = 0; k < 4 && more(); ++k) ++at;
+  for (int k = 0; k < 4 && more(); ++k) lines.Next();
 
   // Data lines up to the first empty line.
   const int gridCols = fgData.Cols();
-  file.rows.reserve(lines.size() - std::min(lines.size(), at));
+  // The data lines are checked here and handed to the grid from the text later (forEachRow),
+  // when the whole file has been read without error: no copy of them is held meanwhile.
+  const std::size_t dataStart = lines.Position();
+  const std::size_t dataLine = lines.Number();
   while (more()) {
-    const std::string& l = lines[at++];
+    const std::string l = lines.Next();
     if (l.empty()) break;
-    auto fields = mDelimitedText::Split(l, d);
-    ParsedFile::Row row;
-    const int width = static_cast<int>(fields.size());
+    const int width = static_cast<int>(mDelimitedText::Split(l, d).size());
     if (width > gridCols - 1) {
-      itemErrors.push_back("The data line " + std::to_string(at) +
+      itemErrors.push_back("The data line " + std::to_string(lines.Number()) +
                            " has more fields than the data grid has columns");
       continue;
     }
-    // Fields after the stored columns (the hidden sort key) are not taken.
-    row.width = std::min(width, 47);
-    for (int c = 1; c <= row.width; ++c)
-      row.cells[c] = IsDecimalField(c) ? mOrvaneMain::ToLocaleDecimal(fields[c - 1])
-                                       : fields[c - 1];
-    file.rows.push_back(std::move(row));
+    ++file.rowCount;
   }
+  file.forEachRow = [&text, d, dataStart, dataLine](
+                        const std::function<void(const ParsedFile::Row&)>& take) {
+    LineCursor data(text, dataStart, dataLine);
+    ParsedFile::Row row;
+    while (data.More()) {
+      const std::string l = data.Next();
+      if (l.empty()) break;
+      const auto fields = mDelimitedText::Split(l, d);
+      // Fields after the stored columns (the hidden sort key) are not taken.
+      row.width = std::min(static_cast<int>(fields.size()), 47);
+      for (int c = 1; c <= row.width; ++c)
+        row.cells[c] = IsDecimalField(c) ? mOrvaneMain::ToLocaleDecimal(fields[c - 1])
+                                         : fields[c - 1];
+      take(row);
+    }
+  };
 
   // Subset block.
   file.nodeBlockRead = true;
   while (more()) {
-    const std::string l = lines[at++];
+    const std::string l = lines.Next();
     if (l == "End Subset Properties") break;
     const bool major = StartsWith(l, "Set_");
     const bool minor = StartsWith(l, "Subset_");
@@ -347,9 +399,9 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
 
   // Solution block: its Begin and heading lines are passed over.
   file.solutionsRead = true;
-  for (int k = 0; k < 2 && more(); ++k) ++at;
+  for (int k = 0; k < 2 && more(); ++k) lines.Next();
   while (more()) {
-    const std::string l = lines[at++];
+    const std::string l = lines.Next();
     if (l == "End Solution Properties") break;
     const auto f = mDelimitedText::SplitBlockLine(l, d);
     auto field = [&f](std::size_t k) { return k <= f.size() ? f[k - 1] : std::string(); };
@@ -368,10 +420,10 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   }
 
   // Minor-group block.
-  for (int k = 0; k < 2 && more(); ++k) ++at;
+  for (int k = 0; k < 2 && more(); ++k) lines.Next();
   int g = 0;
   while (more()) {
-    const std::string l = lines[at++];
+    const std::string l = lines.Next();
     if (l == "End Minor Subset Group Properties") break;
     const auto f = mDelimitedText::SplitBlockLine(l, d);
     auto field = [&f](std::size_t k) { return k <= f.size() ? f[k - 1] : std::string(); };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -114,13 +115,27 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) 
     error = errno == ENOENT ? "File not found" : std::strerror(errno);
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // Read in one piece at the size the file has now, then whatever follows (a file that grew,
+  // or one whose size the system cannot tell).
+  std::string data;
+  std::error_code ec;
+  const auto size = std::filesystem::is_regular_file(path, ec)
+                        ? std::filesystem::file_size(path, ec)
+                        : std::uintmax_t{0};
+  if (!ec && size > 0) {
+    data.resize(static_cast<std::size_t>(size));
+    in.read(data.data(), static_cast<std::streamsize>(size));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  in.clear(in.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+  char chunk[65536];
+  while (!in.bad() && in.read(chunk, sizeof chunk).gcount() > 0)
+    data.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     error = "The file could not be read";
     return false;
   }
-  bytes = ss.str();
+  bytes = std::move(data);
   return true;
 }
 

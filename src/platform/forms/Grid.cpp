@@ -58,8 +58,8 @@ int CompareCase(const std::string& a, const std::string& b) {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-template <class T>
-void RotateBlocks(std::vector<T>& v, size_t block, size_t from, size_t to, bool left) {
+template <class V>
+void RotateBlocks(V& v, size_t block, size_t from, size_t to, bool left) {
   // Rotates blocks from..to (inclusive) by one block, left or right.
   auto first = v.begin() + static_cast<std::ptrdiff_t>(from * block);
   auto last = v.begin() + static_cast<std::ptrdiff_t>((to + 1) * block);
@@ -121,8 +121,8 @@ void Grid::ResizeStorage(int rows, int cols) {
     text_.resize(R * C);
     fmt_.resize(R * C);
   } else {
-    std::vector<std::string> t(R * C);
-    std::vector<CellFormat> f(R * C);
+    TextCells t(R * C);
+    FormatCells f(R * C);
     const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
     for (int r = 0; r < keepR && !text_.empty(); ++r)
       for (int c = 0; c < keepC; ++c) {
@@ -428,8 +428,8 @@ void Grid::Sort(int how) {
   // Whole rows move: texts, formats, heights and row data.
   ++structureRevision_;
   const auto C = static_cast<size_t>(cols_);
-  std::vector<std::string> t(static_cast<size_t>(n) * C);
-  std::vector<CellFormat> f(static_cast<size_t>(n) * C);
+  TextCells t(static_cast<size_t>(n) * C);
+  FormatCells f(static_cast<size_t>(n) * C);
   std::vector<int> h(static_cast<size_t>(n));
   std::vector<long> d(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "platform/forms/Control.h"
+#include "platform/forms/LargeBlockAllocator.h"
 
 namespace forms {
 
@@ -249,10 +250,12 @@ private:
   void ResizeStorage(int rows, int cols);
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
-  std::vector<std::string> text_;
+  using TextCells = std::vector<std::string, LargeBlockAllocator<std::string>>;
+  using FormatCells = std::vector<CellFormat, LargeBlockAllocator<CellFormat>>;
+  TextCells text_;
   std::vector<unsigned long long> colRevision_;
   unsigned long long structureRevision_ = 0;
-  std::vector<CellFormat> fmt_;
+  FormatCells fmt_;
   std::vector<int> rowHeight_, colWidth_, colAlign_;
   int defaultRowHeight_ = kDefaultRowHeight, defaultColWidth_ = kDefaultColWidth;
   std::vector<long> rowData_, colData_;

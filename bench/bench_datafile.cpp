@@ -1,0 +1,117 @@
+// Reading a data file of 100,000 rows into the data worksheet's grid: the time, and the peak
+// resident memory of the process during the read (counter PeakMB; it must stay under 250 MB
+// and the read under 0.5 s). Beside it, the floor: reading the same bytes and splitting them
+// into lines, which any reader has to do.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/mTextFile.h"
+#include "platform/forms/Grid.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+// A data file as the program writes it after validation: every stored column filled.
+const std::string& BigFile() {
+  static const std::string path = [] {
+    const std::string p =
+        (std::filesystem::temp_directory_path() / "orvane_bench_100k.ovx").string();
+    std::ofstream out(p, std::ios::binary);
+    out << "Orvane Data File : \t\t\t\t\t/tmp/orvane_bench_100k.ovx\r\n";
+    out << "Site properties\r\n";
+    for (int k = 0; k < 16; ++k) out << " Site line " << k << "\t\t\t\t\tvalue " << k << "\t\r\n";
+    out << "\r\n";
+    for (int k = 0; k < 3; ++k) {
+      for (int c = 1; c <= 47; ++c) out << (c > 1 ? "\t" : "") << " Heading " << c;
+      out << "\r\n";
+    }
+    char buf[512];
+    for (int r = 1; r <= kRows; ++r) {
+      const int dip = 10 + r % 80, dir = (r * 37) % 360, pl = r % 60, az = (r * 53) % 360;
+      std::snprintf(buf, sizeof buf,
+                    "%06d\t11\t1\t%02d\t%03d\t%02d\t%03d\tN\tC\t2,0\t2\t2\t1,0\tsite %d wall"
+                    "\t%02d\t%03d\t%02d\t%03d\tNS\t1,0\t1,0\t\t\t\t\t\t\t\t%03d\t%02d\t-%03d\t%02dW"
+                    "\t\t\t\t\t%02d\t%03d\t%02d\t%03d\t%02d\t%03d\t%03d\t%03d\tNF\t3\t0\r\n",
+                    r, dip, dir, pl, az, r % 97, dip, dir, pl, az, (dir + 270) % 360, dip,
+                    pl + 30, pl, pl, (az + 180) % 360, 90 - pl, dir, 10, az, az, (az + 90) % 360);
+      out << buf;
+    }
+    out << "\r\nBegin Subset Properties\r\nIndex\tLabel\tColor Code\tSelected\r\n"
+           "End Subset Properties\r\n";
+    return p;
+  }();
+  return path;
+}
+
+// Peak resident memory of the process, in MB, since the last reset.
+double PeakMB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0.0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void ShapeDataGrid(forms::Grid& g) {
+  g.Cols(49);
+  g.Rows(3 + 1 + 5);
+  g.FixedRows(3);
+  g.FixedCols(1);
+}
+
+void BM_ReadOvx100k(benchmark::State& state) {
+  const std::string& path = BigFile();
+  double peak = 0.0;
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetPeak();
+    {
+      forms::Grid g;
+      ShapeDataGrid(g);
+      cOrvaneDataSheetInterface io;
+      SiteProperties site{};
+      state.ResumeTiming();
+      io.ReadDataFile(site, g, path, false, 0);
+      state.PauseTiming();
+      rows = io.RowsRead();
+      peak = std::max(peak, PeakMB());
+    }
+    state.ResumeTiming();
+  }
+  state.counters["PeakMB"] = peak;
+  state.counters["RowsRead"] = rows;
+}
+BENCHMARK(BM_ReadOvx100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadBytesAndSplitLines100k(benchmark::State& state) {
+  const std::string& path = BigFile();
+  double peak = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetPeak();
+    state.ResumeTiming();
+    std::vector<std::string> lines;
+    std::string error;
+    mTextFile::ReadLines(path, lines, error);
+    benchmark::DoNotOptimize(lines.size());
+    state.PauseTiming();
+    peak = std::max(peak, PeakMB());
+    state.ResumeTiming();
+  }
+  state.counters["PeakMB"] = peak;
+}
+BENCHMARK(BM_ReadBytesAndSplitLines100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
