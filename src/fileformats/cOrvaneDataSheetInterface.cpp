@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/mTextFile.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
 
@@ -26,6 +27,18 @@ std::string cOrvaneDataSheetInterface::Fetch(const std::vector<std::string>& a, 
 void cOrvaneDataSheetInterface::ReadFailed(const std::string& text, const std::string& title) {
   Services::MsgBox(text, vb::vbExclamation, title);
   errorWhenReadingFile_ = true;
+}
+
+bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std::string& text) {
+  int errorNumber = 0;
+  std::string error;
+  if (!mTextFile::WriteAtomically(path, mTextFile::Encode(text), errorNumber, error)) {
+    Services::MsgBox("Error while saving file " + path + "\r\nError number " +
+                         std::to_string(errorNumber) + "\r\nDescription " + error,
+                     vb::vbExclamation, "Saving data to Orvane .Dat file");
+    return false;
+  }
+  return true;
 }
 
 void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strProperties,

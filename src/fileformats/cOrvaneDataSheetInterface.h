@@ -133,6 +133,8 @@ class cOrvaneDataSheetInterface {
   void Apply(ParsedFile& file, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
              int RowStartInsertingFile, bool skipEmptyLandingRow);
   void ReadFailed(const std::string& text, const std::string& title);
+  // Writes a data file's text in place of the file; a failure is reported and returned.
+  static bool WriteTextFile(const std::string& path, const std::string& text);
 
   int footerRows_ = 0;
   std::array<std::string, 100> primaryLabel_{};

@@ -262,16 +262,7 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
     }
   }
 
-  int errorNumber = 0;
-  std::string error;
-  if (!mTextFile::WriteAtomically(strOrvaneDataFile, mTextFile::Encode(out), errorNumber,
-                                  error)) {
-    Services::MsgBox("Error while saving file " + strOrvaneDataFile + "\r\nError number " +
-                         std::to_string(errorNumber) + "\r\nDescription " + error,
-                     vb::vbExclamation, "Saving data to Orvane .Dat file");
-    return false;
-  }
-  return true;
+  return WriteTextFile(strOrvaneDataFile, out);
 }
 
 std::array<std::string, 2> cOrvaneDataSheetInterface::SplitDatOrientation(int F,

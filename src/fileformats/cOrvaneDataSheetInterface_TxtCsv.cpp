@@ -250,16 +250,7 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
          D + std::to_string(subsetColor_[j]));
   line("End Minor Subset Group Properties");
 
-  int errorNumber = 0;
-  std::string error;
-  if (!mTextFile::WriteAtomically(strOrvaneDataFile, mTextFile::Encode(out), errorNumber,
-                                  error)) {
-    Services::MsgBox("Error while saving file " + strOrvaneDataFile + "\r\nError number " +
-                         std::to_string(errorNumber) + "\r\nDescription " + error,
-                     vb::vbExclamation, "Saving data to Orvane .Dat file");
-    return false;
-  }
-  return true;
+  return WriteTextFile(strOrvaneDataFile, out);
 }
 
 void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, forms::Grid& fgData,
