@@ -153,6 +153,8 @@ public:
                              forms::TextBox& txtDataFormat, forms::TextBox& txtMsg);
   // Moves the cursor over the input cells that the row's data type does not use.
   void SkipCellsWhenMovingRight(forms::Grid& fgData);
+  // The column the cursor is sent to from col of row (col itself when the row uses that cell).
+  static int ColumnPastUnusedCells(const forms::Grid& fgData, int row, int col);
   void MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode, forms::TextBox& txtMsg);
   void MSHFlexGrid_EnterCell(forms::Grid& fgData, int PreviousRow, int PreviousCol,
                              forms::TextBox& txtMsg);

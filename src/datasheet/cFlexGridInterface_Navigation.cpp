@@ -137,18 +137,22 @@ void cFlexGridInterface::MSHFlexGrid_SelChange(forms::Grid& fgData, std::string&
   txtMsg.Text(fgData.TextMatrix(row, colComments));
 }
 
-void cFlexGridInterface::SkipCellsWhenMovingRight(forms::Grid& fgData) {
-  const int row = fgData.Row(), col = fgData.Col();
-  if (row < fgData.FixedRows()) return;
+int cFlexGridInterface::ColumnPastUnusedCells(const forms::Grid& fgData, int row, int col) {
+  if (row < fgData.FixedRows() || row >= fgData.Rows()) return col;
   const std::string& type = fgData.TextMatrix(row, colType);
   const std::string& format = fgData.TextMatrix(row, colFormat);
   const char last = format.empty() ? '\0' : format.back();
-  int to = col;
-  if (col == 4 && type == "8") to = 6;
-  else if (col == 6 && type == "4") to = 8;
-  else if (col == 7 && (type == "1" || type == "6") && last == '3') to = 8;
-  else if (col == 7 && (type == "1" || type == "6") && last == '4') to = 9;
-  else if (col == 8 && (type == "2" || type == "3" || type == "7" || type == "9")) to = 9;
+  if (col == 4 && type == "8") return 6;
+  if (col == 6 && type == "4") return 8;
+  if (col == 7 && (type == "1" || type == "6") && last == '3') return 8;
+  if (col == 7 && (type == "1" || type == "6") && last == '4') return 9;
+  if (col == 8 && (type == "2" || type == "3" || type == "7" || type == "9")) return 9;
+  return col;
+}
+
+void cFlexGridInterface::SkipCellsWhenMovingRight(forms::Grid& fgData) {
+  const int col = fgData.Col();
+  const int to = ColumnPastUnusedCells(fgData, fgData.Row(), col);
   if (to != col) fgData.Col(to);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/forms/Form.h"
 
 class cDataSheetFrameLink;
+class cFlexGridInterface;
 class frmDialog_DataFormatConversion;
 
 namespace forms {
@@ -199,6 +200,32 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   std::unique_ptr<cDataConversion> oConversion;
   std::unique_ptr<cDefaults> oDefaults;
 
+  // --- the grid, the cell editor, the value box and the focus traps ------------------------
+  // Connects the handlers below to their controls and to the grid controller they pass the
+  // user's moves and keys on to.
+  void WireGridEvents(cFlexGridInterface& controller);
+  void fgData_SelChange();
+  void fgData_EnterCell();
+  void FgData_LeaveCell();
+  void fgData_RowColChange();
+  void fgData_Click();
+  void FgData_DblClick();
+  void fgData_KeyDown(int& KeyCode, int Shift);
+  void fgData_KeyPress(int& KeyAscii);
+  void FgData_GotFocus();
+  void fgData_LostFocus();
+  void txtBeforeFgData_GotFocus();
+  void txtAfterFgData_GotFocus();
+  void txtBeforeEdt_GotFocus();
+  void txtAfterEdt_GotFocus();
+  void txtEdit_KeyDown(int& KeyCode, int Shift);
+  void txtEdit_Change();
+  void txtFormula_KeyDown(int& KeyCode, int Shift);
+  bool bRowColChanged = false;
+  bool bfgDataHasFocus = false;
+  bool bDataExported = false;
+  std::string strActiveControl;
+
   cDataSheetFrameLink* MainFrame() const { return frame_; }
 
  private:
@@ -211,5 +238,12 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void PlaceOnLoad();
   void HandToNets();
 
+  // Grid handler helpers: the toolbar's lock and validation buttons, the Active Cell refresh,
+  // a focus-trap move (+1 Tab, -1 Shift+Tab).
+  bool FileUnlockedOnToolbar() const;
+  bool RowValidationOnToolbar() const;
+  void RefreshFormula();
+  void TrapMove(int increment);
+  cFlexGridInterface* gridController_ = nullptr;
   cDataSheetFrameLink* frame_ = nullptr;
 };

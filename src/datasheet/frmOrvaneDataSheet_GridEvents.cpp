@@ -1,0 +1,340 @@
+// The data worksheet's handlers of its grid fgData, its cell editor txtEdit, its value box
+// txtFormula and the four focus-trap boxes, as far as they pass the user's moves and keys on to
+// the grid controller. The grid raises its cell events for moves made from code too (the
+// controller's own moves), and these handlers run for them as well.
+#include <string>
+
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/cFlexGridInitialize.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Services.h"
+
+using namespace forms;
+using namespace DataGridColumns;
+
+void frmOrvaneDataSheet::WireGridEvents(cFlexGridInterface& controller) {
+  gridController_ = &controller;
+  Grid& grid = fgData();
+  grid.SelChange = [this] { fgData_SelChange(); };
+  grid.EnterCell = [this] { fgData_EnterCell(); };
+  grid.LeaveCell = [this] { FgData_LeaveCell(); };
+  grid.RowColChange = [this] { fgData_RowColChange(); };
+  grid.Click = [this] { fgData_Click(); };
+  grid.DblClick = [this] { FgData_DblClick(); };
+  grid.KeyDown = [this](int& k, int shift) { fgData_KeyDown(k, shift); };
+  grid.KeyPress = [this](int& k) { fgData_KeyPress(k); };
+  grid.GotFocus = [this] { FgData_GotFocus(); };
+  grid.LostFocus = [this] { fgData_LostFocus(); };
+  txtEdit().KeyDown = [this](int& k, int shift) { txtEdit_KeyDown(k, shift); };
+  txtEdit().Change = [this] { txtEdit_Change(); };
+  txtFormula().KeyDown = [this](int& k, int shift) { txtFormula_KeyDown(k, shift); };
+  Ctl<TextBox>("txtBeforeFgData").GotFocus = [this] { txtBeforeFgData_GotFocus(); };
+  Ctl<TextBox>("txtAfterFgData").GotFocus = [this] { txtAfterFgData_GotFocus(); };
+  Ctl<TextBox>("txtBeforeEdt").GotFocus = [this] { txtBeforeEdt_GotFocus(); };
+  Ctl<TextBox>("txtAfterEdt").GotFocus = [this] { txtAfterEdt_GotFocus(); };
+}
+
+namespace {
+
+bool ToolbarPressed(Toolbar& bar, const char* key) {
+  const int i = bar.ButtonIndex(key);
+  return i > 0 && bar.Button(i).Value != 0;
+}
+
+}  // namespace
+
+bool frmOrvaneDataSheet::FileUnlockedOnToolbar() const {
+  return ToolbarPressed(tbrDataSheet(), "UnlockFile");
+}
+
+bool frmOrvaneDataSheet::RowValidationOnToolbar() const {
+  return !ToolbarPressed(tbrDataSheet(), "RowValidation");
+}
+
+void frmOrvaneDataSheet::RefreshFormula() {
+  Grid& grid = fgData();
+  gridController_->UpdateFormula(grid, grid.Text(), fraFormula(), fraStereonets(), txtFormula(),
+                                 Ctl<TextBox>("txtDataType"), Ctl<TextBox>("txtDataObject"),
+                                 Ctl<TextBox>("txtDataFormat"));
+}
+
+// --- selection, cells, mouse ------------------------------------------------------------------
+
+void frmOrvaneDataSheet::fgData_SelChange() {
+  if (!gridController_ || bfgDataSelChangeDisabled || !bDataValidation) return;
+  Grid& grid = fgData();
+  if (grid.Row() < grid.FixedRows()) {
+    bfgDataSelChangeDisabled = true;
+    grid.Row(grid.FixedRows());
+    bfgDataSelChangeDisabled = false;
+    lngPreviousRow = grid.FixedRows();
+    grid.SetFocus();
+  }
+  if (!bLoadingData && !bInitializing) {
+    std::string value = grid.Text();
+    gridController_->MSHFlexGrid_SelChange(grid, value, fraFormula(), fraStereonets(),
+                                           txtFormula(), Ctl<TextBox>("txtDataType"),
+                                           Ctl<TextBox>("txtDataObject"),
+                                           Ctl<TextBox>("txtDataFormat"), txtMsg());
+  }
+  const int row = grid.Row();
+  if (row != lngPreviousRow) {
+    const std::string& state = grid.TextMatrix(row, colRowState);
+    int n = 0;
+    try {
+      n = state.empty() ? 0 : std::stoi(state);
+    } catch (const std::exception&) {
+      n = 0;
+    }
+    if (n > 8) {
+      int r = row;
+      gridController_->RefreshNet1(r);
+    }
+  }
+  lngPreviousRow = row;
+  // Paste is offered while the clipboard holds some text; without text it keeps its state.
+  const Clipboard& clip = Services::clipboard();
+  if (clip.HasText()) Mnu("mnuEditPaste").Enabled(!clip.GetText().empty());
+}
+
+void frmOrvaneDataSheet::fgData_EnterCell() {
+  if (!gridController_) return;
+  Grid& grid = fgData();
+  const int lastData = grid.Rows() - intFooterRows - 1;
+  const bool unlocked = FileUnlockedOnToolbar();
+  if (!unlocked && grid.Row() > lastData) {
+    grid.Row(lastData);
+    grid.RowSel(lastData);
+  }
+  if (unlocked && RowValidationOnToolbar() && grid.Col() < colComments &&
+      grid.Row() >= grid.FixedRows()) {
+    const std::string& state = grid.TextMatrix(grid.Row(), colRowState);
+    int r = 0;
+    bool number = true;
+    try {
+      r = std::stoi(state);
+    } catch (const std::exception&) {
+      number = false;
+    }
+    // The input cells the row's type does not use count as filled: a line row typed up to its
+    // type column may enter column 6.
+    if (number && r < 14 && r < grid.Col()) {
+      const int to = cFlexGridInterface::ColumnPastUnusedCells(grid, grid.Row(), r + 1);
+      if (to < grid.Col()) {
+        grid.Col(to);
+        grid.ColSel(grid.Col());
+      }
+    }
+  }
+  if (!bLoadingData) {
+    cFlexGridInitialize init;
+    init.FooterRows(intFooterRows);
+    init.GridDataLabel(grid);
+    if (grid.Row() <= lastData) {
+      init.ColumnHeaders(*this);
+      if (grid.Col() <= colComments && bDataValidation) {
+        if (lngPreviousRow == lngCancelledRow) {
+          lngCancelledRow = 0;
+        } else {
+          gridController_->MSHFlexGrid_EnterCell(grid, lngPreviousRow, lngPreviousCol, txtMsg());
+        }
+      }
+    }
+  }
+  const bool input = grid.Col() <= colComments;
+  Mnu("mnuEditCut").Visible(input);
+  Mnu("mnuEditPaste").Visible(input);
+}
+
+void frmOrvaneDataSheet::FgData_LeaveCell() {
+  if (!gridController_) return;
+  if (fgData().Col() <= colComments)
+    gridController_->MSHFlexGrid_LeaveCell(fgData(), txtEdit(), lngPreviousRow, lngPreviousCol);
+}
+
+void frmOrvaneDataSheet::fgData_RowColChange() {
+  bRowColChanged = true;
+  if (txtEdit().Visible()) txtEdit().Visible(false);
+}
+
+void frmOrvaneDataSheet::fgData_Click() {
+  if (gridController_) gridController_->ChangeCellWithMouseDuringInput(fgData(), txtMsg());
+}
+
+// A double click on a cell opens the cell editor on the cell's text (sorting by a header is the
+// header's double click).
+void frmOrvaneDataSheet::FgData_DblClick() {
+  if (!gridController_) return;
+  Grid& grid = fgData();
+  if (grid.Row() >= grid.FixedRows() && grid.Col() != colId && grid.Col() < kFirstCompiledCol)
+    gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), 32);
+  gridController_->DataModifiedSinceLastSave(true);
+  gridController_->DataModifiedSinceLastTransfer(true);
+}
+
+// --- keyboard and focus -----------------------------------------------------------------------
+
+void frmOrvaneDataSheet::fgData_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (!gridController_) return;
+  if (KeyCode == vbKeyShift || KeyCode == vbKeyControl || KeyCode == vbKeyMenu ||
+      KeyCode == vbKeyPageUp || KeyCode == vbKeyPageDown || KeyCode == vbKeyEnd ||
+      KeyCode == vbKeyHome)
+    return;
+  Grid& grid = fgData();
+  const int lastData = grid.Rows() - intFooterRows - 1;
+  txtEdit().Text(grid.Text());
+  if (grid.Col() <= colComments) {
+    gridController_->MSHFlexGrid_KeyDown(grid, KeyCode, txtMsg());
+    RefreshFormula();
+    sbrDataSheet().PanelText(3, "Data:  " + std::to_string(DataCount()));
+  } else {
+    const int r = grid.Row();
+    gridController_->MSHFlexGrid_KeyDown(grid, KeyCode, txtMsg());
+    if (r > lastData) {
+      cFlexGridInitialize init;
+      init.FooterRows(intFooterRows);
+      init.ColumnHeaders(*this);
+      std::string value = grid.Text();
+      gridController_->MSHFlexGrid_SelChange(grid, value, fraFormula(), fraStereonets(),
+                                             txtFormula(), Ctl<TextBox>("txtDataType"),
+                                             Ctl<TextBox>("txtDataObject"),
+                                             Ctl<TextBox>("txtDataFormat"), txtMsg());
+    }
+  }
+  int r1 = grid.Row(), r2 = grid.RowSel();
+  if (r1 > r2) std::swap(r1, r2);
+  if (r2 > r1) {
+    int n = 0;
+    for (int r = r1; r <= r2 && r < grid.Rows(); ++r)
+      if (grid.TextMatrix(r, colNumber) != IsDeleted) ++n;
+    txtMsg().Text(std::to_string(n) + "  data selected");
+  }
+  Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount()));
+}
+
+void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
+  if (!gridController_) return;
+  Grid& grid = fgData();
+  if (grid.ColSel() != grid.Col()) {
+    bfgDataSelChangeDisabled = true;
+    grid.ColSel(grid.Col());
+    bfgDataSelChangeDisabled = false;
+  }
+  if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
+    gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), KeyAscii);
+}
+
+void frmOrvaneDataSheet::FgData_GotFocus() {
+  strActiveControl = "FlexGrid";
+  bfgDataHasFocus = true;
+  Grid& grid = fgData();
+  // The first focus of a new worksheet fills its first data row with the default values.
+  if (bNewDataSheet && !bGridActivated && !bDataExported) {
+    const std::string prefix = bFaultIDConstruction ? txtProperties(1).Text() : strDefaultValues[1];
+    const int first = grid.FixedRows();
+    grid.TextMatrix(first, colId, prefix.empty() ? "1" : prefix + "-1");
+    grid.TextMatrix(first, colIdSortKey, prefix.empty() ? "1" : prefix + "-00001");
+    for (int c = colFormat; c <= colComments; ++c) grid.TextMatrix(first, c, strDefaultValues[c]);
+    grid.LeftCol(1);
+    fgData_EnterCell();
+    Mnu("mnuToolsProcessingWorksheet").Enabled(true);
+    tbrDataSheet().ButtonEnabled(7, true);
+    bNewDataSheet = false;
+  }
+  bDataExported = false;
+  bGridActivated = true;
+  if (!gridController_) return;
+  gridController_->Declination(txtProperties(6).Text());
+  if (grid.Col() > colComments || grid.Row() < grid.FixedRows()) return;
+  if (!txtEdit().Visible()) {
+    RefreshFormula();
+    int r = grid.Row();
+    gridController_->RefreshNet1(r);
+    gridController_->SkipCellsWhenMovingRight(grid);
+    return;
+  }
+  const std::string oldValue = grid.Text();
+  grid.Text(txtEdit().Text());
+  txtEdit().Visible(false);
+  if (bTxtEditNotLeavingWithKeyDown) {
+    gridController_->MSHFlexGrid_GotFocus(grid, txtEdit(), txtMsg(), oldValue);
+  } else {
+    bTxtEditNotLeavingWithKeyDown = true;
+  }
+}
+
+void frmOrvaneDataSheet::fgData_LostFocus() { bfgDataHasFocus = false; }
+
+void frmOrvaneDataSheet::txtAfterFgData_GotFocus() {
+  if (gridController_ && bGridActivated) TrapMove(1);
+  fgData().SetFocus();
+}
+
+void frmOrvaneDataSheet::txtBeforeFgData_GotFocus() {
+  if (gridController_ && bGridActivated) TrapMove(-1);
+}
+
+void frmOrvaneDataSheet::TrapMove(int increment) {
+  Grid& grid = fgData();
+  gridController_->txtControl_GotFocus(grid, grid.Text(), txtEdit(), fraFormula(), txtFormula(),
+                                       Ctl<TextBox>("txtDataType"),
+                                       Ctl<TextBox>("txtDataObject"),
+                                       Ctl<TextBox>("txtDataFormat"), txtMsg(), increment);
+}
+
+void frmOrvaneDataSheet::txtAfterEdt_GotFocus() { fgData().SetFocus(); }
+
+void frmOrvaneDataSheet::txtBeforeEdt_GotFocus() {
+  Grid& grid = fgData();
+  if (grid.Col() <= 1) {
+    if (grid.Row() <= grid.FixedRows()) return;
+    grid.SetFocus();
+    grid.Row(grid.Row() - 1);
+  } else {
+    grid.SetFocus();
+    // Taking the focus committed the entry and moved one column right; a cursor put back on
+    // column 1 or a new row leaves nothing two columns to the left, and then stays.
+    if (grid.Col() >= 2) grid.Col(grid.Col() - 2);
+  }
+}
+
+// --- the cell editor and the value box -----------------------------------------------------------
+
+void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (!gridController_) return;
+  Grid& grid = fgData();
+  if ((grid.Col() == colOr1A || grid.Col() == colOr2A) &&
+      (KeyCode == 110 || KeyCode == 111 || KeyCode == vbKeySpace))
+    KeyCode = vbKeyRight;
+  if (KeyCode == vbKeyReturn || KeyCode == vbKeyEscape || KeyCode == vbKeyUp ||
+      KeyCode == vbKeyDown || KeyCode == vbKeyLeft || KeyCode == vbKeyRight ||
+      KeyCode == vbKeyDelete)
+    bTxtEditNotLeavingWithKeyDown = false;
+  oValidation->DataFormat(grid.TextMatrix(grid.Row(), colFormat));
+  gridController_->DataRowValidation(bDataValidation);
+  gridController_->EditKeyCode(grid, txtEdit(), txtFormula(), KeyCode, fraFormula(),
+                               fraStereonets(), Ctl<TextBox>("txtDataType"),
+                               Ctl<TextBox>("txtDataObject"), Ctl<TextBox>("txtDataFormat"),
+                               txtMsg(), false);
+}
+
+void frmOrvaneDataSheet::txtEdit_Change() { txtFormula().Text(txtEdit().Text()); }
+
+void frmOrvaneDataSheet::txtFormula_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (!gridController_) return;
+  Grid& grid = fgData();
+  if (grid.Col() > colComments) return;
+  gridController_->EditFormula(grid, txtEdit(), txtFormula(), KeyCode, fraFormula(),
+                               fraStereonets(), Ctl<TextBox>("txtDataType"),
+                               Ctl<TextBox>("txtDataObject"), Ctl<TextBox>("txtDataFormat"),
+                               txtMsg());
+}
