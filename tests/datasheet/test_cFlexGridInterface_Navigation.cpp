@@ -447,13 +447,20 @@ TEST(CellEditor, NewDataTypeRewritesTheRow) {
 TEST(CellEditor, NewTypeFiveOrSevenFromACompiledFault) {
   struct Case {
     std::string sense, letter;
-  } cases[] = {{"N", "E"}, {"I", "C"}};
+    std::string compiledSense;  // replaces the first letter of the compiled sense when set
+  } cases[] = {{"N", "E", ""}, {"I", "C", ""}, {"I", "C", "R"}, {"N", "X", "X"},
+               {"N", "N", "D"}};  // a letter that names no type leaves column 8 as it is
   for (const Case& k : cases) {
     Sheet s;
     s.Row(3, {"F1", "11", "1", "60", "005", "60", "005", k.sense, "S", "2,0", "2", "2", "1,0"}, "3");
     int inv = 0;
     bool force = true;
     ASSERT_TRUE(s.fi.RowIsValid(s.g, 3, inv, s.ws.txtMsg(), force)) << k.sense;
+    if (!k.compiledSense.empty()) {
+      std::string compiled = s.Cell(3, colSet1Slip);
+      compiled[0] = k.compiledSense[0];
+      s.g.TextMatrix(3, colSet1Slip, compiled);
+    }
     s.At(3, colType);
     s.ws.txtEdit().Text("5");
     int key = vbKeyReturn;
@@ -465,7 +472,7 @@ TEST(CellEditor, NewTypeFiveOrSevenFromACompiledFault) {
     // The auxiliary plane of a pure dip-slip plane dipping 60 to 005: dip 30 towards 185.
     EXPECT_EQ(s.Cell(3, 6), "30") << k.sense;
     EXPECT_EQ(s.Cell(3, 7), "185") << k.sense;
-    EXPECT_EQ(s.Cell(3, 8), k.letter) << k.sense;
+    EXPECT_EQ(s.Cell(3, 8), k.letter) << k.sense << k.compiledSense;
     EXPECT_EQ(s.g.Redraw(), false) << "multi-row mode leaves redrawing off";
   }
   {  // P and T axes of a normal fault: P steep, T gently plunging along the dip direction

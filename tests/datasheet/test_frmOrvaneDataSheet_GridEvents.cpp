@@ -156,4 +156,72 @@ TEST(WorksheetKeyboard, TabAndShiftTabThroughTheTrapBoxes) {
   EXPECT_EQ(s.ws.ActiveControl(), &static_cast<forms::Control&>(s.g));
 }
 
+// The editor left without a commit key (Tab to the trap after it): the grid's focus commits the
+// text through the controller, which checks it and moves on, or keeps the cursor on a refused
+// value.
+TEST(WorksheetKeyboard, EditorLeftByTabCommitsWhenTheGridTakesTheFocus) {
+  struct Case {
+    const char* typed;
+    const char* cell;
+    int col;
+    const char* msg;
+  } cases[] = {{"60", "60", 5, ""}, {"95", "95", 4, "Cell Invalid, retype!"}};
+  for (const Case& k : cases) {
+    KeyboardSheet s;
+    for (auto [c, v] : std::vector<std::pair<int, std::string>>{{1, "F1"}, {2, "11"}, {3, "1"}})
+      s.g.TextMatrix(3, c, v);
+    s.g.Row(3);
+    s.g.Col(4);
+    s.g.UserKey(k.typed[0], 0, k.typed[0]);
+    s.ws.txtEdit().UserType(k.typed + 1);
+    ASSERT_EQ(s.ws.ActiveControl(), &static_cast<forms::Control&>(s.ws.txtEdit()));
+    s.ws.UserTab();
+    EXPECT_EQ(s.ws.ActiveControl(), &static_cast<forms::Control&>(s.g)) << k.typed;
+    EXPECT_FALSE(s.ws.txtEdit().Visible()) << k.typed;
+    EXPECT_EQ(s.Cell(4), k.cell) << k.typed;
+    EXPECT_EQ(s.g.Col(), k.col) << k.typed;
+    EXPECT_EQ(s.ws.txtMsg().Text(), k.msg) << k.typed;
+  }
+}
+
+// A click on another cell while a row is being typed: the controller checks the row's Id, or
+// keeps the cursor out of the footer rows.
+TEST(WorksheetKeyboard, ClickDuringInput) {
+  auto sheet = [](KeyboardSheet& s) {
+    const std::vector<std::string> fault = {"F1", "11", "1", "60", "005", "60", "005", "N",
+                                            "S",  "2,0", "2", "2", "1,0"};
+    for (size_t c = 0; c < fault.size(); ++c) s.g.TextMatrix(3, static_cast<int>(c) + 1, fault[c]);
+    int inv = 0;
+    bool force = true;
+    ASSERT_TRUE(s.fi.RowIsValid(s.g, 3, inv, s.ws.txtMsg(), force));
+    s.g.AddItem("", s.g.Rows() - kFooterRows);
+    for (auto [c, v] : std::vector<std::pair<int, std::string>>{{1, "F1"}, {2, "11"}, {3, "1"}})
+      s.g.TextMatrix(4, c, v);
+    s.g.TextMatrix(4, colRowState, "3");
+  };
+  {  // the duplicate Id: one column left, the message in red
+    KeyboardSheet s;
+    sheet(s);
+    s.g.UserClickCell(4, 3);
+    EXPECT_EQ(s.g.Row(), 4);
+    EXPECT_EQ(s.g.Col(), 2);
+    EXPECT_EQ(s.ws.txtMsg().Text(), "Id already exists, retype!");
+    EXPECT_EQ(s.ws.txtMsg().ForeColor(), 0x0000FFu);
+  }
+  {  // a unique Id: the click lands where it was made
+    KeyboardSheet s;
+    sheet(s);
+    s.g.TextMatrix(4, colId, "F2");
+    s.g.UserClickCell(4, 3);
+    EXPECT_EQ(s.g.Col(), 3);
+    EXPECT_EQ(s.ws.txtMsg().Text(), "");
+  }
+  {  // a click on a footer row returns to the last data row
+    KeyboardSheet s;
+    sheet(s);
+    s.g.UserClickCell(s.g.Rows() - 2, 14);
+    EXPECT_EQ(s.g.Row(), s.g.Rows() - kFooterRows - 1);
+  }
+}
+
 }  // namespace
