@@ -8,6 +8,7 @@
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -228,6 +229,26 @@ void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
     bfgDataSelChangeDisabled = true;
     grid.ColSel(grid.Col());
     bfgDataSelChangeDisabled = false;
+  }
+  if (grid.Col() != colComments) {
+    // The top row of a French keyboard types digits; ";" and "," type the decimal sign, which
+    // in the weight column is always ",".
+    switch (KeyAscii) {
+      case '&': KeyAscii = '1'; break;
+      case 233: KeyAscii = '2'; break;  // é
+      case '"': KeyAscii = '3'; break;
+      case '\'': KeyAscii = '4'; break;
+      case '(': KeyAscii = '5'; break;
+      case 167: KeyAscii = '6'; break;  // §
+      case 232: KeyAscii = '7'; break;  // è
+      case '!': KeyAscii = '8'; break;
+      case 231: KeyAscii = '9'; break;  // ç
+      case 224: KeyAscii = '0'; break;  // à
+      case ';':
+      case ',': KeyAscii = mOrvaneMain::DecimalSeparator == "." ? '.' : ','; break;
+      default: break;
+    }
+    if (grid.Col() == colWeight && KeyAscii == '.') KeyAscii = ',';
   }
   if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
     gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), KeyAscii);

@@ -224,4 +224,32 @@ TEST(WorksheetKeyboard, ClickDuringInput) {
   }
 }
 
+// A character typed on a cell opens the editor with it, translated: the French keyboard's top
+// row gives digits, ";" and "," the decimal sign, "." in the weight column ","; the comments
+// column takes every character as typed; compiled columns open nothing.
+TEST(WorksheetKeyboard, CharactersTypedOnTheGridAreTranslated) {
+  struct Case {
+    const char* sep;
+    int col;
+    int ascii;
+    const char* editor;  // "" when no editor opens
+  } cases[] = {
+      {",", 5, 233, "2"},   {",", 14, 233, "\xC3\xA9"}, {",", 4, '&', "1"}, {",", 4, 224, "0"},
+      {".", 7, ',', "."},  {".", 7, ';', "."},  {",", 7, ';', ","},  {",", 7, '.', "."},
+      {".", 10, '.', ","}, {".", 10, ',', ","}, {",", 14, ';', ";"}, {",", 20, '5', ""},
+  };
+  for (const Case& k : cases) {
+    KeyboardSheet s;
+    ScopedDecimalSeparator sep{k.sep};
+    s.g.TextMatrix(3, colRowState, "14");
+    s.g.Row(3);
+    s.g.Col(k.col);
+    s.g.UserKeyPress(k.ascii);
+    EXPECT_EQ(s.ws.txtEdit().Visible(), *k.editor != '\0') << k.col << " " << k.ascii;
+    if (*k.editor) {
+      EXPECT_EQ(s.ws.txtEdit().Text(), k.editor) << k.col << " " << k.ascii;
+    }
+  }
+}
+
 }  // namespace
