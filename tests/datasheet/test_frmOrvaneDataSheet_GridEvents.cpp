@@ -252,4 +252,23 @@ TEST(WorksheetKeyboard, CharactersTypedOnTheGridAreTranslated) {
   }
 }
 
+// A key on a selection of several rows counts its live rows, whichever way it was made.
+TEST(WorksheetKeyboard, KeyOnASelectionCountsItsLiveRows) {
+  struct Case {
+    int row, rowSel;
+    const char* msg;
+  } cases[] = {{3, 7, "4  data selected"}, {7, 3, "4  data selected"}, {4, 4, ""}};
+  for (const Case& k : cases) {
+    KeyboardSheet s;
+    while (s.g.Rows() - kFooterRows - 1 < 7) s.g.AddItem("", s.g.Rows() - kFooterRows);
+    for (int r = 3; r <= 7; ++r) s.g.TextMatrix(r, colRowState, RowStateValid);
+    s.g.TextMatrix(5, colNumber, "IsDeleted");
+    s.g.Row(k.row);
+    s.g.RowSel(k.rowSel);
+    s.ws.txtMsg().Text("");
+    s.g.UserKeyDown(113);  // F2: no move of the grid's own
+    EXPECT_EQ(s.ws.txtMsg().Text(), k.msg) << k.row << "-" << k.rowSel;
+  }
+}
+
 }  // namespace
