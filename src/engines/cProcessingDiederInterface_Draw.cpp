@@ -215,6 +215,9 @@ void cProcessingDiederInterface::DiederDrawPlot()
         for (int k = 0; k <= 1; ++k) {
             if (forms::PictureBox* sel = Picture("pctDiederSelNet", k)) {
                 sel->BackColor(static_cast<forms::Color>(PictureBackColor()));
+                // Setting the surface's back colour erases the kept drawing too, which a clear
+                // with AutoRedraw off leaves (and the control ignores an unchanged colour).
+                sel->Surface().BackColor(PictureBackColor());
                 sel->Surface().Cls();
             }
         }

@@ -8,6 +8,8 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/services/FakeBeep.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -225,6 +227,163 @@ TEST(DihedraDrawing, ScreenNetIsMaskedOutsideTheCircle)
     }
     EXPECT_GT(outside, 36);
     EXPECT_GT(inside, 0); // grid discs are drawn inside
+
+    // Over the whole picture: no pixel of the grid colour lies outside the circle, although the
+    // discs of the nodes near the rim reach past it; right inside the rim they are drawn.
+    int beyond = 0, rim = 0;
+    for (int py = 0; py < pic.Height(); ++py)
+        for (int px = 0; px < pic.Width(); ++px) {
+            const float x = pic.FromPixelX(px + 0.5), y = pic.FromPixelY(py + 0.5);
+            const double d = std::hypot(x - g.Cx, y - g.Cy);
+            const int colour = pic.Point(x, y);
+            if (d > g.Radius + 1.0) beyond += colour == 0x0000FF;
+            if (d < g.Radius - 1.0 && d > g.Radius - 6.0) rim += colour == 0x0000FF;
+        }
+    EXPECT_EQ(beyond, 0);
+    EXPECT_GT(rim, 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace dihedra_sheet;
+
+// The candidate nodes of the extreme counts, set by hand after a processing: Sigma 1 candidates
+// (smallest count) and Sigma 3 candidates (largest count), as plunge/azimuth pairs.
+void Candidates(cProcessingDiederInterface& e, const std::vector<std::pair<float, float>>& s1,
+                const std::vector<std::pair<float, float>>& s3)
+{
+    e.jmin = static_cast<int>(s1.size());
+    e.jmax = static_cast<int>(s3.size());
+    e.MinCountPlunge.assign(1, 0.0f);
+    e.MinCountAzimuth.assign(1, 0.0f);
+    e.MaxCountPlunge.assign(1, 0.0f);
+    e.MaxCountAzimuth.assign(1, 0.0f);
+    for (auto [p, a] : s1) {
+        e.MinCountPlunge.push_back(p);
+        e.MinCountAzimuth.push_back(a);
+    }
+    for (auto [p, a] : s3) {
+        e.MaxCountPlunge.push_back(p);
+        e.MaxCountAzimuth.push_back(a);
+    }
+}
+
+// Labels the statistics fill, pre-set so that a label left alone shows.
+void MarkStatisticsLabels(Sheet& s)
+{
+    for (int k = 1; k <= 15; ++k) s.Label("lblDiederUncValue", k).Caption("x");
+}
+
+TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAndClosing)
+{
+    ScopedDecimalSeparator dot(".");
+    FakeBeep beep;
+    ScopedService<Beep> guard(beep);
+    Sheet s;
+    s.engine.ConeAngle(15);
+    s.engine.DrawStressArrows(true);
+    s.engine.DisplayFrohlichTriangle(true);
+    s.engine.Uncertainties(true);
+    s.engine.AxisUncertainties(true);
+    s.engine.StandardDeviation(true);
+    s.Load(Faults(), true);
+    MarkStatisticsLabels(s);
+    // 80/090 and 10/270 stand 90 degrees apart; 45/090 is 35 degrees from the Sigma 1 candidate.
+    Candidates(s.engine, {{80, 90}}, {{10, 270}, {45, 90}});
+    s.engine.SVG(true);
+    s.engine.DiederDrawPlot();
+    EXPECT_EQ(s.engine.nUncertainties, 2);
+    // The mean axes are the pair's first tensor, with no cone.
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 2), "80/090");
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 8), "10/270");
+    for (int m = 1; m <= 3; ++m) EXPECT_FLOAT_EQ(s.engine.sngUncConeAngle[static_cast<std::size_t>(m)], 0.0f) << m;
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 3), "0");
+    // No statistics: items 10 and 12 to 15 emptied, item 11 untouched.
+    for (int k : {10, 12, 13, 14, 15}) EXPECT_EQ(s.Caption("lblDiederUncValue", k), "") << k;
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 11), "x");
+    const std::string svg = s.engine.SVGgraphic(0);
+    std::string missing;
+    EXPECT_TRUE(InOrder(svg, {"\"SH_arrows\"", "\"Frohlich_Trigangle\"", "</svg>"}, missing)) << missing;
+    EXPECT_EQ(svg.find("\"Uncertainties\""), std::string::npos);
+    EXPECT_EQ(svg.find("Unc_1"), std::string::npos);
+    EXPECT_NE(s.engine.SVGgraphic(1).find("</svg>"), std::string::npos);
+    EXPECT_EQ(beep.Count(), 0);
+    const viewer::Result r = viewer::RsvgRenders(svg);
+    EXPECT_TRUE(r.ok) << r.output;
+}
+
+TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
+{
+    ScopedDecimalSeparator comma(",");
+    FakeBeep beep;
+    ScopedService<Beep> guard(beep);
+    Sheet s;
+    s.engine.ConeAngle(15);
+    s.engine.Uncertainties(true);
+    s.engine.AxisUncertainties(true);
+    s.engine.StandardDeviation(true);
+    s.engine.FrequencyBars(true);
+    s.engine.DistributionUncertainties(true);
+    s.engine.InsertStressSymbol(6);
+    s.engine.InsertStandardDeviation(true);
+    s.Load(Faults(), true);
+    MarkStatisticsLabels(s);
+    // Of the four pairs, 0/090 with 30/000 and 70/090 with 20/270 qualify (90 degrees); the
+    // others stand 160 and 62 degrees apart. The flat Sigma 1 candidate sounds the beep.
+    Candidates(s.engine, {{0, 90}, {70, 90}}, {{30, 0}, {20, 270}});
+    s.engine.SVG(true);
+    s.engine.DiederDrawPlot();
+    ASSERT_EQ(s.engine.nUncertainties, 4);
+    // First pass in i-then-j order with weight 1, second pass unweighted.
+    EXPECT_FLOAT_EQ(s.engine.sngUncS1Plunge[1], 0.0f);
+    EXPECT_NEAR(s.engine.sngUncS1Plunge[2], 70.0f, 1e-3);
+    EXPECT_NEAR(s.engine.sngUncS3Plunge[3], 30.0f, 1e-3);
+    EXPECT_NEAR(s.engine.sngUncS3Plunge[4], 20.0f, 1e-3);
+    EXPECT_EQ(s.engine.sngUncWeight[1] + s.engine.sngUncWeight[2], 2.0f);
+    EXPECT_EQ(s.engine.sngUncWeight[3] + s.engine.sngUncWeight[4], 0.0f);
+    // The statistics, written with the locale's separator.
+    const std::string mean = s.Caption("lblDiederUncValue", 14);
+    EXPECT_FALSE(mean.empty());
+    EXPECT_EQ(mean.find('.'), std::string::npos) << mean;
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 10), s.Caption("lblDiederRPrimeValue", 0));
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 12), s.Caption("lblDiederRPrimeValue", 1));
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 13), s.Caption("lblDiederSHmaxValue", 0));
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 15), s.Caption("lblDiederSHmaxValue", 1));
+    EXPECT_EQ(s.Caption("lblDiederUncValue", 11), "x");
+    EXPECT_GE(beep.Count(), 1);
+    EXPECT_LE(beep.Count(), 2);
+    const std::string svg = s.engine.SVGgraphic(0);
+    std::string missing;
+    EXPECT_TRUE(InOrder(svg,
+                        {"\"Uncertainties\"", "\"SH_uncertainties_histogram\"", "\"SHmax_error-bars\"",
+                         "\"Uncertainty-axes\"", "\"Unc_1\"", "\"Unc_4\"",
+                         "\"Uncertainties_stress_axes\"", "</svg>"},
+                        missing))
+        << missing;
+    EXPECT_EQ(svg.find("Unc_5"), std::string::npos);
+    EXPECT_EQ(svg.find("Frohlich_Trigangle"), std::string::npos); // the triangle is off
+    EXPECT_EQ(svg.find("SH_arrows"), std::string::npos);          // so are the arrows
+    EXPECT_TRUE(InOrder(s.engine.SVGgraphic(1), {"\"SH_uncertainties\"", "\"SH_error_arcs\"", "</svg>"}, missing))
+        << missing;
+    viewer::Result r = viewer::RsvgRenders(svg);
+    EXPECT_TRUE(r.ok) << r.output;
+
+    // EPS2 and DXF both on: only the EPS2 ending; the DXF tables stay empty.
+    s.engine.SVG(false);
+    s.engine.EPS2(true);
+    s.engine.DXF(true);
+    s.engine.DiederDrawPlot();
+    for (int e : {0, 1}) {
+        const std::string eps = s.engine.EPSgraphic(e);
+        ASSERT_GE(eps.size(), 15u);
+        EXPECT_EQ(eps.substr(eps.size() - 15), "showpage\r\n%%EOF") << e;
+        EXPECT_EQ(eps.find("%%EndDocument"), std::string::npos) << e;
+        EXPECT_EQ(s.engine.DXFgraphic(e), "") << e;
+    }
+    r = viewer::GhostscriptRenders(s.engine.EPSgraphic(0));
+    EXPECT_TRUE(r.ok) << r.output;
 }
 
 } // namespace
