@@ -213,6 +213,18 @@ TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
     EXPECT_FLOAT_EQ(s.engine.CountMax, 100.0f);
     EXPECT_FALSE(s.Enabled("cmdDiederAutomaticSeparation"));
     EXPECT_FALSE(s.Enabled("mnuReject"));
+
+    // A normal and a reverse fault on one plane: every node is half compressional, so no datum
+    // is compatible everywhere and the commands keep their state.
+    Sheet h;
+    h.engine.ConeAngle(15);
+    h.sheet.Find("cmdDiederAutomaticSeparation")->Enabled(true);
+    h.sheet.Find("mnuReject")->Enabled(true);
+    h.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 60, 90, 60, 90, "IX")}, true);
+    EXPECT_GT(h.engine.CountMin, 0.0f);
+    EXPECT_LT(h.engine.CountMax, 100.0f);
+    EXPECT_TRUE(h.Enabled("cmdDiederAutomaticSeparation"));
+    EXPECT_TRUE(h.Enabled("mnuReject"));
 }
 
 TEST(DihedraSheet, RefreshDataRowIndexFollowsASort)

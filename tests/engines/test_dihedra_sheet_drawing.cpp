@@ -387,3 +387,207 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
 }
 
 } // namespace
+
+namespace {
+
+using namespace dihedra_sheet;
+
+TEST(DihedraDrawing, RPrimeLabelColoursFollowTheSolutionNotTheMeanLabel)
+{
+    ScopedDecimalSeparator dot(".");
+    struct Case {
+        const char* rPrime;
+        bool defaultColour;
+        unsigned text; // fore colour of lblDiederRPrimeValue(0)
+    } cases[] = {{"0.5", true, 0xFFFFFF}, {"2.5", true, 0xFFFFFF}, {"1.0", true, 0},  {"1.5", true, 0},
+                 {"2.0", true, 0},        {"0.75", true, 0},       {"2.25", true, 0}, {"1.4", false, 0xFFFFFF},
+                 {"1.5", false, 0}};
+    Sheet s;
+    s.engine.ConeAngle(15);
+    s.Load(Faults(), true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rPrime) + (c.defaultColour ? " colour" : " grey"));
+        s.engine.DefaultColor(c.defaultColour);
+        s.engine.strStressParameters[11] = c.rPrime;
+        // The label shows another value (as the mean R' of the trial tensors would).
+        s.Label("lblDiederRPrimeValue", 0).Caption(std::string(c.rPrime) == "1.5" ? "0.5" : "1.5");
+        s.engine.DiederDrawPlot();
+        forms::Label& l = s.Label("lblDiederRPrimeValue", 0);
+        EXPECT_EQ(static_cast<unsigned>(l.ForeColor()), c.text);
+        cOrvaneFunctions f;
+        const float r = std::stof(c.rPrime);
+        EXPECT_EQ(static_cast<int>(l.BackColor()), c.defaultColour ? f.RprimeColor(r) : f.RprimeGrey(r));
+    }
+}
+
+TEST(DihedraUncertainties, ShminLabelIsTheMeanSHmaxTurnedBy90)
+{
+    ScopedDecimalSeparator dot(".");
+    struct Case {
+        int turn; // the data turned about the vertical, degrees
+        std::vector<std::pair<float, float>> s1, s3;
+        const char* shmin;
+    } cases[] = {
+        // Extension north-south, Sigma 3 toward north or south: SHmax east-west, mean 90,
+        // Shmin 0 (not 180).
+        {90, {{80, 0}, {70, 0}}, {{10, 180}, {20, 180}}, "0"},
+        // Extension east-west: SHmax north-south, mean 0, Shmin 90.
+        {0, {{80, 90}, {70, 90}}, {{10, 270}, {20, 270}}, "90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shmin);
+        Sheet s;
+        s.engine.ConeAngle(15);
+        // Normal faults dipping both ways across the extension (the count at Sigma 2 lies
+        // between the extremes, so R is neither 0 nor 1).
+        std::vector<DataRow> rows;
+        const int dirs[] = {90, 270, 80, 100, 260, 280, 95, 265};
+        const int dips[] = {60, 55, 65, 50, 70, 58, 62, 52};
+        for (int k = 0; k < 8; ++k) {
+            const int dir = (dirs[k] - c.turn + 360) % 360;
+            rows.push_back(Fault("F" + std::to_string(k), dips[k], dir, dips[k], dir, "NX"));
+        }
+        s.Load(rows, true);
+        Candidates(s.engine, c.s1, c.s3);
+        s.engine.DiederDrawPlot();
+        ASSERT_EQ(s.engine.nUncertainties, 4);
+        EXPECT_EQ(s.Caption("lblDiederShminValue"), c.shmin);
+        EXPECT_EQ(s.Caption("lblDiederSHmaxValue", 1), "0"); // every tensor agrees
+    }
+}
+
+TEST(DihedraUncertainties, ManyCandidatesRunInFullBeyondSixteenBits)
+{
+    // 128 candidates on each side, every pair qualifying: 2 * 128 * 128 = 32768 trial tensors.
+    Sheet s;
+    s.engine.ConeAngle(15);
+    s.Load(Faults(), true);
+    Candidates(s.engine, std::vector<std::pair<float, float>>(128, {80, 90}),
+               std::vector<std::pair<float, float>>(128, {10, 270}));
+    s.engine.DiederDrawPlot();
+    EXPECT_EQ(s.engine.nUncertainties, 32768);
+    EXPECT_NEAR(s.engine.sngUncS3Plunge[32768], 10.0f, 1e-3);
+    EXPECT_FALSE(s.Caption("lblDiederUncValue", 14).empty());
+}
+
+// Every picture of the tab in every vector format, through the real viewers.
+TEST(DihedraDrawing, EveryPictureInEveryFormatPassesTheViewers)
+{
+    for (int format = 0; format < 3; ++format) {
+        SCOPED_TRACE(format);
+        Sheet s;
+        s.engine.ConeAngle(15);
+        ShowEverything(s.engine);
+        s.engine.DrawStressArrows(true);
+        s.engine.DisplayFrohlichTriangle(true);
+        s.engine.Uncertainties(true);
+        s.engine.StandardDeviation(true);
+        s.engine.AxisUncertainties(true);
+        s.engine.DistributionUncertainties(true);
+        s.engine.InsertStandardDeviation(true);
+        s.engine.InsertStressSymbol(7);
+        s.Load(Faults(), true);
+        Candidates(s.engine, {{80, 0}, {70, 0}}, {{10, 180}, {20, 180}});
+        const auto on = [&] {
+            s.engine.EPS(format == 0);
+            s.engine.SVG(format == 1);
+            s.engine.DXF(format == 2);
+        };
+        on();
+        s.engine.DiederDrawPlot();
+        s.engine.pctDiederCurrentCountingNet(s.RowOf(1));
+        for (int picture = 0; picture <= 3; ++picture) {
+            SCOPED_TRACE(picture);
+            viewer::Result r;
+            if (format == 0)
+                r = viewer::GhostscriptRenders(s.engine.EPSgraphic(picture));
+            else if (format == 1)
+                r = viewer::RsvgRenders(s.engine.SVGgraphic(picture));
+            else
+                r = viewer::EzdxfAudits(s.engine.DXFgraphic(picture));
+            EXPECT_TRUE(r.ok) << r.output;
+        }
+    }
+}
+
+TEST(DihedraDrawing, DifferentialNetOfOneDatumKeepsItsBorderUnderEpsAlone)
+{
+    Sheet s;
+    s.Load({Fault("F1", 60, 90, 60, 90, "NX")}, true);
+    s.engine.EPS(true);
+    s.engine.pctDiederCurrentCountingNet(s.RowOf(1));
+    const std::string diff = s.engine.EPSgraphic(3);
+    EXPECT_NE(diff.find(" arc"), std::string::npos); // the net border
+    EXPECT_EQ(diff.find("Grid-point"), std::string::npos);
+    EXPECT_EQ(diff.substr(diff.size() - 13), "%%EndDocument");
+}
+
+TEST(DihedraDrawing, ADatumWithoutCountingNetShowsTheEmptyGrid)
+{
+    Sheet s;
+    s.engine.DisplayGreatCircles(true);
+    s.Load(Faults(), true);
+    s.engine.SVG(true);
+    s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
+    ASSERT_NE(s.engine.SVGgraphic(2).find("Grid-point-"), std::string::npos);
+    s.engine.SenseCode[2] = "XX"; // as an unknown sense reads
+    s.engine.SVG(true);
+    s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
+    const std::string net = s.engine.SVGgraphic(2);
+    // Every node at count 0 (class 0, a disc of radius 0), no plane; the net is closed.
+    EXPECT_EQ(net.find("Grid-point-"), std::string::npos);
+    EXPECT_EQ(net.find("Principal-plane"), std::string::npos);
+    EXPECT_EQ(net.find("Auxilliary-plane"), std::string::npos);
+    EXPECT_NE(net.find("Net_border"), std::string::npos);
+    EXPECT_EQ(net.substr(net.size() - 6), "</svg>");
+}
+
+// The kinematic axes of a datum are drawn for activation types 0 and 1, or for every datum with
+// all structures in use; a datum of regime "U" never shows them.
+TEST(DihedraDrawing, KinematicAxesFollowTheActivationRule)
+{
+    namespace dg = DataGridColumns;
+    const auto withAxes = [](DataRow d, const std::string& regime) {
+        const char* cells[] = {"30", "090", "60", "000", "10", "270"};
+        for (int k = 0; k < 6; ++k) d[static_cast<std::size_t>(dg::colPPlunge + k)] = cells[k];
+        d[dg::colSHmax] = "0";
+        d[dg::colShmin] = "90";
+        d[dg::colRegimeCode] = regime;
+        return d;
+    };
+    const std::vector<DataRow> rows = {
+        withAxes(Datum("A0", "1", 60, 90, 60, 90, "NX", "1", "0"), "NF"),
+        withAxes(Datum("A1", "1", 55, 270, 55, 270, "NX", "1", "1"), "NF"),
+        withAxes(Datum("A2", "1", 65, 80, 64, 70, "NX", "1", "2"), "NF"),
+        withAxes(Datum("A3", "1", 50, 100, 49, 110, "NX", "1", "3"), "NF"),
+        withAxes(Datum("AU", "1", 70, 260, 69, 250, "NX", "1", "0"), "U"),
+    };
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        Sheet s;
+        s.engine.ConeAngle(15);
+        s.engine.DisplayPBTaxes(true);
+        s.engine.DisplayPaxis(true);
+        s.engine.DisplaySHmax(true);
+        s.engine.UseAllData(all);
+        s.Load(rows, true);
+        ASSERT_EQ(s.engine.ne, 5);
+        s.engine.SVG(true);
+        s.engine.DiederDrawPlot();
+        const std::string svg = s.engine.SVGgraphic(0);
+        const std::size_t from = svg.find("\"PBT_axes\""), to = svg.find("\"SH_axes\"");
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        const std::string axes = svg.substr(from, to - from);
+        for (const char* id : {"A0", "A1"}) EXPECT_NE(axes.find(std::string("\"") + id + "\""), std::string::npos) << id;
+        for (const char* id : {"A2", "A3"})
+            EXPECT_EQ(axes.find(std::string("\"") + id + "\"") != std::string::npos, all) << id;
+        EXPECT_EQ(axes.find("\"AU\""), std::string::npos);
+        // The counting net of a datum follows the same rule.
+        s.engine.SVG(true);
+        s.engine.pctDiederCurrentCountingNet(s.RowOf(3));
+        EXPECT_EQ(s.engine.SVGgraphic(2).find("\"Kinematic\"") != std::string::npos, all);
+    }
+}
+
+} // namespace
