@@ -310,7 +310,7 @@ TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAn
     EXPECT_EQ(svg.find("Unc_1"), std::string::npos);
     EXPECT_NE(s.engine.SVGgraphic(1).find("</svg>"), std::string::npos);
     EXPECT_EQ(beep.Count(), 0);
-    const viewer::Result r = viewer::RsvgRenders(svg);
+    const viewer::Result r = viewer::Check(viewer::Kind::Svg, svg);
     EXPECT_TRUE(r.ok) << r.output;
 }
 
@@ -367,7 +367,7 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     EXPECT_EQ(svg.find("SH_arrows"), std::string::npos);          // so are the arrows
     EXPECT_TRUE(InOrder(s.engine.SVGgraphic(1), {"\"SH_uncertainties\"", "\"SH_error_arcs\"", "</svg>"}, missing))
         << missing;
-    viewer::Result r = viewer::RsvgRenders(svg);
+    viewer::Result r = viewer::Check(viewer::Kind::Svg, svg);
     EXPECT_TRUE(r.ok) << r.output;
 
     // EPS2 and DXF both on: only the EPS2 ending; the DXF tables stay empty.
@@ -382,7 +382,7 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
         EXPECT_EQ(eps.find("%%EndDocument"), std::string::npos) << e;
         EXPECT_EQ(s.engine.DXFgraphic(e), "") << e;
     }
-    r = viewer::GhostscriptRenders(s.engine.EPSgraphic(0));
+    r = viewer::Check(viewer::Kind::Eps, s.engine.EPSgraphic(0));
     EXPECT_TRUE(r.ok) << r.output;
 }
 
@@ -500,11 +500,11 @@ TEST(DihedraDrawing, EveryPictureInEveryFormatPassesTheViewers)
             SCOPED_TRACE(picture);
             viewer::Result r;
             if (format == 0)
-                r = viewer::GhostscriptRenders(s.engine.EPSgraphic(picture));
+                r = viewer::Check(viewer::Kind::Eps, s.engine.EPSgraphic(picture));
             else if (format == 1)
-                r = viewer::RsvgRenders(s.engine.SVGgraphic(picture));
+                r = viewer::Check(viewer::Kind::Svg, s.engine.SVGgraphic(picture));
             else
-                r = viewer::EzdxfAudits(s.engine.DXFgraphic(picture));
+                r = viewer::Check(viewer::Kind::Dxf, s.engine.DXFgraphic(picture));
             EXPECT_TRUE(r.ok) << r.output;
         }
     }
