@@ -190,12 +190,12 @@ std::string PBTLine(int n, const StressParameterArray& sp, const DeviationResult
 namespace {
 
 bool SaveDeviationTensor(bool dieder, const std::string& dataFilePath, int n,
-                         StressParameterArray& sp, const DeviationResults& results) {
+                         StressParameterArray& sp, const DeviationResults& results,
+                         std::string& error) {
   if (IsUndeterminedTensor(sp)) return true;
   FillEmptyRatios(sp);
   const std::string line = dieder ? DiederLine(n, sp, results) : PBTLine(n, sp, results);
   if (dataFilePath.empty()) return true;
-  std::string error;
   return AppendLine(SolutionFilePath(dataFilePath), line, TodayText(), error);
 }
 
@@ -203,12 +203,19 @@ bool SaveDeviationTensor(bool dieder, const std::string& dataFilePath, int n,
 
 bool SaveDiederTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
                       const DeviationResults& results) {
-  return SaveDeviationTensor(true, dataFilePath, n, sp, results);
+  std::string error;
+  return SaveDeviationTensor(true, dataFilePath, n, sp, results, error);
 }
 
 bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
                    const DeviationResults& results) {
-  return SaveDeviationTensor(false, dataFilePath, n, sp, results);
+  std::string error;
+  return SaveDeviationTensor(false, dataFilePath, n, sp, results, error);
+}
+
+bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+                   const DeviationResults& results, std::string& error) {
+  return SaveDeviationTensor(false, dataFilePath, n, sp, results, error);
 }
 
 bool IsUndeterminedTensor(const StressParameterArray& sp) {

@@ -66,6 +66,9 @@ bool SaveDiederTensor(const std::string& dataFilePath, int n, StressParameterArr
                       const DeviationResults& results);
 bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
                    const DeviationResults& results);
+// The same, with the description of a failure ("number : text") in error.
+bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+                   const DeviationResults& results, std::string& error);
 
 // Plain number text with its sign position: " 12.35", " .5", "-2.5" ("." whatever the locale).
 std::string PlainNumber(float value);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -19,7 +20,8 @@
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
     : forms::Form("frmOrvaneProcessingSheet"),
       oProcessingShearInterface(std::make_unique<cProcessingShearInterface>()),
-      oProcessingDiederInterface(std::make_unique<cProcessingDiederInterface>()) {
+      oProcessingDiederInterface(std::make_unique<cProcessingDiederInterface>()),
+      oProcessingPBTInterface(std::make_unique<cProcessingPBTInterface>()) {
   CreateProcessingSheetControls(*this);
   Wire();
   InitializeState();

@@ -19,6 +19,7 @@
 
 class cProcessingShearInterface;
 class cProcessingDiederInterface;
+class cProcessingPBTInterface;
 class cProcessingDataSheet;
 
 namespace forms {
@@ -189,6 +190,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Engines --------------------------------------------------------------------------------
   cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
   cProcessingDiederInterface& DiederEngine() { return *oProcessingDiederInterface; }
+  cProcessingPBTInterface& PBTEngine() { return *oProcessingPBTInterface; }
 
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
@@ -394,4 +396,5 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
   std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
+  std::unique_ptr<cProcessingPBTInterface> oProcessingPBTInterface;
 };

@@ -1,5 +1,6 @@
 // What the worksheet asks of the engine of the current tab.
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -20,6 +21,9 @@ void frmOrvaneProcessingSheet::SolutionRecording() {
   SolutionSubsetTexts[0] = SubsetUsed(false);
 }
 
-void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() {}
+void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() {
+  // Each engine that holds data finds its rows again by their keys.
+  oProcessingPBTInterface->RefreshDataRowIndex();
+}
 
 

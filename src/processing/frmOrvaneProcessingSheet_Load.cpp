@@ -1,6 +1,7 @@
 // Creation and load of the processing worksheet: initial state, lists of the option boxes,
 // default stress parameters, solutions, settings.
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
@@ -68,6 +69,8 @@ void frmOrvaneProcessingSheet::Form_Load() {
   oProcessingShearInterface->TensorNoChange = true;
   const std::string rejected = std::to_string(intIndexRejectedData);
   oProcessingShearInterface->IndexRejectedData = rejected;
+  oProcessingPBTInterface->TransferForm(*this, *this);
+  oProcessingPBTInterface->IndexRejectedData(rejected);
 
   auto& sst = Ctl<forms::TabStrip>("sstProcessing");
   {

@@ -1,0 +1,321 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "geometry/DirectionCosines.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/Event.h"
+#include "platform/forms/Form.h"
+
+class cProcessingSheetLink;
+namespace forms {
+class Grid;
+class PictureBox;
+}
+
+// The P-B-T kinematic axes engine of one processing worksheet. It reads the kinematic axes of
+// the selected data from the worksheet's grid DataNew (columns 25 to 30), averages the p, b and
+// t axes, tells clusters from girdles, turns the mean axes into three perpendicular stress axes,
+// reads the stress ratio from how well each set is grouped, grades the estimate, measures the
+// deviation of every datum, separates the data by that deviation and logs each estimate in the
+// stress-solution file.
+//
+// The worksheet's controls are reached through the control model by their names and indexes
+// (lblPBTValue, TxtPBT, CmdPbt, VScPBT, pctPBT ...), its own members through its link. Every
+// step that cannot be done (a missing control, a text that is no number) is skipped and the
+// next step runs.
+//
+// Per-datum arrays run from 1 to nd (element 0 unused); arrays per axis set are indexed 1 (p
+// axes or Sigma 1), 2 (b or Sigma 2) and 3 (t or Sigma 3).
+class cProcessingPBTInterface {
+public:
+    // Back colours that grade a value from best (1, "A") to worst (5, "E"); slot 0 unused.
+    static constexpr std::array<int, 6> QualityColourScale = {0,        0xFFFF80, 0x80FF80,
+                                                              0x80FFFF, 0x80C0FF, 0x8080FF};
+
+    cProcessingPBTInterface();
+    ~cProcessingPBTInterface();
+    cProcessingPBTInterface(const cProcessingPBTInterface&) = delete;
+    cProcessingPBTInterface& operator=(const cProcessingPBTInterface&) = delete;
+
+    // ---- Public values ----------------------------------------------------------------------
+    int nd = 0;         // data taken by the last transfer
+    float DevSD = 0;    // standard deviation of the data's mean deviations (weighted when on)
+    float DevMean = 0;  // weighted mean of the data's mean deviations
+    bool bMsg_NoValidData = true;  // the "No valid data selected" warning is still shown
+
+    // Raised once near the end of every processing run with data.
+    forms::Event<> SortResults;
+
+    // ---- Settings ---------------------------------------------------------------------------
+    void GraphicFileName(const std::string& v) { strGraphicFileName = v; }
+    void FilePathName(const std::string& v) { strFilePathName = v; }
+    void AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
+    void AutoRefreshLimit(int v) { intAutoRefreshLimit = v; }
+    void NetRoseBG(bool v) { bNetRoseBG = v; }
+    void NetRoseColor(int v) { lngNetRoseColor = v; }
+    void NetGrid(bool v) { bNetGrid = v; }
+    void NetGridColor(int v) { lngNetGridColor = v; }
+    void Hemisphere(bool v) { bHemisphere = v; }
+    void PROJECTION(bool v) { bPROJECTION = v; }
+    void Declination(int v) { intDeclination = v; }
+    // Stores the switch and the mode and weighs the data of the last transfer again: 1 with the
+    // switch off, else the weight factor w (mode 0), w squared (1) or 10^w (2); other modes keep
+    // the weights. A focal mechanism among the data stores mode 2 and weighs every datum by 10^w.
+    void Weighting(int WeightingMode, bool Data);
+    void S1ArrowColor(int v) { lngS1ArrowColor = v; }
+    void S2ArrowColor(int v) { lngS2ArrowColor = v; }
+    void S3ArrowColor(int v) { lngS3ArrowColor = v; }
+    void DefaultColor(bool v) { bDefaultColor = v; }
+    void DisplayMagNorth(bool v) { bDisplayMagNorth = v; }
+    void DataColorPalette(bool v) { bDataColorPalette = v; }
+    void DesactivatePBTProcessPlot(bool v) { bDesactivatePBTProcessPlot = v; }
+    void DisplaySlipDirections(bool v) { bDisplaySlipDirections = v; }
+    void DisplayPoles(bool v) { bDisplayPoles = v; }
+    void DisplayGreatCircles(bool v) { bDisplayGreatCircles = v; }
+    void PlotData(bool v) { bPlotData = v; }
+    void TangentLineation(bool v) { bTangentLineation = v; }
+    void DisplayPBTaxes(bool v) { bDisplayPBTaxes = v; }
+    void DisplayPaxis(bool v) { bDisplayPaxis = v; }
+    void DisplayBaxis(bool v) { bDisplayBaxis = v; }
+    void DisplayTaxis(bool v) { bDisplayTaxis = v; }
+    void DisplaySHmax(bool v) { bDisplaySHmax = v; }
+    void DisplayShmin(bool v) { bDisplayShmin = v; }
+    void UseAllData(bool v) { bUseAllData = v; }
+    void DisplayDetails(bool v) { bDisplayDetails = v; }
+    void DrawStressAxis(bool v) { bDrawStressAxis = v; }
+    void DrawStressArrows(bool v) { bDrawStressArrows = v; }
+    void DrawStressSymbol(bool v) { bDrawStressSymbol = v; }
+    void DrawAxisLegend(bool v) { bDrawAxisLegend = v; }
+    void LegendFull(bool v) { bLegendFull = v; }
+    void DrawSubsetlegend(bool v) { bDrawSubsetlegend = v; }
+    void PlotHistogram(bool v) { bPlotHistogram = v; }
+    void DisplayTitle(bool v) { bDisplayTitle = v; }
+    // The solution: slots 0 to 11 of the stress-parameter layout.
+    std::string StressParameter(int i) const { return StressPar.at(Slot(i, 11)); }
+    void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
+    // The minor index given to rejected data (one character, "9" by default).
+    void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
+    // Nuclei of axis set i (1 p, 2 b, 3 t); a set number of 4 or more is ignored.
+    void Subsets(int i, int n);
+    int Subsets(int i) const { return intSubsets.at(Slot(i, 3)); }
+    void LimitAngle(float v) { sngLimitAngle = v; }
+    void AutoLimitAngle(bool v) { bAutoLimitAngle = v; }
+    void LateralProjection(bool v) { bLateralProjection = v; }
+    void Uncertainties(bool v) { bUncertainties = v; }
+    void StandardDeviation(bool v) { bStandardDeviation = v; }
+    void FrequencyBars(bool v) { bFrequencyBars = v; }
+    void AxisUncertainties(bool v) { bAxisUncertainties = v; }
+    void DistributionUncertainties(bool v) { bDistributionUncertainties = v; }
+    void InsertStressSymbol(int v) { intInsertStressSymbol = v; }
+    void InsertStandardDeviation(bool v) { bInsertStandardDeviation = v; }
+    void RoseProjection(bool v) { bRoseProjection = v; }
+    void RoseType(bool v) { bRoseType = v; }
+    void RoseMovingAverageWeighting(bool v) { bRoseMovingAverageWeighting = v; }
+    void RoseAperture(int v) { intRoseAperture = v; }
+    void RoseWeightingFactor(float v) { sngRoseWeightingFactor = v; }
+    void RoseBinSize(int v) { intRoseBinSize = v; }
+    void NetRoseLineamentColor(int v) { lngNetRoseLineamentColor = v; }
+    void NetRoseLineament(bool v) { bNetRoseLineament = v; }
+    void NetRoseOrder(int v) { intNetRoseOrder = v; }
+    void GraphicBooleans(int i, int v) { GraphicBooleanArray.at(Slot(i, 31)) = v; }
+    void GraphicIntegers(int i, int v) { GraphicIntegerArray.at(Slot(i, 31)) = v; }
+    void GraphicSingles(int i, float v) { GraphicSingleArray.at(Slot(i, 31)) = v; }
+    void GraphicLongs(int i, int v) { GraphicLongArray.at(Slot(i, 31)) = v; }
+    void PlotSeparation(bool v) { bPlotSeparation = v; }
+    bool PlotSeparation() const { return bPlotSeparation; }
+    int SeparationIndex() const { return intSeparationIndex; }
+    // The limiting angle of axis set i: its cone angle with AutoLimitAngle, else LimitAngle.
+    float ActiveLimitAngle(int i) const
+    {
+        return bAutoLimitAngle ? AxisCone.at(Slot(i, 3)) : sngLimitAngle;
+    }
+    void DisplayTextSize(int v) { intDisplayTextSize = v; }
+    void EPS(bool v) { bEPS = v; }
+    void DXF(bool v) { bDXF = v; }
+    void EPS2(bool v) { bEPS2 = v; }
+    void DXF2(bool v) { bDXF2 = v; }
+    void SVG(bool v) { bSVG = v; }
+    // The vector texts of picture i (0 main net, 1 to 3 axis nets, 4 insert) of the last
+    // drawing; the "2" texts are never filled.
+    const std::string& EPSgraphic(int i) const { return strEPSgraphic.at(Slot(i, 4)); }
+    const std::string& DXFgraphic(int i) const { return strDXFgraphic.at(Slot(i, 4)); }
+    const std::string& EPSgraphic2(int i) const { return strEPSgraphic2.at(Slot(i, 4)); }
+    const std::string& DXFgraphic2(int i) const { return strDXFgraphic2.at(Slot(i, 4)); }
+    const std::string& SVGgraphic(int i) const { return strSVGgraphic.at(Slot(i, 4)); }
+    void SubsetColor(int i, int v) { SubsetColorArray.at(Slot(i, 9)) = v; }
+    void ColorBySubset(bool v) { bColorBySubset = v; }
+    void ColorByFrohlich(bool v) { bColorByFrohlich = v; }
+    void FrohlichBackColor(int v) { lngFrohlichBackColor = v; }
+    void DisplayFrohlichTriangle(bool v) { bDisplayFrohlichTriangle = v; }
+
+    // ---- Members of every engine -------------------------------------------------------------
+    // The owning worksheet and its link; every member that touches the worksheet needs them.
+    void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
+    // The result columns 15 to 18 of the grid, their widths and titles.
+    void FormatGrid();
+    // Reads the selected, shown rows of DataNew that carry a kinematic axis into the per-datum
+    // arrays and the axis lists, counts them on the tab; warns and clears the tab when none.
+    void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
+    // Maps the data to their grid rows again after a sort (by their row keys).
+    void RefreshDataRowIndex();
+
+    // ---- P-B-T members ----------------------------------------------------------------------
+    // One processing run: axis statistics, cluster test, stress axes and R, per-datum
+    // deviations in the grid, regime, quality ranks, SortResults, and the separation count.
+    void ProcessPBT();
+    // The initial data number of a separation sequence (0: the next transfer takes the count).
+    void ResetInitialDataNumber(int v) { lngInitialDataNumber = v; }
+    int ResetInitialDataNumber() const { return lngInitialDataNumber; }
+    // Counts (and marks bold) the data at or above the threshold DevMean + k DevSD, or moves
+    // them out of the selection (bSeparate); bUpdateTreshold first sets k to its largest
+    // useful value.
+    void PBTCountSeparateData(bool bSeparate, bool bUpdateTreshold);
+    // Undoes the last separation step.
+    void PBTPreviousSeparation();
+    // Ranks "A" (best) to "E" of the data (QRwsm) and of the tensor (QRtensor); colours the
+    // mean-deviation label. DevSD and QI have no effect.
+    void QualityRankPBT(int nPlanes, int ntd, float sngDevMean, float sngDevSD, float CLw,
+                        float dtw, float Plen, float Slen, std::string& QRwsm,
+                        std::string& QRtensor, float& QI);
+    // Appends the estimate to the stress-solution file beside the data file; false when the
+    // file could not be written (the warning has been shown).
+    bool SaveTensor();
+    // Cluster or girdle test of one set of orientations (planes by their poles with bPoles).
+    void GirdleClusterDistribution(bool bPoles, int nData, std::span<const float> Or1,
+                                   std::span<const float> Or2, std::span<const float> weight,
+                                   float& lApl, float& lAaz, float& lAlen, float& lAKa,
+                                   float& lAcca, float& lIpl, float& lIaz, float& lIlen,
+                                   float& lIKa, float& lIcca, int& lnIntersect, bool& lbCluster);
+    // Mean of the normals of every pair of usable orientations at least sngAngleLimit apart.
+    // With no such pair the length is 0 and the cone angle 90.
+    void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
+                          std::span<const float> Pl, std::span<const float> Az,
+                          std::span<const float> weight, DirectionCosines& Vm, float& Vlen,
+                          float& VKa, float& Vcca, int& ij);
+
+    // ---- Data of the last transfer (1 to nd) -------------------------------------------------
+    std::vector<int> DataRowKey, DataToRow, ActivType, DataSubset;
+    std::vector<int> RowToData;  // grid row -> datum, 0 when none
+    std::vector<float> DatumType, Dip, DipDir, Plunge, Azimuth, Strike, WeightFactor, Weight;
+    std::vector<std::string> Sense, ConfLevel, Regime;
+    std::vector<int> DataColor;
+    std::vector<float> Ppl, Paz, Bpl, Baz, Tpl, Taz, SHmaxAz, ShminAz;  // -1: none
+    std::vector<float> DevP, DevB, DevT, DevMeanData;
+    // Axis lists of the data that have the axis, in datum order, with their datum's weight and
+    // number (slot 1 p, 2 b, 3 t; entries 1 to nAxes).
+    std::array<int, 4> nAxes{};
+    std::array<std::vector<float>, 4> AxisPl, AxisAz, AxisW;
+    std::array<std::vector<int>, 4> AxisDatum;
+    float sngLineamentCount = 0;
+    std::vector<float> LineamentAz, LineamentLen;
+
+    // ---- Solution and statistics of the last run ---------------------------------------------
+    std::array<std::string, 12> StressPar;
+    std::array<float, 4> MeanAxisPl{}, MeanAxisAz{}, AxisRm{}, AxisKa{}, AxisCone{};
+    std::array<float, 4> SigmaPl{}, SigmaAz{};
+    std::array<DirectionCosines, 4> SigmaVector{};  // the stress axes as vectors (zero: none)
+    int intMissingAxisSets = 0;
+    float sngSHmax = 0, sngShmin = 0, sngR = 0;
+    bool bRDetermined = false;  // the last run gave R (no R: no solution line)
+    float sngBoldDeviationLimit = 40;
+    std::array<float, 4> AxisApl{}, AxisAaz{}, AxisAlen{}, AxisAKa{}, AxisAcca{};
+    std::array<float, 4> AxisIpl{}, AxisIaz{}, AxisIlen{}, AxisIKa{}, AxisIcca{};
+    std::array<bool, 4> bAxisCluster{};
+
+    // ---- Separation state --------------------------------------------------------------------
+    int lngInitialDataNumber = 0;
+    std::string strIndexRejectedData = "9";
+    int intSeparationStep = 0;
+    bool bMsg_DataSeparation = true;
+    // Per row key: [1] the working index before the step that last reached the row, [2] that
+    // step's number as text.
+    std::vector<std::array<std::string, 3>> IndexHistory;
+    int intSeparationIndex = 0, intSeparationNet = 0;
+    bool bPlotSeparation = false;
+    bool bAutoLimitAngle = false;
+    float sngLimitAngle = 0;
+    std::array<int, 4> intSubsets{};
+
+    // ---- Settings (stored as given) ----------------------------------------------------------
+    bool bWeighting = false;
+    int intWeightingMode = 0;
+    std::string strGraphicFileName, strFilePathName;
+    bool bAllowWarningMessages = false;
+    int intAutoRefreshLimit = 0;
+    bool bNetRoseBG = false, bNetGrid = false, bHemisphere = false, bPROJECTION = false;
+    int lngNetRoseColor = 0, lngNetGridColor = 0, intDeclination = 0;
+    int lngS1ArrowColor = 0, lngS2ArrowColor = 0, lngS3ArrowColor = 0;
+    bool bDefaultColor = false, bDisplayMagNorth = false, bDataColorPalette = false;
+    bool bDesactivatePBTProcessPlot = false, bDisplaySlipDirections = false;
+    bool bDisplayPoles = false, bDisplayGreatCircles = false, bPlotData = false;
+    bool bTangentLineation = false, bDisplayPBTaxes = false, bDisplayPaxis = false;
+    bool bDisplayBaxis = false, bDisplayTaxis = false, bDisplaySHmax = false;
+    bool bDisplayShmin = false, bUseAllData = false, bDisplayDetails = false;
+    bool bDrawStressAxis = false, bDrawStressArrows = false, bDrawStressSymbol = false;
+    bool bDrawAxisLegend = false, bLegendFull = false, bDrawSubsetlegend = false;
+    bool bPlotHistogram = false, bDisplayTitle = false, bAutomaticSeparation = false;
+    bool bLateralProjection = false, bUncertainties = false, bStandardDeviation = false;
+    bool bFrequencyBars = false, bAxisUncertainties = false;
+    bool bDistributionUncertainties = false, bInsertStandardDeviation = false;
+    int intInsertStressSymbol = 0;
+    bool bRoseProjection = false, bRoseType = false, bRoseMovingAverageWeighting = false;
+    int intRoseAperture = 0, intRoseBinSize = 0;
+    float sngRoseWeightingFactor = 0;
+    int lngNetRoseLineamentColor = 0, intNetRoseOrder = 0;
+    bool bNetRoseLineament = false;
+    std::array<int, 32> GraphicBooleanArray{}, GraphicIntegerArray{}, GraphicLongArray{};
+    std::array<float, 32> GraphicSingleArray{};
+    int intDisplayTextSize = 0;
+    bool bEPS = false, bEPS2 = false, bDXF = false, bDXF2 = false, bSVG = false;
+    std::array<std::string, 5> strEPSgraphic, strEPSgraphic2, strDXFgraphic, strDXFgraphic2,
+        strSVGgraphic;
+    std::array<int, 10> SubsetColorArray{};
+    bool bColorBySubset = false, bColorByFrohlich = false, bDisplayFrohlichTriangle = false;
+    int lngFrohlichBackColor = 0;
+    // Never set here; handed to the roses of the drawings.
+    bool bRoseAlone = false, bSHRoseAlone = false;
+
+private:
+    static std::size_t Slot(int index, int last)
+    {
+        if (index < 0 || index > last) throw std::out_of_range("subscript out of range");
+        return static_cast<std::size_t>(index);
+    }
+
+    // Steps of a processing run.
+    void AxesDistributionType();
+    void AxisStatistics();
+    void StatisticsText();
+    void StressAxes();
+    void Deviations();
+    void DeviationColumns();
+    void StressRegime();
+    void QualityOfRun();
+
+    // Worksheet access.
+    template <class T> T* Ctl(const char* name, int index = -1) const;
+    forms::Grid* Grid() const;
+    std::string Caption(const char* name, int index = -1) const;
+    void Caption(const char* name, int index, const std::string& text) const;
+    void BackColor(const char* name, int index, int colour) const;
+    void Enable(const char* name, bool enabled) const;
+    void SetCellBold(int row, int col, bool bold) const;
+    void RestoreCell(int row, int col) const;
+    void ClearTab();
+
+    forms::Form* fProcessingSheet = nullptr;
+    cProcessingSheetLink* mLink = nullptr;
+    cOrvaneFunctions oOrvaneFunctions;
+    cOrvaneSub oOrvaneSub;
+};
+
+template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const
+{
+    return fProcessingSheet ? dynamic_cast<T*>(fProcessingSheet->Find(name, index)) : nullptr;
+}

@@ -1,0 +1,174 @@
+#include "engines/cProcessingPBTInterface.h"
+
+#include <cmath>
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+std::string Shown(double value, int decimals)
+{
+    return mOrvaneMain::SingleToLocaleString(
+        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
+}
+
+// The row key of a grid row, or -1 when its key cell holds no whole number.
+int RowKey(const forms::Grid& g, int r)
+{
+    const std::string& key = g.TextMatrix(r, 1);
+    if (!mOrvaneMain::IsNumericText(key)) return -1;
+    const double k = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
+    return k >= 0.0 && k <= 2147483647.0 ? static_cast<int>(k) : -1;
+}
+
+} // namespace
+
+void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateTreshold)
+{
+    forms::Grid* g = Grid();
+    if (!fProcessingSheet || !g) return;
+
+    // The largest useful factor: the threshold then lies just below the largest deviation
+    // ("1 by 1") or about halfway between the mean and it.
+    if (bUpdateTreshold) {
+        float kmax = 0.0f;
+        if (DevSD > 0.0f) {
+            const float m = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 15));
+            const auto* oneByOne = Ctl<forms::CheckBox>("chkSmoothing", 7);
+            const double q = oneByOne && oneByOne->Value() == 1
+                                 ? (static_cast<double>(m) - DevMean) / DevSD
+                                 : (static_cast<double>(m) - DevMean) / (2.0 * DevSD);
+            kmax = static_cast<float>(mOrvaneMain::RoundHalfEven(q - 0.05, 1));
+        }
+        cProcessingSheetFlags dummy;
+        cProcessingSheetFlags& flags = mLink ? mLink->Flags() : dummy;
+        forms::QuietGuard quiet(flags.bPBTvscTreshold_ChangeDesactivate);
+        if (auto* bar = Ctl<forms::ScrollBar>("VScPBT")) {
+            bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(static_cast<double>(kmax) * 10.0)));
+            bar->Min(0);
+            bar->Value(0);
+        }
+        Caption("TxtPBT", 0, mOrvaneMain::SingleToLocaleString(kmax));
+    }
+    const float k = mOrvaneMain::SingleFromString(Caption("TxtPBT", 0));
+    Caption("lblPBTValue", 27, Shown(static_cast<double>(k) * DevSD + DevMean, 2));
+
+    // Without spread there is nothing to separate: the call counts.
+    const bool separate = bSeparate && DevSD > 0.0f;
+    if (separate) {
+        if (auto* tree = Ctl<forms::TreeView>("tvwSubsetManager")) {
+            for (forms::TreeNode* node : tree->Nodes()) {
+                const std::string& key = node->Key();
+                if (key.rfind("Subset", 0) == 0 && !strIndexRejectedData.empty() &&
+                    key.back() == strIndexRejectedData.back())
+                    node->Checked(false);
+            }
+        }
+        ++intSeparationStep;
+    }
+
+    // The pass judges the rows that hold a datum of the last transfer with a deviation.
+    g->Redraw(false);
+    const int keepCol = g->Col(), keepRow = g->Row();
+    int count = 0;
+    bool messageShown = false;
+    const float t = k * DevSD + DevMean;
+    const std::string step = std::to_string(intSeparationStep);
+    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+        const bool judged = static_cast<std::size_t>(r) < RowToData.size() && RowToData[static_cast<std::size_t>(r)] > 0 &&
+                            mOrvaneMain::IsNumericText(g->TextMatrix(r, 15));
+        if (!judged) {
+            SetCellBold(r, 15, false);
+            continue;
+        }
+        const float dev = mOrvaneMain::SingleFromString(g->TextMatrix(r, 15));
+        if (t > dev) {
+            SetCellBold(r, 15, false);
+            continue;
+        }
+        if (!separate) {
+            ++count;
+            SetCellBold(r, 15, true);
+            continue;
+        }
+        const std::string index = g->TextMatrix(r, 14);
+        const int key = RowKey(*g, r);
+        if (key >= 0) {
+            if (static_cast<std::size_t>(key) >= IndexHistory.size()) IndexHistory.resize(static_cast<std::size_t>(key) + 1);
+            IndexHistory[static_cast<std::size_t>(key)][1] = index;
+            IndexHistory[static_cast<std::size_t>(key)][2] = step;
+        }
+        if (index.size() <= 2) continue;  // recorded, neither changed nor re-formatted
+        const std::string rejected = index.substr(0, index.size() - 1) + strIndexRejectedData;
+        if (rejected != index) {
+            g->TextMatrix(r, 14, rejected);
+        } else if (bMsg_DataSeparation && !messageShown) {
+            messageShown = true;
+            const int answer = Services::MsgBox(
+                "Minor Index for rejected data is the same as for the data selected !\r\n"
+                "No separation will be performed.\r\n"
+                "To desactivate this message, press Cancel",
+                vb::vbOKCancel, "Data separation");
+            if (answer == vb::vbCancel) bMsg_DataSeparation = false;
+        }
+        SetCellBold(r, 15, false);
+    }
+    RestoreCell(keepRow, keepCol);
+    g->Redraw(true);
+
+    if (!separate) {
+        Caption("lblPBTValue", 29, std::to_string(count));
+        Caption("lblPBTValue", 28, std::to_string(nd - count));
+        return;
+    }
+    if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(true);
+    Enable("mnuPrevious", true);
+    if (mLink) {
+        mLink->MarkSelectedData(false);
+        mLink->ShowNonSelectedSubsets();
+        mLink->HighlightSelectedSubsets();
+    }
+    if (lngInitialDataNumber == 0) lngInitialDataNumber = nd;
+    TransferData(false, true);
+    if (lngInitialDataNumber != 0)
+        Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
+}
+
+void cProcessingPBTInterface::PBTPreviousSeparation()
+{
+    forms::Grid* g = Grid();
+    if (!fProcessingSheet || !g) return;
+    const std::string step = std::to_string(intSeparationStep);
+    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+        const int key = RowKey(*g, r);
+        if (key < 0 || static_cast<std::size_t>(key) >= IndexHistory.size()) continue;
+        auto& record = IndexHistory[static_cast<std::size_t>(key)];
+        if (record[2] != step) continue;
+        std::string restored = record[1];
+        if (restored.size() == 1) restored += mOrvaneMain::DecimalSeparator + "0";
+        g->TextMatrix(r, 14, restored);
+        // The step is undone: its records go.
+        record[1].clear();
+        record[2].clear();
+    }
+    if (mLink) {
+        mLink->MarkSelectedData(false);
+        mLink->ShowNonSelectedSubsets();
+        mLink->HighlightSelectedSubsets();
+    }
+    TransferData(false, true);
+    if (lngInitialDataNumber != 0)
+        Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
+    if (intSeparationStep > 0) --intSeparationStep;
+    if (intSeparationStep == 0) {
+        if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(false);
+        Enable("mnuPrevious", false);
+    }
+}

@@ -1,0 +1,27 @@
+#include "engines/cProcessingPBTInterface.h"
+
+#include "engines/cProcessingSheetLink.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "platform/services/Services.h"
+
+bool cProcessingPBTInterface::SaveTensor()
+{
+    // A run that gave no R gives no solution line.
+    if (!bRDetermined) return true;
+    mOrvaneSolutionFile::DeviationResults results;
+    results.Mean = DevMean;
+    results.SD = DevSD;
+    results.QRw = Caption("lblPBTValue", 23);
+    results.QRt = Caption("lblPBTValue", 26);
+    results.nT = Caption("TxtPBT", 1);
+    results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
+    StressParameterArray sp;
+    for (std::size_t k = 0; k < sp.size(); ++k) sp[k] = StressPar[k];
+    std::string error;
+    const bool saved = mOrvaneSolutionFile::SavePBTTensor(strFilePathName, nd, sp, results, error);
+    for (std::size_t k = 0; k < sp.size(); ++k) StressPar[k] = sp[k];
+    if (!saved)
+        Services::MsgBox("Error when processing PBT\r\nError " + error, vb::vbExclamation,
+                         "Saving Tensor parameters");
+    return saved;
+}

@@ -1,0 +1,302 @@
+#include "engines/cProcessingPBTInterface.h"
+
+#include <climits>
+#include <cmath>
+#include <unordered_map>
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
+
+// The whole number of a numeric text (halves to even) into value. A number that no integer
+// holds fails as the statement it belongs to: the computer beeps and value keeps its content.
+bool WholeNumber(const std::string& text, float& value)
+{
+    const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
+    if (!(v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX))) {
+        Services::beep().Sound();
+        return false;
+    }
+    value = static_cast<float>(v);
+    return true;
+}
+
+// Plunge (or dip) and direction of a six-character orientation text "DD/AAA"; another length
+// leaves both as they are. A plunge of 0 becomes 0.01 and one of 90 becomes 89.99.
+void Orientation(const std::string& text, float& dip, float& direction)
+{
+    if (text.size() != 6) return;
+    const std::string d = text.substr(0, 2), a = text.substr(3, 3);
+    if (Numeric(d)) WholeNumber(d, dip);
+    if (Numeric(a)) WholeNumber(a, direction);
+    if (dip == 0.0f) dip = 0.01f;
+    if (dip == 90.0f) dip = 89.99f;
+}
+
+std::string Shown(double value, int decimals)
+{
+    return mOrvaneMain::SingleToLocaleString(
+        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
+}
+
+} // namespace
+
+void cProcessingPBTInterface::FormatGrid()
+{
+    forms::Grid* g = Grid();
+    if (!g) return;
+    g->Redraw(false);
+    for (int c = 15; c <= 18; ++c) g->ColWidth(c, 950);
+    for (int c = 19; c <= 23; ++c) g->ColWidth(c, 0);
+    g->ColWidth(24, 4000);
+    g->ColWidth(38, 0);
+    g->ColWidth(39, 0);
+    if (g->FixedRows() >= 1) {
+        const int header = g->FixedRows() - 1;
+        g->TextMatrix(header, 15, "PBT Dev.");
+        g->TextMatrix(header, 16, "p axis - S1");
+        g->TextMatrix(header, 17, "b axis - S2");
+        g->TextMatrix(header, 18, "t axis - S3");
+    }
+    if (mLink) {
+        mLink->ActiveTitle("PBT Results (Angular deviations)");
+        mLink->ColumnHeaders();
+    }
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+        for (int c = 15; c <= 18; ++c) g->TextMatrix(r, c, "");
+    g->Redraw(true);
+}
+
+void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /*bRecompute*/)
+{
+    forms::Grid* g = Grid();
+    if (!fProcessingSheet || !g) return;
+    if (mLink) mLink->Refresh();
+
+    // Preparation: the result columns lose their bold marks.
+    g->Redraw(false);
+    const int keepCol = g->Col(), keepRow = g->Row();
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+        for (int c = 15; c <= 19 && c < g->Cols(); ++c) SetCellBold(r, c, false);
+
+    const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
+    int rowsSeen = 0;
+    int n = 0;
+    sngLineamentCount = 0;
+    int lineaments = 0;
+    nAxes = {};
+    RowToData.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+    for (int s = 1; s <= 3; ++s) {
+        AxisPl[static_cast<std::size_t>(s)].assign(1, 0.0f);
+        AxisAz[static_cast<std::size_t>(s)].assign(1, 0.0f);
+        AxisW[static_cast<std::size_t>(s)].assign(1, 0.0f);
+        AxisDatum[static_cast<std::size_t>(s)].assign(1, 0);
+    }
+    LineamentAz.assign(1, 0.0f);
+    LineamentLen.assign(1, 0.0f);
+    for (auto* v : {&DataRowKey, &DataToRow, &ActivType, &DataSubset, &DataColor}) v->assign(1, 0);
+    for (auto* v : {&DatumType, &Dip, &DipDir, &Plunge, &Azimuth, &Strike, &WeightFactor, &Weight,
+                    &Ppl, &Paz, &Bpl, &Baz, &Tpl, &Taz, &SHmaxAz, &ShminAz})
+        v->assign(1, 0.0f);
+    for (auto* v : {&Sense, &ConfLevel, &Regime}) v->assign(1, std::string());
+
+    bool focal = false;
+    int digit = 0;  // minor subset digit last read in this transfer
+    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+        if (g->RowHeight(r) == 0 || g->TextMatrix(r, 2) != "True") continue;
+        ++rowsSeen;
+        const std::string& type = g->TextMatrix(r, 4);
+        if (!Numeric(type)) continue;
+        if (type == "11" || type == "12") {
+            ++lineaments;
+            sngLineamentCount = static_cast<float>(lineaments);
+            LineamentAz.push_back(0.0f);
+            LineamentLen.push_back(0.0f);
+            const std::string& az = g->TextMatrix(r, 5);
+            const std::string& len = g->TextMatrix(r, 6);
+            if (Numeric(az)) LineamentAz.back() = mOrvaneMain::SingleFromString(az);
+            if (Numeric(len)) LineamentLen.back() = mOrvaneMain::SingleFromString(len);
+            continue;
+        }
+        bool anyAxis = false;
+        for (int c = 25; c <= 30; ++c)
+            if (Numeric(g->TextMatrix(r, c))) anyAxis = true;
+        if (!anyAxis) continue;
+
+        ++n;
+        for (auto* v : {&DataRowKey, &DataToRow, &ActivType, &DataSubset, &DataColor}) v->push_back(0);
+        for (auto* v : {&DatumType, &Dip, &DipDir, &Plunge, &Azimuth, &Strike, &WeightFactor,
+                        &Weight, &Ppl, &Paz, &Bpl, &Baz, &Tpl, &Taz, &SHmaxAz, &ShminAz})
+            v->push_back(0.0f);
+        for (auto* v : {&Sense, &ConfLevel, &Regime}) v->push_back(std::string());
+        const auto i = static_cast<std::size_t>(n);
+
+        const std::string& key = g->TextMatrix(r, 1);
+        if (Numeric(key)) {
+            float k = 0.0f;
+            if (WholeNumber(key, k)) DataRowKey[i] = static_cast<int>(k);
+        }
+        RowToData[static_cast<std::size_t>(r)] = n;
+        DataToRow[i] = r;
+
+        // Colour: the subset's, or the text colour the worksheet gave the row's first cell.
+        int colour = 0;
+        if (bColorBySubset) {
+            const std::string& index = g->TextMatrix(r, 14);
+            if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
+            colour = SubsetColorArray[static_cast<std::size_t>(digit)];
+        } else {
+            colour = static_cast<int>(g->Format(r, 0).fore);
+        }
+        DataColor[i] = colour < 0 ? 0 : colour;
+
+        WholeNumber(type, DatumType[i]);
+        if (DatumType[i] == 5.0f || DatumType[i] == 6.0f || DatumType[i] == 7.0f) focal = true;
+        Orientation(g->TextMatrix(r, 5), Dip[i], DipDir[i]);
+        Orientation(g->TextMatrix(r, 6), Plunge[i], Azimuth[i]);
+        Sense[i] = g->TextMatrix(r, 7);
+        ConfLevel[i] = g->TextMatrix(r, 8);
+        WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, 9));
+        const float w = WeightFactor[i];
+        if (!bWeighting)
+            Weight[i] = 1.0f;
+        else if (intWeightingMode == 0)
+            Weight[i] = w;
+        else if (intWeightingMode == 1)
+            Weight[i] = w * w;
+        else if (intWeightingMode == 2)
+            Weight[i] = static_cast<float>(std::pow(10.0, static_cast<double>(w)));
+        float strike = DipDir[i] + 90.0f;
+        if (strike >= 360.0f) strike -= 360.0f;
+        if (strike >= 180.0f) strike -= 180.0f;
+        Strike[i] = strike;
+
+        Ppl[i] = Bpl[i] = Tpl[i] = SHmaxAz[i] = ShminAz[i] = Paz[i] = Baz[i] = Taz[i] = -1.0f;
+        if (Numeric(g->TextMatrix(r, 10))) {
+            float a = 0.0f;
+            if (WholeNumber(g->TextMatrix(r, 10), a)) ActivType[i] = static_cast<int>(a);
+        }
+        std::vector<float>* plunges[] = {nullptr, &Ppl, &Bpl, &Tpl};
+        std::vector<float>* azimuths[] = {nullptr, &Paz, &Baz, &Taz};
+        for (int s = 1; s <= 3; ++s) {
+            const auto ss = static_cast<std::size_t>(s);
+            const std::string& pl = g->TextMatrix(r, 23 + 2 * s);
+            const std::string& az = g->TextMatrix(r, 24 + 2 * s);
+            const bool hasPl = Numeric(pl), hasAz = Numeric(az);
+            if (hasPl) WholeNumber(pl, (*plunges[ss])[i]);
+            if (hasAz) WholeNumber(az, (*azimuths[ss])[i]);
+            if (hasPl && hasAz) {
+                ++nAxes[ss];
+                AxisPl[ss].push_back((*plunges[ss])[i]);
+                AxisAz[ss].push_back((*azimuths[ss])[i]);
+                AxisW[ss].push_back(Weight[i]);
+                AxisDatum[ss].push_back(n);
+            }
+        }
+        if (Numeric(g->TextMatrix(r, 31))) WholeNumber(g->TextMatrix(r, 31), SHmaxAz[i]);
+        if (Numeric(g->TextMatrix(r, 32))) WholeNumber(g->TextMatrix(r, 32), ShminAz[i]);
+        Regime[i] = g->TextMatrix(r, 34);
+    }
+    nd = n;
+    // A focal mechanism among the data weighs every datum exponentially at once.
+    if (focal && bWeighting && intWeightingMode != 2) Weighting(2, true);
+    if (focal) intWeightingMode = 2;
+
+    // Initial data number of a separation sequence.
+    if (lngInitialDataNumber == 0) {
+        if (bUpdateInitialDataNumber || mOrvaneMain::SingleFromString(Caption("TxtPBT", 1)) == -1.0f) {
+            Caption("TxtPBT", 1, std::to_string(initialCount));
+            lngInitialDataNumber = initialCount;
+        }
+        if (IndexHistory.size() < static_cast<std::size_t>(std::max(g->Rows(), 1)))
+            IndexHistory.resize(static_cast<std::size_t>(std::max(g->Rows(), 1)));
+        Caption("lblPBTValue", 0, std::to_string(rowsSeen));
+        Caption("lblPBTValue", 16, std::to_string(nd));
+    }
+    Caption("lblPBTValue", 31, std::to_string(nd));
+    {
+        const std::string box = Caption("TxtPBT", 1);
+        float initial = 0.0f;
+        if (Numeric(box) && WholeNumber(box, initial) && initial != 0.0f)
+            Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / initial * 100.0, 1) + " %");
+    }
+
+    if (nd > 0) {
+        if (mOrvaneMain::SingleFromString(Caption("lblPBTValue", 16)) < static_cast<float>(lngInitialDataNumber)) {
+            lngInitialDataNumber = nd;
+            Caption("TxtPBT", 1, std::to_string(lngInitialDataNumber));
+        }
+        const bool several = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 31)) > 1.0f;
+        if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(several);
+        Enable("mnuNext", several);
+        if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(several);
+        Enable("mnuReject", several);
+    } else {
+        if (bAllowWarningMessages && mOrvaneMain::SingleFromString(Caption("lblPBTValue", 0)) > 0.0f &&
+            mOrvaneMain::SingleFromString(Caption("lblPBTValue", 16)) == 0.0f && bMsg_NoValidData) {
+            const int answer = Services::MsgBox("No valid data selected out of " + Caption("lblPBTValue", 0) +
+                                                    " selected.\r\nTo desactivate this message, press Cancel",
+                                                vb::vbOKCancel, "Transfering data to PBT");
+            if (answer == vb::vbCancel) bMsg_NoValidData = false;
+        }
+        if (bUpdateInitialDataNumber) Caption("TxtPBT", 1, "0");
+        if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(false);
+        Enable("mnuReject", false);
+        if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(false);
+        Enable("mnuNext", false);
+        ClearTab();
+        for (int p = 1; p <= 4; ++p)
+            if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) {
+                pct->AutoRedraw(true);
+                pct->Surface().Cls();
+            }
+    }
+
+    RestoreCell(keepRow, keepCol);
+    g->Redraw(true);
+    g->Visible(true);
+}
+
+void cProcessingPBTInterface::ClearTab()
+{
+    Caption("lblPBTValue", 0, "0");
+    for (int k = 1; k <= 27; ++k) Caption("lblPBTValue", k, "");
+    Caption("lblPBTValue", 16, "0");
+    for (int k = 28; k <= 31; ++k) Caption("lblPBTValue", k, "0");
+    for (int k = 32; k <= 39; ++k) Caption("lblPBTValue", k, "");
+    Caption("lblPBTValue", 34, "0");
+    for (int k = 1; k <= 39; ++k) BackColor("lblPBTValue", k, static_cast<int>(forms::vbButtonFace));
+    if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText("");
+}
+
+void cProcessingPBTInterface::RefreshDataRowIndex()
+{
+    forms::Grid* g = Grid();
+    if (!g) return;
+    // The row map is made afresh, so no row keeps the datum of an earlier order.
+    RowToData.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+    std::unordered_map<int, int> firstRowOfKey;
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) {
+        const std::string& key = g->TextMatrix(r, 1);
+        if (!Numeric(key)) continue;
+        const double k = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
+        if (!(k >= static_cast<double>(INT_MIN) && k <= static_cast<double>(INT_MAX))) continue;
+        firstRowOfKey.emplace(static_cast<int>(k), r);
+    }
+    for (int i = 1; i <= nd && static_cast<std::size_t>(i) < DataRowKey.size(); ++i) {
+        const auto found = firstRowOfKey.find(DataRowKey[static_cast<std::size_t>(i)]);
+        if (found == firstRowOfKey.end()) continue;  // a datum whose row is gone keeps its row
+        const int row = found->second;
+        if (static_cast<std::size_t>(row) >= RowToData.size()) RowToData.resize(static_cast<std::size_t>(row) + 1, 0);
+        RowToData[static_cast<std::size_t>(row)] = i;
+        DataToRow[static_cast<std::size_t>(i)] = row;
+    }
+}
