@@ -199,6 +199,11 @@ public:
                           std::span<const float> weight, DirectionCosines& Vm, float& Vlen,
                           float& VKa, float& Vcca, int& ij);
 
+    // With all three axis sets present: which axis is kept (and which made perpendicular to it)
+    // in the orthogonalisation, opt 1 to 6, and R read from the resultant lengths of the sets,
+    // within 0 to 1.
+    static void OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R);
+
     // ---- Data of the last transfer (1 to nd) -------------------------------------------------
     std::vector<int> DataRowKey, DataToRow, ActivType, DataSubset;
     std::vector<int> RowToData;  // grid row -> datum, 0 when none

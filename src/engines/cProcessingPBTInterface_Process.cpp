@@ -142,6 +142,27 @@ void cProcessingPBTInterface::StatisticsText()
     Caption("txtStatResults", 2, text);
 }
 
+void cProcessingPBTInterface::OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R)
+{
+    // Ties fall to the later rows: the best grouped set is kept, R grows with how much better
+    // the t set is grouped than the others and falls with the p set.
+    const double Rp = mOrvaneMain::RoundHalfEven(
+        0.5 - ((static_cast<double>(RmP) - (static_cast<double>(RmB) + RmT) / 2.0) / 3.0 * 5.0), 2);
+    const double Rt = mOrvaneMain::RoundHalfEven(
+        0.5 + ((static_cast<double>(RmT) - (static_cast<double>(RmB) + RmP) / 2.0) / 3.0 * 5.0), 2);
+    double r = 0.5;
+    if (RmP > RmB && RmP > RmT) {
+        opt = RmB > RmT ? 1 : 2;
+        r = Rp >= 0.0 ? Rp : 0.0;
+    } else if (RmB > RmP && RmB > RmT) {
+        opt = RmP > RmT ? 3 : 4;
+    } else {
+        opt = RmP > RmB ? 5 : 6;
+        r = Rt > 1.0 ? 1.0 : Rt < 0.0 ? 0.0 : Rt;  // R is kept within 0 to 1
+    }
+    R = static_cast<float>(r);
+}
+
 // The stress axes from the mean axes, by how many sets are present and which is best grouped,
 // and R from the resultant lengths.
 void cProcessingPBTInterface::StressAxes()
@@ -184,24 +205,8 @@ void cProcessingPBTInterface::StressAxes()
 
     if (intMissingAxisSets == 0) {
         int opt = 0;
-        double R = 0.5;
-        const double Rp = mOrvaneMain::RoundHalfEven(
-            0.5 - ((static_cast<double>(RmP) - (static_cast<double>(RmB) + RmT) / 2.0) / 3.0 * 5.0), 2);
-        const double Rt = mOrvaneMain::RoundHalfEven(
-            0.5 + ((static_cast<double>(RmT) - (static_cast<double>(RmB) + RmP) / 2.0) / 3.0 * 5.0), 2);
-        if (RmP > RmB && RmP > RmT) {
-            opt = RmB > RmT ? 1 : 2;
-            R = Rp >= 0.0 ? Rp : 0.0;
-        } else if (RmB > RmP && RmB > RmT) {
-            opt = RmP > RmT ? 3 : 4;
-            R = 0.5;
-        } else {
-            opt = RmP > RmB ? 5 : 6;
-            // R is kept within 0 to 1.
-            R = Rt > 1.0 ? 1.0 : Rt < 0.0 ? 0.0 : Rt;
-        }
+        OrthogonalisationOfSets(RmP, RmB, RmT, opt, sngR);
         oOrvaneSub.AxisOrthogVec(V1, V2, V3, opt, bOrthog);
-        sngR = static_cast<float>(R);
         bRDetermined = true;
         for (int k = 1; k <= 3; ++k) setLabels(k, 2, 1);
     } else if (intMissingAxisSets == 1) {
