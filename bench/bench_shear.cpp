@@ -1,8 +1,11 @@
 // Function value of a trial tensor (the inner step of the optimisation searches) over 100, 1,000
-// and 10,000 fault-slip data.
+// and 10,000 fault-slip data, beside a minimal loop doing the same resolution and misfit angle.
 #include "engines/cProcessingShearInterface.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,25 +46,24 @@ void Fill(cProcessingShearInterface& engine, int n) {
   }
 }
 
-void BM_TrialTensorValue(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+struct Setup {
   cProcessingShearInterface engine;
-  engine.OptimFunction = static_cast<int>(state.range(1));
-  engine.FctMax = 360;
-  engine.FctExp = 2;
-  engine.SetFctRatio(0.5);
-  engine.Tsmax = 1.423f;
-  Fill(engine, n);
-  cOrvaneSub sub;
   DirectionCosines S1{}, S2{}, S3{};
-  sub.cart(75, 20, S1);
-  sub.cart(5, 115, S2);
-  sub.cart(14, 206, S3);
-  std::vector<float> optim(2, 0.0f);
-  for (auto _ : state) {
-    engine.optimisation(1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
-    benchmark::DoNotOptimize(optim[1]);
+  Setup(int n, int function) {
+    engine.OptimFunction = function;
+    engine.FctMax = 360;
+    engine.FctExp = 2;
+    engine.SetFctRatio(0.5);
+    engine.Tsmax = 1.423f;
+    Fill(engine, n);
+    cOrvaneSub sub;
+    sub.cart(75, 20, S1);
+    sub.cart(5, 115, S2);
+    sub.cart(14, 206, S3);
   }
+};
+
+void Rates(benchmark::State& state, int n) {
   state.counters["ns_per_datum"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate |
                                                        benchmark::Counter::kInvert);
@@ -70,10 +72,80 @@ void BM_TrialTensorValue(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One trial of a search: the data prepared once, then the function value of one trial tensor.
+void BM_TrialTensorValue(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Setup s(n, static_cast<int>(state.range(1)));
+  s.engine.PrepareTrials();
+  float F = 0.0f;
+  for (auto _ : state) {
+    s.engine.TrialValue(s.S1, s.S2, s.S3, 0.5f, 0.1f, 1, F);
+    benchmark::DoNotOptimize(F);
+  }
+  Rates(state, n);
+}
+
+// The public single evaluation: preparation, the trial, and the fracture types of that tensor.
+void BM_OptimisationCall(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Setup s(n, static_cast<int>(state.range(1)));
+  std::vector<float> optim(2, 0.0f);
+  for (auto _ : state) {
+    s.engine.optimisation(1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
+    benchmark::DoNotOptimize(optim[1]);
+  }
+  Rates(state, n);
+}
+
+// The yardstick: a minimal hand-written loop over the same data that resolves the shear of the
+// same tensor on each plane and takes the angle to the slip line.
+void BM_MinimalMisfitLoop(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Setup s(n, 1);
+  std::vector<double> pole(3 * static_cast<size_t>(n)), slip(3 * static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 3; ++c) {
+      pole[3 * static_cast<size_t>(i) + static_cast<size_t>(c)] =
+          s.engine.PoleVector[static_cast<size_t>(i) + 1][c + 1];
+      slip[3 * static_cast<size_t>(i) + static_cast<size_t>(c)] =
+          s.engine.SlipVector[static_cast<size_t>(i) + 1][c + 1];
+    }
+  const double M[3] = {100.0, 55.0, 10.0};
+  const DirectionCosines* axes[3] = {&s.S1, &s.S2, &s.S3};
+  double S[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 3; ++c) S[i][c] = (*axes[i])[c + 1];
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double* p = &pole[3 * static_cast<size_t>(i)];
+      const double* l = &slip[3 * static_cast<size_t>(i)];
+      double t[3] = {0, 0, 0};
+      for (int a = 0; a < 3; ++a) {
+        const double c = p[0] * S[a][0] + p[1] * S[a][1] + p[2] * S[a][2];
+        for (int k = 0; k < 3; ++k) t[k] += M[a] * c * S[a][k];
+      }
+      const double sn = t[0] * p[0] + t[1] * p[1] + t[2] * p[2];
+      const double tau[3] = {t[0] - sn * p[0], t[1] - sn * p[1], t[2] - sn * p[2]};
+      const double size = std::sqrt(tau[0] * tau[0] + tau[1] * tau[1] + tau[2] * tau[2]);
+      const double cosine = (tau[0] * l[0] + tau[1] * l[1] + tau[2] * l[2]) / size;
+      sum += std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577951308232;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  Rates(state, n);
+}
+
 }  // namespace
 
+BENCHMARK(BM_MinimalMisfitLoop)->Arg(100)->Arg(1000)->Arg(10000)->ArgNames({"data"})->Unit(
+    benchmark::kMicrosecond);
 BENCHMARK(BM_TrialTensorValue)
-    ->ArgsProduct({{100, 1000, 10000}, {1, 5}})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 5, 10}})
+    ->ArgNames({"data", "F"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OptimisationCall)
+    ->ArgsProduct({{1000}, {1, 5, 10}})
     ->ArgNames({"data", "F"})
     ->Unit(benchmark::kMicrosecond);
 

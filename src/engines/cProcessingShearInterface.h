@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/mShearKernel.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressParameterArray.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -282,6 +283,11 @@ class cProcessingShearInterface {
   // Misfit of a datum judged as a shear joint: d is the angle between sigma1 and the plane.
   float JointSlipMisfit(int activation, float d, const std::string& code,
                         const std::string& ModelledSense, int BAxisPlungeValue);
+  // The comparison JointSlipMisfit makes, which does not depend on the tensor: 0 no misfit
+  // ("XJ"), 1 observed and modelled sense agree (or "XX"), 2 they disagree.
+  static int JointOutcome(const std::string& code, const std::string& ModelledSense,
+                          int BAxisPlungeValue);
+  float JointMisfitOf(int outcome, int activation, float d) const;
 
   // ---- Mohr distance and fracture type -------------------------------------------------------
   void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
@@ -305,6 +311,16 @@ class cProcessingShearInterface {
   // directions, R = Ratio, Phi = Reps). With no data optim[l] is left alone.
   void optimisation(int l, DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                     float Ratio, float Reps, std::vector<float>& optim, int searchmode);
+  // The same evaluation split for a search: PrepareTrials takes what does not change between
+  // trials (codes, weights, classes, normalised vectors) from the per-datum tables once;
+  // TrialValue then gives the weighted mean of F for one trial tensor without touching the
+  // per-datum tables (false and F untouched when there are no data); FinishTrials writes the
+  // fracture types and failure points of the given (the last) trial tensor.
+  void PrepareTrials();
+  bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
+                  float Reps, int searchmode, float& F);
+  void FinishTrials(const DirectionCosines& S1, const DirectionCosines& S2,
+                    const DirectionCosines& S3, float Ratio, float Reps, int searchmode);
 
   // ---- Quality ranks and fit statistics --------------------------------------------------------
   void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw, float Plen,
@@ -360,6 +376,25 @@ class cProcessingShearInterface {
   void AssignStressRegime();
   void RefreshStabilityCurves();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
+
+  // A datum as the trial evaluation needs it (see PrepareTrials).
+  struct TrialDatum {
+    int index = 0;  // datum number
+    int code = 0;   // signed code number
+    int activation = 0;
+    float weight = 0;
+    float failureN = 0, failureT = 0;  // failure point before the trials
+    mShearKernel::Unit pole, slip;
+    bool slipZero = false;
+    bool foldObtuse = false;        // a slip angle above 90 counts as its supplement
+    unsigned char misfit = 0;       // 0 none, 1 slip angle, 2 joint, 3 tension, 4 compression,
+                                    // 5 axis
+    unsigned char jointOutcome = 0; // JointOutcome
+    unsigned char mohr = 0;         // mShearKernel::MohrKind
+    unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
+  };
+  std::vector<TrialDatum> TrialData;
+  bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
                   const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,

@@ -1,0 +1,237 @@
+// Function value of a trial tensor: the inner step of the rotation and ratio searches. What does
+// not change between the trials of a search is taken from the per-datum tables once; a trial then
+// resolves the tensor on every usable datum and scores it with the arithmetic the processing of
+// the current tensor uses, without text or allocation work.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mShearKernel.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+enum Misfit : unsigned char { kNone, kSlipAngle, kJoint, kTension, kCompression, kAxis };
+enum Tendency : unsigned char { kNoTendency, kDilation, kSlipTendency };
+
+bool TakesSlipTendency(const std::string& code) {
+  static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
+                                       "NX", "ND", "NS", "IX", "ID", "IS"};
+  for (const char* c : kCodes)
+    if (code == c) return true;
+  return false;
+}
+
+}  // namespace
+
+void cProcessingShearInterface::PrepareTrials() {
+  TrialData.clear();
+  if (ne <= 0) return;
+  const size_t size = static_cast<size_t>(ne) + 1;
+  if (SlipCode.size() < size) SlipCode.resize(size);
+  if (FractureTypeCode.size() < size) FractureTypeCode.resize(size);
+  if (FailureNmag.size() < size) FailureNmag.resize(size);
+  if (FailureTmag.size() < size) FailureTmag.resize(size);
+  TrialData.reserve(size);
+  for (int i = 1; i <= ne; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const std::string& code = SenseCode[k];
+    const int c = oFunctions.CODESLIP(code);
+    SlipCode[k] = static_cast<float>(c);
+    const float w = DatumWeight[k];
+    if (w == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
+
+    TrialDatum d;
+    d.index = i;
+    d.code = c;
+    d.activation = ActivationCode[k];
+    d.weight = w;
+    d.failureN = FailureNmag[k];
+    d.failureT = FailureTmag[k];
+    d.pole = mShearKernel::Normalised(PoleVector[k]);
+    d.slip = mShearKernel::Normalised(SlipVector[k]);
+    const DirectionCosines& s = SlipVector[k];
+    d.slipZero = s[1] == 0.0f && s[2] == 0.0f && s[3] == 0.0f;
+
+    // The misfit angle, as MisfitAngle measures it.
+    const std::string& confidence = ConfidenceCode[k];
+    const bool senseIgnoredByClass = (confidence == "C" && !bUseSlipSense[1]) ||
+                                     (confidence == "P" && !bUseSlipSense[2]) ||
+                                     (confidence == "S" && !bUseSlipSense[3]);
+    const std::string& modelled = ModelledSenseCode[k];
+    const int b = BAxisPlunge[k];
+    if (std::abs(c) <= 12) {
+      if (bFaultsAsNISDJoint) {
+        d.misfit = kJoint;
+        d.jointOutcome =
+            static_cast<unsigned char>(JointOutcome(bFaultsAsMJoint ? "XX" : code, modelled, b));
+      } else {
+        d.misfit = kSlipAngle;
+        d.foldObtuse = code == "XX" || (!bUseSlipSense[0] && senseIgnoredByClass);
+      }
+    } else if (!code.empty() && code.back() == 'J') {
+      if (code == "TJ") {
+        d.misfit = kTension;
+      } else if (code == "CJ") {
+        d.misfit = kCompression;
+      } else if (code == "MJ") {
+        d.misfit = kJoint;
+        d.jointOutcome = static_cast<unsigned char>(JointOutcome("MJ", modelled, b));
+      } else if (code == "NJ" || code == "IJ" || code == "DJ" || code == "SJ") {
+        d.misfit = kJoint;
+        d.jointOutcome = static_cast<unsigned char>(
+            JointOutcome(senseIgnoredByClass ? "MJ" : code, modelled, b));
+      }
+    } else if (code == "XA") {
+      d.misfit = kAxis;
+    }
+
+    d.mohr = static_cast<unsigned char>(mShearKernel::MohrKindOf(DatumType[k], code));
+    if (code == "TJ")
+      d.tendency = kDilation;
+    else if (TakesSlipTendency(code))
+      d.tendency = kSlipTendency;
+    TrialData.push_back(d);
+  }
+}
+
+bool cProcessingShearInterface::TrialEvaluated(const TrialDatum& d, int searchmode) const {
+  if (searchmode != 2) return true;
+  return OptimFunction == 1 || OptimFunction == 2 ||
+         ((OptimFunction == 5 || OptimFunction == 11) && !bFaultsAsNISDJoint &&
+          std::abs(d.code) <= 12);
+}
+
+bool cProcessingShearInterface::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
+                                           DirectionCosines& S3, float Ratio, float Reps,
+                                           int searchmode, float& F) {
+  using namespace mShearKernel;
+  if (ne <= 0) return false;
+
+  const float S3mag = 100.0f * Reps;
+  const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
+  const float mean = (100.0f + S2mag + S3mag) / 3.0f;
+  const float dev[3] = {100.0f - mean, S2mag - mean, S3mag - mean};
+  const Unit S[3] = {Normalised(S1), Normalised(S2), Normalised(S3)};
+  const FunctionSettings settings =
+      MakeFunctionSettings(OptimFunction, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
+  const bool friction = NeedsFriction(OptimFunction);
+  const bool mohr = NeedsMohrDistance(OptimFunction);
+  const bool tendency = NeedsTendency(OptimFunction);
+  const bool misfit = NeedsMisfit(OptimFunction);
+  const float D = 100.0f - S3mag;
+
+  // F of one datum on the given pole and slip line.
+  auto evaluate = [&](const TrialDatum& d, const Unit& pole, const Unit& slip) -> float {
+    Resolved r;
+    Resolve(pole, S, dev, mean, r);
+    float alpha = 0.0f;
+    switch (misfit ? d.misfit : static_cast<unsigned char>(kNone)) {
+      case kSlipAngle:
+        if (!d.slipZero) {
+          alpha = AngleDeg(Normalised(Direction(r)), slip);
+          if (d.foldObtuse && alpha > 90.0f) alpha = 180.0f - alpha;
+        }
+        break;
+      case kNone: break;
+      default: {
+        // The angle between sigma1, turned into the pole's half-space, and the pole.
+        const double c1 = Dot(pole, S[0]);
+        const float a = AngleDeg(Turns(c1, pole, S[0]) ? Negated(S[0]) : S[0], pole);
+        switch (d.misfit) {
+          case kJoint: alpha = JointMisfitOf(d.jointOutcome, d.activation, 90.0f - a); break;
+          case kTension: alpha = 90.0f - a; break;
+          case kCompression: alpha = a; break;
+          case kAxis: alpha = a >= 90.0f ? 180.0f - a : a; break;
+          default: break;
+        }
+      }
+    }
+    alpha = Round1(alpha);
+
+    const float phi = friction ? FrictionAngle(r.Nmag, r.Tmag) : 0.0f;
+    float distance = 0.0f;
+    if (mohr && D != 0.0f) {
+      float Nf = d.failureN, Tf = d.failureT, m1 = 0.0f;
+      distance = Round1(MohrDistance(static_cast<MohrKind>(d.mohr), d.activation, 100.0f, S2mag,
+                                     S3mag, r.Nmag, r.Tmag, Nf, Tf, m1));
+    }
+    float t = 0.0f;
+    if (tendency) {
+      if (d.tendency == kDilation) {
+        if (100.0f - S3mag > 0.0f) t = (100.0f - r.Nmag) / (100.0f - S3mag);
+      } else if (d.tendency == kSlipTendency) {
+        if (Tsmax > 0.0f && r.Nmag > 0.0f) t = (r.Tmag / r.Nmag) / Tsmax;
+      }
+    }
+    return FunctionValue(settings, d.code, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, phi, distance, t,
+                         searchmode);
+  };
+
+  double sum = 0.0, weightSum = 0.0;
+  const Unit* lastPole = nullptr;
+  Unit turnedPole;
+  for (const TrialDatum& d : TrialData) {
+    if (!TrialEvaluated(d, searchmode)) continue;
+    const float Fd = evaluate(d, d.pole, d.slip);
+    if (Symmetry) {
+      // The datum turned half a turn about the vertical.
+      turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
+      const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
+      const float Fturned = evaluate(d, turnedPole, turnedSlip);
+      sum += (double(Fd) + Fturned) / 2.0 * d.weight;
+      lastPole = &turnedPole;
+    } else {
+      sum += double(Fd) * d.weight;
+      lastPole = &d.pole;
+    }
+    weightSum += d.weight;
+  }
+
+  // The axes come back turned into the half-space of the last evaluated pole, as resolving the
+  // tensor on that datum leaves them.
+  if (lastPole) {
+    DirectionCosines* axes[3] = {&S1, &S2, &S3};
+    for (int i = 0; i < 3; ++i)
+      if (Turns(Dot(*lastPole, S[i]), *lastPole, S[i]))
+        for (int c = 1; c <= 3; ++c) (*axes[i])[c] = -(*axes[i])[c];
+  }
+  F = weightSum > 0.0 ? static_cast<float>(sum / weightSum) : 0.0f;
+  return true;
+}
+
+void cProcessingShearInterface::FinishTrials(const DirectionCosines& S1,
+                                             const DirectionCosines& S2,
+                                             const DirectionCosines& S3, float Ratio, float Reps,
+                                             int searchmode) {
+  const float S3mag = 100.0f * Reps;
+  const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
+  DirectionCosines a = S1, b = S2, c = S3;
+  for (const TrialDatum& d : TrialData) {
+    if (!TrialEvaluated(d, searchmode)) continue;
+    const size_t k = static_cast<size_t>(d.index);
+    EvaluateTrialDatum(d.index, d.code, PoleVector[k], SlipVector[k], a, b, c, S2mag, S3mag,
+                       searchmode);
+    if (Symmetry) {
+      DirectionCosines pole = PoleVector[k], slip = SlipVector[k];
+      for (int comp = 1; comp <= 2; ++comp) {
+        pole[comp] = -pole[comp];
+        slip[comp] = -slip[comp];
+      }
+      EvaluateTrialDatum(d.index, d.code, pole, slip, a, b, c, S2mag, S3mag, searchmode);
+    }
+  }
+}
+
+void cProcessingShearInterface::optimisation(int l, DirectionCosines& S1, DirectionCosines& S2,
+                                             DirectionCosines& S3, float Ratio, float Reps,
+                                             std::vector<float>& optim, int searchmode) {
+  if (ne == 0) return;
+  if (l < 0) return;
+  if (optim.size() <= static_cast<size_t>(l)) optim.resize(static_cast<size_t>(l) + 1);
+  PrepareTrials();
+  const DirectionCosines a = S1, b = S2, c = S3;
+  float F = 0.0f;
+  if (!TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F)) return;
+  optim[static_cast<size_t>(l)] = F;
+  FinishTrials(a, b, c, Ratio, Reps, searchmode);
+}

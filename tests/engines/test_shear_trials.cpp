@@ -1,0 +1,213 @@
+// The prepared trial evaluation of the searches against the evaluation of a trial tensor written
+// out step by step with the engine's per-datum operations: same value for every function, fault
+// treatment, symmetry and search mode; the axes and fracture types left as a trial leaves them.
+#include "engines/cProcessingShearInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kCodes[] = {"NX", "ND", "NS", "IX", "ID", "IS", "XX", "E",  "C",  "TJ", "CJ",
+                              "MJ", "NJ", "IJ", "DJ", "SJ", "HJ", "UJ", "BJ", "XA", "XJ", "SA",
+                              "FA", "ZZ"};
+const char* const kSenses[] = {"NX", "ID", "XS", "ND", "IS"};
+const char* const kConfidence[] = {"C", "P", "S", "X"};
+
+// 96 data of every code on planes of varied orientation, with varied sense records, classes,
+// activations and weights.
+void Fill(cProcessingShearInterface& e) {
+  cOrvaneSub sub;
+  const int n = 96;
+  e.ne = n;
+  e.ResizeData(n);
+  for (int i = 1; i <= n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const std::string code = kCodes[(i - 1) % 24];
+    const float dip = 5.0f + static_cast<float>((i * 29) % 85);
+    const float dipDirection = static_cast<float>((i * 71) % 360) + 0.25f;
+    const float pitch = static_cast<float>((i * 17) % 90);
+    DirectionCosines dipLine{}, strike{}, line{};
+    sub.cart(dip, dipDirection, dipLine);
+    sub.cart(0, dipDirection + 90.0f, strike);
+    // A line in the plane between strike and dip line.
+    const double a = pitch * 3.14159265358 / 180.0;
+    for (int c = 1; c <= 3; ++c)
+      line[c] = static_cast<float>(std::cos(a) * strike[c] + std::sin(a) * dipLine[c]);
+    float plunge = 0, azimuth = 0;
+    sub.circ(line, plunge, azimuth);
+    e.PlaneDip[k] = dip;
+    e.PlaneDipDirection[k] = dipDirection;
+    e.SenseCode[k] = code;
+    e.DatumType[k] = code.back() == 'J' || code == "SA" ? 4 : 1 + (i % 3 == 0 ? 4 : 0);
+    e.ConfidenceCode[k] = kConfidence[i % 4];
+    e.ActivationCode[k] = i % 3;
+    e.DatumWeight[k] = i % 11 == 0 ? 0.0f : 1.0f + static_cast<float>(i % 4);
+    e.BAxisPlunge[k] = (i * 13) % 91 - 1;
+    e.ModelledSenseCode[k] = kSenses[i % 5];
+    e.FailureNmag[k] = 7;
+    e.FailureTmag[k] = 3;
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.PoleVector[k],
+                                    e.SlipVector[k]);
+  }
+}
+
+struct Trial {
+  float mean = 0;
+  std::vector<int> type;
+  std::vector<float> Nf, Tf;
+};
+
+// The evaluation of one trial tensor, datum by datum with the engine's public operations.
+Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCosines S2,
+                 DirectionCosines S3, float R, float Phi, int searchmode) {
+  cOrvaneFunctions functions;
+  Trial t;
+  t.type.assign(static_cast<size_t>(e.ne) + 1, -1);
+  t.Nf.assign(t.type.size(), 0);
+  t.Tf.assign(t.type.size(), 0);
+  const float S3mag = 100.0f * Phi, S2mag = S3mag + (100.0f - S3mag) * R;
+  double sum = 0, W = 0;
+  for (int i = 1; i <= e.ne; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const std::string& code = e.SenseCode[k];
+    const int c = functions.CODESLIP(code);
+    const float w = e.DatumWeight[k];
+    if (w == 0 || c == 20 || c == 21 || c == 22 || c == 30) continue;
+    if (searchmode == 2) {
+      const int f = e.OptimFunction;
+      if (!(f == 1 || f == 2 ||
+            ((f == 5 || f == 11) && !e.GetFaultsAsNISDJoint() && std::abs(c) <= 12)))
+        continue;
+    }
+    auto one = [&](DirectionCosines pole, DirectionCosines slip) {
+      DirectionCosines direction{};
+      float T = 0, N = 0, phi = 0, distance = 0;
+      e.Shear(pole, S1, S2, S3, 100, S2mag, S3mag, direction, T, N);
+      e.Frictionangle(N, T, phi);
+      const float alpha = e.MisfitAngle(S1, pole, slip, direction, code, e.ModelledSenseCode[k],
+                                        e.BAxisPlunge[k], e.ConfidenceCode[k],
+                                        e.ActivationCode[k]);
+      float Nf = 7, Tf = 3;
+      int type = -1;
+      e.MohrPosition(e.DatumType[k], code, e.ActivationCode[k], 100, S2mag, S3mag, N, T,
+                     distance, type, Nf, Tf);
+      t.type[k] = type;
+      t.Nf[k] = Nf;
+      t.Tf[k] = Tf;
+      float tendency = 0;
+      if (code == "TJ") {
+        if (100 - S3mag > 0) tendency = (100 - N) / (100 - S3mag);
+      } else if (code == "MJ" || code == "DJ" || code == "SJ" || code == "NJ" || code == "IJ" ||
+                 code == "XX" || code == "NX" || code == "ND" || code == "NS" || code == "IX" ||
+                 code == "ID" || code == "IS") {
+        if (e.Tsmax > 0 && N > 0) tendency = (T / N) / e.Tsmax;
+      }
+      return e.OptimisationFunction(c, T, N, 100, S3mag, alpha, phi, distance, tendency,
+                                    searchmode);
+    };
+    const float F = one(e.PoleVector[k], e.SlipVector[k]);
+    if (e.Symmetry) {
+      DirectionCosines pole = e.PoleVector[k], slip = e.SlipVector[k];
+      for (int comp = 1; comp <= 2; ++comp) {
+        pole[comp] = -pole[comp];
+        slip[comp] = -slip[comp];
+      }
+      sum += (double(F) + one(pole, slip)) / 2.0 * w;
+    } else {
+      sum += double(F) * w;
+    }
+    W += w;
+  }
+  t.mean = W > 0 ? static_cast<float>(sum / W) : 0.0f;
+  return t;
+}
+
+}  // namespace
+
+TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
+  cOrvaneSub sub;
+  struct Tensor {
+    float pl[3], az[3], R, Phi;
+  } const tensors[] = {
+      {{80, 0, 10}, {12, 120, 282}, 0.5f, 0.1f},
+      {{5, 14, 75}, {40, 131, 290}, 0.25f, 0.3f},
+      {{30, 55, 15}, {200, 350, 100}, 0.8f, 0.0f},
+  };
+  int compared = 0;
+  for (const Tensor& tensor : tensors)
+    for (int f = 1; f <= 13; ++f)
+      for (int variant = 0; variant < 4; ++variant)
+        for (int searchmode : {1, 2}) {
+          cProcessingShearInterface e;
+          Fill(e);
+          e.OptimFunction = f;
+          e.FctMax = 360;
+          e.FctExp = variant == 3 ? 1.5f : 2.0f;
+          e.SetFctRatio(0.4);
+          e.Tsmax = 1.2f;
+          e.ShearIFA = 30;
+          e.Smoothing = variant != 2;
+          e.Symmetry = variant == 1;
+          e.SetUseSlipSense(0, variant != 3);
+          e.SetUseSlipSense(2, true);
+          e.SetFaultsAsNISDJoint(variant == 2);
+          e.SetFaultsAsMJoint(variant == 3 && f == 5);
+          DirectionCosines S[3];
+          for (int a = 0; a < 3; ++a) sub.cart(tensor.pl[a], tensor.az[a], S[a]);
+          const Trial expected = StepByStep(e, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
+          std::vector<float> optim(4, -1.0f);
+          DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
+          e.optimisation(3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
+          SCOPED_TRACE("F" + std::to_string(f) + " variant " + std::to_string(variant) +
+                       " mode " + std::to_string(searchmode));
+          ASSERT_EQ(optim[3], expected.mean);
+          for (int i = 1; i <= e.ne; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            if (expected.type[k] < 0) continue;
+            ASSERT_EQ(e.FractureTypeCode[k], expected.type[k]) << i;
+            ASSERT_EQ(e.FailureNmag[k], expected.Nf[k]) << i;
+            ASSERT_EQ(e.FailureTmag[k], expected.Tf[k]) << i;
+          }
+          // The axes come back as resolving the last evaluated datum leaves them: the same axes,
+          // each pointing into that datum's half-space.
+          for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(std::fabs(T1[c]), std::fabs(S[0][c]));
+            EXPECT_EQ(std::fabs(T3[c]), std::fabs(S[2][c]));
+          }
+          ++compared;
+        }
+  EXPECT_EQ(compared, 3 * 13 * 4 * 2);
+}
+
+TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
+  // One datum dipping 60 east: sigma3 pointing east makes 150 degrees with its pole and comes
+  // back negated, as from Shear.
+  cProcessingShearInterface e;
+  cOrvaneSub sub;
+  e.OptimFunction = 1;
+  e.ne = 1;
+  e.ResizeData(1);
+  e.SenseCode[1] = "NX";
+  e.DatumType[1] = 1;
+  e.ConfidenceCode[1] = "C";
+  e.DatumWeight[1] = 1;
+  sub.FaultDataToDirectionCosines(60, 90, 60, 90, "NX", e.PoleVector[1], e.SlipVector[1]);
+  DirectionCosines S1{}, S2{}, S3{};
+  sub.cart(90, 0, S1);
+  sub.cart(0, 0, S2);
+  sub.cart(0, 90, S3);
+  DirectionCosines a = S1, b = S2, c = S3, direction{};
+  float T = 0, N = 0;
+  e.Shear(e.PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
+  std::vector<float> optim(2, 0);
+  e.optimisation(1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(S1[k], a[k]);
+    EXPECT_EQ(S2[k], b[k]);
+    EXPECT_EQ(S3[k], c[k]);
+  }
+  EXPECT_EQ(optim[1], 0.0f);  // the datum was made from this tensor's sense
+}
