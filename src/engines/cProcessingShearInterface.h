@@ -344,6 +344,31 @@ class cProcessingShearInterface {
   void regression(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                   const std::string& strR, float& X4optimY, float& optimY, int intRotObject);
 
+  // ---- Searches ----------------------------------------------------------------------------------
+  // Automatic optimisation from the current tensor. OptimObject 0 all axes and the ratio, 1-3 one
+  // axis, 4 the ratio; AutoOptimMode the entry 0-9 of the mode list (first and last level).
+  void AutoOptim(int OptimObject, int AutoOptimMode);
+  // Best rotation of the tensor about Rax (a copy of one of its axes): precision 1-4 the levels,
+  // 0 the stability scan of the whole half-turn. Sdx the value there, Rotangl the angle.
+  void RotationSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                      float Ratio, float Reps, DirectionCosines& Rax, int RotationPrecision,
+                      float& Sdx, float& Rotangl, int intRotObject, bool bAll);
+  // Best stress ratio for fixed axes: precision 2-4 R around OldRratio, 1 and 0 R' over 0 to 3.
+  void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                   float OldRratio, float Reps, int RotationPrecision, float& Sdx,
+                   float& OptimRatio, bool bAll);
+  // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
+  void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
+                      bool bAll);
+  // The four stability curves of the current tensor (which it leaves unchanged).
+  void OptimCheck(int Gr, bool bAll);
+  int intOptimResultsLine = 0;  // last line written to lstOptimResults
+  // Seven-point stability ranges (1 to 7) of the rotations about sigma 1, 2, 3 and of R'.
+  std::array<float, 8> sngS1RotationRange{}, sngS2RotationRange{}, sngS3RotationRange{},
+      sngRPrimeRange{};
+  long long TrialCount = 0;  // trial tensors evaluated by the searches since creation
+
   // ---- Stress-solution file --------------------------------------------------------------------
   // Appends the current tensor to the stress-solution file beside FilePathName. A label beginning
   // with "LABEL: " makes a labelled line carrying the comment. Returns false (and shows the

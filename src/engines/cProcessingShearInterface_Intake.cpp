@@ -368,6 +368,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
     } else if (flags && flags->bAutoUpdate) {
       ProcessShear();
       pointer(forms::vbHourglass);
+      OptimCheck(-1, false);
       pointer(forms::vbDefault);
     } else if (flags && flags->bUpdate) {
       ProcessShear();

@@ -124,7 +124,7 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
         p->Surface().Cls();
         p->AutoRedraw(persistent);
       }
-  // The stability curves themselves are drawn by the optimum check.
+  OptimCheck(-1, true);
 }
 
 void cProcessingShearInterface::ProcessShear() {

@@ -59,13 +59,14 @@ void cProcessingShearInterface::FormatGrid() {
 void cProcessingShearInterface::FormResize() {
   if (!bDataTransferred || !Sheet) return;
   // The result net, the Frohlich triangle and the highlight of the current row are redrawn by
-  // the drawing members; the stability curves by the optimum check.
+  // the drawing members.
   auto pointer = [this](int p) {
     Sheet->MousePointer(p);
     if (auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing")))
       tabs->MousePointer(p);
   };
   pointer(forms::vbHourglass);
+  OptimCheck(-1, true);
   DrawMohr();
   pointer(forms::vbDefault);
   for (int i = 0; i <= 1; ++i)
@@ -75,14 +76,17 @@ void cProcessingShearInterface::FormResize() {
 }
 
 void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
-  (void)Gr;
   if (!Sheet) return;
   auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing"));
   if (!tabs) return;
   switch (tabs->Tab()) {
     case 6:
-      if (bAll) RefreshMohr(8);
+      if (bAll) {
+        OptimCheck(-1, bAll);
+        RefreshMohr(8);
+      }
       break;
+    case 7: OptimCheck(Gr, bAll); break;
     case 8: RefreshMohr(8); break;
     default: break;
   }

@@ -1,0 +1,260 @@
+// Automatic optimisation: the tensor rotated about each principal axis and its ratio searched,
+// level by level, with the run log on the worksheet and the optimised tensor applied at the end.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace {
+
+float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
+float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
+
+template <class T>
+T* Reach(forms::Form* sheet, const char* name, int index = -1) {
+  if (!sheet) return nullptr;
+  return dynamic_cast<T*>(sheet->Find(name, index));
+}
+
+bool SearchesRatio(int function) {
+  return function == 1 || function == 2 || function == 5 || function == 11;
+}
+
+constexpr forms::Color kWhite = 0xFFFFFF;
+
+// First and last precision level of each entry of the mode list.
+constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
+                                {2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 4}};
+
+}  // namespace
+
+void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
+  if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return;
+  auto step = [](auto&& work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
+  auto pointer = [this](int p) {
+    if (!Sheet) return;
+    Sheet->MousePointer(p);
+    if (auto* tabs = Reach<forms::TabStrip>(Sheet, "sstProcessing")) tabs->MousePointer(p);
+  };
+  auto* log = Reach<forms::ListBox>(Sheet, "lstOptimResults");
+  auto addLine = [&](const std::string& text, int index) {
+    if (log) step([&] { log->AddItem(text, std::min(index, log->ListCount())); });
+  };
+  auto whiten = [this](int picture) {
+    for (const char* name : {"pctRegressionCurve", "pctRegression"})
+      if (auto* p = Reach<forms::PictureBox>(Sheet, name, picture)) p->BackColor(kWhite);
+  };
+
+  // Start of the run.
+  intOptimResultsLine = 0;
+  pointer(forms::vbHourglass);
+  if (log) log->Clear();
+  addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F" + std::to_string(OptimFunction), 0);
+
+  DirectionCosines S[4];
+  for (size_t i = 1; i <= 3; ++i) {
+    oSub.StdOrient(strStressParameter[i], SigmaPlunge[i], SigmaAzimuth[i]);
+    oSub.cart(SigmaPlunge[i], SigmaAzimuth[i], S[i]);
+  }
+  float Phi = 0.0f, R = 0.0f;
+  if (!strStressParameter[8].empty())
+    Phi = Round3(mOrvaneMain::SingleFromString(strStressParameter[8]));
+  if (!strStressParameter[9].empty())
+    R = Round3(mOrvaneMain::SingleFromString(strStressParameter[9]));
+
+  const int firstAxis = OptimObject == 0 ? 1 : OptimObject;
+  const int lastAxis = OptimObject == 0 ? 3 : (OptimObject == 4 ? 0 : OptimObject);
+  const int firstLevel = kLevels[AutoOptimMode][0], lastLevel = kLevels[AutoOptimMode][1];
+
+  float F = 0.0f, angle = 0.0f;
+  float meanChange[5] = {0, 0, 0, 0, 0}, changeOfR[5] = {0, 0, 0, 0, 0};
+  std::string sign;  // the sign text of the last logged step
+  auto refreshAxes = [&] {
+    for (size_t i = 1; i <= 3; ++i) oSub.circ(S[i], SigmaPlunge[i], SigmaAzimuth[i]);
+  };
+  auto signOf = [&](float v) {
+    if (v > 0.0f)
+      sign = "+";
+    else if (v < 0.0f)
+      sign = "-";
+    return sign;
+  };
+  // A log line: its head cut to 15 characters, the axes, R, Phi and F.
+  auto logLine = [&](const std::string& head) {
+    std::string line = (head + std::string(10, ' ')).substr(0, 15);
+    for (size_t i = 1; i <= 3; ++i)
+      line += "  " + oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 0);
+    line += "  " + oFunctions.StringFormatDecimalFromSng(R, 1, 2);
+    line += "  " + strStressParameter[8];
+    line += " " + mOrvaneMain::SingleToLocaleString(Round2(F));
+    ++intOptimResultsLine;
+    addLine(line, intOptimResultsLine);
+  };
+
+  for (int L = firstLevel; L <= lastLevel; ++L) {
+    ++intOptimResultsLine;
+    addLine("Run " + std::to_string(L), intOptimResultsLine);
+    if (L == 1 && (OptimFunction == 1 || OptimFunction == 2 || OptimFunction == 5 ||
+                   OptimFunction == 10))
+      R = 0.5f;
+    bLastPrecisionLevel = L == lastLevel;
+    int passes = 0;
+    const size_t l = static_cast<size_t>(L);
+    do {
+      float changeSum = 0.0f;
+      ++passes;
+      if (OptimObject < 4) {
+        for (int i = firstAxis; i <= lastAxis; ++i) {
+          DirectionCosines Rax = S[static_cast<size_t>(i)];
+          whiten(i - 1);
+          RotationSearch(S[1], S[2], S[3], R, Phi, Rax, L, F, angle, i, false);
+          if (F == 0.0f) continue;
+          DirectionCosines r1{}, r2{}, r3{};
+          oSub.AxisRotation(S[1], S[2], S[3], Rax, angle, r1, r2, r3);
+          S[1] = r1;
+          S[2] = r2;
+          S[3] = r3;
+          const float rounded = Round2(angle);
+          R = Round2(R);
+          F = Round2(F);
+          refreshAxes();
+          const std::string s = signOf(angle);
+          logLine("Rot. S" + std::to_string(i) + ": " + s +
+                  oFunctions.SVALUE(std::fabs(rounded)));
+          changeSum += std::fabs(rounded);
+          if (F == 0.0f) break;
+        }
+      }
+      if ((OptimObject == 0 || OptimObject == 4) && SearchesRatio(OptimFunction)) {
+        whiten(3);
+        const float oldR = R;
+        float found = 0.0f;
+        RatioSearch(S[1], S[2], S[3], R, Phi, L, F, found, false);
+        if (F == 0.0f) {
+          R = oldR;
+        } else {
+          if (L == 1) {
+            // The axes reordered from the current regime to the regime of the new R'.
+            const float current = oSub.RprimeCalculation(S[1], S[2], S[3], oldR);
+            const int from = current > 2.0f ? 2 : (current > 1.0f ? 1 : 0);
+            const int to = found >= 2.0f ? 2 : (found >= 1.0f ? 1 : 0);
+            if (from == 2 && to == 1) {
+              std::swap(S[2], S[3]);
+            } else if (from == 2 && to == 0) {
+              std::swap(S[2], S[3]);
+              std::swap(S[1], S[2]);
+            } else if (from == 1 && to == 2) {
+              std::swap(S[2], S[3]);
+            } else if (from == 1 && to == 0) {
+              std::swap(S[1], S[2]);
+            } else if (from == 0 && to == 2) {
+              std::swap(S[1], S[2]);
+              std::swap(S[2], S[3]);
+            } else if (from == 0 && to == 1) {
+              std::swap(S[1], S[2]);
+            }
+            R = to == 2 ? found - 2.0f : (to == 1 ? 2.0f - found : found);
+          } else if (found < 0.0f) {
+            changeSum += 100.0f;
+            R = std::fabs(found);
+            std::swap(S[2], S[3]);
+          } else if (found > 1.0f) {
+            changeSum += 100.0f;
+            R = 2.0f - found;
+            std::swap(S[1], S[2]);
+          } else {
+            changeOfR[l] = found - oldR;
+            changeSum += 100.0f * std::fabs(changeOfR[l]);
+          }
+          meanChange[l] = changeSum / 4.0f;
+          const std::string s = signOf(changeOfR[l]);
+          changeOfR[l] = Round2(changeOfR[l]);
+          R = Round2(R);
+          F = Round2(F);
+          refreshAxes();
+          logLine("Ratio R: " + s + oFunctions.SVALUE(std::fabs(changeOfR[l])));
+        }
+      }
+    } while (meanChange[l] > 20.0f / static_cast<float>(L) && passes != 3 && F != 0.0f);
+  }
+
+  // End of the run: the optimised tensor applied.
+  refreshAxes();
+  for (size_t i = 1; i <= 3; ++i)
+    strStressParameter[i] = oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 3);
+  strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
+  step([&] {
+    std::span<std::string> axes(strStressParameter);
+    oSub.AxisOrthog(axes, axes, 1);
+  });
+  sngR = R;
+
+  if (OptimObject >= 1 && OptimObject <= 3) {
+    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaRotAngle", OptimObject))
+      box->Text(mOrvaneMain::SingleToLocaleString(Round2(angle)));
+  } else if (OptimObject == 4) {
+    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearRvalue"))
+      box->Text(mOrvaneMain::SingleToLocaleString(R));
+    ProcessShear();
+  }
+  UpdateStresses(strStressParameter[1], strStressParameter[2], strStressParameter[3],
+                 strStressParameter[9], R);
+
+  {
+    const float s4 = mOrvaneMain::SingleFromString(strStressParameter[4]);
+    const float s6 = mOrvaneMain::SingleFromString(strStressParameter[6]);
+    strStressParameter[5] = mOrvaneMain::SingleToLocaleString(s6 + (s4 - s6) * R);
+    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaMag", 2))
+      box->Text(strStressParameter[5]);
+  }
+  step([&] {
+    const float Rprime = oSub.RprimeCalculation(S[1], S[2], S[3], R);
+    bool unused = false;
+    forms::QuietGuard quiet(Link ? Link->Flags().bDesactivatehscShearRPrime_Change : unused);
+    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue"))
+      box->Text(mOrvaneMain::SingleToLocaleString(Rprime));
+    if (auto* bar = Reach<forms::HScrollBar>(Sheet, "hscShearRPrime"))
+      bar->Value(static_cast<int>(std::nearbyint(Rprime * 100.0f)));
+  });
+
+  AssignStressRegime();
+  SkipNextStabilityRefresh = true;
+  if (OptimObject == 0) ProcessShear();
+
+  for (int i = 0; i <= 1; ++i)
+    if (auto* b = Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
+      b->Enabled(true);
+  if (auto* frame = Reach<forms::Frame>(Sheet, "fraProcessing", 6))
+    frame->Caption("Rotation Curves");
+  // The result net and the Frohlich triangle are redrawn by their drawing members.
+
+  if (auto* modes = Reach<forms::ComboBox>(Sheet, "cmbAutoOptimMode")) {
+    step([&] {
+      if (modes->ListIndex() == 2)
+        modes->ListIndex(6);
+      else if (modes->ListIndex() == 6)
+        modes->ListIndex(9);
+    });
+  }
+  pointer(forms::vbDefault);
+  SaveTensor("", "");
+}

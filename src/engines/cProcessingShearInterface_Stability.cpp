@@ -1,0 +1,189 @@
+// Stability of the optimum: the range of a stability scan within which F stays near its best
+// value, and the four stability curves of the current tensor.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearCurveDisplay.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
+float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
+
+int ShownTab(forms::Form* sheet) {
+  if (!sheet) return -1;
+  auto* tabs = dynamic_cast<forms::TabStrip*>(sheet->Find("sstProcessing"));
+  return tabs ? tabs->Tab() : -1;
+}
+
+}  // namespace
+
+void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
+                                               const std::vector<float>& Y, int nn,
+                                               const std::string& /*strR*/, float& X4optimY,
+                                               float& optimY, int intRotObject, bool bAll) {
+  const bool maximised = IsMaximised(OptimFunction);
+  const int count = std::max(0, std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1));
+  auto x = [&](int k) { return X[static_cast<size_t>(k)]; };
+  auto y = [&](int k) { return Y[static_cast<size_t>(k)]; };
+
+  // 1-3. The optimum, by the rule of the best sampled point.
+  float Fmin = 10000.0f, Fmax = -10000.0f, xopt = 0.0f;
+  int kopt = 0;
+  for (int k = 1; k <= count; ++k) {
+    if (maximised) {
+      if (y(k) >= Fmax) {
+        Fmax = y(k);
+        xopt = x(k);
+        kopt = k;
+      }
+      if (y(k) <= Fmin) Fmin = y(k);
+    } else {
+      if (y(k) <= Fmin) {
+        Fmin = y(k);
+        xopt = x(k);
+        kopt = k;
+      }
+      if (y(k) >= Fmax) Fmax = y(k);
+    }
+  }
+  if (Fmin < 0.0f) Fmin = 0.0f;
+  if (Fmax < 0.0f) Fmax = 0.0f;
+  optimY = Round3(maximised ? Fmax : Fmin);
+  X4optimY = xopt;
+
+  // 4-5. Relative amplitude; a flat curve is measured from its middle sample.
+  const float A = (!maximised && Fmax != 0.0f) ? Round2((Fmax - Fmin) / Fmax) : 0.0f;
+  if (A == 0.0f && count > 0) {
+    kopt = static_cast<int>(std::nearbyint(count / 2.0));
+    if (kopt >= 1) xopt = x(kopt);
+  }
+
+  // 6. Variability level and the two widths.
+  float V = 0.0f, L = 0.0f, U = 0.0f;
+  if (!maximised) {
+    const float p = static_cast<float>(FctVariabilityPercent);
+    V = Fmin + Fmax * p / 100.0f;
+    if (Fmax * p / 100.0f > p) V = Fmin + p;
+    if (kopt == 0) {
+      L = 100.0f;
+    } else {
+      L = count >= 1 ? Round2(xopt - x(1)) : 0.0f;
+      for (int k = kopt - 1; k >= 1; --k) {
+        L = Round2(xopt - x(k));
+        if (y(k) > V) break;
+      }
+    }
+    if (kopt == count) {
+      U = 100.0f;
+    } else {
+      U = Round2(x(count) - xopt);
+      for (int k = kopt + 1; k <= count; ++k) {
+        U = Round2(x(k) - xopt);
+        if (y(k) > V) break;
+      }
+    }
+  }
+
+  // 7. The range table, cut back to the curve's domain.
+  auto write = [&](std::array<float, 8>& table, float o) {
+    table[1] = o - L;
+    table[2] = o - 2.0f * L / 3.0f;
+    table[3] = o - L / 3.0f;
+    table[4] = o;
+    table[5] = o + U / 3.0f;
+    table[6] = o + 2.0f * U / 3.0f;
+    table[7] = o + U;
+  };
+  float o = X4optimY;
+  if (intRotObject >= 1 && intRotObject <= 3) {
+    if (o - L < -90.0f) L = o + 90.0f;
+    if (o + U > 90.0f) U = 90.0f - o;
+    if (L < 0.0f) L = 0.0f;
+    if (U < 0.0f) U = 0.0f;
+    write(intRotObject == 1 ? sngS1RotationRange
+                            : (intRotObject == 2 ? sngS2RotationRange : sngS3RotationRange),
+          o);
+  } else if (intRotObject == 5) {
+    if (o - L < 0.0f) L = o;
+    if (o + U > 3.0f) U = 3.0f - o;
+    float v = 0.0f;
+    if (Sheet)
+      if (auto* box = dynamic_cast<forms::TextBox*>(Sheet->Find("txtShearRPrimeValue")))
+        v = mOrvaneMain::SingleFromString(box->Text());
+    if (o == 0.0f && v > 0.0f) {
+      o = v;
+      X4optimY = v;
+      L = o;
+      U = Round2(U - o);
+      if (U < 0.0f) U = 0.0f;
+    }
+    if (o == 3.0f && v < 3.0f) {
+      o = v;
+      X4optimY = v;
+      L = Round2(L - (3.0f - o));
+      if (L < 0.0f) L = 0.0f;
+      U = Round2(3.0f - o);
+    }
+    if (L < 0.0f) L = 0.0f;
+    if (U < 0.0f) U = 0.0f;
+    write(sngRPrimeRange, o);
+  }
+
+  // 8. The curve with its range, unless the tab's export draws only the main graphic.
+  if (ShownTab(Sheet) == 6 && (EPS || DXF) && !bAll) return;
+  if (nn >= 6 && bFinalSearchPass && bLastPrecisionLevel && CurveDisplay != nullptr)
+    for (const char* tab : {"OptimTab", "RegressTab"})
+      CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
+                                             optimY, A, L, U, V);
+}
+
+void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
+  (void)Gr;  // every curve is recomputed whichever graphic is exported
+  DirectionCosines S[4];
+  for (size_t i = 1; i <= 3; ++i) {
+    oSub.StdOrient(strStressParameter[i], SigmaPlunge[i], SigmaAzimuth[i]);
+    oSub.cart(SigmaPlunge[i], SigmaAzimuth[i], S[i]);
+  }
+  auto read = [this](size_t slot) {
+    const std::string& text = strStressParameter[slot];
+    return text.empty() ? 0.0f : Round2(mOrvaneMain::SingleFromString(text));
+  };
+  const float Phi = read(8);
+  const float R = read(9);
+  ComputeDataVectors();
+  bLastPrecisionLevel = true;
+  float value = 0.0f, angle = 0.0f, ratio = 0.0f;
+  for (int i = 1; i <= 3; ++i) {
+    DirectionCosines Rax = S[i];
+    RotationSearch(S[1], S[2], S[3], R, Phi, Rax, 0, value, angle, i, bAll);
+  }
+  RatioSearch(S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
+
+  const int tab = ShownTab(Sheet);
+  if (tab != 6 && tab != 8) return;
+  auto buttons = [this](bool enabled) {
+    for (int i = 0; i <= 1; ++i)
+      if (auto* b = dynamic_cast<forms::CommandButton*>(
+              Sheet->Find("cmdShearRegressionCurvesUpdate", i)))
+        b->Enabled(enabled);
+  };
+  if (UncertaintiesAfterOptim) {
+    // The uncertainties are derived from the four range tables by their drawing member.
+    buttons(false);
+  } else {
+    if (auto* net = dynamic_cast<forms::PictureBox*>(Sheet->Find("pctShearStereonet", 0))) {
+      net->AutoRedraw(true);
+      // The stress arrows are redrawn on the net by their drawing member.
+      net->AutoRedraw(false);
+    }
+    buttons(true);
+  }
+}

@@ -1,0 +1,394 @@
+// The automatic optimisation and its rotation and ratio searches on the processing worksheet,
+// with data made from known tensors.
+#include "ShearSearchSupport.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/ListBox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace shear_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Vec3 kOblique = Unit(Vec3{0.4, -0.7, 0.59});
+
+struct Update {
+  std::string s1, s2, s3, r;
+  float R = 0;
+};
+
+std::string LastLine(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty() && line != "\r") last = line;
+  return last;
+}
+
+}  // namespace
+
+// Normal, strike-slip and reverse tensors; started 20 degrees away about an oblique axis with R
+// 0.5, the optimisation over levels 1 to 4 comes back to the truth.
+TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
+  ScopedDecimalSeparator dot(".");
+  struct Case {
+    const char* name;
+    KnownTensor truth;
+  } const cases[] = {
+      {"normal", MakeTensor(80, 30, 2, 125, 0.3)},
+      {"strike-slip", MakeTensor(5, 40, 3, 130, 0.5)},
+      {"reverse", MakeTensor(4, 160, 85, 60, 0.7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SearchSheet s(c.truth);
+    const fs::path dir = fs::temp_directory_path() /
+                         ("orvane-autooptim-" + std::to_string(::getpid()) + "-" + c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    s.engine.FilePathName = (dir / "site.ovx").string();
+    s.Start(c.truth.Turned(kOblique, 20.0));
+    ASSERT_EQ(s.engine.ne, 60);
+    // The start is far from the truth.
+    ASSERT_GT(LineAngle(s.Axis(1), c.truth.axis[0]), 10.0);
+
+    std::vector<Update> updates;
+    s.engine.UpdateStresses = [&](const std::string& a, const std::string& b,
+                                  const std::string& d, const std::string& r, float R) {
+      updates.push_back({a, b, d, r, R});
+    };
+    s.engine.TensorNoChange = false;
+    s.engine.AutoOptim(0, 3);
+
+    EXPECT_LT(LineAngle(s.Axis(1), c.truth.axis[0]), 3.0);
+    EXPECT_LT(LineAngle(s.Axis(3), c.truth.axis[2]), 3.0);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(s.engine.strStressParameter[9]), c.truth.R, 0.05);
+    EXPECT_NEAR(s.engine.sngR, c.truth.R, 0.05);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].s1, s.engine.strStressParameter[1]);
+    EXPECT_EQ(updates[0].s3, s.engine.strStressParameter[3]);
+    EXPECT_EQ(updates[0].r, s.engine.strStressParameter[9]);
+
+    // The solution line holds the optimised tensor.
+    const std::string line = LastLine(dir / "site.ovs");
+    const size_t open = line.find('<');
+    ASSERT_NE(open, std::string::npos) << line;
+    float p = 0, a = 0;
+    cOrvaneSub sub;
+    sub.StdOrient(line.substr(open + 1, 6), p, a);
+    EXPECT_LT(LineAngle(LineOf(p, a), c.truth.axis[0]), 3.5) << line;
+    sub.StdOrient(line.substr(open + 17, 6), p, a);
+    EXPECT_LT(LineAngle(LineOf(p, a), c.truth.axis[2]), 3.5) << line;
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(line.substr(open + 25, 4)), c.truth.R, 0.05)
+        << line;
+    // The optimised tensor fits: the mean misfit shown is small.
+    EXPECT_LT(mOrvaneMain::SingleFromString(s.Label("lblShearAlpha", 1).Caption()), 2.0f);
+    fs::remove_all(dir);
+  }
+}
+
+TEST(ShearAutoOptim, RotationOfSigma1AloneWithItsLogLine) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.5);
+  SearchSheet s(truth);
+  // The start: the truth turned by -12.5 degrees about its sigma 1, so the level-1 search finds
+  // +12.5.
+  s.Start(truth.Turned(truth.axis[0], -12.5));
+  int processed = 0;
+  s.engine.SortResults = [&] { ++processed; };
+  const long long before = s.engine.TrialCount;
+  s.engine.AutoOptim(1, 0);
+  auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+  ASSERT_EQ(log.ListCount(), 3);
+  EXPECT_EQ(log.List(0), "Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F1");
+  EXPECT_EQ(log.List(1), "Run 1");
+  const std::string line = log.List(2);
+  EXPECT_EQ(line.substr(0, 15), "Rot. S1: +12.5 ") << line;
+  // The three axes each after two blanks, R, Phi as stored and F.
+  ASSERT_GE(line.size(), 15u + 24u + 6u);
+  EXPECT_EQ(line.substr(15, 2), "  ");
+  EXPECT_EQ(line[19], '/');
+  EXPECT_EQ(line.substr(39, 6), "  0.50") << line;
+  EXPECT_EQ(line.substr(45, 2 + s.engine.strStressParameter[8].size()),
+            "  " + s.engine.strStressParameter[8]);
+  EXPECT_EQ(s.engine.TrialCount - before, 73);  // one pass, sigma 1 only, no ratio search
+  EXPECT_EQ(s.Box("txtShearSigmaRotAngle", 1).Text(), "12.5");
+  EXPECT_EQ(processed, 0);  // the optimisation does not process the data itself
+  EXPECT_LT(LineAngle(s.Axis(1), truth.axis[0]), 1.0);
+  EXPECT_LT(LineAngle(s.Axis(2), truth.axis[1]), 2.0);
+}
+
+TEST(ShearAutoOptim, RatioOnlyWithAMaximisedFunctionSearchesNothingYetAppliesTheTensor) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.3);
+  SearchSheet s(truth);
+  s.Start(truth, "0.3");
+  s.engine.OptimFunction = 3;
+  int processed = 0;
+  s.engine.SortResults = [&] { ++processed; };
+  s.engine.strStressParameter[1] = "80.4/030";  // not orthogonal to the others
+  s.engine.AutoOptim(4, 2);
+  auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+  ASSERT_EQ(log.ListCount(), 4);
+  EXPECT_EQ(log.List(0), "Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F3");
+  EXPECT_EQ(log.List(3), "Run 3");
+  // Rewritten with three decimals and orthogonal.
+  EXPECT_EQ(s.engine.strStressParameter[1].find('.'), 2u) << s.engine.strStressParameter[1];
+  EXPECT_NEAR(std::fabs(Dot(s.Axis(1), s.Axis(3))), 0.0, 1e-3);
+  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.3");
+  EXPECT_EQ(s.engine.strStressParameter[9], "0.3");
+  EXPECT_EQ(processed, 1);
+}
+
+TEST(ShearAutoOptim, SearchesGivingZeroWriteNoLineAndLeaveTheTensor) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.3);
+  SearchSheet s(truth, 20);
+  s.Start(truth.Turned(kOblique, 20), "0.3");
+  const Vec3 a1 = s.Axis(1), a3 = s.Axis(3);
+  // No datum carries weight: every search returns F = 0.
+  for (int i = 1; i <= s.engine.ne; ++i) s.engine.DatumWeight[static_cast<size_t>(i)] = 0;
+  const long long before = s.engine.TrialCount;
+  s.engine.AutoOptim(0, 0);
+  auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+  ASSERT_EQ(log.ListCount(), 2);
+  EXPECT_EQ(log.List(1), "Run 1");
+  // Each axis was still searched after sigma 1 gave nothing, and the ratio.
+  EXPECT_EQ(s.engine.TrialCount - before, 3 * 73 + 61);
+  EXPECT_LT(LineAngle(s.Axis(1), a1), 0.01);
+  EXPECT_LT(LineAngle(s.Axis(3), a3), 0.01);
+  // F1 sets R to 0.5 before level 1; the ratio search gave nothing.
+  EXPECT_EQ(s.engine.strStressParameter[9], "0.5");
+}
+
+TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
+  ScopedDecimalSeparator comma(",");
+  const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.5);
+  SearchSheet s(truth, 30);
+  auto& modes = s.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  ASSERT_EQ(modes.ListCount(), 10);
+  EXPECT_EQ(modes.List(0), "1     (Range 90\xC2\xB0 / 1.0)");
+  EXPECT_EQ(modes.List(9), "4     (Range 5\xC2\xB0 / 0.1)");
+  struct Case {
+    int before, after;
+  } const cases[] = {{2, 6}, {6, 9}, {9, 9}, {0, 0}};
+  for (const Case& c : cases) {
+    s.Start(truth.Turned(kOblique, 5), "0,5");
+    modes.ListIndex(c.before);
+    bool flagHeld = false;
+    auto& bar = s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime");
+    bar.Value(0);
+    bar.Change = [&] { flagHeld = s.link.Flags().bDesactivatehscShearRPrime_Change; };
+    s.engine.AutoOptim(2, 9);
+    EXPECT_EQ(modes.ListIndex(), c.after) << c.before;
+    EXPECT_TRUE(flagHeld);
+    EXPECT_FALSE(s.link.Flags().bDesactivatehscShearRPrime_Change);
+    // R' of the optimised axes and R, and the slider at R' x 100.
+    const float Rprime = mOrvaneMain::SingleFromString(s.Box("txtShearRPrimeValue").Text());
+    EXPECT_NEAR(Rprime, 0.5f, 1e-6);
+    EXPECT_EQ(bar.Value(), 50);
+    // Slot 5 from slots 4, 6 and R, shown in the sigma 2 box.
+    EXPECT_EQ(s.engine.strStressParameter[5], "55");
+    EXPECT_EQ(s.Box("txtShearSigmaMag", 2).Text(), "55");
+    EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
+    EXPECT_EQ(s.sheet.Ctl<forms::Frame>("fraProcessing", 6).Caption(), "Rotation Curves");
+    EXPECT_TRUE(s.engine.SkipNextStabilityRefresh);
+    // Three decimals with the locale's sign.
+    EXPECT_EQ(s.engine.strStressParameter[2].find(','), 2u) << s.engine.strStressParameter[2];
+  }
+}
+
+TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
+  const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.5);
+  for (double start : {-8.0, 8.0}) {
+    SearchSheet s(truth);
+    s.Start(truth.Turned(truth.axis[0], start));
+    DirectionCosines S1{}, S2{}, S3{};
+    s.EngineAxes(S1, S2, S3);
+    DirectionCosines Rax = S1;
+    s.engine.bLastPrecisionLevel = true;
+    s.recorder.curves.clear();
+    const long long before = s.engine.TrialCount;
+    float F = -1, angle = 0;
+    s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
+    EXPECT_EQ(s.engine.TrialCount - before, 51);
+    ASSERT_EQ(s.recorder.curves.size(), 2u);  // the final pass drawn on both tabs
+    const auto& curve = s.recorder.curves[0];
+    ASSERT_EQ(curve.nn, 51);
+    const float sign = start < 0 ? 1.0f : -1.0f;
+    const float offsets[10] = {1.5f, 3, 4.5f, 6, 7, 8, 9, 10, 11, 12.5f};
+    for (int j = 0; j < 10; ++j) EXPECT_FLOAT_EQ(curve.X[41 + j], sign * (5 + offsets[j])) << j;
+    EXPECT_NEAR(angle, -start, 1.01) << start;
+    EXPECT_TRUE(s.engine.bFinalSearchPass);
+  }
+}
+
+TEST(ShearRotationSearch, OptimumInsideAndLevel1EvaluateOnePass) {
+  const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.5);
+  SearchSheet s(truth);
+  s.Start(truth.Turned(truth.axis[0], 2));
+  DirectionCosines S1{}, S2{}, S3{};
+  s.EngineAxes(S1, S2, S3);
+  struct Case {
+    int precision, trials;
+    float first, last;
+  } const cases[] = {{1, 73, -90, 90}, {2, 41, -20, 20}, {3, 41, -10, 10}, {4, 41, -5, 5}};
+  for (const Case& c : cases) {
+    DirectionCosines Rax = S1;
+    const DirectionCosines keep1 = S1;
+    s.engine.bLastPrecisionLevel = true;
+    s.recorder.curves.clear();
+    const long long before = s.engine.TrialCount;
+    float F = -1, angle = 0;
+    s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
+    EXPECT_EQ(s.engine.TrialCount - before, c.trials) << c.precision;
+    ASSERT_EQ(s.recorder.curves.size(), 2u);
+    EXPECT_EQ(s.recorder.curves[0].X.front(), c.first);
+    EXPECT_EQ(s.recorder.curves[0].X.back(), c.last);
+    EXPECT_FALSE(s.recorder.curves[0].check);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(S1[k], keep1[k]);  // inputs untouched
+  }
+}
+
+TEST(ShearRotationSearch, StabilityScanEndsAtExactly90) {
+  const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.5);
+  SearchSheet s(truth);
+  s.Start(truth);
+  DirectionCosines S1{}, S2{}, S3{};
+  s.EngineAxes(S1, S2, S3);
+  for (int axis = 1; axis <= 3; ++axis) {
+    DirectionCosines* S[4] = {nullptr, &S1, &S2, &S3};
+    DirectionCosines Rax = *S[axis];
+    s.engine.bLastPrecisionLevel = true;
+    s.recorder.curves.clear();
+    const long long before = s.engine.TrialCount;
+    float F = -1, angle = 0;
+    s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
+    const long long trials = s.engine.TrialCount - before;
+    EXPECT_GE(trials, 37);
+    EXPECT_LE(trials, 181);
+    ASSERT_EQ(s.recorder.curves.size(), 2u);
+    const auto& curve = s.recorder.curves[0];
+    EXPECT_EQ(curve.nn, trials);
+    EXPECT_TRUE(curve.check);
+    EXPECT_EQ(curve.X.front(), -90.0f);
+    EXPECT_EQ(curve.X.back(), 90.0f);
+    EXPECT_LT(curve.X[curve.X.size() - 2], 90.0f);
+    // Steps of 1, 2.5 or 5 degrees by the value before them.
+    for (size_t k = 1; k + 1 < curve.X.size(); ++k) {
+      const float y = curve.Y[k - 1];
+      const float step = y > 120 ? 5.0f : (y > 70 ? 2.5f : 1.0f);
+      EXPECT_FLOAT_EQ(curve.X[k] - curve.X[k - 1], step) << k;
+    }
+    EXPECT_NEAR(angle, 0.0f, 1.0f);  // the data were made from this tensor
+  }
+}
+
+TEST(ShearRatioSearch, Level1ScansTheRegimes) {
+  // The same three axis lines (A steep, B and C horizontal) in the three orders.
+  const KnownTensor normal = MakeTensor(80, 30, 2, 125, 0.3);
+  const Vec3 A = normal.axis[0], B = normal.axis[1], C = normal.axis[2];
+  struct Case {
+    const char* name;
+    KnownTensor truth;
+    float Rprime;
+  } const cases[] = {
+      {"normal R 0.3", {{A, B, C}, 0.3}, 0.3f},
+      {"strike-slip R 0.95", {{B, A, C}, 0.95}, 1.05f},
+      {"thrust R 0.05", {{B, C, A}, 0.05}, 2.05f},
+      {"thrust R 1", {{B, C, A}, 1.0}, 3.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SearchSheet s(c.truth);
+    s.Start(normal, "0.3");  // the axes in the normal order
+    DirectionCosines S1{}, S2{}, S3{};
+    s.EngineAxes(S1, S2, S3);
+    s.engine.bLastPrecisionLevel = true;
+    s.recorder.curves.clear();
+    const long long before = s.engine.TrialCount;
+    float F = -1, ratio = -1;
+    s.engine.RatioSearch(S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+    EXPECT_EQ(s.engine.TrialCount - before, 61);
+    EXPECT_FLOAT_EQ(ratio, c.Rprime);
+    EXPECT_LT(F, 1.0f);  // the data hold whole degrees
+    ASSERT_EQ(s.recorder.curves.size(), 2u);
+    const auto& curve = s.recorder.curves[0];
+    EXPECT_EQ(curve.object, 5);
+    EXPECT_EQ(curve.X[21], 1.05f);
+    EXPECT_EQ(curve.X[41], 2.05f);
+    EXPECT_EQ(curve.X[60], 3.0f);
+  }
+}
+
+TEST(ShearRatioSearch, StartsInTheNormalOrderWhateverTheInputOrder) {
+  // Axes given in strike-slip order (sigma 2 steepest) with R 0.3, R' 1.7: the scan still finds
+  // the data's R' 1.7.
+  const KnownTensor normal = MakeTensor(80, 30, 2, 125, 0.3);
+  const KnownTensor strike{{normal.axis[1], normal.axis[0], normal.axis[2]}, 0.3};
+  SearchSheet s(strike);
+  s.Start(strike, "0.3");
+  DirectionCosines S1{}, S2{}, S3{};
+  s.EngineAxes(S1, S2, S3);
+  float F = -1, ratio = -1;
+  s.engine.RatioSearch(S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+  EXPECT_FLOAT_EQ(ratio, 1.7f);
+}
+
+TEST(ShearRatioSearch, Level2WindowAroundASmallR) {
+  const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.1);
+  SearchSheet s(truth);
+  s.Start(truth, "0.1");
+  DirectionCosines S1{}, S2{}, S3{};
+  s.EngineAxes(S1, S2, S3);
+  s.engine.bLastPrecisionLevel = true;
+  struct Case {
+    int precision, trials;
+    float first, last;
+  } const cases[] = {{2, 41, -0.1f, 0.3f}, {3, 21, 0.0f, 0.2f}, {4, 21, 0.0f, 0.2f}};
+  for (const Case& c : cases) {
+    s.recorder.curves.clear();
+    const long long before = s.engine.TrialCount;
+    float F = -1, ratio = -1;
+    s.engine.RatioSearch(S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
+    EXPECT_EQ(s.engine.TrialCount - before, c.trials);
+    ASSERT_EQ(s.recorder.curves.size(), 2u);
+    EXPECT_EQ(s.recorder.curves[0].object, 4);
+    EXPECT_NEAR(s.recorder.curves[0].X.front(), c.first, 1e-6);
+    EXPECT_NEAR(s.recorder.curves[0].X.back(), c.last, 1e-6);
+    EXPECT_NEAR(ratio, 0.1f, 0.011f);
+  }
+}
+
+TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
+  // No data: every value is 0, the steps stay at 0.01 and the scan reaching 3.00 evaluates 3
+  // twice.
+  ShearSheet s;
+  CurveRecorder recorder;
+  s.engine.CurveDisplay = &recorder;
+  s.engine.OptimFunction = 1;
+  s.engine.ne = 0;
+  s.engine.bLastPrecisionLevel = true;
+  DirectionCosines S1{}, S2{}, S3{};
+  cOrvaneSub sub;
+  sub.cart(90, 0, S1);
+  sub.cart(0, 0, S2);
+  sub.cart(0, 90, S3);
+  const long long before = s.engine.TrialCount;
+  float F = -1, ratio = -1;
+  s.engine.RatioSearch(S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
+  EXPECT_EQ(s.engine.TrialCount - before, 302);
+  ASSERT_EQ(recorder.curves.size(), 2u);
+  EXPECT_EQ(recorder.curves[0].X[300], 3.0f);
+  EXPECT_EQ(recorder.curves[0].X[301], 3.0f);
+  EXPECT_EQ(recorder.curves[0].X[100], 1.0f);
+}

@@ -1,0 +1,270 @@
+// Stability ranges of search curves and the optimum check of the current tensor.
+#include "ShearSearchSupport.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+
+#include <gtest/gtest.h>
+
+using namespace shear_test;
+
+namespace {
+
+// A curve from index 1 (slot 0 unused).
+struct Curve {
+  std::vector<float> X{0}, Y{0};
+  Curve(std::vector<float> x, std::vector<float> y) {
+    X.insert(X.end(), x.begin(), x.end());
+    Y.insert(Y.end(), y.begin(), y.end());
+  }
+  int nn() const { return static_cast<int>(X.size()) - 1; }
+};
+
+struct Checked {
+  float x = -1, y = -1;
+};
+
+struct StabilitySheet : ShearSheet {
+  CurveRecorder recorder;
+  StabilitySheet() {
+    engine.CurveDisplay = &recorder;
+    engine.OptimFunction = 1;
+    engine.FctVariabilityPercent = 10;
+    engine.bFinalSearchPass = true;
+    engine.bLastPrecisionLevel = true;
+  }
+  Checked Check(const Curve& c, int object, bool bAll = false) {
+    Checked out;
+    recorder.curves.clear();
+    engine.StabilityCheck(c.X, c.Y, c.nn(), "Axis optimisation", out.x, out.y, object, bAll);
+    return out;
+  }
+  const CurveRecorder::Curve& Drawn() const { return recorder.curves.at(0); }
+};
+
+}  // namespace
+
+TEST(ShearStability, VariabilityLevelAndWidths) {
+  StabilitySheet s;
+  struct Case {
+    const char* name;
+    std::vector<float> Y;
+    float V, L, U;
+  } const cases[] = {
+      // Highest F 60: the level rises by 6; the first sample above it ends each width.
+      {"p of 60", {60, 30, 12, 5, 11, 20, 60}, 11, 10, 20},
+      // Highest F 250: never more than 10 above the optimum.
+      {"p of 250", {250, 30, 14, 5, 15, 16, 17}, 15, 20, 20},
+      // A sample exactly at the level does not end the range.
+      {"at the level", {60, 11, 11, 5, 11, 11, 60}, 11, 30, 30},
+      // Never above the level: the widths reach the first and last sample.
+      {"within the level", {55, 54, 52, 50, 52, 54, 55}, 55.5f, 30, 30},
+  };
+  for (const Case& c : cases) {
+    const Curve curve({-30, -20, -10, 0, 10, 20, 30}, c.Y);
+    const Checked out = s.Check(curve, 1);
+    ASSERT_EQ(s.recorder.curves.size(), 2u) << c.name;
+    const auto& d = s.Drawn();
+    EXPECT_FLOAT_EQ(d.V, c.V) << c.name;
+    EXPECT_FLOAT_EQ(d.L, c.L) << c.name;
+    EXPECT_FLOAT_EQ(d.U, c.U) << c.name;
+    EXPECT_TRUE(d.check);
+    EXPECT_EQ(out.x, 0.0f);
+    EXPECT_EQ(out.y, c.Y[3]);
+    EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[1], -c.L) << c.name;
+    EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[4], 0.0f);
+    EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], c.U) << c.name;
+  }
+}
+
+TEST(ShearStability, OptimumAtAnEndOfARotationScan) {
+  StabilitySheet s;
+  // Optimum at the first sample: no width below; at +90: open above, cut back to the domain.
+  Checked out = s.Check(Curve({-90, -45, 0, 45, 60, 90}, {5, 60, 60, 60, 60, 60}), 2);
+  EXPECT_EQ(out.x, -90.0f);
+  EXPECT_FLOAT_EQ(s.Drawn().L, 0.0f);
+  EXPECT_FLOAT_EQ(s.Drawn().U, 45.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS2RotationRange[1], -90.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS2RotationRange[7], -45.0f);
+  out = s.Check(Curve({-90, -45, 0, 45, 60, 90}, {60, 60, 60, 60, 60, 5}), 3);
+  EXPECT_EQ(out.x, 90.0f);
+  EXPECT_FLOAT_EQ(s.Drawn().U, 0.0f);
+  EXPECT_FLOAT_EQ(s.Drawn().L, 30.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS3RotationRange[7], 90.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS3RotationRange[1], 60.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS3RotationRange[2], 70.0f);
+}
+
+TEST(ShearStability, RPrimeOptimumMovedToTheWorksheetsValue) {
+  StabilitySheet s;
+  ScopedDecimalSeparator dot(".");
+  // Optimum at R' 0 with the worksheet at 0.8, upper width 1.5.
+  s.Box("txtShearRPrimeValue").Text("0.8");
+  Checked out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {2, 4, 6, 8, 20, 30, 40}), 5);
+  EXPECT_FLOAT_EQ(out.x, 0.8f);
+  EXPECT_FLOAT_EQ(s.Drawn().x, 0.8f);
+  EXPECT_FLOAT_EQ(s.Drawn().L, 0.8f);
+  EXPECT_FLOAT_EQ(s.Drawn().U, 0.7f);
+  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[4], 0.8f);
+  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[7], 1.5f);
+  // Optimum at 3 with the worksheet at 2.6, lower width 0.5.
+  s.Box("txtShearRPrimeValue").Text("2.6");
+  out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {40, 30, 20, 12, 9, 7, 2}), 5);
+  EXPECT_FLOAT_EQ(out.x, 2.6f);
+  EXPECT_FLOAT_EQ(s.Drawn().L, 0.1f);
+  EXPECT_FLOAT_EQ(s.Drawn().U, 0.4f);
+  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[1], 2.5f);
+  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[7], 3.0f);
+}
+
+TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
+  StabilitySheet s;
+  const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {1, 2, 3, 9, 3, 2, 1});
+  // A maximised function: no widths, a table of seven equal entries.
+  s.engine.OptimFunction = 3;
+  Checked out = s.Check(curve, 1);
+  EXPECT_EQ(out.x, 0.0f);
+  EXPECT_EQ(out.y, 9.0f);
+  EXPECT_EQ(s.Drawn().L, 0.0f);
+  EXPECT_EQ(s.Drawn().U, 0.0f);
+  EXPECT_EQ(s.Drawn().V, 0.0f);
+  EXPECT_EQ(s.Drawn().A, 0.0f);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.engine.sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
+  s.engine.OptimFunction = 1;
+
+  // The R curve: the optimum is handed back and drawn, no table is written.
+  s.engine.sngRPrimeRange.fill(-7);
+  s.engine.sngS1RotationRange.fill(-7);
+  out = s.Check(Curve({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, {9, 4, 2, 3, 5, 8}), 4);
+  EXPECT_FLOAT_EQ(out.x, 0.3f);
+  EXPECT_EQ(s.recorder.curves.size(), 2u);
+  EXPECT_EQ(s.engine.sngRPrimeRange[4], -7.0f);
+  EXPECT_EQ(s.engine.sngS1RotationRange[4], -7.0f);
+
+  // Five points: the table is written, nothing is drawn.
+  out = s.Check(Curve({-20, -10, 0, 10, 20}, {30, 10, 2, 10, 30}), 1);
+  EXPECT_TRUE(s.recorder.curves.empty());
+  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[1], -10.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], 10.0f);
+
+  // A flat curve (A = 0): widths measured from the middle sample's abscissa.
+  out = s.Check(Curve({-30, -20, -10, 0, 10, 20, 30}, {50, 50, 50, 50, 50, 50, 50}), 1);
+  EXPECT_EQ(out.x, 30.0f);  // the last of the equal values
+  EXPECT_FLOAT_EQ(s.Drawn().L, 30.0f);  // from 0, the abscissa of sample 4
+  EXPECT_FLOAT_EQ(s.Drawn().U, 30.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], 60.0f);
+  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[4], 30.0f);
+}
+
+TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
+  StabilitySheet s;
+  s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+  s.engine.EPS = true;
+  const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {60, 30, 12, 5, 11, 20, 60});
+  s.Check(curve, 1, false);
+  EXPECT_TRUE(s.recorder.curves.empty());
+  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], 20.0f);  // the table is still written
+  s.Check(curve, 1, true);
+  EXPECT_EQ(s.recorder.curves.size(), 2u);
+}
+
+// ---- The optimum check ----------------------------------------------------------------------------
+
+namespace {
+
+struct CheckSheet : SearchSheet {
+  explicit CheckSheet(const KnownTensor& truth) : SearchSheet(truth, 40) {
+    engine.FctVariabilityPercent = 10;
+    Start(truth, "0.3");
+  }
+  forms::CommandButton& Button(int i) {
+    return sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i);
+  }
+};
+
+const KnownTensor kTruth = MakeTensor(80, 30, 2, 125, 0.3);
+
+}  // namespace
+
+TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
+  CheckSheet s(kTruth);
+  s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(7);
+  const StressParameterArray before = s.engine.strStressParameter;
+  s.Button(0).Enabled(true);
+  s.Button(1).Enabled(false);
+  s.engine.sngS1RotationRange.fill(-7);
+  s.engine.sngS2RotationRange.fill(-7);
+  s.engine.sngS3RotationRange.fill(-7);
+  s.engine.sngRPrimeRange.fill(-7);
+  s.recorder.curves.clear();
+  s.engine.OptimCheck(2, false);
+  EXPECT_EQ(s.engine.strStressParameter, before);
+  // Four curves, each drawn on both tabs, the three rotations then R'.
+  ASSERT_EQ(s.recorder.curves.size(), 8u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(s.recorder.curves[2 * i].object, i < 3 ? i + 1 : 5);
+  EXPECT_TRUE(s.engine.bLastPrecisionLevel);
+  // The data fit the tensor: each range holds its optimum at the centre of the scan.
+  for (auto* table : {&s.engine.sngS1RotationRange, &s.engine.sngS2RotationRange,
+                      &s.engine.sngS3RotationRange}) {
+    EXPECT_NEAR((*table)[4], 0.0f, 1.0f);
+    EXPECT_LT((*table)[1], (*table)[4]);
+    EXPECT_GT((*table)[7], (*table)[4]);
+  }
+  EXPECT_NEAR(s.engine.sngRPrimeRange[4], 0.3f, 0.02f);
+  // Tab 7: the buttons keep their state.
+  EXPECT_TRUE(s.Button(0).Enabled());
+  EXPECT_FALSE(s.Button(1).Enabled());
+}
+
+TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
+  struct Case {
+    int tab;
+    bool afterOptim;
+    bool enabled;
+  } const cases[] = {{6, true, false}, {8, false, true}, {6, false, true}, {8, true, false}};
+  for (const Case& c : cases) {
+    CheckSheet s(kTruth);
+    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.engine.UncertaintiesAfterOptim = c.afterOptim;
+    s.Button(0).Enabled(!c.enabled);
+    s.Button(1).Enabled(!c.enabled);
+    s.engine.OptimCheck(-1, false);
+    EXPECT_EQ(s.Button(0).Enabled(), c.enabled) << c.tab;
+    EXPECT_EQ(s.Button(1).Enabled(), c.enabled) << c.tab;
+    EXPECT_FALSE(s.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0).AutoRedraw());
+  }
+}
+
+TEST(ShearOptimCheck, AnEmptyRReadsZero) {
+  CheckSheet s(kTruth);
+  s.engine.strStressParameter[9] = "";
+  s.recorder.curves.clear();
+  s.engine.OptimCheck(-1, true);
+  ASSERT_EQ(s.recorder.curves.size(), 8u);
+  // The R' scan starts in the normal order from R 0: the regime index of the axes is 0 and the
+  // data's R' 0.3 is the optimum.
+  EXPECT_NEAR(s.recorder.curves[6].x, 0.3f, 0.02f);
+}
+
+TEST(ShearOptimCheck, CalledByResizeAndByTheExportOfTheCurvesTab) {
+  CheckSheet s(kTruth);
+  s.recorder.curves.clear();
+  s.Button(0).Enabled(true);
+  s.engine.FormResize();
+  EXPECT_EQ(s.recorder.curves.size(), 8u);
+  EXPECT_FALSE(s.Button(0).Enabled());
+  struct Case {
+    int tab;
+    bool all;
+    size_t curves;
+  } const cases[] = {{7, false, 8}, {6, false, 0}, {6, true, 8}, {3, true, 0}};
+  for (const Case& c : cases) {
+    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.recorder.curves.clear();
+    s.engine.DrawGraphic(2, c.all);
+    EXPECT_EQ(s.recorder.curves.size(), c.curves) << c.tab << " " << c.all;
+  }
+}
