@@ -10,6 +10,10 @@ namespace forms {
 namespace {
 struct State {
   Application::ModalLoop loop;
+  Application::PopupHandler popup;
+  bool inPopup = false;
+  std::function<void()> repaint;
+  Control* dragSource = nullptr;
   int modalDepth = 0;
   std::vector<Form*> forms;  // load order
   Form* activeTop = nullptr;
@@ -26,6 +30,46 @@ Application::ModalLoop Application::SetModalLoop(ModalLoop loop) {
   ModalLoop previous = std::move(S().loop);
   S().loop = std::move(loop);
   return previous;
+}
+
+Application::PopupHandler Application::SetPopupHandler(PopupHandler handler) {
+  PopupHandler previous = std::move(S().popup);
+  S().popup = std::move(handler);
+  return previous;
+}
+
+bool Application::InPopupMenu() { return S().inPopup; }
+
+Menu* Application::RunPopup(Form& form, Menu& menu, int flags, std::optional<float> x, std::optional<float> y) {
+  State& s = S();
+  if (!s.popup || s.inPopup) return nullptr;
+  PopupHandler h = s.popup;
+  s.inPopup = true;
+  struct Reset {
+    bool& b;
+    ~Reset() { b = false; }
+  } reset{s.inPopup};
+  return h(form, menu, flags, x, y);
+}
+
+std::function<void()> Application::SetRepaintHook(std::function<void()> hook) {
+  std::function<void()> previous = std::move(S().repaint);
+  S().repaint = std::move(hook);
+  return previous;
+}
+
+void Application::DoEvents() {
+  if (S().repaint) {
+    std::function<void()> h = S().repaint;
+    h();
+  }
+}
+
+Control* Application::DragSource() { return S().dragSource; }
+void Application::BeginDrag(Control& source) { S().dragSource = &source; }
+void Application::EndDrag() { S().dragSource = nullptr; }
+void Application::ControlGone(Control* c) {
+  if (S().dragSource == c) S().dragSource = nullptr;
 }
 
 bool Application::HasModalLoop() { return static_cast<bool>(S().loop); }

@@ -7,12 +7,28 @@
 // event loop until then; a test installs a callback that acts as the user does (clicks OK, types
 // a value) and so closes the form. Showing a form modally with no loop installed throws
 // std::logic_error: there is nobody to answer it.
+//
+// Pop-up menus: Form::PopupMenu asks the installed popup handler which item of the menu the user
+// chose (nullptr: the menu was dismissed). The Qt backend shows the menu and waits for the
+// choice; a test installs a handler that chooses as the user would. With none installed every
+// pop-up menu is dismissed.
+//
+// DoEvents: repaints what changed (progress bars, labels, pictures, the pointer) at once without
+// taking user input: no handler of a control ever runs from inside DoEvents (there is no nested
+// event loop; see Control.h on focus). The backend installs the painter; with none it does
+// nothing.
+//
+// Dragging: the drag under way (DragSource) is started by a control with automatic DragMode or
+// by Control::Drag, and ends with a drop (Control/Form::UserDragDrop) or EndDrag.
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
 
+class Control;
 class Form;
+class Menu;
 
 class Application {
 public:
@@ -23,6 +39,21 @@ public:
   static bool HasModalLoop();
   // Number of modal forms shown now (nested).
   static int ModalDepth();
+
+  using PopupHandler =
+      std::function<Menu*(Form& form, Menu& menu, int flags, std::optional<float> x, std::optional<float> y)>;
+  // Installs the popup handler; returns the previous one. An empty function removes it.
+  static PopupHandler SetPopupHandler(PopupHandler handler);
+  // Whether a pop-up menu is being shown now (a second one is not shown meanwhile).
+  static bool InPopupMenu();
+
+  static std::function<void()> SetRepaintHook(std::function<void()> hook);
+  // Repaints without taking input (see above).
+  static void DoEvents();
+
+  static Control* DragSource();
+  static void BeginDrag(Control& source);
+  static void EndDrag();
 
   // Loaded forms in load order (the platform's Forms collection).
   static std::vector<Form*> Forms();
@@ -40,9 +71,22 @@ public:
   private:
     ModalLoop previous_;
   };
+  class ScopedPopupHandler {
+  public:
+    explicit ScopedPopupHandler(PopupHandler h) : previous_(SetPopupHandler(std::move(h))) {}
+    ~ScopedPopupHandler() { SetPopupHandler(std::move(previous_)); }
+    ScopedPopupHandler(const ScopedPopupHandler&) = delete;
+    ScopedPopupHandler& operator=(const ScopedPopupHandler&) = delete;
+
+  private:
+    PopupHandler previous_;
+  };
 
 private:
   friend class Form;
+  friend class Control;
+  static Menu* RunPopup(Form& form, Menu& menu, int flags, std::optional<float> x, std::optional<float> y);
+  static void ControlGone(Control* c);
   static void Loaded(Form* f);
   static void Unloaded(Form* f);
   static void Activated(Form* f);

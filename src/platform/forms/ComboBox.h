@@ -33,6 +33,10 @@ public:
   void UserDropDown() { DropDown(); }
 
 protected:
+  // A combo with an editable text keeps Home and End for the text.
+  bool KeyMoves(int keyCode) const override {
+    return style_ == 2 || (keyCode != vbKeyHome && keyCode != vbKeyEnd);
+  }
   void ListIndexChanged() override;
   void DefaultKeyPress(int keyAscii) override;
 

@@ -38,7 +38,29 @@ inline constexpr int vbUnchecked = 0, vbChecked = 1, vbGrayed = 2;
 inline constexpr int vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2;
 
 // Mouse pointers.
-inline constexpr int vbDefault = 0, vbArrow = 1, vbHourglass = 11;
+inline constexpr int vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbIconPointer = 4,
+                     vbSizePointer = 5, vbSizeNESW = 6, vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9,
+                     vbUpArrow = 10, vbHourglass = 11, vbNoDrop = 12, vbArrowHourglass = 13,
+                     vbArrowQuestion = 14, vbSizeAll = 15, vbCustom = 99;
+
+// Drag mode, Drag actions and the State argument of DragOver.
+inline constexpr int vbManual = 0, vbAutomatic = 1;
+inline constexpr int vbBeginDrag = 1, vbEndDrag = 2;  // Drag(0) cancels a drag
+inline constexpr int vbEnter = 0, vbLeave = 1, vbOver = 2;
+
+// PopupMenu flags: alignment to the point and the button that chooses an item.
+inline constexpr int vbPopupMenuLeftAlign = 0, vbPopupMenuCenterAlign = 4, vbPopupMenuRightAlign = 8,
+                     vbPopupMenuLeftButton = 0, vbPopupMenuRightButton = 2;
+
+// Appearance: flat or three-dimensional border.
+inline constexpr int vbFlat = 0, vb3D = 1;
+
+// OLEDropMode of a form: no drops, or drops raise OLEDragDrop.
+inline constexpr int vbOLEDropNone = 0, vbOLEDropManual = 1;
+
+// Key codes of the main keyboard's punctuation keys (US layout).
+inline constexpr int vbKeyMultiply = 106, vbKeyAdd = 107, vbKeySubtract = 109,
+                     vbKeyComma = 188, vbKeyMinus = 189, vbKeyPeriod = 190, vbKeySlash = 191;
 
 // System colours: the high bit set plus the system colour index.
 inline constexpr std::uint32_t vbScrollBars = 0x80000000, vbDesktop = 0x80000001,

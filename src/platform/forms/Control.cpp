@@ -1,7 +1,9 @@
 #include "platform/forms/Control.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/RuntimeError.h"
 #include "platform/forms/TabStrip.h"
 
 namespace forms {
@@ -28,9 +30,11 @@ Control::Control(const Control& o)
       tabIndex_(o.tabIndex_),
       tabStop_(o.tabStop_),
       mousePointer_(o.mousePointer_),
+      dragMode_(o.dragMode_),
       peer_(nullptr) {}
 
 Control::~Control() {
+  Application::ControlGone(this);
   if (peer_) peer_->Detached(*this);
 }
 
@@ -81,7 +85,35 @@ void Control::MousePointer(int v) { SetField(mousePointer_, v, Prop::State); }
 bool Control::HasFocus() const { return form_ && form_->ActiveControl() == this; }
 
 void Control::SetFocus() {
+  if (!form_ || !CanFocus() || !AcceptsInput() || !form_->Visible())
+    throw RuntimeError(RuntimeError::kInvalidCall, "Invalid procedure call or argument");
+  form_->FocusTo(this);
+}
+
+void Control::TakeFocus() {
   if (form_) form_->FocusTo(this);
+}
+
+void Control::Refresh() {
+  if (peer_) peer_->Repaint(*this);
+}
+
+void Control::Drag(int action) {
+  if (action == vbBeginDrag)
+    Application::BeginDrag(*this);
+  else if (Application::DragSource() == this)
+    Application::EndDrag();
+}
+
+void Control::UserDragDrop(float x, float y) {
+  Control* source = Application::DragSource();
+  if (!source) return;
+  Application::EndDrag();
+  DragDrop(*source, x, y);
+}
+
+void Control::UserDragOver(float x, float y, int state) {
+  if (Control* source = Application::DragSource()) DragOver(*source, x, y, state);
 }
 
 void Control::ZOrder(int position) {
@@ -95,7 +127,7 @@ void Control::ZOrder(int position) {
     order.push_back(this);
   else
     order.insert(order.begin(), this);
-  Notify(Prop::Geometry);
+  Notify(Prop::ZOrder);
 }
 
 bool Control::AcceptsInput() const {
@@ -109,12 +141,12 @@ bool Control::AcceptsInput() const {
 }
 
 void Control::UserFocus() {
-  if (AcceptsInput() && CanFocus()) SetFocus();
+  if (AcceptsInput() && CanFocus()) TakeFocus();
 }
 
 void Control::UserClick() {
   if (!AcceptsInput()) return;
-  if (CanFocus() && tabStop_) SetFocus();
+  if (CanFocus() && tabStop_) TakeFocus();
   MouseDown(vbLeftButton, 0, 0.0f, 0.0f);
   MouseUp(vbLeftButton, 0, 0.0f, 0.0f);
   DefaultClick();
@@ -186,7 +218,11 @@ void Control::UserKey(int keyCode, int shift, int keyAscii) {
 
 void Control::UserMouseDown(int button, int shift, float x, float y) {
   if (!AcceptsInput()) return;
-  if (CanFocus() && tabStop_ && button == vbLeftButton) SetFocus();
+  if (dragMode_ == vbAutomatic && button == vbLeftButton) {
+    Application::BeginDrag(*this);
+    return;
+  }
+  if (CanFocus() && tabStop_ && button == vbLeftButton) TakeFocus();
   MouseDown(button, shift, x, y);
 }
 

@@ -18,6 +18,17 @@
 //   UserKey(k, s, a):     KeyDown, KeyPress (when a is not 0), KeyUp: one key stroke.
 //   UserMouseDown/Move/Up(button, shift, x, y): coordinates in twips inside the control.
 //   UserFocus():          the control gets the focus as if the user had tabbed or clicked to it.
+//
+// Focus: SetFocus moves the focus at once (LostFocus of the old control, GotFocus of the new one,
+// both before SetFocus returns), so the order the original produced by letting pending messages
+// run after a SetFocus is the order here. SetFocus on a control that is hidden or disabled (or
+// whose container or form is) raises RuntimeError 5, as the platform did; callers may catch it.
+//
+// Dragging: with DragMode vbAutomatic a left press on the control starts a drag (the control
+// raises no mouse event of its own); Drag(vbBeginDrag) starts one from code. While a drag runs,
+// the control or form under the pointer raises DragOver(Source, X, Y, State) and, where the
+// button is released, DragDrop(Source, X, Y), X and Y in its own coordinates (twips from its
+// top-left corner). The backend reports these through UserDragOver and UserDragDrop.
 #include <string>
 
 #include "platform/forms/Constants.h"
@@ -95,9 +106,18 @@ public:
   virtual bool CanFocus() const { return true; }
   bool HasFocus() const;
   // Gives the control the focus: LostFocus of the control that had it, then GotFocus.
+  // RuntimeError 5 when the control cannot take the focus now (hidden, disabled, form not shown).
   void SetFocus();
+  // Paints the control now (the backend repaints it without waiting for the event loop).
+  void Refresh();
   // Brings the control to the front of its siblings (position 0) or sends it to the back (1).
   void ZOrder(int position = 0);
+
+  int DragMode() const { return dragMode_; }
+  void DragMode(int v) { dragMode_ = v; }
+  // vbBeginDrag starts a drag of this control, vbEndDrag drops it where nothing handles it,
+  // 0 cancels it.
+  void Drag(int action = vbBeginDrag);
 
   ControlPeer* Peer() const { return peer_; }
   void Peer(ControlPeer* p) { peer_ = p; }
@@ -113,6 +133,8 @@ public:
   Event<int, int, float, float> MouseDown;  // Button, Shift, X, Y (twips)
   Event<int, int, float, float> MouseMove;
   Event<int, int, float, float> MouseUp;
+  Event<Control&, float, float> DragDrop;       // Source, X, Y (twips in this control)
+  Event<Control&, float, float, int> DragOver;  // Source, X, Y, State (vbEnter, vbLeave, vbOver)
 
   // User input (see the header comment). Input to a disabled or hidden control is ignored.
   virtual void UserClick();
@@ -125,6 +147,9 @@ public:
   virtual void UserMouseMove(int button, int shift, float x, float y);
   virtual void UserMouseUp(int button, int shift, float x, float y);
   void UserFocus();
+  // The drag under way is dropped on, or passes over, this control (no effect without a drag).
+  void UserDragDrop(float x, float y);
+  void UserDragOver(float x, float y, int state = vbOver);
 
 protected:
   Control() = default;
@@ -133,6 +158,8 @@ protected:
 
   // Whether the control takes user input now: enabled and visible, and so is its form.
   bool AcceptsInput() const;
+  // Moves the focus here without the checks of SetFocus (user input that was already accepted).
+  void TakeFocus();
   // Built-in behaviour after the events were raised (the base does nothing).
   virtual void DefaultKeyDown(int keyCode, int shift);
   virtual void DefaultKeyPress(int keyAscii);
@@ -166,6 +193,7 @@ private:
   int tabIndex_ = 0;
   bool tabStop_ = true;
   int mousePointer_ = vbDefault;
+  int dragMode_ = vbManual;
   ControlPeer* peer_ = nullptr;
 };
 

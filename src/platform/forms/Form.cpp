@@ -393,6 +393,39 @@ void Form::UserActivate() {
   if (loaded_ && visible_) Application::Activated(this);
 }
 
+void Form::UserDropFiles(const std::vector<std::string>& paths) {
+  if (!loaded_ || oleDropMode_ != vbOLEDropManual) return;
+  OLEDragDrop(paths);
+}
+
+void Form::UserDragDrop(float x, float y) {
+  Control* source = Application::DragSource();
+  if (!source) return;
+  Application::EndDrag();
+  DragDrop(*source, x, y);
+}
+
+void Form::UserDragOver(float x, float y, int state) {
+  if (Control* source = Application::DragSource()) DragOver(*source, x, y, state);
+}
+
+void Form::PopupMenu(Menu& menu, int flags, std::optional<float> x, std::optional<float> y) {
+  if (!loaded_) return;
+  Menu* chosen = Application::RunPopup(*this, menu, flags, x, y);
+  if (chosen) chosen->UserChooseIn(menu);
+}
+
+void Form::ZOrder(int position) {
+  lastZOrder_ = position == 0 ? 0 : 1;
+  Notify(Prop::ZOrder);
+}
+
+void Form::Refresh() {
+  if (peer_) peer_->Repaint(*this);
+}
+
+std::unique_ptr<::Picture> Form::Image() { return peer_ ? peer_->Image(*this) : nullptr; }
+
 void Form::UserTab(bool backwards) {
   std::vector<Control*> stops;
   for (Control* c : order_)

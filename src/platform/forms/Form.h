@@ -30,10 +30,18 @@
 //
 // User input: UserClose (the close box), UserResize, UserMove, UserWindowState, UserActivate,
 // UserTab (Tab / Shift+Tab move the focus in TabIndex order). Enter and Escape on a control
-// press the form's Default and Cancel buttons (see Control::UserKeyDown).
+// press the form's Default and Cancel buttons (see Control::UserKeyDown). UserDropFiles: files
+// dropped on the window raise OLEDragDrop with their paths when OLEDropMode is vbOLEDropManual.
+// UserDragDrop / UserDragOver: the drag of a control ends or passes over the form itself
+// (see Control.h).
+//
+// PopupMenu(menu): shows menu (usually a hidden top-level menu) as a pop-up menu at (x, y) in
+// twips of the form, or at the pointer when they are omitted, and returns once the chosen item's
+// Click has run, or once the menu was dismissed (see Application::SetPopupHandler).
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -93,6 +101,20 @@ public:
   void MousePointer(int v);
   bool ShowInTaskbar() const { return showInTaskbar_; }
   void ShowInTaskbar(bool v) { showInTaskbar_ = v; }
+  int OLEDropMode() const { return oleDropMode_; }
+  void OLEDropMode(int v) { oleDropMode_ = v; }
+
+  // Shows a pop-up menu (see above). x and y in twips from the form's client top-left corner.
+  void PopupMenu(Menu& menu, int flags = 0, std::optional<float> x = {}, std::optional<float> y = {});
+  // Brings the window in front of the other windows (0) or sends it behind them (1).
+  void ZOrder(int position = 0);
+  // The position of the last ZOrder call (0 front, 1 back), for the backend.
+  int LastZOrder() const { return lastZOrder_; }
+  // Paints the window now, without waiting for the event loop.
+  void Refresh();
+  // The window's image as shown (client area and controls); nullptr without a backend that can
+  // take it.
+  std::unique_ptr<::Picture> Image();
 
   // --- MDI -----------------------------------------------------------------------------------
   // An MDI form is the frame holding MDI children; a child names its frame before it loads.
@@ -204,6 +226,9 @@ public:
   Event<int, int, float, float> MouseDown;
   Event<int, int, float, float> MouseMove;
   Event<int, int, float, float> MouseUp;
+  Event<Control&, float, float> DragDrop;       // Source, X, Y (twips in the form)
+  Event<Control&, float, float, int> DragOver;  // Source, X, Y, State
+  Event<const std::vector<std::string>&> OLEDragDrop;  // paths of the dropped files
 
   // --- user input ----------------------------------------------------------------------------
   bool UserClose();  // the close box: UnloadForm(vbFormControlMenu)
@@ -212,6 +237,9 @@ public:
   void UserWindowState(int state);
   void UserActivate();
   void UserTab(bool backwards = false);
+  void UserDropFiles(const std::vector<std::string>& paths);
+  void UserDragDrop(float x, float y);
+  void UserDragOver(float x, float y, int state = vbOver);
 
 private:
   friend class Control;
@@ -239,6 +267,8 @@ private:
   int borderStyle_ = 2;
   int mousePointer_ = vbDefault;
   bool showInTaskbar_ = true;
+  int oleDropMode_ = vbOLEDropNone;
+  int lastZOrder_ = 0;
 
   bool isMDIForm_ = false;
   Form* mdiParent_ = nullptr;

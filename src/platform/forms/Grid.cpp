@@ -848,7 +848,7 @@ void Grid::UserKeyDown(int keyCode, int shift) {
 
 void Grid::UserMouseDown(int button, int shift, float x, float y) {
   if (!AcceptsInput()) return;
-  if (TabStop()) SetFocus();
+  if (TabStop()) TakeFocus();
   int r = -1, c = -1;
   const bool hit = HitTest(x, y, r, c);
   if (hit) {

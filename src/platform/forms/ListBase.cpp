@@ -97,12 +97,33 @@ void ListBase::ListIndex(int i) {
 void ListBase::UserSelect(int i) {
   if (!AcceptsInput()) return;
   CheckIndex(i);
-  if (CanFocus() && TabStop()) SetFocus();
+  if (CanFocus() && TabStop()) TakeFocus();
   if (listIndex_ != i) {
     listIndex_ = i;
     Notify(Prop::Selection);
     ListIndexChanged();
   }
+  Click();
+}
+
+void ListBase::DefaultKeyDown(int keyCode, int) {
+  const int n = ListCount();
+  if (n == 0 || !KeyMoves(keyCode)) return;
+  int i = listIndex_;
+  switch (keyCode) {
+    case vbKeyUp: i = i < 0 ? 0 : i - 1; break;
+    case vbKeyDown: i = i + 1; break;
+    case vbKeyPageUp: i = i < 0 ? 0 : i - PageRows(); break;
+    case vbKeyPageDown: i = i < 0 ? 0 : i + PageRows(); break;
+    case vbKeyHome: i = 0; break;
+    case vbKeyEnd: i = n - 1; break;
+    default: return;
+  }
+  i = std::clamp(i, 0, n - 1);
+  if (i == listIndex_) return;
+  listIndex_ = i;
+  Notify(Prop::Selection);
+  ListIndexChanged();
   Click();
 }
 

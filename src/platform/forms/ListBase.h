@@ -6,6 +6,10 @@
 // event; removing the current entry (or Clear) leaves ListIndex at -1 without an event.
 // Indexes outside the list throw std::out_of_range, as the platform raised its invalid-argument
 // error.
+//
+// Keys move the current entry as the platform's lists do, raising Click when it changes: Up and
+// Down by one, Page Up and Page Down by a page (PageRows), Home and End to the ends (KeyMoves
+// says which keys a kind of list takes).
 #include <string>
 #include <vector>
 
@@ -44,6 +48,11 @@ protected:
   virtual void EntryInserted(int at) { (void)at; }
   virtual void EntryRemoved(int at) { (void)at; }
   void SetListIndexQuietly(int i);
+  void DefaultKeyDown(int keyCode, int shift) override;
+  // Entries one Page key moves over.
+  virtual int PageRows() const { return 8; }
+  // Whether the key moves the current entry in this kind of list.
+  virtual bool KeyMoves(int keyCode) const { (void)keyCode; return true; }
 
   struct Entry {
     std::string text;

@@ -5,6 +5,7 @@
 // raises Click when it changes (and, single-select, selects only that entry).
 // UserSelect(i) picks one entry as a plain click does (multi-select 1 toggles it, 2 selects only
 // it), then Click. UserDblClick raises DblClick after the pick's Click.
+#include <algorithm>
 #include <vector>
 
 #include "platform/forms/ListBase.h"
@@ -30,6 +31,10 @@ public:
   void UserSelect(int i) override;
 
 protected:
+  // A page is the entries the box shows less one; a multi-selection list moves no selection by
+  // keys.
+  int PageRows() const override { return std::max(1, (Height() - 60) / 195 - 1); }
+  bool KeyMoves(int) const override { return multiSelect_ == 0; }
   void ListIndexChanged() override;
   void EntryInserted(int at) override;
   void EntryRemoved(int at) override;

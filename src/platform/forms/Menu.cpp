@@ -13,4 +13,11 @@ void Menu::UserClick() {
   Click();
 }
 
+void Menu::UserChooseIn(const Menu& root) {
+  for (const Menu* m = this; m && m != &root; m = m->parentMenu_)
+    if (!m->Enabled() || !m->Visible()) return;
+  if (IsSeparator() || this == &root) return;
+  Click();
+}
+
 }  // namespace forms

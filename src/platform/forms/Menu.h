@@ -33,6 +33,9 @@ public:
   bool IsSeparator() const { return caption_ == "-"; }
 
   void UserClick() override;
+  // The user chooses this item of the pop-up menu root: Click when the item and its parents
+  // below root are enabled and visible (root itself may be hidden, as pop-up menus often are).
+  void UserChooseIn(const Menu& root);
 
 private:
   std::string caption_, shortcut_;

@@ -11,10 +11,15 @@
 // raise the model's events in the order the original platform raised them. A backend that updates
 // its widgets from peer notifications must block its own widget signals while doing so, so that
 // a change made by code is not reported back as user input.
+#include <memory>
+
+class Picture;
+
 namespace forms {
 
 class Control;
 class Form;
+class TreeNode;
 
 // What changed. Peers may refresh coarsely (the whole control) for any of these.
 enum class Prop {
@@ -35,6 +40,7 @@ enum class Prop {
   Picture,    // a picture's content changed
   State,      // a form's WindowState, a menu's Checked, Locked and other flags
   Focus,      // the form's active control changed
+  ZOrder,     // the control or form was brought to the front or sent to the back
 };
 
 class ControlPeer {
@@ -45,6 +51,11 @@ public:
   virtual void CellsChanged(Control& control, int r1, int c1, int r2, int c2);
   // The control is being destroyed or removed from its form; the peer must drop it.
   virtual void Detached(Control& control) { (void)control; }
+  // Refresh: paint the control now, without waiting for the event loop.
+  virtual void Repaint(Control& control) { (void)control; }
+  // One node of a tree changed (text, colours, bold, check, expansion) and nothing else; the
+  // default treats it as an Items change.
+  virtual void NodeChanged(Control& control, TreeNode& node) { (void)node, Changed(control, Prop::Items); }
 };
 
 class FormPeer {
@@ -57,6 +68,11 @@ public:
   // vbArrangeIcons); the children's new sizes come back as user resizes.
   virtual void Arrange(Form& form, int how) { (void)form, (void)how; }
   virtual void Detached(Form& form) { (void)form; }
+  // Refresh: paint the window now, without waiting for the event loop.
+  virtual void Repaint(Form& form) { (void)form; }
+  // The window's image as shown on screen (client area with its controls); nullptr when the
+  // peer cannot take one.
+  virtual std::unique_ptr<::Picture> Image(Form& form) { (void)form; return nullptr; }
 };
 
 }  // namespace forms

@@ -8,8 +8,13 @@
 // Colours are 32-bit values red + 256 green + 65536 blue; a value with the high bit set is a
 // system colour resolved by the raster implementation.
 //
-// The scale and the pen, fill and font state live here; the pixels live in the raster
-// implementation (platform/qt). Obtain a surface with CreatePicture().
+// The scale and the pen, fill and font state live here; the pixels live in the implementation
+// that the program's backend installs at start-up (SetPictureFactory; the Qt raster picture). With
+// none installed, CreatePicture makes a ModelPicture, which records what is drawn on it. Obtain a
+// surface with CreatePicture(), an image file with LoadPicture().
+//
+// Clipping: ClipToCircle / ClipOutsideCircle limit every later drawing to the inside (outside)
+// of a circle until NoClip, so the outside of a net can be masked whatever colours it holds.
 #pragma once
 
 #include <cmath>
@@ -17,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vb {
 // ScaleMode
@@ -170,6 +176,20 @@ class Picture {
   virtual void Circle(float x, float y, float radius, int color = -1,
                       std::optional<float> start = {}, std::optional<float> end = {},
                       std::optional<float> aspect = {}) = 0;
+  // Connected line segments through the points (at least two), painted in one pass with the
+  // current pen; the current position moves to the last point. color -1 is ForeColor.
+  struct Point2 {
+    float x = 0, y = 0;
+  };
+  virtual void Polyline(const std::vector<Point2>& points, int color = -1) {
+    for (size_t i = 1; i < points.size(); ++i)
+      Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, color);
+  }
+  // Limits later drawing to the inside (or the outside) of a circle of the given radius in
+  // horizontal units; NoClip lifts the limit. Cls and the background are not affected.
+  virtual void ClipToCircle(float x, float y, float radius) { (void)x, (void)y, (void)radius; }
+  virtual void ClipOutsideCircle(float x, float y, float radius) { (void)x, (void)y, (void)radius; }
+  virtual void NoClip() {}
   // A point of DrawWidth size; the current position moves there.
   virtual void PSet(float x, float y, int color = -1) = 0;
   // The colour at a point, -1 outside the picture.
@@ -202,6 +222,9 @@ class Picture {
   virtual bool SaveBMP(const std::string& path) const = 0;
   // A copy of the displayed image with this picture's scale and state.
   virtual std::unique_ptr<Picture> Clone() const = 0;
+  // Makes image the background picture, at the top-left corner, pixel for pixel: what Cls returns
+  // to (the platform's Picture property). The scale and AutoRedraw stay as they were.
+  void LoadBackground(const Picture& image);
 
   // Asks whoever shows this picture to repaint it.
   void Refresh() { if (changed_) changed_(); }
@@ -333,29 +356,40 @@ inline float Picture::FromPixelY(double py) const {
   return pxHeight_ == 0 ? scaleTop_ : float(scaleTop_ + py * ScaleHeight() / pxHeight_);
 }
 
+inline void Picture::LoadBackground(const Picture& image) {
+  const int mode = scaleMode_;
+  const float left = scaleLeft_, top = scaleTop_, w = userWidth_, h = userHeight_;
+  const bool autoRedraw = autoRedraw_;
+  ClearPicture();
+  scaleMode_ = vb::vbPixels;
+  scaleLeft_ = scaleTop_ = 0;
+  autoRedraw_ = true;
+  const float srcW = image.FromPixelX(image.Width()) - image.ScaleLeft();
+  const float srcH = image.FromPixelY(image.Height()) - image.ScaleTop();
+  PaintPicture(image, 0, 0, float(image.Width()), float(image.Height()), image.ScaleLeft(), image.ScaleTop(),
+               srcW, srcH);
+  SetPictureToImage();
+  scaleMode_ = mode;
+  scaleLeft_ = left;
+  scaleTop_ = top;
+  userWidth_ = w;
+  userHeight_ = h;
+  autoRedraw_ = autoRedraw;
+}
+
 // --- creation ----------------------------------------------------------------------------------
 
-// Creates a raster picture of the given pixel size, white, twips scale. Uses the installed
-// factory when there is one, else the Qt raster implementation.
+// Creates a picture of the given pixel size, white, twips scale, with the installed factory, or
+// a ModelPicture when none is installed.
 using PictureFactory = std::function<std::unique_ptr<Picture>(int widthPx, int heightPx)>;
-// The default raster implementation (platform/qt).
-std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx);
+// Reads an image file into a new picture (pixel size of the image, twips scale); nullptr when the
+// file cannot be read as an image.
+using PictureLoader = std::function<std::unique_ptr<Picture>(const std::string& path)>;
 
-namespace picture_detail {
-inline PictureFactory& Factory() {
-  static PictureFactory factory;
-  return factory;
-}
-}  // namespace picture_detail
-
-inline std::unique_ptr<Picture> CreatePicture(int widthPx, int heightPx) {
-  const PictureFactory& f = picture_detail::Factory();
-  return f ? f(widthPx, heightPx) : CreateRasterPicture(widthPx, heightPx);
-}
-
-// Installs a factory (an empty function restores the default); returns the previous one.
-inline PictureFactory SetPictureFactory(PictureFactory factory) {
-  PictureFactory previous = std::move(picture_detail::Factory());
-  picture_detail::Factory() = std::move(factory);
-  return previous;
-}
+std::unique_ptr<Picture> CreatePicture(int widthPx, int heightPx);
+// Installs a factory (an empty function returns to ModelPicture); returns the previous one.
+PictureFactory SetPictureFactory(PictureFactory factory);
+PictureLoader SetPictureLoader(PictureLoader loader);
+// The image file at path as a picture. forms::RuntimeError 53 when the file does not exist, 481
+// when it is no image that the installed loader reads (or no loader is installed).
+std::unique_ptr<Picture> LoadPicture(const std::string& path);

@@ -16,7 +16,7 @@ PictureBox::PictureBox() {
 
 // A copy (a new control-array element) gets a surface of its own, drawn afresh.
 PictureBox::PictureBox(const PictureBox& other)
-    : Control(other), borderStyle_(other.borderStyle_), autoSize_(other.autoSize_) {}
+    : Control(other), borderStyle_(other.borderStyle_), autoSize_(other.autoSize_), appearance_(other.appearance_) {}
 
 PictureBox::~PictureBox() = default;
 
@@ -31,6 +31,19 @@ PictureBox::~PictureBox() = default;
 }
 
 void PictureBox::BorderStyle(int v) { SetField(borderStyle_, v, Prop::State); }
+void PictureBox::Appearance(int v) { SetField(appearance_, v, Prop::State); }
+
+void PictureBox::LoadPicture(const std::string& path) {
+  if (path.empty()) {
+    Surface().ClearPicture();
+    Notify(Prop::Picture);
+    return;
+  }
+  std::unique_ptr<::Picture> image = ::LoadPicture(path);
+  if (autoSize_) Move(Left(), Top(), image->Width() * TwipsPerPixel, image->Height() * TwipsPerPixel);
+  Surface().LoadBackground(*image);
+  Notify(Prop::Picture);
+}
 
 void PictureBox::BackColorChanged() {
   if (surface_) surface_->BackColor(static_cast<int>(BackColor()));

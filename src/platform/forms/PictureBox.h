@@ -7,7 +7,10 @@
 // Surface().FromPixelX/FromPixelY before calling UserMouseDown and the like).
 // Resize is raised after the control's size changed (and the surface followed); Paint when the
 // backend asks for a repaint of a surface without AutoRedraw (UserPaint).
+// LoadPicture(path) makes an image file the box's picture (the background that Cls returns to);
+// with AutoSize on, the box takes the image's size. Appearance: vbFlat or vb3D (sunken) border.
 #include <memory>
+#include <string>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Picture.h"
@@ -30,6 +33,11 @@ public:
   void BorderStyle(int v);
   bool AutoSize() const { return autoSize_; }
   void AutoSize(bool v) { autoSize_ = v; }
+  int Appearance() const { return appearance_; }
+  void Appearance(int v);
+  // Loads an image file as the box's picture (forms::RuntimeError 53 or 481 as LoadPicture);
+  // an empty path removes the picture.
+  void LoadPicture(const std::string& path);
 
   Event<> Paint;
   Event<> Resize;
@@ -45,6 +53,7 @@ private:
   std::unique_ptr<::Picture> surface_;
   int borderStyle_ = 1;
   bool autoSize_ = false;
+  int appearance_ = vb3D;
   int lastW_ = -1, lastH_ = -1;
 };
 

@@ -28,6 +28,21 @@ void ScrollBar::UserScrollTo(int v) {
   }
 }
 
+void ScrollBar::UserDragThumb(int v) {
+  if (!AcceptsInput()) return;
+  if (!dragging_) {
+    dragging_ = true;
+    dragStart_ = value_;
+  }
+  if (SetField(value_, Clamp(v), Prop::Value)) Scroll();
+}
+
+void ScrollBar::UserReleaseThumb() {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (value_ != dragStart_) Change();
+}
+
 void ScrollBar::UserLine(int direction) {
   if (!AcceptsInput()) return;
   const int step = (min_ <= max_ ? 1 : -1) * (direction < 0 ? -small_ : small_);

@@ -2,8 +2,11 @@
 // Horizontal and vertical scroll bars (HScrollBar, VScrollBar share this model).
 // Value set from code raises Change when it changes; values are kept within Min..Max (either
 // may be the larger one), a value outside is brought to the nearest end.
-// User input: UserScrollTo(v) drags the thumb (Scroll for each intermediate step given, then
-// Change); UserLine(+1/-1) and UserPage(+1/-1) step by SmallChange or LargeChange (Change).
+// User input: UserDragThumb(v) is one position of a thumb drag (Scroll when the value moved),
+// UserReleaseThumb() ends the drag (one Change when the value differs from where the drag
+// began); UserScrollTo(v) is a whole drag to v (Scroll, then Change). UserLine(+1/-1) and
+// UserPage(+1/-1) step by SmallChange or LargeChange and raise Change only, as the arrow keys,
+// Page keys, Home and End do.
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -25,6 +28,9 @@ public:
   Event<> Scroll;
 
   void UserScrollTo(int v);
+  void UserDragThumb(int v);
+  void UserReleaseThumb();
+  bool Dragging() const { return dragging_; }
   void UserLine(int direction);
   void UserPage(int direction);
 
@@ -35,6 +41,8 @@ protected:
 private:
   int Clamp(int v) const;
   int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
+  bool dragging_ = false;
+  int dragStart_ = 0;
 };
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 #include "platform/forms/Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace forms {
@@ -75,9 +76,83 @@ TextBox::TextBox() {
   BackColor(vbWindowBackground);
 }
 
-void TextBox::Text(const std::string& v) { SetTextInternal(v, 0); }
+namespace {
+TextBox::ClipboardHooks& Hooks() {
+  static TextBox::ClipboardHooks hooks;
+  return hooks;
+}
+std::string& PrivateClipboard() {
+  static std::string text;
+  return text;
+}
+std::string GetClipboard() { return Hooks().get ? Hooks().get() : PrivateClipboard(); }
+void SetClipboardText(const std::string& t) {
+  if (Hooks().set)
+    Hooks().set(t);
+  else
+    PrivateClipboard() = t;
+}
+}  // namespace
+
+TextBox::ClipboardHooks TextBox::SetClipboard(ClipboardHooks hooks) {
+  ClipboardHooks previous = std::move(Hooks());
+  Hooks() = std::move(hooks);
+  return previous;
+}
+
+void TextBox::Text(const std::string& v) {
+  canUndo_ = false;
+  typingRun_ = false;
+  SetTextInternal(v, 0);
+}
+
+void TextBox::BeginEdit(bool typing) {
+  if (typing && typingRun_) return;
+  undoText_ = text_;
+  undoCaret_ = selStart_;
+  canUndo_ = true;
+  typingRun_ = typing;
+}
+
+void TextBox::Undo() {
+  if (!canUndo_ || locked_) return;
+  std::string previous = std::move(undoText_);
+  const int caret = undoCaret_;
+  undoText_ = text_;
+  undoCaret_ = selStart_;
+  typingRun_ = false;
+  SetTextInternal(std::move(previous), caret);
+}
+
+void TextBox::Select(int anchor, int caret) {
+  const int n = CharCount(text_);
+  anchor = std::clamp(anchor, 0, n);
+  caret = std::clamp(caret, 0, n);
+  selStart_ = std::min(anchor, caret);
+  selLength_ = std::abs(caret - anchor);
+  caretAtStart_ = caret < anchor;
+  typingRun_ = false;
+  Notify(Prop::Text);
+}
+
+void TextBox::UserSelect(int anchor, int caret) {
+  if (!AcceptsInput()) return;
+  Select(anchor, caret);
+}
+
+void TextBox::UserPaste(const std::string& text) {
+  if (!AcceptsInput() || locked_) return;
+  std::string t = text;
+  if (!multiLine_) {
+    const size_t cut = t.find_first_of("\r\n");
+    if (cut != std::string::npos) t.resize(cut);
+  }
+  BeginEdit(false);
+  ReplaceSelection(t);
+}
 
 void TextBox::SetTextInternal(std::string v, int caret) {
+  caretAtStart_ = false;
   const bool changed = v != text_;
   text_ = std::move(v);
   const int n = CharCount(text_);
@@ -92,6 +167,8 @@ void TextBox::SetTextInternal(std::string v, int caret) {
 }
 
 void TextBox::SelStart(int v) {
+  typingRun_ = false;
+  caretAtStart_ = false;
   const int n = CharCount(text_);
   selStart_ = std::clamp(v, 0, n);
   selLength_ = std::min(selLength_, n - selStart_);
@@ -99,6 +176,8 @@ void TextBox::SelStart(int v) {
 }
 
 void TextBox::SelLength(int v) {
+  typingRun_ = false;
+  caretAtStart_ = false;
   const int n = CharCount(text_);
   selLength_ = std::clamp(v, 0, n - selStart_);
   Notify(Prop::Text);
@@ -107,6 +186,11 @@ void TextBox::SelLength(int v) {
 std::string TextBox::SelText() const { return CharSubstr(text_, selStart_, selLength_); }
 
 void TextBox::SelText(const std::string& v) {
+  BeginEdit(false);
+  ReplaceSelection(v);
+}
+
+void TextBox::ReplaceSelection(const std::string& v) {
   const auto all = Decode(text_);
   const size_t from = static_cast<size_t>(selStart_);
   const size_t to = from + static_cast<size_t>(selLength_);
@@ -126,6 +210,7 @@ void TextBox::BorderStyle(int v) { SetField(borderStyle_, v, Prop::State); }
 
 void TextBox::UserSetText(const std::string& text) {
   if (!AcceptsInput() || locked_) return;
+  if (text != text_) BeginEdit(false);
   SetTextInternal(text, CharCount(text));
 }
 
@@ -145,56 +230,87 @@ void TextBox::UserType(const std::string& text) {
 
 void TextBox::DefaultKeyDown(int keyCode, int shift) {
   const int n = CharCount(text_);
+  const bool extend = (shift & vbShiftMask) != 0;
+  // Moves the caret to c: with Shift the selection grows from its anchor, else it collapses.
+  const auto moveTo = [&](int c) {
+    if (extend)
+      Select(Anchor(), c);
+    else
+      Select(c, c);
+  };
   switch (keyCode) {
     case vbKeyDelete:
       if (locked_) return;
-      if (selLength_ == 0 && selStart_ < n) selLength_ = 1;
-      SelText("");
+      if (selLength_ == 0 && selStart_ >= n) return;
+      BeginEdit(false);
+      typingRun_ = false;
+      if (selLength_ == 0) selLength_ = 1;
+      ReplaceSelection("");
       break;
     case vbKeyLeft:
-      if (shift & vbShiftMask) break;
-      selStart_ = selLength_ > 0 ? selStart_ : std::max(0, selStart_ - 1);
-      selLength_ = 0;
-      Notify(Prop::Text);
+      if (extend)
+        moveTo(Caret() - 1);
+      else
+        moveTo(selLength_ > 0 ? selStart_ : std::max(0, selStart_ - 1));
       break;
     case vbKeyRight:
-      if (shift & vbShiftMask) break;
-      selStart_ = std::min(n, selStart_ + std::max(selLength_, 1));
-      selLength_ = 0;
-      Notify(Prop::Text);
+      if (extend)
+        moveTo(Caret() + 1);
+      else
+        moveTo(selLength_ > 0 ? selStart_ + selLength_ : std::min(n, selStart_ + 1));
       break;
-    case vbKeyHome:
-      selStart_ = 0;
-      selLength_ = 0;
-      Notify(Prop::Text);
-      break;
-    case vbKeyEnd:
-      selStart_ = n;
-      selLength_ = 0;
-      Notify(Prop::Text);
-      break;
-    default:
-      break;
+    case vbKeyHome: moveTo(0); break;
+    case vbKeyEnd: moveTo(n); break;
+    default: break;
   }
 }
 
 void TextBox::DefaultKeyPress(int keyAscii) {
+  switch (keyAscii) {
+    case 1:  // Ctrl+A
+      Select(0, CharCount(text_));
+      return;
+    case 3:  // Ctrl+C
+      if (selLength_ > 0) SetClipboardText(SelText());
+      return;
+    case 24:  // Ctrl+X
+      if (selLength_ == 0) return;
+      SetClipboardText(SelText());
+      if (locked_) return;
+      BeginEdit(false);
+      ReplaceSelection("");
+      return;
+    case 22:  // Ctrl+V
+      UserPaste(GetClipboard());
+      return;
+    case 26:  // Ctrl+Z
+      Undo();
+      return;
+    default: break;
+  }
   if (locked_) return;
   if (keyAscii == 8) {
     if (selLength_ == 0) {
       if (selStart_ == 0) return;
+      BeginEdit(true);
       --selStart_;
       selLength_ = 1;
+    } else {
+      BeginEdit(true);
     }
-    SelText("");
+    ReplaceSelection("");
     return;
   }
   if (keyAscii == 13 || keyAscii == 10) {
-    if (multiLine_) SelText("\r\n");
+    if (multiLine_) {
+      BeginEdit(true);
+      ReplaceSelection("\r\n");
+    }
     return;
   }
   if (keyAscii < 32 && keyAscii != 9) return;
-  SelText(Utf8ForKeyAscii(keyAscii));
+  BeginEdit(true);
+  ReplaceSelection(Utf8ForKeyAscii(keyAscii));
 }
 
 }  // namespace forms

@@ -11,7 +11,16 @@
 // arrives as 233), otherwise as their Unicode code point. Backspace (8) in KeyPress deletes the
 // selection or the character before the caret; Enter (13) and Escape (27) insert nothing unless
 // MultiLine; the Delete key deletes in KeyDown's built-in handling; Left/Right/Home/End move the
-// caret.
+// caret, and with Shift extend the selection from where it began (its anchor). The control
+// characters of KeyPress work as in an edit box: 1 (Ctrl+A) selects all, 3 (Ctrl+C) copies the
+// selection, 24 (Ctrl+X) cuts it, 22 (Ctrl+V) pastes over it, 26 (Ctrl+Z) is Undo; the clipboard
+// is reached through a hook
+// (SetClipboard; without one a clipboard private to the process).
+//
+// Undo: the box keeps its own one-step undo, as an edit box does. A run of typed characters, a
+// Delete, a cut, a paste or a SelText from code is one step; Undo puts the text back as it was
+// before the step, and a second Undo takes that back again. Text set from code empties it.
+#include <functional>
 #include <string>
 
 #include "platform/forms/Control.h"
@@ -45,6 +54,10 @@ public:
   int BorderStyle() const { return borderStyle_; }
   void BorderStyle(int v);
 
+  // The box's own one-step undo (see above).
+  bool CanUndo() const { return canUndo_; }
+  void Undo();
+
   Event<> Change;
 
   // Types text as key strokes (see above). Each code point is one key stroke.
@@ -52,6 +65,18 @@ public:
   // Replaces the whole text as a user edit would (paste over all, or a backend reporting the
   // widget's new text): raises Change when it differs.
   void UserSetText(const std::string& text);
+  // Selects the characters from anchor to caret as a mouse drag does (caret is where the
+  // pointer is); the caret alone when they are equal.
+  void UserSelect(int anchor, int caret);
+  // Pastes text over the selection as Ctrl+V does (one undo step).
+  void UserPaste(const std::string& text);
+
+  // Where Ctrl+C, Ctrl+X and Ctrl+V take and put their text; returns the previous hooks.
+  struct ClipboardHooks {
+    std::function<std::string()> get;
+    std::function<void(const std::string&)> set;
+  };
+  static ClipboardHooks SetClipboard(ClipboardHooks hooks);
 
   // Code helpers shared with other text-holding controls.
   static std::u32string CodePoints(const std::string& utf8);
@@ -66,6 +91,15 @@ protected:
 
 private:
   void SetTextInternal(std::string v, int caret);
+  void ReplaceSelection(const std::string& v);
+  // Records the text before a user edit as the undo step; a typing run records only its start.
+  void BeginEdit(bool typing);
+  int Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+  int Anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+  void Select(int anchor, int caret);
+  std::string undoText_;
+  int undoCaret_ = 0;
+  bool canUndo_ = false, typingRun_ = false, caretAtStart_ = false;
   std::string text_;
   int selStart_ = 0, selLength_ = 0;
   bool locked_ = false, multiLine_ = false;

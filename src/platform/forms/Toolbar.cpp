@@ -23,6 +23,22 @@ int Toolbar::AddButton(const ToolbarButton& b, int index) {
   return index;
 }
 
+void Toolbar::ButtonImage(int index, const std::string& v) {
+  if (At(index).Image == v) return;
+  At(index).Image = v;
+  Notify(Prop::Items);
+}
+
+void Toolbar::ImageList(forms::ImageList* list) {
+  if (imageList_ == list) return;
+  imageList_ = list;
+  Notify(Prop::Items);
+}
+
+const ::Picture* Toolbar::ButtonPicture(int index) const {
+  return imageList_ ? imageList_->Image(At(index).Image) : nullptr;
+}
+
 void Toolbar::RemoveButton(int index) {
   At(index);
   buttons_.erase(buttons_.begin() + (index - 1));

@@ -4,10 +4,12 @@
 // one releases the others of its group), tbrSeparator, tbrPlaceholder.
 // A user click (UserClickButton) on an enabled, visible button updates Value by its style, then
 // raises ButtonClick(index). Value set from code raises nothing.
+// Button images: a button's Image names a picture of the toolbar's ImageList (by key or index).
 #include <string>
 #include <vector>
 
 #include "platform/forms/Control.h"
+#include "platform/forms/ImageList.h"
 
 namespace forms {
 
@@ -43,6 +45,12 @@ public:
   void ButtonCaption(int index, const std::string& v);
   void ButtonToolTipText(int index, const std::string& v);
 
+  void ButtonImage(int index, const std::string& v);
+  forms::ImageList* ImageList() const { return imageList_; }
+  void ImageList(forms::ImageList* list);
+  // The picture of a button's Image in the image list; nullptr for none.
+  const ::Picture* ButtonPicture(int index) const;
+
   Event<int> ButtonClick;  // 1-based button index
 
   void UserClickButton(int index);
@@ -52,6 +60,7 @@ private:
   ToolbarButton& At(int index);
   const ToolbarButton& At(int index) const;
   std::vector<ToolbarButton> buttons_;
+  forms::ImageList* imageList_ = nullptr;
 };
 
 }  // namespace forms

@@ -11,7 +11,11 @@ void TreeNode::Changed() { tree_->NodeChanged(*this); }
 void TreeNode::Text(const std::string& v) {
   if (text_ == v) return;
   text_ = v;
-  if (parent_ && parent_->sorted_) tree_->SortChildren(parent_->children_);
+  if (parent_ && parent_->sorted_) {
+    tree_->SortChildren(parent_->children_);
+    tree_->StructureChanged();
+    return;
+  }
   Changed();
 }
 
@@ -48,7 +52,7 @@ void TreeNode::Expanded(bool v) {
 void TreeNode::Sorted(bool v) {
   sorted_ = v;
   if (v) tree_->SortChildren(children_);
-  Changed();
+  tree_->StructureChanged();
 }
 
 bool TreeNode::Selected() const { return tree_->SelectedItem() == this; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 
 namespace forms {
@@ -13,7 +14,14 @@ TreeView::TreeView() {
 
 TreeView::~TreeView() = default;
 
-void TreeView::NodeChanged(TreeNode&) { Notify(Prop::Items); }
+void TreeView::NodeChanged(TreeNode& node) {
+  if (Peer()) Peer()->NodeChanged(*this, node);
+}
+
+void TreeView::StructureChanged() {
+  ++structureVersion_;
+  Notify(Prop::Items);
+}
 
 void TreeView::SortChildren(std::vector<TreeNode*>& list) {
   std::stable_sort(list.begin(), list.end(), [](const TreeNode* a, const TreeNode* b) {
@@ -60,7 +68,7 @@ TreeNode& TreeView::Add(const std::string& relative, int relationship, const std
     list->insert(list->begin() + at, n);
   if (parent && parent->sorted_) SortChildren(*list);
   nodes_.push_back(std::move(owned));
-  Notify(Prop::Items);
+  StructureChanged();
   return *n;
 }
 
@@ -75,7 +83,7 @@ void TreeView::Remove(TreeNode& node) {
   auto& siblings = node.Siblings();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &node), siblings.end());
   RemoveRecursive(&node);
-  Notify(Prop::Items);
+  StructureChanged();
 }
 
 void TreeView::Remove(const std::string& key) {
@@ -88,7 +96,7 @@ void TreeView::Clear() {
   roots_.clear();
   selected_ = nullptr;
   nodes_.clear();
-  Notify(Prop::Items);
+  StructureChanged();
 }
 
 TreeNode* TreeView::Node(int index) const {
@@ -126,7 +134,7 @@ void TreeView::UserToggleCheck(TreeNode& node) {
 
 void TreeView::UserClickNode(TreeNode& node, int button) {
   if (!AcceptsInput()) return;
-  if (CanFocus() && TabStop()) SetFocus();
+  if (CanFocus() && TabStop()) TakeFocus();
   MouseDown(button, 0, 0.0f, 0.0f);
   SelectedItem(&node);
   NodeClick(node);
@@ -147,6 +155,65 @@ void TreeView::UserExpand(TreeNode& node, bool expand) {
     Expand(node);
   else
     Collapse(node);
+}
+
+std::vector<TreeNode*> TreeView::ShownNodes() const {
+  std::vector<TreeNode*> out;
+  std::function<void(const std::vector<TreeNode*>&)> walk = [&](const std::vector<TreeNode*>& list) {
+    for (TreeNode* n : list) {
+      out.push_back(n);
+      if (n->expanded_) walk(n->children_);
+    }
+  };
+  walk(roots_);
+  return out;
+}
+
+void TreeView::SelectByKey(TreeNode* node) {
+  if (!node || node == selected_) return;
+  SelectedItem(node);
+  NodeClick(*node);
+}
+
+void TreeView::DefaultKeyDown(int keyCode, int) {
+  TreeNode* sel = selected_;
+  switch (keyCode) {
+    case vbKeyUp:
+    case vbKeyDown:
+    case vbKeyHome:
+    case vbKeyEnd: {
+      const std::vector<TreeNode*> shown = ShownNodes();
+      if (shown.empty()) return;
+      auto it = std::find(shown.begin(), shown.end(), sel);
+      if (keyCode == vbKeyHome) SelectByKey(shown.front());
+      else if (keyCode == vbKeyEnd) SelectByKey(shown.back());
+      else if (it == shown.end()) SelectByKey(shown.front());
+      else if (keyCode == vbKeyUp) SelectByKey(it == shown.begin() ? *it : *(it - 1));
+      else SelectByKey(it + 1 == shown.end() ? *it : *(it + 1));
+      break;
+    }
+    case vbKeyRight:
+      if (!sel || sel->children_.empty()) return;
+      if (!sel->expanded_) UserExpand(*sel, true);
+      else SelectByKey(sel->children_.front());
+      break;
+    case vbKeyLeft:
+      if (!sel) return;
+      if (sel->expanded_ && !sel->children_.empty()) UserExpand(*sel, false);
+      else SelectByKey(sel->parent_);
+      break;
+    case vbKeyAdd:
+      if (sel && !sel->children_.empty()) UserExpand(*sel, true);
+      break;
+    case vbKeySubtract:
+    case vbKeyMinus:
+      if (sel && !sel->children_.empty()) UserExpand(*sel, false);
+      break;
+    case vbKeySpace:
+      if (sel) UserToggleCheck(*sel);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace forms

@@ -10,6 +10,15 @@
 // Events: NodeCheck(node) after the user toggled a check box, NodeClick(node) when the user
 // clicks a node (before Click), Expand/Collapse, Click, DblClick and mouse events.
 // Code changes (Checked, Expanded, SelectedItem) raise none of them.
+//
+// Keys (after KeyDown): Up and Down select the previous and next shown node, Home and End the
+// first and last (NodeClick each time the selection moves); Right expands a collapsed node or
+// goes to its first child, Left collapses an expanded node or goes to its parent; the keypad's
+// + and - (and the main keyboard's minus) expand and collapse (Expand, Collapse); Space toggles
+// the selected node's check box (NodeCheck).
+//
+// A change of one node reaches the peer as NodeChanged; adding, removing or sorting nodes as an
+// Items change with a new StructureVersion.
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +68,11 @@ public:
   const std::string& PathSeparator() const { return pathSeparator_; }
   void PathSeparator(const std::string& v) { pathSeparator_ = v; }
 
+  // Changes whenever nodes are added, removed, cleared or re-sorted.
+  int StructureVersion() const { return structureVersion_; }
+  // The nodes shown now (roots and the children of expanded nodes) in display order.
+  std::vector<TreeNode*> ShownNodes() const;
+
   Event<TreeNode&> NodeCheck;
   Event<TreeNode&> NodeClick;
   Event<TreeNode&> Expand;
@@ -73,8 +87,13 @@ public:
   // The user expands or collapses a node: Expanded changes, then Expand or Collapse.
   void UserExpand(TreeNode& node, bool expand);
 
+protected:
+  void DefaultKeyDown(int keyCode, int shift) override;
+
 private:
   friend class TreeNode;
+  void SelectByKey(TreeNode* node);
+  void StructureChanged();
   void NodeChanged(TreeNode& node);
   void SortChildren(std::vector<TreeNode*>& list);
   void RemoveRecursive(TreeNode* node);
@@ -84,6 +103,7 @@ private:
   TreeNode* selected_ = nullptr;
   bool checkboxes_ = false, hideSelection_ = true;
   int labelEdit_ = 0;
+  int structureVersion_ = 0;
   std::string pathSeparator_ = "\\";
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
@@ -11,10 +12,14 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/RasterPicture.h"
+#include "platform/services/Services.h"
 
 using namespace forms;
 
@@ -51,6 +56,26 @@ void Install() {
 void InstallForms() {
   QtApplication::Ensure();
   Application::SetModalLoop(RunModal);
+  SetPictureFactory(CreateRasterPicture);
+  SetPictureLoader(LoadRasterPicture);
+  Application::SetPopupHandler(QtPopupMenu::Run);
+  // DoEvents: every shown window paints what changed now; no input is taken.
+  Application::SetRepaintHook([] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->repaint();
+  });
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect g = screen->geometry();
+    Screen::Size(ToTwips(g.width()), ToTwips(g.height()));
+  }
+  Screen::OnMousePointer([](int pointer) {
+    static bool overridden = false;
+    if (overridden) QGuiApplication::restoreOverrideCursor();
+    overridden = pointer != vbDefault;
+    if (overridden) QGuiApplication::setOverrideCursor(QCursor(CursorOf(pointer)));
+  });
+  TextBox::SetClipboard({[] { return Services::clipboard().GetText(); },
+                         [](const std::string& t) { Services::clipboard().SetText(t); }});
   // Before the event loop waits, every loaded form gets its window.
   static bool watching = false;
   if (!watching) {
@@ -129,9 +154,25 @@ int KeyCode(const QKeyEvent& e) {
     case Qt::Key_Down: return vbKeyDown;
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
+    default: break;
+  }
+  // The keypad's operators and decimal key have codes of their own; on the main keyboard the
+  // comma, period, minus and slash keys have the reference layout's codes.
+  const bool keypad = (e.modifiers() & Qt::KeypadModifier) != 0;
+  switch (k) {
     case Qt::Key_Period:
-    case Qt::Key_Comma: return (e.modifiers() & Qt::KeypadModifier) ? vbKeyDecimal : 0;
-    case Qt::Key_Slash: return (e.modifiers() & Qt::KeypadModifier) ? vbKeyDivide : 0;
+    case Qt::Key_Comma:
+      if (keypad) return vbKeyDecimal;
+      return k == Qt::Key_Comma ? vbKeyComma : vbKeyPeriod;
+    case Qt::Key_Slash: return keypad ? vbKeyDivide : vbKeySlash;
+    case Qt::Key_Minus: return keypad ? vbKeySubtract : vbKeyMinus;
+    case Qt::Key_Plus: return keypad ? vbKeyAdd : 187;  // the main keyboard's "=" / "+" key
+    case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : vbKey0 + 8;  // Shift+8 on the main keyboard
+    case Qt::Key_Less: return vbKeyComma;      // Shift+comma
+    case Qt::Key_Greater: return vbKeyPeriod;  // Shift+period
+    case Qt::Key_Underscore: return vbKeyMinus;
+    case Qt::Key_Question: return vbKeySlash;
+    case Qt::Key_Equal: return 187;
     default: return 0;
   }
 }
@@ -155,11 +196,34 @@ int KeyAscii(const QKeyEvent& e) {
     case Qt::Key_Delete: return 0;
     default: break;
   }
+  // Ctrl with a letter types the control character (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22, ...).
+  if ((e.modifiers() & Qt::ControlModifier) && !(e.modifiers() & Qt::AltModifier) && e.key() >= Qt::Key_A &&
+      e.key() <= Qt::Key_Z)
+    return e.key() - Qt::Key_A + 1;
   const QString text = e.text();
   if (text.isEmpty()) return 0;
   const char32_t cp = text.toUcs4().value(0);
   if (cp < 32 || cp == 127) return (e.modifiers() & Qt::ControlModifier) ? 0 : static_cast<int>(cp);
   return TextBox::KeyAsciiForCodePoint(cp);
+}
+
+Qt::CursorShape CursorOf(int pointer) {
+  switch (pointer) {
+    case vbCrosshair: return Qt::CrossCursor;
+    case vbIbeam: return Qt::IBeamCursor;
+    case vbSizePointer:
+    case vbSizeAll: return Qt::SizeAllCursor;
+    case vbSizeNESW: return Qt::SizeBDiagCursor;
+    case vbSizeNS: return Qt::SizeVerCursor;
+    case vbSizeNWSE: return Qt::SizeFDiagCursor;
+    case vbSizeWE: return Qt::SizeHorCursor;
+    case vbUpArrow: return Qt::UpArrowCursor;
+    case vbHourglass: return Qt::WaitCursor;
+    case vbNoDrop: return Qt::ForbiddenCursor;
+    case vbArrowHourglass: return Qt::BusyCursor;
+    case vbArrowQuestion: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+  }
 }
 
 int ButtonOf(Qt::MouseButtons b) {

@@ -2,7 +2,10 @@
 //
 // Install() wires the backend in: the Qt services, the modal loop (a local event loop that runs
 // until the modal form hides or unloads), and a watch that gives every loaded form its window
-// before the event loop next waits. Attach() renders one form at once (idempotent).
+// before the event loop next waits. InstallForms() also installs the raster pictures
+// (CreatePicture, LoadPicture), the pop-up menus, DoEvents (a repaint of every shown window),
+// the screen's size and pointer, and the clipboard of text boxes. Attach() renders one form at
+// once (idempotent).
 //
 // Geometry in twips becomes pixels at the primary screen's logical resolution
 // (1440 twips per inch: 15 per pixel at 96 dots per inch).
@@ -41,5 +44,7 @@ int KeyCode(const QKeyEvent& e);
 int ShiftOf(Qt::KeyboardModifiers m);
 int KeyAscii(const QKeyEvent& e);
 int ButtonOf(Qt::MouseButtons b);
+// The Qt cursor of a MousePointer value (vbDefault: Qt::ArrowCursor).
+Qt::CursorShape CursorOf(int pointer);
 
 }  // namespace QtBackend

@@ -198,52 +198,6 @@ void QtControlView::Create(QWidget* parent) {
       RefreshAll();
     });
     w = tw;
-  } else if (auto* tv = dynamic_cast<TreeView*>(&c)) {
-    auto* tree = new QTreeWidget(parent);
-    tree->setHeaderHidden(true);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto node = [tv](QTreeWidgetItem* item) { return tv->Node(item->data(0, Qt::UserRole + 1).toInt()); };
-    connect(tree, &QTreeWidget::itemChanged, this, [this, tv, node](QTreeWidgetItem* item, int) {
-      if (updating_) return;
-      TreeNode* n = node(item);
-      if (!n || (item->checkState(0) == Qt::Checked) == n->Checked()) return;
-      toggledByUser_ = true;
-      ++inInput_;
-      tv->UserToggleCheck(*n);
-      --inInput_;
-      RefreshLater();
-    });
-    connect(tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) { toggledByUser_ = false; });
-    connect(tree, &QTreeWidget::itemClicked, this, [this, tv, node](QTreeWidgetItem* item, int) {
-      if (updating_) return;
-      if (toggledByUser_) {  // a click on the check box toggles, it does not pick the node
-        toggledByUser_ = false;
-        return;
-      }
-      ++inInput_;
-      if (TreeNode* n = node(item)) tv->UserClickNode(*n);
-      --inInput_;
-      RefreshLater();
-    });
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tv, node](QTreeWidgetItem* item, int) {
-      if (updating_) return;
-      if (node(item) && Accepts(*tv)) tv->DblClick();
-    });
-    connect(tree, &QTreeWidget::itemExpanded, this, [this, tv, node](QTreeWidgetItem* item) {
-      if (updating_) return;
-      ++inInput_;
-      if (TreeNode* n = node(item)) tv->UserExpand(*n, true);
-      --inInput_;
-      RefreshLater();
-    });
-    connect(tree, &QTreeWidget::itemCollapsed, this, [this, tv, node](QTreeWidgetItem* item) {
-      if (updating_) return;
-      ++inInput_;
-      if (TreeNode* n = node(item)) tv->UserExpand(*n, false);
-      --inInput_;
-      RefreshLater();
-    });
-    w = tree;
   } else if (dynamic_cast<StatusBar*>(&c)) {
     auto* bar = new QStatusBar(parent);
     bar->setSizeGripEnabled(false);
@@ -428,28 +382,6 @@ void QtControlView::Refresh(forms::Prop what) {
     }
     tw->bar->setCurrentIndex(ts->Tab());
     form_.RefreshVisibilityInside(c);
-  } else if (auto* tv = dynamic_cast<TreeView*>(&c)) {
-    auto* q = static_cast<QTreeWidget*>(w);
-    if (inInput_) {
-      --updating_;
-      return;  // RefreshLater follows
-    }
-    q->clear();
-    std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
-      auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);
-      item->setText(0, Q(n->Text()));
-      item->setData(0, Qt::UserRole + 1, n->Index());
-      item->setForeground(0, QtColors::ToQColor(static_cast<int>(n->ForeColor())));
-      item->setBackground(0, QtColors::ToQColor(static_cast<int>(n->BackColor())));
-      QFont f = q->font();
-      f.setBold(n->Bold());
-      item->setFont(0, f);
-      if (tv->Checkboxes()) item->setCheckState(0, n->Checked() ? Qt::Checked : Qt::Unchecked);
-      for (TreeNode* child : n->ChildList()) add(child, item);
-      item->setExpanded(n->Expanded());
-      if (n->Selected()) q->setCurrentItem(item);
-    };
-    for (TreeNode* root : tv->Roots()) add(root, nullptr);
   } else if (auto* st = dynamic_cast<StatusBar*>(&c)) {
     auto* q = static_cast<QStatusBar*>(w);
     for (QLabel* old : q->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
@@ -528,20 +460,16 @@ bool QtControlView::eventFilter(QObject* watched, QEvent* event) {
 bool QtControlView::KeyEvent(QKeyEvent& e) {
   const int key = QtBackend::KeyCode(e);
   const int shift = QtBackend::ShiftOf(e.modifiers());
-  auto* text = dynamic_cast<TextBox*>(&control_);
-  // Editing shortcuts (copy, cut, paste, undo, select all) stay Qt's; the model hears KeyDown,
-  // and an edit comes back as a whole new text.
-  const bool editShortcut = text && (e.modifiers() & Qt::ControlModifier) && key != vbKeyTab &&
-                            key != vbKeyReturn && key != vbKeyEscape;
+  // Every key is the model's: it raises KeyDown, KeyPress and KeyUp and does the key's work
+  // (selection, clipboard keys, undo, list and tree moves); the widget then shows the result.
   if (e.type() == QEvent::KeyPress) {
     control_.UserKeyDown(key, shift);
-    if (editShortcut) return false;
     const int ascii = QtBackend::KeyAscii(e);
-    if (ascii != 0) control_.UserKeyPress(ascii);
+    if (ascii != 0 && !gone_) control_.UserKeyPress(ascii);
     return true;
   }
   if (!e.isAutoRepeat()) control_.UserKeyUp(key, shift);
-  return !editShortcut;
+  return true;
 }
 
 bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {

@@ -50,9 +50,7 @@ class QtControlView : public QObject, public forms::ControlPeer {
   forms::Control& control_;
   QPointer<QWidget> widget_;
   bool pressed_ = false;      // a left press began on the widget
-  bool toggledByUser_ = false;
   bool gone_ = false;         // the control was destroyed
-  int inInput_ = 0;           // > 0 while a widget signal of user input is being handled
   // Shows the model state once the widget's signal has returned (a tree must not lose the
   // item whose signal is running).
   void RefreshLater();

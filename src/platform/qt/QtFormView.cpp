@@ -15,7 +15,9 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtControlView.h"
+#include "platform/forms/TreeView.h"
 #include "platform/qt/QtGridView.h"
+#include "platform/qt/QtTreeView.h"
 
 using namespace forms;
 
@@ -141,6 +143,8 @@ void QtFormView::AddControlView(forms::Control& control) {
   std::unique_ptr<QtControlView> v;
   if (dynamic_cast<Grid*>(&control))
     v = std::make_unique<QtGridView>(*this, control);
+  else if (dynamic_cast<TreeView*>(&control))
+    v = std::make_unique<QtTreeView>(*this, control);
   else
     v = std::make_unique<QtControlView>(*this, control);
   QtControlView* raw = v.get();

@@ -5,6 +5,7 @@
 #include "platform/qt/QtColorDialog.h"
 #include "platform/qt/QtCursor.h"
 #include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -21,6 +22,7 @@ void Install() {
   static QtPrinter printer;
   static QtCursor cursor;
   static QtBeep beep;
+  static QtInputBox inputBox;
   Services::Install(&messageBox);
   Services::Install(&fileDialog);
   Services::Install(&colorDialog);
@@ -29,6 +31,7 @@ void Install() {
   Services::Install(&printer);
   Services::Install(&cursor);
   Services::Install(&beep);
+  Services::Install(&inputBox);
 }
 
 }  // namespace QtServices

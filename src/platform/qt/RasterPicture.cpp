@@ -110,6 +110,15 @@ std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx) {
   return std::make_unique<RasterPicture>(widthPx, heightPx);
 }
 
+std::unique_ptr<Picture> LoadRasterPicture(const std::string& path) {
+  QtApplication::Ensure();
+  QImage image;
+  if (!image.load(QString::fromStdString(path)) || image.isNull()) return nullptr;
+  auto p = std::make_unique<RasterPicture>(image.width(), image.height());
+  p->SetImage(image);
+  return p;
+}
+
 RasterPicture::RasterPicture(int widthPx, int heightPx) {
   QtApplication::Ensure();
   widthPx = std::max(widthPx, 0);
@@ -251,6 +260,7 @@ void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
     QPainter p(&Target());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
+    if (clip_) p.setClipPath(*clip_);
     paint(p);
   } else {
     // Paint into a mask, then combine each covered pixel with what is shown.
@@ -260,6 +270,7 @@ void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
       QPainter p(&mask);
       p.setRenderHint(QPainter::Antialiasing, false);
       p.setRenderHint(QPainter::TextAntialiasing, false);
+      if (clip_) p.setClipPath(*clip_);
       paint(p);
     }
     QImage& target = Target();
@@ -277,6 +288,42 @@ void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
   if (!autoRedraw_) hasTransient_ = true;
   NotifyChanged();
 }
+
+void RasterPicture::Polyline(const std::vector<Point2>& points, int color) {
+  if (points.empty()) return;
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point2& pt : points) poly.append(ToPx(pt.x, pt.y));
+  const QPen pen = CurrentPen(color);
+  PaintWithMode([&](QPainter& p) {
+    p.setPen(pen);
+    if (poly.size() == 1)
+      p.drawPoint(poly.front());
+    else
+      p.drawPolyline(poly);
+  });
+  currentX_ = points.back().x;
+  currentY_ = points.back().y;
+}
+
+QPainterPath RasterPicture::CirclePx(float x, float y, float radius) const {
+  const QPointF c(ToPixelX(x), ToPixelY(y));
+  const float w = ScaleWidth();
+  const double r = w == 0 ? 0.0 : std::abs(double(radius) * pxWidth_ / w);
+  QPainterPath path;
+  path.addEllipse(c, r, r);
+  return path;
+}
+
+void RasterPicture::ClipToCircle(float x, float y, float radius) { clip_ = CirclePx(x, y, radius); }
+
+void RasterPicture::ClipOutsideCircle(float x, float y, float radius) {
+  QPainterPath all;
+  all.addRect(QRectF(-1, -1, Width() + 2, Height() + 2));
+  clip_ = all.subtracted(CirclePx(x, y, radius));
+}
+
+void RasterPicture::NoClip() { clip_.reset(); }
 
 void RasterPicture::Line(float x1, float y1, float x2, float y2, int color, bool box,
                          bool filled) {

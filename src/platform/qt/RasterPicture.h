@@ -13,6 +13,11 @@
 
 class QPainter;
 
+// The factory and loader the backend installs (SetPictureFactory, SetPictureLoader): a raster
+// picture of a pixel size, and an image file read into one (nullptr when it is no image).
+std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx);
+std::unique_ptr<Picture> LoadRasterPicture(const std::string& path);
+
 class RasterPicture : public Picture {
  public:
   RasterPicture(int widthPx, int heightPx);
@@ -27,6 +32,10 @@ class RasterPicture : public Picture {
             bool filled = false) override;
   void Circle(float x, float y, float radius, int color = -1, std::optional<float> start = {},
               std::optional<float> end = {}, std::optional<float> aspect = {}) override;
+  void Polyline(const std::vector<Point2>& points, int color = -1) override;
+  void ClipToCircle(float x, float y, float radius) override;
+  void ClipOutsideCircle(float x, float y, float radius) override;
+  void NoClip() override;
   void PSet(float x, float y, int color = -1) override;
   int Point(float x, float y) const override;
   void Print(const std::string& text, bool newline = true) override;
@@ -62,9 +71,11 @@ class RasterPicture : public Picture {
   void Stroke(const QPainterPath& path, const QPen& pen, const QBrush& brush);
   void PaintWithMode(const std::function<void(QPainter&)>& paint);
   QPointF ToPx(float x, float y) const;
+  QPainterPath CirclePx(float x, float y, float radius) const;
 
   QImage persistent_;
   QImage transient_;
   bool hasTransient_ = false;
   std::optional<QImage> background_;
+  std::optional<QPainterPath> clip_;  // pixels; drawing stays inside it
 };

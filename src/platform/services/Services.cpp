@@ -5,6 +5,7 @@
 #include "platform/services/FakeColorDialog.h"
 #include "platform/services/FakeCursor.h"
 #include "platform/services/FakeFileDialog.h"
+#include "platform/services/FakeInputBox.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/FakePrinter.h"
 #include "platform/services/MemorySettingsStore.h"
@@ -24,6 +25,7 @@ struct Fallbacks {
   SystemClock clock;
   FakeCursor cursor;
   FakeBeep beep;
+  FakeInputBox inputBox;
   Fallbacks() { printer.Fail(true); }
 };
 
@@ -66,6 +68,7 @@ Printer& printer() { return Get<Printer>(Fallback().printer); }
 Clock& clock() { return Get<Clock>(Fallback().clock); }
 Cursor& cursor() { return Get<Cursor>(Fallback().cursor); }
 Beep& beep() { return Get<Beep>(Fallback().beep); }
+::InputBox& inputBox() { return Get<::InputBox>(Fallback().inputBox); }
 
 MessageBox* Install(MessageBox* s) { return Swap(s); }
 FileDialog* Install(FileDialog* s) { return Swap(s); }
@@ -76,5 +79,6 @@ Printer* Install(Printer* s) { return Swap(s); }
 Clock* Install(Clock* s) { return Swap(s); }
 Cursor* Install(Cursor* s) { return Swap(s); }
 Beep* Install(Beep* s) { return Swap(s); }
+::InputBox* Install(::InputBox* s) { return Swap(s); }
 
 }  // namespace Services

@@ -3,7 +3,7 @@
 // Every layer reaches the services through these accessors. main() installs the Qt
 // implementations; tests install fakes with ScopedService. With nothing installed, each accessor
 // returns a quiet fallback that asks nobody: the message box answers the default button, the
-// dialogs cancel, the settings live in memory, the clipboard is private to the process, the
+// dialogs and the input box cancel, the settings live in memory, the clipboard is private to the process, the
 // printer fails, and the clock tells the real time.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "platform/services/ColorDialog.h"
 #include "platform/services/Cursor.h"
 #include "platform/services/FileDialog.h"
+#include "platform/services/InputBox.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Printer.h"
 #include "platform/services/SettingsStore.h"
@@ -27,6 +28,7 @@ Printer& printer();
 Clock& clock();
 Cursor& cursor();
 Beep& beep();
+::InputBox& inputBox();
 
 // Install a service (nullptr returns to the fallback); each returns the one installed before.
 // The installed object is not owned and must outlive its installation.
@@ -39,10 +41,16 @@ Printer* Install(Printer* s);
 Clock* Install(Clock* s);
 Cursor* Install(Cursor* s);
 Beep* Install(Beep* s);
+::InputBox* Install(::InputBox* s);
 
 // Shorthand for messageBox().Show(...).
 inline int MsgBox(const std::string& prompt, int style = 0, const std::string& title = "") {
   return messageBox().Show(prompt, style, title);
+}
+// Shorthand for inputBox().Show(...): the typed text, "" on cancel.
+inline std::string InputBox(const std::string& prompt, const std::string& title = "",
+                            const std::string& defaultText = "") {
+  return inputBox().Show(prompt, title, defaultText);
 }
 }  // namespace Services
 

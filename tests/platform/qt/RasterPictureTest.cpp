@@ -1,4 +1,5 @@
 #include "platform/qt/RasterPicture.h"
+#include "platform/forms/ModelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -552,11 +553,15 @@ TEST(RasterPicture, FactoryCanBeReplacedAndRestored) {
     ++made;
     return CreateRasterPicture(w + 1, h + 1);
   });
-  EXPECT_FALSE(previous);
+  EXPECT_TRUE(previous);  // the test program's raster factory
   EXPECT_EQ(CreatePicture(5, 5)->Width(), 6);
-  SetPictureFactory(nullptr);
-  EXPECT_EQ(CreatePicture(5, 5)->Width(), 5);
+  SetPictureFactory(nullptr);  // none: a model picture
+  auto model = CreatePicture(5, 5);
+  EXPECT_EQ(model->Width(), 5);
+  EXPECT_NE(dynamic_cast<ModelPicture*>(model.get()), nullptr);
   EXPECT_EQ(made, 1);
+  SetPictureFactory(previous);
+  EXPECT_NE(dynamic_cast<RasterPicture*>(CreatePicture(5, 5).get()), nullptr);
 }
 
 }  // namespace
