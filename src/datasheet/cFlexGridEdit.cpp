@@ -103,7 +103,7 @@ void cFlexGridEdit::GridInsertRow(forms::Grid& fgData, const std::string& /*Outc
   Renumber(fgData);
   fgData.ColWidth(colNumber, NumberColumnWidth(fgData.Rows()));
   fgData.Redraw(true);
-  fgData.SetFocus();
+  if (fgData.CanSetFocus()) fgData.SetFocus();  // the worksheet may still be hidden
 }
 
 // --- deletion ---------------------------------------------------------------------------------

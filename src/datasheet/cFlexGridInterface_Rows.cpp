@@ -172,7 +172,7 @@ void cFlexGridInterface::AddDataRow(forms::Grid& fgData, forms::TextBox& /*txtMs
   RefreshNet1(active);
   SetBGColor(fgData, row);
   fgData.ColWidth(colNumber, cFlexGridEdit::NumberColumnWidth(fgData.Rows()));
-  fgData.SetFocus();
+  if (fgData.CanSetFocus()) fgData.SetFocus();  // the worksheet may still be hidden
   m_atLastDataRow = true;
 }
 

@@ -63,7 +63,12 @@ frmDialog_DataIdInitialize::frmDialog_DataIdInitialize() : Form("frmDialog_DataI
   }
   auto& check = Ctl<CheckBox>("chkValidateData");
   check.Click = [this, &check] { bValidateData = check.Value() == vbChecked; };
-  Load = [this] { Ctl<CommandButton>("OKButton").SetFocus(); };
+  Load = [this] { bFocusOnOpen = true; };
+  Activate = [this] {
+    if (!bFocusOnOpen) return;
+    bFocusOnOpen = false;
+    Ctl<CommandButton>("OKButton").SetFocus();
+  };
 }
 
 void frmDialog_DataIdInitialize::CreateControls() {

@@ -32,4 +32,6 @@ class frmDialog_DataIdInitialize : public forms::Form {
   bool bValidateData = false;
   std::string strResponse;
   int intActiveFrame = 0;
+  // Set by Load: the first activation after it puts the focus on OK (the form is shown by then).
+  bool bFocusOnOpen = false;
 };

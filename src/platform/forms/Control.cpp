@@ -84,8 +84,12 @@ void Control::MousePointer(int v) { SetField(mousePointer_, v, Prop::State); }
 
 bool Control::HasFocus() const { return form_ && form_->ActiveControl() == this; }
 
+bool Control::CanSetFocus() const {
+  return form_ && CanFocus() && AcceptsInput() && form_->Visible();
+}
+
 void Control::SetFocus() {
-  if (!form_ || !CanFocus() || !AcceptsInput() || !form_->Visible())
+  if (!CanSetFocus())
     throw RuntimeError(RuntimeError::kInvalidCall, "Invalid procedure call or argument");
   form_->FocusTo(this);
 }

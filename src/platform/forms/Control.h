@@ -108,6 +108,8 @@ public:
   // Gives the control the focus: LostFocus of the control that had it, then GotFocus.
   // RuntimeError 5 when the control cannot take the focus now (hidden, disabled, form not shown).
   void SetFocus();
+  // Whether SetFocus would succeed now: callers that may run while the form is hidden ask first.
+  bool CanSetFocus() const;
   // Paints the control now (the backend repaints it without waiting for the event loop).
   void Refresh();
   // Brings the control to the front of its siblings (position 0) or sends it to the back (1).

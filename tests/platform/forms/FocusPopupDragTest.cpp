@@ -82,6 +82,7 @@ TEST(SetFocus, HiddenOrDisabledControlRaisesError5AndKeepsTheFocus) {
     f.txtA.SetFocus();
     c.make(f);
     f.log.clear();
+    EXPECT_FALSE(c.target(f).CanSetFocus());  // callers that guard ask this first
     EXPECT_EQ(FocusError(c.target(f)), RuntimeError::kInvalidCall);
     EXPECT_EQ(f.ActiveControl(), &f.txtA);
     EXPECT_TRUE(f.log.empty());
@@ -89,6 +90,7 @@ TEST(SetFocus, HiddenOrDisabledControlRaisesError5AndKeepsTheFocus) {
   }
   FocusForm f;  // the same controls shown and enabled take the focus
   f.Show();
+  EXPECT_TRUE(f.txtIn.CanSetFocus());
   EXPECT_EQ(FocusError(f.txtIn), 0);
   EXPECT_EQ(f.ActiveControl(), &f.txtIn);
   f.UnloadForm();
