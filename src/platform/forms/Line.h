@@ -33,7 +33,7 @@ public:
 private:
   float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   int borderWidth_ = 1;
-  int borderStyle_ = 0;
+  int borderStyle_ = 1;  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot
 };
 
 }  // namespace forms

@@ -40,6 +40,9 @@ public:
   int SelLength() const { return selLength_; }
   void SelLength(int v);
   std::string SelText() const;
+  // Where the caret is: the end of the selection that moves with Shift and the keys (the start
+  // of a selection made leftwards).
+  int Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
   // Replaces the selection with v (raises Change when the text changes); the caret ends after it.
   void SelText(const std::string& v);
 
@@ -94,7 +97,6 @@ private:
   void ReplaceSelection(const std::string& v);
   // Records the text before a user edit as the undo step; a typing run records only its start.
   void BeginEdit(bool typing);
-  int Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
   int Anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
   void Select(int anchor, int caret);
   std::string undoText_;

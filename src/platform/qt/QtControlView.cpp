@@ -1,6 +1,8 @@
 #include "platform/qt/QtControlView.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,7 +27,10 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/HScrollBar.h"
+#include "platform/forms/ImageList.h"
+#include "platform/forms/Line.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
@@ -42,6 +47,8 @@
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtPictureWidget.h"
+#include "platform/qt/RasterPicture.h"
+#include "platform/forms/Application.h"
 
 using namespace forms;
 
@@ -88,6 +95,37 @@ class TabStripWidget : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), bar->sizeHint().height()); }
+};
+
+// A line control: the line between its end points, drawn inside its bounding box; the mouse
+// passes through it.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(forms::Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    Qt::PenStyle style = Qt::SolidLine;
+    switch (line_.BorderStyle()) {
+      case 0: return;  // transparent
+      case 2: style = Qt::DashLine; break;
+      case 3: style = Qt::DotLine; break;
+      case 4: style = Qt::DashDotLine; break;
+      case 5: style = Qt::DashDotDotLine; break;
+      default: break;
+    }
+    p.setPen(QPen(QtColors::ToQColor(static_cast<int>(line_.BorderColor())), line_.BorderWidth(), style, Qt::FlatCap));
+    const auto px = [](double twips) { return QtBackend::ToPixels(twips); };
+    const QPoint a(px(line_.X1() - line_.Left()), px(line_.Y1() - line_.Top()));
+    const QPoint b(px(line_.X2() - line_.Left()), px(line_.Y2() - line_.Top()));
+    p.drawLine(a, b);
+  }
+
+ private:
+  forms::Line& line_;
 };
 
 }  // namespace
@@ -177,10 +215,20 @@ void QtControlView::Create(QWidget* parent) {
         case QAbstractSlider::SliderSingleStepSub: sb->UserLine(-1); break;
         case QAbstractSlider::SliderPageStepAdd: sb->UserPage(+1); break;
         case QAbstractSlider::SliderPageStepSub: sb->UserPage(-1); break;
-        case QAbstractSlider::SliderMove: sb->UserScrollTo(bar->sliderPosition()); break;
+        case QAbstractSlider::SliderMove:
+          if (bar->isSliderDown())
+            sb->UserDragThumb(bar->sliderPosition());  // a step of a thumb drag: Scroll
+          else
+            sb->UserScrollTo(bar->sliderPosition());  // the wheel
+          break;
         default: break;
       }
-      bar->setSliderPosition(sb->Value());
+      if (!gone_) bar->setSliderPosition(sb->Value());
+    });
+    // The release ends the drag: one Change.
+    connect(bar, &QAbstractSlider::sliderReleased, this, [this, sb] {
+      if (updating_) return;
+      sb->UserReleaseThumb();
     });
     w = bar;
   } else if (auto* pb = dynamic_cast<PictureBox*>(&c)) {
@@ -198,6 +246,8 @@ void QtControlView::Create(QWidget* parent) {
       RefreshAll();
     });
     w = tw;
+  } else if (auto* ln = dynamic_cast<forms::Line*>(&c)) {
+    w = new LineWidget(*ln, parent);
   } else if (dynamic_cast<StatusBar*>(&c)) {
     auto* bar = new QStatusBar(parent);
     bar->setSizeGripEnabled(false);
@@ -242,6 +292,7 @@ void QtControlView::Place() {
   widget_->setGeometry(QtBackend::ToPixels(control_.Left()), QtBackend::ToPixels(control_.Top()),
                        std::max(0, QtBackend::ToPixels(control_.Width())),
                        std::max(0, QtBackend::ToPixels(control_.Height())));
+  if (widget_->isVisibleTo(parent)) RaiseOverGrids();
 }
 
 void QtControlView::ApplyVisibility() {
@@ -249,6 +300,37 @@ void QtControlView::ApplyVisibility() {
   bool shown = control_.Visible();
   if (auto* ts = dynamic_cast<TabStrip*>(control_.Container())) shown = shown && ts->IsShown(control_);
   widget_->setVisible(shown);
+  if (shown) RaiseOverGrids();
+}
+
+void QtControlView::RaiseOverGrids() {
+  // A text box laid over a grid (the floating cell editor) is shown in front of it.
+  if (!widget_ || !dynamic_cast<TextBox*>(&control_)) return;
+  const Form* f = control_.Parent();
+  if (!f) return;
+  for (Control* other : f->Controls()) {
+    if (!dynamic_cast<Grid*>(other) || other->Container() != control_.Container()) continue;
+    QtControlView* v = form_.ViewOf(*other);
+    if (v && v->Widget() && v->Widget()->parentWidget() == widget_->parentWidget() &&
+        v->Widget()->geometry().intersects(widget_->geometry())) {
+      widget_->raise();
+      return;
+    }
+  }
+}
+
+void QtControlView::ApplyZOrder() {
+  if (!widget_) return;
+  const Form* f = control_.Parent();
+  // Control::ZOrder put the control at the front (last) or the back (first) of the order.
+  if (f && !f->Controls().empty() && f->Controls().front() == &control_ && f->Controls().size() > 1)
+    widget_->lower();
+  else
+    widget_->raise();
+}
+
+void QtControlView::Repaint(forms::Control&) {
+  if (widget_ && !gone_) widget_->repaint();
 }
 
 void QtControlView::Refresh(forms::Prop what) {
@@ -261,9 +343,16 @@ void QtControlView::Refresh(forms::Prop what) {
     case Prop::Geometry: Place(); break;
     case Prop::Visible: ApplyVisibility(); break;
     case Prop::Focus: break;
+    case Prop::ZOrder: ApplyZOrder(); break;
     default: break;
   }
   const bool all = what == Prop::Structure;
+  if (all || what == Prop::State) {
+    if (c.MousePointer() == vbDefault)
+      w->unsetCursor();
+    else
+      w->setCursor(QCursor(QtBackend::CursorOf(c.MousePointer())));
+  }
   if (all || what == Prop::Enabled) w->setEnabled(c.Enabled());
   if (all || what == Prop::ToolTip) w->setToolTip(Q(c.ToolTipText()));
   if (all || what == Prop::Font) {
@@ -301,7 +390,11 @@ void QtControlView::Refresh(forms::Prop what) {
       e->setAlignment(AlignOf(t->Alignment()));
       const int start = QtPos(text, t->SelStart());
       const int end = QtPos(text, t->SelStart() + t->SelLength());
-      if (end > start)
+      // The caret at the selection's start shows as a selection made leftwards.
+      const bool caretAtStart = end > start && t->Caret() == t->SelStart();
+      if (end > start && caretAtStart)
+        e->setSelection(end, start - end);
+      else if (end > start)
         e->setSelection(start, end - start);
       else
         e->setCursorPosition(start);
@@ -363,8 +456,10 @@ void QtControlView::Refresh(forms::Prop what) {
     q->setValue(sb->Value());
   } else if (auto* pb = dynamic_cast<PictureBox*>(&c)) {
     auto* q = static_cast<QtPictureWidget*>(w);
-    q->setFrameShape(pb->BorderStyle() ? QFrame::Panel : QFrame::NoFrame);
-    q->setFrameShadow(QFrame::Sunken);
+    // A 3-D box is a sunken panel, a flat one a plain line.
+    const bool raised3D = pb->Appearance() == vb3D;
+    q->setFrameShape(pb->BorderStyle() ? (raised3D ? QFrame::Panel : QFrame::Box) : QFrame::NoFrame);
+    q->setFrameShadow(raised3D ? QFrame::Sunken : QFrame::Plain);
     q->update();
   } else if (auto* pr = dynamic_cast<forms::ProgressBar*>(&c)) {
     auto* q = static_cast<QProgressBar*>(w);
@@ -416,6 +511,8 @@ void QtControlView::Refresh(forms::Prop what) {
         continue;
       }
       QAction* a = q->addAction(Q(b.Caption));
+      if (const auto* pic = dynamic_cast<const RasterPicture*>(tb->ButtonPicture(i)))
+        a->setIcon(QIcon(QPixmap::fromImage(pic->Composite())));
       a->setToolTip(Q(b.ToolTipText));
       a->setEnabled(b.Enabled);
       a->setVisible(b.Visible);
@@ -472,8 +569,37 @@ bool QtControlView::KeyEvent(QKeyEvent& e) {
   return true;
 }
 
+bool QtControlView::DragEvent(QMouseEvent& e) {
+  Control& c = control_;
+  if (e.type() == QEvent::MouseButtonPress && e.button() == Qt::LeftButton && c.DragMode() == vbAutomatic) {
+    c.UserMouseDown(vbLeftButton, QtBackend::ShiftOf(e.modifiers()), 0, 0);  // starts the drag
+    return Application::DragSource() == &c;
+  }
+  if (Application::DragSource() != &c) return false;
+  if (e.type() == QEvent::MouseMove) return true;
+  if (e.type() != QEvent::MouseButtonRelease) return false;
+  // Dropped: on the control under the pointer, else on the form.
+  const QPoint global = widget_->mapToGlobal(e.position().toPoint());
+  QWidget* canvas = form_.Canvas();
+  QWidget* under = canvas->childAt(canvas->mapFromGlobal(global));
+  for (QWidget* w = under; w && w != canvas; w = w->parentWidget())
+    for (Control* target : c.Parent()->Controls())
+      if (QtControlView* v = form_.ViewOf(*target); v && v->Widget() == w) {
+        const QPoint p = w->mapFromGlobal(global);
+        target->UserDragDrop(static_cast<float>(QtBackend::ToTwips(p.x())), static_cast<float>(QtBackend::ToTwips(p.y())));
+        return true;
+      }
+  const QPoint p = canvas->mapFromGlobal(global);
+  if (canvas->rect().contains(p))
+    c.Parent()->UserDragDrop(static_cast<float>(QtBackend::ToTwips(p.x())), static_cast<float>(QtBackend::ToTwips(p.y())));
+  else
+    Application::EndDrag();
+  return true;
+}
+
 bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {
   Control& c = control_;
+  if (DragEvent(e)) return true;
   const int button = QtBackend::ButtonOf(e.type() == QEvent::MouseMove ? e.buttons() : e.button());
   const int shift = QtBackend::ShiftOf(e.modifiers());
   const QPointF pos = e.position();
@@ -520,11 +646,12 @@ bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {
           if (gone_) return;
           auto* t = static_cast<TextBox*>(&control_);
           const QString s = le->text();
-          const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
-          const int b = le->hasSelectedText() ? le->selectionEnd() : a;
+          const int caret = le->cursorPosition();
+          int anchor = caret;
+          if (le->hasSelectedText())
+            anchor = caret == le->selectionStart() ? le->selectionEnd() : le->selectionStart();
           ++updating_;
-          t->SelStart(CharsBefore(s, a));
-          t->SelLength(CharsBefore(s, b) - CharsBefore(s, a));
+          t->UserSelect(CharsBefore(s, anchor), CharsBefore(s, caret));
           --updating_;
         }, Qt::QueuedConnection);
       }

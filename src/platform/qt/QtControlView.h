@@ -36,6 +36,7 @@ class QtControlView : public QObject, public forms::ControlPeer {
   void ApplyVisibility();
 
   void Changed(forms::Control& control, forms::Prop what) override;
+  void Repaint(forms::Control& control) override;
   void Detached(forms::Control& control) override;
 
  protected:
@@ -43,6 +44,12 @@ class QtControlView : public QObject, public forms::ControlPeer {
   // Keys: KeyDown (and KeyPress for a character) on press, KeyUp on release.
   virtual bool KeyEvent(QKeyEvent& e);
   virtual bool MouseEvent(QObject* watched, QMouseEvent& e);
+  // A drag of this control (automatic DragMode): its start, and its drop where the button is
+  // released. True when the event was part of a drag.
+  bool DragEvent(QMouseEvent& e);
+  // A text box over a grid goes in front of it.
+  void RaiseOverGrids();
+  void ApplyZOrder();
   void RefreshAll();
   void Watch(QWidget* w);
 

@@ -1,5 +1,13 @@
 #include "platform/qt/QtFormView.h"
 
+#include <QCursor>
+
+#include <QUrl>
+
+#include <QMimeData>
+
+#include <QDropEvent>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -18,6 +26,7 @@
 #include "platform/forms/TreeView.h"
 #include "platform/qt/QtGridView.h"
 #include "platform/qt/QtTreeView.h"
+#include "platform/qt/RasterPicture.h"
 
 using namespace forms;
 
@@ -102,6 +111,7 @@ QAction* QtFormView::ActionOf(const forms::Menu& menu) const {
 
 void QtFormView::BuildWindow() {
   canvas_ = new QWidget;
+  canvas_->installEventFilter(this);
   canvas_->setAutoFillBackground(true);
   if (Form* frame = form_.MDIParent()) {
     QtFormView& fv = QtBackend::Attach(*frame);
@@ -115,6 +125,7 @@ void QtFormView::BuildWindow() {
     return;
   }
   auto* w = new FormWindow;
+  w->installEventFilter(this);
   w->closing = [this](bool& a) { UserClosing(a); };
   w->resized = [this] { UserResized(); };
   w->activated = [this] { UserActivated(); };
@@ -131,6 +142,7 @@ void QtFormView::BuildWindow() {
       active->Model().UserActivate();
       ShowMenusOf(form_.ActiveForm() == &active->Model() ? active : nullptr);
     });
+    mdiArea_->viewport()->installEventFilter(this);
     // The frame's own controls (toolbars, status bars) sit on a canvas above the area.
     canvas_->setParent(w);
     canvas_->hide();
@@ -306,6 +318,7 @@ void QtFormView::Sync() {
   canvas_->setPalette(pal);
   w->setEnabled(form_.Enabled());
   ApplyGeometry();
+  ApplyPointerAndDrops();
   --updating_;
   ApplyVisible();
   ApplyFocus();
@@ -349,6 +362,67 @@ void QtFormView::ApplyVisible() {
   if (!shown && onHidden) onHidden();
 }
 
+void QtFormView::ApplyPointerAndDrops() {
+  if (form_.MousePointer() == vbDefault)
+    canvas_->unsetCursor();
+  else
+    canvas_->setCursor(QCursor(QtBackend::CursorOf(form_.MousePointer())));
+  const bool drops = form_.OLEDropMode() == vbOLEDropManual;
+  if (main_) main_->setAcceptDrops(drops);
+  if (mdiArea_) mdiArea_->viewport()->setAcceptDrops(drops);
+  canvas_->setAcceptDrops(drops);
+}
+
+bool QtFormView::eventFilter(QObject*, QEvent* event) {
+  if (gone_) return false;
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* e = static_cast<QDropEvent*>(event);
+      if (form_.OLEDropMode() != vbOLEDropManual || !e->mimeData()->hasUrls()) return false;
+      e->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* e = static_cast<QDropEvent*>(event);
+      if (form_.OLEDropMode() != vbOLEDropManual || !e->mimeData()->hasUrls()) return false;
+      std::vector<std::string> paths;
+      for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile()) paths.push_back(u.toLocalFile().toStdString());
+      e->acceptProposedAction();
+      // The worksheets open after the drop has returned to the system.
+      QMetaObject::invokeMethod(this, [this, paths] {
+        if (!gone_) form_.UserDropFiles(paths);
+      }, Qt::QueuedConnection);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void QtFormView::ApplyZOrder() {
+  QWidget* w = Window();
+  if (!w) return;
+  if (form_.LastZOrder() == 0)
+    w->raise();
+  else
+    w->lower();
+}
+
+void QtFormView::Repaint(forms::Form&) {
+  if (QWidget* w = Window(); w && !gone_) w->repaint();
+}
+
+std::unique_ptr<::Picture> QtFormView::Image(forms::Form&) {
+  if (gone_ || !canvas_ || !form_.Visible()) return nullptr;
+  QWidget* client = mdiArea_ ? static_cast<QWidget*>(mdiArea_) : canvas_.data();
+  const QImage image = client->grab().toImage();
+  auto pic = std::make_unique<RasterPicture>(image.width(), image.height());
+  pic->SetImage(image);
+  return pic;
+}
+
 void QtFormView::ApplyFocus() {
   Control* c = form_.ActiveControl();
   if (!c) return;
@@ -362,10 +436,14 @@ void QtFormView::ApplyFocus() {
 void QtFormView::Changed(forms::Form&, forms::Prop what) {
   switch (what) {
     case Prop::Caption: Window()->setWindowTitle(Q(form_.Caption())); break;
-    case Prop::Geometry:
-    case Prop::State: ApplyGeometry(); break;
+    case Prop::Geometry: ApplyGeometry(); break;
+    case Prop::State:
+      ApplyGeometry();
+      ApplyPointerAndDrops();
+      break;
     case Prop::Visible: ApplyVisible(); break;
     case Prop::Focus: ApplyFocus(); break;
+    case Prop::ZOrder: ApplyZOrder(); break;
     default: Sync(); break;
   }
   if (what == Prop::Visible && form_.MDIParent() && form_.Visible()) {

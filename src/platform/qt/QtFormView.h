@@ -47,6 +47,8 @@ class QtFormView : public QObject, public forms::FormPeer {
   void ControlRemoved(forms::Form& form, forms::Control& control) override;
   void Detached(forms::Form& form) override;
   void Arrange(forms::Form& form, int how) override;
+  void Repaint(forms::Form& form) override;
+  std::unique_ptr<::Picture> Image(forms::Form& form) override;
 
   // For the control views.
   void DropControl(forms::Control& control);
@@ -57,6 +59,10 @@ class QtFormView : public QObject, public forms::FormPeer {
 
  private:
   friend class QtFormWindowEvents;
+  // Files dragged over and dropped on the window (OLEDropMode manual).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void ApplyZOrder();
+  void ApplyPointerAndDrops();
   void BuildWindow();
   void AddControlView(forms::Control& control);
   void BuildMenus();

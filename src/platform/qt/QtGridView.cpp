@@ -10,6 +10,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtGridCorner.h"
+#include "platform/qt/QtGridDelegate.h"
 #include "platform/qt/QtGridHeader.h"
 #include "platform/qt/QtGridModel.h"
 
@@ -28,6 +29,7 @@ void QtGridView::Create(QWidget* parent) {
   table->setHorizontalHeader(new QtGridHeader(Qt::Horizontal, grid_, *model_, table));
   table->setVerticalHeader(new QtGridHeader(Qt::Vertical, grid_, *model_, table));
   table->setModel(model_);
+  table->setItemDelegate(new QtGridDelegate(grid_, *model_, table));
   corner_ = new QtGridCorner(*model_, *static_cast<QtGridHeader*>(table->horizontalHeader()),
                              *static_cast<QtGridHeader*>(table->verticalHeader()), table);
   corner_->installEventFilter(this);
@@ -136,6 +138,7 @@ void QtGridView::Refresh(forms::Prop what) {
       corner_->update();
       break;
     case Prop::Scroll: ApplyScroll(); break;
+    case Prop::ZOrder: ApplyZOrder(); break;
     case Prop::Geometry: Place(); break;
     case Prop::Visible: ApplyVisibility(); break;
     case Prop::Enabled: widget_->setEnabled(control_.Enabled()); break;
