@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace forms {
-class Form;
-}
+class CommonDialog;
 
 class cDataSheetFrameLink {
  public:
@@ -22,6 +20,9 @@ class cDataSheetFrameLink {
   virtual std::vector<std::pair<std::string, std::string>> RecentFiles() const = 0;
   // Puts a path at the head of the recent-files list and mirrors it into every worksheet.
   virtual void AddRecentFile(const std::string& path) = 0;
+
+  // The one common dialog of the program (what a use leaves in it stays for the next use).
+  virtual CommonDialog& cdlOrvane() = 0;
 
   // Folder of the last opened or saved file, and the default data folder.
   virtual std::string CurrentFilePath() const = 0;

@@ -85,6 +85,9 @@ public:
   int HalfDiederAngleNeof() const { return m_halfDiederAngleNeof; }
   void TransferForm(forms::Form& fForm) { m_dataSheetForm = &fForm; }
   forms::Form* DataSheetForm() const { return m_dataSheetForm; }
+  // The grid row being compiled by RowIsValid (-1 outside a compilation): the compiler's
+  // questions carry no row, their answers belong to this one.
+  int CompilingRow() const { return m_compilingRow; }
   void DataAppend(bool v) { m_dataAppend = v; }
   bool DataAppend() const { return m_dataAppend; }
 
@@ -245,6 +248,7 @@ private:
   bool m_atLastDataRow = false;
   int m_footerRows = 0;
   int m_previousRow = 0;
+  int m_compilingRow = -1;
   bool m_validRowEdited = false;
   unsigned m_inactiveCellColor = 0xC8C8C8;
   forms::Form* m_dataSheetForm = nullptr;

@@ -52,6 +52,12 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
   }
   cDataCompilation compilation;
   CompilationScope scope(m_dataCompilation, &compilation);
+  struct RowScope {
+    int& slot;
+    int previous;
+    RowScope(int& s, int row) : slot(s), previous(s) { slot = row; }
+    ~RowScope() { slot = previous; }
+  } rowScope(m_compilingRow, Row);
   compilation.RowNeedsValidation(m_rowNeedsValidation);
   compilation.DataRowValidation(m_dataRowValidation);
   if (m_dataRowValidation && m_rowNeedsValidation && !headerRow) SetBGColor(fgData, Row);

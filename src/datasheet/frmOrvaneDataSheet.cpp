@@ -7,6 +7,10 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/cFlexGridInitialize.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmDialog_DataFormatConversion.h"
+#include "processing/frmOrvaneProcessingSheet.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -37,6 +41,12 @@ frmOrvaneDataSheet::frmOrvaneDataSheet(cDataSheetFrameLink* frame, forms::Form* 
   bGlobalNetDrawn = false;
   if (mdiFrame) MDIParent(mdiFrame);
   LoadForm();
+  // The processing worksheet exists, hidden, with its data worksheet.
+  if (!bProcessingSheetCreated) {
+    fOrvaneProcessingSheet = std::make_unique<frmOrvaneProcessingSheet>();
+    bProcessingSheetCreated = true;
+  }
+  fOrvaneProcessingSheet->Hide();
 }
 
 frmOrvaneDataSheet::~frmOrvaneDataSheet() = default;
@@ -73,10 +83,28 @@ void frmOrvaneDataSheet::WireEvents() {
   Mnu("mnuViewFormula").Click = [this] { mnuViewFormula_Click(); };
   Ctl<CommandButton>("cmdFormulaClose").Click = [this] { mnuViewFormula_Click(); };
   Mnu("mnuViewAdjust").Click = [this] { mnuViewAdjust_Click(); };
+  Mnu("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
+  Mnu("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
+  Mnu("mnuFileAppend").Click = [this] { AppendDataFromFile(0); };
+  Mnu("mnuEditInsertDataFromFile").Click = [this] { AppendDataFromFile(fgData().Row()); };
+  Mnu("mnuEditDataValidation").Click = [this] { mnuEditDataValidation_Click(); };
+  Mnu("mnuDataValidateData").Click = [this] { mnuDataValidateData_Click(); };
+  Mnu("mnuFlexGridValidateData").Click = [this] { mnuDataValidateData_Click(); };
+  Mnu("mnuDataFormatConversion").Click = [this] { mnuDataFormatConversion_Click(); };
+  Mnu("mnuFlexGridFormatConversion").Click = [this] { mnuDataFormatConversion_Click(); };
+  Mnu("mnuDataResetDataId").Click = [this] { mnuDataResetDataId_Click(); };
+  Mnu("mnuFlexGridResetDataId").Click = [this] { mnuDataResetDataId_Click(); };
+  // The format lists compose the worksheet's format (box 15).
+  for (const char* list : {"cboPlanes", "cboLines"})
+    Ctl<ComboBox>(list).Click = [this] {
+      QuietGuard quiet(bInitializing);
+      txtProperties(15).Text(oDefaults->Format(Ctl<ComboBox>("cboPlanes"), Ctl<ComboBox>("cboLines")));
+    };
 
   tbrDataSheet().ButtonClick = [this](int index) {
     const std::string key = tbrDataSheet().Button(index).Key;
-    if (key == "Properties") mnuViewSiteProperties_Click();
+    if (key == "RowValidation") mnuEditDataValidation_Click();
+    else if (key == "Properties") mnuViewSiteProperties_Click();
     else if (key == "ShowComments") mnuViewComments_Click();
     else if (key == "ShowFormula") mnuViewFormula_Click();
     else return;
@@ -126,18 +154,26 @@ void frmOrvaneDataSheet::Form_Load() {
   MirrorRecentFiles();
   PlaceOnLoad();
   oDataSheetInterface = std::make_unique<cOrvaneDataSheetInterface>();
+  oFlexGridInterface = std::make_unique<cFlexGridInterface>();
+  oFlexGridInterface->TransferForm(*this);
+  WireController();
+  oFlexGridInitialize = std::make_unique<cFlexGridInitialize>();
   oValidation = std::make_unique<cFaultSlipDataValidation>();
   oConversion = std::make_unique<cDataConversion>();
+  if (!fDialog_DataFormatConversion) {
+    fDialog_DataFormatConversion = std::make_unique<frmDialog_DataFormatConversion>();
+    fDialog_DataFormatConversion->Apply = [this](std::string& format) { ConvertRowsDataFormat(format); };
+  }
   oDefaults = std::make_unique<cDefaults>();
   txtEdit().Text("");
   Grid& grid = fgData();
   KeyPreview(true);
   intFooterRows = DataGridColumns::kFooterRows;
+  oFlexGridInterface->FooterRows(intFooterRows);
   oDataSheetInterface->FooterRows(intFooterRows);
-  {
-    QuietGuard quiet(bInitializing);
-    DataGridColumns::ApplyLayout(grid, intFooterRows);
-  }
+  oFlexGridInitialize->FooterRows(intFooterRows);
+  oFlexGridInitialize->MSHFlexGrid_Initialize(grid, bMultiSelect, bShowComments, bInitializing);
+  oFlexGridInterface->ShowValidationMessages(true);
   lngPreviousCol = grid.FixedCols();
   lngPreviousRow = grid.FixedRows();
   // The Active Cell frame is docked.
@@ -154,6 +190,7 @@ void frmOrvaneDataSheet::Form_Load() {
   bShowFormula = true;
   bMultiSelect = false;
   bDataValidation = true;
+  oFlexGridInterface->DataRowValidation(bDataValidation);
   bTxtEditNotLeavingWithKeyDown = true;
   bGridActivated = false;
   auto& spin = Ctl<VScrollBar>("VScroll1");
@@ -231,6 +268,23 @@ void frmOrvaneDataSheet::Form_Resize() {
     if (free > fraStereonets().Height()) Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
   }
   SetCommentsColumnWidth(false);
+  oFlexGridInitialize->ColumnHeaders(*this);
+}
+
+void frmOrvaneDataSheet::WireController() {
+  cFlexGridInterface& c = *oFlexGridInterface;
+  c.RefreshNet1 = [this](int& row) { oFlexGridInterface_RefreshNet1(row); };
+  c.RefreshNet2 = [this] { oFlexGridInterface_RefreshNet2(); };
+  c.DataCompilationRefreshNet1 = [this](int& row) { oFlexGridInterface_DataCompilationRefreshNet1(row); };
+  c.LineNotInPlane = [this](std::string& a, float& p, float& az) { oFlexGridInterface_LineNotInPlane(a, p, az); };
+  c.DataNotOrthogonal = [this](std::string& a, float& d1, float& r1, float& d2, float& r2) {
+    oFlexGridInterface_DataNotOrthogonal(a, d1, r1, d2, r2);
+  };
+  c.SlipSenseUndefined = [this](std::string& a, std::string& s) { oFlexGridInterface_SlipSenseUndefined(a, s); };
+  c.UpdateGridDataLabel = [this] { oFlexGridInterface_UpdateGridDataLabel(); };
+  c.DefinePitch = [this](std::string& angle, std::string& dir) { oFlexGridInterface_DefinePitch(angle, dir); };
+  for (int i = 1; i <= 14; ++i) c.DefaultValues(i, strDefaultValues[static_cast<size_t>(i)]);
+  c.HalfDiederAngleNeof(intHalfDiederAngleNeof);
 }
 
 void frmOrvaneDataSheet::SetCommentsColumnWidth(bool bRecompute) {
@@ -246,9 +300,6 @@ void frmOrvaneDataSheet::SetCommentsColumnWidth(bool bRecompute) {
   grid.ColWidth(DataGridColumns::colComments, x > 100 ? x : 100);
 }
 
-void frmOrvaneDataSheet::Form_QueryUnload(int&, int) {}
-
-void frmOrvaneDataSheet::Form_Unload(int&) {}
 
 // --- properties -----------------------------------------------------------------------------
 void frmOrvaneDataSheet::FilePathName(const std::string& path) {
@@ -257,7 +308,10 @@ void frmOrvaneDataSheet::FilePathName(const std::string& path) {
   Tag(path);
 }
 
-void frmOrvaneDataSheet::DefaultValues(int i, const std::string& v) { strDefaultValues.at(i) = v; }
+void frmOrvaneDataSheet::DefaultValues(int i, const std::string& v) {
+  strDefaultValues.at(i) = v;
+  if (oFlexGridInterface) oFlexGridInterface->DefaultValues(i, v);
+}
 
 void frmOrvaneDataSheet::InitialiseProperties() {
   QuietGuard quiet(bInitializing);
@@ -273,13 +327,45 @@ void frmOrvaneDataSheet::InitialiseProperties() {
   }
 }
 
-void frmOrvaneDataSheet::NodeLabelDisplayDataSelected(bool v) { bNodeLabelDisplayDataSelected = v; }
-void frmOrvaneDataSheet::AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
-void frmOrvaneDataSheet::AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
-void frmOrvaneDataSheet::AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
+// The four options passed on to the processing worksheets that carry this worksheet's Tag.
+namespace {
+template <class F>
+void ForEachProcessingSheet(const std::string& tag, F f) {
+  for (Form* form : Application::Forms())
+    if (form->Name() == "frmOrvaneProcessingSheet" && form->Tag() == tag)
+      if (auto* ps = dynamic_cast<frmOrvaneProcessingSheet*>(form)) f(*ps);
+}
+}  // namespace
+
+void frmOrvaneDataSheet::NodeLabelDisplayDataSelected(bool v) {
+  bNodeLabelDisplayDataSelected = v;
+  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.NodeLabelDisplayDataSelected(v); });
+}
+void frmOrvaneDataSheet::AllowFloatingFrames(bool v) {
+  bAllowFloatingFrames = v;
+  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowFloatingFrames(v); });
+}
+void frmOrvaneDataSheet::AllowWarningMessages(bool v) {
+  bAllowWarningMessages = v;
+  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages(v); });
+}
+void frmOrvaneDataSheet::AllowWarningMessages2(bool v) {
+  bAllowWarningMessages2 = v;
+  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages2(v); });
+}
 
 void frmOrvaneDataSheet::HalfDiederAngleNeof(int v) {
   intHalfDiederAngleNeof = std::clamp(v, 10, 45);
+  oFlexGridInterface->HalfDiederAngleNeof(intHalfDiederAngleNeof);
+  if (bNewDataSheet && !bGridActivated) return;
+  Grid& grid = fgData();
+  grid.RowSel(grid.Row());
+  mnuDataValidateData_Click();
+  int row = grid.Row();
+  oFlexGridInterface_RefreshNet1(row);
+  oFlexGridInterface_RefreshNet2();
+  oFlexGridInterface->DataModifiedSinceLastSave(true);
+  oFlexGridInterface->DataModifiedSinceLastTransfer(true);
 }
 
 // --- view commands and frames ---------------------------------------------------------------

@@ -23,8 +23,10 @@
 #include "platform/forms/Form.h"
 
 class cDataSheetFrameLink;
+class cFlexGridInitialize;
 class cFlexGridInterface;
 class frmDialog_DataFormatConversion;
+class frmOrvaneProcessingSheet;
 
 namespace forms {
 class Grid;
@@ -108,15 +110,27 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   std::array<long, 22> GraphicLongs{};
 
   // --- loading, saving, validation -----------------------------------------------------------
-  void LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile);
+  // Reads a data file into the worksheet (bAppend False: as its document; True: its rows added
+  // at RowStartInsertingFile, or after the last data row when that is not above the fixed rows).
+  // False when the reader failed (it told the user); a failed new load leaves the worksheet
+  // bound to no file.
+  bool LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile);
   // Writes the worksheet to strFileName; true only after a real write (the modification flag
-  // is cleared then only).
+  // is cleared then only). A path with no writer writes nothing and returns false.
   bool SaveData(const std::string& strFileName);
+  // Whether the worksheet has a writer for a path's extension.
+  bool HasWriter(const std::string& path) const;
   bool ValidateDataRows(int firstRow, int lastRow);
+  // Whether the data are known valid: a pass over every data row found them valid and no input
+  // cell has changed since.
+  bool DataKnownValid() const;
 
   // --- commands ------------------------------------------------------------------------------
-  void mnuFileSave_Click();
-  void mnuFileSaveAs_Click();
+  void mnuFileSave_Click() { FileSave(); }
+  void mnuFileSaveAs_Click() { FileSaveAs(); }
+  // The Save and Save As commands; true when the file was written.
+  bool FileSave();
+  bool FileSaveAs();
   void mnuFileClose_Click();
   void mnuFileCloseAll_Click();
   void mnuFileExit_Click();
@@ -125,6 +139,7 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void mnuDataFormatConversion_Click();
   void mnuDataResetDataId_Click();
   void ConvertRowsDataFormat(const std::string& strFormat);
+  void mnuEditDataValidation_Click();
   void mnuViewSiteProperties_Click();
   void mnuViewComments_Click();
   void mnuViewFormula_Click();
@@ -142,6 +157,24 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
 
   // Data count: rows less footer, header and deleted rows.
   int DataCount() const;
+  int LastDataRow() const;
+
+  // Handlers of the grid controller's events.
+  void oFlexGridInterface_RefreshNet1(int& ActiveRow);
+  void oFlexGridInterface_RefreshNet2();
+  void oFlexGridInterface_DataCompilationRefreshNet1(int& ActiveRow);
+  void oFlexGridInterface_LineNotInPlane(std::string& action, float& NewPlunge, float& NewAzimuth);
+  void oFlexGridInterface_DataNotOrthogonal(std::string& action, float& NewDip1, float& NewDir1,
+                                            float& NewDip2, float& NewDir2);
+  void oFlexGridInterface_SlipSenseUndefined(std::string& action, std::string& NewSlipSense);
+  void oFlexGridInterface_UpdateGridDataLabel();
+  void oFlexGridInterface_DefinePitch(std::string& PitchAngle, std::string& NewPitchDirection);
+
+  // What the global net was last asked to show by a validation pass: nothing yet, the rows
+  // plotted, or the too-many-data notice.
+  enum class Net2Drawing { None, Plotted, TooManyData };
+  Net2Drawing net2LastDrawing = Net2Drawing::None;
+  int net2FirstRow = 0, net2LastRow = 0;
 
   // --- state (names as the worksheet's Parts give them) --------------------------------------
   std::string strFilePathName;
@@ -199,6 +232,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   std::unique_ptr<cFaultSlipDataValidation> oValidation;
   std::unique_ptr<cDataConversion> oConversion;
   std::unique_ptr<cDefaults> oDefaults;
+  std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
+  std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
+  std::unique_ptr<frmDialog_DataFormatConversion> fDialog_DataFormatConversion;
+  std::unique_ptr<frmOrvaneProcessingSheet> fOrvaneProcessingSheet;
 
   // --- the grid, the cell editor, the value box and the focus traps ------------------------
   // Connects the handlers below to their controls and to the grid controller they pass the
@@ -237,6 +274,20 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void Form_Unload(int& Cancel);
   void PlaceOnLoad();
   void HandToNets();
+  void WireController();
+  // The row a compiler question is about: the row being compiled, else the current row.
+  int QuestionRow() const;
+  void PaintCells(int row, int c1, int c2, unsigned color);
+  void EmptyCompiledCells(int row);
+  void UndoRecordAllRows(const std::string& action);
+  // The Save steps for path; returns the path written ("" when nothing was written).
+  std::string SaveSteps(const std::string& path);
+  // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
+  void TakeNewPath(const std::string& path);
+  void PlotNet2(int first, int last);
+  void StampValidInputs();
+
+  std::vector<unsigned long long> validStamp_;
 
   // Grid handler helpers: the toolbar's lock and validation buttons, the Active Cell refresh,
   // a focus-trap move (+1 Tab, -1 Shift+Tab).

@@ -1,5 +1,6 @@
 // The control inventory of the data worksheet: every control and menu item of the window, with
 // its kind, name, index, container and design values.
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/ComboBox.h"
@@ -271,6 +272,10 @@ void frmOrvaneDataSheet::CreateControls() {
   // The grid, its floating editor and header captions, the focus traps, the row buttons.
   auto& grid = Add<Grid>("fgData");
   grid.TabIndex(33);
+  grid.Cols(DataGridColumns::kCols);
+  grid.Rows(DataGridColumns::kFixedRows + 1);
+  grid.FixedRows(DataGridColumns::kFixedRows);
+  grid.FixedCols(DataGridColumns::kFixedCols);
   auto& edit = Add<TextBox>("txtEdit");
   edit.BorderStyle(0);
   edit.Visible(false);

@@ -44,4 +44,16 @@ std::vector<std::string> Overlaps(const forms::Form& f, Allowed allowed) {
   return out;
 }
 
+// The overlays the data worksheet means: the focus traps lie under the grid, the header caption
+// boxes float over the grid's header rows (and so over the traps), the row buttons stand on the
+// status bar's free end.
+inline bool DataSheetOverlay(const forms::Control& a, const forms::Control& b) {
+  const std::string n = a.Name(), m = b.Name();
+  const bool trap = n.rfind("txtBefore", 0) == 0 || n.rfind("txtAfter", 0) == 0;
+  if (m == "fgData" && (trap || n == "txtFGHeader")) return true;
+  if (trap && m == "txtFGHeader") return true;
+  if (m == "sbrDataSheet" && (n == "cmdUp" || n == "cmdDown")) return true;
+  return false;
+}
+
 }  // namespace datasheet_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datasheet/cDataSheetFrameLink.h"
+#include "platform/services/CommonDialog.h"
 
 class FakeDataSheetFrame : public cDataSheetFrameLink {
  public:
@@ -13,7 +14,9 @@ class FakeDataSheetFrame : public cDataSheetFrameLink {
   std::vector<std::pair<std::string, std::string>> recent;
   std::string currentFilePath, defaultFilePath;
   std::vector<std::string> log;
+  CommonDialog cdl;
 
+  CommonDialog& cdlOrvane() override { return cdl; }
   int InnerWidth() const override { return innerWidth; }
   int InnerHeight() const override { return innerHeight; }
   std::vector<std::pair<std::string, std::string>> RecentFiles() const override { return recent; }

@@ -21,12 +21,7 @@ using namespace forms;
 
 namespace {
 
-bool Overlay(const Control& a, const Control& b) {
-  const std::string n = a.Name();
-  if (b.Name() == "fgData" && (n.rfind("txtBefore", 0) == 0 || n.rfind("txtAfter", 0) == 0)) return true;
-  if (b.Name() == "sbrDataSheet" && (n == "cmdUp" || n == "cmdDown")) return true;
-  return false;
-}
+bool Overlay(const Control& a, const Control& b) { return datasheet_test::DataSheetOverlay(a, b); }
 
 TEST(DataSheetQt, OpensUnderTheBackendWithoutOverlaps) {
   QtBackend::InstallForms();

@@ -459,15 +459,17 @@ TEST_F(DataSheetWindow, DockedLayoutHasNoOverlappingControls) {
   ws.Show();
   for (auto [w, h] : {std::pair{16000, 11000}, std::pair{14580, 9000}}) {
     ws.UserResize(w, h);
-    auto allowed = [&](const Control& a, const Control& b) {
-      // The focus traps lie under the grid; the row buttons stand on the status bar's free end.
-      const std::string n = a.Name();
-      if (b.Name() == "fgData" && n.rfind("txtBefore", 0) == 0) return true;
-      if (b.Name() == "fgData" && n.rfind("txtAfter", 0) == 0) return true;
-      if (b.Name() == "sbrDataSheet" && (n == "cmdUp" || n == "cmdDown")) return true;
-      return false;
-    };
-    EXPECT_EQ(datasheet_test::Overlaps(ws, allowed), std::vector<std::string>{});
+    EXPECT_EQ(datasheet_test::Overlaps(ws, datasheet_test::DataSheetOverlay), std::vector<std::string>{});
+    // The header boxes lie over the grid's fixed rows.
+    const Grid& g = ws.fgData();
+    for (TextBox* h : ws.Array<TextBox>("txtFGHeader")) {
+      if (!h->Visible()) continue;
+      EXPECT_GE(h->Top(), g.Top()) << h->Index();
+      EXPECT_LE(h->Top() + h->Height(), g.Top() + g.RowHeight(0) + g.RowHeight(1) + g.RowHeight(2) + 60)
+          << h->Index();
+      EXPECT_GE(h->Left(), g.Left()) << h->Index();
+      EXPECT_LE(h->Left() + h->Width(), g.Left() + g.Width()) << h->Index();
+    }
     int panels = 0;
     for (int i = 1; i <= ws.sbrDataSheet().PanelCount(); ++i) panels += ws.sbrDataSheet().Panel(i).Width;
     EXPECT_GT(ws.Find("cmdUp")->Left(), panels);

@@ -1,0 +1,95 @@
+// Opening a data file in a data worksheet: LoadData of a generated own data file of 10,000 rows
+// of mixed data types, with the validation and compilation of every row. Bound: under 1 s.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "platform/forms/Grid.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/MemorySettingsStore.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+
+// Input columns 1 to 14 of row i: faults with slip lines on their planes, lineations, planes
+// and poles, in four notations of the planes.
+std::vector<std::string> Row(int i) {
+  const std::string id = "B-" + std::to_string(i + 1);
+  const int dip = 10 + i % 75, dir = (i * 37) % 360;
+  auto three = [](int v) {
+    std::string s = std::to_string(v);
+    return std::string(3 - std::min<size_t>(3, s.size()), '0') + s;
+  };
+  switch (i % 4) {
+    case 0:  // fault, slip line down the dip
+      return {id, "11", "1", std::to_string(dip), three(dir), std::to_string(dip), three(dir), "N",
+              "S", "2,0", "2", "2", "1,0", ""};
+    case 1:  // fault, dip direction first
+      return {id, "21", "1", three(dir), std::to_string(dip), std::to_string(dip), three(dir), "I",
+              "S", "2,0", "2", "2", "1,0", ""};
+    case 2:  // plane
+      return {id, "11", "2", std::to_string(dip), three(dir), "", "", "X", "S", "2,0", "2", "2", "1,0", ""};
+    default:  // line
+      return {id, "11", "3", std::to_string(dip), three(dir), "", "", "X", "S", "2,0", "2", "2", "1,0", ""};
+  }
+}
+
+const std::string& File() {
+  static const std::string path = [] {
+    const std::string p = (std::filesystem::temp_directory_path() / "orvane_bench_10000.ovx").string();
+    forms::Grid g;
+    g.Cols(49);
+    g.Rows(3 + kRows + 5);
+    g.FixedRows(3);
+    g.FixedCols(1);
+    for (int r = 0; r < kRows; ++r) {
+      g.TextMatrix(3 + r, 0, std::to_string(r + 1));
+      const auto cells = Row(r);
+      for (size_t c = 0; c < cells.size(); ++c) g.TextMatrix(3 + r, static_cast<int>(c) + 1, cells[c]);
+    }
+    for (int r = 3 + kRows; r < g.Rows(); ++r) g.TextMatrix(r, 0, "  ");
+    SiteProperties props{};
+    props[6] = "0W";
+    props[15] = "11";
+    cOrvaneDataSheetInterface io;
+    io.FooterRows(5);
+    io.SaveToTXTCSVFile(props, g, p);
+    return p;
+  }();
+  return path;
+}
+
+void BM_LoadDataWithValidation(benchmark::State& state) {
+  MemorySettingsStore store;
+  ScopedService<SettingsStore> settings(store);
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxes(box);
+  const std::string& path = File();
+  int valid = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ws = std::make_unique<frmOrvaneDataSheet>();
+    ws->AutoRefreshLimit(500);
+    ws->HalfDiederAngleNeof(30);
+    for (int i = 1; i <= 14; ++i) ws->DefaultValues(i, DataGridColumns::FactoryDefaultValue(i));
+    state.ResumeTiming();
+    ws->LoadData(path, false, 0);
+    state.PauseTiming();
+    valid = ws->DataKnownValid() ? ws->DataCount() : -1;
+    ws.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = valid;
+}
+BENCHMARK(BM_LoadDataWithValidation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

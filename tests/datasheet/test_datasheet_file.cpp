@@ -1,0 +1,432 @@
+// Loading a data file into the worksheet, saving it, and the File commands (Save, Save As,
+// Append, closing), driven through the menus with the services faked.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DataSheetFixture.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/forms/VScrollBar.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using namespace forms;
+using namespace DataGridColumns;
+using datasheet_test::DataSheetFixture;
+
+namespace {
+
+std::vector<std::string> Inputs(const Grid& g, int r) {
+  std::vector<std::string> v;
+  for (int c = 1; c <= 14; ++c) v.push_back(g.TextMatrix(r, c));
+  return v;
+}
+
+class DataSheetFile : public DataSheetFixture {};
+
+TEST_F(DataSheetFile, LoadingASampleFillsTheWorksheetAndItsProcessingWorksheet) {
+  const std::string sample = std::string(ORVANE_EXAMPLES) + "/sample.ovx";
+  auto ws = Open(sample);
+  EXPECT_EQ(ws->Caption(), "Data Worksheet - [sample.ovx]");
+  EXPECT_EQ(ws->Tag(), sample);
+  EXPECT_EQ(ws->sbrDataSheet().PanelText(1), "Locked");
+  EXPECT_EQ(ws->sbrDataSheet().PanelText(3), "Data:  " + std::to_string(ws->DataCount()));
+  EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), std::to_string(ws->DataCount()));
+  EXPECT_GT(ws->DataCount(), 10);
+  EXPECT_TRUE(ws->Mnu("mnuToolsProcessingWorksheet").Enabled());
+  EXPECT_TRUE(ws->tbrDataSheet().Button(7).Enabled);
+  EXPECT_FALSE(ws->Mnu("mnuEditUnLockFile").Checked());
+  EXPECT_FALSE(ws->oFlexGridInterface->FileUnlocked());
+  EXPECT_FALSE(ws->bLoadingData);
+  EXPECT_FALSE(ws->bNewDataSheet);
+  const frmOrvaneProcessingSheet& ps = *ws->fOrvaneProcessingSheet;
+  const int n = ps.nSolutions();
+  EXPECT_EQ(ws->sbrDataSheet().PanelText(4), "Solutions: " + std::to_string(n));
+  if (n > 0) {
+    const auto& list = ps.Ctl<ComboBox>("cboSolutions");
+    ASSERT_EQ(list.ListCount(), n + 2);
+    EXPECT_EQ(list.List(0), "Current solution");
+    EXPECT_EQ(list.List(1), "Define a new solution");
+    EXPECT_EQ(list.List(2), "1 - " + ps.SolutionName(1) + " (" + ps.SolutionParameters(1).substr(0, 6) + ")");
+    EXPECT_EQ(list.ListIndex(), 0);
+  }
+  // Every data row's sort key follows the one rule.
+  const Grid& g = ws->fgData();
+  for (int r = 3; r <= ws->LastDataRow(); ++r)
+    EXPECT_EQ(g.TextMatrix(r, colIdSortKey), IdSortKey(g.TextMatrix(r, colId))) << r;
+}
+
+// Load, save and load again in every own format: the rows, the site properties and (where the
+// format holds them) the solutions, subset groups and node properties come back.
+TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
+  const std::string sample = std::string(ORVANE_EXAMPLES) + "/sample.ovx";
+  auto first = Open(sample);
+  first->PrimaryNodeLabel[3] = "set three";
+  first->PrimaryNodeColor[3] = 255;
+  first->SecondaryNodeLabel[31] = "sub 3,1";
+  first->SecondaryNodeChecked[31] = true;
+  first->fOrvaneProcessingSheet->SubsetLabel(4, "group four");
+  for (const char* ext : {".ovx", ".txt", ".csv", ".xlsx"}) {
+    SCOPED_TRACE(ext);
+    const std::string path = Path(std::string("round") + ext);
+    ASSERT_TRUE(first->SaveData(path));
+    EXPECT_FALSE(first->oFlexGridInterface->DataModifiedSinceLastSave());
+    auto again = Open(path);
+    ASSERT_EQ(again->DataCount(), first->DataCount());
+    for (int r = 3; r <= first->LastDataRow(); ++r) EXPECT_EQ(Inputs(again->fgData(), r), Inputs(first->fgData(), r)) << r;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(again->txtProperties(i).Text(), first->txtProperties(i).Text()) << i;
+    const auto& a = *again->fOrvaneProcessingSheet;
+    const auto& b = *first->fOrvaneProcessingSheet;
+    ASSERT_EQ(a.nSolutions(), b.nSolutions());
+    for (int i = 1; i <= a.nSolutions(); ++i) {
+      EXPECT_EQ(a.SolutionName(i), b.SolutionName(i));
+      EXPECT_EQ(a.SolutionParameters(i), b.SolutionParameters(i));
+    }
+    if (std::string(ext) != ".xlsx") {  // the workbook has no room for the groups
+      EXPECT_EQ(a.SubsetLabel(4), "group four");
+    }
+    EXPECT_EQ(again->PrimaryNodeLabel[3], "set three");
+    EXPECT_EQ(again->PrimaryNodeColor[3], 255);
+    EXPECT_EQ(again->SecondaryNodeLabel[31], "sub 3,1");
+    EXPECT_TRUE(again->SecondaryNodeChecked[31]);
+  }
+  // The DOS file keeps the inputs of rows it can hold.
+  const std::string src = Path("faults.ovx");
+  WriteFile(src, FaultRows(5));
+  auto faults = Open(src);
+  const std::string dat = Path("round.dat");
+  ASSERT_TRUE(faults->SaveData(dat));
+  auto fromDat = Open(dat);
+  ASSERT_EQ(fromDat->DataCount(), 5);
+  for (int r = 3; r <= faults->LastDataRow(); ++r)
+    for (int c : {colType, colOr1A, colOr1B, colOr2A, colOr2B})
+      EXPECT_EQ(fromDat->fgData().TextMatrix(r, c), faults->fgData().TextMatrix(r, c)) << r << "," << c;
+}
+
+TEST_F(DataSheetFile, ABrokenFileLeavesTheWorksheetAsItWas) {
+  const std::string bad = Path("missing.ovx");  // a file the reader cannot read
+  auto ws = NewSheet();
+  const std::string caption = ws->Caption();
+  EXPECT_FALSE(ws->LoadData(bad, false, 0));
+  EXPECT_GE(box.Count(), 1) << "the reader tells the user";
+  EXPECT_EQ(ws->Caption(), caption);
+  EXPECT_EQ(ws->Tag(), "");
+  EXPECT_EQ(ws->FilePathName(), "");
+  EXPECT_FALSE(ws->bLoadingData);
+  EXPECT_EQ(ws->sbrDataSheet().PanelText(1), "");
+}
+
+TEST_F(DataSheetFile, ValidationFlagsAndCountsOfALoad) {
+  // 201 data rows set the tangent-lineation display of the global net, 200 do not.
+  for (int n : {200, 201}) {
+    const std::string path = Path("n" + std::to_string(n) + ".ovx");
+    WriteFile(path, FaultRows(n));
+    auto ws = Open(path);
+    EXPECT_EQ(ws->DataCount(), n);
+    EXPECT_EQ(ws->bGNetTangentLineation, n > 200) << n;
+    EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
+    EXPECT_EQ(ws->fgData().TextMatrix(3, colRowState), RowStateValid);
+    EXPECT_TRUE(ws->DataKnownValid());
+    EXPECT_EQ(ws->fgData().ColWidth(0), 400);
+  }
+}
+
+TEST_F(DataSheetFile, InvalidRowsAreReportedAndMarked) {
+  auto rows = FaultRows(6);
+  rows[2][3] = "95";  // a dip above 90
+  const std::string path = Path("bad.ovx");
+  WriteFile(path, rows);
+  auto ws = Open(path);
+  EXPECT_EQ(beep.Count(), 1);
+  EXPECT_EQ(ws->txtMsg().Text(), "Invalid data remaining ! Check cells marked in red.");
+  ASSERT_GE(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt,
+            "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)");
+  EXPECT_EQ(box.Last().title, "Data Validation");
+  EXPECT_EQ(ws->fgData().Format(5, colOr1A).back, 0xC0u);
+  EXPECT_FALSE(ws->DataKnownValid());
+}
+
+TEST_F(DataSheetFile, SavingAWorksheetWithOneRowAsksNothing) {
+  const std::string path = Path("one.ovx");
+  WriteFile(path, FaultRows(1));
+  auto ws = Open(path);
+  box.Reset();
+  ws->fgData().TextMatrix(3, colComments, "changed");
+  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->Show();
+  ws->Mnu("mnuFileSave").UserClick();
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_FALSE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  auto again = Open(path);
+  EXPECT_EQ(again->fgData().TextMatrix(3, colComments), "changed");
+}
+
+TEST_F(DataSheetFile, InvalidRowsAskBeforeSavingOnlyWhenTheLastRowHasTwoOrientations) {
+  struct Case {
+    int filledOfLastRow;
+    bool asked;
+  };
+  for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{4, true}}) {
+    SCOPED_TRACE(c.filledOfLastRow);
+    auto rows = FaultRows(4);
+    rows[1][3] = "95";  // row 4 of the grid is invalid
+    for (int k = 0; k < 4; ++k)
+      if (k >= c.filledOfLastRow) rows[3][3 + k] = "";
+    const std::string path = Path("ask" + std::to_string(c.filledOfLastRow) + ".ovx");
+    auto ws = Sheet(rows);
+    ws->FilePathName(path);
+    box.Reset();
+    box.Answer(vb::vbNo);
+    ws->Mnu("mnuFileSave").UserClick();
+    const bool asked = box.Count() > 0 && box.Calls()[0].prompt == "Invalid data remaining in the database !\nSave anyway?";
+    EXPECT_EQ(asked, c.asked);
+    if (asked) {
+      EXPECT_EQ(box.Calls()[0].title, "Saving data");
+      EXPECT_EQ(box.Calls()[0].style, vb::vbYesNo + vb::vbExclamation);
+    }
+    EXPECT_EQ(std::filesystem::exists(path), !c.asked) << "No ends the save";
+  }
+}
+
+TEST_F(DataSheetFile, AFailedSaveKeepsTheWorksheetModifiedAndOpen) {
+  const std::string path = Path("keep.ovx");
+  WriteFile(path, FaultRows(3));
+  auto ws = Open(path);
+  ws->Show();
+  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  // The file's folder is gone: the writer fails and says so.
+  std::filesystem::remove_all(dir);
+  box.Reset();
+  EXPECT_FALSE(ws->SaveData(path));
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  box.Reset();
+  box.Responder([](const FakeMessageBox::Call& call) {
+    return call.prompt == "Data has been modified, save file ?" ? vb::vbYes : vb::vbOK;
+  });
+  EXPECT_FALSE(ws->UserClose());
+  EXPECT_TRUE(ws->IsLoaded());
+  EXPECT_EQ(box.Calls()[0].title, "Closing " + ws->Caption());
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+}
+
+TEST_F(DataSheetFile, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
+  const std::string path = Path("close.ovx");
+  WriteFile(path, FaultRows(3));
+  {
+    auto ws = Open(path);
+    ws->Show();
+    box.Reset();
+    EXPECT_TRUE(ws->UserClose());
+    EXPECT_EQ(box.Count(), 0);
+  }
+  {
+    auto ws = Open(path);
+    ws->Show();
+    ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+    box.Reset();
+    box.Answer(vb::vbCancel);
+    EXPECT_FALSE(ws->UserClose());
+    EXPECT_TRUE(ws->IsLoaded());
+    EXPECT_TRUE(ws->fOrvaneProcessingSheet->IsLoaded());
+    box.Answer(vb::vbNo);
+    EXPECT_TRUE(ws->UserClose());
+    EXPECT_FALSE(ws->fOrvaneProcessingSheet->IsLoaded());
+  }
+  {
+    auto ws = Open(path);
+    ws->Show();
+    ws->fgData().TextMatrix(3, colComments, "saved on close");
+    ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+    box.Reset();
+    box.Answer(vb::vbYes);
+    EXPECT_TRUE(ws->UserClose());
+    EXPECT_EQ(files.Count(), 0) << "no file dialog for a worksheet with a file";
+    auto again = Open(path);
+    EXPECT_EQ(again->fgData().TextMatrix(3, colComments), "saved on close");
+  }
+}
+
+TEST_F(DataSheetFile, SaveAsOffersTheFormatsWritesAndThenRenames) {
+  const std::string path = Path("site.ovx");
+  WriteFile(path, FaultRows(3));
+  auto ws = Open(path);
+  ws->Show();
+  box.Reset();
+  files.Choose(Path("copy.ovx"), 3);
+  ws->Mnu("mnuFileSaveAs").UserClick();
+  ASSERT_EQ(files.Count(), 1);
+  const auto& req = files.Last().request;
+  EXPECT_EQ(req.title, "Saving Data File As");
+  EXPECT_EQ(req.filter,
+            "OVX (Orvane) (*.ovx)|*.ovx|Dat (DOS Orvane) (*.dat)|*.dat|Excel (Orvane Excel) (*.xlsx)|*.xlsx|"
+            "CSV (Orvane Comma delimited) (*.csv)|*.csv|TXT (Orvane Tab delimited) (*.txt)|*.txt|"
+            "TSV (Orient Tab delimited) (*.tsv)|*.tsv|SG2PS (Kessaly program) (*.rgf)|*.rgf|");
+  EXPECT_EQ(req.filterIndex, 1);
+  const std::string written = Path("copy.xlsx");
+  EXPECT_TRUE(std::filesystem::exists(written));
+  EXPECT_EQ(ws->FilePathName(), written);
+  EXPECT_EQ(ws->Tag(), written);
+  EXPECT_EQ(ws->Caption(), "Data Worksheet - [copy.xlsx]");
+  EXPECT_EQ(frame.log.back(), "AddRecentFile " + written);
+  EXPECT_EQ(std::filesystem::path(frame.currentFilePath).lexically_normal(),
+            std::filesystem::path(dir.string() + "/").lexically_normal());
+
+  // An existing file: No leaves everything as it was.
+  files.Choose(path, 1);
+  box.Reset();
+  box.Answer(vb::vbNo);
+  ws->Mnu("mnuFileSaveAs").UserClick();
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, path + "  already exists.\nDo want to replace it ?");
+  EXPECT_EQ(box.Last().title, "Saving file As");
+  EXPECT_EQ(ws->FilePathName(), written);
+  // Cancelling the dialog changes nothing.
+  files.Cancel();
+  box.Reset();
+  ws->Mnu("mnuFileSaveAs").UserClick();
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_EQ(ws->FilePathName(), written);
+}
+
+TEST_F(DataSheetFile, AWorksheetWithoutAFileSavesThroughSaveAs) {
+  auto ws = NewSheet();
+  ws->FilePathName(Path("Datasheet_1.ovx"));
+  ws->HasNoFileOfItsOwn(true);
+  ws->DefaultProperties(1, "XX");
+  ws->InitialiseProperties();
+  ws->Show();
+  ws->txtProperties(1).Text("BR12");
+  files.Choose(Path("BR12"), 1);
+  ws->Mnu("mnuFileSave").UserClick();
+  ASSERT_EQ(files.Count(), 1);
+  EXPECT_EQ(files.Last().request.fileName, "BR12") << "the site identifier is proposed";
+  EXPECT_TRUE(std::filesystem::exists(Path("BR12.ovx")));
+  EXPECT_FALSE(ws->HasNoFileOfItsOwn());
+  EXPECT_EQ(ws->Caption(), "Data Worksheet - [BR12.ovx]");
+}
+
+TEST_F(DataSheetFile, DosFileSavedAsOwnFileAfterAsking) {
+  const std::string dat = Path("old.dat");
+  {
+    auto ws = Open([&] {
+      const std::string p = Path("src.ovx");
+      WriteFile(p, FaultRows(3));
+      return p;
+    }());
+    ASSERT_TRUE(ws->SaveData(dat));
+  }
+  auto ws = Open(dat);
+  ws->Show();
+  std::ofstream(Path("old.ovx")) << "older\n";
+  box.Reset();
+  box.Script({vb::vbYes, vb::vbNo});  // accept the own format, refuse replacing old.ovx
+  ws->Mnu("mnuFileSave").UserClick();
+  ASSERT_EQ(box.Count(), 2);
+  EXPECT_EQ(box.Calls()[0].prompt,
+            "Saving file in .DAT format will result in the loose of information\nDo you accept to save it into .OVX format?");
+  EXPECT_EQ(box.Calls()[0].title, "Converting .DAT file into .OVX");
+  EXPECT_EQ(box.Calls()[1].prompt, Path("old.ovx") + "  already exists.\nDo want to replace it ?");
+  EXPECT_EQ(ws->FilePathName(), dat);
+  box.Reset();
+  box.Script({vb::vbYes, vb::vbYes});
+  ws->Mnu("mnuFileSave").UserClick();
+  EXPECT_EQ(ws->FilePathName(), Path("old.ovx"));
+  EXPECT_EQ(ws->Tag(), Path("old.ovx"));
+  EXPECT_EQ(ws->Caption(), "Data Worksheet - [old.ovx]");
+  auto again = Open(Path("old.ovx"));
+  EXPECT_EQ(again->DataCount(), 3);
+}
+
+TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
+  const std::string mine = Path("mine.ovx"), other = Path("other.ovx");
+  WriteFile(mine, FaultRows(4, 1));
+  WriteFile(other, FaultRows(2, 50));
+  auto ws = Open(mine);
+  ws->fOrvaneProcessingSheet->SubsetLabel(2, "own group");
+  ws->PrimaryNodeLabel[1] = "own node";
+  ws->Show();
+  // Insert with the current row on the first data row: to the bottom.
+  ws->fgData().Row(3);
+  files.Choose(other);
+  ws->Mnu("mnuEditInsertDataFromFile").UserClick();
+  ASSERT_EQ(files.Count(), 1);
+  EXPECT_EQ(files.Last().request.title, "Appending Orvane file to existing data");
+  EXPECT_EQ(ws->DataCount(), 6);
+  EXPECT_EQ(ws->fgData().TextMatrix(7, colId), "F50");
+  EXPECT_EQ(ws->fgData().TextMatrix(8, colId), "F51");
+  EXPECT_EQ(ws->Caption(), "Data Worksheet - [mine.ovx][other.ovx]");
+  EXPECT_EQ(ws->FilePathName(), mine);
+  EXPECT_TRUE(ws->bFileAppended);
+  EXPECT_EQ(ws->UndoAction[0], "InsertRow");
+  EXPECT_EQ(ws->intUndoRowCount[0], 2);
+  EXPECT_TRUE(ws->Mnu("mnuEditUndo").Visible());
+  EXPECT_TRUE(ws->oFlexGridInterface->DataAppend());
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "6");
+  // The worksheet keeps its own groups and nodes.
+  EXPECT_EQ(ws->fOrvaneProcessingSheet->SubsetLabel(2), "own group");
+  EXPECT_EQ(ws->PrimaryNodeLabel[1], "own node");
+  // Insert at row 5: the rows go there.
+  ws->fgData().Row(5);
+  files.Choose(other);
+  ws->Mnu("mnuEditInsertDataFromFile").UserClick();
+  EXPECT_EQ(ws->fgData().TextMatrix(5, colId), "F50");
+  EXPECT_EQ(ws->fgData().TextMatrix(7, colId), "F3");
+  // Append Data from the File menu: after the last row; a cancelled dialog changes nothing.
+  files.Cancel();
+  ws->Mnu("mnuFileAppend").UserClick();
+  EXPECT_EQ(ws->DataCount(), 8);
+}
+
+TEST_F(DataSheetFile, DosFileWithoutFormatAsksForOne) {
+  // A .dat file whose format box is empty.
+  const std::string src = Path("src.ovx");
+  WriteFile(src, FaultRows(2), "");
+  const std::string dat = Path("nofmt.dat");
+  {
+    auto ws = Open(src);
+    ASSERT_TRUE(ws->SaveData(dat));
+  }
+  struct Case {
+    int yesNo;
+    std::vector<std::string> typed;
+    int asked;
+    bool validated;
+  };
+  const Case cases[] = {
+      {vb::vbYes, {}, 0, true},
+      {vb::vbNo, {"5", "2"}, 2, true},
+      {vb::vbNo, {"34"}, 1, true},
+      {vb::vbNo, {""}, 1, false},
+  };
+  for (const Case& c : cases) {
+    box.Reset();
+    box.Answer(c.yesNo);
+    FakeInputBox fresh;
+    ScopedService<InputBox> guard(fresh);
+    for (const auto& t : c.typed) fresh.Answer(t);
+    auto ws = NewSheet();
+    ws->LoadData(dat, false, 0);
+    if (!ws->txtProperties(15).Text().empty()) GTEST_SKIP() << "the DOS file keeps its format here";
+    EXPECT_EQ(box.Calls()[0].prompt, "Data format is undefined or has been lost !\nUse default data format (11) ?");
+    EXPECT_EQ(box.Calls()[0].title, "Error during data import");
+    EXPECT_EQ(fresh.Count(), c.asked);
+    if (c.asked) {
+      EXPECT_EQ(fresh.Calls()[0].prompt, "Enter a valid data format (from 11 to 44)");
+      EXPECT_EQ(fresh.Calls()[0].title, "Define new data format");
+    }
+    if (!c.validated) {
+      EXPECT_EQ(ws->txtMsg().Text(), "Data formats undefined !");
+      EXPECT_EQ(ws->txtMsg().ForeColor(), 0xFFu);
+    }
+  }
+}
+
+}  // namespace

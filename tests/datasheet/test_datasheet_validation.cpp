@@ -1,0 +1,424 @@
+// The row validation pass, the Validate data command, Change Format, Reset Id, the half-dihedral
+// angle and the worksheet's answers to the compiler's questions.
+#include <gtest/gtest.h>
+
+#include "DataSheetFixture.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmDialog_DataFormatConversion.h"
+#include "datasheet/frmDialog_DataIdInitialize.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TextBox.h"
+
+using namespace forms;
+using namespace DataGridColumns;
+using datasheet_test::DataSheetFixture;
+using datasheet_test::FaultRow;
+
+namespace {
+
+class DataSheetValidation : public DataSheetFixture {};
+
+TEST_F(DataSheetValidation, PassBasics) {
+  auto rows = FaultRows(8);
+  rows[1][3] = "95";  // grid row 4
+  rows[5][4] = "400";  // grid row 8
+  auto ws = Sheet(rows);
+  Grid& g = ws->fgData();
+  // firstRow 0 changes nothing.
+  ws->Ctl<TextBox>("txtValidData", 1).Text("x");
+  EXPECT_TRUE(ws->ValidateDataRows(0, 9));
+  EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "x");
+  // Every failed row is marked, the cursor comes back, the range is clamped and swapped.
+  g.Row(6);
+  g.Col(2);
+  EXPECT_FALSE(ws->ValidateDataRows(40, 3));
+  EXPECT_EQ(g.Format(4, colOr1A).back, 0xC0u);
+  EXPECT_EQ(g.Format(8, colOr1B).back, 0xC0u);
+  EXPECT_EQ(g.TextMatrix(5, colRowState), RowStateValid);
+  EXPECT_EQ(g.TextMatrix(10, colRowState), RowStateValid) << "the last data row is validated";
+  EXPECT_EQ(g.Row(), 6);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_FALSE(ws->pgbDataProgress().Visible());
+  EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "8");
+  EXPECT_FALSE(ws->bValidateData);
+  EXPECT_FALSE(ws->bfgDataSelChangeDisabled);
+}
+
+TEST_F(DataSheetValidation, DeletedRowsAreSkipped) {
+  auto rows = FaultRows(4);
+  rows[1][3] = "95";
+  auto ws = Sheet(rows);
+  ws->fgData().TextMatrix(4, colNumber, IsDeleted);
+  ws->intDeletedRows = 1;
+  EXPECT_TRUE(ws->ValidateDataRows(3, 6));
+  EXPECT_EQ(ws->fgData().TextMatrix(4, colRowState), "");
+  EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "3");
+}
+
+TEST_F(DataSheetValidation, OnlyAFullPassVouchesForTheData) {
+  auto rows = FaultRows(12);
+  rows[2][3] = "95";  // grid row 5
+  auto ws = Sheet(rows);
+  EXPECT_TRUE(ws->ValidateDataRows(10, 12));
+  EXPECT_FALSE(ws->DataKnownValid()) << "rows 10 to 12 do not vouch for row 5";
+  EXPECT_FALSE(ws->ValidateDataRows(3, ws->LastDataRow()));
+  ws->fgData().TextMatrix(5, colOr1A, "45");
+  EXPECT_TRUE(ws->ValidateDataRows(3, ws->LastDataRow()));
+  EXPECT_TRUE(ws->DataKnownValid());
+  // A pass right after returns at once: a compiled cell touched by hand stays as it is.
+  ws->fgData().TextMatrix(5, colSet1Dip, "sentinel");
+  EXPECT_TRUE(ws->ValidateDataRows(3, ws->LastDataRow()));
+  EXPECT_EQ(ws->fgData().TextMatrix(5, colSet1Dip), "sentinel");
+  // A change to an input cell withdraws the vouching.
+  ws->fgData().TextMatrix(6, colOr1A, "99");
+  EXPECT_FALSE(ws->DataKnownValid());
+  EXPECT_FALSE(ws->ValidateDataRows(3, ws->LastDataRow()));
+}
+
+TEST_F(DataSheetValidation, ValidationSwitchedOffValidatesNothing) {
+  auto rows = FaultRows(3);
+  rows[0][3] = "95";
+  auto ws = Sheet(rows);
+  ws->Mnu("mnuEditDataValidation").UserClick();
+  EXPECT_FALSE(ws->bDataValidation);
+  EXPECT_EQ(ws->sbrDataSheet().PanelText(2), "Row Validation Off");
+  EXPECT_TRUE(ws->ValidateDataRows(3, 5));
+  EXPECT_EQ(ws->fgData().TextMatrix(4, colRowState), "");
+  EXPECT_EQ(ws->fgData().TextMatrix(4, colSet1Dip), "") << "nothing compiled";
+  EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "3");
+}
+
+TEST_F(DataSheetValidation, AStopRequestOlderThanThePassIsIgnored) {
+  auto ws = Sheet(FaultRows(5));
+  ws->bStopValidation = true;  // left from a question answered while editing
+  EXPECT_TRUE(ws->ValidateDataRows(3, 7));
+  EXPECT_EQ(ws->fgData().TextMatrix(7, colRowState), RowStateValid);
+}
+
+TEST_F(DataSheetValidation, FirstDrawingOfTheGlobalNetFollowsTheLimit) {
+  // With the limit 500: a span of 500 rows is plotted, one of 501 gets the notice, unless the
+  // global net shows tangent lineations.
+  struct Case {
+    int rows;
+    bool tangent;
+    frmOrvaneDataSheet::Net2Drawing drawing;
+  };
+  for (Case c : {Case{501, false, frmOrvaneDataSheet::Net2Drawing::Plotted},
+                 Case{502, false, frmOrvaneDataSheet::Net2Drawing::TooManyData},
+                 Case{502, true, frmOrvaneDataSheet::Net2Drawing::Plotted}}) {
+    auto ws = Sheet(FaultRows(c.rows));
+    ws->bGNetTangentLineation = c.tangent;
+    EXPECT_TRUE(ws->ValidateDataRows(3, ws->LastDataRow()));
+    EXPECT_EQ(ws->net2LastDrawing, c.drawing) << c.rows;
+    EXPECT_TRUE(ws->bGlobalNetDrawn);
+  }
+}
+
+TEST_F(DataSheetValidation, ValidateDataCommandOnAllOrSelectedRows) {
+  auto ws = Sheet(FaultRows(10));
+  Grid& g = ws->fgData();
+  g.Row(4);
+  g.Col(3);
+  ws->Mnu("mnuDataValidateData").UserClick();
+  EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
+  EXPECT_EQ(ws->strUndoAction, "DataValidation");
+  EXPECT_TRUE(ws->Mnu("mnuEditUndo").Visible());
+  g.Row(5);
+  g.RowSel(9);
+  ws->Mnu("mnuDataValidateData").UserClick();
+  EXPECT_EQ(ws->txtMsg().Text(), "Selected data validated");
+  // With an invalid row: beep, message line and box.
+  g.TextMatrix(7, colOr1A, "95");
+  g.Row(3);
+  g.RowSel(3);
+  box.Reset();
+  ws->Mnu("mnuDataValidateData").UserClick();
+  EXPECT_EQ(beep.Count(), 1);
+  EXPECT_EQ(ws->txtMsg().Text(), "Invalid data remaining ! Check cells marked in red.");
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().style, vb::vbInformation);
+  // Switched off, the command switches validation on first.
+  ws->Mnu("mnuEditDataValidation").UserClick();
+  ws->Mnu("mnuDataValidateData").UserClick();
+  EXPECT_TRUE(ws->bDataValidation);
+  EXPECT_TRUE(ws->Mnu("mnuEditDataValidation").Checked());
+}
+
+TEST_F(DataSheetValidation, ChangeFormatThroughItsDialog) {
+  auto ws = Sheet(FaultRows(4));
+  ASSERT_TRUE(ws->ValidateDataRows(3, 6));
+  ws->DefaultValues(2, "23");
+  ws->fgData().Row(4);
+  ws->Mnu("mnuDataFormatConversion").UserClick();
+  frmDialog_DataFormatConversion& dlg = *ws->fDialog_DataFormatConversion;
+  ASSERT_TRUE(dlg.Visible());
+  EXPECT_EQ(dlg.Caption(), "Converting data format (All data)");
+  EXPECT_EQ(dlg.cboPlanes().ListIndex(), 1);
+  EXPECT_EQ(dlg.cboLines().ListIndex(), 2);
+  dlg.cboPlanes().UserSelect(1);
+  dlg.cboLines().UserSelect(0);
+  dlg.Ctl<CommandButton>("ApplyButton").UserClick();
+  EXPECT_TRUE(dlg.IsLoaded());
+  const Grid& g = ws->fgData();
+  for (int r = 3; r <= 6; ++r) {
+    EXPECT_EQ(g.TextMatrix(r, colFormat), "21") << r;
+    EXPECT_EQ(g.TextMatrix(r, colOr1A), "090") << r;  // dip direction first
+    EXPECT_EQ(g.TextMatrix(r, colOr1B), "45") << r;
+  }
+  EXPECT_EQ(ws->txtProperties(15).Text(), "21");
+  EXPECT_EQ(ws->txtMsg().Text(), "All data validated and converted");
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_EQ(g.TextMatrix(3, colSet1Dip), "45") << "compiled columns stay";
+  dlg.Ctl<CommandButton>("CancelButton").UserClick();
+  EXPECT_FALSE(dlg.IsLoaded());
+}
+
+TEST_F(DataSheetValidation, ConversionRules) {
+  auto rows = FaultRows(7);
+  rows[1][7] = "X";  // grid row 4: rake without sense becomes pitch
+  rows[2] = {"T1", "11", "4", "80", "010", "", "", "S", "S", "2,0", "2", "2", "1,0", ""};
+  auto ws = Sheet(rows);
+  ASSERT_TRUE(ws->ValidateDataRows(3, 9));
+  Grid& g = ws->fgData();
+  g.TextMatrix(6, colNumber, IsDeleted);
+  const std::string deletedFormat = g.TextMatrix(6, colFormat);
+  g.Row(3);
+  g.RowSel(6);
+  ws->ConvertRowsDataFormat("14");
+  EXPECT_EQ(g.TextMatrix(3, colFormat), "14");
+  EXPECT_EQ(g.TextMatrix(3, colSlipSense), "");
+  EXPECT_EQ(g.TextMatrix(4, colFormat), "13");
+  EXPECT_EQ(g.TextMatrix(5, colSlipSense), "S");
+  EXPECT_EQ(g.TextMatrix(6, colFormat), deletedFormat);
+  EXPECT_EQ(g.TextMatrix(7, colFormat), "11") << "outside the selection";
+  EXPECT_EQ(ws->txtMsg().Text(), "Selected data validated and converted");
+  EXPECT_EQ(ws->txtProperties(15).Text(), "11") << "a selection leaves the worksheet's format";
+  box.Reset();
+  ws->ConvertRowsDataFormat("00");
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "Invalid Output data format");
+  EXPECT_EQ(box.Last().title, "Conversion of data format");
+  EXPECT_EQ(g.TextMatrix(7, colFormat), "11");
+  ws->ConvertRowsDataFormat("71");
+  EXPECT_EQ(g.TextMatrix(7, colFormat), "11");
+}
+
+class DataSheetResetId : public DataSheetValidation {
+ protected:
+  // Runs Reset Id, answering the dialog with act and the confirmation with confirm.
+  void Reset(frmOrvaneDataSheet& ws, std::function<void(frmDialog_DataIdInitialize&)> act,
+             int confirm = vb::vbOK) {
+    Application::ScopedModalLoop loop([&](Form& f) { act(dynamic_cast<frmDialog_DataIdInitialize&>(f)); });
+    box.Reset();
+    box.Answer(confirm);
+    ws.Mnu("mnuDataResetDataId").UserClick();
+  }
+};
+
+TEST_F(DataSheetResetId, RenumberEveryRowSkippingDeletedOnes) {
+  auto ws = Sheet(FaultRows(3));
+  ws->txtProperties(1).Text("SITE");
+  Grid& g = ws->fgData();
+  g.TextMatrix(4, colNumber, IsDeleted);
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) {
+    EXPECT_EQ(d.Ctl<TextBox>("txtIdPrefix", 0).Text(), "SITE");
+    EXPECT_EQ(d.Ctl<TextBox>("txtIdIndex").Text(), "1");
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserClick();
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserSetText("BR");
+    d.Ctl<CheckBox>("chkValidateData").UserClick();  // no validation afterwards
+    d.Ctl<CommandButton>("OKButton").UserClick();
+  });
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "You will affect Id's of all data\nDo you really want to ?");
+  EXPECT_EQ(box.Last().title, "Resetting data ID");
+  EXPECT_EQ(g.TextMatrix(3, colId), "BR-1");
+  EXPECT_EQ(g.TextMatrix(3, colIdSortKey), "BR-00001");
+  EXPECT_EQ(g.TextMatrix(4, colId), "F2");
+  EXPECT_EQ(g.TextMatrix(5, colId), "BR-2");
+  EXPECT_EQ(g.TextMatrix(5, colIdSortKey), "BR-00002");
+  EXPECT_EQ(ws->strUndoAction, "ResetId");
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+}
+
+TEST_F(DataSheetResetId, ProposalsAndModes) {
+  struct Case {
+    const char* firstId;
+    const char* prefix;
+    const char* index;
+  };
+  for (Case c : {Case{"KL-40", "KL", "40"}, Case{"12", "SITE", "12"}, Case{"A12", "", "12"},
+                 Case{"BR-", "", "0"}}) {
+    auto ws = Sheet(FaultRows(10));
+    ws->txtProperties(1).Text("SITE");
+    Grid& g = ws->fgData();
+    g.TextMatrix(7, colId, c.firstId);
+    g.Row(9);
+    g.RowSel(7);
+    Reset(*ws, [&](frmDialog_DataIdInitialize& d) {
+      EXPECT_EQ(d.Ctl<TextBox>("txtIdPrefix", 0).Text(), c.prefix) << c.firstId;
+      EXPECT_EQ(d.Ctl<TextBox>("txtIdIndex").Text(), c.index) << c.firstId;
+      d.Ctl<CommandButton>("OKButton").UserClick();
+    });
+    EXPECT_EQ(box.Count(), 0) << "a selection is not confirmed";
+    if (std::string(c.firstId) == "KL-40") {
+      EXPECT_EQ(g.TextMatrix(7, colId), "KL-40");
+      EXPECT_EQ(g.TextMatrix(8, colId), "KL-41");
+      EXPECT_EQ(g.TextMatrix(9, colId), "KL-42");
+      EXPECT_EQ(g.TextMatrix(10, colId), "F8");
+    }
+  }
+  // Add a prefix; an empty prefix; six digits.
+  auto ws = Sheet(FaultRows(3));
+  ws->fgData().TextMatrix(3, colId, "BR-7");
+  ws->fgData().Row(3);
+  ws->fgData().RowSel(4);
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) {
+    auto& p1 = d.Ctl<TextBox>("txtIdPrefix", 1);
+    p1.UserClick();
+    p1.UserSetText("N");
+    p1.UserKeyDown(vbKeyReturn);
+  });
+  EXPECT_EQ(ws->fgData().TextMatrix(3, colId), "N-BR-7");
+  EXPECT_EQ(ws->fgData().TextMatrix(4, colId), "N-F2");
+  EXPECT_EQ(ws->fgData().TextMatrix(5, colId), "F3");
+  ws->fgData().Row(3);
+  ws->fgData().RowSel(4);
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) {
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserClick();
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserSetText("");
+    d.Ctl<TextBox>("txtIdIndex").UserClick();
+    d.Ctl<TextBox>("txtIdIndex").UserSetText("123456");
+    d.Ctl<CommandButton>("OKButton").UserClick();
+  });
+  EXPECT_EQ(ws->fgData().TextMatrix(3, colId), "123456");
+  EXPECT_EQ(ws->fgData().TextMatrix(4, colId), "123457");
+  EXPECT_EQ(ws->fgData().TextMatrix(3, colIdSortKey), "123456") << "a bare number is its own key";
+  ws->fgData().Row(3);
+  ws->fgData().RowSel(3);
+  ws->fgData().ColSel(5);
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) {
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserClick();
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserSetText("BR");
+    d.Ctl<TextBox>("txtIdIndex").UserClick();
+    d.Ctl<TextBox>("txtIdIndex").UserSetText("123456");
+    d.Ctl<CommandButton>("OKButton").UserClick();
+  });
+  EXPECT_EQ(ws->fgData().TextMatrix(3, colId), "BR-123456");
+  EXPECT_EQ(ws->fgData().TextMatrix(3, colIdSortKey), "BR-12345");
+  // Cancel changes nothing; all rows refused at the confirmation change nothing either.
+  const std::string before = ws->fgData().TextMatrix(5, colId);
+  ws->fgData().Row(3);
+  ws->fgData().RowSel(3);
+  ws->fgData().ColSel(ws->fgData().Col());
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) { d.Ctl<CommandButton>("CancelButton").UserClick(); });
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) { d.Ctl<CommandButton>("OKButton").UserClick(); }, vb::vbCancel);
+  EXPECT_EQ(ws->fgData().TextMatrix(5, colId), before);
+}
+
+TEST_F(DataSheetValidation, HalfDihedralAngle) {
+  auto fresh = NewSheet();
+  fresh->HalfDiederAngleNeof(50);
+  EXPECT_EQ(fresh->HalfDiederAngleNeof(), 45);
+  EXPECT_EQ(fresh->oFlexGridInterface->HalfDiederAngleNeof(), 45);
+  fresh->HalfDiederAngleNeof(5);
+  EXPECT_EQ(fresh->HalfDiederAngleNeof(), 10);
+  EXPECT_FALSE(fresh->oFlexGridInterface->DataModifiedSinceLastSave()) << "a fresh worksheet only stores";
+  const std::string path = Path("angle.ovx");
+  WriteFile(path, FaultRows(4));
+  auto ws = Open(path);
+  ws->oFlexGridInterface->DataModifiedSinceLastSave(false);
+  ws->oFlexGridInterface->DataModifiedSinceLastTransfer(false);
+  ws->fgData().TextMatrix(6, colSet1Dip, "sentinel");
+  ws->HalfDiederAngleNeof(ws->HalfDiederAngleNeof());
+  EXPECT_EQ(ws->fgData().TextMatrix(6, colSet1Dip), "45") << "every row validated again";
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+}
+
+class DataSheetQuestions : public DataSheetValidation {};
+
+TEST_F(DataSheetQuestions, LineNotInPlaneAnswers) {
+  struct Case {
+    const char* declination;
+    float azimuth, plunge;
+    const char* col6;
+    const char* col7;
+  };
+  for (Case c : {Case{"0W", 100.f, 20.f, "20", "100"}, Case{"10E", 100.f, 20.f, "20", "090"},
+                 Case{"10W", 100.f, 20.f, "20", "110"}, Case{"0W", 359.6f, 7.4f, "07", "360"}}) {
+    auto ws = Sheet(FaultRows(2));
+    ws->txtProperties(6).Text(c.declination);
+    Grid& g = ws->fgData();
+    g.TextMatrix(3, colSet1Dip, "45");
+    g.TextMatrix(3, colSet1DipDir, "090");
+    g.Row(3);
+    std::string action = "OK";
+    float plunge = c.plunge, azimuth = c.azimuth;
+    ws->oFlexGridInterface_LineNotInPlane(action, plunge, azimuth);
+    EXPECT_EQ(g.TextMatrix(3, colOr2A), c.col6) << c.declination << " " << c.azimuth;
+    EXPECT_EQ(g.TextMatrix(3, colOr2B), c.col7) << c.declination << " " << c.azimuth;
+    EXPECT_EQ(g.TextMatrix(3, colRowState), RowStateValid);
+  }
+  auto ws = Sheet(FaultRows(2));
+  Grid& g = ws->fgData();
+  ASSERT_TRUE(ws->ValidateDataRows(3, 4));
+  g.Row(3);
+  float p = 30, a = 100;
+  std::string reset = "Reset";
+  ws->oFlexGridInterface_LineNotInPlane(reset, p, a);
+  EXPECT_EQ(g.Format(3, colOr2A).back, 0xC0u);
+  EXPECT_EQ(g.Format(3, colOr2B).back, 0xC0u);
+  EXPECT_EQ(g.TextMatrix(3, colSet1Dip), "");
+  EXPECT_EQ(g.TextMatrix(3, colRowState), "");
+  EXPECT_EQ(g.TextMatrix(3, colNumber), "1");
+  std::string retype = "Retype";
+  ws->oFlexGridInterface_LineNotInPlane(retype, p, a);
+  EXPECT_EQ(g.Col(), colOr2A);
+  EXPECT_EQ(g.TextMatrix(3, colRowState), "5");
+  std::string cancel = "Cancel";
+  ws->oFlexGridInterface_LineNotInPlane(cancel, p, a);
+  EXPECT_EQ(g.Col(), colSlipSense);
+  EXPECT_EQ(g.TextMatrix(3, colRowState), "0");
+  EXPECT_EQ(ws->lngCancelledRow, 3);
+  EXPECT_TRUE(ws->bStopValidation);
+}
+
+TEST_F(DataSheetQuestions, OtherQuestions) {
+  auto ws = Sheet(FaultRows(3));
+  Grid& g = ws->fgData();
+  ASSERT_TRUE(ws->ValidateDataRows(3, 5));
+  g.Row(4);
+  float d1 = 45, r1 = 90, d2 = 45, r2 = 90;
+  std::string retype = "Retype";
+  ws->oFlexGridInterface_DataNotOrthogonal(retype, d1, r1, d2, r2);
+  for (int c = colOr1A; c <= colOr2B; ++c) EXPECT_EQ(g.Format(4, c).back, 0xFFu) << c;
+  EXPECT_EQ(g.TextMatrix(4, colRowState), "4");
+  EXPECT_EQ(g.Col(), colOr1A);
+  std::string reset = "Reset";
+  ws->oFlexGridInterface_DataNotOrthogonal(reset, d1, r1, d2, r2);
+  for (int c = colOr1A; c <= colOr2B; ++c) EXPECT_EQ(g.Format(4, c).back, 0xC0u) << c;
+  EXPECT_EQ(g.TextMatrix(4, colSet1Dip), "");
+
+  std::string cancel = "Cancel", sense = "";
+  ws->oFlexGridInterface_SlipSenseUndefined(cancel, sense);
+  EXPECT_EQ(g.TextMatrix(4, colSlipSense), "X");
+  EXPECT_EQ(g.TextMatrix(4, colSet1Slip), "XX");
+  EXPECT_EQ(g.TextMatrix(4, colRowState), "0");
+
+  g.Row(5);
+  std::string angle = "40", dir = "Cancel";
+  ws->oFlexGridInterface_DefinePitch(angle, dir);
+  EXPECT_EQ(ws->txtMsg().Text(), "Undefined pitch");
+  EXPECT_EQ(ws->txtMsg().ForeColor(), 0xC0u);
+  EXPECT_EQ(g.Format(5, colOr2A).back, 0xC0u);
+  EXPECT_EQ(g.TextMatrix(5, colRowState), "0");
+}
+
+}  // namespace
