@@ -42,14 +42,15 @@ frmOrvaneDataSheet::frmOrvaneDataSheet(cDataSheetFrameLink* frame, forms::Form* 
   if (mdiFrame) MDIParent(mdiFrame);
   LoadForm();
   // The processing worksheet exists, hidden, with its data worksheet.
-  if (!bProcessingSheetCreated) {
-    fOrvaneProcessingSheet = std::make_unique<frmOrvaneProcessingSheet>();
-    bProcessingSheetCreated = true;
-  }
+  if (!bProcessingSheetCreated) CreateProcessingSheet();
   fOrvaneProcessingSheet->Hide();
 }
 
-frmOrvaneDataSheet::~frmOrvaneDataSheet() = default;
+frmOrvaneDataSheet::~frmOrvaneDataSheet() {
+  // The processing worksheet goes first; it must not reach back into this one meanwhile.
+  if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->DataSheet = nullptr;
+  fOrvaneProcessingSheet.reset();
+}
 
 // --- controls -----------------------------------------------------------------------------------
 Grid& frmOrvaneDataSheet::fgData() const { return Ctl<Grid>("fgData"); }
@@ -93,6 +94,14 @@ void frmOrvaneDataSheet::WireEvents() {
   Mnu("mnuDataFormatConversion").Click = [this] { mnuDataFormatConversion_Click(); };
   Mnu("mnuFlexGridFormatConversion").Click = [this] { mnuDataFormatConversion_Click(); };
   Mnu("mnuDataResetDataId").Click = [this] { mnuDataResetDataId_Click(); };
+  Mnu("mnuToolsProcessingWorksheet").Click = [this] { mnuToolsProcessingWorksheet_Click(); };
+  Mnu("mnuToolsStereonet").Click = [this] { mnuToolsStereonet_Click(); };
+  Mnu("mnuToolsRoses").Click = [this] { mnuToolsRoses_Click(); };
+  Mnu("mnuToolsStat").Click = [this] { mnuToolsStat_Click(); };
+  Mnu("mnuToolsPBT").Click = [this] { mnuToolsPBT_Click(); };
+  Mnu("mnuToolsRightDieder").Click = [this] { mnuToolsRightDieder_Click(); };
+  Mnu("mnuToolsRotationalOptimisation").Click = [this] { mnuToolsRotationalOptimisation_Click(); };
+  Mnu("mnuToolsRotations").Click = [this] { mnuToolsRotations_Click(); };
   Mnu("mnuFlexGridResetDataId").Click = [this] { mnuDataResetDataId_Click(); };
   // The format lists compose the worksheet's format (box 15).
   for (const char* list : {"cboPlanes", "cboLines"})
@@ -107,7 +116,12 @@ void frmOrvaneDataSheet::WireEvents() {
     else if (key == "Properties") mnuViewSiteProperties_Click();
     else if (key == "ShowComments") mnuViewComments_Click();
     else if (key == "ShowFormula") mnuViewFormula_Click();
-    else return;
+    else if (key == "ProcessingSheet") {
+      tbrDataSheet().ButtonValue(index, tbrUnpressed);
+      if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->Hide();
+      mnuToolsProcessingWorksheet_Click();
+      return;
+    } else return;
     RepositionLoadedFormsOnTop();
   };
 

@@ -23,6 +23,7 @@
 #include "platform/forms/Form.h"
 
 class cDataSheetFrameLink;
+class cDataSheetProcessingLink;
 class cFlexGridInitialize;
 class cFlexGridInterface;
 class frmDialog_DataFormatConversion;
@@ -144,6 +145,20 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void mnuViewComments_Click();
   void mnuViewFormula_Click();
   void mnuViewAdjust_Click();
+  // Tools menu: the processing worksheet filled from the data and shown; the direct tab commands
+  // (shown once the Processing Worksheet command has run) open it on one method tab.
+  void mnuToolsProcessingWorksheet_Click();
+  void mnuToolsStereonet_Click();
+  void mnuToolsRoses_Click();
+  void mnuToolsStat_Click();
+  void mnuToolsPBT_Click();
+  void mnuToolsRightDieder_Click();
+  void mnuToolsRotationalOptimisation_Click();
+  void mnuToolsRotations_Click();
+  // Handlers of the processing worksheet's events.
+  void fOrvaneProcessingSheet_IndexModified(bool& bIndexChanged);
+  void fOrvaneProcessingSheet_UpdateNodeProperties();
+  void fOrvaneProcessingSheet_SubsetpropertiesChanged();
   void SetCommentsColumnWidth(bool bRecompute);
   void RepositionLoadedFormsOnTop();
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
@@ -192,6 +207,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   bool bNoFileOfItsOwn = false;
 
   bool bProcessingSheetCreated = false;
+  // The Processing Worksheet command has shown the processing worksheet once.
+  bool bProcessingSheetShown = false;
   bool bNewDataSheet = false;
   int lngPreviousCol = 0, lngPreviousRow = 0;
   int intFooterRows = 0;
@@ -286,6 +303,12 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void TakeNewPath(const std::string& path);
   void PlotNet2(int first, int last);
   void StampValidInputs();
+  // Makes the processing worksheet ready to be shown from the valid data rows (false, after a
+  // message, when some row is invalid); it hides this worksheet and does not show that one.
+  void TransferDataToProcessingSheet(bool& bTransferred);
+  void CreateProcessingSheet();
+  void HandNodePropertiesToProcessingSheet();
+  void OpenProcessingTab(int tab, bool bFocusGrid);
 
   std::vector<unsigned long long> validStamp_;
 
@@ -297,4 +320,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void TrapMove(int increment);
   cFlexGridInterface* gridController_ = nullptr;
   cDataSheetFrameLink* frame_ = nullptr;
+  // What the processing worksheet holds as its data worksheet.
+  std::unique_ptr<cDataSheetProcessingLink> processingLink_;
 };

@@ -1,0 +1,25 @@
+#include "datasheet/cDataSheetProcessingLink.h"
+
+#include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+
+std::string cDataSheetProcessingLink::FilePathName() const { return ds_.FilePathName(); }
+bool cDataSheetProcessingLink::HasFileOfItsOwn() const { return !ds_.HasNoFileOfItsOwn(); }
+bool cDataSheetProcessingLink::Save() { return ds_.FileSave(); }
+bool cDataSheetProcessingLink::SaveAs() { return ds_.FileSaveAs(); }
+forms::Grid& cDataSheetProcessingLink::DataGrid() { return ds_.fgData(); }
+
+void cDataSheetProcessingLink::IndexModified(bool& bIndexChanged) {
+  ds_.fOrvaneProcessingSheet_IndexModified(bIndexChanged);
+}
+void cDataSheetProcessingLink::UpdateNodeProperties() { ds_.fOrvaneProcessingSheet_UpdateNodeProperties(); }
+void cDataSheetProcessingLink::SubsetpropertiesChanged() {
+  ds_.fOrvaneProcessingSheet_SubsetpropertiesChanged();
+}
+void cDataSheetProcessingLink::ShowDataSheet() { ds_.Show(); }
+
+void cDataSheetProcessingLink::ExportSelection(bool bResults, int RotIndex) {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->ExportSelection(bResults, RotIndex);
+}
+
+bool cDataSheetProcessingLink::Close() { return ds_.UnloadForm(forms::vbFormCode); }

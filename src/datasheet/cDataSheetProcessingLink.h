@@ -1,0 +1,28 @@
+#pragma once
+// The data worksheet as its processing worksheet sees it: the processing worksheet holds this
+// link in its DataSheet and reaches its data worksheet through nothing else.
+#include <string>
+
+#include "processing/cProcessingDataSheet.h"
+
+class frmOrvaneDataSheet;
+
+class cDataSheetProcessingLink : public cProcessingDataSheet {
+ public:
+  explicit cDataSheetProcessingLink(frmOrvaneDataSheet& dataSheet) : ds_(dataSheet) {}
+
+  std::string FilePathName() const override;
+  bool HasFileOfItsOwn() const override;
+  bool Save() override;
+  bool SaveAs() override;
+  forms::Grid& DataGrid() override;
+  void IndexModified(bool& bIndexChanged) override;
+  void UpdateNodeProperties() override;
+  void SubsetpropertiesChanged() override;
+  void ShowDataSheet() override;
+  void ExportSelection(bool bResults, int RotIndex) override;
+  bool Close() override;
+
+ private:
+  frmOrvaneDataSheet& ds_;
+};
