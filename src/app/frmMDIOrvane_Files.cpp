@@ -1,0 +1,218 @@
+// The File menu of the main frame: every road by which a data file gets into a new data
+// worksheet (New, Open, the command line, dropped files, a stress-solution file), Close All,
+// Print Setup and Exit.
+#include <cctype>
+
+#include "app/frmMDIOrvane.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Menu.h"
+#include "platform/services/Services.h"
+
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+const char* const kOpenFilter =
+    "OVX (Orvane) (*.ovx)|*.ovx|"
+    "Dat (DOS Orvane) (*.dat)|*.dat|"
+    "Excel (*.xlsx;*.xls)|*.xlsx;*.xls|"
+    "CSV (Comma delimited) (*.csv)|*.csv|"
+    "Text (Tab delimited) (*.txt)|*.txt|"
+    "SG2PS (Kessaly program) (*.rgf)|*.rgf|"
+    "Orient () (*.tsv)|*.tsv|"
+    "Bln (Surfer) (*.bln)|*.bln|"
+    "DXF (*.dxf)|*.dxf|"
+    "KML (*.kml)|*.kml|"
+    "All Orvane files (*.ovx;*.dat;*.xlsx;*.xls;*.csv;*.txt;*.rgf;*.tsv;*.bln;*.dxf;*.kml) "
+    "|*.ovx;*.dat;*.xlsx;*.xls;*.csv;*.txt;*.rgf;*.tsv;*.bln;*.dxf;*.kml|"
+    "All files (*.*)|*.*";
+}  // namespace
+
+std::string frmMDIOrvane::OpenDialogFilter() { return kOpenFilter; }
+
+int frmMDIOrvane::OpenFilterIndexOf(const std::string& extension) {
+  static const char* const kExtensions[] = {".OVX", ".DAT", ".XLS", ".CSV", ".TXT",
+                                            ".RGF", ".TSV", ".BLN", ".DXF", ".KML"};
+  std::string ext = Upper(extension);
+  if (ext == ".XLSX") ext = ".XLS";
+  for (int i = 0; i < 10; ++i)
+    if (ext == kExtensions[i]) return i + 1;
+  return 11;
+}
+
+bool frmMDIOrvane::IsFileOpen(const std::string& path) const {
+  for (frmOrvaneDataSheet* d : DataSheets())
+    if (d->IsLoaded() && !d->HasNoFileOfItsOwn() && d->Tag() == path) return true;
+  return false;
+}
+
+void frmMDIOrvane::PushOptions(frmOrvaneDataSheet& sheet) const {
+  sheet.AutoRefreshLimit(AutoRefreshLimit);
+  sheet.HalfDiederAngleNeof(HalfDiederAngleNeof);
+  sheet.NodeLabelDisplayDataSelected(NodeLabelDisplayDataSelected);
+  sheet.AllowWarningMessages(AllowWarningMessages);
+  sheet.AllowWarningMessages2(AllowWarningMessages2);
+  sheet.AllowFloatingFrames(AllowFloatingFrames);
+  sheet.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
+  sheet.ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
+}
+
+void frmMDIOrvane::PushDefaults(frmOrvaneDataSheet& sheet) const {
+  for (int i = 0; i <= 15; ++i) sheet.DefaultProperties(i, DefaultProperties[i]);
+  for (int i = 1; i <= 14; ++i) sheet.DefaultValues(i, DefaultValues[i]);
+}
+
+std::string frmMDIOrvane::NewFilePath(const std::string& name) const {
+  // Joined with a separator, so that the proposed path lies inside the folder.
+  std::string folder = strCurrentFilePath;
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder + name;
+}
+
+void frmMDIOrvane::mnuFileNew_Click() {
+  frmOrvaneDataSheet& sheet = NewDataSheet();
+  fOrvaneDataSheet = &sheet;
+  ++intNewDataSheetCount;
+  strCurrentFileName = "Datasheet_" + std::to_string(intNewDataSheetCount) + ".ovx";
+  sheet.FilePathName(NewFilePath(strCurrentFileName));
+  sheet.HasNoFileOfItsOwn(true);
+  sheet.Mnu("mnuFileSave").Visible(false);
+  PushOptions(sheet);
+  sheet.DisplayTextSize(DisplayTextSize);
+  for (int i = 0; i <= 15; ++i) sheet.DefaultProperties(i, DefaultProperties[i]);
+  sheet.InitialiseProperties();
+  for (int i = 1; i <= 14; ++i) sheet.DefaultValues(i, DefaultValues[i]);
+  sheet.FilesInSubdirectory(FilesInSubdirectory);
+  sheet.FaultIDConstruction(FaultIDConstruction);
+  sheet.Show();
+}
+
+void frmMDIOrvane::mnuFileOpen_Click() {
+  OpenFileDialog();
+}
+
+void frmMDIOrvane::OpenFileDialog() {
+  FileDialogRequest request;
+  request.title = "Opening Orvane data file";
+  request.initDir = strCurrentFilePath != ProgramFolder() ? strCurrentFilePath : strDefaultFilePath + "/";
+  request.filter = kOpenFilter;
+  if (!strCurrentFileName.empty()) {
+    cdlOrvane.FileName = oFileName.GetFileName(strCurrentFileName);
+    cdlOrvane.FilterIndex = OpenFilterIndexOf(oFileName.GetFileExtension(strCurrentFileName));
+  }
+  request.fileName = cdlOrvane.FileName;
+  request.filterIndex = cdlOrvane.FilterIndex;
+  request.multiSelect = true;
+  request.fileMustExist = true;
+  const FileDialogResult result = Services::fileDialog().ShowOpen(request);
+  if (result.cancelled || result.files.empty()) return;
+  cdlOrvane.FilterIndex = result.filterIndex;
+  cdlOrvane.FileName = result.files.front();
+  strCurrentFilePath = oFileName.GetFilePath(result.files.front());
+  for (const std::string& path : result.files) {
+    MenuItem_AddRecentFile(path);
+    OpenFileInNewDataSheet(path);
+  }
+  strCurrentFileName = oFileName.GetFileNameExtension(result.files.back());
+}
+
+void frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
+  if (IsFileOpen(path)) return;
+  frmOrvaneDataSheet& sheet = NewDataSheet();
+  fOrvaneDataSheet = &sheet;
+  strCurrentFileName = oFileName.GetFileName(path) + oFileName.GetFileExtension(path);
+  strCurrentFilePath = oFileName.GetFilePath(path);
+  sheet.Caption("Data Worksheet - [" + strCurrentFileName + "]");
+  sheet.Tag(path);
+  sheet.AutoRefreshLimit(AutoRefreshLimit);
+  sheet.HalfDiederAngleNeof(HalfDiederAngleNeof);
+  PushDefaults(sheet);
+  sheet.FilesInSubdirectory(FilesInSubdirectory);
+  sheet.FaultIDConstruction(FaultIDConstruction);
+  PushOptions(sheet);
+  sheet.DisplayTextSize(DisplayTextSize);
+  sheet.LoadData(path, false, 0);
+  sheet.Show();
+  if (onDataSheetShown) onDataSheetShown();
+}
+
+void frmMDIOrvane::LaunchFileName(const std::string& path) {
+  strCurrentFilePath = oFileName.GetFilePath(path);
+  OpenFileInNewDataSheet(path);
+  MenuItem_AddRecentFile(path);
+}
+
+void frmMDIOrvane::OpenOvsFile(const std::string& path) {
+  const std::string dataFile = oFileName.GetFilePathName(path) + ".ovx";
+  const char* title = "Opening Orvane .Ovs file";
+  const int error = FileAccessError(dataFile);
+  if (error == 76) {
+    Services::MsgBox("Path not found !\r\nThe path might have been shifted to another location or removed",
+                     vb::vbExclamation, title);
+    mnuFileOpen_Click();
+    return;
+  }
+  if (error == 53) {
+    Services::MsgBox("File not found !\r\nThe file might have been shifted to another location or removed",
+                     vb::vbExclamation, title);
+    mnuFileOpen_Click();
+    return;
+  }
+  OpenFileInNewDataSheet(dataFile);
+}
+
+void frmMDIOrvane::MDIForm_OLEDragDrop(const std::vector<std::string>& files) {
+  if (files.empty()) return;
+  std::string lastOpened;
+  for (const std::string& path : files) {
+    const std::string ext = Upper(oFileName.GetFileExtension(path));
+    if (ext == ".OVX" || ext == ".DAT" || ext == ".XLS" || ext == ".XLSX" || ext == ".CSV" ||
+        ext == ".TXT" || ext == ".RGF" || ext == ".BLN" || ext == ".DXF") {
+      OpenFileInNewDataSheet(path);
+      lastOpened = path;
+    } else if (ext == ".OVS") {
+      OpenOvsFile(path);
+      const std::string dataFile = oFileName.GetFilePathName(path) + ".ovx";
+      if (IsFileOpen(dataFile)) lastOpened = dataFile;
+    }
+  }
+  // Only a file that was opened goes on the recent-files list.
+  if (!lastOpened.empty() && IsFileOpen(lastOpened)) MenuItem_AddRecentFile(lastOpened);
+}
+
+void frmMDIOrvane::mnuFileCloseAll_Click() {
+  std::vector<forms::Form*> forms = forms::Application::Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if ((*it)->Name() == "frmMDIOrvane" || !(*it)->IsLoaded()) continue;
+    if (!(*it)->UnloadForm(forms::vbFormCode)) continue;
+  }
+}
+
+void frmMDIOrvane::mnuFilePrintSetup_Click() {
+  // The printer set-up dialog; a cancel changes nothing and says nothing.
+  Services::printer().ShowPrinter();
+}
+
+void frmMDIOrvane::mnuFileExit_Click() {
+  UnloadForm(forms::vbFormCode);
+}
+
+void frmMDIOrvane::ExportSelection(bool bResults, int RotIndex) {
+  (void)bResults;
+  (void)RotIndex;
+  ++intNewDataSheetCount;
+  frmOrvaneDataSheet& sheet = NewDataSheet();
+  sheet.FilePathName(NewFilePath(oFileName.GetFilePathName(strCurrentFileName) + "_" +
+                                 std::to_string(intNewDataSheetCount) + ".ovx"));
+  sheet.HasNoFileOfItsOwn(true);
+  sheet.Mnu("mnuFileSave").Visible(false);
+  PushOptions(sheet);
+  sheet.Show();
+  PushDefaults(sheet);
+  sheet.FilesInSubdirectory(FilesInSubdirectory);
+  sheet.FaultIDConstruction(FaultIDConstruction);
+}

@@ -1,0 +1,94 @@
+// The file name of every graphic export: built from the data file and a label, in a subfolder
+// named like the data file when the option asks for it, confirmed in one Save-As dialog.
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "app/frmMDIOrvane.h"
+#include "platform/services/Services.h"
+
+namespace {
+const char* const kFourFormats =
+    "BMP raster image (*.bmp)|*.bmp|EPS Postscript Graphics (*.eps)|*.eps|"
+    "DXF Autocad Graphics (*.dxf)|*.dxf|SVG Vector Graphics (*.svg)|*.svg|";
+const char* const kTwoFormats = "BMP raster image (*.bmp)|*.bmp|SVG Vector Graphics (*.svg)|*.svg|";
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A label made of user texts (identifiers) becomes safe inside a file name.
+std::string SafeLabel(const std::string& label) {
+  std::string out = label;
+  for (char& c : out) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || std::string("/\\<>:\"|?*").find(c) != std::string::npos) c = '_';
+  }
+  return out;
+}
+
+// The name without a graphic extension: only ".bmp", ".eps", ".dxf" or ".svg" are taken off,
+// so "_Subset1.0" and "_Subset1.5" stay apart.
+std::string WithoutGraphicExtension(const std::string& name) {
+  if (name.size() >= 4) {
+    const std::string ext = Lower(name.substr(name.size() - 4));
+    if (ext == ".bmp" || ext == ".eps" || ext == ".dxf" || ext == ".svg") return name.substr(0, name.size() - 4);
+  }
+  return name;
+}
+}  // namespace
+
+std::string frmMDIOrvane::FileNameForGraphicExport(const std::string& strCurrentFile,
+                                                   const std::string& strLabel, bool bWithCdl) {
+  std::string base;
+  if (FilesInSubdirectory) {
+    const std::string subfolder = oFileName.GetFilePath(strCurrentFile) + oFileName.GetFileName(strCurrentFile);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(subfolder, ec)) std::filesystem::create_directories(subfolder, ec);
+    base = subfolder + "/" + oFileName.GetFileName(strCurrentFile);
+  } else {
+    base = oFileName.GetFilePathName(strCurrentFile);
+  }
+  const std::string proposed = base + SafeLabel(strLabel);
+  if (strGraphicExtension.empty()) strGraphicExtension = "bmp";
+  if (!bWithCdl) return proposed + ".bmp";
+
+  const bool four = !strLabel.empty();
+  FileDialogRequest request;
+  const std::string folder = oFileName.GetFilePath(proposed);
+  const std::string folderNoSlash = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
+  request.initDir = folder.empty() || folderNoSlash == ProgramFolder() ? strDefaultFilePath : strCurrentFilePath;
+  request.title = "Save selected graphic(s) As";
+  request.filter = four ? kFourFormats : kTwoFormats;
+  request.defaultExt = strGraphicExtension;
+  std::string fileName = cdlOrvane.FileName;
+  if (!proposed.empty()) {
+    fileName = proposed;
+    const std::string ext = Lower(strGraphicExtension);
+    if (four) {
+      const char* list[] = {"bmp", "eps", "dxf", "svg"};
+      for (int i = 0; i < 4; ++i)
+        if (ext == list[i]) cdlOrvane.FilterIndex = i + 1;
+    } else if (ext == "bmp") {
+      cdlOrvane.FilterIndex = 1;
+    } else if (ext == "svg") {
+      cdlOrvane.FilterIndex = 2;
+    }
+  }
+  request.filterIndex = cdlOrvane.FilterIndex;
+  request.fileName = WithoutGraphicExtension(fileName);
+  request.overwritePrompt = true;  // replacing an existing file is asked first
+  const FileDialogResult result = Services::fileDialog().ShowSave(request);
+  if (result.cancelled || result.files.empty()) return "";
+  cdlOrvane.FilterIndex = result.filterIndex;
+  cdlOrvane.FileName = result.fileName();
+  const char* const fourExt[] = {".bmp", ".eps", ".dxf", ".svg"};
+  const char* const twoExt[] = {".bmp", ".svg"};
+  const int count = four ? 4 : 2;
+  const int index = result.filterIndex;
+  if (index < 1 || index > count) return "";
+  const std::string ext = four ? fourExt[index - 1] : twoExt[index - 1];
+  strGraphicExtension = ext.substr(1);
+  return WithoutGraphicExtension(result.fileName()) + ext;
+}

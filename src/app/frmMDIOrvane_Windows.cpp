@@ -1,0 +1,28 @@
+// The Window and Help menus of the main frame (the worksheets' own menus call the same commands).
+#include "app/frmMDIOrvane.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Constants.h"
+
+void frmMDIOrvane::SetWindowStates(int state) {
+  std::vector<forms::Form*> forms = forms::Application::Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    const std::string& name = (*it)->Name();
+    if (name == "frmMDIOrvane" || name == "frmDialog_ProcessingGraphicOptions") continue;
+    (*it)->WindowState(state);
+  }
+}
+
+void frmMDIOrvane::WindowArrange(int how) {
+  SetWindowStates(forms::vbNormal);
+  Arrange(how);
+}
+
+void frmMDIOrvane::mnuWindowCascade_Click() { WindowArrange(forms::vbCascade); }
+void frmMDIOrvane::mnuWindowTileHorizontal_Click() { WindowArrange(forms::vbTileHorizontal); }
+void frmMDIOrvane::mnuWindowTileVertical_Click() { WindowArrange(forms::vbTileVertical); }
+void frmMDIOrvane::mnuWindowMinimizeAll_Click() { SetWindowStates(forms::vbMinimized); }
+void frmMDIOrvane::mnuWindowMaximizeAll_Click() { SetWindowStates(forms::vbMaximized); }
+
+// The About window and the general options dialog come with their own windows.
+void frmMDIOrvane::mnuHelpAboutOrvane_Click() {}
+void frmMDIOrvane::mnuToolsOptions_Click() {}
