@@ -13,6 +13,7 @@
 #include "datasheet/cDataSheetFrameLink.h"
 #include "geometry/cOrvaneFileName.h"
 #include "platform/forms/Form.h"
+#include "platform/services/CommonDialog.h"
 
 class frmOrvaneDataSheet;
 
@@ -60,12 +61,6 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   // True when the load found no stored settings (the general options then open at once).
   bool bFirstRun = false;
 
-  // The shared file dialog's remembered state (its filter index and file name live from one
-  // use to the next, as the one common dialog of the frame).
-  struct CommonDialogState {
-    std::string FileName;
-    int FilterIndex = 1;
-  } cdlOrvane;
 
   // --- settings --------------------------------------------------------------------------------
   // Reads the options and defaults (the load's steps 6 to 8).
@@ -125,6 +120,9 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   int InnerHeight() const override { return ScaleHeight(); }
   std::vector<std::pair<std::string, std::string>> RecentFiles() const override;
   void AddRecentFile(const std::string& path) override { MenuItem_AddRecentFile(path); }
+  // The one common dialog of the program: Open, Print Setup, graphic file names, the worksheets'
+  // Save As and Append.
+  CommonDialog& cdlOrvane() override { return cdlOrvane_; }
   std::string CurrentFilePath() const override { return strCurrentFilePath; }
   void CurrentFilePath(const std::string& folder) override { strCurrentFilePath = folder; }
   std::string DefaultFilePath() const override { return strDefaultFilePath; }
@@ -161,5 +159,6 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   static int FileAccessError(const std::string& path);
 
   cOrvaneFileName oFileName;
+  CommonDialog cdlOrvane_;
   std::vector<std::unique_ptr<frmOrvaneDataSheet>> sheets_;
 };

@@ -16,6 +16,10 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// Explorer style, several files, file must exist, long names, no read-only box.
+constexpr int kOpenFlags = vb::cdlOFNExplorer | vb::cdlOFNAllowMultiselect | vb::cdlOFNFileMustExist |
+                           0x200000 | vb::cdlOFNHideReadOnly;
+
 const char* const kOpenFilter =
     "OVX (Orvane) (*.ovx)|*.ovx|"
     "Dat (DOS Orvane) (*.dat)|*.dat|"
@@ -96,28 +100,26 @@ void frmMDIOrvane::mnuFileOpen_Click() {
 }
 
 void frmMDIOrvane::OpenFileDialog() {
-  FileDialogRequest request;
-  request.title = "Opening Orvane data file";
-  request.initDir = strCurrentFilePath != ProgramFolder() ? strCurrentFilePath : strDefaultFilePath + "/";
-  request.filter = kOpenFilter;
+  CommonDialog& cdl = cdlOrvane_;
+  cdl.Flags(kOpenFlags);
+  cdl.DialogTitle("Opening Orvane data file");
+  cdl.InitDir(strCurrentFilePath != ProgramFolder() ? strCurrentFilePath : strDefaultFilePath + "/");
+  cdl.Filter(kOpenFilter);
   if (!strCurrentFileName.empty()) {
-    cdlOrvane.FileName = oFileName.GetFileName(strCurrentFileName);
-    cdlOrvane.FilterIndex = OpenFilterIndexOf(oFileName.GetFileExtension(strCurrentFileName));
+    cdl.FileName(oFileName.GetFileName(strCurrentFileName));
+    cdl.FilterIndex(OpenFilterIndexOf(oFileName.GetFileExtension(strCurrentFileName)));
   }
-  request.fileName = cdlOrvane.FileName;
-  request.filterIndex = cdlOrvane.FilterIndex;
-  request.multiSelect = true;
-  request.fileMustExist = true;
-  const FileDialogResult result = Services::fileDialog().ShowOpen(request);
-  if (result.cancelled || result.files.empty()) return;
-  cdlOrvane.FilterIndex = result.filterIndex;
-  cdlOrvane.FileName = result.files.front();
-  strCurrentFilePath = oFileName.GetFilePath(result.files.front());
-  for (const std::string& path : result.files) {
+  cdl.CancelError(false);
+  const bool chosen = cdl.ShowOpen();
+  cdl.Flags(vb::cdlOFNFileMustExist | vb::cdlOFNHideReadOnly);
+  if (!chosen) return;
+  const std::vector<std::string> files = cdl.FileNames();
+  strCurrentFilePath = oFileName.GetFilePath(files.front());
+  for (const std::string& path : files) {
     MenuItem_AddRecentFile(path);
     OpenFileInNewDataSheet(path);
   }
-  strCurrentFileName = oFileName.GetFileNameExtension(result.files.back());
+  strCurrentFileName = oFileName.GetFileNameExtension(files.back());
 }
 
 void frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
@@ -194,7 +196,9 @@ void frmMDIOrvane::mnuFileCloseAll_Click() {
 
 void frmMDIOrvane::mnuFilePrintSetup_Click() {
   // The printer set-up dialog; a cancel changes nothing and says nothing.
-  Services::printer().ShowPrinter();
+  cdlOrvane_.Flags(vb::cdlPDPrintSetup);
+  cdlOrvane_.CancelError(false);
+  cdlOrvane_.ShowPrinter();
 }
 
 void frmMDIOrvane::mnuFileExit_Click() {

@@ -55,40 +55,37 @@ std::string frmMDIOrvane::FileNameForGraphicExport(const std::string& strCurrent
   if (!bWithCdl) return proposed + ".bmp";
 
   const bool four = !strLabel.empty();
-  FileDialogRequest request;
+  CommonDialog& cdl = cdlOrvane_;
   const std::string folder = oFileName.GetFilePath(proposed);
   const std::string folderNoSlash = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
-  request.initDir = folder.empty() || folderNoSlash == ProgramFolder() ? strDefaultFilePath : strCurrentFilePath;
-  request.title = "Save selected graphic(s) As";
-  request.filter = four ? kFourFormats : kTwoFormats;
-  request.defaultExt = strGraphicExtension;
-  std::string fileName = cdlOrvane.FileName;
+  cdl.InitDir(folder.empty() || folderNoSlash == ProgramFolder() ? strDefaultFilePath : strCurrentFilePath);
+  cdl.DialogTitle("Save selected graphic(s) As");
+  cdl.Filter(four ? kFourFormats : kTwoFormats);
+  cdl.DefaultExt(strGraphicExtension);
   if (!proposed.empty()) {
-    fileName = proposed;
+    cdl.FileName(proposed);
     const std::string ext = Lower(strGraphicExtension);
     if (four) {
       const char* list[] = {"bmp", "eps", "dxf", "svg"};
       for (int i = 0; i < 4; ++i)
-        if (ext == list[i]) cdlOrvane.FilterIndex = i + 1;
+        if (ext == list[i]) cdl.FilterIndex(i + 1);
     } else if (ext == "bmp") {
-      cdlOrvane.FilterIndex = 1;
+      cdl.FilterIndex(1);
     } else if (ext == "svg") {
-      cdlOrvane.FilterIndex = 2;
+      cdl.FilterIndex(2);
     }
   }
-  request.filterIndex = cdlOrvane.FilterIndex;
-  request.fileName = WithoutGraphicExtension(fileName);
-  request.overwritePrompt = true;  // replacing an existing file is asked first
-  const FileDialogResult result = Services::fileDialog().ShowSave(request);
-  if (result.cancelled || result.files.empty()) return "";
-  cdlOrvane.FilterIndex = result.filterIndex;
-  cdlOrvane.FileName = result.fileName();
+  cdl.CancelError(false);
+  cdl.FileName(WithoutGraphicExtension(cdl.FileName()));
+  // Replacing an existing file is asked first.
+  cdl.Flags(vb::cdlOFNOverwritePrompt | vb::cdlOFNHideReadOnly);
+  if (!cdl.ShowSave()) return "";
   const char* const fourExt[] = {".bmp", ".eps", ".dxf", ".svg"};
   const char* const twoExt[] = {".bmp", ".svg"};
   const int count = four ? 4 : 2;
-  const int index = result.filterIndex;
+  const int index = cdl.FilterIndex();
   if (index < 1 || index > count) return "";
   const std::string ext = four ? fourExt[index - 1] : twoExt[index - 1];
   strGraphicExtension = ext.substr(1);
-  return WithoutGraphicExtension(result.fileName()) + ext;
+  return WithoutGraphicExtension(cdl.FileName()) + ext;
 }

@@ -1,0 +1,67 @@
+#pragma once
+// The services every main-frame test installs: memory settings, scripted message boxes and file
+// dialogs, a documents folder; forms loaded by a test are unloaded at its end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/services/FakeFileDialog.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/FakeSystemFolders.h"
+#include "platform/services/MemorySettingsStore.h"
+#include "platform/services/Services.h"
+
+class AppFixture : public ::testing::Test {
+ protected:
+  AppFixture()
+      : settingsGuard(settings), boxGuard(box), dialogGuard(dialog),
+        previousFolders(Services::Install(&folders)) {
+    folders.documents = "/home/user/Documents";
+    dir = std::filesystem::temp_directory_path() /
+          ("orvane_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~AppFixture() override {
+    Services::Install(previousFolders);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  // A file in the test's folder with the given content.
+  std::string File(const std::string& name, const std::string& content = "") {
+    const auto p = dir / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+  // A copy of the example data file under another name.
+  std::string Sample(const std::string& name) {
+    const auto p = dir / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", p,
+                               std::filesystem::copy_options::overwrite_existing);
+    return p.string();
+  }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  void Store(const std::string& section, const std::string& key, const std::string& value) {
+    settings.SaveSetting("Orvane", section, key, value);
+  }
+  std::string Stored(const std::string& section, const std::string& key) const {
+    return settings.GetSetting("Orvane", section, key, "<none>");
+  }
+
+  MemorySettingsStore settings;
+  FakeMessageBox box;
+  FakeFileDialog dialog;
+  FakeSystemFolders folders;
+  ScopedService<SettingsStore> settingsGuard;
+  ScopedService<MessageBox> boxGuard;
+  ScopedService<FileDialog> dialogGuard;
+  SystemFolders* previousFolders;
+  std::filesystem::path dir;
+};
