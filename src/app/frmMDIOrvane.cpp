@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/App.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Screen.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Menu.h"
 #include "platform/services/Services.h"
@@ -91,6 +93,16 @@ void frmMDIOrvane::PlaceOnScreen(int screenWidth, int screenHeight) {
 }
 
 void frmMDIOrvane::MDIForm_Load() {
+  const bool alone = strInstanceLockPath.empty() ? forms::App::AcquireInstanceLock()
+                                                 : forms::App::AcquireInstanceLock(strInstanceLockPath);
+  if (!alone) {
+    bEndingAtOnce = true;
+    UnloadForm(forms::vbFormCode);
+    return;
+  }
+  PlaceOnScreen(forms::Screen::Width(), forms::Screen::Height());
+  Caption(strProgramTitle + "  Version : " + std::to_string(forms::App::Major()) + "." +
+          std::to_string(forms::App::Minor()) + "." + std::to_string(forms::App::Revision()));
   Show();
   intNewDataSheetCount = 0;
   intMaxRecentFiles = 10;
@@ -145,6 +157,7 @@ void frmMDIOrvane::ReadSettings() {
 }
 
 void frmMDIOrvane::MDIForm_QueryUnload(int& Cancel, int) {
+  if (bEndingAtOnce) return;
   const int answer = Services::MsgBox("Are you sure you want to quit Orvane ? ",
                                       vb::vbOKCancel + vb::vbQuestion + vb::vbDefaultButton2,
                                       "Closing Orvane");
@@ -152,6 +165,7 @@ void frmMDIOrvane::MDIForm_QueryUnload(int& Cancel, int) {
 }
 
 void frmMDIOrvane::MDIForm_Unload(int&) {
+  if (bEndingAtOnce) return;
   SettingsStore& store = Services::settings();
   if (!strCurrentFileName.empty()) store.SaveSetting(strProgramTitle, "Startup", "Filename", strCurrentFileName);
   if (!strCurrentFilePath.empty()) store.SaveSetting(strProgramTitle, "Startup", "OrvanePath", strCurrentFilePath);

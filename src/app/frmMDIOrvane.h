@@ -58,6 +58,11 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   // properties of a new worksheet.
   std::array<std::string, 15> DefaultValues{};
   std::array<std::string, 16> DefaultProperties{};
+  // The lock file that tells a second copy of the program that one runs already ("" for the
+  // platform's default).
+  static inline std::string strInstanceLockPath;
+  // True when another copy ran: the frame unloaded at once, asking and storing nothing.
+  bool bEndingAtOnce = false;
   // True when the load found no stored settings (the general options then open at once).
   bool bFirstRun = false;
 

@@ -1,9 +1,8 @@
-// Program entry. Until the main frame exists this opens a plain main window.
+// Program entry: installs the Qt backend and hands over to mOrvaneMain::Main.
 #include <QApplication>
 #include <QLocale>
-#include <QMainWindow>
 
-#include "geometry/mOrvaneMain.h"
+#include "app/mOrvaneMain_Main.h"
 #include "platform/forms/App.h"
 #include "platform/qt/QtBackend.h"
 
@@ -12,13 +11,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Orvane");
   QtBackend::Install();
   forms::App::Init(argc, argv);
-  // The decimal sign of the locale: "," where the locale writes 1.1 with a comma, else ".".
-  const QString oneDotOne = QLocale().toString(1.1);
-  const char sign = oneDotOne.size() > 1 && oneDotOne.at(1) == QLatin1Char('.') ? '.' : ',';
-  mOrvaneMain::DecimalSeparator.assign(1, sign);
-  QMainWindow window;
-  window.setWindowTitle("Orvane");
-  window.resize(1024, 700);
-  window.show();
-  return QApplication::exec();
+  mOrvaneMain::Main(QLocale().toString(1.1).toStdString());
+  if (!mOrvaneMain::MainFrame()) {  // a second copy ended at once
+    mOrvaneMain::EndMain();
+    return 0;
+  }
+  const int code = QApplication::exec();
+  mOrvaneMain::EndMain();
+  return code;
 }

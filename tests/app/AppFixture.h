@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/frmMDIOrvane.h"
+#include "platform/forms/App.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/services/FakeFileDialog.h"
@@ -25,9 +27,11 @@ class AppFixture : public ::testing::Test {
           ("orvane_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    frmMDIOrvane::strInstanceLockPath = (dir / "instance.lock").string();
   }
   ~AppFixture() override {
     Services::Install(previousFolders);
+    forms::App::ReleaseInstanceLock();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
@@ -43,8 +47,8 @@ class AppFixture : public ::testing::Test {
   std::string Sample(const std::string& name) {
     const auto p = dir / name;
     std::filesystem::create_directories(p.parent_path());
-    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", p,
-                               std::filesystem::copy_options::overwrite_existing);
+    static const std::filesystem::path source = std::filesystem::path(ORVANE_EXAMPLES) / "sample.ovx";
+    std::filesystem::copy_file(source, p, std::filesystem::copy_options::overwrite_existing);
     return p.string();
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }

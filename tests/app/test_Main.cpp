@@ -1,0 +1,139 @@
+// The program entry: its rules, and the whole program started through it as a user starts it,
+// opening the example file by File > Open or from the command line.
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "AppFixture.h"
+#include "app/frmMDIOrvane.h"
+#include "app/frmSplash.h"
+#include "app/mOrvaneMain_Main.h"
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/App.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+TEST(MainRules, DecimalSeparatorSessionAndCommandLine) {
+  const std::pair<const char*, const char*> signs[] = {
+      {"1.1", "."}, {"1,1", ","}, {"1\xD9\xAB" "1", ","}, {"1", ","}, {"", ","}};
+  for (const auto& [text, sign] : signs) EXPECT_EQ(mOrvaneMain::DecimalSeparatorOf(text), sign) << text;
+
+  const std::pair<double, int> ids[] = {{0.0, 1}, {0.5, 16384}, {0.99999999, 32767}};
+  for (const auto& [r, id] : ids) EXPECT_EQ(mOrvaneMain::SessionIdOf(r), id) << r;
+
+  const std::pair<const char*, const char*> commands[] = {
+      {"\"/d/Site 1.ovx\"", "/d/Site 1.ovx"}, {"/d/Site.ovx", "/d/Site.ovx"}, {"ab", ""}, {"", ""}};
+  for (const auto& [command, path] : commands) EXPECT_EQ(mOrvaneMain::CommandLinePath(command), path) << command;
+}
+
+class ProgramTest : public AppFixture {
+ protected:
+  ProgramTest() { previousSeparator = mOrvaneMain::DecimalSeparator; }
+  ~ProgramTest() override {
+    mOrvaneMain::EndMain();
+    forms::App::Command("");
+    mOrvaneMain::DecimalSeparator = previousSeparator;
+  }
+  std::string previousSeparator;
+
+  // The sheet a user sees after the example file opened, checked as the user would.
+  void ExpectSampleOpen(const std::string& path) {
+    frmMDIOrvane* frame = mOrvaneMain::MainFrame();
+    ASSERT_NE(frame, nullptr);
+    const auto sheets = frame->DataSheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    frmOrvaneDataSheet& sheet = *sheets[0];
+    EXPECT_TRUE(sheet.Visible());
+    EXPECT_EQ(sheet.Caption(), "Data Worksheet - [sample.ovx]");
+    EXPECT_EQ(sheet.Tag(), path);
+    const forms::Grid& grid = sheet.fgData();
+    const int firstData = 3, lastData = grid.Rows() - 6;
+    ASSERT_GE(lastData, firstData + 10);  // the example holds tens of rows
+    for (int r = firstData; r <= lastData; ++r)
+      EXPECT_EQ(grid.TextMatrix(r, DataGridColumns::colRowState), DataGridColumns::RowStateValid) << "row " << r;
+    EXPECT_EQ(sheet.txtMsg().Text(), "All data validated");
+    EXPECT_EQ(sheet.sbrDataSheet().PanelText(1), "Locked");
+    EXPECT_EQ(frame->Mnu("mnuRecentFiles", 0).Caption(), "sample.ovx");
+    EXPECT_EQ(frame->Mnu("mnuRecentFiles", 0).Tag(), path);
+    EXPECT_TRUE(sheet.Mnu("mnuFileSep4").Visible());
+    EXPECT_EQ(sheet.Mnu("mnuRecentFiles", 0).Caption(), "sample.ovx");
+    // No compilation question was asked.
+    for (const auto& call : box.Calls()) ADD_FAILURE() << "asked: " << call.prompt;
+    EXPECT_EQ(mOrvaneMain::Splash(), nullptr);  // the first worksheet closed the welcome window
+  }
+};
+
+TEST_F(ProgramTest, StartsAndOpensTheExampleThroughFileOpen) {
+  Store("Startup", "OrvanePath", "/somewhere/");
+  const std::string sample = Sample("sample.ovx");
+  forms::App::Command("");
+  mOrvaneMain::Main("1,1");
+  EXPECT_EQ(mOrvaneMain::DecimalSeparator, ",");
+  EXPECT_GE(mOrvaneMain::SessionId, 1);
+  EXPECT_LE(mOrvaneMain::SessionId, 32767);
+  frmMDIOrvane* frame = mOrvaneMain::MainFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->Visible());
+  EXPECT_EQ(frame->Caption().substr(0, 18), "Orvane  Version : ");
+  frmSplash* splash = mOrvaneMain::Splash();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->Visible());
+  EXPECT_EQ(splash->lblSessionID().Caption(), "Session ID          : " + std::to_string(mOrvaneMain::SessionId));
+  EXPECT_EQ(splash->Ctl<forms::Label>("lblUserName").Caption(), "User Name        : " + forms::App::UserName());
+
+  dialog.Choose(sample);
+  frame->Mnu("mnuFileOpen").UserClick();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(dialog.Last().request.title, "Opening Orvane data file");
+  ExpectSampleOpen(sample);
+}
+
+TEST_F(ProgramTest, OpensTheQuotedPathOfTheCommandLine) {
+  Store("Startup", "OrvanePath", "/somewhere/");
+  const std::string sample = Sample("sample.ovx");
+  forms::App::Command("\"" + sample + "\"");
+  mOrvaneMain::Main("1.1");
+  EXPECT_EQ(mOrvaneMain::DecimalSeparator, ".");
+  ExpectSampleOpen(sample);
+  EXPECT_EQ(mOrvaneMain::MainFrame()->strCurrentFilePath, dir.string() + "/");
+}
+
+TEST_F(ProgramTest, OtherExtensionsOnTheCommandLineOpenNothing) {
+  Store("Startup", "OrvanePath", "/somewhere/");
+  for (const char* name : {"S.dat", "S.ovs", "S"}) {
+    forms::App::Command("\"" + File(name) + "\"");
+    mOrvaneMain::Main("1.1");
+    ASSERT_NE(mOrvaneMain::MainFrame(), nullptr);
+    EXPECT_TRUE(mOrvaneMain::MainFrame()->DataSheets().empty()) << name;
+    EXPECT_EQ(box.Count(), 0) << name;
+    mOrvaneMain::EndMain();
+  }
+}
+
+TEST_F(ProgramTest, ASecondCopyEndsAtOnce) {
+  Store("Startup", "OrvanePath", "/somewhere/");
+  // Another copy holds the lock.
+  const int fd = ::open(frmMDIOrvane::strInstanceLockPath.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  forms::App::Command("\"" + Sample("sample.ovx") + "\"");
+  mOrvaneMain::Main("1.1");
+  EXPECT_EQ(mOrvaneMain::MainFrame(), nullptr);
+  EXPECT_EQ(mOrvaneMain::Splash(), nullptr);
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_TRUE(settings.Writes().size() == 1u);  // only the test's own setting
+  ::close(fd);
+}
+
+}  // namespace
