@@ -65,6 +65,8 @@ void frmMDIOrvane::WireEvents() {
   Load = [this] { MDIForm_Load(); };
   QueryUnload = [this](int& cancel, int mode) { MDIForm_QueryUnload(cancel, mode); };
   Unload = [this](int& cancel) { MDIForm_Unload(cancel); };
+  OLEDropMode(forms::vbOLEDropManual);
+  OLEDragDrop = [this](const std::vector<std::string>& files) { MDIForm_OLEDragDrop(files); };
 
   Mnu("mnuFileNew").Click = [this] { mnuFileNew_Click(); };
   Mnu("mnuFileOpen").Click = [this] { mnuFileOpen_Click(); };

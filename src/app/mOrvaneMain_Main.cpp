@@ -39,8 +39,10 @@ int SessionIdOf(double r) {
 
 std::string CommandLinePath(const std::string& command) {
   if (command.size() < 3) return "";
-  if (command.front() == '"' && command.back() == '"') return command.substr(1, command.size() - 2);
-  return command;
+  // The platform quotes each argument, and a desktop shell may have quoted the path already.
+  std::string path = command;
+  while (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = path.substr(1, path.size() - 2);
+  return path;
 }
 
 frmMDIOrvane* MainFrame() { return frame && frame->IsLoaded() ? frame.get() : nullptr; }

@@ -17,7 +17,7 @@ std::string DecimalSeparatorOf(const std::string& oneDotOne);
 // The session number of a random r in [0, 1).
 int SessionIdOf(double r);
 // The path named on the command line (the platform's text after the program's own path):
-// enclosing quotes are dropped when present, an unquoted path is taken whole; "" when the text
+// enclosing quotes (one pair or two) are dropped when present, an unquoted path is taken whole; "" when the text
 // is shorter than 3 characters.
 std::string CommandLinePath(const std::string& command);
 

@@ -33,7 +33,7 @@ TEST(MainRules, DecimalSeparatorSessionAndCommandLine) {
   for (const auto& [r, id] : ids) EXPECT_EQ(mOrvaneMain::SessionIdOf(r), id) << r;
 
   const std::pair<const char*, const char*> commands[] = {
-      {"\"/d/Site 1.ovx\"", "/d/Site 1.ovx"}, {"/d/Site.ovx", "/d/Site.ovx"}, {"ab", ""}, {"", ""}};
+      {"\"/d/Site 1.ovx\"", "/d/Site 1.ovx"}, {"\"\"/d/S.ovx\"\"", "/d/S.ovx"}, {"/d/Site.ovx", "/d/Site.ovx"}, {"ab", ""}, {"", ""}};
   for (const auto& [command, path] : commands) EXPECT_EQ(mOrvaneMain::CommandLinePath(command), path) << command;
 }
 

@@ -279,7 +279,7 @@ TEST_F(MainFrameTest, DroppedFiles) {
   const std::string tsv = File("T.tsv"), kml = File("K.kml"), data = Sample("S.ovx"), ovs = File("S.ovs");
   const std::string picture = File("P.png");
   Frame();
-  frame->MDIForm_OLEDragDrop({tsv, kml, ovs, picture});
+  frame->UserDropFiles({tsv, kml, ovs, picture});
   ASSERT_EQ(frame->DataSheets().size(), 1u);
   EXPECT_EQ(frame->DataSheets()[0]->Tag(), data);
   EXPECT_EQ(RecentTags(), (std::vector<std::string>{data}));  // not the picture
