@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/frmDialog_About.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
@@ -57,6 +58,7 @@ frmMDIOrvane::frmMDIOrvane() : Form("frmMDIOrvane") {
 frmMDIOrvane::~frmMDIOrvane() {
   // The worksheets go first: they reach back to the frame while they are destroyed.
   sheets_.clear();
+  fAbout_.reset();
 }
 
 Menu& frmMDIOrvane::Mnu(const std::string& name, int index) const { return Ctl<Menu>(name, index); }

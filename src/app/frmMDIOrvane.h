@@ -16,6 +16,7 @@
 #include "platform/services/CommonDialog.h"
 
 class frmOrvaneDataSheet;
+class frmDialog_About;
 
 namespace forms {
 class Menu;
@@ -114,6 +115,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   void mnuWindowMinimizeAll_Click();
   void mnuWindowMaximizeAll_Click();
   void mnuHelpAboutOrvane_Click();
+  frmDialog_About* AboutWindow() const { return fAbout_.get(); }
 
   // --- exports ---------------------------------------------------------------------------------
   std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
@@ -165,5 +167,6 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
 
   cOrvaneFileName oFileName;
   CommonDialog cdlOrvane_;
+  std::unique_ptr<frmDialog_About> fAbout_;
   std::vector<std::unique_ptr<frmOrvaneDataSheet>> sheets_;
 };

@@ -1,4 +1,5 @@
 // The Window and Help menus of the main frame (the worksheets' own menus call the same commands).
+#include "app/frmDialog_About.h"
 #include "app/frmMDIOrvane.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Constants.h"
@@ -23,6 +24,12 @@ void frmMDIOrvane::mnuWindowTileVertical_Click() { WindowArrange(forms::vbTileVe
 void frmMDIOrvane::mnuWindowMinimizeAll_Click() { SetWindowStates(forms::vbMinimized); }
 void frmMDIOrvane::mnuWindowMaximizeAll_Click() { SetWindowStates(forms::vbMaximized); }
 
-// The About window and the general options dialog come with their own windows.
-void frmMDIOrvane::mnuHelpAboutOrvane_Click() {}
+// The one About window: shown without blocking, brought forward when already open.
+void frmMDIOrvane::mnuHelpAboutOrvane_Click() {
+  if (!fAbout_) fAbout_ = std::make_unique<frmDialog_About>();
+  fAbout_->Show();
+  fAbout_->ZOrder(0);
+}
+
+// The general options dialog comes with its own window.
 void frmMDIOrvane::mnuToolsOptions_Click() {}

@@ -6,9 +6,13 @@
 #include <filesystem>
 
 #include "AppFixture.h"
+#include "app/frmDialog_About.h"
 #include "app/frmMDIOrvane.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/App.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 
 using forms::Menu;
@@ -377,6 +381,38 @@ TEST_F(MainFrameTest, GraphicExportFileNames) {
   // An index outside the list in use gives no name.
   dialog.Choose(Path("y"), 3);
   EXPECT_EQ(frame->FileNameForGraphicExport(data, "", true), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AboutWindowOnceWithVersionDateAndNoSystemTool) {
+  folders.executableDate = "07/03/2026";
+  Frame();
+  frame->Mnu("mnuHelpAboutOrvane").UserClick();
+  frmDialog_About* about = frame->AboutWindow();
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->Visible());
+  EXPECT_EQ(about->Caption(), "About Orvane");
+  EXPECT_EQ(about->Ctl<forms::Label>("lblTitle").Caption(), "Program name : Orvane");
+  EXPECT_EQ(about->Ctl<forms::Label>("lblVersion").Caption(),
+            "Version : " + std::to_string(forms::App::Major()) + "." + std::to_string(forms::App::Minor()) + "." +
+                std::to_string(forms::App::Revision()));
+  EXPECT_EQ(about->Ctl<forms::Label>("lblLastUpdated").Caption(), "Last Updated on : 07/03/2026");
+  frame->mnuHelpAboutOrvane_Click();  // the same window, not a second one
+  EXPECT_EQ(frame->AboutWindow(), about);
+  about->Ctl<forms::CommandButton>("cmdSysInfo").UserClick();
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "System Information Is Unavailable At This Time");
+  EXPECT_EQ(box.Last().style, vb::vbOKOnly);
+  EXPECT_EQ(box.Last().title, "Orvane");
+  about->Ctl<forms::CommandButton>("cmdOK").UserClick();
+  EXPECT_FALSE(about->IsLoaded());
+  // Reopened after OK: filled anew; an unknown date shows "?".
+  folders.executableDate = "";
+  frame->mnuHelpAboutOrvane_Click();
+  EXPECT_EQ(about->Ctl<forms::Label>("lblLastUpdated").Caption(), "Last Updated on : ?");
 }
 
 }  // namespace
