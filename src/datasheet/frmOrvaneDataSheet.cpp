@@ -7,6 +7,7 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/cDataSheetProcessingLink.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_DataFormatConversion.h"

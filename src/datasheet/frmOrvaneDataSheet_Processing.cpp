@@ -161,7 +161,7 @@ void frmOrvaneDataSheet::TransferDataToProcessingSheet(bool& bTransferred) {
     io.DataModifiedSinceLastTransfer(false);
   }
 
-  const std::string zeroIndex = "0" + DecimalSeparator + "0";
+  const std::string zeroIndex = "0" + mOrvaneMain::DecimalSeparator + "0";
   // Working indexes: the undo copy, then the input index where the working index is empty.
   auto completeWorkingIndexes = [&] {
     for (int r = pg::kFirstDataRow; r < grid.Rows() - 1; ++r) {
@@ -341,13 +341,13 @@ void frmOrvaneDataSheet::fOrvaneProcessingSheet_UpdateNodeProperties() {
   for (TreeNode* node : fOrvaneProcessingSheet->Ctl<TreeView>("tvwSubsetManager").Nodes()) {
     const std::string& key = node->Key();
     if (key.rfind("Subset", 0) == 0) {
-      const long k = std::lround(SingleFromString(key.substr(6)) * 10.0);
+      const long k = std::lround(mOrvaneMain::SingleFromString(key.substr(6)) * 10.0);
       if (k < 0 || k > 999) continue;
       SecondaryNodeLabel[static_cast<std::size_t>(k)] = node->Tag();
       SecondaryNodeColor[static_cast<std::size_t>(k)] = static_cast<long>(node->ForeColor());
       SecondaryNodeChecked[static_cast<std::size_t>(k)] = node->Checked();
     } else if (key.rfind("Set", 0) == 0) {
-      const long i = std::lround(SingleFromString(key.substr(3)));
+      const long i = std::lround(mOrvaneMain::SingleFromString(key.substr(3)));
       if (i < 0 || i > 99) continue;
       PrimaryNodeLabel[static_cast<std::size_t>(i)] = node->Tag();
       PrimaryNodeColor[static_cast<std::size_t>(i)] = static_cast<long>(node->ForeColor());

@@ -32,6 +32,15 @@ class ProcessingTransfer : public DataSheetFixture {
  protected:
   static frmOrvaneProcessingSheet& Ps(frmOrvaneDataSheet& ws) { return *ws.fOrvaneProcessingSheet; }
   static Grid& DataNew(frmOrvaneDataSheet& ws) { return Ps(ws).Ctl<Grid>("DataNew"); }
+  // A shown worksheet opened on a file of the rows given, as a user opens one.
+  std::unique_ptr<frmOrvaneDataSheet> Opened(const std::vector<std::vector<std::string>>& rows) {
+    const std::string path = Path("data.ovx");
+    WriteFile(path, rows);
+    auto ws = Open(path);
+    ws->Show();
+    box.Reset();
+    return ws;
+  }
 };
 
 TEST_F(ProcessingTransfer, SampleDataReachTheProcessingWorksheetThroughTheToolsMenu) {
@@ -86,7 +95,7 @@ TEST_F(ProcessingTransfer, SampleDataReachTheProcessingWorksheetThroughTheToolsM
 TEST_F(ProcessingTransfer, InvalidDataStopTheTransferButRevealTheTabCommands) {
   auto rows = FaultRows(3);
   rows[1][3] = "95";  // a dip beyond 90
-  auto ws = Sheet(rows);
+  auto ws = Opened(rows);
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   ASSERT_GE(box.Count(), 1);
   EXPECT_EQ(box.Calls().back().prompt, "Invalid data remaining in the Data sheet");
@@ -98,7 +107,7 @@ TEST_F(ProcessingTransfer, InvalidDataStopTheTransferButRevealTheTabCommands) {
 }
 
 TEST_F(ProcessingTransfer, ValidationIsTurnedOnAndModifiedDataAreOfferedForSaving) {
-  auto ws = Sheet(FaultRows(2));
+  auto ws = Opened(FaultRows(2));
   ws->mnuEditDataValidation_Click();  // off
   ASSERT_FALSE(ws->Mnu("mnuEditDataValidation").Checked());
   ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
@@ -114,7 +123,7 @@ TEST_F(ProcessingTransfer, ValidationIsTurnedOnAndModifiedDataAreOfferedForSavin
 }
 
 TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
-  auto ws = Sheet(FaultRows(2));
+  auto ws = Opened(FaultRows(2));
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   Grid& grid = DataNew(*ws);
   ASSERT_EQ(grid.TextMatrix(3, pg::colId), "F2");
@@ -137,7 +146,7 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
 }
 
 TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) {
-  auto ws = Sheet(FaultRows(2));
+  auto ws = Opened(FaultRows(2));
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   cProcessingDataSheet& link = *Ps(*ws).DataSheet;
   cFlexGridInterface& io = *ws->oFlexGridInterface;
