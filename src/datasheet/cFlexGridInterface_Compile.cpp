@@ -30,8 +30,10 @@ void Empty(forms::Grid& g, int row, int from, int to) {
 // Clears the current compilation object when a compilation ends, however it ends.
 struct CompilationScope {
   cDataCompilation*& slot;
-  explicit CompilationScope(cDataCompilation*& s, cDataCompilation* c) : slot(s) { slot = c; }
-  ~CompilationScope() { slot = nullptr; }
+  cDataCompilation* previous;
+  // A compilation started from inside another (a handler run by the first) hands the slot back.
+  explicit CompilationScope(cDataCompilation*& s, cDataCompilation* c) : slot(s), previous(s) { slot = c; }
+  ~CompilationScope() { slot = previous; }
 };
 
 }  // namespace

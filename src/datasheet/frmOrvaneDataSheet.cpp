@@ -172,6 +172,7 @@ void frmOrvaneDataSheet::Form_Load() {
   oFlexGridInterface = std::make_unique<cFlexGridInterface>();
   oFlexGridInterface->TransferForm(*this);
   WireController();
+  WireGridEvents(*oFlexGridInterface);
   oFlexGridInitialize = std::make_unique<cFlexGridInitialize>();
   oValidation = std::make_unique<cFaultSlipDataValidation>();
   oConversion = std::make_unique<cDataConversion>();

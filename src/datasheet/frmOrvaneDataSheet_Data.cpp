@@ -330,6 +330,16 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
   bool allValid = true;
   {
     QuietGuard validating(bValidateData);
+    // The pass moves the grid's cursor itself: those moves are not the user's, so they raise no
+    // cell events (a left row would otherwise be validated again and the cursor sent to it).
+    struct CodeMovesQuiet {
+      Grid& g;
+      bool before;
+      explicit CodeMovesQuiet(Grid& grid) : g(grid), before(grid.RaiseCellEventsFromCode()) {
+        g.RaiseCellEventsFromCode(false);
+      }
+      ~CodeMovesQuiet() { g.RaiseCellEventsFromCode(before); }
+    } codeMoves(grid);
     for (int r = firstRow; r <= lastRow; ++r) {
       bar.Value(static_cast<float>(r));
       if (!IsDeletedRow(grid, r)) {

@@ -96,6 +96,8 @@ class DataSheetFixture : public ::testing::Test {
   // A shown worksheet whose grid holds the rows given (no file read, nothing validated yet).
   std::unique_ptr<frmOrvaneDataSheet> Sheet(const std::vector<std::vector<std::string>>& rows) {
     auto ws = NewSheet();
+    forms::Load(*ws);
+    ws->bNewDataSheet = false;  // it holds data, as after reading a file
     forms::Grid& g = ws->fgData();
     g.Rows(3 + static_cast<int>(rows.size()) + 5);
     for (size_t r = 0; r < rows.size(); ++r) {

@@ -52,6 +52,14 @@ class Sheet {
     for (int i = 1; i <= 14; ++i) fi.DefaultValues(i, FactoryDefaultValue(i));
     fi.RefreshNet1 = [this](int&) { ++refreshes; };
     ws.Visible(true);
+    // The controller alone is under test: the worksheet's own handlers, wired at its load to its
+    // own controller, stand aside; the ones below pass the grid's events to this controller.
+    g.GotFocus = nullptr;
+    g.LostFocus = nullptr;
+    g.Click = nullptr;
+    ws.txtEdit().Change = nullptr;
+    for (const char* trap : {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"})
+      Box(trap).GotFocus = nullptr;
     // Moves made by the controller itself raise nothing; the user's moves do.
     g.RaiseCellEventsFromCode(false);
     g.LeaveCell = [this] {

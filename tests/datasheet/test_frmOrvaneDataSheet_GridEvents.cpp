@@ -20,6 +20,12 @@
 
 namespace {
 
+// The worksheet loaded as the main frame loads it, and the grid controller its load wired.
+cFlexGridInterface& LoadedController(frmOrvaneDataSheet& ws) {
+  forms::Load(ws);
+  return *ws.oFlexGridInterface;
+}
+
 using namespace DataGridColumns;
 
 struct KeyboardSheet {
@@ -28,11 +34,10 @@ struct KeyboardSheet {
   ScopedDecimalSeparator sep{","};
   FakeDataSheetFrame frame;
   frmOrvaneDataSheet ws{&frame};
-  cFlexGridInterface fi;
+  cFlexGridInterface& fi = LoadedController(ws);
   forms::Grid& g = ws.fgData();
 
   KeyboardSheet() {
-    fi.TransferForm(ws);
     fi.FooterRows(kFooterRows);
     fi.FileUnlocked(true);
     fi.DataRowValidation(true);
@@ -43,7 +48,6 @@ struct KeyboardSheet {
     ws.bDataValidation = true;
     forms::Toolbar& bar = ws.tbrDataSheet();
     bar.ButtonValue(bar.ButtonIndex("UnlockFile"), 1);
-    ws.WireGridEvents(fi);
     ws.Visible(true);
     g.SetFocus();
   }
@@ -115,13 +119,11 @@ TEST(WorksheetKeyboard, FirstFocusFillsTheFirstRowOnce) {
     ScopedService<SettingsStore> settings{store};
     FakeDataSheetFrame frame;
     frmOrvaneDataSheet ws{&frame};
-    cFlexGridInterface fi;
-    fi.TransferForm(ws);
+    forms::Load(ws);
     for (int i = 2; i <= 14; ++i) ws.DefaultValues(i, FactoryDefaultValue(i));
     ws.DefaultValues(1, k.defaultId);
     ws.FaultIDConstruction(k.construction);
     ws.txtProperties(1).Text(k.outcrop);
-    ws.WireGridEvents(fi);
     ws.Visible(true);
     ws.fgData().SetFocus();
     forms::Grid& g = ws.fgData();

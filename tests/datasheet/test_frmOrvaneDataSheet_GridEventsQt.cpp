@@ -31,6 +31,12 @@
 
 namespace {
 
+// The worksheet loaded as the main frame loads it, and the grid controller its load wired.
+cFlexGridInterface& LoadedController(frmOrvaneDataSheet& ws) {
+  forms::Load(ws);
+  return *ws.oFlexGridInterface;
+}
+
 using namespace DataGridColumns;
 
 // The entries of a fault, typed from column 1 of the first row, each ended with Right.
@@ -42,11 +48,10 @@ struct Worksheet {
   ScopedDecimalSeparator sep{","};
   FakeDataSheetFrame frame;
   frmOrvaneDataSheet ws{&frame};
-  cFlexGridInterface fi;
+  cFlexGridInterface& fi = LoadedController(ws);
   forms::Grid& g = ws.fgData();
 
   Worksheet() {
-    fi.TransferForm(ws);
     fi.FooterRows(kFooterRows);
     fi.FileUnlocked(true);
     fi.DataRowValidation(true);
@@ -57,7 +62,6 @@ struct Worksheet {
     }
     forms::Toolbar& bar = ws.tbrDataSheet();
     bar.ButtonValue(bar.ButtonIndex("UnlockFile"), 1);
-    ws.WireGridEvents(fi);
   }
   std::vector<std::string> Row3() const {
     std::vector<std::string> cells;
