@@ -35,15 +35,15 @@ std::vector<std::string> Row(int i) {
       return {id, "21", "1", three(dir), std::to_string(dip), std::to_string(dip), three(dir), "I",
               "S", "2,0", "2", "2", "1,0", ""};
     case 2:  // plane
-      return {id, "11", "2", std::to_string(dip), three(dir), "", "", "X", "S", "2,0", "2", "2", "1,0", ""};
+      return {id, "11", "4", std::to_string(dip), three(dir), "", "", "X", "S", "2,0", "2", "2", "1,0", ""};
     default:  // line
-      return {id, "11", "3", std::to_string(dip), three(dir), "", "", "X", "S", "2,0", "2", "2", "1,0", ""};
+      return {id, "11", "8", "", "", std::to_string(dip), three(dir), "X", "S", "2,0", "2", "2", "1,0", ""};
   }
 }
 
 const std::string& File() {
   static const std::string path = [] {
-    const std::string p = (std::filesystem::temp_directory_path() / "orvane_bench_10000.ovx").string();
+    const std::string p = (std::filesystem::temp_directory_path() / "orvane_bench_10000_v2.ovx").string();
     forms::Grid g;
     g.Cols(49);
     g.Rows(3 + kRows + 5);
