@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/frmDialog_About.h"
+#include "app/frmDialog_GeneralOptions.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
@@ -110,6 +111,8 @@ void frmMDIOrvane::MDIForm_Load() {
   Show();
   intNewDataSheetCount = 0;
   intMaxRecentFiles = 10;
+  fDialog_GeneralOptions = std::make_unique<frmDialog_GeneralOptions>(this);
+  fDialog_GeneralOptions->ApplyOptions = [this] { fDialog_GeneralOptions_ApplyOptions(); };
   ReadSettings();
   BuildRecentFilesMenu();
   mnuWindowCascade_Click();
@@ -180,6 +183,7 @@ void frmMDIOrvane::MDIForm_Unload(int&) {
   std::vector<forms::Form*> forms = forms::Application::Forms();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     if (*it != this && (*it)->IsLoaded()) (*it)->UnloadForm(forms::vbFormCode);
+  fDialog_GeneralOptions.reset();
 }
 
 std::vector<frmOrvaneDataSheet*> frmMDIOrvane::DataSheets() const {

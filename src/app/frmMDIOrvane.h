@@ -17,6 +17,7 @@
 
 class frmOrvaneDataSheet;
 class frmDialog_About;
+class frmDialog_GeneralOptions;
 
 namespace forms {
 class Menu;
@@ -109,6 +110,9 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
 
   // --- Tools, Window, Help ---------------------------------------------------------------------
   void mnuToolsOptions_Click();
+  // Takes the options back from the dialog, saves them and brings the open worksheets up to date.
+  void fDialog_GeneralOptions_ApplyOptions();
+  frmDialog_GeneralOptions* GeneralOptionsDialog() const { return fDialog_GeneralOptions.get(); }
   void mnuWindowCascade_Click();
   void mnuWindowTileHorizontal_Click();
   void mnuWindowTileVertical_Click();
@@ -168,5 +172,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   cOrvaneFileName oFileName;
   CommonDialog cdlOrvane_;
   std::unique_ptr<frmDialog_About> fAbout_;
+  // Held from the frame's load to its unload; its window is loaded at each showing.
+  std::unique_ptr<frmDialog_GeneralOptions> fDialog_GeneralOptions;
   std::vector<std::unique_ptr<frmOrvaneDataSheet>> sheets_;
 };

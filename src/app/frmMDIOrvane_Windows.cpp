@@ -30,6 +30,3 @@ void frmMDIOrvane::mnuHelpAboutOrvane_Click() {
   fAbout_->Show();
   fAbout_->ZOrder(0);
 }
-
-// The general options dialog comes with its own window.
-void frmMDIOrvane::mnuToolsOptions_Click() {}

@@ -66,6 +66,9 @@ class AppFixture : public ::testing::Test {
   ScopedService<SettingsStore> settingsGuard;
   ScopedService<MessageBox> boxGuard;
   ScopedService<FileDialog> dialogGuard;
+  // A modal window nobody else answers is closed, as a user closes it (the general options open
+  // by themselves on a first run).
+  forms::Application::ScopedModalLoop closeModal{[](forms::Form& f) { f.UnloadForm(); }};
   SystemFolders* previousFolders;
   std::filesystem::path dir;
 };
