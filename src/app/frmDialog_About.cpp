@@ -19,7 +19,7 @@ struct LabelSpec {
 constexpr LabelSpec kLabels[] = {
     {"lblTitle", 1200, 0, 3885, 240, "Program name : "},
     {"lblVersion", 1200, 240, 3885, 225, "Version"},
-    {"lblLastUpdated", 1200, 480, 3975, 255, "Last Updated on : "},
+    {"lblLastUpdated", 1200, 480, 3975, 240, "Last Updated on : "},
     {"lblComment", 1200, 720, 3855, 375, ""},
     {"lblDescription", 120, 1200, 5280, 3840,
      "Orvane computes palaeostress tensors from fault-slip data (P-B-T axes, right dihedron and "
@@ -38,8 +38,9 @@ frmDialog_About::frmDialog_About() : Form("frmDialog_About") {
 void frmDialog_About::CreateControls() {
   BorderStyle(3);
   ShowInTaskbar(false);
-  Width(5628);
-  Height(6216);
+  // Large enough for the inner area to hold the buttons inside the window's borders.
+  Width(5760);
+  Height(6720);
   Add<forms::PictureBox>("picCorvel2003").Move(120, 120, 648, 648);
   for (const LabelSpec& s : kLabels) {
     Label& l = Add<Label>(s.name);

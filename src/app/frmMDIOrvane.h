@@ -5,6 +5,7 @@
 // load and writes its folders and list when it unloads. Its File, Tools, Window and Help menus
 // are created by CreateControls; the worksheets reach it through cDataSheetFrameLink.
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -168,6 +169,15 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   void SetWindowStates(int state);
   // Opens a file or reports 53/76 from the test of its existence.
   static int FileAccessError(const std::string& path);
+  // "Path not found !" (76) or "File not found !" (53) under title, then File > Open again; false
+  // for any other error number.
+  bool ReportMissingFile(int error, const char* title);
+  // A failure no step foresaw: what, a line break, "Error n° ", its number and description.
+  static void ReportUnexpected(const std::string& what, const std::exception& e, int icon,
+                               const std::string& title);
+  void FileNewSteps();
+  void OpenFileSteps(const std::string& path);
+  void ExportSelectionSteps(bool bResults, int RotIndex);
 
   cOrvaneFileName oFileName;
   CommonDialog cdlOrvane_;

@@ -2,8 +2,10 @@
 // worksheet (New, Open, the command line, dropped files, a stress-solution file), Close All,
 // Print Setup and Exit.
 #include <cctype>
+#include <exception>
 
 #include "app/frmMDIOrvane.h"
+#include "platform/forms/RuntimeError.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Constants.h"
@@ -77,7 +79,37 @@ std::string frmMDIOrvane::NewFilePath(const std::string& name) const {
   return folder + name;
 }
 
+void frmMDIOrvane::ReportUnexpected(const std::string& what, const std::exception& e, int icon,
+                                    const std::string& title) {
+  const auto* runtime = dynamic_cast<const forms::RuntimeError*>(&e);
+  Services::MsgBox(what + "\r\nError n\u00B0 " + std::to_string(runtime ? runtime->Number() : 0) + " " + e.what(),
+                   vb::vbOKOnly + icon, title);
+}
+
+bool frmMDIOrvane::ReportMissingFile(int error, const char* title) {
+  if (error == 76) {
+    Services::MsgBox("Path not found !\r\nThe path might have been shifted to another location or removed",
+                     vb::vbExclamation, title);
+  } else if (error == 53) {
+    Services::MsgBox("File not found !\r\nThe file might have been shifted to another location or removed",
+                     vb::vbExclamation, title);
+  } else {
+    return false;
+  }
+  mnuFileOpen_Click();
+  return true;
+}
+
 void frmMDIOrvane::mnuFileNew_Click() {
+  try {
+    FileNewSteps();
+  } catch (const std::exception& e) {
+    ReportUnexpected("An unexpected error occurred while creating a new file!", e, vb::vbCritical,
+                     "Creating a new file");
+  }
+}
+
+void frmMDIOrvane::FileNewSteps() {
   frmOrvaneDataSheet& sheet = NewDataSheet();
   fOrvaneDataSheet = &sheet;
   ++intNewDataSheetCount;
@@ -96,7 +128,12 @@ void frmMDIOrvane::mnuFileNew_Click() {
 }
 
 void frmMDIOrvane::mnuFileOpen_Click() {
-  OpenFileDialog();
+  try {
+    OpenFileDialog();
+  } catch (const std::exception& e) {
+    cdlOrvane_.Flags(vb::cdlOFNFileMustExist | vb::cdlOFNHideReadOnly);
+    ReportUnexpected("An unexpected error occurred while opening file!", e, vb::vbCritical, "Opening file");
+  }
 }
 
 void frmMDIOrvane::OpenFileDialog() {
@@ -123,6 +160,14 @@ void frmMDIOrvane::OpenFileDialog() {
 }
 
 void frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
+  try {
+    OpenFileSteps(path);
+  } catch (const std::exception& e) {
+    ReportUnexpected("An unexpected error occurred while opening file!", e, vb::vbExclamation, "Opening file");
+  }
+}
+
+void frmMDIOrvane::OpenFileSteps(const std::string& path) {
   if (IsFileOpen(path)) return;
   frmOrvaneDataSheet& sheet = NewDataSheet();
   fOrvaneDataSheet = &sheet;
@@ -143,28 +188,26 @@ void frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
 }
 
 void frmMDIOrvane::LaunchFileName(const std::string& path) {
-  strCurrentFilePath = oFileName.GetFilePath(path);
-  OpenFileInNewDataSheet(path);
-  MenuItem_AddRecentFile(path);
+  try {
+    strCurrentFilePath = oFileName.GetFilePath(path);
+    OpenFileSteps(path);
+    MenuItem_AddRecentFile(path);
+  } catch (const std::exception& e) {
+    cdlOrvane_.Flags(vb::cdlOFNFileMustExist | vb::cdlOFNHideReadOnly);
+    ReportUnexpected("An unexpected error occurred while opening file!", e, vb::vbCritical,
+                     "Opening file from the recent files list");
+  }
 }
 
 void frmMDIOrvane::OpenOvsFile(const std::string& path) {
   const std::string dataFile = oFileName.GetFilePathName(path) + ".ovx";
   const char* title = "Opening Orvane .Ovs file";
-  const int error = FileAccessError(dataFile);
-  if (error == 76) {
-    Services::MsgBox("Path not found !\r\nThe path might have been shifted to another location or removed",
-                     vb::vbExclamation, title);
-    mnuFileOpen_Click();
-    return;
+  if (ReportMissingFile(FileAccessError(dataFile), title)) return;
+  try {
+    OpenFileSteps(dataFile);
+  } catch (const std::exception& e) {
+    ReportUnexpected("An unexpected error occurred while opening file!", e, vb::vbCritical, title);
   }
-  if (error == 53) {
-    Services::MsgBox("File not found !\r\nThe file might have been shifted to another location or removed",
-                     vb::vbExclamation, title);
-    mnuFileOpen_Click();
-    return;
-  }
-  OpenFileInNewDataSheet(dataFile);
 }
 
 void frmMDIOrvane::MDIForm_OLEDragDrop(const std::vector<std::string>& files) {
@@ -206,6 +249,15 @@ void frmMDIOrvane::mnuFileExit_Click() {
 }
 
 void frmMDIOrvane::ExportSelection(bool bResults, int RotIndex) {
+  try {
+    ExportSelectionSteps(bResults, RotIndex);
+  } catch (const std::exception& e) {
+    ReportUnexpected("An unexpected error occurred while saving data selection!", e, vb::vbCritical,
+                     "Creating a new file");
+  }
+}
+
+void frmMDIOrvane::ExportSelectionSteps(bool bResults, int RotIndex) {
   (void)bResults;
   (void)RotIndex;
   ++intNewDataSheetCount;

@@ -128,19 +128,7 @@ void frmMDIOrvane::mnuRecentFiles_Click(int Index) {
   const std::string path = Mnu("mnuRecentFiles", Index).Tag();
   if (IsFileOpen(path)) return;
   const char* title = "Opening file from the recent files list";
-  const int error = FileAccessError(path);
-  if (error == 76) {
-    Services::MsgBox("Path not found !\r\nThe path might have been shifted to another location or removed",
-                     vb::vbExclamation, title);
-    mnuFileOpen_Click();
-    return;
-  }
-  if (error == 53) {
-    Services::MsgBox("File not found !\r\nThe file might have been shifted to another location or removed",
-                     vb::vbExclamation, title);
-    mnuFileOpen_Click();
-    return;
-  }
+  if (ReportMissingFile(FileAccessError(path), title)) return;
   frmOrvaneDataSheet& sheet = NewDataSheet();
   fOrvaneDataSheet = &sheet;
   strCurrentFileName = oFileName.GetFileName(path) + oFileName.GetFileExtension(path);

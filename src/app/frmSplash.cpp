@@ -16,9 +16,10 @@ struct LabelSpec {
 constexpr LabelSpec kLabels[] = {
     {"lblCorvel", 1350, 240, 4755, 480, "Welcome to Orvane"},
     {"lblDescription", 2040, 2040, 4815, 1335, "Palaeostress from fault-slip data"},
-    {"lblUserName", 4320, 1080, 3015, 255, "User name : "},
-    {"lblComputerName", 4320, 1320, 3015, 255, "Computer Name : "},
-    {"lblSessionID", 4320, 1560, 3015, 255, "Session Id : "},
+    // The three lines end at the window's inner right edge and do not run into each other.
+    {"lblUserName", 4320, 1080, 2595, 240, "User name : "},
+    {"lblComputerName", 4320, 1320, 2595, 240, "Computer Name : "},
+    {"lblSessionID", 4320, 1560, 2595, 240, "Session Id : "},
 };
 }  // namespace
 

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "app/frmDialog_About.h"
 #include "app/frmDialog_GeneralOptions.h"
+#include "app/frmSplash.h"
 #include "app/frmMDIOrvane.h"
 #include "datasheet/DataSheetTestSupport.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -378,23 +380,31 @@ TEST_F(GeneralOptionsTest, AFirstRunOpensTheOptionsAtTheEndOfLoading) {
   EXPECT_EQ(Stored("Startup", "AutoRefreshLimit"), std::to_string(frame->AutoRefreshLimit));
 }
 
-TEST_F(GeneralOptionsTest, OpensUnderTheQtBackendWithoutOverlaps) {
+// The options, the About window and the welcome window open under the Qt backend with no two
+// controls of one container (tab page) overlapping and every control inside its container.
+TEST_F(GeneralOptionsTest, SmallWindowsOpenUnderTheQtBackendWithoutOverlaps) {
   QtBackend::InstallForms();
-  frmDialog_GeneralOptions d(&Frame());
-  ASSERT_NO_THROW(d.Show());
-  QtBackend::Attach(d);
-  QApplication::processEvents();
-  // Controls of different tab pages share their places by design.
-  auto otherPage = [](const Control& a, const Control& b) { return a.ContainerTab() != b.ContainerTab(); };
-  EXPECT_EQ(datasheet_test::Overlaps(d, otherPage), std::vector<std::string>{});
-  for (const Control* c : d.Controls()) {
-    const Control* box = c->Container();
-    const int width = box ? box->Width() : d.ScaleWidth();
-    const int height = box ? box->Height() : d.ScaleHeight();
-    EXPECT_LE(c->Left() + c->Width(), width) << c->Name();
-    EXPECT_LE(c->Top() + c->Height(), height) << c->Name();
+  frmDialog_GeneralOptions options(&Frame());
+  frmDialog_About about;
+  frmSplash splash;
+  for (Form* f : std::initializer_list<Form*>{&options, &about, &splash}) {
+    SCOPED_TRACE(f->Name());
+    ASSERT_NO_THROW(f->Show());
+    QtBackend::Attach(*f);
+    QApplication::processEvents();
+    // Controls of different tab pages share their places by design.
+    auto otherPage = [](const Control& a, const Control& b) { return a.ContainerTab() != b.ContainerTab(); };
+    EXPECT_EQ(datasheet_test::Overlaps(*f, otherPage), std::vector<std::string>{});
+    for (const Control* c : f->Controls()) {
+      if (dynamic_cast<const Menu*>(c)) continue;
+      const Control* box = c->Container();
+      const int width = box ? box->Width() : f->ScaleWidth();
+      const int height = box ? box->Height() : f->ScaleHeight();
+      EXPECT_LE(c->Left() + c->Width(), width) << c->Name();
+      EXPECT_LE(c->Top() + c->Height(), height) << c->Name();
+    }
+    f->UnloadForm();
   }
-  d.UnloadForm();
 }
 
 }  // namespace

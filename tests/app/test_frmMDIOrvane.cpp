@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "AppFixture.h"
 #include "app/frmDialog_About.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/RuntimeError.h"
 
 using forms::Menu;
 
@@ -416,3 +418,56 @@ TEST_F(MainFrameTest, AboutWindowOnceWithVersionDateAndNoSystemTool) {
 }
 
 }  // namespace
+
+// A settings store that fails every read once armed: a worksheet that reads its stereonet options
+// while it loads then fails part-way, as an unforeseen failure does.
+class FailingStore : public MemorySettingsStore {
+ public:
+  bool armed = false;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) const override {
+    if (armed) throw forms::RuntimeError(7, "Out of memory");
+    return MemorySettingsStore::GetSetting(app, section, key, def);
+  }
+};
+
+TEST_F(MainFrameTest, UnforeseenFailuresAreReportedWithTheirNumber) {
+  FailingStore failing;
+  ScopedService<SettingsStore> guard(failing);
+  failing.SaveSetting("Orvane", "Startup", "OrvanePath", "/somewhere/");
+  Frame();
+  const std::string sample = Sample("Site12.ovx");
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* text;
+    int icon;
+    const char* title;
+  } cases[] = {
+      {"New", [&] { frame->mnuFileNew_Click(); }, "An unexpected error occurred while creating a new file!",
+       vb::vbCritical, "Creating a new file"},
+      {"command line", [&] { frame->LaunchFileName(sample); }, "An unexpected error occurred while opening file!",
+       vb::vbCritical, "Opening file from the recent files list"},
+      {"drop", [&] { frame->MDIForm_OLEDragDrop({sample}); }, "An unexpected error occurred while opening file!",
+       vb::vbExclamation, "Opening file"},
+      {"export", [&] { frame->ExportSelection(false, 0); },
+       "An unexpected error occurred while saving data selection!", vb::vbCritical, "Creating a new file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.Reset();
+    frame->mnuFileCloseAll_Click();
+    failing.armed = true;
+    c.act();
+    failing.armed = false;
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt, std::string(c.text) + "\r\nError n\xC2\xB0 7 Out of memory");
+    EXPECT_EQ(box.Last().style & 0x70, c.icon);
+    EXPECT_EQ(box.Last().title, c.title);
+  }
+  // The failed export raised the counter all the same: the next New skips its number.
+  box.Reset();
+  frame->mnuFileCloseAll_Click();
+  frame->mnuFileNew_Click();
+  EXPECT_EQ(frame->DataSheets().back()->Caption(), "Data Worksheet - [Datasheet_2.ovx]");
+}
