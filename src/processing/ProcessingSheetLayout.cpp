@@ -1,0 +1,764 @@
+#include "processing/ProcessingSheetLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/Constants.h"
+
+namespace ProcessingSheetLayout {
+namespace {
+
+constexpr int kGraphicLeft = 4320;  // left edge of every tab's main graphic
+constexpr int kDividerGap = 60;     // between a main graphic and its side frame
+
+// 2 x m as a 16-bit product; false on overflow (the assignment that uses it is skipped).
+bool TwiceMargin(int m, double& out) {
+  const long t = 2L * m;
+  if (t > 32767 || t < -32768) return false;
+  out = static_cast<double>(t);
+  return true;
+}
+
+// m + 480 as a 16-bit sum.
+bool MarginTop(int m, double& out) {
+  const long t = static_cast<long>(m) + 480;
+  if (t > 32767 || t < -32768) return false;
+  out = static_cast<double>(t);
+  return true;
+}
+
+double TabHeight(Geometry& g) { return g("sstProcessing").H(); }
+double TabWidth(Geometry& g) { return g("sstProcessing").W(); }
+
+// The shared side-frame rules: height, then the divider from the margin and ratio.
+Geometry::Box& SideFrameRules(Geometry& g, int k, double r, int m, bool fullHeight) {
+  auto& fr = g("fraProcessing", k);
+  const double H = TabHeight(g);
+  fr.H(H - fr.T() - 120 - (fullHeight ? 0 : 240));
+  double m2;
+  if (TwiceMargin(m, m2)) fr.L((H - 600 - m2) * r + kGraphicLeft + kDividerGap);
+  return fr;
+}
+
+// The main graphic of a single-picture tab: as wide as the room left of the divider, r times as
+// wide as high, its top at margin + 480.
+void MainGraphic(Geometry::Box& p, const Geometry::Box& frame, double r, int m) {
+  p.W(frame.L() - kGraphicLeft - kDividerGap);
+  p.H(p.W() / r);
+  double top;
+  if (MarginTop(m, top)) p.T(top);
+}
+
+void Show(Geometry& g, const char* name, int index, bool v) { g(name, index).Visible(v); }
+
+}  // namespace
+
+bool SidePanel(const Options& o) { return o.bDrawStressSymbol || o.bDrawAxisLegend || o.bPlotHistogram; }
+
+// ---- Panes ---------------------------------------------------------------------------------------
+
+PaneOutcome Panes(Geometry& g, State& s, const Window& w) {
+  if (w.state == forms::vbMinimized) return PaneOutcome::Minimised;
+  if (s.FormInitialize) {
+    StoreSize(s, w);
+    return PaneOutcome::SizeStored;
+  }
+  s.bFormResized = true;
+  auto& data = g("fraData");
+  data.L(120);
+  data.W(w.width - 300);
+  data.H(std::max(0.0, static_cast<double>(w.height) - data.T() - 400));
+
+  auto& subsets = g("fraSubsetManager");
+  auto& tree = g("tvwSubsetManager");
+  auto& update = g("cmdUpdate");
+  auto& autoUpdate = g("cmdAutoUpdate");
+  tree.W(subsets.W() - 2.0 * tree.L());
+  update.L(tree.L() + 120);
+  autoUpdate.L(tree.L() + 120);
+  update.W(tree.W() - 240);
+  autoUpdate.W(tree.W() - 240);
+
+  auto& pane = g("fraProcessing", 0);
+  pane.L(subsets.L() + subsets.W() + 120);
+  pane.H(std::max(0, data.T() - pane.T()));
+  if (data.T() - subsets.T() >= 0) subsets.H(data.T() - subsets.T() - 255);
+  else subsets.H(0);
+  g("LnLine", 0).X2(data.W());
+  pane.W(std::max(0, w.width - 180 - pane.L()));
+
+  const int S = subsets.H();
+  if (S >= 300) {
+    tree.H(S - 960 - 255);
+    for (int i = 12; i <= 21; ++i) g("cmdSigmaOptimize", i).T(s.bAutoUpdate ? S - 365 - 255 : S - 675 - 255);
+    update.T(S - 675);
+    autoUpdate.T(S - 365);
+  } else {
+    tree.H(0);
+  }
+
+  auto& sst = g("sstProcessing");
+  if (pane.H() >= 240) sst.H(pane.H() - 240);
+  else pane.H(0);
+  if (pane.W() >= 240) sst.W(pane.W() - 240);
+  else sst.W(0);
+
+  const int H = sst.H();
+  auto& dieder = g("fraDiederResults");
+  auto& optim = g("fraRotationalOptimisation");
+  if (H - dieder.T() - 120 >= 10) {
+    dieder.H(H - dieder.T() - 120);
+    optim.H(H - optim.T() - 120);
+  } else {
+    dieder.H(0);
+    optim.H(0);
+  }
+  if (H - g("pctDiederStereonet", 0).T() - 120 >= 0) return PaneOutcome::TabInterior;
+  g("pctPBT", 0).H(0);
+  g("pctDiederStereonet", 0).H(0);
+  g("pctShearStereonet", 0).H(0);
+  return PaneOutcome::NoTabInterior;
+}
+
+void SolutionButtons(Geometry& g) {
+  auto& manager = g("fraSolutionManager");
+  auto& b0 = g("cmdSolution", 0);
+  auto& b1 = g("cmdSolution", 1);
+  auto& b2 = g("cmdSolution", 2);
+  const double w = manager.W() / 3.0 - 80;
+  b0.W(w);
+  b1.W(b0.W());
+  b2.W(b0.W());
+  b0.L(90);
+  b1.L(b0.L() + b0.W() + 25);
+  b2.L(b1.L() + b1.W() + 20);
+  if (b1.W() >= 800) {
+    if (b0.Caption() == "Rec.") b0.Caption("Record");
+    if (b1.Caption() == "Updt.") b1.Caption("Update");
+  } else {
+    if (b0.Caption() == "Record") b0.Caption("Rec.");
+    if (b1.Caption() == "Update") b1.Caption("Updt.");
+  }
+}
+
+void PanesAfterTabs(Geometry& g) {
+  auto& data = g("fraData");
+  auto& grid = g("DataNew");
+  grid.L(120);
+  grid.T(180);
+  if (data.H() >= 300) grid.H(data.H() - 240);
+  if (data.W() >= 240) grid.W(data.W() - 240);
+
+  auto& manager = g("fraSolutionManager");
+  auto& list = g("cboSolutions");
+  manager.W(g("fraSubsetManager").W());
+  list.W(manager.W() - list.L() - 60);
+  for (const char* name : {"PgbSolutionProcessing", "txtSolutionProcessing"}) {
+    g(name).L(60);
+    g(name).W(list.W());
+  }
+  SolutionButtons(g);
+}
+
+void StoreSize(State& s, const Window& w) {
+  s.intFormHeight = w.height;
+  s.intFormWidth = w.width;
+}
+
+// ---- Tab sections ------------------------------------------------------------------------------
+
+void StereonetTab(Geometry& g, State& s) {
+  const int m = s.intGraphicMargin[1];
+  auto& fr = SideFrameRules(g, 1, 0.93, m, false);
+  MainGraphic(g("pctStereonet", 0), fr, 0.93, m);
+  const double H = TabHeight(g);
+  auto& legend = g("pctStereonet", 1);
+  auto& triangle = g("pctStereonet", 2);
+  legend.L(fr.L() + 120);
+  legend.T(360);
+  legend.H(H - legend.T() - 360 - 360);
+  triangle.T(H / 2 - 180);
+  triangle.L(legend.L());
+  triangle.H(H / 2 - legend.T() - 180 + 360);
+  triangle.W(triangle.H() * 1.12);
+  legend.W(triangle.W());
+}
+
+void RoseTab(Geometry& g, State& s, const Options& o, int roseView) {
+  auto& fr = SideFrameRules(g, 2, 1.5, s.intGraphicMargin[2], true);
+  Geometry::Box* rose[6];
+  for (int i = 0; i < 6; ++i) rose[i] = &g("pctRose", i);
+  rose[0]->W((fr.L() - kGraphicLeft - 300) / 3.0);
+  rose[0]->H(o.bDisplayTitle ? rose[0]->W() : rose[0]->W() * 0.9);
+  for (int i = 1; i <= 5; ++i) {
+    rose[i]->H(rose[0]->H());
+    rose[i]->W(rose[0]->W());
+  }
+  rose[1]->L(rose[0]->L() + rose[0]->W() + 120);
+  rose[2]->L(rose[1]->L() + rose[1]->W() + 120);
+  if (roseView == 6) {
+    rose[4]->Visible(false);
+    rose[3]->Visible(false);
+    rose[3]->W(rose[3]->H() * 1.7);
+    rose[3]->L((rose[1]->L() + rose[1]->W() - rose[0]->L() - rose[3]->W()) / 2.0 + rose[0]->L());
+    rose[3]->Visible(true);
+    Show(g, "FraRose", 1, true);
+  } else {
+    rose[3]->W(o.bDisplayTitle ? rose[3]->H() : rose[3]->H() / 0.9);
+    rose[3]->L(rose[0]->L());
+    rose[4]->L(rose[1]->L());
+    rose[4]->Visible(true);
+    Show(g, "FraRose", 1, false);
+  }
+  rose[5]->L(rose[2]->L());
+  if (s.intGraphicMargin[2] <= 0) s.intGraphicMargin[2] = 0;
+  double top;
+  if (MarginTop(s.intGraphicMargin[2], top)) rose[0]->T(top);
+  rose[1]->T(rose[0]->T());
+  rose[2]->T(rose[0]->T());
+  rose[3]->T(rose[0]->T() + rose[0]->H() + 120);
+  if (roseView != 6) rose[4]->T(rose[3]->T());
+  rose[5]->T(rose[3]->T());
+  Show(g, "ProcessingVLine", 2, false);
+}
+
+void StatisticsTab(Geometry& g) {
+  auto& planes = g("pctStat", 0);
+  auto& lines = g("pctStat", 1);
+  planes.T(2820);
+  lines.T(2820);
+  const double H = TabHeight(g);
+  if (H - planes.T() - 120 - 240 > 0) {
+    planes.H(H - planes.T() - 120 - 240);
+    if (lines.L() - 240 < planes.H()) planes.H(lines.L() - 240);
+    lines.H(planes.H());
+    planes.W(planes.H());
+    lines.W(lines.H());
+  }
+}
+
+void PBTTab(Geometry& g, State& s, const Options& o, int tab) {
+  s.bGraphicSidePanel = SidePanel(o);
+  const double r = s.bGraphicSidePanel ? 1.33 : 1.0;
+  const int m = s.intGraphicMargin[4];
+  const double H = TabHeight(g);
+  auto& results = g("fraPBT", 0);
+  auto& net = g("pctPBT", 0);
+  auto& inset = g("pctPBT", 4);
+  auto& fr = g("fraProcessing", 4);
+  Geometry::Box* axes[3] = {&g("pctPBT", 1), &g("pctPBT", 2), &g("pctPBT", 3)};
+  auto& mode = g("cmdPBTMode");
+  auto& progress = g("pgbProgress", 4);
+  auto& caption = g("txtPBTLimAngle");
+  auto& angle = g("txtStatLimitingConeAngle", 1);
+  auto& spin = g("VscLimitConeAngle", 1);
+  auto& automatic = g("chkAutoLimitConeAngle", 1);
+  auto& assess = g("cmdStatSubsets", 2);
+
+  if (!s.bPBTModeSeparate) {
+    results.Visible(true);
+    net.L(kGraphicLeft);
+    fr.T(360);
+    fr.H(H - fr.T() - 120 - 240);
+    double m2;
+    if (TwiceMargin(m, m2)) fr.L((H - 600 - m2) * r + kGraphicLeft + kDividerGap);
+    MainGraphic(net, fr, r, m);
+    inset.T(net.T());
+    inset.H(net.H() / 3.2);
+    inset.W(inset.H());
+    inset.Visible(o.bDrawStressInsert);
+    axes[0]->L(90);
+    axes[0]->T(180);
+    axes[0]->H((fr.H() - 200) / 3.0);
+    const double gap = 0.03 * axes[0]->H();
+    axes[0]->H(axes[0]->H() - gap);
+    axes[0]->W(axes[0]->H());
+    fr.W(axes[0]->W() + 120 + 50);
+    for (int i = 1; i <= 2; ++i) {
+      axes[i]->L(axes[i - 1]->L());
+      axes[i]->H(axes[i - 1]->H());
+      axes[i]->W(axes[i - 1]->W());
+    }
+    for (int i = 1; i <= 2; ++i) axes[i]->T(axes[i - 1]->T() + axes[i - 1]->H() + gap);
+    Show(g, "txtStatResults", 2, false);
+
+    // The mode button, progress bar and limiting-cone row: columns A, B, C on tab 4, D else.
+    const int L = fr.L();
+    const char column = tab != 4 ? 'D' : L < 8500 ? 'A' : L < 9500 ? 'B' : 'C';
+    const double bottom = net.T() + net.H();
+    const double low = H - 630;
+    if (column != 'A') mode.T(360);
+    if (column == 'A' || column == 'B') {
+      progress.L(4320);
+      progress.T(assess.T() + 360);
+    } else if (column == 'C') {
+      progress.L(L < 11075 ? 4320 : 9720);
+      progress.T(L < 11075 ? 720 : 360);
+    } else {
+      progress.T(360);
+    }
+    const bool under = column == 'A' || column == 'B';
+    caption.T(under ? bottom + 50 : low + 50);
+    caption.L(4320);
+    angle.T(under ? bottom : low);
+    angle.L(column == 'A' ? 5800 : column == 'D' ? 5970 : 5880);
+    spin.T(under ? bottom : low);
+    spin.L(column == 'D' ? 6360 : 6240);
+    automatic.T(column == 'A' ? caption.T() + caption.H() + 50.0 : column == 'B' ? bottom + 50 : low + 50);
+    automatic.L(column == 'A' ? 4320 : 6720);
+  } else {
+    inset.Visible(false);
+    if (H - axes[0]->T() - 120 - 240 > 0) {
+      mode.T(480);
+      results.Visible(false);
+      fr.L(120);
+      fr.T(2760);
+      fr.H(H - fr.T() - 120 - 240);
+      fr.W(fr.H() * 3.0 + 120 + 50);
+      for (auto* a : axes) a->T(0);
+      for (auto* a : axes) a->H(fr.H() - axes[0]->T());
+      for (auto* a : axes) a->W(a->H());
+      axes[0]->L(0);
+      axes[1]->L(axes[0]->L() + axes[0]->W() + 60);
+      axes[2]->L(axes[1]->L() + axes[1]->W() + 60);
+      net.Visible(true);
+      net.L(120);
+      net.T(results.T());
+      net.H(fr.T() - net.T() - 60);
+      net.W(net.H() * r);
+    }
+    Show(g, "txtStatResults", 2, true);
+    g("lblPBTan", 32).L(6000);
+    g("lblPBTan", 32).T(480);
+    g("cmbStatSubsets", 2).L(7840);
+    g("cmbStatSubsets", 2).T(480);
+    assess.L(8680);
+    assess.T(480);
+    caption.T(860);
+    caption.L(4320);
+    angle.T(840);
+    angle.L(5970);
+    spin.T(840);
+    spin.L(6360);
+    automatic.T(840);
+    automatic.L(6720);
+  }
+
+  if (tab != 4) {
+    for (auto* b : {&caption, &spin, &angle, &automatic, &mode}) b->Visible(false);
+    Show(g, "lblPBTan", 32, false);
+    Show(g, "cmbStatSubsets", 2, false);
+    assess.Visible(false);
+    net.Visible(false);
+    for (auto* a : axes) a->Visible(false);
+  } else {
+    for (auto* b : {&caption, &spin, &angle, &automatic, &mode, &net}) b->Visible(true);
+    for (auto* a : axes) a->Visible(true);
+  }
+}
+
+void DiederTab(Geometry& g, State& s, const Options& o, int tab) {
+  s.bGraphicSidePanel = SidePanel(o);
+  auto& fr = g("fraProcessing", 5);
+  auto& sel = g("pctDiederSelNet", 0);
+  auto& diff = g("pctDiederSelNet", 1);
+  fr.Visible(false);
+  sel.Visible(false);
+  diff.Visible(false);
+  const double r = s.bGraphicSidePanel ? 1.33 : 1.0;
+  const int m = s.intGraphicMargin[5];
+  SideFrameRules(g, 5, r, m, false);
+  auto& net = g("pctDiederStereonet", 0);
+  MainGraphic(net, fr, r, m);
+  fr.W(TabWidth(g) - fr.L() - 120);
+
+  sel.W(fr.W() - 240);
+  sel.H((fr.H() - 300) / 2.0);
+  if (sel.H() > sel.W()) sel.H(sel.W());
+  if (sel.W() > sel.H()) sel.W(sel.H());
+  if (sel.W() + 240 < fr.W()) fr.W(sel.W() + 240);
+  diff.W(sel.W());
+  diff.H(sel.H());
+  sel.T((fr.H() - 300) / 4.0 + 180 - sel.H() / 2.0);
+  diff.T((fr.H() - 300) / 4.0 * 3 + 240 - diff.H() / 2.0);
+
+  auto& inset = g("pctDiederStereonet", 1);
+  inset.T(net.T());
+  inset.H(net.H() / 3.2);
+  inset.W(inset.H());
+  inset.Visible(o.bDrawStressInsert);
+
+  if (tab == 5) {
+    fr.Visible(true);
+    sel.Visible(true);
+    diff.Visible(true);
+  }
+}
+
+const char* UncertaintiesCaption(int width) {
+  return width < 800 ? "Unc." : width < 1200 ? "Uncert." : "Uncertainties";
+}
+
+const char* StabilityCaption(int width) { return width < 1500 ? "Stability" : "Stability Curves"; }
+
+bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
+  s.bGraphicSidePanel = SidePanel(o);
+  const double r = s.bGraphicSidePanel ? 1.33 : 1.0;
+  const int m = s.intGraphicMargin[6];
+  auto& fr = SideFrameRules(g, 6, r, m, false);
+  auto& net = g("pctShearStereonet", 0);
+  MainGraphic(net, fr, r, m);
+
+  const double Hf = fr.H();
+  Geometry::Box* pic[5];
+  for (int i = 0; i < 5; ++i) pic[i] = &g("pctRegression", i);
+  pic[0]->H((Hf - 520 - 90 - 20) / 3);
+  pic[0]->W(pic[0]->H() * 1.43);
+  pic[0]->L(80);
+  pic[0]->T(520);
+  const int w = pic[0]->W(), h = pic[0]->H();
+  bool arranged = true, two = false;
+  if (TabWidth(g) - fr.L() - 120 > 2.0 * w + 240) {
+    two = true;
+    fr.W(2.0 * w + 240);
+    for (int i = 1; i <= 2; ++i) {
+      pic[i]->L(pic[0]->L());
+      pic[i]->T(pic[i - 1]->T() + pic[i - 1]->H() + 30);
+      pic[i]->W(w);
+      pic[i]->H(h);
+    }
+    pic[3]->L(pic[0]->L() + pic[0]->W() + 60);
+    pic[3]->T(520);
+    pic[3]->W(w);
+    pic[3]->H(h);
+    pic[4]->L(pic[3]->L());
+    pic[4]->T(pic[2]->T());
+    pic[4]->W(w);
+    pic[4]->H(h);
+  } else if (fr.W() > 120) {
+    pic[0]->H((Hf - 520 - 150 - 20) / 5);
+    pic[0]->W(pic[0]->H() * 1.43);
+    fr.W(Hf / 3.645);
+    for (int i = 1; i <= 4; ++i) {
+      pic[i]->L(pic[0]->L());
+      pic[i]->T(pic[i - 1]->T() + pic[i - 1]->H() + 30);
+      pic[i]->W(pic[0]->W());
+      pic[i]->H(pic[0]->H());
+    }
+  } else {
+    arranged = false;
+  }
+  if (arranged) {
+    if (tab == 6 && s.bFormResized) {
+      bRedraw = two != s.bStabilityTwoColumns;
+      s.bStabilityTwoColumns = two;
+    }
+    s.bFormResized = false;
+  }
+
+  auto& inset = g("pctShearStereonet", 1);
+  inset.T(net.T());
+  inset.H(net.H() / 3.2);
+  inset.W(inset.H());
+  inset.Visible(o.bDrawStressInsert);
+
+  auto& button = g("cmdShearRegressionCurvesUpdate", 0);
+  button.L(pic[0]->L());
+  button.W(fr.W() - 2.0 * pic[0]->L());
+  button.Caption(UncertaintiesCaption(button.W()));
+  fr.Caption(StabilityCaption(fr.W()));
+
+  if (tab == 6 || tab == 8) {
+    const bool six = tab == 6;
+    const int L = g("fraProcessing", tab).L();
+    auto& P = six ? net : g("pctMohr");
+    auto& extra6 = g("cmdShearRegressionCurvesUpdate", 1);
+    auto& extra8 = g("cmdShearRegressionCurvesUpdate", 2);
+    // The switches of tab 6 and their twins of tab 8: TsN, TdN, subset colour, Frohlich colour.
+    Geometry::Box* own[4] = {&g("chkSmoothing", six ? 0 : 1), &g("chkSmoothing", six ? 2 : 3),
+                             &g("chkRose", six ? 10 : 14), &g("chkRose", six ? 13 : 15)};
+    Geometry::Box* other[4] = {&g("chkSmoothing", six ? 1 : 0), &g("chkSmoothing", six ? 3 : 2),
+                               &g("chkRose", six ? 14 : 10), &g("chkRose", six ? 15 : 13)};
+    auto place = [](Geometry::Box* b, double l, double t) {
+      b->L(l);
+      b->T(t);
+    };
+    if (L < 7600) {
+      for (auto* b : own) b->Visible(true);
+      for (auto* b : other) b->Visible(false);
+      const bool high = P.T() < 1200;
+      place(own[0], 4320, 600);
+      place(own[1], 4320, high ? P.T() + 60.0 + P.H() : 840);
+      place(own[2], own[0]->L() + 720, own[0]->T());
+      place(own[3], own[1]->L() + 720, own[1]->T());
+      if (six) extra6.Visible(false);
+      else place(&extra8, 4320, high ? 840 : 1080);
+    } else {
+      for (Geometry::Box** set : {own, other}) {
+        if (L < 12000) {
+          place(set[0], 6000, 360);
+          place(set[1], 6000, 600);
+          place(set[2], set[0]->L() + 720, set[0]->T());
+          place(set[3], set[1]->L() + 720, set[1]->T());
+        } else {
+          place(set[0], 6000, 360);
+          place(set[1], 6720, 360);
+          place(set[2], 7440, 360);
+          place(set[3], 8160, 360);
+        }
+      }
+      if (L < 8900) {
+        place(&extra8, 6000, 840);
+        extra6.Visible(false);
+      } else {
+        const double at = L < 12000 ? 7560 : 9000;
+        place(&extra6, at, 360);
+        place(&extra8, at, 360);
+        extra6.Visible(true);
+        extra8.Visible(true);
+      }
+    }
+    if (six) {
+      extra8.Visible(false);
+      g("chkSmoothing", 0).Visible(true);
+      g("chkSmoothing", 2).Visible(true);
+    } else {
+      button.Visible(false);
+      extra6.Visible(false);
+    }
+  }
+  return bRedraw;
+}
+
+void StabilityTab(Geometry& g, State& s) {
+  auto& fr = SideFrameRules(g, 7, 1.356, s.intGraphicMargin[7], true);
+  Geometry::Box* c[4];
+  for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
+  c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
+  c[0]->H(c[0]->W() * 0.732);
+  for (int i = 1; i <= 3; ++i) {
+    c[i]->H(c[0]->H());
+    c[i]->W(c[0]->W());
+  }
+  c[1]->L(c[0]->L() + c[0]->W() + 120);
+  c[2]->L(c[0]->L());
+  c[3]->L(c[1]->L());
+  if (s.intGraphicMargin[7] <= 0) s.intGraphicMargin[7] = 0;
+  double top;
+  if (MarginTop(s.intGraphicMargin[7], top)) c[0]->T(top);
+  c[1]->T(c[0]->T());
+  c[2]->T(c[0]->T() + c[0]->H() + 120);
+  c[3]->T(c[2]->T());
+}
+
+void MohrTab(Geometry& g, State& s) {
+  const double W = TabWidth(g);
+  auto& fr = SideFrameRules(g, 8, 1.33, s.intGraphicMargin[8], false);
+  MainGraphic(g("pctMohr"), fr, 1.33, s.intGraphicMargin[8]);
+  auto& net = g("pctShearStereonet", 2);
+  net.H(fr.H() - 240 - 120);
+  net.W(net.H() * 0.93);
+  fr.W(net.W() + 240);
+  const double room = W - fr.L() - 120;
+  if (room < fr.W() && room >= 0) {
+    fr.W(room);
+    net.W(fr.W() - 240);
+    net.H(net.W() / 0.93);
+  }
+  net.T((fr.H() - net.H()) / 2.0 + 30);
+}
+
+void SideFrameVisibility(Geometry& g, int tab) {
+  for (int i : {1, 2, 4, 5, 6, 7, 8, 9}) {
+    auto& fr = g("fraProcessing", i);
+    fr.Visible(tab == i);
+    g("ProcessingVLine", i).Y2(fr.H());
+  }
+}
+
+void RotationTab(Geometry& g, State& s, const Options& o) {
+  const double H = TabHeight(g), W = TabWidth(g);
+  auto& fr = g("fraProcessing", 9);
+  fr.H(H - fr.T() - 120 - 240);
+  double m2;
+  if (TwiceMargin(s.intGraphicMargin[9], m2)) fr.L((H - 600 - m2) * 1.65 + kGraphicLeft + kDividerGap);
+  if (W - 240 < fr.L()) fr.L(W - 240);
+  auto& before = g("PctRotation", 0);
+  auto& after = g("PctRotation", 1);
+  auto& rot0 = g("fraRotation", 0);
+  before.W((fr.L() - rot0.W() - 240) / 2.0);
+  after.W(before.W());
+  before.H(before.W());
+  after.H(before.H());
+  rot0.L(before.L() + before.W() + 60);
+  g("fraRotation", 1).L(rot0.L());
+  g("chkRose", 16).L(rot0.L());
+  g("chkRose", 17).L(rot0.L());
+  after.L(rot0.L() + rot0.W() + 60);
+  auto& row = g("lblCoord", 24);
+  row.T(before.T() + before.H() + 60);
+  for (int i : {25, 28, 29, 26, 27, 30, 31}) g("lblCoord", i).T(row.T());
+  auto& inset0 = g("PctRotation", 2);
+  inset0.T(before.T());
+  inset0.H(before.H() / 4.0);
+  inset0.W(inset0.H());
+  inset0.Visible(o.bDrawStressInsert);
+  auto& inset1 = g("PctRotation", 3);
+  inset1.L(after.L());
+  inset1.T(after.T());
+  inset1.H(after.H() / 4.0);
+  inset1.W(inset1.H());
+  inset1.Visible(o.bDrawStressInsert);
+}
+
+void ReadoutLabels(Geometry& g) {
+  const double H = TabHeight(g), W = TabWidth(g);
+  for (int i = 0; i <= 23; ++i) {
+    auto& label = g("lblCoord", i);
+    label.T(H - 330);
+    if (i % 4 == 3) {
+      label.L(i == 19 ? 3240 : i == 11 ? 7920 : 7440);
+      label.W(W - label.L() - 120);
+    }
+  }
+  auto& rotated = g("lblCoord", 31);
+  rotated.L(7560);
+  rotated.W(W - rotated.L() - 120);
+  for (int i = 1; i <= 8; ++i) {
+    auto& detail = g("lblDataDetail", i);
+    detail.T(H - 330);
+    detail.L(i == 3 || i == 8 ? 120 : 4320);
+    detail.W(W - detail.L() - 120);
+  }
+}
+
+std::vector<BoxAction> FloatingStep(const Floating& f, int tab, int pbtHeight, int diederHeight,
+                                    int optimHeight) {
+  std::vector<BoxAction> out;
+  if (!f.allow) return out;
+  auto loaded = [&](Box b) { return f.loaded[static_cast<std::size_t>(b)]; };
+  auto closeIfLoaded = [&](Box b) {
+    if (loaded(b)) out.push_back({BoxAction::Close, b});
+  };
+  auto raiseOrOpen = [&](Box b) { out.push_back({loaded(b) ? BoxAction::Raise : BoxAction::Open, b}); };
+  switch (tab) {
+    case 4:
+      if (pbtHeight < 5800) closeIfLoaded(Box::ShearOptim);
+      if (pbtHeight < 5160) closeIfLoaded(Box::Dieder);
+      break;
+    case 5:
+      if (diederHeight >= 5160) {
+        closeIfLoaded(Box::Dieder);
+      } else {
+        closeIfLoaded(Box::ShearOptim);
+        raiseOrOpen(Box::Dieder);
+      }
+      break;
+    case 6:
+      if (optimHeight >= 5800) {
+        closeIfLoaded(Box::ShearOptim);
+      } else {
+        closeIfLoaded(Box::Dieder);
+        raiseOrOpen(Box::ShearOptim);
+      }
+      if (optimHeight >= 7560) closeIfLoaded(Box::Uncertainties);
+      else raiseOrOpen(Box::Uncertainties);
+      break;
+    default: break;
+  }
+  return out;
+}
+
+Point BoxPlace(Box box, int mainLeft, int mainTop, int sheetLeft, int boxHeight) {
+  const int K = box == Box::Uncertainties ? 9000 : 6500;
+  return {mainLeft + sheetLeft, mainTop + K - boxHeight - 950};
+}
+
+TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, int roseView, bool bRedraw,
+                    const Window& w, const Floating& f) {
+  TabPass pass;
+  auto& subsets = g("fraSubsetManager");
+  const int S = subsets.H();
+  g("tvwSubsetManager").H(S - 960 - 255);
+  g("cmdUpdate").T(S - 675);
+  g("cmdAutoUpdate").T(S - 365);
+  for (int i : {1, 2, 3, 4, 5, 6, 9}) Show(g, "pgbProgress", i, false);
+
+  // The shown tab's margin follows its picture while its divider is at or left of the minimum.
+  const double H = TabHeight(g);
+  if (tab >= 1 && tab <= 8 && tab != 3 && g("fraProcessing", tab).L() <= s.intMinOptionFrameLeft) {
+    double pictureHeight = 0;
+    switch (tab) {
+      case 1: pictureHeight = g("pctStereonet", 0).H(); break;
+      case 2: pictureHeight = g("pctRose", 2).H(); break;
+      case 4: pictureHeight = g("pctPBT", 0).H(); break;
+      case 5: pictureHeight = g("pctDiederStereonet", 0).H(); break;
+      case 6: pictureHeight = g("pctShearStereonet", 0).H(); break;
+      case 7: pictureHeight = 2.0 * g("pctRegressionCurve", 0).H() + 120; break;  // the 2 x 2 grid
+      case 8: pictureHeight = g("pctMohr").H(); break;
+      default: break;
+    }
+    const double m = std::nearbyint((H - pictureHeight - 600) / 2);
+    if (m >= -32768 && m <= 32767) s.intGraphicMargin[static_cast<std::size_t>(tab)] = static_cast<int>(m);
+  }
+  g("tvwSubsetManager").H(s.bAutoUpdate ? S - 675 - 255 : S - 960 - 255);
+
+  StereonetTab(g, s);
+  RoseTab(g, s, o, roseView);
+  StatisticsTab(g);
+  PBTTab(g, s, o, tab);
+  DiederTab(g, s, o, tab);
+  bRedraw = OptimTab(g, s, o, tab, bRedraw);
+  StabilityTab(g, s);
+  MohrTab(g, s);
+  SideFrameVisibility(g, tab);
+  RotationTab(g, s, o);
+  ReadoutLabels(g);
+  pass.boxes = FloatingStep(f, tab, g("fraPBT", 0).H(), g("fraDiederResults").H(),
+                            g("fraRotationalOptimisation").H());
+
+  if (w.height != s.intFormHeight && w.width == s.intFormWidth) {
+    pass.endedEarly = true;
+    return pass;
+  }
+  pass.redraw = !s.FormInitialize && bRedraw && tab >= 1 && tab <= 9;
+  return pass;
+}
+
+// ---- Graphic size, columns, dialogs ----------------------------------------------------------------
+
+bool GraphicSizePreset(int index, GraphicSize& out) {
+  static const GraphicSize kSizes[] = {{4000, 120}, {5000, 160}, {6000, 200}, {6800, 240}, {9000, 300}};
+  if (index < 0 || index > 4) return false;
+  out = kSizes[index];
+  return true;
+}
+
+std::array<int, 36> UnhiddenColumnWidths(int tab) {
+  std::array<int, 36> w{500, 0,   0,   2000, 500, 700, 700, 500, 350, 450, 350, 350,
+                        450, 450, 450, 0,    0,   0,   0,   0,   0,   0,   0,   0,
+                        1100, 600, 700, 600, 700, 600, 700, 700, 700, 900, 900, 0};
+  if (tab == 5) {
+    w[15] = 1000;
+    w[16] = 3000;
+  } else if (tab >= 6 && tab <= 9) {
+    const int results[] = {1000, 500, 600, 500, 600, 600, 600, 600, 600};
+    for (int i = 0; i < 9; ++i) w[static_cast<std::size_t>(15 + i)] = results[i];
+    w[24] = 4000;
+  }
+  return w;
+}
+
+int GraphicOptionsPage(int tab) {
+  if (tab >= 1 && tab <= 6) return tab - 1;
+  if (tab == 7) return 5;
+  return tab - 2;
+}
+
+int ProcessingOptionsPage(int tab) {
+  if (tab >= 2 && tab <= 5) return tab - 2;
+  if (tab >= 6 && tab <= 8) return 4;
+  return -1;
+}
+
+}  // namespace ProcessingSheetLayout
