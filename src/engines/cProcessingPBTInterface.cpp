@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "engines/cProcessingSheetLink.h"
+#include "graphics/cStereonet.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 
-cProcessingPBTInterface::cProcessingPBTInterface() = default;
+cProcessingPBTInterface::cProcessingPBTInterface()
+    : oStereonet(std::make_unique<cStereonet>()), oStereonetSH(std::make_unique<cStereonet>()),
+      oStereonetAxes(std::make_unique<cStereonet>())
+{
+}
 
 cProcessingPBTInterface::~cProcessingPBTInterface() = default;
 

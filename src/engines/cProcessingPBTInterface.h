@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/forms/Form.h"
 
 class cProcessingSheetLink;
+class cStereonet;
 namespace forms {
 class Grid;
 class PictureBox;
@@ -199,6 +201,35 @@ public:
                           std::span<const float> weight, DirectionCosines& Vm, float& Vlen,
                           float& VKa, float& Vcca, int& ij);
 
+    // ---- Pictures -----------------------------------------------------------------------------
+    // Prepares picture Index of the tab (0 main net, 1 to 3 axis nets, 4 the insert with
+    // bInsert): persistent drawing, back colour, cleared, pixel scale (left untouched while an
+    // export switch is on), then its net.
+    void pctPBTInitialise(int Index, forms::PictureBox& pctNet, bool bInsert);
+    // The net's centre and radius from the picture's size, its drawer's settings, the start of
+    // its vector text and the empty net.
+    void pctInitialiseStereoCoord(int Index, forms::PictureBox& pctNet, bool bInsert);
+    // The line under a point of picture Index (0 the main net, else the axis nets).
+    void NetCoordinates(int Index, float Xcoord, float Ycoord, float& Pl, float& Az);
+    // The grid row of the datum nearest a point of picture Index within TresholdDistance
+    // degrees (0 when none), highlighted on the nets.
+    int ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance);
+    // Draws the datum of a grid row in red on the main net and its axes on the axis nets, on the
+    // pictures' non-persistent layer. Index is not used.
+    void NetHighlightData(int Index, int HighlightedDataRow);
+    // Whether a datum is shown on the axis nets: weighed, activation below 2 (or every datum
+    // with UseAllData), regime not "U".
+    bool OnAxisNets(int i) const;
+    // The drawers of the main net, the insert and the axis nets.
+    cStereonet& MainNet() const { return *oStereonet; }
+    cStereonet& InsertNet() const { return *oStereonetSH; }
+    cStereonet& AxesNet() const { return *oStereonetAxes; }
+
+    // Geometry of the main net (or the insert, until the main net's drawing restores it) and of
+    // the axis nets, in picture units.
+    float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
+    float sngAxisNetCx = 0, sngAxisNetCy = 0, sngAxisNetRadius = 0;
+
     // With all three axis sets present: which axis is kept (and which made perpendicular to it)
     // in the orthogonalisation, opt 1 to 6, and R read from the resultant lengths of the sets,
     // within 0 to 1.
@@ -314,6 +345,7 @@ private:
     void RestoreCell(int row, int col) const;
     void ClearTab();
 
+    std::unique_ptr<cStereonet> oStereonet, oStereonetSH, oStereonetAxes;
     forms::Form* fProcessingSheet = nullptr;
     cProcessingSheetLink* mLink = nullptr;
     cOrvaneFunctions oOrvaneFunctions;

@@ -7,6 +7,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -87,6 +88,7 @@ void cProcessingPBTInterface::ProcessPBT()
     DevT.assign(size, 0.0f);
     DevMeanData.assign(size, 0.0f);
 
+    if (auto* pct = Ctl<forms::PictureBox>("pctPBT", 0)) pctPBTInitialise(0, *pct, false);
     AxesDistributionType();
     AxisStatistics();
     StatisticsText();

@@ -239,6 +239,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         Enable("mnuNext", several);
         if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(several);
         Enable("mnuReject", several);
+        for (int p = 0; p <= 3; ++p)
+            if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pctPBTInitialise(p, *pct, false);
     } else {
         if (bAllowWarningMessages && mOrvaneMain::SingleFromString(Caption("lblPBTValue", 0)) > 0.0f &&
             mOrvaneMain::SingleFromString(Caption("lblPBTValue", 16)) == 0.0f && bMsg_NoValidData) {
