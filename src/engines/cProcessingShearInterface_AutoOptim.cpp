@@ -184,6 +184,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           } else {
             changeOfR[l] = found - oldR;
             changeSum += 100.0f * std::fabs(changeOfR[l]);
+            R = found;
           }
           meanChange[l] = changeSum / 4.0f;
           const std::string s = signOf(changeOfR[l]);

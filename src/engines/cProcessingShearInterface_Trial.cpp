@@ -146,7 +146,8 @@ bool cProcessingShearInterface::TrialValue(DirectionCosines& S1, DirectionCosine
         }
       }
     }
-    alpha = Round1(alpha);
+    double halfSine = 0.0;
+    alpha = RoundedAngle(alpha, halfSine);
 
     const float phi = friction ? FrictionAngle(r.Nmag, r.Tmag) : 0.0f;
     float distance = 0.0f;
@@ -163,8 +164,8 @@ bool cProcessingShearInterface::TrialValue(DirectionCosines& S1, DirectionCosine
         if (Tsmax > 0.0f && r.Nmag > 0.0f) t = (r.Tmag / r.Nmag) / Tsmax;
       }
     }
-    return FunctionValue(settings, d.code, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, phi, distance, t,
-                         searchmode);
+    return FunctionValueOf(settings, d.code, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, halfSine, phi,
+                           distance, t, searchmode);
   };
 
   double sum = 0.0, weightSum = 0.0;

@@ -59,8 +59,17 @@ inline bool Turns(double d, const Unit& p, const Unit& s) {
   return AngleDeg(p, s) > 90.0f;
 }
 
+// std::nearbyint under the default rounding (halves to the even neighbour) without the library
+// call: adding and taking away 2^52 leaves a magnitude below 2^52 rounded to a whole number.
+inline double NearestWhole(double x) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < kTwo52)) return x;
+  return std::copysign((magnitude + kTwo52) - kTwo52, x);
+}
+
 // One decimal, halves to the even neighbour.
-inline float Round1(float v) { return static_cast<float>(std::nearbyint(double(v) * 10.0) / 10.0); }
+inline float Round1(float v) { return static_cast<float>(NearestWhole(double(v) * 10.0) / 10.0); }
 
 // Resolved stress on the plane of pole p under principal directions S[0..2] (normalised) with
 // deviatoric magnitudes dev[i] = M_i - mean: the shear vector (movement of the block the pole
@@ -252,6 +261,48 @@ inline float MohrDistance(MohrKind kind, int activation, float S1, float S2, flo
   return distance;
 }
 
+// sin(a/2) of the misfit angles a = 0.0, 0.1, ... 180.0 degrees (as single-precision values), each
+// computed exactly as HalfAngleSine computes it for any other angle.
+struct HalfAngleSineTable {
+  float angle[1801];
+  double value[1801];
+  static double Compute(float a) { return std::sin(double(a / 2.0f) * kPi / 180.0); }
+  HalfAngleSineTable() {
+    for (int k = 0; k <= 1800; ++k) {
+      angle[k] = static_cast<float>(k / 10.0);
+      value[k] = Compute(angle[k]);
+    }
+  }
+};
+
+inline const HalfAngleSineTable& HalfAngleSines() {
+  static const HalfAngleSineTable table;
+  return table;
+}
+
+// sin of half the angle a (degrees). The misfit angles are rounded to one decimal, so they are
+// looked up; any other value is computed, with the same result either way.
+inline double HalfAngleSine(float a) {
+  if (a >= 0.0f && a <= 180.0f && !std::signbit(a)) {
+    const HalfAngleSineTable& table = HalfAngleSines();
+    const int k = static_cast<int>(double(a) * 10.0 + 0.5);
+    if (table.angle[k] == a) return table.value[k];
+  }
+  return HalfAngleSineTable::Compute(a);
+}
+
+// A misfit angle rounded to one decimal as Round1 does, with sin of its half (the lookup by the
+// whole number of tenths rather than by the rounded value).
+inline float RoundedAngle(float a, double& halfSine) {
+  const double tenths = NearestWhole(double(a) * 10.0);
+  const float rounded = static_cast<float>(tenths / 10.0);
+  if (tenths >= 0.0 && tenths <= 1800.0 && !std::signbit(rounded))
+    halfSine = HalfAngleSines().value[static_cast<int>(tenths)];
+  else
+    halfSine = HalfAngleSineTable::Compute(rounded);
+  return rounded;
+}
+
 // x^e; exact products for the exponents 1 and 2.
 inline double Power(double x, double e) {
   if (e == 2.0) return x * x;
@@ -303,48 +354,47 @@ inline bool NeedsMohrDistance(int f) { return f == 10 || f == 11; }
 inline bool NeedsTendency(int f) { return f == 12 || f == 13; }
 inline bool NeedsMisfit(int f) { return f == 1 || f == 2 || f == 5 || f == 11 || f == 13; }
 
-// F of one datum, one decimal. searchmode 1 full function, 2 its angular part.
-inline float FunctionValue(const FunctionSettings& s, int Ssense, float Tmag, float Nmag,
-                           float S1Mag, float S3Mag, float SlipDev, float phi,
-                           float MohrDistanceValue, float Tendency, int searchmode) {
+// The full value of F5: the angular base term and the Mohr term for faults and shear joints, the
+// Mohr term alone for the points of the other joints.
+inline double MohrComposite(const FunctionSettings& s, int code, float Tmag, float Nmag,
+                            float S1Mag, float S3Mag, double base) {
+  float delta = S1Mag - S3Mag;
+  if (delta == 0.0f) delta = 0.00001f;
+  const double Nn = 100.0 - (double(S1Mag) - Nmag) * 100.0 / delta;
+  const double Tn = double(Tmag) * 100.0 / delta;
+  const double a = s.compositeScale;
+  if (IsFaultOrShearJoint(code))
+    return (1.0 - s.r) * base + s.r * a * MohrPower(Nn - Tn + kTangentOffset, s.e);
+  switch (code) {
+    case 23: return a * MohrPower(Nn + Tn, s.e);
+    case 25: return a * MohrPower(std::fabs(Nn - 5.0) + std::fabs(Tn - 20.0), s.e);
+    case 36: return a * MohrPower(Tn, s.e);
+    case -23:
+    case -24: return a * MohrPower(100.0 - Nn + Tn, s.e);
+    default: return 0.0;
+  }
+}
+
+// F of one datum, one decimal, given sin(SlipDev / 2). searchmode 1 full function, 2 its angular
+// part.
+inline float FunctionValueOf(const FunctionSettings& s, int Ssense, float Tmag, float Nmag,
+                             float S1Mag, float S3Mag, float SlipDev, double halfSine, float phi,
+                             float MohrDistanceValue, float Tendency, int searchmode) {
   const int f = s.function;
   const bool needsBase = f == 5 || f == 11 || f == 13;
-  const double base =
-      needsBase ? s.M * Power(std::sin(double(SlipDev / 2.0f) * kPi / 180.0), s.e) : 0.0;
+  const double base = needsBase ? s.M * Power(halfSine, s.e) : 0.0;
   const int code = s.faultsAsMJoint ? 35 : Ssense;
   const bool full = searchmode != 2;
-
-  auto mohrComposite = [&]() -> double {
-    float delta = S1Mag - S3Mag;
-    if (delta == 0.0f) delta = 0.00001f;
-    const double Nn = 100.0 - (double(S1Mag) - Nmag) * 100.0 / delta;
-    const double Tn = double(Tmag) * 100.0 / delta;
-    const double a = s.compositeScale;
-    if (IsFaultOrShearJoint(code))
-      return (1.0 - s.r) * base + s.r * a * MohrPower(Nn - Tn + kTangentOffset, s.e);
-    switch (code) {
-      case 23: return a * MohrPower(Nn + Tn, s.e);
-      case 25: return a * MohrPower(std::fabs(Nn - 5.0) + std::fabs(Tn - 20.0), s.e);
-      case 36: return a * MohrPower(Tn, s.e);
-      case -23:
-      case -24: return a * MohrPower(100.0 - Nn + Tn, s.e);
-      default: return 0.0;
-    }
-  };
 
   double F = 0.0;
   switch (f) {
     case 1: F = SlipDev; break;
-    case 2: {
-      const double v = std::sin(double(SlipDev / 2.0f) * kPi / 180.0);
-      F = 360.0 * v * v;
-      break;
-    }
+    case 2: F = 360.0 * halfSine * halfSine; break;
     case 3: F = full ? phi : 0.0; break;
     case 4: F = full ? Tmag : 0.0; break;
     case 5:
       if (full)
-        F = mohrComposite();
+        F = MohrComposite(s, code, Tmag, Nmag, S1Mag, S3Mag, base);
       else
         F = IsFaultOrShearJoint(code) ? base : 0.0;
       break;
@@ -366,6 +416,17 @@ inline float FunctionValue(const FunctionSettings& s, int Ssense, float Tmag, fl
     default: F = 0.0; break;
   }
   return Round1(static_cast<float>(F));
+}
+
+// F of one datum, one decimal. searchmode 1 full function, 2 its angular part.
+inline float FunctionValue(const FunctionSettings& s, int Ssense, float Tmag, float Nmag,
+                           float S1Mag, float S3Mag, float SlipDev, float phi,
+                           float MohrDistanceValue, float Tendency, int searchmode) {
+  const int f = s.function;
+  const bool needsSine = f == 2 || f == 5 || f == 11 || f == 13;
+  return FunctionValueOf(s, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev,
+                         needsSine ? HalfAngleSine(SlipDev) : 0.0, phi, MohrDistanceValue,
+                         Tendency, searchmode);
 }
 
 }  // namespace mShearKernel

@@ -207,6 +207,44 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
   }
 }
 
+// A level-2 ratio search whose optimum falls below 0: the start holds sigma 2 and sigma 3
+// exchanged, so the data's R 0.03 reads as R -0.03 along them. The search takes R 0.03, exchanges
+// the two axes back and adds 100 to the change sum, so the level runs a second pass (mean change
+// 25 above 10), which changes nothing and ends it.
+TEST(ShearAutoOptim, Level2RatioBelowZeroExchangesSigma2AndSigma3) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.03);
+  const Vec3 A = truth.axis[0], B = truth.axis[1], C = truth.axis[2];
+  struct Case {
+    const char* name;
+    KnownTensor start;
+    int trials, ratioLines;
+  } const cases[] = {
+      {"sigma 2 and 3 exchanged", {{A, C, B}, 0.1}, 2 * 41, 2},
+      {"in order", {{A, B, C}, 0.1}, 41, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SearchSheet s(truth);
+    s.Start(c.start, "0.1");
+    const long long before = s.engine.TrialCount;
+    s.engine.AutoOptim(4, 4);  // the ratio alone, level 2 only
+    EXPECT_EQ(s.engine.TrialCount - before, c.trials);
+    EXPECT_EQ(s.engine.strStressParameter[9], "0.03");
+    EXPECT_FLOAT_EQ(s.engine.sngR, 0.03f);
+    EXPECT_LT(LineAngle(s.Axis(1), A), 1.0);
+    EXPECT_LT(LineAngle(s.Axis(2), B), 1.0);
+    EXPECT_LT(LineAngle(s.Axis(3), C), 1.0);
+    auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+    ASSERT_EQ(log.ListCount(), 2 + c.ratioLines);
+    EXPECT_EQ(log.List(1), "Run 2");
+    for (int i = 2; i < log.ListCount(); ++i) {
+      EXPECT_EQ(log.List(i).substr(0, 9), "Ratio R: ") << log.List(i);
+      EXPECT_EQ(log.List(i).substr(39, 6), "  0.03") << log.List(i);
+    }
+  }
+}
+
 TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
   const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.5);
   for (double start : {-8.0, 8.0}) {
