@@ -16,6 +16,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
+#include "processing/frmDialog_GraphicSize.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
     : forms::Form("frmOrvaneProcessingSheet"),
@@ -24,6 +25,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
       oProcessingPBTInterface(std::make_unique<cProcessingPBTInterface>()) {
   CreateProcessingSheetControls(*this);
   Wire();
+  WireLayout();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

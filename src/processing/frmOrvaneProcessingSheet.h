@@ -16,11 +16,13 @@
 #include "geometry/StressParameterArray.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
+#include "processing/ProcessingSheetLayout.h"
 
 class cProcessingShearInterface;
 class cProcessingDiederInterface;
 class cProcessingPBTInterface;
 class cProcessingDataSheet;
+class frmDialog_GraphicSize;
 
 namespace forms {
 class Grid;
@@ -191,6 +193,67 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
   cProcessingDiederInterface& DiederEngine() { return *oProcessingDiederInterface; }
   cProcessingPBTInterface& PBTEngine() { return *oProcessingPBTInterface; }
+
+  // ---- Layout ----------------------------------------------------------------------------------
+  // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
+  void Form_Resize();
+  // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
+  void ResizeTabInterior(bool bRedraw);
+  // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
+  // applied); turns the option dialogs to the current tab's page.
+  void RepositionLoadedFormsInFront();
+  void RepositionOptionForm();
+  void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
+  // Graphics menu: the default size, the custom size dialog and its events.
+  void mnuGraphicsAsFullSize_Click();
+  void mnuGraphicAsCustomSize_Click();
+  void fDialog_GraphicSize_Apply(int intGraphicSize);
+  void fDialog_GraphicSize_FormUnload();
+  // Edit menu: hide the selected columns, unhide all.
+  void mnuEditHideCol_Click();
+  void mnuEditUnhideCols_Click();
+  // The dividers: the data pane's top, the subset manager's right edge, each tab's side frame.
+  void fraData_MouseDown();
+  void fraData_MouseMove(float X, float Y);
+  void fraData_MouseUp();
+  void fraSubsetManager_MouseDown();
+  void fraSubsetManager_MouseMove(float X, float Y);
+  void fraSubsetManager_MouseUp();
+  void fraProcessing_MouseDown(int Index);
+  void fraProcessing_MouseMove(int Index, float X, float Y);
+  void fraProcessing_MouseUp(int Index);
+  // The floating option boxes' unload handlers (also called to close a box).
+  void fDialog_DiederOptimisationSeparation_FormUnloaded();
+  void fDialog_ShearOptimisationSeparation_FormUnloaded();
+  void fDialog_Uncertainties_FormUnloaded();
+
+  // The worksheet's modeless dialogs in the order they come to the front.
+  enum DialogInFront {
+    dlgGraphicProperties, dlgProcessingGraphicOptions, dlgProcessingOptions, dlgSeparateFSD,
+    dlgSubsetIndexChange, dlgDiederOptimisationSeparation, dlgShearOptimisationSeparation,
+    dlgUncertainties, dlgSubsetSelection, dlgStatAssessIndexes, dlgGraphicSize, dlgSolutionManagement,
+    kDialogsInFront
+  };
+  // A dialog is raised while its flag is set and it exists (the dialogs of later commands are
+  // attached here when they are built).
+  std::array<forms::Form*, kDialogsInFront> fDialogs{};
+  std::array<bool, kDialogsInFront> bDialogLoaded{};
+  bool bApplyingSolution = false;
+  frmDialog_GraphicSize& GraphicSizeDialog() { return *fDialog_GraphicSize; }
+  // Turns the processing options dialog to the page of a worksheet tab (set by that dialog).
+  std::function<void(int tab)> ProcessingOptionsOptionTab;
+  // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
+  std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)> CreateFloatingBox;
+  // Replaces the engines' redraw of the shown tab at the end of a layout pass (tests, benchmark).
+  std::function<void(int tab)> RedrawTab;
+
+  ProcessingSheetLayout::State LayoutState;
+  ProcessingSheetLayout::Window LayoutWindow() const;
+  int intFrameBorder = 0;
+  bool bDragDataBorder = false, bDragSubsetManagerBorder = false, bDragOptionFrameBorder = false;
+  int intDragMoveCount = 0;
+  int intDragStartLeft = 0;
+  int intRoseView() const;
 
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
@@ -397,4 +460,14 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
   std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
   std::unique_ptr<cProcessingPBTInterface> oProcessingPBTInterface;
+  std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
+  std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
+  bool bIgnoreGraphicOptionsChangeTab = false;
+
+  ProcessingSheetLayout::Options LayoutOptions() const;
+  void RunTabInterior(ProcessingSheetLayout::Geometry& g, bool bRedraw, bool& ended);
+  void AfterTabPass(const ProcessingSheetLayout::TabPass& pass);
+  void OpenFloatingBox(ProcessingSheetLayout::Box box);
+  void CloseFloatingBox(ProcessingSheetLayout::Box box);
+  void WireLayout();
 };

@@ -144,16 +144,17 @@ const Spec kSpecs[] = {
     {K::Line, "ProcessingVLine", 2, 2, "fraProcessing(2)", -1, "", 0, 0, 0, 6615},
     {K::ProgressBar, "pgbProgress", 2, 2, SST, T2, "", 4320, 480, 1575, 255},
     {K::Label, "lblDataDetail", 2, 2, SST, T2, "", 4320, 6270, 6000, 195},
-    // Rose steps 2, 3 and 5 (the lineament roses' bars) sit under the plane roses' bars.
+    // Rose steps 2, 3 and 5 (the lineament roses' bars): 2 and 5 beside the plane roses' aperture
+    // and bin size, shown with them; the others hidden.
     {K::Label, "lblRoses", 6, 6, "FraRose(2)", -1, "", 0, 0, 0, 0},
-    {K::TextBox, "txtRose", 2, 2, "FraRose(2)", -1, "", 0, 0, 0, 0},
-    {K::VScrollBar, "vscRoseStep", 2, 2, "FraRose(2)", -1, "", 0, 0, 0, 0},
+    {K::TextBox, "txtRose", 2, 2, "FraRose(2)", -1, "", 2760, 1140, 735, 285},
+    {K::VScrollBar, "vscRoseStep", 2, 2, "FraRose(2)", -1, "", 3540, 1140, 255, 285},
     {K::Label, "lblRoses", 7, 7, "FraRose(2)", -1, "", 0, 0, 0, 0},
     {K::TextBox, "txtRose", 3, 3, "FraRose(2)", -1, "", 0, 0, 0, 0},
     {K::VScrollBar, "vscRoseStep", 3, 3, "FraRose(2)", -1, "", 0, 0, 0, 0},
     {K::Label, "lblRoses", 8, 10, "FraRose(2)", -1, "", 0, 0, 0, 0},
-    {K::TextBox, "txtRose", 5, 5, "FraRose(2)", -1, "5", 0, 0, 0, 0},
-    {K::VScrollBar, "vscRoseStep", 5, 5, "FraRose(2)", -1, "", 0, 0, 0, 0},
+    {K::TextBox, "txtRose", 5, 5, "FraRose(2)", -1, "5", 2760, 1860, 735, 285},
+    {K::VScrollBar, "vscRoseStep", 5, 5, "FraRose(2)", -1, "", 3540, 1860, 255, 285},
     {K::OptionButton, "optRose", 4, 4, "FraRose(2)", -1, "Linear", 0, 0, 0, 0},
     {K::OptionButton, "optRose", 5, 5, "FraRose(2)", -1, "Equal area", 0, 0, 0, 0},
     {K::OptionButton, "optRose", 6, 6, "FraRose(2)", -1, "Binned", 0, 0, 0, 0},
@@ -307,6 +308,7 @@ const Spec kSpecs[] = {
     {K::CommandButton, "cmdRotOptim_LoadTensor", -1, -1, "fraStressTensorParameters", -1, "Load", A, A, A, A},
     {K::CommandButton, "cmdRotOptim_MarkTensor", -1, -1, "fraStressTensorParameters", -1, "Mark", A, A, A, A},
     {K::Label, "lblShear", 0, 63, "fraRotationalOptimisation", -1, "", A, A, A, A},
+    {K::Frame, "fraShearDataOptimSep", 0, 0, "fraRotationalOptimisation", -1, "Data Separation", 60, 4440, 3975, 2055},
     {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
     {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
     {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
@@ -314,7 +316,6 @@ const Spec kSpecs[] = {
     {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
     {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
     {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Frame, "fraShearDataOptimSep", 0, 0, "fraRotationalOptimisation", -1, "Data Separation", 60, 4440, 3975, 2055},
     {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 1935, 315},
     {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2160, 240, 735, 285},
     {K::TextBox, "txtShear", 1, 1, "fraShearDataOptimSep(0)", -1, "16.7", 2940, 240, 495, 285},
@@ -551,7 +552,9 @@ void CreateProcessingSheetControls(forms::Form& f) {
           ci = std::stoi(in.substr(p + 1));
           in = in.substr(0, p);
         }
-        c.Container(f.Find(in, ci), s.page);
+        forms::Control* box = f.Find(in, ci);
+        if (!box) throw std::logic_error("container " + std::string(s.in) + " of " + s.name + " not created yet");
+        c.Container(box, s.page);
       }
       if (s.caption && *s.caption) SetCaption(c, s.caption);
       if (auto* ln = dynamic_cast<forms::Line*>(&c)) {

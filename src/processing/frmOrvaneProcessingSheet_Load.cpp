@@ -36,6 +36,7 @@ const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alph
 
 void frmOrvaneProcessingSheet::InitializeState() {
   bFormInitialize = true;
+  flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
   bIndexChanged = bSubsetSelectionModified = bSolutionsModified = false;
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();

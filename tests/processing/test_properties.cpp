@@ -115,9 +115,12 @@ TEST(ProcessingSheetProperties, AutoUpdateSwitchesOnlyOnAChange) {
   auto& s = fx.sheet;
   auto& update = s.Ctl<forms::CommandButton>("cmdUpdate");
   auto& autoButton = s.Ctl<forms::CommandButton>("cmdAutoUpdate");
-  const bool before = s.flags.bAutoUpdate;
-  s.AutoUpdate(before);
-  EXPECT_EQ(s.flags.bAutoUpdate, before);
+  // Created in manual mode, its Update button shown.
+  EXPECT_FALSE(s.flags.bAutoUpdate);
+  EXPECT_TRUE(update.Visible());
+  s.AutoUpdate(false);
+  EXPECT_EQ(autoButton.Caption(), "Auto update");
+  s.AutoUpdate(true);
   s.AutoUpdate(false);
   EXPECT_FALSE(s.flags.bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Automatic update");
