@@ -34,3 +34,4 @@ void BM_ProcessingLayoutPass(benchmark::State& state) {
 BENCHMARK(BM_ProcessingLayoutPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
