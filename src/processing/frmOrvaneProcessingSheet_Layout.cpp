@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "datasheet/DataSheetLayout.h"
-#include "datasheet/cFlexGridEdit.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CommandButton.h"
@@ -256,10 +255,16 @@ void frmOrvaneProcessingSheet::fDialog_GraphicSize_FormUnload() { bDialogLoaded[
 // ---- Column hiding ----------------------------------------------------------------------------------
 
 void frmOrvaneProcessingSheet::mnuEditHideCol_Click() {
-  {
-    cFlexGridEdit edit;
-    edit.GridHideCol(Ctl<forms::Grid>("DataNew"));
-  }
+  // The selected columns go to width 0 and the selection collapses onto a neighbour column, as
+  // the data grid's editor does it (the editor's library lies below this one in the program's
+  // link order, which the benchmarks keep).
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  const int col = grid.Col(), end = grid.ColSel();
+  int newCol = col <= 1 ? end + 1 : col - 1;
+  if (newCol >= grid.Cols()) newCol = 0;
+  for (int c = col; c <= end; ++c) grid.ColWidth(c, 0);
+  grid.RowSel(grid.Row());
+  grid.Col(newCol);
   strActiveTitle = "Results";
   ColumnHeaders();
 }
