@@ -222,6 +222,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void fraProcessing_MouseDown(int Index);
   void fraProcessing_MouseMove(int Index, float X, float Y);
   void fraProcessing_MouseUp(int Index);
+  // The P-B-T tab's mode button: the separation arrangement and back, laid out at once.
+  void cmdPBTMode_Click();
+  // True once a separation around picked nuclei has been completed in this worksheet.
+  bool bPBTNucleiSeparationDone = false;
+  // Edit menu: long or short subset labels; the subset manager 3200 or 2700 wide.
+  void mnuEditSwapNodeLabel_Click();
   // The floating option boxes' unload handlers (also called to close a box).
   void fDialog_DiederOptimisationSeparation_FormUnloaded();
   void fDialog_ShearOptimisationSeparation_FormUnloaded();
@@ -463,6 +469,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
   bool bIgnoreGraphicOptionsChangeTab = false;
+  int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered
 
   ProcessingSheetLayout::Options LayoutOptions() const;
   void RunTabInterior(ProcessingSheetLayout::Geometry& g, bool bRedraw, bool& ended);

@@ -277,6 +277,42 @@ void frmOrvaneProcessingSheet::mnuEditUnhideCols_Click() {
   ColumnHeaders();
 }
 
+// ---- P-B-T arrangement and subset labels ----------------------------------------------------------
+
+void frmOrvaneProcessingSheet::cmdPBTMode_Click() {
+  bool& separate = LayoutState.bPBTModeSeparate;
+  separate = !separate;
+  auto& mode = Ctl<forms::CommandButton>("cmdPBTMode");
+  auto& frame = Ctl<forms::Frame>("fraProcessing", 4);
+  if (!separate) {
+    mode.Caption("Separation Mode");
+    frame.Left(intPBTFrameLeft);
+    Find("lblPBTan", 32)->Visible(false);
+    Find("cmbStatSubsets", 2)->Visible(false);
+    Find("cmdStatSubsets", 2)->Visible(false);
+  } else {
+    mode.Caption("Normal Mode");
+    intPBTFrameLeft = frame.Left();
+    if (bPBTNucleiSeparationDone) {
+      Find("cmdStatSubsets", 2)->Visible(true);
+      Find("lblPBTan", 32)->Visible(true);
+      Find("cmbStatSubsets", 2)->Visible(true);
+    }
+  }
+  ResizeTabInterior(true);
+}
+
+void frmOrvaneProcessingSheet::mnuEditSwapNodeLabel_Click() {
+  bLongNodeLabel = !bLongNodeLabel;
+  const int width = bLongNodeLabel ? 3200 : 2700;
+  Ctl<forms::Frame>("fraSubsetManager").Width(width);
+  auto& line = Ctl<forms::Line>("LnLine", 1);
+  line.X1(width - 35);
+  line.X2(width - 35);
+  Form_Resize();
+  MarkSelectedData(false);
+}
+
 // ---- Dividers -----------------------------------------------------------------------------------
 
 namespace {
@@ -418,6 +454,8 @@ void frmOrvaneProcessingSheet::WireLayout() {
   Ctl<forms::Menu>("mnuGraphicAsCustomSize").Click = [this] { mnuGraphicAsCustomSize_Click(); };
   Ctl<forms::Menu>("mnuEditHideCol").Click = [this] { mnuEditHideCol_Click(); };
   Ctl<forms::Menu>("mnuEditUnhideCols").Click = [this] { mnuEditUnhideCols_Click(); };
+  Ctl<forms::Menu>("mnuEditSwapNodeLabel").Click = [this] { mnuEditSwapNodeLabel_Click(); };
+  Ctl<forms::CommandButton>("cmdPBTMode").Click = [this] { cmdPBTMode_Click(); };
   auto& data = Ctl<forms::Frame>("fraData");
   data.MouseDown = [this](int, int, float, float) { fraData_MouseDown(); };
   data.MouseMove = [this](int, int, float X, float Y) { fraData_MouseMove(X, Y); };

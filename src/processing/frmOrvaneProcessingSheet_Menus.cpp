@@ -49,7 +49,7 @@ const MenuSpec kMenus[] = {
     {2, "mnuEditCopyResultsNoHeader", -1, "&No Header", "", true, true},
     {1, "mnuEditHideCol", -1, "&Hide Column(s)", "", true, true},
     {1, "mnuEditUnhideCols", -1, "Unhide &All Columns", "", true, true},
-    {1, "mnuEditSwapNodeLabel", -1, "Short/Long subset &Label", "", true, true},
+    {1, "mnuEditSwapNodeLabel", -1, "Short/Long subset &Label", "", false, true},
     {1, "mnuEditSep2", -1, "-", "", true, true},
     {1, "mnuEdittvwNode", -1, "&Subset Properties", "", true, true},
 

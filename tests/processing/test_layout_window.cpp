@@ -211,6 +211,51 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   EXPECT_FALSE(o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicSize]);
 }
 
+TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
+  Opened o;
+  o.Tab(4);
+  o.sheet.ResizeTabInterior(false);  // the tab's controls are shown by a pass on their tab
+  o.redraws.clear();
+  auto& mode = o.sheet.Ctl<forms::CommandButton>("cmdPBTMode");
+  const int left = o.C("fraProcessing", 4).Left();
+  mode.UserClick();
+  EXPECT_EQ(mode.Caption(), "Normal Mode");
+  EXPECT_TRUE(o.sheet.LayoutState.bPBTModeSeparate);
+  const int H = o.C("sstProcessing").Height();
+  EXPECT_EQ(o.C("fraProcessing", 4).Left(), 120);
+  EXPECT_EQ(o.C("fraProcessing", 4).Top(), 2760);
+  EXPECT_EQ(o.C("fraProcessing", 4).Height(), H - 3120);
+  EXPECT_FALSE(o.C("fraPBT", 0).Visible());
+  EXPECT_TRUE(o.C("txtStatResults", 2).Visible());
+  EXPECT_FALSE(o.C("cmdStatSubsets", 2).Visible());  // no separation around nuclei yet
+  EXPECT_EQ(o.redraws, std::vector<int>{4});
+  // Back: the normal arrangement, the side frame right of the main net again.
+  mode.UserClick();
+  EXPECT_EQ(mode.Caption(), "Separation Mode");
+  EXPECT_TRUE(o.C("fraPBT", 0).Visible());
+  EXPECT_EQ(o.C("fraProcessing", 4).Left(), left);
+  EXPECT_EQ(o.C("fraProcessing", 4).Top(), 360);
+  EXPECT_FALSE(o.C("txtStatResults", 2).Visible());
+  // After a separation around nuclei the subset controls come with the arrangement.
+  o.sheet.bPBTNucleiSeparationDone = true;
+  mode.UserClick();
+  EXPECT_TRUE(o.C("cmdStatSubsets", 2).Visible());
+  EXPECT_TRUE(o.C("cmbStatSubsets", 2).Visible());
+}
+
+TEST(ProcessingSheetWindow, ShortSubsetLabelsNarrowTheLeftColumn) {
+  Opened o;
+  EXPECT_FALSE(o.sheet.Ctl<forms::Menu>("mnuEditSwapNodeLabel").Visible());
+  o.sheet.mnuEditSwapNodeLabel_Click();
+  EXPECT_EQ(o.C("fraSubsetManager").Width(), 2700);
+  EXPECT_EQ(o.sheet.Ctl<forms::Line>("LnLine", 1).X1(), 2665);
+  EXPECT_EQ(o.C("fraSolutionManager").Width(), 2700);
+  EXPECT_EQ(o.C("fraProcessing", 0).Left(), 120 + 2700 + 120);
+  o.sheet.mnuEditSwapNodeLabel_Click();
+  EXPECT_EQ(o.C("fraSubsetManager").Width(), 3200);
+  EXPECT_EQ(o.C("fraProcessing", 0).Left(), 120 + 3200 + 120);
+}
+
 // Records the order in which forms are brought to the front.
 struct FrontRecorder : forms::FormPeer {
   std::vector<std::string>* order;
