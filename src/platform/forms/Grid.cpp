@@ -326,7 +326,7 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
     fmt_.reserve(text_.capacity());
   }
   text_.insert(text_.begin() + at, C, std::string());
-  fmt_.insert(fmt_.begin() + at, C, CellFormat{});
+  fmt_.insert(fmt_.begin() + at, C, 0u);
   rowHeight_.insert(rowHeight_.begin() + index, defaultRowHeight_);
   rowData_.insert(rowData_.begin() + index, 0);
   ++rows_;
@@ -360,7 +360,7 @@ void Grid::RemoveItem(int index) {
 void Grid::Clear() {
   ++structureRevision_;
   for (auto& t : text_) t.clear();
-  std::fill(fmt_.begin(), fmt_.end(), CellFormat{});
+  std::fill(fmt_.begin(), fmt_.end(), 0u);
   Changed(Prop::Cells);
 }
 
@@ -549,23 +549,53 @@ void Grid::ColSel(int c) {
 const CellFormat& Grid::Format(int r, int c) const {
   CheckRow(r);
   CheckCol(c);
-  return fmt_[static_cast<size_t>(Idx(r, c))];
+  return palette_[fmt_[static_cast<size_t>(Idx(r, c))]];
+}
+
+std::uint32_t Grid::PaletteIndex(const CellFormat& f) {
+  if (f == CellFormat{}) return 0;
+  const std::pair<std::uint64_t, std::uint32_t> key{
+      (static_cast<std::uint64_t>(f.back) << 32) | f.fore,
+      (static_cast<std::uint32_t>(static_cast<unsigned char>(f.align)) << 2) | (f.bold ? 2u : 0u) |
+          (f.italic ? 1u : 0u)};
+  const auto it = paletteIndex_.find(key);
+  if (it != paletteIndex_.end()) return it->second;
+  palette_.push_back(f);
+  const auto index = static_cast<std::uint32_t>(palette_.size() - 1);
+  paletteIndex_.emplace(key, index);
+  return index;
+}
+
+template <class F>
+void Grid::ModifyTargetFormats(F&& modify) {
+  // Cells of one format all change to one new format: the palette is looked up once for them.
+  std::uint32_t from = UINT32_MAX, to = 0;
+  ApplyToTarget([&](int r, int c) {
+    std::uint32_t& index = fmt_[static_cast<size_t>(Idx(r, c))];
+    if (index != from) {
+      CellFormat f = palette_[index];
+      modify(f);
+      from = index;
+      to = PaletteIndex(f);
+    }
+    index = to;
+  });
 }
 
 void Grid::CellBackColor(Color col) {
-  ApplyToTarget([&](int r, int c) { FormatRef(r, c).back = col; });
+  ModifyTargetFormats([&](CellFormat& f) { f.back = col; });
 }
 
 void Grid::CellForeColor(Color col) {
-  ApplyToTarget([&](int r, int c) { FormatRef(r, c).fore = col; });
+  ModifyTargetFormats([&](CellFormat& f) { f.fore = col; });
 }
 
 void Grid::CellFontBold(bool v) {
-  ApplyToTarget([&](int r, int c) { FormatRef(r, c).bold = v; });
+  ModifyTargetFormats([&](CellFormat& f) { f.bold = v; });
 }
 
 void Grid::CellFontItalic(bool v) {
-  ApplyToTarget([&](int r, int c) { FormatRef(r, c).italic = v; });
+  ModifyTargetFormats([&](CellFormat& f) { f.italic = v; });
 }
 
 int Grid::CellAlignment() const {
@@ -574,7 +604,7 @@ int Grid::CellAlignment() const {
 }
 
 void Grid::CellAlignment(int align) {
-  ApplyToTarget([&](int r, int c) { FormatRef(r, c).align = static_cast<signed char>(align); });
+  ModifyTargetFormats([&](CellFormat& f) { f.align = static_cast<signed char>(align); });
 }
 
 Color Grid::EffectiveBackColor(int r, int c) const {

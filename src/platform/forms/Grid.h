@@ -40,6 +40,9 @@
 // colour" (BackColor / ForeColor, or the fixed colours on fixed cells), as on the platform.
 //
 // Invalid row or column numbers throw std::out_of_range (the platform raised a run-time error).
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -230,7 +233,11 @@ private:
   int Idx(int r, int c) const { return r * cols_ + c; }
   void CheckRow(int r) const;
   void CheckCol(int c) const;
-  CellFormat& FormatRef(int r, int c) { return fmt_[static_cast<size_t>(Idx(r, c))]; }
+  // Changes the format of every target cell (current cell or selection) through modify.
+  template <class F>
+  void ModifyTargetFormats(F&& modify);
+  // The palette entry of a format, added when new.
+  std::uint32_t PaletteIndex(const CellFormat& f);
   template <class F>
   void ApplyToTarget(F&& f);  // current cell or selection per FillStyle
   void MoveCurrent(int r, int c, int rSel, int cSel, bool fromCode, bool scroll = true);
@@ -251,11 +258,16 @@ private:
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
   using TextCells = std::vector<std::string, LargeBlockAllocator<std::string>>;
-  using FormatCells = std::vector<CellFormat, LargeBlockAllocator<CellFormat>>;
+  // Cell formats are indexes into a palette of the distinct formats (entry 0 the default), so a
+  // grid of 100,000 data rows holds 4 bytes a cell for them rather than a whole format. The
+  // palette only grows, and its entries never move: a format returned by Format stays valid.
+  using FormatCells = std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>>;
   TextCells text_;
   std::vector<unsigned long long> colRevision_;
   unsigned long long structureRevision_ = 0;
   FormatCells fmt_;
+  std::deque<CellFormat> palette_{CellFormat{}};
+  std::map<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t> paletteIndex_;
   std::vector<int> rowHeight_, colWidth_, colAlign_;
   int defaultRowHeight_ = kDefaultRowHeight, defaultColWidth_ = kDefaultColWidth;
   std::vector<long> rowData_, colData_;
