@@ -1,0 +1,494 @@
+// The Mohr engine: settings, data intake from the processing grid, picture binding, read-outs,
+// picking and the highlight of one datum.
+#include "engines/cProcessingMohrInterface.h"
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TextBox.h"
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+std::size_t Slot(int i, int last) {
+  if (i < 0 || i > last) throw std::out_of_range("cProcessingMohrInterface: index out of range");
+  return static_cast<std::size_t>(i);
+}
+
+bool WholeNumber(const std::string& text, int& value) {
+  if (!mOrvaneMain::IsNumericText(text)) return false;
+  const double v = mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0);
+  if (v < double(INT_MIN) || v > double(INT_MAX)) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+float NumberOrZero(const std::string& text) {
+  return mOrvaneMain::IsNumericText(text) ? mOrvaneMain::SingleFromString(text) : 0.0f;
+}
+
+// "dd/ddd": the two whole numbers of the short orientation text; any other length leaves both.
+void ShortOrientation(const std::string& text, float& first, float& second) {
+  if (text.size() != 6) return;
+  int v = 0;
+  if (WholeNumber(text.substr(0, 2), v)) first = static_cast<float>(v);
+  if (WholeNumber(text.substr(3), v)) second = static_cast<float>(v);
+}
+
+}  // namespace
+
+cProcessingMohrInterface::cProcessingMohrInterface()
+    : oMohrDrawer(std::make_unique<cStereonet>()), oNetDrawer(std::make_unique<cStereonet>()) {}
+
+cProcessingMohrInterface::~cProcessingMohrInterface() = default;
+
+// ---- Settings -------------------------------------------------------------------------------------
+
+void cProcessingMohrInterface::GraphicBooleans(int i, bool v) { bGraphicBooleans[Slot(i, 31)] = v; }
+void cProcessingMohrInterface::GraphicIntegers(int i, int v) { intGraphicIntegers[Slot(i, 31)] = v; }
+void cProcessingMohrInterface::GraphicSingles(int i, float v) { sngGraphicSingles[Slot(i, 31)] = v; }
+void cProcessingMohrInterface::GraphicLongs(int i, int v) { lngGraphicLongs[Slot(i, 31)] = v; }
+void cProcessingMohrInterface::SubsetColor(int i, int v) { lngSubsetColor[Slot(i, 9)] = v; }
+
+void cProcessingMohrInterface::StressParameter(int i, const std::string& value) {
+  const std::size_t s = Slot(i, 3);
+  strStressParameter[s] = value;
+  oSub.StdOrient(value, sngAxisPlunge[s], sngAxisAzimuth[s]);
+}
+
+const std::string& cProcessingMohrInterface::StressParameter(int i) const {
+  return strStressParameter[Slot(i, 3)];
+}
+
+void cProcessingMohrInterface::StressRatio(const std::string& value) {
+  // Bad text keeps the ratio in force rather than failing out of the worksheet's handler.
+  if (mOrvaneMain::IsNumericText(value)) sngStressRatio = mOrvaneMain::SingleFromString(value);
+  cWSMRegimeAssignment regime;
+  const auto whole = [](float v) {
+    return std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(double(v), 0)));
+  };
+  regime.AxPpl(whole(sngAxisPlunge[1]));
+  regime.AxPaz(whole(sngAxisAzimuth[1]));
+  regime.AxBpl(whole(sngAxisPlunge[2]));
+  regime.AxBaz(whole(sngAxisAzimuth[2]));
+  regime.AxTpl(whole(sngAxisPlunge[3]));
+  regime.AxTaz(whole(sngAxisAzimuth[3]));
+  regime.R(mOrvaneMain::SingleToDotString(sngStressRatio));
+  regime.AssignRegimeFrohlich();
+  int v = 0;
+  if (!regime.SHmax().empty() && WholeNumber(regime.SHmax(), v)) sngSHmax = static_cast<float>(v);
+  if (!regime.Shmin().empty() && WholeNumber(regime.Shmin(), v)) sngShmin = static_cast<float>(v);
+}
+
+std::string cProcessingMohrInterface::EPSgraphic(int i) const { return strEPSgraphic[Slot(i, 1)]; }
+std::string cProcessingMohrInterface::DXFgraphic(int i) const { return strDXFgraphic[Slot(i, 1)]; }
+std::string cProcessingMohrInterface::SVGgraphic(int i) const { return strSVGgraphic[Slot(i, 1)]; }
+std::string cProcessingMohrInterface::EPSgraphic2(int i) const {
+  Slot(i, 1);
+  return {};
+}
+std::string cProcessingMohrInterface::DXFgraphic2(int i) const {
+  Slot(i, 1);
+  return {};
+}
+
+// ---- Worksheet and data ---------------------------------------------------------------------------
+
+void cProcessingMohrInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
+  fForm = &sheet;
+  Link = &link;
+}
+
+forms::Grid* cProcessingMohrInterface::Grid() const {
+  if (!fForm) return nullptr;
+  return dynamic_cast<forms::Grid*>(fForm->Find("DataNew"));
+}
+
+void cProcessingMohrInterface::FormatGrid() {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  grid->Redraw(false);
+  grid->ColWidth(24, 2000);
+  grid->ColWidth(38, 800);
+  grid->ColWidth(39, 800);
+  grid->Redraw(true);
+}
+
+void cProcessingMohrInterface::ResizeData(int n) {
+  const auto size = static_cast<std::size_t>(n) + 1;
+  // The arrays grow with the data and are never shrunk: only the first n entries count.
+  if (intDataRow.size() >= size) return;
+  for (auto* v : {&intDataRow, &intRowIndex, &intDataType, &intActivation, &lngDataColor})
+    v->resize(size, 0);
+  for (auto* v : {&sngWeight, &sngDip, &sngDipDir, &sngPlunge, &sngAzimuth, &sngPpl, &sngBpl,
+                  &sngTpl, &sngNmag, &sngTmag, &sngNfailure, &sngTfailure})
+    v->resize(size, 0.0f);
+  strSense.resize(size);
+}
+
+void cProcessingMohrInterface::TransferData() {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  if (Link) Link->Refresh();
+  const bool redraw = grid->Redraw();
+  grid->Redraw(false);
+  const int keepRow = grid->Row(), keepCol = grid->Col();
+
+  int n = 0;
+  const int rows = grid->Rows();
+  intRowDatum.assign(static_cast<std::size_t>(rows > 2 ? rows - 1 : 1), 0);
+  int minorIndex = 0;
+  for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
+    if (grid->TextMatrix(r, 2) != "True") continue;
+    const std::string& code = grid->TextMatrix(r, 7);
+    if (code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
+        code == "BA" || code == "XA" || code == "CD")
+      continue;
+    ++n;
+    ResizeData(n);
+    const auto d = static_cast<std::size_t>(n);
+    grid->Row(r);
+    grid->Col(0);
+    // A datum taken in replaces whatever an earlier intake left in its slot.
+    intRowIndex[d] = 0;
+    WholeNumber(grid->TextMatrix(r, 1), intRowIndex[d]);
+    intDataType[d] = 0;
+    WholeNumber(grid->TextMatrix(r, 4), intDataType[d]);
+    if (static_cast<std::size_t>(r) < intRowDatum.size()) intRowDatum[static_cast<std::size_t>(r)] = n;
+    intDataRow[d] = r;
+
+    int colour = 0;
+    if (ColorBySubset) {
+      const std::string& working = grid->TextMatrix(r, 14);
+      if (mOrvaneMain::IsNumericText(working)) {
+        const char last = working.back();
+        minorIndex = (last >= '0' && last <= '9') ? last - '0' : 0;
+      }
+      colour = lngSubsetColor[static_cast<std::size_t>(minorIndex)];
+    } else {
+      colour = static_cast<int>(grid->Format(r, 0).fore);
+    }
+    lngDataColor[d] = colour < 0 ? 0 : colour;
+
+    sngDip[d] = sngDipDir[d] = sngPlunge[d] = sngAzimuth[d] = 0.0f;
+    const std::string& plane = grid->TextMatrix(r, 5);
+    if (plane.size() == 6) {
+      ShortOrientation(plane, sngDip[d], sngDipDir[d]);
+      if (intDataType[d] != 11 && intDataType[d] != 12) {
+        if (sngDip[d] == 0.0f) sngDip[d] = 0.01f;
+        if (sngDip[d] == 90.0f) sngDip[d] = 89.99f;
+      }
+    }
+    const std::string& line = grid->TextMatrix(r, 6);
+    if (line.size() == 6) {
+      ShortOrientation(line, sngPlunge[d], sngAzimuth[d]);
+      if (sngPlunge[d] == 0.0f) sngPlunge[d] = 0.01f;
+      if (sngPlunge[d] == 90.0f) sngPlunge[d] = 89.99f;
+    }
+    int v = 0;
+    sngPpl[d] = WholeNumber(grid->TextMatrix(r, 25), v) ? static_cast<float>(v) : -1.0f;
+    sngBpl[d] = WholeNumber(grid->TextMatrix(r, 27), v) ? static_cast<float>(v) : -1.0f;
+    sngTpl[d] = WholeNumber(grid->TextMatrix(r, 29), v) ? static_cast<float>(v) : -1.0f;
+    strSense[d] = code;
+    sngWeight[d] = NumberOrZero(grid->TextMatrix(r, 9));
+    sngNmag[d] = NumberOrZero(grid->TextMatrix(r, 20));
+    sngTmag[d] = NumberOrZero(grid->TextMatrix(r, 21));
+    sngNfailure[d] = NumberOrZero(grid->TextMatrix(r, 38));
+    sngTfailure[d] = NumberOrZero(grid->TextMatrix(r, 39));
+    intActivation[d] = 0;
+    WholeNumber(grid->TextMatrix(r, 10), intActivation[d]);
+  }
+  intDataCount = n;
+  auto* count = dynamic_cast<forms::Label*>(fForm->Find("lblMohrSelectedDataValue"));
+  if (n == 0) {
+    if (auto* p = dynamic_cast<forms::PictureBox*>(fForm->Find("pctMohr"))) p->Surface().Cls();
+    if (count) count->Caption("0");
+  } else {
+    if (count) count->Caption(std::to_string(n));
+    if (SlipTendency) ComputeMohrTsMax();
+  }
+  grid->Row(keepRow);
+  grid->Col(keepCol);
+  grid->Redraw(redraw);
+}
+
+void cProcessingMohrInterface::ComputeMohrTsMax() {
+  float s1 = 0, s3 = 0;
+  if (auto* t = dynamic_cast<forms::TextBox*>(fForm->Find("txtShearSigmaMag", 1)))
+    s1 = mOrvaneMain::SingleFromString(t->Text());
+  if (auto* t = dynamic_cast<forms::TextBox*>(fForm->Find("txtShearSigmaMag", 3)))
+    s3 = mOrvaneMain::SingleFromString(t->Text());
+  const float r = (s1 - s3) / 2.0f;
+  sngMohrTsMax = 0;
+  for (int m = 0; m <= 90; ++m) {
+    const double rad = oFunctions.RAD(static_cast<float>(m));
+    const float tau = static_cast<float>(r * std::sin(rad));
+    const float sigma = static_cast<float>(s3 + r - r * std::cos(rad));
+    if (sigma > 0 && tau / sigma > sngMohrTsMax) sngMohrTsMax = tau / sigma;
+  }
+}
+
+void cProcessingMohrInterface::RefreshDataRowIndex() {
+  forms::Grid* grid = Grid();
+  if (!grid) return;
+  for (int i = 1; i <= intDataCount; ++i) {
+    const auto d = static_cast<std::size_t>(i);
+    for (int r = grid->FixedRows(); r <= grid->Rows() - 1; ++r) {
+      int key = 0;
+      if (!WholeNumber(grid->TextMatrix(r, 1), key) || key != intRowIndex[d]) continue;
+      // A datum whose key is no longer in the grid keeps its last row.
+      if (static_cast<std::size_t>(r) >= intRowDatum.size())
+        intRowDatum.resize(static_cast<std::size_t>(r) + 1, 0);
+      intRowDatum[static_cast<std::size_t>(r)] = i;
+      intDataRow[d] = r;
+      break;
+    }
+  }
+}
+
+std::string cProcessingMohrInterface::DatumIdentifier(int i) const {
+  forms::Grid* grid = Grid();
+  const int row = intRowIndex[static_cast<std::size_t>(i)];
+  if (!grid || row < 0 || row >= grid->Rows()) return {};
+  return grid->TextMatrix(row, 3);
+}
+
+// ---- Pictures ---------------------------------------------------------------------------------------
+
+void cProcessingMohrInterface::InitialiseMohrPicture(const std::string& DisplayTab,
+                                                     forms::PictureBox& pct) {
+  strDisplayTab = DisplayTab;
+  pctMohrPicture = &pct;
+  ::Picture& pic = pct.Surface();
+  oMohrDrawer->TransferPicture(&pic);
+  pic.ScaleMode(vb::vbPixels);
+  intPictureWidth = static_cast<int>(mOrvaneMain::RoundHalfEven(pic.ScaleWidth(), 0));
+  intPictureHeight = static_cast<int>(mOrvaneMain::RoundHalfEven(pic.ScaleHeight(), 0));
+  const float W = static_cast<float>(intPictureWidth), H = static_cast<float>(intPictureHeight);
+  if (DisplayTab == "MohrTab") {
+    sngXOrigin = 0.07f * W;
+    sngAxisLength = 0.87f * W;
+    sngYOrigin = 0.85f * H;
+    pic.FontSize(8);
+    sngSymbolSize = static_cast<float>(mOrvaneMain::RoundHalfEven(W / 150.0f, 0));
+  } else if (DisplayTab == "OptimTab") {
+    sngXOrigin = 0.09f * W;
+    sngAxisLength = 0.8f * W;
+    sngYOrigin = 0.8f * H;
+    pic.FontSize(4);
+    sngSymbolSize = static_cast<float>(mOrvaneMain::RoundHalfEven(W / 100.0f, 0));
+  }
+}
+
+void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
+  pctStereoPicture = &pct;
+  ::Picture& pic = pct.Surface();
+  cStereonet& d = *oNetDrawer;
+  d.TransferPicture(&pic);
+  if (!AnyExport()) {
+    pic.AutoRedraw(true);
+    pct.BackColor(static_cast<forms::Color>(bGraphicBooleans[0] ? lngGraphicLongs[0] : 0xFFFFFF));
+    pic.ScaleMode(vb::vbPixels);
+  }
+  sngNetCx = pic.ScaleWidth() / 2.0f;
+  sngNetCy = pic.ScaleHeight() / 2.0f;
+  sngNetRadius = 0.75f * sngNetCx;
+  d.NetCx(sngNetCx);
+  d.NetCy(sngNetCy);
+  d.NetRadius(sngNetRadius);
+  d.MagneticDeclination(Declination);
+  d.Hemisphere(Hemisphere);
+  d.PROJECTION(PROJECTION);
+  d.DisplayMagNorth(DisplayMagNorth);
+  d.S1ArrowColor(S1ArrowColor);
+  d.S2ArrowColor(S2ArrowColor);
+  d.S3ArrowColor(S3ArrowColor);
+  d.DefaultColor(DefaultColor);
+  d.DisplayTextSize(DisplayTextSize);
+  d.ColorByFrohlich(ColorByFrohlich);
+  d.FrohlichBackColor(FrohlichBackColor);
+  for (int k = 0; k <= 31; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    d.GraphicBooleans(k, bGraphicBooleans[s] ? -1 : 0);
+    d.GraphicIntegers(k, intGraphicIntegers[s]);
+    d.GraphicSingles(k, sngGraphicSingles[s]);
+    d.GraphicLongs(k, lngGraphicLongs[s]);
+  }
+  if (SlipTendency || DilationTendency) d.GraphicLongs(2, MohrBackColor);
+  d.InitialiseNetGraphic();
+  if (pct.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct.Height()));
+  d.DrawNet(true, false, 0);
+  d.SymbolSize(d.NetRadius() / 200.0f * 8.0f);
+}
+
+void cProcessingMohrInterface::FormResize() {
+  if (intDataCount <= 0 || !fForm) return;
+  auto* mohr = dynamic_cast<forms::PictureBox*>(fForm->Find("pctMohr"));
+  auto* net = dynamic_cast<forms::PictureBox*>(fForm->Find("pctShearStereonet", 2));
+  if (!mohr || !net) return;
+  try {
+    InitialiseMohrPicture("MohrTab", *mohr);
+    InitialiseStereoPicture(*net);
+    MohrDrawDiagram();
+  } catch (const std::exception&) {
+    // A resize redraw that fails leaves the pictures as they are.
+  }
+}
+
+// ---- Read-outs and picking --------------------------------------------------------------------------
+
+void cProcessingMohrInterface::NetCoordinatesMohr(float Xcoord, float Ycoord, float& Nmag,
+                                                  float& Tmag) const {
+  Nmag = static_cast<float>(mOrvaneMain::RoundHalfEven(XMohr(Xcoord), 2));
+  Tmag = static_cast<float>(mOrvaneMain::RoundHalfEven(YMohr(Ycoord), 2));
+}
+
+void cProcessingMohrInterface::NetCoordinatesStereo(float Xcoord, float Ycoord, float& Plunge,
+                                                    float& Azimuth) {
+  // The net's own drawer reads the point, so that its projection and hemisphere apply.
+  oNetDrawer->LineOrientation(sngNetCx, sngNetCy, sngNetRadius, Xcoord, Ycoord, Plunge, Azimuth);
+}
+
+int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoord,
+                                             float TresholdDistance) {
+  int k = 0;
+  if (Index == 0) {
+    const float N = XMohr(Xcoord), T = YMohr(Ycoord);
+    if (N < Sigma3Mag || N > Sigma1Mag || T < 0 || T > (Sigma1Mag - Sigma3Mag) / 2.0f) return 0;
+    float best = Sigma1Mag;
+    for (int i = 1; i <= intDataCount; ++i) {
+      const auto d = static_cast<std::size_t>(i);
+      const float dist = std::sqrt((T - sngTmag[d]) * (T - sngTmag[d]) +
+                                   (N - sngNmag[d]) * (N - sngNmag[d]));
+      if (dist < TresholdDistance && dist < best) {
+        k = i;
+        best = dist;
+      }
+    }
+  } else if (Index == 2) {
+    // Outside the net's circle nothing is found.
+    if (sngNetRadius <= 0 || std::hypot(Xcoord - sngNetCx, Ycoord - sngNetCy) > sngNetRadius)
+      return 0;
+    float p = 0, a = 0;
+    NetCoordinatesStereo(Xcoord, Ycoord, p, a);
+    if (p < 0) return 0;
+    DirectionCosines A{};
+    oSub.cart(p, a, A);
+    float best = 90.0f;
+    for (int i = 1; i <= intDataCount; ++i) {
+      const auto d = static_cast<std::size_t>(i);
+      if (intDataType[d] == 8) {
+        if (sngPlunge[d] == 0 && sngAzimuth[d] == 0) continue;
+        DirectionCosines L{};
+        oSub.cart(sngPlunge[d], sngAzimuth[d], L);
+        float g = 0;
+        oSub.AngleVector(A, L, g);
+        g = std::fabs(g);
+        if (g < TresholdDistance && g < 90.0f) {
+          k = i;
+          break;
+        }
+        continue;
+      }
+      if (sngDip[d] == 0 && sngDipDir[d] == 0) continue;
+      DirectionCosines P{};
+      oSub.cart(sngDip[d], sngDipDir[d], P);
+      oSub.polevec(P, P);
+      float g = 0;
+      oSub.AngleVector(A, P, g);
+      float dist = 180.0f;
+      if (TangentLineation) {
+        dist = std::fabs(g);
+      } else {
+        if (DisplayGreatCircles) dist = std::min(dist, std::fabs(90.0f - g));
+        if (DisplayPoles) dist = std::min(dist, std::fabs(g));
+      }
+      if (dist < TresholdDistance && dist < best) {
+        k = i;
+        best = dist;
+      }
+    }
+  } else {
+    return 0;
+  }
+  if (k == 0) return 0;
+  const int row = intDataRow[static_cast<std::size_t>(k)];
+  NetHighlightData(nullptr, row);
+  if (auto* net = fForm ? dynamic_cast<forms::PictureBox*>(fForm->Find("pctShearStereonet", 2))
+                        : nullptr)
+    net->Surface().Cls();
+  NetHighlightData(nullptr, row);
+  HighlightDataOnShearNet();
+  return row;
+}
+
+void cProcessingMohrInterface::NetHighlightData(forms::PictureBox* /*pctNet*/,
+                                                int HighlightedDataRow) {
+  if (AnyExport()) return;
+  if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= intRowDatum.size())
+    return;
+  const int i = intRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
+  if (i <= 0 || i > intDataCount) return;
+  const auto d = static_cast<std::size_t>(i);
+  if (pctMohrPicture)
+    PlotMohrPoint(sngNmag[d], sngTmag[d], sngWeight[d], strSense[d], intActivation[d], 2.0f, 0xFF,
+                  true, sngNfailure[d], sngTfailure[d]);
+  if (sngWeight[d] != 0 && pctStereoPicture) {
+    cStereonet& n = *oNetDrawer;
+    n.GreatCircle_LineWidth = 2;
+    n.SlipArrow_LineWidth(2);
+    if (intDataType[d] < 8 && TangentLineation) {
+      int type = 1;
+      n.plotTangent(sngDip[d], sngDipDir[d], sngPlunge[d], sngAzimuth[d], strSense[d], type, 0xFF);
+    } else {
+      n.NetPlotData(intDataType[d], sngDip[d], sngDipDir[d], sngPlunge[d], sngAzimuth[d],
+                    strSense[d], 0xFF);
+    }
+    n.SlipArrow_LineWidth(sngGraphicSingles[8]);
+    n.GreatCircle_LineWidth = sngGraphicSingles[10];
+  }
+  oNetDrawer->SymbolSize(oNetDrawer->NetRadius() / 30.0f);
+}
+
+void cProcessingMohrInterface::ShowProgress(bool visible) {
+  if (!fForm) return;
+  auto* bar = dynamic_cast<forms::ProgressBar*>(fForm->Find("pgbProgress", 8));
+  if (!bar) return;
+  bar->Visible(visible);
+  if (visible) {
+    bar->Min(0);
+    if (intDataCount > 0) bar->Max(static_cast<float>(intDataCount));
+  }
+}
+
+void cProcessingMohrInterface::StoreExport(cStereonet& drawer, int slot) {
+  const std::string nl = "\r\n";
+  const auto s = static_cast<std::size_t>(slot);
+  if (EPS || EPS2) {
+    strEPSgraphic[s] =
+        drawer.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
+    if (EPS)
+      drawer.EPS(false);
+    else
+      drawer.EPS2(false);
+  } else if (DXF || DXF2) {
+    strDXFgraphic[s] =
+        drawer.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
+    if (DXF)
+      drawer.DXF(false);
+    else
+      drawer.DXF2(false);
+  } else if (SVG) {
+    strSVGgraphic[s] = drawer.NetSVGString() + nl + "  </g>" + nl + "</svg>";
+    drawer.SVG(false);
+  }
+}

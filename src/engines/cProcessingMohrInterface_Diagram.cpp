@@ -1,0 +1,380 @@
+// The Mohr diagram: axes, the three circles, the friction line with the area of fault activation,
+// the Mohr domains, one point per datum, the data-type legend and the tendency scale.
+#include "engines/cProcessingMohrInterface.h"
+
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+
+#include <cmath>
+
+// ---- Transforms -------------------------------------------------------------------------------------
+
+float cProcessingMohrInterface::XPlotM(float v) const {
+  return sngXOrigin + sngAxisLength / 100.0f * v;
+}
+float cProcessingMohrInterface::YPlotM(float v) const {
+  return sngYOrigin - sngAxisLength / 100.0f * v;
+}
+float cProcessingMohrInterface::Xplot(float v) const {
+  if (Sigma1Mag == 0) return sngXOrigin;
+  return sngXOrigin + sngAxisLength / Sigma1Mag * v;
+}
+float cProcessingMohrInterface::Yplot(float v) const {
+  if (Sigma1Mag == 0) return sngYOrigin;
+  return sngYOrigin - sngAxisLength / Sigma1Mag * v;
+}
+float cProcessingMohrInterface::XMohr(float x) const {
+  if (sngAxisLength == 0 || Sigma1Mag <= 0) return 0;
+  return (x - sngXOrigin) / (sngAxisLength / Sigma1Mag);
+}
+float cProcessingMohrInterface::YMohr(float y) const {
+  if (sngAxisLength == 0 || Sigma1Mag <= 0) return 0;
+  return (sngYOrigin - y) / (sngAxisLength / Sigma1Mag);
+}
+
+// ---- One point ------------------------------------------------------------------------------------
+
+void cProcessingMohrInterface::PlotMohrPoint(float Nmag, float Tmag, float wt,
+                                             const std::string& Fsense, int Fact,
+                                             float sngCircleScale, int lngPlotColor,
+                                             bool bPlotMDist, float Nfailure, float Tfailure) {
+  if (wt == 0) return;
+  float x = Xplot(Nmag), y = Yplot(Tmag);
+  int symbol = 14;
+  cStereonet& d = *oMohrDrawer;
+  if (DisplayDataType) {
+    symbol = 0;
+    float width = -1;
+    if (Fsense == "HJ") {
+      symbol = 5;
+      width = 2;
+    } else if (Fsense == "TJ") {
+      symbol = 16;
+      width = 1;
+    } else if (Fsense == "CJ") {
+      symbol = 6;
+      width = 2;
+    } else if (Fsense == "UJ") {
+      symbol = 3;
+      width = 2;
+    } else if (Fsense == "XJ") {
+      symbol = 2;
+      width = 2;
+    } else if (Fact == 1) {
+      symbol = 14;
+      width = 1;
+    } else if (Fact == 2) {
+      symbol = 4;
+      width = 2;
+    } else if (Fact == 3) {
+      symbol = 15;
+      width = 1;
+    }
+    if (width > 0) d.GraphicDrawWidth(width);
+  }
+  d.PlotSymbol(x, y, sngCircleScale * sngSymbolSize, symbol, lngPlotColor);
+  if (sngCircleScale == 2.0f && bPlotMDist && pctMohrPicture) {
+    // The failure line is a screen mark only: never part of an exported figure.
+    ::Picture& pic = pctMohrPicture->Surface();
+    pic.DrawWidth(2);
+    pic.DrawStyle(vb::vbDot);
+    pic.Line(Xplot(Nmag), Yplot(Tmag), Xplot(Nfailure), Yplot(Tfailure), 0xFF);
+    pic.DrawWidth(1);
+    pic.DrawStyle(vb::vbSolid);
+  }
+}
+
+// ---- The diagram ------------------------------------------------------------------------------------
+
+void cProcessingMohrInterface::MohrDrawDiagram() {
+  if (!pctMohrPicture) return;
+  ShowProgress(true);
+  ::Picture& pic = pctMohrPicture->Surface();
+  if (!AnyExport()) {
+    pic.AutoRedraw(true);
+    pctMohrPicture->BackColor(
+        static_cast<forms::Color>(bGraphicBooleans[0] ? lngGraphicLongs[0] : 0xFFFFFF));
+  }
+  pic.FillColor(lngGraphicLongs[3]);
+  pic.FillStyle(vb::vbFSTransparent);
+  pic.FontName("Verdana");
+
+  cStereonet& d = *oMohrDrawer;
+  d.TransferPicture(&pic);
+  for (int k = 0; k <= 26; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    d.GraphicBooleans(k, bGraphicBooleans[s] ? -1 : 0);
+    d.GraphicIntegers(k, intGraphicIntegers[s]);
+    d.GraphicSingles(k, sngGraphicSingles[s]);
+    d.GraphicLongs(k, lngGraphicLongs[s]);
+  }
+  d.EPS(EPS);
+  d.DXF(DXF);
+  d.EPS2(EPS2);
+  d.DXF2(DXF2);
+  d.SVG(SVG);
+  d.InitialiseNetGraphic();
+  if (pctMohrPicture->Height() > 0)
+    d.PCTHeightScale(5400.0f / static_cast<float>(pctMohrPicture->Height()));
+  d.DisplayTextSize(DisplayTextSize);
+  d.FilePathName(FilePathName);
+  d.GraphicFileName(GraphicFileName);
+
+  if (Sigma1Mag == 0 || Sigma1Mag < Sigma2Mag || Sigma2Mag < Sigma3Mag) {
+    // Nothing to draw: an export still hands over a complete, empty figure.
+    pic.AutoRedraw(false);
+    StoreExport(d, 0);
+    ShowProgress(false);
+    return;
+  }
+  DrawDiagramBody();
+  pic.AutoRedraw(false);
+  StoreExport(d, 0);
+  ShowProgress(false);
+}
+
+void cProcessingMohrInterface::DrawDiagramBody() {
+  ::Picture& pic = pctMohrPicture->Surface();
+  cStereonet& d = *oMohrDrawer;
+  const bool mohrTab = strDisplayTab == "MohrTab";
+  const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
+  const float x0 = sngXOrigin, y0 = sngYOrigin, L = sngAxisLength;
+
+  float s1 = Sigma1Mag, s2 = Sigma2Mag, s3 = Sigma3Mag;
+  if (Sigma3Mag < 0) {
+    s1 = Sigma1Mag - Sigma3Mag;
+    s2 = Sigma2Mag - Sigma3Mag;
+    s3 = 0;
+  }
+  const float d1 = s1 * 100.0f / Sigma1Mag, d2 = s2 * 100.0f / Sigma1Mag,
+              d3 = s3 * 100.0f / Sigma1Mag;
+  const float c13 = d3 + (d1 - d3) / 2.0f, c12 = d2 + (d1 - d2) / 2.0f,
+              c23 = d3 + (d2 - d3) / 2.0f;
+  const float r13 = d1 - c13, r12 = d1 - c12, r23 = d2 - c23;
+
+  const auto label = [&](int v) {
+    return mOrvaneMain::SingleToLocaleString(
+        static_cast<float>(mOrvaneMain::RoundHalfEven(double(d1) * v / 100.0, 2)));
+  };
+  const auto line = [&](const std::string& id, float xa, float ya, float xb, float yb) {
+    d.ObjectID(id);
+    d.GraphicDrawLine(xa, ya, xb, yb);
+  };
+
+  // Axes.
+  d.GraphicGroupOpening("Stress_axes");
+  d.GraphicLineColor(0);
+  d.GraphicDrawWidth(0.95f);
+  d.GraphicGroupOpening("Shear-stress");
+  line("Shear-stress_axis", x0, YPlotM(65), x0, y0);
+  line("Shear-stress_arrow-1", x0, YPlotM(65), XPlotM(2), YPlotM(63));
+  line("Shear-stress_arrow-2", x0, YPlotM(65), XPlotM(-2), YPlotM(63));
+  for (int i = 0; i <= 6; ++i) {
+    const float t = (i % 2 == 0 ? 0.02f : 0.01f) * W;
+    const float y = Yplot(10.0f * static_cast<float>(i));
+    line("Shear-stress_tick-" + std::to_string(i), x0 - t, y, x0, y);
+  }
+  for (int v : {0, 20, 40, 60}) {
+    const std::string text = v == 0 ? std::string() : label(v);
+    d.ObjectID("Shear-stress_" + text);
+    d.GraphicDrawText(0.01f * W, Yplot(static_cast<float>(v)) - 0.02f * H, text, H / 38.0f, 0, 20);
+  }
+  if (mohrTab) {
+    d.ObjectID("Shear-stress_Title");
+    d.GraphicDrawText(0.02f * W, 0.03f * H, "Shear stress magnitude (T)", H / 35.0f, 0, 20);
+  }
+  d.GraphicGroupClosing();
+  d.GraphicGroupOpening("Normal-stress");
+  line("Normal-stress_axis", XPlotM(-4), y0, XPlotM(106), y0);
+  line("Normal-stress_arrow-1", XPlotM(106), y0, XPlotM(104), YPlotM(2));
+  line("Normal-stress_arrow-2", XPlotM(106), y0, XPlotM(104), YPlotM(-2));
+  for (int i = 0; i <= 10; ++i) {
+    const float t = (i % 2 == 0 ? 0.03f : 0.015f) * H;
+    const float x = Xplot(10.0f * static_cast<float>(i));
+    line("Normal-stress_tick-" + std::to_string(i), x, y0 + t, x, y0);
+  }
+  for (int v : {0, 20, 40, 60, 80, 100}) {
+    const std::string text = v == 0 ? std::string("0") : label(v);
+    d.ObjectID("Normal-stress_" + text);
+    d.GraphicDrawText(Xplot(static_cast<float>(v)) - 0.01f * W, 0.89f * H, text, H / 38.0f, 0, 20);
+  }
+  if (mohrTab) {
+    d.ObjectID("Normal-stress_Title");
+    d.GraphicDrawText(0.4f * W, 0.93f * H, "Normal stress magnitude (N)", H / 35.0f, 0, 20);
+  }
+  d.GraphicGroupClosing();
+  d.GraphicGroupClosing();
+
+  // Circles.
+  d.GraphicGroupOpening("Mohr-Circles");
+  for (float m : {d1, d2, d3}) d.GraphicDrawLine(XPlotM(m), y0, XPlotM(m), y0 - W / 100.0f);
+  d.GraphicDrawWidth(0.75f);
+  d.GraphicLineColor(0);
+  d.GraphicDrawArc(XPlotM(c13), y0, r13 * L / 100.0f, 270, 90, 1, false);
+  d.GraphicDrawArc(XPlotM(c12), y0, r12 * L / 100.0f, 270, 90, 1, false);
+  d.GraphicDrawArc(XPlotM(c23), y0, r23 * L / 100.0f, 270, 90, 1, false);
+  d.GraphicGroupClosing();
+
+  // Friction line and area of fault activation.
+  if (Sigma3Mag >= 0) {
+    const double phi = oFunctions.RAD(ShearIFA);
+    const float tanPhi = static_cast<float>(std::tan(phi));
+    const float C = ShearCOH;
+    d.GraphicGroupOpening("Initial-friction-line");
+    d.GraphicLineColor(0);
+    d.GraphicDrawWidth(0.75f);
+    d.GraphicDrawLine(x0, YPlotM(C), XPlotM(d1), YPlotM(C + d1 * tanPhi));
+    if (mohrTab && !AnyExport()) {
+      const float xs = c13 - 0.99f * r13 * static_cast<float>(std::sin(phi));
+      const float ys = 0.99f * r13 * static_cast<float>(std::cos(phi));
+      if (C + xs * tanPhi < ys) {
+        pic.FillStyle(vb::vbFSSolid);
+        pic.FillColor(MohrBackColor);
+        pic.FloodFill(static_cast<float>(mOrvaneMain::RoundHalfEven(XPlotM(xs), 0)),
+                      static_cast<float>(mOrvaneMain::RoundHalfEven(YPlotM(ys), 0)), 0);
+        pic.FillStyle(vb::vbFSTransparent);
+      }
+    }
+    d.GraphicGroupClosing();
+    d.GraphicGroupOpening("Area of fault activationn");
+    std::array<float, 4> delta{}, rMohr{}, cX{}, start{}, end{};
+    std::array<std::array<float, 3>, 4> Xi{}, Yi{};
+    const float centres[] = {0, c13, c12, c23}, radii[] = {0, r13, r12, r23};
+    for (int k = 1; k <= 3; ++k) {
+      const auto s = static_cast<std::size_t>(k);
+      std::array<float, 3> X{}, Y{};
+      float D = 0;
+      oSub.IntersectingPoints(centres[k], 0, radii[k], tanPhi, C, D, X, Y);
+      delta[s] = D;
+      if (D > 0) {
+        for (int j = 1; j <= 2; ++j) {
+          Xi[s][static_cast<std::size_t>(j)] = XPlotM(X[static_cast<std::size_t>(j)]);
+          Yi[s][static_cast<std::size_t>(j)] = YPlotM(Y[static_cast<std::size_t>(j)]);
+        }
+      } else {
+        X = {};
+        Y = {};
+      }
+      rMohr[s] = radii[k] * L / 100.0f;
+      cX[s] = XPlotM(centres[k]);
+      start[s] = Y[1] != 0 ? 360.0f - oFunctions.DEG(std::atan((centres[k] - X[1]) / Y[1])) : 270.0f;
+      end[s] = Y[2] != 0 ? oFunctions.DEG(std::atan((X[2] - centres[k]) / Y[2])) : 90.0f;
+    }
+    const auto span1 = [](const std::array<float, 3>& a) {
+      return std::array<float, 3>{0, a[1], a[2]};
+    };
+    const auto xi1 = span1(Xi[1]), yi1 = span1(Yi[1]), xi2 = span1(Xi[2]), yi2 = span1(Yi[2]),
+               xi3 = span1(Xi[3]), yi3 = span1(Yi[3]);
+    d.DrawMohrActivationField(delta, xi1, yi1, xi2, yi2, xi3, yi3, rMohr, cX, YPlotM(0), start,
+                              end);
+    d.GraphicGroupClosing();
+  }
+
+  // Mohr domains on the largest circle.
+  if (L != 0 && DisplayMohrDomains) {
+    d.GraphicGroupOpening("Mohr-domains");
+    d.GraphicDrawStyle(1);
+    const float rho = (Sigma1Mag - Sigma3Mag) / 2.0f, D = d1 - d3;
+    const auto P = [&](float deg, float& px, float& py) {
+      const double t = oFunctions.RAD(deg);
+      px = Xplot(rho + Sigma3Mag - rho * static_cast<float>(std::sin(t)));
+      py = Yplot(rho * static_cast<float>(std::cos(t)));
+    };
+    float px = 0, py = 0;
+    d.GraphicDrawArc(Xplot(Sigma3Mag), y0, D / 10.0f * L / 100.0f, 5, 90, 1, false);
+    d.GraphicDrawArc(Xplot(Sigma1Mag), y0, D / 10.0f * L / 100.0f, 262, 355, 1, false);
+    P(65, px, py);
+    d.GraphicDrawArc(px, py, D / 20.0f * L / 100.0f, 387, 115.2f, 1, false);
+    P(70, px, py);
+    d.GraphicDrawArc(px, py, D / 20.0f * L / 100.0f, 102.6f, 198.9f, 1, false);
+    d.GraphicDrawArc(XPlotM(c13), y0, 0.9f * r13 * L / 100.0f, 290, 295, 1, false);
+    P(25, px, py);
+    d.GraphicDrawArc(px, py, D / 10.0f * L / 100.0f, 70.2f, 154.8f, 1, false);
+    P(35, px, py);
+    d.GraphicDrawArc(px, py, D / 10.0f * L / 100.0f, 142.2f, 228.6f, 1, false);
+    d.GraphicDrawArc(XPlotM(c13), y0, 0.8f * r13 * L / 100.0f, 325, 335, 1, false);
+    d.GraphicDrawStyle(0);
+    d.GraphicGroupClosing();
+  }
+
+  // Data points.
+  auto* bar = fForm ? dynamic_cast<forms::ProgressBar*>(fForm->Find("pgbProgress", 8)) : nullptr;
+  if (intDataCount >= 1) {
+    d.GraphicGroupOpening("Mohr-points");
+    float ts = 0, td = 0;
+    for (int i = 1; i <= intDataCount; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (bar) bar->Value(static_cast<float>(i));
+      int c = 0;
+      if (SlipTendency) {
+        if (sngNmag[k] > 0) ts = sngTmag[k] / sngNmag[k];
+        c = sngMohrTsMax > 0 ? oFunctions.SlipTendencyColor(ts / sngMohrTsMax) : 0;
+      } else if (DilationTendency) {
+        if (Sigma1Mag - Sigma3Mag > 0) td = (Sigma1Mag - sngNmag[k]) / (Sigma1Mag - Sigma3Mag);
+        c = oFunctions.SlipTendencyColor(td);
+      } else if (DataColorPalette) {
+        c = lngDataColor[k];
+      }
+      if (c < 0) c = 0;
+      d.ObjectID("Mohr-Point-" + DatumIdentifier(i));
+      PlotMohrPoint(sngNmag[k], sngTmag[k], sngWeight[k], strSense[k], intActivation[k], 1, c,
+                    false, 0, 0);
+    }
+    d.GraphicGroupClosing();
+
+    // Legend of the data symbols.
+    if (DisplayDetails && mohrTab && DisplayDataType && DisplayDataTypeLegend) {
+      d.GraphicGroupOpening("Mohr-points-Legend");
+      const float u = W / 100.0f;
+      const struct {
+        const char* text;
+        int symbol;
+      } entries[] = {{"NF", 14}, {"RF", 4}, {"XF", 15}, {"HJ", 5},
+                     {"CJ", 6},  {"TJ", 16}, {"UJ", 3}, {"XJ", 2}};
+      for (int k = 0; k <= 7; ++k) {
+        float x = 91.0f * u, y = static_cast<float>(4 * k + 3) * u;
+        d.PlotSymbol(x, y, sngSymbolSize, entries[k].symbol, 0);
+        d.GraphicDrawText(94.0f * u, static_cast<float>(4 * k + 1) * u, entries[k].text, H / 35.0f,
+                          0, 20);
+      }
+      d.GraphicGroupClosing();
+    }
+  }
+
+  // Tendency scale.
+  if (mohrTab && (SlipTendency || DilationTendency)) {
+    d.GraphicGroupOpening(SlipTendency ? "Slip-tendency-Scale" : "Dimation-tendency-Scale");
+    d.GraphicDrawWidth(2);
+    for (float t = 0; t <= 50.0f; t += 0.2f) {
+      const int c = oFunctions.SlipTendencyColor(t / 50.0f);
+      d.ObjectID(oFunctions.strSlipTendencyColorRGB);
+      d.GraphicLineColor(c);
+      d.GraphicDrawLine(XPlotM(t + 25), YPlotM(57), XPlotM(t + 25), YPlotM(61));
+    }
+    d.GraphicLineColor(0);
+    d.GraphicDrawWidth(1);
+    d.GraphicGroupOpening("Frame");
+    d.ObjectID("Frame-Border");
+    const std::array<float, 5> fx{0, XPlotM(25), XPlotM(75), XPlotM(75), XPlotM(25)};
+    const std::array<float, 5> fy{0, YPlotM(61), YPlotM(61), YPlotM(57), YPlotM(57)};
+    d.GraphicDrawPolyLine(fx, fy, 4, 1, true);
+    d.GraphicDrawText(XPlotM(25), YPlotM(66),
+                      SlipTendency ? "Normalised Slip Tendency TsN"
+                                   : "Normalised Dilation Tendency TdN",
+                      0.9f * H / 35.0f, 0, 20);
+    for (int t = 0; t <= 50; t += 10) {
+      const std::string text = mOrvaneMain::SingleToLocaleString(
+          static_cast<float>(mOrvaneMain::RoundHalfEven(t / 50.0, 1)));
+      d.ObjectID("Frame-tick-" + text);
+      d.GraphicDrawLine(XPlotM(static_cast<float>(t + 25)), YPlotM(57),
+                        XPlotM(static_cast<float>(t + 25)), YPlotM(56));
+      d.GraphicDrawText(XPlotM(static_cast<float>(t + 24)), YPlotM(56), text, 0.9f * H / 35.0f, 0,
+                        20);
+    }
+    d.GraphicGroupClosing();
+    d.GraphicGroupClosing();
+  }
+}

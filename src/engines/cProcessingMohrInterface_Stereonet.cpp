@@ -1,0 +1,101 @@
+// The stereonet of the Mohr tab: the data coloured like their Mohr points (or by Frohlich class or
+// palette), the principal stress axes and the horizontal-stress arrows.
+#include "engines/cProcessingMohrInterface.h"
+
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+
+#include <cmath>
+
+void cProcessingMohrInterface::MohrDrawStereonet() {
+  if (!fForm) return;
+  auto* pct = dynamic_cast<forms::PictureBox*>(fForm->Find("pctShearStereonet", 2));
+  if (!pct) return;
+  ShowProgress(true);
+  auto* bar = dynamic_cast<forms::ProgressBar*>(fForm->Find("pgbProgress", 8));
+  cStereonet& d = *oNetDrawer;
+  d.EPS(EPS);
+  d.DXF(DXF);
+  d.EPS2(EPS2);
+  d.DXF2(DXF2);
+  d.SVG(SVG);
+  ::Picture& pic = pct->Surface();
+  d.TransferPicture(&pic);
+  if (pct->Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct->Height()));
+  d.DisplayTextSize(DisplayTextSize);
+  pic.AutoRedraw(true);
+  InitialiseStereoPicture(*pct);
+  d.DrawNetBorder(true, false);
+  d.NetDisplayPoles(DisplayPoles);
+  d.NetDisplayGreatCircles(DisplayGreatCircles);
+  d.NetDisplaySlipDirections(DisplaySlipDirections);
+  d.SymbolSize(d.NetRadius() / 30.0f);
+
+  if (intDataCount > 0) {
+    d.GraphicGroupOpening(TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+    float ts = 0;
+    for (int i = 1; i <= intDataCount; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (bar) bar->Value(static_cast<float>(i));
+      if (sngWeight[k] == 0) continue;
+      int c = 0;
+      if (SlipTendency) {
+        if (sngNmag[k] > 0) ts = sngTmag[k] / sngNmag[k];
+        c = sngMohrTsMax > 0 ? oFunctions.SlipTendencyColor(ts / sngMohrTsMax) : 0;
+      } else if (DilationTendency) {
+        c = Sigma1Mag - Sigma3Mag > 0
+                ? oFunctions.SlipTendencyColor((Sigma1Mag - sngNmag[k]) / (Sigma1Mag - Sigma3Mag))
+                : 0xFFFF;
+      } else if (ColorByFrohlich) {
+        if (sngPpl[k] == -1 || sngBpl[k] == -1 || sngTpl[k] == -1) {
+          c = 0;
+        } else {
+          const auto f = [this](float pl) {
+            const double s = std::sin(oFunctions.RAD(pl));
+            return static_cast<float>(1.0 - s * s);
+          };
+          cStereonet::FrohlichColor(f(sngPpl[k]), f(sngBpl[k]), f(sngTpl[k]), c);
+        }
+      } else if (DataColorPalette) {
+        c = lngDataColor[k];
+      }
+      const std::string id = DatumIdentifier(i);
+      if (intDataType[k] < 8 && TangentLineation) {
+        d.GraphicGroupOpening("TL_" + id);
+        int type = 1;
+        d.plotTangent(sngDip[k], sngDipDir[k], sngPlunge[k], sngAzimuth[k], strSense[k], type, c);
+      } else {
+        d.GraphicGroupOpening("AP_" + id);
+        d.NetPlotData(intDataType[k], sngDip[k], sngDipDir[k], sngPlunge[k], sngAzimuth[k],
+                      strSense[k], c);
+      }
+      d.GraphicGroupClosing();
+    }
+    d.GraphicGroupClosing();
+  }
+
+  if (DrawStressAxis) {
+    d.GraphicGroupOpening("Stress_axes");
+    for (int k = 1; k <= 3; ++k)
+      d.PlotData("L", sngAxisPlunge[static_cast<std::size_t>(k)],
+                 sngAxisAzimuth[static_cast<std::size_t>(k)], 6 + k, 0xFF);
+    d.GraphicGroupClosing();
+  }
+  float S1m = 0, S2m = 0, S3m = 0;
+  int tensorType = 0;
+  std::string tensorName;
+  cStereonet::StressTensorType(sngAxisPlunge[1], sngAxisPlunge[2], sngAxisPlunge[3],
+                               sngStressRatio, S1m, S2m, S3m, tensorType, tensorName);
+  if (DrawStressArrows) {
+    d.GraphicGroupOpening("SH_arrows");
+    float scm = 0;
+    d.DrawStressArrowsLund(sngSHmax, sngShmin, S1m, S2m, S3m, false, tensorType, 0xFF0000, scm,
+                           false);
+    d.GraphicGroupClosing();
+  }
+  pic.AutoRedraw(false);
+  StoreExport(d, 1);
+  ShowProgress(false);
+}
