@@ -5,7 +5,11 @@
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -13,18 +17,17 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
 #include "processing/frmDialog_GraphicSize.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
-    : forms::Form("frmOrvaneProcessingSheet"),
-      oProcessingShearInterface(std::make_unique<cProcessingShearInterface>()),
-      oProcessingDiederInterface(std::make_unique<cProcessingDiederInterface>()),
-      oProcessingPBTInterface(std::make_unique<cProcessingPBTInterface>()) {
+    : forms::Form("frmOrvaneProcessingSheet") {
   CreateProcessingSheetControls(*this);
   Wire();
+  WireHandlers();
   WireLayout();
   InitializeState();
   Load = [this] { Form_Load(); };
@@ -66,8 +69,9 @@ void frmOrvaneProcessingSheet::NodeLabelDisplayDataSelected(bool v) {
 
 void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) {
   bAllowWarningMessages = v;
-  // The right-dihedron and optimisation engines show their intake warnings by their own message
-  // flags; the switch is handed to them when their tab is configured.
+  // The P-B-T engine receives the switch when its tab is next configured.
+  if (oProcessingDiederInterface) oProcessingDiederInterface->AllowWarningMessages(v);
+  if (oProcessingShearInterface) oProcessingShearInterface->AllowWarningMessages = v;
 }
 
 void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
@@ -80,6 +84,36 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
       {"fraPBT", 1},               {"fraMohr", -1},                    {"fraOptimisation", -1}};
   for (const auto& [name, index] : kFrames)
     if (forms::Control* c = Find(name, index)) c->FontSize(frameSize);
+  // The engine of the shown tab takes the code at once; the others when their tab is next shown.
+  try {
+    switch (CurrentTab()) {
+      case 1:
+        oProcessingStereoInterface->DisplayTextSize(code);
+        if (auto* legend = dynamic_cast<forms::PictureBox*>(Find("pctStereonet", 1))) {
+          legend->AutoRedraw(true);
+          legend->Surface().Cls();
+          DrawSubsetlegend(*legend, 100);
+          legend->AutoRedraw(false);
+        }
+        break;
+      case 2: oProcessingRosesInterface->DisplayTextSize(code); break;
+      case 3: oProcessingStatInterface->DisplayTextSize(code); break;
+      case 4: oProcessingPBTInterface->DisplayTextSize(code); break;
+      case 5:
+        oProcessingDiederInterface->DisplayTextSize(code);
+        oProcessingDiederInterface->FormResize(0);
+        break;
+      case 6:
+      case 7:
+        oProcessingShearInterface->DisplayTextSize = code;
+        oProcessingShearInterface->FormResize();
+        break;
+      case 9: oProcessingRotationInterface->DisplayTextSize(code); break;
+      default: break;
+    }
+  } catch (const std::exception&) {
+    // An engine that cannot take the code is skipped.
+  }
   const float factor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
   for (auto* header : Array<forms::TextBox>("txtFGHeader")) header->FontSize(10.0f * factor);
 }
@@ -100,13 +134,32 @@ void frmOrvaneProcessingSheet::AutoUpdate(bool v) {
 
 void frmOrvaneProcessingSheet::WeightingMode(int mode) {
   intWeightingMode = mode;
-  int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
-  if (tab == 5) {
-    oProcessingDiederInterface->intWeightingMode = intWeightingMode;
-    oProcessingDiederInterface->bWeighting = bWeighting;
-  } else if (tab >= 6 && tab <= 8) {
-    oProcessingShearInterface->WeightingMode = intWeightingMode;
-    oProcessingShearInterface->bWeighting = bWeighting;
+  // The shown tab is processed again with the new weights.
+  switch (CurrentTab()) {
+    case 2: oProcessingRosesInterface->Weighting(intWeightingMode, bWeighting); break;
+    case 3:
+      oProcessingStatInterface->WeightingMode(intWeightingMode);
+      oProcessingStatInterface->Weighting(bWeighting);
+      break;
+    case 4:
+      oProcessingPBTInterface->Weighting(intWeightingMode, bWeighting);
+      oProcessingPBTInterface->ProcessPBT();
+      oProcessingPBTInterface->SaveTensor();
+      break;
+    case 5:
+      oProcessingDiederInterface->Weighting(intWeightingMode, bWeighting);
+      oProcessingDiederInterface->ProcessDieder();
+      oProcessingDiederInterface->DiederDrawPlot();
+      oProcessingDiederInterface->SaveTensor();
+      break;
+    case 6:
+    case 7:
+    case 8:
+      oProcessingShearInterface->Weighting(intWeightingMode, bWeighting);
+      oProcessingShearInterface->ProcessShear();
+      oProcessingShearInterface->SaveTensor("", "");
+      break;
+    default: break;
   }
 }
 
@@ -155,20 +208,4 @@ void frmOrvaneProcessingSheet::SolutionSubsets(int i, const std::string& v) {
 std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const {
   if (i < 0 || static_cast<std::size_t>(i) >= SolutionProcessParamTexts.size()) return "";
   return SolutionProcessParamTexts[static_cast<std::size_t>(i)];
-}
-
-// ---- Update mode ------------------------------------------------------------------------------
-
-void frmOrvaneProcessingSheet::cmdAutoUpdate_Click() {
-  if (flags.bControlInitializing) return;
-  flags.bAutoUpdate = !flags.bAutoUpdate;
-  auto& autoButton = Ctl<forms::CommandButton>("cmdAutoUpdate");
-  auto& update = Ctl<forms::CommandButton>("cmdUpdate");
-  if (flags.bAutoUpdate) {
-    autoButton.Caption("Manual Update");
-    update.Visible(false);
-  } else {
-    autoButton.Caption("Automatic update");
-    update.Visible(true);
-  }
 }

@@ -21,6 +21,10 @@
 class cProcessingShearInterface;
 class cProcessingDiederInterface;
 class cProcessingPBTInterface;
+class cProcessingStereoInterface;
+class cProcessingStatInterface;
+class cProcessingRosesInterface;
+class cProcessingRotationInterface;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
 
@@ -158,6 +162,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void EditNodeProperties(forms::TreeNode& node);
   // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply).
   std::function<bool(forms::TreeNode& setNode)> EditSetNode;
+  bool EditSetNodeInDialog(forms::TreeNode& setNode);
 
   // ---- Grid ------------------------------------------------------------------------------------
   void FgHighlightRowNew();
@@ -188,11 +193,27 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Handlers ------------------------------------------------------------------------------
   void cmdAutoUpdate_Click();
   void cmdUpdate_Click();
+  void vscRoseStep_Change(int Index);
+  void optRose_Click(int Index);
+  void chkRose_Click(int Index);
+  void cboFct_Click(int Index);
+  void mnuEdittvwNode_Click();
+  void mnuEditUndo_Click();
+  // Index transfer: mode 0 Input to Working, 1 Working to Tmp; every data row, or the rows
+  // between Row and RowSel.
+  void fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly);
+  // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
+  // the colour options; the handlers above run it with automatic update held on.
+  std::function<void(int& command)> sstProcessingCommand;
 
   // ---- Engines --------------------------------------------------------------------------------
   cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
   cProcessingDiederInterface& DiederEngine() { return *oProcessingDiederInterface; }
   cProcessingPBTInterface& PBTEngine() { return *oProcessingPBTInterface; }
+  cProcessingStereoInterface& StereoEngine() { return *oProcessingStereoInterface; }
+  cProcessingStatInterface& StatEngine() { return *oProcessingStatInterface; }
+  cProcessingRosesInterface& RosesEngine() { return *oProcessingRosesInterface; }
+  cProcessingRotationInterface& RotationEngine() { return *oProcessingRotationInterface; }
 
   // ---- Layout ----------------------------------------------------------------------------------
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
@@ -307,6 +328,18 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::vector<std::string> SolutionNames, SolutionParameterTexts, SolutionSubsetTexts,
       SolutionInitDataTexts, SolutionCommentTexts, SolutionProcessParamTexts;
   std::vector<std::string> SolutionSubsetBackup, SolutionValidData;
+
+  // One-level undo of an index copy (column 36).
+  bool bIndexUndoAvailable = false;
+  bool bUndoTmpIndexes = false;
+  bool bSolutionSubsetsBackedUp = false;
+
+  // Solution recording: the selected record, and whether each processing step writes it.
+  int intCurrentSolution = 0;
+  int intPreviousSolution = 0;
+  bool bRecordingSolution = true;
+  // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
+  std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
 
   // Modification flags of the worksheet (any of them makes closing ask to save).
   bool bIndexChanged = false;
@@ -445,6 +478,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
   static void ReadSingle(const std::string& text, float& field, float def);
   void Wire();
+  void WireHandlers();
+  void RunTabCommand(int command);
+  void TakeIndexUndoCopy(int column, const std::string& caption);
+  bool bFctListQuiet = false;
   void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
   void SetMinorGroupButtons();
   void WrongWorkingIndex(forms::Grid& grid, int row);
@@ -463,9 +500,16 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bSstProcessingTabDesactivate = false;
   std::string strFilePathName;
 
-  std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
-  std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
+  // The engines, created at load in this order: stereonet (tab 1), statistics (3), P-B-T (4),
+  // rose diagrams (2), right dihedron (5), rotational optimisation (6 to 8), rotation (9).
+  void CreateEngines();
+  std::unique_ptr<cProcessingStereoInterface> oProcessingStereoInterface;
+  std::unique_ptr<cProcessingStatInterface> oProcessingStatInterface;
   std::unique_ptr<cProcessingPBTInterface> oProcessingPBTInterface;
+  std::unique_ptr<cProcessingRosesInterface> oProcessingRosesInterface;
+  std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
+  std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
+  std::unique_ptr<cProcessingRotationInterface> oProcessingRotationInterface;
   std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
   bool bIgnoreGraphicOptionsChangeTab = false;

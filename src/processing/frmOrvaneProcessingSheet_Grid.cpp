@@ -3,7 +3,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
@@ -150,7 +150,8 @@ void frmOrvaneProcessingSheet::FrohlichColor() {
       s[a] = static_cast<float>(v * v);
     }
     int colour = 0;
-    if (grid.TextMatrix(r, pg::colRegimeCode) != "XF") cStereonet::FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
+    if (grid.TextMatrix(r, pg::colRegimeCode) != "XF")
+      oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
     grid.CellForeColor(static_cast<forms::Color>(colour));
     grid.CellFontBold(true);
   }

@@ -2,7 +2,11 @@
 // default stress parameters, solutions, settings.
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -67,10 +71,11 @@ void frmOrvaneProcessingSheet::Form_Load() {
   grid.Row(grid.FixedRows());
   grid.Col(grid.FixedCols());
 
+  CreateEngines();
   oProcessingShearInterface->TensorNoChange = true;
   const std::string rejected = std::to_string(intIndexRejectedData);
+  oProcessingDiederInterface->IndexRejectedData(rejected);
   oProcessingShearInterface->IndexRejectedData = rejected;
-  oProcessingPBTInterface->TransferForm(*this, *this);
   oProcessingPBTInterface->IndexRejectedData(rejected);
 
   auto& sst = Ctl<forms::TabStrip>("sstProcessing");
@@ -129,6 +134,25 @@ void frmOrvaneProcessingSheet::Form_Load() {
 
   LoadProcessingSettings();
   LoadGraphicPropertiesSettings();
+}
+
+void frmOrvaneProcessingSheet::CreateEngines() {
+  // Each engine is handed the worksheet right after it is made. A window loaded again after a
+  // close (its data worksheet stayed open) gets engines of its own afresh.
+  oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
+  oProcessingStereoInterface->TransferForm(*this, *this);
+  oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
+  oProcessingStatInterface->TransferForm(*this, *this);
+  oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
+  oProcessingPBTInterface->TransferForm(*this, *this);
+  oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
+  oProcessingRosesInterface->TransferForm(*this, *this);
+  oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
+  oProcessingDiederInterface->TransferForm(*this, *this);
+  oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
+  oProcessingShearInterface->TransferForm(*this, *this);
+  oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
+  oProcessingRotationInterface->TransferForm(*this, *this);
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {

@@ -197,6 +197,8 @@ void frmOrvaneProcessingSheet::LoadProcessingSettings() {
   SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * sngRoseWeightingFactor)));
   ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), intRoseBinSize, 1, 1, 3);
   SetBarQuietly("vscRoseStep", 4, 4 - intRoseBinSize);
+  // The boxes beside the bars show the values read, also where a bar kept its position.
+  for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
   ReadBoolean(Get("ProcessingOptions", "RoseFrequencyLines", "False"), bRoseFrequencyLines, false);
   ReadBoolean(Get("ProcessingOptions", "RoseBySubset", "False"), bRoseBySubset, false);
   Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(bRoseBySubset));

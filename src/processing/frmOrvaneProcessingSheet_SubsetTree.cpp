@@ -207,17 +207,6 @@ void frmOrvaneProcessingSheet::UpdateChain(bool bInitialDataNumber) {
   flags.bUpdate = true;
 }
 
-void frmOrvaneProcessingSheet::cmdUpdate_Click() {
-  UpdateTreeView();
-  MarkSelectedData(false);
-  ShowNonSelectedSubsets();
-  HighlightSelectedSubsets();
-  flags.bUpdate = true;
-  TransferData(bInitialDataNumberChanged);
-  bInitialDataNumberChanged = false;
-  Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
-}
-
 void frmOrvaneProcessingSheet::EditNodeProperties(forms::TreeNode& node) {
   const std::string& key = node.Key();
   if (key.rfind("Set", 0) == 0) {

@@ -1,0 +1,49 @@
+#include "engines/cDataRowLinks.h"
+
+#include <unordered_map>
+
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+
+void cDataRowLinks::Clear() {
+  Keys.assign(1, 0);
+  Rows.assign(1, 0);
+  RowData.clear();
+}
+
+int cDataRowLinks::Add(int row, int key) {
+  Keys.push_back(key);
+  Rows.push_back(row);
+  const int i = Count();
+  if (row >= 0) {
+    if (static_cast<std::size_t>(row) >= RowData.size()) RowData.resize(static_cast<std::size_t>(row) + 1, 0);
+    RowData[static_cast<std::size_t>(row)] = i;
+  }
+  return i;
+}
+
+int cDataRowLinks::RowOfDatum(int i) const {
+  return i >= 1 && i <= Count() ? Rows[static_cast<std::size_t>(i)] : 0;
+}
+
+int cDataRowLinks::DatumOfRow(int r) const {
+  return r >= 0 && static_cast<std::size_t>(r) < RowData.size() ? RowData[static_cast<std::size_t>(r)] : 0;
+}
+
+void cDataRowLinks::Refresh(const forms::Grid& grid) {
+  std::unordered_map<int, int> firstRowOfKey;
+  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
+    const std::string& key = grid.TextMatrix(r, 1);
+    if (!mOrvaneMain::IsNumericText(key)) continue;
+    const double k = mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(key)));
+    if (!(k >= -2147483648.0 && k <= 2147483647.0)) continue;
+    firstRowOfKey.emplace(static_cast<int>(k), r);
+  }
+  RowData.assign(static_cast<std::size_t>(std::max(grid.Rows(), 1)), 0);
+  for (int i = 1; i <= Count(); ++i) {
+    const auto found = firstRowOfKey.find(Keys[static_cast<std::size_t>(i)]);
+    if (found == firstRowOfKey.end()) continue;
+    RowData[static_cast<std::size_t>(found->second)] = i;
+    Rows[static_cast<std::size_t>(i)] = found->second;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The weights of an engine's list of data: each entry has a weight factor (the grid's weight
+// column) and the weight the statistics use. Entries are numbered from 1.
+#include <vector>
+
+class cDataWeights {
+ public:
+  cDataWeights() { Clear(); }
+
+  void Clear();
+  // Appends an entry with its factor and its weight under the given weighting.
+  void Add(float factor, int weightingMode, bool bWeighting);
+  int Count() const { return static_cast<int>(Factor.size()) - 1; }
+
+  // Weighting off: 1. On: mode 0 the factor, 1 its square, 2 ten to its power (in double
+  // precision); another mode leaves the previous weight.
+  static float Weight(float factor, int weightingMode, bool bWeighting, float previous);
+  // Weighs every entry again.
+  void Reweight(int weightingMode, bool bWeighting);
+
+  std::vector<float> Factor;  // 1..Count
+  std::vector<float> Value;   // 1..Count: the weight
+};

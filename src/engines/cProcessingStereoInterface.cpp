@@ -1,0 +1,31 @@
+#include "engines/cProcessingStereoInterface.h"
+
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+
+cProcessingStereoInterface::cProcessingStereoInterface()
+    : oNetStereo(std::make_unique<cStereonet>()),
+      oNetLegend(std::make_unique<cStereonet>()),
+      oNetFrohlich(std::make_unique<cStereonet>()) {}
+
+cProcessingStereoInterface::~cProcessingStereoInterface() = default;
+
+void cProcessingStereoInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link) {
+  fProcessingSheet = &fForm;
+  mLink = &link;
+}
+
+void cProcessingStereoInterface::DisplayTextSize(int code) {
+  intDisplayTextSize = code;
+  sngTextSizeFactor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
+}
+
+void cProcessingStereoInterface::FrohlichColor(float fR, float fG, float fB, int& fColor) const {
+  oNetFrohlich->FrohlichColor(fR, fG, fB, fColor);
+}
+
+void cProcessingStereoInterface::RefreshDataRowIndex() {
+  if (!fProcessingSheet) return;
+  if (auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"))) Data.Refresh(*grid);
+}

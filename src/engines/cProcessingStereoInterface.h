@@ -1,0 +1,72 @@
+#pragma once
+// The engine of the stereonet tab of a processing worksheet. What is built here: its creation
+// with its three drawers (net, subset legend, Frohlich triangle), the worksheet it belongs to,
+// its lettering size, the Frohlich colour of an orientation of P, B and T axes, and the links of
+// its data to the grid rows, kept across sorts of the grid. Its data intake and drawings come
+// with the stereonet tab.
+#include <memory>
+
+#include "engines/cDataRowLinks.h"
+
+class cProcessingSheetLink;
+class cStereonet;
+namespace forms {
+class Form;
+class Grid;
+}
+
+class cProcessingStereoInterface {
+ public:
+  cProcessingStereoInterface();
+  ~cProcessingStereoInterface();
+  cProcessingStereoInterface(const cProcessingStereoInterface&) = delete;
+  cProcessingStereoInterface& operator=(const cProcessingStereoInterface&) = delete;
+
+  // Keeps the owning worksheet (its controls) and its link (its members).
+  void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
+  forms::Form* ProcessingSheet() const { return fProcessingSheet; }
+
+  // While True the engine reads data but draws nothing (True from creation).
+  void FormInitialize(bool v) { bFormInitialize = v; }
+  bool FormInitialize() const { return bFormInitialize; }
+  void NetRoseBG(bool v) { bNetRoseBG = v; }
+  bool NetRoseBG() const { return bNetRoseBG; }
+  void NetGrid(bool v) { bNetGrid = v; }
+  bool NetGrid() const { return bNetGrid; }
+  void NetRoseLineament(bool v) { bNetRoseLineament = v; }
+  bool NetRoseLineament() const { return bNetRoseLineament; }
+  void NetRoseLineamentColor(int v) { lngNetRoseLineamentColor = v; }
+  int NetRoseLineamentColor() const { return lngNetRoseLineamentColor; }
+
+  // Lettering size code; the legend and the triangle scale their lettering by TextSizeFactor:
+  // 0.66667 for code 2, 0.8 for code 1, 1 otherwise (0 until a code is first given).
+  void DisplayTextSize(int code);
+  int DisplayTextSize() const { return intDisplayTextSize; }
+  float TextSizeFactor() const { return sngTextSizeFactor; }
+
+  // The colour the Frohlich triangle gives a datum whose P, B and T axes have the fractions
+  // fR, fG, fB (1 minus the squared sine of each plunge).
+  void FrohlichColor(float fR, float fG, float fB, int& fColor) const;
+
+  // Maps the data to their grid rows again after the worksheet sorted its grid.
+  void RefreshDataRowIndex();
+
+  // The data (every selected row of a type other than 11 and 12), numbered from 1.
+  cDataRowLinks Data;
+
+  cStereonet& NetStereo() const { return *oNetStereo; }
+  cStereonet& NetLegend() const { return *oNetLegend; }
+  cStereonet& NetFrohlich() const { return *oNetFrohlich; }
+
+ private:
+  std::unique_ptr<cStereonet> oNetStereo, oNetLegend, oNetFrohlich;
+  forms::Form* fProcessingSheet = nullptr;
+  cProcessingSheetLink* mLink = nullptr;
+  bool bFormInitialize = true;
+  bool bNetRoseBG = true;
+  bool bNetGrid = true;
+  bool bNetRoseLineament = true;
+  int lngNetRoseLineamentColor = 16576;
+  int intDisplayTextSize = 0;
+  float sngTextSizeFactor = 0;
+};

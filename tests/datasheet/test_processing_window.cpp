@@ -1,0 +1,137 @@
+// The processing worksheet as a new user meets it: the sample file opened in a data worksheet,
+// Tools > Processing Worksheet, subsets ticked and unticked in the tree, and the worksheet closed
+// with each answer to the save question.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "DataSheetFixture.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using namespace forms;
+namespace pg = ProcessingGridColumns;
+
+namespace datasheet_test {
+namespace {
+
+class ProcessingWindow : public DataSheetFixture {
+ protected:
+  std::unique_ptr<frmOrvaneDataSheet> ws;
+  std::string path;
+
+  frmOrvaneProcessingSheet& Ps() { return *ws->fOrvaneProcessingSheet; }
+  TreeView& Tree() { return Ps().Ctl<TreeView>("tvwSubsetManager"); }
+  Grid& DataNew() { return Ps().Ctl<Grid>("DataNew"); }
+  TreeNode& Node(const std::string& key) {
+    TreeNode* n = Tree().Node(key);
+    EXPECT_NE(n, nullptr) << key;
+    return *n;
+  }
+  int Marked(const std::string& mark) {
+    int n = 0;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(DataNew()); ++r) n += DataNew().TextMatrix(r, pg::colSelected) == mark;
+    return n;
+  }
+  int Shown() {
+    int n = 0;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(DataNew()); ++r) n += DataNew().RowHeight(r) > 0;
+    return n;
+  }
+  // The sample copied into the scratch folder, opened and shown; counts in the node texts.
+  void OpenSample() {
+    path = Path("sample.ovx");
+    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+    ws = NewSheet();
+    ws->NodeLabelDisplayDataSelected(true);
+    ws->LoadData(path, false, 0);
+    ws->Show();
+    box.Reset();
+    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+    ASSERT_EQ(box.Count(), 0) << box.Calls()[0].prompt;
+    ASSERT_TRUE(Ps().Visible());
+  }
+};
+
+TEST_F(ProcessingWindow, TickingAndUntickingSubsetsSelectsTheirRows) {
+  OpenSample();
+  // 38 data in subset 1,0, eight of them with two planes: 46 rows. The file keeps the label and
+  // the check of set 1 but no check of its subsets, so nothing is selected at first.
+  EXPECT_TRUE(Ps().flags.bAutoUpdate) << "38 data lie below the limit of 500";
+  EXPECT_FALSE(Node("Subset1,0").Checked());
+  EXPECT_EQ(Marked("False"), 46);
+  EXPECT_EQ(Shown(), 0) << "non-selected subsets are hidden";
+  EXPECT_EQ(Node("Root").Text(), "Total Data (0/46)");
+  EXPECT_EQ(Node("Set1").Text(), "1 Sample site (0/46)");
+  EXPECT_EQ(Node("Subset1,0").Text(), "1,0  (46)");
+  EXPECT_EQ(Node("Subset1,1").Text(), "1,1 ");
+
+  Tree().UserToggleCheck(Node("Subset1,0"));
+  EXPECT_TRUE(Node("Subset1,0").Checked());
+  EXPECT_EQ(Marked("True"), 46);
+  EXPECT_EQ(Shown(), 46);
+  EXPECT_EQ(Node("Set1").Text(), "1 Sample site (46/46)");
+  EXPECT_EQ(Node("Root").Text(), "Total Data (46/46)");
+  EXPECT_TRUE(Ps().bSubsetSelectionModified);
+  EXPECT_EQ(Ps().SubsetUsed(false), "1,0");
+
+  Tree().UserToggleCheck(Node("Set1"));  // the set off: its data leave the selection
+  EXPECT_EQ(Marked("False"), 46);
+  EXPECT_EQ(Node("Root").Text(), "Total Data (0/46)");
+  EXPECT_EQ(Ps().SubsetUsed(false), "");
+  Tree().UserToggleCheck(Node("Set1"));
+  EXPECT_EQ(Marked("True"), 46);
+
+  Tree().UserToggleCheck(Node("Subset1,0"));
+  EXPECT_EQ(Marked("False"), 46);
+  EXPECT_EQ(Shown(), 0);
+  // Showing the non-selected subsets from the View menu.
+  Ps().Ctl<Menu>("mnuViewShowNonSelectedSubsets").UserClick();
+  EXPECT_EQ(Shown(), 46);
+}
+
+TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {
+  struct Case {
+    int answer;
+    bool stays;
+  };
+  const Case cases[] = {{vb::vbCancel, true}, {vb::vbNo, false}, {vb::vbYes, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    OpenSample();
+    const auto written = std::filesystem::last_write_time(path);
+    Tree().UserToggleCheck(Node("Subset1,0"));
+    box.Reset();
+    box.Answer(c.answer);
+    Ps().Ctl<Menu>("mnuFileClose").UserClick();
+    ASSERT_GE(box.Count(), 1);
+    EXPECT_EQ(box.Calls()[0].prompt, "Data has been modified, save file ?");
+    EXPECT_EQ(box.Calls()[0].title, "Closing " + Ps().Caption());
+    EXPECT_EQ(Ps().IsLoaded(), c.stays);
+    EXPECT_EQ(Ps().Visible(), c.stays);
+    EXPECT_EQ(ws->IsLoaded(), c.stays) << "the data worksheet closes with it";
+    if (c.stays) {
+      EXPECT_TRUE(Ps().bSubsetSelectionModified) << "Cancel keeps every flag";
+      box.Reset();
+      box.Answer(vb::vbCancel);
+      Ps().Ctl<Menu>("mnuFileClose").UserClick();
+      EXPECT_EQ(box.Count(), 1) << "a second close asks again";
+    }
+    EXPECT_EQ(box.Count(), 1) << "no second question: " << box.Calls().back().prompt;
+    if (c.answer == vb::vbYes) {
+      EXPECT_NE(std::filesystem::last_write_time(path), written) << "saved";
+    } else {
+      EXPECT_EQ(std::filesystem::last_write_time(path), written);
+    }
+    ws.reset();
+    std::filesystem::remove(path);
+  }
+}
+
+}  // namespace
+}  // namespace datasheet_test

@@ -1,0 +1,142 @@
+// The stereonet, statistics, rose and rotation engines as far as the processing worksheet uses
+// them today: creation, the worksheet they belong to, weighting, lettering size, the Frohlich
+// colour and the links of their data to the grid rows across a sort.
+#include <gtest/gtest.h>
+
+#include "engines/cDataRowLinks.h"
+#include "engines/cDataWeights.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "graphics/cStereonet.h"
+#include "processing/ProcessingSheetFixture.h"
+
+using namespace processing_test;
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+TEST(TabEngines, WeightOfAnEntryByModeAndSwitch) {
+  struct Case {
+    int mode;
+    bool on;
+    float factor, previous, weight;
+  };
+  const Case cases[] = {{0, true, 2, 7, 2},    {1, true, 2, 7, 4},     {2, true, 2, 7, 100},
+                        {1, false, 2, 7, 1},   {2, false, 3, 7, 1},    {3, true, 2, 7, 7},
+                        {2, true, 0.5f, 0, 3.1622777f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(cDataWeights::Weight(c.factor, c.mode, c.on, c.previous), c.weight)
+        << "mode " << c.mode << " on " << c.on << " factor " << c.factor;
+}
+
+TEST(TabEngines, StatisticsWeightingFollowsItsModeOverPlanesAndLines) {
+  cProcessingStatInterface stat;
+  EXPECT_FALSE(stat.Weighting());
+  EXPECT_EQ(stat.WeightingMode(), 0);
+  EXPECT_EQ(stat.CurrentIndex(), 0);
+  stat.WeightingMode(2);
+  stat.Weighting(true);  // before any intake: only the stored values change
+  EXPECT_TRUE(stat.Weighting());
+  EXPECT_EQ(stat.PlaneWeights.Count(), 0);
+
+  stat.PlaneWeights.Add(2, 0, false);
+  stat.LineWeights.Add(3, 0, false);
+  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 1);
+  stat.Weighting(true);
+  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 100);
+  EXPECT_FLOAT_EQ(stat.LineWeights.Value[1], 1000);
+  stat.WeightingMode(1);
+  stat.Weighting(true);
+  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 4);
+  stat.Weighting(false);
+  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 1);
+  EXPECT_FLOAT_EQ(stat.LineWeights.Value[1], 1);
+}
+
+TEST(TabEngines, RoseWeightingLeavesTheCurrentDirectionsAsTaken) {
+  cProcessingRosesInterface roses;
+  for (cDataWeights* list : {&roses.Planes, &roses.Lines, &roses.Pitches, &roses.Rakes, &roses.Axes,
+                             &roses.CurrentDirections})
+    list->Add(2, 0, true);
+  roses.Weighting(1, true);
+  EXPECT_EQ(roses.WeightingMode(), 1);
+  EXPECT_TRUE(roses.Weighting());
+  for (cDataWeights* list : {&roses.Planes, &roses.Lines, &roses.Pitches, &roses.Rakes, &roses.Axes})
+    EXPECT_FLOAT_EQ(list->Value[1], 4);
+  EXPECT_FLOAT_EQ(roses.CurrentDirections.Value[1], 2);
+}
+
+TEST(TabEngines, StereonetEngineStartsInitialisingWithItsRosesAndGrid) {
+  cProcessingStereoInterface stereo;
+  EXPECT_TRUE(stereo.FormInitialize());
+  EXPECT_TRUE(stereo.NetRoseBG());
+  EXPECT_TRUE(stereo.NetGrid());
+  EXPECT_TRUE(stereo.NetRoseLineament());
+  EXPECT_EQ(stereo.NetRoseLineamentColor(), 16576);
+  EXPECT_EQ(stereo.TextSizeFactor(), 0.0f);
+  const std::pair<int, float> sizes[] = {{0, 1.0f}, {1, 0.8f}, {2, 0.66667f}, {3, 1.0f}};
+  for (const auto& [code, factor] : sizes) {
+    stereo.DisplayTextSize(code);
+    EXPECT_FLOAT_EQ(stereo.TextSizeFactor(), factor) << code;
+  }
+}
+
+TEST(TabEngines, StereonetFrohlichColourIsTheDrawersColour) {
+  cProcessingStereoInterface stereo;
+  const float fractions[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5f, 0.25f, 0.25f}};
+  for (const auto& f : fractions) {
+    int mine = -1, drawer = -2;
+    stereo.FrohlichColor(f[0], f[1], f[2], mine);
+    cStereonet::FrohlichColor(f[0], f[1], f[2], drawer);
+    EXPECT_EQ(mine, drawer);
+  }
+}
+
+TEST(TabEngines, RotationEngineStartsWithoutRotation) {
+  cProcessingRotationInterface rotation;
+  EXPECT_EQ(rotation.RotationIndex(), 0);
+  EXPECT_EQ(rotation.ReferencePlaneColor(), 0xC0C0C0);
+  rotation.DisplayTextSize(2);
+  EXPECT_EQ(rotation.DisplayTextSize(), 2);
+}
+
+// Data of the engines follow their rows when the worksheet sorts its grid.
+TEST(TabEngines, DataFollowTheirRowsWhenTheWorksheetSortsItsGrid) {
+  ProcessingSheetFixture fx;
+  fx.Fill({Fault("C", "30", "090", "20", "120", "N"), Fault("A", "40", "100", "30", "130", "N"),
+           Fault("B", "50", "110", "40", "140", "N")});
+  auto& sheet = fx.sheet;
+  auto& g = fx.grid;
+  // Each engine takes rows 2 and 4 (data "C" and "B") as an intake would.
+  std::vector<cDataRowLinks*> lists = {&sheet.StereoEngine().Data, &sheet.StatEngine().Planes,
+                                       &sheet.StatEngine().Lines, &sheet.RotationEngine().Data};
+  for (cDataRowLinks* list : lists) {
+    list->Clear();
+    for (int r : {2, 4}) list->Add(r, std::stoi(g.TextMatrix(r, pg::colRowKey)));
+  }
+  sheet.DataColSort(pg::colId);  // descending by identifier: C, B, A
+  if (g.TextMatrix(2, pg::colId) != "A") sheet.DataColSort(pg::colId);
+  ASSERT_EQ(g.TextMatrix(2, pg::colId), "A");
+  ASSERT_EQ(g.TextMatrix(3, pg::colId), "B");
+  ASSERT_EQ(g.TextMatrix(4, pg::colId), "C");
+  for (cDataRowLinks* list : lists) {
+    EXPECT_EQ(list->RowOfDatum(1), 4) << "datum C";
+    EXPECT_EQ(list->RowOfDatum(2), 3) << "datum B";
+    EXPECT_EQ(list->DatumOfRow(2), 0) << "row of A holds no datum of the engine";
+    EXPECT_EQ(list->DatumOfRow(3), 2);
+    EXPECT_EQ(list->DatumOfRow(4), 1);
+  }
+}
+
+TEST(TabEngines, EveryEngineBelongsToTheWorksheetThatMadeIt) {
+  ProcessingSheetFixture fx;
+  forms::Form* sheet = &fx.sheet;
+  EXPECT_EQ(fx.sheet.StereoEngine().ProcessingSheet(), sheet);
+  EXPECT_EQ(fx.sheet.StatEngine().ProcessingSheet(), sheet);
+  EXPECT_EQ(fx.sheet.RosesEngine().ProcessingSheet(), sheet);
+  EXPECT_EQ(fx.sheet.RotationEngine().ProcessingSheet(), sheet);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// The worksheet's own control handlers, raised as the controls raise them: rose parameters and options,
+// the misfit-function lists, the update buttons, the index transfer with its undo, the re-run of
+// the shown tab and the recording of the current solution.
+#include <gtest/gtest.h>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/MemorySettingsStore.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingSheetFixture.h"
+
+using namespace processing_test;
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+class Handlers : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator dot{"."};
+  MemorySettingsStore store;
+  ScopedService<SettingsStore> storeGuard{store};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  ProcessingSheetFixture fx;
+  frmOrvaneProcessingSheet& sheet = fx.sheet;
+  std::vector<std::pair<int, bool>> commands;  // tab command, bAutoUpdate while it ran
+
+  Handlers() {
+    sheet.sstProcessingCommand = [this](int& c) { commands.emplace_back(c, sheet.flags.bAutoUpdate); };
+    sheet.Show();
+  }
+  std::string Stored(const char* section, const char* key) { return store.GetSetting("Orvane", section, key, "?"); }
+  forms::VScrollBar& Bar(int i) { return sheet.Ctl<forms::VScrollBar>("vscRoseStep", i); }
+  forms::TextBox& Rose(int i) { return sheet.Ctl<forms::TextBox>("txtRose", i); }
+  forms::CheckBox& Check(int i) { return sheet.Ctl<forms::CheckBox>("chkRose", i); }
+};
+
+TEST_F(Handlers, RoseBarsSetTheirTwinTheirTextsAndRedrawWithAutomaticUpdateHeld) {
+  struct Case {
+    int bar, value, twin;
+    int box1, box2;
+    const char* text1;
+    const char* text2;
+  };
+  const Case cases[] = {{0, 1, 2, 0, 2, "35", "35"},        {2, 35, 0, 0, 2, "1", "1"},
+                        {1, 70, 3, 1, 3, "1", "1"},         {3, 100, 1, 1, 3, "0.7", "0.7"},
+                        {4, 1, 5, 4, 5, " 10 / 20", "20"},  {5, 3, 4, 4, 5, "2.5 / 5", "5"},
+                        {4, 2, 5, 4, 5, "  5 / 10", "10"}};
+  sheet.flags.bAutoUpdate = false;
+  for (const Case& c : cases) {
+    commands.clear();
+    Bar(c.bar).Value(c.value);
+    EXPECT_EQ(Bar(c.twin).Value(), c.value) << c.bar;
+    EXPECT_EQ(Rose(c.box1).Text(), c.text1) << c.bar;
+    EXPECT_EQ(Rose(c.box2).Text(), c.text2) << c.bar;
+    ASSERT_FALSE(commands.empty()) << c.bar;
+    EXPECT_EQ(commands.front(), std::make_pair(-1, true)) << "the redraw runs with automatic update on";
+    EXPECT_FALSE(sheet.flags.bAutoUpdate) << "and the mode is given back";
+  }
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseAperture"), "1");
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseWeightingFactor"), "0.7");
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseBinSize"), "2");
+}
+
+TEST_F(Handlers, RoseBarsSetQuietlyFillTheTextsButStoreNothing) {
+  // The settings loader positions the bars quietly; the texts show what it read.
+  EXPECT_EQ(Rose(0).Text(), "5");
+  EXPECT_EQ(Rose(1).Text(), "0.9");
+  EXPECT_EQ(Rose(5).Text(), "5");
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseAperture"), "?");
+  EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
+  auto& movingAverage = sheet.Ctl<forms::OptionButton>("optRose", 3);
+  movingAverage.Value(true);
+  EXPECT_TRUE(sheet.Ctl<forms::OptionButton>("optRose", 7).Value()) << "the twin follows";
+  EXPECT_TRUE(sheet.bRoseType);
+  EXPECT_EQ(sheet.Ctl<forms::Label>("lblRoses", 6).Caption(), "Aperture");
+  for (int i : {0, 2}) EXPECT_TRUE(Rose(i).Visible());
+  for (int i : {4, 5}) EXPECT_FALSE(Bar(i).Visible());
+  EXPECT_TRUE(Check(0).Enabled());
+  EXPECT_FALSE(Rose(1).Enabled()) << "no neighbour weighting ticked: the factor stays off";
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseType"), "True");
+  EXPECT_EQ(commands.back().first, -1);
+
+  Check(1).Value(vb::vbChecked);  // neighbour weighting of the other tab
+  EXPECT_EQ(Check(0).Value(), vb::vbChecked);
+  EXPECT_TRUE(Rose(1).Enabled());
+  EXPECT_TRUE(Bar(3).Enabled());
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseMovingAverageWeighting"), "True");
+
+  sheet.Ctl<forms::OptionButton>("optRose", 6).Value(true);  // "Binned" on the stereonet tab
+  EXPECT_TRUE(sheet.Ctl<forms::OptionButton>("optRose", 2).Value());
+  EXPECT_FALSE(sheet.bRoseType);
+  EXPECT_EQ(sheet.Ctl<forms::Label>("lblRoses", 9).Caption(), "Bin size");
+  for (int i : {0, 2}) EXPECT_FALSE(Rose(i).Visible());
+  for (int i : {4, 5}) EXPECT_TRUE(Rose(i).Visible());
+  EXPECT_FALSE(Check(1).Enabled());
+  EXPECT_FALSE(Rose(3).Enabled());
+
+  sheet.Ctl<forms::OptionButton>("optRose", 5).Value(true);
+  EXPECT_TRUE(sheet.bRoseProjection);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseProjection"), "True");
+}
+
+TEST_F(Handlers, ColourBySubsetAndByClassExcludeEachOther) {
+  Check(6).Value(vb::vbChecked);
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
+  EXPECT_TRUE(sheet.bColorBySubset);
+  sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(vb::vbChecked);
+  sheet.bSlipTendency = true;
+
+  Check(7).Value(vb::vbChecked);  // stereonet tab: the tendency displays stay
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbUnchecked) << i;
+  for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
+  EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
+  EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
+  EXPECT_TRUE(sheet.bSlipTendency);
+  EXPECT_EQ(commands.back().first, -5);
+
+  Check(11).Value(vb::vbUnchecked);  // P-B-T tab: off, and the tendency displays go off
+  Check(11).Value(vb::vbChecked);
+  EXPECT_EQ(Check(11).Value(), vb::vbChecked);
+  EXPECT_FALSE(sheet.bSlipTendency);
+  EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(), vb::vbUnchecked);
+}
+
+TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
+  fx.Fill({Fault("F1", "30", "090", "20", "120", "N")});
+  struct Case {
+    int list, entry;
+    const char* tip;
+    bool rPrime;
+  };
+  const Case cases[] = {{1, 10, "Optimisation function F11: Composite with Mohr Distance MIN", true},
+                        {0, 2, "Optimisation function F3: Friction MAX ", false},
+                        {0, 0, "Optimisation function F1: Alpha MIN ", true}};
+  for (const Case& c : cases) {
+    sheet.Ctl<forms::ComboBox>("cboFct", c.list).ListIndex(c.entry);
+    const std::string f = "F" + std::to_string(c.entry + 1);
+    EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 1 - c.list).ListIndex(), c.entry);
+    EXPECT_EQ(sheet.intOptimFct, c.entry + 1);
+    EXPECT_EQ(sheet.ShearEngine().OptimFunction, c.entry + 1);
+    EXPECT_EQ(fx.grid.TextMatrix(1, 22), f);
+    EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 57).Caption(), f);
+    EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 17).Caption(), "Mean " + f + " +");
+    EXPECT_EQ(sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(), c.rPrime) << f;
+    EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(), c.tip);
+  }
+}
+
+TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
+  fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"), Fault("F2", "30", "090", "20", "120", "N", "1,1")});
+  sheet.FillTreeView();
+  sheet.MarkSelectedData(false);
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& autoButton = sheet.Ctl<forms::CommandButton>("cmdAutoUpdate");
+  auto& update = sheet.Ctl<forms::CommandButton>("cmdUpdate");
+  sheet.Ctl<forms::Frame>("fraSubsetManager").Height(4000);
+  ASSERT_FALSE(sheet.flags.bAutoUpdate);
+  tree.UserToggleCheck(*tree.Node("Subset1,1"));
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "True") << "manual update: the change waits";
+
+  autoButton.UserClick();
+  EXPECT_TRUE(sheet.flags.bAutoUpdate);
+  EXPECT_EQ(autoButton.Caption(), "Manual Update");
+  EXPECT_FALSE(update.Visible());
+  EXPECT_EQ(tree.Height(), 4000 - 930);
+  EXPECT_EQ(sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 12).Top(), 4000 - 620);
+  EXPECT_EQ(autoButton.Top(), 4000 - 365);
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False") << "the pending change is applied";
+  EXPECT_FALSE(update.Enabled());
+
+  autoButton.UserClick();
+  EXPECT_FALSE(sheet.flags.bAutoUpdate);
+  EXPECT_EQ(autoButton.Caption(), "Automatic update");
+  EXPECT_TRUE(update.Visible());
+  EXPECT_EQ(tree.Height(), 4000 - 1215);
+  EXPECT_EQ(sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 21).Top(), 4000 - 930);
+}
+
+TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
+  ScopedDecimalSeparator comma{","};
+  fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "", "1,0"}, {}, "2"),
+           MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "1,0"}, {}, "3,4"),
+           MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "", "1,1"}, {}, "")});
+  sheet.FillTreeView();
+  auto& undo = sheet.Ctl<forms::Menu>("mnuEditUndo");
+  sheet.fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "0,2");
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "3,4");
+  EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "0,0");
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  EXPECT_NE(tree.Node("Set3"), nullptr) << "the tree grows with the new indexes";
+  EXPECT_NE(tree.Node("Set0"), nullptr);
+  EXPECT_TRUE(undo.Visible());
+  EXPECT_EQ(undo.Caption(), "Undo Working indexes");
+  EXPECT_TRUE(sheet.bIndexUndoAvailable);
+  EXPECT_TRUE(sheet.bIndexChanged);
+
+  undo.UserClick();
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,0");
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "1,0");
+  EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "1,1");
+  EXPECT_FALSE(undo.Visible());
+  EXPECT_FALSE(sheet.Ctl<forms::Menu>("mnuEditSep0").Visible());
+  EXPECT_EQ(undo.Caption(), "Undo");
+  EXPECT_FALSE(sheet.bIndexUndoAvailable);
+  EXPECT_TRUE(sheet.bIndexChanged) << "the undo leaves the modification as it is";
+}
+
+TEST_F(Handlers, WorkingIndexesCopiedToTemporaryOnesAreUndoneThere) {
+  ScopedDecimalSeparator comma{","};
+  fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "5,5", "1,2"}),
+           MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "3"})});
+  sheet.fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colTempIndex), "1,2");
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colTempIndex), "0,3");
+  EXPECT_EQ(sheet.Ctl<forms::Menu>("mnuEditUndo").Caption(), "Undo Tmp indexes");
+  sheet.Ctl<forms::Menu>("mnuEditUndo").UserClick();
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colTempIndex), "5,5");
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,2");
+}
+
+TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
+  fx.Fill({Fault("F1", "30", "090", "20", "120", "N")});
+  sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+  sheet.intAutoRefreshLimit = 77;
+  sheet.intDeclination = -5;
+  sheet.ShearEngine().AutoRefreshLimit = 1;
+  sheet.ShearEngine().Declination = 0;
+  sheet.TransferData(false);
+  EXPECT_EQ(sheet.ShearEngine().Declination, -5);
+  EXPECT_EQ(sheet.ShearEngine().AutoRefreshLimit, 1) << "False keeps the initial count";
+  sheet.TransferData(true);
+  EXPECT_EQ(sheet.ShearEngine().AutoRefreshLimit, 77);
+}
+
+TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
+  fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0")});
+  sheet.FillTreeView();
+  sheet.nSolutions(1);
+  sheet.SolutionName(1, "Kept");
+  sheet.SolutionParameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
+  auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
+  sheet.SolutionRecording();
+  sheet.SolutionRecording();
+  EXPECT_EQ(list.List(0), "Current solution (Stereo)");
+  EXPECT_EQ(sheet.SolutionParameters(0), "Stereo: 90/000  00/000  00/090  0.50  0.10");
+  EXPECT_EQ(sheet.SolutionSubsets(0), "1,0");
+  EXPECT_EQ(sheet.SolutionParameters(1), "PBT   : 10/020  30/040  50/060  0.30  0.70")
+      << "recording the current solution keeps the named ones";
+  EXPECT_TRUE(sheet.Ctl<forms::CommandButton>("cmdSolution", 2).Visible());
+  sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
+  sheet.SolutionRecording();
+  EXPECT_EQ(list.List(0), "Current solution (Rose)  ");
+}
+
+}  // namespace
