@@ -79,6 +79,7 @@ void frmOrvaneDataSheet::WireEvents() {
   QueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
   Unload = [this](int& cancel) { Form_Unload(cancel); };
 
+  WireFloatingFrames();
   Mnu("mnuViewSiteProperties").Click = [this] { mnuViewSiteProperties_Click(); };
   Ctl<CommandButton>("cmdPropertiesClose").Click = [this] { mnuViewSiteProperties_Click(); };
   Mnu("mnuViewComments").Click = [this] { mnuViewComments_Click(); };
@@ -395,6 +396,7 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     Mnu("mnuViewSiteProperties").Checked(false);
     bFramesFloating = true;
     DataSheetLayout::FloatFrames(*this);
+    SetFramesDragMode(true);
     Ctl<CommandButton>("cmdFormulaClose").Visible(true);
     Mnu("mnuViewFormula").Enabled(true);
     tbrDataSheet().ButtonEnabled(5, true);
@@ -406,6 +408,7 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     Mnu("mnuViewSiteProperties").Checked(true);
     bFramesFloating = false;
     DataSheetLayout::DockFrames(*this);
+    SetFramesDragMode(false);
     Ctl<CommandButton>("cmdFormulaClose").Visible(true);
     if (!bShowFormula) mnuViewFormula_Click();
     Mnu("mnuViewFormula").Enabled(false);

@@ -164,6 +164,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
   // converted by DataSheetLayout::DropPoint).
   void MoveFloatingFrame(forms::Control& source, int x, int y);
+  // Both frames dragged by a press of the mouse (floating) or not (docked).
+  void SetFramesDragMode(bool floating);
   // Mirrors the main frame's recent-files list into the File menu.
   void MirrorRecentFiles();
 
@@ -284,6 +286,9 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
 
  private:
   void WireEvents();
+  void WireFloatingFrames();
+  // A drag released on target (nullptr: the window) at (x, y) in target's own coordinates.
+  void DropFrame(forms::Control& source, const forms::Control* target, float x, float y);
   void Form_Initialize();
   void Form_Load();
   void Form_Resize();

@@ -9,6 +9,7 @@
 #include "FakeDataSheetFrame.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -477,3 +478,85 @@ TEST_F(DataSheetWindow, DockedLayoutHasNoOverlappingControls) {
 }
 
 }  // namespace
+
+TEST_F(DataSheetWindow, AFloatingFrameIsDraggedWithTheMouseAndDropped) {
+  frmOrvaneDataSheet ws(&frame);
+  ws.Show();
+  ws.UserResize(16000, 11000);
+  Control& formula = ws.fraFormula();
+  Control& stereo = ws.fraStereonets();
+  // Docked, a press on a frame starts no drag.
+  EXPECT_EQ(formula.DragMode(), vbManual);
+  formula.UserMouseDown(vbLeftButton, 0, 100, 100);
+  EXPECT_EQ(Application::DragSource(), nullptr);
+
+  ws.tbrDataSheet().UserClickButton("Properties");
+  EXPECT_EQ(formula.DragMode(), vbAutomatic);
+  EXPECT_EQ(stereo.DragMode(), vbAutomatic);
+  struct Case {
+    Control* frame;
+    const char* target;  // nullptr: the window background
+    float x, y;
+    int left, top;
+  };
+  const Control& grid = ws.fgData();
+  const int sh = ws.ScaleHeight();
+  const Case cases[] = {
+      {&formula, nullptr, 1000, 700, 1000, 1100},
+      {&stereo, "fgData", 300, 200, grid.Left() + 300, grid.Top() + 600},
+      {&formula, "sbrDataSheet", 500, 100, 500, sh - formula.Height()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target ? c.target : "window");
+    c.frame->UserMouseDown(vbLeftButton, 0, 50, 50);
+    ASSERT_EQ(Application::DragSource(), c.frame);
+    if (c.target) ws.Find(c.target)->UserDragDrop(c.x, c.y);
+    else ws.UserDragDrop(c.x, c.y);
+    EXPECT_EQ(Application::DragSource(), nullptr);
+    EXPECT_EQ(c.frame->Left(), c.left);
+    EXPECT_EQ(c.frame->Top(), c.top);
+  }
+  // A drop on the Stereonets frame's own net picture: measured within the picture.
+  {
+    const Control& net1 = *ws.Find("pctNet1");
+    const int sl = stereo.Left(), st = stereo.Top();
+    stereo.UserMouseDown(vbLeftButton, 0, 50, 50);
+    ws.Find("pctNet1")->UserDragDrop(30, 40);
+    EXPECT_EQ(stereo.Left(), sl + 30 + net1.Left());
+    EXPECT_EQ(stereo.Top(), st + 40 + net1.Top() + 400);
+  }
+  // Released over a control that takes no drop: the frame stays where it was.
+  {
+    const int l = formula.Left(), t = formula.Top();
+    formula.UserMouseDown(vbLeftButton, 0, 50, 50);
+    ws.Find("cmdUp")->UserDragDrop(10, 10);
+    Application::EndDrag();
+    EXPECT_EQ(formula.Left(), l);
+    EXPECT_EQ(formula.Top(), t);
+  }
+  // Shown again, the panel docks the frames and they no longer drag.
+  ws.tbrDataSheet().UserClickButton("Properties");
+  EXPECT_EQ(formula.DragMode(), vbManual);
+  EXPECT_EQ(stereo.DragMode(), vbManual);
+}
+
+TEST_F(DataSheetWindow, HeaderBoxesNeverShowASelectedCaption) {
+  frmOrvaneDataSheet ws(&frame);
+  ws.Show();
+  int shown = 0;
+  for (TextBox* box : ws.Array<TextBox>("txtFGHeader")) {
+    if (!box->Visible()) continue;  // a hidden box takes no mouse input
+    ++shown;
+    auto& header = *box;
+    const int i = box->Index();
+    header.Text("Dip direction");
+    header.SelStart(0);
+    header.SelLength(5);
+    header.UserMouseMove(vbLeftButton, 0, 40, 20);
+    EXPECT_EQ(header.SelLength(), 0) << i;
+    header.SelLength(3);
+    header.UserMouseUp(vbLeftButton, 0, 40, 20);
+    EXPECT_EQ(header.SelLength(), 0) << i;
+  }
+  EXPECT_GE(shown, 3);
+}
