@@ -135,6 +135,7 @@ void frmOrvaneDataSheet::WireEvents() {
   };
   forward("mnuFileCloseAll", &cDataSheetFrameLink::FileCloseAll);
   forward("mnuFilePrintSetup", &cDataSheetFrameLink::FilePrintSetup);
+  Mnu("mnuFilePrint").Click = [this] { mnuFilePrint_Click(); };
   forward("mnuFileExit", &cDataSheetFrameLink::FileExit);
   forward("mnuToolsOptions", &cDataSheetFrameLink::ToolsOptions);
   forward("mnuWindowMinimizeAll", &cDataSheetFrameLink::WindowMinimizeAll);

@@ -133,6 +133,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   bool FileSave();
   bool FileSaveAs();
   void mnuFileClose_Click();
+  // Prints the worksheet window through the printer dialog (the item is hidden at design).
+  void mnuFilePrint_Click();
   void mnuFileCloseAll_Click();
   void mnuFileExit_Click();
   void AppendDataFromFile(int RowStartInsertingFile);

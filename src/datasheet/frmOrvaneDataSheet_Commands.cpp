@@ -19,7 +19,9 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/CommonDialog.h"
+#include "platform/forms/RuntimeError.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/Printer.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -443,4 +445,25 @@ void frmOrvaneDataSheet::mnuDataResetDataId_Click() {
     Services::MsgBox("Error while resetting data Id\n" + ErrorText(e), vb::vbExclamation,
                      "Resetting data ID");
   }
+}
+
+void frmOrvaneDataSheet::mnuFilePrint_Click() {
+  if (!frame_) return;
+  CommonDialog& cdl = frame_->cdlOrvane();
+  try {
+    cdl.Flags(vb::cdlPDReturnDC);
+    cdl.CancelError(true);
+    cdl.ShowPrinter();
+    cdl.CancelError(false);
+  } catch (const forms::RuntimeError& e) {
+    cdl.CancelError(false);
+    // Cancelling the printer dialog prints nothing and is no error.
+    if (e.Number() != forms::RuntimeError::kCancel)
+      Services::MsgBox("Error " + std::to_string(e.Number()) + " while printing \n" + e.Description(),
+                       vb::vbExclamation, "Menu File Print");
+    return;
+  }
+  // The printer takes the orientation and the number of copies chosen in its dialog and prints
+  // the copies of the one job; a failure while printing is ignored.
+  Services::printer().PrintForm(*this);
 }

@@ -13,6 +13,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/services/FakePrinter.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 using namespace forms;
@@ -430,3 +432,25 @@ TEST_F(DataSheetFile, DosFileWithoutFormatAsksForOne) {
 }
 
 }  // namespace
+
+TEST_F(DataSheetFile, PrintShowsThePrinterDialogAndPrintsTheWindowOnce) {
+  FakePrinter printer;
+  ScopedService<Printer> printerGuard{printer};
+  WriteFile(Path("site.ovx"), {datasheet_test::FaultRow("1")});
+  auto ws = Open(Path("site.ovx"));
+  ws->Show();
+  // Cancelled: nothing printed, nothing said.
+  printer.SetupAnswer(false);
+  ws->mnuFilePrint_Click();
+  EXPECT_EQ(printer.Setups(), 1);
+  EXPECT_TRUE(printer.Jobs().empty());
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_FALSE(frame.cdl.CancelError());
+  // Confirmed: the window printed in one job (copies and orientation are the printer's).
+  printer.SetupAnswer(true);
+  ws->mnuFilePrint_Click();
+  EXPECT_EQ(frame.cdl.Flags(), vb::cdlPDReturnDC);
+  ASSERT_EQ(printer.Jobs().size(), 1u);
+  EXPECT_EQ(printer.Jobs()[0].formName, ws->Name());
+  EXPECT_EQ(box.Count(), 0);
+}
