@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
@@ -105,8 +106,13 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
         break;
       case 6:
       case 7:
+        oProcessingMohrInterface->DisplayTextSize = code;
         oProcessingShearInterface->DisplayTextSize = code;
         oProcessingShearInterface->FormResize();
+        break;
+      case 8:
+        oProcessingMohrInterface->DisplayTextSize = code;
+        oProcessingMohrInterface->FormResize();
         break;
       case 9: oProcessingRotationInterface->DisplayTextSize(code); break;
       default: break;

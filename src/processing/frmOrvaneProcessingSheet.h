@@ -25,6 +25,7 @@ class cProcessingStereoInterface;
 class cProcessingStatInterface;
 class cProcessingRosesInterface;
 class cProcessingRotationInterface;
+class cProcessingMohrInterface;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
 
@@ -214,6 +215,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingStatInterface& StatEngine() { return *oProcessingStatInterface; }
   cProcessingRosesInterface& RosesEngine() { return *oProcessingRosesInterface; }
   cProcessingRotationInterface& RotationEngine() { return *oProcessingRotationInterface; }
+  cProcessingMohrInterface& MohrEngine() { return *oProcessingMohrInterface; }
 
   // ---- Layout ----------------------------------------------------------------------------------
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
@@ -501,7 +503,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::string strFilePathName;
 
   // The engines, created at load in this order: stereonet (tab 1), statistics (3), P-B-T (4),
-  // rose diagrams (2), right dihedron (5), rotational optimisation (6 to 8), rotation (9).
+  // rose diagrams (2), right dihedron (5), rotational optimisation (6 to 8), Mohr diagram (8),
+  // rotation (9).
   void CreateEngines();
   std::unique_ptr<cProcessingStereoInterface> oProcessingStereoInterface;
   std::unique_ptr<cProcessingStatInterface> oProcessingStatInterface;
@@ -509,6 +512,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<cProcessingRosesInterface> oProcessingRosesInterface;
   std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
   std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
+  std::unique_ptr<cProcessingMohrInterface> oProcessingMohrInterface;
   std::unique_ptr<cProcessingRotationInterface> oProcessingRotationInterface;
   std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;

@@ -1,5 +1,6 @@
 // What the worksheet asks of the engine of the current tab.
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
@@ -127,6 +128,7 @@ void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() {
       [this] { oProcessingPBTInterface->RefreshDataRowIndex(); },
       [this] { oProcessingDiederInterface->RefreshDataRowIndex(); },
       [this] { oProcessingShearInterface->RefreshDataRowIndex(); },
+      [this] { oProcessingMohrInterface->RefreshDataRowIndex(); },
       [this] { oProcessingRotationInterface->RefreshDataRowIndex(); },
   };
   for (const auto& step : steps) {

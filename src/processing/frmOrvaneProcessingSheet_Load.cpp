@@ -1,6 +1,7 @@
 // Creation and load of the processing worksheet: initial state, lists of the option boxes,
 // default stress parameters, solutions, settings.
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
@@ -151,6 +152,8 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   oProcessingDiederInterface->TransferForm(*this, *this);
   oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   oProcessingShearInterface->TransferForm(*this, *this);
+  oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
+  oProcessingMohrInterface->TransferForm(*this, *this);
   oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
   oProcessingRotationInterface->TransferForm(*this, *this);
 }

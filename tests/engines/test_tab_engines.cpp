@@ -5,11 +5,13 @@
 
 #include "engines/cDataRowLinks.h"
 #include "engines/cDataWeights.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "graphics/cStereonet.h"
+#include "platform/forms/TabStrip.h"
 #include "processing/ProcessingSheetFixture.h"
 
 using namespace processing_test;
@@ -137,6 +139,23 @@ TEST(TabEngines, EveryEngineBelongsToTheWorksheetThatMadeIt) {
   EXPECT_EQ(fx.sheet.StatEngine().ProcessingSheet(), sheet);
   EXPECT_EQ(fx.sheet.RosesEngine().ProcessingSheet(), sheet);
   EXPECT_EQ(fx.sheet.RotationEngine().ProcessingSheet(), sheet);
+}
+
+// A new lettering size reaches the engine of the shown tab at once, the others later.
+TEST(TabEngines, LetteringSizeGoesToTheShownTabsEngine) {
+  ProcessingSheetFixture fx;
+  auto& tabs = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
+  tabs.Tab(8);
+  fx.sheet.DisplayTextSize(2);
+  EXPECT_EQ(fx.sheet.MohrEngine().DisplayTextSize, 2);
+  EXPECT_EQ(fx.sheet.RotationEngine().DisplayTextSize(), 0);
+  tabs.Tab(9);
+  fx.sheet.DisplayTextSize(1);
+  EXPECT_EQ(fx.sheet.RotationEngine().DisplayTextSize(), 1);
+  EXPECT_EQ(fx.sheet.MohrEngine().DisplayTextSize, 2);
+  tabs.Tab(1);
+  fx.sheet.DisplayTextSize(2);
+  EXPECT_FLOAT_EQ(fx.sheet.StereoEngine().TextSizeFactor(), 0.66667f);
 }
 
 }  // namespace
