@@ -21,6 +21,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
+#include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_GraphicSize.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
@@ -29,6 +30,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
   Wire();
   WireHandlers();
   WireLayout();
+  WireStressControls();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();
