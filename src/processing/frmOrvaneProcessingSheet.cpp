@@ -31,6 +31,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
   WireHandlers();
   WireLayout();
   WireStressControls();
+  WireTabs();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

@@ -562,6 +562,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void PushShearDisplaySettings();
   void SizeResultNet(const char* picture, int index);
   void WireStressControls();
+  void WireTabs();
   void MirrorStressControls();
   void CaptureStressControls();
   void RunStressStep(int step, int arg);

@@ -383,6 +383,7 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
   cProcessingShearInterface& e = *oProcessingShearInterface;
   const int tab = CurrentTab();
   SetTabMenus(tab, code);
+  e.TransferForm(*this, *this);
   if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
     Trace("TransferShearSettings");
     TransferShearSettings(code);

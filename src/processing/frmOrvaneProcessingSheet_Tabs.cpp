@@ -55,6 +55,11 @@ const Set kMenuTable[9][kMenuItems] = {
 
 }  // namespace
 
+void frmOrvaneProcessingSheet::WireTabs() {
+  Ctl<forms::TabStrip>("sstProcessing").Click = [this](int previous) { sstProcessing_Click(previous); };
+  Ctl<forms::Menu>("mnuToolsDataWorksheet").Click = [this] { mnuToolsDataWorksheet_Click(); };
+}
+
 void frmOrvaneProcessingSheet::Trace(const char* call) {
   if (TabRunTrace) TabRunTrace(call);
 }
