@@ -22,6 +22,7 @@
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()

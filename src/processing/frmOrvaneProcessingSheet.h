@@ -20,6 +20,7 @@
 
 class cProcessingShearInterface;
 class cStressTensorEditor;
+class frmDialog_InputTensorLabel;
 class cProcessingDiederInterface;
 class cProcessingPBTInterface;
 class cProcessingStereoInterface;
@@ -209,6 +210,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Mark's label dialog result: the engine appends a labelled line (false and a message when
   // nothing could be written).
   bool fDialog_InputTensorLabel_cmdOK(const std::string& TensorLabel, const std::string& Comment);
+  // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
+  void cmdRotOptim_MarkTensor_Click();
+  frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
+  std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;
 
   // ---- Data worksheet --------------------------------------------------------------------------
   // The owning data worksheet (not owned); nullptr while none is attached.

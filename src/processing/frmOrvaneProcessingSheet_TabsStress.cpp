@@ -13,6 +13,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -251,6 +252,7 @@ void frmOrvaneProcessingSheet::WireStressControls() {
     if (bDialogLoaded[dlgShearOptimisationSeparation] && fDialogs[dlgShearOptimisationSeparation])
       fDialogs[dlgShearOptimisationSeparation]->ZOrder(0);
   };
+  Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { cmdRotOptim_MarkTensor_Click(); };
   Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
     if (flags.bControlInitializing) return;
     cProcessingShearInterface& e = *oProcessingShearInterface;
@@ -285,4 +287,22 @@ bool frmOrvaneProcessingSheet::fDialog_InputTensorLabel_cmdOK(const std::string&
   }
   e.FilePathName = strFilePathName;
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
+}
+
+void frmOrvaneProcessingSheet::cmdRotOptim_MarkTensor_Click() {
+  // Dialogs closed since the last Mark are released.
+  std::erase_if(LabelDialogs, [](const auto& d) { return !d->IsLoaded(); });
+  auto dialog = std::make_unique<frmDialog_InputTensorLabel>();
+  frmDialog_InputTensorLabel* d = dialog.get();
+  d->cmdOK = [this, d](const std::string& label, const std::string& comment) {
+    if (d == fDialog_InputTensorLabel) fDialog_InputTensorLabel_cmdOK(label, comment);
+  };
+  d->QueryUnloadEvent = [this, d] {
+    if (d == fDialog_InputTensorLabel) fDialog_InputTensorLabel = nullptr;
+  };
+  fDialog_InputTensorLabel = d;
+  LabelDialogs.push_back(std::move(dialog));
+  d->Show(forms::vbModeless);
+  RepositionOptionForm();
+  RepositionLoadedFormsInFront();
 }

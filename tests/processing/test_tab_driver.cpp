@@ -23,6 +23,10 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/frmDialog_InputTensorLabel.h"
+#include "platform/forms/Label.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -531,3 +535,73 @@ TEST(TabDriver, RotationInsertsFollowTheStressSymbol) {
 }
 
 }  // namespace
+
+// ---- Mark ---------------------------------------------------------------------------------------
+
+namespace mark_test {
+
+struct Marking : Driver {
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  // The labelled lines of the stress-solution file.
+  std::vector<std::string> Labelled() {
+    std::vector<std::string> lines, labelled;
+    mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(DataFile()), lines);
+    for (const std::string& l : lines)
+      if (mOrvaneSolutionFile::LineKind(l) == "LAB") labelled.push_back(l);
+    return labelled;
+  }
+  void Ok(frmDialog_InputTensorLabel& d, const std::string& label, const std::string& comment) {
+    d.txtTensorLabel.UserClick();
+    d.txtTensorLabel.UserType(label);
+    d.txtComment.UserClick();
+    d.txtComment.UserType(comment);
+    d.OKButton.UserClick();
+  }
+};
+
+TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
+  Marking m;
+  m.sheet.FilePathName(m.DataFile());
+  m.FillFaults();
+  m.Show(6);
+  m.Run(1);  // a settings transfer: the next plain storing writes nothing, a labelled one does
+  auto& mark = m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor");
+  mark.UserClick();
+  frmDialog_InputTensorLabel* first = m.sheet.fDialog_InputTensorLabel;
+  mark.UserClick();
+  frmDialog_InputTensorLabel* second = m.sheet.fDialog_InputTensorLabel;
+  ASSERT_TRUE(first && second && first != second);
+  EXPECT_EQ(second->Caption(), "Marking a Tensor Solution");
+  EXPECT_EQ(second->lblTensorLabel.Caption(), "Label  (max. 10 characters)");
+  m.Ok(*first, "OLD", "");
+  EXPECT_TRUE(m.Labelled().empty());
+  EXPECT_FALSE(first->IsLoaded());
+  m.Ok(*second, "FAULTS-1234567", "normal regime");
+  const auto lines = m.Labelled();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("LABEL: FAULTS-123"), std::string::npos);
+  EXPECT_EQ(lines[0].find("FAULTS-1234"), std::string::npos);  // the label box takes ten characters
+  EXPECT_NE(lines[0].find("normal regime"), std::string::npos);
+  EXPECT_EQ(m.sheet.fDialog_InputTensorLabel, nullptr);
+  // Cancel stores nothing.
+  mark.UserClick();
+  m.sheet.fDialog_InputTensorLabel->CancelButton.UserClick();
+  EXPECT_EQ(m.Labelled().size(), 1u);
+  EXPECT_EQ(m.box.Count(), 0);
+}
+
+TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
+  Marking m;
+  RecordingDataSheet data;
+  data.ownFile = false;
+  m.sheet.DataSheet = &data;
+  m.sheet.FilePathName(m.DataFile());
+  m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
+  m.Ok(*m.sheet.fDialog_InputTensorLabel, "A", "");
+  ASSERT_EQ(m.box.Count(), 1);
+  EXPECT_NE(m.box.Calls()[0].prompt.find("no file of its own"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(m.DataFile())));
+}
+
+}  // namespace mark_test

@@ -26,6 +26,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
+#include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace datasheet_test {
@@ -130,6 +131,35 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
   EXPECT_EQ(Tabs().Tab(), 9);
 }
 
+TEST_F(TabsWindow, TheDataWorksheetTakesThePlaceOfTheProcessingWorksheet) {
+  OpenSample();
+  forms::Form properties("frmDialog_GraphicProperties");
+  properties.Show();
+  ps->fDialogs[frmOrvaneProcessingSheet::dlgGraphicProperties] = &properties;
+  ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicProperties] = true;
+  ws->WindowState(forms::vbNormal);
+  ps->Move(300, 400, 9000, 7000);
+  ps->Ctl<forms::Menu>("mnuToolsDataWorksheet").UserClick();
+  EXPECT_TRUE(ws->Visible());
+  EXPECT_FALSE(ps->Visible());
+  EXPECT_EQ(ws->Left(), 300);
+  EXPECT_EQ(ws->Top(), 400);
+  EXPECT_EQ(ws->Width(), 9000);
+  EXPECT_EQ(ws->Height(), 7000);
+  EXPECT_FALSE(properties.IsLoaded());
+  EXPECT_FALSE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicProperties]);
+
+  // A maximised data worksheet stays maximised where it was.
+  ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+  ws->WindowState(forms::vbMaximized);
+  const int left = ws->Left();
+  ps->Move(600, 700, 8000, 6000);
+  Tabs().UserSelectTab(0);
+  EXPECT_EQ(ws->WindowState(), forms::vbMaximized);
+  EXPECT_EQ(ws->Left(), left);
+  EXPECT_TRUE(ws->Visible());
+}
+
 TEST_F(TabsWindow, TypingAndDraggingTheStressTensor) {
   OpenSample();
   Tabs().UserSelectTab(6);
@@ -210,6 +240,21 @@ TEST_F(TabsWindow, StressControlsOpenWithoutOverlaps) {
       EXPECT_FALSE(cut.width() > 1 && cut.height() > 1)
           << shown[i]->Name() << "(" << shown[i]->Index() << ") and " << shown[j]->Name() << "(" << shown[j]->Index() << ")";
     }
+  // Mark's label dialog.
+  ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
+  frmDialog_InputTensorLabel& d = *ps->fDialog_InputTensorLabel;
+  QtFormView& dialogView = QtBackend::Attach(d);
+  dialogView.Sync();
+  std::vector<forms::Control*> controls = d.Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const QRect a = dialogView.ViewOf(*controls[i])->Widget()->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), dialogView.ViewOf(*controls[i])->Widget()->parentWidget()->size()).contains(a))
+        << controls[i]->Name();
+    for (std::size_t j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(a.intersects(dialogView.ViewOf(*controls[j])->Widget()->geometry()))
+          << controls[i]->Name() << " and " << controls[j]->Name();
+  }
+  d.CancelButton.UserClick();
   ps->UnloadForm();
 }
 
