@@ -199,8 +199,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;
-  std::string strCommonOptions, strProcessingOptionsPBT, strProcessingOptionsDieder,
-      strProcessingOptionsOptim;
+  std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings below)
   std::string strGraphicFileName;
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   std::function<void(const std::string& call)> TabRunTrace;
@@ -567,6 +566,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void PushShearDisplaySettings();
   void SizeResultNet(const char* picture, int index);
   void WireStressControls();
+  // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
+  void ConnectStressEngineEvents();
   void WireTabs();
   void MirrorStressControls();
   void CaptureStressControls();

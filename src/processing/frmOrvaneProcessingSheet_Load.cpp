@@ -151,6 +151,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   oProcessingDiederInterface->TransferForm(*this, *this);
   oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   oProcessingShearInterface->TransferForm(*this, *this);
+  ConnectStressEngineEvents();
   oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
   oProcessingRotationInterface->TransferForm(*this, *this);
 }

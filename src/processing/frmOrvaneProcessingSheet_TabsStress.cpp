@@ -263,6 +263,9 @@ void frmOrvaneProcessingSheet::WireStressControls() {
     RunStressStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
     RepositionLoadedFormsInFront();
   };
+}
+
+void frmOrvaneProcessingSheet::ConnectStressEngineEvents() {
   oProcessingShearInterface->UpdateStresses = [this](const std::string& s1, const std::string& s2,
                                                     const std::string& s3, const std::string& rValue,
                                                     float rRatio) {
