@@ -18,6 +18,17 @@ void cDataSheetProcessingLink::SubsetpropertiesChanged() {
 }
 void cDataSheetProcessingLink::ShowDataSheet() { ds_.Show(); }
 
+void cDataSheetProcessingLink::ShowDataSheetInPlaceOf(const forms::Form& ps) {
+  ds_.Show();
+  if (ds_.WindowState() == forms::vbNormal) {
+    ds_.Top(ps.Top());
+    ds_.Height(ps.Height());
+    ds_.Left(ps.Left());
+    ds_.Width(ps.Width());
+  }
+  ds_.ZOrder(0);
+}
+
 void cDataSheetProcessingLink::ExportSelection(bool bResults, int RotIndex) {
   if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->ExportSelection(bResults, RotIndex);
 }

@@ -20,6 +20,7 @@ class cDataSheetProcessingLink : public cProcessingDataSheet {
   void UpdateNodeProperties() override;
   void SubsetpropertiesChanged() override;
   void ShowDataSheet() override;
+  void ShowDataSheetInPlaceOf(const forms::Form& processingSheet) override;
   void ExportSelection(bool bResults, int RotIndex) override;
   bool Close() override;
 

@@ -277,8 +277,10 @@ void frmOrvaneDataSheet::mnuToolsProcessingWorksheet_Click() {
       }
     });
     step([&] {
-      // A later opening: the current tab reads the grid again and processes it.
+      // A later opening: the current tab reads the grid again and processes it; the first one
+      // is the worksheet's first display.
       if (bProcessingSheetShown) ps.TransferData(false);
+      else ps.sstProcessing_Click(0);
     });
     step([&] {
       ps.Show();

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace forms {
+class Form;
 class Grid;
 }
 
@@ -30,6 +31,12 @@ class cProcessingDataSheet {
 
   // Shows the data worksheet again (the return from the processing worksheet).
   virtual void ShowDataSheet() = 0;
+  // Shows the data worksheet in the place of its processing worksheet (a data worksheet that is
+  // maximised or minimised keeps its state and position) and brings it to the front.
+  virtual void ShowDataSheetInPlaceOf(const forms::Form& processingSheet) {
+    (void)processingSheet;
+    ShowDataSheet();
+  }
   // A new data worksheet from the selection (with the results columns when bResults).
   virtual void ExportSelection(bool bResults, int RotIndex) = 0;
   // Closes the data worksheet through its own close sequence; false when that was cancelled.

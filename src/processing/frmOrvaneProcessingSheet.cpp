@@ -22,6 +22,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
@@ -30,6 +32,8 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
   Wire();
   WireHandlers();
   WireLayout();
+  WireStressControls();
+  WireTabs();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

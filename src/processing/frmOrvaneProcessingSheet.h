@@ -19,6 +19,8 @@
 #include "processing/ProcessingSheetLayout.h"
 
 class cProcessingShearInterface;
+class cStressTensorEditor;
+class frmDialog_InputTensorLabel;
 class cProcessingDiederInterface;
 class cProcessingPBTInterface;
 class cProcessingStereoInterface;
@@ -176,6 +178,42 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Makes the engine of the current tab re-read the grid.
   bool TransferData(bool bUpdateInitialDataNumber);
   void SolutionRecording();
+
+  // ---- Tab driver and tab runs (frmOrvaneProcessingSheet_Tabs*.cpp) ---------------------------
+  // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
+  // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
+  // processing options, -5 rose/colour/tendency option, -6 graphic options).
+  void sstProcessing_Click(int PreviousTab);
+  // Tools > Data Worksheet (and tab 0): indexes written back, the data worksheet shown in this
+  // worksheet's place, the floating boxes and graphic dialogs closed, this worksheet hidden.
+  void mnuToolsDataWorksheet_Click();
+  // The worksheet's settings into the optimisation engine; with a code of 0 or more the current
+  // tensor too (completed from the stress-solution file first).
+  void TransferShearSettings(int code);
+  // An incomplete current tensor is replaced by the last tensor of the stress-solution file.
+  void TransferStressTensor();
+  // The stress-solution file of this worksheet's data file; empty for a data worksheet without
+  // a file of its own, which stores no tensor.
+  std::string SolutionFilePath() const;
+  // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
+  // the footer).
+  std::vector<int> lngGridRowIndex;
+  int lngCurrentDataRow = 0;
+  bool bShearSettingsTransferred = false;
+  std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings below)
+  std::string strGraphicFileName;
+  // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
+  std::function<void(const std::string& call)> TabRunTrace;
+  // The stress controls of the optimisation tab as data, mirrored into the controls.
+  cStressTensorEditor& StressEditor() { return *oStressEditor; }
+  float sngCurrentRPrime() const;
+  // Mark's label dialog result: the engine appends a labelled line (false and a message when
+  // nothing could be written).
+  bool fDialog_InputTensorLabel_cmdOK(const std::string& TensorLabel, const std::string& Comment);
+  // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
+  void cmdRotOptim_MarkTensor_Click();
+  frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
+  std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;
 
   // ---- Data worksheet --------------------------------------------------------------------------
   // The owning data worksheet (not owned); nullptr while none is attached.
@@ -515,6 +553,30 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<cProcessingMohrInterface> oProcessingMohrInterface;
   std::unique_ptr<cProcessingRotationInterface> oProcessingRotationInterface;
   std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
+  std::unique_ptr<cStressTensorEditor> oStressEditor;
+  bool bStressMirroring = false;  // the stress controls are being set from the editor
+  void Trace(const char* call);
+  void ApplyLeavingStep(int PreviousTab);
+  void BuildRowIndexTable(bool keep);
+  void SetTabMenus(int tab, int code);
+  void WipePicture(const char* name, int index);
+  void RunStereonetTab(int code);
+  void RunRoseTab(int code);
+  void RunStatTab(int code);
+  void RunPBTTab(int code);
+  void RunDiederTab(int code);
+  void RunShearTab(int code);
+  void RunRotationTab(int code);
+  void PushShearDisplaySettings();
+  void SizeResultNet(const char* picture, int index);
+  void WireStressControls();
+  // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
+  void ConnectStressEngineEvents();
+  void WireTabs();
+  void MirrorStressControls();
+  void CaptureStressControls();
+  void RunStressStep(int step, int arg);
+
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
   bool bIgnoreGraphicOptionsChangeTab = false;
   int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered

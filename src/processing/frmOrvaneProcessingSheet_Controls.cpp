@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -613,6 +614,47 @@ void CreateProcessingSheetControls(forms::Form& f) {
     bar.Min(r.min);
     bar.Max(r.max);
     bar.Value(r.value);
+  }
+  // Design values of the stress tensor controls of the optimisation tab.
+  {
+    const std::string& sep = mOrvaneMain::DecimalSeparator;
+    static const char* const kAxes[] = {"", "00/000", "90/000", "00/090"};
+    for (int i = 1; i <= 3; ++i) {
+      auto& orient = f.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+      orient.Text(kAxes[i]);
+      orient.MaxLength(10);
+      orient.Alignment(forms::vbCenter);
+      orient.ToolTipText("Orientation of Sigma " + std::to_string(i) + " axis : Inclination/Direction");
+      auto& angle = f.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+      angle.Text("0");
+      angle.Tag("0");
+      angle.MaxLength(3);
+      auto& bar = f.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i);
+      bar.Min(-90);
+      bar.Max(90);
+      bar.SmallChange(5);
+      bar.LargeChange(10);
+      bar.Value(0);
+    }
+    static const char* const kMagnitudes[] = {"", "100", "50", "0"};
+    for (int i = 1; i <= 3; ++i) f.Ctl<forms::TextBox>("txtShearSigmaMag", i).Text(kMagnitudes[i]);
+    f.Ctl<forms::TextBox>("txtShearRvalue").Text("0" + sep + "50");
+    f.Ctl<forms::TextBox>("txtShearRPrimeValue").Text("1" + sep + "50");
+    for (int i = 0; i <= 1; ++i) f.Ctl<forms::TextBox>("txtShearPhiValue", i).Text("0" + sep + "1");
+    struct Bar { const char* name; int index, max, value, small, large; };
+    for (Bar b : {Bar{"hscShearR", -1, 100, 50, 5, 10}, {"hscShearRPrime", -1, 300, 150, 5, 10},
+                  {"hscShearPhi", 0, 100, 10, 5, 10}, {"hscShearPhi", 1, 100, 10, 5, 10},
+                  {"hscShearPhi", 2, 60, 17, 1, 5}, {"hscShearPhi", 3, 50, 0, 1, 5}}) {
+      auto& bar = f.Ctl<forms::ScrollBar>(b.name, b.index);
+      bar.Min(0);
+      bar.Max(b.max);
+      bar.Value(b.value);
+      bar.SmallChange(b.small);
+      bar.LargeChange(b.large);
+    }
+    f.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible(false);
+    f.Ctl<forms::TextBox>("txtShear", 1).MaxLength(4);
+    f.Ctl<forms::TextBox>("txtShear", 2).MaxLength(4);
   }
   for (const char* name : {"cmbAutoOptimMode", "cmbRosesView", "cboFct"})
     for (forms::Control* c : f.ArrayElements(name).empty() ? std::vector<forms::Control*>{f.Find(name)} : f.ArrayElements(name))

@@ -152,6 +152,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   oProcessingDiederInterface->TransferForm(*this, *this);
   oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   oProcessingShearInterface->TransferForm(*this, *this);
+  ConnectStressEngineEvents();
   oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
   oProcessingMohrInterface->TransferForm(*this, *this);
   oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();

@@ -123,7 +123,9 @@ TEST(ProcessingGrid, ResultsSortEndsInTheChosenOrder) {
   fx.Fill({Fault("B", "1", "2", "3", "4", "N"), Fault("A", "1", "2", "3", "4", "N")});
   fx.grid.TextMatrix(2, 15, "1");
   fx.grid.TextMatrix(3, 15, "2");
+  fx.sheet.sstProcessingTabDesactivate(true);  // the tab shown, not run
   fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(5);
+  fx.sheet.sstProcessingTabDesactivate(false);
   fx.sheet.bSortResults = true;
   for (bool ascending : {true, false, true}) {
     fx.sheet.bSortResultsAscending = ascending;

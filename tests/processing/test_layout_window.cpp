@@ -281,8 +281,8 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"frmDialog_ProcessingGraphicOptions", "frmDialog_SubsetSelection",
                                              "frmDialog_GraphicSize"}));
   // Clicks on the frames and the tab control raise them; nothing while a solution is applied.
-  order.clear();
   o.Tab(8);
+  order.clear();
   o.C("fraMohr").UserMouseDown(1, 0, 10, 10);
   EXPECT_EQ(order.size(), 3u);
   o.sheet.bApplyingSolution = true;

@@ -1,0 +1,741 @@
+#include "processing/cStressTensorEditor.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "geometry/DirectionCosines.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+
+float Num(const std::string& text) { return mOrvaneMain::SingleFromString(text); }
+const std::string& Sep() { return mOrvaneMain::DecimalSeparator; }
+
+// A derived value: seven significant digits, no trailing zeros, the locale's decimal sign.
+std::string Text(float value) { return mOrvaneMain::SingleToLocaleString(value); }
+// A shown value: rounded to two decimals first.
+std::string Rounded(float value) {
+  return Text(static_cast<float>(mOrvaneMain::RoundHalfEven(value, 2)));
+}
+// Fifteen significant digits.
+std::string DoubleText(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text = buffer;
+  for (char& c : text)
+    if (c == '.') c = Sep()[0];
+  if (!text.empty() && text[0] == Sep()[0]) text = "0" + text;
+  return text;
+}
+// Two-decimal completion: "1,5" -> "1,50", "2" -> "2,00".
+std::string Complete(std::string text) {
+  if (text.size() == 3)
+    text += "0";
+  else if (text.size() == 1)
+    text += Sep() + "00";
+  return text;
+}
+std::string LeadingZero(std::string text) {
+  if (!text.empty() && (text[0] == ',' || text[0] == '.')) text = "0" + text;
+  return text;
+}
+int Position(const std::string& text) {
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(double(Num(text)) * 100.0, 0));
+}
+std::string FromPosition(int position) { return Text(static_cast<float>(position) / 100.0f); }
+int WholeNumber(float value) { return static_cast<int>(mOrvaneMain::RoundHalfEven(value, 0)); }
+
+// The mode of cOrvaneSub::AxisOrthog that keeps an axis.
+int OrthogMode(int kept) { return kept == 1 ? 1 : kept == 2 ? 4 : kept == 3 ? 5 : 0; }
+
+// The French keyboard's top row read as digits, ":" as "/".
+int MapKey(int key) {
+  switch (key) {
+    case 38: return '1';
+    case 233: return '2';
+    case 34: return '3';
+    case 39: return '4';
+    case 40: return '5';
+    case 167: return '6';
+    case 232: return '7';
+    case 33: return '8';
+    case 231: return '9';
+    case 224: return '0';
+    case ':': return '/';
+    default: return key;
+  }
+}
+
+}  // namespace
+
+cStressTensorEditor::cStressTensorEditor(StressParameterArray& current, Hooks h)
+    : Slot(current), hooks(std::move(h)) {
+  RText = "0" + Sep() + "50";
+  RPrimeText = "1" + Sep() + "50";
+  PhiText = {"0" + Sep() + "1", "0" + Sep() + "1"};
+}
+
+void cStressTensorEditor::Run(Step step, int arg) {
+  if (hooks.Run) hooks.Run(step, arg);
+}
+
+void cStressTensorEditor::Push(int slot) {
+  std::string text = Slot[static_cast<std::size_t>(slot)];
+  if (hooks.Push) hooks.Push(slot, text);
+  // The engine writes what it stored back into the box of the slot.
+  switch (slot) {
+    case 1:
+    case 2:
+    case 3: Orient[static_cast<std::size_t>(slot)] = cOrvaneFunctions().StringFormatORD(text, 0); break;
+    case 4:
+    case 5:
+    case 6: Magnitude[static_cast<std::size_t>(slot - 3)] = text; break;
+    case 8:
+      PhiText[0] = PhiText[1] = text;
+      if (mOrvaneMain::IsNumericText(text)) {
+        // The Phi bars have no quiet flag: a bar that moves applies Phi at once.
+        SetPhiBar(0, Position(text), false);
+        SetPhiBar(1, Position(text), false);
+      }
+      break;
+    case 9:
+      SetRText(text);
+      if (mOrvaneMain::IsNumericText(text)) SetRBar(Position(text), true);
+      break;
+    case 11:
+      RPrimeText = text;
+      if (mOrvaneMain::IsNumericText(text)) SetRPrimeBar(Position(text), true);
+      break;
+    default: break;
+  }
+}
+
+// ---- Axes -----------------------------------------------------------------------------------
+
+std::string cStressTensorEditor::RPrimeOf(const std::string& a1, const std::string& a2,
+                                          const std::string& a3) const {
+  cOrvaneSub sub;
+  float p1 = 0, p2 = 0, p3 = 0, az = 0;
+  sub.StdOrient(a1, p1, az);
+  sub.StdOrient(a2, p2, az);
+  sub.StdOrient(a3, p3, az);
+  const float r = Num(RText);
+  std::string rp;
+  if (p1 >= p2 && p1 >= p3)
+    rp = RText;
+  else if (p2 >= p1 && p2 >= p3)
+    rp = Text(2.0f - r);
+  else
+    rp = Text(r + 2.0f);
+  return Complete(rp);
+}
+
+void cStressTensorEditor::SetRPrimeFromAxes(const std::string& a1, const std::string& a2,
+                                            const std::string& a3) {
+  RPrimeText = RPrimeOf(a1, a2, a3);
+  Slot[11] = RPrimeText;
+  sngCurrentRPrime = Num(RPrimeText);
+  Push(11);
+  // The engine's echo has put the bar there already.
+  SetRPrimeBar(Position(RPrimeText), true);
+}
+
+void cStressTensorEditor::ShowAxis(int axis, const std::string& text, bool push) {
+  const auto a = static_cast<std::size_t>(axis);
+  Orient[a] = cOrvaneFunctions().StringFormatORD(text, 0);
+  OrientTag[a] = text;
+  if (push) {
+    std::string copy = text;
+    if (hooks.Push) hooks.Push(axis, copy);
+  }
+}
+
+void cStressTensorEditor::Orthogonalise(int axis) {
+  cOrvaneSub().AxisOrthog(Slot, Slot, OrthogMode(axis));
+  for (int a = 1; a <= 3; ++a)
+    if (a != axis) ShowAxis(a, Slot[static_cast<std::size_t>(a)], true);
+}
+
+bool cStressTensorEditor::ApplySigmaOrientations(int& kept) {
+  cOrvaneSub sub;
+  cOrvaneFunctions functions;
+  // The typed axes, rounded to whole degrees.
+  std::array<std::string, 4> typed{};
+  std::array<DirectionCosines, 4> v{};
+  for (std::size_t a = 1; a <= 3; ++a) {
+    float pl = 0, az = 0;
+    sub.StdOrient(Orient[a], pl, az);
+    const int p = WholeNumber(pl), z = WholeNumber(az);
+    typed[a] = functions.StringFormat(std::to_string(p), 2) + "/" +
+               functions.StringFormat(std::to_string(z), 3);
+    sub.cart(static_cast<float>(p), static_cast<float>(z), v[a]);
+  }
+  const int k = kept == 0 ? 3 : kept;
+  // Axes that cannot be made orthogonal are refused before anything changes.
+  auto folded = [&](std::size_t i, std::size_t j) {
+    float angle = 0;
+    sub.AngleVector(v[i], v[j], angle);
+    return angle > 90.0f ? 180.0f - angle : angle;
+  };
+  const float a12 = folded(1, 2), a23 = folded(2, 3), a31 = folded(3, 1);
+  if (a12 <= 45.0f && a23 <= 45.0f && a31 <= 45.0f) {
+    if (hooks.Message)
+      hooks.Message("Stress Tensor",
+                    "The three stress axes lie within 45° of each other: they cannot be made "
+                    "orthogonal. Please type axes that are at least 45° apart.");
+    return false;
+  }
+  if (k >= 1 && k <= 3 && !(a12 >= 89.9f && a23 >= 89.9f && a31 >= 89.9f)) {
+    const std::size_t kk = static_cast<std::size_t>(k), next = kk % 3 + 1;
+    DirectionCosines cross{};
+    cross[1] = v[kk][2] * v[next][3] - v[kk][3] * v[next][2];
+    cross[2] = v[kk][3] * v[next][1] - v[kk][1] * v[next][3];
+    cross[3] = v[kk][1] * v[next][2] - v[kk][2] * v[next][1];
+    if (std::sqrt(cross[1] * cross[1] + cross[2] * cross[2] + cross[3] * cross[3]) < 1e-3f) {
+      if (hooks.Message)
+        hooks.Message("Stress Tensor",
+                      "Sigma " + std::to_string(k) + " and Sigma " + std::to_string(next) +
+                          " have the same orientation: the stress axes cannot be made "
+                          "orthogonal. Please type different axes.");
+      return false;
+    }
+  }
+
+  for (std::size_t a = 1; a <= 3; ++a) {
+    Orient[a] = typed[a];
+    Slot[a] = typed[a];
+    Push(static_cast<int>(a));
+  }
+  kept = k;
+  if (OrthogMode(k) != 0) {
+    Orthogonalise(k);
+    SetRPrimeFromAxes(Slot[1], Slot[2], Slot[3]);
+  }
+  if (!AutoUpdate() && hooks.UpdatePending && hooks.UpdatePending()) Run(Step::RunUpdate);
+  if (AutoUpdate()) {
+    Run(Step::Process);
+    Run(Step::SaveTensor);
+    Run(Step::DrawPlot);
+  }
+  ApplyVisible = false;
+  Run(Step::EnableUncertainties);
+  Run(Step::StabilityCheck);
+  return true;
+}
+
+void cStressTensorEditor::RotationStep(int index) {
+  if (index == 0) index = 3;
+  if (index < 1 || index > 3) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (index != intLastRotationAxis) {
+    Orthogonalise(index);
+    SetRPrimeFromAxes(Slot[1], Slot[2], Slot[3]);
+  }
+  intLastRotationAxis = index;
+  // The increment from the angle last applied (the remembered angle when the box holds no
+  // number).
+  const std::string& from = mOrvaneMain::IsNumericText(RotationText[i]) ? RotationText[i] : RotationTag[i];
+  const int d = WholeNumber(static_cast<float>(RotationBar[i]) - Num(from));
+  RotationText[i] = std::to_string(RotationBar[i]);
+  StressParameterArray result{};
+  cOrvaneSub().AxisRotation_Orthog(Slot, index, d, result);
+  RotationTag[i] = RotationText[i];
+  for (int a = 1; a <= 3; ++a) {
+    if (a == index) continue;
+    const auto s = static_cast<std::size_t>(a);
+    ShowAxis(a, result[s], true);
+    // The next step turns the tensor this step left, also when nothing is processed.
+    Slot[s] = result[s];
+  }
+  SetRPrimeFromAxes(result[1], result[2], result[3]);
+  Run(Step::EnableUpdate);
+  Run(Step::Process);
+  Run(Step::DrawPlot);
+  Run(Step::DrawArrows);
+  Run(Step::DrawFrohlich);
+  Run(Step::ClearAxisStability, index);
+  Run(Step::EnableUncertainties);
+  Run(Step::SolutionRecording);
+  Run(Step::ClearDeviationLabels);
+}
+
+void cStressTensorEditor::ApplyRotationAngle(int axis) {
+  if (axis < 1 || axis > 3) return;
+  const auto i = static_cast<std::size_t>(axis);
+  if (!mOrvaneMain::IsNumericText(RotationText[i])) {
+    RotationText[i] = "0";
+    return;
+  }
+  float value = Num(RotationText[i]);
+  if (value < -90.0f) {
+    RotationText[i] = "-90";
+    value = -90.0f;
+  } else if (value > 90.0f) {
+    RotationText[i] = "90";
+    value = 90.0f;
+  }
+  const int a = WholeNumber(value);
+  RotationText[i] = RotationTag[i];
+  if (RotationBar[i] != a) {
+    RotationBar[i] = a;
+    RotationStep(axis);
+  }
+}
+
+void cStressTensorEditor::EndAxisRotation(int axis) {
+  if (axis < 1 || axis > 3) return;
+  for (std::size_t a = 1; a <= 3; ++a)
+    if (!OrientTag[a].empty()) Slot[a] = OrientTag[a];
+  Run(Step::EnableUpdate);
+  const auto i = static_cast<std::size_t>(axis);
+  RotationBar[i] = 0;
+  RotationText[i] = "0";
+  RotationTag[i] = "0";
+}
+
+int cStressTensorEditor::OrientKeyPress(int index, int key) {
+  key = MapKey(key);
+  if (key == kEnter) {
+    int kept = index;
+    ApplySigmaOrientations(kept);
+    return 0;
+  }
+  if (key == kBackspace) return key;
+  if (key == '.' || key == ',' || key == ';') return Sep()[0];
+  if (key == '/' || (key >= '0' && key <= '9')) {
+    ApplyVisible = true;
+    intEditedSigmaAxis = index;
+    return key;
+  }
+  return 0;
+}
+
+int cStressTensorEditor::RotationAngleKeyPress(int axis, int key) {
+  if (key == kEnter) {
+    ApplyRotationAngle(axis);
+    return 0;
+  }
+  if (key == kBackspace || key == '-' || key == '/' || (key >= '0' && key <= '9')) return key;
+  return 0;
+}
+
+// ---- Magnitudes and ratios ------------------------------------------------------------------
+
+void cStressTensorEditor::S2FromR() {
+  const float s1 = Num(Magnitude[1]), s3 = Num(Magnitude[3]);
+  Slot[5] = Text(s3 + (s1 - s3) * Num(RText));
+  Magnitude[2] = Slot[5];
+  Push(5);
+}
+
+void cStressTensorEditor::ApplySigmaMagnitude(int index) {
+  if (index < 1 || index > 3) return;
+  const auto i = static_cast<std::size_t>(index);
+  const float value = Num(Magnitude[i]);
+  if (value > 100.0f)
+    Magnitude[i] = "100";
+  else if (value < 0.0f)
+    Magnitude[i] = "0";
+  if (Num(Magnitude[1]) < 1.0f) Magnitude[1] = "1";
+  bool s3Ordered = false;
+  if (Num(Magnitude[1]) < Num(Magnitude[2])) Magnitude[2] = Magnitude[1];
+  if (Num(Magnitude[2]) < Num(Magnitude[3])) {
+    Magnitude[3] = Magnitude[2];
+    s3Ordered = index != 3;
+  }
+  Slot[3 + i] = Magnitude[i];
+  Push(3 + index);
+  // S3 lowered to the typed S2 is stored too, so the engine never holds S2 below S3.
+  if (index == 2 && s3Ordered) {
+    Slot[6] = Magnitude[3];
+    Push(6);
+  }
+
+  switch (index) {
+    case 1: {
+      const float s1 = Num(Slot[4]);
+      const float s3 = s1 * Num(Slot[8]);
+      Slot[6] = Text(s3);
+      Push(6);
+      Magnitude[3] = Rounded(s3);
+      const float s2 = Num(Slot[6]) + (s1 - Num(Slot[6])) * Num(Slot[9]);
+      Slot[5] = Text(s2);
+      Push(5);
+      Magnitude[2] = Rounded(s2);
+      break;
+    }
+    case 2: {
+      const float s1 = Num(Magnitude[1]), s2 = Num(Magnitude[2]), s3 = Num(Magnitude[3]);
+      if (s1 != s3) {
+        const float r = (s2 - s3) / (s1 - s3);
+        Slot[9] = LeadingZero(Text(r));
+        Push(9);
+        SetRText(LeadingZero(Rounded(r)));
+      }
+      break;
+    }
+    case 3: {
+      const float s1 = Num(Magnitude[1]);
+      if (s1 != 0.0f) {
+        const float phi = Num(Magnitude[3]) / s1;
+        Slot[8] = LeadingZero(Text(phi));
+        Push(8);
+        PhiText[0] = LeadingZero(Rounded(phi));
+        PhiText[1] = PhiText[0];
+      }
+      break;
+    }
+    default: break;
+  }
+  SetRBar(Position(RText), true);
+  Push(8);
+  Run(Step::EnableUpdate);
+  if (AutoUpdate()) {
+    Run(Step::Process);
+    Run(Step::SaveTensor);
+  }
+  Run(Step::DrawPlot);
+  if (index == 2) {
+    Run(Step::ClearRStability);
+    Run(Step::EnableUncertainties);
+  }
+}
+
+int cStressTensorEditor::MagnitudeKeyPress(int index, int key) {
+  if (key == kEnter) {
+    ApplySigmaMagnitude(index);
+    return 0;
+  }
+  if (key == kBackspace || key == '/' || (key >= '0' && key <= '9')) return key;
+  return 0;
+}
+
+void cStressTensorEditor::SetRText(const std::string& text) {
+  RText = text;
+  const float r = Num(RText);
+  if (r > 1.0f)
+    RText = "1" + Sep() + "00";
+  else if (r < 0.0f)
+    RText = "0" + Sep() + "00";
+  Slot[9] = RText;
+}
+
+void cStressTensorEditor::ApplyRValue() {
+  RPrimeText = RPrimeOf(Slot[1], Slot[2], Slot[3]);
+  Slot[11] = RPrimeText;
+  sngCurrentRPrime = Num(RPrimeText);
+  Push(11);
+  SetRPrimeBar(Position(RPrimeText), false);
+  Push(9);
+  SetRBar(Position(RText), false);
+  S2FromR();
+  Run(Step::EnableUpdate);
+  if (AutoUpdate()) {
+    Run(Step::Process);
+    Slot[11] = RPrimeText;
+    sngCurrentRPrime = Num(RPrimeText);
+    Push(11);
+    Run(Step::DrawPlot);
+    Run(Step::DrawFrohlich);
+  }
+}
+
+void cStressTensorEditor::ExchangeAxes(int a, int b) {
+  std::swap(Slot[static_cast<std::size_t>(a)], Slot[static_cast<std::size_t>(b)]);
+  ShowAxis(b, Slot[static_cast<std::size_t>(b)], false);
+  ShowAxis(a, Slot[static_cast<std::size_t>(a)], false);
+  Push(a);
+  OrientTag[static_cast<std::size_t>(a)] = Slot[static_cast<std::size_t>(a)];
+  Push(b);
+  OrientTag[static_cast<std::size_t>(b)] = Slot[static_cast<std::size_t>(b)];
+}
+
+void cStressTensorEditor::ApplyRPrimeValue() {
+  if (!mOrvaneMain::IsNumericText(RPrimeText)) return;
+  float rp = Num(RPrimeText);
+  if (rp > 3.0f) {
+    RPrimeText = "3";
+    rp = 3.0f;
+    SetRPrimeBar(300, false);
+  } else if (rp < 0.0f) {
+    RPrimeText = "0";
+    rp = 0.0f;
+    SetRPrimeBar(0, false);
+  }
+  RPrimeText = Complete(RPrimeText);
+  Slot[11] = RPrimeText;
+  Push(11);
+  SetRPrimeBar(WholeNumber(rp * 100.0f), false);
+
+  if (rp > 2.0f)
+    SetRText(Rounded(rp - 2.0f));
+  else if (rp > 1.0f)
+    SetRText(Rounded(2.0f - rp));
+  else
+    SetRText(RPrimeText);
+  SetRText(Complete(RText));
+  Push(9);
+  SetRBar(Position(RText), true);
+  S2FromR();
+
+  // A change of regime band exchanges the axes; crossing both limits makes both exchanges in
+  // turn, so the steepest axis always follows R'.
+  const float previous = sngCurrentRPrime;
+  if (previous <= 1.0f && rp > 1.0f) ExchangeAxes(1, 2);
+  if (previous <= 2.0f && rp > 2.0f) ExchangeAxes(2, 3);
+  if (previous > 2.0f && rp <= 2.0f) ExchangeAxes(2, 3);
+  if (previous > 1.0f && rp <= 1.0f) ExchangeAxes(1, 2);
+
+  Run(Step::EnableUpdate);
+  if (AutoUpdate()) {
+    Run(Step::Process);
+    Run(Step::DrawPlot);
+    Run(Step::DrawFrohlich);
+  }
+  Run(Step::SolutionRecording);
+  Run(Step::ClearDeviationLabels);
+  sngCurrentRPrime = rp;
+}
+
+void cStressTensorEditor::ApplyPhiValue(int index) {
+  if (index < 0 || index > 1) return;
+  Push(8);
+  const float phi = Num(PhiText[static_cast<std::size_t>(index)]);
+  const float s1 = Num(Magnitude[1]);
+  if (phi >= 1.0f)
+    Slot[6] = DoubleText(double(s1) * 0.99);
+  else
+    Slot[6] = Text(s1 * phi);
+  Magnitude[3] = Slot[6];
+  Push(6);
+  S2FromR();
+  Run(Step::EnableUpdate);
+  if (AutoUpdate()) {
+    Run(Step::Process);
+    Run(Step::DrawPlot);
+    Run(Step::PlotUncertainties);
+  }
+}
+
+int cStressTensorEditor::RatioKeyPress(int box, int key) {
+  if (key == kEnter) {
+    switch (box) {
+      case 0: ApplyRValue(); break;
+      case 1: ApplyRPrimeValue(); break;
+      case 2:
+      case 3: PhiBoxEnter(box - 2); return 0;
+      default: return 0;
+    }
+    Run(Step::StabilityCheck, 1);
+    return 0;
+  }
+  if (key == '.' || key == ',') key = Sep()[0];
+  else if (key > '9') return 0;
+  intEditedSigmaAxis = 0;
+  return key;
+}
+
+void cStressTensorEditor::PhiBoxEnter(int index) {
+  if (index < 0 || index > 1) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (Num(PhiText[i]) >= 0.95f) PhiText[i] = "0" + Sep() + "95";
+  PhiBoxLeave(index);
+  Run(Step::StabilityCheck, 1);
+}
+
+void cStressTensorEditor::PhiBoxLeave(int index) {
+  if (index < 0 || index > 1) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (!mOrvaneMain::IsNumericText(PhiText[i])) return;
+  const float phi = Num(PhiText[i]);
+  if (phi > 1.0f)
+    PhiText[i] = "1";
+  else if (phi < 0.0f)
+    PhiText[i] = "0";
+  PhiText[i] = LeadingZero(Complete(PhiText[i]));
+  SetRText(Complete(RText));
+  SetPhiBar(index, Position(PhiText[i]), false);
+  Slot[8] = PhiText[i];
+  ApplyPhiValue(index);
+  Run(Step::SolutionRecording);
+}
+
+void cStressTensorEditor::SetRBar(int value, bool quiet) {
+  if (value < 0 || value > 100) return;
+  if (RBar == value) return;
+  RBar = value;
+  if (!quiet) RBarChange();
+}
+
+void cStressTensorEditor::SetRPrimeBar(int value, bool quiet) {
+  if (value < 0 || value > 300) return;
+  if (RPrimeBar == value) return;
+  RPrimeBar = value;
+  if (!quiet) RPrimeBarChange();
+}
+
+void cStressTensorEditor::SetPhiBar(int index, int value, bool quiet) {
+  if (index < 0 || index > 3) return;
+  const auto i = static_cast<std::size_t>(index);
+  const int max = index == 2 ? 60 : index == 3 ? 50 : 100;
+  if (value < 0 || value > max) return;
+  if (PhiBar[i] == value) return;
+  PhiBar[i] = value;
+  if (quiet) return;
+  if (index <= 1)
+    PhiBarChange(index);
+  else
+    FrictionBarChange(index);
+}
+
+void cStressTensorEditor::RBarChange() {
+  SetRText(FromPosition(RBar));
+  ApplyRValue();
+  Run(Step::DrawArrows);
+  Run(Step::ClearRStability);
+  Run(Step::EnableUncertainties);
+  Run(Step::SolutionRecording);
+  Run(Step::ClearDeviationLabels);
+}
+
+void cStressTensorEditor::RPrimeBarChange() {
+  RPrimeText = FromPosition(RPrimeBar);
+  ApplyRPrimeValue();
+  Run(Step::DrawArrows);
+  Run(Step::ClearRStability);
+  Run(Step::EnableUncertainties);
+  Run(Step::SolutionRecording);
+  Run(Step::ClearDeviationLabels);
+}
+
+void cStressTensorEditor::PhiBarChange(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  SetPhiBar(1 - index, PhiBar[i], false);
+  PhiText[i] = FromPosition(PhiBar[0]);
+  Slot[8] = PhiText[i];
+  ApplyPhiValue(index);
+  Run(Step::DrawArrows);
+  if (!bScrollInProgress) Run(Step::SaveTensor);
+  Run(Step::SolutionRecording);
+}
+
+void cStressTensorEditor::FrictionBarChange(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  const std::string text = std::to_string(PhiBar[i]);
+  if (index == 2) {
+    FrictionText = text;
+    sngShearIFA = Num(text);
+  } else {
+    CohesionText = text;
+    sngShearCOH = Num(text);
+  }
+  Run(Step::FrictionSettings, index);
+  Run(Step::Refresh);
+}
+
+void cStressTensorEditor::PhiBarChanged(int index) {
+  if (index < 0 || index > 3) return;
+  if (index <= 1)
+    PhiBarChange(index);
+  else
+    FrictionBarChange(index);
+}
+
+void cStressTensorEditor::RBarScroll(int value) {
+  bScrollInProgress = true;
+  RBar = value;
+  RBarChange();
+  bScrollInProgress = false;
+}
+
+void cStressTensorEditor::RPrimeBarScroll(int value) {
+  bScrollInProgress = true;
+  RPrimeBar = value;
+  RPrimeBarChange();
+  bScrollInProgress = false;
+}
+
+void cStressTensorEditor::PhiBarScroll(int index, int value) {
+  if (index < 0 || index > 3) return;
+  bScrollInProgress = true;
+  PhiBar[static_cast<std::size_t>(index)] = value;
+  PhiBarChanged(index);
+  bScrollInProgress = false;
+}
+
+void cStressTensorEditor::BarLostFocus() { Run(Step::SaveTensor); }
+
+// ---- Friction, cohesion, initial data --------------------------------------------------------
+
+void cStressTensorEditor::FrictionEnter() {
+  sngShearIFA = Num(FrictionText);
+  if (sngShearIFA < 0.0f) {
+    FrictionText = "0";
+    sngShearIFA = 0;
+  } else if (sngShearIFA > 60.0f) {
+    FrictionText = "60";
+    sngShearIFA = 60;
+  }
+  // The bar follows quietly: a typed decimal angle is kept.
+  SetPhiBar(2, WholeNumber(sngShearIFA), true);
+  Run(Step::FrictionSettings, 2);
+  Run(Step::Refresh);
+}
+
+void cStressTensorEditor::CohesionEnter() {
+  sngShearCOH = Num(CohesionText);
+  SetPhiBar(3, WholeNumber(sngShearCOH), true);
+  if (sngShearCOH < 0.0f) {
+    CohesionText = "0";
+    sngShearCOH = 0;
+  } else if (sngShearCOH > 50.0f) {
+    CohesionText = "50";
+    sngShearCOH = 50;
+  }
+  Run(Step::FrictionSettings, 3);
+  Run(Step::DrawMohr);
+  Run(Step::Refresh);
+}
+
+void cStressTensorEditor::InitialDataEnter() {
+  const int left = WholeNumber(Num(DataLeftText));
+  if (WholeNumber(Num(InitialDataText)) < left) InitialDataText = DataLeftText;
+  const int initial = WholeNumber(Num(InitialDataText));
+  if (initial != 0) {
+    const std::string ratio =
+        Text(static_cast<float>(mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1))) +
+        " %";
+    UsedDataRatio = {ratio, ratio};
+  }
+  if (left >= 1) {
+    Run(Step::Process);
+    Run(Step::SaveTensor);
+    if (bDrawAxisLegend && bLegendFull) {
+      Run(Step::DrawPlot);
+      Run(Step::PlotUncertainties);
+    }
+  }
+}
+
+// ---- UpdateStresses ---------------------------------------------------------------------------
+
+void cStressTensorEditor::UpdateStresses(const std::string& sigma1, const std::string& sigma2,
+                                         const std::string& sigma3, const std::string& rValue,
+                                         float& rRatio) {
+  Slot[1] = sigma1;
+  Slot[2] = sigma2;
+  Slot[3] = sigma3;
+  Slot[9] = rValue;
+  for (int a = 1; a <= 3; ++a) ShowAxis(a, Slot[static_cast<std::size_t>(a)], false);
+  SetRText(rValue);
+  if (rRatio > 1.0f) rRatio = 1.0f;
+  if (rRatio < 0.0f) rRatio = 0.0f;
+  SetRBar(WholeNumber(rRatio * 100.0f), true);
+  PhiText[0] = PhiText[1] = Slot[8];
+  ApplyPhiValue(0);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The stress tensor controls of the optimisation tab (and their twins on the Mohr tab) as plain
+// data: the eleven texts of the current tensor, the texts of the axis, rotation, magnitude, R, R'
+// and Phi boxes, the positions of their scroll bars, the friction and cohesion settings and the
+// initial data count. Each member is one user action or one control's change handling; the
+// nested change handlings that setting a control from code runs are calls made in their place,
+// so the order of every update stands in the code. Pushing a slot into the optimisation engine
+// and the engine's processing and drawing go through hooks; the worksheet wires them to the
+// engine and mirrors the state into its controls.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "geometry/StressParameterArray.h"
+
+class cStressTensorEditor {
+ public:
+  // What the editor asks of its surroundings, in the order it asks.
+  enum class Step {
+    Process,                // the engine's ProcessShear
+    SaveTensor,             // appends the tensor to the stress-solution file (empty label)
+    DrawPlot,               // ShearDrawPlot
+    DrawArrows,             // DrawStressArrowsOnNet
+    DrawFrohlich,           // DrawFrohlich
+    PlotUncertainties,      // ShearPlotUncertainties
+    EnableUpdate,           // cmdUpdate enabled
+    RunUpdate,              // cmdUpdate_Click (a pending subset selection is applied)
+    EnableUncertainties,    // the three "Uncertainties" buttons enabled
+    StabilityCheck,         // cmdShearRegressionCurvesUpdate_Click
+    ClearAxisStability,     // the stability pictures of one axis (argument 1-3) blanked
+    ClearRStability,        // pctRegressionCurve(3) and pctRegression(3) blanked
+    SolutionRecording,      // the current solution follows
+    ClearDeviationLabels,   // lblShear(26) and lblShearSHmaxValue(1) cleared
+    FrictionSettings,       // friction (argument 2) or cohesion (3) to the dialogs, option strings
+    DrawMohr,               // the Mohr diagrams redrawn (cohesion typed)
+    Refresh,                // the tab driver with -3 under automatic update
+  };
+
+  struct Hooks {
+    // The engine's StressParameter(slot) = text; the engine may limit the text it stores and
+    // hands the stored text back through the reference.
+    std::function<void(int slot, std::string& text)> Push;
+    std::function<void(Step step, int arg)> Run;
+    std::function<bool()> AutoUpdate;     // bAutoUpdate
+    std::function<bool()> UpdatePending;  // cmdUpdate enabled while automatic update is off
+    // A refusal the user must read (title, text).
+    std::function<void(const std::string& title, const std::string& text)> Message;
+  };
+
+  // The current tensor is the worksheet's; the editor works on it in place.
+  cStressTensorEditor(StressParameterArray& current, Hooks hooks);
+
+  // ---- Control state (index 0 of the 1-3 arrays unused) --------------------------------------
+  std::array<std::string, 4> Orient{"", "00/000", "90/000", "00/090"};  // txtShearSigmaOrient
+  std::array<std::string, 4> OrientTag{};
+  std::array<int, 4> RotationBar{};                                      // hscShearAxisRotationAngle
+  std::array<std::string, 4> RotationText{"", "0", "0", "0"};           // txtShearSigmaRotAngle
+  std::array<std::string, 4> RotationTag{"", "0", "0", "0"};
+  std::array<std::string, 4> Magnitude{"", "100", "50", "0"};           // txtShearSigmaMag
+  std::string RText, RPrimeText;                                         // txtShearRvalue, ...
+  int RBar = 50, RPrimeBar = 150;                                        // hscShearR, hscShearRPrime
+  std::array<std::string, 2> PhiText{};                                  // txtShearPhiValue(0, 1)
+  std::array<int, 4> PhiBar{10, 10, 17, 0};  // hscShearPhi: Phi (0, 1), friction (2), cohesion (3)
+  std::string FrictionText = "16.7", CohesionText = "0";                // txtShear(1), txtShear(2)
+  std::string InitialDataText = "-1";                                    // txtShear(0)
+  std::string DataLeftText = "0";                  // lblShearDataAfterSeparationValue
+  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // lblShearUsedDataRatio
+  bool ApplyVisible = false;                                             // cmdRotOptim_ApplyTensor
+
+  // ---- Worksheet fields ----------------------------------------------------------------------
+  float sngCurrentRPrime = 0.5f;
+  int intEditedSigmaAxis = 0;
+  int intLastRotationAxis = 0;
+  bool bScrollInProgress = false;
+  float sngShearIFA = 16.7f, sngShearCOH = 0;
+  bool bDrawAxisLegend = false, bLegendFull = false;
+
+  // ---- Axes ----------------------------------------------------------------------------------
+  // Applies the three orientation boxes and makes the tensor orthogonal about the kept axis (0 is
+  // taken as 3 and written back). Axes that cannot be made orthogonal are refused with a message
+  // before anything changes; returns false then.
+  bool ApplySigmaOrientations(int& kept);
+  // The change handling of a rotation bar (its position already set): one rotation step.
+  void RotationStep(int index);
+  // Enter in a rotation-angle box.
+  void ApplyRotationAngle(int axis);
+  // The end of a rotation dragged on the result net.
+  void EndAxisRotation(int axis);
+  // Key filters: the key to let through (0 drops it); Enter applies the box.
+  int OrientKeyPress(int index, int key);
+  int RotationAngleKeyPress(int axis, int key);
+
+  // ---- Magnitudes and ratios -------------------------------------------------------------------
+  void ApplySigmaMagnitude(int index);
+  int MagnitudeKeyPress(int index, int key);
+  // The R box's change handling; SetRText is a text set from code or by the user.
+  void SetRText(const std::string& text);
+  void ApplyRValue();
+  void ApplyRPrimeValue();
+  void ApplyPhiValue(int index);
+  // Keys of the R (box 0), R' (1) and Phi boxes (2, 3 for Phi box 0, 1).
+  int RatioKeyPress(int box, int key);
+  void PhiBoxEnter(int index);
+  void PhiBoxLeave(int index);
+  // Bars: SetXBar positions a bar from code or by the user; unless quiet, a move runs its change
+  // handling. The Scroll variants are the thumb dragged.
+  void SetRBar(int value, bool quiet);
+  void SetRPrimeBar(int value, bool quiet);
+  void SetPhiBar(int index, int value, bool quiet);
+  // A bar's Change raised by the user (arrow, track, key, release of the thumb), its position set.
+  void RBarChanged() { RBarChange(); }
+  void RPrimeBarChanged() { RPrimeBarChange(); }
+  void PhiBarChanged(int index);
+  void RBarScroll(int value);
+  void RPrimeBarScroll(int value);
+  void PhiBarScroll(int index, int value);
+  // A bar that loses the focus (R and the four hscShearPhi bars) stores the tensor.
+  void BarLostFocus();
+
+  // ---- Friction, cohesion, initial data --------------------------------------------------------
+  void FrictionEnter();
+  void CohesionEnter();
+  void InitialDataEnter();
+
+  // ---- The engine's UpdateStresses event ---------------------------------------------------------
+  void UpdateStresses(const std::string& sigma1, const std::string& sigma2,
+                      const std::string& sigma3, const std::string& rValue, float& rRatio);
+
+  // The R' of three axes and the R box (ties go to Sigma 1, then Sigma 2), completed.
+  std::string RPrimeOf(const std::string& a1, const std::string& a2, const std::string& a3) const;
+
+  StressParameterArray& Slot;
+
+ private:
+  Hooks hooks;
+  void Push(int slot);                  // slot text to the engine, with its echo into the boxes
+  void Run(Step step, int arg = 0);
+  bool AutoUpdate() const { return hooks.AutoUpdate && hooks.AutoUpdate(); }
+  void SetRPrimeFromAxes(const std::string& a1, const std::string& a2, const std::string& a3);
+  void Orthogonalise(int axis);         // slots 1-3 about an axis, the other two boxes rewritten
+  void ShowAxis(int axis, const std::string& text, bool push);
+  void RBarChange();
+  void RPrimeBarChange();
+  void PhiBarChange(int index);
+  void FrictionBarChange(int index);
+  void S2FromR();                       // slot 5 from boxes 1, 3 and the R box
+  void ExchangeAxes(int a, int b);
+};

@@ -1,0 +1,691 @@
+// The tab runs: each sets its menus and pictures, pushes the worksheet's settings into its engine
+// and runs the engine as the command asks; and the optimisation engine's settings transfer.
+#include <cmath>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+std::string Flag(bool v) { return v ? "-1" : "0"; }
+std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
+int Colour(forms::Color c) { return static_cast<int>(c); }
+
+// Drawing members the engines gain with the drawing work: called when the engine has them.
+template <class E>
+void PBTDrawPlot(E& e) {
+  if constexpr (requires { e.PBTDrawPlot(); }) e.PBTDrawPlot();
+}
+template <class E>
+void PBTDrawPBT(E& e, int net) {
+  if constexpr (requires { e.PBTDrawPBT(net); }) e.PBTDrawPBT(net);
+}
+template <class E>
+void PBTRedraw(E& e) {
+  if constexpr (requires { e.PBTRedraw(); }) e.PBTRedraw();
+}
+template <class E>
+void ShearDrawPlot(E& e) {
+  if constexpr (requires { e.ShearDrawPlot(); }) e.ShearDrawPlot();
+}
+template <class E>
+void DrawStressArrowsOnNet(E& e) {
+  if constexpr (requires { e.DrawStressArrowsOnNet(); }) e.DrawStressArrowsOnNet();
+}
+template <class E>
+void DrawFrohlich(E& e) {
+  if constexpr (requires { e.DrawFrohlich(); }) e.DrawFrohlich();
+}
+template <class E>
+void ShearPlotUncertainties(E& e) {
+  if constexpr (requires { e.ShearPlotUncertainties(); }) e.ShearPlotUncertainties();
+}
+
+}  // namespace
+
+// The engines store tensors beside the data file; a worksheet without a file of its own stores
+// none (its Tag is only a proposed path).
+std::string frmOrvaneProcessingSheet::SolutionFilePath() const {
+  if (DataSheet && !DataSheet->HasFileOfItsOwn()) return "";
+  return mOrvaneSolutionFile::SolutionFilePath(strFilePathName);
+}
+
+void frmOrvaneProcessingSheet::SizeResultNet(const char* name, int index) {
+  auto* net = dynamic_cast<forms::PictureBox*>(Find(name, index));
+  if (!net) return;
+  const bool side = bDrawStressSymbol || bDrawSubsetlegend || bDrawAxisLegend || bPlotHistogram;
+  net->Width(side ? static_cast<int>(std::lround(net->Height() * 1.33)) : net->Height());
+}
+
+// ---- Tabs 1 to 3 and 9: their engines are created with the stereonet, rose, statistics and
+// rotation work; until then a run sets what belongs to the worksheet and stops. ----------------
+
+void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
+  for (int i = 0; i <= 2; ++i)
+    if (forms::Control* p = Find("pctStereonet", i)) p->Visible(true);
+  SetTabMenus(1, code);
+}
+
+void frmOrvaneProcessingSheet::RunRoseTab(int code) {
+  for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
+  SetTabMenus(2, code);
+}
+
+void frmOrvaneProcessingSheet::RunStatTab(int code) {
+  for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
+  SetTabMenus(3, code);
+}
+
+void frmOrvaneProcessingSheet::RunRotationTab(int code) {
+  for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
+  SetTabMenus(9, code);
+  TransferStressTensor();
+  const bool inserts = intInsertStressSymbol <= 5 && bDrawStressInsert;
+  for (int i = 2; i <= 3; ++i)
+    if (forms::Control* p = Find("PctRotation", i)) p->Visible(inserts);
+}
+
+// ---- Tab 4 ------------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::RunPBTTab(int code) {
+  cProcessingPBTInterface& e = *oProcessingPBTInterface;
+  for (int i = 0; i <= 4; ++i) WipePicture("pctPBT", i);
+  for (int i = 0; i <= 3; ++i)
+    if (forms::Control* p = Find("pctPBT", i)) p->Visible(true);
+  if (!LayoutState.bPBTModeSeparate)
+    if (forms::Control* p = Find("pctPBT", 4)) p->Visible(bDrawStressInsert);
+  SetTabMenus(4, code);
+
+  e.AutoRefreshLimit(intAutoRefreshLimit);
+  e.FilePathName(SolutionFilePath().empty() ? std::string() : strFilePathName);
+  e.GraphicFileName(strGraphicFileName);
+  e.Declination(intDeclination);
+  e.PROJECTION(bProjection);
+  e.Hemisphere(bHemisphere);
+  e.DataColorPalette(bDataColorPalette);
+  e.S1ArrowColor(Colour(lngS1ArrowColor));
+  e.S2ArrowColor(Colour(lngS2ArrowColor));
+  e.S3ArrowColor(Colour(lngS3ArrowColor));
+  e.DefaultColor(bDefaultColor);
+  e.Weighting(intWeightingMode, bWeighting);
+  e.DisplayMagNorth(bDisplayMagNorth);
+  e.DisplayTextSize(intDisplayTextSize);
+  e.PlotData(bPlotData);
+  e.DisplaySlipDirections(bDisplaySlipDirections);
+  e.DisplayPoles(bDisplayPoles);
+  e.DisplayGreatCircles(bDisplayGreatCircles);
+  e.TangentLineation(bTangentLineation);
+  e.DisplayPBTaxes(bDisplayPBTaxes);
+  e.DisplayPaxis(bDisplayPaxis);
+  e.DisplayBaxis(bDisplayBaxis);
+  e.DisplayTaxis(bDisplayTaxis);
+  e.DisplaySHmax(bDisplaySHmax);
+  e.DisplayShmin(bDisplayShmin);
+  e.UseAllData(bUseAllData);
+  e.LegendFull(bLegendFull);
+  e.DisplayDetails(bDisplayDetails);
+  e.DisplayTitle(bDisplayTitle);
+  e.DrawSubsetlegend(bDrawSubsetlegend);
+  e.DrawStressAxis(bDrawStressAxis);
+  e.DrawStressArrows(bDrawStressArrows);
+  e.DrawStressSymbol(bDrawStressSymbol);
+  e.DrawAxisLegend(bDrawAxisLegend);
+  e.PlotHistogram(bPlotHistogram);
+  e.LimitAngle(sngLimitConeAngle);
+  e.AutoLimitAngle(bAutoLimitConeAngle);
+  e.AllowWarningMessages(bAllowWarningMessages);
+  e.LateralProjection(bLateralProjection);
+  e.Uncertainties(bUncertainties);
+  e.StandardDeviation(bStandardDeviation);
+  e.FrequencyBars(bFrequencyBars);
+  e.AxisUncertainties(bAxisUncertainties);
+  e.DistributionUncertainties(bDistributionUncertainties);
+  e.InsertStressSymbol(intInsertStressSymbol);
+  e.InsertStandardDeviation(bInsertStandardDeviation);
+  e.NetRoseBG(bNetRoseBG);
+  e.NetGrid(bNetGrid);
+  e.NetRoseColor(Colour(lngNetRoseColor));
+  e.NetGridColor(Colour(lngNetGridColor));
+  e.RoseProjection(bRoseProjection);
+  e.RoseType(bRoseType);
+  e.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
+  e.RoseBinSize(intRoseBinSize);
+  e.RoseAperture(intRoseAperture);
+  e.RoseWeightingFactor(sngRoseWeightingFactor);
+  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
+  e.NetRoseLineament(bNetRoseLineament);
+  e.NetRoseOrder(intNetRoseOrder);
+  e.FrohlichBackColor(Colour(lngFrohlichBackColor));
+  e.DisplayFrohlichTriangle(bDisplayFrohlichTriangle);
+  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
+  e.ColorBySubset(bColorBySubset);
+  e.ColorByFrohlich(bColorByFrohlich);
+  for (int i = 0; i <= 31; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    e.GraphicBooleans(i, GraphicBooleanArray[s]);
+    e.GraphicIntegers(i, GraphicIntegerArray[s]);
+    e.GraphicSingles(i, GraphicSingleArray[s]);
+    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
+  }
+
+  strProcessingOptionsPBT = strCommonOptions + "\t" + Number(sngLimitConeAngle) + "\t" + Flag(bAutoLimitConeAngle);
+
+  if (auto* ratio = dynamic_cast<forms::Label*>(Find("lblPBTValue", 30))) ratio->Caption("100 %");
+  e.ResetInitialDataNumber(0);
+  if (forms::Control* previous = Find("CmdPbt", 1)) previous->Enabled(false);
+  Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+
+  Trace("PBT.Weighting");
+  e.Weighting(intWeightingMode, bWeighting);
+  if (code == -1) {
+    Trace("PBT.PBTRedraw");
+    PBTRedraw(e);
+    return;
+  }
+  // A refilled grid is read again, so rows appended to the data worksheet are processed.
+  Trace("PBT.TransferForm");
+  e.TransferForm(*this, *this);
+  Trace("PBT.FormatGrid");
+  e.FormatGrid();
+  Trace("PBT.TransferData");
+  e.TransferData(false, false);
+  Trace("PBT.ProcessPBT");
+  e.ProcessPBT();
+  Trace("PBT.PBTDrawPlot");
+  PBTDrawPlot(e);
+  Trace("PBT.PBTDrawPBT");
+  PBTDrawPBT(e, -1);
+  // A run that used no datum stores and records nothing.
+  if (e.nd > 0) {
+    Trace("PBT.SaveTensor");
+    e.SaveTensor();
+    Trace("SolutionRecording");
+    SolutionRecording();
+  }
+  for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
+                                    {"VscLimitConeAngle", 1},
+                                    {"txtStatLimitingConeAngle", 1},
+                                    {"chkAutoLimitConeAngle", 1}})
+    if (forms::Control* c = Find(name, index)) c->Visible(true);
+  for (int i = 0; i <= 3; ++i)
+    if (forms::Control* p = Find("pctPBT", i)) p->Visible(true);
+}
+
+// ---- Tab 5 ------------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::RunDiederTab(int code) {
+  cProcessingDiederInterface& e = *oProcessingDiederInterface;
+  for (int i = 0; i <= 1; ++i) {
+    WipePicture("pctDiederStereonet", i);
+    WipePicture("pctDiederSelNet", i);
+  }
+  SetTabMenus(5, code);
+  if (forms::Control* frame = Find("fraProcessing", 5)) frame->Visible(true);
+  for (int i = 0; i <= 1; ++i)
+    if (forms::Control* p = Find("pctDiederSelNet", i)) p->Visible(true);
+  Ctl<forms::Menu>("mnuFileExportResults").Visible(false);
+  SizeResultNet("pctDiederStereonet", 0);
+
+  e.FilePathName(SolutionFilePath().empty() ? std::string() : strFilePathName);
+  e.GraphicFileName(strGraphicFileName);
+  e.Hemisphere(bHemisphere);
+  e.PROJECTION(bProjection);
+  e.DisplayMagNorth(bDisplayMagNorth);
+  e.Declination(intDeclination);
+  e.AutoRefreshLimit(intAutoRefreshLimit);
+  e.AllowWarningMessages(bAllowWarningMessages);
+  e.Smoothing(bSmoothing);
+  e.ConeAngle(static_cast<float>(intDiederConeAngle));
+  e.FaultsAsMJoint(bFaultsAsMJoint);
+  e.DisplayTextSize(intDisplayTextSize);
+  e.CountingGridColor(Colour(lngCountingGridColor));
+  e.DataColorPalette(bDataColorPalette);
+  e.S1ArrowColor(Colour(lngS1ArrowColor));
+  e.S2ArrowColor(Colour(lngS2ArrowColor));
+  e.S3ArrowColor(Colour(lngS3ArrowColor));
+  e.DefaultColor(bDefaultColor);
+  e.PlotGrid(bPlotGrid);
+  e.PlotData(bPlotData);
+  e.TangentLineation(bTangentLineation);
+  e.DisplaySlipDirections(bDisplaySlipDirections);
+  e.DisplayPoles(bDisplayPoles);
+  e.DisplayGreatCircles(bDisplayGreatCircles);
+  e.DrawStressAxis(bDrawStressAxis);
+  e.DrawStressArrows(bDrawStressArrows);
+  e.DrawStressSymbol(bDrawStressSymbol);
+  e.DrawAxisLegend(bDrawAxisLegend);
+  e.PlotCountingScale(bPlotCountingScale);
+  e.PlotHistogram(bPlotHistogram);
+  e.DisplayPBTaxes(bDisplayPBTaxes);
+  e.DisplayPaxis(bDisplayPaxis);
+  e.DisplayBaxis(bDisplayBaxis);
+  e.DisplayTaxis(bDisplayTaxis);
+  e.DisplaySHmax(bDisplaySHmax);
+  e.DisplayShmin(bDisplayShmin);
+  e.UseAllData(bUseAllData);
+  e.LegendFull(bLegendFull);
+  e.DisplayDetails(bDisplayDetails);
+  e.DisplayTitle(bDisplayTitle);
+  e.DiederHisto(bDiederHisto);
+  e.DrawSubsetlegend(bDrawSubsetlegend);
+  e.LateralProjection(bLateralProjection);
+  e.Uncertainties(bUncertainties);
+  e.StandardDeviation(bStandardDeviation);
+  e.FrequencyBars(bFrequencyBars);
+  e.AxisUncertainties(bAxisUncertainties);
+  e.DistributionUncertainties(bDistributionUncertainties);
+  e.InsertStressSymbol(intInsertStressSymbol);
+  e.InsertStandardDeviation(bInsertStandardDeviation);
+  e.NetRoseBG(bNetRoseBG);
+  e.NetGrid(bNetGrid);
+  e.NetRoseColor(Colour(lngNetRoseColor));
+  e.NetGridColor(Colour(lngNetGridColor));
+  e.RoseProjection(bRoseProjection);
+  e.RoseType(bRoseType);
+  e.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
+  e.RoseBinSize(intRoseBinSize);
+  e.RoseAperture(intRoseAperture);
+  e.RoseWeightingFactor(sngRoseWeightingFactor);
+  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
+  e.NetRoseLineament(bNetRoseLineament);
+  e.NetRoseOrder(intNetRoseOrder);
+  e.DiederColorScale(bDiederColorScale ? 1 : 0);
+  e.DisplayFrohlichTriangle(bDisplayFrohlichTriangle);
+  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
+  e.ColorBySubset(bColorBySubset);
+  e.ColorByFrohlich(bColorByFrohlich);
+  e.FrohlichBackColor(Colour(lngFrohlichBackColor));
+  for (int i = 0; i <= 31; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    e.GraphicBooleans(i, GraphicBooleanArray[s]);
+    e.GraphicIntegers(i, GraphicIntegerArray[s]);
+    e.GraphicSingles(i, GraphicSingleArray[s]);
+    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
+  }
+
+  strProcessingOptionsDieder = strCommonOptions + "\t" + Flag(bSmoothing) + "\t\t" + Flag(bFaultsAsMJoint) +
+                               "\t" + std::to_string(intDiederConeAngle);
+
+  if (auto* ratio = dynamic_cast<forms::Label*>(Find("lblDiederUsedDataRatio"))) ratio->Caption("100 %");
+  e.ResetInitialDataNumber(0);
+  if (forms::Control* previous = Find("cmdDiederPreviousSeparation")) previous->Enabled(false);
+  Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+
+  if (code == -1) {
+    Trace("Dieder.Weighting");
+    e.Weighting(intWeightingMode, bWeighting);
+    Trace("Dieder.DiederDrawPlot");
+    e.DiederDrawPlot();
+    auto& grid = Ctl<forms::Grid>("DataNew");
+    const int row = grid.Row();
+    if (row >= grid.FixedRows() && row < grid.Rows() &&
+        grid.TextMatrix(row, ProcessingGridColumns::colSelected) == "True") {
+      Trace("Dieder.pctDiederCurrentCountingNet");
+      e.pctDiederCurrentCountingNet(row);
+    }
+    return;
+  }
+  // A refilled grid is read again, so rows appended to the data worksheet are processed.
+  Trace("Dieder.TransferForm");
+  e.TransferForm(*this, *this);
+  Trace("Dieder.FormatGrid");
+  e.FormatGrid();
+  Trace("Dieder.TransferData");
+  e.TransferData(false, false);
+  Trace("Dieder.Weighting");
+  e.Weighting(intWeightingMode, bWeighting);
+  Trace("Dieder.ProcessDieder");
+  e.ProcessDieder();
+  Trace("Dieder.DiederDrawPlot");
+  e.DiederDrawPlot();
+  if (e.ne > 0) {
+    Trace("Dieder.SaveTensor");
+    e.SaveTensor();
+    Trace("SolutionRecording");
+    SolutionRecording();
+  }
+  Trace("Dieder.DiederCountSeparateData");
+  e.DiederCountSeparateData(false, true);
+}
+
+// ---- Tabs 6 to 8 ------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::PushShearDisplaySettings() {
+  cProcessingShearInterface& e = *oProcessingShearInterface;
+  e.DisplayTextSize = intDisplayTextSize;
+  for (int i = 0; i <= 31; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    e.GraphicBooleans(i, GraphicBooleanArray[s]);
+    e.GraphicIntegers(i, GraphicIntegerArray[s]);
+    e.GraphicSingles(i, GraphicSingleArray[s]);
+    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
+  }
+}
+
+void frmOrvaneProcessingSheet::RunShearTab(int code) {
+  cProcessingShearInterface& e = *oProcessingShearInterface;
+  const int tab = CurrentTab();
+  SetTabMenus(tab, code);
+  e.TransferForm(*this, *this);
+  if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
+    Trace("TransferShearSettings");
+    TransferShearSettings(code);
+  }
+  PushShearDisplaySettings();
+
+  const int symmetry = Ctl<forms::CheckBox>("chkSymmetry").Value();
+  strProcessingOptionsOptim = strCommonOptions;
+  for (const std::string& v :
+       {Flag(bSmoothing), Flag(bFaultsAsNISDJoint), Flag(bFaultsAsMJoint), Number(sngShearIFA),
+        Number(sngShearCOH), std::to_string(intOptimFct), Number(sngFctRatio), std::to_string(intFctExp),
+        Number(sngFctMax), std::to_string(intFctVariabilityPercent), Flag(UseSlipSenses[0]),
+        Flag(UseSlipSenses[1]), Flag(UseSlipSenses[2]), Flag(UseSlipSenses[3]), std::to_string(symmetry)})
+    strProcessingOptionsOptim += "\t" + v;
+
+  auto stabilityCheck = [&](bool always) {
+    const bool pending = !Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
+                         !Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled();
+    if (always || pending) {
+      Trace("Shear.OptimCheck");
+      e.OptimCheck(-1, false);
+    }
+  };
+  auto store = [&] {
+    // A run that used no datum stores nothing; the skipped storing is the one the flag meant.
+    if (e.ne > 0) {
+      Trace("Shear.SaveTensor");
+      e.SaveTensor("", "");
+    } else {
+      e.TensorNoChange = false;
+    }
+  };
+  auto count = [&] {
+    Trace("Shear.ShearCountSeparateData");
+    e.ShearCountSeparateData(false, true);
+  };
+  auto weighting = [&] {
+    Trace("Shear.Weighting");
+    e.Weighting(intWeightingMode, bWeighting);
+  };
+  auto process = [&] {
+    Trace("Shear.ProcessShear");
+    e.ProcessShear();
+  };
+
+  switch (code) {
+    case -1:
+      weighting();
+      Trace("Shear.ShearDrawPlot");
+      ShearDrawPlot(e);
+      Trace("Shear.ShearPlotUncertainties");
+      ShearPlotUncertainties(e);
+      stabilityCheck(true);
+      break;
+    case -3:
+      weighting();
+      process();
+      Trace("Shear.DrawMohr");
+      e.DrawMohr();
+      break;
+    case -4:
+      weighting();
+      process();
+      store();
+      Trace("Shear.ShearDrawPlot");
+      ShearDrawPlot(e);
+      stabilityCheck(false);
+      count();
+      break;
+    case 6:
+    case 7:
+    case 8: count(); break;
+    default:
+      if (tab != 8) {
+        Trace("Shear.FormatGrid");
+        e.FormatGrid();
+      }
+      Trace("Shear.TransferData");
+      e.TransferData(false, false);
+      weighting();
+      process();
+      store();
+      Trace("Shear.ShearDrawPlot");
+      ShearDrawPlot(e);
+      Trace("Shear.DrawStressArrowsOnNet");
+      DrawStressArrowsOnNet(e);
+      Trace("Shear.DrawFrohlich");
+      DrawFrohlich(e);
+      if (code != -5) stabilityCheck(false);
+      count();
+      break;
+  }
+
+  oStressEditor->sngCurrentRPrime =
+      mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearRPrimeValue").Text());
+
+  auto show = [this](const char* name, int index, bool v) {
+    if (forms::Control* c = Find(name, index)) c->Visible(v);
+  };
+  if (tab == 6) {
+    show("chkSmoothing", 0, true);
+    show("chkSmoothing", 2, true);
+    show("cmdShearRegressionCurvesUpdate", 0, true);
+    show("cmdShearRegressionCurvesUpdate", 1, Ctl<forms::Frame>("fraProcessing", 6).Left() >= 8900);
+    show("chkSmoothing", 1, false);
+    show("chkSmoothing", 3, false);
+    show("cmdShearRegressionCurvesUpdate", 2, false);
+  } else if (tab == 8) {
+    show("chkSmoothing", 0, false);
+    show("chkSmoothing", 2, false);
+    show("cmdShearRegressionCurvesUpdate", 0, false);
+    show("cmdShearRegressionCurvesUpdate", 1, false);
+    show("chkSmoothing", 1, true);
+    show("chkSmoothing", 3, true);
+    show("cmdShearRegressionCurvesUpdate", 2, true);
+  }
+}
+
+void frmOrvaneProcessingSheet::TransferShearSettings(int code) {
+  cProcessingShearInterface& e = *oProcessingShearInterface;
+  bShearSettingsTransferred = true;
+  e.AutoRefreshLimit = intAutoRefreshLimit;
+  e.AllowWarningMessages = bAllowWarningMessages;
+  e.FilePathName = SolutionFilePath().empty() ? std::string() : strFilePathName;
+  e.GraphicFileName = strGraphicFileName;
+  e.ShearCOH = sngShearCOH;
+  e.ShearIFA = sngShearIFA;
+  e.shearFctMax = sngShearFctMax;
+  e.FctVariabilityPercent = intFctVariabilityPercent;
+  e.Hemisphere = bHemisphere;
+  e.PROJECTION = bProjection;
+  e.Declination = intDeclination;
+  e.DisplayMagNorth = bDisplayMagNorth;
+  e.S1ArrowColor = Colour(lngS1ArrowColor);
+  e.S2ArrowColor = Colour(lngS2ArrowColor);
+  e.S3ArrowColor = Colour(lngS3ArrowColor);
+  e.DefaultColor = bDefaultColor;
+  e.ModelledShearColor = Colour(lngModelledShearColor);
+  e.DataColorPalette = bDataColorPalette;
+  e.PlotData = bPlotData;
+  e.TangentLineation = bTangentLineation;
+  e.DisplayPoles = bDisplayPoles;
+  e.DisplayGreatCircles = bDisplayGreatCircles;
+  e.DisplaySlipDirections = bDisplaySlipDirections;
+  e.DisplayPBTaxes = bDisplayPBTaxes;
+  e.DisplayPaxis = bDisplayPaxis;
+  e.DisplayBaxis = bDisplayBaxis;
+  e.DisplayTaxis = bDisplayTaxis;
+  e.DisplaySHmax = bDisplaySHmax;
+  e.DisplayShmin = bDisplayShmin;
+  e.UseAllData = bUseAllData;
+  e.PlotShear = bPlotShear;
+  e.DrawStressArrows = bDrawStressArrows;
+  e.DrawStressAxis = bDrawStressAxis;
+  e.DrawStressSymbol = bDrawStressSymbol;
+  e.LegendFull = bLegendFull;
+  e.DrawAxisLegend = bDrawAxisLegend;
+  e.PlotHistogram = bPlotHistogram;
+  e.ShearHistoFunction = bShearHistoFunction;
+  e.DisplayDetails = bDisplayDetails;
+  e.DisplayTitle = bDisplayTitle;
+  e.DrawSubsetlegend = bDrawSubsetlegend;
+  e.LateralProjection = bLateralProjection;
+  e.Uncertainties = bUncertainties;
+  e.StandardDeviation = bStandardDeviation;
+  e.FrequencyBars = bFrequencyBars;
+  e.AxisUncertainties = bAxisUncertainties;
+  e.DistributionUncertainties = bDistributionUncertainties;
+  e.NetRoseBG = bNetRoseBG;
+  e.NetGrid = bNetGrid;
+  e.NetRoseColor = Colour(lngNetRoseColor);
+  e.NetGridColor = Colour(lngNetGridColor);
+  e.RoseProjection = bRoseProjection;
+  e.RoseType = bRoseType;
+  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
+  e.RoseBinSize = intRoseBinSize;
+  e.RoseAperture = intRoseAperture;
+  e.RoseWeightingFactor = sngRoseWeightingFactor;
+  e.NetRoseLineamentColor = Colour(lngNetRoseLineamentColor);
+  e.NetRoseLineament = bNetRoseLineament;
+  e.NetRoseOrder = intNetRoseOrder;
+  e.DisplayTextSize = intDisplayTextSize;
+  e.SlipTendency = bSlipTendency;
+  e.DilationTendency = bDilationTendency;
+  e.FrohlichBackColor = Colour(lngFrohlichBackColor);
+  e.DisplayFrohlichTriangle = bDisplayFrohlichTriangle;
+  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
+  e.ColorBySubset = bColorBySubset;
+  e.ColorByFrohlich = bColorByFrohlich;
+  e.Smoothing = bSmoothing;
+  e.OptimFunction = intOptimFct;
+  e.FctMax = sngFctMax;
+  e.FctExp = static_cast<float>(intFctExp);
+  e.SetFctRatio(sngFctRatio);
+  e.InsertStressSymbol = intInsertStressSymbol;
+  e.InsertStandardDeviation = bInsertStandardDeviation;
+  e.SetFaultsAsNISDJoint(bFaultsAsNISDJoint);
+  e.SetFaultsAsMJoint(bFaultsAsMJoint);
+  for (int i = 0; i <= 3; ++i) e.SetUseSlipSense(i, UseSlipSenses[static_cast<std::size_t>(i)]);
+
+  for (int i = 0; i <= 1; ++i)
+    if (auto* ratio = dynamic_cast<forms::Label*>(Find("lblShearUsedDataRatio", i))) ratio->Caption("100 %");
+  e.ResetInitialDataNumber = 0;
+  for (int i = 0; i <= 1; ++i)
+    if (forms::Control* previous = Find("cmdShearPreviousSeparation", i)) previous->Enabled(false);
+  Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+
+  SizeResultNet("pctShearStereonet", 0);
+  auto& net = Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  Ctl<forms::Frame>("fraProcessing", 6).Left(net.Left() + net.Width() + 60);
+
+  if (code >= 0) {
+    TransferStressTensor();
+    forms::QuietGuard quiet(bStressMirroring);
+    for (int i = 1; i <= 11; ++i) {
+      std::string copy = CurrentStressParameters[static_cast<std::size_t>(i)];
+      e.StressParameter(i, copy);
+    }
+  }
+  cOrvaneFunctions functions;
+  for (int i = 1; i <= 3; ++i)
+    Ctl<forms::TextBox>("txtShearSigmaOrient", i)
+        .Tag(functions.StringFormatORD(CurrentStressParameters[static_cast<std::size_t>(i)], 3));
+  const std::string& rPrime = CurrentStressParameters[11];
+  if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
+  oStressEditor->sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  e.TensorNoChange = true;
+}
+
+void frmOrvaneProcessingSheet::TransferStressTensor() {
+  bool incomplete = false;
+  for (int i = 1; i <= 9; ++i) incomplete = incomplete || CurrentStressParameters[static_cast<std::size_t>(i)].empty();
+  if (!incomplete) return;
+  StressParameterArray loaded{};
+  const std::string path = SolutionFilePath();
+  if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
+    CurrentStressParameters = loaded;
+    return;
+  }
+  // No stored tensor: the worksheet's default tensor, all eleven slots.
+  const bool dot = mOrvaneMain::DecimalSeparator == ".";
+  const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
+  const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
+  for (std::size_t i = 1; i <= 11; ++i) CurrentStressParameters[i] = dot ? dotted[i] : comma[i];
+}
+
+// What the stress controls ask of the engine and of the worksheet.
+void frmOrvaneProcessingSheet::RunStressStep(int step, int arg) {
+  using Step = cStressTensorEditor::Step;
+  cProcessingShearInterface& e = *oProcessingShearInterface;
+  auto white = [this](const char* name, int index) {
+    if (auto* p = dynamic_cast<forms::PictureBox*>(Find(name, index))) p->BackColor(0xFFFFFF);
+  };
+  auto uncertainties = [this](bool enabled) {
+    for (int i = 0; i <= 2; ++i)
+      if (forms::Control* c = Find("cmdShearRegressionCurvesUpdate", i)) c->Enabled(enabled);
+  };
+  switch (static_cast<Step>(step)) {
+    case Step::Process: Trace("Shear.ProcessShear"); e.ProcessShear(); break;
+    case Step::SaveTensor:
+      Trace("Shear.SaveTensor");
+      if (e.ne > 0) e.SaveTensor("", "");
+      break;
+    case Step::DrawPlot: Trace("Shear.ShearDrawPlot"); ShearDrawPlot(e); break;
+    case Step::DrawArrows: Trace("Shear.DrawStressArrowsOnNet"); DrawStressArrowsOnNet(e); break;
+    case Step::DrawFrohlich: Trace("Shear.DrawFrohlich"); DrawFrohlich(e); break;
+    case Step::PlotUncertainties: Trace("Shear.ShearPlotUncertainties"); ShearPlotUncertainties(e); break;
+    case Step::EnableUpdate: Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
+    case Step::RunUpdate: cmdUpdate_Click(); break;
+    case Step::EnableUncertainties: uncertainties(true); break;
+    case Step::StabilityCheck:
+      // The Uncertainties command: the four stability curves, then the buttons wait for the
+      // next change of the tensor.
+      Trace("Shear.OptimCheck");
+      e.OptimCheck(-1, false);
+      uncertainties(false);
+      break;
+    case Step::ClearAxisStability:
+      white("pctRegressionCurve", arg - 1);
+      white("pctRegression", arg - 1);
+      break;
+    case Step::ClearRStability:
+      white("pctRegressionCurve", 3);
+      white("pctRegression", 3);
+      break;
+    case Step::SolutionRecording: SolutionRecording(); break;
+    case Step::ClearDeviationLabels:
+      if (auto* l = dynamic_cast<forms::Label*>(Find("lblShear", 26))) l->Caption("");
+      if (auto* l = dynamic_cast<forms::Label*>(Find("lblShearSHmaxValue", 1))) l->Caption("");
+      break;
+    case Step::FrictionSettings:
+      sngShearIFA = oStressEditor->sngShearIFA;
+      sngShearCOH = oStressEditor->sngShearCOH;
+      break;
+    case Step::DrawMohr: Trace("Shear.DrawMohr"); e.DrawMohr(); break;
+    case Step::Refresh: {
+      const bool autoUpdate = flags.bAutoUpdate;
+      flags.bAutoUpdate = true;
+      sstProcessing_Click(-3);
+      flags.bAutoUpdate = autoUpdate;
+      flags.bControlInitializing = false;
+      break;
+    }
+  }
+}

@@ -1,0 +1,511 @@
+// The stress tensor controls of the optimisation tab as plain data: limits, derivations, the
+// exchange of axes across regime bands, rotation steps and the order of the engine calls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "processing/cStressTensorEditor.h"
+
+namespace {
+
+using Step = cStressTensorEditor::Step;
+
+float Num(const std::string& t) { return mOrvaneMain::SingleFromString(t); }
+
+DirectionCosines Axis(const std::string& text) {
+  cOrvaneSub sub;
+  float pl = 0, az = 0;
+  DirectionCosines v{};
+  sub.StdOrientVec(text, v, pl, az);
+  return v;
+}
+float Angle(const std::string& a, const std::string& b) {
+  float angle = 0;
+  cOrvaneSub().AngleVector(Axis(a), Axis(b), angle);
+  return angle > 90.0f ? 180.0f - angle : angle;
+}
+float Plunge(const std::string& a) {
+  float pl = 0, az = 0;
+  cOrvaneSub().StdOrient(a, pl, az);
+  return pl;
+}
+
+// An editor on a tensor, its slots pushed into a real optimisation engine (with no worksheet),
+// every other request recorded.
+struct Bench {
+  ScopedDecimalSeparator comma{","};
+  StressParameterArray current{};
+  cProcessingShearInterface engine;
+  std::vector<Step> steps;
+  std::vector<int> pushes;
+  std::vector<std::string> messages;
+  bool autoUpdate = true;
+  cStressTensorEditor editor{current, Hooks()};
+
+  cStressTensorEditor::Hooks Hooks() {
+    cStressTensorEditor::Hooks h;
+    h.Push = [this](int slot, std::string& text) {
+      pushes.push_back(slot);
+      engine.StressParameter(slot, text);
+    };
+    h.Run = [this](Step s, int) { steps.push_back(s); };
+    h.AutoUpdate = [this] { return autoUpdate; };
+    h.UpdatePending = [] { return false; };
+    h.Message = [this](const std::string&, const std::string& text) { messages.push_back(text); };
+    return h;
+  }
+
+  // S1, S2, S3, R, Phi as the boxes and slots hold them, with the axes of a normal regime.
+  Bench(const std::string& s1 = "100", const std::string& s2 = "50", const std::string& s3 = "0",
+        const std::string& r = "0,50", const std::string& phi = "0,00") {
+    SetAxes("90,000/000,000", "00,000/000,000", "00,000/090,000");
+    editor.Magnitude = {"", s1, s2, s3};
+    current[4] = s1;
+    current[5] = s2;
+    current[6] = s3;
+    editor.SetRText(r);
+    editor.RBar = static_cast<int>(std::lround(Num(r) * 100));
+    editor.PhiText = {phi, phi};
+    current[8] = phi;
+    editor.PhiBar[0] = editor.PhiBar[1] = static_cast<int>(std::lround(Num(phi) * 100));
+    editor.RPrimeText = r;
+    current[11] = r;
+    editor.sngCurrentRPrime = Num(r);
+    editor.RPrimeBar = editor.RBar;
+  }
+  void SetAxes(const std::string& a1, const std::string& a2, const std::string& a3) {
+    current[1] = a1;
+    current[2] = a2;
+    current[3] = a3;
+    cOrvaneFunctions f;
+    for (std::size_t a = 1; a <= 3; ++a) {
+      editor.Orient[a] = f.StringFormatORD(current[a], 0);
+      editor.OrientTag[a] = current[a];
+    }
+  }
+  int Count(Step s) const { return static_cast<int>(std::count(steps.begin(), steps.end(), s)); }
+  void Type(int box, const std::string& text) {
+    for (char c : text) {
+      const int key = editor.RatioKeyPress(box, static_cast<unsigned char>(c));
+      if (key == 0) continue;
+      std::string& t = box == 0 ? editor.RText : box == 1 ? editor.RPrimeText : editor.PhiText[static_cast<std::size_t>(box - 2)];
+      t += static_cast<char>(key);
+      if (box == 0) editor.SetRText(t);
+    }
+  }
+};
+
+// ---- Axes ------------------------------------------------------------------------------------
+
+TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
+  struct Case { int kept; std::string typed; std::string shown; };
+  const Case cases[] = {{1, "45.6/123.4", "46/123"}, {2, "30/200", "30/200"}, {3, "10/359.6", "10/360"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Bench b;
+    b.editor.SetRText("0,30");
+    b.editor.Orient[static_cast<std::size_t>(c.kept)] = c.typed;
+    for (char ch : std::string("1")) b.editor.OrientKeyPress(c.kept, ch);  // a digit shows Apply
+    EXPECT_TRUE(b.editor.ApplyVisible);
+    EXPECT_EQ(b.editor.intEditedSigmaAxis, c.kept);
+    EXPECT_EQ(b.editor.OrientKeyPress(c.kept, 13), 0);
+    const auto k = static_cast<std::size_t>(c.kept);
+    // The box keeps the typed axis in whole degrees; the slot holds it with three decimals.
+    EXPECT_EQ(b.editor.Orient[k], c.shown);
+    EXPECT_NEAR(Angle(b.current[k], c.shown), 0.0f, 0.01f);
+    EXPECT_EQ(b.engine.strStressParameter[k], c.shown);
+    EXPECT_FALSE(b.editor.ApplyVisible);
+    EXPECT_NEAR(Angle(b.current[1], b.current[2]), 90.0f, 0.01f);
+    EXPECT_NEAR(Angle(b.current[2], b.current[3]), 90.0f, 0.01f);
+    EXPECT_NEAR(Angle(b.current[3], b.current[1]), 90.0f, 0.01f);
+    for (std::size_t a = 1; a <= 3; ++a) {
+      if (a == k) continue;
+      // Whole degrees in the box, three decimals in the Tag.
+      EXPECT_EQ(b.editor.OrientTag[a], b.current[a]);
+      EXPECT_EQ(b.editor.OrientTag[a].size(), 14u) << b.editor.OrientTag[a];
+      EXPECT_EQ(b.editor.Orient[a], cOrvaneFunctions().StringFormatORD(b.current[a], 0));
+      EXPECT_EQ(b.engine.strStressParameter[a], b.current[a]);
+    }
+    // Processed, stored and drawn, then the stability check.
+    const std::vector<Step> tail(b.steps.end() - 5, b.steps.end());
+    EXPECT_EQ(tail, (std::vector<Step>{Step::Process, Step::SaveTensor, Step::DrawPlot,
+                                       Step::EnableUncertainties, Step::StabilityCheck}));
+  }
+}
+
+TEST(StressTensorEditorAxes, RPrimeFollowsTheSteepestAxis) {
+  struct Case { std::string a1, a2, a3, r, rPrime; };
+  const Case cases[] = {
+      {"90/000", "00/000", "00/090", "0,3", "0,30"},
+      {"00/000", "90/000", "00/090", "0,3", "1,70"},
+      {"00/000", "00/090", "90/000", "0,3", "2,30"},
+      {"00/090", "00/000", "90/000", "0,50", "2,50"},
+      {"00/000", "90/000", "00/090", "1,00", "1,00"},
+      {"45/000", "45/180", "00/090", "0,25", "0,25"},  // a tie goes to Sigma 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a1 + " " + c.a2 + " " + c.a3 + " R " + c.r);
+    Bench b;
+    b.editor.SetRText(c.r);
+    EXPECT_EQ(b.editor.RPrimeOf(c.a1, c.a2, c.a3), c.rPrime);
+  }
+}
+
+TEST(StressTensorEditorAxes, AxesThatCannotBeMadeOrthogonalAreRefusedUnchanged) {
+  struct Case { std::string a1, a2, a3; int kept; };
+  const Case cases[] = {
+      {"80/000", "70/010", "60/350", 1},  // all three within 45 degrees
+      {"30/100", "30/100", "00/010", 1},  // the kept axis and the next coincide
+      {"00/010", "30/100", "30/100", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a1 + " " + c.a2 + " " + c.a3);
+    Bench b;
+    const StressParameterArray before = b.current;
+    b.editor.Orient = {"", c.a1, c.a2, c.a3};
+    b.editor.ApplyVisible = true;
+    int kept = c.kept;
+    EXPECT_FALSE(b.editor.ApplySigmaOrientations(kept));
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_NE(b.messages[0].find("orthogonal"), std::string::npos);
+    EXPECT_EQ(b.current, before);
+    EXPECT_TRUE(b.pushes.empty());
+    EXPECT_TRUE(b.steps.empty());
+    EXPECT_TRUE(b.editor.ApplyVisible);
+    EXPECT_EQ(b.editor.Orient[1], c.a1);
+  }
+}
+
+TEST(StressTensorEditorAxes, KeptAxisZeroIsSigmaThree) {
+  Bench b;
+  b.editor.Orient = {"", "80/010", "10/190", "05/100"};
+  int kept = 0;
+  ASSERT_TRUE(b.editor.ApplySigmaOrientations(kept));
+  EXPECT_EQ(kept, 3);
+  EXPECT_EQ(b.current[3], "05,000/100,000");
+}
+
+TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
+  Bench b;
+  const StressParameterArray start = b.current;
+  b.editor.RotationBar[2] = 5;
+  b.editor.RotationStep(2);
+  b.editor.RotationBar[2] = 10;
+  b.editor.RotationStep(2);
+  EXPECT_EQ(b.editor.RotationText[2], "10");
+  EXPECT_EQ(b.editor.RotationTag[2], "10");
+  // (A horizontal axis is rotated as plunging 0.1 degree.)
+  EXPECT_NEAR(Angle(b.current[1], start[1]), 10.0f, 0.15f);
+  EXPECT_NEAR(Angle(b.current[3], start[3]), 10.0f, 0.15f);
+  EXPECT_NEAR(Angle(b.current[2], start[2]), 0.0f, 0.05f);
+  // Each step reprocesses and redraws, and never stores the tensor.
+  EXPECT_EQ(b.Count(Step::Process), 2);
+  EXPECT_EQ(b.Count(Step::SaveTensor), 0);
+  EXPECT_EQ(b.Count(Step::ClearAxisStability), 2);
+  EXPECT_EQ(b.editor.intLastRotationAxis, 2);
+}
+
+TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRememberedAngle) {
+  struct Case { std::string typed; int bar; std::string shown; float turned; };
+  const Case cases[] = {{"120", 90, "90", 90.0f}, {"-95", -90, "-90", 90.0f}, {"30", 30, "30", 30.0f},
+                        {"0", 0, "0", 0.0f}, {"abc", 0, "0", 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Bench b;
+    const StressParameterArray start = b.current;
+    b.editor.RotationText[3] = c.typed;
+    EXPECT_EQ(b.editor.RotationAngleKeyPress(3, 13), 0);
+    EXPECT_EQ(b.editor.RotationBar[3], c.bar);
+    EXPECT_EQ(b.editor.RotationText[3], c.shown);
+    EXPECT_NEAR(Angle(b.current[1], start[1]), c.turned, 0.05f);
+    EXPECT_EQ(b.Count(Step::Process), c.turned == 0.0f ? 0 : 1);
+  }
+}
+
+TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
+  Bench b;
+  b.editor.RotationBar[1] = 20;
+  b.editor.RotationStep(1);
+  b.editor.EndAxisRotation(1);
+  EXPECT_EQ(b.editor.RotationBar[1], 0);
+  EXPECT_EQ(b.editor.RotationText[1], "0");
+  EXPECT_EQ(b.editor.RotationTag[1], "0");
+  EXPECT_EQ(b.current[2], b.editor.OrientTag[2]);
+  EXPECT_EQ(b.current[3], b.editor.OrientTag[3]);
+  // A typed angle after the reset turns by the typed angle.
+  const StressParameterArray start = b.current;
+  b.editor.RotationText[1] = "15";
+  b.editor.ApplyRotationAngle(1);
+  EXPECT_NEAR(Angle(b.current[2], start[2]), 15.0f, 0.05f);
+}
+
+TEST(StressTensorEditorAxes, KeyFilters) {
+  Bench b;
+  struct Case { int key, orient, angle, magnitude, ratio; };
+  const Case cases[] = {
+      {'5', '5', '5', '5', '5'},   {'/', '/', '/', '/', '/'},  {8, 8, 8, 8, 8},
+      {'.', ',', 0, 0, ','},       {'-', 0, '-', 0, '-'},      {'a', 0, 0, 0, 0},
+      {233, '2', 0, 0, 0},         {':', '/', 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(b.editor.OrientKeyPress(1, c.key), c.orient);
+    EXPECT_EQ(b.editor.RotationAngleKeyPress(1, c.key), c.angle);
+    EXPECT_EQ(b.editor.MagnitudeKeyPress(1, c.key), c.magnitude);
+    EXPECT_EQ(b.editor.RatioKeyPress(0, c.key), c.ratio);
+  }
+  // A key that passes in a ratio box forgets the edited axis.
+  b.editor.intEditedSigmaAxis = 2;
+  b.editor.RatioKeyPress(1, '1');
+  EXPECT_EQ(b.editor.intEditedSigmaAxis, 0);
+}
+
+// ---- Magnitudes --------------------------------------------------------------------------------
+
+TEST(StressTensorEditorMagnitudes, LimitsOrderAndDerivations) {
+  struct Case {
+    const char* name;
+    std::string s1, s2, s3, r, phi;
+    int box;
+    std::string typed;
+    std::string b1, b2, b3, rText;
+    int rBar;
+    std::string slot6;
+  };
+  const Case cases[] = {
+      {"S1 above 100", "100", "50", "0", "0,50", "0,00", 1, "150", "100", "50", "0", "0,50", 50, "0"},
+      {"S2 above S1", "80", "40", "0", "0,50", "0,00", 2, "90", "80", "80", "0", "1", 100, "0"},
+      {"S3 above S2", "100", "50", "0", "0,50", "0,00", 3, "60", "100", "75", "50", "0,50", 50, "50"},
+      {"S2 below S3", "100", "50", "30", "0,29", "0,30", 2, "10", "100", "10", "10", "0", 0, "10"},
+      {"S1 = S3", "100", "100", "100", "0,40", "1,00", 2, "100", "100", "100", "100", "0,40", 40, "100"},
+      {"S1 below 1", "100", "0", "0", "0,50", "0,00", 1, "0", "1", "0,5", "0", "0,50", 50, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench b(c.s1, c.s2, c.s3, c.r, c.phi);
+    b.editor.Magnitude[static_cast<std::size_t>(c.box)] = c.typed;
+    EXPECT_EQ(b.editor.MagnitudeKeyPress(c.box, 13), 0);
+    EXPECT_EQ(b.editor.Magnitude[1], c.b1);
+    EXPECT_EQ(b.editor.Magnitude[2], c.b2);
+    EXPECT_EQ(b.editor.Magnitude[3], c.b3);
+    EXPECT_EQ(b.editor.RText, c.rText);
+    EXPECT_EQ(b.current[9], b.editor.RText);
+    EXPECT_EQ(b.editor.RBar, c.rBar);
+    EXPECT_EQ(b.current[6], c.slot6);
+    // The engine never holds S2 below S3.
+    EXPECT_GE(Num(b.engine.strStressParameter[5]), Num(b.engine.strStressParameter[6]));
+    EXPECT_EQ(b.steps.back(), c.box == 2 ? Step::EnableUncertainties : Step::DrawPlot);
+  }
+}
+
+TEST(StressTensorEditorMagnitudes, S3SetsPhiWhoseBarsRecomputeS2) {
+  Bench b("100", "50", "0", "0,5", "0,00");
+  b.editor.Magnitude[3] = "60";
+  b.editor.ApplySigmaMagnitude(3);
+  EXPECT_EQ(b.editor.PhiText[0], "0,50");
+  EXPECT_EQ(b.editor.PhiText[1], "0,50");
+  EXPECT_EQ(b.editor.PhiBar[0], 50);
+  EXPECT_EQ(b.editor.PhiBar[1], 50);
+  EXPECT_EQ(b.editor.Magnitude[2], "75");
+  EXPECT_EQ(b.current[5], "75");
+  EXPECT_EQ(Num(b.editor.RText), 0.5f);
+}
+
+TEST(StressTensorEditorMagnitudes, S1KeepsRAndPhi) {
+  Bench b("100", "55", "10", "0,50", "0,10");
+  b.editor.Magnitude[1] = "80";
+  b.editor.ApplySigmaMagnitude(1);
+  EXPECT_EQ(b.current[4], "80");
+  EXPECT_EQ(b.current[6], "8");
+  EXPECT_EQ(b.current[5], "44");
+  EXPECT_EQ(b.editor.Magnitude[3], "8");
+  EXPECT_EQ(b.editor.Magnitude[2], "44");
+}
+
+// ---- Ratios ------------------------------------------------------------------------------------
+
+TEST(StressTensorEditorRatios, RBoxIsLimitedAsTyped) {
+  Bench b;
+  b.editor.RText.clear();
+  b.Type(0, "1.5");
+  EXPECT_EQ(b.editor.RText, "1,00");
+  EXPECT_EQ(b.current[9], "1,00");
+}
+
+TEST(StressTensorEditorRatios, RBarWithSigmaOneSteepest) {
+  Bench b("100", "50", "10", "0,50", "0,10");
+  b.editor.RBar = 40;
+  b.editor.RBarChanged();
+  EXPECT_EQ(b.editor.RText, "0,40");
+  EXPECT_EQ(b.editor.RPrimeText, "0,40");
+  EXPECT_EQ(b.editor.RPrimeBar, 40);
+  EXPECT_EQ(b.current[11], "0,40");
+  EXPECT_EQ(Num(b.current[5]), 10.0f + 0.4f * 90.0f);
+  EXPECT_EQ(b.Count(Step::SaveTensor), 0);
+}
+
+TEST(StressTensorEditorRatios, RPrimeAboveThreeExchangesSigmaTwoAndThreeOnce) {
+  Bench b("100", "50", "0", "0,50", "0,00");
+  b.SetAxes("00,000/000,000", "90,000/000,000", "00,000/090,000");
+  b.editor.RPrimeText = "1,50";
+  b.editor.sngCurrentRPrime = 1.5f;
+  b.editor.RPrimeBar = 150;
+  b.editor.RPrimeText = "3,7";
+  b.editor.RatioKeyPress(1, 13);
+  EXPECT_EQ(b.editor.RPrimeText, "3,00");
+  EXPECT_EQ(b.editor.RPrimeBar, 300);
+  EXPECT_EQ(b.editor.RText, "1,00");
+  EXPECT_EQ(b.editor.Magnitude[2], "100");
+  EXPECT_EQ(b.current[2], "00,000/090,000");
+  EXPECT_EQ(b.current[3], "90,000/000,000");
+  EXPECT_EQ(b.editor.Orient[3], "90/000");
+  EXPECT_FLOAT_EQ(b.editor.sngCurrentRPrime, 3.0f);
+  EXPECT_EQ(b.steps.back(), Step::StabilityCheck);
+}
+
+TEST(StressTensorEditorRatios, RPrimeBarAcrossOneExchangesSigmaOneAndTwo) {
+  Bench b("100", "50", "0", "0,90", "0,00");
+  b.editor.RPrimeBar = 110;
+  b.editor.RPrimeBarChanged();
+  EXPECT_FLOAT_EQ(Num(b.editor.RText), 0.9f);
+  EXPECT_EQ(b.current[1], "00,000/000,000");
+  EXPECT_EQ(b.current[2], "90,000/000,000");
+  b.editor.RPrimeBar = 90;
+  b.editor.RPrimeBarChanged();
+  EXPECT_EQ(b.current[1], "90,000/000,000");
+  EXPECT_EQ(b.current[2], "00,000/000,000");
+}
+
+TEST(StressTensorEditorRatios, RPrimeAcrossBothLimitsMakesBothExchanges) {
+  // Normal to thrust: Sigma 3 ends vertical; thrust to normal: Sigma 1 does.
+  Bench b("100", "50", "0", "0,50", "0,00");
+  b.editor.RPrimeText = "2,5";
+  b.editor.ApplyRPrimeValue();
+  EXPECT_FLOAT_EQ(Num(b.editor.RText), 0.5f);
+  EXPECT_EQ(Plunge(b.current[3]), 90.0f);
+  EXPECT_EQ(b.editor.RPrimeOf(b.current[1], b.current[2], b.current[3]), "2,50");
+  b.editor.RPrimeText = "0,5";
+  b.editor.ApplyRPrimeValue();
+  EXPECT_EQ(Plunge(b.current[1]), 90.0f);
+  EXPECT_EQ(b.current[2], "00,000/000,000");
+  EXPECT_EQ(b.current[3], "00,000/090,000");
+}
+
+TEST(StressTensorEditorRatios, RBoxEnterSetsRPrimeFromTheSteepestAxis) {
+  Bench b("100", "50", "0", "0,3", "0,00");
+  b.SetAxes("00,000/000,000", "00,000/090,000", "90,000/000,000");
+  b.editor.RatioKeyPress(0, 13);
+  EXPECT_EQ(b.editor.RPrimeText, "2,30");
+  EXPECT_EQ(b.current[11], "2,30");
+  EXPECT_EQ(b.editor.RPrimeBar, 230);
+  EXPECT_FLOAT_EQ(b.editor.sngCurrentRPrime, 2.3f);
+}
+
+TEST(StressTensorEditorRatios, PhiBoxLimits) {
+  struct Case { std::string typed; bool enter; std::string shown; float s3; };
+  const Case cases[] = {{"0,97", true, "0,95", 95.0f}, {"1", false, "1,00", 99.0f},
+                        {"0,2", false, "0,20", 20.0f}, {"-1", false, "0,00", 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Bench b("100", "50", "10", "0,50", "0,10");
+    b.editor.PhiText[0] = c.typed;
+    if (c.enter)
+      b.editor.RatioKeyPress(2, 13);
+    else
+      b.editor.PhiBoxLeave(0);
+    EXPECT_EQ(b.editor.PhiText[0], c.shown);
+    EXPECT_FLOAT_EQ(Num(b.current[6]), c.s3);
+    EXPECT_FLOAT_EQ(Num(b.editor.Magnitude[3]), c.s3);
+    EXPECT_FLOAT_EQ(Num(b.current[5]), c.s3 + 0.5f * (100.0f - c.s3));
+  }
+}
+
+TEST(StressTensorEditorRatios, DraggingAPhiBarStoresNothingReleasingStoresOnce) {
+  Bench b("100", "50", "10", "0,50", "0,10");
+  b.editor.PhiBarScroll(0, 20);
+  b.editor.PhiBarScroll(0, 30);
+  EXPECT_EQ(b.Count(Step::SaveTensor), 0);
+  EXPECT_EQ(b.editor.PhiBar[1], 30);
+  EXPECT_EQ(b.editor.PhiText[1], "0,30");
+  EXPECT_EQ(b.current[6], "30");
+  b.editor.PhiBarChanged(0);
+  EXPECT_EQ(b.Count(Step::SaveTensor), 1);
+}
+
+// ---- Friction, cohesion, initial data, UpdateStresses ------------------------------------------
+
+TEST(StressTensorEditorSettings, FrictionAndCohesion) {
+  struct Case { bool friction; std::string typed; int barBefore; std::string shown; float value; int bar; };
+  const Case cases[] = {
+      {true, "75", 17, "60", 60.0f, 60},      {true, "16.7", 17, "16.7", 16.7f, 17},
+      {true, "16,7", 20, "16,7", 16.7f, 17},  {false, "70", 5, "50", 50.0f, 5},
+      {false, "12.5", 5, "12.5", 12.5f, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Bench b;
+    if (c.friction) {
+      b.editor.PhiBar[2] = c.barBefore;
+      b.editor.FrictionText = c.typed;
+      b.editor.FrictionEnter();
+      EXPECT_EQ(b.editor.FrictionText, c.shown);
+      EXPECT_FLOAT_EQ(b.editor.sngShearIFA, c.value);
+      EXPECT_EQ(b.editor.PhiBar[2], c.bar);
+    } else {
+      b.editor.PhiBar[3] = c.barBefore;
+      b.editor.CohesionText = c.typed;
+      b.editor.CohesionEnter();
+      EXPECT_EQ(b.editor.CohesionText, c.shown);
+      EXPECT_FLOAT_EQ(b.editor.sngShearCOH, c.value);
+      EXPECT_EQ(b.editor.PhiBar[3], c.bar);
+    }
+    EXPECT_EQ(b.Count(Step::Refresh), 1);
+  }
+  // The bar moved by the user writes its whole value.
+  Bench b;
+  b.editor.PhiBar[2] = 33;
+  b.editor.PhiBarChanged(2);
+  EXPECT_EQ(b.editor.FrictionText, "33");
+  EXPECT_FLOAT_EQ(b.editor.sngShearIFA, 33.0f);
+  EXPECT_EQ(b.steps, (std::vector<Step>{Step::FrictionSettings, Step::Refresh}));
+}
+
+TEST(StressTensorEditorSettings, InitialDataCount) {
+  struct Case { std::string typed, left, shown, ratio; int processed; };
+  const Case cases[] = {{"10", "25", "25", "100 %", 1}, {"50", "25", "50", "50 %", 1},
+                        {"8", "0", "8", "0 %", 0}, {"0", "0", "0", "0", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " " + c.left);
+    Bench b;
+    b.editor.InitialDataText = c.typed;
+    b.editor.DataLeftText = c.left;
+    b.editor.InitialDataEnter();
+    EXPECT_EQ(b.editor.InitialDataText, c.shown);
+    EXPECT_EQ(b.editor.UsedDataRatio[0], c.ratio);
+    EXPECT_EQ(b.editor.UsedDataRatio[1], c.ratio);
+    EXPECT_EQ(b.Count(Step::Process), c.processed);
+  }
+}
+
+TEST(StressTensorEditorSettings, UpdateStressesShowsTheOptimisedTensor) {
+  Bench b("100", "50", "10", "0,50", "0,10");
+  float rRatio = 1.2f;
+  b.editor.UpdateStresses("10,000/020,000", "80,000/200,000", "00,000/110,000", "1,2", rRatio);
+  EXPECT_FLOAT_EQ(rRatio, 1.0f);
+  EXPECT_EQ(b.editor.RBar, 100);
+  EXPECT_EQ(b.editor.RText, "1,00");
+  EXPECT_EQ(b.current[9], "1,00");
+  EXPECT_EQ(b.editor.Orient[1], "10/020");
+  EXPECT_EQ(b.editor.OrientTag[2], "80,000/200,000");
+  EXPECT_EQ(b.editor.PhiText[0], "0,10");
+  EXPECT_EQ(b.current[6], "10");
+  EXPECT_EQ(b.current[5], "100");
+}
+
+}  // namespace

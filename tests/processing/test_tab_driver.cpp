@@ -1,0 +1,607 @@
+// The tab driver and the tab runs: the guard, tab 0, the tensor handed on when a tab is left,
+// the pending selection, the row-index table, the menus of each tab, the engine calls of each
+// command code, the processing-option strings and the optimisation settings transfer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engines/ShearSearchSupport.h"
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/frmDialog_InputTensorLabel.h"
+#include "platform/forms/Label.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+using processing_test::DataRow;
+namespace pg = ProcessingGridColumns;
+
+struct RecordingDataSheet : cProcessingDataSheet {
+  forms::Form form{"frmOrvaneDataSheet"};
+  forms::Grid& grid = form.Add<forms::Grid>("fgData");
+  bool ownFile = true;
+  std::vector<std::string> calls;
+  RecordingDataSheet() {
+    grid.Cols(DataGridColumns::kCols);
+    grid.Rows(4);
+    grid.FixedRows(3);
+  }
+  std::string FilePathName() const override { return ""; }
+  bool HasFileOfItsOwn() const override { return ownFile; }
+  bool Save() override { return true; }
+  bool SaveAs() override { return true; }
+  forms::Grid& DataGrid() override { return grid; }
+  void IndexModified(bool&) override { calls.push_back("IndexModified"); }
+  void UpdateNodeProperties() override { calls.push_back("UpdateNodeProperties"); }
+  void SubsetpropertiesChanged() override { calls.push_back("SubsetpropertiesChanged"); }
+  void ShowDataSheet() override { calls.push_back("ShowDataSheet"); }
+  void ShowDataSheetInPlaceOf(const forms::Form&) override { calls.push_back("ShowDataSheetInPlaceOf"); }
+  void ExportSelection(bool, int) override {}
+  bool Close() override { return true; }
+};
+
+struct Driver : processing_test::ProcessingSheetFixture {
+  std::vector<std::string> trace;
+  std::filesystem::path folder;
+
+  Driver() {
+    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+    folder = std::filesystem::temp_directory_path() /
+             ("orvane_tabs_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(folder);
+  }
+  ~Driver() { std::filesystem::remove_all(folder); }
+
+  forms::TabStrip& Tabs() { return sheet.Ctl<forms::TabStrip>("sstProcessing"); }
+  // The tab shown without running it, as the solution commands turn it.
+  void Show(int tab) {
+    sheet.sstProcessingTabDesactivate(true);
+    Tabs().Tab(tab);
+    sheet.sstProcessingTabDesactivate(false);
+  }
+  // Runs the shown tab with a code; returns the engine calls.
+  std::vector<std::string> Run(int code) {
+    trace.clear();
+    sheet.sstProcessing_Click(code);
+    return trace;
+  }
+  // Twelve faults of a normal regime, selected.
+  void FillFaults() {
+    FillSelected(shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4), 12));
+  }
+  std::string DataFile() { return (folder / "site.ovx").string(); }
+  int SolutionLines() {
+    std::vector<std::string> lines;
+    if (!mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(DataFile()), lines)) return 0;
+    int n = 0;
+    for (const std::string& l : lines) n += !mOrvaneSolutionFile::LineKind(l).empty();
+    return n;
+  }
+  void UncertaintiesEnabled(bool b0, bool b1) {
+    sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled(b0);
+    sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled(b1);
+  }
+};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// ---- Frame of the driver ---------------------------------------------------------------------
+
+TEST(TabDriver, GuardChangesNothing) {
+  Driver d;
+  d.Show(5);
+  const StressParameterArray before = d.sheet.CurrentStressParameters;
+  const bool visible = d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible();
+  d.sheet.sstProcessingTabDesactivate(true);
+  EXPECT_TRUE(d.Run(0).empty());
+  EXPECT_TRUE(d.sheet.lngGridRowIndex.empty());
+  EXPECT_EQ(d.sheet.CurrentStressParameters, before);
+  EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible(), visible);
+}
+
+TEST(TabDriver, TabZeroReturnsToTheDataWorksheetAndKeepsTheTab) {
+  Driver d;
+  RecordingDataSheet data;
+  d.sheet.DataSheet = &data;
+  d.FillFaults();
+  d.Show(5);
+  d.sheet.Visible(true);
+  d.trace.clear();
+  d.Tabs().UserSelectTab(0);
+  EXPECT_EQ(d.Tabs().Tab(), 5);
+  EXPECT_TRUE(d.trace.empty());
+  EXPECT_FALSE(d.sheet.Visible());
+  EXPECT_EQ(data.calls, (std::vector<std::string>{"UpdateNodeProperties", "SubsetpropertiesChanged",
+                                                  "ShowDataSheetInPlaceOf"}));
+  // The menu item does the same.
+  data.calls.clear();
+  d.sheet.Ctl<forms::Menu>("mnuToolsDataWorksheet").UserClick();
+  EXPECT_EQ(data.calls.back(), "ShowDataSheetInPlaceOf");
+}
+
+TEST(TabDriver, FirstDisplayBuildsTheRowIndexTable) {
+  Driver d;
+  d.FillFaults();
+  d.Show(1);
+  d.Run(0);
+  const int rows = d.grid.Rows();
+  ASSERT_EQ(static_cast<int>(d.sheet.lngGridRowIndex.size()), rows + 1);
+  for (int r = 0; r <= rows; ++r) {
+    const bool data = r >= d.FirstDataRow() && r <= d.LastDataRow();
+    EXPECT_EQ(d.sheet.lngGridRowIndex[static_cast<std::size_t>(r)],
+              data ? std::stoi(d.grid.TextMatrix(r, pg::colRowKey)) : 0)
+        << r;
+  }
+}
+
+TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
+  // The right dihedron tab computes a tensor from the faults; leaving it hands slots 1-3, 9
+  // and 11 on; leaving it without a result, or while a solution is applied, hands nothing.
+  struct Case { bool result, applying; bool handed; };
+  for (Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.result) + std::to_string(c.applying));
+    Driver d;
+    if (c.result) d.FillFaults();
+    d.Show(5);
+    d.Run(1);
+    auto& dieder = d.sheet.DiederEngine();
+    if (!c.result) dieder.strStressParameters = {};
+    StressParameterArray before = d.sheet.CurrentStressParameters;
+    before[4] = "77";
+    d.sheet.CurrentStressParameters[4] = "77";
+    d.sheet.bApplyingSolution = c.applying;
+    auto& pct = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+    pct.BackColor(0x123456);
+    d.Tabs().UserSelectTab(1);
+    d.sheet.bApplyingSolution = false;
+    // The optimisation pictures are cleared in any case.
+    EXPECT_EQ(pct.BackColor(), d.sheet.GraphicBooleans(0) ? d.sheet.GraphicLongs(0) : 0xFFFFFFu);
+    for (int i = 1; i <= 11; ++i) {
+      const bool copied = c.handed && (i <= 3 || i == 9 || i == 11);
+      if (copied) {
+        EXPECT_EQ(d.sheet.CurrentStressParameters[static_cast<std::size_t>(i)], dieder.StressParameter(i)) << i;
+      }
+    }
+    EXPECT_EQ(d.sheet.CurrentStressParameters[4], "77");  // the other slots keep their values
+    if (!c.handed) {
+      EXPECT_EQ(d.sheet.CurrentStressParameters[1], before[1]);
+    }
+  }
+}
+
+TEST(TabDriver, LeavingTheOptimisationTabHandsAllElevenSlotsOnTheOthersNothing) {
+  for (int left : {6, 7, 8}) {
+    SCOPED_TRACE(left);
+    Driver d;
+    d.Show(left);
+    auto& e = d.sheet.ShearEngine();
+    for (int i = 1; i <= 11; ++i) e.strStressParameter[static_cast<std::size_t>(i)] = "s" + std::to_string(i);
+    const StressParameterArray before = d.sheet.CurrentStressParameters;
+    d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
+    for (int i = 1; i <= 11; ++i)
+      EXPECT_EQ(d.sheet.CurrentStressParameters[static_cast<std::size_t>(i)],
+                left == 6 ? "s" + std::to_string(i) : before[static_cast<std::size_t>(i)]);
+  }
+}
+
+TEST(TabDriver, APendingSelectionIsAppliedOnTabsTwoToNine) {
+  for (int tab : {1, 2, 4, 6, 9}) {
+    SCOPED_TRACE(tab);
+    Driver d;
+    d.sheet.Flags().bUpdate = false;
+    d.Show(tab);
+    d.Run(-6);
+    EXPECT_EQ(d.sheet.Flags().bUpdate, tab != 1);
+  }
+}
+
+// ---- Menus ------------------------------------------------------------------------------------
+
+TEST(TabDriver, MenusOfEachTab) {
+  const char* const items[] = {"mnuFileSaveResultsGraphics", "mnuFileSaveResults", "mnuEditDisplayResults",
+                               "mnuEditCopyResults", "mnuDataSeparator2", "mnuDataSeparateFocalPlanes",
+                               "mnuDataSeparateFSD", "mnuOptimize", "mnuReject", "mnuPrevious", "mnuNext",
+                               "mnuDataSeparator5", "mnuDataProcessingOptions", "mnuFileExportResults"};
+  // Per tab, per item: visible and enabled starting from all shown and enabled, then starting
+  // from all hidden and disabled ("VE/he": V or v visible or not, E or e enabled or not).
+  const std::vector<std::string> expected[9] = {
+      /*1*/ {"vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "VE/Ve", "vE/he"},
+      /*2*/ {"vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "VE/Ve", "VE/Ve", "vE/he"},
+      /*3*/ {"vE/he", "vE/he", "VE/Ve", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "VE/Ve", "VE/Ve", "vE/he"},
+      /*4*/ {"VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "vE/he", "vE/he", "vE/he", "VE/Ve", "Ve/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "vE/he"},
+      /*5*/ {"VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "vE/he", "vE/he", "vE/he", "VE/Ve", "Ve/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "vE/he"},
+      /*6*/ {"VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/hE", "VE/hE", "VE/Ve", "VE/Ve", "Ve/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve"},
+      /*7*/ {"VE/Ve", "vE/he", "VE/Ve", "VE/Ve", "vE/he", "VE/hE", "VE/hE", "VE/Ve", "VE/Ve", "Ve/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve"},
+      /*8*/ {"VE/Ve", "vE/he", "VE/Ve", "VE/Ve", "VE/Ve", "Ve/he", "VE/VE", "VE/Ve", "VE/Ve", "Ve/Ve", "VE/Ve", "VE/Ve", "VE/Ve", "VE/Ve"},
+      /*9*/ {"vE/he", "VE/Ve", "vE/he", "vE/he", "VE/Ve", "Ve/he", "Ve/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "vE/he", "VE/he"},
+  };
+  for (int tab = 1; tab <= 9; ++tab) {
+    std::string got[14];
+    for (int pass = 0; pass < 2; ++pass) {
+      Driver d;
+      for (const char* item : items) {
+        d.sheet.Ctl<forms::Menu>(item).Visible(pass == 0);
+        d.sheet.Ctl<forms::Menu>(item).Enabled(pass == 0);
+      }
+      d.Show(tab);
+      d.Run(-1);  // a redraw: nothing processed, so only the run sets the menus
+      for (int i = 0; i < 14; ++i) {
+        auto& m = d.sheet.Ctl<forms::Menu>(items[i]);
+        got[i] += std::string(pass ? "/" : "") + (m.Visible() ? (pass ? "V" : "V") : (pass ? "h" : "v")) +
+                  (m.Enabled() ? "E" : "e");
+      }
+      if (tab == 4 || tab == 5) {
+        EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuReject").Caption(), "AutoReject");
+      }
+      if (tab >= 6 && tab <= 8) {
+        EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuReject").Caption(), "Reject");
+        EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuFileExportResults").Caption(), "Export Resolved Shear");
+      }
+      if (tab == 9) {
+        EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuFileExportResults").Caption(), "Export Rotated Data");
+      }
+    }
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(got[i], expected[tab - 1][static_cast<std::size_t>(i)]) << "tab " << tab << " " << items[i];
+  }
+}
+
+TEST(TabDriver, ResultItemsAreHiddenWhenTheOptimisationTabsAreReachedFromPBTOrRightDihedron) {
+  for (int code : {4, 5, 3, -4}) {
+    Driver d;
+    d.Show(6);
+    d.Run(code);
+    const bool shown = code != 4 && code != 5;
+    EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuEditDisplayResults").Visible(), shown) << code;
+    EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuEditCopyResults").Visible(), shown) << code;
+  }
+}
+
+// ---- Engine calls by code ---------------------------------------------------------------------
+
+TEST(TabDriver, RightDihedronAndPBTRunsByCode) {
+  const std::vector<std::string> dieder = {"Dieder.TransferForm", "Dieder.FormatGrid", "Dieder.TransferData",
+                                           "Dieder.Weighting", "Dieder.ProcessDieder", "Dieder.DiederDrawPlot",
+                                           "Dieder.SaveTensor", "SolutionRecording", "Dieder.DiederCountSeparateData"};
+  // The P-B-T faults carry no kinematic axes here: the run reads no datum and stores nothing.
+  const std::vector<std::string> pbt = {"PBT.Weighting", "PBT.TransferForm", "PBT.FormatGrid", "PBT.TransferData",
+                                        "PBT.ProcessPBT", "PBT.PBTDrawPlot", "PBT.PBTDrawPBT"};
+  struct Case { int tab, code; std::vector<std::string> calls; };
+  const Case cases[] = {
+      {5, -1, {"Dieder.Weighting", "Dieder.DiederDrawPlot", "Dieder.pctDiederCurrentCountingNet"}},
+      {5, -2, dieder}, {5, 0, dieder}, {5, 3, dieder}, {5, -3, dieder}, {5, -5, dieder},
+      {4, -1, {"PBT.Weighting", "PBT.PBTRedraw"}},
+      {4, -2, pbt}, {4, 0, pbt}, {4, 6, pbt}, {4, -4, pbt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.code));
+    Driver d;
+    d.FillFaults();
+    d.grid.Row(d.FirstDataRow());
+    d.Show(c.tab);
+    EXPECT_EQ(d.Run(c.code), c.calls);
+  }
+}
+
+TEST(TabDriver, OptimisationRunKindsAndStabilityCheck) {
+  const std::vector<std::string> head = {"TransferShearSettings"};
+  const std::vector<std::string> full = {"Shear.FormatGrid", "Shear.TransferData", "Shear.Weighting",
+                                         "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot",
+                                         "Shear.DrawStressArrowsOnNet", "Shear.DrawFrohlich"};
+  const std::vector<std::string> check = {"Shear.OptimCheck"};
+  const std::vector<std::string> count = {"Shear.ShearCountSeparateData"};
+  struct Case { int code; bool bothEnabled; std::vector<std::string> calls; };
+  const Case cases[] = {
+      {0, true, Join({full, count})},
+      {0, false, Join({full, check, count})},
+      {3, true, Join({head, full, count})},
+      {9, false, Join({head, full, check, count})},
+      {-2, true, Join({head, full, count})},
+      {-5, false, Join({head, full, count})},
+      {-6, false, Join({head, full, check, count})},
+      {-4, true, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot"}, count})},
+      {-4, false, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot"}, check, count})},
+      {-3, false, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.DrawMohr"}})},
+      {-1, true, Join({head, {"Shear.Weighting", "Shear.ShearDrawPlot", "Shear.ShearPlotUncertainties"}, check})},
+      {7, false, Join({head, count})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Driver d;
+    d.FillFaults();
+    d.Show(6);
+    d.Run(0);  // the engine holds the data (a first display transfers no settings)
+    d.UncertaintiesEnabled(c.bothEnabled, true);
+    EXPECT_EQ(d.Run(c.code), c.calls);
+  }
+}
+
+TEST(TabDriver, MovingBetweenTheOptimisationTabsOnlyRecounts) {
+  Driver d;
+  d.FillFaults();
+  d.Show(6);
+  d.Run(1);  // the first transfer
+  for (int code : {6, 7, 8, 9}) {
+    d.Show(code == 9 ? 6 : 7);
+    const auto calls = d.Run(code);
+    if (code == 9)
+      EXPECT_EQ(calls.front(), "Shear.FormatGrid");  // a full run, the settings left as they were
+    else
+      EXPECT_EQ(calls, std::vector<std::string>{"Shear.ShearCountSeparateData"}) << code;
+  }
+  // Tab 8 formats the grid with the Mohr engine, not the optimisation engine.
+  d.Show(8);
+  const auto calls = d.Run(3);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Shear.FormatGrid"), 0);
+}
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+TEST(TabDriver, ProcessingOptionStrings) {
+  struct Case { std::string sep; float cone; std::string pbt; };
+  for (const Case& c : {Case{".", 30.0f, "9\t0\t1\t30\t-1"}, Case{",", 27.5f, "9\t0\t1\t27,5\t-1"}}) {
+    ScopedDecimalSeparator sep(c.sep);
+    Driver d;
+    d.sheet.intIndexRejectedData = 9;
+    d.sheet.bWeighting = false;
+    d.sheet.intWeightingMode = 1;
+    d.sheet.sngLimitConeAngle = c.cone;
+    d.sheet.bAutoLimitConeAngle = true;
+    d.Show(4);
+    d.Run(-1);
+    EXPECT_EQ(d.sheet.strProcessingOptionsPBT, c.pbt);
+  }
+  Driver d;
+  d.sheet.intIndexRejectedData = 9;
+  d.sheet.bWeighting = true;
+  d.sheet.intWeightingMode = 1;
+  d.sheet.bSmoothing = false;
+  d.sheet.bFaultsAsMJoint = true;
+  d.sheet.intDiederConeAngle = 15;
+  d.Show(5);
+  d.Run(-1);
+  EXPECT_EQ(d.sheet.strProcessingOptionsDieder, "9\t-1\t1\t0\t\t-1\t15");
+
+  ScopedDecimalSeparator comma(",");
+  d.sheet.bSmoothing = true;
+  d.sheet.bFaultsAsNISDJoint = false;
+  d.sheet.sngShearIFA = 16.7f;
+  d.sheet.sngShearCOH = 0;
+  d.sheet.intOptimFct = 3;
+  d.sheet.sngFctRatio = 0.5f;
+  d.sheet.intFctExp = 2;
+  d.sheet.sngFctMax = 1.5f;
+  d.sheet.intFctVariabilityPercent = 10;
+  d.sheet.UseSlipSenses = {true, false, true, false};
+  d.sheet.Ctl<forms::CheckBox>("chkSymmetry").Value(1);
+  d.Show(6);
+  d.Run(-1);
+  EXPECT_EQ(d.sheet.strProcessingOptionsOptim,
+            "9\t-1\t1\t-1\t0\t-1\t16,7\t0\t3\t0,5\t2\t1,5\t10\t-1\t0\t-1\t0\t1");
+}
+
+TEST(TabDriver, ResultColumnsOfThePBTAndRightDihedronTabs) {
+  Driver d;
+  d.FillFaults();
+  d.Show(4);
+  d.Run(3);
+  EXPECT_EQ(d.sheet.ActiveTitle(), "PBT Results (Angular deviations)");
+  const char* const pbt[] = {"PBT Dev.", "p axis - S1", "b axis - S2", "t axis - S3"};
+  for (int c = 15; c <= 18; ++c) EXPECT_EQ(d.grid.TextMatrix(d.grid.FixedRows() - 1, c), pbt[c - 15]);
+  d.Show(5);
+  d.Run(3);
+  EXPECT_EQ(d.sheet.ActiveTitle(), "Dieder Results");
+  EXPECT_EQ(d.grid.TextMatrix(d.grid.FixedRows() - 1, 15), "Counting Deviation (%)");
+}
+
+// ---- Optimisation settings transfer -------------------------------------------------------------
+
+TEST(TabDriver, ResultNetSizeStabilityFrameAndSecondUncertaintiesButton) {
+  for (bool side : {false, true}) {
+    Driver d;
+    d.sheet.bDrawStressSymbol = d.sheet.bDrawSubsetlegend = d.sheet.bDrawAxisLegend = false;
+    d.sheet.bPlotHistogram = side;
+    d.Show(6);
+    d.Run(1);
+    auto& net = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+    EXPECT_EQ(net.Width(), side ? static_cast<int>(std::lround(net.Height() * 1.33)) : net.Height());
+    EXPECT_EQ(d.sheet.Ctl<forms::Frame>("fraProcessing", 6).Left(), net.Left() + net.Width() + 60);
+  }
+  Driver d;
+  d.Show(6);
+  d.Run(1);
+  for (int left : {8900, 8899}) {
+    d.sheet.Ctl<forms::Frame>("fraProcessing", 6).Left(left);
+    d.Show(6);
+    d.Run(7);
+    EXPECT_EQ(d.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(), left >= 8900);
+  }
+}
+
+TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
+  ScopedDecimalSeparator dot(".");
+  Driver d;
+  auto& e = d.sheet.ShearEngine();
+  d.sheet.CurrentStressParameters[1] = "10.0/020.0";
+  d.sheet.CurrentStressParameters[11] = "2.25";
+  e.strStressParameter[1] = "engine";
+  e.TensorNoChange = false;
+  d.sheet.TransferShearSettings(-4);
+  EXPECT_EQ(e.strStressParameter[1], "engine");
+  EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
+  EXPECT_FLOAT_EQ(d.sheet.sngCurrentRPrime(), 2.25f);
+  EXPECT_TRUE(e.TensorNoChange);
+  EXPECT_TRUE(d.sheet.bShearSettingsTransferred);
+  d.sheet.TransferShearSettings(1);
+  EXPECT_NE(e.strStressParameter[1], "engine");
+}
+
+TEST(TabDriver, StoredLinesOfOptimisationRuns) {
+  Driver d;
+  d.sheet.FilePathName(d.DataFile());
+  d.FillFaults();
+  d.Show(6);
+  d.Run(1);  // the transfer went through: its run stores nothing
+  EXPECT_EQ(d.SolutionLines(), 0);
+  d.Run(0);  // no transfer: one line
+  EXPECT_EQ(d.SolutionLines(), 1);
+  d.Show(7);
+  d.Run(6);  // moving between the tabs stores nothing
+  EXPECT_EQ(d.SolutionLines(), 1);
+  // A pending selection applied on tab 6 makes that run's storing write nothing.
+  d.Show(6);
+  d.sheet.Flags().bUpdate = false;
+  d.Run(0);
+  EXPECT_EQ(d.SolutionLines(), 1);
+  // A run that used no datum stores nothing.
+  processing_test::MarkRows(d.grid, [](int) { return false; });
+  d.Run(0);
+  EXPECT_EQ(d.SolutionLines(), 1);
+}
+
+TEST(TabDriver, AWorksheetWithoutAFileOfItsOwnStoresNoTensor) {
+  Driver d;
+  RecordingDataSheet data;
+  data.ownFile = false;
+  d.sheet.DataSheet = &data;
+  d.sheet.FilePathName(d.DataFile());
+  d.FillFaults();
+  for (int tab : {5, 6}) {
+    d.Show(tab);
+    d.Run(0);
+  }
+  EXPECT_TRUE(d.sheet.SolutionFilePath().empty());
+  EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(d.DataFile())));
+}
+
+TEST(TabDriver, AnIncompleteTensorIsReplaced) {
+  ScopedDecimalSeparator dot(".");
+  Driver d;
+  d.sheet.FilePathName(d.DataFile());
+  // No stored tensor: the default tensor, all eleven slots.
+  d.sheet.CurrentStressParameters[5].clear();
+  d.sheet.TransferStressTensor();
+  const StressParameterArray defaults = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10",
+                                         "0", "0.10", "0.50", "0.50", "0.50"};
+  EXPECT_EQ(d.sheet.CurrentStressParameters, defaults);
+  // A stored tensor: the last line of the file.
+  d.FillFaults();
+  d.Show(6);
+  d.Run(1);
+  d.Run(0);
+  ASSERT_EQ(d.SolutionLines(), 1);
+  StressParameterArray stored{};
+  mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), stored);
+  d.sheet.CurrentStressParameters[9].clear();
+  d.sheet.TransferStressTensor();
+  EXPECT_EQ(d.sheet.CurrentStressParameters, stored);
+  // Slots 10 and 11 alone do not count.
+  d.sheet.CurrentStressParameters[11].clear();
+  d.sheet.TransferStressTensor();
+  EXPECT_TRUE(d.sheet.CurrentStressParameters[11].empty());
+}
+
+TEST(TabDriver, RotationInsertsFollowTheStressSymbol) {
+  struct Case { int symbol; bool insert, shown; };
+  for (Case c : {Case{6, true, false}, Case{7, true, false}, Case{5, true, true}, Case{5, false, false}}) {
+    Driver d;
+    d.sheet.intInsertStressSymbol = c.symbol;
+    d.sheet.bDrawStressInsert = c.insert;
+    d.Show(9);
+    d.Run(-6);
+    for (int i = 2; i <= 3; ++i)
+      EXPECT_EQ(d.sheet.Ctl<forms::PictureBox>("PctRotation", i).Visible(), c.shown) << c.symbol;
+  }
+}
+
+}  // namespace
+
+// ---- Mark ---------------------------------------------------------------------------------------
+
+namespace mark_test {
+
+struct Marking : Driver {
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  // The labelled lines of the stress-solution file.
+  std::vector<std::string> Labelled() {
+    std::vector<std::string> lines, labelled;
+    mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(DataFile()), lines);
+    for (const std::string& l : lines)
+      if (mOrvaneSolutionFile::LineKind(l) == "LAB") labelled.push_back(l);
+    return labelled;
+  }
+  void Ok(frmDialog_InputTensorLabel& d, const std::string& label, const std::string& comment) {
+    d.txtTensorLabel.UserClick();
+    d.txtTensorLabel.UserType(label);
+    d.txtComment.UserClick();
+    d.txtComment.UserType(comment);
+    d.OKButton.UserClick();
+  }
+};
+
+TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
+  Marking m;
+  m.sheet.FilePathName(m.DataFile());
+  m.FillFaults();
+  m.Show(6);
+  m.Run(1);  // a settings transfer: the next plain storing writes nothing, a labelled one does
+  auto& mark = m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor");
+  mark.UserClick();
+  frmDialog_InputTensorLabel* first = m.sheet.fDialog_InputTensorLabel;
+  mark.UserClick();
+  frmDialog_InputTensorLabel* second = m.sheet.fDialog_InputTensorLabel;
+  ASSERT_TRUE(first && second && first != second);
+  EXPECT_EQ(second->Caption(), "Marking a Tensor Solution");
+  EXPECT_EQ(second->lblTensorLabel.Caption(), "Label  (max. 10 characters)");
+  m.Ok(*first, "OLD", "");
+  EXPECT_TRUE(m.Labelled().empty());
+  EXPECT_FALSE(first->IsLoaded());
+  m.Ok(*second, "FAULTS-1234567", "normal regime");
+  const auto lines = m.Labelled();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("LABEL: FAULTS-123"), std::string::npos);
+  EXPECT_EQ(lines[0].find("FAULTS-1234"), std::string::npos);  // the label box takes ten characters
+  EXPECT_NE(lines[0].find("normal regime"), std::string::npos);
+  EXPECT_EQ(m.sheet.fDialog_InputTensorLabel, nullptr);
+  // Cancel stores nothing.
+  mark.UserClick();
+  m.sheet.fDialog_InputTensorLabel->CancelButton.UserClick();
+  EXPECT_EQ(m.Labelled().size(), 1u);
+  EXPECT_EQ(m.box.Count(), 0);
+}
+
+TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
+  Marking m;
+  RecordingDataSheet data;
+  data.ownFile = false;
+  m.sheet.DataSheet = &data;
+  m.sheet.FilePathName(m.DataFile());
+  m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
+  m.Ok(*m.sheet.fDialog_InputTensorLabel, "A", "");
+  ASSERT_EQ(m.box.Count(), 1);
+  EXPECT_NE(m.box.Calls()[0].prompt.find("no file of its own"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(m.DataFile())));
+}
+
+}  // namespace mark_test
