@@ -256,8 +256,9 @@ void cProcessingMohrInterface::RefreshDataRowIndex() {
 }
 
 std::string cProcessingMohrInterface::DatumIdentifier(int i) const {
+  // The datum's current row: the grid may have been sorted since the intake.
   forms::Grid* grid = Grid();
-  const int row = intRowIndex[static_cast<std::size_t>(i)];
+  const int row = intDataRow[static_cast<std::size_t>(i)];
   if (!grid || row < 0 || row >= grid->Rows()) return {};
   return grid->TextMatrix(row, 3);
 }

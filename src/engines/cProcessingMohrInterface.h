@@ -152,7 +152,7 @@ class cProcessingMohrInterface {
   bool AnyExport() const { return EPS || EPS2 || DXF || DXF2 || SVG; }
   void ResizeData(int n);
   void ComputeMohrTsMax();
-  // The identifier of datum i: grid column 3 of the row numbered intRowIndex(i).
+  // The identifier of datum i: grid column 3 of its current row.
   std::string DatumIdentifier(int i) const;
   // Hands the drawer's text with its trailer to slot `slot` and turns the drawer's switch off.
   void StoreExport(cStereonet& drawer, int slot);

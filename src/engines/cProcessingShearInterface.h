@@ -9,15 +9,18 @@
 #include "platform/forms/Event.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace forms {
 class Form;
 class Grid;
+class PictureBox;
 }  // namespace forms
 class cProcessingSheetLink;
 class cShearCurveDisplay;
+class cStereonet;
 
 // The rotational optimisation engine: resolves a reduced stress tensor on each datum, scores the
 // misfit with one of 13 optimisation functions, reads the optimum off search curves, grades the
@@ -369,6 +372,62 @@ class cProcessingShearInterface {
       sngRPrimeRange{};
   long long TrialCount = 0;  // trial tensors evaluated by the searches since creation
 
+  // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
+  // The result net with its insert, legends, tendency scale and misfit histogram.
+  void ShearDrawPlot();
+  // The uncertainty layers over the result net, the SH arrows and the Frohlich triangle; closes
+  // the exported texts of the net and the insert.
+  void ShearPlotUncertainties();
+  // Marks the datum of a grid row on the result net (temporary layer) and asks for its Mohr point.
+  void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
+  // Orientation of the line under a point of the result net.
+  void NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az);
+  // -k for a point within 3 degrees of stress axis k, else the grid row of the nearest datum
+  // (highlighted), else 0.
+  int ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance);
+  // The interactive rotation: the axes at the grab, then one drag step.
+  void RotationAxisSet();
+  void RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate, int& RotationAxis,
+                        float& RotationAngle);
+  void DrawStressArrowsOnNet();
+  void DrawFrohlich();
+  // Slip or dilation tendency of the planes whose poles sample the net.
+  void TendencyDomains(float TsmaxValue);
+  // Uncertainties of the optimised tensor from the stability ranges.
+  void ProcessUncertainties();
+  // One stability or range curve on the optimisation tab ("OptimTab") or the curves tab.
+  void RegressionGraphicDisplay(const std::vector<float>& XI, const std::vector<float>& YI,
+                                const std::vector<float>& Yx, int nx, int intRotObject,
+                                bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
+                                float optimY, float sngFctVarAmp,
+                                float sngAntiClockRotUncertainty, float sngClockRotUncertainty,
+                                float YvarLevel);
+  // The drawers of the result net, the insert and the curves (made on first use).
+  cStereonet& NetStereonet();
+  cStereonet& InsertStereonet();
+  cStereonet& CurveStereonet();
+  // Geometry of the result net from its last drawing; tensor-symbol magnitudes and type.
+  float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
+  float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
+  int intTensorType = 0;
+  float sngSHmaxLateral = 0, sngShminLateral = 0;
+  std::string strLateralRight, strLateralLeft;
+  // Tendency domains (entries 1 to the count).
+  int intSlipDomainCount = 0, intDilationDomainCount = 0;
+  std::vector<float> sngDomainAzimuth, sngDomainPlunge, sngDomainTmag, sngDomainNmag,
+      sngDomainSlipTendency, sngDomainDilationTendency;
+  // Uncertainties: axes [m][k] of the 343 perturbed tensors, SHmax samples and histogram, means.
+  std::vector<std::array<float, 4>> sngUncAxisPlunge, sngUncAxisAzimuth;
+  std::vector<int> intSHmaxSamples;
+  int intSHClassNumber = 0;
+  float sngSHClassInterval = 0;
+  std::array<float, 73> sngSHFrequency{};
+  float sngSHmaxMean = 0, sngSHmaxSD = 0;
+  std::array<float, 4> sngUncMeanPlunge{}, sngUncMeanAzimuth{}, sngUncConeAngle{};
+  // Axes recorded at the grab of an axis.
+  std::array<std::string, 4> strRotationAxes{};
+  std::array<float, 4> sngRotAxisPlunge{}, sngRotAxisAzimuth{};
+
   // ---- Stress-solution file --------------------------------------------------------------------
   // Appends the current tensor to the stress-solution file beside FilePathName. A label beginning
   // with "LABEL: " makes a labelled line carrying the comment. Returns false (and shows the
@@ -394,6 +453,16 @@ class cProcessingShearInterface {
 
   forms::Form* Sheet = nullptr;
   cProcessingSheetLink* Link = nullptr;
+  std::shared_ptr<cStereonet> oNetStereonet, oInsertStereonet, oCurveStereonet;
+  // The curve drawing the searches reach through CurveDisplay unless a test plugs in its own.
+  std::shared_ptr<cShearCurveDisplay> oCurveDrawing;
+  void InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert);
+  int DatumDrawColour(int i);
+  std::string DatumIdentifier(int i) const;
+  bool AxesShown(int i) const;
+  forms::PictureBox* SheetPicture(const char* name, int index) const;
+  void CloseResultTexts();
+  void AttachCurveDrawing();
   forms::Grid* Grid() const;
   // Weights of data 1..ne by the stored switch and mode.
   void ComputeWeights();

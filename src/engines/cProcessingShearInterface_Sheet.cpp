@@ -10,6 +10,7 @@
 void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
   Sheet = &sheet;
   Link = &link;
+  AttachCurveDrawing();
 }
 
 forms::Grid* cProcessingShearInterface::Grid() const {

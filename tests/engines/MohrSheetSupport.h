@@ -42,11 +42,42 @@ struct Stress {
   float N = 0, T = 0, Nf = 0, Tf = 0;
 };
 
+// The graphic property arrays as a worksheet holds them with the settings' defaults (the
+// worksheet pushes them into every engine before it draws).
+template <class Engine>
+void PushGraphicDefaults(Engine& e) {
+  const struct {
+    int slot;
+    bool b;
+    int i;
+    float s;
+    int l;
+  } slots[] = {
+      {0, true, 5, 0.8f, 14737632},    {1, true, 2, 0.7f, 0},           {2, true, 2, 0, 8454143},
+      {3, true, 5, 1.5f, 0},           {4, true, 0, 0, 8454143},         {5, true, 0, 0.7f, 0},
+      {6, false, 0, 3, 0},             {7, true, 2, 1, 8421504},         {8, true, 15, 0.7f, 0},
+      {9, false, 4, 3, 0},             {10, false, 30, 0.7f, 0},         {11, false, 7, 0, 0},
+      {12, false, 10, 3, 0},           {13, false, 0, 3, 255},           {14, false, 0, 1.5f, 255},
+      {15, false, 0, 1, 65280},        {16, true, 0, 1, 0},              {17, false, 0, 0, 16744576},
+      {18, true, 0, 1, 0},             {19, false, 0, 0, 16744576},      {20, false, 0, 1, 255},
+      {21, false, 0, 0, 16711680},     {22, true, 0, 0, 14737632},       {23, true, 0, 0.7f, 0},
+      {24, false, 0, 0.7f, 8454143},   {25, true, 0, 0, 16744576},       {26, false, 0, 0.7f, 0},
+      {27, true, 0, 1.5f, 16776960},   {28, true, 0, 2, 0},              {29, true, 0, 2, 255},
+      {30, false, 0, 1, 255},          {31, false, 0, 2, 255}};
+  for (const auto& g : slots) {
+    e.GraphicBooleans(g.slot, g.b);
+    e.GraphicIntegers(g.slot, g.i);
+    e.GraphicSingles(g.slot, g.s);
+    e.GraphicLongs(g.slot, g.l);
+  }
+}
+
 struct MohrSheet : processing_test::ProcessingSheetFixture {
   cProcessingMohrInterface engine;
 
   MohrSheet() {
     engine.TransferForm(sheet, link);
+    PushGraphicDefaults(engine);
     // The Mohr tab's pictures at a known size: 600 x 400 and 300 x 200 pixels, net 300 x 300.
     Picture("pctMohr").Move(0, 0, 9000, 6000);
     Picture("pctRegression", 4).Move(0, 0, 4500, 3000);

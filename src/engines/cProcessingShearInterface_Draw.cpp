@@ -1,0 +1,666 @@
+// The optimisation result net: set-up, background roses, resolved shear, data, kinematic and
+// stress axes, insert, stress symbol, legends, texts, tendency scale and misfit histogram; the
+// highlight of one datum, the read-out and picking on the net, the stress arrows and the
+// Frohlich triangle.
+#include "engines/cProcessingShearInterface.h"
+
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TextBox.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRed = 0xFF;
+constexpr int kBlue = 0xFF0000;
+
+std::string Caption(forms::Form* sheet, const char* name, int index = -1) {
+  if (!sheet) return {};
+  if (auto* l = dynamic_cast<forms::Label*>(sheet->Find(name, index))) return l->Caption();
+  if (auto* t = dynamic_cast<forms::TextBox*>(sheet->Find(name, index))) return t->Text();
+  return {};
+}
+
+}  // namespace
+
+cStereonet& cProcessingShearInterface::NetStereonet() {
+  if (!oNetStereonet) oNetStereonet = std::make_shared<cStereonet>();
+  return *oNetStereonet;
+}
+cStereonet& cProcessingShearInterface::InsertStereonet() {
+  if (!oInsertStereonet) oInsertStereonet = std::make_shared<cStereonet>();
+  return *oInsertStereonet;
+}
+cStereonet& cProcessingShearInterface::CurveStereonet() {
+  if (!oCurveStereonet) oCurveStereonet = std::make_shared<cStereonet>();
+  return *oCurveStereonet;
+}
+
+forms::PictureBox* cProcessingShearInterface::SheetPicture(const char* name, int index) const {
+  if (!Sheet) return nullptr;
+  return dynamic_cast<forms::PictureBox*>(Sheet->Find(name, index));
+}
+
+std::string cProcessingShearInterface::DatumIdentifier(int i) const {
+  // The datum's current row: the grid may have been sorted since the intake.
+  forms::Grid* grid = Grid();
+  const int row = DatumGridRow[static_cast<std::size_t>(i)];
+  if (!grid || row < 0 || row >= grid->Rows()) return {};
+  return grid->TextMatrix(row, 3);
+}
+
+// The kinematic axes of a datum are shown for unactivated and neoformed data (activation 0 or
+// 1), or for every datum with "use all structures" on; never for an undefined regime.
+bool cProcessingShearInterface::AxesShown(int i) const {
+  const auto k = static_cast<std::size_t>(i);
+  return DatumWeight[k] != 0.0f &&
+         (ActivationCode[k] == 0 || ActivationCode[k] == 1 || UseAllData) &&
+         RegimeClass[k] != "U";
+}
+
+int cProcessingShearInterface::DatumDrawColour(int i) {
+  const auto k = static_cast<std::size_t>(i);
+  if (SlipTendency) return oFunctions.SlipTendencyColor(DatumSlipTendency[k]);
+  if (DilationTendency) return oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
+  if (ColorByFrohlich) {
+    if (PAxisPlunge[k] == -1 || BAxisPlunge[k] == -1 || TAxisPlunge[k] == -1) return 0;
+    const auto part = [this](int pl) {
+      const double s = std::sin(oFunctions.RAD(static_cast<float>(pl)));
+      return static_cast<float>(1.0 - s * s);
+    };
+    int colour = 0;
+    cStereonet::FrohlichColor(part(PAxisPlunge[k]), part(BAxisPlunge[k]), part(TAxisPlunge[k]),
+                              colour);
+    return colour;
+  }
+  return DataColorPalette ? DatumColor[k] : 0;
+}
+
+// ---- Picture set-up ---------------------------------------------------------------------------------
+
+void cProcessingShearInterface::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
+  ::Picture& pic = pctNet.Surface();
+  if (!(EPS || EPS2 || DXF || DXF2 || SVG)) {
+    pic.AutoRedraw(true);
+    pctNet.BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
+    pic.ScaleMode(vb::vbPixels);
+  }
+  const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
+  sngNetCx = W == H ? W / 2.0f : W / 2.0f + W * 0.1f;
+  sngNetCy = H / 2.0f;
+  cStereonet& d = bInsert ? InsertStereonet() : NetStereonet();
+  sngNetRadius = bInsert ? sngNetCy * 0.85f : 0.74f * std::min(sngNetCx, sngNetCy);
+  d.TransferPicture(&pic);
+  d.NetCx(sngNetCx);
+  d.NetCy(sngNetCy);
+  d.NetRadius(sngNetRadius);
+  d.MagneticDeclination(Declination);
+  d.Hemisphere(Hemisphere);
+  d.PROJECTION(PROJECTION);
+  d.DisplayMagNorth(DisplayMagNorth);
+  d.S1ArrowColor(S1ArrowColor);
+  d.S2ArrowColor(S2ArrowColor);
+  d.S3ArrowColor(S3ArrowColor);
+  d.DefaultColor(DefaultColor);
+  d.RoseProjection(RoseProjection);
+  d.RoseType(RoseType);
+  d.RoseMovingAverageWeighting(RoseMovingAverageWeighting);
+  d.RoseBinSize(RoseBinSize);
+  d.RoseAperture(RoseAperture);
+  d.RoseWeightingFactor(RoseWeightingFactor);
+  d.Insert(bInsert);
+  d.DisplayTextSize(DisplayTextSize);
+  d.ColorByFrohlich(ColorByFrohlich);
+  d.FrohlichBackColor(FrohlichBackColor);
+  for (int k = 0; k <= 31; ++k) {
+    d.GraphicBooleans(k, GraphicBooleans(k) ? -1 : 0);
+    d.GraphicIntegers(k, GraphicIntegers(k));
+    d.GraphicSingles(k, GraphicSingles(k));
+    d.GraphicLongs(k, GraphicLongs(k));
+  }
+  d.InitialiseNetGraphic();
+  if (!bInsert) {
+    if (pctNet.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pctNet.Height()));
+    d.SlipTendency(SlipTendency);
+    d.DilationTendency(DilationTendency);
+    d.DrawNet(true, NetGrid, NetGridColor);
+  }
+  d.SymbolSize(d.NetRadius() * 8.0f / 200.0f);
+}
+
+// ---- The result net ---------------------------------------------------------------------------------
+
+void cProcessingShearInterface::ShearDrawPlot() {
+  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+  if (!pct) return;
+  cStereonet& net = NetStereonet();
+  cStereonet& ins = InsertStereonet();
+  for (cStereonet* d : {&net, &ins}) {
+    d->EPS(EPS);
+    d->DXF(DXF);
+    d->EPS2(EPS2);
+    d->DXF2(DXF2);
+    d->SVG(SVG);
+  }
+  ins.Insert(true);
+  net.FilePathName(FilePathName);
+  net.GraphicFileName(GraphicFileName);
+  ins.GraphicFileName(GraphicFileName);
+
+  if (LateralProjection) {
+    const float rPrime = mOrvaneMain::SingleFromString(Caption(Sheet, "txtShearRPrimeValue"));
+    const float az = rPrime < 1.5f ? StressShmin : StressSHmax;
+    const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
+    net.LateralProjection(true);
+    net.RotationData(90, 0, whole(90.0 - az), 1);
+    net.RotationData(0, 90, -90, 2);
+    net.RotationData(0, 90, 90, 3);
+    net.RotationData(90, 0, whole(az - 90.0), 4);
+    strLateralRight = "N" + mOrvaneMain::SingleToLocaleString(az) + "°E";
+    strLateralLeft = "N" + mOrvaneMain::SingleToLocaleString(az + 180.0f) + "°E";
+  } else {
+    net.LateralProjection(false);
+  }
+
+  std::vector<forms::ProgressBar*> bars;
+  for (int b = 6; b <= 8; ++b)
+    if (auto* p = dynamic_cast<forms::ProgressBar*>(Sheet->Find("pgbProgress", b)))
+      bars.push_back(p);
+  for (auto* b : bars) {
+    b->Visible(true);
+    b->Min(0);
+    if (ne > 0) b->Max(static_cast<float>(ne));
+  }
+  const auto progress = [&](float v) {
+    for (auto* b : bars) b->Value(v);
+  };
+
+  InitialiseShearPicture(*pct, false);
+  ::Picture& pic = pct->Surface();
+  const auto border = [&] {
+    net.GraphicLineColor(GraphicLongs(3));
+    net.GraphicDrawWidth(GraphicSingles(3));
+    net.DrawNetBorder(true, false);
+  };
+  if (ne == 0) {
+    border();
+    pic.AutoRedraw(false);
+    for (auto* b : bars) {
+      b->Value(0);
+      b->Visible(false);
+    }
+    return;
+  }
+
+  // Background roses.
+  if (!LateralProjection) {
+    float freqMax = 1.0f;
+    const auto planeRose = [&] {
+      net.GraphicGroupOpening("RoseBG_plane-strike");
+      freqMax = 1.0f;
+      net.DrawRose(ne, PlaneStrike, DatumWeight, NetRoseColor, false, 1, freqMax);
+      net.GraphicGroupClosing();
+    };
+    if (NetRoseOrder == 2 && ne >= 1 && NetRoseBG) planeRose();
+    const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(nLineaments));
+    if (lineaments > 0 && NetRoseLineament &&
+        static_cast<int>(LineamentAzimuth.size()) > lineaments) {
+      net.GraphicGroupOpening("RoseBG_lineaments");
+      freqMax = 1.0f;
+      net.DrawRose(lineaments, LineamentAzimuth, LineamentLength, NetRoseLineamentColor, false, 1,
+                   freqMax);
+      net.GraphicGroupClosing();
+    }
+    if (NetRoseOrder == 1 && ne >= 1 && NetRoseBG) planeRose();
+  }
+  border();
+
+  // Resolved shear.
+  if (PlotShear) {
+    net.GraphicGroupOpening("Resolved_shear");
+    net.GraphicDrawWidth(0.75f);
+    for (int i = 1; i <= ne; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      progress(static_cast<float>(i));
+      if (DatumWeight[k] == 0 || DatumType[k] == 8 || FractureTypeCode[k] == 0) continue;
+      std::string sense = ModelledSenseCode[k];
+      if (TangentLineation) {
+        int type = 1;
+        net.plotTangent(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
+                        ResolvedShearAzimuth[k], sense, type, ModelledShearColor);
+        continue;
+      }
+      net.GraphicComment("Resolved shear stress: " + DatumIdentifier(i) + " " +
+                         mOrvaneMain::SingleToLocaleString(ResolvedShearPlunge[k]) + "/" +
+                         mOrvaneMain::SingleToLocaleString(ResolvedShearAzimuth[k]));
+      const std::string& code = SenseCode[k];
+      const bool shearJoint = !code.empty() && code.back() == 'J' &&
+                              (code[0] == 'N' || code[0] == 'I' || code[0] == 'D' || code[0] == 'S');
+      if (DatumType[k] != 4 || shearJoint) {
+        int symbol = 3;
+        net.plotStriae(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
+                       ResolvedShearAzimuth[k], sense, symbol, ModelledShearColor);
+      }
+    }
+    net.GraphicGroupClosing();
+  }
+
+  // Data.
+  if (PlotData) {
+    net.GraphicGroupOpening(TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+    net.NetDisplayPoles(DisplayPoles);
+    net.NetDisplayGreatCircles(DisplayGreatCircles);
+    net.NetDisplaySlipDirections(DisplaySlipDirections);
+    for (int i = 1; i <= ne; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      progress(static_cast<float>(i));
+      if (DatumWeight[k] == 0) continue;
+      const int colour = DatumDrawColour(i);
+      const std::string id = DatumIdentifier(i);
+      if (DatumType[k] < 8 && TangentLineation) {
+        net.GraphicGroupOpening("TL_" + id);
+        int type = 1;
+        net.plotTangent(PlaneDip[k], PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k],
+                        GetFaultsAsNISDJoint() ? std::string("XX") : SenseCode[k], type, colour);
+      } else {
+        net.GraphicGroupOpening("AP_" + id);
+        net.NetPlotData(GetFaultsAsNISDJoint() ? 4 : DatumType[k], PlaneDip[k],
+                        PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k], SenseCode[k], colour);
+      }
+      net.GraphicGroupClosing();
+    }
+    net.GraphicGroupClosing();
+  }
+
+  // Kinematic and horizontal-stress axes of the data.
+  if (DisplayPBTaxes && !GetFaultsAsNISDJoint()) {
+    net.GraphicGroupOpening("PBT_axes");
+    pic.FillStyle(1);
+    net.GraphicDrawWidth(GraphicSingles(7));
+    for (int i = 1; i <= ne; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (!AxesShown(i)) continue;
+      progress(static_cast<float>(i));
+      net.GraphicGroupOpening("PBT_" + DatumIdentifier(i));
+      const struct {
+        bool shown;
+        const char* suffix;
+        int pl, az, type;
+      } axes[] = {{DisplayPaxis, "_p-axis", PAxisPlunge[k], PAxisAzimuth[k], 4},
+                  {DisplayBaxis, "_b-axis", BAxisPlunge[k], BAxisAzimuth[k], 5},
+                  {DisplayTaxis, "_t-axis", TAxisPlunge[k], TAxisAzimuth[k], 6}};
+      for (const auto& a : axes) {
+        net.ObjectID(net.GroupID() + a.suffix);
+        if (a.shown)
+          net.PlotData("L", static_cast<float>(a.pl), static_cast<float>(a.az), a.type,
+                       GraphicLongs(7));
+      }
+      net.GraphicGroupClosing();
+    }
+    net.GraphicGroupClosing();
+    net.GraphicGroupOpening("SH_axes");
+    for (int i = 1; i <= ne; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (!AxesShown(i)) continue;
+      progress(static_cast<float>(i));
+      net.GraphicGroupOpening("SH-" + DatumIdentifier(i));
+      const int colour = DatumDrawColour(i);
+      if (DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), colour);
+      if (DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), colour);
+      net.GraphicGroupClosing();
+    }
+    pic.DrawWidth(1);
+    net.GraphicGroupClosing();
+  }
+  for (auto* b : bars) {
+    b->Max(100);
+    b->Value(0);
+  }
+
+  // Principal stress axes.
+  if (DrawStressAxis) {
+    net.GraphicGroupOpening("Stress_axes");
+    for (std::size_t k = 1; k <= 3; ++k)
+      net.PlotData("L", SigmaPlunge[k], SigmaAzimuth[k], 6 + static_cast<int>(k), 0);
+    net.GraphicGroupClosing();
+  }
+  progress(10);
+  std::string tensorName;
+  cStereonet::StressTensorType(SigmaPlunge[1], SigmaPlunge[2], SigmaPlunge[3], sngR, sngS1M,
+                               sngS2M, sngS3M, intTensorType, tensorName);
+  progress(20);
+
+  // Insert.
+  const std::string rPrimeText = Caption(Sheet, "txtShearRPrimeValue");
+  const bool rPrimeValid = mOrvaneMain::IsNumericText(rPrimeText);
+  const float rPrime = mOrvaneMain::SingleFromString(rPrimeText);
+  if (forms::PictureBox* insert = SheetPicture("pctShearStereonet", 1)) {
+    InitialiseShearPicture(*insert, true);
+    if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
+    ins.GraphicGroupOpening("Stress_symbol");
+    if (InsertStressSymbol == 1) {
+      ins.DrawStressSymbol(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
+                           kBlue, sngSCM, true);
+    } else if (InsertStressSymbol == 2) {
+      ins.DrawFocalMechanism(SigmaPlunge, SigmaAzimuth, true);
+    } else if (InsertStressSymbol >= 3 && InsertStressSymbol <= 5 && rPrimeValid) {
+      ins.DrawStressSH(InsertStressSymbol, StressSHmax, rPrime, true);
+    }
+    ins.GraphicGroupClosing();
+  }
+  progress(30);
+  sngNetCx = net.NetCx();
+  sngNetCy = net.NetCy();
+  sngNetRadius = net.NetRadius();
+  progress(40);
+
+  // R' box colours.
+  if (rPrimeValid) {
+    if (auto* box = dynamic_cast<forms::TextBox*>(Sheet->Find("txtShearRPrimeValue"))) {
+      if (DefaultColor) {
+        box->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
+        box->ForeColor(rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u);
+      } else {
+        box->BackColor(static_cast<forms::Color>(oFunctions.RprimeGrey(rPrime)));
+        box->ForeColor(rPrime * 100.0f < 150.0f ? 0xFFFFFFu : 0u);
+      }
+    }
+  }
+  progress(50);
+
+  // Subset legend and stress symbol.
+  if (DrawStressSymbol) {
+    if (DrawSubsetlegend) {
+      net.GraphicGroupOpening("Subset_legend");
+      if (Link) Link->DrawSubsetlegend(*pct, DrawAxisLegend ? 32 : PlotHistogram ? 60 : 100);
+      net.GraphicGroupClosing();
+    }
+    net.GraphicGroupOpening("Stress_symbol");
+    pic.DrawWidth(1);
+    net.LateralProjection(false);
+    net.DrawStressSymbol(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
+                         kBlue, sngSCM, false);
+    net.LateralProjection(LateralProjection);
+    net.GraphicGroupClosing();
+  }
+  progress(60);
+
+  // Stress-axis legend.
+  if (DrawAxisLegend) {
+    net.GraphicGroupOpening("Stress-axis_legend");
+    int method = 6;
+    net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, strStressParameter,
+                             OptimFunction, Caption(Sheet, "lblShear", 58),
+                             Caption(Sheet, "lblShearQRValue", 4),
+                             Caption(Sheet, "lblShearQRValue", 7));
+    net.GraphicGroupClosing();
+  }
+  progress(70);
+
+  // Title, details and lateral labels.
+  const float W = pic.ScaleWidth(), H = pic.ScaleHeight(), u = H / 490.0f;
+  if (DisplayTitle) {
+    net.ObjectID("Diagram_title");
+    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. F" + std::to_string(OptimFunction),
+                        H / 30.0f, 0, 20);
+  }
+  progress(80);
+  if (DisplayDetails) {
+    net.GraphicGroupOpening("Diagram_details");
+    std::string line1 = PROJECTION ? "Wulf" : "Schmidt";
+    line1 += LateralProjection ? " Lateral" : (Hemisphere ? " Upper" : " Lower");
+    net.GraphicDrawText(W - 130.0f * u, 0.0f, line1, H / 40.0f, 0, 20);
+    net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
+                        bWeighting ? "Weight Mode " + std::to_string(WeightingMode + 1)
+                                   : std::string("No Weighting"),
+                        H / 40.0f, 0, 20);
+    net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
+                        "n/nt: " + Caption(Sheet, "lblShearDataAfterSeparationValue") + "/" +
+                            Caption(Sheet, "txtShear", 0),
+                        H / 40.0f, 0, 20);
+    if (Symmetry) net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
+    net.GraphicGroupClosing();
+  }
+  progress(90);
+  if (LateralProjection) {
+    net.GraphicDrawText(W - 155.0f * u, 465.0f * u, "Lateral Projection", H / 40.0f, 0, 20);
+    net.GraphicDrawText(0.23f * W, 55.0f * u, strLateralLeft, H / 25.0f, 0, 20);
+    net.GraphicDrawText(W - 100.0f * u, 55.0f * u, strLateralRight, H / 25.0f, 0, 20);
+  }
+  progress(100);
+
+  // Tendency colour scale and misfit histogram.
+  if (PlotHistogram) {
+    if (SlipTendency || DilationTendency) {
+      net.GraphicGroupOpening(SlipTendency ? "Slip Tendency color scale" : "Dilation color scale");
+      net.GraphicDrawWidth(1.0f);
+      for (int k = 0; k <= 150; ++k) {
+        const int c = oFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
+        net.ObjectID(oFunctions.strRedToBlueColorRGB);
+        net.GraphicLineColor(c);
+        net.GraphicDrawLine(15.0f * u, (320.0f + k) * u, 35.0f * u, (320.0f + k) * u);
+      }
+      net.GraphicLineColor(0);
+      net.GraphicGroupOpening("Frame");
+      net.ObjectID("Frame-Border");
+      const std::array<float, 5> fx{0, 15.0f * u, 35.0f * u, 35.0f * u, 15.0f * u};
+      const std::array<float, 5> fy{0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
+      net.GraphicDrawPolyLine(fx, fy, 4, 1, true);
+      net.GraphicDrawText(15.0f * u, 290.0f * u, SlipTendency ? "Slip Tendency" : "Dilation Tendency",
+                          H / 40.0f, 0, 20);
+      for (int k = 0; k <= 150; k += 30) {
+        const std::string p =
+            std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(k / 1.5))) + "%";
+        net.ObjectID("Frame-tick-" + p);
+        net.GraphicDrawLine(35.0f * u, (320.0f + k) * u, 40.0f * u, (320.0f + k) * u);
+        net.GraphicDrawText(45.0f * u, (310.0f + k) * u, p, H / 40.0f, 0, 20);
+      }
+      net.GraphicGroupClosing();
+      net.GraphicGroupClosing();
+    }
+    net.GraphicGroupOpening("Misfit_histogram");
+    if (ShearHistoFunction)
+      net.AngleHist(ne, DatumFunctionValue, DatumWeight,
+                    "Function F" + std::to_string(OptimFunction), bWeighting);
+    else
+      net.AngleHist(ne, DatumMisfit, DatumWeight, "SlipDev ", bWeighting);
+    net.GraphicGroupClosing();
+  }
+
+  pic.AutoRedraw(false);
+  for (auto* b : bars) {
+    b->Value(0);
+    b->Visible(false);
+  }
+}
+
+// ---- Highlight of one datum -------------------------------------------------------------------------
+
+void cProcessingShearInterface::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
+  if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= GridRowDatum.size())
+    return;
+  const int a = GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
+  pctNet.AutoRedraw(false);
+  cStereonet& net = NetStereonet();
+  net.SymbolSize(net.NetRadius() / 30.0f);
+  if (EPS || DXF || a < 1 || a > ne) return;
+  const auto k = static_cast<std::size_t>(a);
+  const std::string& code = SenseCode[k];
+  for (const char* skip : {"BJ", "FJ", "XJ", "XA", "FA", "IA", "BA", "MA", "CD", ""})
+    if (code == skip) return;
+  net.GreatCircle_LineWidth = 2;
+  net.SlipArrow_LineWidth(2);
+  const std::string& modelled = ModelledSenseCode[k];
+  if (DatumType[k] < 8 && TangentLineation) {
+    int type = 1;
+    net.plotTangent(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
+                    ResolvedShearAzimuth[k], modelled, type, ModelledShearColor);
+    type = 1;
+    net.plotTangent(PlaneDip[k], PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k], code, type,
+                    kRed);
+  }
+  if (!modelled.empty() && modelled != "XX" && DatumType[k] < 8 &&
+      (DatumType[k] != 4 || modelled[0] == 'N' || modelled[0] == 'I' || modelled[0] == 'D' ||
+       modelled[0] == 'S'))
+    net.NetPlotData(1, PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
+                    ResolvedShearAzimuth[k], modelled, ModelledShearColor);
+  net.NetPlotData(GetFaultsAsNISDJoint() ? 4 : DatumType[k], PlaneDip[k], PlaneDipDirection[k],
+                  LinePlunge[k], LineAzimuth[k], code, kRed);
+  net.SlipArrow_LineWidth(GraphicSingles(8));
+  net.GreatCircle_LineWidth = GraphicSingles(10);
+  if (DisplayPBTaxes && !GetFaultsAsNISDJoint() && AxesShown(a)) {
+    net.GraphicDrawWidth(2);
+    net.SH_LineWidth(2);
+    net.SymbolSize(net.NetRadius() / 30.0f);
+    if (DisplayPaxis)
+      net.PlotData("L", static_cast<float>(PAxisPlunge[k]), static_cast<float>(PAxisAzimuth[k]), 4,
+                   kRed);
+    if (DisplayBaxis)
+      net.PlotData("L", static_cast<float>(BAxisPlunge[k]), static_cast<float>(BAxisAzimuth[k]), 5,
+                   kRed);
+    if (DisplayTaxis)
+      net.PlotData("L", static_cast<float>(TAxisPlunge[k]), static_cast<float>(TAxisAzimuth[k]), 6,
+                   kRed);
+    if (DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), kRed);
+    if (DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), kRed);
+    net.SH_LineWidth(GraphicSingles(12));
+  }
+  if (DisplayFrohlichTriangle && DatumWeight[k] != 0)
+    net.PlotFrohlich(static_cast<float>(PAxisPlunge[k]), static_cast<float>(BAxisPlunge[k]),
+                     static_cast<float>(TAxisPlunge[k]), kRed, false, true, false);
+  HighlightDataOnMohrCircle(HighlightedDataRow);
+}
+
+// ---- Read-out and picking ---------------------------------------------------------------------------
+
+void cProcessingShearInterface::NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az) {
+  NetStereonet().LineOrientation(sngNetCx, sngNetCy, sngNetRadius, Xcoord, Ycoord, Pl, Az);
+}
+
+int cProcessingShearInterface::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
+  if (sngNetRadius <= 0 || std::hypot(Xcoord - sngNetCx, Ycoord - sngNetCy) > sngNetRadius)
+    return 0;
+  float p = 0, a = 0;
+  NetCoordinates(Xcoord, Ycoord, p, a);
+  DirectionCosines V{};
+  oSub.cart(p, a, V);
+  const auto angleTo = [&](float pl, float az) {
+    DirectionCosines v{};
+    oSub.cart(pl, az, v);
+    float g = 0;
+    oSub.AngleVector(V, v, g);
+    return std::fabs(g);
+  };
+  for (int k = 1; k <= 3; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    if (angleTo(SigmaPlunge[s], SigmaAzimuth[s]) >= 3.0f) continue;
+    cStereonet& net = NetStereonet();
+    forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+    if (pct) pct->Surface().DrawStyle(vb::vbDot);
+    net.GraphicDrawWidth(1.0f);
+    net.GraphicDrawStyle(1);
+    for (int j = 1; j <= 3; ++j)
+      if (j != k)
+        net.DrawGreatCircle("L", SigmaPlunge[static_cast<std::size_t>(j)],
+                            SigmaAzimuth[static_cast<std::size_t>(j)], kRed, 90);
+    if (pct) pct->Surface().DrawStyle(vb::vbSolid);
+    return -k;
+  }
+  float best = 90.0f;
+  int found = 0;
+  for (int i = 1; i <= ne; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    float d = 180.0f;
+    if (DatumType[k] == 8) {
+      if (LinePlunge[k] == 0 && LineAzimuth[k] == 0) continue;
+      d = angleTo(LinePlunge[k], LineAzimuth[k]);
+    } else {
+      if (!PlotData) continue;
+      if (PlaneDip[k] == 0 && PlaneDipDirection[k] == 0) continue;
+      DirectionCosines P{};
+      oSub.cart(PlaneDip[k], PlaneDipDirection[k], P);
+      oSub.polevec(P, P);
+      float g = 0;
+      oSub.AngleVector(V, P, g);
+      if (DisplayGreatCircles) d = std::min(d, TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
+      if (DisplayPoles) d = std::min(d, std::fabs(g));
+      if (DisplayPBTaxes) {
+        const auto axis = [&](bool shown, int pl, int az) {
+          if (shown && pl >= 0 && az >= 0)
+            d = std::min(d, angleTo(static_cast<float>(pl), static_cast<float>(az)));
+        };
+        axis(DisplayPaxis, PAxisPlunge[k], PAxisAzimuth[k]);
+        axis(DisplayBaxis, BAxisPlunge[k], BAxisAzimuth[k]);
+        axis(DisplayTaxis, TAxisPlunge[k], TAxisAzimuth[k]);
+      }
+    }
+    if (d < TresholdDistance && d < best) {
+      best = d;
+      found = i;
+    }
+  }
+  if (found == 0) return 0;
+  const int row = DatumGridRow[static_cast<std::size_t>(found)];
+  if (forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0)) NetHighlightData(*pct, row);
+  return row;
+}
+
+// ---- Stress arrows and Frohlich triangle ------------------------------------------------------------
+
+void cProcessingShearInterface::DrawStressArrowsOnNet() {
+  if (!DrawStressArrows) return;
+  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+  if (!pct) return;
+  cStereonet& net = NetStereonet();
+  pct->AutoRedraw(true);
+  if (!LateralProjection) {
+    net.DrawStressArrowsLund(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, false,
+                             intTensorType, kBlue, sngSCM, false);
+  } else {
+    net.SHLateralProjection(SigmaPlunge[1], SigmaAzimuth[1], SigmaPlunge[2], SigmaAzimuth[2],
+                            SigmaPlunge[3], SigmaAzimuth[3], strStressParameter[9],
+                            sngSHmaxLateral, sngShminLateral);
+    const float rPrime = mOrvaneMain::SingleFromString(Caption(Sheet, "txtShearRPrimeValue"));
+    if (rPrime < 1.5f)
+      net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,
+                               intTensorType, kBlue, sngSCM, false);
+    else
+      net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS1M, sngS3M, sngS2M, false,
+                               intTensorType, kBlue, sngSCM, false);
+  }
+  pct->AutoRedraw(false);
+}
+
+void cProcessingShearInterface::DrawFrohlich() {
+  if (!DisplayFrohlichTriangle) return;
+  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+  if (!pct) return;
+  cStereonet& net = NetStereonet();
+  net.GraphicGroupOpening("Frohlich_Trigangle");
+  pct->AutoRedraw(true);
+  net.DrawFrohlichTriangle();
+  if (PlotData) {
+    for (int i = 1; i <= ne; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      int colour = DatumColor[k];
+      if (SlipTendency)
+        colour = oFunctions.SlipTendencyColor(DatumSlipTendency[k]);
+      else if (DilationTendency)
+        colour = oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
+      if (DatumWeight[k] == 0) continue;
+      net.PlotFrohlich(static_cast<float>(PAxisPlunge[k]), static_cast<float>(BAxisPlunge[k]),
+                       static_cast<float>(TAxisPlunge[k]), colour, ColorByFrohlich,
+                       DataColorPalette, false);
+    }
+  }
+  net.PlotFrohlich(SigmaPlunge[1], SigmaPlunge[2], SigmaPlunge[3], 0, true, false, true);
+  pct->AutoRedraw(false);
+  net.GraphicGroupClosing();
+}

@@ -1,0 +1,432 @@
+// The optimisation engine's pictures: the result net with its insert, legends, scale and
+// histogram, the stability curves, the uncertainties and their plots, picking and rotating on the
+// net, the tendency domains; checked in the exported texts, by real viewers and on screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "MohrSheetSupport.h"
+#include "ShearSearchSupport.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/ViewerChecks.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+using namespace shear_test;
+
+bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+bool InOrder(const std::string& text, const std::vector<std::string>& names, std::string& missing) {
+  std::size_t at = 0;
+  for (const std::string& n : names) {
+    const std::size_t p = text.find(n, at);
+    if (p == std::string::npos) {
+      missing = n;
+      return false;
+    }
+    at = p + n.size();
+  }
+  return true;
+}
+
+const KnownTensor kTruth = MakeTensor(70, 20, 10, 200, 0.4);
+
+// Processed faults of a known tensor, the pictures of the tab at known sizes.
+struct DrawSheet : SearchSheet {
+  explicit DrawSheet(int n = 40) : SearchSheet(kTruth, n) {
+    mohr_test::PushGraphicDefaults(engine);
+    Pic("pctShearStereonet", 0).Move(0, 0, 9000, 7500);
+    Pic("pctShearStereonet", 1).Move(0, 0, 1800, 1800);
+    for (int i = 0; i <= 4; ++i) Pic("pctRegression", i).Move(0, 0, 3000, 2250);
+    for (int i = 0; i <= 3; ++i) Pic("pctRegressionCurve", i).Move(0, 0, 6000, 4500);
+    Start(kTruth);
+    Box("txtShearRPrimeValue").Text("0.4");
+  }
+  forms::PictureBox& Pic(const char* name, int i) { return sheet.Ctl<forms::PictureBox>(name, i); }
+  void Everything() {
+    cProcessingShearInterface& e = engine;
+    e.PlotData = e.PlotShear = e.DisplayGreatCircles = e.DisplaySlipDirections = true;
+    e.DisplayPBTaxes = e.DisplayPaxis = e.DisplayBaxis = e.DisplayTaxis = true;
+    e.DisplaySHmax = e.DisplayShmin = e.UseAllData = true;
+    e.DrawStressAxis = e.DrawStressArrows = e.DrawStressSymbol = true;
+    e.DrawAxisLegend = e.PlotHistogram = e.DisplayTitle = e.DisplayDetails = true;
+    e.DisplayFrohlichTriangle = true;
+    e.NetRoseBG = true;
+    e.NetRoseOrder = 1;
+    e.NetRoseColor = 0x808080;
+    e.InsertStressSymbol = 1;
+    e.SlipTendency = true;
+  }
+  // The result net, its uncertainties and the closing of the texts, as the tab dispatch draws.
+  void Draw() {
+    engine.ShearDrawPlot();
+    engine.ShearPlotUncertainties();
+  }
+};
+
+TEST(ShearDraw, ResultNetSvgHoldsItsGroupsInOrder) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s;
+  s.Everything();
+  s.Draw();
+  s.engine.SVG = true;
+  s.Draw();
+  s.engine.SVG = false;
+  const std::string svg = s.engine.SVGgraphic(0);
+  std::string missing;
+  EXPECT_TRUE(InOrder(svg,
+                      {"\"RoseBG_plane-strike\"", "\"Net_border\"", "\"Resolved_shear\"",
+                       "Resolved shear stress: ", "\"Angelier_Plot\"", "\"AP_F1\"", "\"PBT_axes\"",
+                       "\"PBT_F1\"", "\"SH_axes\"", "\"SH-F1\"", "\"Stress_axes\"",
+                       "\"Stress_symbol\"", "\"Stress-axis_legend\"", "Diagram_title",
+                       "R. Optim. F1", "\"Diagram_details\"", "Schmidt Lower", "No Weighting",
+                       "\"Slip Tendency color scale\"", "\"Frame\"", "Frame-tick-0%",
+                       "Frame-tick-100%", "\"Misfit_histogram\"", "Slip deviation alpha",
+                       "\"SH_arrows\"", "\"Frohlich_Trigangle\"", "</svg>"},
+                      missing))
+      << "missing or out of order: " << missing;
+  EXPECT_EQ(Count(svg, "<path id=\"rgb("), 151);
+  EXPECT_TRUE(Has(s.engine.SVGgraphic(1), "\"Stress_symbol\""));
+  EXPECT_EQ(s.engine.EPSgraphic2(0), "");
+  const viewer::Result r = viewer::Check(viewer::Kind::Svg, svg, 600, 500);
+  EXPECT_TRUE(r.ok) << r.output;
+}
+
+TEST(ShearDraw, NoDataDrawsOnlyTheNetAndHandsAClosedFigure) {
+  DrawSheet s;
+  s.Everything();
+  processing_test::MarkRows(s.grid, [](int) { return false; });
+  s.engine.TransferData(false, false);
+  ASSERT_EQ(s.engine.ne, 0);
+  s.engine.SVG = true;
+  s.engine.ShearDrawPlot();
+  s.engine.SVG = false;
+  // The figure is closed by the uncertainty plots only when there are data.
+  EXPECT_EQ(s.engine.SVGgraphic(0), "");
+}
+
+TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
+  const struct {
+    const char* rPrime;
+    bool colour;
+    forms::Color fore;
+  } cases[] = {{"0.5", true, 0xFFFFFF}, {"1.0", true, 0}, {"1.0", false, 0xFFFFFF},
+               {"2.0", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rPrime) + (c.colour ? " colour" : " grey"));
+    DrawSheet s(12);
+    s.engine.DefaultColor = c.colour;
+    s.Box("txtShearRPrimeValue").Text(c.rPrime);
+    s.engine.ShearDrawPlot();
+    const float r = mOrvaneMain::SingleFromString(c.rPrime);
+    cOrvaneFunctions f;
+    EXPECT_EQ(s.Box("txtShearRPrimeValue").ForeColor(), c.fore);
+    EXPECT_EQ(s.Box("txtShearRPrimeValue").BackColor(),
+              static_cast<forms::Color>(c.colour ? f.RprimeColor(r) : f.RprimeGrey(r)));
+  }
+  DrawSheet s(12);
+  s.engine.PlotHistogram = true;
+  s.engine.ShearHistoFunction = true;
+  s.engine.OptimFunction = 12;
+  s.engine.SVG = true;
+  s.Draw();
+  EXPECT_TRUE(Has(s.engine.SVGgraphic(0), ">Function F12<"));
+}
+
+TEST(ShearDraw, HighlightIsTemporaryAndSkipsAxisData) {
+  DrawSheet s(12);
+  s.Everything();
+  s.Draw();
+  ::Picture& pic = s.Pic("pctShearStereonet", 0).Surface();
+  const int W = pic.Width(), H = pic.Height();
+  std::vector<int> before;
+  for (int y = 0; y < H; y += 3)
+    for (int x = 0; x < W; x += 3) before.push_back(pic.Point(static_cast<float>(x), static_cast<float>(y)));
+  int raised = 0;
+  s.engine.HighlightDataOnMohrCircle = [&](int) { ++raised; };
+  s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), s.FirstDataRow());
+  EXPECT_EQ(raised, 1);
+  int red = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) red += pic.Point(static_cast<float>(x), static_cast<float>(y)) == 0xFF;
+  EXPECT_GT(red, 20);
+  pic.Cls();
+  std::vector<int> after;
+  for (int y = 0; y < H; y += 3)
+    for (int x = 0; x < W; x += 3) after.push_back(pic.Point(static_cast<float>(x), static_cast<float>(y)));
+  EXPECT_EQ(before, after);
+  // A row without a datum, and an export switch, mark nothing and raise nothing.
+  s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), 0);
+  s.engine.EPS = true;
+  s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), s.FirstDataRow());
+  EXPECT_EQ(raised, 1);
+}
+
+// A point of the result net for a line, on the equal-area lower-hemisphere net.
+std::pair<float, float> At(const cProcessingShearInterface& e, float pl, float az) {
+  const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * kPiD / 360.0);
+  return {e.sngNetCx + static_cast<float>(r * std::sin(az * kPiD / 180.0)),
+          e.sngNetCy - static_cast<float>(r * std::cos(az * kPiD / 180.0))};
+}
+
+TEST(ShearPick, StressAxesFirstThenTheNearestDatum) {
+  DrawSheet s(12);
+  s.engine.PlotData = true;
+  s.engine.DisplayGreatCircles = true;
+  s.engine.ShearDrawPlot();
+  cProcessingShearInterface& e = s.engine;
+  // 2 degrees from sigma 2.
+  auto [x, y] = At(e, e.SigmaPlunge[2] > 2 ? e.SigmaPlunge[2] - 2 : e.SigmaPlunge[2] + 2,
+                   e.SigmaAzimuth[2]);
+  EXPECT_EQ(e.ClosestDataRow(x, y, 2.0f), -2);
+  // Outside the net: nothing.
+  EXPECT_EQ(e.ClosestDataRow(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 3, 90.0f), 0);
+  // On the great circle of F1, at its dip line.
+  const float dip = e.PlaneDip[1], dir = e.PlaneDipDirection[1];
+  std::tie(x, y) = At(e, dip, dir);
+  const int row = e.ClosestDataRow(x, y, 2.0f);
+  EXPECT_EQ(e.GridRowDatum[static_cast<std::size_t>(row)] > 0, true);
+  // With the data off only lines are picked.
+  e.PlotData = false;
+  EXPECT_EQ(e.ClosestDataRow(x, y, 2.0f), 0);
+}
+
+TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(12);
+  s.Tensor({"90/000", "00/000", "00/090", "100", "", "10", "", "0.1", "0.5"});
+  s.Box("txtShearRvalue").Text("0.5");
+  s.engine.ShearDrawPlot();
+  cProcessingShearInterface& e = s.engine;
+  e.RotationAxisSet();
+  auto [x, y] = At(e, 80, 270);
+  int axis = 0;
+  float angle = 0;
+  e.RotationAxisDrag(x, y, 1, axis, angle);
+  EXPECT_EQ(axis, 2);
+  EXPECT_NEAR(std::fabs(angle), 10.0f, 0.3f);
+  float pl = 0, az = 0;
+  cOrvaneSub().StdOrient(e.strStressParameter[1], pl, az);
+  EXPECT_NEAR(pl, 80.0f, 0.6f);
+  EXPECT_NEAR(az, 270.0f, 0.6f);
+  EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.50");
+  // Outside the net nothing changes.
+  const std::string before = e.strStressParameter[1];
+  e.RotationAxisDrag(1, 1, 1, axis, angle);
+  EXPECT_EQ(e.strStressParameter[1], before);
+}
+
+TEST(ShearDomains, SampleCountAndPrincipalPlanes) {
+  DrawSheet s(12);
+  s.engine.SlipTendency = true;
+  s.engine.TendencyDomains(1.0f);
+  EXPECT_EQ(s.engine.intSlipDomainCount, 1008);
+  EXPECT_EQ(s.engine.intDilationDomainCount, 0);
+  s.engine.SlipTendency = false;
+  s.engine.DilationTendency = true;
+  s.engine.TendencyDomains(0.0f);
+  EXPECT_EQ(s.engine.intDilationDomainCount, 1008);
+  // A zero largest ratio leaves the slip tendencies empty instead of dividing by zero.
+  s.engine.SlipTendency = true;
+  s.engine.TendencyDomains(0.0f);
+  for (int i = 1; i <= s.engine.intSlipDomainCount; ++i)
+    EXPECT_EQ(s.engine.sngDomainSlipTendency[static_cast<std::size_t>(i)], 0.0f);
+}
+
+// Stability ranges as the stability check leaves them.
+void Ranges(cProcessingShearInterface& e, float lo, float hi, float r, float rlo, float rhi) {
+  const auto seven = [](std::array<float, 8>& a, float x, float l, float h) {
+    const float v[] = {0, x - l, x - 2 * l / 3, x - l / 3, x, x + h / 3, x + 2 * h / 3, x + h};
+    for (int i = 1; i <= 7; ++i) a[static_cast<std::size_t>(i)] = v[i];
+  };
+  seven(e.sngS1RotationRange, 0, lo, hi);
+  seven(e.sngS2RotationRange, 0, lo, hi);
+  seven(e.sngS3RotationRange, 0, lo, hi);
+  seven(e.sngRPrimeRange, r, rlo, rhi);
+}
+
+TEST(ShearUncertainties, TableListAndPlots) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(20);
+  s.Everything();
+  cProcessingShearInterface& e = s.engine;
+  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
+  e.FrequencyBars = e.StandardDeviation = true;
+  e.InsertStressSymbol = 7;
+  e.InsertStandardDeviation = true;
+  Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
+  e.ProcessUncertainties();
+  // R' samples 1 to 3 floored at 0.01; the deviation uses all seven samples.
+  EXPECT_NE(s.Label("lblShear", 26).Caption(), "");
+  const std::string mean = s.Label("lblShearUncValue", 2).Caption();
+  ASSERT_EQ(mean.size(), 6u) << mean;
+  EXPECT_EQ(mean[2], '/');
+  EXPECT_GE(e.sngSHmaxMean, 0.0f);
+  EXPECT_LT(e.sngSHmaxMean, 180.0f);
+  auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+  ASSERT_GE(list.ListCount(), 2);
+  EXPECT_EQ(list.List(0).rfind("SHmax = N", 0), 0u);
+  EXPECT_EQ(list.List(1).rfind("R' = 0.4 ±", 0), 0u);
+  for (float c : {e.sngUncConeAngle[1], e.sngUncConeAngle[2], e.sngUncConeAngle[3]})
+    EXPECT_GT(c, 0.0f);
+  e.SVG = true;
+  s.Draw();
+  e.SVG = false;
+  const std::string svg = e.SVGgraphic(0);
+  std::string missing;
+  EXPECT_TRUE(InOrder(svg,
+                      {"\"Uncertainty-axes\"", "\"Unc_1\"", "\"Unc_343\"",
+                       "\"Uncertainties_stress_axes\"", "\"SH_uncertainties_histogram\"",
+                       "\"SHmax_error-bars\"", "\"SH_arrows\"", "</svg>"},
+                      missing))
+      << missing;
+  EXPECT_TRUE(Has(e.SVGgraphic(1), "\"SH_uncertainties\""));
+  EXPECT_TRUE(Has(e.SVGgraphic(1), "\"SH_error_arcs\""));
+}
+
+TEST(ShearUncertainties, ExtremeRPrimeSamplesAreClampedAndNoDataDoesNothing) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(12);
+  cProcessingShearInterface& e = s.engine;
+  Ranges(e, 3, 3, 1.5f, 3.0f, 3.0f);  // samples -1.5 ... 4.5
+  e.ProcessUncertainties();
+  auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+  ASSERT_GE(list.ListCount(), 2);
+  // Samples 0.01, 0.01, 0.5, 1.5, 2.5, 2.99, 2.99: their deviation is 1.35 (the lower five alone
+  // would give 1.05 and drop the upper range).
+  const std::string rLine = list.List(1);
+  EXPECT_EQ(rLine, "R' = 1.5 ±1.35  (0.15 to 2.85)");
+}
+
+TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
+  ScopedDecimalSeparator comma(",");
+  DrawSheet s(12);
+  cProcessingShearInterface& e = s.engine;
+  const auto curve = [&](float x0, float x1, float y0, float y1, int n) {
+    std::vector<float> X(static_cast<std::size_t>(n) + 1), Y(X.size());
+    for (int i = 1; i <= n; ++i) {
+      X[static_cast<std::size_t>(i)] = x0 + (x1 - x0) * (i - 1) / (n - 1);
+      Y[static_cast<std::size_t>(i)] = i % 2 ? y0 : y1;
+    }
+    return std::pair{X, Y};
+  };
+  const auto svg = [&](int kind, bool check, const char* tab, std::pair<std::vector<float>, std::vector<float>> c) {
+    e.SVG = true;
+    e.RegressionGraphicDisplay(c.first, c.second, c.second, static_cast<int>(c.first.size()) - 1,
+                               kind, check, tab, c.first[3], c.second[3], 0.25f, 2, 3,
+                               c.second[3] + 1);
+    e.SVG = false;
+    return e.SVGgraphic(kind <= 3 ? kind + 1 : 5);
+  };
+  // Abscissae 20 to 60: an axis from 10 to 60.
+  std::string t = svg(1, false, "RegressTab", curve(20, 60, 30, 50, 20));
+  EXPECT_TRUE(Has(t, ">10<"));
+  EXPECT_TRUE(Has(t, ">60<"));
+  // A range curve with F from 30 to 50 gets a Y axis from 28 to 50.
+  EXPECT_TRUE(Has(t, ">28<"));
+  EXPECT_TRUE(Has(t, ">50<"));
+  EXPECT_TRUE(Has(t, "Rotation around Sigma1"));
+  EXPECT_TRUE(Has(t, "Regression diagram"));
+  // -40 to -5: an axis from -40 to 0.
+  t = svg(2, true, "RegressTab", curve(-40, -5, 1, 5, 20));
+  EXPECT_TRUE(Has(t, ">-40<"));
+  EXPECT_TRUE(Has(t, "Stability around Sigma2"));
+  // A stability curve starts at "0"; below 10 the labels keep one decimal, whole values ".0".
+  EXPECT_TRUE(Has(t, "\"Y-Tick_0-label\""));
+  const std::size_t l10 = t.find("Y-Tick_10-label");
+  ASSERT_NE(l10, std::string::npos);
+  EXPECT_TRUE(Has(t.substr(l10, 200), ".0<") || Has(t.substr(l10, 200), ",")) << t.substr(l10, 200);
+  // An R' curve on the curves tab: 7 major, 31 minor ticks, 7 labels; on the small one no minor.
+  t = svg(5, true, "RegressTab", curve(0, 3, 1, 4, 30));
+  EXPECT_EQ(Count(t, "-major\""), 7);
+  EXPECT_EQ(Count(t, "-minor\""), 31);
+  EXPECT_EQ(Count(t, "-label\"") - 3, 7);
+  t = svg(5, true, "OptimTab", curve(0, 3, 1, 4, 30));
+  EXPECT_EQ(Count(t, "-minor\""), 0);
+  // No points: an empty complete figure, not the previous one.
+  e.SVG = true;
+  e.RegressionGraphicDisplay({0}, {0}, {0}, 0, 5, true, "OptimTab", 0, 0, 0, 0, 0, 0);
+  e.SVG = false;
+  EXPECT_FALSE(Has(e.SVGgraphic(5), "Point-1"));
+  EXPECT_TRUE(e.SVGgraphic(5).ends_with("</svg>"));
+}
+
+TEST(ShearCurves, YLabelsWholeWithADotFractionsWithTheLocaleSign) {
+  ScopedDecimalSeparator comma(",");
+  DrawSheet s(12);
+  cProcessingShearInterface& e = s.engine;
+  // F from 1 to 4 on a stability curve: labels 0, 2,0 -> "2.0", 4.
+  std::vector<float> X{0, 1, 2, 3, 4, 5, 6, 7}, Y{0, 1, 2, 3, 4, 3, 2, 1};
+  e.SVG = true;
+  e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 4, 0.5f, 1, 1, 3);
+  std::string t = e.SVGgraphic(2);
+  EXPECT_TRUE(Has(t, ">2.0<"));
+  EXPECT_TRUE(Has(t, ">4.0<"));
+  Y = {0, 1, 2, 3, 5, 3, 2, 1};
+  e.SVG = true;
+  e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 5, 0.5f, 1, 1, 3);
+  EXPECT_TRUE(Has(e.SVGgraphic(2), ">2,5<"));
+}
+
+// Every figure of the engine in every format goes through its viewer, on a few hundred data.
+TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
+  ScopedDecimalSeparator dot(".");
+  FakeClock clock{DateTime{2026, 12, 14, 9, 30, 0}};
+  ScopedService<Clock> clockGuard{clock};
+  DrawSheet s(300);
+  s.Everything();
+  cProcessingShearInterface& e = s.engine;
+  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
+  e.FrequencyBars = e.StandardDeviation = true;
+  e.InsertStandardDeviation = true;
+  Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
+  e.ProcessUncertainties();
+  e.CurveDisplay = nullptr;
+  e.TransferForm(s.sheet, s.link);  // the engine's own curve drawing
+  viewer::Batch batch;
+  std::vector<std::pair<std::string, std::size_t>> docs;
+  const struct {
+    viewer::Kind kind;
+    bool cProcessingShearInterface::*flag;
+    const char* name;
+  } formats[] = {{viewer::Kind::Eps, &cProcessingShearInterface::EPS, "EPS"},
+                 {viewer::Kind::Eps, &cProcessingShearInterface::EPS2, "EPS2"},
+                 {viewer::Kind::Svg, &cProcessingShearInterface::SVG, "SVG"},
+                 {viewer::Kind::Dxf, &cProcessingShearInterface::DXF, "DXF"}};
+  s.Draw();
+  for (const auto& f : formats) {
+    e.*f.flag = true;
+    s.Draw();
+    e.OptimCheck(-1, true);
+    e.*f.flag = false;
+    for (int g = 0; g <= 5; ++g) {
+      const std::string text = f.kind == viewer::Kind::Eps   ? e.EPSgraphic(g)
+                               : f.kind == viewer::Kind::Svg ? e.SVGgraphic(g)
+                                                             : e.DXFgraphic(g);
+      if (g <= 1) {
+        ASSERT_FALSE(text.empty()) << f.name << g;
+      }
+      if (text.empty()) continue;
+      docs.push_back({std::string(f.name) + " " + std::to_string(g), batch.Add(f.kind, text)});
+    }
+  }
+  batch.Run();
+  EXPECT_GE(docs.size(), 8u);
+  for (const auto& [what, index] : docs) EXPECT_TRUE(batch[index].ok) << what << ": " << batch[index].output;
+}
+
+}  // namespace
