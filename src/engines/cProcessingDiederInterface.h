@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Event.h"
@@ -86,14 +87,14 @@ public:
     // The SHmax statistics of the trial tensors (azimuths 1..n, whole degrees): the percentage
     // of each 5-degree class (1-36 over 0-180, repeated as 37-72), the modal class centre, and the
     // mean and standard deviation about the mode, rounded to 1 decimal.
-    struct SHStatistics {
-        std::array<float, 73> Frequency{};
-        float Mode = 0, Mean = 0, SD = 0;
-    };
+    using SHStatistics = mSHUncertainty::SHStatistics;
     SHStatistics SHmaxStatistics(std::span<const int> SHmax, int n);
     // The azimuth the insert's error arc is centred on: Shmin for the "Shmin" insert, and for the
     // "SH-Sh" insert while R' is at most 1; SHmax otherwise.
-    static float InsertArcCentre(int InsertStressSymbol, float SHMean, float RPrime);
+    static float InsertArcCentre(int InsertStressSymbol, float SHMean, float RPrime)
+    {
+        return mSHUncertainty::InsertArcCentre(InsertStressSymbol, SHMean, RPrime);
+    }
 
     // Public values of the engine.
     int ne = 0;        // number of valid data of the last transfer

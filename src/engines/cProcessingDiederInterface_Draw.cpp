@@ -551,32 +551,10 @@ void cProcessingDiederInterface::DiederPlotCountingScale(forms::PictureBox* pctN
 // Closes the vector texts of the result net (0) and the insert (1) and keeps them.
 void cProcessingDiederInterface::CloseResultTexts()
 {
-    const std::string nl = "\r\n";
     cStereonet* drawers[] = {oResultNet.get(), oInsertNet.get()};
-    if (bEPS) {
-        for (int e = 0; e <= 1; ++e)
-            strEPSgraphic[static_cast<std::size_t>(e)] =
-                drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
-        for (cStereonet* d : drawers) d->EPS(false);
-    } else if (bEPS2) {
-        for (int e = 0; e <= 1; ++e)
-            strEPSgraphic[static_cast<std::size_t>(e)] = drawers[e]->NetEpsString() + nl + "showpage" + nl + "%%EOF";
-        for (cStereonet* d : drawers) d->EPS2(false);
-    } else if (bDXF || bDXF2) {
-        for (int e = 0; e <= 1; ++e)
-            strDXFgraphic[static_cast<std::size_t>(e)] =
-                drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
-        for (cStereonet* d : drawers) {
-            if (bDXF)
-                d->DXF(false);
-            else
-                d->DXF2(false);
-        }
-    } else if (bSVG) {
-        for (int e = 0; e <= 1; ++e)
-            strSVGgraphic[static_cast<std::size_t>(e)] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
-        for (cStereonet* d : drawers) d->SVG(false);
-    }
+    const int slots[] = {0, 1};
+    mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+                               {strEPSgraphic, strDXFgraphic, strSVGgraphic});
 }
 
 // Closes the vector text of one counting-net drawer into slot 2 or 3.

@@ -145,22 +145,13 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
     if (bDrawStressArrows && ne > 0) {
         cStereonet& net = *oResultNet;
         net.GraphicGroupOpening("SH_arrows");
-        if (!bLateralProjection) {
-            net.DrawStressArrowsLund(SHmaxAzimuth, ShminAzimuth, sngS1M, sngS2M, sngS3M, false, intTensorType,
-                                     0xFF0000, sngSCM, false);
-        } else {
-            float shmaxLateral = 0, shminLateral = 0;
-            net.SHLateralProjection(Opls[1], Oazs[1], Opls[2], Oazs[2], Opls[3], Oazs[3], strStressParameters[9],
-                                    shmaxLateral, shminLateral);
-            // The solution's R' (slot 11) chooses the order of the arrow magnitudes.
-            const float rPrime = mOrvaneMain::SingleFromString(strStressParameters[11]);
-            if (rPrime < 1.5f)
-                net.DrawStressArrowsLund(shmaxLateral, shminLateral, sngS2M, sngS1M, sngS3M, false, intTensorType,
-                                         0xFF0000, sngSCM, false);
-            else
-                net.DrawStressArrowsLund(shmaxLateral, shminLateral, sngS1M, sngS3M, sngS2M, false, intTensorType,
-                                         0xFF0000, sngSCM, false);
-        }
+        const mSHUncertainty::Solution solution{Opls, Oazs, strStressParameters[9], SHmaxAzimuth, ShminAzimuth,
+                                                sngS1M, sngS2M, sngS3M, intTensorType};
+        // The solution's R' (slot 11) chooses the order of the arrow magnitudes.
+        float shmaxLateral = 0, shminLateral = 0;
+        mSHUncertainty::DrawStressArrows(net, solution, bLateralProjection,
+                                         mOrvaneMain::SingleFromString(strStressParameters[11]), sngSCM,
+                                         shmaxLateral, shminLateral);
         net.GraphicGroupClosing();
     }
     if (pct) pct->Surface().AutoRedraw(false);
@@ -176,69 +167,18 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
     if (pct) pct->Surface().AutoRedraw(true);
     cStereonet& net = *oResultNet;
     cStereonet& ins = *oInsertNet;
-    if (bUncertainties) {
-        const int colour = bDefaultColor ? 255 : 0;
-        if (bFrequencyBars && !bLateralProjection) {
-            net.GraphicGroupOpening("SH_uncertainties_histogram");
-            net.DrawSHFreq(72, 5.0f, SHStats.Frequency, colour);
-            net.GraphicGroupClosing();
-        }
-        if (bStandardDeviation) {
-            net.GraphicGroupOpening("SHmax_error-bars");
-            net.plotSH("maxErr", SHStats.Mean - SHStats.SD, colour);
-            net.plotSH("maxErr", SHStats.Mean + SHStats.SD, colour);
-            if (SHStats.SD > 0.0f)
-                net.DrawSHerrorArc(SHStats.Mean - SHStats.SD, SHStats.Mean + SHStats.SD, GraphicLong[13]);
-            net.GraphicGroupClosing();
-        }
-    }
-    ins.RoseType(false);
-    ins.RoseBinSize(5);
-    ins.RoseProjection(true);
-    ins.GraphicGroupOpening("SH_uncertainties");
-    if (intInsertStressSymbol == 6)
-        ins.DrawStressRose(6, SHmaxAzimuth, rPrime, 72, 5.0f, SHStats.Frequency, false, false);
-    else if (intInsertStressSymbol == 7)
-        ins.DrawStressRose(7, SHmaxAzimuth, rPrime, 72, 5.0f, SHStats.Frequency, true, false);
-    ins.GraphicGroupClosing();
-    ins.RoseType(bRoseType);
-    ins.RoseBinSize(intRoseBinSize);
-    ins.RoseProjection(bRoseProjection);
-    if (bInsertStandardDeviation) {
-        ins.GraphicGroupOpening("SH_error_arcs");
-        const float c = InsertArcCentre(intInsertStressSymbol, SHStats.Mean, rPrime);
-        ins.DrawSHerrorArc(c - SHStats.SD, c + SHStats.SD, GraphicLong[13]);
-        ins.GraphicGroupClosing();
-    }
+    if (bUncertainties)
+        mSHUncertainty::PlotSHHistogramAndErrorBars(net, SHStats, bFrequencyBars, bLateralProjection,
+                                                    bStandardDeviation, bDefaultColor ? 255 : 0, GraphicLong[13]);
+    mSHUncertainty::PlotInsertSH(ins, SHStats, intInsertStressSymbol, SHmaxAzimuth, rPrime, bInsertStandardDeviation,
+                                 GraphicLong[13], {bRoseType, intRoseBinSize, bRoseProjection});
     if (!bUncertainties) return;
-    if (bAxisUncertainties) {
-        net.GraphicGroupOpening("Uncertainty-axes");
-        auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
-        if (bar) {
-            bar->Visible(true);
-            bar->Min(0);
-            if (nUncertainties > 0) bar->Max(static_cast<float>(nUncertainties));
-        }
-        net.SymbolSize(2);
-        net.GraphicDrawWidth(AnyVectorSwitch() ? GraphicSingle[15] : GraphicSingle[15] - 0.4f);
-        for (int i = 1; i <= nUncertainties; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (bar) bar->Value(static_cast<float>(i));
-            if (sngUncS1Plunge[k] == 0.0f) Services::beep().Sound();
-            const std::string n = std::to_string(i);
-            net.GraphicGroupOpening("Unc_" + n);
-            net.GroupID("S1-Unc_" + n);
-            net.PlotData("L", sngUncS1Plunge[k], sngUncS1Azimuth[k], 1, lngS1ArrowColor);
-            net.GroupID("S2-Unc_" + n);
-            net.PlotData("L", sngUncS2Plunge[k], sngUncS2Azimuth[k], 1, lngS2ArrowColor);
-            net.GroupID("S3-Unc_" + n);
-            net.PlotData("L", sngUncS3Plunge[k], sngUncS3Azimuth[k], 1, lngS3ArrowColor);
-            net.GraphicGroupClosing();
-        }
-        if (bar) bar->Visible(false);
-        net.GraphicDrawWidth(1);
-        net.GraphicGroupClosing();
-    }
+    if (bAxisUncertainties)
+        mSHUncertainty::PlotUncertaintyAxes(
+            net, Ctl<forms::ProgressBar>("pgbProgress", 5), nUncertainties,
+            {sngUncS1Plunge, sngUncS1Azimuth, sngUncS2Plunge, sngUncS2Azimuth, sngUncS3Plunge, sngUncS3Azimuth},
+            AnyVectorSwitch() ? GraphicSingle[15] : GraphicSingle[15] - 0.4f,
+            {lngS1ArrowColor, lngS2ArrowColor, lngS3ArrowColor}, true);
     if (!bDistributionUncertainties) return;
     net.SymbolSize(pct ? pct->Surface().ScaleHeight() / 1500.0f : 0.0f);
     net.GraphicDrawWidth(GraphicSingle[30]);
@@ -257,21 +197,16 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
 void cProcessingDiederInterface::DrawFrohlich()
 {
     if (!bDisplayFrohlichTriangle) return;
-    cStereonet& net = *oResultNet;
     forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
-    net.GraphicGroupOpening("Frohlich_Trigangle");
-    if (pct) pct->Surface().AutoRedraw(true);
-    net.DrawFrohlichTriangle();
-    if (bPlotData && ne > 0) {
-        for (int i = 1; i <= ne; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (DataWeight[k] == 0.0f) continue;
-            net.PlotFrohlich(static_cast<float>(PaxisPlunge[k]), static_cast<float>(BaxisPlunge[k]),
-                             static_cast<float>(TaxisPlunge[k]), DataColor[k], bColorByFrohlich, bDataColorPalette,
-                             false);
-        }
-    }
-    net.PlotFrohlich(Opls[1], Opls[2], Opls[3], 0, true, false, true);
-    if (pct) pct->Surface().AutoRedraw(false);
-    net.GraphicGroupClosing();
+    mSHUncertainty::FrohlichData data;
+    data.n = ne;
+    data.Weighed = [this](int i) { return DataWeight[static_cast<std::size_t>(i)] != 0.0f; };
+    data.Plunges = [this](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        return std::array<float, 3>{static_cast<float>(PaxisPlunge[k]), static_cast<float>(BaxisPlunge[k]),
+                                    static_cast<float>(TaxisPlunge[k])};
+    };
+    data.Colour = [this](int i) { return DataColor[static_cast<std::size_t>(i)]; };
+    mSHUncertainty::DrawFrohlich(*oResultNet, pct ? &pct->Surface() : nullptr, bPlotData, data, bColorByFrohlich,
+                                 bDataColorPalette, Opls);
 }

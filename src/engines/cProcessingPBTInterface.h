@@ -220,6 +220,51 @@ public:
     // Whether a datum is shown on the axis nets: weighed, activation below 2 (or every datum
     // with UseAllData), regime not "U".
     bool OnAxisNets(int i) const;
+    // Redraws pictures: Gr 0 or below, or 4, the main net and its insert; -1 and 1 to 3 the axis
+    // nets (the separation net while it is shown). Any other value draws nothing.
+    void FormResize(int Gr);
+    // The main net with its data, kinematic axes, stress axes, cones, insert and annotations, then
+    // the SHmax statistics and their plots; with an export switch on its EPS, DXF or SVG text
+    // (slot 0, the insert slot 4) instead of the picture.
+    void PBTDrawPlot();
+    // The main net, the three axis nets and, while it is shown, the separation net.
+    void PBTRedraw();
+    // The p, b and t axis nets (Gr -1 all three, 1 to 3 that net only, any other none).
+    void PBTDrawPBT(int Gr);
+    // An axis mark and a dotted small circle of the limiting angle (the set's cone angle with
+    // AutoLimitAngle) about an axis, on picture Index.
+    void DrawLimitingCone(int Index, const std::string& PlotType, float PlConeAxis, float azConeAxis,
+                          int lngColor);
+    // Keeps nucleus n of axis set `set` and draws it with its limiting cone on the set's net.
+    void PBTPlotNucleus(int set, int n, float plunge, float azimuth);
+    // Separates axis set Index (1 p, 2 b, 3 t) around its nuclei: the report, the separation net
+    // and the distances and attributed subsets in the grid.
+    void ProcessSeparation(int Index);
+    // The SHmax uncertainty plots, the horizontal stress arrows, the Frohlich triangle and the
+    // closing of the main net's and the insert's vector texts.
+    void PBTPlotUncertainties();
+    // The Frohlich triangle of the data and of the solution on the main net.
+    void DrawFrohlich();
+
+    // Separation around nuclei: nucleus i of set s at [i][s]; per subset of the set separated
+    // last (0 = not attributed in SepCount); per subset and set after its separation.
+    std::array<std::array<float, 4>, 6> NucleusPl{}, NucleusAz{};
+    std::array<float, 6> SepMeanPl{}, SepMeanAz{}, SepCone{};
+    std::array<float, 7> SepCount{};
+    std::array<std::array<float, 4>, 6> SubsetMeanPl{}, SubsetMeanAz{}, SubsetCone{}, SubsetKa{}, SubsetRm{},
+        SubsetCount{};
+    // Stress symbol of the solution and the SHmax statistics of the data.
+    float sngS1M = 0, sngS2M = 0, sngS3M = 0, SCM = 0;
+    int intTensorType = 0;
+    int nSHData = 0;
+    std::vector<float> SHValues, SHWeights;
+    std::array<float, 73> SHFrequency{};
+    int intSHClassNumber = 0;
+    float sngSHClassInterval = 0, sngSHMean = 0, sngSHSD = 0;
+    float sngSHmaxLateral = 0, sngShminLateral = 0;
+    // The captions of the lateral projection of the last main-net drawing.
+    std::string strLateralLeft, strLateralRight;
+
     // The drawers of the main net, the insert and the axis nets.
     cStereonet& MainNet() const { return *oStereonet; }
     cStereonet& InsertNet() const { return *oStereonetSH; }
@@ -323,6 +368,15 @@ private:
         if (index < 0 || index > last) throw std::out_of_range("subscript out of range");
         return static_cast<std::size_t>(index);
     }
+
+    // Drawing steps.
+    void SeparationToGrid(int Index);
+    void PBTDrawSeparation(int Index);
+    void SHmaxFrequency();
+    void DrawSHArrowsLateral();
+    void MainNetAnnotations();
+    int DatumColour(int i) const;
+    std::string DatumId(int i) const;
 
     // Steps of a processing run.
     void AxesDistributionType();

@@ -255,6 +255,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(false);
         Enable("mnuNext", false);
         ClearTab();
+        PBTDrawPlot();
         for (int p = 1; p <= 4; ++p)
             if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) {
                 pct->AutoRedraw(true);

@@ -5,6 +5,7 @@
 
 #include "datasheet/DataSheetLayout.h"
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -141,6 +142,8 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
     const int tab = CurrentTab();
     if (RedrawTab) {
       RedrawTab(tab);
+    } else if (tab == 4) {
+      oProcessingPBTInterface->FormResize(-1);
     } else if (tab == 5) {
       oProcessingDiederInterface->FormResize(-1);
     } else if (tab >= 6 && tab <= 8) {

@@ -1,0 +1,95 @@
+// The P-B-T drawings: a whole redraw of the tab (main net with every layer, insert, three axis
+// nets) made as SVG text over 1,000 and 10,000 data, and the pick of the datum under the cursor
+// on the main net over 10,000 data.
+#include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/cProcessingPBTInterface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+std::string Digits(int v, const char* format)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, format, v);
+    return b;
+}
+
+// Scattered normal faults with their kinematic axes around p 75/010, b 05/100, t 10/190.
+std::vector<processing_test::DataRow> Rows(int n)
+{
+    namespace dg = DataGridColumns;
+    std::vector<processing_test::DataRow> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int jitter = (i * 37) % 21 - 10, turn = (i * 53) % 31 - 15;
+        processing_test::DataRow d = processing_test::Fault(
+            "F" + std::to_string(i + 1), Digits(45 + jitter, "%02d"), Digits((100 + turn + 360) % 360, "%03d"),
+            Digits(40 + jitter, "%02d"), Digits((100 + turn + 360) % 360, "%03d"), "NX");
+        d[dg::colPPlunge] = Digits(75 + jitter / 2, "%02d");
+        d[dg::colPAzimuth] = Digits((10 + turn + 360) % 360, "%03d");
+        d[dg::colBPlunge] = Digits(5 + (jitter + 10) / 4, "%02d");
+        d[dg::colBAzimuth] = Digits((100 + turn + 360) % 360, "%03d");
+        d[dg::colTPlunge] = Digits(10 + (jitter + 10) / 3, "%02d");
+        d[dg::colTAzimuth] = Digits((190 + turn + 360) % 360, "%03d");
+        rows.push_back(d);
+    }
+    return rows;
+}
+
+struct Tab {
+    processing_test::ProcessingSheetFixture fx;
+    cProcessingPBTInterface engine;
+
+    explicit Tab(int n)
+    {
+        fx.FillSelected(Rows(n));
+        for (int i = 0; i <= 4; ++i) {
+            auto& p = fx.sheet.Ctl<forms::PictureBox>("pctPBT", i);
+            p.Width((i == 0 ? 400 : 200) * 15);
+            p.Height((i == 0 ? 300 : i == 4 ? 100 : 200) * 15);
+        }
+        engine.TransferForm(fx.sheet, fx.link);
+        engine.LimitAngle(30);
+        for (auto f : {&cProcessingPBTInterface::PlotData, &cProcessingPBTInterface::DisplayGreatCircles,
+                       &cProcessingPBTInterface::DisplayPoles, &cProcessingPBTInterface::DisplayPBTaxes,
+                       &cProcessingPBTInterface::DisplayPaxis, &cProcessingPBTInterface::DisplayBaxis,
+                       &cProcessingPBTInterface::DisplayTaxis, &cProcessingPBTInterface::DrawStressAxis,
+                       &cProcessingPBTInterface::PlotHistogram, &cProcessingPBTInterface::DisplayTitle,
+                       &cProcessingPBTInterface::DisplayFrohlichTriangle})
+            (engine.*f)(true);
+        engine.TransferData(false, false);
+        engine.ProcessPBT();
+    }
+};
+
+void BM_PBTRedrawSvg(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Tab tab(n);
+    for (auto _ : state) {
+        tab.engine.SVG(true);
+        tab.engine.PBTRedraw();
+        tab.engine.SVG(false);
+        benchmark::DoNotOptimize(tab.engine.SVGgraphic(0).size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PBTRedrawSvg)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PBTClosestDataRow(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Tab tab(n);
+    tab.engine.PBTDrawPlot();
+    const float x = tab.engine.sngNetCx + 0.3f * tab.engine.sngNetRadius, y = tab.engine.sngNetCy;
+    for (auto _ : state) benchmark::DoNotOptimize(tab.engine.ClosestDataRow(0, x, y, 2.0f));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PBTClosestDataRow)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,275 @@
+#include "engines/cProcessingPBTInterface.h"
+
+#include <cmath>
+
+#include "engines/cProcessingSheetLink.h"
+#include "engines/mSHUncertainty.h"
+#include "geometry/cOrvaneStat.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+
+namespace {
+
+std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
+
+const char* const kSetNames[4] = {"", "p", "b", "t"};
+
+// Blanks that line up the report's columns after a number text of the given length.
+std::string Fill(std::size_t length, std::initializer_list<int> blanks)
+{
+    const auto* b = blanks.begin();
+    return length >= 1 && length <= blanks.size() ? std::string(static_cast<std::size_t>(b[length - 1]), ' ')
+                                                  : std::string();
+}
+
+}  // namespace
+
+// --- Nuclei and the separation ---------------------------------------------------------------------
+
+void cProcessingPBTInterface::PBTPlotNucleus(int set, int n, float plunge, float azimuth)
+{
+    if (set < 1 || set > 3 || n < 1 || n > 5) return;
+    const auto s = static_cast<std::size_t>(set), k = static_cast<std::size_t>(n);
+    intSubsets[s] = n;
+    NucleusPl[k][s] = plunge;
+    NucleusAz[k][s] = azimuth;
+    auto* pct = Ctl<forms::PictureBox>("pctPBT", set);
+    if (!pct) return;
+    ::Picture& pic = pct->Surface();
+    pic.AutoRedraw(true);
+    pic.DrawWidth(1);
+    cStereonet& d = *oStereonetAxes;
+    d.TransferPicture(&pic);
+    d.SymbolSize(sngAxisNetRadius / 25.0f);
+    d.PlotData("L", plunge, azimuth, 11, bDefaultColor ? 255 : 0x808080);
+    DrawLimitingCone(set, "L", plunge, azimuth, 0xFF0000);
+    pic.AutoRedraw(false);
+}
+
+void cProcessingPBTInterface::ProcessSeparation(int Index)
+{
+    if (Index < 1 || Index > 3) return;
+    const auto set = static_cast<std::size_t>(Index);
+    const int nuclei = intSubsets[set];
+    if (nuclei < 1 || nuclei > 5) return;
+    intSeparationIndex = Index;
+    std::vector<float> pl(static_cast<std::size_t>(nuclei) + 1, 0.0f), az(pl.size(), 0.0f);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(nuclei); ++i) {
+        pl[i] = NucleusPl[i][set];
+        az[i] = NucleusAz[i][set];
+    }
+    const float L = bAutoLimitAngle ? AxisCone[set] : sngLimitAngle;
+
+    // The compact list holds the data that have the set's axis; its attribution goes back to them.
+    std::vector<int> attribution;
+    std::vector<float> meanPl, meanAz, rm, ka, cone, count;
+    cOrvaneStat stat;
+    stat.SeparateIntoSubsets(nAxes[set], "L", AxisPl[set], AxisAz[set], attribution, nuclei, pl, az, L, meanPl, meanAz,
+                             rm, ka, cone, count);
+    if (DataSubset.size() < static_cast<std::size_t>(nd) + 1) DataSubset.resize(static_cast<std::size_t>(nd) + 1, 0);
+    std::fill(DataSubset.begin(), DataSubset.end(), 0);
+    for (int k = 1; k <= nAxes[set]; ++k) {
+        const auto e = static_cast<std::size_t>(AxisDatum[set][static_cast<std::size_t>(k)]);
+        if (e < DataSubset.size() && static_cast<std::size_t>(k) < attribution.size())
+            DataSubset[e] = attribution[static_cast<std::size_t>(k)];
+    }
+    const auto at = [](const std::vector<float>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0f; };
+    SepMeanPl.fill(0.0f);
+    SepMeanAz.fill(0.0f);
+    SepCone.fill(0.0f);
+    SepCount.fill(0.0f);
+    SepCount[0] = at(count, 0);
+
+    const std::string nl = "\r\n";
+    std::string report = std::string("Separation of ") + kSetNames[set] + " axes, limiting angle : " + Plain(L) + "°";
+    report += nl + "Subset   N       Estim.     Calcul.    Rm     Ka    MCA";
+    static const char* const marks[6] = {"", "(+)", "(x)", "(o)", "(^)", "([])"};
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(nuclei); ++i) {
+        SepMeanPl[i] = at(meanPl, i);
+        SepMeanAz[i] = at(meanAz, i);
+        SepCone[i] = at(cone, i);
+        SepCount[i] = at(count, i);
+        // A two-member subset has the cone of 90 degrees (within the rounding of the arc cosine).
+        if (std::fabs(SepCone[i] - 90.0f) < 1e-3f) SepCone[i] = 0.0f;
+        SubsetMeanPl[i][set] = SepMeanPl[i];
+        SubsetMeanAz[i][set] = SepMeanAz[i];
+        SubsetCone[i][set] = SepCone[i];
+        SubsetKa[i][set] = at(ka, i);
+        SubsetRm[i][set] = at(rm, i);
+        SubsetCount[i][set] = SepCount[i];
+        const std::string n = Plain(SepCount[i]);
+        std::string line = std::string(marks[i]) + " " + std::to_string(i) + " :      " + n + Fill(n.size(), {7, 5, 3, 1}) +
+                           oOrvaneFunctions.StringFormatDecimalFromSng(pl[i], 2, 0) + "/" +
+                           oOrvaneFunctions.StringFormatDecimalFromSng(az[i], 3, 0);
+        if (SepCount[i] > 0.0f) {
+            const std::string rmText = Plain(at(rm, i)), kaText = Plain(at(ka, i));
+            line += "   " + oOrvaneFunctions.StringFormatDecimalFromSng(SepMeanPl[i], 2, 0) + "/" +
+                    oOrvaneFunctions.StringFormatDecimalFromSng(SepMeanAz[i], 3, 0);
+            line += "  " + Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(at(rm, i), 2))) +
+                    Fill(rmText.size(), {6, 4, 2});
+            line += "  " + kaText + Fill(kaText.size(), {6, 4, 2});
+            line += "  " + Plain(SepCone[i]);
+        }
+        report += nl + line;
+    }
+    report += nl + "(.)  0 :      " + Plain(SepCount[0]) + "        Non-attributed data";
+    Caption("txtStatResults", 2, report);
+
+    bPlotSeparation = true;
+    intSeparationNet = Index;
+    PBTDrawSeparation(Index);
+    SeparationToGrid(Index);
+}
+
+void cProcessingPBTInterface::SeparationToGrid(int Index)
+{
+    forms::Grid* g = Grid();
+    if (!g || Index < 1 || Index > 3) return;
+    const auto set = static_cast<std::size_t>(Index);
+    int n = 1;
+    if (auto* box = Ctl<forms::ComboBox>("cmbStatSubsets", 2)) n = box->ListIndex() + 1;
+    n = std::clamp(n, 1, 5);
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+        for (int c = 15; c <= 20; ++c) g->TextMatrix(r, c, "");
+    const int header = g->FixedRows() - 1;
+    for (int j = 1; j <= 5; ++j) {
+        if (header >= 0) g->TextMatrix(header, 14 + j, j <= n ? "Sset " + std::to_string(j) : std::string());
+        g->ColWidth(14 + j, j <= n ? 700 : 0);
+    }
+    g->ColWidth(20, 1600);
+    if (header >= 0) g->TextMatrix(header, 20, "Attributed Subset");
+    const std::vector<float>& pls = Index == 1 ? Ppl : Index == 2 ? Bpl : Tpl;
+    const std::vector<float>& azs = Index == 1 ? Paz : Index == 2 ? Baz : Taz;
+    for (int e = 1; e <= nd; ++e) {
+        const auto d = static_cast<std::size_t>(e);
+        const int row = DataToRow[d];
+        if (row < g->FixedRows() || row >= g->Rows()) continue;
+        // A datum without the set's axis has no distance to show.
+        const bool axis = pls[d] >= 0.0f && azs[d] >= 0.0f;
+        if (Weight[d] > 0.0f && axis) {
+            for (int j = 1; j <= n; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                const float a =
+                    oOrvaneSub.AngleOrientationData("L", pls[d], azs[d], "L", SubsetMeanPl[k][set], SubsetMeanAz[k][set]);
+                g->TextMatrix(row, 14 + j, Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(a, 1))));
+            }
+        }
+        g->TextMatrix(row, 20, std::to_string(d < DataSubset.size() ? DataSubset[d] : 0));
+    }
+    g->Redraw(true);
+    if (mLink) {
+        mLink->ActiveTitle(std::string("Angular Distances (") + kSetNames[set] + " axes)");
+        mLink->ColumnHeaders();
+    }
+}
+
+// --- Separation net --------------------------------------------------------------------------------
+
+void cProcessingPBTInterface::PBTDrawSeparation(int Index)
+{
+    if (Index < 1 || Index > 3) return;
+    cStereonet& d = *oStereonetAxes;
+    const auto handSwitches = [&] {
+        d.EPS(bEPS);
+        d.EPS2(bEPS2);
+        d.DXF(bDXF);
+        d.DXF2(bDXF2);
+        d.SVG(bSVG);
+    };
+    handSwitches();
+    d.FilePathName(strFilePathName);
+    d.GraphicFileName(strGraphicFileName);
+    static const char* const titles[4] = {"", "p axis", "b axis", "t axis"};
+    static const char* const suffixes[4] = {"", "_p-axis", "_b-axis", "_t-axis"};
+    const std::vector<float>* pls[] = {nullptr, &Ppl, &Bpl, &Tpl};
+    const std::vector<float>* azs[] = {nullptr, &Paz, &Baz, &Taz};
+    const auto subsetsShown = [this] {
+        auto* box = Ctl<forms::ComboBox>("cmbStatSubsets", 2);
+        return std::clamp(box ? box->ListIndex() + 1 : 1, 1, 5);
+    };
+    auto* separated = Ctl<forms::PictureBox>("pctPBT", Index);
+    for (int k = 1; k <= 3; ++k) {
+        auto* pct = Ctl<forms::PictureBox>("pctPBT", k);
+        if (!pct) continue;
+        handSwitches();
+        pctPBTInitialise(k, *pct, false);
+        ::Picture& pic = pct->Surface();
+        const auto s = static_cast<std::size_t>(k);
+        d.GraphicGroupOpening("PBT_axes");
+        d.SymbolSize(d.NetRadius() / 25.0f);
+        d.GraphicDrawWidth(0.75f);
+        for (int i = 1; i <= nd; ++i) {
+            if (!OnAxisNets(i)) continue;
+            const auto e = static_cast<std::size_t>(i);
+            const int subset = e < DataSubset.size() ? DataSubset[e] : 0;
+            const int symbol = subset == 0 ? 14 : subset + 1;
+            const int colour = DatumColour(i);
+            const std::string group = "PBT_" + DatumId(i);
+            d.GraphicGroupOpening(group);
+            d.ObjectID(group + suffixes[k]);
+            d.PlotData("L", (*pls[k])[e], (*azs[k])[e], symbol, colour);
+            d.GraphicGroupClosing();
+        }
+        d.GraphicGroupClosing();
+        d.GraphicGroupOpening("Mean-Orientations");
+        if (k == Index) {
+            d.SymbolSize(0);
+            const int n = subsetsShown();
+            const int meanColour = bDefaultColor ? 255 : 0;
+            for (int j = 1; j <= n; ++j) {
+                const auto js = static_cast<std::size_t>(j);
+                const std::string number = std::to_string(j);
+                if (SepCount[js] > 0.0f) {
+                    d.GraphicDrawWidth(1.5f);
+                    d.ObjectID("Mean-axis-" + number);
+                    d.PlotData("L", SepMeanPl[js], SepMeanAz[js], 11, meanColour);
+                    d.GraphicDrawWidth(0.75f);
+                    d.GraphicGroupOpening("Cone-small-circle-" + number);
+                    d.DrawSmallCircle("L", SepMeanPl[js], SepMeanAz[js], meanColour, SepCone[js]);
+                    d.GraphicGroupClosing();
+                    d.GraphicGroupOpening("Limiting-angle-" + number);
+                    DrawLimitingCone(k, "l", SepMeanPl[js], SepMeanAz[js], 0xFF0000);
+                    d.GraphicGroupClosing();
+                }
+                d.GraphicDrawStyle(2);
+                d.GraphicDrawWidth(0.75f);
+                d.ObjectID("Nucleus-" + number);
+                d.PlotData("L", NucleusPl[js][s], NucleusAz[js][s], 11, 0xFF0000);
+                d.GraphicDrawStyle(0);
+            }
+        }
+        d.GraphicGroupClosing();
+
+        const float H = pic.ScaleHeight();
+        const float Hs = separated ? separated->Surface().ScaleHeight() : H;
+        const float u = H / 430.0f;
+        d.GraphicGroupOpening("Legend");
+        d.ObjectID("Title");
+        d.GraphicDrawText(315.0f * u, 0.0f, titles[k], H / 17.0f, 0, 20);
+        d.GraphicDrawText(5.0f * u, 0.0f, "Subsets", Hs / 35.0f, 0, 20);
+        d.GraphicGroupOpening("Symbols");
+        const int n = subsetsShown();
+        const auto row = [&](int j, float x, int kind, const std::string& label) {
+            d.GraphicDrawStyle(0);
+            d.ObjectID("Symbol-" + std::to_string(j));
+            float sx = x * u, sy = (19.0f * static_cast<float>(j) + 14.0f) * u;
+            d.PlotSymbol(sx, sy, H / 60.0f, kind, 0);
+            d.ObjectID("Label-" + std::to_string(j));
+            d.GraphicDrawText(25.0f * u, (19.0f * static_cast<float>(j) + 1.0f) * u, label, Hs / 35.0f, 0, 20);
+        };
+        for (int j = 1; j <= n; ++j) row(j, 12.0f, j + 1, std::to_string(j));
+        if (SepCount[0] > 0.0f) row(n + 1, 10.0f, 1, "0");
+        d.GraphicGroupClosing();
+        d.GraphicGroupClosing();
+        d.DrawNetBorder(true, false);
+        pic.AutoRedraw(false);
+        cStereonet* drawers[] = {&d};
+        const int slots[] = {k};
+        // Both flavours of EPS take the first flavour's trailer here.
+        mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+                                   {strEPSgraphic, strDXFgraphic, strSVGgraphic}, true);
+    }
+}

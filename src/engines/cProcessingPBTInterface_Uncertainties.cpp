@@ -1,0 +1,135 @@
+#include "engines/cProcessingPBTInterface.h"
+
+#include "engines/mSHUncertainty.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+
+namespace {
+
+std::string Shown(double value, int decimals)
+{
+    return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
+}
+
+}  // namespace
+
+// The SHmax statistics of the data that have an SHmax: classes of 5 degrees, the mode, and the
+// mean and standard deviation about it.
+void cProcessingPBTInterface::SHmaxFrequency()
+{
+    const auto size = static_cast<std::size_t>(std::max(nd, 0)) + 1;
+    SHValues.assign(size, 0.0f);
+    SHWeights.assign(size, 0.0f);
+    if (nd <= 0) return;
+    if (intMissingAxisSets == 2) {
+        // With two axis sets missing there is no SHmax to speak of: nothing of an earlier
+        // computation is shown or drawn.
+        nSHData = 0;
+        SHFrequency.fill(0.0f);
+        sngSHMean = sngSHSD = 0.0f;
+        Caption("lblPBTValue", 35, "");
+    } else {
+        intSHClassNumber = 36;
+        sngSHClassInterval = 5.0f;
+        std::vector<float> raw(size, 0.0f);
+        int k = 0;
+        for (int j = 1; j <= nd; ++j) {
+            const float v = SHmaxAz[static_cast<std::size_t>(j)];
+            if (!(v > -1.0f)) continue;
+            const auto s = static_cast<std::size_t>(++k);
+            raw[s] = v;
+            SHWeights[s] = 1.0f;
+            SHValues[s] = v >= 180.0f ? v - 180.0f : v;
+        }
+        nSHData = k;
+        const mSHUncertainty::SHStatistics st =
+            mSHUncertainty::SHmaxStatistics(raw, nSHData, mSHUncertainty::Folding::KinematicAxes);
+        SHFrequency = st.Frequency;
+        sngSHMean = st.Mean;
+        sngSHSD = st.SD;
+        Caption("lblPBTValue", 35, Shown(sngSHSD, 1));
+    }
+    PBTPlotUncertainties();
+}
+
+void cProcessingPBTInterface::PBTPlotUncertainties()
+{
+    cStereonet& net = *oStereonet;
+    cStereonet& ins = *oStereonetSH;
+    auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
+    const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
+    if (nSHData > 0 && nd > 1) {
+        if (!Caption("lblPBTValue", 35).empty()) {
+            const float rPrime = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 18));
+            if (pct) pct->Surface().AutoRedraw(true);
+            mSHUncertainty::SHStatistics st;
+            st.Frequency = SHFrequency;
+            st.Mean = sngSHMean;
+            st.SD = sngSHSD;
+            if (bUncertainties) {
+                if (bAxisUncertainties) {
+                    // The axes of the data that have an SHmax.
+                    std::array<std::vector<float>, 6> axes;
+                    for (auto& a : axes) a.assign(1, 0.0f);
+                    for (int j = 1; j <= nd; ++j) {
+                        const auto d = static_cast<std::size_t>(j);
+                        if (!(SHmaxAz[d] > -1.0f)) continue;
+                        const float v[] = {Ppl[d], Paz[d], Bpl[d], Baz[d], Tpl[d], Taz[d]};
+                        for (std::size_t a = 0; a < 6; ++a) axes[a].push_back(v[a]);
+                    }
+                    mSHUncertainty::PlotUncertaintyAxes(
+                        net, Ctl<forms::ProgressBar>("pgbProgress", 4), nSHData,
+                        {axes[0], axes[1], axes[2], axes[3], axes[4], axes[5]},
+                        vector ? GraphicSingleArray[15] : GraphicSingleArray[15] - 0.4f,
+                        {lngS1ArrowColor, lngS2ArrowColor, lngS3ArrowColor}, false);
+                }
+                mSHUncertainty::PlotSHHistogramAndErrorBars(net, st, bFrequencyBars, bLateralProjection,
+                                                            bStandardDeviation, bDefaultColor ? 255 : 0,
+                                                            GraphicLongArray[13]);
+            }
+            // The insert is drawn once it has been set up.
+            if (ins.TransferPicture())
+                mSHUncertainty::PlotInsertSH(ins, st, intInsertStressSymbol, sngSHmax, rPrime,
+                                             bInsertStandardDeviation, GraphicLongArray[13],
+                                             {bRoseType, intRoseBinSize, bRoseProjection});
+        }
+        net.GraphicGroupOpening("SH_arrows");
+        DrawSHArrowsLateral();
+        net.GraphicGroupClosing();
+        if (pct) pct->Surface().AutoRedraw(false);
+        DrawFrohlich();
+    }
+    // Every figure of an export is closed, also one that ended early.
+    cStereonet* drawers[] = {&net, &ins};
+    const int slots[] = {0, 4};
+    mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+                               {strEPSgraphic, strDXFgraphic, strSVGgraphic});
+}
+
+void cProcessingPBTInterface::DrawSHArrowsLateral()
+{
+    if (!bDrawStressArrows) return;
+    const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, StressPar[9], sngSHmax, sngShmin,
+                                            sngS1M,  sngS2M,  sngS3M,       intTensorType};
+    mSHUncertainty::DrawStressArrows(*oStereonet, solution, bLateralProjection,
+                                     mOrvaneMain::SingleFromString(Caption("lblPBTValue", 18)), SCM, sngSHmaxLateral,
+                                     sngShminLateral);
+}
+
+void cProcessingPBTInterface::DrawFrohlich()
+{
+    if (!bDisplayFrohlichTriangle) return;
+    auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
+    mSHUncertainty::FrohlichData data;
+    data.n = nd;
+    data.Weighed = [this](int i) { return Weight[static_cast<std::size_t>(i)] != 0.0f; };
+    data.Plunges = [this](int i) {
+        const auto d = static_cast<std::size_t>(i);
+        return std::array<float, 3>{Ppl[d], Bpl[d], Tpl[d]};
+    };
+    data.Colour = [this](int i) { return DataColor[static_cast<std::size_t>(i)]; };
+    mSHUncertainty::DrawFrohlich(*oStereonet, pct ? &pct->Surface() : nullptr, bPlotData, data, bColorByFrohlich,
+                                 bDataColorPalette, SigmaPl);
+}

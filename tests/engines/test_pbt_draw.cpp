@@ -1,0 +1,537 @@
+// The main P-B-T net and its insert: layers and their groups in order, colours, the lateral
+// projection, annotations, the SHmax statistics and their plots, the closing of every export;
+// the five pictures exported in the five flavours and checked in real viewers.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "PBTSheetSupport.h"
+#include "engines/mSHUncertainty.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/ViewerChecks.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+
+namespace {
+
+using namespace pbt_sheet;
+namespace pg = ProcessingGridColumns;
+
+forms::PictureBox& Pct(Sheet& s, int i) { return s.sheet.Ctl<forms::PictureBox>("pctPBT", i); }
+
+// The pictures at sizes of the tab: main net 400 x 300, insert 200 x 100, axis nets 200 x 200.
+// The worksheet's default line patterns and arrow sizes, as its settings push them.
+void DefaultGraphics(cProcessingPBTInterface& e)
+{
+    const int integers[][2] = {{0, 5}, {1, 2}, {2, 2}, {3, 5}, {7, 2}, {8, 15}, {9, 4}, {10, 30}, {11, 7}, {12, 10}};
+    for (const auto& [slot, value] : integers) e.GraphicIntegers(slot, value);
+    const float singles[][2] = {{1, 0.7f}, {3, 1.5f}, {7, 1}, {8, 0.7f}, {10, 0.7f}, {12, 3}, {13, 3}, {15, 1}, {30, 1}, {31, 2}};
+    for (const auto& [slot, value] : singles) e.GraphicSingles(static_cast<int>(slot), value);
+}
+
+void SizePictures(Sheet& s)
+{
+    DefaultGraphics(s.engine);
+    const int sizes[5][2] = {{400, 300}, {200, 200}, {200, 200}, {200, 200}, {200, 100}};
+    for (int i = 0; i <= 4; ++i) {
+        Pct(s, i).Width(sizes[i][0] * 15);
+        Pct(s, i).Height(sizes[i][1] * 15);
+    }
+}
+
+// Normal faults: p axes steep, b north-south, t east-west; SHmax 0 and Shmin 90 on each.
+std::vector<DataRow> NormalFaults()
+{
+    return {Full("F1", "80/090", "00/000", "10/270"), Full("F2", "75/100", "05/005", "14/274"),
+            Full("F3", "85/080", "02/178", "05/088"), Full("F4", "70/270", "04/180", "20/090")};
+}
+
+void SetCell(Sheet& s, int datum, int col, const std::string& text) { s.grid.TextMatrix(s.RowOf(datum), col, text); }
+
+// Every layer of the main net switched on.
+void ShowEverything(cProcessingPBTInterface& e)
+{
+    for (auto f : {&cProcessingPBTInterface::PlotData, &cProcessingPBTInterface::DisplayGreatCircles,
+                   &cProcessingPBTInterface::DisplaySlipDirections, &cProcessingPBTInterface::DisplayPBTaxes,
+                   &cProcessingPBTInterface::DisplayPaxis, &cProcessingPBTInterface::DisplayBaxis,
+                   &cProcessingPBTInterface::DisplayTaxis, &cProcessingPBTInterface::DisplaySHmax,
+                   &cProcessingPBTInterface::DisplayShmin, &cProcessingPBTInterface::DrawStressAxis,
+                   &cProcessingPBTInterface::DrawStressSymbol, &cProcessingPBTInterface::DrawAxisLegend,
+                   &cProcessingPBTInterface::PlotHistogram, &cProcessingPBTInterface::DisplayTitle,
+                   &cProcessingPBTInterface::DisplayDetails, &cProcessingPBTInterface::Uncertainties,
+                   &cProcessingPBTInterface::DistributionUncertainties, &cProcessingPBTInterface::AxisUncertainties,
+                   &cProcessingPBTInterface::FrequencyBars, &cProcessingPBTInterface::StandardDeviation,
+                   &cProcessingPBTInterface::InsertStandardDeviation, &cProcessingPBTInterface::DrawStressArrows,
+                   &cProcessingPBTInterface::DisplayFrohlichTriangle, &cProcessingPBTInterface::NetRoseBG})
+        (e.*f)(true);
+    e.NetRoseOrder(1);
+    e.InsertStressSymbol(1);
+    e.GraphicSingles(3, 1.5f);
+    e.GraphicSingles(7, 1.0f);
+    e.GraphicSingles(15, 1.0f);
+    e.GraphicSingles(30, 1.0f);
+    e.GraphicSingles(31, 2.0f);
+}
+
+// A processed sheet of the normal faults, with their SHmax and Shmin.
+struct Drawn : Sheet {
+    explicit Drawn(bool everything = true)
+    {
+        SizePictures(*this);
+        if (everything) ShowEverything(engine);
+        Load(NormalFaults());
+        for (int i = 1; i <= 4; ++i) {
+            SetCell(*this, i, pg::colSHmax, i == 4 ? "2" : "0");
+            SetCell(*this, i, pg::colShmin, i == 4 ? "92" : "90");
+        }
+        engine.TransferData(false, false);
+        engine.ProcessPBT();
+    }
+};
+
+// The ids of the groups of an SVG text, in order.
+std::vector<std::string> Groups(const std::string& svg)
+{
+    std::vector<std::string> ids;
+    static const std::regex group("<g id= \"([^\"]*)\">");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), group); it != std::sregex_iterator(); ++it)
+        ids.push_back((*it)[1]);
+    return ids;
+}
+
+// Whether the names occur in the text in this order; the first one missing or out of order.
+bool InOrder(const std::string& text, const std::vector<std::string>& names, std::string& missing)
+{
+    std::size_t at = 0;
+    for (const std::string& n : names) {
+        const std::size_t p = text.find(n, at);
+        if (p == std::string::npos) {
+            missing = n;
+            return false;
+        }
+        at = p + n.size();
+    }
+    return true;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The x of an SVG text element.
+std::string TextX(const std::string& svg, const std::string& text)
+{
+    const std::regex element("<text id=\\s*\"[^\"]*\" x=\\s*\"([^\"]*)\"[^>]*>" + text + "</text>");
+    std::smatch m;
+    return std::regex_search(svg, m, element) ? m[1].str() : std::string("(none)");
+}
+
+TEST(PBTDraw, MainNetGroupsInTheirOrder)
+{
+    ScopedDecimalSeparator dot(".");
+    Drawn s;
+    s.engine.Weighting(1, true);
+    s.engine.SVG(true);
+    s.engine.PBTDrawPlot();
+    const std::string svg = s.engine.SVGgraphic(0);
+    std::string missing;
+    EXPECT_TRUE(InOrder(svg,
+                        {"\"RoseBG_plane-strike\"", "\"Angelier_Plot\"", "\"AP_F1\"", "\"AP_F4\"", "\"PBT_axes\"",
+                         "\"PBT_F1\"", "\"PBT_F1_p-axis\"", "\"PBT_F1_b-axis\"", "\"PBT_F1_t-axis\"", "\"PBT_F4\"",
+                         "\"SH_axes\"", "\"PBT_F1_2\"", "\"Stress_axes\"", "\"Uncertainties_Cone_angle\"",
+                         "\"Stress_symbol\"", "\"Stress-axis_legend\"", "\"Misfit_histogram\"", "\"Diagram_title\"",
+                         ">PBT axes<", "\"Diagram_details\"", ">Schmidt Lower<", ">Weight Mode 2<", ">n/nt: 4/4<",
+                         "\"Uncertainty-axes\"", "\"Unc_1\"", "\"Unc_4\"",
+                         "\"SH_uncertainties_histogram\"", "\"SHmax_error-bars\"", "\"SH_arrows\"",
+                         "\"Frohlich_Trigangle\"", "</svg>"},
+                        missing))
+        << "missing or out of order: " << missing;
+    // The comment of each datum names its own row.
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Has(svg, "Data ID: " + s.Cell(i, pg::colRowKey))) << i;
+    EXPECT_FALSE(Has(svg, "\"Subset_legend\""));
+    EXPECT_FALSE(Has(svg, "\"Lateral_Projection\""));
+    // The insert: the stress symbol of kind 1, then the rose group (empty for kind 1) and the arc.
+    EXPECT_TRUE(InOrder(s.engine.SVGgraphic(4), {"\"Stress_symbol\"", "\"SH_uncertainties\"", "\"SH_error_arcs\"", "</svg>"},
+                        missing))
+        << missing;
+    EXPECT_EQ(s.engine.EPSgraphic2(0), "");
+    // The drawers' switches are off again, the engine's stay.
+    EXPECT_FALSE(s.engine.MainNet().SVG());
+    EXPECT_FALSE(s.engine.InsertNet().SVG());
+    EXPECT_TRUE(s.engine.bSVG);
+}
+
+TEST(PBTDraw, GoldenGroupOrderOfASmallFixture)
+{
+    ScopedDecimalSeparator dot(".");
+    Sheet s;
+    SizePictures(s);
+    s.engine.PlotData(true);
+    s.engine.DisplayPBTaxes(true);
+    s.engine.DisplayPaxis(true);
+    s.engine.DrawStressAxis(true);
+    s.engine.DisplayTitle(true);
+    s.engine.DrawStressArrows(true);
+    s.engine.DisplayFrohlichTriangle(true);
+    s.engine.InsertStressSymbol(3);
+    s.Load({Full("F1", "80/090", "00/000", "10/270"), Full("F2", "75/100", "05/005", "14/274")});
+    for (int i = 1; i <= 2; ++i) SetCell(s, i, pg::colSHmax, "0");
+    s.engine.TransferData(false, false);
+    s.engine.ProcessPBT();
+    s.engine.SVG(true);
+    s.engine.PBTDrawPlot();
+    s.engine.PBTDrawPBT(-1);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Angelier_Plot", "AP_F1", "AP_F2", "PBT_axes", "PBT_F1", "PBT_F2", "SH_axes", "PBT_F1_2", "PBT_F2_2",
+         "Stress_axes", "Diagram_title", "SH_arrows", "Frohlich_Trigangle"},
+        {"p-axis", "p-axis_F1", "p-axis_F2", "p-axis cone-angle"},
+        {"b-axis", "b-axis_F1", "b-axis_F2", "b-axis cone-angle"},
+        {"t-axis", "t-axis_F1", "t-axis_F2", "t-axis cone-angle"},
+        {"Stress_symbol", "SH_uncertainties"}};
+    for (int p = 0; p <= 4; ++p) {
+        const std::vector<std::string> groups = Groups(s.engine.SVGgraphic(p));
+        // The drawer's own groups of the empty net and its border come first and last.
+        std::vector<std::string> ours;
+        for (const std::string& g : groups)
+            if (std::find(expected[static_cast<std::size_t>(p)].begin(), expected[static_cast<std::size_t>(p)].end(),
+                          g) != expected[static_cast<std::size_t>(p)].end())
+                ours.push_back(g);
+        EXPECT_EQ(ours, expected[static_cast<std::size_t>(p)]) << "picture " << p;
+        ASSERT_FALSE(groups.empty()) << p;
+    }
+}
+
+TEST(PBTDraw, RPrimeLabelColours)
+{
+    ScopedDecimalSeparator dot(".");
+    struct Case {
+        const char* rPrime;
+        bool defaultColour;
+        unsigned fore;
+    };
+    const Case cases[] = {{"1.49", false, 0xFFFFFF}, {"1.50", false, 0},   {"0.74", true, 0xFFFFFF},
+                          {"0.75", true, 0},         {"2.25", true, 0},    {"2.26", true, 0xFFFFFF},
+                          {"x", false, 0xFFFFFF}};
+    Drawn s(false);
+    for (const Case& c : cases) {
+        s.engine.DefaultColor(c.defaultColour);
+        s.Label(18).Caption(c.rPrime);
+        s.engine.PBTDrawPlot();
+        EXPECT_EQ(s.Label(18).ForeColor(), c.fore) << c.rPrime;
+        cOrvaneFunctions f;
+        const float r = mOrvaneMain::SingleFromString(c.rPrime);
+        EXPECT_EQ(s.Label(18).BackColor(),
+                  static_cast<forms::Color>(c.defaultColour ? f.RprimeColor(r) : f.RprimeGrey(r)))
+            << c.rPrime;
+    }
+}
+
+TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
+{
+    ScopedDecimalSeparator dot(".");
+    struct Case {
+        const char* rPrime;
+        const char* right;
+        const char* left;
+    };
+    const Case cases[] = {{"1.2", "N30°E", "N210°E"}, {"1.5", "N120°E", "N300°E"}};
+    for (const Case& c : cases) {
+        Drawn s(false);
+        s.engine.LateralProjection(true);
+        s.engine.sngSHmax = 120;
+        s.engine.sngShmin = 30;
+        s.Label(18).Caption(c.rPrime);
+        s.engine.SVG(true);
+        s.engine.PBTDrawPlot();
+        EXPECT_EQ(s.engine.strLateralRight, c.right) << c.rPrime;
+        EXPECT_EQ(s.engine.strLateralLeft, c.left) << c.rPrime;
+        EXPECT_TRUE(s.engine.MainNet().LateralProjection());
+        // Title and details off: only the lateral group carries the captions.
+        const std::string svg = s.engine.SVGgraphic(0);
+        std::string missing;
+        EXPECT_TRUE(InOrder(svg, {"\"Lateral_Projection\"", ">Lateral Projection<", std::string(">") + c.left + "<",
+                                  std::string(">") + c.right + "<"},
+                            missing))
+            << missing;
+        EXPECT_FALSE(Has(svg, "Diagram_details"));
+    }
+}
+
+TEST(PBTDraw, WhichDataHaveAxesAndRoses)
+{
+    ScopedDecimalSeparator dot(".");
+    // Activation 2 has axes only with UseAllData; regime "U" never; weight 0 is not drawn at all.
+    for (bool all : {false, true}) {
+        Drawn s;
+        SetCell(s, 1, pg::colActivation, "2");
+        SetCell(s, 2, pg::colRegimeCode, "U");
+        s.engine.UseAllData(all);
+        s.engine.NetRoseOrder(0);
+        s.engine.TransferData(false, false);
+        s.engine.ProcessPBT();
+        s.engine.SVG(true);
+        s.engine.PBTDrawPlot();
+        const std::string svg = s.engine.SVGgraphic(0);
+        EXPECT_TRUE(Has(svg, "\"AP_F1\""));
+        EXPECT_EQ(Has(svg, "\"PBT_F1\""), all);
+        EXPECT_FALSE(Has(svg, "\"PBT_F2\""));
+        EXPECT_TRUE(Has(svg, "\"PBT_F3\""));
+        // NetRoseOrder 0 draws no strike rose.
+        EXPECT_FALSE(Has(svg, "RoseBG_plane-strike"));
+    }
+}
+
+TEST(PBTDraw, SubsetLegendTakesThePlaceOfTheStressSymbol)
+{
+    struct Case {
+        bool axisLegend, histogram;
+        int limit;
+    };
+    const Case cases[] = {{true, true, 32}, {false, true, 60}, {false, false, 100}};
+    for (const Case& c : cases) {
+        Drawn s(false);
+        s.engine.DrawStressSymbol(true);
+        s.engine.DrawSubsetlegend(true);
+        s.engine.DrawAxisLegend(c.axisLegend);
+        s.engine.PlotHistogram(c.histogram);
+        s.link.calls.clear();
+        s.engine.SVG(true);
+        s.engine.PBTDrawPlot();
+        EXPECT_EQ(s.link.calls, std::vector<std::string>{"DrawSubsetlegend(pctPBT(0), " + std::to_string(c.limit) + ")"});
+        const std::string svg = s.engine.SVGgraphic(0);
+        EXPECT_TRUE(Has(svg, "\"Subset_legend\""));
+        EXPECT_FALSE(Has(svg, "\"Stress_symbol\""));
+    }
+}
+
+TEST(PBTDraw, TitleAndDetailsPlaces)
+{
+    ScopedDecimalSeparator dot(".");
+    Drawn s(false);
+    Pct(s, 0).Width(700 * 15);
+    Pct(s, 0).Height(490 * 15);
+    s.engine.DisplayTitle(true);
+    s.engine.DisplayDetails(true);
+    s.engine.SVG(true);
+    s.engine.PBTDrawPlot();
+    const std::string svg = s.engine.SVGgraphic(0);
+    EXPECT_EQ(TextX(svg, "PBT axes"), "215");
+    EXPECT_EQ(TextX(svg, "Schmidt Lower"), "570");
+    EXPECT_EQ(TextX(svg, "No Weighting"), "570");
+    EXPECT_EQ(TextX(svg, "n/nt: 4/4"), "580");
+    // After the insert the main geometry is back: a pick on the main net reads the main net.
+    EXPECT_FLOAT_EQ(s.engine.sngNetRadius, s.engine.MainNet().NetRadius());
+    EXPECT_FLOAT_EQ(s.engine.sngNetCx, 0.6f * 700);
+}
+
+TEST(PBTDraw, InsertKindSixLeavesTheStressSymbolGroupEmpty)
+{
+    Drawn s(false);
+    s.engine.InsertStressSymbol(6);
+    s.engine.SVG(true);
+    s.engine.PBTDrawPlot();
+    const std::string svg = s.engine.SVGgraphic(4);
+    const auto open = svg.find("<g id= \"Stress_symbol\">");
+    ASSERT_NE(open, std::string::npos);
+    const auto close = svg.find("</g>", open);
+    EXPECT_EQ(svg.substr(open, close - open).find('<', 1), std::string::npos) << svg.substr(open, close - open);
+    // The rose is drawn in the SH_uncertainties group.
+    EXPECT_TRUE(Has(svg, "\"SH_uncertainties\""));
+}
+
+// --- SHmax statistics ---------------------------------------------------------------------------
+
+TEST(PBTDraw, SHmaxStatisticsOfTheData)
+{
+    using mSHUncertainty::Folding;
+    struct Case {
+        std::vector<float> sh;  // from element 1
+        Folding folding;
+        float mean, sd;
+    };
+    const Case cases[] = {
+        // Equal classes: the mode is the first (2.5), 178 becomes -2.
+        {{0, 2, 178}, Folding::KinematicAxes, 0, 2.8f},
+        // 185 counts as 5.
+        {{0, 185, 5}, Folding::KinematicAxes, 5, 0},
+        // 92.5 is mode + 85: it ends at mode - 95 here, and keeps its value in the right dihedron.
+        {{0, 5, 5, 5, 92.5f}, Folding::KinematicAxes, -18.1f, -1},
+        {{0, 5, 5, 5, 92.5f}, Folding::RightDihedron, 26.9f, -1},
+    };
+    for (const Case& c : cases) {
+        const auto st = mSHUncertainty::SHmaxStatistics(c.sh, static_cast<int>(c.sh.size()) - 1, c.folding);
+        EXPECT_FLOAT_EQ(st.Mean, c.mean) << c.sh[1];
+        if (c.sd >= 0) {
+            EXPECT_FLOAT_EQ(st.SD, c.sd) << c.sh[1];
+        }
+    }
+}
+
+TEST(PBTDraw, SHmaxStatisticsOnTheTab)
+{
+    ScopedDecimalSeparator comma(",");
+    Drawn s(false);
+    // Data 1 and 2 have no SHmax: the others give the statistics, and only their axes are plotted.
+    SetCell(s, 1, pg::colSHmax, "");
+    SetCell(s, 2, pg::colSHmax, "");
+    SetCell(s, 3, pg::colSHmax, "10");
+    SetCell(s, 4, pg::colSHmax, "15");
+    s.engine.TransferData(false, false);
+    s.engine.ProcessPBT();
+    s.engine.Uncertainties(true);
+    s.engine.AxisUncertainties(true);
+    s.engine.SVG(true);
+    s.engine.PBTDrawPlot();
+    EXPECT_EQ(s.engine.nSHData, 2);
+    EXPECT_FLOAT_EQ(s.engine.sngSHMean, 12.5f);
+    EXPECT_EQ(s.Value(35), "3,5");
+    const std::string svg = s.engine.SVGgraphic(0);
+    EXPECT_TRUE(Has(svg, "\"Unc_2\""));
+    EXPECT_FALSE(Has(svg, "\"Unc_3\""));
+    // The arrows are off: their group is written all the same, empty.
+    EXPECT_TRUE(Has(svg, "<g id= \"SH_arrows\">"));
+    EXPECT_FALSE(Has(svg, "Frohlich_Trigangle"));
+}
+
+TEST(PBTDraw, TwoAxisSetsMissingLeaveNoStaleStatistics)
+{
+    Drawn s(false);
+    s.engine.Uncertainties(true);
+    s.engine.StandardDeviation(true);
+    s.engine.PBTDrawPlot();
+    ASSERT_FALSE(s.Value(35).empty());
+    // Only the b axes: two sets without a mean axis.
+    std::vector<DataRow> rows;
+    for (int i = 1; i <= 4; ++i)
+        rows.push_back(Datum("B" + std::to_string(i), {"", "", std::to_string(i), std::to_string(10 * i), "", ""}));
+    s.Load(rows);
+    for (int i = 1; i <= 4; ++i) SetCell(s, i, pg::colSHmax, "30");
+    s.engine.TransferData(false, false);
+    s.engine.ProcessPBT();
+    ASSERT_EQ(s.engine.intMissingAxisSets, 2);
+    s.engine.SVG(true);
+    s.engine.PBTDrawPlot();
+    EXPECT_EQ(s.Value(35), "");
+    EXPECT_EQ(s.engine.nSHData, 0);
+    const std::string svg = s.engine.SVGgraphic(0);
+    EXPECT_FALSE(Has(svg, "SHmax_error-bars"));
+    EXPECT_TRUE(Has(svg, "</svg>"));
+}
+
+// Every drawing with a switch on hands complete texts, also with no datum, one datum or no SHmax.
+TEST(PBTDraw, EveryExportIsClosed)
+{
+    struct Case {
+        int data;
+        bool sh;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {3, false}};
+    viewer::Batch batch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        Sheet s;
+        SizePictures(s);
+        ShowEverything(s.engine);
+        std::vector<DataRow> rows = NormalFaults();
+        rows.resize(static_cast<std::size_t>(std::max(c.data, 1)));
+        if (c.data == 0) rows = {Datum("X1", {"", "", "", "", "", ""})};
+        s.Load(rows);
+        ASSERT_EQ(s.engine.nd, c.data);
+        for (int i = 1; i <= c.data; ++i) SetCell(s, i, pg::colSHmax, c.sh ? "20" : "");
+        s.engine.TransferData(false, false);
+        s.engine.ProcessPBT();
+        // An earlier figure must not be handed again.
+        s.engine.strDXFgraphic[0] = s.engine.strDXFgraphic[4] = "stale";
+        s.engine.DXF(true);
+        s.engine.FormResize(-1);
+        for (int p = 0; p <= 4; ++p) {
+            const std::string dxf = s.engine.DXFgraphic(p);
+            const std::string end = "ENDSEC\r\n  0\r\nEOF";
+            EXPECT_TRUE(dxf.size() > end.size() && dxf.compare(dxf.size() - end.size(), end.size(), end) == 0) << p;
+            EXPECT_NE(dxf, "stale") << p;
+            // Without data the insert is an empty figure: nothing for a viewer to show.
+            if (c.data > 0 || p != 4) batch.Add(viewer::Kind::Dxf, dxf);
+        }
+    }
+    batch.Run();
+    for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << i << ": " << batch[i].output;
+}
+
+TEST(PBTDraw, FormResizeRedrawsThePicturesAsked)
+{
+    struct Case {
+        int gr;
+        bool main, nets;
+    };
+    const Case cases[] = {{-1, true, true}, {0, true, false}, {4, true, false}, {2, false, true}, {5, false, false}};
+    for (const Case& c : cases) {
+        Drawn s(false);
+        s.engine.strSVGgraphic.fill("");
+        s.engine.SVG(true);
+        s.engine.FormResize(c.gr);
+        EXPECT_EQ(!s.engine.SVGgraphic(0).empty(), c.main) << c.gr;
+        EXPECT_EQ(!s.engine.SVGgraphic(2).empty(), c.nets) << c.gr;
+        EXPECT_EQ(!s.engine.SVGgraphic(1).empty(), c.gr == -1) << c.gr;
+    }
+}
+
+// The five pictures in the five flavours, as the worksheet's export makes them, in real viewers.
+TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
+{
+    ScopedDecimalSeparator dot(".");
+    Drawn s;
+    s.engine.InsertStressSymbol(7);
+    s.engine.DataColorPalette(true);
+    // The tab is shown before it is exported: every picture has been drawn on screen.
+    s.engine.PBTRedraw();
+    EXPECT_TRUE(Pct(s, 4).Surface().ScaleMode() == vb::vbPixels);
+    struct Flavour {
+        const char* name;
+        viewer::Kind kind;
+        void (cProcessingPBTInterface::*on)(bool);
+    };
+    const Flavour flavours[] = {{"EPS", viewer::Kind::Eps, &cProcessingPBTInterface::EPS},
+                                {"EPS2", viewer::Kind::Eps, &cProcessingPBTInterface::EPS2},
+                                {"DXF", viewer::Kind::Dxf, &cProcessingPBTInterface::DXF},
+                                {"DXF2", viewer::Kind::Dxf, &cProcessingPBTInterface::DXF2},
+                                {"SVG", viewer::Kind::Svg, &cProcessingPBTInterface::SVG}};
+    viewer::Batch batch;
+    batch.ExtractTexts(true);
+    std::vector<std::string> names;
+    for (bool separation : {false, true}) {
+        if (separation) {
+            s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(1);
+            s.engine.LimitAngle(40);
+            s.engine.PBTPlotNucleus(1, 1, 80, 90);
+            s.engine.PBTPlotNucleus(1, 2, 70, 270);
+            s.engine.ProcessSeparation(1);
+        }
+        for (const Flavour& f : flavours) {
+            for (int p = separation ? 1 : 0; p <= (separation ? 3 : 4); ++p) {
+                (s.engine.*f.on)(true);
+                s.engine.FormResize(p);
+                (s.engine.*f.on)(false);
+                const std::string text = f.kind == viewer::Kind::Svg   ? s.engine.SVGgraphic(p)
+                                         : f.kind == viewer::Kind::Dxf ? s.engine.DXFgraphic(p)
+                                                                       : s.engine.EPSgraphic(p);
+                const int w = p == 0 ? 400 : 200, h = p == 0 ? 300 : p == 4 ? 100 : 200;
+                batch.Add(f.kind, text, f.kind == viewer::Kind::Dxf ? 0 : w, f.kind == viewer::Kind::Dxf ? 0 : h);
+                names.push_back(std::string(f.name) + " picture " + std::to_string(p) +
+                                (separation ? " (separation)" : ""));
+            }
+        }
+    }
+    batch.Run();
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        EXPECT_TRUE(batch[i].ok) << names[i] << ": " << batch[i].output;
+        if (names[i].rfind("DXF", 0) == 0 && names[i].find("picture 0") != std::string::npos && !names[i].empty()) {
+            const auto& t = batch[i].texts;
+            EXPECT_NE(std::find(t.begin(), t.end(), "PBT axes"), t.end()) << names[i];
+        }
+        if (names[i] == "EPS picture 1") {
+            EXPECT_TRUE(Has(batch[i].text, "p axis")) << batch[i].text;
+        }
+    }
+}
+
+}  // namespace
