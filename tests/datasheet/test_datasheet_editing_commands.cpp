@@ -667,9 +667,52 @@ TEST_F(EditingCommands, DigitisedRowsAreValidated) {
   ws->fDataDigitize_TransferDigitizedData(true);
   EXPECT_EQ(Cell(dig.first, colId), "D1");
   EXPECT_TRUE(Controller().DataLineAddedSinceLastTransfer());
+  // The toolbar's buttons leave the digitiser in front.
+  const int fronts = dig.fronts;
+  ws->tbrDataSheet().UserClickButton("ShowComments");
+  ws->tbrDataSheet().UserClickButton("RowValidation");
+  EXPECT_EQ(dig.fronts, fronts + 2);
   ws->fDataDigitize_FormUnloaded();
   G().UserClickCell(6, colOr1A);
-  EXPECT_EQ(dig.fronts, 1);
+  ws->tbrDataSheet().UserClickButton("ShowComments");
+  EXPECT_EQ(dig.fronts, fronts + 2) << "closed, it is left alone";
+}
+
+// Edit > Refresh Net runs the pop-up menu's Refresh Stereonets, which is the Graphics menu's.
+TEST_F(EditingCommands, RefreshNetForwards) {
+  Loaded(2);
+  int refreshed = 0;
+  Mnu("mnuGraphicsRefreshNet2").Click = [&] { ++refreshed; };
+  Mnu("mnuEditRefreshNet2").Click();
+  Mnu("mnuFlexGridRefreshNet2").Click();
+  EXPECT_EQ(refreshed, 2);
+}
+
+// Paste is enabled while the clipboard holds some text, disabled for an empty text, and keeps
+// its state when the clipboard holds no text.
+TEST_F(EditingCommands, PasteEnabling) {
+  Loaded(2);
+  clip.SetText("");
+  Mnu("mnuEdit").Click();
+  EXPECT_FALSE(Mnu("mnuEditPaste").Enabled());
+  clip.SetText("x");
+  Mnu("mnuEdit").Click();
+  EXPECT_TRUE(Mnu("mnuEditPaste").Enabled());
+  clip.Clear();
+  Mnu("mnuEdit").Click();
+  EXPECT_TRUE(Mnu("mnuEditPaste").Enabled());
+}
+
+// Undo in the cell editor drops what was typed: the editor shows the cell's text again.
+TEST_F(EditingCommands, UndoInTheCellEditor) {
+  Loaded(2);
+  G().UserClickCell(4, colComments);
+  G().UserKey('X', 0, 'x');
+  ws->txtEdit().UserType("yz");
+  ASSERT_TRUE(ws->bTxtEditHasFocus);
+  Mnu("mnuEditUndo").Click();
+  EXPECT_EQ(ws->txtEdit().Text(), "c F2");
+  EXPECT_FALSE(Mnu("mnuEditUndo").Visible());
 }
 
 }  // namespace

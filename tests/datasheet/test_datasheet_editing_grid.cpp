@@ -161,6 +161,10 @@ TEST_F(GridEditing, Clicks) {
   EXPECT_EQ(ws->txtEdit().Text(), "c F2");
   EXPECT_EQ(ws->txtEdit().Left(), G().Left() + G().CellLeft());
 
+  // Scrolling keeps the open editor over its cell.
+  G().UserScroll(G().TopRow() + 1, G().LeftCol());
+  EXPECT_EQ(ws->txtEdit().Top(), G().Top() + G().CellTop());
+
   const int row = G().Row();
   G().UserClickCell(6, colOr1A, vbRightButton);
   EXPECT_EQ(popups, (std::vector<std::string>{"MnuFlexGrid"}));
