@@ -1,5 +1,7 @@
 // Opening a data file in a data worksheet: LoadData of a generated own data file of 10,000 rows
 // of mixed data types, with the validation and compilation of every row. Bound: under 1 s.
+// Editing the opened worksheet: one commit of the cell editor (Enter, which copies the whole grid
+// for Undo) and one header sort; each under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,7 +11,9 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/TextBox.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
@@ -89,6 +93,49 @@ void BM_LoadDataWithValidation(benchmark::State& state) {
   state.counters["rows"] = valid;
 }
 BENCHMARK(BM_LoadDataWithValidation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The worksheet opened once for the editing benchmarks, shown, its grid focused.
+struct OpenedSheet {
+  MemorySettingsStore store;
+  ScopedService<SettingsStore> settings{store};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxes{box};
+  std::unique_ptr<frmOrvaneDataSheet> ws;
+  OpenedSheet() {
+    ws = std::make_unique<frmOrvaneDataSheet>();
+    ws->AutoRefreshLimit(500);
+    ws->HalfDiederAngleNeof(30);
+    for (int i = 1; i <= 14; ++i) ws->DefaultValues(i, DataGridColumns::FactoryDefaultValue(i));
+    ws->LoadData(File(), false, 0);
+    ws->Show();
+    ws->fgData().SetFocus();
+  }
+};
+
+// A comment typed into a cell of row 5000 and committed with Enter.
+void BM_EditorCommit(benchmark::State& state) {
+  OpenedSheet s;
+  forms::Grid& g = s.ws->fgData();
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.Row(5000);
+    g.Col(DataGridColumns::colComments);
+    g.UserKey('A', 0, 'a');
+    state.ResumeTiming();
+    s.ws->txtEdit().UserKeyDown(forms::vbKeyReturn);
+  }
+  state.counters["grid rows copied"] = static_cast<double>(s.ws->strUndoGrid.size());
+}
+BENCHMARK(BM_EditorCommit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A double-click on the header of the Id column.
+void BM_HeaderSort(benchmark::State& state) {
+  OpenedSheet s;
+  forms::Grid& g = s.ws->fgData();
+  for (auto _ : state) g.UserDblClickCell(1, DataGridColumns::colId);
+  benchmark::DoNotOptimize(g.TextMatrix(3, 1));
+}
+BENCHMARK(BM_HeaderSort)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
+#include "datasheet/cDataDigitizer.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cDataSheetProcessingLink.h"
 #include "datasheet/cFlexGridInitialize.h"
@@ -114,7 +115,8 @@ void frmOrvaneDataSheet::WireEvents() {
 
   tbrDataSheet().ButtonClick = [this](int index) {
     const std::string key = tbrDataSheet().Button(index).Key;
-    if (key == "RowValidation") mnuEditDataValidation_Click();
+    if (key == "UnlockFile") mnuEditUnLockFile_Click();
+    else if (key == "RowValidation") mnuEditDataValidation_Click();
     else if (key == "Properties") mnuViewSiteProperties_Click();
     else if (key == "ShowComments") mnuViewComments_Click();
     else if (key == "ShowFormula") mnuViewFormula_Click();
@@ -162,6 +164,7 @@ void frmOrvaneDataSheet::WireEvents() {
       if (frame_) frame_->RecentFileClick(m.Index());
     };
   });
+  WireEditEvents();
 }
 
 void frmOrvaneDataSheet::Form_Initialize() {}
@@ -432,6 +435,7 @@ void frmOrvaneDataSheet::mnuViewComments_Click() {
   tbrDataSheet().ButtonValue(4, bShowComments ? tbrPressed : tbrUnpressed);
   Mnu("mnuViewComments").Checked(bShowComments);
   SetCommentsColumnWidth(true);
+  if (oFlexGridInitialize) oFlexGridInitialize->ColumnHeaders(*this);
 }
 
 void frmOrvaneDataSheet::mnuViewAdjust_Click() {
@@ -441,7 +445,9 @@ void frmOrvaneDataSheet::mnuViewAdjust_Click() {
   Height(frame_->InnerHeight());
 }
 
-void frmOrvaneDataSheet::RepositionLoadedFormsOnTop() {}
+void frmOrvaneDataSheet::RepositionLoadedFormsOnTop() {
+  if (bDataDigitizeLoaded && fDataDigitize) fDataDigitize->BringToFront();
+}
 
 void frmOrvaneDataSheet::MoveFloatingFrame(Control& source, int x, int y) {
   auto* frame = dynamic_cast<forms::Frame*>(&source);

@@ -22,6 +22,7 @@
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Form.h"
 
+class cDataDigitizer;
 class cDataSheetFrameLink;
 class cDataSheetProcessingLink;
 class cFlexGridInitialize;
@@ -283,6 +284,76 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   bool bfgDataHasFocus = false;
   bool bDataExported = false;
   std::string strActiveControl;
+
+
+  // --- editing: grid mouse, row moves and header sort; the cell editor and the value box; the
+  // site properties; View columns; rows; clipboard; undo; the lock; digitised data -------------
+  // Connects the editing handlers below to their controls and menu items.
+  void WireEditEvents();
+  void fgData_MouseDown(int Button, int Shift, float x, float y);
+  void FgData_MouseUp(int Button, int Shift, float x, float y);
+  void fgData_Scroll();
+  // Header double-click on column col: sorts every row below the header rows.
+  void HeaderSort(int col);
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void txtEdit_GotFocus();
+  void txtEdit_KeyPress(int& KeyAscii);
+  void txtEdit_LostFocus();
+  void txtFormula_GotFocus();
+  void txtFormula_LostFocus();
+  void txtFormula_KeyPress(int& KeyAscii);
+  void txtFormula_Change();
+  void txtProperties_GotFocus(int Index);
+  void txtProperties_LostFocus(int Index);
+  void txtProperties_MouseDown(int Index);
+  void txtProperties_KeyPress(int Index, int& KeyAscii);
+  void txtProperties_Change(int Index);
+  void txtProperties_Validate(int Index);
+  void VScroll1_Change();
+  // The spinner's text of a spinner value: v > 0 "vW" (a westerly declination), v < 0 "|v|E".
+  static std::string DeclinationText(int v);
+  void mnuViewHideColumns_Click();
+  void mnuViewUnhideColumns_Click();
+  void mnuEdit_Click();
+  void mnuEditInsertRow_Click();
+  void mnuEditInsertRows_Click();
+  void mnuEditInsertRowsAtBottom_Click();
+  void InsertDataRows(bool bAtBottom);
+  void mnuEditDeleteRow_Click();
+  void mnuEditCopy_Click();
+  void mnuEditCut_Click();
+  void mnuEditCopyAllProperties_Click();
+  void mnuEditPaste_Click();
+  void CopySelectionToClipboard();
+  void CutSelectionToClipboard();
+  void PasteClipboardText();
+  void ClearGridSelection();
+  void mnuEditUndo_Click();
+  void mnuEditUnLockFile_Click();
+  void mnuEditHideCol_Click();
+  void mnuEditUnhideCols_Click();
+  void mnuEditRefreshNet2_Click();
+  // The highest identifier number of the data rows, handed to the digitiser as its InitId.
+  int DigitizeInitId() const;
+  void fDataDigitize_TransferDigitizedData(bool bAtBottom);
+  void fDataDigitize_TransferCompleted(int& startRow, int& endRow);
+  // The digitiser window whose events this worksheet handles (none until it is opened).
+  cDataDigitizer* fDataDigitize = nullptr;
+  bool bMouseInHeader = false;
+  std::array<bool, 50> bSortAscending{};
+  bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
+  std::array<bool, 16> bTxtPropertiesHasFocus{};
+  bool bPropertiesPasted = false;
+  bool bNet1HasFocus = false, bNet2HasFocus = false;
+  int lngEditTopRow = 0;
+  std::vector<int> intSelTypes, intSelFormats;
+  std::string strUndoFormula;
+  std::array<std::string, 16> strUndoProperties{};
+  // Row count of the grid when the grid copy was taken; a grid step is dropped when rows are
+  // inserted, deleted, sorted or moved after it, so Undo never writes rows to other places.
+  int undoGridRows_ = -1;
+  void DropGridUndo();
 
   cDataSheetFrameLink* MainFrame() const { return frame_; }
 

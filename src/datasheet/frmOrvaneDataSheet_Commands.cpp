@@ -386,6 +386,7 @@ void frmOrvaneDataSheet::mnuDataResetDataId_Click() {
     for (int r = grid.FixedRows(); r <= LastDataRow(); ++r)
       strUndoGrid.push_back({grid.TextMatrix(r, colId), grid.TextMatrix(r, colIdSortKey)});
     strUndoAction = "ResetId";
+    undoGridRows_ = grid.Rows();
     Mnu("mnuEditUndo").Visible(true);
     Mnu("mnuEditSep1").Visible(true);
 

@@ -151,7 +151,8 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend,
     txtFormula().Text(grid.TextMatrix(3, colId));
     int first = 3;
     oFlexGridInterface_RefreshNet1(first);
-    Ctl<VScrollBar>("VScroll1").Value(oSub.MagneticDeclination(txtProperties(6).Text()));
+    // The spinner holds the declination west positive, as its text reads ("5W" is 5).
+    Ctl<VScrollBar>("VScroll1").Value(-oSub.MagneticDeclination(txtProperties(6).Text()));
   }
   oFlexGridInterface->RowNeedsValidation(true);
 
@@ -397,6 +398,7 @@ void frmOrvaneDataSheet::UndoRecordAllRows(const std::string& action) {
     strUndoGrid.push_back(std::move(row));
   }
   strUndoAction = action;
+  undoGridRows_ = grid.Rows();
   Mnu("mnuEditUndo").Visible(true);
   Mnu("mnuEditSep1").Visible(true);
 }

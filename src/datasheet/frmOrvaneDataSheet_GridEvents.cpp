@@ -171,12 +171,15 @@ void frmOrvaneDataSheet::fgData_Click() {
   if (gridController_) gridController_->ChangeCellWithMouseDuringInput(fgData(), txtMsg());
 }
 
-// A double click on a cell opens the cell editor on the cell's text (sorting by a header is the
-// header's double click).
+// A double click on a column header sorts the rows by that column (pressing a header selects
+// the whole column, which makes the first data row current); on a cell it opens the cell editor
+// on the cell's text.
 void frmOrvaneDataSheet::FgData_DblClick() {
   if (!gridController_) return;
   Grid& grid = fgData();
-  if (grid.Row() >= grid.FixedRows() && grid.Col() != colId && grid.Col() < kFirstCompiledCol)
+  if (bMouseInHeader && grid.Row() == grid.FixedRows())
+    HeaderSort(grid.Col());
+  else if (grid.Row() >= grid.FixedRows() && grid.Col() != colId && grid.Col() < kFirstCompiledCol)
     gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), 32);
   gridController_->DataModifiedSinceLastSave(true);
   gridController_->DataModifiedSinceLastTransfer(true);
@@ -330,32 +333,18 @@ void frmOrvaneDataSheet::txtBeforeEdt_GotFocus() {
 
 // --- the cell editor and the value box -----------------------------------------------------------
 
-void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (!gridController_) return;
-  Grid& grid = fgData();
-  if ((grid.Col() == colOr1A || grid.Col() == colOr2A) &&
-      (KeyCode == 110 || KeyCode == 111 || KeyCode == vbKeySpace))
-    KeyCode = vbKeyRight;
-  if (KeyCode == vbKeyReturn || KeyCode == vbKeyEscape || KeyCode == vbKeyUp ||
-      KeyCode == vbKeyDown || KeyCode == vbKeyLeft || KeyCode == vbKeyRight ||
-      KeyCode == vbKeyDelete)
-    bTxtEditNotLeavingWithKeyDown = false;
-  oValidation->DataFormat(grid.TextMatrix(grid.Row(), colFormat));
-  gridController_->DataRowValidation(bDataValidation);
-  gridController_->EditKeyCode(grid, txtEdit(), txtFormula(), KeyCode, fraFormula(),
-                               fraStereonets(), Ctl<TextBox>("txtDataType"),
-                               Ctl<TextBox>("txtDataObject"), Ctl<TextBox>("txtDataFormat"),
-                               txtMsg(), false);
+void frmOrvaneDataSheet::txtEdit_Change() {
+  // The value box follows; rewriting the text it already shows would lose its caret.
+  if (txtFormula().Text() != txtEdit().Text()) txtFormula().Text(txtEdit().Text());
 }
 
-void frmOrvaneDataSheet::txtEdit_Change() { txtFormula().Text(txtEdit().Text()); }
-
 void frmOrvaneDataSheet::txtFormula_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (!gridController_) return;
   Grid& grid = fgData();
-  if (grid.Col() > colComments) return;
-  gridController_->EditFormula(grid, txtEdit(), txtFormula(), KeyCode, fraFormula(),
-                               fraStereonets(), Ctl<TextBox>("txtDataType"),
-                               Ctl<TextBox>("txtDataObject"), Ctl<TextBox>("txtDataFormat"),
-                               txtMsg());
+  if (gridController_ && grid.Col() <= colComments)
+    gridController_->EditFormula(grid, txtEdit(), txtFormula(), KeyCode, fraFormula(),
+                                 fraStereonets(), Ctl<TextBox>("txtDataType"),
+                                 Ctl<TextBox>("txtDataObject"), Ctl<TextBox>("txtDataFormat"),
+                                 txtMsg());
+  // The change this key makes in the box is the user's: it goes to the cell.
+  bTxtFormulaKeyDown = true;
 }

@@ -1,0 +1,76 @@
+// Editing the data worksheet under the Qt backend: a right click on the grid's widget opens the
+// grid's pop-up menu, whose Delete Row(s) deletes the row; a typed "é" reaches the cell editor as
+// the digit 2; a double-click on a header sorts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QTimer>
+
+#include "EditingFixture.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridView.h"
+#include "platform/qt/QtPopupMenu.h"
+
+using namespace forms;
+using namespace DataGridColumns;
+using datasheet_test::EditingFixture;
+
+namespace {
+
+class EditingQt : public EditingFixture {};
+
+TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
+  QtBackend::InstallForms();
+  Loaded(5);
+  QtFormView& view = QtBackend::Attach(*ws);
+  QApplication::processEvents();
+  auto* gridView = static_cast<QtGridView*>(view.ViewOf(G()));
+  QWidget* viewport = gridView->Table()->viewport();
+
+  // A right click on row 5: the pop-up menu, and its Delete Row(s) chosen with the keyboard.
+  G().UserClickCell(5, colOr1A);
+  std::vector<std::string> items;
+  QTimer::singleShot(0, [&] {
+    QMenu* m = QtPopupMenu::Current();
+    ASSERT_NE(m, nullptr);
+    for (QAction* a : m->actions())
+      if (!a->isSeparator()) items.push_back(a->text().toStdString());
+    for (QAction* a : m->actions())
+      if (a->text() == "&Delete Row(s)") m->setActiveAction(a);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(m, &enter);
+  });
+  const QPoint cell = gridView->CellCentre(5, colOr1A);
+  QMouseEvent press(QEvent::MouseButtonPress, cell, viewport->mapToGlobal(cell), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, cell, viewport->mapToGlobal(cell),
+                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
+  QApplication::processEvents();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front(), "Cu&t");
+  EXPECT_EQ(ws->DataCount(), 4) << "the row was deleted";
+  EXPECT_EQ(Cell(3, colNumber), IsDeleted);
+
+  // "é" typed on an orientation cell opens the editor holding 2.
+  G().UserClickCell(6, colOr1B);
+  QWidget* table = gridView->Table();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+  QApplication::sendEvent(table, &key);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+  QApplication::sendEvent(table, &up);
+  QApplication::processEvents();
+  EXPECT_TRUE(ws->txtEdit().Visible());
+  EXPECT_EQ(ws->txtEdit().Text(), "2");
+  box.Answer(vb::vbNo);  // closing without saving
+  ws->UnloadForm();
+}
+
+}  // namespace
