@@ -110,7 +110,8 @@ TEST(ShearSheetTensor, QuietFlagsAroundTheBarsClearedInReverseOrder) {
                                             ? "quiet"
                                             : "loud"));
   };
-  for (auto [slot, text] : {std::pair{9, "0.4"}, std::pair{8, "0.2"}, std::pair{11, "1.5"}}) {
+  // Values off the bars' design values (R' 1.5), so each bar changes.
+  for (auto [slot, text] : {std::pair{9, "0.4"}, std::pair{8, "0.2"}, std::pair{11, "2.5"}}) {
     std::string v = text;
     s.engine.StressParameter(slot, v);
   }
