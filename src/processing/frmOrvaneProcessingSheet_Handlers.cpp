@@ -27,21 +27,6 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-const char* const kFunctionToolTips[] = {
-    "Optimisation function F1: Alpha MIN ",
-    "Optimisation function F2: sin^2(Alpha/2) MIN ",
-    "Optimisation function F3: Friction MAX ",
-    "Optimisation function F4: Shear stress MAX ",
-    "Optimisation function F5: Composite with sin^2(Alpha/2) MIN ",
-    "Optimisation function F6: Friction MIN ",
-    "Optimisation function F7: Shear stress MIN ",
-    "Optimisation function F8: Normal stress MIN ",
-    "Optimisation function F9: Normal stress MAX ",
-    "Optimisation function F10: Mohr Distance MIN",
-    "Optimisation function F11: Composite with Mohr Distance MIN",
-    "Optimisation function F12: Slip/dilation tendency MAX",
-    "Optimisation function F13: Composite with Slip/dilation tendency MAX"};
-
 const char* const kBinSizeTexts[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
 const char* const kBinSizes[] = {"5", "10", "20"};
 
@@ -268,7 +253,8 @@ void frmOrvaneProcessingSheet::cboFct_Click(int Index) {
   if (oProcessingShearInterface) oProcessingShearInterface->OptimFunction = intOptimFct;
   const int n = intOptimFct;
   Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);
-  if (n >= 1 && n <= 13) Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(kFunctionToolTips[n - 1]);
+  if (n >= 1 && n <= 13)
+    Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(cProcessingShearInterface::FunctionDescription(n));
   if (flags.bControlInitializing || !oProcessingShearInterface) return;
   oProcessingShearInterface->ProcessShear();
   const bool curvesOutdated = !Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
