@@ -505,6 +505,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   float sngIntersectionAngle{};
 
  private:
+  template <class Engine>
+  void TransferNetDisplayOptions(Engine& e);
   void InitializeState();
   void Form_Load();
   void AfterLoad();

@@ -28,37 +28,34 @@ std::string Flag(bool v) { return v ? "-1" : "0"; }
 std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 int Colour(forms::Color c) { return static_cast<int>(c); }
 
-// Drawing members the engines gain with the drawing work: called when the engine has them.
-template <class E>
-void PBTDrawPlot(E& e) {
-  if constexpr (requires { e.PBTDrawPlot(); }) e.PBTDrawPlot();
-}
-template <class E>
-void PBTDrawPBT(E& e, int net) {
-  if constexpr (requires { e.PBTDrawPBT(net); }) e.PBTDrawPBT(net);
-}
-template <class E>
-void PBTRedraw(E& e) {
-  if constexpr (requires { e.PBTRedraw(); }) e.PBTRedraw();
-}
-template <class E>
-void ShearDrawPlot(E& e) {
-  if constexpr (requires { e.ShearDrawPlot(); }) e.ShearDrawPlot();
-}
-template <class E>
-void DrawStressArrowsOnNet(E& e) {
-  if constexpr (requires { e.DrawStressArrowsOnNet(); }) e.DrawStressArrowsOnNet();
-}
-template <class E>
-void DrawFrohlich(E& e) {
-  if constexpr (requires { e.DrawFrohlich(); }) e.DrawFrohlich();
-}
-template <class E>
-void ShearPlotUncertainties(E& e) {
-  if constexpr (requires { e.ShearPlotUncertainties(); }) e.ShearPlotUncertainties();
-}
-
 }  // namespace
+
+// The lateral projection, uncertainty, insert and background-rose options that the P-B-T and
+// right dihedron engines take alike.
+template <class Engine>
+void frmOrvaneProcessingSheet::TransferNetDisplayOptions(Engine& e) {
+  e.LateralProjection(bLateralProjection);
+  e.Uncertainties(bUncertainties);
+  e.StandardDeviation(bStandardDeviation);
+  e.FrequencyBars(bFrequencyBars);
+  e.AxisUncertainties(bAxisUncertainties);
+  e.DistributionUncertainties(bDistributionUncertainties);
+  e.InsertStressSymbol(intInsertStressSymbol);
+  e.InsertStandardDeviation(bInsertStandardDeviation);
+  e.NetRoseBG(bNetRoseBG);
+  e.NetGrid(bNetGrid);
+  e.NetRoseColor(Colour(lngNetRoseColor));
+  e.NetGridColor(Colour(lngNetGridColor));
+  e.RoseProjection(bRoseProjection);
+  e.RoseType(bRoseType);
+  e.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
+  e.RoseBinSize(intRoseBinSize);
+  e.RoseAperture(intRoseAperture);
+  e.RoseWeightingFactor(sngRoseWeightingFactor);
+  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
+  e.NetRoseLineament(bNetRoseLineament);
+  e.NetRoseOrder(intNetRoseOrder);
+}
 
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
@@ -151,27 +148,7 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
   e.LimitAngle(sngLimitConeAngle);
   e.AutoLimitAngle(bAutoLimitConeAngle);
   e.AllowWarningMessages(bAllowWarningMessages);
-  e.LateralProjection(bLateralProjection);
-  e.Uncertainties(bUncertainties);
-  e.StandardDeviation(bStandardDeviation);
-  e.FrequencyBars(bFrequencyBars);
-  e.AxisUncertainties(bAxisUncertainties);
-  e.DistributionUncertainties(bDistributionUncertainties);
-  e.InsertStressSymbol(intInsertStressSymbol);
-  e.InsertStandardDeviation(bInsertStandardDeviation);
-  e.NetRoseBG(bNetRoseBG);
-  e.NetGrid(bNetGrid);
-  e.NetRoseColor(Colour(lngNetRoseColor));
-  e.NetGridColor(Colour(lngNetGridColor));
-  e.RoseProjection(bRoseProjection);
-  e.RoseType(bRoseType);
-  e.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
-  e.RoseBinSize(intRoseBinSize);
-  e.RoseAperture(intRoseAperture);
-  e.RoseWeightingFactor(sngRoseWeightingFactor);
-  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
-  e.NetRoseLineament(bNetRoseLineament);
-  e.NetRoseOrder(intNetRoseOrder);
+  TransferNetDisplayOptions(e);
   e.FrohlichBackColor(Colour(lngFrohlichBackColor));
   e.DisplayFrohlichTriangle(bDisplayFrohlichTriangle);
   for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
@@ -196,7 +173,7 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
   e.Weighting(intWeightingMode, bWeighting);
   if (code == -1) {
     Trace("PBT.PBTRedraw");
-    PBTRedraw(e);
+    e.PBTRedraw();
     return;
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
@@ -209,9 +186,9 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
   Trace("PBT.ProcessPBT");
   e.ProcessPBT();
   Trace("PBT.PBTDrawPlot");
-  PBTDrawPlot(e);
+  e.PBTDrawPlot();
   Trace("PBT.PBTDrawPBT");
-  PBTDrawPBT(e, -1);
+  e.PBTDrawPBT(-1);
   // A run that used no datum stores and records nothing.
   if (e.nd > 0) {
     Trace("PBT.SaveTensor");
@@ -285,27 +262,7 @@ void frmOrvaneProcessingSheet::RunDiederTab(int code) {
   e.DisplayTitle(bDisplayTitle);
   e.DiederHisto(bDiederHisto);
   e.DrawSubsetlegend(bDrawSubsetlegend);
-  e.LateralProjection(bLateralProjection);
-  e.Uncertainties(bUncertainties);
-  e.StandardDeviation(bStandardDeviation);
-  e.FrequencyBars(bFrequencyBars);
-  e.AxisUncertainties(bAxisUncertainties);
-  e.DistributionUncertainties(bDistributionUncertainties);
-  e.InsertStressSymbol(intInsertStressSymbol);
-  e.InsertStandardDeviation(bInsertStandardDeviation);
-  e.NetRoseBG(bNetRoseBG);
-  e.NetGrid(bNetGrid);
-  e.NetRoseColor(Colour(lngNetRoseColor));
-  e.NetGridColor(Colour(lngNetGridColor));
-  e.RoseProjection(bRoseProjection);
-  e.RoseType(bRoseType);
-  e.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
-  e.RoseBinSize(intRoseBinSize);
-  e.RoseAperture(intRoseAperture);
-  e.RoseWeightingFactor(sngRoseWeightingFactor);
-  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
-  e.NetRoseLineament(bNetRoseLineament);
-  e.NetRoseOrder(intNetRoseOrder);
+  TransferNetDisplayOptions(e);
   e.DiederColorScale(bDiederColorScale ? 1 : 0);
   e.DisplayFrohlichTriangle(bDisplayFrohlichTriangle);
   for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
@@ -433,9 +390,9 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
     case -1:
       weighting();
       Trace("Shear.ShearDrawPlot");
-      ShearDrawPlot(e);
+      e.ShearDrawPlot();
       Trace("Shear.ShearPlotUncertainties");
-      ShearPlotUncertainties(e);
+      e.ShearPlotUncertainties();
       stabilityCheck(true);
       break;
     case -3:
@@ -449,7 +406,7 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
       process();
       store();
       Trace("Shear.ShearDrawPlot");
-      ShearDrawPlot(e);
+      e.ShearDrawPlot();
       stabilityCheck(false);
       count();
       break;
@@ -467,11 +424,11 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
       process();
       store();
       Trace("Shear.ShearDrawPlot");
-      ShearDrawPlot(e);
+      e.ShearDrawPlot();
       Trace("Shear.DrawStressArrowsOnNet");
-      DrawStressArrowsOnNet(e);
+      e.DrawStressArrowsOnNet();
       Trace("Shear.DrawFrohlich");
-      DrawFrohlich(e);
+      e.DrawFrohlich();
       if (code != -5) stabilityCheck(false);
       count();
       break;
@@ -647,10 +604,10 @@ void frmOrvaneProcessingSheet::RunStressStep(int step, int arg) {
       Trace("Shear.SaveTensor");
       if (e.ne > 0) e.SaveTensor("", "");
       break;
-    case Step::DrawPlot: Trace("Shear.ShearDrawPlot"); ShearDrawPlot(e); break;
-    case Step::DrawArrows: Trace("Shear.DrawStressArrowsOnNet"); DrawStressArrowsOnNet(e); break;
-    case Step::DrawFrohlich: Trace("Shear.DrawFrohlich"); DrawFrohlich(e); break;
-    case Step::PlotUncertainties: Trace("Shear.ShearPlotUncertainties"); ShearPlotUncertainties(e); break;
+    case Step::DrawPlot: Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
+    case Step::DrawArrows: Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
+    case Step::DrawFrohlich: Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
+    case Step::PlotUncertainties: Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
     case Step::RunUpdate: cmdUpdate_Click(); break;
     case Step::EnableUncertainties: uncertainties(true); break;
