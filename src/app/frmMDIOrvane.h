@@ -125,7 +125,9 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   // --- exports ---------------------------------------------------------------------------------
   std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
                                        bool bWithCdl) override;
-  void ExportSelection(bool bResults, int RotIndex) override;
+  // A new data worksheet filled by source (the last data worksheet created when not named).
+  void ExportSelection(bool bResults, int RotIndex);
+  void ExportSelection(frmOrvaneDataSheet& source, bool bResults, int RotIndex) override;
 
   // --- cDataSheetFrameLink ---------------------------------------------------------------------
   int InnerWidth() const override { return ScaleWidth(); }
@@ -177,7 +179,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
                                const std::string& title);
   void FileNewSteps();
   void OpenFileSteps(const std::string& path);
-  void ExportSelectionSteps(bool bResults, int RotIndex);
+  void ExportSelectionSteps(frmOrvaneDataSheet* source, bool bResults, int RotIndex);
 
   cOrvaneFileName oFileName;
   CommonDialog cdlOrvane_;

@@ -1,6 +1,7 @@
 // The File menu of the main frame: every road by which a data file gets into a new data
 // worksheet (New, Open, the command line, dropped files, a stress-solution file), Close All,
 // Print Setup and Exit.
+#include <algorithm>
 #include <cctype>
 #include <exception>
 
@@ -250,16 +251,23 @@ void frmMDIOrvane::mnuFileExit_Click() {
 
 void frmMDIOrvane::ExportSelection(bool bResults, int RotIndex) {
   try {
-    ExportSelectionSteps(bResults, RotIndex);
+    ExportSelectionSteps(fOrvaneDataSheet, bResults, RotIndex);
   } catch (const std::exception& e) {
     ReportUnexpected("An unexpected error occurred while saving data selection!", e, vb::vbCritical,
                      "Creating a new file");
   }
 }
 
-void frmMDIOrvane::ExportSelectionSteps(bool bResults, int RotIndex) {
-  (void)bResults;
-  (void)RotIndex;
+void frmMDIOrvane::ExportSelection(frmOrvaneDataSheet& source, bool bResults, int RotIndex) {
+  try {
+    ExportSelectionSteps(&source, bResults, RotIndex);
+  } catch (const std::exception& e) {
+    ReportUnexpected("An unexpected error occurred while saving data selection!", e, vb::vbCritical,
+                     "Creating a new file");
+  }
+}
+
+void frmMDIOrvane::ExportSelectionSteps(frmOrvaneDataSheet* source, bool bResults, int RotIndex) {
   ++intNewDataSheetCount;
   frmOrvaneDataSheet& sheet = NewDataSheet();
   sheet.FilePathName(NewFilePath(oFileName.GetFilePathName(strCurrentFileName) + "_" +
@@ -271,4 +279,9 @@ void frmMDIOrvane::ExportSelectionSteps(bool bResults, int RotIndex) {
   PushDefaults(sheet);
   sheet.FilesInSubdirectory(FilesInSubdirectory);
   sheet.FaultIDConstruction(FaultIDConstruction);
+  // The source fills it; a source closed since then leaves it empty.
+  const std::vector<frmOrvaneDataSheet*> open = DataSheets();
+  if (source && std::find(open.begin(), open.end(), source) != open.end())
+    source->ExportSelection(sheet, bResults, RotIndex);
+  sheet.Mnu("mnuEditUnLockFile").Checked(true);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CommonDialog;
+class frmOrvaneDataSheet;
 
 class cDataSheetFrameLink {
  public:
@@ -47,6 +48,6 @@ class cDataSheetFrameLink {
   // The path under which a graphic is exported ("" when the user cancelled).
   virtual std::string FileNameForGraphicExport(const std::string& strCurrentFile,
                                                const std::string& strLabel, bool bWithCdl) = 0;
-  // A new data worksheet filled from the selection of the active processing worksheet.
-  virtual void ExportSelection(bool bResults, int RotIndex) = 0;
+  // A new data worksheet filled from the selection of the processing worksheet of source.
+  virtual void ExportSelection(frmOrvaneDataSheet& source, bool bResults, int RotIndex) = 0;
 };

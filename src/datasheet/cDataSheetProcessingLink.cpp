@@ -30,7 +30,7 @@ void cDataSheetProcessingLink::ShowDataSheetInPlaceOf(const forms::Form& ps) {
 }
 
 void cDataSheetProcessingLink::ExportSelection(bool bResults, int RotIndex) {
-  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->ExportSelection(bResults, RotIndex);
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->ExportSelection(ds_, bResults, RotIndex);
 }
 
 bool cDataSheetProcessingLink::Close() { return ds_.UnloadForm(forms::vbFormCode); }

@@ -162,6 +162,21 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void fOrvaneProcessingSheet_IndexModified(bool& bIndexChanged);
   void fOrvaneProcessingSheet_UpdateNodeProperties();
   void fOrvaneProcessingSheet_SubsetpropertiesChanged();
+  // Fills the new worksheet eDataSheet from the selected rows of this worksheet's processing
+  // worksheet (measured, or with bResults the results of its shown tab; RotIndex the rotation
+  // step whose orientations the Rotations tab exports), with the site values, node properties and
+  // solutions, then validates its rows.
+  void ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex);
+  // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
+  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
+                         const std::vector<std::string>& SolutionParameters,
+                         const std::vector<std::string>& SolutionSubsets,
+                         const std::vector<std::string>& SolutionComment,
+                         const std::vector<std::string>& SolutionInitData,
+                         const std::vector<std::string>& SolutionProcessParam);
+  // The hand-over arrays of the last export from this worksheet (element 0 never filled).
+  std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},
+      strSolutionComment{""}, strSolutionInitData{""}, strSolutionProcessParam{""};
   void SetCommentsColumnWidth(bool bRecompute);
   void RepositionLoadedFormsOnTop();
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target

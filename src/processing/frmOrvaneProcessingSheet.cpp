@@ -55,6 +55,7 @@ void frmOrvaneProcessingSheet::Wire() {
   Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
   Ctl<forms::Menu>("mnuFileClose").Click = [this] { UnloadForm(); };
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
+  WireGrid();
 }
 
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;

@@ -173,6 +173,41 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SortResultsColumn();
   void FrohlichColor();
 
+  // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
+  void DataNew_KeyDown(int& KeyCode, int Shift);
+  void DataNew_KeyPress(int& KeyAscii);
+  void DataNew_GotFocus();
+  void DataNew_LostFocus();
+  void DataNew_LeaveCell();
+  void DataNew_EnterCell();
+  void DataNew_RowColChange();
+  void DataNew_MouseMove(int Button, int Shift, float X, float Y);
+  void DataNew_MouseDown(int Button, int Shift, float X, float Y);
+  void DataNew_DblClick();
+  void TxtEdit_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit_KeyPress(int& KeyAscii);
+  void TxtEdit_Change();
+  // The commit of the editor: the edited index into every visible row of the selection.
+  void ApplyEditedIndex();
+  // Sets the editor's text as the grid does on a move, without marking the indexes changed.
+  void SetEditorTextQuietly(const std::string& text);
+  // The datum of the current row highlighted on the graphs of the current tab.
+  void HighlightDataOnGraphs();
+  // The values of a grid row that the Mohr point of the highlight is drawn from.
+  struct MohrPointValues {
+    float Nmag = 0, Tmag = 0, Wt = 0;
+    std::string Fsense;
+    int Fact = 0;
+    float Nfailure = 0, Tfailure = 0;
+  };
+  MohrPointValues MohrValuesOfRow(int row) const;
+  void munViewSortResults_Click();
+  void mnuViewSortResultsAscending_Click();
+  void mnuFileExportDataSelected_Click();
+  void mnuFileExportResults_Click();
+  bool bGridHasFocus = false;
+  int intPreviousRow = 0;
+
   // ---- Tab processing ----------------------------------------------------------------------------
   int CurrentTab() const;
   // Makes the engine of the current tab re-read the grid.
@@ -589,4 +624,16 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void OpenFloatingBox(ProcessingSheetLayout::Box box);
   void CloseFloatingBox(ProcessingSheetLayout::Box box);
   void WireLayout();
+  void WireGrid();
+  void WireGraphicDialogs();
+  // Writes an index text into the working-index cells of rows top..bottom that are shown; false
+  // when the text is no subset index (major 0-99, the separator, minor 0-9) or empty.
+  bool IndexTextAcceptable(const std::string& text) const;
+  void AfterIndexChange(bool changed);
+  void SetEditorLook();
+  void SaveIndexUndo();
+  void ShowDataDetail();
+  void SetEditMenuForGrid();
+  void WriteEditorTextToEditRow();
+  bool bTxtEditSetByCode = false;
 };

@@ -114,8 +114,11 @@ bool frmOrvaneProcessingSheet::DataColSort(int dataCol) {
 
 void frmOrvaneProcessingSheet::SortResultsColumn() {
   if (!bSortResults) return;
+  // The results column of the tab: the P-B-T deviation, the counting deviation, the optimised
+  // function or the angle Alpha. The other tabs have no results to order the rows by.
   const int tab = CurrentTab();
-  const int k = tab == 5 ? 15 : tab == 6 ? (bShearHistoFunction ? 22 : 17) : 0;
+  if (tab < 4 || tab > 6) return;
+  const int k = tab == 6 ? (bShearHistoFunction ? 22 : 17) : 15;
   DataColSort(k);
   if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) DataColSort(k);
 }

@@ -72,7 +72,7 @@ class DataSheetFixture : public ::testing::Test {
 
   // Writes an own data file of the given rows (input columns 1 to 14) through the file writer.
   void WriteFile(const std::string& path, const std::vector<std::vector<std::string>>& rows,
-                 const std::string& format = "11") {
+                 const std::string& format = "11", const std::string& north = "0W") {
     forms::Grid g;
     g.Cols(49);
     g.Rows(3 + static_cast<int>(rows.size()) + 5);
@@ -87,7 +87,7 @@ class DataSheetFixture : public ::testing::Test {
     SiteProperties props{};
     props[0] = "PRJ";
     props[1] = "SITE";
-    props[6] = "0W";
+    props[6] = north;
     props[15] = format;
     cOrvaneDataSheetInterface io;
     io.FooterRows(5);

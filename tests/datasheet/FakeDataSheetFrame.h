@@ -40,7 +40,7 @@ class FakeDataSheetFrame : public cDataSheetFrameLink {
     log.push_back("FileNameForGraphicExport " + file + " " + label);
     return "";
   }
-  void ExportSelection(bool bResults, int RotIndex) override {
+  void ExportSelection(frmOrvaneDataSheet&, bool bResults, int RotIndex) override {
     log.push_back("ExportSelection " + std::to_string(bResults) + " " + std::to_string(RotIndex));
   }
 };

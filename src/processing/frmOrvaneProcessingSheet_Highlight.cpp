@@ -1,0 +1,91 @@
+// The datum of the current grid row highlighted on the graphs of the current tab: the previous
+// highlight is cleared (the engines' drawings stay), and the engine of the tab draws the datum
+// when it belongs to a selected subset.
+#include <string>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOfRow(int row) const {
+  const auto& grid = Ctl<forms::Grid>("DataNew");
+  auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(row, c)); };
+  MohrPointValues v;
+  v.Nmag = number(20);
+  v.Tmag = number(21);
+  v.Fsense = grid.TextMatrix(row, pg::colSense);
+  v.Wt = number(pg::colWeight);
+  const std::string& activation = grid.TextMatrix(row, pg::colActivation);
+  v.Fact = mOrvaneMain::IsNumericText(activation)
+               ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
+               : 0;
+  v.Nfailure = number(pg::colNfailure);
+  v.Tfailure = number(pg::colTfailure);
+  return v;
+}
+
+void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  const int row = grid.Row();
+  const bool selected = grid.TextMatrix(row, pg::colSelected) == "True";
+  // Clearing with persistence off removes only what was drawn over the engine's graph.
+  auto clear = [&](const char* name, int index) {
+    auto& p = Ctl<forms::PictureBox>(name, index);
+    p.AutoRedraw(false);
+    p.Surface().Cls();
+  };
+  switch (CurrentTab()) {
+    case 1:
+      clear("pctStereonet", 0);
+      clear("pctStereonet", 2);
+      break;
+    case 3:
+      clear("pctStat", 0);
+      clear("pctStat", 1);
+      break;
+    case 4:
+      for (int i = 0; i <= 3; ++i) {
+        clear("pctPBT", i);
+        if (selected) oProcessingPBTInterface->NetHighlightData(i, row);
+      }
+      break;
+    case 5: {
+      auto& net = Ctl<forms::PictureBox>("pctDiederStereonet", 0);
+      clear("pctDiederStereonet", 0);
+      if (selected) {
+        oProcessingDiederInterface->NetHighlightData(net, row);
+        oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
+      } else {
+        Ctl<forms::Frame>("fraProcessing", 5).Caption("No data selected");
+        for (int i = 0; i <= 1; ++i) {
+          auto& p = Ctl<forms::PictureBox>("pctDiederSelNet", i);
+          p.AutoRedraw(true);
+          p.Surface().Cls();
+        }
+      }
+      break;
+    }
+    case 6:
+      clear("pctShearStereonet", 0);
+      clear("pctRegression", 4);
+      break;
+    case 8:
+      clear("pctShearStereonet", 0);
+      clear("pctMohr", -1);
+      clear("pctShearStereonet", 2);
+      break;
+    case 9:
+      clear("PctRotation", 0);
+      clear("PctRotation", 1);
+      break;
+    default:  // 0, the rose diagrams and the stability curves
+      break;
+  }
+}

@@ -1,0 +1,261 @@
+// The in-place editor TxtEdit of working indexes: its keys, the filter of typed characters with
+// the automatic separator, and the commit into the visible rows of the grid's selection.
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+constexpr int vbKeyEscape = 27, vbKeyReturn = 13, vbKeyUp = 38, vbKeyDown = 40;
+
+bool IsDigit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> c;
+  const int n = forms::TextBox::CharCount(text);
+  for (int i = 0; i < n; ++i) c.push_back(forms::TextBox::CharSubstr(text, i, 1));
+  return c;
+}
+
+}  // namespace
+
+void frmOrvaneProcessingSheet::SetEditorTextQuietly(const std::string& text) {
+  forms::QuietGuard quiet(bTxtEditSetByCode);
+  Ctl<forms::TextBox>("TxtEdit").Text(text);
+}
+
+void frmOrvaneProcessingSheet::SetEditorLook() {
+  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+  editor.BackColor(0xFF0000);
+  editor.ForeColor(0xFFFFFF);
+  editor.FontBold(true);
+}
+
+bool frmOrvaneProcessingSheet::IndexTextAcceptable(const std::string& text) const {
+  if (text.empty()) return true;
+  // Major 0 to 99, the separator, minor 0 to 9.
+  const std::vector<std::string> c = Characters(text);
+  const std::string& sep = mOrvaneMain::DecimalSeparator;
+  if (c.size() == 3) return IsDigit(c[0]) && c[1] == sep && IsDigit(c[2]);
+  if (c.size() == 4) return IsDigit(c[0]) && IsDigit(c[1]) && c[2] == sep && IsDigit(c[3]);
+  return false;
+}
+
+void frmOrvaneProcessingSheet::SaveIndexUndo() {
+  // The working indexes as they were, for the Edit menu's Undo.
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+}
+
+void frmOrvaneProcessingSheet::AfterIndexChange(bool changed) {
+  if (!changed) return;
+  Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+  if (!flags.bAutoUpdate) return;
+  UpdateTreeView();
+  MarkSelectedData(false);
+  ShowNonSelectedSubsets();
+  HighlightSelectedSubsets();
+  oProcessingShearInterface->UncertaintiesAfterOptim = bUncertaintiesAfterOptim;
+  TransferData(false);
+  oProcessingShearInterface->UncertaintiesAfterOptim = true;
+}
+
+void frmOrvaneProcessingSheet::WriteEditorTextToEditRow() {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  const std::string& text = Ctl<forms::TextBox>("TxtEdit").Text();
+  const std::string formatted = text.empty() ? text : mOrvaneMain::FormatSubsetIndex(text);
+  const bool dataRow = lngEditRow >= grid.FixedRows() && lngEditRow <= grid.Rows() - 2;
+  if (!dataRow || !IndexTextAcceptable(formatted)) {
+    // Not an index: the cell keeps its index, the editor shows it again.
+    if (dataRow) SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    return;
+  }
+  grid.TextMatrix(lngEditRow, lngEditCol, formatted);
+}
+
+// ---- Keys of the editor -------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+  const int top = std::min(grid.Row(), grid.RowSel());
+  const int bottom = std::max(grid.Row(), grid.RowSel());
+  const int first = grid.FixedRows(), last = grid.Rows() - 2;
+  const bool showAll = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
+  auto focusGrid = [&] {
+    if (grid.CanSetFocus()) grid.SetFocus();
+  };
+  try {
+    switch (KeyCode) {
+      case vbKeyEscape:
+        editor.Visible(false);
+        focusGrid();
+        break;
+      case vbKeyReturn: {
+        ApplyEditedIndex();
+        if (!showAll && grid.TextMatrix(grid.Row(), pg::colSelected) == "False") {
+          int r = grid.Row();
+          while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
+          grid.Row(r);
+        }
+        focusGrid();
+        FgHighlightRowNew();
+        HighlightDataOnGraphs();
+        break;
+      }
+      case vbKeyUp: {
+        ApplyEditedIndex();
+        if (lngEditRow >= first && lngEditRow <= last) grid.Row(lngEditRow);
+        FgUnhighlightRow(grid.Row());
+        if (top > first) {
+          int r = std::min(top - 1, last);
+          if (!showAll)
+            while (r > first && grid.TextMatrix(r, pg::colSelected) == "False") --r;
+          grid.Row(r);
+          lngEditRow = r;
+        } else {
+          grid.Row(first);
+        }
+        FgHighlightRowNew();
+        HighlightDataOnGraphs();
+        break;
+      }
+      case vbKeyDown: {
+        ApplyEditedIndex();
+        FgUnhighlightRow(grid.Row());
+        if (bottom < last) {
+          int r = std::max(bottom + 1, first);
+          if (!showAll)
+            while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
+          grid.Row(r);
+          lngEditRow = r;
+        } else {
+          grid.Row(bottom);
+        }
+        FgHighlightRowNew();
+        HighlightDataOnGraphs();
+        break;
+      }
+      default:
+        break;
+    }
+  } catch (const std::exception&) {
+    SetEditorTextQuietly("0" + mOrvaneMain::DecimalSeparator + "0");
+  }
+}
+
+void frmOrvaneProcessingSheet::TxtEdit_KeyPress(int& KeyAscii) {
+  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+  try {
+    if (KeyAscii == vbKeyReturn) {
+      KeyAscii = 0;  // committed on key-down; the editor is closed
+      return;
+    }
+    const std::string& sep = mOrvaneMain::DecimalSeparator;
+    const int sepCode = static_cast<unsigned char>(sep[0]);
+    switch (KeyAscii) {
+      case '&': KeyAscii = '1'; break;
+      case 233: KeyAscii = '2'; break;  // é
+      case '"': KeyAscii = '3'; break;
+      case '\'': KeyAscii = '4'; break;
+      case '(': KeyAscii = '5'; break;
+      case 167: KeyAscii = '6'; break;  // §
+      case 232: KeyAscii = '7'; break;  // è
+      case '!': KeyAscii = '8'; break;
+      case 231: KeyAscii = '9'; break;  // ç
+      case 224: KeyAscii = '0'; break;  // à
+      case ';':
+      case ':': KeyAscii = sepCode; break;
+      default: break;
+    }
+    if (KeyAscii == 8) return;  // Backspace
+    const std::string text = editor.Text();
+    if (KeyAscii == ',' || KeyAscii == '.') {
+      KeyAscii = sepCode;
+      if (text.find(sep) != std::string::npos) KeyAscii = 0;
+    } else if (KeyAscii < '0' || KeyAscii > '9') {
+      KeyAscii = 0;
+    }
+    // The separator follows the major index of one or two digits.
+    const std::vector<std::string> c = Characters(text);
+    const bool isSep = KeyAscii == sepCode;
+    if (c.size() == 1 && isSep) {
+      editor.SelStart(1);
+    } else if (c.size() == 2 && c[1] != sep && !isSep) {
+      editor.Text(text + sep);
+      editor.SelStart(3);
+    } else if (c.size() == 3 && c[2] != sep && c[1] != sep) {
+      editor.Text(text + sep);
+      editor.SelStart(4);
+    }
+  } catch (const std::exception&) {
+    SetEditorTextQuietly("0" + mOrvaneMain::DecimalSeparator + "0");
+    KeyAscii = 0;
+  }
+}
+
+void frmOrvaneProcessingSheet::TxtEdit_Change() {
+  // Only what the user types marks the indexes changed, not the text the grid shows on a move.
+  if (!bTxtEditSetByCode) bIndexChanged = true;
+}
+
+// ---- Commit ---------------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::ApplyEditedIndex() {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+  if (grid.CanSetFocus()) grid.SetFocus();  // hides the editor
+  editor.Visible(false);
+  SetEditorLook();
+
+  const std::string text = editor.Text();
+  const std::vector<std::string> c = Characters(text);
+  const std::string& sep = mOrvaneMain::DecimalSeparator;
+  const int top = std::max(std::min(grid.Row(), grid.RowSel()), grid.FixedRows());
+  const int bottom = std::min(std::max(grid.Row(), grid.RowSel()), grid.Rows() - 2);
+  const int col = lngEditCol;
+
+  // The new index of every row to write; none is written when one of them is no index.
+  std::vector<std::pair<int, std::string>> writes;
+  for (int r = top; r <= bottom; ++r) {
+    if (grid.RowHeight(r) == 0) continue;
+    const std::string& cell = grid.TextMatrix(r, col);
+    if (text == cell) continue;
+    std::string candidate;
+    if (c.size() == 1) {
+      if (cell.empty()) continue;  // no minor index to replace
+      const std::vector<std::string> k = Characters(cell);
+      for (std::size_t i = 0; i + 1 < k.size(); ++i) candidate += k[i];
+      candidate += text;
+    } else if (c.size() == 2) {
+      candidate = c[1] == sep ? text : c[0] + sep + c[1];
+    } else {
+      candidate = text;
+    }
+    const std::string formatted = candidate.empty() ? candidate : mOrvaneMain::FormatSubsetIndex(candidate);
+    if (!IndexTextAcceptable(formatted)) {
+      const bool dataRow = lngEditRow >= grid.FixedRows() && lngEditRow <= grid.Rows() - 2;
+      SetEditorTextQuietly(dataRow ? grid.TextMatrix(lngEditRow, col) : "");
+      if (grid.CanSetFocus()) grid.SetFocus();
+      return;
+    }
+    if (formatted != cell) writes.emplace_back(r, formatted);
+  }
+
+  SaveIndexUndo();
+  for (const auto& [r, index] : writes) grid.TextMatrix(r, col, index);
+  AfterIndexChange(!writes.empty());
+  if (grid.CanSetFocus()) grid.SetFocus();
+}
