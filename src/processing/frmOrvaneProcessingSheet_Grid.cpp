@@ -1,5 +1,8 @@
 // The processing grid: current-row highlight, sorting, Frohlich colouring of the regime codes.
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
@@ -78,12 +81,51 @@ bool frmOrvaneProcessingSheet::DataColSort(int dataCol) {
   grid.RowSel(first);
   grid.Col(k);
   grid.ColSel(k);
-  grid.Sort(bColSortAscending[static_cast<std::size_t>(k)] ? forms::flexSortGenericAscending
-                                                           : forms::flexSortGenericDescending);
+  // The grid's generic order (numbers by value, other texts without regard to case), with the
+  // empty keys and then the footer after all others in both directions; equal keys keep their
+  // order. The keys are read once, so the sort costs no more than the comparisons.
+  {
+    const bool ascending = bColSortAscending[static_cast<std::size_t>(k)];
+    struct Key {
+      int rank = 0;  // 0 a key, 1 empty, 2 the footer
+      bool number = false;
+      double value = 0;
+      std::string text;
+    };
+    std::vector<Key> keys(static_cast<std::size_t>(grid.Rows()));
+    for (int r = first; r < grid.Rows(); ++r) {
+      Key& key = keys[static_cast<std::size_t>(r)];
+      const std::string& t = grid.TextMatrix(r, k);
+      if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) key.rank = 2;
+      else if (t.empty()) key.rank = 1;
+      else if (mOrvaneMain::IsNumericText(t)) {
+        key.number = true;
+        key.value = mOrvaneMain::SingleFromString(t);
+      } else {
+        key.text = t;
+        for (char& ch : key.text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      }
+    }
+    grid.Compare = [&](int r1, int r2, int& result) {
+      const Key& a = keys[static_cast<std::size_t>(r1)];
+      const Key& b = keys[static_cast<std::size_t>(r2)];
+      if (a.rank != b.rank || a.rank != 0) {
+        result = a.rank < b.rank ? -1 : (a.rank > b.rank ? 1 : 0);
+        return;
+      }
+      int c = 0;
+      if (a.number && b.number) c = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+      else {
+        const std::string& ta = a.number ? grid.TextMatrix(r1, k) : a.text;
+        const std::string& tb = b.number ? grid.TextMatrix(r2, k) : b.text;
+        c = ta < tb ? -1 : (ta > tb ? 1 : 0);
+      }
+      result = ascending ? c : -c;
+    };
+    grid.Sort(forms::flexSortCustom);
+    grid.Compare.Disconnect();
+  }
   bColSortAscending[static_cast<std::size_t>(k)] = !bColSortAscending[static_cast<std::size_t>(k)];
-  // Rows with an empty key go last, in their order; then the footer row.
-  for (int n = grid.Rows() - 1 - first; n > 0; --n)
-    if (grid.TextMatrix(first, k).empty()) grid.RowPosition(first, grid.Rows() - 1);
   for (int r = first; r <= grid.Rows() - 2; ++r)
     if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) {
       grid.RowPosition(r, grid.Rows() - 1);
