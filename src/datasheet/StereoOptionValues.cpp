@@ -76,6 +76,13 @@ void StereoOptionValues::Read(const SettingsStore& store, const std::string& app
   }
 }
 
+void StereoOptionValues::Reset() {
+  for (const K& k : Keys()) {
+    if (k.flag) this->*k.flag = k.defaultValue != 0;
+    else this->*k.colour = k.defaultValue;
+  }
+}
+
 void StereoOptionValues::Write(SettingsStore& store, const std::string& app) const {
   for (const K& k : Keys())
     store.SaveSetting(app, kSection, k.name,

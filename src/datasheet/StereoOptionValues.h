@@ -50,6 +50,8 @@ struct StereoOptionValues {
   // Reads every key (absent keys give their defaults). A stored text that does not read as its
   // kind leaves the field as it was.
   void Read(const SettingsStore& store, const std::string& app);
+  // Every field to its key's default (what Read gives on an empty store).
+  void Reset();
   // Writes every key in stored order.
   void Write(SettingsStore& store, const std::string& app) const;
 };

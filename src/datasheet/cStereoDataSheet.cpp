@@ -45,7 +45,9 @@ void cStereoDataSheet::TransferGraphicProperties() {
     const auto s = static_cast<size_t>(i);
     for (cStereonet* d : {oStereonet1.get(), oStereonet2.get()}) {
       d->GraphicBooleans(i, Booleans[s] ? 1 : 0);
-      d->GraphicIntegers(i, Integers[s]);
+      // No stored setting fills the dash patterns (slots 0 to 3); a pattern of 0 would make the
+      // PostScript of a dotted line invalid, so the drawer keeps its own.
+      if (i > 3 || Integers[s] != 0) d->GraphicIntegers(i, Integers[s]);
       d->GraphicSingles(i, Singles[s]);
       d->GraphicLongs(i, static_cast<int>(Longs[s]));
     }

@@ -6,11 +6,15 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
+#include "datasheet/StereonetFrameLayout.h"
 #include "datasheet/cDataDigitizer.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cDataSheetProcessingLink.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
+#include "datasheet/cStereoDataSheet.h"
+#include "datasheet/frmDialog_StereoOptions.h"
+#include "datasheet/frmDialog_StereoProperties.h"
 #include "datasheet/frmDialog_DataFormatConversion.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "platform/forms/Application.h"
@@ -81,6 +85,7 @@ void frmOrvaneDataSheet::WireEvents() {
   Unload = [this](int& cancel) { Form_Unload(cancel); };
 
   WireFloatingFrames();
+  WireNets();
   Mnu("mnuViewSiteProperties").Click = [this] { mnuViewSiteProperties_Click(); };
   Ctl<CommandButton>("cmdPropertiesClose").Click = [this] { mnuViewSiteProperties_Click(); };
   Mnu("mnuViewComments").Click = [this] { mnuViewComments_Click(); };
@@ -120,6 +125,7 @@ void frmOrvaneDataSheet::WireEvents() {
     else if (key == "Properties") mnuViewSiteProperties_Click();
     else if (key == "ShowComments") mnuViewComments_Click();
     else if (key == "ShowFormula") mnuViewFormula_Click();
+    else if (key == "ShowStereonets") mnuViewStereonets_Click();
     else if (key == "ProcessingSheet") {
       tbrDataSheet().ButtonValue(index, tbrUnpressed);
       if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->Hide();
@@ -239,10 +245,6 @@ void frmOrvaneDataSheet::Form_Load() {
   DataSheetLayout::Resize(*this, bFramesFloating);
 }
 
-void frmOrvaneDataSheet::HandToNets() {
-  // The nets' drawer takes these switches once it exists; until then they are kept here.
-}
-
 void frmOrvaneDataSheet::PlaceOnLoad() {
   if (WindowState() != vbNormal) return;
   if (frame_) {
@@ -286,7 +288,15 @@ void frmOrvaneDataSheet::Form_Resize() {
     if (bStereonetsVisible) fraStereonets().Visible(true);
   } else {
     const int free = Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
-    if (free > fraStereonets().Height()) Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
+    if (free <= fraStereonets().Height() && intStereonetZoomSteps > 0) {
+      // The zoomed nets no longer fit: one step down.
+      --intStereonetZoomSteps;
+      sngStereonetZoom = StereonetFrameLayout::Factor(intStereonetZoomSteps);
+      if (intStereonetZoomSteps == 0) Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+      ResizeStereonetFrame(sngStereonetZoom);
+    } else if (free > fraStereonets().Height()) {
+      Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
+    }
   }
   SetCommentsColumnWidth(false);
   oFlexGridInitialize->ColumnHeaders(*this);
@@ -406,7 +416,10 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     tbrDataSheet().ButtonEnabled(5, true);
     zoomIn.Visible(true);
     zoomOut.Visible(sngStereonetZoom > 1.0f);
+    if (sngStereonetZoom > 1.0f) ResizeStereonetFrame(sngStereonetZoom);
   } else {
+    // Docked beside the site properties, the nets are laid out at factor 1; the zoom is kept.
+    ResizeStereonetFrame(1.0f);
     fraProperties().Visible(true);
     tbrDataSheet().ButtonValue(3, tbrUnpressed);
     Mnu("mnuViewSiteProperties").Checked(true);

@@ -16,6 +16,7 @@
 #include "datamodel/cDefaults.h"
 #include "datamodel/cFaultSlipDataValidation.h"
 #include "datasheet/StereoOptionValues.h"
+#include "datasheet/StereoPropertyValues.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -27,6 +28,9 @@ class cDataSheetFrameLink;
 class cDataSheetProcessingLink;
 class cFlexGridInitialize;
 class cFlexGridInterface;
+class cStereoDataSheet;
+class frmDialog_StereoOptions;
+class frmDialog_StereoProperties;
 class frmDialog_DataFormatConversion;
 class frmOrvaneProcessingSheet;
 
@@ -372,7 +376,50 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
 
   cDataSheetFrameLink* MainFrame() const { return frame_; }
 
+  // --- the two stereonets: frame, global net, exports, options and properties ----------------
+  forms::PictureBox& pctNet1() const;
+  forms::PictureBox& pctNet2() const;
+  std::unique_ptr<cStereoDataSheet> oStereoDataSheet;
+  std::unique_ptr<frmDialog_StereoOptions> fDialog_GraphicOptions;
+  std::unique_ptr<frmDialog_StereoProperties> fDialog_GraphicProperties;
+  bool bGraphicOptionsLoaded = false, bGraphicPropertiesLoaded = false;
+  int intStereonetZoomSteps = 0;  // sngStereonetZoom = 1 + 0.2 x steps
+  void pctNet_MouseDown(int net, int button);
+  void pctNet_LostFocus(int net);
+  void mnuViewStereonets_Click();
+  void cmdStereonetZoomIn_Click();
+  void cmdStereonetZoomOut_Click();
+  // Lays the stereonet frame out at a zoom factor and redraws both nets.
+  void ResizeStereonetFrame(float factor);
+  // Refresh Stereonets: the global net of the selected rows, or of all rows.
+  void mnuGraphicsRefreshNet2_Click();
+  void mnuGraphicsExport_Click();
+  void mnuGraphicsExportAll_Click();
+  void mnuGraphicsCopyToClopboard_Click();
+  void mnuGraphicsOptions_Click();
+  void mnuGraphicProperties_Click();
+  void fDialog_GraphicOptions_Apply();
+  void fDialog_GraphicOptions_OK();
+  void fDialog_GraphicOptions_FormUnloaded();
+  void fDialog_GraphicOptions_GraphicProperties();
+  void fDialog_GraphicProperties_Apply();
+  void fDialog_GraphicProperties_FormUnloaded();
+  void fDialog_GraphicProperties_FormResize();
+  // Unloads the options and properties windows when they are loaded.
+  void UnloadNetDialogs();
+  // Hands the 26 options to a net object.
+  static void HandOptionsToNets(const StereoOptionValues& v, cStereoDataSheet& nets);
+
  private:
+  void WireNets();
+  void LoadStereoPropertiesSettings();
+  void HandPropertiesToNets();
+  void DrawNet2Rows(int first, int last);
+  void RedrawNets();
+  void BringNetDialogsToFront(const frmOrvaneDataSheet& target);
+  int FreeHeightForStereonets() const;
+  std::string DataFileNameForCaption() const;
+
   void WireEvents();
   void WireFloatingFrames();
   // A drag released on target (nullptr: the window) at (x, y) in target's own coordinates.

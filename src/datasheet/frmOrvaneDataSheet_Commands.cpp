@@ -276,6 +276,7 @@ void frmOrvaneDataSheet::Form_QueryUnload(int& Cancel, int) {
 }
 
 void frmOrvaneDataSheet::Form_Unload(int&) {
+  UnloadNetDialogs();
   if (fDialog_DataFormatConversion && fDialog_DataFormatConversion->IsLoaded())
     fDialog_DataFormatConversion->UnloadForm();
   if (fOrvaneProcessingSheet && fOrvaneProcessingSheet->IsLoaded()) fOrvaneProcessingSheet->UnloadForm();

@@ -379,15 +379,6 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
   return allValid;
 }
 
-void frmOrvaneDataSheet::PlotNet2(int first, int last) {
-  net2FirstRow = first;
-  net2LastRow = last;
-  // The worksheet's net drawer plots these rows, or writes the notice, on pctNet2.
-  net2LastDrawing = (last - first - intDeletedRows) > intAutoRefreshLimit && !bGNetTangentLineation
-                        ? Net2Drawing::TooManyData
-                        : Net2Drawing::Plotted;
-}
-
 void frmOrvaneDataSheet::UndoRecordAllRows(const std::string& action) {
   const Grid& grid = fgData();
   strUndoGrid.clear();

@@ -89,6 +89,8 @@ void frmOrvaneDataSheet::HandNodePropertiesToProcessingSheet() {
 
 void frmOrvaneDataSheet::TransferDataToProcessingSheet(bool& bTransferred) {
   Grid& data = fgData();
+  // The nets' option windows belong to the data worksheet and close as the processing one opens.
+  UnloadNetDialogs();
   // Every data row must be valid.
   bool valid = false;
   try {

@@ -220,17 +220,6 @@ void frmOrvaneDataSheet::oFlexGridInterface_DefinePitch(std::string& PitchAngle,
   }
 }
 
-void frmOrvaneDataSheet::oFlexGridInterface_RefreshNet1(int&) {
-  if (bInitializing || bValidateData) return;
-  // The single-datum net is drawn by the worksheet's net drawer, with the site's declination.
-}
-
-void frmOrvaneDataSheet::oFlexGridInterface_DataCompilationRefreshNet1(int&) {}
-
-void frmOrvaneDataSheet::oFlexGridInterface_RefreshNet2() {
-  if (bInitializing || bValidateData) return;
-}
-
 void frmOrvaneDataSheet::oFlexGridInterface_UpdateGridDataLabel() {
   oFlexGridInitialize->GridDataLabel(fgData());
   oFlexGridInitialize->ColumnHeaders(*this);

@@ -35,10 +35,14 @@ class FakeDataSheetFrame : public cDataSheetFrameLink {
   void WindowMinimizeAll() override { log.push_back("WindowMinimizeAll"); }
   void WindowMaximizeAll() override { log.push_back("WindowMaximizeAll"); }
   void HelpAbout() override { log.push_back("HelpAbout"); }
+  // What the graphic export's save dialog answers: the path ("" cancels) and the chosen filter.
+  std::string graphicExportAnswer;
+  int graphicExportFilter = 1;
   std::string FileNameForGraphicExport(const std::string& file, const std::string& label,
                                        bool) override {
     log.push_back("FileNameForGraphicExport " + file + " " + label);
-    return "";
+    cdl.FilterIndex(graphicExportFilter);
+    return graphicExportAnswer;
   }
   void ExportSelection(frmOrvaneDataSheet&, bool bResults, int RotIndex) override {
     log.push_back("ExportSelection " + std::to_string(bResults) + " " + std::to_string(RotIndex));

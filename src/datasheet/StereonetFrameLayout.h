@@ -1,0 +1,24 @@
+#pragma once
+// Geometry of the data worksheet's stereonet frame at a zoom factor (twips): both net pictures,
+// the frame and its three buttons. The frame keeps its right edge; the tops of the buttons and
+// of net 1 and the left of net 2 keep their designed values.
+namespace StereonetFrameLayout {
+
+inline constexpr float kStep = 0.2f;  // one zoom step
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Geometry {
+  Rect net1, net2;
+  int frameLeft = 0, frameWidth = 0, frameHeight = 0;
+  int buttonLeft = 0;  // "x", "+" and "-"
+};
+
+// The zoom factor of k whole steps up (k >= 0): exactly 1 at k = 0.
+float Factor(int steps);
+// The layout at factor f for a frame whose left and width are oldLeft and oldWidth now.
+Geometry At(float f, int oldLeft, int oldWidth);
+
+}  // namespace StereonetFrameLayout

@@ -1,0 +1,448 @@
+#include "datasheet/frmDialog_StereoProperties.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "fileformats/mTextFile.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/ColorDialog.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
+
+using namespace forms;
+
+namespace {
+constexpr int kOuterWidth = 6120, kOuterHeight = 4545;
+constexpr int kBackspace = 8, kEnter = 13;
+
+// The step bar of a number: positions, steps, and the base B of number = B - position (widths:
+// (B - position) / 10).
+struct Bar {
+  int min, max, small, large, base;
+};
+Bar SingleBar(int slot) {
+  if (slot == 6 || slot == 9 || slot == 12) return {20, 50, 1, 5, 70};
+  return {5, 50, 1, 5, 55};
+}
+Bar IntegerBar(int slot) {
+  switch (slot) {
+    case 7: return {1, 10, 1, 2, 11};
+    case 8: return {10, 25, 1, 2, 35};
+    case 10: return {25, 45, 5, 10, 70};
+    default: return {5, 15, 1, 2, 20};  // 11, 12
+  }
+}
+int WidthPosition(int slot, float v) {
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(SingleBar(slot).base - 10.0 * static_cast<double>(v)));
+}
+// A width with one decimal and the process's decimal sign (0,7 or 5.0).
+std::string OneDecimal(float v) {
+  const double r = mOrvaneMain::RoundHalfEven(static_cast<double>(v), 1);
+  const long tenths = std::lround(r * 10.0);
+  return std::to_string(tenths / 10) + mOrvaneMain::DecimalSeparator + std::to_string(std::labs(tenths % 10));
+}
+long DefaultColour(int slot) {
+  for (const auto& k : StereoPropertyValues::Keys())
+    if (k.kind == StereoPropertyValues::Kind::Long && k.slot == slot) return static_cast<long>(k.defaultValue);
+  return 0;
+}
+}  // namespace
+
+frmDialog_StereoProperties::frmDialog_StereoProperties() : Form("frmDialog_StereoProperties") {
+  CreateControls();
+  WireEvents();
+}
+
+int frmDialog_StereoProperties::Slot(int i) {
+  if (i < 0 || i >= StereoPropertyValues::kSlots) throw std::out_of_range("Subscript out of range");
+  return i;
+}
+
+TextBox& frmDialog_StereoProperties::Box(const char* name, int slot) const { return Ctl<TextBox>(name, slot); }
+
+void frmDialog_StereoProperties::CreateControls() {
+  Caption("Graphic Properties (Data Sheet)");
+  BorderStyle(1);
+  ShowInTaskbar(false);
+  Move(0, 0, kOuterWidth, kOuterHeight);
+
+  int labels = 0;
+  auto label = [&](Control& in, const char* caption, int l, int t, int w) {
+    auto& x = Add<Label>("lblCaption", labels++);
+    x.Container(&in);
+    x.Caption(caption);
+    x.Move(l, t + 30, w, 240);
+  };
+  auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) -> Frame& {
+    auto& f = Add<Frame>(name);
+    f.Caption(caption);
+    f.Move(l, t, w, h);
+    return f;
+  };
+  auto colour = [this](Control& in, int slot, int l, int t) {
+    auto& b = Add<CommandButton>("cmdColor", slot);
+    b.Container(&in);
+    b.Style(1);
+    b.Move(l, t, 360, 285);
+  };
+  auto check = [this](Control& in, int slot, const char* caption, int l, int t, int w) -> CheckBox& {
+    auto& c = Add<CheckBox>("chkBooleans", slot);
+    c.Container(&in);
+    c.Caption(caption);
+    c.Move(l, t, w, 285);
+    return c;
+  };
+  auto number = [this](Control& in, bool integer, int slot, int l, int t) {
+    auto& box = Add<TextBox>(integer ? "txtInteger" : "txtSingle", slot);
+    box.Container(&in);
+    box.Alignment(vbCenter);
+    box.Move(l, t, 420, 285);
+    auto& bar = Add<VScrollBar>(integer ? "vscIntStep" : "vscSngStep", slot);
+    bar.Container(&in);
+    const Bar b = integer ? IntegerBar(slot) : SingleBar(slot);
+    bar.Min(b.min);
+    bar.Max(b.max);
+    bar.SmallChange(b.small);
+    bar.LargeChange(b.large);
+    bar.Move(l + 420, t, 200, 285);
+  };
+
+  Frame& pictures = frame("fraPictures", "Pictures", 60, 30, 2820, 870);
+  check(pictures, 0, "Back color:", 120, 210, 1300);
+  colour(pictures, 0, 1440, 210);
+  check(pictures, 1, "Line col.", 120, 510, 1060);
+  colour(pictures, 1, 1200, 510);
+  label(pictures, "Width:", 1620, 510, 520);
+  number(pictures, false, 1, 2160, 510);
+
+  Frame& nets = frame("fraStereonets", "Stereonets", 60, 960, 2820, 870);
+  label(nets, "Fill color:", 120, 210, 880);
+  colour(nets, 2, 1020, 210);
+  check(nets, 5, "Cross", 1500, 210, 600).Alignment(vbRightJustify);
+  check(nets, 3, "Ticks", 2160, 210, 600).Alignment(vbRightJustify);
+  label(nets, "Line:", 120, 510, 880);
+  colour(nets, 3, 1020, 510);
+  label(nets, "Width:", 1620, 510, 520);
+  number(nets, false, 3, 2160, 510);
+
+  Frame& sh = frame("fraSHbars", "SHmax/Shmin  bars", 60, 1890, 2820, 570);
+  label(sh, "Bar length:", 120, 210, 820);
+  number(sh, true, 12, 960, 210);
+  label(sh, "Line width:", 1620, 210, 520);
+  number(sh, false, 12, 2160, 210);
+
+  Frame& focal = frame("fraFocalMechanisms", "Focal Mechanisms", 60, 2520, 2820, 870);
+  label(focal, "Fill color:", 120, 210, 880);
+  colour(focal, 21, 1020, 210);
+  label(focal, "Border line:", 1500, 210, 880);
+  colour(focal, 20, 2400, 210);
+  label(focal, "Width:", 1620, 510, 520);
+  number(focal, false, 20, 2160, 510);
+
+  Frame& data = frame("fraData", "Data", 2940, 30, 2880, 3510);
+  const int x = 1860;
+  auto row = [](int k) { return 180 + 300 * k; };
+  label(data, "Great circle line width:", 120, row(0), 1700);
+  number(data, false, 10, x, row(0));
+  label(data, "Pole width:", 120, row(1), 1700);
+  number(data, false, 9, x, row(1));
+  label(data, "Striae width:", 120, row(2), 1700);
+  number(data, false, 6, x, row(2));
+  check(data, 6, "Fill slip striae", 120, row(3), 2400);
+  label(data, "Arrow scale:", 120, row(4), 1700);
+  number(data, true, 7, x, row(4));
+  label(data, "Arrow line width:", 120, row(5), 1700);
+  number(data, false, 8, x, row(5));
+  label(data, "Arrow line length:", 120, row(6), 1700);
+  number(data, true, 8, x, row(6));
+  label(data, "Arrow head style:", 120, row(7), 1100);
+  auto& head = Add<ComboBox>("cmbSlipArrowHead");
+  head.Container(&data);
+  head.Style(2);
+  head.Move(1260, row(7), 1500, 285);
+  label(data, "Arrow aperture angle:", 120, row(8), 1700);
+  number(data, true, 10, x, row(8));
+  label(data, "Arrow barb length:", 120, row(9), 1700);
+  number(data, true, 11, x, row(9));
+  label(data, "PBT axis", 120, row(10), 660);
+  colour(data, 7, 780, row(10));
+  label(data, " line width:", 1170, row(10), 660);
+  number(data, false, 7, x, row(10));
+
+  auto& realTime = Add<CheckBox>("chkApplyImmediate");
+  realTime.Caption("Real time");
+  realTime.ToolTipText("Apply changes immediately");
+  realTime.Move(60, 3630, 1200, 285);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"cmdApply", "Apply"}, {"cmdLoad", "Load"}, {"cmdReset", "Reset"}, {"cmdOK", "OK"}};
+  for (int k = 0; k < 4; ++k) {
+    auto& b = Add<CommandButton>(buttons[k].first);
+    b.Caption(buttons[k].second);
+    b.Move(1500 + 1080 * k, 3600, 1000, 330);
+  }
+  auto& load = Ctl<CommandButton>("cmdLoad");
+  load.Style(1);
+  load.BackColor(0x80FFFF);
+}
+
+void frmDialog_StereoProperties::WireEvents() {
+  Load = [this] { Form_Load(); };
+  Resize = [this] { Form_Resize(); };
+  QueryUnload = [this](int&, int) { FormUnloaded(); };
+  for (int slot : kSingleSlots) {
+    TextBox& box = Box("txtSingle", slot);
+    box.KeyPress = [this, slot](int& k) { txtSingle_KeyPress(slot, k); };
+    box.Change = [this, &box] { NumberBox_Change(box); };
+    box.MouseDown = [&box](int, int, float, float) {
+      box.SelStart(0);
+      box.SelLength(static_cast<int>(mTextFile::CharCount(box.Text())));
+    };
+    Ctl<VScrollBar>("vscSngStep", slot).Change = [this, slot] { vscSngStep_Change(slot); };
+  }
+  for (int slot : kIntegerSlots) {
+    TextBox& box = Box("txtInteger", slot);
+    box.KeyPress = [this, slot](int& k) { txtInteger_KeyPress(slot, k); };
+    box.Change = [this, &box] { NumberBox_Change(box); };
+    box.MouseDown = [&box](int, int, float, float) {
+      box.SelStart(0);
+      box.SelLength(static_cast<int>(mTextFile::CharCount(box.Text())));
+    };
+    Ctl<VScrollBar>("vscIntStep", slot).Change = [this, slot] { vscIntStep_Change(slot); };
+  }
+  for (int slot : kBooleanSlots) Ctl<CheckBox>("chkBooleans", slot).Click = [this, slot] { chkBooleans_Click(slot); };
+  for (int slot : kColourSlots) Ctl<CommandButton>("cmdColor", slot).Click = [this, slot] { cmdColor_Click(slot); };
+  Ctl<ComboBox>("cmbSlipArrowHead").Click = [this] { cmbSlipArrowHead_Click(); };
+  Ctl<CheckBox>("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
+  Ctl<CommandButton>("cmdApply").Click = [this] {
+    Ctl<CommandButton>("cmdApply").Enabled(false);
+    Apply();
+  };
+  Ctl<CommandButton>("cmdOK").Click = [this] { cmdOK_Click(); };
+  Ctl<CommandButton>("cmdLoad").Click = [this] { cmdLoad_Click(); };
+  Ctl<CommandButton>("cmdReset").Click = [this] { cmdReset_Click(); };
+}
+
+// Every opening starts in real time with "Apply" greyed, empty number boxes and every control
+// shown.
+void frmDialog_StereoProperties::Form_Load() {
+  const int inner = MainInnerWidth ? MainInnerWidth() : 0;
+  if (WindowState() == vbNormal && inner > 0) {
+    Top(static_cast<int>(std::lround(0.15 * (inner - Height()))));
+    Left(static_cast<int>(std::lround(0.6 * inner)));
+  }
+  QuietGuard quiet(bInitialising);
+  Ctl<CheckBox>("chkApplyImmediate").Value(vbChecked);
+  bApplyImmediate = true;
+  Ctl<CommandButton>("cmdApply").Enabled(false);
+  for (Control* c : Controls())
+    if (!dynamic_cast<Menu*>(c)) c->Visible(true);
+  for (int slot : kSingleSlots) Box("txtSingle", slot).Text("");
+  for (int slot : kIntegerSlots) Box("txtInteger", slot).Text("");
+  auto& head = Ctl<ComboBox>("cmbSlipArrowHead");
+  head.Clear();
+  for (const char* item : {"Simple", "Filled", "Triangle", "Filled triangle"}) head.AddItem(item);
+}
+
+// The window is not resizable and not maximised: its normal outer size stays fixed.
+void frmDialog_StereoProperties::Form_Resize() {
+  if (WindowState() == vbMaximized) {
+    WindowState(vbNormal);
+    return;
+  }
+  if (WindowState() != vbNormal) return;
+  if (Width() != kOuterWidth || Height() != kOuterHeight) Move(Left(), Top(), kOuterWidth, kOuterHeight);
+}
+
+void frmDialog_StereoProperties::ApplyOrMark() {
+  if (bApplyImmediate) Apply();
+  else Ctl<CommandButton>("cmdApply").Enabled(true);
+}
+
+// "Back color:" shows its colour button; "Line col." its colour button, number box and bar.
+void frmDialog_StereoProperties::Visibility() {
+  const bool filled = values_.Booleans[0];
+  const bool border = values_.Booleans[1];
+  Ctl<CommandButton>("cmdColor", 0).Visible(filled);
+  Ctl<CommandButton>("cmdColor", 1).Visible(border);
+  Box("txtSingle", 1).Visible(border);
+  Ctl<VScrollBar>("vscSngStep", 1).Visible(border);
+}
+
+void frmDialog_StereoProperties::WriteSingleBox(int slot) {
+  Box("txtSingle", slot).Text(OneDecimal(values_.Singles[static_cast<size_t>(slot)]));
+}
+
+void frmDialog_StereoProperties::WriteIntegerBox(int slot) {
+  Box("txtInteger", slot).Text(std::to_string(values_.Integers[static_cast<size_t>(slot)]));
+}
+
+void frmDialog_StereoProperties::vscSngStep_Change(int slot) {
+  const auto s = static_cast<size_t>(slot);
+  values_.Singles[s] = static_cast<float>(SingleBar(slot).base - Ctl<VScrollBar>("vscSngStep", slot).Value()) / 10.0f;
+  if (slot == 3) values_.Singles[5] = values_.Singles[3];
+  WriteSingleBox(slot);
+  if (!bInitialising) ApplyOrMark();
+}
+
+void frmDialog_StereoProperties::vscIntStep_Change(int slot) {
+  values_.Integers[static_cast<size_t>(slot)] = IntegerBar(slot).base - Ctl<VScrollBar>("vscIntStep", slot).Value();
+  WriteIntegerBox(slot);
+  if (!bInitialising) ApplyOrMark();
+}
+
+void frmDialog_StereoProperties::NumberBox_Change(TextBox& box) {
+  if (mTextFile::CharCount(box.Text()) >= 4) box.Text(mTextFile::LeftChars(box.Text(), 3));
+}
+
+void frmDialog_StereoProperties::txtInteger_KeyPress(int slot, int& KeyAscii) {
+  cOrvaneSub sub;
+  KeyAscii = sub.ManageKeyAsciiForIntegers(KeyAscii);
+  TextBox& box = Box("txtInteger", slot);
+  // A full box takes no further character; Backspace and Enter still work.
+  if (mTextFile::CharCount(box.Text()) >= 3 && KeyAscii != kBackspace && KeyAscii != kEnter) KeyAscii = 0;
+  if (KeyAscii != kEnter) return;
+  if (!mOrvaneMain::IsNumericText(box.Text())) return;
+  const Bar b = IntegerBar(slot);
+  const int low = b.base - b.max, high = b.base - b.min;
+  int n = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(box.Text())));
+  if (n <= low) n = low;
+  if (n > high) n = high;
+  values_.Integers[static_cast<size_t>(slot)] = n;
+  KeyAscii = 0;
+  auto& bar = Ctl<VScrollBar>("vscIntStep", slot);
+  if (bar.Value() != b.base - n) bar.Value(b.base - n);
+  else WriteIntegerBox(slot);
+}
+
+void frmDialog_StereoProperties::txtSingle_KeyPress(int slot, int& KeyAscii) {
+  cOrvaneSub sub;
+  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
+  if (KeyAscii != kEnter) return;
+  KeyAscii = 0;
+  TextBox& box = Box("txtSingle", slot);
+  if (!mOrvaneMain::IsNumericText(box.Text())) {
+    box.Text("1" + mOrvaneMain::DecimalSeparator + "0");
+    return;
+  }
+  const Bar b = SingleBar(slot);
+  const float low = static_cast<float>(b.base - b.max) / 10.0f, high = static_cast<float>(b.base - b.min) / 10.0f;
+  float v = mOrvaneMain::SingleFromString(box.Text());
+  if (v > high) v = high;
+  else if (v < low) v = low;
+  const int position = WidthPosition(slot, v);
+  auto& bar = Ctl<VScrollBar>("vscSngStep", slot);
+  if (bar.Value() != position) {
+    bar.Value(position);  // its change handling stores the step and applies or marks
+  } else {
+    // Nothing moved: the slot keeps its step and the box shows it.
+    values_.Singles[static_cast<size_t>(slot)] = static_cast<float>(b.base - position) / 10.0f;
+    if (slot == 3) values_.Singles[5] = values_.Singles[3];
+    WriteSingleBox(slot);
+  }
+}
+
+void frmDialog_StereoProperties::chkBooleans_Click(int slot) {
+  if (bInitialising) return;
+  values_.Booleans[static_cast<size_t>(slot)] = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
+  if (slot == 0 || slot == 1) Visibility();
+  ApplyOrMark();
+}
+
+void frmDialog_StereoProperties::cmbSlipArrowHead_Click() {
+  if (bInitialising) return;
+  values_.Integers[9] = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
+  ApplyOrMark();
+}
+
+void frmDialog_StereoProperties::cmdColor_Click(int slot) {
+  const auto s = static_cast<size_t>(slot);
+  std::optional<int> chosen;
+  try {
+    chosen = Services::colorDialog().Show(static_cast<int>(values_.Longs[s]));
+  } catch (const std::exception&) {
+    // The colour dialog failed: the slot takes its default, without repaint or event.
+    if (slot != 7) values_.Longs[s] = DefaultColour(slot);
+    values_.Mirror();
+    return;
+  }
+  // Cancelling keeps the colour; the rest of the handling still runs.
+  if (chosen) values_.Longs[s] = *chosen;
+  Ctl<CommandButton>("cmdColor", slot).BackColor(static_cast<Color>(values_.Longs[s] & 0xFFFFFF));
+  if (slot == 2) values_.Longs[4] = values_.Longs[2];
+  if (slot == 3) {
+    values_.Singles[5] = values_.Singles[3];
+    values_.Longs[5] = values_.Longs[3];
+  }
+  ApplyOrMark();
+}
+
+void frmDialog_StereoProperties::chkApplyImmediate_Click() {
+  if (bInitialising) return;
+  auto& apply = Ctl<CommandButton>("cmdApply");
+  if (Ctl<CheckBox>("chkApplyImmediate").Value() == vbChecked) {
+    bApplyImmediate = true;
+    apply.Enabled(false);
+    Apply();
+  } else {
+    bApplyImmediate = false;
+    apply.Enabled(true);
+  }
+}
+
+void frmDialog_StereoProperties::InitialiseControls() {
+  if (!IsLoaded()) LoadForm();
+  QuietGuard quiet(bInitialising);
+  for (int slot : kColourSlots)
+    Ctl<CommandButton>("cmdColor", slot).BackColor(static_cast<Color>(values_.Longs[static_cast<size_t>(slot)] & 0xFFFFFF));
+  for (int slot : kBooleanSlots)
+    Ctl<CheckBox>("chkBooleans", slot).Value(mOrvaneMain::BooleanToCheckValue(values_.Booleans[static_cast<size_t>(slot)]));
+  // A value that its control cannot show leaves the control as it was and the slot as it is.
+  for (int slot : kIntegerSlots) {
+    const Bar b = IntegerBar(slot);
+    const int position = b.base - values_.Integers[static_cast<size_t>(slot)];
+    if (position < b.min || position > b.max) continue;
+    Ctl<VScrollBar>("vscIntStep", slot).Value(position);
+    WriteIntegerBox(slot);
+  }
+  const int head = values_.Integers[9];
+  if (head >= 1 && head <= 4) Ctl<ComboBox>("cmbSlipArrowHead").ListIndex(head - 1);
+  for (int slot : {6, 9, 12})
+    if (values_.Singles[static_cast<size_t>(slot)] < 2.0f) values_.Singles[static_cast<size_t>(slot)] = 2.0f;
+  for (int slot : kSingleSlots) {
+    const Bar b = SingleBar(slot);
+    const int position = WidthPosition(slot, values_.Singles[static_cast<size_t>(slot)]);
+    if (position < b.min || position > b.max) continue;
+    Ctl<VScrollBar>("vscSngStep", slot).Value(position);
+    WriteSingleBox(slot);
+  }
+  Visibility();
+}
+
+void frmDialog_StereoProperties::cmdOK_Click() {
+  values_.Write(Services::settings(), strProgramTitle);
+  InitialiseControls();
+  Apply();
+  OK();
+  UnloadForm();
+}
+
+void frmDialog_StereoProperties::cmdLoad_Click() {
+  values_.Read(Services::settings(), strProgramTitle);
+  InitialiseControls();
+  ApplyOrMark();
+}
+
+void frmDialog_StereoProperties::cmdReset_Click() {
+  values_.Reset();
+  InitialiseControls();
+  ApplyOrMark();
+}
