@@ -253,8 +253,12 @@ void cStereonet::GraphicDrawPolyLine(std::span<const float> X, std::span<const f
         AppendSvg(line + paint);
     } else if (mPicture) {
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
-        for (int i = 1; i < Vertice; ++i) mPicture->Line(X[i], Y_[i], X[i + 1], Y_[i + 1], mCurrentLineColor);
-        if (bClosed) mPicture->Line(X[Vertice], Y_[Vertice], X[1], Y_[1], mCurrentLineColor);
+        // The whole line in one call: one pass of the picture's pen instead of one per segment.
+        std::vector<Picture::Point2> points;
+        points.reserve(static_cast<size_t>(Vertice) + 1);
+        for (int i = 1; i <= Vertice; ++i) points.push_back({X[i], Y_[i]});
+        if (bClosed) points.push_back({X[1], Y_[1]});
+        mPicture->Polyline(points, mCurrentLineColor);
     }
 }
 
