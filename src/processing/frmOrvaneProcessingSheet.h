@@ -605,6 +605,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunShearTab(int code);
   void RunRotationTab(int code);
   void PushShearDisplaySettings();
+  void PushMohrSettings();
+  void RedrawMohrDiagrams();
   void SizeResultNet(const char* picture, int index);
   void WireStressControls();
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).

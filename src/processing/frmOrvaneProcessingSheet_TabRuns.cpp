@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
@@ -336,6 +337,79 @@ void frmOrvaneProcessingSheet::PushShearDisplaySettings() {
   }
 }
 
+// The Mohr engine draws the diagrams of tabs 6 and 8 from the worksheet's settings and current
+// tensor, handed over on every run of the three tabs.
+void frmOrvaneProcessingSheet::PushMohrSettings() {
+  cProcessingMohrInterface& m = *oProcessingMohrInterface;
+  m.AutoRefreshLimit = intAutoRefreshLimit;
+  m.FilePathName = SolutionFilePath().empty() ? std::string() : strFilePathName;
+  m.GraphicFileName = strGraphicFileName;
+  m.DisplayTextSize = intDisplayTextSize;
+  m.Hemisphere = bHemisphere;
+  m.PROJECTION = bProjection;
+  m.Declination = intDeclination;
+  m.S1ArrowColor = Colour(lngS1ArrowColor);
+  m.S2ArrowColor = Colour(lngS2ArrowColor);
+  m.S3ArrowColor = Colour(lngS3ArrowColor);
+  m.DefaultColor = bDefaultColor;
+  m.DisplayMagNorth = bDisplayMagNorth;
+  m.DisplayDetails = bDisplayDetails;
+  m.DataColorPalette = bDataColorPalette;
+  m.Sigma1Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[4]);
+  m.Sigma2Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[5]);
+  m.Sigma3Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[6]);
+  m.ShearCOH = sngShearCOH;
+  m.ShearIFA = sngShearIFA;
+  m.DisplayDataType = bDisplayDataType;
+  m.DisplayMohrDomains = bDisplayMohrDomains;
+  m.DisplayDataTypeLegend = bDisplayDataTypeLegend;
+  m.TransferForm(*this, *this);
+  if (auto* mohr = dynamic_cast<forms::PictureBox*>(Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
+  m.DrawStressAxis = bDrawStressAxis;
+  m.DrawStressArrows = bDrawStressArrows;
+  m.DisplaySlipDirections = bDisplaySlipDirections;
+  m.DisplayPoles = bDisplayPoles;
+  m.DisplayGreatCircles = bDisplayGreatCircles;
+  m.TangentLineation = bTangentLineation;
+  m.SlipTendency = bSlipTendency;
+  m.DilationTendency = bDilationTendency;
+  for (int i = 0; i <= 9; ++i) m.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
+  m.ColorBySubset = bColorBySubset;
+  m.ColorByFrohlich = bColorByFrohlich;
+  m.FrohlichBackColor = Colour(lngFrohlichBackColor);
+  m.MohrBackColor = Colour(lngMohrBackColor);
+  for (int i = 1; i <= 3; ++i) m.StressParameter(i, CurrentStressParameters[static_cast<std::size_t>(i)]);
+  m.StressRatio(CurrentStressParameters[9]);
+  for (int i = 0; i <= 31; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    m.GraphicBooleans(i, GraphicBooleanArray[s]);
+    m.GraphicIntegers(i, GraphicIntegerArray[s]);
+    m.GraphicSingles(i, GraphicSingleArray[s]);
+    m.GraphicLongs(i, Colour(GraphicLongArray[s]));
+  }
+}
+
+// Both Mohr diagrams (the small one of the stability frame, then the Mohr tab's) and the
+// companion net, from the data the Mohr engine holds.
+void frmOrvaneProcessingSheet::RedrawMohrDiagrams() {
+  cProcessingMohrInterface& m = *oProcessingMohrInterface;
+  if (auto* small = dynamic_cast<forms::PictureBox*>(Find("pctRegression", 4))) {
+    Trace("Mohr.InitialiseMohrPicture(OptimTab)");
+    m.InitialiseMohrPicture("OptimTab", *small);
+  }
+  m.DataColorPalette = bDataColorPalette;
+  Trace("Mohr.MohrDrawDiagram");
+  m.MohrDrawDiagram();
+  if (auto* mohr = dynamic_cast<forms::PictureBox*>(Find("pctMohr"))) {
+    Trace("Mohr.InitialiseMohrPicture(MohrTab)");
+    m.InitialiseMohrPicture("MohrTab", *mohr);
+  }
+  Trace("Mohr.MohrDrawDiagram");
+  m.MohrDrawDiagram();
+  Trace("Mohr.MohrDrawStereonet");
+  m.MohrDrawStereonet();
+}
+
 void frmOrvaneProcessingSheet::RunShearTab(int code) {
   cProcessingShearInterface& e = *oProcessingShearInterface;
   const int tab = CurrentTab();
@@ -355,6 +429,8 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
         Number(sngFctMax), std::to_string(intFctVariabilityPercent), Flag(UseSlipSenses[0]),
         Flag(UseSlipSenses[1]), Flag(UseSlipSenses[2]), Flag(UseSlipSenses[3]), std::to_string(symmetry)})
     strProcessingOptionsOptim += "\t" + v;
+
+  PushMohrSettings();
 
   auto stabilityCheck = [&](bool always) {
     const bool pending = !Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
@@ -394,10 +470,13 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
       Trace("Shear.ShearPlotUncertainties");
       e.ShearPlotUncertainties();
       stabilityCheck(true);
+      RedrawMohrDiagrams();
       break;
     case -3:
       weighting();
       process();
+      // The worksheet's DrawMohr handling: the new axes and magnitudes into both Mohr diagrams
+      // and the companion net.
       Trace("Shear.DrawMohr");
       e.DrawMohr();
       break;
@@ -414,7 +493,10 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
     case 7:
     case 8: count(); break;
     default:
-      if (tab != 8) {
+      if (tab == 8) {
+        Trace("Mohr.FormatGrid");
+        oProcessingMohrInterface->FormatGrid();
+      } else {
         Trace("Shear.FormatGrid");
         e.FormatGrid();
       }

@@ -10,6 +10,7 @@
 
 #include "engines/ShearSearchSupport.h"
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -310,6 +311,9 @@ TEST(TabDriver, OptimisationRunKindsAndStabilityCheck) {
                                          "Shear.DrawStressArrowsOnNet", "Shear.DrawFrohlich"};
   const std::vector<std::string> check = {"Shear.OptimCheck"};
   const std::vector<std::string> count = {"Shear.ShearCountSeparateData"};
+  const std::vector<std::string> mohr = {"Mohr.InitialiseMohrPicture(OptimTab)", "Mohr.MohrDrawDiagram",
+                                         "Mohr.InitialiseMohrPicture(MohrTab)", "Mohr.MohrDrawDiagram",
+                                         "Mohr.MohrDrawStereonet"};
   struct Case { int code; bool bothEnabled; std::vector<std::string> calls; };
   const Case cases[] = {
       {0, true, Join({full, count})},
@@ -322,7 +326,7 @@ TEST(TabDriver, OptimisationRunKindsAndStabilityCheck) {
       {-4, true, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot"}, count})},
       {-4, false, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot"}, check, count})},
       {-3, false, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.DrawMohr"}})},
-      {-1, true, Join({head, {"Shear.Weighting", "Shear.ShearDrawPlot", "Shear.ShearPlotUncertainties"}, check})},
+      {-1, true, Join({head, {"Shear.Weighting", "Shear.ShearDrawPlot", "Shear.ShearPlotUncertainties"}, check, mohr})},
       {7, false, Join({head, count})},
   };
   for (const Case& c : cases) {
@@ -353,6 +357,60 @@ TEST(TabDriver, MovingBetweenTheOptimisationTabsOnlyRecounts) {
   d.Show(8);
   const auto calls = d.Run(3);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "Shear.FormatGrid"), 0);
+  EXPECT_EQ(calls.at(1), "Mohr.FormatGrid");
+  EXPECT_EQ(d.grid.ColWidth(24), 2000);
+}
+
+// Pixels of a picture that differ from its background (the colour of its corner).
+int Inked(forms::PictureBox& picture) {
+  ::Picture& pic = picture.Surface();
+  pic.ScaleMode(vb::vbPixels);
+  const int background = pic.Point(1, 1);
+  int n = 0;
+  for (int x = 0; x < static_cast<int>(pic.ScaleWidth()); ++x)
+    for (int y = 0; y < static_cast<int>(pic.ScaleHeight()); ++y) n += pic.Point(x, y) != background;
+  return n;
+}
+
+TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) {
+  ScopedDecimalSeparator comma(",");
+  Driver d;
+  d.sheet.FilePathName(d.DataFile());
+  d.FillFaults();
+  d.sheet.sngShearIFA = 25.5f;
+  d.sheet.sngShearCOH = 7;
+  d.sheet.bDisplayMohrDomains = true;
+  d.sheet.lngMohrBackColor = forms::Color{0x123456};
+  d.sheet.SubsetColor(3, forms::Color{0xABCDEF});
+  d.sheet.GraphicLongs(5, forms::Color{0x654321});
+  d.sheet.CurrentStressParameters[4] = "120";
+  d.sheet.CurrentStressParameters[5] = "70,5";
+  d.sheet.CurrentStressParameters[6] = "20";
+  d.Show(8);
+  d.Run(-4);  // settings pushed, no tensor handed to the optimisation engine
+  const cProcessingMohrInterface& m = d.sheet.MohrEngine();
+  EXPECT_FLOAT_EQ(m.Sigma1Mag, 120);
+  EXPECT_FLOAT_EQ(m.Sigma2Mag, 70.5f);
+  EXPECT_FLOAT_EQ(m.Sigma3Mag, 20);
+  EXPECT_FLOAT_EQ(m.ShearIFA, 25.5f);
+  EXPECT_FLOAT_EQ(m.ShearCOH, 7);
+  EXPECT_TRUE(m.DisplayMohrDomains);
+  EXPECT_EQ(m.MohrBackColor, 0x123456);
+  EXPECT_EQ(m.FilePathName, d.DataFile());
+  EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentStressParameters[1]);
+  EXPECT_FLOAT_EQ(m.sngStressRatio, 0.5f);
+  EXPECT_EQ(m.pctMohrPicture, &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
+  EXPECT_EQ(m.strDisplayTab, "MohrTab");
+  // A redraw draws both diagrams and the companion net.
+  auto& small = d.sheet.Ctl<forms::PictureBox>("pctRegression", 4);
+  auto& large = d.sheet.Ctl<forms::PictureBox>("pctMohr");
+  auto& net = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2);
+  for (forms::PictureBox* p : {&small, &large, &net}) EXPECT_EQ(Inked(*p), 0) << p->Name();
+  d.Run(-1);
+  EXPECT_GT(Inked(small), 0);
+  EXPECT_GT(Inked(large), 0);
+  EXPECT_GT(Inked(net), 0);
+  EXPECT_EQ(m.pctMohrPicture, &large);
 }
 
 // ---- Texts ------------------------------------------------------------------------------------
