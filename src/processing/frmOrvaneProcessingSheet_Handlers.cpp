@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_NodeEdition.h"
+#include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace pg = ProcessingGridColumns;
@@ -355,6 +356,20 @@ void frmOrvaneProcessingSheet::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
       const std::string index = functions.IndexOut(grid.TextMatrix(r, pg::colWorkingIndex));
       grid.TextMatrix(r, pg::colTempIndex, index.empty() ? zero : index);
     }
+  } else if (mode == 2) {
+    // The temporary indexes come back as they stand; the stability curves of the optimisation
+    // tab are made again for the new selection.
+    TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working Indexes");
+    for (int r = first; r <= last; ++r) {
+      const std::string& index = grid.TextMatrix(r, pg::colTempIndex);
+      grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : std::string(index));
+    }
+    UpdateTreeView();
+    MarkSelectedData(false);
+    ShowNonSelectedSubsets();
+    HighlightSelectedSubsets();
+    TransferData(false);
+    RunStressStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
   }
   bIndexChanged = true;
 }

@@ -235,6 +235,32 @@ TEST_F(Handlers, WorkingIndexesCopiedToTemporaryOnesAreUndoneThere) {
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,2");
 }
 
+TEST_F(Handlers, TemporaryIndexesBecomeWorkingIndexesAndTheStabilityCurvesAreMadeAgain) {
+  ScopedDecimalSeparator comma{","};
+  fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "5,5", "1,2"}),
+           MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "3,0"}),
+           MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "7", "1,0"})});
+  sheet.FillTreeView();
+  fx.grid.TextMatrix(4, pg::colTempIndex, "7");  // as an edit may leave it
+  for (int i = 0; i <= 1; ++i) sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+  fx.grid.Row(3);
+  fx.grid.RowSel(4);
+  sheet.fDialog_SubsetIndexTransfer_ApplyIndexChange(2, true);
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,2") << "outside the rows chosen";
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "0,0") << "an empty temporary index";
+  EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "7") << "copied as it stands";
+  EXPECT_NE(sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node("Set0"), nullptr);
+  auto& undo = sheet.Ctl<forms::Menu>("mnuEditUndo");
+  EXPECT_EQ(undo.Caption(), "Undo Working Indexes");
+  EXPECT_TRUE(sheet.bIndexChanged);
+  EXPECT_FALSE(sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled())
+      << "the Uncertainties command ran";
+  undo.UserClick();
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "3,0");
+  EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "1,0");
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colTempIndex), "5,5") << "the temporary indexes stay";
+}
+
 TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N")});
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
