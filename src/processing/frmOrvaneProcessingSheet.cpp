@@ -50,6 +50,7 @@ void frmOrvaneProcessingSheet::Wire() {
   };
   Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
   QueryUnload = [this](int& cancel, int) { Form_QueryUnload(cancel); };
+  MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
   Terminate = [this] { Form_Terminate(); };
   Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
   Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };

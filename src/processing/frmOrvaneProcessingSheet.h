@@ -262,6 +262,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
   void Form_QueryUnload(int& cancel);
+  // Close: every loaded tool dialog unloaded, in the order of their loaded flags.
+  void UnloadLoadedDialogs();
+  // Unloads the first loaded form (other than this one) of that name and Tag.
+  void UnloadFirstFormTagged(const std::string& name, const std::string& tag);
+  // The pointer over the worksheet's own surface brings its tool dialogs back in front.
+  void Form_MouseMove();
   void Form_Terminate();
 
   // ---- Handlers ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Write-back of the working indexes to the data worksheet, the close request and the end.
 #include "datasheet/DataGridColumns.h"
 #include "geometry/cOrvaneFunctions.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -90,12 +91,45 @@ void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) {
       if (DataSheet) DataSheet->IndexModified(value);
     }
   }
+  UnloadLoadedDialogs();
   WriteIndexesToDataSheet();
+  // The first stored-tensor list of this worksheet's data file.
+  UnloadFirstFormTagged("frmLoadTensor", strFilePathName);
   if (DataSheet) {
     cProcessingDataSheet* owner = DataSheet;
     owner->Close();
   }
+  // The graphic options dialog the worksheet tagged with its path when it showed it.
+  UnloadFirstFormTagged("frmDialog_ProcessingGraphicOptions", strFilePathName);
 }
+
+void frmOrvaneProcessingSheet::UnloadLoadedDialogs() {
+  for (int i = 0; i < kDialogsInFront; ++i) {
+    const auto d = static_cast<std::size_t>(i);
+    if (!bDialogLoaded[d]) continue;
+    switch (i) {
+      // The floating boxes go through their own unload handling, which docks their frames again.
+      case dlgDiederOptimisationSeparation: fDialog_DiederOptimisationSeparation_FormUnloaded(); break;
+      case dlgShearOptimisationSeparation: fDialog_ShearOptimisationSeparation_FormUnloaded(); break;
+      case dlgUncertainties: fDialog_Uncertainties_FormUnloaded(); break;
+      default: {
+        bDialogLoaded[d] = false;
+        if (forms::Form* dialog = fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();
+        break;
+      }
+    }
+  }
+}
+
+void frmOrvaneProcessingSheet::UnloadFirstFormTagged(const std::string& name, const std::string& tag) {
+  for (forms::Form* f : forms::Application::Forms()) {
+    if (f == this || f->Name() != name || f->Tag() != tag) continue;
+    f->UnloadForm();
+    return;
+  }
+}
+
+void frmOrvaneProcessingSheet::Form_MouseMove() { RepositionLoadedFormsInFront(); }
 
 void frmOrvaneProcessingSheet::Form_Terminate() {
   SettingsStore& store = Services::settings();

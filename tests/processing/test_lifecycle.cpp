@@ -10,6 +10,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
+#include "platform/forms/Peer.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeMessageBox.h"
@@ -222,6 +223,77 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
   box.Reset();
   EXPECT_TRUE(fx.sheet.UnloadForm());
   EXPECT_EQ(box.Count(), 0) << "nothing modified: no question";
+}
+
+TEST_F(Lifecycle, ClosingUnloadsTheToolDialogsThenTheTensorListTheDataWorksheetAndTheOptionsDialog) {
+  using S = frmOrvaneProcessingSheet;
+  std::vector<std::string> order;
+  struct OrderedDataSheet : FakeDataSheet {
+    std::vector<std::string>* order = nullptr;
+    bool Close() override {
+      order->push_back("frmOrvaneDataSheet");
+      return FakeDataSheet::Close();
+    }
+  } data;
+  data.order = &order;
+  ProcessingSheetFixture fx;
+  fx.sheet.DataSheet = &data;
+  fx.sheet.FilePathName("/d/site.ovx");
+  fx.sheet.Show();
+  auto track = [&](forms::Form& f) {
+    f.Unload = [&order, &f](int&) { order.push_back(f.Name()); };
+    f.Show(forms::vbModeless);
+  };
+  // Loaded tool dialogs, registered out of their order; one registered but not loaded.
+  forms::Form management("frmDialog_SolutionManagement"), properties("frmDialog_GraphicProperties"),
+      selection("frmDialog_SubsetSelection"), separation("frmDialog_SeparateFSD");
+  for (auto [slot, form] : {std::pair{S::dlgSolutionManagement, &management}, {S::dlgGraphicProperties, &properties},
+                            {S::dlgSubsetSelection, &selection}, {S::dlgSeparateFSD, &separation}}) {
+    track(*form);
+    fx.sheet.fDialogs[slot] = form;
+    fx.sheet.bDialogLoaded[slot] = slot != S::dlgSeparateFSD;
+  }
+  // Two stored-tensor lists of this file and one of another; the graphic options dialog by its tag.
+  forms::Form other("frmLoadTensor"), first("frmLoadTensor"), second("frmLoadTensor"),
+      options("frmDialog_ProcessingGraphicOptions");
+  other.Tag("/d/elsewhere.ovx");
+  for (forms::Form* f : {&other, &first, &second, &options}) {
+    if (f != &other) f->Tag("/d/site.ovx");
+    track(*f);
+  }
+  box.Reset();
+  EXPECT_TRUE(fx.sheet.UnloadForm());
+  EXPECT_EQ(order, (std::vector<std::string>{"frmDialog_GraphicProperties", "frmDialog_SubsetSelection",
+                                             "frmDialog_SolutionManagement", "frmLoadTensor", "frmOrvaneDataSheet",
+                                             "frmDialog_ProcessingGraphicOptions"}));
+  EXPECT_FALSE(first.IsLoaded());
+  EXPECT_TRUE(second.IsLoaded()) << "only the first list of the file";
+  EXPECT_TRUE(other.IsLoaded());
+  EXPECT_TRUE(separation.IsLoaded()) << "not flagged as loaded";
+  for (int i = 0; i < S::kDialogsInFront; ++i) EXPECT_FALSE(fx.sheet.bDialogLoaded[static_cast<std::size_t>(i)]) << i;
+  for (forms::Form* f : {&other, &second, &separation}) f->UnloadForm();
+}
+
+// Records the forms brought to the front.
+struct FrontRecorder : forms::FormPeer {
+  std::vector<std::string> order;
+  void Changed(forms::Form& f, forms::Prop what) override {
+    if (what == forms::Prop::ZOrder && f.LastZOrder() == 0) order.push_back(f.Name());
+  }
+};
+
+TEST_F(Lifecycle, ThePointerOverTheWorksheetBringsItsToolDialogsInFront) {
+  ProcessingSheetFixture fx;
+  FrontRecorder recorder;
+  forms::Form selection("frmDialog_SubsetSelection");
+  selection.Peer(&recorder);
+  fx.sheet.fDialogs[frmOrvaneProcessingSheet::dlgSubsetSelection] = &selection;
+  fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
+  fx.sheet.MouseMove(0, 0, 100, 100);
+  EXPECT_EQ(recorder.order, std::vector<std::string>{"frmDialog_SubsetSelection"});
+  fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = false;
+  fx.sheet.MouseMove(0, 0, 120, 100);
+  EXPECT_EQ(recorder.order.size(), 1u) << "a closed dialog stays where it is";
 }
 
 TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
