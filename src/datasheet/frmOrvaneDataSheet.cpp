@@ -433,6 +433,8 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     zoomIn.Visible(false);
     zoomOut.Visible(false);
   }
+  // The header boxes follow the grid up or down.
+  if (oFlexGridInitialize) oFlexGridInitialize->ColumnHeaders(*this);
 }
 
 void frmOrvaneDataSheet::mnuViewFormula_Click() {

@@ -9,6 +9,7 @@
 #include "DataSheetFixture.h"
 #include "StereoNetsSupport.h"
 #include "datasheet/StereonetFrameLayout.h"
+#include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmDialog_StereoOptions.h"
 #include "datasheet/frmDialog_StereoProperties.h"
@@ -438,6 +439,65 @@ TEST_F(DataSheetNets, ClosingAWorksheetOrGoingToProcessingUnloadsItsNetWindows) 
   ASSERT_TRUE(options->IsLoaded());
   ws->UnloadForm();
   EXPECT_FALSE(options->IsLoaded());
+}
+
+// --- the first drawing of the global net and the floating frames ---------------------------------
+
+TEST_F(DataSheetNets, FirstValidPassDrawsTheGlobalNetOrTheNoticeByTheLimit) {
+  // Limit 500, no deleted rows, tangent lineations off: Data > Validate data compares the span
+  // of the rows (last row - first row) with the limit. What net 2 shows is compared with the
+  // notice drawn by a net object of its own.
+  struct Case {
+    int lastRow;
+    bool notice;
+  };
+  for (Case c : {Case{503, false}, Case{504, true}, Case{510, true}, Case{520, true}}) {
+    auto ws = Sheet(FaultRows(c.lastRow - 2));
+    ASSERT_EQ(ws->LastDataRow(), c.lastRow);
+    ASSERT_FALSE(ws->bGNetTangentLineation);
+    ws->fgData().Row(5);
+    ws->fgData().Col(3);
+    Choose(*ws, "mnuDataValidateData");
+    EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
+    EXPECT_TRUE(ws->bGlobalNetDrawn);
+    PictureBox& n2 = ws->pctNet2();
+    PictureBox notice;
+    notice.Move(0, 0, n2.Width(), n2.Height());
+    cStereoDataSheet reference;
+    stereo_test::HandDefaults(reference);
+    reference.pctNet2Initialise(notice);
+    reference.Net2TooManyData(notice);
+    EXPECT_EQ(Pixels(n2) == Pixels(notice), c.notice) << c.lastRow;
+    EXPECT_EQ(ws->net2LastDrawing == frmOrvaneDataSheet::Net2Drawing::TooManyData, c.notice);
+  }
+}
+
+TEST_F(DataSheetNets, ViewPropertiesReplacesTheHeaderBoxesOverTheMovedGrid) {
+  auto ws = Sheet(FaultRows(6));
+  Grid& g = ws->fgData();
+  auto placedOverTheGrid = [&] {
+    const auto boxes = cFlexGridInitialize::HeaderBoxes(g);
+    int moved = 0;
+    for (int b = 0; b < cFlexGridInitialize::kHeaderBoxes; ++b) {
+      if (!boxes[static_cast<size_t>(b)].move) continue;
+      ++moved;
+      const TextBox& box = ws->Ctl<TextBox>("txtFGHeader", b);
+      EXPECT_EQ(box.Top(), boxes[static_cast<size_t>(b)].top) << b;
+      EXPECT_EQ(box.Left(), boxes[static_cast<size_t>(b)].left) << b;
+    }
+    EXPECT_GT(moved, 0);
+  };
+  int first = 0;  // the first box laid over the grid
+  while (!cFlexGridInitialize::HeaderBoxes(g)[static_cast<size_t>(first)].move) ++first;
+  const int dockedTop = ws->Ctl<TextBox>("txtFGHeader", first).Top();
+  Choose(*ws, "mnuViewSiteProperties");
+  EXPECT_EQ(g.Top(), 480);
+  placedOverTheGrid();
+  EXPECT_LT(ws->Ctl<TextBox>("txtFGHeader", first).Top(), dockedTop) << "the boxes went up with the grid";
+  Choose(*ws, "mnuViewSiteProperties");
+  EXPECT_EQ(g.Top(), 5160);
+  placedOverTheGrid();
+  EXPECT_EQ(ws->Ctl<TextBox>("txtFGHeader", first).Top(), dockedTop);
 }
 
 }  // namespace
