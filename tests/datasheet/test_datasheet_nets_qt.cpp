@@ -1,10 +1,13 @@
 // The data worksheet's nets as a new user meets them, under the Qt backend: the sample file
-// opened, net 1 following the rows stepped through by keyboard, net 2 exported from its pop-up
-// menu, the graphic options applied in real time and saved for the next worksheet, the nets
-// zoomed over the grid, and both net dialogs open, each window rendered without overlaps.
+// opened, net 1 following the rows stepped through by keyboard and a row clicked with the mouse,
+// net 2 exported from its pop-up menu, the graphic options applied in real time and saved for the
+// next worksheet, the nets zoomed over the grid, and both net dialogs open, each window rendered
+// without overlaps.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridView.h"
 #include "platform/services/FakeClipboard.h"
 
 using namespace forms;
@@ -129,6 +133,27 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
     check.RefreshNet1(p, copy, g.Row());
     EXPECT_EQ(drawn, stereo_test::Attribute(stereo_test::Element(check.SVGgraphic(0), "Tension-plane_great-circle"), "d"));
     EXPECT_FALSE(drawn.empty());
+  }
+
+  // A click with the mouse on the row above, on the grid's own widget: net 1 follows it.
+  {
+    auto* gridView = static_cast<QtGridView*>(view.ViewOf(g));
+    ASSERT_NE(gridView, nullptr);
+    QWidget* viewport = gridView->Table()->viewport();
+    const int above = g.Row() - 1;
+    const auto net024 = Pixels(n1);
+    const QPoint cell = gridView->CellCentre(above, 4);
+    ASSERT_TRUE(viewport->rect().contains(cell));
+    QMouseEvent press(QEvent::MouseButtonPress, cell, viewport->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, cell, viewport->mapToGlobal(cell), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(g.Row(), above);
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), "023");
+    EXPECT_NE(Pixels(n1), net024);
   }
 
   // The fills that matter: the picture's background, the net's fill, a beach ball's quadrants.
