@@ -34,6 +34,8 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
   WireLayout();
   WireStressControls();
   WireTabs();
+  WireDiederControls();
+  WireTools();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

@@ -30,6 +30,7 @@ class cProcessingRotationInterface;
 class cProcessingMohrInterface;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
+class frmDialog_DiederOptimisationSeparation;
 
 namespace forms {
 class Grid;
@@ -363,6 +364,50 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int intDragStartLeft = 0;
   int intRoseView() const;
 
+  // ---- Right dihedron tab controls (frmOrvaneProcessingSheet_DiederCommands.cpp) -------------
+  // The threshold bar: the multiple of the counting deviation's spread, recounted unless the
+  // separation guard is set.
+  void vscCDTreshold_Change();
+  // Next and Auto Reject follow the count of non-compatible data.
+  void lblDiederNonCompatibleData_Change();
+  // The three separation commands (also run by the menu bar and the floating box).
+  void cmdDiederNextSeparation_Click();
+  void cmdDiederPreviousSeparation_Click();
+  void cmdDiederAutomaticSeparation_Click();
+  // The initial data count box: the key filtered in place; Enter applies the count.
+  void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii);
+  // The shared switches: TsN (0, 1), TdN (2, 3), one by one (5 right dihedron, 6 optimisation,
+  // 7 P-B-T).
+  void chkSmoothing_Click(int Index);
+  void pctDiederStereonet_MouseDown(int Index, int Button, float X, float Y);
+  void pctDiederStereonet_MouseMove(int Index, int Button, float X, float Y);
+  void pctDiederStereonet_MouseUp(int Index, int Button, float X, float Y);
+  void pctDiederStereonet_LostFocus(int Index);
+  void pctDiederSelNet_MouseDown(int Index, int Button);
+  void pctDiederSelNet_MouseUp(int Index, int Button);
+  void pctDiederSelNet_LostFocus(int Index);
+  void oProcessingDiederInterface_SortResults() { SortResultsColumn(); }
+  bool bDiederOptimDialogLoaded() const { return bDialogLoaded[dlgDiederOptimisationSeparation]; }
+  // The floating right dihedron box while it is loaded, else nullptr.
+  frmDialog_DiederOptimisationSeparation* fDialog_DiederOptimisationSeparation() const;
+  bool bDiederStereonetMouseDown = false;
+  std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
+  // Grid row of the datum picked on a result net (0: none).
+  int IntClosestDataRow = 0;
+
+  // ---- Re-processing, Tools and paste (frmOrvaneProcessingSheet_Tools.cpp) -----------------
+  // F1 to F9: the tab shown through the tab control (the driver runs on its click).
+  void mnuToolsTab_Click(int Index);
+  // Edit > Paste stress parameters: the three axes and R of the optimisation tab from the
+  // clipboard's seven numbers; anything else is refused and changes nothing.
+  void mnuEditPasteStressParameters_Click();
+
+  // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
+  void oProcessingShearInterface_DrawMohr();
+  void oProcessingShearInterface_RefreshMohr(int Index);
+  void oProcessingShearInterface_HighlightDataOnMohrCircle();
+  void oProcessingMohrInterface_HighlightDataOnShearNet();
+
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
   int intAutoRefreshLimit = 0;
@@ -623,6 +668,17 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunStressStep(int step, int arg);
 
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
+  // A box closed from its own unload lives on until that unload has returned.
+  std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;
+  void WireDiederControls();
+  void WireTools();
+  void ConnectSeparationEngineEvents();
+  // The right dihedron's share of the net read-out: orientation and picked datum under X, Y.
+  void DiederCursorPosition(float X, float Y);
+  // Runs one separation command in its busy frame; a failure is reported under the title.
+  void RunDiederSeparation(const char* title, const std::function<void()>& command);
+  int DiederNonCompatibleCount() const;
+
   bool bIgnoreGraphicOptionsChangeTab = false;
   int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered
 

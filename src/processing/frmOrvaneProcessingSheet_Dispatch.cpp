@@ -28,6 +28,8 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
     else e.Declination(intDeclination);
     e.TransferData(b, true);
     e.ProcessPBT();
+    e.PBTDrawPlot();
+    e.PBTDrawPBT(-1);
     e.SaveTensor();
   } else if (tab == 5 && oProcessingDiederInterface) {
     cProcessingDiederInterface& e = *oProcessingDiederInterface;

@@ -190,6 +190,8 @@ void frmOrvaneProcessingSheet::CloseFloatingBox(L::Box box) {
     std::unique_ptr<forms::Form> dialog = std::move(held);  // a re-entry from its Unload finds none
     dialog->Unload.Disconnect();
     if (dialog->IsLoaded()) dialog->UnloadForm();
+    // Closed from its own unload, the box is still inside that unload: it is released later.
+    closedFloatingBoxes[static_cast<std::size_t>(box)] = std::move(dialog);
   }
   Ctl<forms::Frame>(info.frame, info.index).Visible(true);
 }

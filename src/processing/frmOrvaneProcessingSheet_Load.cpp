@@ -155,6 +155,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   ConnectStressEngineEvents();
   oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
   oProcessingMohrInterface->TransferForm(*this, *this);
+  ConnectSeparationEngineEvents();
   oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
   oProcessingRotationInterface->TransferForm(*this, *this);
 }

@@ -2,7 +2,9 @@
 
 namespace forms {
 
-void Label::Caption(const std::string& v) { SetField(caption_, v, Prop::Caption); }
+void Label::Caption(const std::string& v) {
+  if (SetField(caption_, v, Prop::Caption)) Change();
+}
 void Label::Alignment(int v) { SetField(alignment_, v, Prop::State); }
 void Label::AutoSize(bool v) { SetField(autoSize_, v, Prop::State); }
 void Label::WordWrap(bool v) { SetField(wordWrap_, v, Prop::State); }

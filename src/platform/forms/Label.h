@@ -5,7 +5,8 @@
 
 namespace forms {
 
-// A static text. Events: Click, DblClick, mouse events (never the focus).
+// A static text. Events: Click, DblClick, mouse events (never the focus), and Change when its
+// caption is set to a different text (from code, as the platform does).
 class Label : public Control {
 public:
   const char* TypeName() const override { return "Label"; }
@@ -23,6 +24,8 @@ public:
   void BorderStyle(int v);
   bool BackStyle() const { return opaque_; }  // true opaque, false transparent
   void BackStyle(bool opaque);
+
+  Event<> Change;
 
 private:
   std::string caption_;

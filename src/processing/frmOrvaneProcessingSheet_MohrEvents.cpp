@@ -1,0 +1,85 @@
+// The engines' events that keep the two Mohr diagrams, the Mohr tab's net and the optimisation
+// result net in step with the optimisation and with the grid's current datum, and the right
+// dihedron engine's request to sort the grid on its results.
+#include <string>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
+  oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
+  oProcessingShearInterface->DrawMohr = [this] { oProcessingShearInterface_DrawMohr(); };
+  oProcessingShearInterface->RefreshMohr = [this](int Index) { oProcessingShearInterface_RefreshMohr(Index); };
+  oProcessingShearInterface->HighlightDataOnMohrCircle = [this](int) {
+    oProcessingShearInterface_HighlightDataOnMohrCircle();
+  };
+  oProcessingMohrInterface->HighlightDataOnShearNet = [this] { oProcessingMohrInterface_HighlightDataOnShearNet(); };
+}
+
+void frmOrvaneProcessingSheet::oProcessingShearInterface_DrawMohr() {
+  cProcessingShearInterface& shear = *oProcessingShearInterface;
+  cProcessingMohrInterface& mohr = *oProcessingMohrInterface;
+  // The optimised axes become the worksheet's current tensor.
+  for (int i = 1; i <= 3; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    CurrentStressParameters[s] = shear.StressParameter(i);
+    mohr.StressParameter(i, CurrentStressParameters[s]);
+  }
+  mohr.StressRatio(CurrentStressParameters[9]);
+  mohr.Sigma1Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
+  mohr.Sigma2Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 2).Text());
+  mohr.Sigma3Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
+  mohr.ShearCOH = sngShearCOH;
+  mohr.ShearIFA = sngShearIFA;
+  mohr.TransferData();
+  mohr.InitialiseMohrPicture("OptimTab", Ctl<forms::PictureBox>("pctRegression", 4));
+  mohr.MohrDrawDiagram();
+  mohr.InitialiseMohrPicture("MohrTab", Ctl<forms::PictureBox>("pctMohr"));
+  mohr.MohrDrawDiagram();
+  mohr.InitialiseStereoPicture(Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  mohr.MohrDrawStereonet();
+}
+
+void frmOrvaneProcessingSheet::oProcessingShearInterface_RefreshMohr(int) {
+  cProcessingMohrInterface& mohr = *oProcessingMohrInterface;
+  mohr.InitialiseMohrPicture("MohrTab", Ctl<forms::PictureBox>("pctMohr"));
+  mohr.MohrDrawDiagram();
+}
+
+void frmOrvaneProcessingSheet::oProcessingShearInterface_HighlightDataOnMohrCircle() {
+  // The grid's current datum, whichever datum the net marked.
+  const auto& grid = Ctl<forms::Grid>("DataNew");
+  const int r = grid.Row();
+  auto number = [&](int col) { return mOrvaneMain::SingleFromString(grid.TextMatrix(r, col)); };
+  const float nmag = number(20), tmag = number(21), weight = number(pg::colWeight);
+  const float nfailure = number(pg::colNfailure), tfailure = number(pg::colTfailure);
+  const std::string code = grid.TextMatrix(r, pg::colSense);
+  const std::string activationText = grid.TextMatrix(r, pg::colActivation);
+  const int activation = mOrvaneMain::IsNumericText(activationText)
+                             ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activationText)))
+                             : 0;
+  const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
+  cProcessingMohrInterface& mohr = *oProcessingMohrInterface;
+  for (auto [layout, picture] : {std::pair<const char*, forms::PictureBox*>{"OptimTab", &Ctl<forms::PictureBox>("pctRegression", 4)},
+                                 std::pair<const char*, forms::PictureBox*>{"MohrTab", &Ctl<forms::PictureBox>("pctMohr")}}) {
+    picture->Surface().Cls();
+    mohr.InitialiseMohrPicture(layout, *picture);
+    if (selected) mohr.PlotMohrPoint(nmag, tmag, weight, code, activation, 2.0f, 0xFF, true, nfailure, tfailure);
+  }
+}
+
+void frmOrvaneProcessingSheet::oProcessingMohrInterface_HighlightDataOnShearNet() {
+  auto& net = Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  net.Surface().Cls();
+  const auto& grid = Ctl<forms::Grid>("DataNew");
+  if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") oProcessingShearInterface->NetHighlightData(net, grid.Row());
+}
