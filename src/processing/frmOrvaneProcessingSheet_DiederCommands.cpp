@@ -407,7 +407,10 @@ void frmOrvaneProcessingSheet::pctDiederStereonet_MouseMove(int, int, float X, f
 
 void frmOrvaneProcessingSheet::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
   bDiederStereonetMouseDown = false;
-  Ctl<forms::PictureBox>("pctDiederStereonet", 0).Surface().Cls();
+  // What the read-out drew over the net goes; the net stays.
+  auto& resultNet = Ctl<forms::PictureBox>("pctDiederStereonet", 0);
+  resultNet.AutoRedraw(false);
+  resultNet.Surface().Cls();
   Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vbFlat);
   if (Button != forms::vbLeftButton) return;
   RepositionLoadedFormsInFront();

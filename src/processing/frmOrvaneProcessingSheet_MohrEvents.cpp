@@ -15,6 +15,16 @@
 
 namespace pg = ProcessingGridColumns;
 
+namespace {
+
+// Removes the highlight marks of a picture and leaves its drawing; later marks are temporary.
+void ClearMarks(forms::PictureBox& picture) {
+  picture.AutoRedraw(false);
+  picture.Surface().Cls();
+}
+
+}  // namespace
+
 void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
   oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
   oProcessingShearInterface->DrawMohr = [this] { oProcessingShearInterface_DrawMohr(); };
@@ -71,7 +81,7 @@ void frmOrvaneProcessingSheet::oProcessingShearInterface_HighlightDataOnMohrCirc
   cProcessingMohrInterface& mohr = *oProcessingMohrInterface;
   for (auto [layout, picture] : {std::pair<const char*, forms::PictureBox*>{"OptimTab", &Ctl<forms::PictureBox>("pctRegression", 4)},
                                  std::pair<const char*, forms::PictureBox*>{"MohrTab", &Ctl<forms::PictureBox>("pctMohr")}}) {
-    picture->Surface().Cls();
+    ClearMarks(*picture);
     mohr.InitialiseMohrPicture(layout, *picture);
     if (selected) mohr.PlotMohrPoint(nmag, tmag, weight, code, activation, 2.0f, 0xFF, true, nfailure, tfailure);
   }
@@ -79,7 +89,7 @@ void frmOrvaneProcessingSheet::oProcessingShearInterface_HighlightDataOnMohrCirc
 
 void frmOrvaneProcessingSheet::oProcessingMohrInterface_HighlightDataOnShearNet() {
   auto& net = Ctl<forms::PictureBox>("pctShearStereonet", 0);
-  net.Surface().Cls();
+  ClearMarks(net);
   const auto& grid = Ctl<forms::Grid>("DataNew");
   if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") oProcessingShearInterface->NetHighlightData(net, grid.Row());
 }

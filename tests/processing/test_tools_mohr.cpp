@@ -169,6 +169,16 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
 
 // ---- Mohr diagrams ------------------------------------------------------------------------------
 
+// Pixels of a colour (or, with other, of any other colour).
+int Pixels(forms::PictureBox& p, int colour, bool other = false) {
+  ::Picture& s = p.Surface();
+  int n = 0;
+  const int w = static_cast<int>(p.Width() / 15), h = static_cast<int>(p.Height() / 15);
+  for (int x = 0; x < w; x += 1)
+    for (int y = 0; y < h; y += 1) n += (s.Point(s.FromPixelX(x), s.FromPixelY(y)) == colour) != other;
+  return n;
+}
+
 int RedPixels(forms::PictureBox& p) {
   ::Picture& s = p.Surface();
   int n = 0;
@@ -206,6 +216,8 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   auto& mohr = sheet.Ctl<forms::PictureBox>("pctMohr");
   auto& small = sheet.Ctl<forms::PictureBox>("pctRegression", 4);
   const int row = fx.FirstDataRow() + 2;
+  const int drawn = Pixels(mohr, 0xFFFFFF, true);
+  ASSERT_GT(drawn, 0);
   fx.grid.Row(row);
   sheet.oProcessingShearInterface_HighlightDataOnMohrCircle();
   const int marked = RedPixels(mohr), markedSmall = RedPixels(small);
@@ -216,6 +228,7 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   sheet.oProcessingShearInterface_HighlightDataOnMohrCircle();
   EXPECT_LT(RedPixels(mohr), marked);
   EXPECT_LT(RedPixels(small), markedSmall);
+  EXPECT_EQ(Pixels(mohr, 0xFFFFFF, true), drawn) << "the diagram stays, only the marks go";
 
   // The Mohr engine's pick marks the current datum on the result net.
   auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
