@@ -2,6 +2,8 @@
 // processing run and the separation by counting deviation.
 #include <gtest/gtest.h>
 
+#include "platform/forms/Label.h"
+
 #include "DihedraSheetSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
@@ -215,8 +217,10 @@ TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
     EXPECT_FALSE(s.Enabled("mnuReject"));
 
     // A normal and a reverse fault on one plane: every node is half compressional, so no datum
-    // is compatible everywhere and the commands keep their state.
+    // is compatible everywhere and the engine leaves the commands as they were (the worksheet's
+    // own rule on the count of non-compatible data is left out here).
     Sheet h;
+    h.sheet.Ctl<forms::Label>("lblDiederNonCompatibleData").Change.Disconnect();
     h.engine.ConeAngle(15);
     h.sheet.Find("cmdDiederAutomaticSeparation")->Enabled(true);
     h.sheet.Find("mnuReject")->Enabled(true);
