@@ -176,12 +176,13 @@ void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
         b->Enabled(enabled);
   };
   if (UncertaintiesAfterOptim) {
-    // The uncertainties are derived from the four range tables by their drawing member.
+    // The uncertainties are derived from the four range tables and shown on the tab.
+    ProcessUncertainties();
     buttons(false);
   } else {
     if (auto* net = dynamic_cast<forms::PictureBox*>(Sheet->Find("pctShearStereonet", 0))) {
       net->AutoRedraw(true);
-      // The stress arrows are redrawn on the net by their drawing member.
+      DrawStressArrowsOnNet();
       net->AutoRedraw(false);
     }
     buttons(true);

@@ -36,6 +36,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
   WireTabs();
   WireDiederControls();
   WireTools();
+  WireShearCommands();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

@@ -31,6 +31,8 @@ class cProcessingMohrInterface;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
 class frmDialog_DiederOptimisationSeparation;
+class frmDialog_ShearOptimisationSeparation;
+class frmDialog_Uncertainties;
 
 namespace forms {
 class Grid;
@@ -250,6 +252,62 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void cmdRotOptim_MarkTensor_Click();
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
   std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;
+
+  // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
+  // cmdSigmaOptimize: 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up
+  // or down, 6-11 the Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
+  void cmdSigmaOptimize_Click(int Index);
+  void cmdSigmaOptimize_GotFocus(int Index);
+  void cmdSigmaOptimize_MouseDown(int Index, int Button);
+  void cmdShearSeparate_Click();
+  void cmdShearNextSeparation_Click(int Index);
+  void cmdShearPreviousSeparation_Click(int Index);
+  void cmdShearSeparate_GotFocus();
+  void cmdShearNextSeparation_GotFocus(int Index);
+  void cmdShearPreviousSeparation_GotFocus(int Index);
+  void vscFunctionStep_Change(int Index);
+  void txtFunctionStep_Change(int Index);
+  void txtFunctionStep_KeyPress(int Index, int& KeyAscii);
+  void cmbAutoOptimMode_Click();
+  void oProcessingShearInterface_SortResults();
+  // The menu bar's Optimize, Reject, Previous and Next: the focus to the button they stand for on
+  // the shown tab, then its command; failures are ignored.
+  void mnuOptimize_Click();
+  void mnuReject_Click();
+  void mnuPrevious_Click();
+  void mnuNext_Click();
+  // The floating boxes of the optimisation tab while they are loaded (else nullptr).
+  frmDialog_ShearOptimisationSeparation* fDialog_ShearOptimisationSeparation() const;
+  frmDialog_Uncertainties* fDialog_Uncertainties() const;
+
+  // ---- Stability curves and uncertainties (frmOrvaneProcessingSheet_Stability.cpp) -------------
+  void cmdShearRegressionCurvesUpdate_Click(int Index);
+  void cmdRegressionApplyTensor_Click();
+  void pctRegressionCurve_MouseDown(int Index, int Button);
+  void pctRegressionCurve_LostFocus(int Index);
+  std::array<bool, 4> bRegressionCurveHasFocus{};
+
+  // ---- Optimisation net and Mohr diagram mouse (frmOrvaneProcessingSheet_NetMouse.cpp) ---------
+  void pctShearStereonet_GotFocus(int Index);
+  void pctShearStereonet_LostFocus(int Index);
+  void pctShearStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void pctShearStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void pctShearStereonet_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void pctMohr_LostFocus();
+  void pctMohr_MouseDown(int Button, int Shift, float X, float Y);
+  void pctMohr_MouseMove(int Button, int Shift, float X, float Y);
+  void pctMohr_MouseUp(int Button, int Shift, float X, float Y);
+  // The last picked row the read-out showed (the picked row is IntClosestDataRow).
+  int IntPreviousClosestDataRow = 0;
+  // The axis drag on the result net: the grabbed axis (0 none), the axis it turns about, the angle.
+  int intAxisToRotate = 0;
+  int intRotationAxis = 0;
+  float sngRotationAngle = 0;
+  std::array<bool, 3> bShearStereonetHasFocus{};
+  bool bShearStereonetMouseDown = false;
+  bool bMohrStereonetMouseDown = false;
+  bool bMohrMouseDown = false;
+  bool bMohrHasFocus = false;
 
   // ---- Data worksheet --------------------------------------------------------------------------
   // The owning data worksheet (not owned); nullptr while none is attached.
@@ -667,6 +725,30 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void CaptureStressControls();
   void RunStressStep(int step, int arg);
 
+  // The optimise and separation commands, the stability commands and the net mouse.
+  void WireShearCommands();
+  // The optimisation engine's SortResults (each engine made).
+  void ConnectShearCommandEvents();
+  void WireStabilityControls();
+  void WireShearNetMouse();
+  void ResetShearAxisRotation(int Object);
+  void ApplyPendingAxisEdit();
+  void ApplyMinorSubsetButtons();
+  // Reject, Next and Previous: hourglass, pending update (Reject, Next), the steps under the error
+  // trap with the message titled title, then the common end; false when a step failed.
+  bool RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
+                          const std::function<void()>& steps);
+  void MirrorShearLabel(const char* name, int index);
+  void PressForMenu(const char* name, int index, const std::function<void()>& click);
+  void DisplayShearCursorPosition(int picture, float X, float Y);
+  void RaisePicture(const char* name, int index, bool raised);
+  // The hourglass on the worksheet, its tab control, grid and subset tree for a scope.
+  struct BusyPointers {
+    explicit BusyPointers(frmOrvaneProcessingSheet& sheet);
+    ~BusyPointers();
+    void Set(int pointer);
+    frmOrvaneProcessingSheet& s;
+  };
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
   // A box closed from its own unload lives on until that unload has returned.
   std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;

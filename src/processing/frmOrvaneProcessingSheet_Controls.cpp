@@ -361,7 +361,7 @@ const Spec kSpecs[] = {
     // --- tab 7: stability curves --------------------------------------------------------------
     {K::Frame, "fraOptimisation", -1, -1, SST, T7, "Stability curves && analysis", 120, 360, 4095, 6615},
     {K::ListBox, "lstOptimResults", -1, -1, "fraOptimisation", -1, "", 120, 600, 3855, 5055},
-    {K::CommandButton, "cmdRegressionApplyTensor", -1, -1, "fraOptimisation", -1, "Apply Tensor", 120, 5880, 1815, 315},
+    {K::CommandButton, "cmdRegressionApplyTensor", -1, -1, "fraOptimisation", -1, "ApplyTensor", 120, 5880, 1815, 315},
     {K::Frame, "fraProcessing", 7, 7, SST, T7, "", 9480, 360, 100, 6615},
     {K::Line, "ProcessingVLine", 7, 7, "fraProcessing(7)", -1, "", 0, 0, 0, 6615},
     {K::PictureBox, "pctRegressionCurve", 0, 0, SST, T7, "", 4320, 480, 2475, 1815},

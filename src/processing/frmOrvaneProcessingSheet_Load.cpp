@@ -153,6 +153,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   oProcessingShearInterface->TransferForm(*this, *this);
   ConnectStressEngineEvents();
+  ConnectShearCommandEvents();
   oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
   oProcessingMohrInterface->TransferForm(*this, *this);
   ConnectSeparationEngineEvents();

@@ -696,9 +696,7 @@ void frmOrvaneProcessingSheet::RunStressStep(int step, int arg) {
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
       // next change of the tensor.
-      Trace("Shear.OptimCheck");
-      e.OptimCheck(-1, false);
-      uncertainties(false);
+      cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::ClearAxisStability:
       white("pctRegressionCurve", arg - 1);

@@ -1,0 +1,61 @@
+#pragma once
+// "R.Optim. Separation - Optimization": the floating box that carries the optimisation tab's
+// separation and optimise commands when the tab is too low to show its frame "Data Separation &&
+// Tensor Optimization". Its commands go to its worksheet; the worksheet mirrors its step bar, step
+// text and result labels back into it with bLoading set, so that a mirror write fires none of
+// the box's actions. One box per worksheet; closing it raises FormUnloaded.
+#include <array>
+#include <string>
+
+#include "platform/forms/Event.h"
+#include "platform/forms/Form.h"
+
+namespace forms {
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class Frame;
+class Label;
+class ScrollBar;
+class TextBox;
+}  // namespace forms
+class frmOrvaneProcessingSheet;
+
+class frmDialog_ShearOptimisationSeparation : public forms::Form {
+ public:
+  frmDialog_ShearOptimisationSeparation();
+
+  // Keeps the worksheet (until the box is unloaded) and copies its separation state in, with
+  // bLoading set throughout.
+  void TransferForm(frmOrvaneProcessingSheet& fForm);
+  // The worksheet's step bar into the box's: range and position (bLoading set by the caller).
+  void CopyStepBar(int min, int max, int value);
+
+  bool bLoading = false;
+  forms::Event<> FormUnloaded;
+
+  forms::Frame& fraShearDataOptimSep;
+  forms::CommandButton& cmdSigmaOptimize;  // index 0
+  forms::CheckBox& chkRemove1by1;
+  forms::ComboBox& cmbAutoOptimMode;
+  forms::TextBox& txtShearDataInitialSubsetValue;
+  forms::CommandButton& cmdShearPreviousSeparation;
+  forms::CommandButton& cmdShearNextSeparation;
+  forms::CommandButton& cmdShearSeparate;
+  forms::ScrollBar& vscFunctionStep;
+  forms::TextBox& txtFunctionStep;
+  forms::Label& lblFunctionTreshold;
+  forms::Label& lblShearCompatibleData;
+  forms::Label& lblShearNonCompatibleData;
+  forms::Label& lblShearUsedDataRatio;
+  forms::Label& lblShearDataAfterSeparationValue;
+  // The caption labels: "Mean Fct. +", "σ = ", "Used data", "Final subset", "Initial subset",
+  // "Compatible", "Non compatible", "-".
+  std::array<forms::Label*, 8> Label1{};
+
+  frmOrvaneProcessingSheet* Sheet() const { return fSheet; }
+
+ private:
+  frmOrvaneProcessingSheet* fSheet = nullptr;
+  void Form_Load();
+};

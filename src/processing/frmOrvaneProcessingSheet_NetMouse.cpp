@@ -1,0 +1,296 @@
+// The mouse on the optimisation tab's pictures and the Mohr tab's diagram and net: the active
+// picture, the read-out while a button is held, picking a datum within 2 degrees (2 stress units
+// on the Mohr diagram), and the axis drag on the result net: a move within 3 degrees of a stress
+// axis grabs it, further moves turn the tensor about one of the other two axes, and the release
+// commits the rotation through the axis's rotation bar and EndAxisRotation.
+#include <cmath>
+#include <string>
+
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+constexpr int kPickedNet = 0, kInsert = 1, kMohrNet = 2, kMohrDiagram = 3;
+
+std::string Padded(int v, int width) {
+  std::string s = std::to_string(v < 0 ? -v : v);
+  while (static_cast<int>(s.size()) < width) s = "0" + s;
+  return v < 0 ? "-" + s : s;
+}
+
+// The cursor's line as the read-out shows it: "45/120".
+std::string LineText(float plunge, float azimuth) {
+  int a = static_cast<int>(mOrvaneMain::RoundHalfEven(azimuth));
+  if (a >= 360) a -= 360;
+  return Padded(static_cast<int>(mOrvaneMain::RoundHalfEven(plunge)), 2) + "/" + Padded(a, 3);
+}
+
+}  // namespace
+
+void frmOrvaneProcessingSheet::RaisePicture(const char* name, int index, bool raised) {
+  if (auto* p = dynamic_cast<forms::PictureBox*>(Find(name, index))) p->Appearance(raised ? 1 : 0);
+}
+
+// ---- Read-out ------------------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::DisplayShearCursorPosition(int picture, float X, float Y) {
+  cProcessingShearInterface& e = *oProcessingShearInterface;
+  if (picture == kPickedNet) {
+    if (!bShearStereonetMouseDown) return;
+    if (intAxisToRotate < 1 || bLateralProjection) {
+      float pl = 0, az = 0;
+      e.NetCoordinates(X, Y, pl, az);
+      const float dx = X - e.sngNetCx, dy = Y - e.sngNetCy;
+      const bool inside = e.sngNetRadius > 0 && std::hypot(dx, dy) <= e.sngNetRadius;
+      Ctl<forms::Label>("lblCoord", 1).Caption(inside ? LineText(pl, az) : "");
+      const int found = e.ClosestDataRow(X, Y, 2.0f);
+      if (found >= 0) {
+        IntClosestDataRow = found;
+        auto& grid = Ctl<forms::Grid>("DataNew");
+        Ctl<forms::Label>("lblCoord", 3)
+            .Caption(found > 0 && found < grid.Rows() ? grid.TextMatrix(found, pg::colId) : "");
+      } else if (!bLateralProjection) {
+        intAxisToRotate = -found;
+        IntClosestDataRow = 0;
+        e.RotationAxisSet();
+      }
+      return;
+    }
+    e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
+    if (intRotationAxis < 1 || intRotationAxis > 3) return;
+    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle));
+    Ctl<forms::Label>("lblCoord", 3)
+        .Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
+                 " by " + std::to_string(angle) + "°");
+    {
+      forms::QuietGuard quiet(flags.bDesactivatehscShearAxisRotationAngle_Change);
+      Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(angle);
+      forms::QuietGuard mirroring(bStressMirroring);
+      Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis).Text(std::to_string(angle));
+    }
+    e.DrawStressArrowsOnNet();
+    return;
+  }
+  cProcessingMohrInterface& m = *oProcessingMohrInterface;
+  if (picture == kMohrDiagram && bMohrMouseDown) {
+    float n = 0, t = 0;
+    m.NetCoordinatesMohr(X, Y, n, t);
+    Ctl<forms::Label>("lblCoord", 9)
+        .Caption(mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(n, 1))) + " / " +
+                 mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(t, 1))));
+    IntClosestDataRow = m.ClosestDataRow(0, X, Y, 2.0f);
+  } else if (picture == kMohrNet && bMohrStereonetMouseDown) {
+    float pl = 0, az = 0;
+    m.NetCoordinatesStereo(X, Y, pl, az);
+    Ctl<forms::Label>("lblCoord", 9).Caption(LineText(pl, az));
+    IntClosestDataRow = m.ClosestDataRow(2, X, Y, 2.0f);
+  } else {
+    return;
+  }
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  Ctl<forms::Label>("lblCoord", 11)
+      .Caption(IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows() ? grid.TextMatrix(IntClosestDataRow, pg::colId)
+                                                                         : "");
+}
+
+// ---- The optimisation pictures ---------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::pctShearStereonet_GotFocus(int Index) {
+  if (Index < 0 || Index > 2) return;
+  bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
+  RaisePicture("pctShearStereonet", Index, true);
+  auto& copy = Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+}
+
+void frmOrvaneProcessingSheet::pctShearStereonet_LostFocus(int Index) {
+  if (Index < 0 || Index > 2) return;
+  bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = false;
+  RaisePicture("pctShearStereonet", Index, false);
+  auto& picture = Ctl<forms::PictureBox>("pctShearStereonet", Index);
+  picture.Refresh();
+  if (Index != 0) return;
+  // The grid's current datum is marked again (and on the Mohr diagrams).
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  try {
+    oProcessingShearInterface->NetHighlightData(picture, grid.Row());
+  } catch (const std::exception&) {
+  }
+  for (int i = 0; i <= 3; ++i) Ctl<forms::Label>("lblCoord", i).Visible(false);
+  Ctl<forms::Label>("lblDataDetail", 6).Visible(true);
+}
+
+void frmOrvaneProcessingSheet::pctShearStereonet_MouseDown(int Index, int Button, int, float, float) {
+  if (Index < 0 || Index > 2) return;
+  bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
+  RaisePicture("pctShearStereonet", Index, true);
+  if (Button == forms::vbLeftButton) {
+    if (Index == 0) {
+      bShearStereonetMouseDown = true;
+      for (int i = 0; i <= 3; ++i) Ctl<forms::Label>("lblCoord", i).Visible(true);
+    } else if (Index == 2) {
+      bMohrStereonetMouseDown = true;
+    }
+    const int tab = CurrentTab();
+    if (forms::Control* detail = Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(false);
+    for (int i = 8; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(true);
+  } else if (Button == forms::vbRightButton) {
+    Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+    auto& results = Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    results.Visible(true);
+    try {
+      PopupMenu(Ctl<forms::Menu>("mnuGraphics"));
+    } catch (const std::exception&) {
+    }
+    results.Visible(false);
+  }
+}
+
+void frmOrvaneProcessingSheet::pctShearStereonet_MouseMove(int Index, int, int, float X, float Y) {
+  // Over the stress insert nothing is shown.
+  if (Index == kInsert) return;
+  DisplayShearCursorPosition(Index == 0 ? kPickedNet : kMohrNet, X, Y);
+}
+
+void frmOrvaneProcessingSheet::pctShearStereonet_MouseUp(int Index, int Button, int, float, float) {
+  cProcessingShearInterface& e = *oProcessingShearInterface;
+  // A rotation dragged on the result net is committed through the rotation bar of its axis.
+  if (intAxisToRotate > 0 && intRotationAxis > 0 && intRotationAxis <= 3 && sngRotationAngle > -90.0f &&
+      sngRotationAngle < 90.0f) {
+    const int axis = intRotationAxis;
+    auto& bar = Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis);
+    {
+      forms::QuietGuard quiet(flags.bDesactivatehscShearAxisRotationAngle_Change);
+      bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
+    }
+    bar.Change();
+    CaptureStressControls();
+    oStressEditor->EndAxisRotation(axis);
+    MirrorStressControls();
+    intAxisToRotate = 0;
+    sngRotationAngle = 0;
+    for (int i = 0; i <= 2; ++i) Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+    e.DrawStressArrowsOnNet();
+  }
+  RaisePicture("pctShearStereonet", Index, false);
+  if (Index == kInsert) return;
+  if (Index == 0) {
+    bShearStereonetMouseDown = false;
+    Ctl<forms::PictureBox>("pctShearStereonet", 0).Surface().Cls();
+  } else if (Index == 2) {
+    bMohrStereonetMouseDown = false;
+    Ctl<forms::PictureBox>("pctMohr").Surface().Cls();
+    Ctl<forms::PictureBox>("pctShearStereonet", 2).Surface().Cls();
+  }
+  if (Button == forms::vbLeftButton) RepositionLoadedFormsInFront();
+  for (int i = 0; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(false);
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  auto& detail = Ctl<forms::Label>("lblDataDetail", Index == 0 ? 6 : 7);
+  const int r = grid.Row();
+  const std::string text = grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " +
+                           grid.TextMatrix(r, pg::colComments);
+  detail.Caption(text);
+  detail.ToolTipText(text);
+  detail.Visible(true);
+}
+
+// ---- The Mohr diagram --------------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::pctMohr_MouseDown(int Button, int, float, float) {
+  bMohrHasFocus = true;
+  RaisePicture("pctMohr", -1, true);
+  auto& copy = Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  bMohrMouseDown = true;
+  const int tab = CurrentTab();
+  if (forms::Control* detail = Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(false);
+  for (int i = 8; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(true);
+  if (Button != forms::vbRightButton) return;
+  Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+  auto& results = Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+  results.Visible(true);
+  try {
+    PopupMenu(Ctl<forms::Menu>("mnuGraphics"));
+  } catch (const std::exception&) {
+  }
+  results.Visible(false);
+}
+
+void frmOrvaneProcessingSheet::pctMohr_MouseMove(int, int, float X, float Y) {
+  DisplayShearCursorPosition(kMohrDiagram, X, Y);
+}
+
+void frmOrvaneProcessingSheet::pctMohr_MouseUp(int Button, int, float, float) {
+  bMohrMouseDown = false;
+  Ctl<forms::PictureBox>("pctMohr").Surface().Cls();
+  Ctl<forms::PictureBox>("pctShearStereonet", 2).Surface().Cls();
+  RaisePicture("pctMohr", -1, false);
+  if (Button != forms::vbLeftButton) return;
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) {
+    FgUnhighlightRow(grid.Row());
+    grid.Row(IntClosestDataRow);
+    FgHighlightRowNew();
+    if (grid.CanSetFocus()) grid.SetFocus();
+  }
+  const int tab = CurrentTab();
+  if (forms::Control* detail = Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(true);
+  RepositionLoadedFormsInFront();
+  for (int i = 8; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(false);
+}
+
+void frmOrvaneProcessingSheet::pctMohr_LostFocus() {
+  auto& mohr = Ctl<forms::PictureBox>("pctMohr");
+  mohr.Surface().Cls();
+  bMohrHasFocus = false;
+  RaisePicture("pctMohr", -1, false);
+  Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  const int r = grid.Row();
+  auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(r, c)); };
+  const std::string activation = grid.TextMatrix(r, pg::colActivation);
+  const int act = mOrvaneMain::IsNumericText(activation)
+                      ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
+                      : 0;
+  for (int i = 8; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(true);
+  try {
+    oProcessingMohrInterface->PlotMohrPoint(number(20), number(21), number(pg::colWeight), grid.TextMatrix(r, pg::colSense), act,
+                                            2.0f, 0xFF, false, 0, 0);
+  } catch (const std::exception&) {
+  }
+}
+
+void frmOrvaneProcessingSheet::WireShearNetMouse() {
+  for (int i = 0; i <= 2; ++i) {
+    auto& p = Ctl<forms::PictureBox>("pctShearStereonet", i);
+    p.GotFocus = [this, i] { pctShearStereonet_GotFocus(i); };
+    p.LostFocus = [this, i] { pctShearStereonet_LostFocus(i); };
+    p.MouseDown = [this, i](int b, int s, float x, float y) { pctShearStereonet_MouseDown(i, b, s, x, y); };
+    p.MouseMove = [this, i](int b, int s, float x, float y) { pctShearStereonet_MouseMove(i, b, s, x, y); };
+    p.MouseUp = [this, i](int b, int s, float x, float y) { pctShearStereonet_MouseUp(i, b, s, x, y); };
+  }
+  auto& mohr = Ctl<forms::PictureBox>("pctMohr");
+  mohr.LostFocus = [this] { pctMohr_LostFocus(); };
+  mohr.MouseDown = [this](int b, int s, float x, float y) { pctMohr_MouseDown(b, s, x, y); };
+  mohr.MouseMove = [this](int b, int s, float x, float y) { pctMohr_MouseMove(b, s, x, y); };
+  mohr.MouseUp = [this](int b, int s, float x, float y) { pctMohr_MouseUp(b, s, x, y); };
+}

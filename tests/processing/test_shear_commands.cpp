@@ -1,0 +1,676 @@
+// The optimisation tab's commands as a user drives them: Optimize and its Mohr-tab twins, the
+// uncertainties frame's button, the minor-subset buttons, Reject, Next and Previous with the step
+// bar, the menu-bar commands, the floating separation and uncertainties boxes, the Uncertainties
+// command, ApplyTensor, and the mouse on the result net (picking and the axis drag).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/ShearSearchSupport.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/RuntimeError.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingSheetFixture.h"
+#include "processing/frmDialog_GraphicSize.h"
+#include "processing/frmDialog_ShearOptimisationSeparation.h"
+#include "processing/frmDialog_Uncertainties.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+#include "platform/forms/OptionButton.h"
+
+// Qt last: its macros must not reach the headers above.
+#include <QRect>
+#include <QWidget>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+
+namespace {
+
+using processing_test::DataRow;
+namespace pg = ProcessingGridColumns;
+
+constexpr int kSense = 7;  // processing-grid column of the slip sense
+
+float AngleBetween(const std::string& a, const std::string& b) {
+  cOrvaneSub sub;
+  float pa = 0, aa = 0, pb = 0, ab = 0, angle = 0;
+  DirectionCosines va{}, vb{};
+  sub.StdOrientVec(a, va, pa, aa);
+  sub.StdOrientVec(b, vb, pb, ab);
+  sub.AngleVector(va, vb, angle);
+  return angle > 90.0f ? 180.0f - angle : angle;
+}
+
+// A worksheet on the optimisation tab with faults made from a known tensor, three of which slip
+// the wrong way (the data a separation must reject).
+struct Tab6 : processing_test::ProcessingSheetFixture {
+  ScopedDecimalSeparator dot{"."};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxes{box};
+  std::vector<std::string> trace;
+  std::filesystem::path folder;
+  shear_test::KnownTensor truth = shear_test::MakeTensor(80, 10, 5, 100, 0.4);
+  static constexpr int kWrong[] = {3, 7, 11};
+
+  explicit Tab6(int n = 16) {
+    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+    folder = std::filesystem::temp_directory_path() /
+             ("orvane_shear_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(folder);
+    sheet.FilePathName((folder / "site.ovx").string());
+    std::vector<DataRow> rows = shear_test::FaultsFrom(truth, n);
+    for (int k : kWrong) {
+      std::string& sense = rows[static_cast<std::size_t>(k)][DataGridColumns::colSet1Slip];
+      sense[0] = sense[0] == 'N' ? 'I' : 'N';
+    }
+    Fill(rows);
+    sheet.FormInitialize(false);
+    sheet.FillTreeView();
+    sheet.MarkSelectedData(false);
+    sheet.sstProcessingTabDesactivate(true);
+    Tabs().Tab(6);
+    sheet.sstProcessingTabDesactivate(false);
+    sheet.sstProcessing_Click(1);  // the first transfer
+    sheet.sstProcessing_Click(0);
+    trace.clear();
+    box.Reset();
+  }
+  ~Tab6() { std::filesystem::remove_all(folder); }
+
+  forms::TabStrip& Tabs() { return sheet.Ctl<forms::TabStrip>("sstProcessing"); }
+  forms::CommandButton& Button(const char* name, int index = -1) { return sheet.Ctl<forms::CommandButton>(name, index); }
+  forms::Label& Label(const char* name, int index = -1) { return sheet.Ctl<forms::Label>(name, index); }
+  forms::ScrollBar& Step() { return sheet.Ctl<forms::ScrollBar>("vscFunctionStep", 0); }
+  std::string StepText() { return sheet.Ctl<forms::TextBox>("txtFunctionStep", 0).Text(); }
+  cProcessingShearInterface& Engine() { return sheet.ShearEngine(); }
+  int Calls(const std::string& call) { return static_cast<int>(std::count(trace.begin(), trace.end(), call)); }
+  int SolutionLines() {
+    std::vector<std::string> lines;
+    if (!mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(sheet.FilePathName()), lines)) return 0;
+    int n = 0;
+    for (const std::string& l : lines) n += !mOrvaneSolutionFile::LineKind(l).empty();
+    return n;
+  }
+  // Rows whose working index ends in the rejected-data minor index.
+  int Rejected() {
+    int n = 0;
+    for (int r = FirstDataRow(); r <= LastDataRow(); ++r) {
+      const std::string& index = grid.TextMatrix(r, pg::colWorkingIndex);
+      n += !index.empty() && index.back() == '9';
+    }
+    return n;
+  }
+  bool UncertaintiesEnabled() {
+    return Button("cmdShearRegressionCurvesUpdate", 0).Enabled() && Button("cmdShearRegressionCurvesUpdate", 1).Enabled() &&
+           Button("cmdShearRegressionCurvesUpdate", 2).Enabled();
+  }
+  bool UncertaintiesDisabled() {
+    return !Button("cmdShearRegressionCurvesUpdate", 0).Enabled() &&
+           !Button("cmdShearRegressionCurvesUpdate", 1).Enabled() &&
+           !Button("cmdShearRegressionCurvesUpdate", 2).Enabled();
+  }
+  void Rotate(int axis, int degrees) {
+    sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).UserScrollTo(degrees);
+  }
+};
+
+// ---- Optimise ------------------------------------------------------------------------------------
+
+TEST(ShearOptimise, ButtonsOfBothTabsOptimiseTheirObject) {
+  // Axis 2 rotated by hand before each optimisation: only an optimisation about sigma 2 keeps its
+  // rotation controls. Objects 0 are followed by the uncertainties (option on), the others leave
+  // the three "Uncertainties" buttons enabled.
+  struct Case {
+    int index;
+    bool keepsRotation;
+    bool uncertaintiesRun;
+  };
+  const Case cases[] = {{0, false, true},  {1, false, false}, {2, true, false},  {3, false, false},
+                        {4, false, false}, {6, false, true},  {7, false, false}, {8, true, false},
+                        {9, false, false}, {10, false, false}, {11, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    Tab6 t;
+    t.sheet.bUncertaintiesAfterOptim = true;
+    t.sheet.intOptimFct = 1;
+    t.Rotate(2, 10);
+    ASSERT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", 2).Text(), "10");
+    t.Label("lblShear", 26).Caption("0.2");
+    t.trace.clear();
+    t.sheet.cmdSigmaOptimize_Click(c.index);
+    EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
+    EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", 2).Value(), c.keepsRotation ? 10 : 0);
+    // (Optimising about sigma 2 writes the angle it found into that axis's box.)
+    if (!c.keepsRotation) {
+      EXPECT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", 2).Text(), "0");
+    }
+    EXPECT_EQ(t.Calls("Shear.OptimCheck"), c.uncertaintiesRun ? 1 : 0);
+    EXPECT_EQ(c.uncertaintiesRun ? t.UncertaintiesDisabled() : t.UncertaintiesEnabled(), true);
+    // The uncertainties fill the standard deviations again; otherwise they stay empty.
+    if (!c.uncertaintiesRun) {
+      EXPECT_EQ(t.Label("lblShear", 26).Caption(), "");
+    }
+    EXPECT_TRUE(t.sheet.Ctl<forms::Menu>("mnuEditCopyResults").Visible());
+  }
+}
+
+TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
+  Tab6 t(16);
+  // Only the faults that slip as the tensor says.
+  auto& tree = t.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  (void)tree;
+  for (int k : Tab6::kWrong) t.grid.TextMatrix(t.FirstDataRow() + k, pg::colWorkingIndex, "0.9");
+  t.sheet.UpdateTreeView();
+  t.sheet.MarkSelectedData(false);
+  t.sheet.TransferData(true);
+  t.sheet.bUncertaintiesAfterOptim = false;
+  t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex(3);  // levels 1 to 4
+  t.sheet.cmdSigmaOptimize_Click(0);
+  double p = 0, a = 0;
+  shear_test::PlungeAzimuth(t.truth.axis[0], p, a);
+  const std::string truth1 = std::to_string(static_cast<int>(std::lround(p))) + "/" +
+                             std::to_string(static_cast<int>(std::lround(a)));
+  EXPECT_LT(AngleBetween(t.Engine().StressParameter(1), truth1), 8.0f) << t.Engine().StressParameter(1);
+}
+
+TEST(ShearOptimise, TopButtonMovesTheUncertaintiesFrameAndBack) {
+  Tab6 t;
+  auto& top = t.Button("cmdSigmaOptimize", 5);
+  auto& frame = t.sheet.Ctl<forms::Frame>("fraUncertainties");
+  top.Click();
+  EXPECT_EQ(top.Caption(), "Bottom");
+  EXPECT_EQ(frame.Top(), 840);
+  EXPECT_FALSE(t.Button("cmdSigmaOptimize", 4).Visible());
+  top.Click();
+  EXPECT_EQ(top.Caption(), "Top");
+  EXPECT_EQ(frame.Top(), 5760);
+  EXPECT_TRUE(t.Button("cmdSigmaOptimize", 4).Visible());
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
+}
+
+TEST(ShearOptimise, MinorSubsetButtonTogglesItsSubsetAndBack) {
+  Tab6 t;  // the data's working index "1" is set 0, minor subset 1
+  t.sheet.SubsetSelect(1, true);
+  t.sheet.SubsetColor(1, 0x00FF00);
+  auto& button = t.Button("cmdSigmaOptimize", 13);
+  auto& tree = t.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  ASSERT_TRUE(tree.Node("Subset0,1"));
+  button.UserClick();
+  EXPECT_FALSE(t.sheet.SubsetSelect(1));
+  EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x80000000u));
+  EXPECT_FALSE(tree.Node("Subset0,1")->Checked());
+  EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "False");
+  EXPECT_EQ(t.Engine().ne, 0);
+  button.UserClick();
+  EXPECT_TRUE(t.sheet.SubsetSelect(1));
+  EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x00FF00));
+  EXPECT_TRUE(tree.Node("Subset0,1")->Checked());
+  EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "True");
+  EXPECT_GT(t.Engine().ne, 0);
+}
+
+// ---- Reject, Next, Previous ----------------------------------------------------------------------------
+
+TEST(ShearSeparation, StepBarShowsTheStepAndTheThreshold) {
+  Tab6 t;
+  auto& bar = t.Step();
+  ASSERT_GT(bar.Max(), 0);
+  EXPECT_EQ(bar.Value(), 0);
+  EXPECT_EQ(mOrvaneMain::SingleFromString(t.StepText()), static_cast<float>(bar.Max()) / 10.0f);
+  bar.UserScrollTo(bar.Max());
+  EXPECT_EQ(t.StepText(), "0");
+  // At step 0 the threshold is the weighted mean of the compared value (the function F or the
+  // misfit angle).
+  const std::string mean = t.Engine().ShearHistoFunction ? t.Label("lblShear", 58).Caption()
+                                                          : t.Label("lblShearAlpha", 1).Caption();
+  EXPECT_EQ(mOrvaneMain::SingleFromString(t.Label("lblFunctionTreshold").Caption()),
+            static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(mean), 2)));
+  const int above = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
+  EXPECT_GT(above, 0);
+  EXPECT_EQ(above + std::stoi(t.Label("lblShearCompatibleData").Caption()), t.Engine().ne);
+}
+
+TEST(ShearSeparation, RejectSeparatesAtTheStepTheUserSetThenResetsIt) {
+  Tab6 t;
+  auto& bar = t.Step();
+  bar.UserScrollTo(bar.Max());  // the lowest threshold: the mean
+  const int shown = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
+  ASSERT_GE(shown, 3);
+  std::vector<std::string> before;
+  for (int r = t.FirstDataRow(); r <= t.LastDataRow(); ++r) before.push_back(t.grid.TextMatrix(r, pg::colWorkingIndex));
+  const int lines = t.SolutionLines();
+  t.Button("cmdShearSeparate").UserClick();
+  EXPECT_EQ(t.box.Count(), 0);
+  EXPECT_EQ(t.Rejected(), shown);
+  // The undo copy holds the indexes before the rejection.
+  for (int r = t.FirstDataRow(); r <= t.LastDataRow(); ++r)
+    EXPECT_EQ(t.grid.TextMatrix(r, pg::colUndo), before[static_cast<std::size_t>(r - t.FirstDataRow())]);
+  auto& undo = t.sheet.Ctl<forms::Menu>("mnuEditUndo");
+  EXPECT_TRUE(undo.Visible());
+  EXPECT_EQ(undo.Caption(), "Undo Reject data");
+  EXPECT_TRUE(t.sheet.bIndexUndoAvailable);
+  EXPECT_TRUE(t.sheet.bIndexChanged);
+  EXPECT_EQ(t.SolutionLines(), lines + 1);  // the optimised tensor, once
+  // The step is back at its largest value for the next separation.
+  EXPECT_EQ(bar.Value(), 0);
+  EXPECT_EQ(mOrvaneMain::SingleFromString(t.StepText()), static_cast<float>(bar.Max()) / 10.0f);
+  EXPECT_TRUE(t.Button("cmdShearPreviousSeparation", 0).Enabled());
+  EXPECT_EQ(t.sheet.MousePointer(), 0);
+  EXPECT_EQ(t.grid.MousePointer(), 0);
+  // Edit Undo puts the indexes back.
+  undo.Click();
+  EXPECT_EQ(t.Rejected(), 0);
+}
+
+TEST(ShearSeparation, NextWithNothingAboveTheThresholdStillOptimisesAndStores) {
+  Tab6 t;
+  ASSERT_EQ(t.Step().Value(), 0);
+  t.Label("lblShearNonCompatibleData").Caption("0");
+  t.sheet.Ctl<forms::Menu>("mnuEditUndo").Visible(false);
+  const int lines = t.SolutionLines();
+  t.Button("cmdShearNextSeparation", 0).UserClick();
+  EXPECT_EQ(t.Rejected(), 0);
+  EXPECT_EQ(t.Calls("Shear.ShearCountSeparateData(True)"), 0);
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
+  EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
+  EXPECT_EQ(t.SolutionLines(), lines + 1);
+  EXPECT_TRUE(t.UncertaintiesDisabled());
+  EXPECT_FALSE(t.sheet.Ctl<forms::Menu>("mnuEditUndo").Visible());
+  EXPECT_TRUE(t.sheet.Ctl<forms::Menu>("mnuEditCopyResults").Visible());
+}
+
+TEST(ShearSeparation, NextAtTheShownStepThenPreviousBringsTheDataBack) {
+  Tab6 t;
+  auto& bar = t.Step();
+  bar.UserScrollTo(bar.Max());
+  const int shown = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
+  ASSERT_GT(shown, 0);
+  t.sheet.Ctl<forms::Menu>("mnuEditUndo").Visible(false);
+  t.Button("cmdShearNextSeparation", 0).UserClick();
+  EXPECT_EQ(t.Rejected(), shown);
+  EXPECT_FALSE(t.sheet.Ctl<forms::Menu>("mnuEditUndo").Visible());  // no undo copy
+  EXPECT_EQ(bar.Value(), 0);
+  const int lines = t.SolutionLines();
+  t.Button("cmdShearPreviousSeparation", 0).UserClick();
+  EXPECT_EQ(t.Rejected(), 0);
+  EXPECT_EQ(t.SolutionLines(), lines + 2);  // before and after re-optimising
+  EXPECT_FALSE(t.Button("cmdShearPreviousSeparation", 0).Enabled());
+  EXPECT_FALSE(t.sheet.Ctl<forms::Menu>("mnuPrevious").Enabled());
+  EXPECT_TRUE(t.UncertaintiesDisabled());
+}
+
+TEST(ShearSeparation, AFailureIsReportedUnderTheCommandsTitle) {
+  struct Case {
+    const char* button;
+    int index;
+    const char* title;
+    const char* failingCall;
+  };
+  const Case cases[] = {{"cmdShearSeparate", -1, "Shear Data Separation ", "Shear.AutoOptim"},
+                        {"cmdShearNextSeparation", 0, "Shear Next Separation ", "Shear.AutoOptim"},
+                        {"cmdShearPreviousSeparation", 0, "Shear Previous Separation ", "Shear.ShearPreviousSeparation"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Tab6 t;
+    t.Button("cmdShearPreviousSeparation", 0).Enabled(true);
+    const std::string failing = c.failingCall;
+    t.sheet.TabRunTrace = [failing](const std::string& call) {
+      if (call == failing) throw forms::RuntimeError(91, "Object variable not set");
+    };
+    const int lines = t.SolutionLines();
+    t.Button(c.button, c.index).UserClick();
+    ASSERT_EQ(t.box.Count(), 1);
+    EXPECT_EQ(t.box.Last().title, c.title);
+    EXPECT_EQ(t.box.Last().prompt, "Error when processing separation\r\nError N° 91:  Object variable not set");
+    EXPECT_EQ(t.SolutionLines(), lines);
+    EXPECT_EQ(t.sheet.MousePointer(), 0);
+    EXPECT_EQ(t.sheet.Ctl<forms::TreeView>("tvwSubsetManager").MousePointer(), 0);
+    EXPECT_FALSE(t.sheet.Flags().bShearvscTreshold_ChangeDesactivate);
+  }
+}
+
+// ---- Menu bar ------------------------------------------------------------------------------------------------
+
+TEST(ShearMenus, OptimizeActsOnTheOptimisationTabsOnly) {
+  Tab6 t;
+  for (int tab = 1; tab <= 9; ++tab) {
+    SCOPED_TRACE(tab);
+    t.sheet.sstProcessingTabDesactivate(true);
+    t.Tabs().Tab(tab);
+    t.sheet.sstProcessingTabDesactivate(false);
+    t.trace.clear();
+    t.sheet.mnuOptimize_Click();
+    EXPECT_EQ(t.Calls("Shear.AutoOptim"), tab >= 6 && tab <= 8 ? 1 : 0);
+  }
+}
+
+TEST(ShearMenus, RejectNextAndPreviousOnTheOptimisationTabs) {
+  Tab6 t;
+  t.sheet.mnuReject_Click();
+  EXPECT_EQ(t.sheet.Ctl<forms::Menu>("mnuEditUndo").Caption(), "Undo Reject data");
+  EXPECT_EQ(t.Calls("Shear.ShearCountSeparateData(True)"), 1);
+  t.trace.clear();
+  t.sheet.mnuPrevious_Click();
+  EXPECT_EQ(t.Calls("Shear.ShearPreviousSeparation"), 1);
+  t.trace.clear();
+  t.sheet.mnuNext_Click();
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
+  // Not on the stereonet tab.
+  t.sheet.sstProcessingTabDesactivate(true);
+  t.Tabs().Tab(1);
+  t.sheet.sstProcessingTabDesactivate(false);
+  t.trace.clear();
+  t.sheet.mnuReject_Click();
+  t.sheet.mnuNext_Click();
+  t.sheet.mnuPrevious_Click();
+  EXPECT_TRUE(t.trace.empty());
+}
+
+// ---- Stability ----------------------------------------------------------------------------------------------
+
+TEST(ShearStability, UncertaintiesCommandDisablesItsButtons) {
+  Tab6 t;
+  for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+  t.Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
+  EXPECT_TRUE(t.UncertaintiesDisabled());
+  EXPECT_EQ(t.sheet.MousePointer(), 0);
+}
+
+TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
+  Tab6 t;
+  t.sheet.bUncertaintiesAfterOptim = false;
+  t.sheet.cmdSigmaOptimize_Click(0);
+  auto& list = t.sheet.Ctl<forms::ListBox>("lstOptimResults");
+  ASSERT_GT(list.ListCount(), 1);
+  const StressParameterArray before = t.sheet.CurrentStressParameters;
+  const int lines = t.SolutionLines();
+  // The heading or no line: nothing.
+  for (int index : {-1, 0}) {
+    list.ListIndex(index);
+    t.sheet.Ctl<forms::CommandButton>("cmdRegressionApplyTensor").Click();
+    EXPECT_EQ(t.SolutionLines(), lines);
+    EXPECT_EQ(t.sheet.CurrentStressParameters, before);
+  }
+  // A step line (the first rotation step): its axes and R.
+  int step = 1;
+  while (step < list.ListCount() && list.List(step).rfind("Rot. S", 0) != 0) ++step;
+  ASSERT_LT(step, list.ListCount());
+  const std::string line = list.List(step);
+  std::vector<std::string> fields;
+  {
+    std::istringstream in(line.substr(15));
+    for (std::string f; in >> f;) fields.push_back(f);
+  }
+  ASSERT_GE(fields.size(), 5u) << line;
+  list.UserSelect(step);
+  t.sheet.Ctl<forms::CommandButton>("cmdRegressionApplyTensor").UserClick();
+  EXPECT_EQ(t.SolutionLines(), lines + 1);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_LT(AngleBetween(t.Engine().StressParameter(k), fields[static_cast<std::size_t>(k - 1)]), 0.6f) << line;
+    EXPECT_EQ(t.sheet.CurrentStressParameters[static_cast<std::size_t>(k)], t.Engine().StressParameter(k));
+  }
+  EXPECT_EQ(t.Engine().StressParameter(9), fields[3]);
+}
+
+// ---- Floating boxes -------------------------------------------------------------------------------------------
+
+// The worksheet laid out so low that both boxes float.
+struct Floating : Tab6 {
+  Floating() {
+    sheet.RedrawTab = [](int) {};
+    sheet.Show();
+    sheet.FormInitialize(false);
+    sheet.AllowFloatingFrames(true);
+    sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").Click();
+    sheet.GraphicSizeDialog().OptGraphicSize[0]->UserClick();
+    sheet.GraphicSizeDialog().CancelButton.UserClick();
+  }
+  frmDialog_ShearOptimisationSeparation& Box() { return *sheet.fDialog_ShearOptimisationSeparation(); }
+};
+
+TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
+  Floating t;
+  ASSERT_NE(t.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
+  frmDialog_ShearOptimisationSeparation& b = t.Box();
+  EXPECT_FALSE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
+  // Filled from the worksheet without running anything.
+  EXPECT_EQ(b.lblShearNonCompatibleData.Caption(), t.Label("lblShearNonCompatibleData").Caption());
+  EXPECT_EQ(b.txtFunctionStep.Text(), t.StepText());
+  EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
+  // While bLoading is set nothing reaches the worksheet.
+  {
+    b.bLoading = true;
+    b.cmdShearNextSeparation.Click();
+    b.vscFunctionStep.Value(b.vscFunctionStep.Max());
+    b.vscFunctionStep.Value(0);
+    b.bLoading = false;
+  }
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
+  EXPECT_EQ(t.Step().Value(), 0);
+  // The bar moved in the box moves the worksheet's; the counts come back.
+  b.vscFunctionStep.UserScrollTo(b.vscFunctionStep.Max());
+  EXPECT_EQ(t.Step().Value(), t.Step().Max());
+  EXPECT_EQ(b.txtFunctionStep.Text(), "0");
+  EXPECT_EQ(b.lblShearNonCompatibleData.Caption(), t.Label("lblShearNonCompatibleData").Caption());
+  EXPECT_EQ(b.lblFunctionTreshold.Caption(), t.Label("lblFunctionTreshold").Caption());
+  // A mode chosen in the box is the mode the worksheet reads.
+  b.cmbAutoOptimMode.UserSelect(5);
+  EXPECT_EQ(t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex(), 5);
+  // "Reject 1 by 1" ticks the worksheet's box.
+  b.chkRemove1by1.UserClick();
+  EXPECT_EQ(t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(), 1);
+  // Next in the box separates on the tab; the box shows the result.
+  const int shown = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
+  b.cmdShearNextSeparation.UserClick();
+  EXPECT_EQ(t.Rejected(), shown);
+  EXPECT_EQ(b.lblShearDataAfterSeparationValue.Caption(), t.Label("lblShearDataAfterSeparationValue").Caption());
+  EXPECT_EQ(b.vscFunctionStep.Value(), 0);
+  EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
+  // Optimise in the box.
+  t.trace.clear();
+  b.cmdSigmaOptimize.UserClick();
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
+  // Closing it docks the frame again.
+  b.UserClose();
+  EXPECT_EQ(t.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
+  EXPECT_TRUE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
+}
+
+TEST(ShearBoxes, EachWorksheetHasItsOwnBoxes) {
+  Floating a, b;
+  ASSERT_NE(a.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
+  ASSERT_NE(b.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
+  EXPECT_NE(a.sheet.fDialog_ShearOptimisationSeparation(), b.sheet.fDialog_ShearOptimisationSeparation());
+  EXPECT_EQ(a.Box().Sheet(), &a.sheet);
+  EXPECT_EQ(b.Box().Sheet(), &b.sheet);
+  ASSERT_NE(a.sheet.fDialog_Uncertainties(), nullptr);
+  EXPECT_NE(a.sheet.fDialog_Uncertainties(), b.sheet.fDialog_Uncertainties());
+}
+
+TEST(ShearBoxes, UncertaintiesBoxShowsTheTableWithItsColours) {
+  Floating t;
+  frmDialog_Uncertainties* u = t.sheet.fDialog_Uncertainties();
+  ASSERT_NE(u, nullptr);
+  EXPECT_FALSE(t.sheet.Ctl<forms::Frame>("fraUncertainties").Visible());
+  EXPECT_EQ(u->lblUncValue[11], nullptr);
+  EXPECT_EQ(u->lblUncValue[19], nullptr);
+  t.Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+  t.Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  bool some = false;
+  for (int i = 1; i <= 20; ++i) {
+    if (i == 11 || i == 19) continue;
+    SCOPED_TRACE(i);
+    const forms::Label& source = t.Label("lblShearUncValue", i);
+    EXPECT_EQ(u->lblUncValue[static_cast<std::size_t>(i)]->Caption(), source.Caption());
+    some = some || !source.Caption().empty();
+    if (i > 15) {
+      EXPECT_EQ(u->lblUncValue[static_cast<std::size_t>(i)]->BackColor(), source.BackColor());
+    }
+  }
+  EXPECT_TRUE(some);
+}
+
+// ---- Mouse on the result net -------------------------------------------------------------------------------
+
+// A point of the result net for a line (equal-area, lower hemisphere).
+std::pair<float, float> At(const cProcessingShearInterface& e, float pl, float az) {
+  const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
+  return {e.sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
+          e.sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
+}
+
+struct NetMouse : Tab6 {
+  forms::PictureBox& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  NetMouse() {
+    sheet.ShearEngine().PlotData = true;
+    sheet.ShearEngine().DisplayGreatCircles = true;
+    sheet.ShearEngine().ShearDrawPlot();
+  }
+  void Press(float x, float y) { net.UserMouseDown(forms::vbLeftButton, 0, x, y); }
+  void Move(float x, float y) { net.UserMouseMove(forms::vbLeftButton, 0, x, y); }
+  void Release(float x, float y) { net.UserMouseUp(forms::vbLeftButton, 0, x, y); }
+};
+
+TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
+  NetMouse t;
+  cProcessingShearInterface& e = t.Engine();
+  const auto [x, y] = At(e, e.PlaneDip[1], e.PlaneDipDirection[1]);
+  t.Press(x, y);
+  EXPECT_TRUE(t.Label("lblCoord", 1).Visible());
+  t.Move(x, y);
+  const int row = t.sheet.IntClosestDataRow;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(t.Label("lblCoord", 3).Caption(), t.grid.TextMatrix(row, pg::colId));
+  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  t.Release(x, y);
+  EXPECT_EQ(t.grid.Row(), row);
+  EXPECT_TRUE(t.Label("lblDataDetail", 6).Visible());
+  EXPECT_EQ(t.Label("lblDataDetail", 6).Caption(),
+            t.grid.TextMatrix(row, 1) + "/ " + t.grid.TextMatrix(row, pg::colId) + ": " + t.grid.TextMatrix(row, 24));
+  EXPECT_FALSE(t.Label("lblCoord", 1).Visible());
+  // Outside the net: nothing is picked.
+  t.Press(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
+  t.Move(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
+  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  t.Release(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
+  // Without the button held nothing is read.
+  t.Move(x, y);
+  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+}
+
+TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
+  NetMouse t;
+  cProcessingShearInterface& e = t.Engine();
+  const std::string s1 = e.StressParameter(1);
+  const StressParameterArray before = t.sheet.CurrentStressParameters;
+  t.Button("cmdUpdate").Enabled(false);
+  for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+  const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);
+  t.Press(x0, y0);
+  t.Move(x0, y0);
+  ASSERT_EQ(t.sheet.intAxisToRotate, 1);
+  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+  // 12 degrees further down towards sigma 3's azimuth: sigma 1 turns about sigma 2.
+  const float target = e.SigmaPlunge[1] > 20 ? e.SigmaPlunge[1] - 12 : e.SigmaPlunge[1] + 12;
+  const auto [x1, y1] = At(e, target, e.SigmaPlunge[1] > 20 ? e.SigmaAzimuth[3] : e.SigmaAzimuth[1]);
+  t.Move(x1, y1);
+  const int axis = t.sheet.intRotationAxis;
+  ASSERT_TRUE(axis == 2 || axis == 3);
+  const int angle = static_cast<int>(std::lround(t.sheet.sngRotationAngle));
+  EXPECT_NEAR(std::abs(angle), 12, 2);
+  EXPECT_EQ(t.Label("lblCoord", 3).Caption(),
+            "S1 rotated around S" + std::to_string(axis) + " by " + std::to_string(angle) + "°");
+  EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), angle);
+  EXPECT_GT(AngleBetween(e.StressParameter(1), s1), 8.0f);
+  const std::string dragged = e.StressParameter(1);
+  t.Release(x1, y1);
+  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), 0);
+  EXPECT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", axis).Text(), "0");
+  EXPECT_TRUE(t.Button("cmdUpdate").Enabled());
+  EXPECT_TRUE(t.UncertaintiesEnabled());
+  // The rotated tensor stays: in the engine, in the axis boxes and in the worksheet's tensor.
+  EXPECT_LT(AngleBetween(e.StressParameter(1), dragged), 1.0f);
+  EXPECT_LT(AngleBetween(t.sheet.CurrentStressParameters[1], dragged), 1.0f);
+  EXPECT_NE(t.sheet.CurrentStressParameters[1], before[1]);
+}
+
+TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
+  NetMouse t;
+  t.sheet.bLateralProjection = true;
+  cProcessingShearInterface& e = t.Engine();
+  const std::string s1 = e.StressParameter(1);
+  const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);
+  t.Press(x0, y0);
+  t.Move(x0, y0);
+  t.Move(e.sngNetCx, e.sngNetCy);
+  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  t.Release(e.sngNetCx, e.sngNetCy);
+  EXPECT_EQ(e.StressParameter(1), s1);
+}
+
+// ---- Under the Qt backend -------------------------------------------------------------------------------------
+
+void ExpectNoOverlaps(forms::Form& f) {
+  QtFormView& view = QtBackend::Attach(f);
+  view.Sync();
+  std::vector<forms::Control*> controls = f.Controls();
+  ASSERT_FALSE(controls.empty());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    QtControlView* vi = view.ViewOf(*controls[i]);
+    ASSERT_NE(vi, nullptr) << controls[i]->Name();
+    const QRect a = vi->Widget()->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), vi->Widget()->parentWidget()->size()).contains(a))
+        << controls[i]->Name() << "(" << controls[i]->Index() << ") " << a.x() << "," << a.y() << " " << a.width()
+        << "x" << a.height() << " in " << vi->Widget()->parentWidget()->width() << "x"
+        << vi->Widget()->parentWidget()->height();
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      if (controls[i]->Container() != controls[j]->Container()) continue;
+      EXPECT_FALSE(a.intersects(view.ViewOf(*controls[j])->Widget()->geometry()))
+          << controls[i]->Name() << "(" << controls[i]->Index() << ") and " << controls[j]->Name() << "("
+          << controls[j]->Index() << ")";
+    }
+  }
+}
+
+TEST(ShearBoxes, BothBoxesOpenUnderQtWithoutOverlaps) {
+  QtBackend::InstallForms();
+  frmDialog_ShearOptimisationSeparation separation;
+  separation.Show();
+  ExpectNoOverlaps(separation);
+  frmDialog_Uncertainties uncertainties;
+  uncertainties.Show();
+  ExpectNoOverlaps(uncertainties);
+  separation.UnloadForm();
+  uncertainties.UnloadForm();
+}
+
+}  // namespace
