@@ -170,6 +170,19 @@ void frmDialog_ShearOptimisationSeparation::CopyStepBar(int min, int max, int va
   vscFunctionStep.Value(value);
 }
 
+void frmDialog_ShearOptimisationSeparation::RefreshScaleFromSheet() {
+  if (!fSheet) return;
+  frmOrvaneProcessingSheet& f = *fSheet;
+  forms::QuietGuard quiet(bLoading);
+  const auto& bar = f.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+  CopyStepBar(bar.Min(), bar.Max(), bar.Value());
+  txtFunctionStep.Text(f.Ctl<forms::TextBox>("txtFunctionStep", 0).Text());
+  lblFunctionTreshold.Caption(f.Ctl<forms::Label>("lblFunctionTreshold").Caption());
+  lblShearNonCompatibleData.Caption(f.Ctl<forms::Label>("lblShearNonCompatibleData").Caption());
+  lblShearCompatibleData.Caption(f.Ctl<forms::Label>("lblShearCompatibleData").Caption());
+  chkRemove1by1.Value(f.Ctl<forms::CheckBox>("chkSmoothing", 6).Value());
+}
+
 void frmDialog_ShearOptimisationSeparation::TransferForm(frmOrvaneProcessingSheet& fForm) {
   fSheet = &fForm;
   forms::QuietGuard quiet(bLoading);

@@ -30,6 +30,9 @@ class frmDialog_ShearOptimisationSeparation : public forms::Form {
   void TransferForm(frmOrvaneProcessingSheet& fForm);
   // The worksheet's step bar into the box's: range and position (bLoading set by the caller).
   void CopyStepBar(int min, int max, int value);
+  // After the worksheet reset its scale (one-by-one mode changed): the bar's range and position,
+  // the step text, the threshold, both counts and the one-by-one box, with bLoading set.
+  void RefreshScaleFromSheet();
 
   bool bLoading = false;
   forms::Event<> FormUnloaded;

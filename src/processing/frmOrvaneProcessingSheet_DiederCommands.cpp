@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
+#include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace pg = ProcessingGridColumns;
@@ -342,6 +343,7 @@ void frmOrvaneProcessingSheet::chkSmoothing_Click(int Index) {
       break;
     case 6:
       oProcessingShearInterface->ShearCountSeparateData(false, true);
+      if (auto* box = fDialog_ShearOptimisationSeparation()) box->RefreshScaleFromSheet();
       RepositionLoadedFormsInFront();
       break;
     case 7:

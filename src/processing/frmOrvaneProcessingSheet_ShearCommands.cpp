@@ -356,7 +356,7 @@ void frmOrvaneProcessingSheet::mnuReject_Click() {
     };
   };
   if (tab == 4) PressForMenu("CmdPbt", 0, raise("CmdPbt", 0));
-  else if (tab == 5) PressForMenu("cmdDiederAutomaticSeparation", -1, raise("cmdDiederAutomaticSeparation", -1));
+  else if (tab == 5) PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { cmdDiederAutomaticSeparation_Click(); });
   else if (tab >= 6 && tab <= 8) PressForMenu("cmdShearSeparate", -1, [this] { cmdShearSeparate_Click(); });
 }
 
@@ -368,7 +368,7 @@ void frmOrvaneProcessingSheet::mnuPrevious_Click() {
     };
   };
   if (tab == 4) PressForMenu("CmdPbt", 1, raise("CmdPbt", 1));
-  else if (tab == 5) PressForMenu("cmdDiederPreviousSeparation", -1, raise("cmdDiederPreviousSeparation", -1));
+  else if (tab == 5) PressForMenu("cmdDiederPreviousSeparation", -1, [this] { cmdDiederPreviousSeparation_Click(); });
   else if (tab >= 6 && tab <= 8)
     PressForMenu("cmdShearPreviousSeparation", 0, [this] { cmdShearPreviousSeparation_Click(0); });
 }
@@ -381,7 +381,7 @@ void frmOrvaneProcessingSheet::mnuNext_Click() {
     };
   };
   if (tab == 4) PressForMenu("CmdPbt", 2, raise("CmdPbt", 2));
-  else if (tab == 5) PressForMenu("cmdDiederNextSeparation", -1, raise("cmdDiederNextSeparation", -1));
+  else if (tab == 5) PressForMenu("cmdDiederNextSeparation", -1, [this] { cmdDiederNextSeparation_Click(); });
   else if (tab >= 6 && tab <= 8)
     PressForMenu("cmdShearNextSeparation", 0, [this] { cmdShearNextSeparation_Click(0); });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engines/ShearSearchSupport.h"
+#include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -25,6 +26,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TabStrip.h"
@@ -391,6 +393,39 @@ TEST(ShearMenus, RejectNextAndPreviousOnTheOptimisationTabs) {
   EXPECT_TRUE(t.trace.empty());
 }
 
+TEST(ShearMenus, OnTheRightDihedronTabTheyRunItsSeparations) {
+  Tab6 t;
+  t.Tabs().Tab(5);  // the tab driver runs the right dihedron
+  ASSERT_GT(t.sheet.DiederEngine().ne, 0);
+  // Auto Reject asks first (one by one, more valid data than the limit); No changes nothing.
+  {
+    forms::QuietGuard quiet(t.sheet.Flags().bDesactivatechkSmoothing_Click);
+    t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5).Value(1);
+  }
+  t.sheet.intAutoRefreshLimit = 1;
+  const std::vector<std::string> indexes = [&] {
+    std::vector<std::string> v;
+    for (int r = t.FirstDataRow(); r <= t.LastDataRow(); ++r) v.push_back(t.grid.TextMatrix(r, pg::colWorkingIndex));
+    return v;
+  }();
+  t.box.Script({vb::vbNo});
+  t.sheet.mnuReject_Click();
+  ASSERT_EQ(t.box.Count(), 1);
+  EXPECT_EQ(t.box.Last().title, "Automatic separation using Dieder method");
+  for (int r = t.FirstDataRow(); r <= t.LastDataRow(); ++r)
+    EXPECT_EQ(t.grid.TextMatrix(r, pg::colWorkingIndex), indexes[static_cast<std::size_t>(r - t.FirstDataRow())]);
+  // Next and Previous store the right dihedron's tensor; the optimisation runs nothing.
+  t.trace.clear();
+  int lines = t.SolutionLines();
+  t.sheet.mnuNext_Click();
+  EXPECT_EQ(t.SolutionLines(), lines + 1);
+  lines = t.SolutionLines();
+  t.sheet.mnuPrevious_Click();
+  EXPECT_EQ(t.SolutionLines(), lines + 1);
+  t.sheet.mnuOptimize_Click();
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
+}
+
 // ---- Stability ----------------------------------------------------------------------------------------------
 
 TEST(ShearStability, UncertaintiesCommandDisablesItsButtons) {
@@ -483,9 +518,15 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   // A mode chosen in the box is the mode the worksheet reads.
   b.cmbAutoOptimMode.UserSelect(5);
   EXPECT_EQ(t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex(), 5);
-  // "Reject 1 by 1" ticks the worksheet's box.
+  // "Reject 1 by 1" ticks the worksheet's box, whose new scale (k over one standard deviation,
+  // not two) comes back into the box.
+  const int twoDeviations = t.Step().Max();
   b.chkRemove1by1.UserClick();
   EXPECT_EQ(t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(), 1);
+  EXPECT_GT(t.Step().Max(), twoDeviations);
+  EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
+  EXPECT_EQ(b.txtFunctionStep.Text(), t.StepText());
+  EXPECT_EQ(b.chkRemove1by1.Value(), 1);
   // Next in the box separates on the tab; the box shows the result.
   const int shown = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
   b.cmdShearNextSeparation.UserClick();
