@@ -14,6 +14,7 @@
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "geometry/mOrvaneMain.h"
+#include "platform/services/FakeClipboard.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
@@ -135,6 +136,23 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   lines = SolutionLines();
   ps->Ctl<forms::Menu>("mnuOptimize").UserClick();
   EXPECT_EQ(SolutionLines(), lines + 1);
+
+  // A tensor pasted from a spreadsheet: three axes and R, applied with sigma 1 kept.
+  FakeClipboard clip;
+  ScopedService<Clipboard> clipGuard{clip};
+  clip.SetText("30\t120\r\n60\t300\r\n00\t030\r\n0,4");
+  ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 1).UserClick();
+  auto& paste = ps->Ctl<forms::Menu>("mnuEditPasteStressParameters");
+  ASSERT_TRUE(paste.Visible());
+  lines = SolutionLines();
+  paste.UserClick();
+  EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Text(), "30/120");
+  EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 2).Text(), "60/300");
+  EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 3).Text(), "00/030");
+  EXPECT_FLOAT_EQ(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRvalue").Text()), 0.4f);
+  EXPECT_EQ(e.StressParameter(1).substr(0, 2), "30");
+  EXPECT_EQ(ps->CurrentStressParameters[1], e.StressParameter(1));
+  EXPECT_GE(SolutionLines(), lines);
 
   // Sigma 1 grabbed on the result net and dragged 10 degrees.
   auto& net = ps->Ctl<forms::PictureBox>("pctShearStereonet", 0);
