@@ -258,7 +258,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // or down, 6-11 the Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
   void cmdSigmaOptimize_Click(int Index);
   void cmdSigmaOptimize_GotFocus(int Index);
-  void cmdSigmaOptimize_MouseDown(int Index, int Button);
   void cmdShearSeparate_Click();
   void cmdShearNextSeparation_Click(int Index);
   void cmdShearPreviousSeparation_Click(int Index);

@@ -148,13 +148,6 @@ void frmOrvaneProcessingSheet::cmdSigmaOptimize_Click(int Index) {
   }
 }
 
-void frmOrvaneProcessingSheet::cmdSigmaOptimize_MouseDown(int Index, int Button) {
-  // The right button on a minor-subset button asks for the subset selection dialog, which the
-  // worksheet does not have yet: the click is left to the button.
-  (void)Index;
-  (void)Button;
-}
-
 // The minor-subset buttons' selection into the tree: under every checked set node, the ten
 // subset nodes take the buttons' states; the marks of the selected data and the subset colours
 // follow.
@@ -397,7 +390,6 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
     const int i = b->Index();
     b->Click = [this, i] { cmdSigmaOptimize_Click(i); };
     if (i <= 11 && i != 5) b->GotFocus = [this, i] { cmdSigmaOptimize_GotFocus(i); };
-    b->MouseDown = [this, i](int button, int, float, float) { cmdSigmaOptimize_MouseDown(i, button); };
   }
   static const char* const kTips[] = {"Optimize the Tensor by Rotational Optimisation using the selected optimisation function",
                                       "Rotational optimisation  around sigma 1",

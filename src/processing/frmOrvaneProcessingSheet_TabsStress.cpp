@@ -13,6 +13,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -241,7 +242,13 @@ void frmOrvaneProcessingSheet::WireStressControls() {
     };
   }
   auto& initial = Ctl<forms::TextBox>("txtShear", 0);
-  initial.Change = [this, &initial] { Ctl<forms::Label>("lblMohrInitialDataValue").Caption(initial.Text()); };
+  initial.Change = [this, &initial] {
+    Ctl<forms::Label>("lblMohrInitialDataValue").Caption(initial.Text());
+    if (frmDialog_ShearOptimisationSeparation* box = fDialog_ShearOptimisationSeparation()) {
+      forms::QuietGuard loading(box->bLoading);
+      box->txtShearDataInitialSubsetValue.Text(initial.Text());
+    }
+  };
 
   Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Click = [this, act] {
     act([this](cStressTensorEditor& ed) {

@@ -356,6 +356,23 @@ TEST(ShearSeparation, AFailureIsReportedUnderTheCommandsTitle) {
   }
 }
 
+TEST(ShearSeparation, StepTextTakesNoKeyOfItsOwn) {
+  Tab6 t;
+  auto& step = t.sheet.Ctl<forms::TextBox>("txtFunctionStep", 0);
+  const std::string before = step.Text();
+  struct Case {
+    int key, passed;
+  };
+  for (Case c : {Case{'5', '5'}, {'.', '.'}, {'/', '/'}, {8, 8}, {'a', 0}, {13, 0}, {'-', 0}}) {
+    SCOPED_TRACE(c.key);
+    int key = c.key;
+    t.sheet.txtFunctionStep_KeyPress(0, key);
+    EXPECT_EQ(key, c.passed);
+    step.UserKeyPress(c.key);
+    EXPECT_EQ(step.Text(), before);
+  }
+}
+
 // ---- Menu bar ------------------------------------------------------------------------------------------------
 
 TEST(ShearMenus, OptimizeActsOnTheOptimisationTabsOnly) {
@@ -473,6 +490,24 @@ TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   EXPECT_EQ(t.Engine().StressParameter(9), fields[3]);
 }
 
+TEST(ShearStability, CurvePicturesAreSelectedForCopying) {
+  Tab6 t;
+  t.sheet.sstProcessingTabDesactivate(true);
+  t.Tabs().Tab(7);
+  t.sheet.sstProcessingTabDesactivate(false);
+  auto& curve = t.sheet.Ctl<forms::PictureBox>("pctRegressionCurve", 1);
+  curve.Appearance(0);
+  curve.UserMouseDown(forms::vbRightButton, 0, 10, 10);
+  EXPECT_TRUE(t.sheet.bRegressionCurveHasFocus[1]);
+  EXPECT_EQ(curve.Appearance(), 1);
+  EXPECT_TRUE(t.sheet.Ctl<forms::Menu>("mnuEditCopy").Enabled());
+  EXPECT_EQ(t.sheet.Ctl<forms::Menu>("mnuEditCopy").Caption(), "Copy Graphic");
+  EXPECT_FALSE(t.sheet.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader").Visible());
+  t.sheet.pctRegressionCurve_LostFocus(1);
+  EXPECT_FALSE(t.sheet.bRegressionCurveHasFocus[1]);
+  EXPECT_EQ(curve.Appearance(), 0);
+}
+
 // ---- Floating boxes -------------------------------------------------------------------------------------------
 
 // The worksheet laid out so low that both boxes float.
@@ -515,6 +550,9 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   EXPECT_EQ(b.txtFunctionStep.Text(), "0");
   EXPECT_EQ(b.lblShearNonCompatibleData.Caption(), t.Label("lblShearNonCompatibleData").Caption());
   EXPECT_EQ(b.lblFunctionTreshold.Caption(), t.Label("lblFunctionTreshold").Caption());
+  // The initial count typed on the tab shows in the box.
+  t.sheet.Ctl<forms::TextBox>("txtShear", 0).Text("12");
+  EXPECT_EQ(b.txtShearDataInitialSubsetValue.Text(), "12");
   // A mode chosen in the box is the mode the worksheet reads.
   b.cmbAutoOptimMode.UserSelect(5);
   EXPECT_EQ(t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex(), 5);
