@@ -13,6 +13,7 @@
 
 #include "engines/ShearSearchSupport.h"
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -714,6 +715,35 @@ TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   EXPECT_EQ(t.sheet.intAxisToRotate, 0);
   t.Release(e.sngNetCx, e.sngNetCy);
   EXPECT_EQ(e.StressParameter(1), s1);
+}
+
+TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {
+  Tab6 t;
+  t.Tabs().Tab(8);  // the Mohr tab: its diagram drawn from the optimisation
+  cProcessingMohrInterface& m = t.sheet.MohrEngine();
+  ASSERT_GT(m.intDataCount, 0);
+  ASSERT_EQ(m.pctMohrPicture, &t.sheet.Ctl<forms::PictureBox>("pctMohr"));
+  int i = 1;
+  while (i < m.intDataCount && m.sngWeight[static_cast<std::size_t>(i)] == 0) ++i;
+  const auto d = static_cast<std::size_t>(i);
+  const float x = m.Xplot(m.sngNmag[d]), y = m.Yplot(m.sngTmag[d]);
+  auto& mohr = t.sheet.Ctl<forms::PictureBox>("pctMohr");
+  mohr.UserMouseDown(forms::vbLeftButton, 0, x, y);
+  EXPECT_TRUE(t.Label("lblCoord", 9).Visible());
+  mohr.UserMouseMove(forms::vbLeftButton, 0, x, y);
+  const int row = t.sheet.IntClosestDataRow;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(row, m.intDataRow[d]);
+  EXPECT_FALSE(t.Label("lblCoord", 9).Caption().empty());
+  mohr.UserMouseUp(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(t.grid.Row(), row);
+  EXPECT_FALSE(t.Label("lblCoord", 9).Visible());
+  EXPECT_TRUE(t.Label("lblDataDetail", 7).Visible());
+  // Beyond sigma 1 on the normal-stress axis nothing is picked.
+  mohr.UserMouseDown(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
+  mohr.UserMouseMove(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
+  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+  mohr.UserMouseUp(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
 }
 
 // ---- Under the Qt backend -------------------------------------------------------------------------------------
