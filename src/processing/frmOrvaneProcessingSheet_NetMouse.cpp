@@ -41,6 +41,12 @@ std::string LineText(float plunge, float azimuth) {
   return Padded(static_cast<int>(mOrvaneMain::RoundHalfEven(plunge)), 2) + "/" + Padded(a, 3);
 }
 
+// Removes the temporary marks of a picture and leaves its drawing.
+void ClearMarks(forms::PictureBox& picture) {
+  picture.AutoRedraw(false);
+  picture.Surface().Cls();
+}
+
 }  // namespace
 
 void frmOrvaneProcessingSheet::RaisePicture(const char* name, int index, bool raised) {
@@ -193,11 +199,11 @@ void frmOrvaneProcessingSheet::pctShearStereonet_MouseUp(int Index, int Button, 
   if (Index == kInsert) return;
   if (Index == 0) {
     bShearStereonetMouseDown = false;
-    Ctl<forms::PictureBox>("pctShearStereonet", 0).Surface().Cls();
+    ClearMarks(Ctl<forms::PictureBox>("pctShearStereonet", 0));
   } else if (Index == 2) {
     bMohrStereonetMouseDown = false;
-    Ctl<forms::PictureBox>("pctMohr").Surface().Cls();
-    Ctl<forms::PictureBox>("pctShearStereonet", 2).Surface().Cls();
+    ClearMarks(Ctl<forms::PictureBox>("pctMohr"));
+    ClearMarks(Ctl<forms::PictureBox>("pctShearStereonet", 2));
   }
   if (Button == forms::vbLeftButton) RepositionLoadedFormsInFront();
   for (int i = 0; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(false);
@@ -241,8 +247,8 @@ void frmOrvaneProcessingSheet::pctMohr_MouseMove(int, int, float X, float Y) {
 
 void frmOrvaneProcessingSheet::pctMohr_MouseUp(int Button, int, float, float) {
   bMohrMouseDown = false;
-  Ctl<forms::PictureBox>("pctMohr").Surface().Cls();
-  Ctl<forms::PictureBox>("pctShearStereonet", 2).Surface().Cls();
+  ClearMarks(Ctl<forms::PictureBox>("pctMohr"));
+  ClearMarks(Ctl<forms::PictureBox>("pctShearStereonet", 2));
   RaisePicture("pctMohr", -1, false);
   if (Button != forms::vbLeftButton) return;
   auto& grid = Ctl<forms::Grid>("DataNew");
@@ -260,7 +266,7 @@ void frmOrvaneProcessingSheet::pctMohr_MouseUp(int Button, int, float, float) {
 
 void frmOrvaneProcessingSheet::pctMohr_LostFocus() {
   auto& mohr = Ctl<forms::PictureBox>("pctMohr");
-  mohr.Surface().Cls();
+  ClearMarks(mohr);
   bMohrHasFocus = false;
   RaisePicture("pctMohr", -1, false);
   Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
