@@ -25,6 +25,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "processing/cProcessingGraphicDialogs.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
     : forms::Form("frmOrvaneProcessingSheet") {

@@ -33,6 +33,8 @@ class frmDialog_GraphicSize;
 class frmDialog_DiederOptimisationSeparation;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
+class cProcessingGraphicOptionsDialog;
+class cGraphicPropertiesDialog;
 
 namespace forms {
 class Grid;
@@ -209,6 +211,22 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuFileExportDataSelected_Click();
   void mnuFileExportResults_Click();
   bool bGridHasFocus = false;
+
+  // ---- Graphic options and graphic properties dialogs ----------------------------------------
+  // The worksheet's two dialogs; their commands are offered once they are attached.
+  void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
+                            std::unique_ptr<cGraphicPropertiesDialog> properties);
+  static int GraphicOptionCount();
+  void mnuGraphicOptions_Click();
+  void mnuGraphicProperties_Click();
+  void fDialog_ProcessingGraphicOptions_Apply();
+  void fDialog_ProcessingGraphicOptions_FormUnloaded();
+  void fDialog_ProcessingGraphicOptions_FormResize();
+  void fDialog_ProcessingGraphicOptions_GraphicProperties();
+  void fDialog_GraphicProperties_Apply();
+  void fDialog_GraphicProperties_FormUnloaded();
+  void fDialog_GraphicProperties_FormResize();
+  void SetTangentLineationInGraphicOptions(bool value);
   int intPreviousRow = 0;
 
   // ---- Tab processing ----------------------------------------------------------------------------
@@ -771,6 +789,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireLayout();
   void WireGrid();
   void WireGraphicDialogs();
+  std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
+  std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
+  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
+  static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
+  // The tab driver run with a command and automatic update held on.
+  void RedrawForGraphicChange(int command);
   // Writes an index text into the working-index cells of rows top..bottom that are shown; false
   // when the text is no subset index (major 0-99, the separator, minor 0-9) or empty.
   bool IndexTextAcceptable(const std::string& text) const;

@@ -70,9 +70,7 @@ void frmOrvaneProcessingSheet::WireGrid() {
   Ctl<forms::Menu>("mnuViewSortResultsAscending").Click = [this] { mnuViewSortResultsAscending_Click(); };
   Ctl<forms::Menu>("mnuFileExportDataSelected").Click = [this] { mnuFileExportDataSelected_Click(); };
   Ctl<forms::Menu>("mnuFileExportResults").Click = [this] { mnuFileExportResults_Click(); };
-  // The graphic options and properties dialogs do not exist yet: their commands are not offered.
-  Ctl<forms::Menu>("mnuGraphicOptions").Visible(false);
-  Ctl<forms::Menu>("mnuGraphicProperties").Visible(false);
+  WireGraphicDialogs();
 }
 
 // ---- Keys -------------------------------------------------------------------------------------------
