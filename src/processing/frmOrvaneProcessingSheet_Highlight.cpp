@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -73,14 +75,26 @@ void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
       break;
     }
     case 6:
+    case 8: {
       clear("pctShearStereonet", 0);
-      clear("pctRegression", 4);
+      if (selected) oProcessingShearInterface->NetHighlightData(Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
+      const bool mohrTab = CurrentTab() == 8;
+      const char* diagramName = mohrTab ? "pctMohr" : "pctRegression";
+      const int diagramIndex = mohrTab ? -1 : 4;
+      forms::PictureBox& diagram = Ctl<forms::PictureBox>(diagramName, diagramIndex);
+      clear(diagramName, diagramIndex);
+      // The diagram is taken over by the Mohr engine also for a row that is not drawn.
+      const MohrPointValues v = MohrValuesOfRow(row);
+      oProcessingMohrInterface->InitialiseMohrPicture(mohrTab ? "MohrTab" : "OptimTab", diagram);
+      if (selected)
+        oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true,
+                                                v.Nfailure, v.Tfailure);
+      if (mohrTab) {
+        clear("pctShearStereonet", 2);
+        if (selected) oProcessingMohrInterface->NetHighlightData(&Ctl<forms::PictureBox>("pctShearStereonet", 2), row);
+      }
       break;
-    case 8:
-      clear("pctShearStereonet", 0);
-      clear("pctMohr", -1);
-      clear("pctShearStereonet", 2);
-      break;
+    }
     case 9:
       clear("PctRotation", 0);
       clear("PctRotation", 1);

@@ -7,10 +7,13 @@
 #include <QKeyEvent>
 #include <QTableView>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingMohrInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
@@ -454,6 +457,55 @@ TEST_F(GridInput, ANonSelectedRowOnTheRightDihedronTabEmptiesTheDatumNets) {
   for (int i = 0; i <= 1; ++i) {
     auto& p = fx.sheet.Ctl<forms::PictureBox>("pctDiederSelNet", i);
     EXPECT_EQ(p.Surface().Point(10, 10), p.Surface().Point(35, 5)) << i;
+  }
+}
+
+// On the optimisation and Mohr tabs the current datum's Mohr point is drawn in red from the
+// row's values over the diagram the Mohr engine drew; a row that is not selected removes it and
+// still hands the diagram to the Mohr engine.
+TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
+  Open(3);
+  fx.sheet.sstProcessingTabDesactivate(true);  // the tabs are only shown
+  grid.TextMatrix(4, pg::colSelected, "False");
+  fx.sheet.Ctl<Menu>("mnuViewShowNonSelectedSubsets").Checked(true);
+  fx.sheet.ShowNonSelectedSubsets();
+  cProcessingMohrInterface& mohr = fx.sheet.MohrEngine();
+  mohr.Sigma1Mag = 100;
+  mohr.Sigma2Mag = 50;
+  mohr.Sigma3Mag = 10;
+  struct Case { int tab; const char* picture; int index; const char* display; };
+  for (Case c : {Case{6, "pctRegression", 4, "OptimTab"}, Case{8, "pctMohr", -1, "MohrTab"}}) {
+    fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    auto& pct = fx.sheet.Ctl<forms::PictureBox>(c.picture, c.index);
+    pct.Width(3000);
+    pct.Height(3000);
+    ::Picture& p = pct.Surface();
+    p.ScaleMode(vb::vbPixels);
+    p.AutoRedraw(true);
+    p.Cls();
+    p.Line(0, 0, 20, 20, 0x00FF00);  // the engine's diagram
+    p.AutoRedraw(false);
+    // Row 2: N 50, tau 25, weight 2; row 3 the same with weight 0.
+    for (int r : {2, 3}) {
+      grid.TextMatrix(r, 20, "50");
+      grid.TextMatrix(r, 21, "25");
+      grid.TextMatrix(r, 38, "50");
+      grid.TextMatrix(r, 39, "25");
+    }
+    grid.TextMatrix(3, pg::colWeight, "0");
+    grid.UserClickCell(2, pg::colWorkingIndex);
+    EXPECT_EQ(mohr.pctMohrPicture, &pct) << c.tab;
+    EXPECT_EQ(mohr.strDisplayTab, c.display);
+    const int x = static_cast<int>(mohr.Xplot(50)), y = static_cast<int>(mohr.Yplot(25));
+    EXPECT_EQ(p.Point(x, y), 0x0000FFu) << "red point, tab " << c.tab;
+    grid.UserClickCell(3, pg::colWorkingIndex);
+    EXPECT_EQ(p.Point(x, y), p.Point(x + 40, y - 40)) << "weight 0: no point, tab " << c.tab;
+    grid.UserClickCell(2, pg::colWorkingIndex);
+    mohr.pctMohrPicture = nullptr;
+    grid.UserClickCell(4, pg::colWorkingIndex);
+    EXPECT_EQ(mohr.pctMohrPicture, &pct) << "taken over also for a row not selected, tab " << c.tab;
+    EXPECT_EQ(p.Point(x, y), p.Point(x + 40, y - 40)) << "the previous point is gone, tab " << c.tab;
+    EXPECT_EQ(p.Point(10, 10), 0x00FF00u) << "the diagram stays, tab " << c.tab;
   }
 }
 
