@@ -789,6 +789,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireLayout();
   void WireGrid();
   void WireGraphicDialogs();
+  // The engines' SortResults requests end in SortResultsColumn (each engine made).
+  void ConnectSortResultsEvents();
   std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
   std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
   // Every loaded processing worksheet, hidden ones included, taken before a pass over them.

@@ -4,7 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
@@ -71,6 +74,14 @@ void frmOrvaneProcessingSheet::WireGrid() {
   Ctl<forms::Menu>("mnuFileExportDataSelected").Click = [this] { mnuFileExportDataSelected_Click(); };
   Ctl<forms::Menu>("mnuFileExportResults").Click = [this] { mnuFileExportResults_Click(); };
   WireGraphicDialogs();
+}
+
+void frmOrvaneProcessingSheet::ConnectSortResultsEvents() {
+  // The P-B-T, right dihedron and optimisation engines ask for the results sort when they have
+  // written their result columns.
+  oProcessingPBTInterface->SortResults = [this] { SortResultsColumn(); };
+  oProcessingDiederInterface->SortResults = [this] { SortResultsColumn(); };
+  oProcessingShearInterface->SortResults = [this] { SortResultsColumn(); };
 }
 
 // ---- Keys -------------------------------------------------------------------------------------------

@@ -159,6 +159,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   ConnectSeparationEngineEvents();
   oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
   oProcessingRotationInterface->TransferForm(*this, *this);
+  ConnectSortResultsEvents();
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {
