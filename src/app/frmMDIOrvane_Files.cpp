@@ -283,5 +283,6 @@ void frmMDIOrvane::ExportSelectionSteps(frmOrvaneDataSheet* source, bool bResult
   const std::vector<frmOrvaneDataSheet*> open = DataSheets();
   if (source && std::find(open.begin(), open.end(), source) != open.end())
     source->ExportSelection(sheet, bResults, RotIndex);
-  sheet.Mnu("mnuEditUnLockFile").Checked(true);
+  // Editable at once: its lock command shows it unlocked everywhere (mark, button, status, grid).
+  sheet.mnuEditUnLockFile_Click();
 }

@@ -11,6 +11,9 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/Toolbar.h"
+#include "datasheet/cFlexGridInterface.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -64,6 +67,12 @@ TEST_F(ExportSelectionTest, TheChosenDataBecomeANewUnlockedWorksheet) {
   EXPECT_TRUE(exported.HasNoFileOfItsOwn());
   EXPECT_FALSE(exported.Mnu("mnuFileSave").Visible());
   EXPECT_TRUE(exported.Mnu("mnuEditUnLockFile").Checked());
+  EXPECT_EQ(exported.sbrDataSheet().PanelText(1), "File UnLocked");
+  EXPECT_TRUE(exported.oFlexGridInterface->FileUnlocked());
+  // The first Unlock File click on it locks it.
+  exported.tbrDataSheet().UserClickButton("UnlockFile");
+  EXPECT_FALSE(exported.Mnu("mnuEditUnLockFile").Checked());
+  EXPECT_EQ(exported.sbrDataSheet().PanelText(1), "File Locked");
   const forms::Grid& t = exported.fgData();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(t.TextMatrix(3 + i, dg::colId), chosen[static_cast<std::size_t>(i)]);
