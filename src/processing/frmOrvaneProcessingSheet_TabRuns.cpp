@@ -716,10 +716,9 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
     case -3:
       weighting();
       process();
-      // The worksheet's DrawMohr handling: the new axes and magnitudes into both Mohr diagrams
-      // and the companion net.
+      // The new axes and magnitudes into both Mohr diagrams and the companion net.
       Trace("Shear.DrawMohr");
-      e.DrawMohr();
+      oProcessingShearInterface_DrawMohr();
       break;
     case -4:
       weighting();
