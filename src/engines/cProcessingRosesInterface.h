@@ -3,6 +3,7 @@
 // with its drawer, the worksheet it belongs to, its weighting (the plane, line, pitch, rake and
 // axis lists are weighed again at once; the current directions keep the weights of their
 // intake) and its lettering size. Its data intake and its eight views come with the rose tab.
+#include "engines/cTabEngineSettings.h"
 #include <memory>
 
 #include "engines/cDataWeights.h"
@@ -13,7 +14,7 @@ namespace forms {
 class Form;
 }
 
-class cProcessingRosesInterface {
+class cProcessingRosesInterface : public cTabEngineSettings {
  public:
   cProcessingRosesInterface();
   ~cProcessingRosesInterface();
@@ -29,6 +30,7 @@ class cProcessingRosesInterface {
   bool Weighting() const { return bWeighting; }
   void DisplayTextSize(int code) { intDisplayTextSize = code; }
   int DisplayTextSize() const { return intDisplayTextSize; }
+  bool NetRoseBG = false, NetGrid = false;
 
   cDataWeights Planes, Lines, Pitches, Rakes, Axes, CurrentDirections;
 

@@ -4,6 +4,7 @@
 // and line lists follow a change at once), its lettering size, the pane processed last, and the
 // links of its four lists (lineaments, planes, lines, SHmax) to the grid rows, kept across sorts.
 // Its data intake, statistics and drawings come with the statistics tab.
+#include "engines/cTabEngineSettings.h"
 #include <array>
 #include <memory>
 
@@ -16,7 +17,7 @@ namespace forms {
 class Form;
 }
 
-class cProcessingStatInterface {
+class cProcessingStatInterface : public cTabEngineSettings {
  public:
   cProcessingStatInterface();
   ~cProcessingStatInterface();
@@ -39,6 +40,11 @@ class cProcessingStatInterface {
 
   // Maps each list to its grid rows again after the worksheet sorted its grid.
   void RefreshDataRowIndex();
+
+  bool NetRoseBG = false, NetGrid = false, NetRoseLineament = false;
+  int NetRoseLineamentColor = 0;
+  // The intersection angle is not kept by this engine.
+  void IntersectionAngle(float) {}
 
   cDataRowLinks Lineaments, Planes, Lines, SHmax;
   cDataWeights PlaneWeights, LineWeights;

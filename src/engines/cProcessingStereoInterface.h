@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engines/cDataRowLinks.h"
+#include "engines/cTabEngineSettings.h"
 
 class cProcessingSheetLink;
 class cStereonet;
@@ -15,7 +16,7 @@ class Form;
 class Grid;
 }
 
-class cProcessingStereoInterface {
+class cProcessingStereoInterface : public cTabEngineSettings {
  public:
   cProcessingStereoInterface();
   ~cProcessingStereoInterface();
@@ -47,6 +48,11 @@ class cProcessingStereoInterface {
   // The colour the Frohlich triangle gives a datum whose P, B and T axes have the fractions
   // fR, fG, fB (1 minus the squared sine of each plunge).
   void FrohlichColor(float fR, float fG, float fB, int& fColor) const;
+
+  // Weights read from grid column 9 when on; every datum weighs 1 when off.
+  bool Weighting = false;
+  // Hides the result columns 15-23, 38 and 39, column 24 at 1100, no results title.
+  void FormatGrid();
 
   // Maps the data to their grid rows again after the worksheet sorted its grid.
   void RefreshDataRowIndex();

@@ -28,6 +28,7 @@ class cProcessingStatInterface;
 class cProcessingRosesInterface;
 class cProcessingRotationInterface;
 class cProcessingMohrInterface;
+class cTabEngineSettings;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
 class frmDialog_DiederOptimisationSeparation;
@@ -732,6 +733,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunRotationTab(int code);
   void PushShearDisplaySettings();
   void PushMohrSettings();
+  void PushTabEngineColours(cTabEngineSettings& e);
+  void PushTabEngineGraphics(cTabEngineSettings& e);
   void RedrawMohrDiagrams();
   void SizeResultNet(const char* picture, int index);
   void WireStressControls();

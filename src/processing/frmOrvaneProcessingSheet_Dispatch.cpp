@@ -46,6 +46,13 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
       e.Declination = intDeclination;
     }
     e.TransferData(b, true);
+  } else if (!b) {
+    // The stereonet, rose, statistics and rotation engines take the declination for their
+    // transfer; the transfers come with their tabs.
+    if (tab == 1) oProcessingStereoInterface->Declination = intDeclination;
+    else if (tab == 2) oProcessingRosesInterface->Declination = intDeclination;
+    else if (tab == 3) oProcessingStatInterface->Declination = intDeclination;
+    else if (tab == 9) oProcessingRotationInterface->Declination = intDeclination;
   }
   RepositionLoadedFormsInFront();
   return true;

@@ -5,6 +5,10 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -72,32 +76,269 @@ void frmOrvaneProcessingSheet::SizeResultNet(const char* name, int index) {
   net->Width(side ? static_cast<int>(std::lround(net->Height() * 1.33)) : net->Height());
 }
 
-// ---- Tabs 1 to 3 and 9: their engines are created with the stereonet, rose, statistics and
-// rotation work; until then a run sets what belongs to the worksheet and stops. ----------------
+// ---- Tabs 1 to 3 and 9 --------------------------------------------------------------------------
+// Their engines take their settings and the worksheet; their data intakes and drawings come with
+// the stereonet, rose, statistics and rotation work, and the runs call them from then on.
+
+// What the four engines take alike: the subset colours, the colour modes and the graphic arrays.
+void frmOrvaneProcessingSheet::PushTabEngineColours(cTabEngineSettings& e) {
+  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
+  e.ColorBySubset = bColorBySubset;
+  e.ColorByFrohlich = bColorByFrohlich;
+}
+
+void frmOrvaneProcessingSheet::PushTabEngineGraphics(cTabEngineSettings& e) {
+  for (int i = 0; i <= 31; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    e.GraphicBooleans(i, GraphicBooleanArray[s]);
+    e.GraphicIntegers(i, GraphicIntegerArray[s]);
+    e.GraphicSingles(i, GraphicSingleArray[s]);
+    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
+  }
+}
 
 void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
+  cProcessingStereoInterface& e = *oProcessingStereoInterface;
   for (int i = 0; i <= 2; ++i)
     if (forms::Control* p = Find("pctStereonet", i)) p->Visible(true);
   SetTabMenus(1, code);
+
+  e.FormInitialize(bFormInitialize);
+  e.FilePathName = strFilePathName;
+  e.GraphicFileName = strGraphicFileName;
+  e.Declination = intDeclination;
+  e.PROJECTION = bProjection;
+  e.Hemisphere = bHemisphere;
+  e.Weighting = bWeighting;
+  e.DataColorPalette = bDataColorPalette;
+  e.DisplayMagNorth = bDisplayMagNorth;
+  e.DisplayDetails = bDisplayDetails;
+  e.AutoRefreshLimit = intAutoRefreshLimit;
+  e.DisplayTextSize(intDisplayTextSize);
+  e.PlotData = bPlotData;
+  e.DisplaySlipDirections = bDisplaySlipDirections;
+  e.DisplayPoles = bDisplayPoles;
+  e.DisplayGreatCircles = bDisplayGreatCircles;
+  e.TangentLineation = bTangentLineation;
+  e.DisplayPBTaxes = bDisplayPBTaxes;
+  e.DisplayPaxis = bDisplayPaxis;
+  e.DisplayBaxis = bDisplayBaxis;
+  e.DisplayTaxis = bDisplayTaxis;
+  e.DisplaySHmax = bDisplaySHmax;
+  e.DisplayShmin = bDisplayShmin;
+  e.UseAllData = bUseAllData;
+  e.NetGrid(bNetGrid);
+  e.NetGridColor = Colour(lngNetGridColor);
+  e.NetRoseBG(bNetRoseBG);
+  e.NetRoseColor = Colour(lngNetRoseColor);
+  e.RoseProjection = bRoseProjection;
+  e.RoseType = bRoseType;
+  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
+  e.RoseBinSize = intRoseBinSize;
+  e.RoseAperture = intRoseAperture;
+  e.RoseWeightingFactor = sngRoseWeightingFactor;
+  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
+  e.NetRoseLineament(bNetRoseLineament);
+  e.NetRoseOrder = intNetRoseOrder;
+  e.RoseFrequencyLines = bRoseFrequencyLines;
+  e.RoseBySubset = bRoseBySubset;
+  e.RoseOrder = bRoseOrder;
+  PushTabEngineColours(e);
+  e.DisplayTitle = bDisplayTitle;
+  PushTabEngineGraphics(e);
+  e.FrohlichBackColor = Colour(lngFrohlichBackColor);
+
+  // A redraw (the stereonet and its Frohlich triangle) waits for the stereonet drawings.
+  if (code == -1) return;
+  Trace("Stereo.TransferForm");
+  e.TransferForm(*this, *this);
+  Trace("Stereo.FormatGrid");
+  e.FormatGrid();
+  // Coming back from the rose tab keeps the engine as the worksheet set it.
+  if (code != 2) e.FormInitialize(false);
 }
 
 void frmOrvaneProcessingSheet::RunRoseTab(int code) {
+  cProcessingRosesInterface& e = *oProcessingRosesInterface;
   for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
   SetTabMenus(2, code);
+
+  e.AutoRefreshLimit = intAutoRefreshLimit;
+  e.FilePathName = strFilePathName;
+  e.GraphicFileName = strGraphicFileName;
+  e.Declination = intDeclination;
+  e.PROJECTION = bProjection;
+  e.Hemisphere = bHemisphere;
+  e.DataColorPalette = bDataColorPalette;
+  e.RosesDisplayPoles = bRosesDisplayPoles;
+  e.RoseProjection = bRoseProjection;
+  e.RoseType = bRoseType;
+  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
+  e.RoseBinSize = intRoseBinSize;
+  e.RoseAperture = intRoseAperture;
+  e.RoseWeightingFactor = sngRoseWeightingFactor;
+  e.DisplayTextSize(intDisplayTextSize);
+  e.UseAllData = bUseAllData;
+  e.RoseView = intRoseView();
+  e.Weighting(intWeightingMode, bWeighting);
+  e.DisplayMagNorth = bDisplayMagNorth;
+  e.DisplayDetails = bDisplayDetails;
+  e.DisplayTitle = bDisplayTitle;
+  e.NetRoseBG = bNetRoseBG;
+  e.NetGrid = bNetGrid;
+  e.NetRoseColor = Colour(lngNetRoseColor);
+  e.NetGridColor = Colour(lngNetGridColor);
+  e.RoseFrequencyLines = bRoseFrequencyLines;
+  e.RoseBySubset = bRoseBySubset;
+  e.RoseOrder = bRoseOrder;
+  PushTabEngineColours(e);
+  PushTabEngineGraphics(e);
+
+  // A redraw (ProcessRoses) and the transfer wait for the rose diagrams.
+  if (code == -1) return;
+  Trace("Roses.TransferForm");
+  e.TransferForm(*this, *this);
 }
 
 void frmOrvaneProcessingSheet::RunStatTab(int code) {
+  cProcessingStatInterface& e = *oProcessingStatInterface;
   for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
   SetTabMenus(3, code);
+
+  e.AutoRefreshLimit = intAutoRefreshLimit;
+  e.FilePathName = strFilePathName;
+  e.GraphicFileName = strGraphicFileName;
+  e.Declination = intDeclination;
+  e.PROJECTION = bProjection;
+  e.Hemisphere = bHemisphere;
+  e.DisplayMagNorth = bDisplayMagNorth;
+  e.DataColorPalette = bDataColorPalette;
+  e.PlotMeanAxis = bPlotMeanAxis;
+  e.PlotStatData = bPlotStatData;
+  e.PlotIntersections = bPlotIntersections;
+  e.PlotGreatCircles = bPlotGreatCircles;
+  e.AutoLimitAngle = bAutoLimitConeAngle;
+  e.LimitAngle = sngLimitConeAngle;
+  e.IntersectionAngle(sngIntersectionAngle);
+  e.DisplayDetails = bDisplayDetails;
+  e.DisplayTitle = bDisplayTitle;
+  e.PlotSelectedDistribution = bPlotSelectedDistribution;
+  e.PlotDistributionGreatCircles = bPlotDistributionGreatCircles;
+  e.DefaultColor = bDefaultColor;
+  e.NetRoseBG = bNetRoseBG;
+  e.NetGrid = bNetGrid;
+  e.NetRoseColor = Colour(lngNetRoseColor);
+  e.NetGridColor = Colour(lngNetGridColor);
+  e.DisplayTextSize(intDisplayTextSize);
+  e.RoseProjection = bRoseProjection;
+  e.RoseType = bRoseType;
+  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
+  e.RoseBinSize = intRoseBinSize;
+  e.RoseAperture = intRoseAperture;
+  e.RoseWeightingFactor = sngRoseWeightingFactor;
+  e.NetRoseLineamentColor = Colour(lngNetRoseLineamentColor);
+  e.NetRoseLineament = bNetRoseLineament;
+  e.NetRoseOrder = intNetRoseOrder;
+  PushTabEngineColours(e);
+  PushTabEngineGraphics(e);
+
+  if (code == -1) {
+    // The panes are computed again only when the weighting changed (ProcessStatInitial comes with
+    // the statistics panes).
+    if (e.Weighting() != bWeighting || e.WeightingMode() != intWeightingMode) {
+      Trace("Stat.WeightingMode");
+      e.WeightingMode(intWeightingMode);
+      Trace("Stat.Weighting");
+      e.Weighting(bWeighting);
+    }
+    return;
+  }
+  // A refilled grid (-2) is read again like any other run.
+  Trace("Stat.WeightingMode");
+  e.WeightingMode(intWeightingMode);
+  Trace("Stat.Weighting");
+  e.Weighting(bWeighting);
+  Trace("Stat.TransferForm");
+  e.TransferForm(*this, *this);
 }
 
 void frmOrvaneProcessingSheet::RunRotationTab(int code) {
+  cProcessingRotationInterface& e = *oProcessingRotationInterface;
   for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
   SetTabMenus(9, code);
+
+  e.FilePathName = strFilePathName;
+  e.GraphicFileName = strGraphicFileName;
+  e.DisplayTextSize(intDisplayTextSize);
+  e.Declination = intDeclination;
+  e.PROJECTION = bProjection;
+  e.Hemisphere = bHemisphere;
+  e.NetRoseBG = bNetRoseBG;
+  e.NetGrid = bNetGrid;
+  e.NetRoseColor = Colour(lngNetRoseColor);
+  e.NetGridColor = Colour(lngNetGridColor);
+  e.S1ArrowColor = Colour(lngS1ArrowColor);
+  e.S2ArrowColor = Colour(lngS2ArrowColor);
+  e.S3ArrowColor = Colour(lngS3ArrowColor);
+  e.DefaultColor = bDefaultColor;
+  e.DataColorPalette = bDataColorPalette;
+  e.Weighting = bWeighting;
+  e.DisplayMagNorth = bDisplayMagNorth;
+  e.DisplayDetails = bDisplayDetails;
+  e.AutoRefreshLimit = intAutoRefreshLimit;
+  e.PlotData = bPlotData;
+  e.DisplaySlipDirections = bDisplaySlipDirections;
+  e.DisplayPoles = bDisplayPoles;
+  e.DisplayGreatCircles = bDisplayGreatCircles;
+  e.TangentLineation = bTangentLineation;
+  e.DisplayPBTaxes = bDisplayPBTaxes;
+  e.DisplayPaxis = bDisplayPaxis;
+  e.DisplayBaxis = bDisplayBaxis;
+  e.DisplayTaxis = bDisplayTaxis;
+  e.DisplaySHmax = bDisplaySHmax;
+  e.DisplayShmin = bDisplayShmin;
+  e.UseAllData = bUseAllData;
+  e.DrawStressAxis = bDrawStressAxis;
+  e.DrawStressArrows = bDrawStressArrows;
+  e.DrawStressSymbol = bDrawStressSymbol;
+  e.DrawAxisLegend = bDrawAxisLegend;
+  e.PlotRotationAxis = bPlotRotationAxis;
+  e.PlotReferencePlane = bPlotReferencePlane;
+  e.DisplayTitle = bDisplayTitle;
+  e.InsertStressSymbol = intInsertStressSymbol;
+  e.DisplayFrohlichTriangle = bDisplayFrohlichTriangle;
+  e.RoseProjection = bRoseProjection;
+  e.RoseType = bRoseType;
+  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
+  e.RoseBinSize = intRoseBinSize;
+  e.RoseAperture = intRoseAperture;
+  e.RoseWeightingFactor = sngRoseWeightingFactor;
+  e.NetRoseLineamentColor = Colour(lngNetRoseLineamentColor);
+  e.NetRoseLineament = bNetRoseLineament;
+  e.NetRoseOrder = intNetRoseOrder;
+  PushTabEngineColours(e);
+  e.FrohlichBackColor = Colour(lngFrohlichBackColor);
+  PushTabEngineGraphics(e);
+
+  // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
+  for (int i = 1; i <= 3; ++i) e.StressParameter(i, CurrentStressParameters[static_cast<std::size_t>(i)]);
+  try {
+    e.StressRatio(CurrentStressParameters[9]);
+  } catch (const std::exception&) {
+    // An R that does not read as a number leaves the regime description as it was.
+  }
+
   const bool inserts = intInsertStressSymbol <= 5 && bDrawStressInsert;
   for (int i = 2; i <= 3; ++i)
     if (forms::Control* p = Find("PctRotation", i)) p->Visible(inserts);
+
+  // A redraw (RotationDrawPlot) and the transfer with its rotations wait for the rotation nets.
+  if (code == -1) return;
+  Trace("Rotation.TransferForm");
+  e.TransferForm(*this, *this);
+  Trace("Rotation.FormatGrid");
+  e.FormatGrid();
 }
 
 // ---- Tab 4 ------------------------------------------------------------------------------------
@@ -475,10 +716,9 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
     case -3:
       weighting();
       process();
-      // The worksheet's DrawMohr handling: the new axes and magnitudes into both Mohr diagrams
-      // and the companion net.
+      // The new axes and magnitudes into both Mohr diagrams and the companion net.
       Trace("Shear.DrawMohr");
-      e.DrawMohr();
+      oProcessingShearInterface_DrawMohr();
       break;
     case -4:
       weighting();

@@ -222,6 +222,29 @@ TEST_F(SubsetTree, LegendListsCheckedSetsAndSaysWhatItLeftOut) {
   SetPictureFactory(previous);
 }
 
+TEST_F(SubsetTree, LegendSaysWhenOneItemIsLeftOut) {
+  auto previous = SetPictureFactory([](int w, int h) { return std::make_unique<RecordingPicture>(w, h); });
+  std::vector<std::string> idx;
+  for (int s = 1; s <= 9; ++s) idx.push_back(std::to_string(s) + ",0");
+  Build(idx);
+  fx.sheet.MarkSelectedData(false);
+  auto& pct = fx.sheet.Ctl<forms::PictureBox>("pctStereonet", 1);
+  auto& rec = dynamic_cast<RecordingPicture&>(pct.Surface());
+  // Growing the legend's height leaves one item fewer out at a time, down to one.
+  bool one = false;
+  for (int percent = 20; percent <= 100 && !one; ++percent) {
+    rec.prints.clear();
+    fx.sheet.DrawSubsetlegend(pct, percent);
+    const std::string& last = rec.prints.back().text;
+    if (last.rfind("1 ", 0) == 0 && last.find("not shown") != std::string::npos) {
+      EXPECT_EQ(last, "1 more idem not shown");
+      one = true;
+    }
+  }
+  EXPECT_TRUE(one);
+  SetPictureFactory(previous);
+}
+
 TEST_F(SubsetTree, RowHeightsAndColoursFollowTheSelection) {
   Build({"1,0", "1,1", "1,0"});
   Node("Subset1,1").Checked(false);

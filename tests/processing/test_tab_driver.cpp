@@ -11,6 +11,11 @@
 #include "engines/ShearSearchSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -411,6 +416,146 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_GT(Inked(large), 0);
   EXPECT_GT(Inked(net), 0);
   EXPECT_EQ(m.pctMohrPicture, &large);
+}
+
+// ---- Stereonet, rose, statistics and rotation runs ---------------------------------------------
+
+TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
+  struct Case { int tab, code; std::vector<std::string> calls; };
+  const Case cases[] = {
+      {1, 3, {"Stereo.TransferForm", "Stereo.FormatGrid"}},
+      {1, -1, {}},
+      {2, 3, {"Roses.TransferForm"}},
+      {2, -1, {}},
+      {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
+      {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
+      {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid"}},
+      {9, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.code));
+    Driver d;
+    d.FillFaults();
+    d.Show(c.tab);
+    EXPECT_EQ(d.Run(c.code), c.calls);
+  }
+}
+
+TEST(TabDriver, StatisticsRedrawRecomputesOnlyAfterAWeightingChange) {
+  Driver d;
+  d.Show(3);
+  d.Run(4);
+  EXPECT_TRUE(d.Run(-1).empty());
+  d.sheet.intWeightingMode = d.sheet.intWeightingMode == 2 ? 1 : 2;
+  EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.WeightingMode", "Stat.Weighting"}));
+  EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.intWeightingMode);
+  d.sheet.bWeighting = !d.sheet.bWeighting;
+  EXPECT_EQ(d.Run(-1).size(), 2u);
+  EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.bWeighting);
+}
+
+TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
+  Driver d;
+  d.sheet.intDeclination = -7;
+  d.sheet.bUseAllData = true;
+  d.sheet.intAutoRefreshLimit = 321;
+  d.sheet.SubsetColor(4, forms::Color{0x00AA00});
+  d.sheet.GraphicLongs(31, forms::Color{0x0000BB});
+  d.sheet.GraphicSingles(2, 1.5f);
+  d.sheet.bPlotMeanAxis = true;
+  d.sheet.sngLimitConeAngle = 12.5f;
+  d.sheet.bPlotReferencePlane = true;
+  d.sheet.intInsertStressSymbol = 3;
+  d.sheet.bRosesDisplayPoles = true;
+  d.sheet.bRoseBySubset = true;
+  auto common = [&](const cTabEngineSettings& e, const char* tab) {
+    SCOPED_TRACE(tab);
+    EXPECT_EQ(e.Declination, -7);
+    EXPECT_TRUE(e.UseAllData || std::string(tab) == "statistics");
+    EXPECT_EQ(e.AutoRefreshLimit, 321);
+    EXPECT_EQ(e.SubsetColor(4), 0x00AA00);
+    EXPECT_EQ(e.GraphicLongs(31), 0x0000BB);
+    EXPECT_FLOAT_EQ(e.GraphicSingles(2), 1.5f);
+  };
+  for (int tab : {1, 2, 3, 9}) {
+    d.Show(tab);
+    d.Run(3);
+  }
+  common(d.sheet.StereoEngine(), "stereonet");
+  EXPECT_TRUE(d.sheet.StereoEngine().RoseBySubset);
+  common(d.sheet.RosesEngine(), "roses");
+  EXPECT_TRUE(d.sheet.RosesEngine().RosesDisplayPoles);
+  EXPECT_EQ(d.sheet.RosesEngine().RoseView, d.sheet.intRoseView());
+  common(d.sheet.StatEngine(), "statistics");
+  EXPECT_TRUE(d.sheet.StatEngine().PlotMeanAxis);
+  EXPECT_FLOAT_EQ(d.sheet.StatEngine().LimitAngle, 12.5f);
+  common(d.sheet.RotationEngine(), "rotation");
+  EXPECT_TRUE(d.sheet.RotationEngine().PlotReferencePlane);
+  EXPECT_EQ(d.sheet.RotationEngine().InsertStressSymbol, 3);
+}
+
+TEST(TabDriver, StereonetEngineStopsInitialisingExceptWhenTheRoseTabWasLeft) {
+  struct Case { int code; bool stays; };
+  for (Case c : {Case{2, true}, {-1, true}, {3, false}, {-2, false}, {0, false}}) {
+    Driver d;
+    d.sheet.FormInitialize(true);
+    d.Show(1);
+    d.Run(c.code);
+    EXPECT_EQ(d.sheet.StereoEngine().FormInitialize(), c.stays) << c.code;
+  }
+}
+
+TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
+  Driver d;
+  d.FillFaults();
+  for (int r = d.grid.FixedRows(); r < d.grid.Rows(); ++r) d.grid.TextMatrix(r, 20, "old");
+  d.sheet.CurrentStressParameters[1] = "90/000";
+  d.sheet.CurrentStressParameters[2] = "00/000";
+  d.sheet.CurrentStressParameters[3] = "00/090";
+  d.sheet.CurrentStressParameters[9] = mOrvaneMain::SingleToLocaleString(0.5f);
+  d.Show(9);
+  d.Run(4);
+  const char* const titles[] = {"Plane-1", "Line-1", "Slip-1", "Plane-2", "Line-2", "Slip-2", "SHmax", "Shmin", "R'"};
+  const int widths[] = {700, 660, 560, 730, 660, 590, 690, 650, 400};
+  for (int c = 15; c <= 23; ++c) {
+    EXPECT_EQ(d.grid.TextMatrix(d.grid.FixedRows() - 1, c), titles[c - 15]);
+    EXPECT_EQ(d.grid.ColWidth(c), widths[c - 15]);
+  }
+  EXPECT_EQ(d.grid.TextMatrix(d.grid.FixedRows(), 20), "") << "the rotated-data columns are emptied";
+  EXPECT_EQ(d.grid.ColWidth(24), 1100);
+  EXPECT_EQ(d.grid.ColWidth(38), 0);
+  EXPECT_EQ(d.sheet.ActiveTitle(), "Rotated data");
+  const cProcessingRotationInterface& e = d.sheet.RotationEngine();
+  EXPECT_EQ(e.StressParameter(3), "00/090");
+  // A vertical sigma 1 with sigma 3 east-west: normal faulting, Shmin east-west.
+  EXPECT_EQ(e.OriginalRegimeWSM(), "NF");
+  EXPECT_FLOAT_EQ(e.OriginalShmin(), 90);
+  EXPECT_FALSE(e.OriginalRegimeDetails().empty());
+}
+
+TEST(TabDriver, StereonetRunHidesTheResultColumns) {
+  Driver d;
+  d.Show(4);
+  d.Run(3);
+  d.Show(1);
+  d.Run(4);
+  for (int c : {15, 18, 23, 38, 39}) EXPECT_EQ(d.grid.ColWidth(c), 0) << c;
+  EXPECT_EQ(d.grid.ColWidth(24), 1100);
+  EXPECT_EQ(d.sheet.ActiveTitle(), "Results") << "the title cleared, the headers give the general one";
+}
+
+TEST(TabDriver, ReReadingTheGridHandsTheDeclinationToTheTabEngines) {
+  Driver d;
+  d.sheet.intDeclination = 4;
+  struct Case { int tab; const cTabEngineSettings* engine; };
+  for (Case c : {Case{1, &d.sheet.StereoEngine()}, {2, &d.sheet.RosesEngine()}, {3, &d.sheet.StatEngine()},
+                 {9, &d.sheet.RotationEngine()}}) {
+    d.Show(c.tab);
+    d.sheet.TransferData(true);
+    EXPECT_EQ(c.engine->Declination, 0) << c.tab << ": a renewed count takes no declination";
+    d.sheet.TransferData(false);
+    EXPECT_EQ(c.engine->Declination, 4) << c.tab;
+  }
 }
 
 // ---- Texts ------------------------------------------------------------------------------------

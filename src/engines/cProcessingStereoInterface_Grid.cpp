@@ -1,0 +1,21 @@
+// The stereonet tab's grid: it shows no result columns.
+#include "engines/cProcessingSheetLink.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+
+void cProcessingStereoInterface::FormatGrid() {
+  if (!fProcessingSheet) return;
+  auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+  if (!grid) return;
+  grid->Redraw(false);
+  for (int c = 15; c <= 23; ++c) grid->ColWidth(c, 0);
+  grid->ColWidth(24, 1100);
+  grid->ColWidth(38, 0);
+  grid->ColWidth(39, 0);
+  if (mLink) {
+    mLink->ActiveTitle("");
+    mLink->ColumnHeaders();
+  }
+  grid->Redraw(true);
+}
