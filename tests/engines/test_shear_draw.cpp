@@ -14,6 +14,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/Services.h"
@@ -380,6 +381,180 @@ TEST(ShearCurves, YLabelsWholeWithADotFractionsWithTheLocaleSign) {
   e.SVG = true;
   e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 5, 0.5f, 1, 1, 3);
   EXPECT_TRUE(Has(e.SVGgraphic(2), ">2,5<"));
+}
+
+// ---- The engine's own redraws -----------------------------------------------------------------
+
+// Pixels of a picture (every second one) that differ from its corner, which no drawing reaches.
+int Inked(forms::PictureBox& box) {
+  const ::Picture& pic = box.Surface();
+  const int back = pic.Point(0, 0);
+  int n = 0;
+  for (int y = 0; y < pic.Height(); y += 2)
+    for (int x = 0; x < pic.Width(); x += 2)
+      n += pic.Point(static_cast<float>(x), static_cast<float>(y)) != back;
+  return n;
+}
+int Painted(forms::PictureBox& box, int colour) {
+  const ::Picture& pic = box.Surface();
+  int n = 0;
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x)
+      n += pic.Point(static_cast<float>(x), static_cast<float>(y)) == colour;
+  return n;
+}
+void Wipe(forms::PictureBox& box) {
+  box.AutoRedraw(true);
+  box.Surface().Cls();
+  box.AutoRedraw(false);
+}
+
+TEST(ShearEngineDraws, ResizeRedrawsTheNetTheTriangleAndTheCurrentRow) {
+  DrawSheet s(12);
+  s.Everything();
+  forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+  s.grid.Row(s.FirstDataRow());
+  Wipe(net);
+  ASSERT_EQ(Inked(net), 0);
+  int raised = 0;
+  s.engine.HighlightDataOnMohrCircle = [&](int) { ++raised; };
+  s.engine.FormResize();
+  EXPECT_GT(Inked(net), 500);
+  EXPECT_GT(Painted(net, 0xFF), 20);  // the current row's datum, in red
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(s.sheet.MousePointer(), forms::vbDefault);
+  // Before any intake a resize draws nothing.
+  ShearSheet fresh;
+  mohr_test::PushGraphicDefaults(fresh.engine);
+  auto& freshNet = fresh.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  freshNet.Move(0, 0, 9000, 7500);
+  Wipe(freshNet);
+  fresh.engine.FormResize();
+  EXPECT_EQ(Inked(freshNet), 0);
+}
+
+TEST(ShearEngineDraws, GraphicExportOfTheOptimisationTabHandsTheClosedNet) {
+  ScopedDecimalSeparator dot(".");
+  const struct {
+    int tab;
+    bool net;
+  } cases[] = {{6, true}, {7, false}, {8, false}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    DrawSheet s(12);
+    s.Everything();
+    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.engine.SVG = true;
+    s.engine.DrawGraphic(-1, false);
+    s.engine.SVG = false;
+    const std::string svg = s.engine.SVGgraphic(0);
+    EXPECT_EQ(Has(svg, "\"Net_border\""), c.net);
+    EXPECT_EQ(Has(svg, "</svg>"), c.net);
+    EXPECT_EQ(Has(s.engine.SVGgraphic(1), "\"Stress_symbol\""), c.net);
+  }
+}
+
+TEST(ShearEngineDraws, OptimumCheckDerivesTheUncertaintiesOrRedrawsTheArrows) {
+  ScopedDecimalSeparator dot(".");
+  for (bool after : {true, false}) {
+    SCOPED_TRACE(after);
+    DrawSheet s(12);
+    s.Everything();
+    s.engine.DrawStressArrows = true;
+    s.engine.ShearDrawPlot();
+    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+    auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+    list.Clear();
+    forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+    Wipe(net);
+    s.engine.UncertaintiesAfterOptim = after;
+    s.engine.OptimCheck(-1, false);
+    // Derived: the SHmax and R' lines of the list; not derived: only the arrows on the net.
+    const bool listed = list.ListCount() >= 2 && list.List(0).rfind("SHmax = N", 0) == 0;
+    EXPECT_EQ(listed, after);
+    if (!after) {
+      EXPECT_GT(Inked(net), 20);
+      EXPECT_FALSE(net.AutoRedraw());
+    }
+  }
+}
+
+TEST(ShearEngineDraws, ProcessingSamplesTheTendencyDomainsOnlyWhenATendencyIsShown) {
+  const struct {
+    bool slip, dilation;
+    int slipCount, dilationCount;
+  } cases[] = {{true, false, 1008, 0}, {false, true, 0, 1008}, {false, false, 0, 0}};
+  for (const auto& c : cases) {
+    DrawSheet s(12);
+    s.engine.SlipTendency = c.slip;
+    s.engine.DilationTendency = c.dilation;
+    s.engine.ProcessShear();
+    EXPECT_EQ(s.engine.intSlipDomainCount, c.slipCount) << c.slip << c.dilation;
+    EXPECT_EQ(s.engine.intDilationDomainCount, c.dilationCount) << c.slip << c.dilation;
+  }
+}
+
+TEST(ShearEngineDraws, IntakeDrawsTheNetAsTheUpdateModeSays) {
+  const struct {
+    const char* name;
+    bool autoUpdate, update, quiet, noData;
+    bool drawn;
+  } cases[] = {{"automatic update", true, false, false, false, true},
+               {"Update pressed", false, true, false, false, true},
+               {"Update pressed, plot switched off", false, true, true, false, false},
+               {"waiting for Update", false, false, false, false, false},
+               {"no data: the empty net", false, false, false, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawSheet s(12);
+    s.Everything();
+    s.engine.AutoRefreshLimit = 0;
+    s.engine.DesactivateShearProcessPlot = c.quiet;
+    s.link.Flags().bAutoUpdate = c.autoUpdate;
+    s.link.Flags().bUpdate = c.update;
+    if (c.noData) processing_test::MarkRows(s.grid, [](int) { return false; });
+    forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+    Wipe(net);
+    s.engine.TransferData(false, true);
+    EXPECT_EQ(Inked(net) > 500, c.drawn);
+  }
+}
+
+TEST(ShearEngineDraws, AutomaticOptimisationEndsWithTheNetAndTheTriangle) {
+  DrawSheet s(12);
+  s.Everything();
+  forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+  Wipe(net);
+  s.engine.AutoOptim(1, 0);
+  EXPECT_GT(Inked(net), 500);
+  EXPECT_GT(Painted(net, 0), 20);  // the triangle's own outline and the tensor's black point
+}
+
+// The lateral projection refers the arrows to SHmax from R' 1.5 on, in the order S1, S3, S2, and
+// to Shmin below it, in the order S2, S1, S3. The tensor type decides which magnitude becomes the
+// circle's (4: the second handed over, 7: the third), so two types pin the order.
+TEST(ShearEngineDraws, LateralArrowsTakeTheirMagnitudesInTheOrderOfRPrime) {
+  const struct {
+    const char* rPrime;
+    int type;
+    float circle;
+  } cases[] = {{"1.5", 4, 1.0f}, {"1.5", 7, 2.0f}, {"2.3", 4, 1.0f},
+               {"1.49", 4, 3.0f}, {"1.49", 7, 1.0f}, {"0.2", 7, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rPrime) + " type " + std::to_string(c.type));
+    DrawSheet s(12);
+    s.engine.ShearDrawPlot();
+    s.engine.LateralProjection = true;
+    s.engine.DrawStressArrows = true;
+    s.Box("txtShearRPrimeValue").Text(c.rPrime);
+    s.engine.sngS1M = 3.0f;
+    s.engine.sngS2M = 2.0f;
+    s.engine.sngS3M = 1.0f;
+    s.engine.intTensorType = c.type;
+    s.engine.sngSCM = -1.0f;
+    s.engine.DrawStressArrowsOnNet();
+    EXPECT_EQ(s.engine.sngSCM, c.circle);
+  }
 }
 
 // Every figure of the engine in every format goes through its viewer, on a few hundred data.
