@@ -313,6 +313,35 @@ TEST(ShearUncertainties, ExtremeRPrimeSamplesAreClampedAndNoDataDoesNothing) {
   EXPECT_EQ(rLine, "R' = 1.5 ±1.35  (0.15 to 2.85)");
 }
 
+// SHmax is axial: a mean near north is compared with the optimum across north, and a mean that
+// the samples put just west of north is written in 0 to 180.
+TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
+  ScopedDecimalSeparator dot(".");
+  const struct {
+    const char* sigma1;
+    const char* sigma3;
+    const char* optimum;  // the regime label's SHmax, as the worksheet shows it
+    float difference;
+  } cases[] = {{"00/001", "00/091", "178", 3.0f}, {"00/179", "00/089", "2", 3.0f},
+               {"00/001", "00/091", "1", 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sigma1 + std::string(" against ") + c.optimum);
+    DrawSheet s(12);
+    s.Tensor({c.sigma1, "90/000", c.sigma3, "100", "", "10", "", "0.1", "0.5"});
+    s.engine.ProcessShear();
+    Ranges(s.engine, 0.5f, 0.5f, 0.5f, 0.05f, 0.05f);
+    s.Label("lblShearSHmaxValue", 0).Caption(c.optimum);
+    s.engine.ProcessUncertainties();
+    const float mean = s.engine.sngSHmaxMean;
+    EXPECT_GE(mean, 0.0f);
+    EXPECT_LT(mean, 180.0f);
+    EXPECT_EQ(s.Label("lblShearUncValue", 14).Caption().find('-'), std::string::npos);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(s.Label("lblShearUncValue", 20).Caption()), c.difference, 0.6f);
+    const std::string line = s.sheet.Ctl<forms::ListBox>("lstOptimResults").List(0);
+    EXPECT_EQ(line.find("N-"), std::string::npos) << line;
+  }
+}
+
 TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
   ScopedDecimalSeparator comma(",");
   DrawSheet s(12);
