@@ -59,18 +59,10 @@ struct DrawSheet : SearchSheet {
   }
   forms::PictureBox& Pic(const char* name, int i) { return sheet.Ctl<forms::PictureBox>(name, i); }
   void Everything() {
-    cProcessingShearInterface& e = engine;
-    e.PlotData = e.PlotShear = e.DisplayGreatCircles = e.DisplaySlipDirections = true;
-    e.DisplayPBTaxes = e.DisplayPaxis = e.DisplayBaxis = e.DisplayTaxis = true;
-    e.DisplaySHmax = e.DisplayShmin = e.UseAllData = true;
-    e.DrawStressAxis = e.DrawStressArrows = e.DrawStressSymbol = true;
-    e.DrawAxisLegend = e.PlotHistogram = e.DisplayTitle = e.DisplayDetails = true;
-    e.DisplayFrohlichTriangle = true;
-    e.NetRoseBG = true;
-    e.NetRoseOrder = 1;
-    e.NetRoseColor = 0x808080;
-    e.InsertStressSymbol = 1;
-    e.SlipTendency = true;
+    ResultNetLayersOn(engine);
+    engine.NetRoseBG = true;
+    engine.NetRoseOrder = 1;
+    engine.NetRoseColor = 0x808080;
   }
   // The result net, its uncertainties and the closing of the texts, as the tab dispatch draws.
   void Draw() {
@@ -265,10 +257,8 @@ TEST(ShearUncertainties, TableListAndPlots) {
   DrawSheet s(20);
   s.Everything();
   cProcessingShearInterface& e = s.engine;
-  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
-  e.FrequencyBars = e.StandardDeviation = true;
+  UncertaintyPlotsOn(e);
   e.InsertStressSymbol = 7;
-  e.InsertStandardDeviation = true;
   Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
   e.ProcessUncertainties();
   // R' samples 1 to 3 floored at 0.01; the deviation uses all seven samples.
@@ -594,9 +584,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   DrawSheet s(300);
   s.Everything();
   cProcessingShearInterface& e = s.engine;
-  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
-  e.FrequencyBars = e.StandardDeviation = true;
-  e.InsertStandardDeviation = true;
+  UncertaintyPlotsOn(e);
   Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
   e.ProcessUncertainties();
   e.CurveDisplay = nullptr;

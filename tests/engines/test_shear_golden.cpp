@@ -69,17 +69,8 @@ struct NetSheet : SearchSheet {
     for (int i = 0; i <= 4; ++i) sheet.Ctl<forms::PictureBox>("pctRegression", i).Move(0, 0, 3000, 2250);
     for (int i = 0; i <= 3; ++i)
       sheet.Ctl<forms::PictureBox>("pctRegressionCurve", i).Move(0, 0, 6000, 4500);
-    cProcessingShearInterface& e = engine;
-    e.PlotData = e.PlotShear = e.DisplayGreatCircles = e.DisplaySlipDirections = true;
-    e.DisplayPBTaxes = e.DisplayPaxis = e.DisplayBaxis = e.DisplayTaxis = true;
-    e.DisplaySHmax = e.DisplayShmin = e.UseAllData = true;
-    e.DrawStressAxis = e.DrawStressArrows = e.DrawStressSymbol = true;
-    e.DrawAxisLegend = e.PlotHistogram = e.DisplayTitle = e.DisplayDetails = true;
-    e.DisplayFrohlichTriangle = true;
-    e.InsertStressSymbol = 1;
-    e.SlipTendency = true;
-    e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
-    e.FrequencyBars = e.StandardDeviation = e.InsertStandardDeviation = true;
+    ResultNetLayersOn(engine);
+    UncertaintyPlotsOn(engine);
     Start(MakeTensor(70, 20, 10, 200, 0.4));
     Box("txtShearRPrimeValue").Text("0.4");
   }
