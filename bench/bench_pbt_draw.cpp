@@ -1,12 +1,13 @@
 // The P-B-T drawings: a whole redraw of the tab (main net with every layer, insert, three axis
-// nets) made as SVG text over 1,000 and 10,000 data, and the pick of the datum under the cursor
-// on the main net over 10,000 data.
+// nets) made as SVG text over 1,000 and 10,000 data, repeated and as the first export, and the
+// pick of the datum under the cursor on the main net over 10,000 data.
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/cProcessingPBTInterface.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -65,10 +66,20 @@ struct Tab {
     }
 };
 
+void RedrawSvg(Tab& tab)
+{
+    tab.engine.SVG(true);
+    tab.engine.PBTRedraw();
+    tab.engine.SVG(false);
+}
+
+// A redraw of the tab as the user repeats it: the pictures were drawn and exported before, so the
+// drawers' texts have their room already.
 void BM_PBTRedrawSvg(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     Tab tab(n);
+    RedrawSvg(tab);
     for (auto _ : state) {
         tab.engine.SVG(true);
         tab.engine.PBTRedraw();
@@ -76,17 +87,42 @@ void BM_PBTRedrawSvg(benchmark::State& state)
         benchmark::DoNotOptimize(tab.engine.SVGgraphic(0).size());
     }
     state.SetItemsProcessed(state.iterations() * n);
+    state.counters["svg_bytes"] = static_cast<double>(tab.engine.SVGgraphic(0).size());
 }
-BENCHMARK(BM_PBTRedrawSvg)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PBTRedrawSvg)->Arg(1000)->Arg(10000)->MinTime(3)->Unit(benchmark::kMillisecond);
+
+// The first export after the data were processed: every text grows from nothing.
+void BM_PBTRedrawSvgFirst(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tab = std::make_unique<Tab>(n);
+        state.ResumeTiming();
+        RedrawSvg(*tab);
+        state.PauseTiming();
+        tab.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PBTRedrawSvgFirst)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_PBTClosestDataRow(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     Tab tab(n);
     tab.engine.PBTDrawPlot();
-    const float x = tab.engine.sngNetCx + 0.3f * tab.engine.sngNetRadius, y = tab.engine.sngNetCy;
-    for (auto _ : state) benchmark::DoNotOptimize(tab.engine.ClosestDataRow(0, x, y, 2.0f));
+    // A cursor on a datum, so the pick goes on to find its grid row.
+    float x = tab.engine.sngNetCx, y = tab.engine.sngNetCy;
+    for (int step = 0; step < 400 && tab.engine.ClosestDataRow(0, x, y, 2.0f) == 0; ++step) {
+        x = tab.engine.sngNetCx + tab.engine.sngNetRadius * 0.9f * static_cast<float>(step % 20 - 10) / 10.0f;
+        y = tab.engine.sngNetCy + tab.engine.sngNetRadius * 0.9f * static_cast<float>(step / 20 - 10) / 10.0f;
+    }
+    int row = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(row = tab.engine.ClosestDataRow(0, x, y, 2.0f));
     state.SetItemsProcessed(state.iterations() * n);
+    state.counters["row"] = row;
 }
 BENCHMARK(BM_PBTClosestDataRow)->Arg(10000)->Unit(benchmark::kMillisecond);
 

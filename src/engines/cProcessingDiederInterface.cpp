@@ -1,4 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -86,30 +87,10 @@ std::string cProcessingDiederInterface::CellText(int row, int col) const
 
 void cProcessingDiederInterface::SetCellBold(int row, int col, bool bold) const
 {
-    forms::Grid* g = Grid();
-    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return;
-    if (g->Format(row, col).bold == bold) return;
-    const bool events = g->RaiseCellEventsFromCode();
-    const int fill = g->FillStyle();
-    g->RaiseCellEventsFromCode(false);
-    g->FillStyle(forms::flexFillSingle);
-    g->Row(row);
-    g->Col(col);
-    g->CellFontBold(bold);
-    g->FillStyle(fill);
-    g->RaiseCellEventsFromCode(events);
+    mEngineCommon::SetCellBold(Grid(), row, col, bold);
 }
 
-void cProcessingDiederInterface::RestoreCell(int row, int col) const
-{
-    forms::Grid* g = Grid();
-    if (!g) return;
-    const bool events = g->RaiseCellEventsFromCode();
-    g->RaiseCellEventsFromCode(false);
-    if (row >= 0 && row < g->Rows()) g->Row(row);
-    if (col >= 0 && col < g->Cols()) g->Col(col);
-    g->RaiseCellEventsFromCode(events);
-}
+void cProcessingDiederInterface::RestoreCell(int row, int col) const { mEngineCommon::RestoreCell(Grid(), row, col); }
 
 // --- Settings ------------------------------------------------------------------------------------
 
@@ -118,24 +99,9 @@ void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
     bWeighting = Data;
     intWeightingMode = WeightingMode;
     // Focal mechanisms are weighted exponentially, in the weights and in the stored mode.
-    bool focal = false;
-    for (int i = 1; i <= ne && static_cast<std::size_t>(i) < DataType.size(); ++i)
-        if (DataType[i] == 5 || DataType[i] == 6 || DataType[i] == 7) focal = true;
+    const bool focal = mEngineCommon::HasFocalMechanism(DataType, ne);
     if (focal) intWeightingMode = 2;
-    const int mode = focal ? 2 : WeightingMode;
-    for (int i = 1; i <= ne && static_cast<std::size_t>(i) < DataWeight.size(); ++i) {
-        if (!Data) {
-            DataWeight[i] = 1.0f;
-            continue;
-        }
-        const float w = static_cast<std::size_t>(i) < WeightFactor.size() ? WeightFactor[i] : 0.0f;
-        if (mode == 0)
-            DataWeight[i] = w;
-        else if (mode == 1)
-            DataWeight[i] = w * w;
-        else if (mode == 2)
-            DataWeight[i] = static_cast<float>(std::pow(10.0, static_cast<double>(w)));
-    }
+    mEngineCommon::Reweigh(DataWeight, WeightFactor, ne, focal ? 2 : WeightingMode, Data);
 }
 
 // --- Pictures and grid ---------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -33,20 +34,17 @@ struct TabProgress : cProcessingDiederInterface::CountingProgress {
 
 int ColourAtLeast(float value, float a, float b, float c, float d)
 {
-    const auto& q = cProcessingDiederInterface::QualityColourScale;
-    return value >= a ? q[1] : value >= b ? q[2] : value >= c ? q[3] : value >= d ? q[4] : q[5];
+    return mEngineCommon::ColourAtLeast(cProcessingDiederInterface::QualityColourScale, value, a, b, c, d);
 }
 
 int ColourAtMost(float value, float a, float b, float c, float d)
 {
-    const auto& q = cProcessingDiederInterface::QualityColourScale;
-    return value <= a ? q[1] : value <= b ? q[2] : value <= c ? q[3] : value <= d ? q[4] : q[5];
+    return mEngineCommon::ColourAtMost(cProcessingDiederInterface::QualityColourScale, value, a, b, c, d);
 }
 
 int ColourOfLetter(const std::string& letter)
 {
-    const auto& q = cProcessingDiederInterface::QualityColourScale;
-    return letter == "A" ? q[1] : letter == "B" ? q[2] : letter == "C" ? q[3] : letter == "D" ? q[4] : q[5];
+    return mEngineCommon::ColourOfLetter(cProcessingDiederInterface::QualityColourScale, letter);
 }
 
 } // namespace

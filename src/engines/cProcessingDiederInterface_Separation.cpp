@@ -1,4 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -47,14 +48,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     Caption("lblDiederTresholdValue", Shown(k * CDSD + CDMean, 2));
 
     if (bSeparate) {
-        if (auto* tree = Ctl<forms::TreeView>("tvwSubsetManager")) {
-            for (forms::TreeNode* node : tree->Nodes()) {
-                const std::string& key = node->Key();
-                if (key.rfind("Subset", 0) == 0 && !key.empty() && !strIndexRejectedData.empty() &&
-                    key.back() == strIndexRejectedData.back())
-                    node->Checked(false);
-            }
-        }
+        mEngineCommon::UncheckRejectedSubsets(mForm, strIndexRejectedData);
         ++intSeparationStep;
     }
 
@@ -109,11 +103,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     if (CDSD > 0.0f && bSeparate) {
         Enable("cmdDiederPreviousSeparation", true);
         Enable("mnuPrevious", true);
-        if (mLink) {
-            mLink->MarkSelectedData(false);
-            mLink->ShowNonSelectedSubsets();
-            mLink->HighlightSelectedSubsets();
-        }
+        mEngineCommon::ShowSubsetsAfterSeparation(mLink);
         if (nT == 0) nT = ne;
         TransferData(false, true);
         if (nT != 0)
@@ -140,11 +130,7 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
         strSeparationUndo[id][1].clear();
         strSeparationUndo[id][2].clear();
     }
-    if (mLink) {
-        mLink->MarkSelectedData(false);
-        mLink->ShowNonSelectedSubsets();
-        mLink->HighlightSelectedSubsets();
-    }
+    mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (nT != 0)
         Caption("lblDiederUsedDataRatio", Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");

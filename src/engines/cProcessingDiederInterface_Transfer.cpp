@@ -1,4 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -124,14 +125,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         ConfidenceCode[i] = g->TextMatrix(r, 8);
         WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, 9));
         const float w = WeightFactor[i];
-        if (bWeighting) {
-            DataWeight[i] = intWeightingMode == 0   ? w
-                            : intWeightingMode == 1 ? w * w
-                            : intWeightingMode == 2 ? static_cast<float>(std::pow(10.0, static_cast<double>(w)))
-                                                    : 0.0f;
-        } else {
-            DataWeight[i] = 1.0f;
-        }
+        DataWeight[i] = cDataWeights::Weight(w, intWeightingMode, bWeighting, 0.0f);
         float strike = PlaneDipDir[i] + 90.0f;
         if (strike >= 360.0f) strike -= 360.0f;
         if (strike >= 180.0f) strike -= 180.0f;

@@ -1,4 +1,5 @@
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -29,28 +30,10 @@ void cProcessingPBTInterface::Weighting(int WeightingMode, bool Data)
 {
     bWeighting = Data;
     intWeightingMode = WeightingMode;
-    bool focal = false;
-    for (int i = 1; i <= nd && static_cast<std::size_t>(i) < DatumType.size(); ++i) {
-        const float t = DatumType[static_cast<std::size_t>(i)];
-        if (t == 5.0f || t == 6.0f || t == 7.0f) focal = true;
-    }
     // Focal mechanisms are weighted exponentially, in the stored mode and the weights alike.
+    const bool focal = mEngineCommon::HasFocalMechanism(DatumType, nd);
     if (focal) intWeightingMode = 2;
-    const int mode = focal ? 2 : WeightingMode;
-    for (int i = 1; i <= nd && static_cast<std::size_t>(i) < Weight.size(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!Data) {
-            Weight[k] = 1.0f;
-            continue;
-        }
-        const float w = k < WeightFactor.size() ? WeightFactor[k] : 0.0f;
-        if (mode == 0)
-            Weight[k] = w;
-        else if (mode == 1)
-            Weight[k] = w * w;
-        else if (mode == 2)
-            Weight[k] = static_cast<float>(std::pow(10.0, static_cast<double>(w)));
-    }
+    mEngineCommon::Reweigh(Weight, WeightFactor, nd, focal ? 2 : WeightingMode, Data);
     // The axis lists carry their datum's weight.
     for (int s = 1; s <= 3; ++s)
         for (int j = 1; j <= nAxes[static_cast<std::size_t>(s)]; ++j) {
@@ -97,28 +80,7 @@ void cProcessingPBTInterface::Enable(const char* name, bool enabled) const
 
 void cProcessingPBTInterface::SetCellBold(int row, int col, bool bold) const
 {
-    forms::Grid* g = Grid();
-    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return;
-    if (g->Format(row, col).bold == bold) return;
-    // A move made to format a cell is no user move: the grid's cell events stay quiet.
-    const bool events = g->RaiseCellEventsFromCode();
-    const int fill = g->FillStyle();
-    g->RaiseCellEventsFromCode(false);
-    g->FillStyle(forms::flexFillSingle);
-    g->Row(row);
-    g->Col(col);
-    g->CellFontBold(bold);
-    g->FillStyle(fill);
-    g->RaiseCellEventsFromCode(events);
+    mEngineCommon::SetCellBold(Grid(), row, col, bold);
 }
 
-void cProcessingPBTInterface::RestoreCell(int row, int col) const
-{
-    forms::Grid* g = Grid();
-    if (!g) return;
-    const bool events = g->RaiseCellEventsFromCode();
-    g->RaiseCellEventsFromCode(false);
-    if (row >= 0 && row < g->Rows()) g->Row(row);
-    if (col >= 0 && col < g->Cols()) g->Col(col);
-    g->RaiseCellEventsFromCode(events);
-}
+void cProcessingPBTInterface::RestoreCell(int row, int col) const { mEngineCommon::RestoreCell(Grid(), row, col); }

@@ -399,6 +399,15 @@ private:
     void RestoreCell(int row, int col) const;
     void ClearTab();
 
+    // Unit vectors of every datum's pole, line and p, b, t axes, made at the transfer for the
+    // picking; entries 1 to nd. They are the vectors the pick would compute from the same angles.
+    struct PickVectors {
+        DirectionCosines pole{}, line{}, axis[3]{};
+    };
+    std::vector<PickVectors> DatumPickVectors;
+    void ComputePickVectors();
+    PickVectors PickVectorsOf(int i) const;
+
     std::unique_ptr<cStereonet> oStereonet, oStereonetSH, oStereonetAxes;
     forms::Form* fProcessingSheet = nullptr;
     cProcessingSheetLink* mLink = nullptr;

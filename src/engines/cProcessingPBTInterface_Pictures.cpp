@@ -118,6 +118,26 @@ bool cProcessingPBTInterface::OnAxisNets(int i) const
     return Weight[d] != 0.0f && (ActivType[d] < 2 || bUseAllData) && Regime[d] != "U";
 }
 
+cProcessingPBTInterface::PickVectors cProcessingPBTInterface::PickVectorsOf(int i) const
+{
+    const auto d = static_cast<std::size_t>(i);
+    PickVectors v;
+    cOrvaneSub sub;
+    sub.cart(Dip[d], DipDir[d], v.pole);
+    sub.polevec(v.pole, v.pole);
+    sub.cart(Plunge[d], Azimuth[d], v.line);
+    sub.cart(Ppl[d], Paz[d], v.axis[0]);
+    sub.cart(Bpl[d], Baz[d], v.axis[1]);
+    sub.cart(Tpl[d], Taz[d], v.axis[2]);
+    return v;
+}
+
+void cProcessingPBTInterface::ComputePickVectors()
+{
+    DatumPickVectors.assign(static_cast<std::size_t>(std::max(nd, 0)) + 1, PickVectors{});
+    for (int i = 1; i <= nd; ++i) DatumPickVectors[static_cast<std::size_t>(i)] = PickVectorsOf(i);
+}
+
 int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance)
 {
     // A point outside the net's circle, as an absent axis, finds nothing.
@@ -131,12 +151,15 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
     oOrvaneSub.cart(p, a, C);
     float B = 90.0f;
     int k = 0;
-    const auto angleTo = [&](float pl, float az) {
-        DirectionCosines v{};
-        oOrvaneSub.cart(pl, az, v);
+    const auto angleTo = [&](const DirectionCosines& v) {
         float g = 0.0f;
         oOrvaneSub.AngleVector(C, v, g);
         return g;
+    };
+    // The vectors made at the transfer; computed here only when the data changed since.
+    const bool cached = DatumPickVectors.size() == static_cast<std::size_t>(std::max(nd, 0)) + 1;
+    const auto vectors = [&](int j) {
+        return cached ? DatumPickVectors[static_cast<std::size_t>(j)] : PickVectorsOf(j);
     };
     // An axis exists when the transfer found both its cells; (0, 0) reads as none as well.
     const auto exists = [](float pl, float az) { return pl >= 0.0f && az >= 0.0f; };
@@ -149,7 +172,7 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
         for (int j = 1; j <= nd; ++j) {
             const auto d = static_cast<std::size_t>(j);
             if (!OnAxisNets(j) || !present(pls[d], azs[d])) continue;
-            float g = angleTo(pls[d], azs[d]);
+            float g = angleTo(vectors(j).axis[Index - 1]);
             if (!(g < 180.0f)) continue;
             if (g < TresholdDistance && g < B) {
                 B = g;
@@ -161,7 +184,7 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
             const auto d = static_cast<std::size_t>(j);
             if (DatumType[d] == 8.0f) {
                 if (Plunge[d] == 0.0f && Azimuth[d] == 0.0f) continue;
-                const float g = std::fabs(angleTo(Plunge[d], Azimuth[d]));
+                const float g = std::fabs(angleTo(vectors(j).line));
                 if (g < TresholdDistance && g < B) {
                     k = j;
                     break;  // a line datum within the tolerance ends the search
@@ -169,18 +192,16 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
                 continue;
             }
             if (Dip[d] == 0.0f && DipDir[d] == 0.0f) continue;
-            DirectionCosines P{};
-            oOrvaneSub.cart(Dip[d], DipDir[d], P);
-            oOrvaneSub.polevec(P, P);
+            const PickVectors v = vectors(j);
             float alpha = 0.0f;
-            oOrvaneSub.AngleVector(C, P, alpha);
+            oOrvaneSub.AngleVector(C, v.pole, alpha);
             float dist = 180.0f;
             if (bDisplayGreatCircles) dist = std::min(dist, bTangentLineation ? std::fabs(alpha) : std::fabs(90.0f - alpha));
             if (bDisplayPoles) dist = std::min(dist, std::fabs(alpha));
             if (bDisplayPBTaxes) {
-                if (bDisplayPaxis && exists(Ppl[d], Paz[d])) dist = std::min(dist, angleTo(Ppl[d], Paz[d]));
-                if (bDisplayBaxis && exists(Bpl[d], Baz[d])) dist = std::min(dist, angleTo(Bpl[d], Baz[d]));
-                if (bDisplayTaxis && exists(Tpl[d], Taz[d])) dist = std::min(dist, angleTo(Tpl[d], Taz[d]));
+                if (bDisplayPaxis && exists(Ppl[d], Paz[d])) dist = std::min(dist, angleTo(v.axis[0]));
+                if (bDisplayBaxis && exists(Bpl[d], Baz[d])) dist = std::min(dist, angleTo(v.axis[1]));
+                if (bDisplayTaxis && exists(Tpl[d], Taz[d])) dist = std::min(dist, angleTo(v.axis[2]));
             }
             if (bPlotData && dist < TresholdDistance && dist < B) {
                 B = dist;

@@ -1,4 +1,5 @@
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -38,20 +39,17 @@ std::string Pad(const std::string& text, std::initializer_list<int> blanksByLeng
 
 int ColourAtLeast(float value, float a, float b, float c, float d)
 {
-    const auto& q = cProcessingPBTInterface::QualityColourScale;
-    return value >= a ? q[1] : value >= b ? q[2] : value >= c ? q[3] : value >= d ? q[4] : q[5];
+    return mEngineCommon::ColourAtLeast(cProcessingPBTInterface::QualityColourScale, value, a, b, c, d);
 }
 
 int ColourAtMost(float value, float a, float b, float c, float d)
 {
-    const auto& q = cProcessingPBTInterface::QualityColourScale;
-    return value <= a ? q[1] : value <= b ? q[2] : value <= c ? q[3] : value <= d ? q[4] : q[5];
+    return mEngineCommon::ColourAtMost(cProcessingPBTInterface::QualityColourScale, value, a, b, c, d);
 }
 
 int ColourOfLetter(const std::string& letter)
 {
-    const auto& q = cProcessingPBTInterface::QualityColourScale;
-    return letter == "A" ? q[1] : letter == "B" ? q[2] : letter == "C" ? q[3] : letter == "D" ? q[4] : q[5];
+    return mEngineCommon::ColourOfLetter(cProcessingPBTInterface::QualityColourScale, letter);
 }
 
 // Weight of a confidence level; 0 for a code outside the table.

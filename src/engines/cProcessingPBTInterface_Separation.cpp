@@ -1,4 +1,5 @@
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/mEngineCommon.h"
 
 #include <cmath>
 
@@ -63,14 +64,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     // Without spread there is nothing to separate: the call counts.
     const bool separate = bSeparate && DevSD > 0.0f;
     if (separate) {
-        if (auto* tree = Ctl<forms::TreeView>("tvwSubsetManager")) {
-            for (forms::TreeNode* node : tree->Nodes()) {
-                const std::string& key = node->Key();
-                if (key.rfind("Subset", 0) == 0 && !strIndexRejectedData.empty() &&
-                    key.back() == strIndexRejectedData.back())
-                    node->Checked(false);
-            }
-        }
+        mEngineCommon::UncheckRejectedSubsets(fProcessingSheet, strIndexRejectedData);
         ++intSeparationStep;
     }
 
@@ -130,11 +124,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     }
     if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(true);
     Enable("mnuPrevious", true);
-    if (mLink) {
-        mLink->MarkSelectedData(false);
-        mLink->ShowNonSelectedSubsets();
-        mLink->HighlightSelectedSubsets();
-    }
+    mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     if (lngInitialDataNumber == 0) lngInitialDataNumber = nd;
     TransferData(false, true);
     if (lngInitialDataNumber != 0)
@@ -158,11 +148,7 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
         record[1].clear();
         record[2].clear();
     }
-    if (mLink) {
-        mLink->MarkSelectedData(false);
-        mLink->ShowNonSelectedSubsets();
-        mLink->HighlightSelectedSubsets();
-    }
+    mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (lngInitialDataNumber != 0)
         Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");

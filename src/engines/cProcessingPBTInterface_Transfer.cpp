@@ -206,6 +206,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         Regime[i] = g->TextMatrix(r, 34);
     }
     nd = n;
+    ComputePickVectors();
     // A focal mechanism among the data weighs every datum exponentially at once.
     if (focal && bWeighting && intWeightingMode != 2) Weighting(2, true);
     if (focal) intWeightingMode = 2;

@@ -246,7 +246,8 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       b->Enabled(true);
   if (auto* frame = Reach<forms::Frame>(Sheet, "fraProcessing", 6))
     frame->Caption("Rotation Curves");
-  // The result net and the Frohlich triangle are redrawn by their drawing members.
+  ShearDrawPlot();
+  DrawFrohlich();
 
   if (auto* modes = Reach<forms::ComboBox>(Sheet, "cmbAutoOptimMode")) {
     step([&] {

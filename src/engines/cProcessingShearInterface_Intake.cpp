@@ -367,11 +367,17 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
         BackColour(Sheet, "pctRegression", i, forms::vbWindowBackground);
     } else if (flags && flags->bAutoUpdate) {
       ProcessShear();
+      ShearDrawPlot();
+      DrawFrohlich();
       pointer(forms::vbHourglass);
       OptimCheck(-1, false);
       pointer(forms::vbDefault);
     } else if (flags && flags->bUpdate) {
       ProcessShear();
+      if (!DesactivateShearProcessPlot) {
+        ShearDrawPlot();
+        DrawFrohlich();
+      }
       if (ne > AutoRefreshLimit) {
         Enable(Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
         Enable(Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
@@ -397,6 +403,8 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
       p->Surface().Cls();
     }
   ProcessShear();
+  ShearDrawPlot();
+  DrawFrohlich();
   for (int i = 0; i <= 1; ++i)
     if (auto* p = Reach<forms::PictureBox>(Sheet, "pctShearStereonet", i)) p->AutoRedraw(false);
   for (int i = 0; i <= 4; ++i) ClearPicture(Sheet, "pctRegression", i);

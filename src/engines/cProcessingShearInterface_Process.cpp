@@ -180,6 +180,8 @@ void cProcessingShearInterface::ProcessShear() {
       s3 = mOrvaneMain::SingleFromString(box->Text());
     Tsmax = TsmaxOf(s1, s3);
   }
+  // The planes sampled over the net for the tendency colouring of the drawing.
+  if (SlipTendency || DilationTendency) TendencyDomains(Tsmax);
 
   for (int v = 1; v <= ne; ++v) {
     for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(v));

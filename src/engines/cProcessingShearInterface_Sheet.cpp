@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 
 void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
@@ -59,16 +60,29 @@ void cProcessingShearInterface::FormatGrid() {
 
 void cProcessingShearInterface::FormResize() {
   if (!bDataTransferred || !Sheet) return;
-  // The result net, the Frohlich triangle and the highlight of the current row are redrawn by
-  // the drawing members.
+  // A failing step is skipped, so a failed drawing never leaves the hourglass on.
+  auto step = [](auto&& work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
   auto pointer = [this](int p) {
     Sheet->MousePointer(p);
     if (auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing")))
       tabs->MousePointer(p);
   };
+  step([&] { ShearDrawPlot(); });
+  step([&] { DrawFrohlich(); });
+  step([&] {
+    forms::Grid* grid = Grid();
+    if (auto* net = dynamic_cast<forms::PictureBox*>(Sheet->Find("pctShearStereonet", 0));
+        net && grid)
+      NetHighlightData(*net, grid->Row());
+  });
   pointer(forms::vbHourglass);
-  OptimCheck(-1, true);
-  DrawMohr();
+  step([&] { OptimCheck(-1, true); });
+  step([&] { DrawMohr(); });
   pointer(forms::vbDefault);
   for (int i = 0; i <= 1; ++i)
     if (auto* b = dynamic_cast<forms::CommandButton*>(
@@ -82,6 +96,8 @@ void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
   if (!tabs) return;
   switch (tabs->Tab()) {
     case 6:
+      ShearDrawPlot();
+      ShearPlotUncertainties();
       if (bAll) {
         OptimCheck(-1, bAll);
         RefreshMohr(8);

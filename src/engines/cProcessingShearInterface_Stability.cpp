@@ -175,14 +175,20 @@ void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
               Sheet->Find("cmdShearRegressionCurvesUpdate", i)))
         b->Enabled(enabled);
   };
+  // A step that fails is skipped; the buttons still tell whether the uncertainties are current.
+  auto step = [](auto&& work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
   if (UncertaintiesAfterOptim) {
-    // The uncertainties are derived from the four range tables and shown on the tab.
-    ProcessUncertainties();
+    step([&] { ProcessUncertainties(); });
     buttons(false);
   } else {
     if (auto* net = dynamic_cast<forms::PictureBox*>(Sheet->Find("pctShearStereonet", 0))) {
       net->AutoRedraw(true);
-      DrawStressArrowsOnNet();
+      step([&] { DrawStressArrowsOnNet(); });
       net->AutoRedraw(false);
     }
     buttons(true);

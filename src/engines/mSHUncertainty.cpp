@@ -187,10 +187,21 @@ void CloseTexts(const Switches& sw, std::span<cStereonet* const> drawers, std::s
                 bool bOneEpsTrailer)
 {
     const std::string nl = "\r\n";
-    const auto put = [&](std::span<std::string> texts, const std::function<std::string(cStereonet&)>& text) {
+    // The slot keeps its storage from one drawing to the next: the text is copied once, without
+    // a fresh allocation for every redraw of a large figure.
+    const auto put = [&](std::span<std::string> texts, const std::string& (cStereonet::*body)() const,
+                         std::initializer_list<const char*> trailer) {
         for (std::size_t e = 0; e < drawers.size() && e < slots.size(); ++e) {
             const auto s = static_cast<std::size_t>(slots[e]);
-            if (drawers[e] && s < texts.size()) texts[s] = text(*drawers[e]);
+            if (!drawers[e] || s >= texts.size()) continue;
+            std::string& t = texts[s];
+            const std::string& b = ((*drawers[e]).*body)();
+            t.reserve(b.size() + 64);
+            t.assign(b);
+            for (const char* line : trailer) {
+                t += nl;
+                t += line;
+            }
         }
     };
     const auto each = [&](const std::function<void(cStereonet&)>& f) {
@@ -198,20 +209,16 @@ void CloseTexts(const Switches& sw, std::span<cStereonet* const> drawers, std::s
             if (d) f(*d);
     };
     if (sw.EPS || (bOneEpsTrailer && sw.EPS2)) {
-        put(out.EPS, [&](cStereonet& d) {
-            return d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
-        });
+        put(out.EPS, &cStereonet::NetEpsString, {"grestore", "showpage", "%%EndDocument"});
         each([&](cStereonet& d) {
             d.EPS(false);
             if (bOneEpsTrailer) d.EPS2(false);
         });
     } else if (sw.EPS2) {
-        put(out.EPS, [&](cStereonet& d) { return d.NetEpsString() + nl + "showpage" + nl + "%%EOF"; });
+        put(out.EPS, &cStereonet::NetEpsString, {"showpage", "%%EOF"});
         each([](cStereonet& d) { d.EPS2(false); });
     } else if (sw.DXF || sw.DXF2) {
-        put(out.DXF, [&](cStereonet& d) {
-            return d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
-        });
+        put(out.DXF, &cStereonet::NetDXFString, {"  0", "ENDSEC", "  0", "EOF"});
         each([&](cStereonet& d) {
             if (sw.DXF)
                 d.DXF(false);
@@ -219,7 +226,7 @@ void CloseTexts(const Switches& sw, std::span<cStereonet* const> drawers, std::s
                 d.DXF2(false);
         });
     } else if (sw.SVG) {
-        put(out.SVG, [&](cStereonet& d) { return d.NetSVGString() + nl + "  </g>" + nl + "</svg>"; });
+        put(out.SVG, &cStereonet::NetSVGString, {"  </g>", "</svg>"});
         each([](cStereonet& d) { d.SVG(false); });
     }
 }

@@ -47,4 +47,22 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
   }
 };
 
+// Every layer of the result net: data, shear, axes, stress symbol, legends, histogram, title,
+// details, triangle, the insert's stress symbol and the slip-tendency colours.
+inline void ResultNetLayersOn(cProcessingShearInterface& e) {
+  e.PlotData = e.PlotShear = e.DisplayGreatCircles = e.DisplaySlipDirections = true;
+  e.DisplayPBTaxes = e.DisplayPaxis = e.DisplayBaxis = e.DisplayTaxis = true;
+  e.DisplaySHmax = e.DisplayShmin = e.UseAllData = true;
+  e.DrawStressAxis = e.DrawStressArrows = e.DrawStressSymbol = true;
+  e.DrawAxisLegend = e.PlotHistogram = e.DisplayTitle = e.DisplayDetails = true;
+  e.DisplayFrohlichTriangle = true;
+  e.InsertStressSymbol = 1;
+  e.SlipTendency = true;
+}
+// Every uncertainty plot: axes, distribution, frequency bars, deviations, the insert's deviation.
+inline void UncertaintyPlotsOn(cProcessingShearInterface& e) {
+  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
+  e.FrequencyBars = e.StandardDeviation = e.InsertStandardDeviation = true;
+}
+
 }  // namespace shear_test

@@ -14,6 +14,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/Services.h"
@@ -58,18 +59,10 @@ struct DrawSheet : SearchSheet {
   }
   forms::PictureBox& Pic(const char* name, int i) { return sheet.Ctl<forms::PictureBox>(name, i); }
   void Everything() {
-    cProcessingShearInterface& e = engine;
-    e.PlotData = e.PlotShear = e.DisplayGreatCircles = e.DisplaySlipDirections = true;
-    e.DisplayPBTaxes = e.DisplayPaxis = e.DisplayBaxis = e.DisplayTaxis = true;
-    e.DisplaySHmax = e.DisplayShmin = e.UseAllData = true;
-    e.DrawStressAxis = e.DrawStressArrows = e.DrawStressSymbol = true;
-    e.DrawAxisLegend = e.PlotHistogram = e.DisplayTitle = e.DisplayDetails = true;
-    e.DisplayFrohlichTriangle = true;
-    e.NetRoseBG = true;
-    e.NetRoseOrder = 1;
-    e.NetRoseColor = 0x808080;
-    e.InsertStressSymbol = 1;
-    e.SlipTendency = true;
+    ResultNetLayersOn(engine);
+    engine.NetRoseBG = true;
+    engine.NetRoseOrder = 1;
+    engine.NetRoseColor = 0x808080;
   }
   // The result net, its uncertainties and the closing of the texts, as the tab dispatch draws.
   void Draw() {
@@ -264,10 +257,8 @@ TEST(ShearUncertainties, TableListAndPlots) {
   DrawSheet s(20);
   s.Everything();
   cProcessingShearInterface& e = s.engine;
-  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
-  e.FrequencyBars = e.StandardDeviation = true;
+  UncertaintyPlotsOn(e);
   e.InsertStressSymbol = 7;
-  e.InsertStandardDeviation = true;
   Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
   e.ProcessUncertainties();
   // R' samples 1 to 3 floored at 0.01; the deviation uses all seven samples.
@@ -310,6 +301,35 @@ TEST(ShearUncertainties, ExtremeRPrimeSamplesAreClampedAndNoDataDoesNothing) {
   // would give 1.05 and drop the upper range).
   const std::string rLine = list.List(1);
   EXPECT_EQ(rLine, "R' = 1.5 ±1.35  (0.15 to 2.85)");
+}
+
+// SHmax is axial: a mean near north is compared with the optimum across north, and a mean that
+// the samples put just west of north is written in 0 to 180.
+TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
+  ScopedDecimalSeparator dot(".");
+  const struct {
+    const char* sigma1;
+    const char* sigma3;
+    const char* optimum;  // the regime label's SHmax, as the worksheet shows it
+    float difference;
+  } cases[] = {{"00/001", "00/091", "178", 3.0f}, {"00/179", "00/089", "2", 3.0f},
+               {"00/001", "00/091", "1", 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sigma1 + std::string(" against ") + c.optimum);
+    DrawSheet s(12);
+    s.Tensor({c.sigma1, "90/000", c.sigma3, "100", "", "10", "", "0.1", "0.5"});
+    s.engine.ProcessShear();
+    Ranges(s.engine, 0.5f, 0.5f, 0.5f, 0.05f, 0.05f);
+    s.Label("lblShearSHmaxValue", 0).Caption(c.optimum);
+    s.engine.ProcessUncertainties();
+    const float mean = s.engine.sngSHmaxMean;
+    EXPECT_GE(mean, 0.0f);
+    EXPECT_LT(mean, 180.0f);
+    EXPECT_EQ(s.Label("lblShearUncValue", 14).Caption().find('-'), std::string::npos);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(s.Label("lblShearUncValue", 20).Caption()), c.difference, 0.6f);
+    const std::string line = s.sheet.Ctl<forms::ListBox>("lstOptimResults").List(0);
+    EXPECT_EQ(line.find("N-"), std::string::npos) << line;
+  }
 }
 
 TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
@@ -382,6 +402,180 @@ TEST(ShearCurves, YLabelsWholeWithADotFractionsWithTheLocaleSign) {
   EXPECT_TRUE(Has(e.SVGgraphic(2), ">2,5<"));
 }
 
+// ---- The engine's own redraws -----------------------------------------------------------------
+
+// Pixels of a picture (every second one) that differ from its corner, which no drawing reaches.
+int Inked(forms::PictureBox& box) {
+  const ::Picture& pic = box.Surface();
+  const int back = pic.Point(0, 0);
+  int n = 0;
+  for (int y = 0; y < pic.Height(); y += 2)
+    for (int x = 0; x < pic.Width(); x += 2)
+      n += pic.Point(static_cast<float>(x), static_cast<float>(y)) != back;
+  return n;
+}
+int Painted(forms::PictureBox& box, int colour) {
+  const ::Picture& pic = box.Surface();
+  int n = 0;
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x)
+      n += pic.Point(static_cast<float>(x), static_cast<float>(y)) == colour;
+  return n;
+}
+void Wipe(forms::PictureBox& box) {
+  box.AutoRedraw(true);
+  box.Surface().Cls();
+  box.AutoRedraw(false);
+}
+
+TEST(ShearEngineDraws, ResizeRedrawsTheNetTheTriangleAndTheCurrentRow) {
+  DrawSheet s(12);
+  s.Everything();
+  forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+  s.grid.Row(s.FirstDataRow());
+  Wipe(net);
+  ASSERT_EQ(Inked(net), 0);
+  int raised = 0;
+  s.engine.HighlightDataOnMohrCircle = [&](int) { ++raised; };
+  s.engine.FormResize();
+  EXPECT_GT(Inked(net), 500);
+  EXPECT_GT(Painted(net, 0xFF), 20);  // the current row's datum, in red
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(s.sheet.MousePointer(), forms::vbDefault);
+  // Before any intake a resize draws nothing.
+  ShearSheet fresh;
+  mohr_test::PushGraphicDefaults(fresh.engine);
+  auto& freshNet = fresh.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  freshNet.Move(0, 0, 9000, 7500);
+  Wipe(freshNet);
+  fresh.engine.FormResize();
+  EXPECT_EQ(Inked(freshNet), 0);
+}
+
+TEST(ShearEngineDraws, GraphicExportOfTheOptimisationTabHandsTheClosedNet) {
+  ScopedDecimalSeparator dot(".");
+  const struct {
+    int tab;
+    bool net;
+  } cases[] = {{6, true}, {7, false}, {8, false}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    DrawSheet s(12);
+    s.Everything();
+    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.engine.SVG = true;
+    s.engine.DrawGraphic(-1, false);
+    s.engine.SVG = false;
+    const std::string svg = s.engine.SVGgraphic(0);
+    EXPECT_EQ(Has(svg, "\"Net_border\""), c.net);
+    EXPECT_EQ(Has(svg, "</svg>"), c.net);
+    EXPECT_EQ(Has(s.engine.SVGgraphic(1), "\"Stress_symbol\""), c.net);
+  }
+}
+
+TEST(ShearEngineDraws, OptimumCheckDerivesTheUncertaintiesOrRedrawsTheArrows) {
+  ScopedDecimalSeparator dot(".");
+  for (bool after : {true, false}) {
+    SCOPED_TRACE(after);
+    DrawSheet s(12);
+    s.Everything();
+    s.engine.DrawStressArrows = true;
+    s.engine.ShearDrawPlot();
+    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+    auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
+    list.Clear();
+    forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+    Wipe(net);
+    s.engine.UncertaintiesAfterOptim = after;
+    s.engine.OptimCheck(-1, false);
+    // Derived: the SHmax and R' lines of the list; not derived: only the arrows on the net.
+    const bool listed = list.ListCount() >= 2 && list.List(0).rfind("SHmax = N", 0) == 0;
+    EXPECT_EQ(listed, after);
+    if (!after) {
+      EXPECT_GT(Inked(net), 20);
+      EXPECT_FALSE(net.AutoRedraw());
+    }
+  }
+}
+
+TEST(ShearEngineDraws, ProcessingSamplesTheTendencyDomainsOnlyWhenATendencyIsShown) {
+  const struct {
+    bool slip, dilation;
+    int slipCount, dilationCount;
+  } cases[] = {{true, false, 1008, 0}, {false, true, 0, 1008}, {false, false, 0, 0}};
+  for (const auto& c : cases) {
+    DrawSheet s(12);
+    s.engine.SlipTendency = c.slip;
+    s.engine.DilationTendency = c.dilation;
+    s.engine.ProcessShear();
+    EXPECT_EQ(s.engine.intSlipDomainCount, c.slipCount) << c.slip << c.dilation;
+    EXPECT_EQ(s.engine.intDilationDomainCount, c.dilationCount) << c.slip << c.dilation;
+  }
+}
+
+TEST(ShearEngineDraws, IntakeDrawsTheNetAsTheUpdateModeSays) {
+  const struct {
+    const char* name;
+    bool autoUpdate, update, quiet, noData;
+    bool drawn;
+  } cases[] = {{"automatic update", true, false, false, false, true},
+               {"Update pressed", false, true, false, false, true},
+               {"Update pressed, plot switched off", false, true, true, false, false},
+               {"waiting for Update", false, false, false, false, false},
+               {"no data: the empty net", false, false, false, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawSheet s(12);
+    s.Everything();
+    s.engine.AutoRefreshLimit = 0;
+    s.engine.DesactivateShearProcessPlot = c.quiet;
+    s.link.Flags().bAutoUpdate = c.autoUpdate;
+    s.link.Flags().bUpdate = c.update;
+    if (c.noData) processing_test::MarkRows(s.grid, [](int) { return false; });
+    forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+    Wipe(net);
+    s.engine.TransferData(false, true);
+    EXPECT_EQ(Inked(net) > 500, c.drawn);
+  }
+}
+
+TEST(ShearEngineDraws, AutomaticOptimisationEndsWithTheNetAndTheTriangle) {
+  DrawSheet s(12);
+  s.Everything();
+  forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
+  Wipe(net);
+  s.engine.AutoOptim(1, 0);
+  EXPECT_GT(Inked(net), 500);
+  EXPECT_GT(Painted(net, 0), 20);  // the triangle's own outline and the tensor's black point
+}
+
+// The lateral projection refers the arrows to SHmax from R' 1.5 on, in the order S1, S3, S2, and
+// to Shmin below it, in the order S2, S1, S3. The tensor type decides which magnitude becomes the
+// circle's (4: the second handed over, 7: the third), so two types pin the order.
+TEST(ShearEngineDraws, LateralArrowsTakeTheirMagnitudesInTheOrderOfRPrime) {
+  const struct {
+    const char* rPrime;
+    int type;
+    float circle;
+  } cases[] = {{"1.5", 4, 1.0f}, {"1.5", 7, 2.0f}, {"2.3", 4, 1.0f},
+               {"1.49", 4, 3.0f}, {"1.49", 7, 1.0f}, {"0.2", 7, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rPrime) + " type " + std::to_string(c.type));
+    DrawSheet s(12);
+    s.engine.ShearDrawPlot();
+    s.engine.LateralProjection = true;
+    s.engine.DrawStressArrows = true;
+    s.Box("txtShearRPrimeValue").Text(c.rPrime);
+    s.engine.sngS1M = 3.0f;
+    s.engine.sngS2M = 2.0f;
+    s.engine.sngS3M = 1.0f;
+    s.engine.intTensorType = c.type;
+    s.engine.sngSCM = -1.0f;
+    s.engine.DrawStressArrowsOnNet();
+    EXPECT_EQ(s.engine.sngSCM, c.circle);
+  }
+}
+
 // Every figure of the engine in every format goes through its viewer, on a few hundred data.
 TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   ScopedDecimalSeparator dot(".");
@@ -390,9 +584,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   DrawSheet s(300);
   s.Everything();
   cProcessingShearInterface& e = s.engine;
-  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
-  e.FrequencyBars = e.StandardDeviation = true;
-  e.InsertStandardDeviation = true;
+  UncertaintyPlotsOn(e);
   Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
   e.ProcessUncertainties();
   e.CurveDisplay = nullptr;

@@ -1,0 +1,78 @@
+#include "engines/mEngineCommon.h"
+
+#include "engines/cProcessingSheetLink.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/TreeView.h"
+
+namespace mEngineCommon {
+
+void SetCellBold(forms::Grid* g, int row, int col, bool bold)
+{
+    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return;
+    if (g->Format(row, col).bold == bold) return;
+    // A move made to format a cell is no user move: the grid's cell events stay quiet.
+    const bool events = g->RaiseCellEventsFromCode();
+    const int fill = g->FillStyle();
+    g->RaiseCellEventsFromCode(false);
+    g->FillStyle(forms::flexFillSingle);
+    g->Row(row);
+    g->Col(col);
+    g->CellFontBold(bold);
+    g->FillStyle(fill);
+    g->RaiseCellEventsFromCode(events);
+}
+
+void RestoreCell(forms::Grid* g, int row, int col)
+{
+    if (!g) return;
+    const bool events = g->RaiseCellEventsFromCode();
+    g->RaiseCellEventsFromCode(false);
+    if (row >= 0 && row < g->Rows()) g->Row(row);
+    if (col >= 0 && col < g->Cols()) g->Col(col);
+    g->RaiseCellEventsFromCode(events);
+}
+
+int ColourAtLeast(const std::array<int, 6>& q, float value, float a, float b, float c, float d)
+{
+    return value >= a ? q[1] : value >= b ? q[2] : value >= c ? q[3] : value >= d ? q[4] : q[5];
+}
+
+int ColourAtMost(const std::array<int, 6>& q, float value, float a, float b, float c, float d)
+{
+    return value <= a ? q[1] : value <= b ? q[2] : value <= c ? q[3] : value <= d ? q[4] : q[5];
+}
+
+int ColourOfLetter(const std::array<int, 6>& q, const std::string& letter)
+{
+    return letter == "A" ? q[1] : letter == "B" ? q[2] : letter == "C" ? q[3] : letter == "D" ? q[4] : q[5];
+}
+
+void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int n, int mode, bool bWeighting)
+{
+    for (int i = 1; i <= n && static_cast<std::size_t>(i) < weights.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const float w = k < factors.size() ? factors[k] : 0.0f;
+        weights[k] = cDataWeights::Weight(w, mode, bWeighting, weights[k]);
+    }
+}
+
+void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex)
+{
+    auto* tree = sheet ? dynamic_cast<forms::TreeView*>(sheet->Find("tvwSubsetManager")) : nullptr;
+    if (!tree || rejectedIndex.empty()) return;
+    for (forms::TreeNode* node : tree->Nodes()) {
+        const std::string& key = node->Key();
+        if (key.rfind("Subset", 0) == 0 && key.back() == rejectedIndex.back()) node->Checked(false);
+    }
+}
+
+void ShowSubsetsAfterSeparation(cProcessingSheetLink* link)
+{
+    if (!link) return;
+    link->MarkSelectedData(false);
+    link->ShowNonSelectedSubsets();
+    link->HighlightSelectedSubsets();
+}
+
+}  // namespace mEngineCommon

@@ -1,0 +1,49 @@
+#pragma once
+// Steps the right dihedron and the P-B-T engines take alike on their worksheet: formatting one
+// cell of the grid and giving the grid back its cell without raising its cell events, the quality
+// colours of the result labels, the weights of the data, and the subsets of a separation step.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engines/cDataWeights.h"
+
+class cProcessingSheetLink;
+namespace forms {
+class Form;
+class Grid;
+}  // namespace forms
+
+namespace mEngineCommon {
+
+// Bold or not, without moving the grid's cell for the user: nothing outside the grid.
+void SetCellBold(forms::Grid* g, int row, int col, bool bold);
+// The grid's current cell, quietly; an index outside the grid is left as it is.
+void RestoreCell(forms::Grid* g, int row, int col);
+
+// Entries 1 (best) to 5 of a quality colour scale: by the first limit the value reaches (a
+// falling series), by the first limit it stays under (a rising series), or by a rank letter A-D.
+int ColourAtLeast(const std::array<int, 6>& scale, float value, float a, float b, float c, float d);
+int ColourAtMost(const std::array<int, 6>& scale, float value, float a, float b, float c, float d);
+int ColourOfLetter(const std::array<int, 6>& scale, const std::string& letter);
+
+// Whether data 1..n hold a focal mechanism (types 5 to 7), which weighs every datum exponentially.
+template <class T>
+bool HasFocalMechanism(const std::vector<T>& types, int n)
+{
+    for (int i = 1; i <= n && static_cast<std::size_t>(i) < types.size(); ++i) {
+        const T t = types[static_cast<std::size_t>(i)];
+        if (t == T(5) || t == T(6) || t == T(7)) return true;
+    }
+    return false;
+}
+// Weighs data 1..n from their factors again (see cDataWeights::Weight).
+void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int n, int mode, bool bWeighting);
+
+// A separation step: the subsets of the rejected data's index are unchecked in the subset tree.
+void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex);
+// After a separation step or its undoing: the worksheet marks the selected data again and shows
+// its subsets.
+void ShowSubsetsAfterSeparation(cProcessingSheetLink* link);
+
+}  // namespace mEngineCommon
