@@ -4,6 +4,7 @@
 // into lines, which any reader has to do.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +71,7 @@ void ShapeDataGrid(forms::Grid& g) {
 
 void BM_ReadOvx100k(benchmark::State& state) {
   const std::string& path = BigFile();
-  double peak = 0.0;
+  double peak = 0.0, first = -1.0, best = 0.0;
   int rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -81,8 +82,13 @@ void BM_ReadOvx100k(benchmark::State& state) {
       cOrvaneDataSheetInterface io;
       SiteProperties site{};
       state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
       io.ReadDataFile(site, g, path, false, 0);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       state.PauseTiming();
+      if (first < 0) first = best = ms;
+      best = std::min(best, ms);
       rows = io.RowsRead();
       peak = std::max(peak, PeakMB());
     }
@@ -90,6 +96,10 @@ void BM_ReadOvx100k(benchmark::State& state) {
   }
   state.counters["PeakMB"] = peak;
   state.counters["RowsRead"] = rows;
+  // The first read takes its memory fresh from the system; the later ones get back what the one
+  // before gave up, which costs less to touch.
+  state.counters["FirstMs"] = first;
+  state.counters["BestMs"] = best;
 }
 BENCHMARK(BM_ReadOvx100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
