@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
@@ -23,15 +24,16 @@ namespace {
 // end opens no further line), counted from 1.
 class LineCursor {
  public:
-  explicit LineCursor(const std::string& text, std::size_t from = 0, std::size_t number = 0)
+  explicit LineCursor(std::string_view text, std::size_t from = 0, std::size_t number = 0)
       : text_(text), pos_(from), number_(number) {}
   bool More() const { return pos_ < text_.size(); }
   std::size_t Number() const { return number_; }
   std::size_t Position() const { return pos_; }
-  std::string Next() {
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
-    const std::size_t stop = end == std::string::npos ? text_.size() : end;
-    std::string line = text_.substr(pos_, stop - pos_);
+  // The next line, as a view into the text.
+  std::string_view NextView() {
+    std::size_t stop = pos_;
+    while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') ++stop;
+    const std::string_view line = text_.substr(pos_, stop - pos_);
     pos_ = stop;
     if (pos_ < text_.size()) {
       if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
@@ -40,9 +42,10 @@ class LineCursor {
     ++number_;
     return line;
   }
+  std::string Next() { return std::string(NextView()); }
 
  private:
-  const std::string& text_;
+  std::string_view text_;
   std::size_t pos_ = 0;
   std::size_t number_ = 0;
 };
@@ -264,15 +267,15 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   // The decoded text is read line by line; the data rows are handed to the grid from it once
   // the whole file has been read without error, so that no copy of them is held beside the
   // grid (a data file of 100,000 rows is read in a fraction of the memory a grid of it takes).
-  std::string text;
+  mTextFile::FileText fileText;
   {
-    std::string bytes, error;
-    if (!mTextFile::ReadBytes(strOrvaneDataFile, bytes, error)) {
+    std::string error;
+    if (!fileText.Read(strOrvaneDataFile, error)) {
       ReadFailed("Error while reading data file\r\n" + error, title);
       return;
     }
-    text = mTextFile::Decode(bytes);
   }
+  const std::string_view text = fileText.Text();
   if (text.size() >= UINT32_MAX) {
     ReadFailed("Error while reading data file\r\nThe file is too large", title);
     return;
@@ -313,29 +316,48 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   const std::size_t dataStart = lines.Position();
   const std::size_t dataLine = lines.Number();
   while (more()) {
-    const std::string l = lines.Next();
+    const std::string_view l = lines.NextView();
     if (l.empty()) break;
-    const int width = static_cast<int>(mDelimitedText::Split(l, d).size());
-    if (width > gridCols - 1) {
+    const std::size_t width = mDelimitedText::FieldCount(l, d);
+    if (static_cast<long long>(width) > gridCols - 1) {
       itemErrors.push_back("The data line " + std::to_string(lines.Number()) +
                            " has more fields than the data grid has columns");
       continue;
     }
     ++file.rowCount;
   }
-  file.forEachRow = [&text, d, dataStart, dataLine](
+  file.forEachRow = [text, d, dataStart, dataLine](
                         const std::function<void(const ParsedFile::Row&)>& take) {
     LineCursor data(text, dataStart, dataLine);
     ParsedFile::Row row;
+    std::vector<std::string> fields;
     while (data.More()) {
-      const std::string l = data.Next();
+      const std::string_view l = data.NextView();
       if (l.empty()) break;
-      const auto fields = mDelimitedText::Split(l, d);
       // Fields after the stored columns (the hidden sort key) are not taken.
-      row.width = std::min(static_cast<int>(fields.size()), 47);
-      for (int c = 1; c <= row.width; ++c)
-        row.cells[c] = IsDecimalField(c) ? mOrvaneMain::ToLocaleDecimal(fields[c - 1])
-                                         : fields[c - 1];
+      if (d == '\t') {
+        // Tab lines are never quoted: the fields are the texts between the Tabs.
+        int c = 0;
+        std::size_t start = 0;
+        for (;;) {
+          const std::size_t tab = l.find('\t', start);
+          const std::size_t stop = tab == std::string_view::npos ? l.size() : tab;
+          if (c < 48) ++c;
+          if (c <= 47) row.cells[static_cast<std::size_t>(c)].assign(l.data() + start, stop - start);
+          if (tab == std::string_view::npos) break;
+          start = tab + 1;
+        }
+        row.width = std::min(c, 47);
+      } else {
+        mDelimitedText::SplitInto(l, d, fields);
+        row.width = std::min(static_cast<int>(fields.size()), 47);
+        for (int c = 1; c <= row.width; ++c)
+          row.cells[static_cast<std::size_t>(c)].swap(fields[static_cast<std::size_t>(c - 1)]);
+      }
+      for (int c = 1; c <= row.width; ++c) {
+        std::string& cell = row.cells[static_cast<std::size_t>(c)];
+        if (IsDecimalField(c)) cell = mOrvaneMain::ToLocaleDecimal(cell);
+      }
       take(row);
     }
   };

@@ -1,5 +1,7 @@
 #include "fileformats/mDelimitedText.h"
 
+#include <algorithm>
+
 namespace mDelimitedText {
 
 std::string Field(const std::string& text, char d) {
@@ -17,9 +19,12 @@ std::string Field(const std::string& text, char d) {
   return q;
 }
 
-std::vector<std::string> Split(const std::string& line, char d) {
-  std::vector<std::string> fields;
-  std::string cur;
+namespace {
+
+// Walks the fields of a line: sink.Char(c) for each character of a field's text, sink.End() at
+// the end of each field.
+template <class Sink>
+void Scan(std::string_view line, char d, Sink& sink) {
   const bool quoting = d != '\t';
   std::size_t i = 0;
   bool atFieldStart = true;
@@ -29,30 +34,79 @@ std::vector<std::string> Split(const std::string& line, char d) {
     if (inQuotes) {
       if (c == '"') {
         if (i + 1 < line.size() && line[i + 1] == '"') {
-          cur += '"';
+          sink.Char('"');
           ++i;
         } else {
           inQuotes = false;
         }
       } else {
-        cur += c;
+        sink.Char(c);
       }
     } else if (c == d) {
-      fields.push_back(cur);
-      cur.clear();
+      sink.End();
       atFieldStart = true;
       ++i;
       continue;
     } else if (quoting && atFieldStart && c == '"') {
       inQuotes = true;
+    } else if (!quoting) {
+      // Without quoting a field runs to the next delimiter.
+      const std::size_t stop = std::min(line.find(d, i), line.size());
+      sink.Text(line.substr(i, stop - i));
+      i = stop;
+      continue;
     } else {
-      cur += c;
+      sink.Char(c);
     }
     atFieldStart = false;
     ++i;
   }
-  fields.push_back(cur);
+  sink.End();
+}
+
+struct FieldSink {
+  std::vector<std::string>& fields;
+  std::size_t n = 0;
+  std::string& Current() {
+    if (n == fields.size()) fields.emplace_back();
+    return fields[n];
+  }
+  void Char(char c) { Current() += c; }
+  void Text(std::string_view t) { Current().append(t); }
+  void End() {
+    Current();
+    ++n;
+    if (n < fields.size()) fields[n].clear();
+  }
+};
+
+struct CountSink {
+  std::size_t n = 0;
+  void Char(char) {}
+  void Text(std::string_view) {}
+  void End() { ++n; }
+};
+
+}  // namespace
+
+void SplitInto(std::string_view line, char d, std::vector<std::string>& fields) {
+  if (!fields.empty()) fields[0].clear();
+  FieldSink sink{fields};
+  Scan(line, d, sink);
+  fields.resize(sink.n);
+}
+
+std::vector<std::string> Split(const std::string& line, char d) {
+  std::vector<std::string> fields;
+  SplitInto(line, d, fields);
   return fields;
+}
+
+std::size_t FieldCount(std::string_view line, char d) {
+  if (d == '\t') return static_cast<std::size_t>(std::count(line.begin(), line.end(), d)) + 1;
+  CountSink sink;
+  Scan(line, d, sink);
+  return sink.n;
 }
 
 std::vector<std::string> SplitBlockLine(const std::string& line, char d) {

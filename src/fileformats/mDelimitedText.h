@@ -3,7 +3,9 @@
 // a blank. Other delimiters use standard quoting: a field holding the delimiter or a double quote
 // is enclosed in double quotes with inner quotes doubled, and readers accept quoted fields.
 // A line end inside a text would break the line structure, so it is written as a blank.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mDelimitedText {
@@ -13,6 +15,11 @@ std::string Field(const std::string& text, char d);
 // Splits a line at d (quotes honoured unless d is Tab). Every delimiter ends a field, so a line
 // ending in d has an empty last field; an empty line gives one empty field.
 std::vector<std::string> Split(const std::string& line, char d);
+// As Split, into fields: its strings are reused, so that splitting line after line into the same
+// vector allocates next to nothing.
+void SplitInto(std::string_view line, char d, std::vector<std::string>& fields);
+// The number of fields Split gives, without making them.
+std::size_t FieldCount(std::string_view line, char d);
 // As Split, but a d as last character ends the last field without opening an empty one.
 std::vector<std::string> SplitBlockLine(const std::string& line, char d);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -109,7 +110,11 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) {
+namespace {
+
+// Reads a whole file into bytes (a std::string or a vector of char).
+template <class Bytes, class Append>
+bool ReadInto(const std::string& path, Bytes& bytes, Append append, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = errno == ENOENT ? "File not found" : std::strerror(errno);
@@ -117,7 +122,7 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) 
   }
   // Read in one piece at the size the file has now, then whatever follows (a file that grew,
   // or one whose size the system cannot tell).
-  std::string data;
+  Bytes data;
   std::error_code ec;
   const auto size = std::filesystem::is_regular_file(path, ec)
                         ? std::filesystem::file_size(path, ec)
@@ -130,12 +135,84 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) 
   in.clear(in.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
   char chunk[65536];
   while (!in.bad() && in.read(chunk, sizeof chunk).gcount() > 0)
-    data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    append(data, chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     error = "The file could not be read";
     return false;
   }
   bytes = std::move(data);
+  return true;
+}
+
+}  // namespace
+
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) {
+  return ReadInto(
+      path, bytes, [](std::string& b, const char* p, std::size_t n) { b.append(p, n); }, error);
+}
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n) {
+    // Runs of plain ASCII eight bytes at a time.
+    while (i + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= n) break;
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len = 0;
+    char32_t v = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      v = b0 & 0x1F;
+      len = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      v = b0 & 0x0F;
+      len = 3;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      v = b0 & 0x07;
+      len = 4;
+    } else {
+      return false;
+    }
+    if (len > n - i) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      v = (v << 6) | (b & 0x3F);
+    }
+    if ((len == 3 && v < 0x800) || (len == 4 && (v < 0x10000 || v > 0x10FFFF)) ||
+        (v >= 0xD800 && v <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+bool FileText::Read(const std::string& path, std::string& error) {
+  using Block = std::vector<char, forms::LargeBlockAllocator<char>>;
+  Block bytes;
+  const bool read = ReadInto(
+      path, bytes,
+      [](Block& b, const char* p, std::size_t n) { b.insert(b.end(), p, p + n); }, error);
+  if (!read) return false;
+  bytes_ = std::move(bytes);
+  decoded_.clear();
+  std::string_view view(bytes_.data(), bytes_.size());
+  if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+  if (IsValidUtf8(view)) {
+    text_ = view;
+  } else {
+    decoded_ = Decode(std::string(bytes_.data(), bytes_.size()));
+    text_ = decoded_;
+  }
   return true;
 }
 

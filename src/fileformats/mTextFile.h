@@ -7,7 +7,10 @@
 //
 // Inside the program texts are UTF-8; the character helpers below count characters, not bytes.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/forms/LargeBlockAllocator.h"
 
 namespace mTextFile {
 
@@ -23,6 +26,24 @@ std::vector<std::string> SplitLines(const std::string& text);
 
 // Reads a whole file; false with an error description when it cannot be read.
 bool ReadBytes(const std::string& path, std::string& bytes, std::string& error);
+// True when the bytes are valid UTF-8 (strict, as Decode reads them).
+bool IsValidUtf8(std::string_view bytes);
+// A whole file's text, decoded as Decode does, read into a block taken from the system in large
+// pages when the file is big: filling fresh memory page by page costs more than reading the file.
+class FileText {
+ public:
+  FileText() = default;
+  FileText(const FileText&) = delete;
+  FileText& operator=(const FileText&) = delete;
+  // false with an error description (as ReadBytes) when the file cannot be read.
+  bool Read(const std::string& path, std::string& error);
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::vector<char, forms::LargeBlockAllocator<char>> bytes_;
+  std::string decoded_;  // the text when the bytes are not UTF-8
+  std::string_view text_;
+};
 // Reads and decodes a text file into lines.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 

@@ -164,6 +164,37 @@ TEST_P(OvxVariant, EncodingFollowsTheTexts) {
   EXPECT_EQ(mTextFile::Decode(ansi).find("\xCE\xA9"), std::string::npos);
 }
 
+// A file read and saved again is the same file, byte for byte, in UTF-8 and in Windows-1252.
+TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
+  const Variant v = GetParam();
+  const std::string utf8Path = WriteSample(v, dir, box);
+  // The same sample without its one character outside Windows-1252 is written in that code page.
+  forms::Grid ansiGrid;
+  FillSampleGrid(ansiGrid);
+  ansiGrid.TextMatrix(6, 14, "caf\xC3\xA9 \xC2\xB0");
+  cOrvaneDataSheetInterface ansiMembers;
+  FillSampleMembers(ansiMembers);
+  ansiMembers.SolutionComment(1, "45\xC2\xB0");
+  const std::string ansiPath = dir.File(std::string("ansi") + v.ext);
+  if (v.answer) box.Answer(v.answer);
+  ASSERT_TRUE(ansiMembers.SaveToTXTCSVFile(SampleSite(), ansiGrid, ansiPath));
+  ASSERT_FALSE(mTextFile::IsValidUtf8(ReadAll(ansiPath))) << "written in Windows-1252";
+
+  for (const std::string& path : {utf8Path, ansiPath}) {
+    forms::Grid g;
+    ShapeGrid(g, 1);
+    cOrvaneDataSheetInterface o;
+    SiteProperties p;
+    o.ReadDataFile(p, g, path, false, 0);
+    ASSERT_FALSE(o.ErrorWhenReadingFile()) << path;
+    const std::string again = dir.File(std::string("again") + v.ext);
+    if (v.answer) box.Answer(v.answer);
+    ASSERT_TRUE(o.SaveToTXTCSVFile(p, g, again));
+    EXPECT_EQ(ReplaceAll(ReadAll(again), again, "<PATH>"), ReplaceAll(ReadAll(path), path, "<PATH>"))
+        << path;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, OvxVariant, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include "DataFileTestSupport.h"
 #include "fileformats/mDelimitedText.h"
 #include "fileformats/mTextFile.h"
+#include "platform/forms/Utf8.h"
 
 using namespace testdata;
 
@@ -27,6 +28,40 @@ TEST(TextFileDecode, Utf8WhenValidElseWindows1252) {
       {"overlong UTF-8 is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
   };
   for (const auto& c : cases) EXPECT_EQ(mTextFile::Decode(c.bytes), c.text) << c.what;
+}
+
+// A file read whole into FileText gives the text Decode gives for its bytes; the UTF-8 check on
+// the bytes agrees with the character decoder on every kind of sequence, at any position (the
+// check takes plain ASCII eight bytes at a time).
+TEST(TextFileDecode, FileTextAndUtf8CheckAgreeWithDecode) {
+  const std::string sequences[] = {
+      "", "abc", "\xC2\xB0", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",
+      "\xEF\xBB\xBF" "Id", "\xEF\xBB\xBF\xEF\xBB\xBF\xE9", "\xB0", "\xC0\xAF", "\xC2",
+      "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\x80\x9C",
+      "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xC2\x41"};
+  ScratchFolder dir;
+  const std::string path = dir.File("t.ovx");
+  std::string error;
+  for (const std::string& seq : sequences)
+    for (const std::string& before : {std::string(), std::string("0123456789abc")})
+      for (const std::string& after : {std::string(), std::string("0123456789")}) {
+        const std::string bytes = before + seq + after;
+        EXPECT_EQ(mTextFile::IsValidUtf8(bytes), utf8::IsValid(bytes)) << bytes;
+        WriteAll(path, bytes);
+        mTextFile::FileText text;
+        ASSERT_TRUE(text.Read(path, error)) << error;
+        EXPECT_EQ(std::string(text.Text()), mTextFile::Decode(bytes)) << bytes;
+      }
+  // A file large enough to be read into a block of its own.
+  std::string big;
+  while (big.size() < (std::size_t{6} << 20)) big += "0123456789\t45\xB0" "30\r\n";
+  WriteAll(path, big);
+  mTextFile::FileText bigText;
+  ASSERT_TRUE(bigText.Read(path, error)) << error;
+  EXPECT_TRUE(std::string(bigText.Text()) == mTextFile::Decode(big));
+  mTextFile::FileText missing;
+  EXPECT_FALSE(missing.Read(dir.File("missing.ovx"), error));
+  EXPECT_EQ(error, "File not found");
 }
 
 TEST(TextFileEncode, Windows1252WhenEveryCharacterFitsElseUtf8) {
@@ -113,6 +148,37 @@ TEST(DelimitedText, SplitsLinesAndBlockLines) {
   EXPECT_EQ(mDelimitedText::SplitBlockLine("a;\"b;c\";", ';'), (V{"a", "b;c"}));
   EXPECT_EQ(mDelimitedText::Split("\"x\"\tb", '\t'), (V{"\"x\"", "b"}));
   EXPECT_EQ(mDelimitedText::Split("", ';'), (V{""}));
+}
+
+// Splitting into a reused vector and counting fields agree with Split, whatever the vector held.
+TEST(DelimitedText, SplitIntoAndFieldCountAgreeWithSplit) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* line;
+    char d;
+    V fields;
+  };
+  const Case cases[] = {
+      {"", '\t', {""}},
+      {"\t", '\t', {"", ""}},
+      {"a\t\tb\t", '\t', {"a", "", "b", ""}},
+      {"\"x\"\t\"y", '\t', {"\"x\"", "\"y"}},
+      {"a;\"b;c\";", ';', {"a", "b;c", ""}},
+      {"\"say \"\"x\"\"\",2", ',', {"say \"x\"", "2"}},
+      {"\"open;end", ';', {"open;end"}},
+      {"a\"b;c", ';', {"a\"b", "c"}},
+      {"a long field of more than fifteen characters;x", ';',
+       {"a long field of more than fifteen characters", "x"}},
+  };
+  const V stale[] = {{}, {"left over from a longer line", "b", "c", "d", "e", "f"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(mDelimitedText::Split(c.line, c.d), c.fields) << c.line;
+    EXPECT_EQ(mDelimitedText::FieldCount(c.line, c.d), c.fields.size()) << c.line;
+    for (V reused : stale) {
+      mDelimitedText::SplitInto(c.line, c.d, reused);
+      EXPECT_EQ(reused, c.fields) << c.line;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -107,30 +108,95 @@ void Grid::Redraw(bool v) {
 
 // --- structure -------------------------------------------------------------------------------
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(const std::string& name, const char* what, int i, int n) {
+  throw std::out_of_range(name + ": " + what + " " + std::to_string(i) + " of " + std::to_string(n));
+}
+}  // namespace
+
 void Grid::CheckRow(int r) const {
-  if (r < 0 || r >= rows_) throw std::out_of_range(Name() + ": row " + std::to_string(r) + " of " + std::to_string(rows_));
+  if (r < 0 || r >= rows_) [[unlikely]] ThrowOutOfRange(Name(), "row", r, rows_);
 }
 
 void Grid::CheckCol(int c) const {
-  if (c < 0 || c >= cols_) throw std::out_of_range(Name() + ": column " + std::to_string(c) + " of " + std::to_string(cols_));
+  if (c < 0 || c >= cols_) [[unlikely]] ThrowOutOfRange(Name(), "column", c, cols_);
+}
+
+std::uint32_t Grid::TakeSlot() {
+  if (!freeSlots_.empty()) {
+    std::pop_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+  }
+  const auto slot = static_cast<std::uint32_t>(rowSlot_.size() + freeSlots_.size());
+  const auto C = static_cast<size_t>(cols_);
+  text_.resize(text_.size() + C);
+  fmt_.resize(fmt_.size() + C);
+  return slot;
+}
+
+void Grid::ReleaseSlot(std::uint32_t slot) {
+  const auto C = static_cast<size_t>(cols_);
+  const size_t base = static_cast<size_t>(slot) * C;
+  for (size_t i = base; i < base + C; ++i) {
+    if (!text_[i].empty()) text_[i].clear();
+    fmt_[i] = 0;
+  }
+  freeSlots_.push_back(slot);
+  std::push_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
 }
 
 void Grid::ResizeStorage(int rows, int cols) {
   const auto R = static_cast<size_t>(rows), C = static_cast<size_t>(cols);
-  if (cols == cols_ && !text_.empty()) {
-    text_.resize(R * C);
-    fmt_.resize(R * C);
+  if (cols == cols_ && rowSlot_.size() == static_cast<size_t>(rows_)) {
+    // Rows cut off give their slots back; new rows take free slots, then new ones made at once.
+    if (R < rowSlot_.size()) {
+      // Slots at the end of the storage are dropped (the storage keeps its room), others freed.
+      const size_t cut = rowSlot_.size() - R;
+      const size_t slots = rowSlot_.size() + freeSlots_.size();
+      const bool atEnd = std::all_of(rowSlot_.begin() + static_cast<std::ptrdiff_t>(R), rowSlot_.end(),
+                                     [&](std::uint32_t s) { return s >= slots - cut; });
+      if (atEnd) {
+        text_.resize((slots - cut) * C);
+        fmt_.resize((slots - cut) * C);
+      } else {
+        for (size_t r = rowSlot_.size(); r-- > R;) ReleaseSlot(rowSlot_[r]);
+      }
+      rowSlot_.resize(R);
+    } else if (R > rowSlot_.size()) {
+      const size_t more = R - rowSlot_.size();
+      const size_t reused = std::min(more, freeSlots_.size());
+      const size_t made = more - reused;
+      auto next = static_cast<std::uint32_t>(rowSlot_.size() + freeSlots_.size());
+      text_.resize(text_.size() + made * C);
+      fmt_.resize(fmt_.size() + made * C);
+      rowSlot_.reserve(R);
+      for (size_t k = 0; k < more; ++k) {
+        if (k < reused) {
+          std::pop_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
+          rowSlot_.push_back(freeSlots_.back());
+          freeSlots_.pop_back();
+        } else {
+          rowSlot_.push_back(next++);
+        }
+      }
+    }
   } else {
+    // A new layout: the rows in order, slot r for row r.
     TextCells t(R * C);
     FormatCells f(R * C);
     const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
-    for (int r = 0; r < keepR && !text_.empty(); ++r)
+    for (int r = 0; r < keepR && static_cast<size_t>(r) < rowSlot_.size(); ++r)
       for (int c = 0; c < keepC; ++c) {
-        t[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = std::move(text_[static_cast<size_t>(Idx(r, c))]);
-        f[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = fmt_[static_cast<size_t>(Idx(r, c))];
+        t[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = std::move(text_[Idx(r, c)]);
+        f[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = fmt_[Idx(r, c)];
       }
     text_.swap(t);
     fmt_.swap(f);
+    rowSlot_.resize(R);
+    std::iota(rowSlot_.begin(), rowSlot_.end(), 0u);
+    freeSlots_.clear();
   }
   colRevision_.resize(C, 0);
   ++structureRevision_;
@@ -318,15 +384,7 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
   if (index < 0) index = rows_;
   if (index < fixedRows_ || index > rows_)
     throw std::out_of_range(Name() + ": AddItem at row " + std::to_string(index));
-  const auto C = static_cast<size_t>(cols_);
-  const auto at = static_cast<std::ptrdiff_t>(static_cast<size_t>(index) * C);
-  // Grow geometrically: rows are added one by one when a file is read.
-  if (text_.capacity() < text_.size() + C) {
-    text_.reserve(std::max(text_.capacity() * 2, text_.size() + C));
-    fmt_.reserve(text_.capacity());
-  }
-  text_.insert(text_.begin() + at, C, std::string());
-  fmt_.insert(fmt_.begin() + at, C, 0u);
+  rowSlot_.insert(rowSlot_.begin() + index, TakeSlot());
   rowHeight_.insert(rowHeight_.begin() + index, defaultRowHeight_);
   rowData_.insert(rowData_.begin() + index, 0);
   ++rows_;
@@ -346,10 +404,8 @@ void Grid::RemoveItem(int index) {
   if (index < fixedRows_ || index >= rows_)
     throw std::out_of_range(Name() + ": RemoveItem row " + std::to_string(index));
   if (rows_ - 1 <= fixedRows_) throw std::logic_error(Name() + ": cannot remove the last non-fixed row");
-  const auto C = static_cast<std::ptrdiff_t>(cols_);
-  const auto at = static_cast<std::ptrdiff_t>(index) * C;
-  text_.erase(text_.begin() + at, text_.begin() + at + C);
-  fmt_.erase(fmt_.begin() + at, fmt_.begin() + at + C);
+  ReleaseSlot(rowSlot_[static_cast<size_t>(index)]);
+  rowSlot_.erase(rowSlot_.begin() + index);
   rowHeight_.erase(rowHeight_.begin() + index);
   rowData_.erase(rowData_.begin() + index);
   --rows_;
@@ -425,26 +481,19 @@ void Grid::Sort(int how) {
   std::iota(perm.begin(), perm.end(), 0);
   std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return descending ? cmp(b, a) < 0 : cmp(a, b) < 0; });
 
-  // Whole rows move: texts, formats, heights and row data.
+  // Whole rows move: their slots (texts and formats), heights and row data.
   ++structureRevision_;
-  const auto C = static_cast<size_t>(cols_);
-  TextCells t(static_cast<size_t>(n) * C);
-  FormatCells f(static_cast<size_t>(n) * C);
+  std::vector<std::uint32_t> slot(static_cast<size_t>(n));
   std::vector<int> h(static_cast<size_t>(n));
   std::vector<long> d(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const size_t src = static_cast<size_t>(r1 + perm[static_cast<size_t>(i)]);
     const size_t dst = static_cast<size_t>(i);
-    std::move(text_.begin() + static_cast<std::ptrdiff_t>(src * C), text_.begin() + static_cast<std::ptrdiff_t>((src + 1) * C),
-              t.begin() + static_cast<std::ptrdiff_t>(dst * C));
-    std::copy(fmt_.begin() + static_cast<std::ptrdiff_t>(src * C), fmt_.begin() + static_cast<std::ptrdiff_t>((src + 1) * C),
-              f.begin() + static_cast<std::ptrdiff_t>(dst * C));
+    slot[dst] = rowSlot_[src];
     h[dst] = rowHeight_[src];
     d[dst] = rowData_[src];
   }
-  const auto base = static_cast<std::ptrdiff_t>(static_cast<size_t>(r1) * C);
-  std::move(t.begin(), t.end(), text_.begin() + base);
-  std::copy(f.begin(), f.end(), fmt_.begin() + base);
+  std::copy(slot.begin(), slot.end(), rowSlot_.begin() + r1);
   std::copy(h.begin(), h.end(), rowHeight_.begin() + r1);
   std::copy(d.begin(), d.end(), rowData_.begin() + r1);
   Changed(Prop::Structure);
@@ -455,11 +504,9 @@ void Grid::RowPosition(int r, int newPos) {
   if (r < fixedRows_ || r >= rows_ || newPos < fixedRows_ || newPos >= rows_)
     throw std::out_of_range(Name() + ": RowPosition " + std::to_string(r) + " to " + std::to_string(newPos));
   if (r == newPos) return;
-  const auto C = static_cast<size_t>(cols_);
   const bool down = r < newPos;
   const auto lo = static_cast<size_t>(std::min(r, newPos)), hi = static_cast<size_t>(std::max(r, newPos));
-  RotateBlocks(text_, C, lo, hi, down);
-  RotateBlocks(fmt_, C, lo, hi, down);
+  RotateBlocks(rowSlot_, 1, lo, hi, down);
   RotateBlocks(rowHeight_, 1, lo, hi, down);
   RotateBlocks(rowData_, 1, lo, hi, down);
   Changed(Prop::Structure);

@@ -4,8 +4,10 @@
 // current cell (Row, Col) with a selection reaching to (RowSel, ColSel), scrolling (TopRow,
 // LeftCol), Redraw, AddItem, RemoveItem, Clear, sorting and moving of rows.
 //
-// Storage is flat (one vector of texts and one of formats, row-major), so filling, sorting and
-// scrolling a grid of many thousand rows stays quick.
+// Storage is flat (one vector of texts and one of formats, a row's cells side by side), and
+// rows reach their cells through a table of row slots, so that adding, removing, sorting and
+// moving rows move slot numbers rather than texts: filling, sorting and scrolling a grid of many
+// thousand rows stays quick.
 //
 // Events and their order
 //   When the current cell changes (from code, keys or the mouse):
@@ -230,7 +232,14 @@ public:
   static constexpr int kDefaultRowHeight = 240;
 
 private:
-  int Idx(int r, int c) const { return r * cols_ + c; }
+  size_t Idx(int r, int c) const {
+    return static_cast<size_t>(rowSlot_[static_cast<size_t>(r)]) * static_cast<size_t>(cols_) +
+           static_cast<size_t>(c);
+  }
+  // A slot for a new row (one given back earlier, lowest first, or a new one), its cells empty.
+  std::uint32_t TakeSlot();
+  // Gives a row's slot back, its cells emptied.
+  void ReleaseSlot(std::uint32_t slot);
   void CheckRow(int r) const;
   void CheckCol(int c) const;
   // Changes the format of every target cell (current cell or selection) through modify.
@@ -262,7 +271,10 @@ private:
   // grid of 100,000 data rows holds 4 bytes a cell for them rather than a whole format. The
   // palette only grows, and its entries never move: a format returned by Format stays valid.
   using FormatCells = std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>>;
+  // Cells of slot s: [s * cols_, (s + 1) * cols_). rowSlot_[r] is the slot of row r; the other
+  // slots are free (freeSlots_, a heap giving the lowest first), their cells empty.
   TextCells text_;
+  std::vector<std::uint32_t> rowSlot_, freeSlots_;
   std::vector<unsigned long long> colRevision_;
   unsigned long long structureRevision_ = 0;
   FormatCells fmt_;
