@@ -2,6 +2,7 @@
 // A data worksheet under test with every service it uses faked, a scratch folder, and helpers to
 // write data files of known rows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -46,7 +47,8 @@ class DataSheetFixture : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
-          (std::string("orvane_ds_") + info->test_suite_name() + "_" + info->name());
+          (std::string("orvane_ds_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+           "_" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     frame.currentFilePath = dir.string();
