@@ -18,6 +18,8 @@
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
 
+#include "BenchDataFile.h"
+
 namespace {
 
 constexpr int kRows = 10000;
@@ -46,27 +48,7 @@ std::vector<std::string> Row(int i) {
 }
 
 const std::string& File() {
-  static const std::string path = [] {
-    const std::string p = (std::filesystem::temp_directory_path() / "orvane_bench_10000_v2.ovx").string();
-    forms::Grid g;
-    g.Cols(49);
-    g.Rows(3 + kRows + 5);
-    g.FixedRows(3);
-    g.FixedCols(1);
-    for (int r = 0; r < kRows; ++r) {
-      g.TextMatrix(3 + r, 0, std::to_string(r + 1));
-      const auto cells = Row(r);
-      for (size_t c = 0; c < cells.size(); ++c) g.TextMatrix(3 + r, static_cast<int>(c) + 1, cells[c]);
-    }
-    for (int r = 3 + kRows; r < g.Rows(); ++r) g.TextMatrix(r, 0, "  ");
-    SiteProperties props{};
-    props[6] = "0W";
-    props[15] = "11";
-    cOrvaneDataSheetInterface io;
-    io.FooterRows(5);
-    io.SaveToTXTCSVFile(props, g, p);
-    return p;
-  }();
+  static const std::string path = datasheet_bench::WriteDataFile("orvane_bench_10000_v2.ovx", kRows, Row);
   return path;
 }
 

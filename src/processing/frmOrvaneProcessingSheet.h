@@ -759,6 +759,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
                           const std::function<void()>& steps);
   void MirrorShearLabel(const char* name, int index);
+  // A menu-bar command pressing a tab button: nothing when the button does not exist, else the
+  // button takes the focus and `click` runs (the button's own Click when `click` is empty).
   void PressForMenu(const char* name, int index, const std::function<void()>& click);
   void DisplayShearCursorPosition(int picture, float X, float Y);
   void RaisePicture(const char* name, int index, bool raised);

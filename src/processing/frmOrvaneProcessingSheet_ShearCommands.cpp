@@ -331,7 +331,10 @@ void frmOrvaneProcessingSheet::PressForMenu(const char* name, int index, const s
   } catch (const std::exception&) {
   }
   try {
-    click();
+    if (click)
+      click();
+    else
+      button->Click();
   } catch (const std::exception&) {
   }
 }
@@ -343,24 +346,14 @@ void frmOrvaneProcessingSheet::mnuOptimize_Click() {
 
 void frmOrvaneProcessingSheet::mnuReject_Click() {
   const int tab = CurrentTab();
-  auto raise = [this](const char* name, int index) {
-    return [this, name, index] {
-      if (forms::Control* c = Find(name, index)) c->Click();
-    };
-  };
-  if (tab == 4) PressForMenu("CmdPbt", 0, raise("CmdPbt", 0));
+  if (tab == 4) PressForMenu("CmdPbt", 0, {});
   else if (tab == 5) PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { cmdDiederAutomaticSeparation_Click(); });
   else if (tab >= 6 && tab <= 8) PressForMenu("cmdShearSeparate", -1, [this] { cmdShearSeparate_Click(); });
 }
 
 void frmOrvaneProcessingSheet::mnuPrevious_Click() {
   const int tab = CurrentTab();
-  auto raise = [this](const char* name, int index) {
-    return [this, name, index] {
-      if (forms::Control* c = Find(name, index)) c->Click();
-    };
-  };
-  if (tab == 4) PressForMenu("CmdPbt", 1, raise("CmdPbt", 1));
+  if (tab == 4) PressForMenu("CmdPbt", 1, {});
   else if (tab == 5) PressForMenu("cmdDiederPreviousSeparation", -1, [this] { cmdDiederPreviousSeparation_Click(); });
   else if (tab >= 6 && tab <= 8)
     PressForMenu("cmdShearPreviousSeparation", 0, [this] { cmdShearPreviousSeparation_Click(0); });
@@ -368,12 +361,7 @@ void frmOrvaneProcessingSheet::mnuPrevious_Click() {
 
 void frmOrvaneProcessingSheet::mnuNext_Click() {
   const int tab = CurrentTab();
-  auto raise = [this](const char* name, int index) {
-    return [this, name, index] {
-      if (forms::Control* c = Find(name, index)) c->Click();
-    };
-  };
-  if (tab == 4) PressForMenu("CmdPbt", 2, raise("CmdPbt", 2));
+  if (tab == 4) PressForMenu("CmdPbt", 2, {});
   else if (tab == 5) PressForMenu("cmdDiederNextSeparation", -1, [this] { cmdDiederNextSeparation_Click(); });
   else if (tab >= 6 && tab <= 8)
     PressForMenu("cmdShearNextSeparation", 0, [this] { cmdShearNextSeparation_Click(0); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datasheet/DataSheetFixture.h"
+#include "processing/SampleProcessingWindow.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -35,27 +36,11 @@
 namespace datasheet_test {
 namespace {
 
-class DiederWindow : public DataSheetFixture {
+class DiederWindow : public SampleProcessingWindow {
  protected:
-  ScopedDecimalSeparator dot{"."};
-  std::unique_ptr<frmOrvaneDataSheet> ws;
-  frmOrvaneProcessingSheet* ps = nullptr;
-
   void OpenSample() {
-    const std::string path = Path("sample.ovx");
-    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
-    ws = Open(path);
-    ws->Show();
-    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-    ASSERT_EQ(box.Count(), 0) << box.Calls()[0].prompt;
-    ps = ws->fOrvaneProcessingSheet.get();
-    ASSERT_TRUE(ps && ps->Visible());
-    auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
-    for (forms::TreeNode* n : tree.Nodes())
-      if (n->Key().rfind("Subset", 0) == 0 && !n->Checked() && n->Key().back() != '9') tree.UserToggleCheck(*n);
+    OpenSampleInProcessing([](const forms::TreeNode& n) { return n.Key().back() != '9'; });
   }
-  forms::Grid& Grid() { return ps->Ctl<forms::Grid>("DataNew"); }
-  forms::Label& Label(const char* name) { return ps->Ctl<forms::Label>(name); }
   forms::CommandButton& Button(const char* name) { return ps->Ctl<forms::CommandButton>(name); }
   int Rejected() {
     int n = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datasheet/DataSheetFixture.h"
+#include "processing/SampleProcessingWindow.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -34,27 +35,9 @@ namespace {
 
 namespace pg = ProcessingGridColumns;
 
-class ShearWindow : public DataSheetFixture {
+class ShearWindow : public SampleProcessingWindow {
  protected:
-  ScopedDecimalSeparator dot{"."};
-  std::unique_ptr<frmOrvaneDataSheet> ws;
-  frmOrvaneProcessingSheet* ps = nullptr;
-
-  void OpenSample() {
-    const std::string path = Path("sample.ovx");
-    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
-    ws = Open(path);
-    ws->Show();
-    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-    ASSERT_EQ(box.Count(), 0) << box.Calls()[0].prompt;
-    ps = ws->fOrvaneProcessingSheet.get();
-    ASSERT_TRUE(ps && ps->Visible());
-    auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
-    for (forms::TreeNode* n : tree.Nodes())
-      if (n->Key().rfind("Subset", 0) == 0 && !n->Checked()) tree.UserToggleCheck(*n);
-  }
-  forms::Grid& Grid() { return ps->Ctl<forms::Grid>("DataNew"); }
-  forms::Label& Label(const char* name, int index = -1) { return ps->Ctl<forms::Label>(name, index); }
+  void OpenSample() { OpenSampleInProcessing(); }
   forms::CommandButton& Button(const char* name, int index = -1) { return ps->Ctl<forms::CommandButton>(name, index); }
   int SolutionLines() {
     std::vector<std::string> lines;

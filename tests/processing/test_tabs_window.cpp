@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datasheet/DataSheetFixture.h"
+#include "processing/SampleProcessingWindow.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -47,26 +48,12 @@ float Plunge(const std::string& a) {
   return pl;
 }
 
-class TabsWindow : public DataSheetFixture {
+class TabsWindow : public SampleProcessingWindow {
  protected:
-  ScopedDecimalSeparator dot{"."};
-  std::unique_ptr<frmOrvaneDataSheet> ws;
-  frmOrvaneProcessingSheet* ps = nullptr;
-
-  // The sample data copied beside the test, opened and taken to the processing worksheet.
+  // The sample taken to the processing worksheet with every subset of the file's set ticked.
   void OpenSample() {
-    const std::string path = Path("sample.ovx");
-    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
-    ws = Open(path);
-    ws->Show();
-    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-    ASSERT_EQ(box.Count(), 0) << box.Calls()[0].prompt;
-    ps = ws->fOrvaneProcessingSheet.get();
-    ASSERT_TRUE(ps && ps->Visible());
-    // The user ticks the subsets of the file's set in the tree.
-    auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
-    for (forms::TreeNode* n : tree.Nodes())
-      if (n->Key().rfind("Subset", 0) == 0 && !n->Checked()) tree.UserToggleCheck(*n);
+    OpenSampleInProcessing();
+    if (HasFatalFailure()) return;
     forms::Grid& grid = ps->Ctl<forms::Grid>("DataNew");
     int selected = 0;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) selected += grid.TextMatrix(r, 2) == "True";
