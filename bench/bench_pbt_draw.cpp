@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -82,6 +83,25 @@ void BM_PBTRedrawSvgFirst(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_PBTRedrawSvgFirst)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The bound on the redraw: 10,000 data within 12 times the time of 1,000, both repeated redraws
+// measured in the same run; the ratio is reported as a counter.
+void BM_PBTRedrawSvgRatio(benchmark::State& state)
+{
+    Tab small(1000), large(10000);
+    RedrawSvg(small);
+    RedrawSvg(large);
+    auto seconds = [](Tab& tab, int repeats) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i) RedrawSvg(tab);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    };
+    double ratio = 0;
+    for (auto _ : state) ratio = seconds(large, 3) / seconds(small, 10);
+    state.counters["ratio_10000_to_1000"] = ratio;
+    state.counters["bound"] = 12;
+}
+BENCHMARK(BM_PBTRedrawSvgRatio)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_PBTClosestDataRow(benchmark::State& state)
 {
