@@ -5,6 +5,7 @@
 // every round finds data to reject. Each Auto Reject starts from the same indexes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -94,18 +95,31 @@ void BM_DiederProcessing(benchmark::State& state) {
 void BM_DiederAutoReject(benchmark::State& state) {
   Sheet s(static_cast<int>(state.range(0)));
   cProcessingDiederInterface& e = s.sheet.DiederEngine();
+  // One full processing of the same data, the unit of the bound.
+  s.Restore();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) {
+    e.ResetInitialDataNumber(0);
+    e.TransferData(false, true);
+  }
+  const double processing = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 3;
   int rejected = 0, rounds = 0;
+  double autoReject = 0;
   for (auto _ : state) {
     state.PauseTiming();
     s.Restore();
     const int before = e.ne, steps = e.intSeparationStep;
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     s.sheet.cmdDiederAutomaticSeparation_Click();
+    autoReject += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rejected = before - e.ne;
     rounds = e.intSeparationStep - steps;
   }
   state.counters["rejected"] = rejected;
   state.counters["rounds"] = rounds;
+  state.counters["processings"] = autoReject / static_cast<double>(state.iterations()) / processing;
+  state.counters["bound"] = 12;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
