@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "geometry/AzertyDigit.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
@@ -24,23 +25,6 @@ using namespace forms;
 using namespace DataGridColumns;
 
 namespace {
-
-// The top row of a French keyboard types digits.
-int AzertyDigit(int k) {
-  switch (k) {
-    case '&': return '1';
-    case 233: return '2';  // é
-    case '"': return '3';
-    case '\'': return '4';
-    case '(': return '5';
-    case 167: return '6';  // §
-    case 232: return '7';  // è
-    case '!': return '8';
-    case 231: return '9';  // ç
-    case 224: return '0';  // à
-    default: return k;
-  }
-}
 
 int WholeNumber(const std::string& s) {
   try {

@@ -4,6 +4,7 @@
 // controller's own moves), and these handlers run for them as well.
 #include <string>
 
+#include "geometry/AzertyDigit.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
@@ -236,17 +237,8 @@ void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
   if (grid.Col() != colComments) {
     // The top row of a French keyboard types digits; ";" and "," type the decimal sign, which
     // in the weight column is always ",".
+    KeyAscii = AzertyDigit(KeyAscii);
     switch (KeyAscii) {
-      case '&': KeyAscii = '1'; break;
-      case 233: KeyAscii = '2'; break;  // é
-      case '"': KeyAscii = '3'; break;
-      case '\'': KeyAscii = '4'; break;
-      case '(': KeyAscii = '5'; break;
-      case 167: KeyAscii = '6'; break;  // §
-      case 232: KeyAscii = '7'; break;  // è
-      case '!': KeyAscii = '8'; break;
-      case 231: KeyAscii = '9'; break;  // ç
-      case 224: KeyAscii = '0'; break;  // à
       case ';':
       case ',': KeyAscii = mOrvaneMain::DecimalSeparator == "." ? '.' : ','; break;
       default: break;

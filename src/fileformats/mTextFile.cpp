@@ -151,51 +151,6 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) 
       path, bytes, [](std::string& b, const char* p, std::size_t n) { b.append(p, n); }, error);
 }
 
-bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n) {
-    // Runs of plain ASCII eight bytes at a time.
-    while (i + 8 <= n) {
-      std::uint64_t w;
-      std::memcpy(&w, s.data() + i, 8);
-      if (w & 0x8080808080808080ull) break;
-      i += 8;
-    }
-    if (i >= n) break;
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    char32_t v = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      v = b0 & 0x1F;
-      len = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      v = b0 & 0x0F;
-      len = 3;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      v = b0 & 0x07;
-      len = 4;
-    } else {
-      return false;
-    }
-    if (len > n - i) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      v = (v << 6) | (b & 0x3F);
-    }
-    if ((len == 3 && v < 0x800) || (len == 4 && (v < 0x10000 || v > 0x10FFFF)) ||
-        (v >= 0xD800 && v <= 0xDFFF))
-      return false;
-    i += len;
-  }
-  return true;
-}
-
 bool FileText::Read(const std::string& path, std::string& error) {
   using Block = std::vector<char, forms::LargeBlockAllocator<char>>;
   Block bytes;
@@ -207,7 +162,7 @@ bool FileText::Read(const std::string& path, std::string& error) {
   decoded_.clear();
   std::string_view view(bytes_.data(), bytes_.size());
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
-  if (IsValidUtf8(view)) {
+  if (utf8::IsValid(view)) {
     text_ = view;
   } else {
     decoded_ = Decode(std::string(bytes_.data(), bytes_.size()));

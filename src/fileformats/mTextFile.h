@@ -26,8 +26,6 @@ std::vector<std::string> SplitLines(const std::string& text);
 
 // Reads a whole file; false with an error description when it cannot be read.
 bool ReadBytes(const std::string& path, std::string& bytes, std::string& error);
-// True when the bytes are valid UTF-8 (strict, as Decode reads them).
-bool IsValidUtf8(std::string_view bytes);
 // A whole file's text, decoded as Decode does, read into a block taken from the system in large
 // pages when the file is big: filling fresh memory page by page costs more than reading the file.
 class FileText {

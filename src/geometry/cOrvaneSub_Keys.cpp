@@ -1,5 +1,6 @@
 // Key filters of numeric text boxes, and line-circle and line-line intersections.
 #include "geometry/cOrvaneSub.h"
+#include "geometry/AzertyDigit.h"
 
 #include <cmath>
 
@@ -9,24 +10,6 @@ namespace {
 
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
-
-// The unshifted top row of a French keyboard gives these characters for the digits 1 to 0
-// (Windows-1252 codes); they are taken as the digits.
-int AzertyDigit(int code) {
-  switch (code) {
-    case 38: return 49;   // &
-    case 233: return 50;  // e acute
-    case 34: return 51;   // double quote
-    case 39: return 52;   // '
-    case 40: return 53;   // (
-    case 167: return 54;  // section sign
-    case 232: return 55;  // e grave
-    case 33: return 56;   // !
-    case 231: return 57;  // c cedilla
-    case 224: return 48;  // a grave
-    default: return code;
-  }
-}
 
 bool IsDigitCode(int code) { return code >= 48 && code <= 57; }
 

@@ -1,4 +1,5 @@
 #include "processing/cStressTensorEditor.h"
+#include "geometry/AzertyDigit.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,22 +55,7 @@ int WholeNumber(float value) { return static_cast<int>(mOrvaneMain::RoundHalfEve
 int OrthogMode(int kept) { return kept == 1 ? 1 : kept == 2 ? 4 : kept == 3 ? 5 : 0; }
 
 // The French keyboard's top row read as digits, ":" as "/".
-int MapKey(int key) {
-  switch (key) {
-    case 38: return '1';
-    case 233: return '2';
-    case 34: return '3';
-    case 39: return '4';
-    case 40: return '5';
-    case 167: return '6';
-    case 232: return '7';
-    case 33: return '8';
-    case 231: return '9';
-    case 224: return '0';
-    case ':': return '/';
-    default: return key;
-  }
-}
+int MapKey(int key) { return key == ':' ? '/' : AzertyDigit(key); }
 
 }  // namespace
 

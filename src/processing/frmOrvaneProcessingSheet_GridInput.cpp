@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "geometry/AzertyDigit.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
@@ -136,21 +137,8 @@ void frmOrvaneProcessingSheet::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
 void frmOrvaneProcessingSheet::DataNew_KeyPress(int& KeyAscii) {
   auto& grid = Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol || grid.Col() != lngEditCol) return;
-  char digit = 0;
-  switch (KeyAscii) {
-    case '&': digit = '1'; break;
-    case 233: digit = '2'; break;  // é
-    case '"': digit = '3'; break;
-    case '\'': digit = '4'; break;
-    case '(': digit = '5'; break;
-    case 167: digit = '6'; break;  // §
-    case 232: digit = '7'; break;  // è
-    case '!': digit = '8'; break;
-    case 231: digit = '9'; break;  // ç
-    case 224: digit = '0'; break;  // à
-    default:
-      if (KeyAscii >= '0' && KeyAscii <= '9') digit = static_cast<char>(KeyAscii);
-  }
+  const int key = AzertyDigit(KeyAscii);
+  const char digit = key >= '0' && key <= '9' ? static_cast<char>(key) : 0;
   // Only a digit opens the editor; the grid itself takes no character.
   KeyAscii = 0;
   if (!digit) return;

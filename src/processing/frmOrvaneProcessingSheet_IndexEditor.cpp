@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/AzertyDigit.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -165,17 +166,8 @@ void frmOrvaneProcessingSheet::TxtEdit_KeyPress(int& KeyAscii) {
     }
     const std::string& sep = mOrvaneMain::DecimalSeparator;
     const int sepCode = static_cast<unsigned char>(sep[0]);
+    KeyAscii = AzertyDigit(KeyAscii);
     switch (KeyAscii) {
-      case '&': KeyAscii = '1'; break;
-      case 233: KeyAscii = '2'; break;  // é
-      case '"': KeyAscii = '3'; break;
-      case '\'': KeyAscii = '4'; break;
-      case '(': KeyAscii = '5'; break;
-      case 167: KeyAscii = '6'; break;  // §
-      case 232: KeyAscii = '7'; break;  // è
-      case '!': KeyAscii = '8'; break;
-      case 231: KeyAscii = '9'; break;  // ç
-      case 224: KeyAscii = '0'; break;  // à
       case ';':
       case ':': KeyAscii = sepCode; break;
       default: break;

@@ -1,6 +1,8 @@
 // The own delimited data file: layout, golden files, round trips, questions and reading rules.
 #include <gtest/gtest.h>
 
+#include "platform/forms/Utf8.h"
+
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
 #include "fileformats/mTextFile.h"
@@ -178,7 +180,7 @@ TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
   const std::string ansiPath = dir.File(std::string("ansi") + v.ext);
   if (v.answer) box.Answer(v.answer);
   ASSERT_TRUE(ansiMembers.SaveToTXTCSVFile(SampleSite(), ansiGrid, ansiPath));
-  ASSERT_FALSE(mTextFile::IsValidUtf8(ReadAll(ansiPath))) << "written in Windows-1252";
+  ASSERT_FALSE(utf8::IsValid(ReadAll(ansiPath))) << "written in Windows-1252";
 
   for (const std::string& path : {utf8Path, ansiPath}) {
     forms::Grid g;

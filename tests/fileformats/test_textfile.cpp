@@ -33,6 +33,15 @@ TEST(TextFileDecode, Utf8WhenValidElseWindows1252) {
 // A file read whole into FileText gives the text Decode gives for its bytes; the UTF-8 check on
 // the bytes agrees with the character decoder on every kind of sequence, at any position (the
 // check takes plain ASCII eight bytes at a time).
+// The text walked one character at a time with the decoder, without the check's ASCII runs.
+bool DecodesCharByChar(const std::string& bytes) {
+  std::size_t i = 0;
+  char32_t cp = 0;
+  while (i < bytes.size())
+    if (!utf8::Next(bytes, i, cp)) return false;
+  return true;
+}
+
 TEST(TextFileDecode, FileTextAndUtf8CheckAgreeWithDecode) {
   const std::string sequences[] = {
       "", "abc", "\xC2\xB0", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",
@@ -46,7 +55,7 @@ TEST(TextFileDecode, FileTextAndUtf8CheckAgreeWithDecode) {
     for (const std::string& before : {std::string(), std::string("0123456789abc")})
       for (const std::string& after : {std::string(), std::string("0123456789")}) {
         const std::string bytes = before + seq + after;
-        EXPECT_EQ(mTextFile::IsValidUtf8(bytes), utf8::IsValid(bytes)) << bytes;
+        EXPECT_EQ(utf8::IsValid(bytes), DecodesCharByChar(bytes)) << bytes;
         WriteAll(path, bytes);
         mTextFile::FileText text;
         ASSERT_TRUE(text.Read(path, error)) << error;

@@ -1,5 +1,8 @@
 #include "platform/forms/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace utf8 {
 namespace {
 
@@ -30,7 +33,7 @@ void Append(std::string& out, char32_t cp) {
   }
 }
 
-bool Next(const std::string& s, std::size_t& i, char32_t& cp) {
+bool Next(std::string_view s, std::size_t& i, char32_t& cp) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   std::size_t len = 0;
   char32_t v = 0;
@@ -63,11 +66,19 @@ bool Next(const std::string& s, std::size_t& i, char32_t& cp) {
   return true;
 }
 
-bool IsValid(const std::string& text) {
+bool IsValid(std::string_view text) {
   std::size_t i = 0;
   char32_t cp = 0;
-  while (i < text.size())
-    if (!Next(text, i, cp)) return false;
+  const std::size_t n = text.size();
+  while (i < n) {
+    while (i + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, text.data() + i, 8);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i < n && !Next(text, i, cp)) return false;
+  }
   return true;
 }
 

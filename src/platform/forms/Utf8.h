@@ -3,6 +3,7 @@
 // 8-bit code page of typed key codes and of the files other users' copies hold.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace utf8 {
 
@@ -11,10 +12,10 @@ void Append(std::string& out, char32_t cp);
 
 // Decodes the sequence at i (strict: no overlong forms, surrogates or values beyond Unicode) and
 // moves i past it; false, with i unchanged, when the bytes at i are not valid UTF-8.
-bool Next(const std::string& text, std::size_t& i, char32_t& cp);
+bool Next(std::string_view text, std::size_t& i, char32_t& cp);
 
-// True when the whole text is valid UTF-8.
-bool IsValid(const std::string& text);
+// True when the whole text is valid UTF-8 (plain ASCII is passed over eight bytes at a time).
+bool IsValid(std::string_view text);
 
 // The character of a Windows-1252 byte. The five bytes the code page leaves unassigned stand for
 // the control character of the same number.
