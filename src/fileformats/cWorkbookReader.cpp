@@ -9,8 +9,8 @@
 #include <set>
 
 #include "fileformats/cCompoundFile.h"
-#include "fileformats/cXmlReader.h"
-#include "fileformats/cZipArchive.h"
+#include "fileformats/cXmlPull.h"
+#include "fileformats/cZipReader.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/services/Clock.h"
@@ -137,53 +137,154 @@ std::string IsoDateText(const std::string& text) {
   return text;
 }
 
+// A BIFF record: its type, where its data begin in the stream, and their length.
+struct BiffRecord {
+  unsigned type;
+  std::size_t data, length;
+};
+
+// The strings of a shared-string table, which runs on in CONTINUE records. Every string's
+// header lies within a record; its characters, rich-text runs and extension within what the
+// table's records hold, a CONTINUE that carries on characters beginning with their width. The
+// table holds at least as many strings as it claims.
+bool SharedStringsFit(const std::string& stream, const std::vector<BiffRecord>& records,
+                      std::size_t first) {
+  const auto byte = [&stream](std::size_t at) { return static_cast<unsigned char>(stream[at]); };
+  const auto u16 = [&](std::size_t at) { return static_cast<std::size_t>(byte(at) | (byte(at + 1) << 8)); };
+  const auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
+  if (records[first].length < 8) return false;
+  const std::size_t unique = u32(records[first].data + 4);
+  std::size_t rec = first;
+  std::size_t at = records[first].data + 8;
+  std::size_t end = records[first].data + records[first].length;
+  // Moves to the next CONTINUE record of the table; false when there is none.
+  const auto next = [&]() {
+    if (rec + 1 >= records.size() || records[rec + 1].type != 0x003C) return false;
+    ++rec;
+    at = records[rec].data;
+    end = at + records[rec].length;
+    return true;
+  };
+  // Passes n bytes that may run on into CONTINUE records.
+  const auto skip = [&](std::size_t n) {
+    while (n > end - at) {
+      n -= end - at;
+      if (!next()) return false;
+    }
+    at += n;
+    return true;
+  };
+  for (std::size_t k = 0; k < unique; ++k) {
+    if (at == end && !next()) return false;
+    if (end - at < 3) return false;
+    std::size_t chars = u16(at);
+    const unsigned flags = byte(at + 2);
+    at += 3;
+    std::size_t runs = 0, extension = 0;
+    if (flags & 0x08) {
+      if (end - at < 2) return false;
+      runs = u16(at);
+      at += 2;
+    }
+    if (flags & 0x04) {
+      if (end - at < 4) return false;
+      extension = u32(at);
+      at += 4;
+    }
+    bool wide = (flags & 0x01) != 0;
+    while (chars > 0) {
+      const std::size_t room = (end - at) / (wide ? 2 : 1);
+      if (chars <= room) {
+        at += chars * (wide ? 2 : 1);
+        break;
+      }
+      chars -= room;
+      if (!next() || at == end) return false;
+      wide = (byte(at++) & 0x01) != 0;
+    }
+    if (!skip(4 * runs) || !skip(extension)) return false;
+  }
+  return true;
+}
+
 // Walks the records of a legacy workbook before libfreexl sees it, and refuses a workbook whose
-// records claim more than they hold: a record running past its stream, or a sheet name longer
-// than its BOUNDSHEET record (libfreexl decodes such a name past the end of its buffer).
+// records claim more than they hold: a record running past its stream, a text (sheet name,
+// number format, cell text) longer than its record, or a shared string running past its
+// table. libfreexl copies such texts past the end of its buffers.
 bool CheckBiffRecords(const std::string& bytes, std::string& error) {
   cCompoundFile container;
   if (!container.Open(bytes, error)) return false;
   std::string stream;
   if (!container.Stream("Workbook", stream, error) && !container.Stream("Book", stream, error))
     return false;
-  const auto u16 = [&stream](std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(stream[at]) |
-                                 (static_cast<unsigned char>(stream[at + 1]) << 8));
-  };
-  bool biff8 = true;
-  bool first = true;
+  const auto byte = [&stream](std::size_t at) { return static_cast<unsigned char>(stream[at]); };
+  const auto u16 = [&](std::size_t at) { return static_cast<std::size_t>(byte(at) | (byte(at + 1) << 8)); };
+  std::vector<BiffRecord> records;
   std::size_t at = 0;
   for (; at + 4 <= stream.size();) {
-    const unsigned type = u16(at);
-    const std::size_t length = u16(at + 2);
-    const std::size_t data = at + 4;
-    if (data + length > stream.size() || length > 8224) {
+    const BiffRecord r{static_cast<unsigned>(u16(at)), at + 4, u16(at + 2)};
+    if (r.data + r.length > stream.size() || r.length > 8224) {
       error = "The workbook has a damaged record";
       return false;
     }
-    if (first && type == 0x0809 && length >= 2) biff8 = u16(data) == 0x0600;
-    first = false;
-    if (type == 0x0085) {  // BOUNDSHEET: offset, visibility, kind, then the name
-      const std::size_t head = biff8 ? 8 : 7;
-      if (length < head) {
-        error = "The workbook has a damaged sheet name";
-        return false;
-      }
-      const std::size_t chars = static_cast<unsigned char>(stream[data + 6]);
-      const bool wide = biff8 && (static_cast<unsigned char>(stream[data + 7]) & 1) != 0;
-      if (head + chars * (wide ? 2 : 1) > length) {
-        error = "The workbook has a damaged sheet name";
-        return false;
-      }
-    }
-    at = data + length;
+    records.push_back(r);
+    at = r.data + r.length;
   }
   // A piece of a record header at the end: only zero padding may stand there.
   if (stream.find_first_not_of('\0', at) != std::string::npos) {
     error = "The workbook has a damaged record";
     return false;
   }
+  const bool biff8 =
+      records.empty() || records[0].type != 0x0809 || records[0].length < 2 || u16(records[0].data) == 0x0600;
+  // Whether a text whose length stands at `count` (two bytes when `count16`, else one) and,
+  // in BIFF8, whose width flag follows it, ends within the record.
+  const auto textFits = [&](const BiffRecord& r, std::size_t count, bool count16) {
+    const std::size_t head = count + (count16 ? 2 : 1) + (biff8 ? 1 : 0);
+    if (r.length < head) return false;
+    const std::size_t chars = count16 ? u16(r.data + count) : byte(r.data + count);
+    const bool wide = biff8 && (byte(r.data + head - 1) & 1) != 0;
+    return head + chars * (wide ? 2 : 1) <= r.length;
+  };
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const BiffRecord& r = records[k];
+    switch (r.type) {
+      case 0x0085:  // BOUNDSHEET: offset, visibility, kind, then the name
+        if (!textFits(r, 6, false)) {
+          error = "The workbook has a damaged sheet name";
+          return false;
+        }
+        break;
+      case 0x041E:  // FORMAT: its number, then the format code
+        if (!textFits(r, 2, biff8)) {
+          error = "The workbook has a damaged number format";
+          return false;
+        }
+        break;
+      case 0x0204:  // LABEL, RSTRING: row, column, style, then the text
+      case 0x00D6:
+        if (!textFits(r, 6, true)) {
+          error = "The workbook has a damaged cell";
+          return false;
+        }
+        break;
+      case 0x00FC:  // SST
+        if (biff8 && !SharedStringsFit(stream, records, k)) {
+          error = "The workbook has a damaged shared string";
+          return false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
   return true;
+}
+
+// Refuses a workbook whose XML member is not well formed.
+bool Damaged(const std::string& member, std::string& error) {
+  error = "The workbook member " + member + " is damaged";
+  return false;
 }
 
 }  // namespace
@@ -224,7 +325,7 @@ bool cWorkbookReader::Open(const std::string& path, std::string& error) {
 }
 
 bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
-  cZipArchive zip;
+  cZipReader zip;
   if (!zip.Open(bytes, error)) return false;
 
   // Worksheets in workbook order, with their members found through the relationships.
@@ -233,20 +334,21 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   std::map<std::string, std::string> targets;
   std::string rels;
   if (zip.Extract("xl/_rels/workbook.xml.rels", rels, error)) {
-    cXmlReader x(rels);
-    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next())
-      if (t == cXmlReader::Token::StartElement && x.Name() == "Relationship") {
+    cXmlPull x(rels);
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next())
+      if (t == cXmlPull::Token::StartElement && x.Name() == "Relationship") {
         std::string target = x.Attribute("Target");
         target = !target.empty() && target[0] == '/' ? target.substr(1) : "xl/" + target;
         targets[x.Attribute("Id")] = Normalise(target);
       }
+    if (x.Failed()) return Damaged("xl/_rels/workbook.xml.rels", error);
   }
   std::vector<std::pair<std::string, std::string>> sheetMembers;  // name, member
   {
-    cXmlReader x(workbook);
+    cXmlPull x(workbook);
     int k = 0;
-    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next())
-      if (t == cXmlReader::Token::StartElement && x.Name() == "sheet") {
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next())
+      if (t == cXmlPull::Token::StartElement && x.Name() == "sheet") {
         ++k;
         const auto it = targets.find(x.Attribute("id"));
         sheetMembers.emplace_back(x.Attribute("name"),
@@ -254,6 +356,7 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
                                                       : "xl/worksheets/sheet" + std::to_string(k) +
                                                             ".xml");
       }
+    if (x.Failed()) return Damaged("xl/workbook.xml", error);
   }
   if (sheetMembers.empty()) {
     error = "The workbook has no worksheet";
@@ -261,9 +364,9 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   }
   bool system1904 = false;
   {
-    cXmlReader x(workbook);
-    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next())
-      if (t == cXmlReader::Token::StartElement && x.Name() == "workbookPr") {
+    cXmlPull x(workbook);
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next())
+      if (t == cXmlPull::Token::StartElement && x.Name() == "workbookPr") {
         const std::string v = x.Attribute("date1904");
         system1904 = v == "1" || v == "true";
         break;
@@ -275,11 +378,11 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   if (zip.Has("xl/styles.xml")) {
     std::string styles;
     if (!zip.Extract("xl/styles.xml", styles, error)) return false;
-    cXmlReader x(styles);
+    cXmlPull x(styles);
     std::map<int, std::string> codes;
     bool inCellXfs = false;
-    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next()) {
-      if (t == cXmlReader::Token::StartElement) {
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
+      if (t == cXmlPull::Token::StartElement) {
         if (x.Name() == "numFmt") {
           codes[std::atoi(x.Attribute("numFmtId").substr(0, 9).c_str())] = x.Attribute("formatCode");
         } else if (x.Name() == "cellXfs") {
@@ -289,10 +392,11 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
           const auto it = codes.find(id);
           dateStyles.push_back(IsDateFormat(id, it == codes.end() ? std::string() : it->second));
         }
-      } else if (t == cXmlReader::Token::EndElement && x.Name() == "cellXfs") {
+      } else if (t == cXmlPull::Token::EndElement && x.Name() == "cellXfs") {
         inCellXfs = false;
       }
     }
+    if (x.Failed()) return Damaged("xl/styles.xml", error);
   }
 
   // Shared strings: the texts of <si>, runs joined, phonetic runs left out.
@@ -300,16 +404,16 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   std::string sst;
   if (zip.Has("xl/sharedStrings.xml")) {
     if (!zip.Extract("xl/sharedStrings.xml", sst, error)) return false;
-    cXmlReader x(sst);
+    cXmlPull x(sst);
     std::string cur;
     bool inSi = false, inT = false;
     int phonetic = 0;
-    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next()) {
-      if (t == cXmlReader::Token::StartElement) {
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
+      if (t == cXmlPull::Token::StartElement) {
         if (x.Name() == "si") inSi = true, cur.clear();
         else if (x.Name() == "rPh") ++phonetic;
         else if (x.Name() == "t") inT = true;
-      } else if (t == cXmlReader::Token::EndElement) {
+      } else if (t == cXmlPull::Token::EndElement) {
         if (x.Name() == "si") inSi = false, shared.push_back(cur);
         else if (x.Name() == "rPh") --phonetic;
         else if (x.Name() == "t") inT = false;
@@ -317,6 +421,7 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
         cur += x.Text();
       }
     }
+    if (x.Failed()) return Damaged("xl/sharedStrings.xml", error);
   }
 
   for (const auto& [sheetName, member] : sheetMembers) {
@@ -324,10 +429,10 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
     sheet.name = sheetName;
     std::string xml;
     if (!zip.Extract(member, xml, error)) return false;
-    cXmlReader x(xml);
+    cXmlPull x(xml);
     int row = 0, col = 0;
-    for (auto t = x.Next(); t != cXmlReader::Token::End; t = x.Next()) {
-      if (t != cXmlReader::Token::StartElement) continue;
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
+      if (t != cXmlPull::Token::StartElement) continue;
       if (x.Name() == "row") {
         row = x.HasAttribute("r") ? ParseRowNumber(x.Attribute("r")) : row + 1;
         col = 0;
@@ -359,10 +464,10 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
         int depth = 1;
         while (depth > 0) {
           const auto tk = x.Next();
-          if (tk == cXmlReader::Token::End) break;
-          if (tk == cXmlReader::Token::EndElement) {
+          if (tk == cXmlPull::Token::End) break;
+          if (tk == cXmlPull::Token::EndElement) {
             --depth;
-          } else if (tk == cXmlReader::Token::StartElement) {
+          } else if (tk == cXmlPull::Token::StartElement) {
             if (x.Name() == "v") {
               value = x.ReadElementText();
             } else if (x.Name() == "is") {

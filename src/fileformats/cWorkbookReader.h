@@ -1,6 +1,6 @@
 #pragma once
-// Reads the cell values of a workbook's worksheets: .xlsx (a zip of XML members) by our own
-// reader, legacy .xls through libfreexl. The kind is told by the file's first bytes, not by its
+// Reads the cell values of a workbook's worksheets: .xlsx (a zip of XML members) through libzip
+// and expat, legacy .xls through libfreexl. The kind is told by the file's first bytes, not by its
 // name. Every cell comes back as a text: a number in its shortest decimal form with the
 // process-wide decimal sign, a text as stored, an empty cell as the empty text; whether the
 // cell held a number is kept beside it.

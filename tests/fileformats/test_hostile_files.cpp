@@ -193,14 +193,58 @@ TEST_F(HostileFile, WorkbooksBeyondTheWorksheetLimitsAreRefused) {
   }
 }
 
+TEST_F(HostileFile, LegacyWorkbookWhoseNumberFormatOverrunsItsRecordIsRefused) {
+  // A workbook written by an office suite with 7 bytes changed: a number format claims 65,514
+  // wide characters in a record of 27 bytes.
+  const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-heap-overread.xls";
+  ExpectRefused(path);
+  EXPECT_EQ(box.Last().prompt,
+            "Error while reading ORVANE.DAT data file\r\nThe workbook has a damaged number format");
+}
+
 TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
   // 64 MB of blanks pack to a few hundred KB; the sheet also declares a size of 512 MiB.
   ExpectRefused(Put("bomb.xlsx", Workbook(DataRows("c"), 512u << 20, 64u << 20)));
 }
 
+TEST_F(HostileFile, XmlThatIsNotWellFormedOrHasADocumentTypeIsRefused) {
+  const std::string laughs =
+      "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+      "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+      "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>";
+  const std::string sheet = "<worksheet><sheetData>" + DataRows("c") + "</sheetData></worksheet>";
+  const std::string workbook =
+      "<workbook><sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+  const std::string cases[] = {
+      laughs + "<worksheet><sheetData>" + DataRows("&h;") + "</sheetData></worksheet>",
+      "<!DOCTYPE worksheet [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><worksheet><sheetData>" +
+          DataRows("&x;") + "</sheetData></worksheet>",
+      "<worksheet><sheetData>" + DataRows("a & b") + "</sheetData></worksheet>",
+      "<worksheet><sheetData>" + DataRows("&unknown;") + "</sheetData></worksheet>",
+      "<worksheet><sheetData>" + DataRows("c"),                  // ends early
+      "<worksheet><sheetData>" + DataRows("c") + "</sheetData>",  // one element left open
+      "<worksheet><sheetData>" + DataRows("c") + "</sheetdata></worksheet>",
+  };
+  int k = 0;
+  for (const auto& xml : cases) {
+    SCOPED_TRACE(k);
+    box.Reset();
+    ExpectRefused(Put("xml" + std::to_string(k++) + ".xlsx",
+                      Zip({{"xl/workbook.xml", workbook}, {"xl/worksheets/sheet1.xml", xml}})));
+  }
+  // A damaged workbook member, not only a worksheet, refuses the file.
+  box.Reset();
+  ExpectRefused(Put("badbook.xlsx", Zip({{"xl/workbook.xml", workbook + "<"},
+                                         {"xl/worksheets/sheet1.xml", sheet}})));
+}
+
 TEST_F(HostileFile, EntitiesAreDecodedInOnePass) {
-  const std::string ampersands(2000000, '&');
-  const std::string path = Put("amp.xlsx", Workbook(DataRows(ampersands + " &amp;&#233;")));
+  // 1.5 million references (7.5 MB, within the bound of a member that packs this tightly).
+  std::string escaped;
+  for (int k = 0; k < 1500000; ++k) escaped += "&amp;";
+  const std::string ampersands(1500000, '&');
+  const std::string path = Put("amp.xlsx", Workbook(DataRows(escaped + " &amp;&#233;")));
   const auto start = std::chrono::steady_clock::now();
   o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);

@@ -235,26 +235,54 @@ TEST(LegacyWorkbook, ReadThroughFreexl) {
   EXPECT_EQ(box.Count(), 0);
 }
 
-// A sheet name longer than its record, and a record running past its stream: refused with the
-// reading message before libfreexl decodes them.
+// Where the first record of a type starts in a workbook stream.
+std::size_t FindRecord(const std::string& stream, unsigned type) {
+  for (std::size_t at = 0; at + 4 <= stream.size();) {
+    const unsigned t = static_cast<unsigned char>(stream[at]) |
+                       (static_cast<unsigned char>(stream[at + 1]) << 8);
+    if (t == type) return at;
+    at += 4 + (static_cast<unsigned char>(stream[at + 2]) |
+               (static_cast<unsigned char>(stream[at + 3]) << 8));
+  }
+  return std::string::npos;
+}
+
+// A sheet name longer than its record, a record running past its stream, a shared string
+// longer than its table and a table with fewer strings than it claims: refused with the reading
+// message before libfreexl decodes them.
 TEST(LegacyWorkbook, DamagedRecordsAreRefused) {
   ScopedDecimalSeparator sep{","};
   FakeMessageBox box;
   ScopedService<MessageBox> guard(box);
-  std::vector<XlsCell> data = {{22, 0, true, 7, ""}};
+  std::vector<XlsCell> data = {{22, 0, true, 7, ""}, {22, 1, false, 0, "text"}};
   std::vector<XlsCell> other;
   for (int k = 0; k < 300; ++k) other.push_back({k, 0, true, static_cast<double>(k), ""});
   const std::string good = WorkbookStream(data, other);
-  const std::size_t sheet = good.find(std::string("\x85\x00", 2));
+  const std::size_t sheet = FindRecord(good, 0x0085);
+  const std::size_t sst = FindRecord(good, 0x00FC);
   ASSERT_NE(sheet, std::string::npos);
+  ASSERT_NE(sst, std::string::npos);
   std::string longName = good;
   longName[sheet + 4 + 6] = static_cast<char>(200);  // the name's length: 200 characters
   std::string pastEnd = good;
   pastEnd[sheet + 2] = static_cast<char>(0xFF);  // the record's length
   pastEnd[sheet + 3] = static_cast<char>(0x1F);
+  std::string longString = good;
+  longString[sst + 4 + 8] = static_cast<char>(0xEA);  // the first string: 65,514 wide characters
+  longString[sst + 4 + 9] = static_cast<char>(0xFF);
+  longString[sst + 4 + 10] = static_cast<char>(0x01);
+  std::string fewerStrings = good;
+  fewerStrings[sst + 4 + 4] = static_cast<char>(0x02);  // two strings claimed, one held
   ScratchFolder dir;
   int k = 0;
-  for (const std::string& stream : {longName, pastEnd, good.substr(0, good.size() - 3)}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {longName, "The workbook has a damaged sheet name"},
+      {pastEnd, "The workbook has a damaged record"},
+      {good.substr(0, good.size() - 3), "The workbook has a damaged record"},
+      {longString, "The workbook has a damaged shared string"},
+      {fewerStrings, "The workbook has a damaged shared string"},
+  };
+  for (const auto& [stream, why] : cases) {
     SCOPED_TRACE(k);
     const std::string path = dir.File("bad" + std::to_string(k++) + ".xls");
     WriteAll(path, CompoundFile(stream));
@@ -267,7 +295,7 @@ TEST(LegacyWorkbook, DamagedRecordsAreRefused) {
     o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
     EXPECT_TRUE(o.ErrorWhenReadingFile());
     ASSERT_EQ(box.Count(), 1);
-    EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u);
+    EXPECT_EQ(box.Last().prompt, std::string("Error while reading ORVANE.DAT data file\r\n") + why);
     EXPECT_EQ(g.TextMatrix(3, 1), "kept");
   }
 }
