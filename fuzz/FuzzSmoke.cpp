@@ -4,6 +4,8 @@
 // AddressSanitizer and UndefinedBehaviorSanitizer, so an over-read, an overflow or a hang shows
 // as a failed test.
 //   fuzz_smoke READER SEED SECONDS MAXRUNS FILE...
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +43,7 @@ std::string Converted(const std::string& ovxPath, const std::string& reader) {
   cOrvaneDataSheetInterface o;
   SiteProperties site{};
   o.ReadDataFile(site, g, ovxPath, false, 0);
-  const std::string path = "/tmp/orvane_fuzz_seed_" + std::to_string(std::rand()) + "." + reader;
+  const std::string path = "/tmp/orvane_fuzz_seed_" + std::to_string(::getpid()) + "." + reader;
   const bool ok = reader == "dat" ? o.SaveToDatFile(site, g, path) : o.SaveToExcelFile(site, g, path);
   std::string bytes = ok ? ReadFile(path) : std::string();
   std::remove(path.c_str());

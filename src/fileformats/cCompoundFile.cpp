@@ -7,6 +7,7 @@ namespace {
 
 constexpr unsigned kEndOfChain = 0xFFFFFFFE;
 constexpr unsigned kLastRegular = 0xFFFFFFFA;
+constexpr unsigned kNoStream = 0xFFFFFFFF;
 
 unsigned U16(const std::string& b, std::size_t at) {
   return static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8);
@@ -73,9 +74,18 @@ bool cCompoundFile::Open(const std::string& bytes, std::string& error) {
     e.type = static_cast<unsigned char>(dir[at + 66]);
     e.start = U32(dir, at + 116);
     e.size = U32(dir, at + 120);
+    e.links = {U32(dir, at + 68), U32(dir, at + 72), U32(dir, at + 76)};
     entries_.push_back(std::move(e));
   }
   if (entries_.empty() || entries_[0].type != 5) return false;
+  // Every entry is empty, a storage, a stream or the root, and names only entries there are
+  // as its siblings and child.
+  for (const auto& e : entries_) {
+    if (e.type != 0 && e.type != 1 && e.type != 2 && e.type != 5) return false;
+    if (e.type == 0) continue;
+    for (unsigned link : e.links)
+      if (link != kNoStream && link >= entries_.size()) return false;
+  }
 
   // The mini stream (held by the root entry) and its allocation table.
   if (!Chain(fat_, U32(bytes, 0x3C), std::string::npos, false, miniStream_)) miniStream_.clear();
@@ -85,6 +95,14 @@ bool cCompoundFile::Open(const std::string& bytes, std::string& error) {
   if (entries_[0].start < kLastRegular &&
       !Chain(fat_, entries_[0].start, entries_[0].size, false, miniStream_))
     return false;
+  // Every stream lies within the file, as its size claims.
+  std::string scratch;
+  for (const auto& e : entries_) {
+    if (e.type != 2) continue;
+    const bool mini = e.size < miniCutoff_;
+    if (e.size > bytes.size() || !Chain(mini ? miniFat_ : fat_, e.start, e.size, mini, scratch))
+      return false;
+  }
   error.clear();
   return true;
 }

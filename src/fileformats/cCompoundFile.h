@@ -2,6 +2,7 @@
 // Reads the streams of a compound document (the container of a legacy .xls workbook): header,
 // sector allocation table, directory and mini stream. Every chain is followed with bounds and a
 // step limit, so a damaged or hostile file gives an error, never a read outside the file.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class cCompoundFile {
     int type = 0;
     unsigned start = 0;
     std::size_t size = 0;
+    std::array<unsigned, 3> links{};  // left sibling, right sibling, child
   };
   const std::string* bytes_ = nullptr;
   std::size_t sectorSize_ = 512, miniSectorSize_ = 64, miniCutoff_ = 4096;

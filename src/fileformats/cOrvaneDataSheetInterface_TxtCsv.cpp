@@ -286,9 +286,16 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   LineCursor lines(text);
   auto more = [&] { return lines.More(); };
 
-  // Title: only its kind counts.
-  if (more()) {
-    const std::string t = lines.Next();
+  // Title: only its kind counts. A file without it (empty, or some other text) is no data file
+  // and opens nothing.
+  {
+    const std::string t = more() ? lines.Next() : std::string();
+    if (t.find("Orvane Data File") == std::string::npos) {
+      ReadFailed("Error while reading data file\r\nThe file is not an Orvane data file: its "
+                 "first line is not the title of one",
+                 title);
+      return;
+    }
     if (StartsWith(t, "CSV (Semicolon delimited)"))
       d = ';';
     else if (StartsWith(t, "CSV (Comma delimited)"))

@@ -2,9 +2,12 @@
 
 #include "platform/forms/Utf8.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -207,8 +210,77 @@ bool IsReadOnly(const std::string& path) {
   return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
 }
 
+namespace {
+
+// True when a running process (this one too) has the file open, or when that cannot be told.
+bool HeldOpen(const struct stat& file) {
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return true;
+  bool held = false;
+  while (!held) {
+    const dirent* p = ::readdir(proc);
+    if (!p) break;
+    if (p->d_name[0] < '0' || p->d_name[0] > '9') continue;
+    const std::string fdFolder = std::string("/proc/") + p->d_name + "/fd";
+    DIR* fds = ::opendir(fdFolder.c_str());
+    if (!fds) continue;
+    while (const dirent* f = ::readdir(fds)) {
+      struct stat st;
+      if (f->d_name[0] == '.' || ::stat((fdFolder + "/" + f->d_name).c_str(), &st) != 0) continue;
+      if (st.st_dev == file.st_dev && st.st_ino == file.st_ino) {
+        held = true;
+        break;
+      }
+    }
+    ::closedir(fds);
+  }
+  ::closedir(proc);
+  return held;
+}
+
+// Whether a file name is one a save of `name` gives its temporary file: "." name "." and six
+// letters or digits (WriteAtomically), or "." name "." eight hexadecimal digits ".part" and an
+// extension (TemporaryPathBeside).
+bool IsTemporaryName(const std::string& entry, const std::string& name) {
+  const std::string head = "." + name + ".";
+  if (entry.size() <= head.size() || entry.compare(0, head.size(), head) != 0) return false;
+  const std::string rest = entry.substr(head.size());
+  const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  if (rest.size() == 6) return std::all_of(rest.begin(), rest.end(), alnum);
+  if (rest.size() < 13 || rest.compare(8, 5, ".part") != 0) return false;
+  if (!std::all_of(rest.begin(), rest.begin() + 8,
+                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+    return false;
+  const std::string extension = rest.substr(13);
+  return extension.empty() ||
+         (extension[0] == '.' && extension.size() > 1 &&
+          std::all_of(extension.begin() + 1, extension.end(), alnum));
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& linkOrPath) {
+  const std::string path = SaveTarget(linkOrPath);
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir))
+    if (IsTemporaryName(e->d_name, name)) stale.push_back((slash == std::string::npos ? "" : folder) + e->d_name);
+  ::closedir(dir);
+  for (const auto& file : stale) {
+    struct stat st;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || HeldOpen(st)) continue;
+    std::remove(file.c_str());
+  }
+}
+
 std::string TemporaryPathBeside(const std::string& linkOrPath, const std::string& extension) {
   const std::string path = SaveTarget(linkOrPath);
+  RemoveStaleTemporaries(path);
   const std::size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -256,6 +328,7 @@ bool WriteAtomically(const std::string& linkOrPath, const std::string& bytes, in
     error = std::strerror(EACCES);
     return false;
   }
+  RemoveStaleTemporaries(path);
   const std::size_t slash = path.find_last_of('/');
   std::string templ = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
                       "." + (slash == std::string::npos ? path : path.substr(slash + 1)) +

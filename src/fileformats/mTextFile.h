@@ -57,6 +57,10 @@ std::string SaveTarget(const std::string& path);
 // True when the file exists and is marked read-only; a save then fails and leaves it.
 bool IsReadOnly(const std::string& path);
 
+// Removes the temporary files that interrupted saves of path (SaveTarget) left beside it: hidden
+// files named as WriteAtomically and TemporaryPathBeside name them, which no running process
+// has open. Every save of path does it first.
+void RemoveStaleTemporaries(const std::string& path);
 // A temporary path in the folder of the file a save to path replaces (SaveTarget), not yet
 // existing ("" when none could be made).
 std::string TemporaryPathBeside(const std::string& path, const std::string& extension);

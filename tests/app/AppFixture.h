@@ -16,6 +16,7 @@
 #include "platform/services/FakeSystemFolders.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
+#include "support/TempFolder.h"
 
 class AppFixture : public ::testing::Test {
  protected:
@@ -23,10 +24,7 @@ class AppFixture : public ::testing::Test {
       : settingsGuard(settings), boxGuard(box), dialogGuard(dialog),
         previousFolders(Services::Install(&folders)) {
     folders.documents = "/home/user/Documents";
-    dir = std::filesystem::temp_directory_path() /
-          ("orvane_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testsupport::MakeTempFolder("orvane_app_");
     frmMDIOrvane::strInstanceLockPath = (dir / "instance.lock").string();
   }
   ~AppFixture() override {

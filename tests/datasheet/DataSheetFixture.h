@@ -20,6 +20,7 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
+#include "support/TempFolder.h"
 
 namespace datasheet_test {
 
@@ -45,12 +46,7 @@ class DataSheetFixture : public ::testing::Test {
   std::filesystem::path dir;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("orvane_ds_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-           "_" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testsupport::MakeTempFolder("orvane_ds_");
     frame.currentFilePath = dir.string();
     frame.defaultFilePath = dir.string();
   }

@@ -11,6 +11,7 @@
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/PictureBox.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -171,9 +172,7 @@ struct TempFolder {
     fs::path dir;
     TempFolder()
     {
-        dir = fs::temp_directory_path() / ("orvane-dieder-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = testsupport::MakeTempFolder("orvane-dieder-");
     }
     ~TempFolder() { fs::remove_all(dir); }
 };

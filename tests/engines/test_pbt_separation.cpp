@@ -13,6 +13,7 @@
 #include "platform/services/FakeClock.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -210,11 +211,7 @@ protected:
     FakeClock clock;
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("pbt_solution_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = testsupport::MakeTempFolder("pbt_solution_");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     static std::string Read(const std::filesystem::path& p)

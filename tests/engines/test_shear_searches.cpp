@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include "support/TempFolder.h"
 
 using namespace shear_test;
 namespace fs = std::filesystem;
@@ -51,10 +52,7 @@ TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SearchSheet s(c.truth);
-    const fs::path dir = fs::temp_directory_path() /
-                         ("orvane-autooptim-" + std::to_string(::getpid()) + "-" + c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = testsupport::MakeTempFolder("orvane-autooptim-");
     s.engine.FilePathName = (dir / "site.ovx").string();
     s.Start(c.truth.Turned(kOblique, 20.0));
     ASSERT_EQ(s.engine.ne, 60);

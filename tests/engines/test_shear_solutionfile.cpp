@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 namespace sf = mOrvaneSolutionFile;
@@ -44,17 +45,13 @@ void Spit(const fs::path& path, const std::string& bytes) {
 struct TempFolder {
   fs::path dir;
   TempFolder() {
-    dir = fs::temp_directory_path() /
-          ("orvane-ovs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testsupport::MakeTempFolder("orvane-ovs-");
   }
   ~TempFolder() { fs::remove_all(dir); }
   std::string operator/(const std::string& name) const { return (dir / name).string(); }
   size_t FileCount() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
   }
-  static inline int counter = 0;
 };
 
 // The result texts the optimisation tab shows, and the ticked subsets.

@@ -13,6 +13,7 @@
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "platform/forms/Grid.h"
+#include "support/TempFolder.h"
 
 namespace testdata {
 
@@ -53,14 +54,7 @@ inline std::vector<std::vector<std::string>> DataTexts(const forms::Grid& g) {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() /
-            ("orvane_ff_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    path_ = testsupport::MakeTempFolder("orvane_ff_");
   }
   ~ScratchFolder() { std::filesystem::remove_all(path_); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }

@@ -202,6 +202,15 @@ TEST_F(HostileFile, LegacyWorkbookWhoseNumberFormatOverrunsItsRecordIsRefused) {
             "Error while reading ORVANE.DAT data file\r\nThe workbook has a damaged number format");
 }
 
+TEST_F(HostileFile, LegacyWorkbookWithAGarbledDirectoryIsRefusedQuickly) {
+  // Found by fuzzing: a directory entry with sibling and child numbers beyond the directory and
+  // a stream of 3.5 GB in a file of 7 KB kept libfreexl busy for seconds.
+  const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-directory-garbage.xls";
+  ExpectRefused(path);
+  EXPECT_EQ(box.Last().prompt,
+            "Error while reading ORVANE.DAT data file\r\nThe workbook's container is damaged");
+}
+
 TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
   // 64 MB of blanks pack to a few hundred KB; the sheet also declares a size of 512 MiB.
   ExpectRefused(Put("bomb.xlsx", Workbook(DataRows("c"), 512u << 20, 64u << 20)));
@@ -296,6 +305,34 @@ TEST_F(HostileFile, DosFileWithAnInputModeBeyondIntegersIsRefused) {
   EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u);
   EXPECT_EQ(g.TextMatrix(3, 1), "kept");
   EXPECT_EQ(p[0], "site kept");
+}
+
+TEST_F(HostileFile, AFileWithoutTheTitleOfADataFileOpensNothing) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty.ovx", ""},
+      {"notes.ovx", "Shopping list\r\nbread\tmilk\r\neggs\r\n"},
+      {"blank.ovx", "\r\n\r\n"},
+      {"rows.txt", "001\t11\t1\t45\t120\r\n002\t11\t1\t50\t130\r\n"},
+      {"binary.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+  };
+  for (const auto& c : cases) {
+    for (const bool append : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (append ? " appended" : ""));
+      box.Reset();
+      o.ReadDataFile(p, g, Put(c.name, c.bytes), append, append ? 4 : 0);
+      EXPECT_TRUE(o.ErrorWhenReadingFile());
+      ASSERT_EQ(box.Count(), 1);
+      EXPECT_EQ(box.Last().prompt.rfind("Error while reading data file\r\n", 0), 0u);
+      EXPECT_NE(box.Last().prompt.find("not an Orvane data file"), std::string::npos);
+      EXPECT_EQ(g.TextMatrix(3, 1), "kept");
+      EXPECT_EQ(g.Rows(), 3 + 1 + kFooterRows);
+      EXPECT_EQ(p[0], "site kept");
+    }
+  }
 }
 
 TEST_F(HostileFile, ManyBadLinesGiveOneMessage) {

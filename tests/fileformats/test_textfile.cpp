@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "DataFileTestSupport.h"
 #include "fileformats/mDelimitedText.h"
@@ -105,6 +106,62 @@ TEST(TextFileWrite, ReplacesWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(mTextFile::WriteAtomically(path, "new content", n, error)) << error;
   EXPECT_EQ(ReadAll(path), "new content");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.ovx"});
+}
+
+// An interrupted save leaves its temporary file; the next save of that file removes it, and
+// only files named as its own temporaries that no running process holds open.
+TEST(TextFileWrite, NextSaveRemovesTheStaleTemporariesOfItsFile) {
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".site.ovx.Ab12Cd", true},              // a text save's temporary
+      {".site.ovx.zzzzzz", true},
+      {".site.ovx.0badf00d.part.xlsx", true},  // a workbook save's temporary
+      {".site.ovx.held00", false},             // still open in a running process
+      {".other.ovx.Ab12Cd", false},            // another file's
+      {"site.ovx.Ab12Cd", false},              // not hidden
+      {".site.ovx.Ab12C", false},
+      {".site.ovx.Ab12Cd7", false},
+      {".site.ovx.Ab-2Cd", false},
+      {".site.ovx.0badf00g.part.xlsx", false},
+      {".site.ovx.0badf00d.part.x/y", false},
+      {".site.ovx", false},
+  };
+  for (const bool workbook : {false, true}) {
+    SCOPED_TRACE(workbook ? "workbook" : "text");
+    ScratchFolder dir;
+    const std::string path = dir.File("site.ovx");
+    WriteAll(path, "old");
+    for (const auto& c : cases)
+      if (std::string(c.name).find('/') == std::string::npos) WriteAll(dir.File(c.name), "part");
+    std::filesystem::create_directory(dir.File(".site.ovx.folder"));  // a folder is never removed
+    std::ifstream held(dir.File(".site.ovx.held00"));
+    ASSERT_TRUE(held.is_open());
+    if (workbook) {
+      const std::string temporary = mTextFile::TemporaryPathBeside(path, ".xlsx");
+      EXPECT_FALSE(temporary.empty());
+    } else {
+      int n = 0;
+      std::string error;
+      ASSERT_TRUE(mTextFile::WriteAtomically(path, "new", n, error)) << error;
+    }
+    for (const auto& c : cases) {
+      if (std::string(c.name).find('/') != std::string::npos) continue;
+      EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File(".site.ovx.folder")));
+  }
+}
+
+// Every scratch folder is a folder of its own, also two in one test.
+TEST(TextFileWrite, ScratchFoldersNeverShareAFolder) {
+  ScratchFolder a, b;
+  EXPECT_NE(a.File(""), b.File(""));
+  WriteAll(a.File("x"), "a");
+  WriteAll(b.File("x"), "b");
+  EXPECT_EQ(ReadAll(a.File("x")), "a");
 }
 
 TEST(TextFileWrite, FailureIsReportedAndLeavesTargetAlone) {

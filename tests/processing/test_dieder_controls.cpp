@@ -35,6 +35,7 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "platform/forms/OptionButton.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ class DiederTab : public ::testing::Test {
   cProcessingDiederInterface& engine = sheet.DiederEngine();
 
   DiederTab() {
-    folder = std::filesystem::temp_directory_path() /
-             ("orvane_dieder_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    folder = testsupport::MakeTempFolder("orvane_dieder_");
     std::filesystem::create_directories(folder);
     sheet.FilePathName((folder / "site.ovx").string());
     sheet.Show();

@@ -51,6 +51,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
 
   explicit Tab6(int n = 16) {
     sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
-    folder = std::filesystem::temp_directory_path() /
-             ("orvane_shear_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    folder = testsupport::MakeTempFolder("orvane_shear_");
     std::filesystem::create_directories(folder);
     sheet.FilePathName((folder / "site.ovx").string());
     std::vector<DataRow> rows = shear_test::FaultsFrom(truth, n);

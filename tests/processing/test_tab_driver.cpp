@@ -33,6 +33,7 @@
 #include "platform/forms/Label.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ struct Driver : processing_test::ProcessingSheetFixture {
 
   Driver() {
     sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
-    folder = std::filesystem::temp_directory_path() /
-             ("orvane_tabs_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder);
+    folder = testsupport::MakeTempFolder("orvane_tabs_");
   }
   ~Driver() { std::filesystem::remove_all(folder); }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numbers>
 #include <unistd.h>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -499,9 +500,7 @@ uint32_t LE(const std::string& s, size_t at, int bytes) {
 }
 
 TEST(RasterPicture, SaveBMPWritesA24BitBottomUpBitmap) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("orvane_bmp_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testsupport::MakeTempFolder("orvane_bmp_test_");
   const std::string path = (dir / "pic.bmp").string();
   auto p = PixelPicture(3, 2);
   p->PSet(0, 0, vb::RGB(10, 20, 30));       // top-left

@@ -9,6 +9,7 @@
 #include "platform/services/FakeSystemFolders.h"
 #include "platform/services/StandardSystemFolders.h"
 #include "platform/services/SystemFolders.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ class ScopedHome {
 };
 
 TEST(SystemFoldersTest, DocumentsFolderOfTheHome) {
-  const auto home = std::filesystem::temp_directory_path() / "orvane_home_test";
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home);
+  const auto home = testsupport::MakeTempFolder("orvane_home_test_");
   ScopedHome guard(home.string());
   StandardSystemFolders folders;
   EXPECT_EQ(folders.DocumentsFolder(), home.string());  // no Documents folder: the home itself
