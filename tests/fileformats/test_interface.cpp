@@ -42,7 +42,7 @@ TEST(DataSheetInterface, AppendBeyondTheDataRowsGoesAfterTheLastOne) {
   ScopedService<MessageBox> guard(box);
   ScratchFolder dir;
   const std::string path = dir.File("a.ovx");
-  std::string text = "OVX\r\n\r\n";
+  std::string text = "OVX (Tab delimited) Orvane Data File : \r\n\r\n";
   for (int k = 0; k < 20; ++k) text += "\r\n";
   text += "1\t11\t1\t45\t120\r\n";
   WriteAll(path, text);
