@@ -38,6 +38,17 @@ std::string StoreFormat(const std::string& text) {
 // Azimuths of -90 or less stand for a pitch letter that does not fit its plane.
 bool IsPitchMarker(const std::string& azimuth) { return !azimuth.empty() && Num(azimuth) < -90.0f; }
 
+// The slip-vector geometry knows one letter per sense: thrust, right- and left-lateral are read
+// as their inverse, dextral and sinistral synonyms.
+std::string GeometrySense(const std::string& sense) {
+    if (sense == "T") return "I";
+    if (sense == "R") return "D";
+    if (sense == "L") return "S";
+    return sense;
+}
+
+int LineDigit(const std::string& format) { return format.size() == 2 ? format[1] - '0' : 0; }
+
 std::string MarkerLetter(int marker) {
     switch (marker) {
     case -91: return "N";
@@ -146,7 +157,7 @@ void cDataConversion::Convert() {
                     std::string d, s;
                     DirectionCosines v{};
                     m_sub->FaultSlipVector(Num(m_std[0]), Num(m_std[1]), Num(m_std[2]),
-                                           Num(m_std[3]), m_slip, d, s, v);
+                                           Num(m_std[3]), GeometrySense(m_slip), d, s, v);
                     m_workCode = d + s;
                 } else {
                     m_workCode = "XX";
@@ -193,6 +204,37 @@ void cDataConversion::Convert() {
     }
     // A rake carries the slip sense in its sign.
     m_fullSlip = ((t == 1 || t == 6) && L == 4) ? std::string() : m_workCode;
+}
+
+void cDataConversion::ConvertRow() {
+    const std::string given = m_slip;
+    Convert();
+    if (LineDigit(m_outFormat) != 4 || LineDigit(m_inFormat) == 4) return;
+    const bool fault = m_type == 1 || m_type == 6;
+    const bool rakeLost = fault && !BlankOrEmpty(m_in[2]) && m_out[2].empty();
+    if (rakeLost || (m_type == 5 && given == "X") || (fault && given == "X")) {
+        m_outFormat[1] = '3';
+        m_slip = given;
+        Convert();
+    }
+}
+
+bool cDataConversion::KeepsRow() const {
+    const bool firstUsed = m_type != 8;
+    const bool secondUsed = m_type != 4 && m_type != 11;
+    if (firstUsed && !BlankOrEmpty(m_in[0]) && m_out[0].empty()) return false;
+    if (secondUsed && !BlankOrEmpty(m_in[2]) && m_out[2].empty()) return false;
+    return true;
+}
+
+std::string cDataConversion::SenseCell(const std::string& before) const {
+    if (m_type != 1 && m_type != 6) return before;
+    if (LineDigit(m_outFormat) == 4) return m_out[2].empty() ? before : std::string();
+    // A sense given by a rake (whose cell is empty) is read back from the code: its dip-slip
+    // letter, or its strike-slip letter on a pure strike-slip line.
+    if ((LineDigit(m_inFormat) != 4 && !before.empty()) || m_fullSlip.empty()) return before;
+    const std::string first = m_fullSlip.substr(0, 1);
+    return first != "X" ? first : m_fullSlip.substr(m_fullSlip.size() - 1);
 }
 
 void cDataConversion::PlaneToStandard(const std::string& A, const std::string& B,

@@ -43,6 +43,20 @@ public:
 
     void Convert();
 
+    // Convert for a row of the data grid. A slip sense that the sign of a rake cannot carry (an
+    // open sense, a foliation, a sense its slip line contradicts) is written in pitch notation
+    // instead of rake: OutDataFormat then reads back with line digit 3.
+    void ConvertRow();
+    // False when the last conversion lost an element that the input held: a plane or line
+    // whose cells were filled but whose output is empty (an unreadable cell, a pitch letter that
+    // does not fit its plane written as a rake, a line that no rake describes).
+    bool KeepsRow() const;
+    // The row's slip-sense cell after the last conversion, given the cell before it. Only the
+    // sense of a fault (types 1 and 6) depends on the format: a rake carries it in its sign, so
+    // the cell is emptied when a rake is written, and an empty cell is filled from the slip code
+    // when the row is written in another notation. Every other code stays as it was.
+    std::string SenseCell(const std::string& before) const;
+
 private:
     void PlaneToStandard(const std::string& A, const std::string& B, const std::string& keyA,
                          const std::string& keyB, std::string& dip, std::string& dir);

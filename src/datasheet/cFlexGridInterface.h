@@ -211,8 +211,7 @@ private:
   void oDataCompilation_DefinePitch(std::string& PitchAngle, std::string& NewPitchDirection);
 
   void ConvertAndWrite(forms::Grid& fgData, int row, cDataConversion& conversion,
-                       const std::string& format, const std::string& strNewDataFormat,
-                       forms::TextBox& strRevisedDataFormat, int firstSource);
+                       forms::TextBox& strRevisedDataFormat);
   bool IdTakenElsewhere(const forms::Grid& fgData, const std::string& id, int row, int lastRow);
   void CompileRow(forms::Grid& fgData, int Row);
 

@@ -178,40 +178,23 @@ void cFlexGridInterface::AddDataRow(forms::Grid& fgData, forms::TextBox& /*txtMs
 
 // --- format conversion ------------------------------------------------------------------------
 
-// Steps shared by both sources of a conversion: the fall-back from rake to pitch for an open slip
-// sense, the conversion itself, the four orientation cells and the slip-sense cell. firstSource
-// is the first of the three cells (plane and line) that must be filled for the fall-back.
+// Steps shared by both sources of a conversion: the conversion itself (with its fall-back from
+// rake to pitch for a sense that a rake cannot carry), the format, the four orientation cells and
+// the slip-sense cell.
 void cFlexGridInterface::ConvertAndWrite(forms::Grid& fgData, int row, cDataConversion& conversion,
-                                         const std::string& format,
-                                         const std::string& strNewDataFormat,
-                                         forms::TextBox& strRevisedDataFormat, int firstSource) {
-  auto cell = [&](int c) -> const std::string& { return fgData.TextMatrix(row, c); };
-  const std::string typeText = cell(colType);
-  const int type = TypeNumber(typeText);
-  // A slip sense left open ("X") has no rake: such rows go to pitch notation instead.
-  const char oldLine = format.empty() ? '0' : format.back();
-  if (cell(colSlipSense) == "X" && (type == 5 || type == 6 || typeText == "1") &&
-      oldLine < '4' && !strNewDataFormat.empty() && strNewDataFormat.back() == '4' &&
-      !cell(firstSource).empty() && !cell(firstSource + 1).empty() &&
-      !cell(firstSource + 2).empty()) {
-    const std::string applied = strNewDataFormat.substr(0, 1) + "3";
-    conversion.OutDataFormat(applied);
+                                         forms::TextBox& strRevisedDataFormat) {
+  const std::string requested = conversion.OutDataFormat();
+  conversion.ConvertRow();
+  const std::string applied = conversion.OutDataFormat();
+  if (applied != requested) {
     strRevisedDataFormat.Text(applied);
     fgData.TextMatrix(row, colFormat, applied);
   }
-  conversion.Convert();
   fgData.TextMatrix(row, colOr1A, conversion.Ori1A());
   fgData.TextMatrix(row, colOr1B, conversion.Ori1B());
   fgData.TextMatrix(row, colOr2A, conversion.Ori2A());
   fgData.TextMatrix(row, colOr2B, conversion.Ori2B());
-  const std::string full = conversion.FullSlip();
-  const std::string sense = cell(colSlipSense);
-  if (sense == "S" || sense == "D") {
-    const std::string lastLetter = full.empty() ? std::string() : full.substr(full.size() - 1);
-    if (lastLetter != "X" && type != 4) fgData.TextMatrix(row, colSlipSense, lastLetter);
-  } else if (type != 10) {
-    fgData.TextMatrix(row, colSlipSense, full.empty() ? std::string() : full.substr(0, 1));
-  }
+  fgData.TextMatrix(row, colSlipSense, conversion.SenseCell(fgData.TextMatrix(row, colSlipSense)));
 }
 
 bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*/, int /*lngCol*/,
@@ -246,8 +229,7 @@ bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*
     conversion.Ori1B(cell(colOr1B));
     conversion.Ori2A(cell(colOr2A));
     conversion.Ori2B(cell(colOr2B));
-    ConvertAndWrite(fgData, row, conversion, strOldDataFormat, strNewDataFormat,
-                    strRevisedDataFormat, colOr1A);
+    ConvertAndWrite(fgData, row, conversion, strRevisedDataFormat);
   } else if (!IsDeletedRow(fgData, row) && !lineament) {
     conversion.DataType(typeText);
     conversion.OutDataFormat(strNewDataFormat);
@@ -294,8 +276,7 @@ bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*
       conversion.Ori2A(cell(colSet1Plunge));
       conversion.Ori2B(dir(colSet1Azimuth));
     }
-    ConvertAndWrite(fgData, row, conversion, cell(colFormat), strNewDataFormat,
-                    strRevisedDataFormat, colSet1Dip);
+    ConvertAndWrite(fgData, row, conversion, strRevisedDataFormat);
   }
   m_faultSlipDataValidation->DataFormat(cell(colFormat));
   m_faultSlipDataValidation->DataType(cell(colType));

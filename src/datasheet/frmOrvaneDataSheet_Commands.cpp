@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <vector>
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetFrameLink.h"
@@ -313,41 +314,36 @@ void frmOrvaneDataSheet::ConvertRowsDataFormat(const std::string& strFormat) {
       }
       grid.Redraw(false);
       cDataConversion& conv = *oConversion;
+      // Rows that the requested format cannot hold are left as they were and named afterwards.
+      std::vector<std::string> kept;
       for (r = first; r <= last; ++r) {
         if (IsDeletedRow(grid, r)) continue;
         const std::string rowFormat = grid.TextMatrix(r, colFormat);
-        const std::string type = grid.TextMatrix(r, colType);
         const std::string sense = grid.TextMatrix(r, colSlipSense);
-        // A row whose format is not two digits 1 to 4 is left as it is.
         if (rowFormat.size() != 2 || rowFormat[0] < '1' || rowFormat[0] > '4' || rowFormat[1] < '1' ||
-            rowFormat[1] > '4')
+            rowFormat[1] > '4') {
+          kept.push_back(grid.TextMatrix(r, colId));
           continue;
-        std::string target = strFormat;
-        const int typeNumber = std::atoi(type.c_str());
-        if (sense == "X" && (typeNumber == 1 || typeNumber == 5 || typeNumber == 6) && rowFormat[1] < '4' &&
-            strFormat[1] == '4')
-          target = std::string(1, strFormat[0]) + "3";
-        conv.OutDataFormat(target);
+        }
+        conv.OutDataFormat(strFormat);
         conv.InDataFormat(rowFormat);
-        conv.DataType(type);
+        conv.DataType(grid.TextMatrix(r, colType));
         conv.Ori1A(grid.TextMatrix(r, colOr1A));
         conv.Ori1B(grid.TextMatrix(r, colOr1B));
         conv.Ori2A(grid.TextMatrix(r, colOr2A));
         conv.Ori2B(grid.TextMatrix(r, colOr2B));
         conv.SingleSlip(sense);
-        if (target != strFormat) grid.TextMatrix(r, colFormat, target);
-        conv.Convert();
+        conv.ConvertRow();
+        if (!conv.KeepsRow()) {
+          kept.push_back(grid.TextMatrix(r, colId));
+          continue;
+        }
         grid.TextMatrix(r, colFormat, conv.OutDataFormat());
         grid.TextMatrix(r, colOr1A, conv.Ori1A());
         grid.TextMatrix(r, colOr1B, conv.Ori1B());
         grid.TextMatrix(r, colOr2A, conv.Ori2A());
         grid.TextMatrix(r, colOr2B, conv.Ori2B());
-        const std::string full = conv.FullSlip();
-        if (sense != "S" && sense != "D") {
-          grid.TextMatrix(r, colSlipSense, full.substr(0, 1));
-        } else if (!(full.empty() || full.back() == 'X' || typeNumber == 4)) {
-          grid.TextMatrix(r, colSlipSense, full.substr(full.size() - 1));
-        }
+        grid.TextMatrix(r, colSlipSense, conv.SenseCell(sense));
         oFlexGridInterface->SetBGColor(grid, r);
       }
       grid.Redraw(true);
@@ -357,9 +353,16 @@ void frmOrvaneDataSheet::ConvertRowsDataFormat(const std::string& strFormat) {
       if (whole) {
         Ctl<ComboBox>("cboPlanes").ListIndex(strFormat[0] - '1');
         Ctl<ComboBox>("cboLines").ListIndex(strFormat[1] - '1');
-        txtMsg().Text("All data validated and converted");
+      }
+      if (kept.empty()) {
+        txtMsg().Text(whole ? "All data validated and converted" : "Selected data validated and converted");
       } else {
-        txtMsg().Text("Selected data validated and converted");
+        std::string ids;
+        for (const std::string& id : kept) ids += (ids.empty() ? "" : ", ") + id;
+        txtMsg().Text(std::to_string(kept.size()) + " data could not be converted and were left as they were");
+        Services::MsgBox("These data cannot be written in format " + strFormat +
+                             " and were left as they were:\n" + ids,
+                         vb::vbExclamation, "Conversion of data format");
       }
       // The rows changed: both modification flags.
       oFlexGridInterface->DataModifiedSinceLastSave(true);

@@ -176,4 +176,134 @@ TEST(FormatConversion, RoundTripThroughStandardForm) {
     }
 }
 
+// A row of every data type written in each of the sixteen formats keeps its code: only a fault's
+// sense moves into the sign of a rake, and back out of it into the same slip code. A sense that no
+// rake carries keeps the row in pitch notation.
+TEST(FormatConversion, EveryTypeKeepsItsCodeInEveryFormat) {
+    struct TypeRow { const char* type; Row std; const char* sense; };
+    const TypeRow rows[] = {
+        {"1", {"60", "120", "60", "120"}, "N"},
+        {"1", {"50", "200", "50", "200"}, "I"},
+        {"1", {"60", "180", "26", "106"}, "N"},
+        {"1", {"60", "180", "26", "106"}, "D"},
+        {"1", {"60", "120", "60", "120"}, "X"},
+        {"1", {"60", "120", "60", "120"}, "F"},  // foliation with mineral lineation
+        {"1", {"60", "120", "60", "120"}, "S"},  // a sense its slip line contradicts
+        {"6", {"40", "070", "36", "100"}, "I"},
+        {"6", {"40", "070", "36", "100"}, "T"},
+        {"2", {"60", "120", "40", "300"}, "N"},
+        {"3", {"70", "045", "20", "225"}, "D"},
+        {"4", {"35", "200", "", ""}, "B"},
+        {"4", {"35", "200", "", ""}, "S"},
+        {"5", {"60", "120", "30", "300"}, "E"},
+        {"5", {"60", "120", "30", "300"}, "X"},
+        {"7", {"30", "045", "60", "225"}, "X"},
+        {"8", {"", "", "25", "310"}, "F"},
+        {"8", {"", "", "82", "100"}, "S"},  // stylolite column
+        {"8", {"", "", "25", "310"}, "D"},
+        {"8", {"", "", "25", "310"}, "X"},
+        {"9", {"10", "090", "45", "180"}, ""},
+        {"10", {"05", "040", "80", "220"}, "0,5"},
+        {"11", {"123", "450", "", ""}, "x"},
+        {"12", {"0,5", "1", "2", "-3"}, "S"},
+    };
+    ScopedDecimalSeparator scoped(",");
+    for (const auto& tr : rows) {
+        const std::string type = tr.type;
+        const bool fault = type == "1" || type == "6";
+        const std::string code = Convert(type, "11", "11", tr.std, tr.sense).fullSlip;
+        for (char p = '1'; p <= '4'; ++p) {
+            for (char l = '1'; l <= '4'; ++l) {
+                const std::string f{p, l};
+                SCOPED_TRACE("type " + type + " sense '" + tr.sense + "' format " + f);
+                cDataConversion out;
+                out.DataType(type);
+                out.InDataFormat("11");
+                out.OutDataFormat(f);
+                out.Ori1A(tr.std[0]);
+                out.Ori1B(tr.std[1]);
+                out.Ori2A(tr.std[2]);
+                out.Ori2B(tr.std[3]);
+                out.SingleSlip(tr.sense);
+                out.ConvertRow();
+                ASSERT_TRUE(out.KeepsRow());
+                const std::string written = out.OutDataFormat();
+                const std::string cell = out.SenseCell(tr.sense);
+                const bool rake = fault && written[1] == '4';
+                if (!fault) {
+                    EXPECT_EQ(cell, tr.sense);
+                    EXPECT_EQ(written[0], p);
+                } else if (rake) {
+                    EXPECT_EQ(cell, "") << "the rake carries the sense";
+                } else {
+                    EXPECT_EQ(cell, tr.sense);
+                    EXPECT_EQ(written[1], l == '4' ? '3' : l) << "no rake carries the sense";
+                }
+                // Back to the standard form: the same values and, for a fault, the same code.
+                cDataConversion back;
+                const auto r = Convert(back, type, written, "11",
+                                       {out.Ori1A(), out.Ori1B(), out.Ori2A(), out.Ori2B()}, cell);
+                EXPECT_EQ(r.cells, tr.std);
+                if (fault) {
+                    EXPECT_EQ(r.fullSlip, code);
+                    if (rake) {
+                        EXPECT_EQ(back.SenseCell(cell), code.substr(0, 1));
+                    }
+                } else {
+                    EXPECT_EQ(back.SenseCell(cell), tr.sense);
+                }
+            }
+        }
+    }
+}
+
+// A sense read from a rake is its dip-slip letter.
+TEST(FormatConversion, SenseReadBackFromARake) {
+    struct Case { Row row; const char* cell; const char* sense; };
+    const Case cases[] = {
+        {{"60", "090", "-090", ""}, "", "N"},
+        {{"60", "090", "090", ""}, "", "I"},
+        {{"60", "090", "-045", ""}, "", "N"},
+        {{"60", "090", "135", ""}, "", "I"},
+        {{"60", "090", "-090", ""}, "I", "N"},  // a stale cell gives way to the rake
+    };
+    for (const auto& k : cases) {
+        for (const char* out : {"11", "23", "31"}) {
+            cDataConversion c;
+            Convert(c, "1", "14", out, k.row, k.cell);
+            EXPECT_EQ(c.SenseCell(k.cell), k.sense) << k.row[2] << " -> " << out;
+        }
+    }
+}
+
+// Elements whose cells are filled but cannot be read are not written away as empty cells.
+TEST(FormatConversion, LostElementsAreNoticed) {
+    struct Case { const char* type; const char* in; const char* out; Row row; bool kept; };
+    const Case cases[] = {
+        {"8", "11", "21", {"", "", "??", "310"}, false},
+        {"4", "11", "21", {"45", "", "", ""}, false},
+        {"1", "11", "21", {"60", "120", "60", ""}, false},
+        {"1", "11", "21", {"??", "120", "60", "120"}, false},
+        {"4", "11", "21", {"45", "090", "", ""}, true},
+        {"4", "11", "21", {"45", "090", "stray", ""}, true},  // an unused cell
+        {"8", "11", "21", {"", "", "", ""}, true},
+        // A pitch letter that does not fit its plane is kept as a pitch rather than lost.
+        {"1", "13", "14", {"60", "000", "45N", ""}, true},
+    };
+    for (const auto& k : cases) {
+        cDataConversion c;
+        c.DataType(k.type);
+        c.InDataFormat(k.in);
+        c.OutDataFormat(k.out);
+        c.Ori1A(k.row[0]);
+        c.Ori1B(k.row[1]);
+        c.Ori2A(k.row[2]);
+        c.Ori2B(k.row[3]);
+        c.SingleSlip("N");
+        c.ConvertRow();
+        EXPECT_EQ(c.KeepsRow(), k.kept) << "type " << k.type << " " << k.row[0] << "," << k.row[1] << ","
+                                        << k.row[2] << "," << k.row[3];
+    }
+}
+
 }  // namespace

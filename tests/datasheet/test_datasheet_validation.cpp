@@ -210,6 +210,94 @@ TEST_F(DataSheetValidation, ConversionRules) {
   EXPECT_EQ(g.TextMatrix(7, colFormat), "11");
 }
 
+// Change Format on the sample file keeps every row's code: only a fault's sense moves into the
+// sign of a rake (or stays, in pitch notation, when no rake can carry it).
+TEST_F(DataSheetValidation, ChangeFormatOnTheSampleKeepsEveryCode) {
+  auto ws = Open(ORVANE_EXAMPLES "/sample.ovx");
+  Grid& g = ws->fgData();
+  const int last = ws->LastDataRow();
+  std::vector<std::vector<std::string>> before;
+  for (int r = 0; r <= last; ++r) {
+    std::vector<std::string> row;
+    for (int c = colFormat; c <= colSlipSense; ++c) row.push_back(g.TextMatrix(r, c));
+    before.push_back(row);
+  }
+  auto sense = [&](int r) { return g.TextMatrix(r, colSlipSense); };
+  auto type = [&](int r) { return std::atoi(g.TextMatrix(r, colType).c_str()); };
+  int stylolite = 0;
+  for (int r = 3; r <= last; ++r)
+    if (g.TextMatrix(r, colId) == "038") stylolite = r;
+  ASSERT_GT(stylolite, 0);
+  ASSERT_EQ(sense(stylolite), "S");
+  ASSERT_EQ(type(stylolite), 8);
+
+  for (const char* format : {"21", "33", "14", "11"}) {
+    SCOPED_TRACE(format);
+    box.Reset();
+    g.Row(5);
+    g.RowSel(5);
+    ws->ConvertRowsDataFormat(format);
+    EXPECT_EQ(box.Count(), 0);
+    EXPECT_EQ(ws->txtMsg().Text(), "All data validated and converted");
+    EXPECT_EQ(sense(stylolite), "S");
+    for (int r = 3; r <= last; ++r) {
+      const std::string& was = before[r][colSlipSense - colFormat];
+      const int t = type(r);
+      if (t != 1 && t != 6) {
+        EXPECT_EQ(sense(r), was) << g.TextMatrix(r, colId);
+        EXPECT_EQ(g.TextMatrix(r, colFormat), format) << g.TextMatrix(r, colId);
+      } else if (std::string(format) == "14" && g.TextMatrix(r, colFormat) == "14") {
+        EXPECT_EQ(sense(r), "") << g.TextMatrix(r, colId) << ": the rake carries the sense";
+      } else if (std::string(format) == "14") {
+        EXPECT_EQ(g.TextMatrix(r, colFormat), "13") << g.TextMatrix(r, colId);
+        EXPECT_EQ(sense(r), was) << g.TextMatrix(r, colId) << ": no rake carries it";
+      } else if (std::string(format) != "11") {
+        EXPECT_EQ(sense(r), was) << g.TextMatrix(r, colId);
+      } else {
+        EXPECT_FALSE(sense(r).empty()) << g.TextMatrix(r, colId) << ": read back from the rake";
+      }
+    }
+  }
+  // Back in the file's own format, every plane and line stands as it was read.
+  for (int r = 3; r <= last; ++r) {
+    if (type(r) == 1 || type(r) == 6) continue;
+    for (int c = colFormat; c <= colOr2B; ++c) EXPECT_EQ(g.TextMatrix(r, c), before[r][c - colFormat]) << r << "," << c;
+  }
+}
+
+// A row the requested format cannot hold is named and left exactly as it was; the others are
+// converted.
+TEST_F(DataSheetValidation, RowsThatCannotBeConvertedAreReportedAndKept) {
+  auto rows = FaultRows(4);
+  rows[1][1] = "9x";                                                         // F2: no format
+  rows[2] = {"L3", "11", "8", "", "", "??", "310", "S", "C", "2,0", "", "2", "1,0", ""};  // unreadable
+  auto ws = Sheet(rows);
+  Grid& g = ws->fgData();
+  std::vector<std::string> f2, l3;
+  for (int c = colFormat; c <= colSlipSense; ++c) {
+    f2.push_back(g.TextMatrix(4, c));
+    l3.push_back(g.TextMatrix(5, c));
+  }
+  g.Row(3);
+  g.RowSel(3);
+  ws->ConvertRowsDataFormat("21");
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, "Conversion of data format");
+  EXPECT_NE(box.Last().prompt.find("F2, L3"), std::string::npos) << box.Last().prompt;
+  EXPECT_EQ(box.Last().prompt.find("F1"), std::string::npos);
+  EXPECT_NE(ws->txtMsg().Text(), "All data validated and converted");
+  EXPECT_NE(ws->txtMsg().Text().find('2'), std::string::npos) << ws->txtMsg().Text();
+  for (int c = colFormat; c <= colSlipSense; ++c) {
+    EXPECT_EQ(g.TextMatrix(4, c), f2[c - colFormat]) << c;
+    EXPECT_EQ(g.TextMatrix(5, c), l3[c - colFormat]) << c;
+  }
+  for (int r : {3, 6}) {
+    EXPECT_EQ(g.TextMatrix(r, colFormat), "21");
+    EXPECT_EQ(g.TextMatrix(r, colOr1A), "090");
+    EXPECT_EQ(g.TextMatrix(r, colSlipSense), "N");
+  }
+}
+
 class DataSheetResetId : public DataSheetValidation {
  protected:
   // Runs Reset Id, answering the dialog with act and the confirmation with confirm.
