@@ -264,14 +264,16 @@ void cOrvaneSub::FrequencyDistribution(int n, std::span<const float> Data,
       Frequencyclass[1] += weight[j];
       continue;
     }
-    for (int k = 1; k <= cn; ++k) {
-      const float low = ci * static_cast<float>(k - 1);
-      const float high = ci * static_cast<float>(k);
-      if (low <= value && value < high) {
-        Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
-        break;
-      }
-    }
+    // The class is found by division, then checked against the class edges as they are
+    // computed in single precision, so a value at an edge falls where the comparison puts it.
+    const double q = static_cast<double>(value) / static_cast<double>(ci);
+    if (!(q >= 0.0) || q > static_cast<double>(cn) + 1.0) continue;
+    int k = static_cast<int>(q) + 1;
+    const auto low = [ci](int c) { return ci * static_cast<float>(c - 1); };
+    while (k > 1 && value < low(k)) --k;
+    while (k <= cn && !(value < low(k + 1))) ++k;
+    if (k >= 1 && k <= cn && low(k) <= value && value < low(k + 1))
+      Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
   }
 }
 
