@@ -6,6 +6,7 @@
 #include "datasheet/DataSheetLayout.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -142,6 +143,8 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
     const int tab = CurrentTab();
     if (RedrawTab) {
       RedrawTab(tab);
+    } else if (tab == 2) {
+      oProcessingRosesInterface->FormResize(-1);
     } else if (tab == 4) {
       oProcessingPBTInterface->FormResize(-1);
     } else if (tab == 5) {
