@@ -89,6 +89,9 @@ inline constexpr int colResolvedShear = 15, colModelledSense = 16, colMisfit = 1
 // Optimisation (function values of stored solutions): the selected solution, then solution k's
 // function value in column colSelectedSolution + k (k = 1 to 8).
 inline constexpr int colSelectedSolution = 15, kMaxSolutionColumns = 8;
+// Roses: the strike of the plane, the pitch and the rake of the line, the apparent dip along
+// the section plane.
+inline constexpr int colStrike = 15, colPitch = 16, colRake = 17, colApparentDip = 18;
 // Rotation: the rotated data (plane, line and slip of both sets, SHmax, Shmin, R') in 15 to 23.
 
 inline const std::string Footer = "Footer";

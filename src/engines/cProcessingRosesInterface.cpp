@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -55,16 +56,17 @@ void cProcessingRosesInterface::FormatGrid() {
   forms::Grid* g = Grid();
   if (!g) return;
   g->Redraw(false);
+  namespace pg = ProcessingGridColumns;
   struct Title { int col; const char* text; int width; };
-  for (const Title& t : {Title{15, "Strike dir.", 900}, Title{16, "Pitch angle", 1000}, Title{17, "Rake angle", 1100},
-                         Title{18, "Apparent dip", 1200}}) {
-    if (g->FixedRows() >= 2) g->TextMatrix(1, t.col, t.text);
+  for (const Title& t : {Title{pg::colStrike, "Strike dir.", 900}, Title{pg::colPitch, "Pitch angle", 1000},
+                         Title{pg::colRake, "Rake angle", 1100}, Title{pg::colApparentDip, "Apparent dip", 1200}}) {
+    if (g->FixedRows() >= 2) g->TextMatrix(pg::kFixedRows - 1, t.col, t.text);
     g->ColWidth(t.col, t.width);
   }
-  for (int c = 19; c <= 23; ++c) g->ColWidth(c, 0);
-  g->ColWidth(24, 4000);
-  g->ColWidth(38, 0);
-  g->ColWidth(39, 0);
+  for (int c = pg::colApparentDip + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
+  g->ColWidth(pg::colComments, 4000);
+  g->ColWidth(pg::colNfailure, 0);
+  g->ColWidth(pg::colTfailure, 0);
   if (mLink) {
     mLink->ActiveTitle("");
     mLink->ColumnHeaders();

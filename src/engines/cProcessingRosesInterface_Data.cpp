@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 
 namespace {
+
+namespace pg = ProcessingGridColumns;
 
 bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
 
@@ -77,7 +80,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         plane.Strike = StrikeOfDipDirection(plane.DipDir);
         plane.Subset = digit;
         in.Planes.Add(plane, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
-        in.Cells.push_back({r.Row, 15, mOrvaneMain::SingleToLocaleString(plane.Strike)});
+        in.Cells.push_back({r.Row, pg::colStrike, mOrvaneMain::SingleToLocaleString(plane.Strike)});
       }
       RoseLine line;
       if (hasLine) {
@@ -103,7 +106,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         sub.FindPitchFromPlungeAzimuth(plane.Dip, plane.DipDir, line.Plunge, line.Azimuth, pitch.Angle, direction);
         pitch.Subset = digit;
         in.Pitches.Add(pitch, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
-        in.Cells.push_back({r.Row, 16, OneDecimal(pitch.Angle)});
+        in.Cells.push_back({r.Row, pg::colPitch, OneDecimal(pitch.Angle)});
         if (line.Sense != "XX" && !line.Sense.empty()) {
           RoseAngle rake;
           std::string rakeText;
@@ -112,10 +115,10 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
                        unusedPitch);
           rake.Subset = digit;
           in.Rakes.Add(rake, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
-          in.Cells.push_back({r.Row, 17, OneDecimal(rake.Angle)});
+          in.Cells.push_back({r.Row, pg::colRake, OneDecimal(rake.Angle)});
         } else {
           // No rake without a slip sense: the column shows none rather than an earlier one.
-          in.Cells.push_back({r.Row, 17, ""});
+          in.Cells.push_back({r.Row, pg::colRake, ""});
         }
       }
       // The kinematic and stress axes of the datum, when it has them and its axes count: it is

@@ -2,6 +2,7 @@
 // writer of its result columns and count.
 #include "engines/cProcessingRosesInterface.h"
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneSub.h"
@@ -13,26 +14,24 @@
 
 namespace {
 
-// Grid columns the intake reads and writes.
-constexpr int colKey = 1, colSelected = 2, colType = 4, colPlane = 5, colLine = 6, colSense = 7, colWeight = 9,
-              colActivation = 10, colWorkingIndex = 14, colPPlunge = 25;
+namespace pg = ProcessingGridColumns;
 
 std::vector<RoseGridRow> ReadSelectedRows(const forms::Grid& g) {
   std::vector<RoseGridRow> rows;
   for (int r = g.FixedRows(); r <= g.Rows() - 1; ++r) {
-    if (g.TextMatrix(r, colSelected) != "True") continue;
+    if (g.TextMatrix(r, pg::colSelected) != "True") continue;
     RoseGridRow row;
     row.Row = r;
-    row.Key = g.TextMatrix(r, colKey);
-    row.Type = g.TextMatrix(r, colType);
-    row.Plane = g.TextMatrix(r, colPlane);
-    row.Line = g.TextMatrix(r, colLine);
-    row.Sense = g.TextMatrix(r, colSense);
-    row.WeightFactor = g.TextMatrix(r, colWeight);
-    row.Activation = g.TextMatrix(r, colActivation);
-    row.WorkingIndex = g.TextMatrix(r, colWorkingIndex);
-    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, colPPlunge + k);
-    row.ForeColor = static_cast<int>(g.Format(r, 0).fore);
+    row.Key = g.TextMatrix(r, pg::colRowKey);
+    row.Type = g.TextMatrix(r, pg::colType);
+    row.Plane = g.TextMatrix(r, pg::colPlane);
+    row.Line = g.TextMatrix(r, pg::colLine);
+    row.Sense = g.TextMatrix(r, pg::colSense);
+    row.WeightFactor = g.TextMatrix(r, pg::colWeight);
+    row.Activation = g.TextMatrix(r, pg::colActivation);
+    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
+    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
+    row.ForeColor = static_cast<int>(g.Format(r, pg::colNumber).fore);
     rows.push_back(std::move(row));
   }
   return rows;
@@ -54,7 +53,7 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   g->Redraw(false);
   const int row = g->Row(), col = g->Col();
   for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = 15; c <= 19; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+    for (int c = pg::colStrike; c <= pg::colApparentDip + 1; ++c) mEngineCommon::SetCellBold(g, r, c, false);
 
   RoseIntakeOptions options;
   options.WeightingMode = intWeightingMode;

@@ -1,6 +1,7 @@
 // Apparent dips of the planes along the rose tab's section plane, written into column 18.
 #include "engines/cProcessingRosesInterface.h"
 
+#include "datamodel/GridColumns.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 
@@ -11,7 +12,7 @@ void cProcessingRosesInterface::ProcessSection(RoseList<RosePlane>& planes) {
   for (int i = 1; i <= planes.Count(); ++i) {
     const int row = planes.Rows.RowOfDatum(i);
     if (row <= 0) continue;
-    mResult.Cells.push_back({row, 18, oFunctions->OUTDATA(0, 0, planes[i].ApparentPl, planes[i].ApparentAz, 11, 2, 0)});
+    mResult.Cells.push_back({row, ProcessingGridColumns::colApparentDip, oFunctions->OUTDATA(0, 0, planes[i].ApparentPl, planes[i].ApparentAz, 11, 2, 0)});
   }
   WriteCells(mResult.Cells);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
@@ -37,7 +38,7 @@ float SinSquaredComplement(float plunge, cOrvaneFunctions& f) {
 std::string cProcessingRosesInterface::DatumId(int row) const {
   forms::Grid* g = Grid();
   if (!g || row < g->FixedRows() || row >= g->Rows()) return "";
-  return g->TextMatrix(row, 3);
+  return g->TextMatrix(row, ProcessingGridColumns::colId);
 }
 
 void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int t, RoseInput& in, int fillColour) {
