@@ -269,11 +269,19 @@ void cOrvaneSub::FrequencyDistribution(int n, std::span<const float> Data,
     const double q = static_cast<double>(value) / static_cast<double>(ci);
     if (!(q >= 0.0) || q > static_cast<double>(cn) + 1.0) continue;
     int k = static_cast<int>(q) + 1;
-    const auto low = [ci](int c) { return ci * static_cast<float>(c - 1); };
-    while (k > 1 && value < low(k)) --k;
-    while (k <= cn && !(value < low(k + 1))) ++k;
-    if (k >= 1 && k <= cn && low(k) <= value && value < low(k + 1))
-      Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
+    float low = ci * static_cast<float>(k - 1), high = ci * static_cast<float>(k);
+    // Rarely the division lands one class off the comparisons: step to the class that holds it.
+    while (k > 1 && value < low) {
+      --k;
+      high = low;
+      low = ci * static_cast<float>(k - 1);
+    }
+    while (k <= cn && !(value < high)) {
+      ++k;
+      low = high;
+      high = ci * static_cast<float>(k);
+    }
+    if (k >= 1 && k <= cn && low <= value && value < high) Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
   }
 }
 
