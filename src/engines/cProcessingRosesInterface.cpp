@@ -1,8 +1,19 @@
 #include "engines/cProcessingRosesInterface.h"
 
-#include "graphics/cStereonet.h"
+#include <cmath>
 
-cProcessingRosesInterface::cProcessingRosesInterface() : oRoseStereonet(std::make_unique<cStereonet>()) {}
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+
+cProcessingRosesInterface::cProcessingRosesInterface()
+    : oRoseStereonet(std::make_unique<cStereonet>()),
+      oFunctions(std::make_unique<cOrvaneFunctions>()),
+      oSub(std::make_unique<cOrvaneSub>()) {}
 
 cProcessingRosesInterface::~cProcessingRosesInterface() = default;
 
@@ -11,8 +22,80 @@ void cProcessingRosesInterface::TransferForm(forms::Form& fForm, cProcessingShee
   mLink = &link;
 }
 
+forms::Grid* cProcessingRosesInterface::Grid() const {
+  if (!fProcessingSheet) return nullptr;
+  return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+}
+
 void cProcessingRosesInterface::Weighting(int weightingMode, bool bOn) {
   intWeightingMode = weightingMode;
   bWeighting = bOn;
-  for (cDataWeights* list : {&Planes, &Lines, &Pitches, &Rakes, &Axes}) list->Reweight(intWeightingMode, bWeighting);
+  for (cDataWeights* list : {&mData.Planes.W, &mData.Lines.W, &mData.Pitches.W, &mData.Rakes.W, &mData.Axes.W})
+    list->Reweight(intWeightingMode, bWeighting);
+}
+
+std::string cProcessingRosesInterface::EPSgraphic2(int i) const {
+  (void)EPSText.at(Slot(i));
+  return "";
+}
+
+std::string cProcessingRosesInterface::DXFgraphic2(int i) const {
+  (void)DXFText.at(Slot(i));
+  return "";
+}
+
+void cProcessingRosesInterface::FormResize(int Gr) {
+  try {
+    ProcessRoses(bAdjustSection, true, Gr);
+  } catch (const std::exception&) {
+    // A redraw that fails leaves the pictures as they are.
+  }
+}
+
+void cProcessingRosesInterface::FormatGrid() {
+  forms::Grid* g = Grid();
+  if (!g) return;
+  g->Redraw(false);
+  namespace pg = ProcessingGridColumns;
+  struct Title { int col; const char* text; int width; };
+  for (const Title& t : {Title{pg::colStrike, "Strike dir.", 900}, Title{pg::colPitch, "Pitch angle", 1000},
+                         Title{pg::colRake, "Rake angle", 1100}, Title{pg::colApparentDip, "Apparent dip", 1200}}) {
+    if (g->FixedRows() >= 2) g->TextMatrix(pg::kFixedRows - 1, t.col, t.text);
+    g->ColWidth(t.col, t.width);
+  }
+  for (int c = pg::colApparentDip + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
+  g->ColWidth(pg::colComments, 4000);
+  g->ColWidth(pg::colNfailure, 0);
+  g->ColWidth(pg::colTfailure, 0);
+  if (mLink) {
+    mLink->ActiveTitle("");
+    mLink->ColumnHeaders();
+  }
+  g->Redraw(true);
+}
+
+void cProcessingRosesInterface::Data(RoseInput in) {
+  mData = std::move(in);
+  intRoseSubsets = 0;
+  for (std::size_t k = 0; k < 10; ++k) {
+    bSubsetForRose[k] = mData.SubsetDataCount[k] > 0;
+    if (bSubsetForRose[k]) ++intRoseSubsets;
+  }
+  if (!RoseBySubset) intRoseSubsets = 1;
+  for (int k = 0; k <= 9; ++k) RoseSubsetColor[static_cast<std::size_t>(k)] = SubsetColor(k);
+}
+
+void cProcessingRosesInterface::RefreshDataRowIndex() {
+  forms::Grid* g = Grid();
+  if (!g) return;
+  mData.Planes.Rows.Refresh(*g);
+  mData.Lines.Rows.Refresh(*g);
+  mData.Currents.Rows.Refresh(*g);
+  mData.Axes.Rows.Refresh(*g);
+  mData.Pitches.Rows.Refresh(*g);
+  mData.Rakes.Rows.Refresh(*g);
+}
+
+float cProcessingRosesInterface::NetProjection(float angle) const {
+  return static_cast<float>(std::sqrt(1.0 - std::sin(oFunctions->RAD(angle))));
 }

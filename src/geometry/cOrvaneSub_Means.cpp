@@ -264,14 +264,24 @@ void cOrvaneSub::FrequencyDistribution(int n, std::span<const float> Data,
       Frequencyclass[1] += weight[j];
       continue;
     }
-    for (int k = 1; k <= cn; ++k) {
-      const float low = ci * static_cast<float>(k - 1);
-      const float high = ci * static_cast<float>(k);
-      if (low <= value && value < high) {
-        Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
-        break;
-      }
+    // The class is found by division, then checked against the class edges as they are
+    // computed in single precision, so a value at an edge falls where the comparison puts it.
+    const double q = static_cast<double>(value) / static_cast<double>(ci);
+    if (!(q >= 0.0) || q > static_cast<double>(cn) + 1.0) continue;
+    int k = static_cast<int>(q) + 1;
+    float low = ci * static_cast<float>(k - 1), high = ci * static_cast<float>(k);
+    // Rarely the division lands one class off the comparisons: step to the class that holds it.
+    while (k > 1 && value < low) {
+      --k;
+      high = low;
+      low = ci * static_cast<float>(k - 1);
     }
+    while (k <= cn && !(value < high)) {
+      ++k;
+      low = high;
+      high = ci * static_cast<float>(k);
+    }
+    if (k >= 1 && k <= cn && low <= value && value < high) Frequencyclass[static_cast<std::size_t>(k)] += weight[j];
   }
 }
 

@@ -287,6 +287,7 @@ private:
     bool mRoseFrequencyLines = false, mRoseBySubset = false;
     int mRoseAperture = 0, mRoseBinSize = 0, mRoseOrder = 0, mnRoseSubsets = 0;
     float mRoseWeightingFactor = 0;
+    float mRoseMaxClassCentre = 0;
     int mHistoFillColor = 0;
 
     // Graphic settings (fields named after their settings keys).
@@ -387,6 +388,9 @@ public:
               float FrMax);
     // Start and end in radians, counter-clockwise from east as seen on the picture.
     void DrawRoseSector(float X, float Y, float Radius, float StartAngle, float EndAngle, int Color, bool bBorder);
+    // The centre, in degrees of the kind's range, of the most frequent class of the last rose
+    // counted (the first of equal classes); 0 when nothing was counted.
+    float RoseMaxClassCentre() const { return mRoseMaxClassCentre; }
     int RoseBinSize() const { return mRoseBinSize; }
     int RoseAperture() const { return mRoseAperture; }
     float RoseWeightingFactor() const { return mRoseWeightingFactor; }

@@ -34,6 +34,7 @@ void cStereonet::DrawRose(int nd, std::span<const float> strike, std::span<const
     if (mRoseAperture == 0) mRoseAperture = 5;
     if (mRoseWeightingFactor == 0) mRoseWeightingFactor = 0.8f;
     FreqMax = 0;
+    mRoseMaxClassCentre = 0;
     if (IntRoseType < 1 || IntRoseType > 4) return;
     const bool axial = IntRoseType == 1, angles = IntRoseType >= 3;
 
@@ -51,7 +52,23 @@ void cStereonet::DrawRose(int nd, std::span<const float> strike, std::span<const
     std::vector<float> classes(362, 0.0f), percent(362, 0.0f);
     if (cn > 0) {
         const int n = std::min<int>(nd, static_cast<int>(std::min(strike.size(), weight.size())) - 1);
-        if (n > 0) mSub->FrequencyDistribution(n, strike, weight, cn, ci, classes);
+        if (n > 0) {
+            // Every value of the kind's range is counted: an axial direction of 180 or more is the
+            // same direction less 180 (a lineament azimuth of 200 counts as 20), a direction of
+            // exactly 360 is north. The caller's values stay as they are.
+            std::span<const float> values = strike;
+            std::vector<float> folded;
+            auto needsFold = [IntRoseType](float v) {
+                return (IntRoseType == 1 && v >= 180.0f) || (IntRoseType == 2 && v == 360.0f);
+            };
+            if (std::any_of(strike.begin() + 1, strike.begin() + 1 + n, needsFold)) {
+                folded.assign(strike.begin(), strike.begin() + 1 + n);
+                for (float& v : folded)
+                    if (needsFold(v)) v = IntRoseType == 2 ? 0.0f : std::fmod(v, 180.0f);
+                values = folded;
+            }
+            mSub->FrequencyDistribution(n, values, weight, cn, ci, classes);
+        }
         if (classes.size() < 362) classes.resize(362, 0.0f);
         if (axial) {
             for (int k = 1; k <= cn; ++k) classes[cn + k] = classes[k];
@@ -81,6 +98,12 @@ void cStereonet::DrawRose(int nd, std::span<const float> strike, std::span<const
             }
         }
         mSub->FrequencyNormalisation(cn, classes, percent, FreqMax);
+        const int counted = axial ? cn / 2 : cn;
+        for (int k = 1; k <= counted && FreqMax > 0; ++k)
+            if (percent[static_cast<std::size_t>(k)] == FreqMax) {
+                mRoseMaxClassCentre = (static_cast<float>(k) - 0.5f) * ci;
+                break;
+            }
         if (angles) percent[0] = 0;
     }
     Rose(cn, ci, percent, RoseFillColor, bRoseAlone, IntRoseType, FreqMax);

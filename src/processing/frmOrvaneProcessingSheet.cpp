@@ -107,7 +107,10 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
           legend->AutoRedraw(false);
         }
         break;
-      case 2: oProcessingRosesInterface->DisplayTextSize(code); break;
+      case 2:
+        oProcessingRosesInterface->DisplayTextSize(code);
+        oProcessingRosesInterface->FormResize(-1);
+        break;
       case 3: oProcessingStatInterface->DisplayTextSize(code); break;
       case 4: oProcessingPBTInterface->DisplayTextSize(code); break;
       case 5:

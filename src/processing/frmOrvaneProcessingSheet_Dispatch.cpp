@@ -46,11 +46,13 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
       e.Declination = intDeclination;
     }
     e.TransferData(b, true);
+  } else if (tab == 2 && oProcessingRosesInterface) {
+    if (!b) oProcessingRosesInterface->Declination = intDeclination;
+    oProcessingRosesInterface->TransferData(true);
   } else if (!b) {
-    // The stereonet, rose, statistics and rotation engines take the declination for their
-    // transfer; the transfers come with their tabs.
+    // The stereonet, statistics and rotation engines take the declination for their transfer;
+    // the transfers come with their tabs.
     if (tab == 1) oProcessingStereoInterface->Declination = intDeclination;
-    else if (tab == 2) oProcessingRosesInterface->Declination = intDeclination;
     else if (tab == 3) oProcessingStatInterface->Declination = intDeclination;
     else if (tab == 9) oProcessingRotationInterface->Declination = intDeclination;
   }
@@ -133,6 +135,7 @@ void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() {
   // Each engine that holds data finds its rows again by their keys; one that fails is skipped.
   const std::function<void()> steps[] = {
       [this] { oProcessingStereoInterface->RefreshDataRowIndex(); },
+      [this] { oProcessingRosesInterface->RefreshDataRowIndex(); },
       [this] { oProcessingStatInterface->RefreshDataRowIndex(); },
       [this] { oProcessingPBTInterface->RefreshDataRowIndex(); },
       [this] { oProcessingDiederInterface->RefreshDataRowIndex(); },

@@ -3,10 +3,11 @@
 // shown tab, the floating boxes, the grid headers, the dialogs kept in front.
 #include <algorithm>
 
-#include "datasheet/DataSheetLayout.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "platform/forms/ChildFrame.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -48,8 +49,8 @@ FloatingBoxInfo Info(L::Box box) {
 L::Window frmOrvaneProcessingSheet::LayoutWindow() const {
   // The rules speak of the outer size of a child window with a nominal frame; they are applied
   // to the inner size, so the window lays out alike whatever its frame measures.
-  return {ScaleWidth() + DataSheetLayout::kNominalFrameWidth, ScaleHeight() + DataSheetLayout::kNominalFrameHeight,
-          WindowState()};
+  return {ScaleWidth() + forms::kNominalChildFrameWidth,
+          ScaleHeight() + forms::kNominalChildFrameHeight, WindowState()};
 }
 
 L::Options frmOrvaneProcessingSheet::LayoutOptions() const {
@@ -142,6 +143,8 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
     const int tab = CurrentTab();
     if (RedrawTab) {
       RedrawTab(tab);
+    } else if (tab == 2) {
+      oProcessingRosesInterface->FormResize(-1);
     } else if (tab == 4) {
       oProcessingPBTInterface->FormResize(-1);
     } else if (tab == 5) {

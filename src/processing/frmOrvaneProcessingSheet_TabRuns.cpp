@@ -194,10 +194,18 @@ void frmOrvaneProcessingSheet::RunRoseTab(int code) {
   PushTabEngineColours(e);
   PushTabEngineGraphics(e);
 
-  // A redraw (ProcessRoses) and the transfer wait for the rose diagrams.
-  if (code == -1) return;
+  // A redraw draws the view from the data of the last transfer.
+  if (code == -1) {
+    Trace("Roses.ProcessRoses");
+    e.ProcessRoses(false, true, -1);
+    return;
+  }
   Trace("Roses.TransferForm");
   e.TransferForm(*this, *this);
+  Trace("Roses.FormatGrid");
+  e.FormatGrid();
+  Trace("Roses.TransferData");
+  e.TransferData(true);
 }
 
 void frmOrvaneProcessingSheet::RunStatTab(int code) {

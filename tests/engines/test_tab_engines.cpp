@@ -59,15 +59,21 @@ TEST(TabEngines, StatisticsWeightingFollowsItsModeOverPlanesAndLines) {
 
 TEST(TabEngines, RoseWeightingLeavesTheCurrentDirectionsAsTaken) {
   cProcessingRosesInterface roses;
-  for (cDataWeights* list : {&roses.Planes, &roses.Lines, &roses.Pitches, &roses.Rakes, &roses.Axes,
-                             &roses.CurrentDirections})
-    list->Add(2, 0, true);
+  RoseInput in;
+  in.Planes.Add({}, 2, 0, true, 2, 1);
+  in.Lines.Add({}, 2, 0, true, 2, 1);
+  in.Pitches.Add({}, 2, 0, true, 2, 1);
+  in.Rakes.Add({}, 2, 0, true, 2, 1);
+  in.Axes.Add({}, 2, 0, true, 2, 1);
+  in.Currents.Add({}, 2, 0, true, 2, 1);
+  roses.Data(in);
   roses.Weighting(1, true);
   EXPECT_EQ(roses.WeightingMode(), 1);
   EXPECT_TRUE(roses.Weighting());
-  for (cDataWeights* list : {&roses.Planes, &roses.Lines, &roses.Pitches, &roses.Rakes, &roses.Axes})
+  const RoseInput& d = roses.Data();
+  for (const cDataWeights* list : {&d.Planes.W, &d.Lines.W, &d.Pitches.W, &d.Rakes.W, &d.Axes.W})
     EXPECT_FLOAT_EQ(list->Value[1], 4);
-  EXPECT_FLOAT_EQ(roses.CurrentDirections.Value[1], 2);
+  EXPECT_FLOAT_EQ(d.Currents.W.Value[1], 2);
 }
 
 TEST(TabEngines, StereonetEngineStartsInitialisingWithItsRosesAndGrid) {

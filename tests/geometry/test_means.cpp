@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,35 @@ TEST(FrequencyDistribution, CountsIntoClasses) {
   // Counting again starts from zero; a shorter array ends the count quietly.
   sub.FrequencyDistribution(50, data, w, 9, 10, classes);
   EXPECT_EQ(classes[1], 2.0f);
+}
+
+// The class of a value is the one whose single-precision edges hold it, low <= v < high, also
+// where a division alone would round the other way.
+TEST(FrequencyDistribution, ClassesFollowTheEdgeComparisons) {
+  struct Case { float ci; int cn; };
+  for (const Case c : {Case{0.1f, 3600}, Case{2.5f, 72}, Case{5, 72}, Case{1, 360}, Case{0.7f, 500}}) {
+    SCOPED_TRACE(c.ci);
+    std::vector<float> data{0};
+    for (int k = 0; k <= c.cn + 1; ++k) {
+      const float edge = c.ci * static_cast<float>(k);
+      for (float v : {edge, std::nextafter(edge, -1e9f), std::nextafter(edge, 1e9f)}) data.push_back(v);
+    }
+    for (float v : {-0.5f, -1e-7f, 1e30f, std::numeric_limits<float>::quiet_NaN()}) data.push_back(v);
+    const std::vector<float> w(data.size(), 1.0f);
+    std::vector<float> classes;
+    cOrvaneSub sub;
+    sub.FrequencyDistribution(static_cast<int>(data.size()) - 1, data, w, c.cn, c.ci, classes);
+    std::vector<float> expected(static_cast<std::size_t>(c.cn) + 1, 0.0f);
+    for (std::size_t j = 1; j < data.size(); ++j) {
+      if (data[j] == 0.0f) { expected[1] += 1; continue; }
+      for (int k = 1; k <= c.cn; ++k)
+        if (c.ci * static_cast<float>(k - 1) <= data[j] && data[j] < c.ci * static_cast<float>(k)) {
+          expected[static_cast<std::size_t>(k)] += 1;
+          break;
+        }
+    }
+    for (int k = 0; k <= c.cn; ++k) ASSERT_EQ(classes[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)]) << k;
+  }
 }
 
 TEST(FrequencyNormalisation, Percentages) {

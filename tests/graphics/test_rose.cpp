@@ -31,10 +31,14 @@ struct BinnedCase {
 TEST(RoseBinning, ClassesPercentagesAndPetals) {
     const BinnedCase cases[] = {
         {"axial strike mirrored", 1, 2, false, {15}, 50, {{150, 70, 80}, {150, 250, 260}}},
-        {"axial strike at 180 or more ignored", 1, 2, false, {190}, 0, {}},
+        {"axial direction of 180 or more folded", 1, 2, false, {190}, 50, {{150, 70, 80}, {150, 250, 260}}},
+        {"axial 200, 200, 30 counted as 20, 20, 30", 1, 2, false, {200, 200, 30}, 100.0f / 3,
+         {{150, 60, 70}, {75, 50, 60}, {150, 240, 250}, {75, 230, 240}}},
+        {"axial 360 folded to 0", 1, 3, false, {360}, 50, {{150, 70, 90}, {150, 250, 270}}},
         {"zero counted in class 1", 1, 3, false, {0}, 50, {{150, 70, 90}, {150, 250, 270}}},
-        {"directions, 360 not counted", 2, 2, false, {0, 45, 45, 359.9f, 360}, 50,
-         {{75, 80, 90}, {150, 40, 50}, {75, 90, 100}}},
+        {"directions, 360 counted as north", 2, 2, false, {0, 45, 45, 359.9f, 360}, 40,
+         {{150, 80, 90}, {150, 40, 50}, {75, 90, 100}}},
+        {"directions beyond 360 not counted", 2, 2, false, {45, 361}, 100, {{150, 40, 50}}},
         {"linear petal lengths", 2, 2, false, {5, 100, 100, 100, 100}, 80, {{37.5, 80, 90}, {150, 340, 350}}},
         {"equal-area petal lengths", 2, 2, true, {5, 100, 100, 100, 100}, 80, {{75, 80, 90}, {150, 340, 350}}},
         {"quarter rose of dips", 3, 2, false, {30}, 100, {{150, 325, 330}}},

@@ -424,8 +424,8 @@ TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
   const Case cases[] = {
       {1, 3, {"Stereo.TransferForm", "Stereo.FormatGrid"}},
       {1, -1, {}},
-      {2, 3, {"Roses.TransferForm"}},
-      {2, -1, {}},
+      {2, 3, {"Roses.TransferForm", "Roses.FormatGrid", "Roses.TransferData"}},
+      {2, -1, {"Roses.ProcessRoses"}},
       {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
       {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
       {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid"}},

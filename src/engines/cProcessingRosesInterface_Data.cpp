@@ -1,0 +1,234 @@
+#include "engines/cProcessingRosesInterface_Data.h"
+
+#include <cmath>
+
+#include "datamodel/GridColumns.h"
+#include "geometry/DirectionCosines.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
+
+// A whole number of a numeric text (halves to even); false when the text is no number or no
+// integer holds it.
+bool WholeNumber(const std::string& text, float& value) {
+  if (!Numeric(text)) return false;
+  const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
+  if (!(std::fabs(v) < 2147483647.0)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+// First two characters and characters 4 to 6 of a six-character orientation text, each when it
+// is a number; another length leaves both as they are.
+void Orientation(const std::string& text, float& first, float& second) {
+  if (text.size() != 6) return;
+  WholeNumber(text.substr(0, 2), first);
+  WholeNumber(text.substr(3, 3), second);
+}
+
+std::string OneDecimal(float v) {
+  return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(v, 1)));
+}
+
+}  // namespace
+
+float StrikeOfDipDirection(float dipDirection) {
+  float strike = dipDirection + 90.0f;
+  if (strike >= 360.0f) strike -= 360.0f;
+  if (strike >= 180.0f) strike -= 180.0f;
+  return strike;
+}
+
+RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOptions& o, cOrvaneSub& sub) {
+  RoseInput in;
+  int digit = 0;  // the subset digit of the last row that had one
+  auto fail = [&in](const std::string& what) {
+    if (in.Failure.empty()) in.Failure = what;
+  };
+  for (const RoseGridRow& r : rows) {
+    ++in.SelectedCount;
+    // The minor subset digit: the last character of the working index.
+    if (!r.WorkingIndex.empty() && Numeric(r.WorkingIndex) && r.WorkingIndex.back() >= '0' &&
+        r.WorkingIndex.back() <= '9')
+      digit = r.WorkingIndex.back() - '0';
+    else
+      fail("Type mismatch: working index \"" + r.WorkingIndex + "\" in row " + std::to_string(r.Row));
+
+    float type = 0;
+    if (WholeNumber(r.Type, type)) {
+      const int t = static_cast<int>(type);
+      const bool hasPlane = (t >= 1 && t <= 7) || t == 9;
+      const bool hasLine = (t >= 1 && t <= 3) || (t >= 5 && t <= 8);
+      const bool isCurrent = t == 9;
+      const int colour = o.ColorBySubset ? o.SubsetColor[static_cast<std::size_t>(digit)] : r.ForeColor;
+      const int listColour = colour < 0 ? 0 : colour;
+      float key = 0;
+      WholeNumber(r.Key, key);
+      const int rowKey = static_cast<int>(key);
+      const float factor = mOrvaneMain::SingleFromString(r.WeightFactor);
+
+      RosePlane plane;
+      if (hasPlane) {
+        plane.Color = listColour;
+        Orientation(r.Plane, plane.Dip, plane.DipDir);
+        plane.Strike = StrikeOfDipDirection(plane.DipDir);
+        plane.Subset = digit;
+        in.Planes.Add(plane, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Cells.push_back({r.Row, pg::colStrike, mOrvaneMain::SingleToLocaleString(plane.Strike)});
+      }
+      RoseLine line;
+      if (hasLine) {
+        line.Color = listColour;
+        Orientation(r.Line, line.Plunge, line.Azimuth);
+        line.Sense = r.Sense;
+        line.Subset = digit;
+        in.Lines.Add(line, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+      }
+      if (isCurrent) {
+        RoseCurrent c;
+        c.Color = listColour;
+        float dipDir = 0;
+        Orientation(r.Plane, c.PlaneDip, dipDir);
+        c.PlaneStrike = StrikeOfDipDirection(dipDir);
+        Orientation(r.Line, c.Plunge, c.Azimuth);
+        c.Subset = digit;
+        in.Currents.Add(c, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+      }
+      if (hasPlane && hasLine) {
+        RoseAngle pitch;
+        std::string direction;
+        sub.FindPitchFromPlungeAzimuth(plane.Dip, plane.DipDir, line.Plunge, line.Azimuth, pitch.Angle, direction);
+        pitch.Subset = digit;
+        in.Pitches.Add(pitch, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Cells.push_back({r.Row, pg::colPitch, OneDecimal(pitch.Angle)});
+        if (line.Sense != "XX" && !line.Sense.empty()) {
+          RoseAngle rake;
+          std::string rakeText;
+          float unusedPitch = 0;
+          sub.FindRake(plane.Dip, plane.DipDir, line.Plunge, line.Azimuth, line.Sense, rake.Angle, rakeText,
+                       unusedPitch);
+          rake.Subset = digit;
+          in.Rakes.Add(rake, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+          in.Cells.push_back({r.Row, pg::colRake, OneDecimal(rake.Angle)});
+        } else {
+          // No rake without a slip sense: the column shows none rather than an earlier one.
+          in.Cells.push_back({r.Row, pg::colRake, ""});
+        }
+      }
+      // The kinematic and stress axes of the datum, when it has them and its axes count: it is
+      // unactivated or neoformed, or every structure is used.
+      const std::string& shmin = r.Axes[7];
+      float activation = 0;
+      const bool counted = !WholeNumber(r.Activation, activation) || activation == 0 || activation == 1;
+      if (shmin != "U" && !shmin.empty() && (o.UseAllData || counted)) {
+        RoseAxis a;
+        a.Color = colour;
+        float* values[6] = {&a.Ppl, &a.Paz, &a.Bpl, &a.Baz, &a.Tpl, &a.Taz};
+        for (std::size_t k = 0; k < 6; ++k) WholeNumber(r.Axes[k], *values[k]);
+        if (!WholeNumber(r.Axes[6], a.SHmax)) a.SHmax = -1;
+        if (!WholeNumber(r.Axes[7], a.Shmin)) a.Shmin = -1;
+        a.Subset = digit;
+        in.Axes.Add(a, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+      }
+    }
+    ++in.SubsetDataCount[static_cast<std::size_t>(digit)];
+  }
+  return in;
+}
+
+void ComputeApparentDips(RoseList<RosePlane>& planes, float sectionDip, float sectionStrike, cOrvaneSub& sub) {
+  DirectionCosines s{}, n{};
+  sub.cart(sectionDip, sectionStrike + 90.0f, s);
+  sub.polevec(s, n);
+  for (int i = 1; i <= planes.Count(); ++i) {
+    RosePlane& p = planes[i];
+    DirectionCosines d{}, pole{}, l{};
+    sub.cart(p.Dip, p.DipDir, d);
+    sub.polevec(d, pole);
+    sub.vec(n, pole, l);
+    sub.circ(l, p.ApparentPl, p.ApparentAz);
+    if (p.ApparentAz == 360.0f) p.ApparentAz = 0.0f;
+  }
+}
+
+float ShiftedRake(float rake) { return rake > 90.0f ? rake - 90.0f : rake + 270.0f; }
+
+float FoldedApparentDip(float apparentPl, float apparentAz, float sectionStrike) {
+  const float a = apparentAz + 90.0f;
+  return a > sectionStrike && sectionStrike + 180.0f > a ? apparentPl : 180.0f - apparentPl;
+}
+
+namespace {
+
+constexpr RoseViewEntry kUnused{"Unused", -1, "", ""};
+
+constexpr RoseViewEntry kViews[8][6] = {
+    {{"PlanesDip", 0, "Dip angle of ", " planes"},
+     {"PlanesStrike", 1, "Strike direction of ", " planes"},
+     {"PlanesNet", 2, "Stereonet of ", " Planes"},
+     {"LinesPlunge", 3, "Plunge angle of ", " lines"},
+     {"LinesAzimuth", 4, "Azimuth of ", " lines"},
+     {"LinesNet", 5, "Stereonet of ", " lines"}},
+    {{"PlanesDip", 0, "Dip angle of ", " planes"},
+     {"PlanesDipDirection", 21, "Dip direction of ", " planes"},
+     {"LinesAzimuth", 4, "Azimuth of ", " lines"},
+     {"LinesPlunge", 3, "Plunge angle of ", " lines"},
+     {"LinesPitch", 22, "Pitch angle of ", " lines"},
+     {"LinesRake", 23, "Rake angle of ", " lines"}},
+    {{"PaxesPlunge", 6, "Plunge angle of ", " p axes"},
+     {"BaxesPlunge", 9, "Plunge angle of ", " b axes"},
+     {"TaxesPlunge", 12, "Plunge angle of ", " t axes"},
+     {"PaxesAzim", 7, "Azimuth of ", " p axes"},
+     {"BaxesAzim", 10, "Azimuth of ", " b axes"},
+     {"TaxesAzim", 13, "Azimuth of ", " t axes"}},
+    {{"PaxesOrientation", 25, "Orientation of ", " p axes"},
+     {"BaxesOrientation", 26, "Orientation of ", " b axes"},
+     {"TaxesOrientation", 27, "Orientation of ", " t axes"},
+     {"PaxesNet", 8, "Stereonet of ", " p axes"},
+     {"BaxesNet", 11, "Stereonet of ", " b axes"},
+     {"TaxesNet", 14, "Stereonet of ", " t axes"}},
+    {{"PaxesAzim", 7, "Azimuth of ", " p axes"},
+     {"BaxesAzim", 10, "Azimuth of ", " b axes"},
+     {"TaxesAzim", 13, "Azimuth of ", " t axes"},
+     {"PaxesNet", 8, "Stereonet of ", " p axes"},
+     {"BaxesNet", 11, "Stereonet of ", " b axes"},
+     {"TaxesNet", 14, "Stereonet of ", " t axes"}},
+    {{"SHmaxRoseOrient", 15, "Rose of ", " SHmax"},
+     {"SHmaxNet", 16, "Stereonet of ", " SHmax"},
+     {"SHmaxNetRose", 17, "Net + Rose of ", " SHmax"},
+     {"ShminRoseOrient", 18, "Rose of ", " Shmin"},
+     {"ShminNet", 19, "Stereonet of ", " Shmin"},
+     {"ShminNetRose", 20, "Net + Rose of ", " Shmin"}},
+    {{"PlanesStrike", 1, "Strike direction of ", " planes"},
+     {"PlanesDipDirection", 21, "Dip direction of ", " planes"},
+     {"PlanesNet", 2, "Stereonet of ", " Planes"},
+     {"PlanesApparentDip", 24, "Apparent dip of ", " planes"},
+     kUnused,
+     {"LinesRake", 23, "Rake angle of ", " lines"}},
+    {kUnused, kUnused, {"CurrentDirectionRose", 30, "Azimuth of ", " current dir."}, kUnused, kUnused,
+     {"CurrentDirectionNet", 31, "Stereonet of ", " current dir."}},
+};
+
+}  // namespace
+
+const RoseViewEntry& RoseViewTable(int view, int picture) {
+  if (view < 0 || view > 7 || picture < 0 || picture > 5) return kUnused;
+  return kViews[view][picture];
+}
+
+int RoseCountKind(int t) {
+  switch (t) {
+    case 0: case 1: case 2: case 21: case 24: return 0;
+    case 3: case 4: case 5: return 1;
+    case 30: case 31: return 2;
+    case 22: return 4;
+    case 23: return 5;
+    default: return 3;
+  }
+}

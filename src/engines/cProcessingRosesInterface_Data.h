@@ -1,0 +1,165 @@
+#pragma once
+// The values the rose tab works on, and what it makes of them.
+//
+// RoseGridRow   one selected row of the processing grid as the intake read it (texts);
+// RoseInput     the six lists of the rose tab (planes, lines, current directions, axes, pitches,
+//               rakes): values in degrees, weights, colours, minor subset digits and the grid row
+//               of every entry, with the per-subset counts;
+// RoseResult    per picture of the current view its tag, title, rose type, count and largest
+//               class, and per plane the apparent dip text of the grid's column 18.
+// MakeRoseInput and ComputeApparentDips are pure functions of these values.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engines/cDataRowLinks.h"
+#include "engines/cDataWeights.h"
+
+class cOrvaneSub;
+
+struct RosePlane {
+  float Dip = 0, DipDir = 0, Strike = 0;  // strike in 0 to below 180
+  float ApparentPl = 0, ApparentAz = 0;   // along the section plane
+  int Color = 0, Subset = 0;
+};
+struct RoseLine {
+  float Plunge = 0, Azimuth = 0;
+  std::string Sense;
+  int Color = 0, Subset = 0;
+};
+struct RoseCurrent {
+  float PlaneDip = 0, PlaneStrike = 0;  // the bedding
+  float Plunge = 0, Azimuth = 0;        // the current direction
+  int Color = 0, Subset = 0;
+};
+struct RoseAxis {
+  float Ppl = 0, Paz = 0, Bpl = 0, Baz = 0, Tpl = 0, Taz = 0;
+  float SHmax = -1, Shmin = -1;  // -1: none
+  int Color = 0, Subset = 0;
+};
+struct RoseAngle {
+  float Angle = 0;
+  int Subset = 0;
+};
+
+// A list of entries numbered from 1, each with its weight and its grid row.
+template <class Entry>
+struct RoseList {
+  std::vector<Entry> E{Entry{}};  // 1..Count()
+  cDataWeights W;
+  cDataRowLinks Rows;
+
+  int Count() const { return static_cast<int>(E.size()) - 1; }
+  Entry& operator[](int i) { return E[static_cast<std::size_t>(i)]; }
+  const Entry& operator[](int i) const { return E[static_cast<std::size_t>(i)]; }
+  float Weight(int i) const { return W.Value[static_cast<std::size_t>(i)]; }
+  void Clear() {
+    E.assign(1, Entry{});
+    W.Clear();
+    Rows.Clear();
+  }
+  void Add(const Entry& e, float factor, int mode, bool on, int row, int key) {
+    E.push_back(e);
+    W.Add(factor, mode, on);
+    Rows.Add(row, key);
+  }
+  // Appends entry i of another list with its weight and row as they are.
+  void CopyEntry(const RoseList& from, int i) {
+    const auto s = static_cast<std::size_t>(i);
+    E.push_back(from.E[s]);
+    W.Factor.push_back(from.W.Factor[s]);
+    W.Value.push_back(from.W.Value[s]);
+    Rows.Keys.push_back(from.Rows.Keys[s]);
+    Rows.Rows.push_back(from.Rows.Rows[s]);
+  }
+  // The values of one field, numbered from 1, as the drawer takes them.
+  template <class F>
+  std::vector<float> Values(F field) const {
+    std::vector<float> v(E.size(), 0.0f);
+    for (std::size_t i = 1; i < E.size(); ++i) v[i] = field(E[i]);
+    return v;
+  }
+};
+
+// A text the intake writes into a result column of a grid row.
+struct RoseCell {
+  int Row = 0, Col = 0;
+  std::string Text;
+};
+
+struct RoseGridRow {
+  int Row = 0;             // grid row
+  std::string Key;         // column 1
+  std::string Type;        // column 4
+  std::string Plane, Line; // columns 5 and 6
+  std::string Sense;       // column 7
+  std::string WeightFactor;  // column 9
+  std::string Activation;  // column 10
+  std::string WorkingIndex;  // column 14
+  std::array<std::string, 8> Axes;  // columns 25 to 32: p, b, t plunge and azimuth, SHmax, Shmin
+  int ForeColor = 0;       // text colour of the row's first cell
+};
+
+struct RoseIntakeOptions {
+  int WeightingMode = 0;
+  bool Weighting = false;
+  bool UseAllData = false;
+  bool ColorBySubset = false;
+  std::array<int, 10> SubsetColor{};
+};
+
+struct RoseInput {
+  RoseList<RosePlane> Planes;
+  RoseList<RoseLine> Lines;
+  RoseList<RoseCurrent> Currents;
+  RoseList<RoseAxis> Axes;
+  RoseList<RoseAngle> Pitches, Rakes;
+  int SelectedCount = 0;
+  std::array<int, 10> SubsetDataCount{};
+  // Columns 15 (strike), 16 (pitch) and 17 (rake) of the rows read.
+  std::vector<RoseCell> Cells;
+  // The first failing step of the intake, empty when none failed.
+  std::string Failure;
+};
+
+// Reads selected rows into the six lists; every failing step is recorded once in Failure and the
+// value concerned keeps what it held.
+RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOptions& options, cOrvaneSub& sub);
+
+// Strike of a plane from its dip direction, in 0 to below 180.
+float StrikeOfDipDirection(float dipDirection);
+
+// The line in which each plane cuts the section plane dipping sectionDip towards
+// sectionStrike + 90: plunge and azimuth (0 to below 360) into ApparentPl and ApparentAz.
+void ComputeApparentDips(RoseList<RosePlane>& planes, float sectionDip, float sectionStrike, cOrvaneSub& sub);
+
+// The rake of a rake rose: rakes above 90 turned back by 90, the others on by 270.
+float ShiftedRake(float rake);
+// The folded apparent dip of a plane on the 0-180 half rose.
+float FoldedApparentDip(float apparentPl, float apparentAz, float sectionStrike);
+
+struct RosePictureResult {
+  std::string Tag, Title;
+  int RoseType = -1;  // -1: unused
+  int Count = 0;
+  float FreqMax = 0;  // largest class in per cent, of the last rose drawn (roses only)
+};
+
+struct RoseResult {
+  std::array<RosePictureResult, 6> Pictures;
+  // Column 18 of the planes' rows.
+  std::vector<RoseCell> Cells;
+};
+
+// Tag, rose type, caption and noun of picture k of a view; the type is -1 for "Unused" and for a
+// view outside 0 to 7.
+struct RoseViewEntry {
+  const char* Tag;
+  int RoseType;
+  const char* Caption;
+  const char* Noun;
+};
+const RoseViewEntry& RoseViewTable(int view, int picture);
+// Which count a rose type titles with: 0 planes, 1 lines, 2 current directions, 3 axes,
+// 4 pitches, 5 rakes.
+int RoseCountKind(int roseType);

@@ -1,0 +1,239 @@
+// The data of one rose-tab diagram: its rose, or one symbol per datum on its small net, then its
+// details and, along a section plane, the section's plane and direction.
+#include "engines/cProcessingRosesInterface.h"
+
+#include <cmath>
+
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+float R3(double v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
+
+bool IsNetType(int t) {
+  switch (t) {
+    case 2: case 5: case 8: case 11: case 14: case 16: case 17: case 19: case 20: case 31: return true;
+    default: return false;
+  }
+}
+
+float SinSquaredComplement(float plunge, cOrvaneFunctions& f) {
+  const double s = std::sin(f.RAD(plunge));
+  return static_cast<float>(1.0 - s * s);
+}
+
+}  // namespace
+
+std::string cProcessingRosesInterface::DatumId(int row) const {
+  forms::Grid* g = Grid();
+  if (!g || row < g->FixedRows() || row >= g->Rows()) return "";
+  return g->TextMatrix(row, ProcessingGridColumns::colId);
+}
+
+void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int t, RoseInput& in, int fillColour) {
+  cStereonet& d = *oRoseStereonet;
+  ::Picture& pic = RosePicture.Surface();
+
+  // 1. The rose.
+  std::vector<float> values, weights;
+  int mode = 0, n = 0;
+  auto take = [&](const auto& list, auto field, int m) {
+    values = list.Values(field);
+    weights = list.W.Value;
+    n = list.Count();
+    mode = m;
+  };
+  switch (t) {
+    case 0: take(in.Planes, [](const RosePlane& e) { return e.Dip; }, 3); break;
+    case 1: take(in.Planes, [](const RosePlane& e) { return e.Strike; }, 1); break;
+    case 3: take(in.Lines, [](const RoseLine& e) { return e.Plunge; }, 3); break;
+    case 4: take(in.Lines, [](const RoseLine& e) { return e.Azimuth; }, 2); break;
+    case 6: take(in.Axes, [](const RoseAxis& e) { return e.Ppl; }, 3); break;
+    case 9: take(in.Axes, [](const RoseAxis& e) { return e.Bpl; }, 3); break;
+    case 12: take(in.Axes, [](const RoseAxis& e) { return e.Tpl; }, 3); break;
+    case 7: take(in.Axes, [](const RoseAxis& e) { return e.Paz; }, 2); break;
+    case 10: take(in.Axes, [](const RoseAxis& e) { return e.Baz; }, 2); break;
+    case 13: take(in.Axes, [](const RoseAxis& e) { return e.Taz; }, 2); break;
+    case 25: take(in.Axes, [](const RoseAxis& e) { return e.Paz; }, 1); break;
+    case 26: take(in.Axes, [](const RoseAxis& e) { return e.Baz; }, 1); break;
+    case 27: take(in.Axes, [](const RoseAxis& e) { return e.Taz; }, 1); break;
+    case 15: case 17: take(in.Axes, [](const RoseAxis& e) { return e.SHmax; }, 1); break;
+    case 18: case 20: take(in.Axes, [](const RoseAxis& e) { return e.Shmin; }, 1); break;
+    case 21: take(in.Planes, [](const RosePlane& e) { return e.DipDir; }, 2); break;
+    case 22: take(in.Pitches, [](const RoseAngle& e) { return e.Angle; }, 3); break;
+    case 23: take(in.Rakes, [](const RoseAngle& e) { return ShiftedRake(e.Angle); }, 2); break;
+    case 24: {
+      const float strike = sngSectionStrike;
+      take(in.Planes, [strike](const RosePlane& e) { return FoldedApparentDip(e.ApparentPl, e.ApparentAz, strike); }, 4);
+      break;
+    }
+    case 30: take(in.Currents, [](const RoseCurrent& e) { return e.Azimuth; }, 2); break;
+    default: break;
+  }
+  float freqMax = 0;
+  if (mode != 0) {
+    d.DrawRose(n, values, weights, fillColour, true, mode, freqMax);
+    if (freqMax > sngLastFreqMax) sngLastFreqMax = freqMax;
+  }
+  if (t == 1) {
+    // The most frequent strike class: the section is adjusted to run along its dip direction.
+    if (freqMax > 0) intAdjustDirection = static_cast<int>(mOrvaneMain::RoundHalfEven(d.RoseMaxClassCentre()));
+    if (bAdjustSection) {
+      sngSectionStrike = static_cast<float>(intAdjustDirection - 90);
+      if (sngSectionStrike < 0) sngSectionStrike += 360.0f;
+      if (fProcessingSheet) {
+        bool unused = false;
+        forms::QuietGuard quiet(mLink ? mLink->Flags().bControlInitializing : unused);
+        if (auto* bar = dynamic_cast<forms::HScrollBar*>(fProcessingSheet->Find("hscPlaneSection", 1)))
+          bar->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngSectionStrike)));
+        if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRosesPlaneSection", 1)))
+          box->Text(mOrvaneMain::SingleToLocaleString(sngSectionStrike));
+      }
+    }
+  }
+
+  // 2. Details.
+  const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
+  const float scale = DisplayTitle ? 1.0f : 1.0f / 0.9f;
+  const float h = H / 25.0f * scale, u = H / 175.0f * scale, b = 175.0f * u;
+  if (DisplayDetails) {
+    d.GraphicLineColor(0);
+    if (EPS) d.EPSDrawColor(0);
+    sngLabelHeight = h;
+  }
+  auto text = [&](const std::string& id, float x, float y, const std::string& s) {
+    d.ObjectID(id);
+    d.GraphicDrawText(x, y, s, h, 0, 20);
+  };
+
+  // 3. Nets.
+  if (IsNetType(t)) {
+    d.GraphicGroupOpening("Data");
+    d.GraphicDrawWidth(0.5f);
+    pic.DrawWidth(static_cast<float>(mOrvaneMain::RoundHalfEven(GraphicSingles(8))));
+    auto axisColour = [&](const RoseAxis& a) {
+      if (ColorByFrohlich) {
+        if (a.Ppl == -1 || a.Bpl == -1 || a.Tpl == -1) return 0;
+        int c = 0;
+        cStereonet::FrohlichColor(SinSquaredComplement(a.Ppl, *oFunctions), SinSquaredComplement(a.Bpl, *oFunctions),
+                                  SinSquaredComplement(a.Tpl, *oFunctions), c);
+        return c;
+      }
+      return DatumColour(a.Color);
+    };
+    switch (t) {
+      case 2:
+        if (!bRedrawRosesNet) break;
+        for (int i = 1; i <= in.Planes.Count(); ++i) {
+          if (in.Planes.Weight(i) == 0) continue;
+          const RosePlane& p = in.Planes[i];
+          const std::string id = DatumId(in.Planes.Rows.RowOfDatum(i));
+          if (RosesDisplayPoles) {
+            d.ObjectID("Plane_pole-" + id);
+            d.PlotData("P", p.Dip, p.DipDir, 1, DatumColour(p.Color));
+          } else {
+            d.ObjectID("Plane_great-circle-" + id);
+            d.DrawGreatCircle("P", p.Dip, p.DipDir, DatumColour(p.Color), 90);
+          }
+        }
+        break;
+      case 5:
+        for (int i = 1; i <= in.Lines.Count(); ++i) {
+          if (in.Lines.Weight(i) == 0) continue;
+          const RoseLine& l = in.Lines[i];
+          const std::string id = DatumId(in.Lines.Rows.RowOfDatum(i));
+          if (!l.Sense.empty() && l.Sense.back() == 'A') {
+            d.ObjectID("Line-" + id);
+            d.PlotAxis(l.Sense.substr(0, 1), l.Plunge, l.Azimuth, DatumColour(l.Color));
+          } else {
+            d.ObjectID("Striae-" + id);
+            d.PlotData("L", l.Plunge, l.Azimuth, 15, DatumColour(l.Color));
+          }
+        }
+        break;
+      case 8: case 11: case 14: {
+        const char* prefix = t == 8 ? "p-Axis-" : t == 11 ? "b-Axis-" : "t-Axis-";
+        const int symbol = t == 8 ? 4 : t == 11 ? 5 : 6;
+        for (int i = 1; i <= in.Axes.Count(); ++i) {
+          if (in.Axes.Weight(i) == 0) continue;
+          const RoseAxis& a = in.Axes[i];
+          d.ObjectID(prefix + DatumId(in.Axes.Rows.RowOfDatum(i)));
+          const float pl = t == 8 ? a.Ppl : t == 11 ? a.Bpl : a.Tpl;
+          const float az = t == 8 ? a.Paz : t == 11 ? a.Baz : a.Taz;
+          d.PlotData("L", pl, az, symbol, axisColour(a));
+        }
+        break;
+      }
+      case 16: case 17: case 19: case 20: {
+        const bool max = t == 16 || t == 17;
+        for (int i = 1; i <= in.Axes.Count(); ++i) {
+          if (in.Axes.Weight(i) == 0) continue;
+          const RoseAxis& a = in.Axes[i];
+          d.ObjectID((max ? "SHmax-" : "Shmin-") + DatumId(in.Axes.Rows.RowOfDatum(i)));
+          d.plotSH(max ? "max" : "min", max ? a.SHmax : a.Shmin, axisColour(a));
+        }
+        break;
+      }
+      case 31:
+        for (int i = 1; i <= in.Currents.Count(); ++i) {
+          if (in.Currents.Weight(i) == 0) continue;
+          const RoseCurrent& c = in.Currents[i];
+          d.ObjectID("Paleocurrent-" + DatumId(in.Currents.Rows.RowOfDatum(i)));
+          d.PlotData("L", c.Plunge, c.Azimuth, 3, DatumColour(c.Color));
+        }
+        break;
+      default: break;
+    }
+    if (t == 2) {
+      d.GraphicDrawWidth(1.5f);
+      d.GraphicDrawStyle(1);
+      if (RoseView == 6 && sngSectionDip > 0) {
+        d.ObjectID("Section_plane");
+        d.DrawGreatCircle("P", sngSectionDip, sngSectionStrike + 90.0f, 255, 90);
+      }
+      d.GraphicDrawStyle(0);
+    }
+    d.GraphicGroupClosing();
+    if (DisplayDetails) {
+      d.GraphicGroupOpening("Diagram_details");
+      text("Projection", W - 172 * u, DisplayTitle ? b - 160 * u : b - 175 * u, PROJECTION ? "Wulf" : "Schmidt");
+      text("Hemisphere", t == 17 || t == 20 ? 0.6f * W : W - 172 * u, DisplayTitle ? b - 150 * u : b - 165 * u,
+           Hemisphere ? " Upper" : " Lower");
+      d.GraphicGroupClosing();
+    }
+    return;
+  }
+
+  // 4. Roses.
+  if (DisplayDetails && !RoseBySubset) {
+    d.GraphicGroupOpening("Diagram_details");
+    if (bWeighting)
+      text("Weighting", W - 172 * u, DisplayTitle ? b - 160 * u : b - 175 * u,
+           "Weighting (" + std::to_string(intWeightingMode + 1) + ")");
+    text("Max-Frequency", R3(0.56 * W), R3((DisplayTitle ? 0.92 : 0.917) * H),
+         "MaxFreq:" + mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2))));
+    d.GraphicGroupClosing();
+  }
+  if (RoseView == 6 && (t == 1 || t == 21 || t == 23)) {
+    d.GraphicLineColor(255);
+    const double A = mOrvaneMain::RoundHalfEven(t == 1 ? 360.0 - sngSectionStrike : 360.0 - sngSectionStrike + 90.0);
+    const double r = 1.05 * sngFrameRadius, a = oFunctions->RAD(static_cast<float>(A));
+    d.GraphicDrawWidth(1.5f);
+    d.GraphicDrawStyle(1);
+    d.ObjectID("Section_direction");
+    d.GraphicDrawLine(R3(sngFrameCx + r * std::cos(a)), R3(sngFrameCy - r * std::sin(a)),
+                      R3(sngFrameCx - r * std::cos(a)), R3(sngFrameCy + r * std::sin(a)));
+    d.GraphicDrawStyle(0);
+  }
+}

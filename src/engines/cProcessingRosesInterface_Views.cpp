@@ -1,0 +1,83 @@
+// The eight views of the rose tab: what each of the six pictures shows, its name and title, and
+// the closing of its vector text.
+#include "engines/cProcessingRosesInterface.h"
+
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+const char* const kCRLF = "\r\n";
+
+}  // namespace
+
+void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRosesNet, int Gr) {
+  bRedrawRosesNet = RedrawRosesNet;
+  if (!fProcessingSheet) return;
+  forms::Form& f = *fProcessingSheet;
+  if (RoseView == 6) {
+    if (auto* t = dynamic_cast<forms::TextBox*>(f.Find("txtRosesPlaneSection", 0)))
+      sngSectionDip = mOrvaneMain::SingleFromString(t->Text());
+    if (auto* t = dynamic_cast<forms::TextBox*>(f.Find("txtRosesPlaneSection", 1)))
+      sngSectionStrike = mOrvaneMain::SingleFromString(t->Text());
+    bAdjustSection = AdjustSection;
+  }
+  if (RoseView < 0 || RoseView > 7) return;
+  const int counts[6] = {mData.Planes.Count(), mData.Lines.Count(),   mData.Currents.Count(),
+                         mData.Axes.Count(),   mData.Pitches.Count(), mData.Rakes.Count()};
+  for (int k = 0; k <= 5; ++k) {
+    if (Gr != -1 && Gr != k) continue;
+    auto* pic = dynamic_cast<forms::PictureBox*>(f.Find("pctRose", k));
+    if (!pic) continue;
+    const RoseViewEntry& v = RoseViewTable(RoseView, k);
+    RosePictureResult& result = mResult.Pictures[static_cast<std::size_t>(k)];
+    result = RosePictureResult{};
+    result.Tag = v.Tag;
+    try {
+      if (RoseView == 0 && k == 3) pic->Width(DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
+      if (RoseView == 5 && k == 5) pic->Visible(true);
+      if (v.RoseType < 0) {
+        pic->BackColor(static_cast<forms::Color>(0xFFFFFF));
+        pic->Surface().BackColor(0xFFFFFF);
+        pic->Tag("Unused");
+        pic->ToolTipText("Unused");
+        continue;
+      }
+      pic->Tag(v.Tag);
+      pic->ToolTipText(v.Tag);
+      result.RoseType = v.RoseType;
+      result.Count = counts[RoseCountKind(v.RoseType)];
+      result.Title = std::string(v.Caption) + std::to_string(result.Count) + v.Noun;
+      intCurrentPicture = k;
+      sngLastFreqMax = 0;
+      DrawRose(*pic, v.RoseType, result.Title);
+      result.FreqMax = sngLastFreqMax;
+      TerminateEPS(k);
+    } catch (const std::exception&) {
+      // A picture that fails is skipped; the others are still named and drawn.
+    }
+  }
+  intCurrentPicture = -1;
+}
+
+void cProcessingRosesInterface::TerminateEPS(int Index) {
+  cStereonet& d = *oRoseStereonet;
+  if (EPS) {
+    EPSText.at(Slot(Index)) = d.NetEpsString() + kCRLF + "grestore" + kCRLF + "showpage" + kCRLF + "%%EndDocument";
+    d.EPS(false);
+  } else if (EPS2) {
+    EPSText.at(Slot(Index)) = d.NetEpsString() + kCRLF + "showpage" + kCRLF + "%%EOF";
+    d.EPS2(false);
+  } else if (DXF || DXF2) {
+    DXFText.at(Slot(Index)) =
+        d.NetDXFString() + kCRLF + "  0" + kCRLF + "ENDSEC" + kCRLF + "  0" + kCRLF + "EOF";
+    if (DXF) d.DXF(false);
+    else d.DXF2(false);
+  } else if (SVG) {
+    SVGText.at(Slot(Index)) = d.NetSVGString() + kCRLF + "  </g>" + kCRLF + "</svg>";
+    d.SVG(false);
+  }
+}

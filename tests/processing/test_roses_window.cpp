@@ -1,0 +1,110 @@
+// The rose tab as a new user tries it on the sample file: tab 2 clicked, every view chosen, the
+// section typed, back to tab 1 and to tab 2; and the same road through the real Qt widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QImage>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+#include "engines/cProcessingRosesInterface.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+#include "processing/SampleProcessingWindow.h"
+
+namespace datasheet_test {
+namespace {
+
+class RosesWindow : public SampleProcessingWindow {
+ protected:
+  forms::TabStrip& Tabs() { return ps->Ctl<forms::TabStrip>("sstProcessing"); }
+  forms::PictureBox& Pic(int k) { return ps->Ctl<forms::PictureBox>("pctRose", k); }
+  int Inked(int k) {
+    ::Picture& p = Pic(k).Surface();
+    p.ScaleMode(vb::vbPixels);
+    int n = 0;
+    for (int x = 0; x < static_cast<int>(p.ScaleWidth()); x += 2)
+      for (int y = 0; y < static_cast<int>(p.ScaleHeight()); y += 2) n += (p.Point(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  }
+  int FilledRows(int col) {
+    int n = 0;
+    for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r) n += !Grid().TextMatrix(r, col).empty();
+    return n;
+  }
+};
+
+TEST_F(RosesWindow, EveryViewThenTheSectionThroughTheControls) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(2);
+  const cProcessingRosesInterface& e = ps->RosesEngine();
+  ASSERT_GT(e.Data().Planes.Count(), 0);
+  EXPECT_GT(FilledRows(15), 0);
+  EXPECT_GT(FilledRows(16), 0);
+  EXPECT_GT(FilledRows(17), 0);
+  EXPECT_EQ(Label("lblRosesSelectedDataValue").Caption(), std::to_string(e.Data().SelectedCount));
+  auto& views = ps->Ctl<forms::ComboBox>("cmbRosesView");
+  for (int v = 0; v <= 7; ++v) {
+    SCOPED_TRACE(v);
+    views.ListIndex(v);
+    Tabs().UserSelectTab(1);
+    Tabs().UserSelectTab(2);
+    ASSERT_EQ(e.RoseView, v);
+    for (int k = 0; k <= 5; ++k) {
+      const RoseViewEntry& entry = RoseViewTable(v, k);
+      EXPECT_EQ(Pic(k).Tag(), entry.Tag) << k;
+      if (entry.RoseType < 0) EXPECT_EQ(Inked(k), 0) << k;
+      else EXPECT_GT(Inked(k), 0) << k;
+    }
+  }
+  views.ListIndex(6);
+  ps->Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("45");
+  ps->Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("300");
+  Tabs().UserSelectTab(1);
+  Tabs().UserSelectTab(2);
+  EXPECT_FLOAT_EQ(e.SectionStrike(), 300);
+  EXPECT_EQ(FilledRows(18), e.Data().Planes.Count());
+  // A resize redraws the view.
+  ps->Width(ps->Width() - 1500);
+  EXPECT_GT(Inked(0), 0);
+  ps->UnloadForm();
+}
+
+TEST_F(RosesWindow, MainRoadThroughTheQtWidgets) {
+  QtBackend::InstallForms();
+  OpenSampleInProcessing();
+  QtFormView& view = QtBackend::Attach(*ps);
+  view.Sync();
+  QWidget* strip = view.ViewOf(Tabs())->Widget();
+  auto* bar = strip->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+  view.Sync();
+  ASSERT_EQ(Tabs().Tab(), 2);
+  for (int k = 0; k <= 5; ++k) {
+    QWidget* w = view.ViewOf(Pic(k))->Widget();
+    const QImage image = w->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(inked, 0) << k;
+  }
+  auto* table = view.ViewOf(Grid())->Widget()->findChild<QTableView*>();
+  if (!table) table = qobject_cast<QTableView*>(view.ViewOf(Grid())->Widget());
+  ASSERT_NE(table, nullptr);
+  int strikes = 0;
+  for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+    strikes += !table->model()->data(table->model()->index(r, 15)).toString().isEmpty();
+  EXPECT_GT(strikes, 0);
+  ps->UnloadForm();
+}
+
+}  // namespace
+}  // namespace datasheet_test
