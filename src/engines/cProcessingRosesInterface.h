@@ -28,9 +28,7 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   void Weighting(int weightingMode, bool bOn);
   int WeightingMode() const { return intWeightingMode; }
   bool Weighting() const { return bWeighting; }
-  void DisplayTextSize(int code) { intDisplayTextSize = code; }
-  int DisplayTextSize() const { return intDisplayTextSize; }
-  bool NetRoseBG = false, NetGrid = false;
+  int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
 
   cDataWeights Planes, Lines, Pitches, Rakes, Axes, CurrentDirections;
 
@@ -42,5 +40,4 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   cProcessingSheetLink* mLink = nullptr;
   int intWeightingMode = 0;
   bool bWeighting = false;
-  int intDisplayTextSize = 0;
 };

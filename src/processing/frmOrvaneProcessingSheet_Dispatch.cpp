@@ -22,10 +22,15 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   // first. The stereonet, rose, statistics and rotation tabs read nothing yet.
   const int tab = CurrentTab();
   const bool b = bUpdateInitialDataNumber;
+  auto declination = [this](auto& engine) {
+    EngineSettings s = engine.Settings();
+    s.Net.Declination = intDeclination;
+    engine.Settings(s);
+  };
   if (tab == 4 && oProcessingPBTInterface) {
     cProcessingPBTInterface& e = *oProcessingPBTInterface;
     if (b) e.ResetInitialDataNumber(0);
-    else e.Declination(intDeclination);
+    else declination(e);
     e.TransferData(b, true);
     e.ProcessPBT();
     e.PBTDrawPlot();
@@ -34,7 +39,7 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   } else if (tab == 5 && oProcessingDiederInterface) {
     cProcessingDiederInterface& e = *oProcessingDiederInterface;
     if (b) e.ResetInitialDataNumber(0);
-    else e.Declination(intDeclination);
+    else declination(e);
     e.TransferData(b, true);
     e.DiederDrawPlot();
   } else if (tab >= 6 && tab <= 8 && oProcessingShearInterface) {
@@ -43,16 +48,16 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
       e.ResetInitialDataNumber = 0;
       e.AutoRefreshLimit = intAutoRefreshLimit;
     } else {
-      e.Declination = intDeclination;
+      declination(e);
     }
     e.TransferData(b, true);
   } else if (!b) {
     // The stereonet, rose, statistics and rotation engines take the declination for their
     // transfer; the transfers come with their tabs.
-    if (tab == 1) oProcessingStereoInterface->Declination = intDeclination;
-    else if (tab == 2) oProcessingRosesInterface->Declination = intDeclination;
-    else if (tab == 3) oProcessingStatInterface->Declination = intDeclination;
-    else if (tab == 9) oProcessingRotationInterface->Declination = intDeclination;
+    if (tab == 1) declination(*oProcessingStereoInterface);
+    else if (tab == 2) declination(*oProcessingRosesInterface);
+    else if (tab == 3) declination(*oProcessingStatInterface);
+    else if (tab == 9) declination(*oProcessingRotationInterface);
   }
   RepositionLoadedFormsInFront();
   return true;
