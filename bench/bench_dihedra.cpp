@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "../tests/processing/ProcessingSheetFixture.h"
 
@@ -172,17 +173,19 @@ void BM_DihedraDrawPlotSvg(benchmark::State& state)
     SheetRun run(static_cast<int>(state.range(0)));
     cProcessingDiederInterface& e = run.engine;
     e.PlotGrid(true);
-    e.PlotData(true);
-    e.DisplayGreatCircles(true);
-    e.DisplaySlipDirections(true);
-    e.DrawStressAxis(true);
-    e.DrawStressArrows(true);
-    e.PlotHistogram(true);
-    e.DisplayTitle(true);
-    e.DisplayDetails(true);
-    e.Uncertainties(true);
-    e.AxisUncertainties(true);
-    e.InsertStressSymbol(1);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Net.PlotData = true;
+      v.Net.DisplayGreatCircles = true;
+      v.Net.DisplaySlipDirections = true;
+      v.Stress.DrawStressAxis = true;
+      v.Stress.DrawStressArrows = true;
+      v.Stress.PlotHistogram = true;
+      v.Net.DisplayTitle = true;
+      v.Net.DisplayDetails = true;
+      v.Net.Uncertainties = true;
+      v.Net.AxisUncertainties = true;
+      v.Stress.InsertStressSymbol = 1;
+    });
     e.TransferData(false, true);
     for (auto _ : state) {
         e.SVG(true);

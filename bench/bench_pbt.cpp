@@ -2,6 +2,7 @@
 // whole processing run (cluster test of every axis set over all its pairs, stress axes,
 // deviations written into the grid, quality, separation count) over 100, 1,000 and 10,000 data.
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingPBTInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,9 @@ void BM_PBTTransferAndProcess(benchmark::State& state) {
   fx.FillSelected(Rows(n));
   cProcessingPBTInterface engine;
   engine.TransferForm(fx.sheet, fx.link);
-  engine.LimitAngle(30);
+  ChangeSettings(engine, [&](EngineSettings& v) {
+    v.Stat.LimitAngle = 30;
+  });
   for (auto _ : state) {
     engine.TransferData(false, false);
     engine.ProcessPBT();
@@ -37,7 +40,9 @@ void BM_PBTProcessAllPairsCount(benchmark::State& state) {
   fx.FillSelected(Rows(n));
   cProcessingPBTInterface engine;
   engine.TransferForm(fx.sheet, fx.link);
-  engine.LimitAngle(0);
+  ChangeSettings(engine, [&](EngineSettings& v) {
+    v.Stat.LimitAngle = 0;
+  });
   engine.TransferData(false, false);
   for (auto _ : state) {
     engine.ProcessPBT();

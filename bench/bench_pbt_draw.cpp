@@ -2,6 +2,7 @@
 // nets) made as SVG text over 1,000 and 10,000 data, repeated and as the first export, and the
 // pick of the datum under the cursor on the main net over 10,000 data.
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingPBTInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -29,14 +30,14 @@ struct Tab {
             p.Height((i == 0 ? 300 : i == 4 ? 100 : 200) * 15);
         }
         engine.TransferForm(fx.sheet, fx.link);
-        engine.LimitAngle(30);
-        for (auto f : {&cProcessingPBTInterface::PlotData, &cProcessingPBTInterface::DisplayGreatCircles,
-                       &cProcessingPBTInterface::DisplayPoles, &cProcessingPBTInterface::DisplayPBTaxes,
-                       &cProcessingPBTInterface::DisplayPaxis, &cProcessingPBTInterface::DisplayBaxis,
-                       &cProcessingPBTInterface::DisplayTaxis, &cProcessingPBTInterface::DrawStressAxis,
-                       &cProcessingPBTInterface::PlotHistogram, &cProcessingPBTInterface::DisplayTitle,
-                       &cProcessingPBTInterface::DisplayFrohlichTriangle})
-            (engine.*f)(true);
+        ChangeSettings(engine, [&](EngineSettings& v) {
+          v.Stat.LimitAngle = 30;
+          for (bool* f : {&v.Net.PlotData, &v.Net.DisplayGreatCircles, &v.Net.DisplayPoles,
+                          &v.Net.DisplayPBTaxes, &v.Net.DisplayPaxis, &v.Net.DisplayBaxis, &v.Net.DisplayTaxis,
+                          &v.Stress.DrawStressAxis, &v.Stress.PlotHistogram, &v.Net.DisplayTitle,
+                          &v.Net.DisplayFrohlichTriangle})
+            *f = true;
+        });
         engine.TransferData(false, false);
         engine.ProcessPBT();
     }

@@ -41,9 +41,11 @@ struct Fixture {
   Fixture() {
     fx.FillSelected(Faults());
     engine.TransferForm(fx.sheet, fx.link);
-    engine.DisplayTitle = engine.DisplayDetails = true;
-    engine.RoseBinSize = 2;
-    engine.RoseAperture = 9;
+    EngineSettings s = engine.Settings();
+    s.Net.DisplayTitle = s.Net.DisplayDetails = true;
+    s.Rose.RoseBinSize = 2;
+    s.Rose.RoseAperture = 9;
+    engine.Settings(s);
     engine.TransferData(false);
   }
 };
@@ -67,14 +69,19 @@ BENCHMARK(BM_RoseTransferData)->Unit(benchmark::kMillisecond);
 void BM_RoseLineAzimuth(benchmark::State& state) {
   Fixture& f = Shared();
   f.engine.RoseView = 0;
-  f.engine.RoseType = state.range(0) != 0;
+  auto roseType = [&f](bool movingAverage) {
+    EngineSettings s = f.engine.Settings();
+    s.Rose.RoseType = movingAverage;
+    f.engine.Settings(s);
+  };
+  roseType(state.range(0) != 0);
   for (auto _ : state) {
     f.engine.SVG = state.range(1) != 0;
     f.engine.ProcessRoses(false, true, 4);
     benchmark::DoNotOptimize(f.engine.Result().Pictures[4].FreqMax);
   }
   f.engine.SVG = false;
-  f.engine.RoseType = false;
+  roseType(false);
 }
 BENCHMARK(BM_RoseLineAzimuth)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 

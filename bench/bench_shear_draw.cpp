@@ -1,6 +1,7 @@
 // The optimisation engine's drawings: the uncertainties of the optimised tensor (343 perturbed
 // tensors and their regimes, whatever the number of data), the tendency domains sampled over the
 // net, and one result net with every layer over 5,000 data, on screen and as SVG text.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/MohrSheetSupport.h"
 #include "engines/ShearSearchSupport.h"
 #include "platform/forms/PictureBox.h"
@@ -22,8 +23,10 @@ struct Tab : SearchSheet {
     cProcessingShearInterface& e = engine;
     ResultNetLayersOn(e);
     UncertaintyPlotsOn(e);
-    e.NetRoseBG = true;
-    e.NetRoseOrder = 1;
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Rose.NetRoseBG = true;
+      v.Rose.NetRoseOrder = 1;
+    });
     const KnownTensor t = MakeTensor(70, 20, 10, 200, 0.4);
     Start(t);
     Box("txtShearRPrimeValue").Text("0.4");

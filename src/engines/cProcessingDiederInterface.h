@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettings.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -27,7 +28,18 @@ class PictureBox;
 // quality rank of a solution. The worksheet side (data transfer, processing run, drawing)
 // fills the per-datum arrays and the settings below and calls these members.
 class cProcessingDiederInterface {
+private:
+    EngineSettings mSettings;
+
 public:
+    // The worksheet's display settings, handed over whole before each run. The read-only members
+    // further down that refer into them are the names the drawing code reads.
+    void Settings(const EngineSettings& s) { mSettings = s; }
+    const EngineSettings& Settings() const { return mSettings; }
+    // Copies are not made: the members that refer into the settings would refer into the original.
+    cProcessingDiederInterface(const cProcessingDiederInterface&) = delete;
+    cProcessingDiederInterface& operator=(const cProcessingDiederInterface&) = delete;
+
     static constexpr int NodeCount = 384;
 
     // Back colours that grade a quality from best (1) to worst (5); slot 0 unused.
@@ -181,85 +193,24 @@ public:
     void DiederSelNetHasFocus(int Index, bool v) { bSelNetHasFocus.at(Slot(Index, 1)) = v; }
     void ResetInitialDataNumber(int v) { nT = v; }
     int ResetInitialDataNumber() const { return nT; }
-    void NetRoseBG(bool v) { bNetRoseBG = v; }
-    void NetRoseColor(int v) { lngNetRoseColor = v; }
-    void NetGrid(bool v) { bNetGrid = v; }
-    void NetGridColor(int v) { lngNetGridColor = v; }
-    void Hemisphere(bool v) { bHemisphere = v; }
-    void PROJECTION(bool v) { bProjection = v; }
-    void Declination(int v) { intDeclination = v; }
     // Stores the weighting switch and mode; a focal mechanism among the data stores mode 2 and
     // weighs every datum by 10^w at once. Then sets the weight of every datum.
     void Weighting(int WeightingMode, bool Data);
-    void S1ArrowColor(int v) { lngS1ArrowColor = v; }
-    void S2ArrowColor(int v) { lngS2ArrowColor = v; }
-    void S3ArrowColor(int v) { lngS3ArrowColor = v; }
-    void DefaultColor(bool v) { bDefaultColor = v; }
     void CountingGridColor(int v) { lngCountingGridColor = v; }
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     void AutoRefreshLimit(int v) { intAutoRefreshLimit = v; }
     void AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
     void DesactivateDiederProcessPlot(bool v) { bDesactivateDiederProcessPlot = v; }
-    void DisplayPoles(bool v) { bDisplayPoles = v; }
-    void DisplayGreatCircles(bool v) { bDisplayGreatCircles = v; }
-    void DisplaySlipDirections(bool v) { bDisplaySlipDirections = v; }
-    void TangentLineation(bool v) { bTangentLineation = v; }
-    void PlotData(bool v) { bPlotData = v; }
     void PlotGrid(bool v) { bPlotGrid = v; }
-    void DrawStressAxis(bool v) { bDrawStressAxis = v; }
-    void DrawStressArrows(bool v) { bDrawStressArrows = v; }
-    void DrawStressSymbol(bool v) { bDrawStressSymbol = v; }
-    void DrawAxisLegend(bool v) { bDrawAxisLegend = v; }
     void PlotCountingScale(bool v) { bPlotCountingScale = v; }
-    void PlotHistogram(bool v) { bPlotHistogram = v; }
-    void DisplayPBTaxes(bool v) { bDisplayPBTaxes = v; }
-    void DisplayPaxis(bool v) { bDisplayPaxis = v; }
-    void DisplayBaxis(bool v) { bDisplayBaxis = v; }
-    void DisplayTaxis(bool v) { bDisplayTaxis = v; }
-    void DisplaySHmax(bool v) { bDisplaySHmax = v; }
-    void DisplayShmin(bool v) { bDisplayShmin = v; }
-    void UseAllData(bool v) { bUseAllData = v; }
-    void LegendFull(bool v) { bLegendFull = v; }
-    void DisplayMagNorth(bool v) { bDisplayMagNorth = v; }
-    void DataColorPalette(bool v) { bDataColorPalette = v; }
-    void DrawSubsetlegend(bool v) { bDrawSubsetlegend = v; }
-    void DisplayDetails(bool v) { bDisplayDetails = v; }
-    void DisplayTitle(bool v) { bDisplayTitle = v; }
     void DiederHisto(bool v) { bDiederHisto = v; }
     void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
-    void LateralProjection(bool v) { bLateralProjection = v; }
-    void Uncertainties(bool v) { bUncertainties = v; }
-    void StandardDeviation(bool v) { bStandardDeviation = v; }
-    void FrequencyBars(bool v) { bFrequencyBars = v; }
-    void AxisUncertainties(bool v) { bAxisUncertainties = v; }
-    void InsertStressSymbol(int v) { intInsertStressSymbol = v; }
-    void InsertStandardDeviation(bool v) { bInsertStandardDeviation = v; }
-    void DistributionUncertainties(bool v) { bDistributionUncertainties = v; }
     void DiederColorScale(int v) { sngDiederColorScale = static_cast<float>(v); }
-    void RoseProjection(bool v) { bRoseProjection = v; }
-    void RoseType(bool v) { bRoseType = v; }
-    void RoseMovingAverageWeighting(bool v) { bRoseMovingAverageWeighting = v; }
-    void RoseAperture(int v) { intRoseAperture = v; }
-    void RoseWeightingFactor(float v) { sngRoseWeightingFactor = v; }
-    void RoseBinSize(int v) { intRoseBinSize = v; }
-    void NetRoseLineamentColor(int v) { lngNetRoseLineamentColor = v; }
-    void NetRoseLineament(bool v) { bNetRoseLineament = v; }
-    void NetRoseOrder(int v) { intNetRoseOrder = v; }
-    void GraphicBooleans(int Index, bool v) { GraphicBoolean.at(Slot(Index, 31)) = v; }
-    void GraphicIntegers(int Index, int v) { GraphicInteger.at(Slot(Index, 31)) = v; }
-    void GraphicSingles(int Index, float v) { GraphicSingle.at(Slot(Index, 31)) = v; }
-    void GraphicLongs(int Index, int v) { GraphicLong.at(Slot(Index, 31)) = v; }
     void EPS(bool v) { bEPS = v; }
     void DXF(bool v) { bDXF = v; }
     void EPS2(bool v) { bEPS2 = v; }
     void DXF2(bool v) { bDXF2 = v; }
     void SVG(bool v) { bSVG = v; }
-    void DisplayTextSize(int v) { intDisplayTextSize = v; }
-    void SubsetColor(int Index, int v) { lngSubsetColor.at(Slot(Index, 9)) = v; }
-    void ColorBySubset(bool v) { bColorBySubset = v; }
-    void ColorByFrohlich(bool v) { bColorByFrohlich = v; }
-    void FrohlichBackColor(int v) { lngFrohlichBackColor = v; }
-    void DisplayFrohlichTriangle(bool v) { bDisplayFrohlichTriangle = v; }
 
     // Texts of the last vector export of picture Index (0 result net, 1 stress-symbol insert,
     // 2 and 3 the counting nets); the "2" tables are never filled.
@@ -383,39 +334,76 @@ private:
     std::string strGraphicFileName, strFilePathName, strIndexRejectedData = "9";
     std::array<bool, 2> bStereonetHasFocus{}, bSelNetHasFocus{};
     int nT = 0;
-    bool bNetRoseBG = false, bNetGrid = false, bHemisphere = false, bProjection = false;
-    int lngNetRoseColor = 0, lngNetGridColor = 0, intDeclination = 0;
-    int lngS1ArrowColor = 0, lngS2ArrowColor = 0, lngS3ArrowColor = 0, lngCountingGridColor = 0;
-    bool bDefaultColor = false, bAutomaticSeparation = false, bAllowWarningMessages = false;
+    const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
+    const bool& bNetGrid = mSettings.Net.NetGrid;
+    const bool& bHemisphere = mSettings.Net.Hemisphere;
+    const bool& bProjection = mSettings.Net.PROJECTION;
+    const forms::Color& lngNetRoseColor = mSettings.Rose.NetRoseColor;
+    const forms::Color& lngNetGridColor = mSettings.Net.NetGridColor;
+    const int& intDeclination = mSettings.Net.Declination;
+    int lngCountingGridColor = 0;
+    const forms::Color& lngS1ArrowColor = mSettings.Stress.S1ArrowColor;
+    const forms::Color& lngS2ArrowColor = mSettings.Stress.S2ArrowColor;
+    const forms::Color& lngS3ArrowColor = mSettings.Stress.S3ArrowColor;
+    bool bAutomaticSeparation = false, bAllowWarningMessages = false;
+    const bool& bDefaultColor = mSettings.Stress.DefaultColor;
     int intAutoRefreshLimit = 0;
-    bool bDesactivateDiederProcessPlot = false, bDisplayPoles = false, bDisplayGreatCircles = false;
-    bool bDisplaySlipDirections = false, bTangentLineation = false, bPlotData = false;
-    bool bPlotGrid = false, bDrawStressAxis = false, bDrawStressArrows = false;
-    bool bDrawStressSymbol = false, bDrawAxisLegend = false, bPlotCountingScale = false;
-    bool bPlotHistogram = false, bDisplayPBTaxes = false, bDisplayPaxis = false;
-    bool bDisplayBaxis = false, bDisplayTaxis = false, bDisplaySHmax = false;
-    bool bDisplayShmin = false, bUseAllData = false, bLegendFull = false;
-    bool bDisplayMagNorth = false, bDataColorPalette = false, bDrawSubsetlegend = false;
-    bool bDisplayDetails = false, bDisplayTitle = false, bDiederHisto = false;
-    bool bLateralProjection = false, bUncertainties = false, bStandardDeviation = false;
-    bool bFrequencyBars = false, bAxisUncertainties = false, bInsertStandardDeviation = false;
-    bool bDistributionUncertainties = false;
-    int intInsertStressSymbol = 0;
+    bool bDesactivateDiederProcessPlot = false;
+    const bool& bDisplayPoles = mSettings.Net.DisplayPoles;
+    const bool& bDisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
+    const bool& bDisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
+    const bool& bTangentLineation = mSettings.Net.TangentLineation;
+    const bool& bPlotData = mSettings.Net.PlotData;
+    bool bPlotGrid = false;
+    const bool& bDrawStressAxis = mSettings.Stress.DrawStressAxis;
+    const bool& bDrawStressArrows = mSettings.Stress.DrawStressArrows;
+    bool bPlotCountingScale = false;
+    const bool& bDrawStressSymbol = mSettings.Stress.DrawStressSymbol;
+    const bool& bDrawAxisLegend = mSettings.Stress.DrawAxisLegend;
+    const bool& bPlotHistogram = mSettings.Stress.PlotHistogram;
+    const bool& bDisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
+    const bool& bDisplayPaxis = mSettings.Net.DisplayPaxis;
+    const bool& bDisplayBaxis = mSettings.Net.DisplayBaxis;
+    const bool& bDisplayTaxis = mSettings.Net.DisplayTaxis;
+    const bool& bDisplaySHmax = mSettings.Net.DisplaySHmax;
+    const bool& bDisplayShmin = mSettings.Net.DisplayShmin;
+    const bool& bUseAllData = mSettings.Net.UseAllData;
+    const bool& bLegendFull = mSettings.Net.LegendFull;
+    const bool& bDisplayMagNorth = mSettings.Net.DisplayMagNorth;
+    const bool& bDataColorPalette = mSettings.Net.DataColorPalette;
+    const bool& bDrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
+    bool bDiederHisto = false;
+    const bool& bDisplayDetails = mSettings.Net.DisplayDetails;
+    const bool& bDisplayTitle = mSettings.Net.DisplayTitle;
+    const bool& bLateralProjection = mSettings.Net.LateralProjection;
+    const bool& bUncertainties = mSettings.Net.Uncertainties;
+    const bool& bStandardDeviation = mSettings.Net.StandardDeviation;
+    const bool& bFrequencyBars = mSettings.Net.FrequencyBars;
+    const bool& bAxisUncertainties = mSettings.Net.AxisUncertainties;
+    const bool& bInsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
+    const bool& bDistributionUncertainties = mSettings.Net.DistributionUncertainties;
+    const int& intInsertStressSymbol = mSettings.Stress.InsertStressSymbol;
     float sngDiederColorScale = 0;
-    bool bRoseProjection = false, bRoseType = false, bRoseMovingAverageWeighting = false;
-    int intRoseAperture = 0, intRoseBinSize = 0;
-    float sngRoseWeightingFactor = 0;
-    int lngNetRoseLineamentColor = 0, intNetRoseOrder = 0;
-    bool bNetRoseLineament = false;
-    std::array<bool, 32> GraphicBoolean{};
-    std::array<int, 32> GraphicInteger{};
-    std::array<float, 32> GraphicSingle{};
-    std::array<int, 32> GraphicLong{};
+    const bool& bRoseProjection = mSettings.Rose.RoseProjection;
+    const bool& bRoseType = mSettings.Rose.RoseType;
+    const bool& bRoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
+    const int& intRoseAperture = mSettings.Rose.RoseAperture;
+    const int& intRoseBinSize = mSettings.Rose.RoseBinSize;
+    const float& sngRoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
+    const forms::Color& lngNetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
+    const int& intNetRoseOrder = mSettings.Rose.NetRoseOrder;
+    const bool& bNetRoseLineament = mSettings.Rose.NetRoseLineament;
+    const std::array<bool, 32>& GraphicBoolean = mSettings.Graphics.Booleans;
+    const std::array<int, 32>& GraphicInteger = mSettings.Graphics.Integers;
+    const std::array<float, 32>& GraphicSingle = mSettings.Graphics.Singles;
+    const std::array<forms::Color, 32>& GraphicLong = mSettings.Graphics.Longs;
     bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
-    int intDisplayTextSize = 0;
-    std::array<int, 10> lngSubsetColor{};
-    bool bColorBySubset = false, bColorByFrohlich = false, bDisplayFrohlichTriangle = false;
-    int lngFrohlichBackColor = 0;
+    const int& intDisplayTextSize = mSettings.Net.DisplayTextSize;
+    const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
+    const bool& bColorBySubset = mSettings.Subsets.ColorBySubset;
+    const bool& bColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
+    const bool& bDisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
+    const forms::Color& lngFrohlichBackColor = mSettings.Net.FrohlichBackColor;
     std::array<std::string, 4> strEPSgraphic, strDXFgraphic, strSVGgraphic, strEmpty;
     bool bMsgSameRejectedIndex = true;
     std::vector<std::array<std::string, 3>> strSeparationUndo;

@@ -56,12 +56,6 @@ cProcessingMohrInterface::~cProcessingMohrInterface() = default;
 
 // ---- Settings -------------------------------------------------------------------------------------
 
-void cProcessingMohrInterface::GraphicBooleans(int i, bool v) { bGraphicBooleans[Slot(i, 31)] = v; }
-void cProcessingMohrInterface::GraphicIntegers(int i, int v) { intGraphicIntegers[Slot(i, 31)] = v; }
-void cProcessingMohrInterface::GraphicSingles(int i, float v) { sngGraphicSingles[Slot(i, 31)] = v; }
-void cProcessingMohrInterface::GraphicLongs(int i, int v) { lngGraphicLongs[Slot(i, 31)] = v; }
-void cProcessingMohrInterface::SubsetColor(int i, int v) { lngSubsetColor[Slot(i, 9)] = v; }
-
 void cProcessingMohrInterface::StressParameter(int i, const std::string& value) {
   const std::size_t s = Slot(i, 3);
   strStressParameter[s] = value;

@@ -9,6 +9,7 @@
 // Per-datum arrays run from 1 to intDataCount (slot 0 unused). The worksheet pushes every
 // setting in before each use; the engine has no defaults of its own.
 
+#include "engines/EngineSettings.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Event.h"
@@ -27,7 +28,15 @@ class cProcessingSheetLink;
 class cStereonet;
 
 class cProcessingMohrInterface {
+ private:
+  EngineSettings mSettings;
+
  public:
+  // The worksheet's display settings, handed over whole before each run. The read-only members
+  // further down that refer into them are the names the drawing code reads.
+  void Settings(const EngineSettings& s) { mSettings = s; }
+  const EngineSettings& Settings() const { return mSettings; }
+
   cProcessingMohrInterface();
   ~cProcessingMohrInterface();
   cProcessingMohrInterface(const cProcessingMohrInterface&) = delete;
@@ -38,30 +47,33 @@ class cProcessingMohrInterface {
   float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;
   float ShearCOH = 0;  // cohesion of the friction line (diagram units)
   float ShearIFA = 0;  // friction angle, degrees
-  bool Hemisphere = false, PROJECTION = false;
-  int Declination = 0;
-  int S1ArrowColor = 0, S2ArrowColor = 0, S3ArrowColor = 0;
-  bool DefaultColor = false, DisplayMagNorth = false;
+  const bool& Hemisphere = mSettings.Net.Hemisphere;
+  const bool& PROJECTION = mSettings.Net.PROJECTION;
+  const int& Declination = mSettings.Net.Declination;
+  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
+  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
+  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
+  const bool& DefaultColor = mSettings.Stress.DefaultColor;
+  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
   int AutoRefreshLimit = 0;  // accepted for the common engine interface
-  bool DataColorPalette = false;
+  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
   bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
   bool DisplayDataType = false, DisplayMohrDomains = false, DisplayDataTypeLegend = false;
-  bool DisplaySlipDirections = false, DisplayPoles = false, DisplayGreatCircles = false;
-  bool TangentLineation = false;
-  bool DrawStressAxis = false, DrawStressArrows = false;
-  bool DisplayDetails = false;
-  int DisplayTextSize = 0;
+  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
+  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
+  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
+  const bool& TangentLineation = mSettings.Net.TangentLineation;
+  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
+  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
+  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
+  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
   bool SlipTendency = false, DilationTendency = false;
-  bool ColorBySubset = false, ColorByFrohlich = false;
-  int FrohlichBackColor = 0;
+  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
+  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
+  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
   int MohrBackColor = 0;
 
   // Index outside 0-31 (graphic arrays) or 0-9 (subset colours) throws std::out_of_range.
-  void GraphicBooleans(int i, bool v);
-  void GraphicIntegers(int i, int v);
-  void GraphicSingles(int i, float v);
-  void GraphicLongs(int i, int v);
-  void SubsetColor(int i, int v);
 
   // Stores the axis text of slot i (0-3) and parses it into sngAxisPlunge/sngAxisAzimuth.
   void StressParameter(int i, const std::string& value);
@@ -141,11 +153,11 @@ class cProcessingMohrInterface {
 
   std::array<std::string, 4> strStressParameter{};
   float sngMohrTsMax = 0;
-  std::array<bool, 32> bGraphicBooleans{};
-  std::array<int, 32> intGraphicIntegers{};
-  std::array<float, 32> sngGraphicSingles{};
-  std::array<int, 32> lngGraphicLongs{};
-  std::array<int, 10> lngSubsetColor{};
+  const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;
+  const std::array<int, 32>& intGraphicIntegers = mSettings.Graphics.Integers;
+  const std::array<float, 32>& sngGraphicSingles = mSettings.Graphics.Singles;
+  const std::array<forms::Color, 32>& lngGraphicLongs = mSettings.Graphics.Longs;
+  const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
   std::array<std::string, 2> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
 
   forms::Grid* Grid() const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettings.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -35,7 +36,15 @@ class PictureBox;
 // Per-datum arrays run from 1 to nd (element 0 unused); arrays per axis set are indexed 1 (p
 // axes or Sigma 1), 2 (b or Sigma 2) and 3 (t or Sigma 3).
 class cProcessingPBTInterface {
+  private:
+    EngineSettings mSettings;
+
 public:
+    // The worksheet's display settings, handed over whole before each run. The read-only members
+    // further down that refer into them are the names the drawing code reads.
+    void Settings(const EngineSettings& s) { mSettings = s; }
+    const EngineSettings& Settings() const { return mSettings; }
+
     // Back colours that grade a value from best (1, "A") to worst (5, "E"); slot 0 unused.
     static constexpr std::array<int, 6> QualityColourScale = {0,        0xFFFF80, 0x80FF80,
                                                               0x80FFFF, 0x80C0FF, 0x8080FF};
@@ -59,45 +68,11 @@ public:
     void FilePathName(const std::string& v) { strFilePathName = v; }
     void AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
     void AutoRefreshLimit(int v) { intAutoRefreshLimit = v; }
-    void NetRoseBG(bool v) { bNetRoseBG = v; }
-    void NetRoseColor(int v) { lngNetRoseColor = v; }
-    void NetGrid(bool v) { bNetGrid = v; }
-    void NetGridColor(int v) { lngNetGridColor = v; }
-    void Hemisphere(bool v) { bHemisphere = v; }
-    void PROJECTION(bool v) { bPROJECTION = v; }
-    void Declination(int v) { intDeclination = v; }
     // Stores the switch and the mode and weighs the data of the last transfer again: 1 with the
     // switch off, else the weight factor w (mode 0), w squared (1) or 10^w (2); other modes keep
     // the weights. A focal mechanism among the data stores mode 2 and weighs every datum by 10^w.
     void Weighting(int WeightingMode, bool Data);
-    void S1ArrowColor(int v) { lngS1ArrowColor = v; }
-    void S2ArrowColor(int v) { lngS2ArrowColor = v; }
-    void S3ArrowColor(int v) { lngS3ArrowColor = v; }
-    void DefaultColor(bool v) { bDefaultColor = v; }
-    void DisplayMagNorth(bool v) { bDisplayMagNorth = v; }
-    void DataColorPalette(bool v) { bDataColorPalette = v; }
     void DesactivatePBTProcessPlot(bool v) { bDesactivatePBTProcessPlot = v; }
-    void DisplaySlipDirections(bool v) { bDisplaySlipDirections = v; }
-    void DisplayPoles(bool v) { bDisplayPoles = v; }
-    void DisplayGreatCircles(bool v) { bDisplayGreatCircles = v; }
-    void PlotData(bool v) { bPlotData = v; }
-    void TangentLineation(bool v) { bTangentLineation = v; }
-    void DisplayPBTaxes(bool v) { bDisplayPBTaxes = v; }
-    void DisplayPaxis(bool v) { bDisplayPaxis = v; }
-    void DisplayBaxis(bool v) { bDisplayBaxis = v; }
-    void DisplayTaxis(bool v) { bDisplayTaxis = v; }
-    void DisplaySHmax(bool v) { bDisplaySHmax = v; }
-    void DisplayShmin(bool v) { bDisplayShmin = v; }
-    void UseAllData(bool v) { bUseAllData = v; }
-    void DisplayDetails(bool v) { bDisplayDetails = v; }
-    void DrawStressAxis(bool v) { bDrawStressAxis = v; }
-    void DrawStressArrows(bool v) { bDrawStressArrows = v; }
-    void DrawStressSymbol(bool v) { bDrawStressSymbol = v; }
-    void DrawAxisLegend(bool v) { bDrawAxisLegend = v; }
-    void LegendFull(bool v) { bLegendFull = v; }
-    void DrawSubsetlegend(bool v) { bDrawSubsetlegend = v; }
-    void PlotHistogram(bool v) { bPlotHistogram = v; }
-    void DisplayTitle(bool v) { bDisplayTitle = v; }
     // The solution: slots 0 to 11 of the stress-parameter layout.
     std::string StressParameter(int i) const { return StressPar.at(Slot(i, 11)); }
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
@@ -106,29 +81,6 @@ public:
     // Nuclei of axis set i (1 p, 2 b, 3 t); a set number of 4 or more is ignored.
     void Subsets(int i, int n);
     int Subsets(int i) const { return intSubsets.at(Slot(i, 3)); }
-    void LimitAngle(float v) { sngLimitAngle = v; }
-    void AutoLimitAngle(bool v) { bAutoLimitAngle = v; }
-    void LateralProjection(bool v) { bLateralProjection = v; }
-    void Uncertainties(bool v) { bUncertainties = v; }
-    void StandardDeviation(bool v) { bStandardDeviation = v; }
-    void FrequencyBars(bool v) { bFrequencyBars = v; }
-    void AxisUncertainties(bool v) { bAxisUncertainties = v; }
-    void DistributionUncertainties(bool v) { bDistributionUncertainties = v; }
-    void InsertStressSymbol(int v) { intInsertStressSymbol = v; }
-    void InsertStandardDeviation(bool v) { bInsertStandardDeviation = v; }
-    void RoseProjection(bool v) { bRoseProjection = v; }
-    void RoseType(bool v) { bRoseType = v; }
-    void RoseMovingAverageWeighting(bool v) { bRoseMovingAverageWeighting = v; }
-    void RoseAperture(int v) { intRoseAperture = v; }
-    void RoseWeightingFactor(float v) { sngRoseWeightingFactor = v; }
-    void RoseBinSize(int v) { intRoseBinSize = v; }
-    void NetRoseLineamentColor(int v) { lngNetRoseLineamentColor = v; }
-    void NetRoseLineament(bool v) { bNetRoseLineament = v; }
-    void NetRoseOrder(int v) { intNetRoseOrder = v; }
-    void GraphicBooleans(int i, int v) { GraphicBooleanArray.at(Slot(i, 31)) = v; }
-    void GraphicIntegers(int i, int v) { GraphicIntegerArray.at(Slot(i, 31)) = v; }
-    void GraphicSingles(int i, float v) { GraphicSingleArray.at(Slot(i, 31)) = v; }
-    void GraphicLongs(int i, int v) { GraphicLongArray.at(Slot(i, 31)) = v; }
     void PlotSeparation(bool v) { bPlotSeparation = v; }
     bool PlotSeparation() const { return bPlotSeparation; }
     int SeparationIndex() const { return intSeparationIndex; }
@@ -137,7 +89,6 @@ public:
     {
         return bAutoLimitAngle ? AxisCone.at(Slot(i, 3)) : sngLimitAngle;
     }
-    void DisplayTextSize(int v) { intDisplayTextSize = v; }
     void EPS(bool v) { bEPS = v; }
     void DXF(bool v) { bDXF = v; }
     void EPS2(bool v) { bEPS2 = v; }
@@ -150,11 +101,6 @@ public:
     const std::string& EPSgraphic2(int i) const { return strEPSgraphic2.at(Slot(i, 4)); }
     const std::string& DXFgraphic2(int i) const { return strDXFgraphic2.at(Slot(i, 4)); }
     const std::string& SVGgraphic(int i) const { return strSVGgraphic.at(Slot(i, 4)); }
-    void SubsetColor(int i, int v) { SubsetColorArray.at(Slot(i, 9)) = v; }
-    void ColorBySubset(bool v) { bColorBySubset = v; }
-    void ColorByFrohlich(bool v) { bColorByFrohlich = v; }
-    void FrohlichBackColor(int v) { lngFrohlichBackColor = v; }
-    void DisplayFrohlichTriangle(bool v) { bDisplayFrohlichTriangle = v; }
 
     // ---- Members of every engine -------------------------------------------------------------
     // The owning worksheet and its link; every member that touches the worksheet needs them.
@@ -319,8 +265,8 @@ public:
     std::vector<std::array<std::string, 3>> IndexHistory;
     int intSeparationIndex = 0, intSeparationNet = 0;
     bool bPlotSeparation = false;
-    bool bAutoLimitAngle = false;
-    float sngLimitAngle = 0;
+    const bool& bAutoLimitAngle = mSettings.Stat.AutoLimitAngle;
+    const float& sngLimitAngle = mSettings.Stat.LimitAngle;
     std::array<int, 4> intSubsets{};
 
     // ---- Settings (stored as given) ----------------------------------------------------------
@@ -329,36 +275,72 @@ public:
     std::string strGraphicFileName, strFilePathName;
     bool bAllowWarningMessages = false;
     int intAutoRefreshLimit = 0;
-    bool bNetRoseBG = false, bNetGrid = false, bHemisphere = false, bPROJECTION = false;
-    int lngNetRoseColor = 0, lngNetGridColor = 0, intDeclination = 0;
-    int lngS1ArrowColor = 0, lngS2ArrowColor = 0, lngS3ArrowColor = 0;
-    bool bDefaultColor = false, bDisplayMagNorth = false, bDataColorPalette = false;
-    bool bDesactivatePBTProcessPlot = false, bDisplaySlipDirections = false;
-    bool bDisplayPoles = false, bDisplayGreatCircles = false, bPlotData = false;
-    bool bTangentLineation = false, bDisplayPBTaxes = false, bDisplayPaxis = false;
-    bool bDisplayBaxis = false, bDisplayTaxis = false, bDisplaySHmax = false;
-    bool bDisplayShmin = false, bUseAllData = false, bDisplayDetails = false;
-    bool bDrawStressAxis = false, bDrawStressArrows = false, bDrawStressSymbol = false;
-    bool bDrawAxisLegend = false, bLegendFull = false, bDrawSubsetlegend = false;
-    bool bPlotHistogram = false, bDisplayTitle = false, bAutomaticSeparation = false;
-    bool bLateralProjection = false, bUncertainties = false, bStandardDeviation = false;
-    bool bFrequencyBars = false, bAxisUncertainties = false;
-    bool bDistributionUncertainties = false, bInsertStandardDeviation = false;
-    int intInsertStressSymbol = 0;
-    bool bRoseProjection = false, bRoseType = false, bRoseMovingAverageWeighting = false;
-    int intRoseAperture = 0, intRoseBinSize = 0;
-    float sngRoseWeightingFactor = 0;
-    int lngNetRoseLineamentColor = 0, intNetRoseOrder = 0;
-    bool bNetRoseLineament = false;
-    std::array<int, 32> GraphicBooleanArray{}, GraphicIntegerArray{}, GraphicLongArray{};
-    std::array<float, 32> GraphicSingleArray{};
-    int intDisplayTextSize = 0;
+    const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
+    const bool& bNetGrid = mSettings.Net.NetGrid;
+    const bool& bHemisphere = mSettings.Net.Hemisphere;
+    const bool& bPROJECTION = mSettings.Net.PROJECTION;
+    const forms::Color& lngNetRoseColor = mSettings.Rose.NetRoseColor;
+    const forms::Color& lngNetGridColor = mSettings.Net.NetGridColor;
+    const int& intDeclination = mSettings.Net.Declination;
+    const forms::Color& lngS1ArrowColor = mSettings.Stress.S1ArrowColor;
+    const forms::Color& lngS2ArrowColor = mSettings.Stress.S2ArrowColor;
+    const forms::Color& lngS3ArrowColor = mSettings.Stress.S3ArrowColor;
+    const bool& bDefaultColor = mSettings.Stress.DefaultColor;
+    const bool& bDisplayMagNorth = mSettings.Net.DisplayMagNorth;
+    const bool& bDataColorPalette = mSettings.Net.DataColorPalette;
+    bool bDesactivatePBTProcessPlot = false;
+    const bool& bDisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
+    const bool& bDisplayPoles = mSettings.Net.DisplayPoles;
+    const bool& bDisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
+    const bool& bPlotData = mSettings.Net.PlotData;
+    const bool& bTangentLineation = mSettings.Net.TangentLineation;
+    const bool& bDisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
+    const bool& bDisplayPaxis = mSettings.Net.DisplayPaxis;
+    const bool& bDisplayBaxis = mSettings.Net.DisplayBaxis;
+    const bool& bDisplayTaxis = mSettings.Net.DisplayTaxis;
+    const bool& bDisplaySHmax = mSettings.Net.DisplaySHmax;
+    const bool& bDisplayShmin = mSettings.Net.DisplayShmin;
+    const bool& bUseAllData = mSettings.Net.UseAllData;
+    const bool& bDisplayDetails = mSettings.Net.DisplayDetails;
+    const bool& bDrawStressAxis = mSettings.Stress.DrawStressAxis;
+    const bool& bDrawStressArrows = mSettings.Stress.DrawStressArrows;
+    const bool& bDrawStressSymbol = mSettings.Stress.DrawStressSymbol;
+    const bool& bDrawAxisLegend = mSettings.Stress.DrawAxisLegend;
+    const bool& bLegendFull = mSettings.Net.LegendFull;
+    const bool& bDrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
+    bool bAutomaticSeparation = false;
+    const bool& bPlotHistogram = mSettings.Stress.PlotHistogram;
+    const bool& bDisplayTitle = mSettings.Net.DisplayTitle;
+    const bool& bLateralProjection = mSettings.Net.LateralProjection;
+    const bool& bUncertainties = mSettings.Net.Uncertainties;
+    const bool& bStandardDeviation = mSettings.Net.StandardDeviation;
+    const bool& bFrequencyBars = mSettings.Net.FrequencyBars;
+    const bool& bAxisUncertainties = mSettings.Net.AxisUncertainties;
+    const bool& bDistributionUncertainties = mSettings.Net.DistributionUncertainties;
+    const bool& bInsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
+    const int& intInsertStressSymbol = mSettings.Stress.InsertStressSymbol;
+    const bool& bRoseProjection = mSettings.Rose.RoseProjection;
+    const bool& bRoseType = mSettings.Rose.RoseType;
+    const bool& bRoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
+    const int& intRoseAperture = mSettings.Rose.RoseAperture;
+    const int& intRoseBinSize = mSettings.Rose.RoseBinSize;
+    const float& sngRoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
+    const forms::Color& lngNetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
+    const int& intNetRoseOrder = mSettings.Rose.NetRoseOrder;
+    const bool& bNetRoseLineament = mSettings.Rose.NetRoseLineament;
+    const std::array<bool, 32>& GraphicBooleanArray = mSettings.Graphics.Booleans;
+    const std::array<int, 32>& GraphicIntegerArray = mSettings.Graphics.Integers;
+    const std::array<forms::Color, 32>& GraphicLongArray = mSettings.Graphics.Longs;
+    const std::array<float, 32>& GraphicSingleArray = mSettings.Graphics.Singles;
+    const int& intDisplayTextSize = mSettings.Net.DisplayTextSize;
     bool bEPS = false, bEPS2 = false, bDXF = false, bDXF2 = false, bSVG = false;
     std::array<std::string, 5> strEPSgraphic, strEPSgraphic2, strDXFgraphic, strDXFgraphic2,
         strSVGgraphic;
-    std::array<int, 10> SubsetColorArray{};
-    bool bColorBySubset = false, bColorByFrohlich = false, bDisplayFrohlichTriangle = false;
-    int lngFrohlichBackColor = 0;
+    const std::array<forms::Color, 10>& SubsetColorArray = mSettings.Subsets.Colors;
+    const bool& bColorBySubset = mSettings.Subsets.ColorBySubset;
+    const bool& bColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
+    const bool& bDisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
+    const forms::Color& lngFrohlichBackColor = mSettings.Net.FrohlichBackColor;
     // Never set here; handed to the roses of the drawings.
     bool bRoseAlone = false, bSHRoseAlone = false;
 

@@ -83,7 +83,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
                         net, Ctl<forms::ProgressBar>("pgbProgress", 4), nSHData,
                         {axes[0], axes[1], axes[2], axes[3], axes[4], axes[5]},
                         vector ? GraphicSingleArray[15] : GraphicSingleArray[15] - 0.4f,
-                        {lngS1ArrowColor, lngS2ArrowColor, lngS3ArrowColor}, false);
+                        {static_cast<int>(lngS1ArrowColor), static_cast<int>(lngS2ArrowColor), static_cast<int>(lngS3ArrowColor)}, false);
                 }
                 mSHUncertainty::PlotSHHistogramAndErrorBars(net, st, bFrequencyBars, bLateralProjection,
                                                             bStandardDeviation, bDefaultColor ? 255 : 0,

@@ -81,8 +81,8 @@ void cProcessingRosesInterface::Data(RoseInput in) {
     bSubsetForRose[k] = mData.SubsetDataCount[k] > 0;
     if (bSubsetForRose[k]) ++intRoseSubsets;
   }
-  if (!RoseBySubset) intRoseSubsets = 1;
-  for (int k = 0; k <= 9; ++k) RoseSubsetColor[static_cast<std::size_t>(k)] = SubsetColor(k);
+  if (!mSettings.Rose.RoseBySubset) intRoseSubsets = 1;
+  for (int k = 0; k <= 9; ++k) RoseSubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
 }
 
 void cProcessingRosesInterface::RefreshDataRowIndex() {

@@ -36,18 +36,16 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   void Weighting(int weightingMode, bool bOn);
   int WeightingMode() const { return intWeightingMode; }
   bool Weighting() const { return bWeighting; }
-  void DisplayTextSize(int code) { intDisplayTextSize = code; }
-  int DisplayTextSize() const { return intDisplayTextSize; }
-  bool NetRoseBG = false, NetGrid = false;
+  int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
 
   // The styles the frames read: net fill and border colours (slots 2 and 3 of GraphicLongs),
   // the border width (slot 3 of GraphicSingles plus 0.01), the rose border and fill colours
   // (slots 18 and 19).
-  int lngNet_FillColor() const { return GraphicLongs(2); }
-  int lngNet_BorderColor() const { return GraphicLongs(3); }
-  float sngNet_BorderLineWidth() const { return GraphicSingles(3) + 0.01f; }
-  int lngRose_BorderColor() const { return GraphicLongs(18); }
-  int lngRose_FillColor() const { return GraphicLongs(19); }
+  int lngNet_FillColor() const { return mSettings.Graphics.Long(2); }
+  int lngNet_BorderColor() const { return mSettings.Graphics.Long(3); }
+  float sngNet_BorderLineWidth() const { return mSettings.Graphics.Single(3) + 0.01f; }
+  int lngRose_BorderColor() const { return mSettings.Graphics.Long(18); }
+  int lngRose_FillColor() const { return mSettings.Graphics.Long(19); }
 
   // Vector-export switches of the next drawing.
   bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
@@ -109,7 +107,7 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   void WriteCells(const std::vector<RoseCell>& cells);
   void DrawFrame(forms::PictureBox& pic, int IntRoseType, const std::string& title);
   std::string DatumId(int row) const;
-  int DatumColour(int colour) const { return DataColorPalette ? colour : 0; }
+  int DatumColour(int colour) const { return mSettings.Net.DataColorPalette ? colour : 0; }
 
   std::unique_ptr<cStereonet> oRoseStereonet;
   std::unique_ptr<cOrvaneFunctions> oFunctions;
@@ -118,8 +116,6 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   cProcessingSheetLink* mLink = nullptr;
   int intWeightingMode = 0;
   bool bWeighting = false;
-  int intDisplayTextSize = 0;
-
   RoseInput mData;
   RoseResult mResult;
   std::array<bool, 10> bSubsetForRose{};

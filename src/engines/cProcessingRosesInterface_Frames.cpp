@@ -73,17 +73,17 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   // this picture's styles (its border among them), so every drawing begins alike.
   pic.ScaleMode(vb::vbPixels);
   if (RosePicture.Height() != 0) d.PCTHeightScale(4000.0f / static_cast<float>(RosePicture.Height()));
-  d.DisplayTextSize(intDisplayTextSize);
+  d.DisplayTextSize(mSettings.Net.DisplayTextSize);
   for (int k = 0; k <= 26; ++k) {
-    d.GraphicBooleans(k, GraphicBooleans(k));
-    d.GraphicIntegers(k, GraphicIntegers(k));
-    d.GraphicSingles(k, GraphicSingles(k));
-    d.GraphicLongs(k, GraphicLongs(k));
+    d.GraphicBooleans(k, mSettings.Graphics.Boolean(k));
+    d.GraphicIntegers(k, mSettings.Graphics.Integer(k));
+    d.GraphicSingles(k, mSettings.Graphics.Single(k));
+    d.GraphicLongs(k, mSettings.Graphics.Long(k));
   }
   d.InitialiseNetGraphic();
-  d.RoseFrequencyLines(RoseFrequencyLines);
-  d.RoseBySubset(RoseBySubset);
-  d.RoseOrder(RoseOrder);
+  d.RoseFrequencyLines(mSettings.Rose.RoseFrequencyLines);
+  d.RoseBySubset(mSettings.Rose.RoseBySubset);
+  d.RoseOrder(mSettings.Rose.RoseOrder);
 
   // 2. The picture.
   pic.AutoRedraw(true);
@@ -92,7 +92,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     if (quietNet)
       pic.AutoRedraw(false);
     else
-      pic.BackColor(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF);
+      pic.BackColor(mSettings.Graphics.Boolean(0) ? mSettings.Graphics.Long(0) : 0xFFFFFF);
   }
   pic.ScaleMode(vb::vbPixels);
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
@@ -101,8 +101,8 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   const Frame frame = FrameOf(IntRoseType);
   if (frame == Frame::Quarter) {
     sngFrameCx = 0.13f * W;
-    sngFrameCy = DisplayTitle ? 0.19f * H : 0.1f * H;
-    sngFrameRadius = DisplayTitle ? 0.7f * H : 0.7f * W;
+    sngFrameCy = mSettings.Net.DisplayTitle ? 0.19f * H : 0.1f * H;
+    sngFrameRadius = mSettings.Net.DisplayTitle ? 0.7f * H : 0.7f * W;
   } else if (frame == Frame::Half) {
     sngFrameCx = 0.5f * W;
     sngFrameCy = 0.19f * H;
@@ -110,8 +110,8 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   } else {
     sngFrameCx = (IntRoseType == 23 ? 0.48f : 0.52f) * W;
     const float halfH = 0.5f * H;
-    sngFrameCy = DisplayTitle ? halfH + 0.04f * W : halfH;
-    sngFrameRadius = DisplayTitle ? (sngFrameCx > halfH ? 0.35f * H : 0.35f * W) : 0.35f * W;
+    sngFrameCy = mSettings.Net.DisplayTitle ? halfH + 0.04f * W : halfH;
+    sngFrameRadius = mSettings.Net.DisplayTitle ? (sngFrameCx > halfH ? 0.35f * H : 0.35f * W) : 0.35f * W;
     d.NetCx(sngFrameCx);
     d.NetCy(sngFrameCy);
   }
@@ -127,9 +127,9 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   }
 
   // 5, 6. Lettering and title.
-  sngLabelHeight = DisplayTitle ? H / 21.0f : H / 25.0f / 0.9f;
+  sngLabelHeight = mSettings.Net.DisplayTitle ? H / 21.0f : H / 25.0f / 0.9f;
   const float h = sngLabelHeight;
-  if (DisplayTitle) {
+  if (mSettings.Net.DisplayTitle) {
     d.ObjectID("Diagram_title");
     d.GraphicDrawText(0.02f * W, 0.01f * H, title, h, 0, 20);
   }
@@ -162,8 +162,8 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     d.GraphicGroupClosing();
     d.GraphicGroupOpening("Labels");
     d.EPSDrawColor(0);
-    label("Label_0", 0.91f * W, DisplayTitle ? 0.15f * H : 0.15f * H - 8, "0");
-    label("Label_90", 0.1f * W, DisplayTitle ? 0.92f * H : 0.92f * H - 1, "90");
+    label("Label_0", 0.91f * W, mSettings.Net.DisplayTitle ? 0.15f * H : 0.15f * H - 8, "0");
+    label("Label_90", 0.1f * W, mSettings.Net.DisplayTitle ? 0.92f * H : 0.92f * H - 1, "90");
     d.GraphicGroupClosing();
   } else if (frame == Frame::Half) {
     d.GraphicLineColor(lngNet_BorderColor());
@@ -198,9 +198,9 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     d.GraphicGroupClosing();
   } else {
     d.NetRadius(R);
-    d.MagneticDeclination(Declination);
-    d.Hemisphere(Hemisphere);
-    d.PROJECTION(PROJECTION);
+    d.MagneticDeclination(mSettings.Net.Declination);
+    d.Hemisphere(mSettings.Net.Hemisphere);
+    d.PROJECTION(mSettings.Net.PROJECTION);
     d.SymbolSize(d.NetRadius() / 30.0f);
     d.GraphicDrawWidth(tickWidth);
     d.GraphicLineColor(lngNet_BorderColor());
@@ -226,7 +226,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     d.GraphicGroupOpening("Labels");
     d.EPSDrawColor(0);
     struct Text { const char* text; float x, yTitle, yPlain; };
-    auto place = [&](const Text& t) { label(std::string("Label_") + t.text, R3(t.x * W), R3((DisplayTitle ? t.yTitle : t.yPlain) * H), t.text); };
+    auto place = [&](const Text& t) { label(std::string("Label_") + t.text, R3(t.x * W), R3((mSettings.Net.DisplayTitle ? t.yTitle : t.yPlain) * H), t.text); };
     if (IntRoseType != 23) {
       for (const Text& t : {Text{"0", 0.5f, 0.08f, 0.001f}, Text{"90", 0.92f, 0.5f, 0.45f},
                             Text{"180", 0.42f, 0.92f, 0.917f}, Text{"270", 0, 0.5f, 0.46f}})
@@ -249,19 +249,19 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   d.GraphicLineColor(lngRose_BorderColor());
   d.GraphicFillColor(lngRose_FillColor());
   d.GraphicDrawWidth(0.5f);
-  d.RoseProjection(RoseProjection);
-  d.RoseType(RoseType);
-  d.RoseMovingAverageWeighting(RoseMovingAverageWeighting);
-  d.RoseBinSize(RoseBinSize);
-  d.RoseAperture(RoseAperture);
-  d.RoseWeightingFactor(RoseWeightingFactor);
+  d.RoseProjection(mSettings.Rose.RoseProjection);
+  d.RoseType(mSettings.Rose.RoseType);
+  d.RoseMovingAverageWeighting(mSettings.Rose.RoseMovingAverageWeighting);
+  d.RoseBinSize(mSettings.Rose.RoseBinSize);
+  d.RoseAperture(mSettings.Rose.RoseAperture);
+  d.RoseWeightingFactor(mSettings.Rose.RoseWeightingFactor);
   d.NetCx(cx);
   d.NetCy(cy);
   d.NetRadius(R);
 
   // 12, 13. The data: apparent dips are computed once over every plane, into each plane's row.
   if (IntRoseType == 24) ProcessSection(mData.Planes);
-  if (!RoseBySubset) {
+  if (!mSettings.Rose.RoseBySubset) {
     d.nRoseSubsets(1);
     try {
       DrawRoseSub(RosePicture, IntRoseType, mData, lngRose_FillColor());
@@ -270,7 +270,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   } else {
     d.nRoseSubsets(intRoseSubsets);
     for (int step = 0; step <= 9; ++step) {
-      const int digit = RoseOrder ? 9 - step : step;
+      const int digit = mSettings.Rose.RoseOrder ? 9 - step : step;
       RoseInput subset = SubsetCopy(mData, IntRoseType, digit);
       try {
         DrawRoseSub(RosePicture, IntRoseType, subset, RoseSubsetColor[static_cast<std::size_t>(digit)]);

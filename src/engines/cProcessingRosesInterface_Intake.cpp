@@ -58,9 +58,9 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   RoseIntakeOptions options;
   options.WeightingMode = intWeightingMode;
   options.Weighting = bWeighting;
-  options.UseAllData = UseAllData;
-  options.ColorBySubset = ColorBySubset;
-  for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = SubsetColor(k);
+  options.UseAllData = mSettings.Net.UseAllData;
+  options.ColorBySubset = mSettings.Subsets.ColorBySubset;
+  for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
   RoseInput in = MakeRoseInput(ReadSelectedRows(*g), options, *oSub);
 
   WriteCells(in.Cells);

@@ -105,9 +105,9 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
 
   // 2. Details.
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
-  const float scale = DisplayTitle ? 1.0f : 1.0f / 0.9f;
+  const float scale = mSettings.Net.DisplayTitle ? 1.0f : 1.0f / 0.9f;
   const float h = H / 25.0f * scale, u = H / 175.0f * scale, b = 175.0f * u;
-  if (DisplayDetails) {
+  if (mSettings.Net.DisplayDetails) {
     d.GraphicLineColor(0);
     if (EPS) d.EPSDrawColor(0);
     sngLabelHeight = h;
@@ -121,9 +121,9 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
   if (IsNetType(t)) {
     d.GraphicGroupOpening("Data");
     d.GraphicDrawWidth(0.5f);
-    pic.DrawWidth(static_cast<float>(mOrvaneMain::RoundHalfEven(GraphicSingles(8))));
+    pic.DrawWidth(static_cast<float>(mOrvaneMain::RoundHalfEven(mSettings.Graphics.Single(8))));
     auto axisColour = [&](const RoseAxis& a) {
-      if (ColorByFrohlich) {
+      if (mSettings.Subsets.ColorByFrohlich) {
         if (a.Ppl == -1 || a.Bpl == -1 || a.Tpl == -1) return 0;
         int c = 0;
         cStereonet::FrohlichColor(SinSquaredComplement(a.Ppl, *oFunctions), SinSquaredComplement(a.Bpl, *oFunctions),
@@ -139,7 +139,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
           if (in.Planes.Weight(i) == 0) continue;
           const RosePlane& p = in.Planes[i];
           const std::string id = DatumId(in.Planes.Rows.RowOfDatum(i));
-          if (RosesDisplayPoles) {
+          if (mSettings.Rose.RosesDisplayPoles) {
             d.ObjectID("Plane_pole-" + id);
             d.PlotData("P", p.Dip, p.DipDir, 1, DatumColour(p.Color));
           } else {
@@ -205,23 +205,23 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
       d.GraphicDrawStyle(0);
     }
     d.GraphicGroupClosing();
-    if (DisplayDetails) {
+    if (mSettings.Net.DisplayDetails) {
       d.GraphicGroupOpening("Diagram_details");
-      text("Projection", W - 172 * u, DisplayTitle ? b - 160 * u : b - 175 * u, PROJECTION ? "Wulf" : "Schmidt");
-      text("Hemisphere", t == 17 || t == 20 ? 0.6f * W : W - 172 * u, DisplayTitle ? b - 150 * u : b - 165 * u,
-           Hemisphere ? " Upper" : " Lower");
+      text("Projection", W - 172 * u, mSettings.Net.DisplayTitle ? b - 160 * u : b - 175 * u, mSettings.Net.PROJECTION ? "Wulf" : "Schmidt");
+      text("Hemisphere", t == 17 || t == 20 ? 0.6f * W : W - 172 * u, mSettings.Net.DisplayTitle ? b - 150 * u : b - 165 * u,
+           mSettings.Net.Hemisphere ? " Upper" : " Lower");
       d.GraphicGroupClosing();
     }
     return;
   }
 
   // 4. Roses.
-  if (DisplayDetails && !RoseBySubset) {
+  if (mSettings.Net.DisplayDetails && !mSettings.Rose.RoseBySubset) {
     d.GraphicGroupOpening("Diagram_details");
     if (bWeighting)
-      text("Weighting", W - 172 * u, DisplayTitle ? b - 160 * u : b - 175 * u,
+      text("Weighting", W - 172 * u, mSettings.Net.DisplayTitle ? b - 160 * u : b - 175 * u,
            "Weighting (" + std::to_string(intWeightingMode + 1) + ")");
-    text("Max-Frequency", R3(0.56 * W), R3((DisplayTitle ? 0.92 : 0.917) * H),
+    text("Max-Frequency", R3(0.56 * W), R3((mSettings.Net.DisplayTitle ? 0.92 : 0.917) * H),
          "MaxFreq:" + mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2))));
     d.GraphicGroupClosing();
   }

@@ -37,7 +37,7 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
     result = RosePictureResult{};
     result.Tag = v.Tag;
     try {
-      if (RoseView == 0 && k == 3) pic->Width(DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
+      if (RoseView == 0 && k == 3) pic->Width(mSettings.Net.DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
       if (RoseView == 5 && k == 5) pic->Visible(true);
       if (v.RoseType < 0) {
         pic->BackColor(static_cast<forms::Color>(0xFFFFFF));

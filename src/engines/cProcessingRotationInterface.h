@@ -27,14 +27,11 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
 
-  void DisplayTextSize(int code) { intDisplayTextSize = code; }
-  int DisplayTextSize() const { return intDisplayTextSize; }
+  int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   // 0 before any rotation, 1 or 2 after the first or second rotation.
   int RotationIndex() const { return intRotationIndex; }
   int ReferencePlaneColor() const { return lngReferencePlaneColor; }
 
-  bool NetRoseBG = false, NetGrid = false, NetRoseLineament = false;
-  int NetRoseLineamentColor = 0;
   bool Weighting = false;  // off: every datum weighs 1
 
   // Empties and titles the rotated-data columns 15-23, results title "Rotated data".
@@ -65,7 +62,6 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   std::unique_ptr<cStereonet> oInsertNet;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
-  int intDisplayTextSize = 0;
   int intRotationIndex = 0;
   int lngReferencePlaneColor = 0xC0C0C0;
   cOrvaneSub oSub;

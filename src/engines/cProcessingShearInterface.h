@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/EngineSettings.h"
 #include "engines/mShearKernel.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressParameterArray.h"
@@ -29,7 +30,22 @@ class cStereonet;
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
 class cProcessingShearInterface {
+ private:
+  EngineSettings mSettings = [] {
+    EngineSettings s;
+    s.Net.DisplayPBTaxes = true;  // drawn until the worksheet says otherwise
+    return s;
+  }();
+
  public:
+  // The worksheet's display settings, handed over whole before each run. The read-only members
+  // further down that refer into them are the names the drawing code reads.
+  void Settings(const EngineSettings& s) { mSettings = s; }
+  const EngineSettings& Settings() const { return mSettings; }
+  // Copies are not made: the members that refer into the settings would refer into the original.
+  cProcessingShearInterface(const cProcessingShearInterface&) = delete;
+  cProcessingShearInterface& operator=(const cProcessingShearInterface&) = delete;
+
   cProcessingShearInterface();
 
   // ---- Counts and per-datum arrays, filled by the data intake -------------------------------
@@ -119,47 +135,68 @@ class cProcessingShearInterface {
   // Plain stored values; the drawings of the result net, the curves and the Frohlich triangle
   // read them.
   std::string GraphicFileName;
-  bool NetRoseBG = false;
-  int NetRoseColor = 0;
-  bool NetGrid = false;
-  int NetGridColor = 0;
+  const bool& NetRoseBG = mSettings.Rose.NetRoseBG;
+  const forms::Color& NetRoseColor = mSettings.Rose.NetRoseColor;
+  const bool& NetGrid = mSettings.Net.NetGrid;
+  const forms::Color& NetGridColor = mSettings.Net.NetGridColor;
   int AutoRefreshLimit = 0;
   bool AllowWarningMessages = false;
   bool DesactivateShearProcessPlot = false;
-  bool Hemisphere = false;
-  bool PROJECTION = false;
+  const bool& Hemisphere = mSettings.Net.Hemisphere;
+  const bool& PROJECTION = mSettings.Net.PROJECTION;
   int ModelledShearColor = 0;
-  int S1ArrowColor = 0, S2ArrowColor = 0, S3ArrowColor = 0;
-  bool DefaultColor = false;
-  int Declination = 0;
-  bool TangentLineation = false;
-  bool DisplayPBTaxes = true;
-  bool DisplayPaxis = false, DisplayBaxis = false, DisplayTaxis = false;
-  bool DisplaySHmax = false, DisplayShmin = false;
-  bool DisplayPoles = false, DisplayGreatCircles = false, DisplaySlipDirections = false;
-  bool PlotData = false;
-  bool DrawStressAxis = false, DrawStressArrows = false, DrawStressSymbol = false;
+  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
+  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
+  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
+  const bool& DefaultColor = mSettings.Stress.DefaultColor;
+  const int& Declination = mSettings.Net.Declination;
+  const bool& TangentLineation = mSettings.Net.TangentLineation;
+  const bool& DisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
+  const bool& DisplayPaxis = mSettings.Net.DisplayPaxis;
+  const bool& DisplayBaxis = mSettings.Net.DisplayBaxis;
+  const bool& DisplayTaxis = mSettings.Net.DisplayTaxis;
+  const bool& DisplaySHmax = mSettings.Net.DisplaySHmax;
+  const bool& DisplayShmin = mSettings.Net.DisplayShmin;
+  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
+  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
+  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
+  const bool& PlotData = mSettings.Net.PlotData;
+  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
+  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
+  const bool& DrawStressSymbol = mSettings.Stress.DrawStressSymbol;
   bool PlotShear = false;
-  bool DrawAxisLegend = false, PlotHistogram = false;
-  bool UseAllData = false, LegendFull = false, DisplayMagNorth = false, DataColorPalette = false;
-  bool DrawSubsetlegend = false, DisplayDetails = false, DisplayTitle = false;
-  bool LateralProjection = false;
-  bool Uncertainties = false, StandardDeviation = false, FrequencyBars = false;
-  bool AxisUncertainties = false, DistributionUncertainties = false;
-  int InsertStressSymbol = 0;
-  bool InsertStandardDeviation = false;
+  const bool& DrawAxisLegend = mSettings.Stress.DrawAxisLegend;
+  const bool& PlotHistogram = mSettings.Stress.PlotHistogram;
+  const bool& UseAllData = mSettings.Net.UseAllData;
+  const bool& LegendFull = mSettings.Net.LegendFull;
+  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
+  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
+  const bool& DrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
+  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
+  const bool& DisplayTitle = mSettings.Net.DisplayTitle;
+  const bool& LateralProjection = mSettings.Net.LateralProjection;
+  const bool& Uncertainties = mSettings.Net.Uncertainties;
+  const bool& StandardDeviation = mSettings.Net.StandardDeviation;
+  const bool& FrequencyBars = mSettings.Net.FrequencyBars;
+  const bool& AxisUncertainties = mSettings.Net.AxisUncertainties;
+  const bool& DistributionUncertainties = mSettings.Net.DistributionUncertainties;
+  const int& InsertStressSymbol = mSettings.Stress.InsertStressSymbol;
+  const bool& InsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
   bool SlipTendency = false, DilationTendency = false;
-  bool RoseProjection = false, RoseType = false, RoseMovingAverageWeighting = false;
-  int RoseAperture = 0;
-  float RoseWeightingFactor = 0;
-  int RoseBinSize = 0;
-  int NetRoseLineamentColor = 0;
-  bool NetRoseLineament = false;
-  int NetRoseOrder = 0;
-  bool ColorBySubset = false, ColorByFrohlich = false;
-  int FrohlichBackColor = 0;
-  bool DisplayFrohlichTriangle = false;
-  int DisplayTextSize = 0;
+  const bool& RoseProjection = mSettings.Rose.RoseProjection;
+  const bool& RoseType = mSettings.Rose.RoseType;
+  const bool& RoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
+  const int& RoseAperture = mSettings.Rose.RoseAperture;
+  const float& RoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
+  const int& RoseBinSize = mSettings.Rose.RoseBinSize;
+  const forms::Color& NetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
+  const bool& NetRoseLineament = mSettings.Rose.NetRoseLineament;
+  const int& NetRoseOrder = mSettings.Rose.NetRoseOrder;
+  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
+  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
+  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
+  const bool& DisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
+  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
   bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
 
   // Weighting mode (0 factor, 1 factor squared, 2 ten to the factor) and switch; computes the
@@ -167,12 +204,7 @@ class cProcessingShearInterface {
   void Weighting(int mode, bool v);
 
   // Index outside 0-9 (colours) or 0-31 (graphic arrays) throws std::out_of_range.
-  void SubsetColor(int i, int v);
   int SubsetColor(int i) const;
-  void GraphicBooleans(int i, bool v);
-  void GraphicIntegers(int i, int v);
-  void GraphicSingles(int i, float v);
-  void GraphicLongs(int i, int v);
   bool GraphicBooleans(int i) const;
   int GraphicIntegers(int i) const;
   float GraphicSingles(int i) const;
@@ -445,11 +477,11 @@ class cProcessingShearInterface {
   bool bFaultsAsNISDJoint = false;
   bool bFaultsAsMJoint = false;
 
-  std::array<int, 10> lngSubsetColor{};
-  std::array<bool, 32> bGraphicBooleans{};
-  std::array<int, 32> intGraphicIntegers{};
-  std::array<float, 32> sngGraphicSingles{};
-  std::array<int, 32> lngGraphicLongs{};
+  const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
+  const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;
+  const std::array<int, 32>& intGraphicIntegers = mSettings.Graphics.Integers;
+  const std::array<float, 32>& sngGraphicSingles = mSettings.Graphics.Singles;
+  const std::array<forms::Color, 32>& lngGraphicLongs = mSettings.Graphics.Longs;
 
   forms::Form* Sheet = nullptr;
   cProcessingSheetLink* Link = nullptr;

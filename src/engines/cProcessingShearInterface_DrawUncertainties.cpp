@@ -296,7 +296,8 @@ void cProcessingShearInterface::ShearPlotUncertainties() {
         net.GraphicGroupOpening("Uncertainty-axes");
         net.SymbolSize(2);
         net.GraphicDrawWidth(vector ? GraphicSingles(15) : GraphicSingles(15) - 0.4f);
-        const int colours[] = {0, S1ArrowColor, S2ArrowColor, S3ArrowColor};
+        const int colours[] = {0, static_cast<int>(S1ArrowColor), static_cast<int>(S2ArrowColor),
+                               static_cast<int>(S3ArrowColor)};
         for (int m = 1; m <= 343; ++m) {
           for (auto* b : bars) b->Value(static_cast<float>(m));
           const std::string unc = "Unc_" + std::to_string(m);

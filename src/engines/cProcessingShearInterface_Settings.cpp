@@ -41,37 +41,22 @@ void cProcessingShearInterface::ComputeWeights() {
   }
 }
 
-void cProcessingShearInterface::SubsetColor(int i, int v) {
-  lngSubsetColor[Checked(i, 9, "SubsetColor index")] = v;
-}
 int cProcessingShearInterface::SubsetColor(int i) const {
-  return lngSubsetColor[Checked(i, 9, "SubsetColor index")];
+  return static_cast<int>(lngSubsetColor[Checked(i, 9, "SubsetColor index")]);
 }
 
-void cProcessingShearInterface::GraphicBooleans(int i, bool v) {
-  bGraphicBooleans[Checked(i, 31, "GraphicBooleans index")] = v;
-}
-void cProcessingShearInterface::GraphicIntegers(int i, int v) {
-  // Stored as the 16-bit value the worksheet keeps.
-  intGraphicIntegers[Checked(i, 31, "GraphicIntegers index")] = static_cast<short>(v);
-}
-void cProcessingShearInterface::GraphicSingles(int i, float v) {
-  sngGraphicSingles[Checked(i, 31, "GraphicSingles index")] = v;
-}
-void cProcessingShearInterface::GraphicLongs(int i, int v) {
-  lngGraphicLongs[Checked(i, 31, "GraphicLongs index")] = v;
-}
 bool cProcessingShearInterface::GraphicBooleans(int i) const {
   return bGraphicBooleans[Checked(i, 31, "GraphicBooleans index")];
 }
 int cProcessingShearInterface::GraphicIntegers(int i) const {
-  return intGraphicIntegers[Checked(i, 31, "GraphicIntegers index")];
+  // The 16-bit value the worksheet keeps.
+  return static_cast<short>(intGraphicIntegers[Checked(i, 31, "GraphicIntegers index")]);
 }
 float cProcessingShearInterface::GraphicSingles(int i) const {
   return sngGraphicSingles[Checked(i, 31, "GraphicSingles index")];
 }
 int cProcessingShearInterface::GraphicLongs(int i) const {
-  return lngGraphicLongs[Checked(i, 31, "GraphicLongs index")];
+  return static_cast<int>(lngGraphicLongs[Checked(i, 31, "GraphicLongs index")]);
 }
 
 std::string cProcessingShearInterface::EPSgraphic(int i) const {

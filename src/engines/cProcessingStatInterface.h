@@ -35,16 +35,10 @@ class cProcessingStatInterface : public cTabEngineSettings {
   bool Weighting() const { return bWeighting; }
   // The pane (0 planes, 1 lines) processed last.
   int CurrentIndex() const { return intCurrentIndex; }
-  void DisplayTextSize(int code) { intDisplayTextSize = code; }
-  int DisplayTextSize() const { return intDisplayTextSize; }
+  int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
 
   // Maps each list to its grid rows again after the worksheet sorted its grid.
   void RefreshDataRowIndex();
-
-  bool NetRoseBG = false, NetGrid = false, NetRoseLineament = false;
-  int NetRoseLineamentColor = 0;
-  // The intersection angle is not kept by this engine.
-  void IntersectionAngle(float) {}
 
   cDataRowLinks Lineaments, Planes, Lines, SHmax;
   cDataWeights PlaneWeights, LineWeights;
@@ -58,5 +52,4 @@ class cProcessingStatInterface : public cTabEngineSettings {
   int intWeightingMode = 0;
   bool bWeighting = false;
   int intCurrentIndex = 0;
-  int intDisplayTextSize = 0;
 };

@@ -7,7 +7,12 @@
 cProcessingStereoInterface::cProcessingStereoInterface()
     : oNetStereo(std::make_unique<cStereonet>()),
       oNetLegend(std::make_unique<cStereonet>()),
-      oNetFrohlich(std::make_unique<cStereonet>()) {}
+      oNetFrohlich(std::make_unique<cStereonet>()) {
+  mSettings.Rose.NetRoseBG = true;
+  mSettings.Net.NetGrid = true;
+  mSettings.Rose.NetRoseLineament = true;
+  mSettings.Rose.NetRoseLineamentColor = 16576;
+}
 
 cProcessingStereoInterface::~cProcessingStereoInterface() = default;
 
@@ -16,8 +21,9 @@ void cProcessingStereoInterface::TransferForm(forms::Form& fForm, cProcessingShe
   mLink = &link;
 }
 
-void cProcessingStereoInterface::DisplayTextSize(int code) {
-  intDisplayTextSize = code;
+void cProcessingStereoInterface::Settings(const EngineSettings& s) {
+  cTabEngineSettings::Settings(s);
+  const int code = s.Net.DisplayTextSize;
   sngTextSizeFactor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
 }
 

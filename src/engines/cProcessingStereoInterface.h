@@ -30,19 +30,19 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   // While True the engine reads data but draws nothing (True from creation).
   void FormInitialize(bool v) { bFormInitialize = v; }
   bool FormInitialize() const { return bFormInitialize; }
-  void NetRoseBG(bool v) { bNetRoseBG = v; }
-  bool NetRoseBG() const { return bNetRoseBG; }
-  void NetGrid(bool v) { bNetGrid = v; }
-  bool NetGrid() const { return bNetGrid; }
-  void NetRoseLineament(bool v) { bNetRoseLineament = v; }
-  bool NetRoseLineament() const { return bNetRoseLineament; }
-  void NetRoseLineamentColor(int v) { lngNetRoseLineamentColor = v; }
-  int NetRoseLineamentColor() const { return lngNetRoseLineamentColor; }
+  // The background roses and the net grid are on from creation (lineament rose colour 16576)
+  // until the worksheet's settings arrive.
+  bool NetRoseBG() const { return mSettings.Rose.NetRoseBG; }
+  bool NetGrid() const { return mSettings.Net.NetGrid; }
+  bool NetRoseLineament() const { return mSettings.Rose.NetRoseLineament; }
+  int NetRoseLineamentColor() const { return static_cast<int>(mSettings.Rose.NetRoseLineamentColor); }
 
-  // Lettering size code; the legend and the triangle scale their lettering by TextSizeFactor:
-  // 0.66667 for code 2, 0.8 for code 1, 1 otherwise (0 until a code is first given).
-  void DisplayTextSize(int code);
-  int DisplayTextSize() const { return intDisplayTextSize; }
+  // The settings; the lettering size code among them sets TextSizeFactor, by which the legend
+  // and the triangle scale their lettering: 0.66667 for code 2, 0.8 for code 1, 1 otherwise
+  // (0 until settings are first given).
+  using cTabEngineSettings::Settings;
+  void Settings(const EngineSettings& s);
+  int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   float TextSizeFactor() const { return sngTextSizeFactor; }
 
   // The colour the Frohlich triangle gives a datum whose P, B and T axes have the fractions
@@ -69,10 +69,5 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   bool bFormInitialize = true;
-  bool bNetRoseBG = true;
-  bool bNetGrid = true;
-  bool bNetRoseLineament = true;
-  int lngNetRoseLineamentColor = 16576;
-  int intDisplayTextSize = 0;
   float sngTextSizeFactor = 0;
 };

@@ -96,10 +96,15 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
   for (const auto& [name, index] : kFrames)
     if (forms::Control* c = Find(name, index)) c->FontSize(frameSize);
   // The engine of the shown tab takes the code at once; the others when their tab is next shown.
+  auto textSize = [code](auto& engine) {
+    EngineSettings s = engine.Settings();
+    s.Net.DisplayTextSize = code;
+    engine.Settings(s);
+  };
   try {
     switch (CurrentTab()) {
       case 1:
-        oProcessingStereoInterface->DisplayTextSize(code);
+        textSize(*oProcessingStereoInterface);
         if (auto* legend = dynamic_cast<forms::PictureBox*>(Find("pctStereonet", 1))) {
           legend->AutoRedraw(true);
           legend->Surface().Cls();
@@ -108,26 +113,26 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
         }
         break;
       case 2:
-        oProcessingRosesInterface->DisplayTextSize(code);
+        textSize(*oProcessingRosesInterface);
         oProcessingRosesInterface->FormResize(-1);
         break;
-      case 3: oProcessingStatInterface->DisplayTextSize(code); break;
-      case 4: oProcessingPBTInterface->DisplayTextSize(code); break;
+      case 3: textSize(*oProcessingStatInterface); break;
+      case 4: textSize(*oProcessingPBTInterface); break;
       case 5:
-        oProcessingDiederInterface->DisplayTextSize(code);
+        textSize(*oProcessingDiederInterface);
         oProcessingDiederInterface->FormResize(0);
         break;
       case 6:
       case 7:
-        oProcessingMohrInterface->DisplayTextSize = code;
-        oProcessingShearInterface->DisplayTextSize = code;
+        textSize(*oProcessingMohrInterface);
+        textSize(*oProcessingShearInterface);
         oProcessingShearInterface->FormResize();
         break;
       case 8:
-        oProcessingMohrInterface->DisplayTextSize = code;
+        textSize(*oProcessingMohrInterface);
         oProcessingMohrInterface->FormResize();
         break;
-      case 9: oProcessingRotationInterface->DisplayTextSize(code); break;
+      case 9: textSize(*oProcessingRotationInterface); break;
       default: break;
     }
   } catch (const std::exception&) {

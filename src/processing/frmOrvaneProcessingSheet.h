@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/StressParameterArray.h"
 #include "platform/forms/Constants.h"
@@ -486,9 +487,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
+  // The display settings the engines draw with, held here once and handed to each engine before
+  // a run. The names below that refer into it are the ones the worksheet's code has always used.
+  EngineSettings Display;
   int intAutoRefreshLimit = 0;
-  bool bHemisphere = false;
-  bool bProjection = false;
+  bool& bHemisphere = Display.Net.Hemisphere;
+  bool& bProjection = Display.Net.PROJECTION;
   int intWeightingMode = 0;
   bool bWeighting = false;
   int intFctExp = 1;
@@ -500,9 +504,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bAllowFloatingFrames = false;
   bool bAllowWarningMessages = false;
   bool bAllowWarningMessages2 = false;
-  int intDisplayTextSize = 0;
+  int& intDisplayTextSize = Display.Net.DisplayTextSize;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
-  int intDeclination = 0;
+  int& intDeclination = Display.Net.Declination;
   bool bNodePropertiesExist = false;
   bool bUncertaintiesAfterOptim = false;
   bool bShowDialogCopyDataToClipboard = false;
@@ -516,15 +520,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<forms::Color, 1000> SecondaryNodeColors{};
   std::array<bool, 1000> SecondaryNodeCheckeds{};
 
-  std::array<bool, 32> GraphicBooleanArray{};
-  std::array<int, 32> GraphicIntegerArray{};
-  std::array<float, 32> GraphicSingleArray{};
-  std::array<forms::Color, 32> GraphicLongArray{};
-
+  std::array<bool, 32>& GraphicBooleanArray = Display.Graphics.Booleans;
+  std::array<int, 32>& GraphicIntegerArray = Display.Graphics.Integers;
+  std::array<float, 32>& GraphicSingleArray = Display.Graphics.Singles;
+  std::array<forms::Color, 32>& GraphicLongArray = Display.Graphics.Longs;
   std::array<std::string, 10> SubsetLabels{};
   std::array<bool, 10> SubsetSelects{};
-  std::array<forms::Color, 10> SubsetColors{};
-
+  std::array<forms::Color, 10>& SubsetColors = Display.Subsets.Colors;
   // Solutions (solution 0 is the current solution) and their two companions: the backup of the
   // used-subsets texts and the valid-data counts.
   std::vector<std::string> SolutionNames, SolutionParameterTexts, SolutionSubsetTexts,
@@ -562,8 +564,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bInitialDataNumberChanged = false;
   int intIndexRejectedData = 9;
   forms::TreeNode* ActiveNode = nullptr;
-  bool bDataColorPalette = false;
-
+  bool& bDataColorPalette = Display.Net.DataColorPalette;
   // Grid interaction and sorting.
   bool bColHeaderZone = false;
   int lngEditRow = 0;
@@ -577,45 +578,45 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   float sngRPrime = 0;
 
   // Processing and display options read from the settings when the worksheet loads.
-  forms::Color lngS1ArrowColor{};
-  forms::Color lngS2ArrowColor{};
-  forms::Color lngS3ArrowColor{};
-  bool bDefaultColor{};
+  forms::Color& lngS1ArrowColor = Display.Stress.S1ArrowColor;
+  forms::Color& lngS2ArrowColor = Display.Stress.S2ArrowColor;
+  forms::Color& lngS3ArrowColor = Display.Stress.S3ArrowColor;
+  bool& bDefaultColor = Display.Stress.DefaultColor;
   forms::Color lngModelledShearColor{};
   forms::Color lngCountingGridColor{};
-  forms::Color lngNetRoseColor{};
-  forms::Color lngNetGridColor{};
-  forms::Color lngNetRoseLineamentColor{};
+  forms::Color& lngNetRoseColor = Display.Rose.NetRoseColor;
+  forms::Color& lngNetGridColor = Display.Net.NetGridColor;
+  forms::Color& lngNetRoseLineamentColor = Display.Rose.NetRoseLineamentColor;
   forms::Color lngMohrBackColor{};
-  forms::Color lngFrohlichBackColor{};
-  bool bPlotData{};
-  bool bTangentLineation{};
-  bool bDisplaySlipDirections{};
-  bool bDisplayPoles{};
-  bool bDisplayGreatCircles{};
-  bool bDisplayPBTaxes{};
-  bool bDisplayPaxis{};
-  bool bDisplayBaxis{};
-  bool bDisplayTaxis{};
-  bool bDisplaySHmax{};
-  bool bDisplayShmin{};
-  bool bUseAllData{};
-  bool bLegendFull{};
-  bool bDisplayMagNorth{};
-  bool bDrawSubsetlegend{};
-  bool bDisplayDetails{};
-  bool bDisplayTitle{};
-  bool bLateralProjection{};
-  bool bDistributionUncertainties{};
-  int intInsertStressSymbol{};
-  bool bInsertStandardDeviation{};
-  bool bNetGrid{};
+  forms::Color& lngFrohlichBackColor = Display.Net.FrohlichBackColor;
+  bool& bPlotData = Display.Net.PlotData;
+  bool& bTangentLineation = Display.Net.TangentLineation;
+  bool& bDisplaySlipDirections = Display.Net.DisplaySlipDirections;
+  bool& bDisplayPoles = Display.Net.DisplayPoles;
+  bool& bDisplayGreatCircles = Display.Net.DisplayGreatCircles;
+  bool& bDisplayPBTaxes = Display.Net.DisplayPBTaxes;
+  bool& bDisplayPaxis = Display.Net.DisplayPaxis;
+  bool& bDisplayBaxis = Display.Net.DisplayBaxis;
+  bool& bDisplayTaxis = Display.Net.DisplayTaxis;
+  bool& bDisplaySHmax = Display.Net.DisplaySHmax;
+  bool& bDisplayShmin = Display.Net.DisplayShmin;
+  bool& bUseAllData = Display.Net.UseAllData;
+  bool& bLegendFull = Display.Net.LegendFull;
+  bool& bDisplayMagNorth = Display.Net.DisplayMagNorth;
+  bool& bDrawSubsetlegend = Display.Net.DrawSubsetlegend;
+  bool& bDisplayDetails = Display.Net.DisplayDetails;
+  bool& bDisplayTitle = Display.Net.DisplayTitle;
+  bool& bLateralProjection = Display.Net.LateralProjection;
+  bool& bDistributionUncertainties = Display.Net.DistributionUncertainties;
+  int& intInsertStressSymbol = Display.Stress.InsertStressSymbol;
+  bool& bInsertStandardDeviation = Display.Stress.InsertStandardDeviation;
+  bool& bNetGrid = Display.Net.NetGrid;
   bool bDisplayDataType{};
   bool bDisplayMohrDomains{};
   bool bDisplayDataTypeLegend{};
-  bool bDisplayFrohlichTriangle{};
+  bool& bDisplayFrohlichTriangle = Display.Net.DisplayFrohlichTriangle;
   bool bSmoothing{};
-  bool bAutoLimitConeAngle{};
+  bool& bAutoLimitConeAngle = Display.Stat.AutoLimitAngle;
   int intDiederConeAngle{};
   bool bFaultsAsMJoint{};
   bool bFaultsAsNISDJoint{};
@@ -624,51 +625,48 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   float sngShearCOH{};
   float sngShearFctMax{};
   int intOptimFct{};
-  bool bUncertainties{};
-  bool bStandardDeviation{};
-  bool bFrequencyBars{};
-  bool bAxisUncertainties{};
+  bool& bUncertainties = Display.Net.Uncertainties;
+  bool& bStandardDeviation = Display.Net.StandardDeviation;
+  bool& bFrequencyBars = Display.Net.FrequencyBars;
+  bool& bAxisUncertainties = Display.Net.AxisUncertainties;
   bool bDilationTendency{};
-  bool bPlotMeanAxis{};
-  bool bPlotStatData{};
-  bool bPlotIntersections{};
-  bool bPlotGreatCircles{};
-  bool bPlotSelectedDistribution{};
-  bool bPlotDistributionGreatCircles{};
+  bool& bPlotMeanAxis = Display.Stat.PlotMeanAxis;
+  bool& bPlotStatData = Display.Stat.PlotStatData;
+  bool& bPlotIntersections = Display.Stat.PlotIntersections;
+  bool& bPlotGreatCircles = Display.Stat.PlotGreatCircles;
+  bool& bPlotSelectedDistribution = Display.Stat.PlotSelectedDistribution;
+  bool& bPlotDistributionGreatCircles = Display.Stat.PlotDistributionGreatCircles;
   bool bPlotShear{};
-  bool bDrawStressAxis{};
-  bool bDrawStressArrows{};
-  bool bDrawStressSymbol{};
+  bool& bDrawStressAxis = Display.Stress.DrawStressAxis;
+  bool& bDrawStressArrows = Display.Stress.DrawStressArrows;
+  bool& bDrawStressSymbol = Display.Stress.DrawStressSymbol;
   bool bDrawStressInsert{};
-  bool bDrawAxisLegend{};
-  bool bPlotHistogram{};
+  bool& bDrawAxisLegend = Display.Stress.DrawAxisLegend;
+  bool& bPlotHistogram = Display.Stress.PlotHistogram;
   bool bPlotGrid{};
   bool bPlotCountingScale{};
   bool bDiederHisto{};
   bool bDiederColorScale{};
-  bool bNetRoseBG{};
-  bool bRosesDisplayPoles{};
-  bool bRoseProjection{};
-  bool bRoseType{};
-  bool bRoseMovingAverageWeighting{};
-  int intRoseAperture{};
-  float sngRoseWeightingFactor{};
-  int intRoseBinSize{};
-  bool bRoseFrequencyLines{};
-  bool bRoseBySubset{};
-  bool bRoseOrder{};
-  bool bNetRoseLineament{};
-  int intNetRoseOrder{};
-  bool bColorBySubset{};
-  bool bColorByFrohlich{};
+  bool& bNetRoseBG = Display.Rose.NetRoseBG;
+  bool& bRosesDisplayPoles = Display.Rose.RosesDisplayPoles;
+  bool& bRoseProjection = Display.Rose.RoseProjection;
+  bool& bRoseType = Display.Rose.RoseType;
+  bool& bRoseMovingAverageWeighting = Display.Rose.RoseMovingAverageWeighting;
+  int& intRoseAperture = Display.Rose.RoseAperture;
+  float& sngRoseWeightingFactor = Display.Rose.RoseWeightingFactor;
+  int& intRoseBinSize = Display.Rose.RoseBinSize;
+  bool& bRoseFrequencyLines = Display.Rose.RoseFrequencyLines;
+  bool& bRoseBySubset = Display.Rose.RoseBySubset;
+  bool& bRoseOrder = Display.Rose.RoseOrder;
+  bool& bNetRoseLineament = Display.Rose.NetRoseLineament;
+  int& intNetRoseOrder = Display.Rose.NetRoseOrder;
+  bool& bColorBySubset = Display.Subsets.ColorBySubset;
+  bool& bColorByFrohlich = Display.Subsets.ColorByFrohlich;
   bool bPlotRotationAxis{};
   bool bPlotReferencePlane{};
-  float sngLimitConeAngle{};
-  float sngIntersectionAngle{};
-
+  float& sngLimitConeAngle = Display.Stat.LimitAngle;
+  float& sngIntersectionAngle = Display.Stat.IntersectionAngle;
  private:
-  template <class Engine>
-  void TransferNetDisplayOptions(Engine& e);
   void InitializeState();
   void Form_Load();
   void AfterLoad();
@@ -733,8 +731,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunRotationTab(int code);
   void PushShearDisplaySettings();
   void PushMohrSettings();
-  void PushTabEngineColours(cTabEngineSettings& e);
-  void PushTabEngineGraphics(cTabEngineSettings& e);
   void RedrawMohrDiagrams();
   void SizeResultNet(const char* picture, int index);
   void WireStressControls();

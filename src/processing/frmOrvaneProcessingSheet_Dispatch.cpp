@@ -19,13 +19,18 @@ int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("
 bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
-  // first. The stereonet, rose, statistics and rotation tabs read nothing yet.
+  // first. The stereonet, statistics and rotation tabs read nothing yet.
   const int tab = CurrentTab();
   const bool b = bUpdateInitialDataNumber;
+  auto declination = [this](auto& engine) {
+    EngineSettings s = engine.Settings();
+    s.Net.Declination = intDeclination;
+    engine.Settings(s);
+  };
   if (tab == 4 && oProcessingPBTInterface) {
     cProcessingPBTInterface& e = *oProcessingPBTInterface;
     if (b) e.ResetInitialDataNumber(0);
-    else e.Declination(intDeclination);
+    else declination(e);
     e.TransferData(b, true);
     e.ProcessPBT();
     e.PBTDrawPlot();
@@ -34,7 +39,7 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   } else if (tab == 5 && oProcessingDiederInterface) {
     cProcessingDiederInterface& e = *oProcessingDiederInterface;
     if (b) e.ResetInitialDataNumber(0);
-    else e.Declination(intDeclination);
+    else declination(e);
     e.TransferData(b, true);
     e.DiederDrawPlot();
   } else if (tab >= 6 && tab <= 8 && oProcessingShearInterface) {
@@ -43,18 +48,18 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
       e.ResetInitialDataNumber = 0;
       e.AutoRefreshLimit = intAutoRefreshLimit;
     } else {
-      e.Declination = intDeclination;
+      declination(e);
     }
     e.TransferData(b, true);
   } else if (tab == 2 && oProcessingRosesInterface) {
-    if (!b) oProcessingRosesInterface->Declination = intDeclination;
+    if (!b) declination(*oProcessingRosesInterface);
     oProcessingRosesInterface->TransferData(true);
   } else if (!b) {
     // The stereonet, statistics and rotation engines take the declination for their transfer;
     // the transfers come with their tabs.
-    if (tab == 1) oProcessingStereoInterface->Declination = intDeclination;
-    else if (tab == 3) oProcessingStatInterface->Declination = intDeclination;
-    else if (tab == 9) oProcessingRotationInterface->Declination = intDeclination;
+    if (tab == 1) declination(*oProcessingStereoInterface);
+    else if (tab == 3) declination(*oProcessingStatInterface);
+    else if (tab == 9) declination(*oProcessingRotationInterface);
   }
   RepositionLoadedFormsInFront();
   return true;

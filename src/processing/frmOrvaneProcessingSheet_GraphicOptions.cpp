@@ -19,109 +19,115 @@ namespace {
 
 using Sheet = frmOrvaneProcessingSheet;
 
-// One display option: the dialog's property and the worksheet's field (one of the three kinds).
+// One display option: the dialog's property and the worksheet's field (one of the three kinds),
+// reached through a function of the worksheet (several fields are views into its settings).
+template <class T>
+using FieldOf = T& (*)(Sheet&);
 struct OptionField {
   const char* name;
-  bool Sheet::*b = nullptr;
-  forms::Color Sheet::*c = nullptr;
-  int Sheet::*i = nullptr;
+  FieldOf<bool> b = nullptr;
+  FieldOf<forms::Color> c = nullptr;
+  FieldOf<int> i = nullptr;
   bool own = false;  // only the applying worksheet takes it
 };
 
-OptionField B(const char* n, bool Sheet::*f, bool own = false) { return {n, f, nullptr, nullptr, own}; }
-OptionField C(const char* n, forms::Color Sheet::*f, bool own = false) { return {n, nullptr, f, nullptr, own}; }
-OptionField I(const char* n, int Sheet::*f) { return {n, nullptr, nullptr, f, false}; }
+OptionField B(const char* n, FieldOf<bool> f, bool own = false) { return {n, f, nullptr, nullptr, own}; }
+OptionField C(const char* n, FieldOf<forms::Color> f, bool own = false) { return {n, nullptr, f, nullptr, own}; }
+OptionField I(const char* n, FieldOf<int> f) { return {n, nullptr, nullptr, f, false}; }
+#define SHEET_FIELD(field) [](Sheet& s) -> auto& { return s.field; }
 
 // In the order they are handed to the dialog (ColorBySubset before ColorByFrohlich).
 const std::vector<OptionField>& Options() {
   static const std::vector<OptionField> kOptions = {
-      B("PROJECTION", &Sheet::bProjection),
-      B("Hemisphere", &Sheet::bHemisphere),
-      B("DisplayMagNorth", &Sheet::bDisplayMagNorth),
-      B("DisplayTitle", &Sheet::bDisplayTitle),
-      B("DisplayDetails", &Sheet::bDisplayDetails),
-      B("LegendFull", &Sheet::bLegendFull),
-      B("DrawSubsetlegend", &Sheet::bDrawSubsetlegend),
-      B("DataColorPalette", &Sheet::bDataColorPalette),
-      B("DefaultColor", &Sheet::bDefaultColor),
-      B("PlotData", &Sheet::bPlotData),
-      B("TangentLineation", &Sheet::bTangentLineation),
-      B("LateralProjection", &Sheet::bLateralProjection),
-      C("S1ArrowColor", &Sheet::lngS1ArrowColor),
-      C("S2ArrowColor", &Sheet::lngS2ArrowColor),
-      C("S3ArrowColor", &Sheet::lngS3ArrowColor),
-      B("DrawStressAxis", &Sheet::bDrawStressAxis),
-      B("DrawStressArrows", &Sheet::bDrawStressArrows),
-      B("DrawStressSymbol", &Sheet::bDrawStressSymbol),
-      B("DrawAxisLegend", &Sheet::bDrawAxisLegend),
-      B("DrawStressInsert", &Sheet::bDrawStressInsert),
-      I("InsertStressSymbol", &Sheet::intInsertStressSymbol),
-      B("InsertStandardDeviation", &Sheet::bInsertStandardDeviation),
-      B("DisplayPBTaxes", &Sheet::bDisplayPBTaxes),
-      B("DisplayPaxis", &Sheet::bDisplayPaxis),
-      B("DisplayBaxis", &Sheet::bDisplayBaxis),
-      B("DisplayTaxis", &Sheet::bDisplayTaxis),
-      B("DisplaySHmax", &Sheet::bDisplaySHmax),
-      B("DisplayShmin", &Sheet::bDisplayShmin),
-      B("DisplayPoles", &Sheet::bDisplayPoles),
-      B("DisplayGreatCircles", &Sheet::bDisplayGreatCircles),
-      B("DisplaySlipDirections", &Sheet::bDisplaySlipDirections),
-      B("NetGrid", &Sheet::bNetGrid),
-      C("NetGridColor", &Sheet::lngNetGridColor),
-      B("NetRoseBG", &Sheet::bNetRoseBG),
-      C("NetRoseColor", &Sheet::lngNetRoseColor),
-      B("NetRoseLineament", &Sheet::bNetRoseLineament),
-      C("NetRoseLineamentColor", &Sheet::lngNetRoseLineamentColor),
-      I("NetRoseOrder", &Sheet::intNetRoseOrder),
-      B("RosesDisplayPoles", &Sheet::bRosesDisplayPoles),
-      B("RoseFrequencyLines", &Sheet::bRoseFrequencyLines),
-      B("RoseBySubset", &Sheet::bRoseBySubset),
-      B("RoseOrder", &Sheet::bRoseOrder),
-      B("PlotStatData", &Sheet::bPlotStatData),
-      B("PlotGreatCircles", &Sheet::bPlotGreatCircles),
-      B("PlotIntersections", &Sheet::bPlotIntersections),
-      B("PlotMeanAxis", &Sheet::bPlotMeanAxis),
-      B("PlotSelectedDistribution", &Sheet::bPlotSelectedDistribution),
-      B("PlotDistributionGreatCircles", &Sheet::bPlotDistributionGreatCircles),
-      B("UseAllData", &Sheet::bUseAllData),
-      B("PlotHistogram", &Sheet::bPlotHistogram),
-      B("PlotGrid", &Sheet::bPlotGrid),
-      C("CountingGridColor", &Sheet::lngCountingGridColor),
-      B("PlotCountingScale", &Sheet::bPlotCountingScale),
-      B("DiederHisto", &Sheet::bDiederHisto),
-      B("DiederColorScale", &Sheet::bDiederColorScale),
-      B("PlotShear", &Sheet::bPlotShear),
-      C("ModelledShearColor", &Sheet::lngModelledShearColor),
-      B("ShearHistoFunction", &Sheet::bShearHistoFunction),
-      B("DisplayDataType", &Sheet::bDisplayDataType),
-      B("DisplayDataTypeLegend", &Sheet::bDisplayDataTypeLegend),
-      B("DisplayMohrDomains", &Sheet::bDisplayMohrDomains),
-      C("MohrBackColor", &Sheet::lngMohrBackColor, true),
-      B("Uncertainties", &Sheet::bUncertainties),
-      B("StandardDeviation", &Sheet::bStandardDeviation),
-      B("FrequencyBars", &Sheet::bFrequencyBars),
-      B("AxisUncertainties", &Sheet::bAxisUncertainties),
-      B("DistributionUncertainties", &Sheet::bDistributionUncertainties),
-      B("PlotRotationAxis", &Sheet::bPlotRotationAxis),
-      B("PlotReferencePlane", &Sheet::bPlotReferencePlane),
-      B("DisplayFrohlichTriangle", &Sheet::bDisplayFrohlichTriangle),
-      C("FrohlichBackColor", &Sheet::lngFrohlichBackColor, true),
-      B("ColorBySubset", &Sheet::bColorBySubset, true),
-      B("ColorByFrohlich", &Sheet::bColorByFrohlich, true),
+      B("PROJECTION", SHEET_FIELD(bProjection)),
+      B("Hemisphere", SHEET_FIELD(bHemisphere)),
+      B("DisplayMagNorth", SHEET_FIELD(bDisplayMagNorth)),
+      B("DisplayTitle", SHEET_FIELD(bDisplayTitle)),
+      B("DisplayDetails", SHEET_FIELD(bDisplayDetails)),
+      B("LegendFull", SHEET_FIELD(bLegendFull)),
+      B("DrawSubsetlegend", SHEET_FIELD(bDrawSubsetlegend)),
+      B("DataColorPalette", SHEET_FIELD(bDataColorPalette)),
+      B("DefaultColor", SHEET_FIELD(bDefaultColor)),
+      B("PlotData", SHEET_FIELD(bPlotData)),
+      B("TangentLineation", SHEET_FIELD(bTangentLineation)),
+      B("LateralProjection", SHEET_FIELD(bLateralProjection)),
+      C("S1ArrowColor", SHEET_FIELD(lngS1ArrowColor)),
+      C("S2ArrowColor", SHEET_FIELD(lngS2ArrowColor)),
+      C("S3ArrowColor", SHEET_FIELD(lngS3ArrowColor)),
+      B("DrawStressAxis", SHEET_FIELD(bDrawStressAxis)),
+      B("DrawStressArrows", SHEET_FIELD(bDrawStressArrows)),
+      B("DrawStressSymbol", SHEET_FIELD(bDrawStressSymbol)),
+      B("DrawAxisLegend", SHEET_FIELD(bDrawAxisLegend)),
+      B("DrawStressInsert", SHEET_FIELD(bDrawStressInsert)),
+      I("InsertStressSymbol", SHEET_FIELD(intInsertStressSymbol)),
+      B("InsertStandardDeviation", SHEET_FIELD(bInsertStandardDeviation)),
+      B("DisplayPBTaxes", SHEET_FIELD(bDisplayPBTaxes)),
+      B("DisplayPaxis", SHEET_FIELD(bDisplayPaxis)),
+      B("DisplayBaxis", SHEET_FIELD(bDisplayBaxis)),
+      B("DisplayTaxis", SHEET_FIELD(bDisplayTaxis)),
+      B("DisplaySHmax", SHEET_FIELD(bDisplaySHmax)),
+      B("DisplayShmin", SHEET_FIELD(bDisplayShmin)),
+      B("DisplayPoles", SHEET_FIELD(bDisplayPoles)),
+      B("DisplayGreatCircles", SHEET_FIELD(bDisplayGreatCircles)),
+      B("DisplaySlipDirections", SHEET_FIELD(bDisplaySlipDirections)),
+      B("NetGrid", SHEET_FIELD(bNetGrid)),
+      C("NetGridColor", SHEET_FIELD(lngNetGridColor)),
+      B("NetRoseBG", SHEET_FIELD(bNetRoseBG)),
+      C("NetRoseColor", SHEET_FIELD(lngNetRoseColor)),
+      B("NetRoseLineament", SHEET_FIELD(bNetRoseLineament)),
+      C("NetRoseLineamentColor", SHEET_FIELD(lngNetRoseLineamentColor)),
+      I("NetRoseOrder", SHEET_FIELD(intNetRoseOrder)),
+      B("RosesDisplayPoles", SHEET_FIELD(bRosesDisplayPoles)),
+      B("RoseFrequencyLines", SHEET_FIELD(bRoseFrequencyLines)),
+      B("RoseBySubset", SHEET_FIELD(bRoseBySubset)),
+      B("RoseOrder", SHEET_FIELD(bRoseOrder)),
+      B("PlotStatData", SHEET_FIELD(bPlotStatData)),
+      B("PlotGreatCircles", SHEET_FIELD(bPlotGreatCircles)),
+      B("PlotIntersections", SHEET_FIELD(bPlotIntersections)),
+      B("PlotMeanAxis", SHEET_FIELD(bPlotMeanAxis)),
+      B("PlotSelectedDistribution", SHEET_FIELD(bPlotSelectedDistribution)),
+      B("PlotDistributionGreatCircles", SHEET_FIELD(bPlotDistributionGreatCircles)),
+      B("UseAllData", SHEET_FIELD(bUseAllData)),
+      B("PlotHistogram", SHEET_FIELD(bPlotHistogram)),
+      B("PlotGrid", SHEET_FIELD(bPlotGrid)),
+      C("CountingGridColor", SHEET_FIELD(lngCountingGridColor)),
+      B("PlotCountingScale", SHEET_FIELD(bPlotCountingScale)),
+      B("DiederHisto", SHEET_FIELD(bDiederHisto)),
+      B("DiederColorScale", SHEET_FIELD(bDiederColorScale)),
+      B("PlotShear", SHEET_FIELD(bPlotShear)),
+      C("ModelledShearColor", SHEET_FIELD(lngModelledShearColor)),
+      B("ShearHistoFunction", SHEET_FIELD(bShearHistoFunction)),
+      B("DisplayDataType", SHEET_FIELD(bDisplayDataType)),
+      B("DisplayDataTypeLegend", SHEET_FIELD(bDisplayDataTypeLegend)),
+      B("DisplayMohrDomains", SHEET_FIELD(bDisplayMohrDomains)),
+      C("MohrBackColor", SHEET_FIELD(lngMohrBackColor), true),
+      B("Uncertainties", SHEET_FIELD(bUncertainties)),
+      B("StandardDeviation", SHEET_FIELD(bStandardDeviation)),
+      B("FrequencyBars", SHEET_FIELD(bFrequencyBars)),
+      B("AxisUncertainties", SHEET_FIELD(bAxisUncertainties)),
+      B("DistributionUncertainties", SHEET_FIELD(bDistributionUncertainties)),
+      B("PlotRotationAxis", SHEET_FIELD(bPlotRotationAxis)),
+      B("PlotReferencePlane", SHEET_FIELD(bPlotReferencePlane)),
+      B("DisplayFrohlichTriangle", SHEET_FIELD(bDisplayFrohlichTriangle)),
+      C("FrohlichBackColor", SHEET_FIELD(lngFrohlichBackColor), true),
+      B("ColorBySubset", SHEET_FIELD(bColorBySubset), true),
+      B("ColorByFrohlich", SHEET_FIELD(bColorByFrohlich), true),
   };
   return kOptions;
 }
+#undef SHEET_FIELD
 
 long ValueOf(const Sheet& s, const OptionField& o) {
-  if (o.b) return s.*o.b ? -1 : 0;
-  if (o.c) return static_cast<long>(s.*o.c);
-  return s.*o.i;
+  Sheet& sheet = const_cast<Sheet&>(s);  // read only
+  if (o.b) return o.b(sheet) ? -1 : 0;
+  if (o.c) return static_cast<long>(o.c(sheet));
+  return o.i(sheet);
 }
 
 void Take(Sheet& s, const OptionField& o, long v) {
-  if (o.b) s.*o.b = v != 0;
-  else if (o.c) s.*o.c = static_cast<forms::Color>(v);
-  else s.*o.i = static_cast<int>(v);
+  if (o.b) o.b(s) = v != 0;
+  else if (o.c) o.c(s) = static_cast<forms::Color>(v);
+  else o.i(s) = static_cast<int>(v);
 }
 
 // " - [" + name + lower-case extension + "]".

@@ -1,5 +1,6 @@
-// The tab runs: each sets its menus and pictures, pushes the worksheet's settings into its engine
-// and runs the engine as the command asks; and the optimisation engine's settings transfer.
+// The tab runs: each sets its menus and pictures, hands the worksheet's display settings and what
+// is the tab's own to its engine and runs the engine as the command asks; and the optimisation
+// engine's settings transfer.
 #include <cmath>
 
 #include "engines/cProcessingDiederInterface.h"
@@ -33,34 +34,18 @@ std::string Flag(bool v) { return v ? "-1" : "0"; }
 std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 int Colour(forms::Color c) { return static_cast<int>(c); }
 
-}  // namespace
-
-// The lateral projection, uncertainty, insert and background-rose options that the P-B-T and
-// right dihedron engines take alike.
+// The display settings an engine keeps, with the lettering size code and the graphic arrays of
+// the worksheet's settings: what a run of the optimisation tabs refreshes without touching the
+// rest of what the engine was last handed.
 template <class Engine>
-void frmOrvaneProcessingSheet::TransferNetDisplayOptions(Engine& e) {
-  e.LateralProjection(bLateralProjection);
-  e.Uncertainties(bUncertainties);
-  e.StandardDeviation(bStandardDeviation);
-  e.FrequencyBars(bFrequencyBars);
-  e.AxisUncertainties(bAxisUncertainties);
-  e.DistributionUncertainties(bDistributionUncertainties);
-  e.InsertStressSymbol(intInsertStressSymbol);
-  e.InsertStandardDeviation(bInsertStandardDeviation);
-  e.NetRoseBG(bNetRoseBG);
-  e.NetGrid(bNetGrid);
-  e.NetRoseColor(Colour(lngNetRoseColor));
-  e.NetGridColor(Colour(lngNetGridColor));
-  e.RoseProjection(bRoseProjection);
-  e.RoseType(bRoseType);
-  e.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
-  e.RoseBinSize(intRoseBinSize);
-  e.RoseAperture(intRoseAperture);
-  e.RoseWeightingFactor(sngRoseWeightingFactor);
-  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
-  e.NetRoseLineament(bNetRoseLineament);
-  e.NetRoseOrder(intNetRoseOrder);
+void RefreshTextSizeAndGraphics(Engine& e, const EngineSettings& held) {
+  EngineSettings s = e.Settings();
+  s.Net.DisplayTextSize = held.Net.DisplayTextSize;
+  s.Graphics = held.Graphics;
+  e.Settings(s);
 }
+
+}  // namespace
 
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
@@ -80,23 +65,6 @@ void frmOrvaneProcessingSheet::SizeResultNet(const char* name, int index) {
 // Their engines take their settings and the worksheet; their data intakes and drawings come with
 // the stereonet, rose, statistics and rotation work, and the runs call them from then on.
 
-// What the four engines take alike: the subset colours, the colour modes and the graphic arrays.
-void frmOrvaneProcessingSheet::PushTabEngineColours(cTabEngineSettings& e) {
-  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
-  e.ColorBySubset = bColorBySubset;
-  e.ColorByFrohlich = bColorByFrohlich;
-}
-
-void frmOrvaneProcessingSheet::PushTabEngineGraphics(cTabEngineSettings& e) {
-  for (int i = 0; i <= 31; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    e.GraphicBooleans(i, GraphicBooleanArray[s]);
-    e.GraphicIntegers(i, GraphicIntegerArray[s]);
-    e.GraphicSingles(i, GraphicSingleArray[s]);
-    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
-  }
-}
-
 void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
   cProcessingStereoInterface& e = *oProcessingStereoInterface;
   for (int i = 0; i <= 2; ++i)
@@ -106,47 +74,9 @@ void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
   e.FormInitialize(bFormInitialize);
   e.FilePathName = strFilePathName;
   e.GraphicFileName = strGraphicFileName;
-  e.Declination = intDeclination;
-  e.PROJECTION = bProjection;
-  e.Hemisphere = bHemisphere;
-  e.Weighting = bWeighting;
-  e.DataColorPalette = bDataColorPalette;
-  e.DisplayMagNorth = bDisplayMagNorth;
-  e.DisplayDetails = bDisplayDetails;
   e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.DisplayTextSize(intDisplayTextSize);
-  e.PlotData = bPlotData;
-  e.DisplaySlipDirections = bDisplaySlipDirections;
-  e.DisplayPoles = bDisplayPoles;
-  e.DisplayGreatCircles = bDisplayGreatCircles;
-  e.TangentLineation = bTangentLineation;
-  e.DisplayPBTaxes = bDisplayPBTaxes;
-  e.DisplayPaxis = bDisplayPaxis;
-  e.DisplayBaxis = bDisplayBaxis;
-  e.DisplayTaxis = bDisplayTaxis;
-  e.DisplaySHmax = bDisplaySHmax;
-  e.DisplayShmin = bDisplayShmin;
-  e.UseAllData = bUseAllData;
-  e.NetGrid(bNetGrid);
-  e.NetGridColor = Colour(lngNetGridColor);
-  e.NetRoseBG(bNetRoseBG);
-  e.NetRoseColor = Colour(lngNetRoseColor);
-  e.RoseProjection = bRoseProjection;
-  e.RoseType = bRoseType;
-  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
-  e.RoseBinSize = intRoseBinSize;
-  e.RoseAperture = intRoseAperture;
-  e.RoseWeightingFactor = sngRoseWeightingFactor;
-  e.NetRoseLineamentColor(Colour(lngNetRoseLineamentColor));
-  e.NetRoseLineament(bNetRoseLineament);
-  e.NetRoseOrder = intNetRoseOrder;
-  e.RoseFrequencyLines = bRoseFrequencyLines;
-  e.RoseBySubset = bRoseBySubset;
-  e.RoseOrder = bRoseOrder;
-  PushTabEngineColours(e);
-  e.DisplayTitle = bDisplayTitle;
-  PushTabEngineGraphics(e);
-  e.FrohlichBackColor = Colour(lngFrohlichBackColor);
+  e.Weighting = bWeighting;
+  e.Settings(Display);
 
   // A redraw (the stereonet and its Frohlich triangle) waits for the stereonet drawings.
   if (code == -1) return;
@@ -166,33 +96,9 @@ void frmOrvaneProcessingSheet::RunRoseTab(int code) {
   e.AutoRefreshLimit = intAutoRefreshLimit;
   e.FilePathName = strFilePathName;
   e.GraphicFileName = strGraphicFileName;
-  e.Declination = intDeclination;
-  e.PROJECTION = bProjection;
-  e.Hemisphere = bHemisphere;
-  e.DataColorPalette = bDataColorPalette;
-  e.RosesDisplayPoles = bRosesDisplayPoles;
-  e.RoseProjection = bRoseProjection;
-  e.RoseType = bRoseType;
-  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
-  e.RoseBinSize = intRoseBinSize;
-  e.RoseAperture = intRoseAperture;
-  e.RoseWeightingFactor = sngRoseWeightingFactor;
-  e.DisplayTextSize(intDisplayTextSize);
-  e.UseAllData = bUseAllData;
   e.RoseView = intRoseView();
   e.Weighting(intWeightingMode, bWeighting);
-  e.DisplayMagNorth = bDisplayMagNorth;
-  e.DisplayDetails = bDisplayDetails;
-  e.DisplayTitle = bDisplayTitle;
-  e.NetRoseBG = bNetRoseBG;
-  e.NetGrid = bNetGrid;
-  e.NetRoseColor = Colour(lngNetRoseColor);
-  e.NetGridColor = Colour(lngNetGridColor);
-  e.RoseFrequencyLines = bRoseFrequencyLines;
-  e.RoseBySubset = bRoseBySubset;
-  e.RoseOrder = bRoseOrder;
-  PushTabEngineColours(e);
-  PushTabEngineGraphics(e);
+  e.Settings(Display);
 
   // A redraw draws the view from the data of the last transfer.
   if (code == -1) {
@@ -216,39 +122,7 @@ void frmOrvaneProcessingSheet::RunStatTab(int code) {
   e.AutoRefreshLimit = intAutoRefreshLimit;
   e.FilePathName = strFilePathName;
   e.GraphicFileName = strGraphicFileName;
-  e.Declination = intDeclination;
-  e.PROJECTION = bProjection;
-  e.Hemisphere = bHemisphere;
-  e.DisplayMagNorth = bDisplayMagNorth;
-  e.DataColorPalette = bDataColorPalette;
-  e.PlotMeanAxis = bPlotMeanAxis;
-  e.PlotStatData = bPlotStatData;
-  e.PlotIntersections = bPlotIntersections;
-  e.PlotGreatCircles = bPlotGreatCircles;
-  e.AutoLimitAngle = bAutoLimitConeAngle;
-  e.LimitAngle = sngLimitConeAngle;
-  e.IntersectionAngle(sngIntersectionAngle);
-  e.DisplayDetails = bDisplayDetails;
-  e.DisplayTitle = bDisplayTitle;
-  e.PlotSelectedDistribution = bPlotSelectedDistribution;
-  e.PlotDistributionGreatCircles = bPlotDistributionGreatCircles;
-  e.DefaultColor = bDefaultColor;
-  e.NetRoseBG = bNetRoseBG;
-  e.NetGrid = bNetGrid;
-  e.NetRoseColor = Colour(lngNetRoseColor);
-  e.NetGridColor = Colour(lngNetGridColor);
-  e.DisplayTextSize(intDisplayTextSize);
-  e.RoseProjection = bRoseProjection;
-  e.RoseType = bRoseType;
-  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
-  e.RoseBinSize = intRoseBinSize;
-  e.RoseAperture = intRoseAperture;
-  e.RoseWeightingFactor = sngRoseWeightingFactor;
-  e.NetRoseLineamentColor = Colour(lngNetRoseLineamentColor);
-  e.NetRoseLineament = bNetRoseLineament;
-  e.NetRoseOrder = intNetRoseOrder;
-  PushTabEngineColours(e);
-  PushTabEngineGraphics(e);
+  e.Settings(Display);
 
   if (code == -1) {
     // The panes are computed again only when the weighting changed (ProcessStatInitial comes with
@@ -277,56 +151,11 @@ void frmOrvaneProcessingSheet::RunRotationTab(int code) {
 
   e.FilePathName = strFilePathName;
   e.GraphicFileName = strGraphicFileName;
-  e.DisplayTextSize(intDisplayTextSize);
-  e.Declination = intDeclination;
-  e.PROJECTION = bProjection;
-  e.Hemisphere = bHemisphere;
-  e.NetRoseBG = bNetRoseBG;
-  e.NetGrid = bNetGrid;
-  e.NetRoseColor = Colour(lngNetRoseColor);
-  e.NetGridColor = Colour(lngNetGridColor);
-  e.S1ArrowColor = Colour(lngS1ArrowColor);
-  e.S2ArrowColor = Colour(lngS2ArrowColor);
-  e.S3ArrowColor = Colour(lngS3ArrowColor);
-  e.DefaultColor = bDefaultColor;
-  e.DataColorPalette = bDataColorPalette;
-  e.Weighting = bWeighting;
-  e.DisplayMagNorth = bDisplayMagNorth;
-  e.DisplayDetails = bDisplayDetails;
   e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.PlotData = bPlotData;
-  e.DisplaySlipDirections = bDisplaySlipDirections;
-  e.DisplayPoles = bDisplayPoles;
-  e.DisplayGreatCircles = bDisplayGreatCircles;
-  e.TangentLineation = bTangentLineation;
-  e.DisplayPBTaxes = bDisplayPBTaxes;
-  e.DisplayPaxis = bDisplayPaxis;
-  e.DisplayBaxis = bDisplayBaxis;
-  e.DisplayTaxis = bDisplayTaxis;
-  e.DisplaySHmax = bDisplaySHmax;
-  e.DisplayShmin = bDisplayShmin;
-  e.UseAllData = bUseAllData;
-  e.DrawStressAxis = bDrawStressAxis;
-  e.DrawStressArrows = bDrawStressArrows;
-  e.DrawStressSymbol = bDrawStressSymbol;
-  e.DrawAxisLegend = bDrawAxisLegend;
+  e.Weighting = bWeighting;
   e.PlotRotationAxis = bPlotRotationAxis;
   e.PlotReferencePlane = bPlotReferencePlane;
-  e.DisplayTitle = bDisplayTitle;
-  e.InsertStressSymbol = intInsertStressSymbol;
-  e.DisplayFrohlichTriangle = bDisplayFrohlichTriangle;
-  e.RoseProjection = bRoseProjection;
-  e.RoseType = bRoseType;
-  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
-  e.RoseBinSize = intRoseBinSize;
-  e.RoseAperture = intRoseAperture;
-  e.RoseWeightingFactor = sngRoseWeightingFactor;
-  e.NetRoseLineamentColor = Colour(lngNetRoseLineamentColor);
-  e.NetRoseLineament = bNetRoseLineament;
-  e.NetRoseOrder = intNetRoseOrder;
-  PushTabEngineColours(e);
-  e.FrohlichBackColor = Colour(lngFrohlichBackColor);
-  PushTabEngineGraphics(e);
+  e.Settings(Display);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
@@ -363,54 +192,9 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
   e.AutoRefreshLimit(intAutoRefreshLimit);
   e.FilePathName(SolutionFilePath().empty() ? std::string() : strFilePathName);
   e.GraphicFileName(strGraphicFileName);
-  e.Declination(intDeclination);
-  e.PROJECTION(bProjection);
-  e.Hemisphere(bHemisphere);
-  e.DataColorPalette(bDataColorPalette);
-  e.S1ArrowColor(Colour(lngS1ArrowColor));
-  e.S2ArrowColor(Colour(lngS2ArrowColor));
-  e.S3ArrowColor(Colour(lngS3ArrowColor));
-  e.DefaultColor(bDefaultColor);
   e.Weighting(intWeightingMode, bWeighting);
-  e.DisplayMagNorth(bDisplayMagNorth);
-  e.DisplayTextSize(intDisplayTextSize);
-  e.PlotData(bPlotData);
-  e.DisplaySlipDirections(bDisplaySlipDirections);
-  e.DisplayPoles(bDisplayPoles);
-  e.DisplayGreatCircles(bDisplayGreatCircles);
-  e.TangentLineation(bTangentLineation);
-  e.DisplayPBTaxes(bDisplayPBTaxes);
-  e.DisplayPaxis(bDisplayPaxis);
-  e.DisplayBaxis(bDisplayBaxis);
-  e.DisplayTaxis(bDisplayTaxis);
-  e.DisplaySHmax(bDisplaySHmax);
-  e.DisplayShmin(bDisplayShmin);
-  e.UseAllData(bUseAllData);
-  e.LegendFull(bLegendFull);
-  e.DisplayDetails(bDisplayDetails);
-  e.DisplayTitle(bDisplayTitle);
-  e.DrawSubsetlegend(bDrawSubsetlegend);
-  e.DrawStressAxis(bDrawStressAxis);
-  e.DrawStressArrows(bDrawStressArrows);
-  e.DrawStressSymbol(bDrawStressSymbol);
-  e.DrawAxisLegend(bDrawAxisLegend);
-  e.PlotHistogram(bPlotHistogram);
-  e.LimitAngle(sngLimitConeAngle);
-  e.AutoLimitAngle(bAutoLimitConeAngle);
   e.AllowWarningMessages(bAllowWarningMessages);
-  TransferNetDisplayOptions(e);
-  e.FrohlichBackColor(Colour(lngFrohlichBackColor));
-  e.DisplayFrohlichTriangle(bDisplayFrohlichTriangle);
-  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
-  e.ColorBySubset(bColorBySubset);
-  e.ColorByFrohlich(bColorByFrohlich);
-  for (int i = 0; i <= 31; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    e.GraphicBooleans(i, GraphicBooleanArray[s]);
-    e.GraphicIntegers(i, GraphicIntegerArray[s]);
-    e.GraphicSingles(i, GraphicSingleArray[s]);
-    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
-  }
+  e.Settings(Display);
 
   strProcessingOptionsPBT = strCommonOptions + "\t" + Number(sngLimitConeAngle) + "\t" + Flag(bAutoLimitConeAngle);
 
@@ -472,60 +256,17 @@ void frmOrvaneProcessingSheet::RunDiederTab(int code) {
 
   e.FilePathName(SolutionFilePath().empty() ? std::string() : strFilePathName);
   e.GraphicFileName(strGraphicFileName);
-  e.Hemisphere(bHemisphere);
-  e.PROJECTION(bProjection);
-  e.DisplayMagNorth(bDisplayMagNorth);
-  e.Declination(intDeclination);
   e.AutoRefreshLimit(intAutoRefreshLimit);
   e.AllowWarningMessages(bAllowWarningMessages);
   e.Smoothing(bSmoothing);
   e.ConeAngle(static_cast<float>(intDiederConeAngle));
   e.FaultsAsMJoint(bFaultsAsMJoint);
-  e.DisplayTextSize(intDisplayTextSize);
   e.CountingGridColor(Colour(lngCountingGridColor));
-  e.DataColorPalette(bDataColorPalette);
-  e.S1ArrowColor(Colour(lngS1ArrowColor));
-  e.S2ArrowColor(Colour(lngS2ArrowColor));
-  e.S3ArrowColor(Colour(lngS3ArrowColor));
-  e.DefaultColor(bDefaultColor);
   e.PlotGrid(bPlotGrid);
-  e.PlotData(bPlotData);
-  e.TangentLineation(bTangentLineation);
-  e.DisplaySlipDirections(bDisplaySlipDirections);
-  e.DisplayPoles(bDisplayPoles);
-  e.DisplayGreatCircles(bDisplayGreatCircles);
-  e.DrawStressAxis(bDrawStressAxis);
-  e.DrawStressArrows(bDrawStressArrows);
-  e.DrawStressSymbol(bDrawStressSymbol);
-  e.DrawAxisLegend(bDrawAxisLegend);
   e.PlotCountingScale(bPlotCountingScale);
-  e.PlotHistogram(bPlotHistogram);
-  e.DisplayPBTaxes(bDisplayPBTaxes);
-  e.DisplayPaxis(bDisplayPaxis);
-  e.DisplayBaxis(bDisplayBaxis);
-  e.DisplayTaxis(bDisplayTaxis);
-  e.DisplaySHmax(bDisplaySHmax);
-  e.DisplayShmin(bDisplayShmin);
-  e.UseAllData(bUseAllData);
-  e.LegendFull(bLegendFull);
-  e.DisplayDetails(bDisplayDetails);
-  e.DisplayTitle(bDisplayTitle);
   e.DiederHisto(bDiederHisto);
-  e.DrawSubsetlegend(bDrawSubsetlegend);
-  TransferNetDisplayOptions(e);
   e.DiederColorScale(bDiederColorScale ? 1 : 0);
-  e.DisplayFrohlichTriangle(bDisplayFrohlichTriangle);
-  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
-  e.ColorBySubset(bColorBySubset);
-  e.ColorByFrohlich(bColorByFrohlich);
-  e.FrohlichBackColor(Colour(lngFrohlichBackColor));
-  for (int i = 0; i <= 31; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    e.GraphicBooleans(i, GraphicBooleanArray[s]);
-    e.GraphicIntegers(i, GraphicIntegerArray[s]);
-    e.GraphicSingles(i, GraphicSingleArray[s]);
-    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
-  }
+  e.Settings(Display);
 
   strProcessingOptionsDieder = strCommonOptions + "\t" + Flag(bSmoothing) + "\t\t" + Flag(bFaultsAsMJoint) +
                                "\t" + std::to_string(intDiederConeAngle);
@@ -575,15 +316,7 @@ void frmOrvaneProcessingSheet::RunDiederTab(int code) {
 // ---- Tabs 6 to 8 ------------------------------------------------------------------------------
 
 void frmOrvaneProcessingSheet::PushShearDisplaySettings() {
-  cProcessingShearInterface& e = *oProcessingShearInterface;
-  e.DisplayTextSize = intDisplayTextSize;
-  for (int i = 0; i <= 31; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    e.GraphicBooleans(i, GraphicBooleanArray[s]);
-    e.GraphicIntegers(i, GraphicIntegerArray[s]);
-    e.GraphicSingles(i, GraphicSingleArray[s]);
-    e.GraphicLongs(i, Colour(GraphicLongArray[s]));
-  }
+  RefreshTextSizeAndGraphics(*oProcessingShearInterface, Display);
 }
 
 // The Mohr engine draws the diagrams of tabs 6 and 8 from the worksheet's settings and current
@@ -593,17 +326,7 @@ void frmOrvaneProcessingSheet::PushMohrSettings() {
   m.AutoRefreshLimit = intAutoRefreshLimit;
   m.FilePathName = SolutionFilePath().empty() ? std::string() : strFilePathName;
   m.GraphicFileName = strGraphicFileName;
-  m.DisplayTextSize = intDisplayTextSize;
-  m.Hemisphere = bHemisphere;
-  m.PROJECTION = bProjection;
-  m.Declination = intDeclination;
-  m.S1ArrowColor = Colour(lngS1ArrowColor);
-  m.S2ArrowColor = Colour(lngS2ArrowColor);
-  m.S3ArrowColor = Colour(lngS3ArrowColor);
-  m.DefaultColor = bDefaultColor;
-  m.DisplayMagNorth = bDisplayMagNorth;
-  m.DisplayDetails = bDisplayDetails;
-  m.DataColorPalette = bDataColorPalette;
+  m.Settings(Display);
   m.Sigma1Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[4]);
   m.Sigma2Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[5]);
   m.Sigma3Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[6]);
@@ -614,28 +337,11 @@ void frmOrvaneProcessingSheet::PushMohrSettings() {
   m.DisplayDataTypeLegend = bDisplayDataTypeLegend;
   m.TransferForm(*this, *this);
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
-  m.DrawStressAxis = bDrawStressAxis;
-  m.DrawStressArrows = bDrawStressArrows;
-  m.DisplaySlipDirections = bDisplaySlipDirections;
-  m.DisplayPoles = bDisplayPoles;
-  m.DisplayGreatCircles = bDisplayGreatCircles;
-  m.TangentLineation = bTangentLineation;
   m.SlipTendency = bSlipTendency;
   m.DilationTendency = bDilationTendency;
-  for (int i = 0; i <= 9; ++i) m.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
-  m.ColorBySubset = bColorBySubset;
-  m.ColorByFrohlich = bColorByFrohlich;
-  m.FrohlichBackColor = Colour(lngFrohlichBackColor);
   m.MohrBackColor = Colour(lngMohrBackColor);
   for (int i = 1; i <= 3; ++i) m.StressParameter(i, CurrentStressParameters[static_cast<std::size_t>(i)]);
   m.StressRatio(CurrentStressParameters[9]);
-  for (int i = 0; i <= 31; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    m.GraphicBooleans(i, GraphicBooleanArray[s]);
-    m.GraphicIntegers(i, GraphicIntegerArray[s]);
-    m.GraphicSingles(i, GraphicSingleArray[s]);
-    m.GraphicLongs(i, Colour(GraphicLongArray[s]));
-  }
 }
 
 // Both Mohr diagrams (the small one of the stability frame, then the Mohr tab's) and the
@@ -646,7 +352,11 @@ void frmOrvaneProcessingSheet::RedrawMohrDiagrams() {
     Trace("Mohr.InitialiseMohrPicture(OptimTab)");
     m.InitialiseMohrPicture("OptimTab", *small);
   }
-  m.DataColorPalette = bDataColorPalette;
+  {
+    EngineSettings settings = m.Settings();
+    settings.Net.DataColorPalette = Display.Net.DataColorPalette;
+    m.Settings(settings);
+  }
   Trace("Mohr.MohrDrawDiagram");
   m.MohrDrawDiagram();
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(Find("pctMohr"))) {
@@ -796,77 +506,21 @@ void frmOrvaneProcessingSheet::TransferShearSettings(int code) {
   e.AllowWarningMessages = bAllowWarningMessages;
   e.FilePathName = SolutionFilePath().empty() ? std::string() : strFilePathName;
   e.GraphicFileName = strGraphicFileName;
+  e.Settings(Display);
   e.ShearCOH = sngShearCOH;
   e.ShearIFA = sngShearIFA;
   e.shearFctMax = sngShearFctMax;
   e.FctVariabilityPercent = intFctVariabilityPercent;
-  e.Hemisphere = bHemisphere;
-  e.PROJECTION = bProjection;
-  e.Declination = intDeclination;
-  e.DisplayMagNorth = bDisplayMagNorth;
-  e.S1ArrowColor = Colour(lngS1ArrowColor);
-  e.S2ArrowColor = Colour(lngS2ArrowColor);
-  e.S3ArrowColor = Colour(lngS3ArrowColor);
-  e.DefaultColor = bDefaultColor;
   e.ModelledShearColor = Colour(lngModelledShearColor);
-  e.DataColorPalette = bDataColorPalette;
-  e.PlotData = bPlotData;
-  e.TangentLineation = bTangentLineation;
-  e.DisplayPoles = bDisplayPoles;
-  e.DisplayGreatCircles = bDisplayGreatCircles;
-  e.DisplaySlipDirections = bDisplaySlipDirections;
-  e.DisplayPBTaxes = bDisplayPBTaxes;
-  e.DisplayPaxis = bDisplayPaxis;
-  e.DisplayBaxis = bDisplayBaxis;
-  e.DisplayTaxis = bDisplayTaxis;
-  e.DisplaySHmax = bDisplaySHmax;
-  e.DisplayShmin = bDisplayShmin;
-  e.UseAllData = bUseAllData;
   e.PlotShear = bPlotShear;
-  e.DrawStressArrows = bDrawStressArrows;
-  e.DrawStressAxis = bDrawStressAxis;
-  e.DrawStressSymbol = bDrawStressSymbol;
-  e.LegendFull = bLegendFull;
-  e.DrawAxisLegend = bDrawAxisLegend;
-  e.PlotHistogram = bPlotHistogram;
   e.ShearHistoFunction = bShearHistoFunction;
-  e.DisplayDetails = bDisplayDetails;
-  e.DisplayTitle = bDisplayTitle;
-  e.DrawSubsetlegend = bDrawSubsetlegend;
-  e.LateralProjection = bLateralProjection;
-  e.Uncertainties = bUncertainties;
-  e.StandardDeviation = bStandardDeviation;
-  e.FrequencyBars = bFrequencyBars;
-  e.AxisUncertainties = bAxisUncertainties;
-  e.DistributionUncertainties = bDistributionUncertainties;
-  e.NetRoseBG = bNetRoseBG;
-  e.NetGrid = bNetGrid;
-  e.NetRoseColor = Colour(lngNetRoseColor);
-  e.NetGridColor = Colour(lngNetGridColor);
-  e.RoseProjection = bRoseProjection;
-  e.RoseType = bRoseType;
-  e.RoseMovingAverageWeighting = bRoseMovingAverageWeighting;
-  e.RoseBinSize = intRoseBinSize;
-  e.RoseAperture = intRoseAperture;
-  e.RoseWeightingFactor = sngRoseWeightingFactor;
-  e.NetRoseLineamentColor = Colour(lngNetRoseLineamentColor);
-  e.NetRoseLineament = bNetRoseLineament;
-  e.NetRoseOrder = intNetRoseOrder;
-  e.DisplayTextSize = intDisplayTextSize;
   e.SlipTendency = bSlipTendency;
   e.DilationTendency = bDilationTendency;
-  e.FrohlichBackColor = Colour(lngFrohlichBackColor);
-  e.DisplayFrohlichTriangle = bDisplayFrohlichTriangle;
-  for (int i = 0; i <= 9; ++i) e.SubsetColor(i, Colour(SubsetColors[static_cast<std::size_t>(i)]));
-  e.ColorBySubset = bColorBySubset;
-  e.ColorByFrohlich = bColorByFrohlich;
   e.Smoothing = bSmoothing;
   e.OptimFunction = intOptimFct;
   e.FctMax = sngFctMax;
   e.FctExp = static_cast<float>(intFctExp);
   e.SetFctRatio(sngFctRatio);
-  e.InsertStressSymbol = intInsertStressSymbol;
-  e.InsertStandardDeviation = bInsertStandardDeviation;
   e.SetFaultsAsNISDJoint(bFaultsAsNISDJoint);
   e.SetFaultsAsMJoint(bFaultsAsMJoint);
   for (int i = 0; i <= 3; ++i) e.SetUseSlipSense(i, UseSlipSenses[static_cast<std::size_t>(i)]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Label.h"
@@ -65,10 +66,12 @@ void PushGraphicDefaults(Engine& e) {
       {27, true, 0, 1.5f, 16776960},   {28, true, 0, 2, 0},              {29, true, 0, 2, 255},
       {30, false, 0, 1, 255},          {31, false, 0, 2, 255}};
   for (const auto& g : slots) {
-    e.GraphicBooleans(g.slot, g.b);
-    e.GraphicIntegers(g.slot, g.i);
-    e.GraphicSingles(g.slot, g.s);
-    e.GraphicLongs(g.slot, g.l);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Graphics.Booleans.at(g.slot) = g.b;
+      v.Graphics.Integers.at(g.slot) = g.i;
+      v.Graphics.Singles.at(g.slot) = g.s;
+      v.Graphics.Longs.at(g.slot) = g.l;
+    });
   }
 }
 

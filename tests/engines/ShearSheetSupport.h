@@ -1,6 +1,7 @@
 #pragma once
 // The optimisation engine on a headless processing worksheet: the worksheet's own controls, its
 // grid filled as the fill does, and the recording double of its link.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Label.h"
@@ -50,19 +51,40 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
 // Every layer of the result net: data, shear, axes, stress symbol, legends, histogram, title,
 // details, triangle, the insert's stress symbol and the slip-tendency colours.
 inline void ResultNetLayersOn(cProcessingShearInterface& e) {
-  e.PlotData = e.PlotShear = e.DisplayGreatCircles = e.DisplaySlipDirections = true;
-  e.DisplayPBTaxes = e.DisplayPaxis = e.DisplayBaxis = e.DisplayTaxis = true;
-  e.DisplaySHmax = e.DisplayShmin = e.UseAllData = true;
-  e.DrawStressAxis = e.DrawStressArrows = e.DrawStressSymbol = true;
-  e.DrawAxisLegend = e.PlotHistogram = e.DisplayTitle = e.DisplayDetails = true;
-  e.DisplayFrohlichTriangle = true;
-  e.InsertStressSymbol = 1;
+  e.PlotShear = true;
+  ChangeSettings(e, [&](EngineSettings& v) {
+    v.Net.PlotData = true;
+    v.Net.DisplayGreatCircles = true;
+    v.Net.DisplaySlipDirections = true;
+    v.Net.DisplayPBTaxes = true;
+    v.Net.DisplayPaxis = true;
+    v.Net.DisplayBaxis = true;
+    v.Net.DisplayTaxis = true;
+    v.Net.DisplaySHmax = true;
+    v.Net.DisplayShmin = true;
+    v.Net.UseAllData = true;
+    v.Stress.DrawStressAxis = true;
+    v.Stress.DrawStressArrows = true;
+    v.Stress.DrawStressSymbol = true;
+    v.Stress.DrawAxisLegend = true;
+    v.Stress.PlotHistogram = true;
+    v.Net.DisplayTitle = true;
+    v.Net.DisplayDetails = true;
+    v.Net.DisplayFrohlichTriangle = true;
+    v.Stress.InsertStressSymbol = 1;
+  });
   e.SlipTendency = true;
 }
 // Every uncertainty plot: axes, distribution, frequency bars, deviations, the insert's deviation.
 inline void UncertaintyPlotsOn(cProcessingShearInterface& e) {
-  e.Uncertainties = e.AxisUncertainties = e.DistributionUncertainties = true;
-  e.FrequencyBars = e.StandardDeviation = e.InsertStandardDeviation = true;
+  ChangeSettings(e, [&](EngineSettings& v) {
+    v.Net.Uncertainties = true;
+    v.Net.AxisUncertainties = true;
+    v.Net.DistributionUncertainties = true;
+    v.Net.FrequencyBars = true;
+    v.Net.StandardDeviation = true;
+    v.Stress.InsertStandardDeviation = true;
+  });
 }
 
 }  // namespace shear_test

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DihedraSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "platform/forms/PictureBox.h"
@@ -27,21 +28,25 @@ std::vector<DataRow> Faults()
 void ShowEverything(cProcessingDiederInterface& e)
 {
     e.PlotGrid(true);
-    e.PlotHistogram(true);
-    e.PlotData(true);
-    e.DisplayGreatCircles(true);
-    e.DisplaySlipDirections(true);
-    e.DisplayPBTaxes(true);
-    e.DisplayPaxis(true);
-    e.DisplaySHmax(true);
-    e.DrawStressAxis(true);
-    e.DrawStressSymbol(true);
-    e.DrawAxisLegend(true);
-    e.DisplayTitle(true);
-    e.DisplayDetails(true);
-    e.InsertStressSymbol(1);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Stress.PlotHistogram = true;
+      v.Net.PlotData = true;
+      v.Net.DisplayGreatCircles = true;
+      v.Net.DisplaySlipDirections = true;
+      v.Net.DisplayPBTaxes = true;
+      v.Net.DisplayPaxis = true;
+      v.Net.DisplaySHmax = true;
+      v.Stress.DrawStressAxis = true;
+      v.Stress.DrawStressSymbol = true;
+      v.Stress.DrawAxisLegend = true;
+      v.Net.DisplayTitle = true;
+      v.Net.DisplayDetails = true;
+      v.Stress.InsertStressSymbol = 1;
+    });
     e.CountingGridColor(0x808080);
-    e.GraphicSingles(3, 1.5f);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Graphics.Singles.at(3) = 1.5f;
+    });
 }
 
 // Positions of names in a text, in order; -1 for one that is missing or out of order.
@@ -95,9 +100,11 @@ TEST(DihedraDrawing, WeightModeAndUpperHemisphereInTheDetails)
     ScopedDecimalSeparator dot(".");
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.DisplayDetails(true);
-    s.engine.Hemisphere(true);
-    s.engine.PROJECTION(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayDetails = true;
+      v.Net.Hemisphere = true;
+      v.Net.PROJECTION = true;
+    });
     s.engine.Weighting(1, true);
     s.Load(Faults(), true);
     s.engine.EPS(true);
@@ -135,7 +142,9 @@ TEST(DihedraDrawing, CountingNetsOfADatum)
     ScopedDecimalSeparator dot(".");
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.DisplayGreatCircles(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayGreatCircles = true;
+    });
     s.Load(Faults(), true);
     s.engine.SVG(true);
     // A fault: its plane and its auxiliary plane; the frame names its row.
@@ -177,8 +186,10 @@ TEST(DihedraDrawing, ClosestDatumOnTheResultNet)
 {
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.PlotData(true);
-    s.engine.DisplayPoles(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.PlotData = true;
+      v.Net.DisplayPoles = true;
+    });
     s.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 40, 200, 40, 200, "NX"),
             Datum("L1", "8", 0, 0, 30, 320, "SA"), Datum("B1", "4", 60, 90, 0, 0, "TJ")},
            true);
@@ -195,7 +206,9 @@ TEST(DihedraDrawing, ClosestDatumOnTheResultNet)
     // Outside the net circle: none (not the datum at the north rim).
     EXPECT_EQ(s.engine.ClosestDataRow(1, 1, 200), 0);
     // With the data not plotted only lines are found.
-    s.engine.PlotData(false);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.PlotData = false;
+    });
     std::tie(x, y) = PointOf(s.engine, 50, 20);
     EXPECT_EQ(s.engine.ClosestDataRow(x, y, 2), 0);
     std::tie(x, y) = PointOf(s.engine, 30, 320);
@@ -208,7 +221,9 @@ TEST(DihedraDrawing, ScreenNetIsMaskedOutsideTheCircle)
     s.engine.ConeAngle(15);
     s.engine.PlotGrid(true);
     s.engine.CountingGridColor(0x0000FF);
-    s.engine.GraphicLongs(3, 0x00FF00); // a border that is not black
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Graphics.Longs.at(3) = 0x00FF00;  // a border that is not black
+    });
     s.Load(Faults(), true);
     s.engine.DiederDrawPlot();
     ::Picture& pic = s.sheet.Ctl<forms::PictureBox>("pctDiederStereonet", 0).Surface();
@@ -283,11 +298,13 @@ TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAn
     ScopedService<Beep> guard(beep);
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.DrawStressArrows(true);
-    s.engine.DisplayFrohlichTriangle(true);
-    s.engine.Uncertainties(true);
-    s.engine.AxisUncertainties(true);
-    s.engine.StandardDeviation(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Stress.DrawStressArrows = true;
+      v.Net.DisplayFrohlichTriangle = true;
+      v.Net.Uncertainties = true;
+      v.Net.AxisUncertainties = true;
+      v.Net.StandardDeviation = true;
+    });
     s.Load(Faults(), true);
     MarkStatisticsLabels(s);
     // 80/090 and 10/270 stand 90 degrees apart; 45/090 is 35 degrees from the Sigma 1 candidate.
@@ -321,13 +338,15 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     ScopedService<Beep> guard(beep);
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.Uncertainties(true);
-    s.engine.AxisUncertainties(true);
-    s.engine.StandardDeviation(true);
-    s.engine.FrequencyBars(true);
-    s.engine.DistributionUncertainties(true);
-    s.engine.InsertStressSymbol(6);
-    s.engine.InsertStandardDeviation(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.Uncertainties = true;
+      v.Net.AxisUncertainties = true;
+      v.Net.StandardDeviation = true;
+      v.Net.FrequencyBars = true;
+      v.Net.DistributionUncertainties = true;
+      v.Stress.InsertStressSymbol = 6;
+      v.Stress.InsertStandardDeviation = true;
+    });
     s.Load(Faults(), true);
     MarkStatisticsLabels(s);
     // Of the four pairs, 0/090 with 30/000 and 70/090 with 20/270 qualify (90 degrees); the
@@ -407,7 +426,9 @@ TEST(DihedraDrawing, RPrimeLabelColoursFollowTheSolutionNotTheMeanLabel)
     s.Load(Faults(), true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rPrime) + (c.defaultColour ? " colour" : " grey"));
-        s.engine.DefaultColor(c.defaultColour);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Stress.DefaultColor = c.defaultColour;
+        });
         s.engine.strStressParameters[11] = c.rPrime;
         // The label shows another value (as the mean R' of the trial tensors would).
         s.Label("lblDiederRPrimeValue", 0).Caption(std::string(c.rPrime) == "1.5" ? "0.5" : "1.5");
@@ -478,14 +499,16 @@ TEST(DihedraDrawing, EveryPictureInEveryFormatPassesTheViewers)
         Sheet s;
         s.engine.ConeAngle(15);
         ShowEverything(s.engine);
-        s.engine.DrawStressArrows(true);
-        s.engine.DisplayFrohlichTriangle(true);
-        s.engine.Uncertainties(true);
-        s.engine.StandardDeviation(true);
-        s.engine.AxisUncertainties(true);
-        s.engine.DistributionUncertainties(true);
-        s.engine.InsertStandardDeviation(true);
-        s.engine.InsertStressSymbol(7);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Stress.DrawStressArrows = true;
+          v.Net.DisplayFrohlichTriangle = true;
+          v.Net.Uncertainties = true;
+          v.Net.StandardDeviation = true;
+          v.Net.AxisUncertainties = true;
+          v.Net.DistributionUncertainties = true;
+          v.Stress.InsertStandardDeviation = true;
+          v.Stress.InsertStressSymbol = 7;
+        });
         s.Load(Faults(), true);
         Candidates(s.engine, {{80, 0}, {70, 0}}, {{10, 180}, {20, 180}});
         const auto on = [&] {
@@ -525,7 +548,9 @@ TEST(DihedraDrawing, DifferentialNetOfOneDatumKeepsItsBorderUnderEpsAlone)
 TEST(DihedraDrawing, ADatumWithoutCountingNetShowsTheEmptyGrid)
 {
     Sheet s;
-    s.engine.DisplayGreatCircles(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayGreatCircles = true;
+    });
     s.Load(Faults(), true);
     s.engine.SVG(true);
     s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
@@ -566,10 +591,12 @@ TEST(DihedraDrawing, KinematicAxesFollowTheActivationRule)
         SCOPED_TRACE(all);
         Sheet s;
         s.engine.ConeAngle(15);
-        s.engine.DisplayPBTaxes(true);
-        s.engine.DisplayPaxis(true);
-        s.engine.DisplaySHmax(true);
-        s.engine.UseAllData(all);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Net.DisplayPBTaxes = true;
+          v.Net.DisplayPaxis = true;
+          v.Net.DisplaySHmax = true;
+          v.Net.UseAllData = all;
+        });
         s.Load(rows, true);
         ASSERT_EQ(s.engine.ne, 5);
         s.engine.SVG(true);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "DihedraSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/PictureBox.h"
@@ -100,7 +101,9 @@ TEST(DihedraLifecycle, CountingNetsStayWhileTheResultPictureIsExported)
 {
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.DisplayGreatCircles(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayGreatCircles = true;
+    });
     s.Load(Faults(), true);
     ::Picture& sel = s.sheet.Ctl<forms::PictureBox>("pctDiederSelNet", 0).Surface();
     s.engine.pctDiederCurrentCountingNet(s.RowOf(1));
@@ -123,8 +126,10 @@ TEST(DihedraLifecycle, HighlightDrawsTheDatumInRedButNeverAJointOrAnExcludedRow)
 {
     Sheet s;
     s.engine.ConeAngle(15);
-    s.engine.PlotData(true);
-    s.engine.DisplayGreatCircles(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.PlotData = true;
+      v.Net.DisplayGreatCircles = true;
+    });
     std::vector<DataRow> rows = Faults();
     rows.push_back(Datum("B1", "4", 30, 300, 0, 0, "BJ"));
     s.Load(rows, true);

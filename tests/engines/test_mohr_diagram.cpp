@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "MohrSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "platform/services/FakeClock.h"
@@ -113,7 +114,11 @@ TEST(MohrDiagram, TheSmallLayoutHasNoTitlesLegendOrScale) {
   Diagram s;
   s.Magnitudes(100, 60, 20);
   s.engine.SlipTendency = true;
-  s.engine.DisplayDataType = s.engine.DisplayDataTypeLegend = s.engine.DisplayDetails = true;
+  s.engine.DisplayDataType = true;
+  s.engine.DisplayDataTypeLegend = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Net.DisplayDetails = true;
+  });
   s.Load(Faults(5), Stresses(5));
   const std::string small = s.Svg("OptimTab");
   const std::string large = s.Svg("MohrTab");
@@ -165,7 +170,9 @@ TEST(MohrDiagram, PointColoursFollowTheTendencies) {
   // With no largest tendency the points are black while the band keeps its colours.
   s.engine.SlipTendency = false;
   s.engine.DilationTendency = false;
-  s.engine.DataColorPalette = false;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Net.DataColorPalette = false;
+  });
   const std::string black = s.Svg("MohrTab");
   EXPECT_NE(fill(0).size(), 0u);
   const std::size_t p = black.find("Mohr-Point-F1");
@@ -242,9 +249,12 @@ TEST(MohrStereonet, DataColoursAndGroups) {
     MohrSheet s;
     s.Magnitudes(100, 100, c.s3);
     s.engine.DilationTendency = c.dilation;
-    s.engine.ColorByFrohlich = c.frohlich;
-    s.engine.TangentLineation = c.tangent;
-    s.engine.DisplayGreatCircles = s.engine.DisplaySlipDirections = true;
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Subsets.ColorByFrohlich = c.frohlich;
+      v.Net.TangentLineation = c.tangent;
+      v.Net.DisplayGreatCircles = true;
+      v.Net.DisplaySlipDirections = true;
+    });
     std::vector<DataRow> rows = Faults(3);
     rows.push_back(Datum("L1", "8", 0, 0, 30, 100, "LL"));
     rows[2][DataGridColumns::colWeight] = "0";
@@ -276,9 +286,16 @@ TEST(MohrViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   s.Magnitudes(100, 60, 20);
   s.engine.SlipTendency = true;
   s.engine.DisplayMohrDomains = true;
-  s.engine.DisplayDataType = s.engine.DisplayDataTypeLegend = s.engine.DisplayDetails = true;
-  s.engine.DrawStressAxis = s.engine.DrawStressArrows = true;
-  s.engine.DisplayGreatCircles = s.engine.DisplayPoles = s.engine.DisplaySlipDirections = true;
+  s.engine.DisplayDataType = true;
+  s.engine.DisplayDataTypeLegend = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Net.DisplayDetails = true;
+    v.Stress.DrawStressAxis = true;
+    v.Stress.DrawStressArrows = true;
+    v.Net.DisplayGreatCircles = true;
+    v.Net.DisplayPoles = true;
+    v.Net.DisplaySlipDirections = true;
+  });
   s.engine.StressParameter(1, "10/090");
   s.engine.StressParameter(2, "80/270");
   s.engine.StressParameter(3, "00/000");

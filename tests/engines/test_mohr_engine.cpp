@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MohrSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/cStereonet.h"
 
@@ -88,8 +89,10 @@ TEST(MohrIntake, LargestSlipTendencyOfTheOuterCircle) {
 TEST(MohrIntake, SubsetColoursFollowTheMinorIndexAndRepeatOverEmptyIndexes) {
   ScopedDecimalSeparator dot(".");
   MohrSheet s;
-  s.engine.ColorBySubset = true;
-  for (int k = 0; k <= 9; ++k) s.engine.SubsetColor(k, 1000 + k);
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Subsets.ColorBySubset = true;
+    for (int k = 0; k <= 9; ++k) v.Subsets.Colors.at(static_cast<std::size_t>(k)) = static_cast<forms::Color>(1000 + k);
+  });
   s.FillSelected({Datum("F1", "1", 60, 90, 60, 90, "NX"), Datum("F2", "1", 50, 80, 50, 80, "NX"),
                   Datum("F3", "1", 40, 70, 40, 70, "NX")});
   s.grid.TextMatrix(s.FirstDataRow(), 14, "3.2");
@@ -132,7 +135,7 @@ TEST(MohrSettings, StressRatioDerivesTheHorizontalStressesAndKeepsItsValueOnBadT
   EXPECT_FLOAT_EQ(s.engine.sngShmin, 0);
   EXPECT_NO_THROW(s.engine.StressRatio("abc"));
   EXPECT_FLOAT_EQ(s.engine.sngStressRatio, 0.5f);
-  EXPECT_THROW(s.engine.GraphicLongs(32, 0), std::out_of_range);
+  EXPECT_THROW(s.engine.Settings().Graphics.Long(32), std::out_of_range);
   EXPECT_THROW(s.engine.SVGgraphic(2), std::out_of_range);
 }
 
@@ -225,14 +228,18 @@ TEST(MohrPicking, NearestDatumOnTheStereonet) {
   auto [x, y] = at(30.6f, 200);
   EXPECT_EQ(s.engine.ClosestDataRow(2, x, y, 2.0f), l1);
   // The plane's pole (30/270) counts only while poles are shown; its great circle while circles are.
-  s.engine.DisplayPoles = false;
-  s.engine.DisplayGreatCircles = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Net.DisplayPoles = false;
+    v.Net.DisplayGreatCircles = true;
+  });
   std::tie(x, y) = at(30, 270);
   EXPECT_EQ(s.engine.ClosestDataRow(2, x, y, 2.0f), 0);
   std::tie(x, y) = at(60, 90);  // the dip line lies on the great circle
   EXPECT_EQ(s.engine.ClosestDataRow(2, x, y, 2.0f), f1);
-  s.engine.DisplayPoles = true;
-  s.engine.DisplayGreatCircles = false;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Net.DisplayPoles = true;
+    v.Net.DisplayGreatCircles = false;
+  });
   std::tie(x, y) = at(30, 270);
   EXPECT_EQ(s.engine.ClosestDataRow(2, x, y, 2.0f), f1);
   // Outside the net nothing is found, not even at the rim's north.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PBTSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "platform/forms/ProgressBar.h"
 
 namespace {
@@ -120,14 +121,18 @@ TEST(PBTCluster, ClassOfASet)
     EXPECT_FALSE(cluster);
     EXPECT_EQ(apl, 35.0f);
     // Above the limit no pair counts: a cluster.
-    e.LimitAngle(20);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Stat.LimitAngle = 20;
+    });
     e.GirdleClusterDistribution(false, 2, two.pl, two.az, two.w, apl, aaz, alen, aka, acca, ipl, iaz, ilen, ika,
                                 icca, count, cluster);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(icca, 90.0f);
     EXPECT_TRUE(cluster);
     // With AutoLimitAngle the set's own rounded cone angle is the limit.
-    e.AutoLimitAngle(true);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Stat.AutoLimitAngle = true;
+    });
     Orientations three;
     three.Add(30, 90).Add(40, 90).Add(35, 95);
     e.GirdleClusterDistribution(false, 3, three.pl, three.az, three.w, apl, aaz, alen, aka, acca, ipl, iaz, ilen,

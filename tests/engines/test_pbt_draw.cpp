@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "PBTSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
@@ -25,10 +26,12 @@ forms::PictureBox& Pct(Sheet& s, int i) { return s.sheet.Ctl<forms::PictureBox>(
 // The worksheet's default line patterns and arrow sizes, as its settings push them.
 void DefaultGraphics(cProcessingPBTInterface& e)
 {
-    const int integers[][2] = {{0, 5}, {1, 2}, {2, 2}, {3, 5}, {7, 2}, {8, 15}, {9, 4}, {10, 30}, {11, 7}, {12, 10}};
-    for (const auto& [slot, value] : integers) e.GraphicIntegers(slot, value);
-    const float singles[][2] = {{1, 0.7f}, {3, 1.5f}, {7, 1}, {8, 0.7f}, {10, 0.7f}, {12, 3}, {13, 3}, {15, 1}, {30, 1}, {31, 2}};
-    for (const auto& [slot, value] : singles) e.GraphicSingles(static_cast<int>(slot), value);
+    ChangeSettings(e, [&](EngineSettings& v) {
+        const int integers[][2] = {{0, 5}, {1, 2}, {2, 2}, {3, 5}, {7, 2}, {8, 15}, {9, 4}, {10, 30}, {11, 7}, {12, 10}};
+        for (const auto& [slot, value] : integers) v.Graphics.Integers.at(static_cast<std::size_t>(slot)) = value;
+        const float singles[][2] = {{1, 0.7f}, {3, 1.5f}, {7, 1}, {8, 0.7f}, {10, 0.7f}, {12, 3}, {13, 3}, {15, 1}, {30, 1}, {31, 2}};
+        for (const auto& [slot, value] : singles) v.Graphics.Singles.at(static_cast<std::size_t>(slot)) = value;
+    });
 }
 
 void SizePictures(Sheet& s)
@@ -53,26 +56,24 @@ void SetCell(Sheet& s, int datum, int col, const std::string& text) { s.grid.Tex
 // Every layer of the main net switched on.
 void ShowEverything(cProcessingPBTInterface& e)
 {
-    for (auto f : {&cProcessingPBTInterface::PlotData, &cProcessingPBTInterface::DisplayGreatCircles,
-                   &cProcessingPBTInterface::DisplaySlipDirections, &cProcessingPBTInterface::DisplayPBTaxes,
-                   &cProcessingPBTInterface::DisplayPaxis, &cProcessingPBTInterface::DisplayBaxis,
-                   &cProcessingPBTInterface::DisplayTaxis, &cProcessingPBTInterface::DisplaySHmax,
-                   &cProcessingPBTInterface::DisplayShmin, &cProcessingPBTInterface::DrawStressAxis,
-                   &cProcessingPBTInterface::DrawStressSymbol, &cProcessingPBTInterface::DrawAxisLegend,
-                   &cProcessingPBTInterface::PlotHistogram, &cProcessingPBTInterface::DisplayTitle,
-                   &cProcessingPBTInterface::DisplayDetails, &cProcessingPBTInterface::Uncertainties,
-                   &cProcessingPBTInterface::DistributionUncertainties, &cProcessingPBTInterface::AxisUncertainties,
-                   &cProcessingPBTInterface::FrequencyBars, &cProcessingPBTInterface::StandardDeviation,
-                   &cProcessingPBTInterface::InsertStandardDeviation, &cProcessingPBTInterface::DrawStressArrows,
-                   &cProcessingPBTInterface::DisplayFrohlichTriangle, &cProcessingPBTInterface::NetRoseBG})
-        (e.*f)(true);
-    e.NetRoseOrder(1);
-    e.InsertStressSymbol(1);
-    e.GraphicSingles(3, 1.5f);
-    e.GraphicSingles(7, 1.0f);
-    e.GraphicSingles(15, 1.0f);
-    e.GraphicSingles(30, 1.0f);
-    e.GraphicSingles(31, 2.0f);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      for (bool* f : {&v.Net.PlotData, &v.Net.DisplayGreatCircles, &v.Net.DisplaySlipDirections,
+                      &v.Net.DisplayPBTaxes, &v.Net.DisplayPaxis, &v.Net.DisplayBaxis,
+                      &v.Net.DisplayTaxis, &v.Net.DisplaySHmax, &v.Net.DisplayShmin,
+                      &v.Stress.DrawStressAxis, &v.Stress.DrawStressSymbol, &v.Stress.DrawAxisLegend,
+                      &v.Stress.PlotHistogram, &v.Net.DisplayTitle, &v.Net.DisplayDetails,
+                      &v.Net.Uncertainties, &v.Net.DistributionUncertainties, &v.Net.AxisUncertainties,
+                      &v.Net.FrequencyBars, &v.Net.StandardDeviation, &v.Stress.InsertStandardDeviation,
+                      &v.Stress.DrawStressArrows, &v.Net.DisplayFrohlichTriangle, &v.Rose.NetRoseBG})
+        *f = true;
+      v.Rose.NetRoseOrder = 1;
+      v.Stress.InsertStressSymbol = 1;
+      v.Graphics.Singles.at(3) = 1.5f;
+      v.Graphics.Singles.at(7) = 1.0f;
+      v.Graphics.Singles.at(15) = 1.0f;
+      v.Graphics.Singles.at(30) = 1.0f;
+      v.Graphics.Singles.at(31) = 2.0f;
+    });
 }
 
 // A processed sheet of the normal faults, with their SHmax and Shmin.
@@ -166,14 +167,16 @@ TEST(PBTDraw, GoldenGroupOrderOfASmallFixture)
     ScopedDecimalSeparator dot(".");
     Sheet s;
     SizePictures(s);
-    s.engine.PlotData(true);
-    s.engine.DisplayPBTaxes(true);
-    s.engine.DisplayPaxis(true);
-    s.engine.DrawStressAxis(true);
-    s.engine.DisplayTitle(true);
-    s.engine.DrawStressArrows(true);
-    s.engine.DisplayFrohlichTriangle(true);
-    s.engine.InsertStressSymbol(3);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.PlotData = true;
+      v.Net.DisplayPBTaxes = true;
+      v.Net.DisplayPaxis = true;
+      v.Stress.DrawStressAxis = true;
+      v.Net.DisplayTitle = true;
+      v.Stress.DrawStressArrows = true;
+      v.Net.DisplayFrohlichTriangle = true;
+      v.Stress.InsertStressSymbol = 3;
+    });
     s.Load({Full("F1", "80/090", "00/000", "10/270"), Full("F2", "75/100", "05/005", "14/274")});
     for (int i = 1; i <= 2; ++i) SetCell(s, i, pg::colSHmax, "0");
     s.engine.TransferData(false, false);
@@ -214,7 +217,9 @@ TEST(PBTDraw, RPrimeLabelColours)
                           {"x", false, 0xFFFFFF}};
     Drawn s(false);
     for (const Case& c : cases) {
-        s.engine.DefaultColor(c.defaultColour);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Stress.DefaultColor = c.defaultColour;
+        });
         s.Label(18).Caption(c.rPrime);
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.Label(18).ForeColor(), c.fore) << c.rPrime;
@@ -237,7 +242,9 @@ TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
     const Case cases[] = {{"1.2", "N30°E", "N210°E"}, {"1.5", "N120°E", "N300°E"}};
     for (const Case& c : cases) {
         Drawn s(false);
-        s.engine.LateralProjection(true);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Net.LateralProjection = true;
+        });
         s.engine.sngSHmax = 120;
         s.engine.sngShmin = 30;
         s.Label(18).Caption(c.rPrime);
@@ -265,8 +272,10 @@ TEST(PBTDraw, WhichDataHaveAxesAndRoses)
         Drawn s;
         SetCell(s, 1, pg::colActivation, "2");
         SetCell(s, 2, pg::colRegimeCode, "U");
-        s.engine.UseAllData(all);
-        s.engine.NetRoseOrder(0);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Net.UseAllData = all;
+          v.Rose.NetRoseOrder = 0;
+        });
         s.engine.TransferData(false, false);
         s.engine.ProcessPBT();
         s.engine.SVG(true);
@@ -290,10 +299,12 @@ TEST(PBTDraw, SubsetLegendTakesThePlaceOfTheStressSymbol)
     const Case cases[] = {{true, true, 32}, {false, true, 60}, {false, false, 100}};
     for (const Case& c : cases) {
         Drawn s(false);
-        s.engine.DrawStressSymbol(true);
-        s.engine.DrawSubsetlegend(true);
-        s.engine.DrawAxisLegend(c.axisLegend);
-        s.engine.PlotHistogram(c.histogram);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Stress.DrawStressSymbol = true;
+          v.Net.DrawSubsetlegend = true;
+          v.Stress.DrawAxisLegend = c.axisLegend;
+          v.Stress.PlotHistogram = c.histogram;
+        });
         s.link.calls.clear();
         s.engine.SVG(true);
         s.engine.PBTDrawPlot();
@@ -310,8 +321,10 @@ TEST(PBTDraw, TitleAndDetailsPlaces)
     Drawn s(false);
     Pct(s, 0).Width(700 * 15);
     Pct(s, 0).Height(490 * 15);
-    s.engine.DisplayTitle(true);
-    s.engine.DisplayDetails(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayTitle = true;
+      v.Net.DisplayDetails = true;
+    });
     s.engine.SVG(true);
     s.engine.PBTDrawPlot();
     const std::string svg = s.engine.SVGgraphic(0);
@@ -327,7 +340,9 @@ TEST(PBTDraw, TitleAndDetailsPlaces)
 TEST(PBTDraw, InsertKindSixLeavesTheStressSymbolGroupEmpty)
 {
     Drawn s(false);
-    s.engine.InsertStressSymbol(6);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Stress.InsertStressSymbol = 6;
+    });
     s.engine.SVG(true);
     s.engine.PBTDrawPlot();
     const std::string svg = s.engine.SVGgraphic(4);
@@ -378,8 +393,10 @@ TEST(PBTDraw, SHmaxStatisticsOnTheTab)
     SetCell(s, 4, pg::colSHmax, "15");
     s.engine.TransferData(false, false);
     s.engine.ProcessPBT();
-    s.engine.Uncertainties(true);
-    s.engine.AxisUncertainties(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.Uncertainties = true;
+      v.Net.AxisUncertainties = true;
+    });
     s.engine.SVG(true);
     s.engine.PBTDrawPlot();
     EXPECT_EQ(s.engine.nSHData, 2);
@@ -396,8 +413,10 @@ TEST(PBTDraw, SHmaxStatisticsOnTheTab)
 TEST(PBTDraw, TwoAxisSetsMissingLeaveNoStaleStatistics)
 {
     Drawn s(false);
-    s.engine.Uncertainties(true);
-    s.engine.StandardDeviation(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.Uncertainties = true;
+      v.Net.StandardDeviation = true;
+    });
     s.engine.PBTDrawPlot();
     ASSERT_FALSE(s.Value(35).empty());
     // Only the b axes: two sets without a mean axis.
@@ -480,8 +499,10 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
 {
     ScopedDecimalSeparator dot(".");
     Drawn s;
-    s.engine.InsertStressSymbol(7);
-    s.engine.DataColorPalette(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Stress.InsertStressSymbol = 7;
+      v.Net.DataColorPalette = true;
+    });
     // The tab is shown before it is exported: every picture has been drawn on screen.
     s.engine.PBTRedraw();
     EXPECT_TRUE(Pct(s, 4).Surface().ScaleMode() == vb::vbPixels);
@@ -501,7 +522,9 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
     for (bool separation : {false, true}) {
         if (separation) {
             s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(1);
-            s.engine.LimitAngle(40);
+            ChangeSettings(s.engine, [&](EngineSettings& v) {
+              v.Stat.LimitAngle = 40;
+            });
             s.engine.PBTPlotNucleus(1, 1, 80, 90);
             s.engine.PBTPlotNucleus(1, 2, 70, 270);
             s.engine.ProcessSeparation(1);

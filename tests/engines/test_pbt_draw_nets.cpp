@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PBTSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "graphics/cStereonet.h"
@@ -20,10 +21,12 @@ forms::PictureBox& Pct(Sheet& s, int i) { return s.sheet.Ctl<forms::PictureBox>(
 // The worksheet's default line patterns and arrow sizes, as its settings push them.
 void DefaultGraphics(cProcessingPBTInterface& e)
 {
-    const int integers[][2] = {{0, 5}, {1, 2}, {2, 2}, {3, 5}, {7, 2}, {8, 15}, {9, 4}, {10, 30}, {11, 7}, {12, 10}};
-    for (const auto& [slot, value] : integers) e.GraphicIntegers(slot, value);
-    const float singles[][2] = {{1, 0.7f}, {3, 1.5f}, {7, 1}, {8, 0.7f}, {10, 0.7f}, {12, 3}, {13, 3}, {15, 1}, {30, 1}, {31, 2}};
-    for (const auto& [slot, value] : singles) e.GraphicSingles(static_cast<int>(slot), value);
+    ChangeSettings(e, [&](EngineSettings& v) {
+        const int integers[][2] = {{0, 5}, {1, 2}, {2, 2}, {3, 5}, {7, 2}, {8, 15}, {9, 4}, {10, 30}, {11, 7}, {12, 10}};
+        for (const auto& [slot, value] : integers) v.Graphics.Integers.at(static_cast<std::size_t>(slot)) = value;
+        const float singles[][2] = {{1, 0.7f}, {3, 1.5f}, {7, 1}, {8, 0.7f}, {10, 0.7f}, {12, 3}, {13, 3}, {15, 1}, {30, 1}, {31, 2}};
+        for (const auto& [slot, value] : singles) v.Graphics.Singles.at(static_cast<std::size_t>(slot)) = value;
+    });
 }
 
 void SizePictures(Sheet& s)
@@ -157,7 +160,9 @@ TEST(PBTAxisNets, ExcludedDataAndFrohlichColours)
     s.grid.TextMatrix(s.RowOf(2), pg::colRegimeCode, "U");
     s.engine.TransferData(false, false);
     s.engine.ProcessPBT();
-    s.engine.ColorByFrohlich(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Subsets.ColorByFrohlich = true;
+    });
     s.engine.SVG(true);
     s.engine.PBTDrawPBT(1);
     const std::string svg = s.engine.SVGgraphic(1);
@@ -220,8 +225,10 @@ struct Separated : Sheet {
              Full("B1", "10/300", "00/030", "80/120"), Full("B2", "10/300", "00/030", "80/120"),
              Full("C1", "80/030", "10/120", "00/030")});
         sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(2);
-        engine.LimitAngle(30);
-        engine.AutoLimitAngle(false);
+        ChangeSettings(engine, [&](EngineSettings& v) {
+          v.Stat.LimitAngle = 30;
+          v.Stat.AutoLimitAngle = false;
+        });
     }
 };
 
@@ -252,7 +259,9 @@ TEST(PBTSeparation, AutomaticLimitShownUnroundedWithTheLocaleSign)
     ScopedDecimalSeparator comma(",");
     Separated s;
     s.engine.AxisCone[3] = 23.45678f;
-    s.engine.AutoLimitAngle(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Stat.AutoLimitAngle = true;
+    });
     s.engine.PBTPlotNucleus(3, 1, 60, 300);
     s.engine.PBTPlotNucleus(3, 2, 80, 120);
     s.engine.ProcessSeparation(3);
@@ -337,7 +346,9 @@ TEST(PBTSeparation, SeparationNetSymbolsLegendAndExport)
     all.Run({Full("A1", "30/120", "00/030", "60/300"), Full("A2", "31/121", "00/030", "60/300"),
              Full("B1", "10/300", "00/030", "80/120")});
     all.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(1);
-    all.engine.LimitAngle(30);
+    ChangeSettings(all.engine, [&](EngineSettings& v) {
+      v.Stat.LimitAngle = 30;
+    });
     all.engine.PBTPlotNucleus(1, 1, 30, 120);
     all.engine.PBTPlotNucleus(1, 2, 10, 300);
     all.engine.SVG(true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PBTSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/services/FakeBeep.h"
@@ -30,8 +31,8 @@ TEST(PBTSettings, FreshEngine)
     EXPECT_EQ(e.EPSgraphic2(4), "");
     EXPECT_EQ(e.DXFgraphic2(0), "");
     EXPECT_THROW(e.StressParameter(12), std::out_of_range);
-    EXPECT_THROW(e.SubsetColor(10, 0), std::out_of_range);
-    EXPECT_THROW(e.GraphicLongs(32, 0), std::out_of_range);
+    EXPECT_THROW(e.Settings().Subsets.Color(10), std::out_of_range);
+    EXPECT_THROW(e.Settings().Graphics.Long(32), std::out_of_range);
 }
 
 TEST(PBTSettings, WeightsByModeAndSwitch)
@@ -87,10 +88,14 @@ TEST(PBTSettings, LimitingAnglesAndSubsets)
 {
     cProcessingPBTInterface e;
     e.AxisCone = {0, 12, 20, 35};
-    e.LimitAngle(30);
-    e.AutoLimitAngle(true);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Stat.LimitAngle = 30;
+      v.Stat.AutoLimitAngle = true;
+    });
     EXPECT_EQ(e.ActiveLimitAngle(2), 20.0f);
-    e.AutoLimitAngle(false);
+    ChangeSettings(e, [&](EngineSettings& v) {
+      v.Stat.AutoLimitAngle = false;
+    });
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(e.ActiveLimitAngle(i), 30.0f);
     e.Subsets(2, 3);
     EXPECT_EQ(e.Subsets(2), 3);
@@ -180,8 +185,10 @@ TEST(PBTIntake, ColoursBySubsetOrByRow)
     for (const auto* sep : {".", ","}) {
         ScopedDecimalSeparator separator(sep);
         Sheet s;
-        for (int k = 0; k <= 9; ++k) s.engine.SubsetColor(k, 100 + k);
-        s.engine.ColorBySubset(true);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          for (int k = 0; k <= 9; ++k) v.Subsets.Colors.at(static_cast<std::size_t>(k)) = static_cast<forms::Color>(100 + k);
+          v.Subsets.ColorBySubset = true;
+        });
         s.Fill({Datum("F1", kAll), Datum("F2", kAll)});
         MarkRows(s.grid, [](int) { return true; });
         s.grid.TextMatrix(s.FirstDataRow(), pg::colWorkingIndex, std::string("3") + sep + "2");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PBTSheetSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/PictureBox.h"
 
@@ -66,8 +67,10 @@ TEST(PBTPictures, BackColourAndExports)
 {
     Sheet s;
     Size(s, 0, 400, 300);
-    s.engine.GraphicBooleans(0, -1);
-    s.engine.GraphicLongs(0, 0x00FFFF);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Graphics.Booleans.at(0) = -1 != 0;
+      v.Graphics.Longs.at(0) = 0x00FFFF;
+    });
     s.engine.pctPBTInitialise(0, Pct(s, 0), false);
     EXPECT_EQ(Pct(s, 0).BackColor(), 0x00FFFFu);
     // The net and its grid are drawn.
@@ -143,7 +146,9 @@ TEST(PBTPictures, PickOnAnAxisNet)
     s.grid.TextMatrix(s.RowOf(2), ProcessingGridColumns::colRegimeCode, "U");
     s.engine.TransferData(false, false);
     EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy, 2.5f), 0);
-    s.engine.UseAllData(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.UseAllData = true;
+    });
     EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy, 2.5f), s.RowOf(1));
 }
 
@@ -151,17 +156,23 @@ TEST(PBTPictures, PickOnTheMainNet)
 {
     Picking s;
     const float cx = s.engine.sngNetCx, cy = s.engine.sngNetCy;
-    s.engine.DisplayPBTaxes(true);
-    s.engine.DisplayPaxis(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayPBTaxes = true;
+      v.Net.DisplayPaxis = true;
+    });
     // Without PlotData planes and axes are not picked.
     EXPECT_EQ(s.engine.ClosestDataRow(0, cx, cy, 2.5f), 0);
-    s.engine.PlotData(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.PlotData = true;
+    });
     EXPECT_EQ(s.engine.ClosestDataRow(0, cx, cy, 2.5f), s.RowOf(1));
     EXPECT_TRUE(Shows(Pct(s, 0), 255));
     EXPECT_FALSE(Pct(s, 0).AutoRedraw());
     // The pole of a horizontal plane is vertical.
-    s.engine.DisplayPaxis(false);
-    s.engine.DisplayPoles(true);
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayPaxis = false;
+      v.Net.DisplayPoles = true;
+    });
     s.grid.TextMatrix(s.RowOf(2), ProcessingGridColumns::colPlane, "00/000");
     s.engine.TransferData(false, false);
     EXPECT_EQ(s.engine.ClosestDataRow(0, cx, cy, 0.5f), s.RowOf(2));
@@ -172,9 +183,11 @@ TEST(PBTPictures, HighlightRules)
     // No highlight while an EPS or DXF text is made, and none for a datum of weight 0.
     for (int k = 0; k < 3; ++k) {
         Picking s;
-        s.engine.PlotData(true);
-        s.engine.DisplayPBTaxes(true);
-        s.engine.DisplayPaxis(true);
+        ChangeSettings(s.engine, [&](EngineSettings& v) {
+          v.Net.PlotData = true;
+          v.Net.DisplayPBTaxes = true;
+          v.Net.DisplayPaxis = true;
+        });
         if (k == 0) s.engine.EPS(true);
         if (k == 1) s.engine.DXF(true);
         if (k == 2) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/Picture.h"
@@ -41,11 +42,11 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   cProcessingRosesInterface engine;
   Sheet() {
     engine.TransferForm(sheet, link);
-    engine.DisplayTitle = true;
-    engine.DisplayDetails = true;
-    engine.DataColorPalette = true;
-    engine.RoseBinSize = 2;
-    for (int k = 0; k <= 31; ++k) engine.GraphicSingles(k, 1);
+    ChangeSettings(engine, [&](EngineSettings& v) { v.Net.DisplayTitle = true; });
+    ChangeSettings(engine, [&](EngineSettings& v) { v.Net.DisplayDetails = true; });
+    ChangeSettings(engine, [&](EngineSettings& v) { v.Net.DataColorPalette = true; });
+    ChangeSettings(engine, [&](EngineSettings& v) { v.Rose.RoseBinSize = 2; });
+    ChangeSettings(engine, [&](EngineSettings& v) { v.Graphics.Singles.fill(1); });
     for (int k = 0; k <= 5; ++k) {
       Pic(k).Width(3600);
       Pic(k).Height(3600);
@@ -80,16 +81,16 @@ struct Sheet : processing_test::ProcessingSheetFixture {
 
 TEST(RoseSettings, StyleCopiesTextGettersAndIndexErrors) {
   cProcessingRosesInterface e;
-  e.GraphicSingles(3, 1.5f);
+  ChangeSettings(e, [&](EngineSettings& v) { v.Graphics.Singles[3] = 1.5f; });
   EXPECT_FLOAT_EQ(e.sngNet_BorderLineWidth(), 1.51f);
   struct Slot { int slot; int (cProcessingRosesInterface::*copy)() const; };
   for (const Slot& s : {Slot{2, &cProcessingRosesInterface::lngNet_FillColor}, Slot{3, &cProcessingRosesInterface::lngNet_BorderColor},
                         Slot{18, &cProcessingRosesInterface::lngRose_BorderColor},
                         Slot{19, &cProcessingRosesInterface::lngRose_FillColor}}) {
-    e.GraphicLongs(s.slot, 1000 + s.slot);
+    ChangeSettings(e, [&](EngineSettings& v) { v.Graphics.Longs[s.slot] = 1000 + s.slot; });
     EXPECT_EQ((e.*s.copy)(), 1000 + s.slot);
   }
-  e.GraphicLongs(4, 77);
+  ChangeSettings(e, [&](EngineSettings& v) { v.Graphics.Longs[4] = 77; });
   EXPECT_EQ(e.lngNet_FillColor(), 1002);
   for (int i = 0; i <= 5; ++i) {
     EXPECT_EQ(e.EPSgraphic2(i), "");
@@ -99,7 +100,7 @@ TEST(RoseSettings, StyleCopiesTextGettersAndIndexErrors) {
     EXPECT_THROW(e.EPSgraphic(bad), std::out_of_range);
     EXPECT_THROW(e.DXFgraphic2(bad), std::out_of_range);
   }
-  EXPECT_THROW(e.GraphicLongs(32, 5), std::out_of_range);
+  EXPECT_THROW(e.Settings().Graphics.Long(32), std::out_of_range);
   EXPECT_EQ(e.lngRose_FillColor(), 1019);
 }
 
@@ -198,7 +199,7 @@ TEST(RoseIntake, PitchAndRakeTextsWithOneDecimalUnderBothSeparators) {
 TEST(RoseIntake, NoSelectionAndSubsetCounts) {
   for (bool bySubset : {false, true}) {
     Sheet s;
-    s.engine.RoseBySubset = bySubset;
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseBySubset = bySubset; });
     s.Fill({Row("F1", "1", "45", "300", "30", "000", "NX")});
     s.engine.TransferData(false);
     EXPECT_EQ(s.sheet.Ctl<forms::Label>("lblRosesSelectedDataValue").Caption(), "0");
@@ -206,7 +207,7 @@ TEST(RoseIntake, NoSelectionAndSubsetCounts) {
     EXPECT_EQ(s.engine.Data().Planes.Count(), 0);
   }
   Sheet s;
-  s.engine.RoseBySubset = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseBySubset = true; });
   s.Load({Row("A", "4", "45", "300", "", "", "", "1"), Row("B", "4", "45", "300", "", "", "", "2,3"),
           Row("C", "4", "45", "300", "", "", "", "1")});
   EXPECT_EQ(s.engine.nRoseSubsets(), 2);
@@ -325,16 +326,16 @@ TEST(RoseFrames, CentresRadiiIdsAndLabels) {
                        Case{6, 3, false, {"External-1/2circle", "Tick_vertical", "Label_N30E", "Label-N210E"}},
                        Case{1, 5, true, {"+90 IX", "-180", "Label_XD", "Label_-0"}}}) {
     SCOPED_TRACE(c.ids[0]);
-    s.engine.DisplayTitle = c.title;
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Net.DisplayTitle = c.title; });
     s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("30");
     const std::string svg = s.Svg(c.view, c.picture);
     for (const char* id : c.ids) EXPECT_NE(svg.find(id), std::string::npos) << id;
   }
-  s.engine.DisplayTitle = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Net.DisplayTitle = true; });
   s.Svg(0, 0);
   EXPECT_NEAR(s.engine.FrameCy(), 0.19f * s.Pic(0).Surface().ScaleHeight(), 1e-3);
   EXPECT_NEAR(s.engine.FrameRadius(), 0.7f * s.Pic(0).Surface().ScaleHeight(), 1e-3);
-  s.engine.DisplayTitle = false;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Net.DisplayTitle = false; });
   s.Svg(0, 0);
   EXPECT_NEAR(s.engine.FrameCy(), 0.1f * s.Pic(0).Surface().ScaleHeight(), 1e-3);
   EXPECT_EQ(s.Svg(0, 0).find("Diagram_title"), std::string::npos);
@@ -395,7 +396,7 @@ TEST(RoseSubDiagrams, SectionLineDetailsAndAxisSymbols) {
   EXPECT_NE(rose.find("Weighting (2)"), std::string::npos);
   EXPECT_NE(rose.find("MaxFreq:50"), std::string::npos);
   EXPECT_NE(s.Svg(0, 2).find("Schmidt"), std::string::npos);
-  s.engine.PROJECTION = s.engine.Hemisphere = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Net.PROJECTION = v.Net.Hemisphere = true; });
   const std::string net = s.Svg(0, 2);
   EXPECT_NE(net.find("Wulf"), std::string::npos);
   EXPECT_NE(net.find(" Upper"), std::string::npos);
@@ -427,7 +428,7 @@ TEST(RoseSection, ApparentDipsIntoColumn18) {
 
 TEST(RoseSection, AdjustedToTheDominantDipDirection) {
   Sheet s;
-  s.engine.RoseBinSize = 2;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseBinSize = 2; });
   s.Load({Row("A", "4", "30", "115"), Row("B", "4", "30", "115")});
   s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("90");
   s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("0");
@@ -443,7 +444,7 @@ TEST(RoseSection, AdjustedToTheDominantDipDirection) {
 
 TEST(RoseSubsets, EachSubsetRoseHoldsItsOwnValues) {
   Sheet s;
-  s.engine.RoseBySubset = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseBySubset = true; });
   s.Load({Row("A", "1", "45", "300", "30", "000", "NX", "1"), Row("B", "1", "60", "100", "40", "100", "RX", "2")});
   const std::string first = s.Svg(1, 5), second = s.Svg(1, 5);
   EXPECT_EQ(first, second);

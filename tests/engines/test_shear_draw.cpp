@@ -8,6 +8,7 @@
 
 #include "MohrSheetSupport.h"
 #include "ShearSearchSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "graphics/cStereonet.h"
@@ -60,9 +61,11 @@ struct DrawSheet : SearchSheet {
   forms::PictureBox& Pic(const char* name, int i) { return sheet.Ctl<forms::PictureBox>(name, i); }
   void Everything() {
     ResultNetLayersOn(engine);
-    engine.NetRoseBG = true;
-    engine.NetRoseOrder = 1;
-    engine.NetRoseColor = 0x808080;
+    ChangeSettings(engine, [&](EngineSettings& v) {
+      v.Rose.NetRoseBG = true;
+      v.Rose.NetRoseOrder = 1;
+      v.Rose.NetRoseColor = 0x808080;
+    });
   }
   // The result net, its uncertainties and the closing of the texts, as the tab dispatch draws.
   void Draw() {
@@ -122,7 +125,9 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.rPrime) + (c.colour ? " colour" : " grey"));
     DrawSheet s(12);
-    s.engine.DefaultColor = c.colour;
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Stress.DefaultColor = c.colour;
+    });
     s.Box("txtShearRPrimeValue").Text(c.rPrime);
     s.engine.ShearDrawPlot();
     const float r = mOrvaneMain::SingleFromString(c.rPrime);
@@ -132,7 +137,9 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
               static_cast<forms::Color>(c.colour ? f.RprimeColor(r) : f.RprimeGrey(r)));
   }
   DrawSheet s(12);
-  s.engine.PlotHistogram = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Stress.PlotHistogram = true;
+  });
   s.engine.ShearHistoFunction = true;
   s.engine.OptimFunction = 12;
   s.engine.SVG = true;
@@ -178,8 +185,10 @@ std::pair<float, float> At(const cProcessingShearInterface& e, float pl, float a
 
 TEST(ShearPick, StressAxesFirstThenTheNearestDatum) {
   DrawSheet s(12);
-  s.engine.PlotData = true;
-  s.engine.DisplayGreatCircles = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) {
+    v.Net.PlotData = true;
+    v.Net.DisplayGreatCircles = true;
+  });
   s.engine.ShearDrawPlot();
   cProcessingShearInterface& e = s.engine;
   // 2 degrees from sigma 2.
@@ -194,7 +203,9 @@ TEST(ShearPick, StressAxesFirstThenTheNearestDatum) {
   const int row = e.ClosestDataRow(x, y, 2.0f);
   EXPECT_EQ(e.GridRowDatum[static_cast<std::size_t>(row)] > 0, true);
   // With the data off only lines are picked.
-  e.PlotData = false;
+  ChangeSettings(e, [&](EngineSettings& v) {
+    v.Net.PlotData = false;
+  });
   EXPECT_EQ(e.ClosestDataRow(x, y, 2.0f), 0);
 }
 
@@ -258,7 +269,9 @@ TEST(ShearUncertainties, TableListAndPlots) {
   s.Everything();
   cProcessingShearInterface& e = s.engine;
   UncertaintyPlotsOn(e);
-  e.InsertStressSymbol = 7;
+  ChangeSettings(e, [&](EngineSettings& v) {
+    v.Stress.InsertStressSymbol = 7;
+  });
   Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
   e.ProcessUncertainties();
   // R' samples 1 to 3 floored at 0.01; the deviation uses all seven samples.
@@ -479,7 +492,9 @@ TEST(ShearEngineDraws, OptimumCheckDerivesTheUncertaintiesOrRedrawsTheArrows) {
     SCOPED_TRACE(after);
     DrawSheet s(12);
     s.Everything();
-    s.engine.DrawStressArrows = true;
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Stress.DrawStressArrows = true;
+    });
     s.engine.ShearDrawPlot();
     s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
     auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
@@ -563,8 +578,10 @@ TEST(ShearEngineDraws, LateralArrowsTakeTheirMagnitudesInTheOrderOfRPrime) {
     SCOPED_TRACE(std::string(c.rPrime) + " type " + std::to_string(c.type));
     DrawSheet s(12);
     s.engine.ShearDrawPlot();
-    s.engine.LateralProjection = true;
-    s.engine.DrawStressArrows = true;
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.LateralProjection = true;
+      v.Stress.DrawStressArrows = true;
+    });
     s.Box("txtShearRPrimeValue").Text(c.rPrime);
     s.engine.sngS1M = 3.0f;
     s.engine.sngS2M = 2.0f;

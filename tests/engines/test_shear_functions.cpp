@@ -7,14 +7,15 @@
 
 namespace {
 
-cProcessingShearInterface MakeEngine(int function, double ratio = 0.5) {
-  cProcessingShearInterface engine;
-  engine.OptimFunction = function;
-  engine.FctMax = 360;
-  engine.FctExp = 2;
-  engine.SetFctRatio(ratio);
-  return engine;
-}
+// An engine set to one function, M 360, e 2 and the given ratio.
+struct Engine : cProcessingShearInterface {
+  explicit Engine(int function, double ratio = 0.5) {
+    OptimFunction = function;
+    FctMax = 360;
+    FctExp = 2;
+    SetFctRatio(ratio);
+  }
+};
 
 }  // namespace
 
@@ -24,7 +25,7 @@ TEST(ShearFunctions, EachFunctionOfOneFault) {
   const float expected[15] = {0,    20.0f, 10.9f, 53.1f, 40.0f, 5.5f, 53.1f, 40.0f,
                               30.0f, 30.0f, 7.5f, 9.2f,  40.0f, 25.4f, 0};
   for (int k = 0; k <= 14; ++k) {
-    cProcessingShearInterface engine = MakeEngine(k);
+    Engine engine(k);
     EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 1),
                     expected[k])
         << "F" << k;
@@ -42,7 +43,7 @@ TEST(ShearFunctions, AngularPartForTheRatioSearch) {
       {12, 10, 40.0f}, {13, 10, 25.4f},
   };
   for (const Case& c : cases) {
-    cProcessingShearInterface engine = MakeEngine(c.function);
+    Engine engine(c.function);
     EXPECT_FLOAT_EQ(engine.OptimisationFunction(c.code, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 2),
                     c.expected)
         << "F" << c.function << " code " << c.code;
@@ -67,34 +68,34 @@ TEST(ShearFunctions, CompositeVanishesWhereEachKindIsExpected) {
   };
   for (double ratio : {0.0, 0.3, 1.0}) {
     for (const Case& c : cases) {
-      cProcessingShearInterface engine = MakeEngine(5, ratio);
+      Engine engine(5, ratio);
       EXPECT_FLOAT_EQ(engine.OptimisationFunction(c.code, c.T, c.N, 100, 0, c.alpha, 0, 0, 0, 1),
                       0.0f)
           << "code " << c.code << " ratio " << ratio;
     }
   }
   // The Mohr term of a fault equals M at the sigma1 point.
-  cProcessingShearInterface engine = MakeEngine(5, 1.0);
+  Engine engine(5, 1.0);
   EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 0, 100, 100, 0, 0, 0, 0, 0, 1), 360.0f);
 }
 
 TEST(ShearFunctions, CompositeWithoutMohrTermIsTheSineFunction) {
   for (float alpha : {0.0f, 7.0f, 33.3f, 90.0f, 150.0f}) {
-    cProcessingShearInterface f5 = MakeEngine(5, 0.0), f2 = MakeEngine(2);
+    Engine f5(5, 0.0), f2(2);
     EXPECT_FLOAT_EQ(f5.OptimisationFunction(-11, 40, 30, 100, 10, alpha, 0, 0, 0, 1),
                     f2.OptimisationFunction(-11, 40, 30, 100, 10, alpha, 0, 0, 0, 1))
         << alpha;
   }
   // Ratio 1: the Mohr term alone, whatever the misfit.
-  cProcessingShearInterface engine = MakeEngine(5, 1.0);
+  Engine engine(5, 1.0);
   EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 0, 0, 0, 0, 1),
                   engine.OptimisationFunction(10, 40, 30, 100, 10, 170, 0, 0, 0, 1));
 }
 
 TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
-  cProcessingShearInterface asJoint = MakeEngine(5);
+  Engine asJoint(5);
   asJoint.SetFaultsAsMJoint(true);
-  cProcessingShearInterface plain = MakeEngine(5);
+  Engine plain(5);
   // A tension joint at the sigma3 point: 0 as a tension joint, the fault composite otherwise.
   EXPECT_FLOAT_EQ(plain.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
   EXPECT_FLOAT_EQ(asJoint.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1),
@@ -103,7 +104,7 @@ TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
 }
 
 TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
-  cProcessingShearInterface engine = MakeEngine(5);
+  Engine engine(5);
   engine.FctExp = 2.5f;
   // A tension joint a rounding error below the sigma3 point, a fault a hair beyond the tangent.
   EXPECT_FLOAT_EQ(engine.OptimisationFunction(23, 0, -0.0001f, 100, 0, 0, 0, 0, 0, 1), 0.0f);
@@ -114,7 +115,7 @@ TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
 }
 
 TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
-  cProcessingShearInterface engine = MakeEngine(5);
+  Engine engine(5);
   const float F = engine.OptimisationFunction(23, 0, 50, 50, 50, 0, 0, 0, 0, 1);
   EXPECT_TRUE(std::isfinite(F));
 }

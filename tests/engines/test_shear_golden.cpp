@@ -10,6 +10,7 @@
 
 #include "MohrSheetSupport.h"
 #include "ShearSearchSupport.h"
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
@@ -126,9 +127,16 @@ TEST_F(EngineGolden, MohrDiagramAndStereonet) {
   s.Magnitudes(100, 60, 20);
   e.DilationTendency = true;
   e.DisplayMohrDomains = true;
-  e.DisplayDataType = e.DisplayDataTypeLegend = e.DisplayDetails = true;
-  e.DrawStressAxis = e.DrawStressArrows = true;
-  e.DisplayGreatCircles = e.DisplayPoles = e.DisplaySlipDirections = true;
+  e.DisplayDataType = true;
+  e.DisplayDataTypeLegend = true;
+  ChangeSettings(e, [&](EngineSettings& v) {
+    v.Net.DisplayDetails = true;
+    v.Stress.DrawStressAxis = true;
+    v.Stress.DrawStressArrows = true;
+    v.Net.DisplayGreatCircles = true;
+    v.Net.DisplayPoles = true;
+    v.Net.DisplaySlipDirections = true;
+  });
   e.StressParameter(1, "10/090");
   e.StressParameter(2, "80/270");
   e.StressParameter(3, "00/000");

@@ -1,5 +1,6 @@
 // Settings of the optimisation engine that carry logic, the current tensor's texts, and the
 // pieces of the processing of the current tensor that need no worksheet.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 
@@ -64,15 +65,17 @@ TEST(ShearWeighting, OneFocalMechanismForcesTenToTheFactorForEveryDatum) {
 TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
   cProcessingShearInterface engine;
   EXPECT_THROW(engine.SetUseSlipSense(4, true), std::out_of_range);
-  EXPECT_THROW(engine.SubsetColor(10, 5), std::out_of_range);
-  EXPECT_THROW(engine.SubsetColor(-1, 5), std::out_of_range);
-  EXPECT_THROW(engine.GraphicBooleans(32, true), std::out_of_range);
-  EXPECT_THROW(engine.GraphicSingles(-1, 1.0f), std::out_of_range);
+  EXPECT_THROW(engine.SubsetColor(10), std::out_of_range);
+  EXPECT_THROW(engine.SubsetColor(-1), std::out_of_range);
+  EXPECT_THROW(engine.GraphicBooleans(32), std::out_of_range);
+  EXPECT_THROW(engine.GraphicSingles(-1), std::out_of_range);
   EXPECT_THROW(engine.EPSgraphic(7), std::out_of_range);
   EXPECT_THROW(engine.StressParameter(12), std::out_of_range);
   EXPECT_THROW(engine.S1coord(4), std::out_of_range);
-  engine.SubsetColor(9, 0xFF);
-  engine.GraphicIntegers(31, 70000);  // a 16-bit slot
+  ChangeSettings(engine, [&](EngineSettings& v) {
+    v.Subsets.Colors.at(9) = 0xFF;
+    v.Graphics.Integers.at(31) = 70000;  // a 16-bit slot
+  });
   EXPECT_EQ(engine.SubsetColor(9), 0xFF);
   EXPECT_EQ(engine.GraphicIntegers(31), static_cast<short>(70000));
   engine.strEPSgraphic[6] = "never recorded";

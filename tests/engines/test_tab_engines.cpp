@@ -86,7 +86,9 @@ TEST(TabEngines, StereonetEngineStartsInitialisingWithItsRosesAndGrid) {
   EXPECT_EQ(stereo.TextSizeFactor(), 0.0f);
   const std::pair<int, float> sizes[] = {{0, 1.0f}, {1, 0.8f}, {2, 0.66667f}, {3, 1.0f}};
   for (const auto& [code, factor] : sizes) {
-    stereo.DisplayTextSize(code);
+    EngineSettings settings;
+    settings.Net.DisplayTextSize = code;
+    stereo.Settings(settings);
     EXPECT_FLOAT_EQ(stereo.TextSizeFactor(), factor) << code;
   }
 }
@@ -106,7 +108,9 @@ TEST(TabEngines, RotationEngineStartsWithoutRotation) {
   cProcessingRotationInterface rotation;
   EXPECT_EQ(rotation.RotationIndex(), 0);
   EXPECT_EQ(rotation.ReferencePlaneColor(), 0xC0C0C0);
-  rotation.DisplayTextSize(2);
+  EngineSettings settings;
+  settings.Net.DisplayTextSize = 2;
+  rotation.Settings(settings);
   EXPECT_EQ(rotation.DisplayTextSize(), 2);
 }
 

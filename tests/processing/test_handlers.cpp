@@ -3,6 +3,7 @@
 // the shown tab and the recording of the current solution.
 #include <gtest/gtest.h>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CheckBox.h"
@@ -267,7 +268,9 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
   sheet.intAutoRefreshLimit = 77;
   sheet.intDeclination = -5;
   sheet.ShearEngine().AutoRefreshLimit = 1;
-  sheet.ShearEngine().Declination = 0;
+  ChangeSettings(sheet.ShearEngine(), [&](EngineSettings& v) {
+    v.Net.Declination = 0;
+  });
   sheet.TransferData(false);
   EXPECT_EQ(sheet.ShearEngine().Declination, -5);
   EXPECT_EQ(sheet.ShearEngine().AutoRefreshLimit, 1) << "False keeps the initial count";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/ShearSearchSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -630,8 +631,10 @@ std::pair<float, float> At(const cProcessingShearInterface& e, float pl, float a
 struct NetMouse : Tab6 {
   forms::PictureBox& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   NetMouse() {
-    sheet.ShearEngine().PlotData = true;
-    sheet.ShearEngine().DisplayGreatCircles = true;
+    ChangeSettings(sheet.ShearEngine(), [&](EngineSettings& v) {
+      v.Net.PlotData = true;
+      v.Net.DisplayGreatCircles = true;
+    });
     sheet.ShearEngine().ShearDrawPlot();
   }
   void Press(float x, float y) { net.UserMouseDown(forms::vbLeftButton, 0, x, y); }

@@ -469,28 +469,29 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   d.sheet.bRoseBySubset = true;
   auto common = [&](const cTabEngineSettings& e, const char* tab) {
     SCOPED_TRACE(tab);
-    EXPECT_EQ(e.Declination, -7);
-    EXPECT_TRUE(e.UseAllData || std::string(tab) == "statistics");
+    const EngineSettings& s = e.Settings();
+    EXPECT_EQ(s.Net.Declination, -7);
+    EXPECT_TRUE(s.Net.UseAllData || std::string(tab) == "statistics");
     EXPECT_EQ(e.AutoRefreshLimit, 321);
-    EXPECT_EQ(e.SubsetColor(4), 0x00AA00);
-    EXPECT_EQ(e.GraphicLongs(31), 0x0000BB);
-    EXPECT_FLOAT_EQ(e.GraphicSingles(2), 1.5f);
+    EXPECT_EQ(s.Subsets.Color(4), 0x00AA00);
+    EXPECT_EQ(s.Graphics.Long(31), 0x0000BB);
+    EXPECT_FLOAT_EQ(s.Graphics.Single(2), 1.5f);
   };
   for (int tab : {1, 2, 3, 9}) {
     d.Show(tab);
     d.Run(3);
   }
   common(d.sheet.StereoEngine(), "stereonet");
-  EXPECT_TRUE(d.sheet.StereoEngine().RoseBySubset);
+  EXPECT_TRUE(d.sheet.StereoEngine().Settings().Rose.RoseBySubset);
   common(d.sheet.RosesEngine(), "roses");
-  EXPECT_TRUE(d.sheet.RosesEngine().RosesDisplayPoles);
+  EXPECT_TRUE(d.sheet.RosesEngine().Settings().Rose.RosesDisplayPoles);
   EXPECT_EQ(d.sheet.RosesEngine().RoseView, d.sheet.intRoseView());
   common(d.sheet.StatEngine(), "statistics");
-  EXPECT_TRUE(d.sheet.StatEngine().PlotMeanAxis);
-  EXPECT_FLOAT_EQ(d.sheet.StatEngine().LimitAngle, 12.5f);
+  EXPECT_TRUE(d.sheet.StatEngine().Settings().Stat.PlotMeanAxis);
+  EXPECT_FLOAT_EQ(d.sheet.StatEngine().Settings().Stat.LimitAngle, 12.5f);
   common(d.sheet.RotationEngine(), "rotation");
   EXPECT_TRUE(d.sheet.RotationEngine().PlotReferencePlane);
-  EXPECT_EQ(d.sheet.RotationEngine().InsertStressSymbol, 3);
+  EXPECT_EQ(d.sheet.RotationEngine().Settings().Stress.InsertStressSymbol, 3);
 }
 
 TEST(TabDriver, StereonetEngineStopsInitialisingExceptWhenTheRoseTabWasLeft) {
@@ -551,9 +552,9 @@ TEST(TabDriver, ReReadingTheGridHandsTheDeclinationToTheTabEngines) {
                  {9, &d.sheet.RotationEngine()}}) {
     d.Show(c.tab);
     d.sheet.TransferData(true);
-    EXPECT_EQ(c.engine->Declination, 0) << c.tab << ": a renewed count takes no declination";
+    EXPECT_EQ(c.engine->Settings().Net.Declination, 0) << c.tab << ": a renewed count takes no declination";
     d.sheet.TransferData(false);
-    EXPECT_EQ(c.engine->Declination, 4) << c.tab;
+    EXPECT_EQ(c.engine->Settings().Net.Declination, 4) << c.tab;
   }
 }
 

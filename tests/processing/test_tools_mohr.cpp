@@ -7,6 +7,7 @@
 
 #include "../engines/ShearSearchSupport.h"
 #include "datasheet/DataGridColumns.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -67,7 +68,9 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
       Show(tab);
       e.ResetInitialDataNumber = 99;
       e.AutoRefreshLimit = 1;
-      e.Declination = 0;
+      ChangeSettings(e, [&](EngineSettings& v) {
+        v.Net.Declination = 0;
+      });
       sheet.intAutoRefreshLimit = 321;
       sheet.intDeclination = 7;
       EXPECT_TRUE(sheet.TransferData(renew));
