@@ -1,6 +1,7 @@
 // The P-B-T engine on its worksheet: reading the selected rows of the processing grid and a
 // whole processing run (cluster test of every axis set over all its pairs, stress axes,
-// deviations written into the grid, quality, separation count) over 100, 1,000 and 10,000 data.
+// deviations written into the grid, quality, separation count) over 100, 1,000 and 10,000 data,
+// both with axes clustered around one set and with the scatter of real faults (second argument 1).
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -18,7 +19,7 @@ using pbt_bench::Rows;
 void BM_PBTTransferAndProcess(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   processing_test::ProcessingSheetFixture fx;
-  fx.FillSelected(Rows(n));
+  fx.FillSelected(state.range(1) ? pbt_bench::ScatteredRows(n) : Rows(n));
   cProcessingPBTInterface engine;
   engine.TransferForm(fx.sheet, fx.link);
   ChangeSettings(engine, [&](EngineSettings& v) {
@@ -31,7 +32,10 @@ void BM_PBTTransferAndProcess(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PBTTransferAndProcess)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PBTTransferAndProcess)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->ArgNames({"n", "scattered"})
+    ->Unit(benchmark::kMillisecond);
 
 // Every pair of every axis set at limiting angle 0, where every pair counts.
 void BM_PBTProcessAllPairsCount(benchmark::State& state) {

@@ -102,6 +102,7 @@ void frmMDIOrvane::MDIForm_Load() {
                                                  : forms::App::AcquireInstanceLock(strInstanceLockPath);
   if (!alone) {
     bEndingAtOnce = true;
+    Services::MsgBox(strProgramTitle + " is already running.", vb::vbInformation, strProgramTitle);
     UnloadForm(forms::vbFormCode);
     return;
   }
@@ -184,6 +185,9 @@ void frmMDIOrvane::MDIForm_Unload(int&) {
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     if (*it != this && (*it)->IsLoaded()) (*it)->UnloadForm(forms::vbFormCode);
   fDialog_GeneralOptions.reset();
+  // The program ends with its main window: hidden windows must not keep it running, holding
+  // the lock that makes the next start end at once.
+  forms::App::End();
 }
 
 std::vector<frmOrvaneDataSheet*> frmMDIOrvane::DataSheets() const {

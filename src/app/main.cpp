@@ -1,22 +1,63 @@
 // Program entry: installs the Qt backend and hands over to mOrvaneMain::Main.
 #include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
+#include <cstdlib>
+#include <string>
+
+#include "app/frmMDIOrvane.h"
 #include "app/mOrvaneMain_Main.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Menu.h"
 #include "platform/qt/QtBackend.h"
+
+namespace {
+
+// ORVANE_CHOOSE_MENU names an item of the main window's menus that the program chooses once it
+// runs, answering its questions with OK: how a test outside the process drives the real
+// program (offscreen, nobody to click).
+const char* MenuToChoose() {
+  const char* item = std::getenv("ORVANE_CHOOSE_MENU");
+  return item && *item ? item : nullptr;
+}
+
+void AnswerQuestionsWithOk() {
+  auto* answer = new QTimer(qApp);
+  QObject::connect(answer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+  });
+  answer->start(50);
+}
+
+void ChooseMenuWhenRunning(const std::string& name) {
+  QTimer::singleShot(300, qApp, [name] {
+    if (frmMDIOrvane* frame = mOrvaneMain::MainFrame()) frame->Mnu(name).UserClick();
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orvane");
   QtBackend::Install();
   forms::App::Init(argc, argv);
+  // Closing the main window (or File > Exit) ends the program, whatever hidden windows remain.
+  forms::App::OnEnd([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+  const char* menu = MenuToChoose();
+  if (menu) AnswerQuestionsWithOk();
   mOrvaneMain::Main(QLocale().toString(1.1).toStdString());
   if (!mOrvaneMain::MainFrame()) {  // a second copy ended at once
     mOrvaneMain::EndMain();
     return 0;
   }
+  if (menu) ChooseMenuWhenRunning(menu);
   const int code = QApplication::exec();
   mOrvaneMain::EndMain();
+  forms::App::ReleaseInstanceLock();
   return code;
 }

@@ -161,8 +161,10 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
         m_lineamentLen = IntText(RoundHalfEven(B1));
         return;
     case 12: {
-        const double dx = static_cast<double>(A1) - static_cast<double>(A2);
-        const double dy = static_cast<double>(B1) - static_cast<double>(B2);
+        // Projected coordinates run to millions of metres: read in double, a 32-bit float keeps
+        // only half a metre there.
+        const double dx = mOrvaneMain::DoubleFromString(m_ori[0]) - mOrvaneMain::DoubleFromString(m_ori[2]);
+        const double dy = mOrvaneMain::DoubleFromString(m_ori[1]) - mOrvaneMain::DoubleFromString(m_ori[3]);
         double a = 90.0;
         if (dx != 0.0) a = m_functions->DEG(std::atan(dy / dx));
         double azimuth = 450.0 - a;

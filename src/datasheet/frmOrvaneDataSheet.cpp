@@ -178,13 +178,14 @@ void frmOrvaneDataSheet::Form_Initialize() {}
 void frmOrvaneDataSheet::Form_Load() {
   bNewDataSheet = true;
   MirrorRecentFiles();
+  // Placing the form resizes it, and the resize places the grid's header boxes.
+  oFlexGridInitialize = std::make_unique<cFlexGridInitialize>();
   PlaceOnLoad();
   oDataSheetInterface = std::make_unique<cOrvaneDataSheetInterface>();
   oFlexGridInterface = std::make_unique<cFlexGridInterface>();
   oFlexGridInterface->TransferForm(*this);
   WireController();
   WireGridEvents(*oFlexGridInterface);
-  oFlexGridInitialize = std::make_unique<cFlexGridInitialize>();
   oValidation = std::make_unique<cFaultSlipDataValidation>();
   oConversion = std::make_unique<cDataConversion>();
   if (!fDialog_DataFormatConversion) {
@@ -299,7 +300,7 @@ void frmOrvaneDataSheet::Form_Resize() {
     }
   }
   SetCommentsColumnWidth(false);
-  oFlexGridInitialize->ColumnHeaders(*this);
+  if (oFlexGridInitialize) oFlexGridInitialize->ColumnHeaders(*this);
 }
 
 void frmOrvaneDataSheet::WireController() {

@@ -375,6 +375,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void DropGridUndo();
 
   cDataSheetFrameLink* MainFrame() const { return frame_; }
+  // The grid's initialiser (header captions and boxes); it exists from the start of the load on.
+  const cFlexGridInitialize* GridInitializer() const { return oFlexGridInitialize.get(); }
 
   // --- the two stereonets: frame, global net, exports, options and properties ----------------
   forms::PictureBox& pctNet1() const;

@@ -566,7 +566,7 @@ void cProcessingDiederInterface::CloseVectorTexts(cStereonet& d, int slot)
         strEPSgraphic[s] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
         d.EPS(false);
     } else if (bEPS2) {
-        strEPSgraphic[s] = d.NetEpsString() + nl + "showpage" + nl + "%%EOF";
+        strEPSgraphic[s] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
         d.EPS2(false);
     } else if (bDXF || bDXF2) {
         strDXFgraphic[s] = d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";

@@ -1,7 +1,9 @@
 #include "engines/cProcessingPBTInterface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/PictureBox.h"
@@ -115,8 +117,11 @@ void cProcessingPBTInterface::IntersectionMean(int n, const std::string& DataTyp
         return angle >= sngAngleLimit;
     };
 
+    // The resultant and the pair count are summed in double and 64 bits: a float sum stops
+    // growing at 2^24 and the pairs of 70,000 data overflow an int.
     ij = 0;
-    DirectionCosines S{};
+    long long pairs = 0;
+    std::array<double, 4> S{};
     for (int i = 1; i <= m; ++i) {
         if (bar) bar->Value(static_cast<float>(i));
         const Axis& A = U[static_cast<std::size_t>(i)];
@@ -126,20 +131,20 @@ void cProcessingPBTInterface::IntersectionMean(int n, const std::string& DataTyp
             if (!B.usable || !counts(A, B)) continue;
             DirectionCosines V{};
             oOrvaneSub.vec(A.v, B.v, V);
-            if (ij == 0) {
-                S = V;
-            } else if (vec::Dot(V, S) >= 0.0f) {
-                for (int c = 1; c <= 3; ++c) S[c] += V[c];
-            } else {
-                for (int c = 1; c <= 3; ++c) S[c] -= V[c];
-            }
-            ++ij;
+            const double d = V[1] * S[1] + V[2] * S[2] + V[3] * S[3];
+            const double sign = pairs == 0 || d >= 0.0 ? 1.0 : -1.0;
+            for (int c = 1; c <= 3; ++c) S[c] += sign * V[c];
+            ++pairs;
         }
     }
-    const float R = vec::Length(S);
-    Vm = R > 0.0f ? MakeDirectionCosines(S[1] / R, S[2] / R, S[3] / R) : DirectionCosines{};
+    ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
+    const double R = std::sqrt(S[1] * S[1] + S[2] * S[2] + S[3] * S[3]);
+    Vm = R > 0.0 ? MakeDirectionCosines(static_cast<float>(S[1] / R), static_cast<float>(S[2] / R),
+                                        static_cast<float>(S[3] / R))
+                 : DirectionCosines{};
     // With no counted pair the intersections have no length (and a cone of 90 degrees).
-    Vlen = ij > 0 ? R / static_cast<float>(ij) : 0.0f;
-    VKa = static_cast<float>(ij) - R != 0.0f ? (static_cast<float>(ij) - 2.0f) / (static_cast<float>(ij) - R) : 0.0f;
+    const double count = static_cast<double>(pairs);
+    Vlen = pairs > 0 ? static_cast<float>(R / count) : 0.0f;
+    VKa = count - R != 0.0 ? static_cast<float>((count - 2.0) / (count - R)) : 0.0f;
     Vcca = oOrvaneFunctions.DEG(oOrvaneFunctions.ACOS(Vlen));
 }

@@ -81,6 +81,9 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   if (!strStressParameter[9].empty())
     R = Round3(mOrvaneMain::SingleFromString(strStressParameter[9]));
 
+  const StressParameterArray startTexts = strStressParameter;
+  const float startR = R;
+
   const int firstAxis = OptimObject == 0 ? 1 : OptimObject;
   const int lastAxis = OptimObject == 0 ? 3 : (OptimObject == 4 ? 0 : OptimObject);
   const int firstLevel = kLevels[AutoOptimMode][0], lastLevel = kLevels[AutoOptimMode][1];
@@ -88,6 +91,35 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   float F = 0.0f, angle = 0.0f;
   float meanChange[5] = {0, 0, 0, 0, 0}, changeOfR[5] = {0, 0, 0, 0, 0};
   std::string sign;  // the sign text of the last logged step
+  // The value of a tensor over all selected data as the processing scores it. Every step and the
+  // end of the run are judged by it: the ratio search of some functions scores only their
+  // angular part, and a fitted optimum need not be a value that was met.
+  const bool maximised = IsMaximised(OptimFunction);
+  auto valueOf = [&](const DirectionCosines (&axes)[4], float ratio) {
+    DirectionCosines a = axes[1], b = axes[2], c = axes[3];
+    float value = 0.0f;
+    PrepareTrials();
+    TrialValue(a, b, c, ratio, Phi, 1, value);
+    return value;
+  };
+  auto worse = [&](float a, float b) { return maximised ? a < b : a > b; };
+  struct Tensor {
+    DirectionCosines S[4];
+    float R = 0.0f, value = 0.0f;
+  };
+  auto tensorNow = [&](float value) {
+    Tensor t;
+    for (size_t i = 1; i <= 3; ++i) t.S[i] = S[i];
+    t.R = R;
+    t.value = value;
+    return t;
+  };
+  float current = valueOf(S, R);  // the value of the tensor S, R
+  Tensor best = tensorNow(current);
+  auto keepIfBest = [&] {
+    if (worse(best.value, current)) best = tensorNow(current);
+  };
+
   auto refreshAxes = [&] {
     for (size_t i = 1; i <= 3; ++i) oSub.circ(S[i], SigmaPlunge[i], SigmaAzimuth[i]);
   };
@@ -114,8 +146,10 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     ++intOptimResultsLine;
     addLine("Run " + std::to_string(L), intOptimResultsLine);
     if (L == 1 && (OptimFunction == 1 || OptimFunction == 2 || OptimFunction == 5 ||
-                   OptimFunction == 10))
+                   OptimFunction == 10)) {
       R = 0.5f;
+      current = valueOf(S, R);
+    }
     bLastPrecisionLevel = L == lastLevel;
     int passes = 0;
     const size_t l = static_cast<size_t>(L);
@@ -128,13 +162,20 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           whiten(i - 1);
           RotationSearch(S[1], S[2], S[3], R, Phi, Rax, L, F, angle, i, false);
           if (F == 0.0f) continue;
-          DirectionCosines r1{}, r2{}, r3{};
-          oSub.AxisRotation(S[1], S[2], S[3], Rax, angle, r1, r2, r3);
-          S[1] = r1;
-          S[2] = r2;
-          S[3] = r3;
+          DirectionCosines r[4]{};
+          oSub.AxisRotation(S[1], S[2], S[3], Rax, angle, r[1], r[2], r[3]);
+          const float rotatedValue = valueOf(r, Round2(R));
+          if (worse(rotatedValue, current)) {
+            // No trial beat the start: the axes stay.
+            angle = 0.0f;
+            F = current;
+          } else {
+            for (size_t k = 1; k <= 3; ++k) S[k] = r[k];
+            R = Round2(R);
+            current = rotatedValue;
+            keepIfBest();
+          }
           const float rounded = Round2(angle);
-          R = Round2(R);
           F = Round2(F);
           refreshAxes();
           const std::string s = signOf(angle);
@@ -152,10 +193,13 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
         if (F == 0.0f) {
           R = oldR;
         } else {
+          DirectionCosines start[4];
+          for (size_t k = 1; k <= 3; ++k) start[k] = S[k];
+          const float startChange = changeOfR[l], startSum = changeSum;
           if (L == 1) {
             // The axes reordered from the current regime to the regime of the new R'.
-            const float current = oSub.RprimeCalculation(S[1], S[2], S[3], oldR);
-            const int from = current > 2.0f ? 2 : (current > 1.0f ? 1 : 0);
+            const float currentRprime = oSub.RprimeCalculation(S[1], S[2], S[3], oldR);
+            const int from = currentRprime > 2.0f ? 2 : (currentRprime > 1.0f ? 1 : 0);
             const int to = found >= 2.0f ? 2 : (found >= 1.0f ? 1 : 0);
             if (from == 2 && to == 1) {
               std::swap(S[2], S[3]);
@@ -186,11 +230,25 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
             changeSum += 100.0f * std::fabs(changeOfR[l]);
             R = found;
           }
+          const float ratioValue = valueOf(S, Round2(R));
+          const bool kept = worse(ratioValue, current);
+          if (kept) {
+            // No trial beat the start: the axes and R stay.
+            for (size_t k = 1; k <= 3; ++k) S[k] = start[k];
+            R = oldR;
+            changeOfR[l] = L == 1 ? startChange : 0.0f;
+            changeSum = startSum;
+            F = current;
+          } else {
+            current = ratioValue;
+          }
           meanChange[l] = changeSum / 4.0f;
           const std::string s = signOf(changeOfR[l]);
           changeOfR[l] = Round2(changeOfR[l]);
           R = Round2(R);
           F = Round2(F);
+          if (R != oldR && kept) current = valueOf(S, R);
+          keepIfBest();
           refreshAxes();
           logLine("Ratio R: " + s + oFunctions.SVALUE(std::fabs(changeOfR[l])));
         }
@@ -198,7 +256,11 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     } while (meanChange[l] > 20.0f / static_cast<float>(L) && passes != 3 && F != 0.0f);
   }
 
-  // End of the run: the optimised tensor applied.
+  // End of the run: the best tensor met is applied.
+  if (worse(current, best.value)) {
+    for (size_t i = 1; i <= 3; ++i) S[i] = best.S[i];
+    R = best.R;
+  }
   refreshAxes();
   for (size_t i = 1; i <= 3; ++i)
     strStressParameter[i] = oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 3);
@@ -207,6 +269,34 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     std::span<std::string> axes(strStressParameter);
     oSub.AxisOrthog(axes, axes, 1);
   });
+  // The texts are what the processing reads: written with three decimals and made orthogonal,
+  // they must not score worse than the start's own texts, orthogonal as the processing makes them.
+  {
+    auto vectorsOf = [&](const StressParameterArray& texts, DirectionCosines (&axes)[4]) {
+      for (size_t i = 1; i <= 3; ++i) {
+        float plunge = 0.0f, azimuth = 0.0f;
+        oSub.StdOrient(texts[i], plunge, azimuth);
+        oSub.cart(plunge, azimuth, axes[i]);
+      }
+    };
+    StressParameterArray start = startTexts;
+    step([&] {
+      std::span<std::string> axes(start);
+      oSub.AxisOrthog(axes, axes, 1);
+    });
+    DirectionCosines written[4], kept[4];
+    vectorsOf(strStressParameter, written);
+    vectorsOf(start, kept);
+    if (worse(valueOf(written, Round2(R)), valueOf(kept, startR))) {
+      for (size_t i = 1; i <= 3; ++i) {
+        strStressParameter[i] = start[i];
+        S[i] = kept[i];
+      }
+      strStressParameter[9] = startTexts[9];
+      R = startR;
+      refreshAxes();
+    }
+  }
   sngR = R;
 
   if (OptimObject >= 1 && OptimObject <= 3) {

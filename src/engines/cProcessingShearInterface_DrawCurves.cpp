@@ -108,7 +108,7 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
     } else if (EPS2) {
-      strEPSgraphic[slot] = d.NetEpsString() + nl + "showpage" + nl + "%%EOF";
+      strEPSgraphic[slot] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
     } else if (DXF || DXF2) {
       strDXFgraphic[slot] =

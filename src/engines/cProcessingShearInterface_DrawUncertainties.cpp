@@ -393,7 +393,7 @@ void cProcessingShearInterface::CloseResultTexts() {
     for (cStereonet* d : drawers) d->EPS(false);
   } else if (EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      strEPSgraphic[e] = drawers[e]->NetEpsString() + nl + "showpage" + nl + "%%EOF";
+      strEPSgraphic[e] = drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
   } else if (DXF || DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)

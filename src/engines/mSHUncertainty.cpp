@@ -215,7 +215,7 @@ void CloseTexts(const Switches& sw, std::span<cStereonet* const> drawers, std::s
             if (bOneEpsTrailer) d.EPS2(false);
         });
     } else if (sw.EPS2) {
-        put(out.EPS, &cStereonet::NetEpsString, {"showpage", "%%EOF"});
+        put(out.EPS, &cStereonet::NetEpsString, {"grestore", "showpage", "%%EOF"});
         each([](cStereonet& d) { d.EPS2(false); });
     } else if (sw.DXF || sw.DXF2) {
         put(out.DXF, &cStereonet::NetDXFString, {"  0", "ENDSEC", "  0", "EOF"});

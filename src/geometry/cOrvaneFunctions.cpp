@@ -287,7 +287,7 @@ double cOrvaneFunctions::RAD(float d)
 void cOrvaneFunctions::StandartDev(int n, bool bWeighting, std::span<const float> X,
                                    std::span<const float> W, float& Mx, float& SD)
 {
-    float sumW = 0.0f;
+    double sumW = 0.0;
     double s1 = 0.0;
     double s2 = 0.0;
     // Entries beyond the arrays passed are not there to count.
@@ -302,18 +302,18 @@ void cOrvaneFunctions::StandartDev(int n, bool bWeighting, std::span<const float
             continue;
         if (bWeighting) {
             const double w = W[i];
-            sumW += W[i];
+            sumW += w;
             s1 += w * x;
             s2 += x * x * w;
         } else {
-            sumW += 1.0f;
+            sumW += 1.0;
             s1 += x;
             s2 += x * x;
         }
     }
-    Mx = sumW != 0.0f ? static_cast<float>(s1 / sumW) : 0.0f;
+    Mx = sumW != 0.0 ? static_cast<float>(s1 / sumW) : 0.0f;
     SD = 0.0f;
-    if (sumW == 0.0f || sumW == 1.0f)
+    if (sumW == 0.0 || sumW == 1.0)
         return;
     const double w = sumW;
     const double q = (w * s2 - s1 * s1) / (w * (w - 1.0));

@@ -2,31 +2,51 @@
 #include "geometry/cOrvaneSub.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "geometry/mOrvaneMain.h"
 
 namespace {
 
+// A resultant summed in double precision (a float sum stops growing at 2^24 and drifts long
+// before that), indexed 1..3 like DirectionCosines.
+using Resultant = std::array<double, 4>;
+
+double Dot(const DirectionCosines& v, const Resultant& r) {
+  return static_cast<double>(v[1]) * r[1] + static_cast<double>(v[2]) * r[2] +
+         static_cast<double>(v[3]) * r[3];
+}
+
+double Length(const Resultant& r) { return std::sqrt(r[1] * r[1] + r[2] * r[2] + r[3] * r[3]); }
+
 // Unit vector of a, or the zero vector when a has no length.
-DirectionCosines Unit(const DirectionCosines& a, float len) {
-  if (len > 0.0f) return MakeDirectionCosines(a[1] / len, a[2] / len, a[3] / len);
+DirectionCosines Unit(const Resultant& a, double len) {
+  if (len > 0.0)
+    return MakeDirectionCosines(static_cast<float>(a[1] / len), static_cast<float>(a[2] / len),
+                                static_cast<float>(a[3] / len));
   return DirectionCosines{};
 }
 
 // The concentration's denominator (sum of weights minus resultant length) is taken as zero when
 // it is no more than the rounding of unit vectors stored in 32-bit floats, as for identical data.
-bool NoSpread(float sum, float length) {
-  return std::fabs(sum - length) <= 4.0f * FLT_EPSILON * std::fabs(sum);
+bool NoSpread(double sum, double length) {
+  return std::fabs(sum - length) <= 4.0 * FLT_EPSILON * std::fabs(sum);
 }
 
 // Mean resultant length: 1 when the resultant is as long as the weights add up to within the
 // rounding of 32-bit unit vectors (identical data), and never above 1, so that its arc cosine,
 // the cone angle, is 0 for identical data rather than a rounding residue.
-float ResultantRatio(float length, float sum) {
+float ResultantRatio(double length, double sum) {
   if (NoSpread(sum, length)) return 1.0f;
-  return std::min(length / sum, 1.0f);
+  return static_cast<float>(std::min(length / sum, 1.0));
+}
+
+// The concentration (sum - 2) / (sum - length), 0 without spread.
+float Concentration(double sum, double length) {
+  return NoSpread(sum, length) ? 0.0f : static_cast<float>((sum - 2.0) / (sum - length));
 }
 
 // Number of data that the arrays can hold (index 1 to n), never more than asked.
@@ -69,31 +89,30 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
     return;
   }
   const int m = Available(n, {Pl.size(), Az.size(), w.size()});
-  DirectionCosines R{};
-  float sumW = 0.0f;
+  Resultant R{};
+  double sumW = 0.0;
   bool any = false;
   for (int j = 1; j <= m; ++j) {
     if (!(Pl[j] > 0.0f || Az[j] > 0.0f)) continue;
     DirectionCosines v{};
     cart(Pl[j], Az[j], v);
     if (planes) polevec(v, v);
-    const float wj = w[j];
+    const double wj = w[j];
     if (!any) {
       any = true;
       for (int i = 1; i <= 3; ++i) R[i] = wj * v[i];
       sumW = wj;
       continue;
     }
-    const float c = vec::Dot(v, R);
     sumW += wj;
-    const float sign = c < 0.0f ? -1.0f : 1.0f;
-    for (int i = 1; i <= 3; ++i) R[i] = R[i] + sign * (wj * v[i]);
+    const double sign = Dot(v, R) < 0.0 ? -1.0 : 1.0;
+    for (int i = 1; i <= 3; ++i) R[i] += sign * (wj * v[i]);
   }
-  const float lenR = vec::Length(R);
+  const double lenR = Length(R);
   Vm = Unit(R, lenR);
   if (planes) polevec(Vm, Vm);
-  if (any && sumW > 0.0f) Vlen = ResultantRatio(lenR, sumW);
-  VKa = NoSpread(sumW, lenR) ? 0.0f : (sumW - 2.0f) / (sumW - lenR);
+  if (any && sumW > 0.0) Vlen = ResultantRatio(lenR, sumW);
+  VKa = Concentration(sumW, lenR);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 
@@ -118,7 +137,8 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
     return v;
   };
   ij = 0;
-  DirectionCosines S{};
+  long long pairs = 0;
+  Resultant S{};
   for (int a = 1; a <= m; ++a) {
     if (!counts(a)) continue;
     const DirectionCosines va = vectorOf(a);
@@ -131,20 +151,17 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
       if (angle < sngAngleLimit) continue;
       DirectionCosines x{};
       vec(va, vb, x);
-      if (ij == 0) {
-        S = x;
-      } else {
-        const float sign = vec::Dot(x, S) < 0.0f ? -1.0f : 1.0f;
-        for (int i = 1; i <= 3; ++i) S[i] = S[i] + sign * x[i];
-      }
-      ++ij;
+      const double sign = pairs == 0 || Dot(x, S) >= 0.0 ? 1.0 : -1.0;
+      for (int i = 1; i <= 3; ++i) S[i] += sign * x[i];
+      ++pairs;
     }
   }
-  const float lenS = vec::Length(S);
+  ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
+  const double lenS = Length(S);
   Vm = Unit(S, lenS);
-  if (ij > 0) Vlen = ResultantRatio(lenS, static_cast<float>(ij));
-  const auto count = static_cast<float>(ij);
-  VKa = NoSpread(count, lenS) ? 0.0f : (count - 2.0f) / (count - lenS);
+  const auto count = static_cast<double>(pairs);
+  if (pairs > 0) Vlen = ResultantRatio(lenS, count);
+  VKa = Concentration(count, lenS);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 

@@ -287,6 +287,14 @@ void cOrvaneSub::FindRake(float sngDip, float sngDir, float sngPlunge, float sng
     const float r = CircleAngle(s, sngAzimuth) <= 90.0 ? pitch : 180.0f - pitch;
 
     const char first = strFullSlip.empty() ? '\0' : strFullSlip.front();
+    const char strikeSlip = strFullSlip.size() == 2 ? strFullSlip.back() : '\0';
+    if (pitch < 0.5f && (strikeSlip == 'D' || strikeSlip == 'S')) {
+        // Slip along the strike line: its sense alone gives the rake, 180 dextral and 0
+        // sinistral, whichever end of the strike line the line names.
+        sngRake = strikeSlip == 'D' ? 180.0f : 0.0f;
+        strRake = mFunctions.StringFormatDecimalFromSng(sngRake, 3, 0);
+        return;
+    }
     if (first == 'N') {
         strRake = "-" + mFunctions.StringFormatDecimalFromSng(r, 3, 0);
         sngRake = -r;
@@ -400,6 +408,14 @@ void cOrvaneSub::FindPlungefromRake(float sngDip, float sngDir, float sngStrike,
         pitchLetter = "S";
     else
         pitchLetter = "W";
+    // A rake of 180 is the dextral slip along the strike line: the line is horizontal, so no
+    // dip-slip letter can be read from it and the sense is the rake's own.
+    if (std::fabs(std::fmod(Rake, 360.0f)) == 180.0f) {
+        sngPlunge = 0.0f;
+        sngAzimuth = std::fmod(strike + 180.0f, 360.0f);  // where the hanging wall moves
+        strFullSilp = "XD";
+        return;
+    }
     if (sngDip == 90.0f || Rake == 0.0f) {
         sngPlunge = 0.0f;
         sngAzimuth = 0.0f;

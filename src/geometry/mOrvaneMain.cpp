@@ -120,6 +120,15 @@ float SingleFromString(const std::string& text)
     return static_cast<float>(value);
 }
 
+double DoubleFromString(const std::string& text)
+{
+    std::string normalised;
+    if (!NormaliseNumber(text, normalised))
+        return 0.0;
+    const double value = std::strtod(normalised.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
 std::string ToLocaleDecimal(const std::string& text)
 {
     std::string out;

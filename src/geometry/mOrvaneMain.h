@@ -14,6 +14,8 @@ extern std::string DecimalSeparator;
 // (blanks around it, an optional sign, digits with at most one decimal sign,
 // an optional exponent); 0 for any other text.
 float SingleFromString(const std::string& text);
+// The same number in double precision (coordinates that a 32-bit float cannot hold to the metre).
+double DoubleFromString(const std::string& text);
 // Every "." and "," becomes DecimalSeparator.
 std::string ToLocaleDecimal(const std::string& text);
 // Every "," becomes ".".

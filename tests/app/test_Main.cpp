@@ -131,9 +131,55 @@ TEST_F(ProgramTest, ASecondCopyEndsAtOnce) {
   mOrvaneMain::Main("1.1");
   EXPECT_EQ(mOrvaneMain::MainFrame(), nullptr);
   EXPECT_EQ(mOrvaneMain::Splash(), nullptr);
-  EXPECT_EQ(box.Count(), 0);
+  // The user is told why nothing opens.
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "Orvane is already running.");
+  EXPECT_EQ(box.Last().title, "Orvane");
   EXPECT_TRUE(settings.Writes().size() == 1u);  // only the test's own setting
   ::close(fd);
+}
+
+// Whether another process could take the lock now.
+bool LockIsFree(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0600);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// File > Exit and closing the main window end the program: the event loop is told to end and
+// the lock is released, whatever windows stay hidden. Cancelling the question ends nothing.
+TEST_F(ProgramTest, ExitAndClosingTheMainWindowEndTheProgramAndFreeTheLock) {
+  Store("Startup", "OrvanePath", "/somewhere/");
+  int ends = 0;
+  forms::App::OnEnd([&ends] { ++ends; });
+  const std::string& lock = frmMDIOrvane::strInstanceLockPath;
+  for (const bool byMenu : {true, false}) {
+    SCOPED_TRACE(byMenu ? "File > Exit" : "closing the window");
+    ends = 0;
+    forms::App::Command("\"" + Sample("sample.ovx") + "\"");
+    mOrvaneMain::Main("1.1");
+    frmMDIOrvane* frame = mOrvaneMain::MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(LockIsFree(lock));
+    auto quit = [&] {
+      if (byMenu) frame->Mnu("mnuFileExit").UserClick();
+      else frame->UnloadForm(forms::vbFormControlMenu);
+    };
+    box.Answer(vb::vbCancel);
+    quit();
+    EXPECT_TRUE(frame->IsLoaded());
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(LockIsFree(lock));
+    box.Answer(vb::vbOK);
+    quit();
+    EXPECT_FALSE(frame->IsLoaded());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(LockIsFree(lock));
+    mOrvaneMain::EndMain();
+  }
+  forms::App::OnEnd(nullptr);
 }
 
 }  // namespace

@@ -204,6 +204,27 @@ TEST(RowCompilation, LineamentsFromPoints) {
     }
 }
 
+// Projected coordinates near 5,000,000 m: a 32-bit float holds them only to half a metre,
+// enough to turn a 20 m segment by degrees and change its length.
+TEST(RowCompilation, LineamentsFromProjectedCoordinates) {
+    struct Case { Row row; const char* az; const char* len; };
+    const Case cases[] = {
+        {{"5000000.3", "5000000.3", "5000012.1", "5000016.2"}, "36.6", "19.8"},
+        {{"4999990.3", "5000123.7", "5000010.1", "5000123.7"}, "90", "19.8"},
+        {{"712345.6", "4987654.3", "712347.7", "4987674.1"}, "6.1", "19.91"},
+        {{"3456789.12", "5123456.78", "3456792.33", "5123452.51"}, "143.1", "5.342"},
+        {{"5012345.4", "4999999.6", "5012357.1", "5000015.3"}, "36.7", "19.58"},
+    };
+    ScopedDecimalSeparator sep(".");
+    for (const auto& c : cases) {
+        cDataCompilation comp;
+        SetRow(comp, c.row);
+        comp.Compile("12", "");
+        EXPECT_EQ(comp.DataSetAz(), c.az) << c.row.a1 << "," << c.row.b1;
+        EXPECT_EQ(comp.DataSetLen(), c.len) << c.row.a1 << "," << c.row.b1;
+    }
+}
+
 TEST(RowCompilation, TypeAndActivationTexts) {
     for (const char* type : {"13", "0", "abc", ""}) {
         cDataCompilation comp;
@@ -761,9 +782,12 @@ TEST(CompiledSets, RakeRowsOnEveryDipDirection) {
         back.Ori1B(dirText);
         back.Ori2A(plText);
         back.Ori2B(azText);
-        back.SingleSlip(conv.FullSlip().substr(0, 1));
+        // The sense column holds the code's letter that is not "X" (D for pure dextral slip).
+        const std::string code = conv.FullSlip();
+        back.SingleSlip(code.substr(code[0] == 'X' ? 1 : 0, 1));
         back.Convert();
-        EXPECT_NEAR(std::stof(back.Ori2A()), c.rake, 1.0f) << back.Ori2A();
+        ASSERT_FALSE(back.Ori2A().empty());
+        EXPECT_NEAR(std::remainder(std::stof(back.Ori2A()) - c.rake, 360.0f), 0.0f, 1.0f) << back.Ori2A();
     }
 }
 

@@ -267,6 +267,31 @@ TEST_F(DataSheetWindow, FirstWorksheetAtTopZeroNextBelowTheLowest) {
   EXPECT_EQ(third.Top(), 720);
 }
 
+// Placing the worksheet on load resizes it, and the resize places the grid's header boxes
+// through the grid initialiser: it must exist by then (it was called through a null pointer).
+TEST_F(DataSheetWindow, ResizesDuringTheLoadFindTheGridInitialiser) {
+  struct WatchingFrame : FakeDataSheetFrame {
+    mutable std::vector<bool> ready;  // one entry per resize seen during the load
+    int InnerWidth() const override {
+      for (Form* f : Application::Forms()) {
+        auto* ws = dynamic_cast<frmOrvaneDataSheet*>(f);
+        if (!ws || !ready.empty()) continue;
+        auto resize = ws->Resize;
+        ws->Resize = [this, ws, resize] {
+          ready.push_back(ws->GridInitializer() != nullptr);
+          resize();
+        };
+        ready.push_back(ws->GridInitializer() != nullptr);  // the state when placing starts
+      }
+      return FakeDataSheetFrame::InnerWidth();
+    }
+  } watching;
+  frmOrvaneDataSheet ws(&watching);
+  ASSERT_GE(watching.ready.size(), 2u) << "placing on load resizes the worksheet";
+  for (bool r : watching.ready) EXPECT_TRUE(r);
+  EXPECT_NE(ws.GridInitializer(), nullptr);
+}
+
 TEST_F(DataSheetWindow, AWorksheetNotInNormalStateIsNotPlaced) {
   // A maximised window keeps its size and place: placement only runs in the normal state. Load
   // runs inside creation, so the window is loaded again maximised.

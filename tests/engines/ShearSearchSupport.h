@@ -2,6 +2,7 @@
 // Fault-slip data made from a known tensor for the search tests: planes of varied orientation,
 // each given the slip line and sense of the shear the tensor resolves on it, as grid rows in
 // whole degrees.
+#include "PhysicsTestSupport.h"
 #include "ShearSheetSupport.h"
 #include "engines/cShearCurveDisplay.h"
 
@@ -116,6 +117,34 @@ inline std::vector<DataRow> FaultsFrom(const KnownTensor& tensor, int n) {
   return rows;
 }
 
+// n faults of random orientation made from the tensor, each slip line turned within its plane by
+// up to noise degrees either way; the same rows for the same seed on every machine.
+inline std::vector<DataRow> NoisyFaultsFrom(const KnownTensor& tensor, int n, std::uint64_t seed,
+                                            double noise) {
+  physics_test::Lcg random(seed);
+  std::vector<DataRow> rows;
+  for (int tries = 0; static_cast<int>(rows.size()) < n && tries < 5000; ++tries) {
+    const int dip = static_cast<int>(random.Uniform(10.0, 86.0));
+    const int dir = static_cast<int>(random.Uniform(0.0, 360.0));
+    const double turn = random.Uniform(-noise, noise);
+    const Vec3 normal{std::sin(Rad(dip)) * std::sin(Rad(dir)),
+                      std::sin(Rad(dip)) * std::cos(Rad(dir)), std::cos(Rad(dip))};
+    const Vec3 shear = tensor.Shear(normal);
+    if (std::sqrt(Dot(shear, shear)) < 8.0) continue;
+    const Vec3 h = Unit(shear_test::Turned(Unit(shear), normal, turn));
+    double plunge = 0, azimuth = 0;
+    PlungeAzimuth(h, plunge, azimuth);
+    const int p = static_cast<int>(std::lround(plunge));
+    if (p < 3) continue;
+    const double across = h.x * std::cos(Rad(dir)) - h.y * std::sin(Rad(dir));
+    const std::string sense = std::string(h.z < 0 ? "N" : "I") + (across > 0 ? "D" : "S");
+    rows.push_back(Fault("F" + std::to_string(rows.size() + 1), Digits(dip, 2), Digits(dir, 3),
+                         Digits(p, 2), Digits(static_cast<int>(std::lround(azimuth)) % 360, 3),
+                         sense));
+  }
+  return rows;
+}
+
 // Records the curves the engine hands to its drawing.
 struct CurveRecorder : cShearCurveDisplay {
   struct Curve {
@@ -151,8 +180,10 @@ struct CurveRecorder : cShearCurveDisplay {
 // senses used, its tensor set to the given start.
 struct SearchSheet : ShearSheet {
   CurveRecorder recorder;
-  explicit SearchSheet(const KnownTensor& truth, int n = 60) {
-    FillSelected(FaultsFrom(truth, n));
+  explicit SearchSheet(const KnownTensor& truth, int n = 60)
+      : SearchSheet(FaultsFrom(truth, n)) {}
+  explicit SearchSheet(const std::vector<DataRow>& rows) {
+    FillSelected(rows);
     engine.OptimFunction = 1;
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     engine.CurveDisplay = &recorder;

@@ -117,6 +117,35 @@ TEST(DihedraDrawing, WeightModeAndUpperHemisphereInTheDetails)
     EXPECT_TRUE(r.ok) << r.output;
 }
 
+// Every graphic state saved is restored, in both PostScript flavours: the document's own save
+// at the head is closed by its trailer.
+TEST(DihedraDrawing, BothPostScriptFlavoursRestoreEverySavedState)
+{
+    const auto count = [](const std::string& text, const std::string& word) {
+        int n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+        return n;
+    };
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second flavour" : "first flavour");
+        Sheet s;
+        s.engine.ConeAngle(15);
+        s.engine.DisplayDetails(true);
+        s.Load(Faults(), true);
+        if (second) s.engine.EPS2(true);
+        else s.engine.EPS(true);
+        s.engine.DiederDrawPlot();
+        for (int e : {0, 1}) {
+            const std::string eps = s.engine.EPSgraphic(e);
+            ASSERT_FALSE(eps.empty()) << e;
+            EXPECT_GE(count(eps, "gsave"), 1) << e;
+            EXPECT_EQ(count(eps, "gsave"), count(eps, "grestore")) << e;
+        }
+        const viewer::Result r = viewer::Check(viewer::Kind::Eps, s.engine.EPSgraphic(0));
+        EXPECT_TRUE(r.ok) << r.output;
+    }
+}
+
 TEST(DihedraDrawing, EveryExportIsClosedAlsoWithOneOrNoDatum)
 {
     for (int n : {0, 1}) {

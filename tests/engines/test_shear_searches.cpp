@@ -428,3 +428,63 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   EXPECT_EQ(recorder.curves[0].X[301], 3.0f);
   EXPECT_EQ(recorder.curves[0].X[100], 1.0f);
 }
+
+// Optimize clicked again and again on its own result never ends on a worse function value, for
+// every function, on exact and on noisy data sets; the first run improves on its start.
+TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor normal = MakeTensor(80, 30, 2, 125, 0.3);
+  const KnownTensor strikeSlip = MakeTensor(5, 40, 3, 130, 0.5);
+  const KnownTensor reverse = MakeTensor(4, 160, 85, 60, 0.7);
+  struct Set {
+    const char* name;
+    KnownTensor truth;
+    std::vector<DataRow> rows;
+  };
+  const Set sets[] = {
+      {"exact normal", normal, FaultsFrom(normal, 38)},
+      {"noisy normal", normal, NoisyFaultsFrom(normal, 40, 7, 25.0)},
+      {"noisy strike-slip", strikeSlip, NoisyFaultsFrom(strikeSlip, 38, 11, 15.0)},
+      {"very noisy reverse", reverse, NoisyFaultsFrom(reverse, 40, 23, 45.0)},
+  };
+  // The engine's own value of its current tensor, as the processing scores it.
+  auto valueOf = [](SearchSheet& s) {
+    DirectionCosines S1{}, S2{}, S3{};
+    s.EngineAxes(S1, S2, S3);
+    float F = 0;
+    s.engine.PrepareTrials();
+    s.engine.TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.strStressParameter[9]),
+                        mOrvaneMain::SingleFromString(s.engine.strStressParameter[8]), 1, F);
+    return F;
+  };
+  for (const Set& set : sets) {
+    for (int function = 1; function <= 13; ++function) {
+      SCOPED_TRACE(std::string(set.name) + " F" + std::to_string(function));
+      SearchSheet s(set.rows);
+      s.engine.OptimFunction = function;
+      s.engine.FctMax = 360;
+      s.engine.FctExp = 2;
+      s.engine.SetFctRatio(0.4);
+      s.Start(set.truth.Turned(kOblique, 25.0), "0.5");
+      const bool maximised = cProcessingShearInterface::IsMaximised(function);
+      float before = valueOf(s);
+      std::string shown = s.Label("lblShear", 58).Caption();
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        s.engine.AutoOptim(0, 3);
+        const float after = valueOf(s);
+        const std::string now = s.Label("lblShear", 58).Caption();
+        const float a = mOrvaneMain::SingleFromString(now), b = mOrvaneMain::SingleFromString(shown);
+        if (maximised) {
+          EXPECT_GE(after, before);
+          EXPECT_GE(a, b) << shown << " -> " << now;
+        } else {
+          EXPECT_LE(after, before);
+          EXPECT_LE(a, b) << shown << " -> " << now;
+        }
+        before = after;
+        shown = now;
+      }
+    }
+  }
+}

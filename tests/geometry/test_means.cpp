@@ -132,6 +132,47 @@ TEST(AxisMean, IdenticalDataHaveNoConeAngleAndNoConcentrationByDivision) {
   EXPECT_EQ(i.cca, 0.0f);
 }
 
+// Many identical data: the sums must not drift as they grow (a float resultant of 100 lines at
+// 00/156 already gave a cone of 0.08 degrees, of 1,000 lines at 30/045 0.2 degrees).
+TEST(AxisMean, ManyIdenticalLinesHaveTheirOwnMeanAndNoCone) {
+  struct Orientation {
+    float pl, az;
+  };
+  const Orientation orientations[] = {{0, 156}, {30, 45}, {7, 195}, {60, 300}, {89, 359},
+                                      {90, 0},  {45, 90}, {12.5f, 271.3f}};
+  cOrvaneSub sub;
+  for (const Orientation o : orientations)
+    for (int n : {100, 1000, 10000, 100000}) {
+      SCOPED_TRACE(::testing::Message() << o.pl << "/" << o.az << " x " << n);
+      Data d;
+      for (int j = 0; j < n; ++j) d.Add(o.pl, o.az);
+      for (const char* type : {"L", "P"}) {
+        if (o.pl == 0.0f && std::string(type) == "P") continue;  // a flat plane's dip line
+        const Mean m = AxisMean(d, type);
+        EXPECT_EQ(m.cca, 0.0f) << type;
+        EXPECT_EQ(m.len, 1.0f) << type;
+        EXPECT_EQ(m.ka, 0.0f) << type;
+        // Planes come back as their dip line.
+        EXPECT_LT(sub.AngleOrientationData("L", m.pl, m.az, "L", o.pl, o.az), 1e-3f)
+            << type << " " << m.pl << "/" << m.az;
+      }
+    }
+}
+
+// Intersections of many copies of two planes are one line, counted pair by pair.
+TEST(IntersectionMean, ManyCopiesOfTwoPlanesGiveTheirIntersection) {
+  for (int copies : {50, 500, 2000}) {
+    Data d;
+    for (int j = 0; j < copies; ++j) d.Add(30, 90).Add(60, 270);
+    const Mean m = IntersectionMean(d, "P", 20);
+    SCOPED_TRACE(copies);
+    EXPECT_EQ(m.ij, copies * copies);
+    EXPECT_EQ(m.cca, 0.0f);
+    EXPECT_NEAR(m.pl, 0, 1e-3);
+    EXPECT_TRUE(std::fabs(Az360(m.az)) < 1e-3f || std::fabs(m.az - 180) < 1e-3f) << m.az;
+  }
+}
+
 TEST(AxisMean, ShortArraysAreNotReadPastTheirEnd) {
   cOrvaneSub sub;
   const Data d = Data().Add(30, 60).Add(40, 60);

@@ -343,7 +343,7 @@ TEST_F(Notations, RakesOnEveryDipDirection)
             float rake = 0, pitch = 0;
             std::string text;
             sub.FindRake(c.dip, c.dipDirection, pl, az, code, rake, text, pitch);
-            EXPECT_NEAR(rake, c.rake, 0.05f);
+            EXPECT_NEAR(std::remainder(rake - c.rake, 360.0f), 0.0f, 0.05f);  // -180 reads 180
         }
 
         float pitch = 0, pl2 = 0, az2 = 0;
@@ -353,6 +353,30 @@ TEST_F(Notations, RakesOnEveryDipDirection)
         ASSERT_GE(az2, 0.0f) << "pitch " << pitch << letter << " gives a marker";
         EXPECT_LT(sub.AngleOrientationData("L", pl, az, "L", pl2, az2), 0.05f)
             << "pitch " << pitch << letter;
+    }
+}
+
+// Rakes 0, +-90 and +-180 on planes of several dips and directions: the line is the slip of the
+// hanging wall worked out from the strike and dip vectors, the code its sense (180 dextral).
+TEST_F(Notations, PrincipalRakes)
+{
+    for (const RakeCase& c : PrincipalRakeCases()) {
+        SCOPED_TRACE(::testing::Message() << c.dip << "/" << c.dipDirection << " rake " << c.rake);
+        float pl = -1, az = -1;
+        std::string code;
+        sub.FindPlungefromRake(c.dip, c.dipDirection, 0, c.rake, pl, az, code);
+        EXPECT_EQ(code, ExpectedRakeCode(c));
+        if (c.rake == 0.0f)
+            continue;
+        float epl = 0, eaz = 0;
+        ExpectedRakeLine(c, epl, eaz);
+        EXPECT_LT(sub.AngleOrientationData("L", pl, az, "L", epl, eaz), 0.05f)
+            << pl << "/" << az << " against " << epl << "/" << eaz;
+        float rake = 0, pitch = 0;
+        std::string text;
+        sub.FindRake(c.dip, c.dipDirection, pl, az, code, rake, text, pitch);
+        EXPECT_NEAR(std::remainder(rake - c.rake, 360.0f), 0.0f, 0.05f);
+        EXPECT_FALSE(text.empty());
     }
 }
 

@@ -206,7 +206,7 @@ struct Result {
 inline std::string EpsFirstFlavourDocument(const std::string& body) {
     return body + "\r\ngrestore\r\nshowpage\r\n%%EndDocument";
 }
-inline std::string EpsSecondFlavourDocument(const std::string& body) { return body + "\r\nshowpage\r\n%%EOF"; }
+inline std::string EpsSecondFlavourDocument(const std::string& body) { return body + "\r\ngrestore\r\nshowpage\r\n%%EOF"; }
 inline std::string SvgDocument(const std::string& body) { return body + "\r\n  </g>\r\n</svg>"; }
 inline std::string DxfDocument(const std::string& body) { return body + "\r\n  0\r\nENDSEC\r\n  0\r\nEOF"; }
 

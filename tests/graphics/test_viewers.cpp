@@ -139,8 +139,8 @@ TEST(Viewers, GhostscriptRendersBothPostScriptFlavoursWithTheirTexts) {
     }
     // Every gsave of the first flavour, its header's included, is closed by the owner's trailer.
     EXPECT_EQ(GsaveDepth(first), 0);
-    // The second flavour is balanced when closed by the trailer of the data worksheet's stereonets.
-    EXPECT_EQ(GsaveDepth(second.substr(0, second.rfind("\r\nshowpage")) + "\r\ngrestore"), 0);
+    // So is every gsave of the second flavour, by its own trailer.
+    EXPECT_EQ(GsaveDepth(second), 0);
     for (const std::string& doc : {first, second}) {
         EXPECT_EQ(doc.find("selectfont\r\n  ("), std::string::npos);
         EXPECT_NE(doc.find("%%LanguageLevel: 2"), std::string::npos);

@@ -633,3 +633,55 @@ TEST_F(DiederBox, EachWorksheetHasABoxOfItsOwn) {
 }
 
 }  // namespace
+
+// Faults made from one tensor without noise still lose data to Auto Reject: the threshold sits
+// halfway between the mean and the largest counting deviation, so some datum always lies above
+// it, and the rounds end only once the counting grid spans 0 to 100 %. Each round removes
+// exactly the data above the threshold of the statistics it starts from.
+TEST_F(DiederTab, AutoRejectRoundsRemoveTheDataAboveTheThresholdOnDataOfOneTensor) {
+  struct Case {
+    const char* name;
+    shear_test::KnownTensor tensor;
+    int n;
+  } const cases[] = {
+      {"normal, 60", shear_test::MakeTensor(80, 10, 5, 100, 0.4), 60},
+      {"strike-slip, 40", shear_test::MakeTensor(5, 40, 3, 130, 0.5), 40},
+      {"reverse, 30", shear_test::MakeTensor(4, 160, 85, 60, 0.7), 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenRows(Faults(c.tensor, c.n, "F"));
+    // The data above the threshold the statistics of the last processing set.
+    auto above = [&] {
+      const float cdmax = mOrvaneMain::SingleFromString(Label("lblDiederCDmax").Caption());
+      const float z = (cdmax - engine.CDMean) / (2.0f * engine.CDSD);
+      const float k = static_cast<float>(mOrvaneMain::RoundHalfEven(z - 0.05f, 1));
+      const float t = k * engine.CDSD + engine.CDMean;
+      int n = 0;
+      for (int r = fx.FirstDataRow(); r <= fx.LastDataRow(); ++r)
+        n += mOrvaneMain::SingleFromString(grid.TextMatrix(r, pg::colFirstResult)) > t;
+      return n;
+    };
+    struct Round {
+      int ne, above;
+      bool spans;
+    };
+    std::vector<Round> rounds{{engine.ne, above(), false}};
+    engine.SortResults = [&] {
+      rounds.push_back({engine.ne, above(), engine.CountMax == 100.0f && engine.CountMin == 0.0f});
+    };
+    ASSERT_FALSE(engine.CountMax == 100.0f && engine.CountMin == 0.0f);
+    Button("cmdDiederAutomaticSeparation").UserClick();
+    engine.SortResults = nullptr;
+    ASSERT_GE(rounds.size(), 2u);
+    std::string figures;
+    for (std::size_t i = 0; i + 1 < rounds.size(); ++i) {
+      EXPECT_GT(rounds[i].above, 0);
+      EXPECT_EQ(rounds[i + 1].ne, rounds[i].ne - rounds[i].above) << "round " << i + 1;
+      figures += " " + std::to_string(rounds[i].ne);
+    }
+    EXPECT_TRUE(rounds.back().spans || rounds.back().ne <= 4 || rounds.size() == 12u) << figures;
+    EXPECT_EQ(Rejected(), c.n - rounds.back().ne);
+    Menu("mnuEditUndo").UserClick();
+  }
+}

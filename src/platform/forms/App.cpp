@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #ifndef ORVANE_VERSION_MAJOR
 #define ORVANE_VERSION_MAJOR 0
@@ -25,6 +26,7 @@ struct State {
   int major = ORVANE_VERSION_MAJOR, minor = ORVANE_VERSION_MINOR, revision = ORVANE_VERSION_PATCH;
   int lockFd = -1;
   bool prevInstance = false;
+  std::function<void()> endLoop;
 };
 State& S() {
   static State s;
@@ -97,6 +99,13 @@ void App::ReleaseInstanceLock() {
 }
 
 bool App::PrevInstance() { return S().prevInstance; }
+
+void App::End() {
+  ReleaseInstanceLock();
+  if (S().endLoop) S().endLoop();
+}
+
+void App::OnEnd(std::function<void()> endLoop) { S().endLoop = std::move(endLoop); }
 
 std::string App::UserName() {
   if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name) return pw->pw_name;

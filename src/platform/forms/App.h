@@ -9,6 +9,7 @@
 // A second instance is recognised by a local lock file: AcquireInstanceLock locks it for the
 // life of the process (or until ReleaseInstanceLock) and PrevInstance() is true when another
 // process (or an earlier lock of this one) held it already.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
   static bool AcquireInstanceLock(const std::string& path = DefaultLockPath());
   static void ReleaseInstanceLock();
   static bool PrevInstance();
+
+  // Ends the program: releases the instance lock and runs what main() installed to end its
+  // event loop (nothing is installed under tests).
+  static void End();
+  static void OnEnd(std::function<void()> endLoop);
 
   // The log-on name of the user and the computer's name, from the operating system; "" when
   // the system does not tell.
