@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -340,8 +341,9 @@ QMenu* Journey::OpenMenuPath(const QStringList& path) {
 }
 
 void Journey::ChooseMenu(const QStringList& path) {
-  QMenu* menu = OpenMenuPath(path);
   const std::string where = path.join(" > ").toStdString();
+  if (std::getenv("ORVANE_JOURNEY_TRACE")) std::fprintf(stderr, "journey: menu %s\n", where.c_str());
+  QMenu* menu = OpenMenuPath(path);
   ASSERT_NE(menu, nullptr) << "no menu on the way to " << where << "; the bar shows "
                            << MenuBarEntries().join(", ").toStdString();
   ASSERT_TRUE(menu->isVisible()) << "the menu of " << where << " did not open";
@@ -354,7 +356,17 @@ void Journey::ChooseMenu(const QStringList& path) {
     FAIL() << where << (a ? " is disabled" : " is missing") << "; the menu shows "
            << MenuEntries(path.mid(0, path.size() - 1)).join(", ").toStdString();
   }
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+  // The pointer rests on the item first, as a hand does; the item under it must be the one meant.
+  const QPoint at = menu->actionGeometry(a).center();
+  QTest::mouseMove(menu, at);
+  QApplication::processEvents();
+  QAction* hit = menu->actionAt(at);
+  if (hit != a) {
+    menu->close();
+    Settle();
+    FAIL() << "the pointer on " << where << " rests on " << (hit ? Plain(hit->text()).toStdString() : "nothing");
+  }
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
   Settle();
 }
 
@@ -545,6 +557,8 @@ void Journey::Poll() {
   lastModal_ = modal;
   unansweredTicks_ = 0;
   modalsSeen_ << modal->windowTitle();
+  if (std::getenv("ORVANE_JOURNEY_TRACE"))
+    std::fprintf(stderr, "journey: modal %s\n", modal->windowTitle().toStdString().c_str());
   if (modalSteps_.empty()) {
     ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString() << "\"";
     QTest::keyClick(modal, Qt::Key_Escape);

@@ -17,7 +17,8 @@
 // (queued handlers, repaints) before it returns. Modal windows (message boxes, file dialogs,
 // modal forms) are answered by the OnModal steps in the order they were given; a modal window
 // nobody answers fails the journey and is closed. Any Qt warning fails the journey, except those
-// in the table of the system's own messages (Journey.cpp).
+// in the table of the system's own messages (Journey.cpp). ORVANE_JOURNEY_TRACE=1 in the
+// environment logs each menu command and modal window on stderr.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -30,6 +31,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// Texts as they read in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
 
 class QAbstractButton;
 class QMenu;
@@ -132,6 +137,8 @@ class Journey : public ::testing::Test {
   void OnModal(const QString& title, std::function<void(QWidget*)> act);
   // The modal steps not taken yet.
   std::size_t PendingModals() const { return modalSteps_.size(); }
+  // Drops the steps not taken (a window that may or may not ask).
+  void ForgetModalSteps() { modalSteps_.clear(); }
   // The titles of the modal windows seen, in order.
   QStringList ModalsSeen() const { return modalsSeen_; }
 
