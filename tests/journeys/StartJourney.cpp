@@ -20,7 +20,7 @@ int OffCentre(const QWidget* w, const QWidget* over) {
 
 TEST_F(Journey, FirstStartAsksForTheOptionsOverTheFrameThenOpensTheSample) {
   struct Seen {
-    bool modal = false, transient = false, active = false, splashFirst = false;
+    bool modal = false, transient = false, active = false;
     int offCentre = -1;
   } seen;
   OnModal("General Options", [&](QWidget* w) {
@@ -30,12 +30,15 @@ TEST_F(Journey, FirstStartAsksForTheOptionsOverTheFrameThenOpensTheSample) {
                      w->windowHandle()->transientParent() == frame->windowHandle();
     seen.active = QApplication::activeWindow() == w;
     seen.offCentre = OffCentre(w, frame);
-    forms::Form* splash = FindForm("frmSplash");
-    seen.splashFirst = splash && Window(*splash) && Window(*splash)->isVisible();
     ClickButton(w, "OK");
   });
   Start(Sample());
   EXPECT_TRUE(seen.modal);
+  EXPECT_TRUE(seen.transient) << "the options dialog is not kept above the frame";
+  EXPECT_TRUE(seen.active) << "the options dialog does not have the focus";
+  EXPECT_GE(seen.offCentre, 0);
+  EXPECT_LE(seen.offCentre, 4) << "the options dialog is not centred over the frame";
+
   // The sample opened in its worksheet, its rows shown in the grid's view.
   ASSERT_EQ(DataSheets().size(), 1u);
   frmOrvaneDataSheet& sheet = *DataSheets().front();
@@ -50,3 +53,15 @@ TEST_F(Journey, FirstStartAsksForTheOptionsOverTheFrameThenOpensTheSample) {
   Shot(Frame(), "sample");
 }
 
+TEST_F(Journey, AboutOpensCentredAndEscCloses) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start();
+  ChooseMenu({"Help", "About Orvane"});
+  forms::Form* about = FindForm("frmDialog_About");
+  ASSERT_NE(about, nullptr);
+  QWidget* w = Window(*about);
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_LE(OffCentre(w, Window(Frame())), 4) << "About is not centred over the frame";
+  Key(Qt::Key_Escape, Qt::NoModifier, w);
+  EXPECT_FALSE(w->isVisible()) << "Esc did not close About";
+}

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/qt/QtBackend.h"
@@ -388,7 +392,28 @@ void QtFormView::ApplyVisible() {
   const bool shown = form_.Visible() && form_.IsLoaded();
   if (shown && !w->isVisible()) {
     if (main_ && form_.IsModal()) main_->setWindowModality(Qt::ApplicationModal);
+    QWidget* frame = main_ && !form_.IsMDIForm() ? FrameWindow() : nullptr;
+    if (frame) {
+      // A window of the program stays above the main frame, as a dialog above its owner; one
+      // that code never placed opens centred over the frame.
+      main_->winId();
+      if (main_->windowHandle() && frame->windowHandle()) main_->windowHandle()->setTransientParent(frame->windowHandle());
+      if (form_.Left() == 0 && form_.Top() == 0) {
+        const QRect f = frame->frameGeometry();
+        const QSize size = main_->frameGeometry().size();
+        const QPoint at(f.center().x() - size.width() / 2 + 1, f.center().y() - size.height() / 2 + 1);
+        ++updating_;
+        main_->move(at);
+        form_.Move(QtBackend::ToTwips(at.x()), QtBackend::ToTwips(at.y()), form_.Width(), form_.Height());
+        --updating_;
+      }
+    }
     w->show();
+    if (frame) {
+      // It takes the focus: keys (Esc, Enter) reach it at once.
+      main_->raise();
+      main_->activateWindow();
+    }
   } else if (!shown && w->isVisible()) {
     w->hide();
     if (main_) main_->setWindowModality(Qt::NonModal);
@@ -408,9 +433,33 @@ void QtFormView::ApplyPointerAndDrops() {
   canvas_->setAcceptDrops(drops);
 }
 
-bool QtFormView::eventFilter(QObject*, QEvent* event) {
+QWidget* QtFormView::FrameWindow() const {
+  for (Form* f : Application::Forms())
+    if (f != &form_ && f->IsMDIForm() && f->Visible()) {
+      // A frame shown in the same breath (a dialog its Load opens) gets its window first.
+      QtFormView& v = QtBackend::Attach(*f);
+      if (v.main_ && v.main_->isVisible()) return v.main_;
+    }
+  return nullptr;
+}
+
+bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
   if (gone_) return false;
   switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Esc and Enter on the window itself (no control has the focus) press the form's Cancel
+      // and Default buttons, as they do from any control.
+      auto* e = static_cast<QKeyEvent*>(event);
+      if (watched != main_.data() || form_.IsMDIForm()) return false;
+      const bool esc = e->key() == Qt::Key_Escape;
+      if (!esc && e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+      for (Control* c : form_.Controls())
+        if (auto* b = dynamic_cast<CommandButton*>(c); b && (esc ? b->Cancel() : b->Default()) && b->Enabled() && b->Visible()) {
+          b->UserClick();
+          return true;
+        }
+      return false;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* e = static_cast<QDropEvent*>(event);

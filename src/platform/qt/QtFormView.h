@@ -65,6 +65,8 @@ class QtFormView : public QObject, public forms::FormPeer {
   // Files dragged over and dropped on the window (OLEDropMode manual).
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ApplyZOrder();
+  // The main frame's window (an MDI form's), nullptr when none is shown.
+  QWidget* FrameWindow() const;
   void ApplyPointerAndDrops();
   void BuildWindow();
   void AddControlView(forms::Control& control);
