@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/forms/Application.h"
@@ -556,7 +557,23 @@ void QtFormView::Arrange(forms::Form&, int how) {
   for (auto* list : {&open, &icons})
     for (QtFormView* v : *list) ++v->updating_;
   switch (how) {
-    case vb::vbCascade: mdiArea_->cascadeSubWindows(); break;
+    case vb::vbCascade: {
+      // Each window two thirds of the area, stepped down and right by a title bar's height
+      // (Qt's own cascade sizes windows without a layout to their title bars).
+      const int n = static_cast<int>(open.size());
+      const int step = open.empty() ? 0 : std::max(20, open.front()->sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+      const int w = std::max(area.width() * 2 / 3, area.width() - step * (n - 1));
+      const int h = std::max(area.height() * 2 / 3, area.height() - step * (n - 1));
+      for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = open[i]->sub_;
+        if (sub->isMaximized()) sub->showNormal();
+        const int x = std::min(step * i, std::max(0, area.width() - w));
+        const int y = std::min(step * i, std::max(0, area.height() - h));
+        sub->setGeometry(area.left() + x, area.top() + y, std::min(w, area.width()), std::min(h, area.height()));
+        sub->raise();
+      }
+      break;
+    }
     case vb::vbTileHorizontal:
     case vb::vbTileVertical: {
       // Shares the area out evenly: one band each, stacked (horizontal) or side by side.
