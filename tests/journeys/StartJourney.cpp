@@ -24,6 +24,7 @@ TEST_F(Journey, FirstStartAsksForTheOptionsOverTheFrameThenOpensTheSample) {
     int offCentre = -1;
   } seen;
   OnModal("General Options", [&](QWidget* w) {
+    QApplication::processEvents();  // the window system's activations arrive
     QWidget* frame = Window(Frame());
     seen.modal = w->windowModality() == Qt::ApplicationModal;
     seen.transient = w->windowHandle() && frame->windowHandle() &&
