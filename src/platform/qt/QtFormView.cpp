@@ -10,14 +10,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/qt/QtBackend.h"
@@ -138,9 +143,14 @@ void QtFormView::BuildWindow() {
       QtFormView* active = nullptr;
       for (Form* child : form_.MDIChildren())
         if (QtFormView* v = QtBackend::ViewOf(*child); v && v->Window() == s) active = v;
-      if (!active) return;  // a child still being built, or none
-      active->Model().UserActivate();
-      ShowMenusOf(form_.ActiveForm() == &active->Model() ? active : nullptr);
+      if (!active) {
+        // No child left (the last one closed): the frame's own menus. A child still being built
+        // shows its menus itself.
+        if (!s) ShowActiveMenus();
+        return;
+      }
+      if (active->Model().IsLoaded()) active->Model().UserActivate();
+      ShowActiveMenus(active);
     });
     mdiArea_->viewport()->installEventFilter(this);
     // The frame's own controls (toolbars, status bars) sit on a canvas above the area.
@@ -186,6 +196,7 @@ void QtFormView::Detached(forms::Form&) {
   gone_ = true;
   if (onHidden) onHidden();
   if (QWidget* w = Window()) w->hide();
+  ChildClosed();
   QtBackend::Forget(form_);  // deletes this view later
 }
 
@@ -219,9 +230,12 @@ void QtFormView::BuildMenus() {
         QAction* a = into->addAction(Q(item->Caption()));
         actions_[item] = a;
         connect(a, &QAction::triggered, this, [this, item] {
-          if (updating_) return;
-          // A handler may rebuild these menus: run it once the menu has closed.
-          QMetaObject::invokeMethod(this, [item] { item->UserClick(); }, Qt::QueuedConnection);
+          if (updating_ || gone_ || !form_.IsLoaded()) return;
+          // A handler may rebuild these menus: run it once the menu has closed (and only while
+          // the form is still loaded: a closed worksheet's commands are gone with it).
+          QMetaObject::invokeMethod(this, [this, item] {
+            if (!gone_ && form_.IsLoaded()) item->UserClick();
+          }, Qt::QueuedConnection);
         });
       }
       MenuChanged(*item);
@@ -244,7 +258,7 @@ void QtFormView::BuildMenus() {
     QtFormView* active = form_.ActiveForm() ? QtBackend::ViewOf(*form_.ActiveForm()) : nullptr;
     ShowMenusOf(active);
   } else if (Form* frame = form_.MDIParent()) {
-    if (QtFormView* fv = QtBackend::ViewOf(*frame); fv && frame->ActiveForm() == &form_) fv->ShowMenusOf(this);
+    if (QtFormView* fv = QtBackend::ViewOf(*frame)) fv->ShowActiveMenus(this);
   }
 }
 
@@ -300,11 +314,36 @@ void QtFormView::MenuChanged(forms::Menu& menu) {
 }
 
 void QtFormView::ShowMenusOf(QtFormView* child) {
-  if (!main_ || !form_.IsMDIForm()) return;
-  const std::vector<QMenu*>& shown = child && !child->menus_.empty() ? child->menus_ : menus_;
+  if (!main_ || !form_.IsMDIForm() || gone_) return;
+  // A child that is closed (unloaded, hidden or going) shows nothing: its commands went with it.
+  const bool childShows = child && !child->gone_ && child->form_.IsLoaded() && child->form_.Visible() &&
+                          !child->menus_.empty();
+  const std::vector<QMenu*>& shown = childShows ? child->menus_ : menus_;
   QMenuBar* bar = main_->menuBar();
+  const QList<QAction*> now = bar->actions();
+  bool same = now.size() == static_cast<qsizetype>(shown.size());
+  for (std::size_t i = 0; same && i < shown.size(); ++i) same = now[static_cast<qsizetype>(i)] == shown[i]->menuAction();
+  if (same) return;
   bar->clear();
   for (QMenu* m : shown) bar->addMenu(m);
+}
+
+void QtFormView::ShowActiveMenus(QtFormView* child) {
+  if (!main_ || !form_.IsMDIForm() || gone_) return;
+  Form* active = form_.ActiveForm();
+  // A child's view being built is not registered yet: it names itself.
+  QtFormView* view = !active ? nullptr : child && &child->form_ == active ? child : QtBackend::ViewOf(*active);
+  ShowMenusOf(view);
+}
+
+void QtFormView::ChildClosed() {
+  Form* frame = form_.MDIParent();
+  if (!frame) return;
+  if (QtFormView* fv = QtBackend::ViewOf(*frame)) {
+    fv->ShowActiveMenus(this);
+    // Whichever child the model activates next (a form shown after this one hid) shows its menus.
+    QMetaObject::invokeMethod(fv, [fv] { fv->ShowActiveMenus(); }, Qt::QueuedConnection);
+  }
 }
 
 // --- state -------------------------------------------------------------------------------
@@ -354,11 +393,33 @@ void QtFormView::ApplyVisible() {
   const bool shown = form_.Visible() && form_.IsLoaded();
   if (shown && !w->isVisible()) {
     if (main_ && form_.IsModal()) main_->setWindowModality(Qt::ApplicationModal);
+    QWidget* frame = main_ && !form_.IsMDIForm() ? FrameWindow() : nullptr;
+    if (frame) {
+      // A window of the program stays above the main frame, as a dialog above its owner; one
+      // that code never placed opens centred over the frame.
+      main_->winId();
+      if (main_->windowHandle() && frame->windowHandle()) main_->windowHandle()->setTransientParent(frame->windowHandle());
+      if (form_.Left() == 0 && form_.Top() == 0) {
+        const QRect f = frame->frameGeometry();
+        const QSize size = main_->frameGeometry().size();
+        const QPoint at(f.center().x() - size.width() / 2 + 1, f.center().y() - size.height() / 2 + 1);
+        ++updating_;
+        main_->move(at);
+        form_.Move(QtBackend::ToTwips(at.x()), QtBackend::ToTwips(at.y()), form_.Width(), form_.Height());
+        --updating_;
+      }
+    }
     w->show();
+    if (frame) {
+      // It takes the focus: keys (Esc, Enter) reach it at once.
+      main_->raise();
+      main_->activateWindow();
+    }
   } else if (!shown && w->isVisible()) {
     w->hide();
     if (main_) main_->setWindowModality(Qt::NonModal);
   }
+  if (!shown) ChildClosed();
   if (!shown && onHidden) onHidden();
 }
 
@@ -373,9 +434,33 @@ void QtFormView::ApplyPointerAndDrops() {
   canvas_->setAcceptDrops(drops);
 }
 
-bool QtFormView::eventFilter(QObject*, QEvent* event) {
+QWidget* QtFormView::FrameWindow() const {
+  for (Form* f : Application::Forms())
+    if (f != &form_ && f->IsMDIForm() && f->Visible()) {
+      // A frame shown in the same breath (a dialog its Load opens) gets its window first.
+      QtFormView& v = QtBackend::Attach(*f);
+      if (v.main_ && v.main_->isVisible()) return v.main_;
+    }
+  return nullptr;
+}
+
+bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
   if (gone_) return false;
   switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Esc and Enter on the window itself (no control has the focus) press the form's Cancel
+      // and Default buttons, as they do from any control.
+      auto* e = static_cast<QKeyEvent*>(event);
+      if (watched != main_.data() || form_.IsMDIForm()) return false;
+      const bool esc = e->key() == Qt::Key_Escape;
+      if (!esc && e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+      for (Control* c : form_.Controls())
+        if (auto* b = dynamic_cast<CommandButton*>(c); b && (esc ? b->Cancel() : b->Default()) && b->Enabled() && b->Visible()) {
+          b->UserClick();
+          return true;
+        }
+      return false;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* e = static_cast<QDropEvent*>(event);
@@ -451,7 +536,9 @@ void QtFormView::Changed(forms::Form&, forms::Prop what) {
       ++fv->updating_;
       fv->MdiArea()->setActiveSubWindow(sub_);
       --fv->updating_;
-      fv->ShowMenusOf(form_.MDIParent()->ActiveForm() == &form_ ? this : nullptr);
+      fv->ShowActiveMenus(this);
+      // Show() activates the form in the model after it became visible: the bar follows then.
+      QMetaObject::invokeMethod(fv, [fv] { fv->ShowActiveMenus(); }, Qt::QueuedConnection);
     }
   }
 }
@@ -470,7 +557,23 @@ void QtFormView::Arrange(forms::Form&, int how) {
   for (auto* list : {&open, &icons})
     for (QtFormView* v : *list) ++v->updating_;
   switch (how) {
-    case vb::vbCascade: mdiArea_->cascadeSubWindows(); break;
+    case vb::vbCascade: {
+      // Each window two thirds of the area, stepped down and right by a title bar's height
+      // (Qt's own cascade sizes windows without a layout to their title bars).
+      const int n = static_cast<int>(open.size());
+      const int step = open.empty() ? 0 : std::max(20, open.front()->sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+      const int w = std::max(area.width() * 2 / 3, area.width() - step * (n - 1));
+      const int h = std::max(area.height() * 2 / 3, area.height() - step * (n - 1));
+      for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = open[i]->sub_;
+        if (sub->isMaximized()) sub->showNormal();
+        const int x = std::min(step * i, std::max(0, area.width() - w));
+        const int y = std::min(step * i, std::max(0, area.height() - h));
+        sub->setGeometry(area.left() + x, area.top() + y, std::min(w, area.width()), std::min(h, area.height()));
+        sub->raise();
+      }
+      break;
+    }
     case vb::vbTileHorizontal:
     case vb::vbTileVertical: {
       // Shares the area out evenly: one band each, stacked (horizontal) or side by side.

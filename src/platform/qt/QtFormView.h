@@ -54,14 +54,19 @@ class QtFormView : public QObject, public forms::FormPeer {
   void DropControl(forms::Control& control);
   void RefreshVisibilityInside(forms::Control& container);
   void MenuChanged(forms::Menu& menu);
-  // For an MDI frame: shows the menus of the active child (or its own).
+  // For an MDI frame: shows the menus of a child (its own when the child is closed or has none).
   void ShowMenusOf(QtFormView* child);
+  // For an MDI frame: shows the menus of the model's active child (or its own); `child` is the
+  // view asking, when it is a child's.
+  void ShowActiveMenus(QtFormView* child = nullptr);
 
  private:
   friend class QtFormWindowEvents;
   // Files dragged over and dropped on the window (OLEDropMode manual).
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ApplyZOrder();
+  // The main frame's window (an MDI form's), nullptr when none is shown.
+  QWidget* FrameWindow() const;
   void ApplyPointerAndDrops();
   void BuildWindow();
   void AddControlView(forms::Control& control);
@@ -71,6 +76,8 @@ class QtFormView : public QObject, public forms::FormPeer {
   void ApplyGeometry();
   void ApplyVisible();
   void ApplyFocus();
+  // For an MDI child that closed or hid: the frame shows the menus of whichever form is active now.
+  void ChildClosed();
   // Events of the Qt window.
   void UserClosing(bool& accept);
   void UserResized();
