@@ -107,6 +107,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   std::array<std::string, 1000> SecondaryNodeLabel{};
   std::array<long, 1000> SecondaryNodeColor{};
   std::array<bool, 1000> SecondaryNodeChecked{};
+  // The node's selection was read from the file or taken from the subset tree (a node without
+  // one opens ticked when its subset is used).
+  std::array<bool, 100> PrimaryNodeStored{};
+  std::array<bool, 1000> SecondaryNodeStored{};
   std::array<std::string, 10> SubsetLabel{};
   std::array<bool, 10> SubsetSelect{};
   std::array<long, 10> SubsetColor{};
