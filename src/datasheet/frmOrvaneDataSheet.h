@@ -262,6 +262,9 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   bool bFileAppended = false;
   bool bNodePropertiesExist = false;
   int lngCancelledRow = 0;
+  // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
+  // that asked for the move to show once its own handling is done.
+  std::string strRefusedMoveReason;
   // One-level undo record.
   std::string strUndoAction;
   std::vector<std::vector<std::string>> strUndoGrid;
