@@ -126,6 +126,8 @@ void frmMDIOrvane::FileNewSteps() {
   sheet.FilesInSubdirectory(FilesInSubdirectory);
   sheet.FaultIDConstruction(FaultIDConstruction);
   sheet.Show();
+  // A new worksheet is unlocked: rows are added at the bottom as the user types them.
+  sheet.mnuEditUnLockFile_Click();
 }
 
 void frmMDIOrvane::mnuFileOpen_Click() {

@@ -134,6 +134,9 @@ public:
   // the column into RowState. txtMsg always ends empty and black, or red with the refusal.
   bool CellValueIsValid(forms::Grid& fgData, std::string& value, int row, int column,
                         forms::TextBox& txtMsg);
+  // Whether the column's rule accepts the text, asked on the side: the row's state, its sort key
+  // and the message box stay as they were. Columns outside 1 to 14 have no rule.
+  bool CellTextAccepted(forms::Grid& fgData, int row, int column, std::string value);
   // True when no other live data row holds the row's identifier (always with validation off).
   bool IdIsUnique(forms::Grid& fgData, int row);
 

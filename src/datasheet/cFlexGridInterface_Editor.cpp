@@ -240,8 +240,12 @@ void cFlexGridInterface::EditKeyCode(forms::Grid& fgData, forms::TextBox& Edt,
   m_cellValueChanged = true;
   bool move = false;
   if (!CellValueIsValid(fgData, value, row, col, txtMsg)) {
-    Edt.Text(value);
+    // A refused orientation comes back empty: the editor keeps what was typed, for retyping,
+    // and the cell its value.
+    if (!value.empty() || col < colOr1A || col > colOr2B) Edt.Text(value);
     SelectAll(Edt);
+    // The key ends nothing: an arrow does not move the caret off the selected entry either.
+    if (!bMultiSelect) KeyCode = 0;
   } else {
     Edt.Text(value);
     if (col == colType) {

@@ -384,7 +384,9 @@ void cFlexGridInterface::MSHFlexGrid_LeaveCell(forms::Grid& fgData, forms::TextB
                                                int& PreviousRow, int& PreviousCol) {
   m_atLastDataRow = fgData.Row() == LastDataRow(fgData);
   if (Edt.Visible()) {
-    if (Edt.Text() != fgData.Text()) {
+    // An entry its column refuses never reaches the cell: the cell keeps its value.
+    if (Edt.Text() != fgData.Text() &&
+        CellTextAccepted(fgData, fgData.Row(), fgData.Col(), Edt.Text())) {
       fgData.TextMatrix(fgData.Row(), fgData.Col(), Edt.Text());
       m_dataModifiedSinceLastSave = m_dataModifiedSinceLastTransfer = true;
       const int c = fgData.Col();

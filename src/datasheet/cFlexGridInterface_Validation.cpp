@@ -83,6 +83,18 @@ bool cFlexGridInterface::IdIsUnique(forms::Grid& fgData, int row) {
   return !IdTakenElsewhere(fgData, fgData.TextMatrix(row, colId), row, last);
 }
 
+bool cFlexGridInterface::CellTextAccepted(forms::Grid& fgData, int row, int column,
+                                          std::string value) {
+  if (column < colId || column > colComments) return true;
+  const std::string state = fgData.TextMatrix(row, colRowState);
+  const std::string key = fgData.TextMatrix(row, colIdSortKey);
+  forms::TextBox quiet;
+  const bool accepted = CellValueIsValid(fgData, value, row, column, quiet);
+  fgData.TextMatrix(row, colRowState, state);
+  fgData.TextMatrix(row, colIdSortKey, key);
+  return accepted;
+}
+
 bool cFlexGridInterface::CellValueIsValid(forms::Grid& fgData, std::string& value, int row,
                                           int column, forms::TextBox& txtMsg) {
   const std::string& sep = mOrvaneMain::DecimalSeparator;

@@ -411,6 +411,9 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     Mnu("mnuViewSiteProperties").Checked(false);
     bFramesFloating = true;
     DataSheetLayout::FloatFrames(*this);
+    // Floating, the frames lie over the grid: in front of it.
+    fraStereonets().ZOrder(0);
+    fraFormula().ZOrder(0);
     SetFramesDragMode(true);
     Ctl<CommandButton>("cmdFormulaClose").Visible(true);
     Mnu("mnuViewFormula").Enabled(true);

@@ -107,6 +107,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   std::array<std::string, 1000> SecondaryNodeLabel{};
   std::array<long, 1000> SecondaryNodeColor{};
   std::array<bool, 1000> SecondaryNodeChecked{};
+  // The node's selection was read from the file or taken from the subset tree (a node without
+  // one opens ticked when its subset is used).
+  std::array<bool, 100> PrimaryNodeStored{};
+  std::array<bool, 1000> SecondaryNodeStored{};
   std::array<std::string, 10> SubsetLabel{};
   std::array<bool, 10> SubsetSelect{};
   std::array<long, 10> SubsetColor{};
@@ -258,6 +262,9 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   bool bFileAppended = false;
   bool bNodePropertiesExist = false;
   int lngCancelledRow = 0;
+  // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
+  // that asked for the move to show once its own handling is done.
+  std::string strRefusedMoveReason;
   // One-level undo record.
   std::string strUndoAction;
   std::vector<std::vector<std::string>> strUndoGrid;

@@ -1,5 +1,5 @@
 // The data worksheet's Cut, Copy, Copy All Properties and Paste: grid blocks as text (Tab between
-// cells, carriage return between rows), the selected text of the value box, the cell editor and
+// cells, CR LF between rows), the selected text of the value box, the cell editor and
 // the site-property boxes, and the pictures of the two stereonets.
 #include <algorithm>
 #include <string>
@@ -126,7 +126,7 @@ void frmOrvaneDataSheet::CopySelectionToClipboard() {
     bool firstRow = true;
     for (int r = std::max(r1, 0); r <= r2 && r < grid.Rows(); ++r) {
       if (IsDeletedRow(grid, r)) continue;
-      if (!firstRow) text += '\r';
+      if (!firstRow) text += "\r\n";
       firstRow = false;
       bool firstCell = true;
       for (int c = std::max(c1, 0); c <= c2 && c < grid.Cols(); ++c) {

@@ -212,11 +212,13 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend,
       PrimaryNodeLabel[i] = oDataSheetInterface->PrimaryNodeLabel(i);
       PrimaryNodeColor[i] = oDataSheetInterface->PrimaryNodeColor(i);
       PrimaryNodeChecked[i] = oDataSheetInterface->PrimaryNodeChecked(i);
+      PrimaryNodeStored[i] = oDataSheetInterface->PrimaryNodeStored(i);
       for (int j = 0; j < 10; ++j) {
         const int k = i * 10 + j;
         SecondaryNodeLabel[k] = oDataSheetInterface->SecondaryNodeLabel(k);
         SecondaryNodeColor[k] = oDataSheetInterface->SecondaryNodeColor(k);
         SecondaryNodeChecked[k] = oDataSheetInterface->SecondaryNodeChecked(k);
+        SecondaryNodeStored[k] = oDataSheetInterface->SecondaryNodeStored(k);
       }
     }
   }
@@ -241,11 +243,13 @@ bool frmOrvaneDataSheet::SaveData(const std::string& strFileName) {
     io.PrimaryNodeLabel(i, PrimaryNodeLabel[i]);
     io.PrimaryNodeColor(i, static_cast<int>(PrimaryNodeColor[i]));
     io.PrimaryNodeChecked(i, PrimaryNodeChecked[i]);
+    io.PrimaryNodeStored(i, PrimaryNodeStored[i]);
     for (int j = 0; j < 10; ++j) {
       const int k = i * 10 + j;
       io.SecondaryNodeLabel(k, SecondaryNodeLabel[k]);
       io.SecondaryNodeColor(k, static_cast<int>(SecondaryNodeColor[k]));
       io.SecondaryNodeChecked(k, SecondaryNodeChecked[k]);
+      io.SecondaryNodeStored(k, SecondaryNodeStored[k]);
     }
   }
   const frmOrvaneProcessingSheet& ps = *fOrvaneProcessingSheet;

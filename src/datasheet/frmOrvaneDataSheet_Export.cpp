@@ -181,11 +181,13 @@ void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bR
     eDataSheet.PrimaryNodeLabel[static_cast<std::size_t>(i)] = PrimaryNodeLabel[static_cast<std::size_t>(i)];
     eDataSheet.PrimaryNodeColor[static_cast<std::size_t>(i)] = PrimaryNodeColor[static_cast<std::size_t>(i)];
     eDataSheet.PrimaryNodeChecked[static_cast<std::size_t>(i)] = PrimaryNodeChecked[static_cast<std::size_t>(i)];
+    eDataSheet.PrimaryNodeStored[static_cast<std::size_t>(i)] = PrimaryNodeStored[static_cast<std::size_t>(i)];
     for (int j = 0; j <= 9; ++j) {
       const auto s = static_cast<std::size_t>(10 * i + j);
       eDataSheet.SecondaryNodeLabel[s] = SecondaryNodeLabel[s];
       eDataSheet.SecondaryNodeColor[s] = SecondaryNodeColor[s];
       eDataSheet.SecondaryNodeChecked[s] = SecondaryNodeChecked[s];
+      eDataSheet.SecondaryNodeStored[s] = SecondaryNodeStored[s];
     }
   }
 

@@ -147,7 +147,10 @@ void frmOrvaneDataSheet::fgData_EnterCell() {
         if (lngPreviousRow == lngCancelledRow) {
           lngCancelledRow = 0;
         } else {
+          const int entered = grid.Row();
           gridController_->MSHFlexGrid_EnterCell(grid, lngPreviousRow, lngPreviousCol, txtMsg());
+          // Sent back into the invalid row just left: the row's reason is what the user sees.
+          if (grid.Row() != entered) strRefusedMoveReason = txtMsg().Text();
         }
       }
     }
@@ -170,6 +173,12 @@ void frmOrvaneDataSheet::fgData_RowColChange() {
 
 void frmOrvaneDataSheet::fgData_Click() {
   if (gridController_) gridController_->ChangeCellWithMouseDuringInput(fgData(), txtMsg());
+  // A click that could not leave an invalid row says why, in red, on the row it stays on.
+  if (!strRefusedMoveReason.empty()) {
+    txtMsg().ForeColor(0x0000FF);
+    txtMsg().Text(strRefusedMoveReason);
+    strRefusedMoveReason.clear();
+  }
 }
 
 // A double click on a column header sorts the rows by that column (pressing a header selects
@@ -279,6 +288,16 @@ void frmOrvaneDataSheet::FgData_GotFocus() {
     return;
   }
   const std::string oldValue = grid.Text();
+  // An entry its column refuses (left open after Enter or Esc) never reaches the cell: the cell
+  // keeps its value until a valid text is committed.
+  if (txtEdit().Text() != oldValue &&
+      !gridController_->CellTextAccepted(grid, grid.Row(), grid.Col(), txtEdit().Text())) {
+    std::string refused = txtEdit().Text();
+    gridController_->CellValueIsValid(grid, refused, grid.Row(), grid.Col(), txtMsg());
+    txtEdit().Visible(false);
+    bTxtEditNotLeavingWithKeyDown = true;
+    return;
+  }
   grid.Text(txtEdit().Text());
   txtEdit().Visible(false);
   if (bTxtEditNotLeavingWithKeyDown) {

@@ -13,6 +13,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
+#include "platform/services/Hourglass.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -99,7 +100,17 @@ void frmOrvaneDataSheet::HeaderSort(int col) {
   bSortAscending[static_cast<size_t>(key)] = !ascending;
   const int how = numeric ? (ascending ? flexSortNumericAscending : flexSortNumericDescending)
                           : (ascending ? flexSortGenericAscending : flexSortGenericDescending);
+  // Thousands of rows take a moment: the pointer says so.
+  Hourglass busy;
   {
+    // The sort, the moves of the deleted and footer rows and the renumbering paint once.
+    const bool redraw = grid.Redraw();
+    grid.Redraw(false);
+    struct RedrawBack {
+      Grid& g;
+      bool on;
+      ~RedrawBack() { g.Redraw(on); }
+    } back{grid, redraw};
     CodeMovesQuiet quiet(grid);
     QuietGuard selection(bfgDataSelChangeDisabled);
     const int row = grid.Row();

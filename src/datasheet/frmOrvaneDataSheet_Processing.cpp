@@ -78,11 +78,13 @@ void frmOrvaneDataSheet::HandNodePropertiesToProcessingSheet() {
     ps.PrimaryNodeLabel(i, PrimaryNodeLabel[i]);
     ps.PrimaryNodeColor(i, static_cast<Color>(PrimaryNodeColor[i]));
     ps.PrimaryNodeChecked(i, PrimaryNodeChecked[i]);
+    ps.PrimaryNodeStored(i, PrimaryNodeStored[i]);
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
       ps.SecondaryNodeLabel(k, SecondaryNodeLabel[k]);
       ps.SecondaryNodeColor(k, static_cast<Color>(SecondaryNodeColor[k]));
       ps.SecondaryNodeChecked(k, SecondaryNodeChecked[k]);
+      ps.SecondaryNodeStored(k, SecondaryNodeStored[k]);
     }
   }
   ps.FillTreeView();
@@ -342,6 +344,8 @@ void frmOrvaneDataSheet::fOrvaneProcessingSheet_UpdateNodeProperties() {
   SecondaryNodeLabel.fill("");
   SecondaryNodeColor.fill(0);
   SecondaryNodeChecked.fill(false);
+  PrimaryNodeStored.fill(false);
+  SecondaryNodeStored.fill(false);
   if (!fOrvaneProcessingSheet) return;
   for (TreeNode* node : fOrvaneProcessingSheet->Ctl<TreeView>("tvwSubsetManager").Nodes()) {
     const std::string& key = node->Key();
@@ -351,12 +355,14 @@ void frmOrvaneDataSheet::fOrvaneProcessingSheet_UpdateNodeProperties() {
       SecondaryNodeLabel[static_cast<std::size_t>(k)] = node->Tag();
       SecondaryNodeColor[static_cast<std::size_t>(k)] = static_cast<long>(node->ForeColor());
       SecondaryNodeChecked[static_cast<std::size_t>(k)] = node->Checked();
+      SecondaryNodeStored[static_cast<std::size_t>(k)] = true;
     } else if (key.rfind("Set", 0) == 0) {
       const long i = std::lround(mOrvaneMain::SingleFromString(key.substr(3)));
       if (i < 0 || i > 99) continue;
       PrimaryNodeLabel[static_cast<std::size_t>(i)] = node->Tag();
       PrimaryNodeColor[static_cast<std::size_t>(i)] = static_cast<long>(node->ForeColor());
       PrimaryNodeChecked[static_cast<std::size_t>(i)] = node->Checked();
+      PrimaryNodeStored[static_cast<std::size_t>(i)] = true;
     }
   }
 }

@@ -88,16 +88,20 @@ void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strPrope
 
   if (file.nodeBlockRead) {
     nodePropertiesExist_ = false;
+    primaryStored_.fill(false);
+    secondaryStored_.fill(false);
     for (const auto& node : file.nodes) {
       nodePropertiesExist_ = true;
       if (node.primary) {
         primaryLabel_[node.index] = node.label;
         if (node.color) primaryColor_[node.index] = *node.color;
         if (node.checked) primaryChecked_[node.index] = *node.checked;
+        primaryStored_[node.index] = node.checked.has_value();
       } else {
         secondaryLabel_[node.index] = node.label;
         if (node.color) secondaryColor_[node.index] = *node.color;
         if (node.checked) secondaryChecked_[node.index] = *node.checked;
+        secondaryStored_[node.index] = node.checked.has_value();
       }
     }
   }

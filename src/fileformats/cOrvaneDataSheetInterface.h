@@ -59,6 +59,14 @@ class cOrvaneDataSheetInterface {
   int SecondaryNodeColor(int i) const { return secondaryColor_.at(Check(i, 1000)); }
   void SecondaryNodeChecked(int i, bool v) { secondaryChecked_.at(Check(i, 1000)) = v; }
   bool SecondaryNodeChecked(int i) const { return secondaryChecked_.at(Check(i, 1000)); }
+  // The node's selection is a stored one: a read file had an entry giving it, or the worksheet
+  // took it from its subset tree. A stored node is written even when it is unselected with no
+  // label and colour 0, so that an unticked subset stays unticked after a save; a used subset
+  // with no stored selection opens ticked.
+  void PrimaryNodeStored(int i, bool v) { primaryStored_.at(Check(i, 100)) = v; }
+  bool PrimaryNodeStored(int i) const { return primaryStored_.at(Check(i, 100)); }
+  void SecondaryNodeStored(int i, bool v) { secondaryStored_.at(Check(i, 1000)) = v; }
+  bool SecondaryNodeStored(int i) const { return secondaryStored_.at(Check(i, 1000)); }
 
   // Highest solution index; 0: only the current solution (index 0) is held.
   void nSolutions(int n) { nSolutions_ = n; }
@@ -143,6 +151,8 @@ class cOrvaneDataSheetInterface {
   std::array<std::string, 1000> secondaryLabel_{};
   std::array<int, 1000> secondaryColor_{};
   std::array<bool, 1000> secondaryChecked_{};
+  std::array<bool, 100> primaryStored_{};
+  std::array<bool, 1000> secondaryStored_{};
   int nSolutions_ = 0;
   std::vector<std::string> solutionName_, solutionParameters_, solutionSubsets_,
       solutionInitData_, solutionComment_, solutionProcessParam_;

@@ -208,11 +208,12 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     s.Set(row++, 4, checked ? "-1" : "0");
   };
   for (int i = 0; i < kPrimaryNodes; ++i) {
-    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i])
+    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i] || primaryStored_[i])
       node("Set_" + TwoDigits(i), primaryLabel_[i], primaryColor_[i], primaryChecked_[i]);
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
-      if (!secondaryLabel_[k].empty() || secondaryColor_[k] != 0 || secondaryChecked_[k])
+      if (!secondaryLabel_[k].empty() || secondaryColor_[k] != 0 || secondaryChecked_[k] ||
+          secondaryStored_[k])
         node("Subset_" + TwoDigits(i) + mOrvaneMain::DecimalSeparator + std::to_string(j),
              secondaryLabel_[k], secondaryColor_[k], secondaryChecked_[k]);
     }

@@ -208,12 +208,13 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Begin Subset Properties");
   line("Index" + D + "Label" + D + "Color Code" + D + "Selected");
   for (int i = 0; i < kPrimaryNodes; ++i) {
-    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i])
+    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i] || primaryStored_[i])
       line("Set_" + TwoDigits(i) + D + Field(primaryLabel_[i], d) + D +
            std::to_string(primaryColor_[i]) + D + (primaryChecked_[i] ? "-1" : "0"));
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
-      if (secondaryLabel_[k].empty() && secondaryColor_[k] == 0 && !secondaryChecked_[k])
+      if (secondaryLabel_[k].empty() && secondaryColor_[k] == 0 && !secondaryChecked_[k] &&
+          !secondaryStored_[k])
         continue;
       line("Subset_" + TwoDigits(i) + (dot ? "." : ",") + std::to_string(j) + D +
            Field(secondaryLabel_[k], d) + D + std::to_string(secondaryColor_[k]) + D +

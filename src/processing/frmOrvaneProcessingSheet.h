@@ -81,6 +81,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SecondaryNodeColor(int k, forms::Color v) { SecondaryNodeColors.at(Secondary(k)) = v; }
   bool SecondaryNodeChecked(int k) const { return SecondaryNodeCheckeds.at(Secondary(k)); }
   void SecondaryNodeChecked(int k, bool v) { SecondaryNodeCheckeds.at(Secondary(k)) = v; }
+  // The node's selection is stored (read from the file or kept from an earlier tree): only then
+  // does the tree take it; a used subset without one opens ticked.
+  bool PrimaryNodeStored(int i) const { return PrimaryNodeStoreds.at(Primary(i)); }
+  void PrimaryNodeStored(int i, bool v) { PrimaryNodeStoreds.at(Primary(i)) = v; }
+  bool SecondaryNodeStored(int k) const { return SecondaryNodeStoreds.at(Secondary(k)); }
+  void SecondaryNodeStored(int k, bool v) { SecondaryNodeStoreds.at(Secondary(k)) = v; }
   void NodePropertiesExist(bool v) { bNodePropertiesExist = v; }
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
   void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
@@ -520,6 +526,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<std::string, 1000> SecondaryNodeLabels{};
   std::array<forms::Color, 1000> SecondaryNodeColors{};
   std::array<bool, 1000> SecondaryNodeCheckeds{};
+  std::array<bool, 100> PrimaryNodeStoreds{};
+  std::array<bool, 1000> SecondaryNodeStoreds{};
 
   std::array<bool, 32>& GraphicBooleanArray = Display.Graphics.Booleans;
   std::array<int, 32>& GraphicIntegerArray = Display.Graphics.Integers;

@@ -59,17 +59,20 @@ void frmOrvaneProcessingSheet::FillTreeView() {
     set.Tag(PrimaryNodeLabels[static_cast<std::size_t>(i)]);
     set.ForeColor(PrimaryNodeColors[static_cast<std::size_t>(i)]);
     bSetNodeExists[static_cast<std::size_t>(i)] = true;
-    set.Checked(bNodePropertiesExist ? PrimaryNodeCheckeds[static_cast<std::size_t>(i)] : true);
+    // A set or subset whose selection the file does not give is not an unticked one.
+    const bool setStored = bNodePropertiesExist && PrimaryNodeStoreds[static_cast<std::size_t>(i)];
+    set.Checked(setStored ? PrimaryNodeCheckeds[static_cast<std::size_t>(i)] : true);
     for (int j = 0; j <= 9; ++j) {
       const int k = 10 * i + j;
       const std::string ij = std::to_string(i) + "," + std::to_string(j);
       forms::TreeNode& sub = tree.Add(set.Key(), forms::tvwChild, "Subset" + ij, ij);
       sub.Tag(SecondaryNodeLabels[static_cast<std::size_t>(k)]);
       sub.ForeColor(SecondaryNodeColors[static_cast<std::size_t>(k)]);
-      sub.Checked(bNodePropertiesExist && SecondaryNodeCheckeds[static_cast<std::size_t>(k)]);
+      const bool stored = bNodePropertiesExist && SecondaryNodeStoreds[static_cast<std::size_t>(k)];
+      sub.Checked(stored && SecondaryNodeCheckeds[static_cast<std::size_t>(k)]);
       if (nodes[static_cast<std::size_t>(k)]) {
         if (j == intIndexRejectedData) sub.Checked(false);
-        else if (!bNodePropertiesExist) sub.Checked(true);
+        else if (!stored) sub.Checked(true);
       }
       sub.BackColor(j == intIndexRejectedData ? 0x0000FF : 0xFFFFFF);
     }

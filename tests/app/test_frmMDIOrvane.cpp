@@ -16,6 +16,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/RuntimeError.h"
+#include "platform/forms/StatusBar.h"
+#include "datasheet/cFlexGridInterface.h"
 
 using forms::Menu;
 
@@ -230,6 +232,10 @@ TEST_F(MainFrameTest, NewWorksheetsAndExportsShareTheCounter) {
     EXPECT_TRUE(d->Visible());
     EXPECT_EQ(d->DefaultValues(10), "2,0");
     EXPECT_EQ(d->HalfDiederAngleNeof(), 30);
+    // A new worksheet and an export are open for typing at once.
+    EXPECT_TRUE(d->oFlexGridInterface->FileUnlocked()) << d->Caption();
+    EXPECT_TRUE(d->Mnu("mnuEditUnLockFile").Checked()) << d->Caption();
+    EXPECT_EQ(d->Ctl<forms::StatusBar>("sbrDataSheet").PanelText(1), "File UnLocked") << d->Caption();
   }
   EXPECT_EQ(frame->fOrvaneDataSheet, sheets[2]);  // an export never becomes the last worksheet
   EXPECT_EQ(frame->strCurrentFileName, "Datasheet_3.ovx");

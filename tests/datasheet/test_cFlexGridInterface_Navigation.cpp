@@ -370,6 +370,7 @@ TEST(CellEditor, RefusedValueStaysSelectedInTheEditor) {
   s.Type("95", vbKeyRight);
   EXPECT_EQ(s.g.Col(), 4);
   EXPECT_EQ(s.Cell(3, 4), "60");
+  EXPECT_EQ(s.ws.txtEdit().Text(), "95") << "the editor keeps what was typed";
   EXPECT_EQ(s.ws.txtEdit().SelLength(), forms::TextBox::CharCount(s.ws.txtEdit().Text()));
 }
 
@@ -621,10 +622,17 @@ TEST(GridNavigation, LeavingACellWithAnUnchangedEditorSetsNoFlag) {
   s.g.UserClickCell(3, 10);
   EXPECT_FALSE(s.ws.txtEdit().Visible());
   EXPECT_FALSE(s.fi.DataModifiedSinceLastSave());
+  // A text the weight column refuses is not written and changes nothing.
   s.ws.txtEdit().Text("M");
   s.ws.txtEdit().Visible(true);
   s.g.UserClickCell(3, 9);
-  EXPECT_EQ(s.Cell(3, 10), "M");
+  EXPECT_EQ(s.Cell(3, 10), kFault[9]);
+  EXPECT_FALSE(s.fi.DataModifiedSinceLastSave());
+  s.g.UserClickCell(3, 10);
+  s.ws.txtEdit().Text("3,5");
+  s.ws.txtEdit().Visible(true);
+  s.g.UserClickCell(3, 9);
+  EXPECT_EQ(s.Cell(3, 10), "3,5");
   EXPECT_TRUE(s.fi.DataModifiedSinceLastSave());
 }
 

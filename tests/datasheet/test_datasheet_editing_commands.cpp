@@ -324,7 +324,7 @@ TEST_F(EditingCommands, CopyGridBlocks) {
   G().LeftCol(colComments);
   Select(5, 16, 4, colComments);  // bottom right to top left
   Mnu("mnuEditCopy").Click();
-  EXPECT_EQ(clip.GetText(), "a\tb\tc\rd\te\tf");
+  EXPECT_EQ(clip.GetText(), "a\tb\tc\r\nd\te\tf") << "rows end with CR LF, the last with none";
   G().LeftCol(1);
   // Columns 32 and 36 are skipped; a deleted row is left out.
   G().UserClickCell(3, colOr1A);
@@ -341,7 +341,7 @@ TEST_F(EditingCommands, CopyGridBlocks) {
   G().Col(colOr1A);
   G().RowSel(G().Rows() - 1);
   Mnu("mnuEditCopy").Click();
-  EXPECT_EQ(clip.GetText(), "45\r45\r45") << "the three live rows";
+  EXPECT_EQ(clip.GetText(), "45\r\n45\r\n45") << "the three live rows";
   EXPECT_EQ(G().RowSel(), Last());
 }
 
@@ -464,7 +464,7 @@ TEST_F(EditingCommands, CutInTheGrid) {
   Select(5, colOr1B, 4, colOr1A);  // upwards
   ClearFlags();
   Mnu("mnuEditCut").Click();
-  EXPECT_EQ(clip.GetText(), "45\t090\r45\t090");
+  EXPECT_EQ(clip.GetText(), "45\t090\r\n45\t090");
   for (int r : {4, 5}) {
     EXPECT_EQ(Cell(r, colOr1A), "");
     EXPECT_EQ(Cell(r, colOr1B), "");

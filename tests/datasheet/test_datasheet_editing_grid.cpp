@@ -10,6 +10,7 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
+#include "platform/services/FakeCursor.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -55,7 +56,11 @@ TEST_F(GridEditing, HeaderDoubleClickSorts) {
   Mnu("mnuEditDeleteRow").Click();
   ASSERT_EQ(Cell(3, colNumber), IsDeleted);
 
+  FakeCursor cursor;
+  ScopedService<Cursor> cursorGuard{cursor};
   G().UserDblClickCell(1, colConfidence);
+  EXPECT_EQ(cursor.Periods(), 1) << "the hourglass shows while the rows are sorted";
+  EXPECT_FALSE(cursor.Busy());
   std::vector<std::string> conf = Column(colConfidence);
   EXPECT_EQ(std::vector<std::string>(conf.begin(), conf.begin() + 6),
             (std::vector<std::string>{"C", "S", "S", "P", "P", "C"}))
@@ -345,6 +350,70 @@ TEST_F(GridEditing, FocusShowsUndo) {
   G().SetFocus();
   EXPECT_FALSE(Mnu("mnuEditUndo").Visible());
   EXPECT_EQ(ws->strActiveControl, "FlexGrid");
+}
+
+}  // namespace
+
+namespace {
+
+// Esc commits like Enter, but a text its column refuses never reaches the cell: the cell keeps
+// its value through the next click and the grid's next focus, until a valid text is committed.
+TEST_F(GridEditing, ARefusedEntryNeverEmptiesItsCell) {
+  Loaded(5);
+  ws->mnuEditUnLockFile_Click();
+  for (int key : {vbKeyEscape, vbKeyReturn}) {
+    SCOPED_TRACE(key);
+    G().UserClickCell(7, colOr2A);
+    Type("300", key);
+    EXPECT_EQ(Cell(7, colOr2A), "45");
+    EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+    EXPECT_TRUE(ws->txtEdit().Visible()) << "the entry stays open for retyping";
+    G().UserClickCell(6, colOr1A);
+    EXPECT_EQ(Cell(7, colOr2A), "45");
+    EXPECT_EQ(Cell(6, colOr1A), "45");
+  }
+  G().UserClickCell(7, colOr1B);
+  Type("91", vbKeyEscape);
+  EXPECT_EQ(Cell(7, colOr1B), "091");
+  EXPECT_FALSE(ws->txtEdit().Visible());
+}
+
+// With one row invalid, a click on a cell of a row below either goes there or keeps the user on
+// the invalid row with the reason shown; what is typed next lands on the cell the cursor shows.
+TEST_F(GridEditing, KeysChangeOnlyTheRowTheCursorIsOn) {
+  Loaded(5);
+  ws->mnuEditUnLockFile_Click();
+  // A row left invalid (a sense the type does not know, as a paste can leave it).
+  G().UserClickCell(4, colOr2A);
+  G().TextMatrix(4, colSlipSense, "Q");
+  G().TextMatrix(4, colRowState, "");
+  Controller().RowNeedsValidation(true);
+  std::vector<std::vector<std::string>> before;
+  for (int r = 3; r <= Last(); ++r) {
+    before.emplace_back();
+    for (int c = 1; c <= colComments; ++c) before.back().push_back(Cell(r, c));
+  }
+  const std::size_t asked = questions.size();
+  G().UserClickCell(6, colComments);
+  const int row = G().Row(), col = G().Col();
+  if (row != 6) {
+    EXPECT_EQ(row, 4);
+    // The reason: the row's compilation question asked again, or its message in red.
+    if (questions.size() == asked) {
+      EXPECT_FALSE(ws->txtMsg().Text().empty()) << "the reason is shown";
+      EXPECT_EQ(ws->txtMsg().ForeColor(), 0x0000FFu);
+    }
+  }
+  const std::string typed = col == colComments ? "zz" : "45";
+  Type(typed);
+  EXPECT_EQ(Cell(row, col), typed);
+  for (int r = 3; r <= Last(); ++r)
+    for (int c = 1; c <= colComments; ++c) {
+      // The invalid row's own compilation rewrites its refused cells with their defaults.
+      if ((r == row && c == col) || r == 4) continue;
+      EXPECT_EQ(Cell(r, c), before[static_cast<std::size_t>(r - 3)][static_cast<std::size_t>(c - 1)])
+          << "row " << r << " column " << c;
+    }
 }
 
 }  // namespace

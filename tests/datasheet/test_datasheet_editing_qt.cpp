@@ -23,7 +23,46 @@ using datasheet_test::EditingFixture;
 
 namespace {
 
-class EditingQt : public EditingFixture {};
+class EditingQt : public EditingFixture {
+ protected:
+  QtGridView* gridView = nullptr;
+  void Attach() {
+    QtBackend::InstallForms();
+    QtFormView& view = QtBackend::Attach(*ws);
+    QApplication::processEvents();
+    gridView = static_cast<QtGridView*>(view.ViewOf(G()));
+  }
+  // A left click with the mouse on the cell of the grid's widget.
+  void ClickCell(int r, int c) {
+    QWidget* viewport = gridView->Table()->viewport();
+    const QPoint cell = gridView->CellCentre(r, c);
+    ASSERT_TRUE(viewport->rect().contains(cell)) << r << "," << c;
+    QMouseEvent press(QEvent::MouseButtonPress, cell, viewport->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, cell, viewport->mapToGlobal(cell),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    QApplication::processEvents();
+  }
+  // Keys pressed on the widget that has the focus: the grid's table, or the cell editor once
+  // it is open.
+  void Press(Qt::Key key, const QString& text = QString()) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = gridView->Table();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &up);
+    QApplication::processEvents();
+  }
+  void TypeText(const std::string& text) {
+    for (char ch : text) {
+      const QChar q(ch);
+      Press(q.isLetterOrNumber() ? Qt::Key(q.toUpper().unicode()) : Qt::Key_unknown, QString(q));
+    }
+  }
+};
 
 TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
   QtBackend::InstallForms();
@@ -70,6 +109,26 @@ TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
   EXPECT_TRUE(ws->txtEdit().Visible());
   EXPECT_EQ(ws->txtEdit().Text(), "2");
   box.Answer(vb::vbNo);  // closing without saving
+  ws->UnloadForm();
+}
+
+// An entry refused by its column's rules and left with Esc keeps the cell's value, through a
+// click elsewhere and the grid's next focus.
+TEST_F(EditingQt, ARefusedEntryLeftWithEscKeepsTheCell) {
+  Loaded(5);
+  ws->mnuEditUnLockFile_Click();
+  Attach();
+  ClickCell(7, colOr2A);
+  ASSERT_EQ(Cell(7, colOr2A), "45");
+  TypeText("300");
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Cell(7, colOr2A), "45");
+  EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+  EXPECT_EQ(ws->txtEdit().Text(), "300") << "the refused entry stays for retyping";
+  ClickCell(6, colOr1A);
+  EXPECT_EQ(Cell(7, colOr2A), "45");
+  EXPECT_FALSE(ws->txtEdit().Visible());
+  box.Answer(vb::vbNo);
   ws->UnloadForm();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
@@ -216,6 +217,42 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
   QtControlView* net1View = view.ViewOf(n1);
   ASSERT_NE(net1View, nullptr);
   EXPECT_EQ(net1View->Widget()->geometry().width(), QtBackend::ToPixels(2604));
+  ws->UnloadForm();
+}
+
+// Hiding the site panel floats the Active Cell and net frames over the grid: both nets stay in
+// sight (nothing covers their widgets) and zoom in and out.
+TEST_F(NetsAsAUserMeetsThem, HidingTheSitePanelKeepsBothNetsInSightAndZoomable) {
+  auto ws = Open(ORVANE_EXAMPLES "/sample.ovx");
+  ws->Show();
+  QtFormView& view = QtBackend::Attach(*ws);
+  ws->UserResize(15000, 9600);
+  QApplication::processEvents();
+  auto uncovered = [&](PictureBox& p) {
+    QWidget* w = view.ViewOf(p)->Widget();
+    QWidget* canvas = view.Canvas();
+    if (!w->isVisibleTo(canvas)) return std::string("hidden");
+    for (QPoint at : {w->rect().center(), QPoint(2, 2), QPoint(w->width() - 3, w->height() - 3)}) {
+      QWidget* top = canvas->childAt(w->mapTo(canvas, at));
+      if (top != w && !w->isAncestorOf(top))
+        return std::string("covered by ") + (top ? top->metaObject()->className() : "nothing");
+    }
+    return std::string();
+  };
+  ws->tbrDataSheet().UserClickButton("Properties");
+  QApplication::processEvents();
+  ASSERT_FALSE(ws->fraProperties().Visible());
+  for (PictureBox* p : {&ws->pctNet1(), &ws->pctNet2()}) EXPECT_EQ(uncovered(*p), "") << p->Name();
+  auto& zoomIn = ws->Ctl<CommandButton>("cmdStereonetZoomIn");
+  ASSERT_TRUE(zoomIn.Visible());
+  const int width = ws->pctNet2().Width();
+  zoomIn.UserClick();
+  QApplication::processEvents();
+  EXPECT_GT(ws->pctNet2().Width(), width);
+  for (PictureBox* p : {&ws->pctNet1(), &ws->pctNet2()}) EXPECT_EQ(uncovered(*p), "") << p->Name() << " zoomed";
+  ws->Ctl<CommandButton>("cmdStereonetZoomOut").UserClick();
+  QApplication::processEvents();
+  EXPECT_EQ(ws->pctNet2().Width(), width);
   ws->UnloadForm();
 }
 

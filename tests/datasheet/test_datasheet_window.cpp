@@ -2,6 +2,8 @@
 // its layout on resize, and the floating of its Active Cell and Stereonets frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -405,6 +407,11 @@ TEST_F(DataSheetWindow, HidingTheSitePropertiesFloatsTheFramesAndShowingDocksThe
   EXPECT_TRUE(ws.Mnu("mnuViewFormula").Enabled());
   EXPECT_EQ(ws.tbrDataSheet().Button(3).Value, tbrPressed);
   EXPECT_FALSE(ws.Mnu("mnuViewSiteProperties").Checked());
+  // Floating over the grid, both frames are in front of it.
+  const auto& order = ws.Controls();
+  auto place = [&](const char* name) { return std::find(order.begin(), order.end(), ws.Find(name)) - order.begin(); };
+  EXPECT_GT(place("fraStereonets"), place("fgData"));
+  EXPECT_GT(place("fraFormula"), place("fgData"));
   // A floating frame is kept inside a window made narrower.
   ws.UserResize(9000, ws.Height());
   EXPECT_EQ(ws.fraFormula().Left(), 9000 - 2412 - 240 - ws.Width() + ws.ScaleWidth() + 120);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "DataSheetFixture.h"
@@ -47,6 +49,10 @@ class ProcessingWindow : public DataSheetFixture {
   void OpenSample() {
     path = Path("sample.ovx");
     std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+    OpenAt(path);
+  }
+  void OpenAt(const std::string& file) {
+    path = file;
     ws = NewSheet();
     ws->NodeLabelDisplayDataSelected(true);
     ws->LoadData(path, false, 0);
@@ -60,25 +66,28 @@ class ProcessingWindow : public DataSheetFixture {
 
 TEST_F(ProcessingWindow, TickingAndUntickingSubsetsSelectsTheirRows) {
   OpenSample();
-  // 38 data in subset 1,0, eight of them with two planes: 46 rows. The file keeps the label and
-  // the check of set 1 but no check of its subsets, so nothing is selected at first.
+  // 38 data in subset 1,0, eight of them with two planes: 46 rows. The file stores set 1 and
+  // its subsets; subset 1,0 is ticked, so all of them are selected and shown at once.
   EXPECT_TRUE(Ps().flags.bAutoUpdate) << "38 data lie below the limit of 500";
+  EXPECT_TRUE(Node("Subset1,0").Checked());
+  EXPECT_EQ(Marked("True"), 46);
+  EXPECT_EQ(Shown(), 46);
+  EXPECT_EQ(Node("Root").Text(), "Total Data (46/46)");
+  EXPECT_EQ(Node("Set1").Text(), "1 Sample site (46/46)");
+  EXPECT_EQ(Node("Subset1,0").Text(), "1,0  (46)");
+  EXPECT_EQ(Node("Subset1,1").Text(), "1,1 ");
+  EXPECT_EQ(Ps().SubsetUsed(false), "1,0");
+
+  Tree().UserToggleCheck(Node("Subset1,0"));
   EXPECT_FALSE(Node("Subset1,0").Checked());
   EXPECT_EQ(Marked("False"), 46);
   EXPECT_EQ(Shown(), 0) << "non-selected subsets are hidden";
   EXPECT_EQ(Node("Root").Text(), "Total Data (0/46)");
-  EXPECT_EQ(Node("Set1").Text(), "1 Sample site (0/46)");
-  EXPECT_EQ(Node("Subset1,0").Text(), "1,0  (46)");
-  EXPECT_EQ(Node("Subset1,1").Text(), "1,1 ");
-
   Tree().UserToggleCheck(Node("Subset1,0"));
   EXPECT_TRUE(Node("Subset1,0").Checked());
   EXPECT_EQ(Marked("True"), 46);
   EXPECT_EQ(Shown(), 46);
-  EXPECT_EQ(Node("Set1").Text(), "1 Sample site (46/46)");
-  EXPECT_EQ(Node("Root").Text(), "Total Data (46/46)");
   EXPECT_TRUE(Ps().bSubsetSelectionModified);
-  EXPECT_EQ(Ps().SubsetUsed(false), "1,0");
 
   Tree().UserToggleCheck(Node("Set1"));  // the set off: its data leave the selection
   EXPECT_EQ(Marked("False"), 46);
@@ -93,6 +102,45 @@ TEST_F(ProcessingWindow, TickingAndUntickingSubsetsSelectsTheirRows) {
   // Showing the non-selected subsets from the View menu.
   Ps().Ctl<Menu>("mnuViewShowNonSelectedSubsets").UserClick();
   EXPECT_EQ(Shown(), 46);
+}
+
+// A file that stores its set but no entry for the used subset (as files of earlier versions of
+// the sample did) opens with that subset ticked: no stored selection is not "unticked".
+TEST_F(ProcessingWindow, AUsedSubsetWithoutEntryOpensTicked) {
+  std::ifstream in(std::string(ORVANE_EXAMPLES) + "/sample.ovx", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+    if (line.rfind("Subset_", 0) != 0) kept += line;
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  ASSERT_NE(kept.find("Set_01\tSample site"), std::string::npos);
+  ASSERT_EQ(kept.find("Subset_01"), std::string::npos);
+  const std::string file = Path("set-only.ovx");
+  std::ofstream(file, std::ios::binary) << kept;
+  OpenAt(file);
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_TRUE(Node("Subset1,0").Checked());
+  EXPECT_FALSE(Node("Subset1,9").Checked()) << "the rejected minor index stays off";
+  EXPECT_EQ(Marked("True"), 46);
+  EXPECT_EQ(Shown(), 46);
+}
+
+// The user's untick is stored: saved on closing, it is still unticked when the file reopens.
+TEST_F(ProcessingWindow, AnUntickedSubsetStaysUntickedAfterSavingAndReopening) {
+  OpenSample();
+  Tree().UserToggleCheck(Node("Subset1,0"));
+  box.Reset();
+  box.Answer(vb::vbYes);
+  Ps().Ctl<Menu>("mnuFileClose").UserClick();
+  ASSERT_FALSE(ws->IsLoaded());
+  ws.reset();
+  OpenAt(path);
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_FALSE(Node("Subset1,0").Checked());
+  EXPECT_EQ(Marked("False"), 46);
 }
 
 TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {

@@ -289,6 +289,34 @@ TEST_F(OvxWriter, DotChoiceChangesDataButNotCommentsOrSiteTexts) {
   EXPECT_EQ(ovx[30], "\t\t\t\t\t\t\t\t\t\t9\t1\t2");
 }
 
+// A node whose selection is stored is written even unselected, unlabelled and black, and reads
+// back as stored; a node never stored and unselected is left out as before.
+TEST_F(OvxWriter, StoredUnselectedNodesAreWrittenAndReadBackAsStored) {
+  o.SecondaryNodeStored(53, true);
+  o.SecondaryNodeStored(54, true);
+  o.SecondaryNodeChecked(54, true);
+  o.PrimaryNodeStored(5, true);
+  const auto lines = Write("s.ovx");
+  EXPECT_EQ(lines[25], "Set_05\t\t0\t0");
+  EXPECT_EQ(lines[26], "Subset_05,3\t\t0\t0");
+  EXPECT_EQ(lines[27], "Subset_05,4\t\t0\t-1");
+  EXPECT_EQ(lines[28], "End Subset Properties");
+
+  forms::Grid back;
+  ShapeGrid(back, 1);
+  cOrvaneDataSheetInterface r;
+  SiteProperties p;
+  r.ReadDataFile(p, back, dir.File("s.ovx"), false, 0);
+  ASSERT_FALSE(r.ErrorWhenReadingFile());
+  struct Case { int k; bool stored, checked; };
+  for (Case c : {Case{53, true, false}, {54, true, true}, {55, false, false}}) {
+    EXPECT_EQ(r.SecondaryNodeStored(c.k), c.stored) << c.k;
+    EXPECT_EQ(r.SecondaryNodeChecked(c.k), c.checked) << c.k;
+  }
+  EXPECT_TRUE(r.PrimaryNodeStored(5));
+  EXPECT_FALSE(r.PrimaryNodeStored(6));
+}
+
 TEST_F(OvxWriter, QuestionComesFirstAndCancelLeavesOldFile) {
   for (const char* name : {"old.txt", "old.csv"}) {
     const std::string path = dir.File(name);

@@ -82,6 +82,10 @@ void BuildSample(forms::Grid& g, cOrvaneDataSheetInterface& o, SiteProperties& p
   }
   o.PrimaryNodeLabel(1, "Sample site");
   o.PrimaryNodeChecked(1, true);
+  o.PrimaryNodeStored(1, true);
+  // Every subset of the site's set has its entry; the used one is selected.
+  for (int j = 0; j <= 9; ++j) o.SecondaryNodeStored(10 + j, true);
+  o.SecondaryNodeChecked(10, true);
   p[0] = "ORV-SAMPLE";
   p[1] = "VAL-12";
   p[2] = "Vall\xC3\xA9" "e de l'Arve";
@@ -138,6 +142,11 @@ TEST(SampleFile, ReadsBackWithEveryMainDataType) {
   EXPECT_EQ(p[8], "45,9237") << "a plain-number latitude takes the system's decimal sign";
   EXPECT_EQ(p[15], "11");
   EXPECT_TRUE(o.PrimaryNodeChecked(1));
+  EXPECT_TRUE(o.SecondaryNodeStored(10));
+  EXPECT_TRUE(o.SecondaryNodeChecked(10)) << "the used subset is stored selected";
+  EXPECT_TRUE(o.SecondaryNodeStored(15));
+  EXPECT_FALSE(o.SecondaryNodeChecked(15));
+  EXPECT_FALSE(o.SecondaryNodeStored(20));
 }
 
 }  // namespace

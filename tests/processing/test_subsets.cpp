@@ -68,8 +68,10 @@ TEST_F(SubsetTree, BuildsSetsAndSubsetsFromTheWorkingIndexes) {
 TEST_F(SubsetTree, StoredPropertiesGiveChecksLabelsAndColoursButRejectedStaysOff) {
   fx.sheet.NodePropertiesExist(true);
   fx.sheet.PrimaryNodeChecked(1, true);
+  fx.sheet.PrimaryNodeStored(1, true);
   fx.sheet.PrimaryNodeLabel(1, "North");
   fx.sheet.PrimaryNodeColor(1, 0xFF);
+  for (int k : {10, 12, 19}) fx.sheet.SecondaryNodeStored(k, true);
   fx.sheet.SecondaryNodeChecked(12, true);
   fx.sheet.SecondaryNodeChecked(19, true);
   Build({"1,2", "1,9", "1,0"});
@@ -78,6 +80,27 @@ TEST_F(SubsetTree, StoredPropertiesGiveChecksLabelsAndColoursButRejectedStaysOff
   EXPECT_TRUE(Node("Subset1,2").Checked());
   EXPECT_FALSE(Node("Subset1,0").Checked()) << "used, but stored unchecked";
   EXPECT_FALSE(Node("Subset1,9").Checked()) << "the rejected minor index is never checked";
+}
+
+// A file that stores some node properties but none for a used set or subset: no stored
+// selection is not a stored "unchecked", so those nodes open ticked.
+TEST_F(SubsetTree, UsedNodesWithoutStoredSelectionOpenTicked) {
+  fx.sheet.NodePropertiesExist(true);
+  fx.sheet.PrimaryNodeChecked(1, true);
+  fx.sheet.PrimaryNodeStored(1, true);
+  fx.sheet.PrimaryNodeLabel(1, "Sample site");
+  fx.sheet.SecondaryNodeLabel(35, "labelled, selection not stored");
+  Build({"1,0", "1,0", "3,5", "1,9"});
+  struct Case { const char* key; bool checked; };
+  for (Case c : {Case{"Set1", true}, {"Subset1,0", true}, {"Set3", true}, {"Subset3,5", true},
+                 {"Subset1,9", false}, {"Subset1,4", false}}) {
+    EXPECT_EQ(Node(c.key).Checked(), c.checked) << c.key;
+  }
+  EXPECT_EQ(Node("Subset3,5").Tag(), "labelled, selection not stored");
+  // A stored unticked set stays unticked.
+  fx.sheet.PrimaryNodeStored(3, true);
+  fx.sheet.FillTreeView();
+  EXPECT_FALSE(Node("Set3").Checked());
 }
 
 TEST_F(SubsetTree, NewSetsGoAfterThePreviousSetAndSetZeroAfterTheFirst) {
