@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 
 #include "fileformats/mTextFile.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 
 namespace mOrvaneDataFileText {
@@ -70,6 +72,27 @@ bool IsWrittenRow(const forms::Grid& grid, int r) {
   for (int c = 4; c <= 7 && c < grid.Cols() && filled < 2; ++c)
     if (!grid.TextMatrix(r, c).empty()) ++filled;
   return filled >= 2;
+}
+
+void SkipCount::Add(const std::string& id) {
+  ++count;
+  if (ids.size() < 5) ids.push_back(id.empty() ? "(no Id)" : id);
+}
+
+std::string SkipCount::Describe(const std::string& what) const {
+  std::string s = "- " + std::to_string(count) + (count == 1 ? " row " : " rows ") + what + " (Id ";
+  for (std::size_t k = 0; k < ids.size(); ++k) s += (k ? ", " : "") + ids[k];
+  return s + (count > static_cast<int>(ids.size()) ? ", ...)" : ")") + "\r\n";
+}
+
+std::string RoundedNumberText(const std::string& field, int decimals, const std::string& empty) {
+  if (field.empty()) return empty;
+  if (!mOrvaneMain::IsNumericText(field)) return field;
+  const float f = mOrvaneMain::SingleFromString(field);
+  if (!std::isfinite(f)) return field;
+  double v = mOrvaneMain::RoundHalfEven(f, decimals);
+  if (v == 0) v = 0;  // no "-0"
+  return mOrvaneMain::SingleToLocaleString(static_cast<float>(v));
 }
 
 }  // namespace mOrvaneDataFileText

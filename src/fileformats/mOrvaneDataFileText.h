@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the data-file readers and writers.
 #include <string>
+#include <vector>
 
 namespace forms {
 class Grid;
@@ -23,5 +24,20 @@ bool ParseInt32(const std::string& s, int& value);
 // A grid row that the files hold: not deleted, and two or more of the four orientation cells
 // (columns 4 to 7) filled.
 bool IsWrittenRow(const forms::Grid& grid, int r);
+
+// Rows a writer cannot store whole: how many, and the first few Ids, for the question asked
+// before a save.
+struct SkipCount {
+  int count = 0;
+  std::vector<std::string> ids;
+  void Add(const std::string& id);
+  // "- 3 rows <what> (Id a, b, c)" and a line end.
+  std::string Describe(const std::string& what) const;
+};
+
+// A number field of an exchange file, rounded to the given decimals (halves to the even
+// neighbour) and written with the decimal sign of the reading system. An empty field gives
+// `empty`; a field that is no number is kept as read, so that the row's validation marks it.
+std::string RoundedNumberText(const std::string& field, int decimals, const std::string& empty);
 
 }  // namespace mOrvaneDataFileText
