@@ -23,6 +23,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/cOrvaneFileName.h"
@@ -168,7 +169,7 @@ class cOrvaneDataSheetInterface {
     std::string comment;   // the comment of every row of the polyline
   };
   // Splits a blanking-file line into the four fields kept across lines.
-  static void SplitBlnLine(const std::string& line, std::array<std::string, 4>& fields);
+  static void SplitBlnLine(std::string_view line, std::array<std::string, 4>& fields);
   // The highest lineament number among the grid's "Lin-n-..." Ids (0 when none).
   int LineamentNumberOffset(const forms::Grid& fgData) const;
   // Writes one row per segment, numbering the polylines from the grid's highest lineament.

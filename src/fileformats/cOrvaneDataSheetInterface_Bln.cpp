@@ -10,13 +10,13 @@
 
 namespace {
 
-bool IsBlankLine(const std::string& line) {
-  return line.find_first_not_of(" \t") == std::string::npos;
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
 
-void cOrvaneDataSheetInterface::SplitBlnLine(const std::string& line,
+void cOrvaneDataSheetInterface::SplitBlnLine(std::string_view line,
                                              std::array<std::string, 4>& fields) {
   if (line.empty()) return;
   std::size_t current = 0;
@@ -37,13 +37,14 @@ void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms
                                             int RowStartInsertingFile) {
   errorWhenReadingFile_ = false;
   const std::string title = "Reading data from file " + strOrvaneDataFile;
-  std::vector<std::string> lines;
+  mTextFile::FileText text;
   std::string error;
-  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
+  if (!text.Read(strOrvaneDataFile, error)) {
     ReadFailed("Error while reading BLN file\r\n" + error, title);
     rowsRead_ = 0;
     return;
   }
+  const std::vector<std::string_view> lines = mOrvaneDataFileText::LineViews(text.Text());
   auto fail = [&](std::size_t lineNumber, const std::string& why) {
     ReadFailed("Error while reading BLN file\r\nLine " + std::to_string(lineNumber) + ": " + why,
                title);

@@ -21,19 +21,20 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
                                             int RowStartInsertingFile) {
   errorWhenReadingFile_ = false;
   const std::string title = "Reading data from file " + strOrvaneDataFile;
-  std::vector<std::string> lines;
+  mTextFile::FileText text;
   std::string error;
-  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
+  if (!text.Read(strOrvaneDataFile, error)) {
     ReadFailed("Error while reading DXF file\r\n" + error, title);
     rowsRead_ = 0;
     return;
   }
+  const std::vector<std::string_view> lines = mOrvaneDataFileText::LineViews(text.Text());
   auto fail = [&](std::size_t lineNumber, const std::string& why) {
     ReadFailed("Error while reading DXF file\r\nLine " + std::to_string(lineNumber) + ": " + why,
                title);
     rowsRead_ = 0;
   };
-  if (!lines.empty() && mOrvaneDataFileText::StartsWith(lines[0], "AutoCAD Binary DXF")) {
+  if (!lines.empty() && lines[0].substr(0, 18) == "AutoCAD Binary DXF") {
     fail(1, "a binary DXF file cannot be read; save the drawing as ASCII DXF");
     return;
   }
@@ -58,11 +59,14 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
 
   std::size_t k = 0;
   for (; k + 1 < lines.size(); k += 2) {
-    const std::string codeText = ExtractDXFCode(lines[k]);
-    const std::string& value = lines[k + 1];
+    const std::string_view codeLine = lines[k];
+    const std::string codeText = codeLine.find(' ') == std::string_view::npos
+                                     ? std::string(codeLine)
+                                     : ExtractDXFCode(std::string(codeLine));
+    const std::string_view value = lines[k + 1];
     int code = 0;
     if (!mOrvaneDataFileText::ParseInt32(codeText, code)) {
-      fail(k + 1, "\"" + lines[k] + "\" is no group code");
+      fail(k + 1, "\"" + std::string(lines[k]) + "\" is no group code");
       return;
     }
     if (code == 0) {
@@ -109,21 +113,21 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
     }
     switch (entity) {
       case Entity::LwPolyline:
-        if (code == 10) polylines.back().vertices.push_back({value, std::string()});
+        if (code == 10) polylines.back().vertices.push_back({std::string(value), std::string()});
         if (code == 20 && !polylines.back().vertices.empty())
-          polylines.back().vertices.back()[1] = value;
+          polylines.back().vertices.back()[1] = std::string(value);
         break;
       case Entity::Vertex:
         // The polyline's own point (read before its first VERTEX) is no vertex.
-        if (code == 10) polylines.back().vertices.push_back({value, std::string()});
+        if (code == 10) polylines.back().vertices.push_back({std::string(value), std::string()});
         if (code == 20 && !polylines.back().vertices.empty())
-          polylines.back().vertices.back()[1] = value;
+          polylines.back().vertices.back()[1] = std::string(value);
         break;
       case Entity::Line:
-        if (code == 10) line[0] = value;
-        if (code == 20) line[1] = value;
-        if (code == 11) line[2] = value;
-        if (code == 21) line[3] = value;
+        if (code == 10) line[0] = std::string(value);
+        if (code == 20) line[1] = std::string(value);
+        if (code == 11) line[2] = std::string(value);
+        if (code == 21) line[3] = std::string(value);
         break;
       default:
         break;
@@ -131,7 +135,7 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
   }
   if (!ended) {
     if (k + 1 == lines.size())
-      fail(lines.size(), "the group code \"" + lines[k] + "\" has no value");
+      fail(lines.size(), "the group code \"" + std::string(lines[k]) + "\" has no value");
     else
       fail(lines.size(), "the file ends without its closing 0/EOF: it may be cut short");
     return;

@@ -74,6 +74,22 @@ bool IsWrittenRow(const forms::Grid& grid, int r) {
   return filled >= 2;
 }
 
+std::vector<std::string_view> LineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t stop = pos;
+    while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n') ++stop;
+    lines.push_back(text.substr(pos, stop - pos));
+    pos = stop;
+    if (pos < text.size()) {
+      if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+      ++pos;
+    }
+  }
+  return lines;
+}
+
 void SkipCount::Add(const std::string& id) {
   ++count;
   if (ids.size() < 5) ids.push_back(id.empty() ? "(no Id)" : id);

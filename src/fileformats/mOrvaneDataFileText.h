@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the data-file readers and writers.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -24,6 +25,10 @@ bool ParseInt32(const std::string& s, int& value);
 // A grid row that the files hold: not deleted, and two or more of the four orientation cells
 // (columns 4 to 7) filled.
 bool IsWrittenRow(const forms::Grid& grid, int r);
+
+// The lines of a decoded text as views into it (ending in CR LF, LF or CR; a line end at the
+// very end opens no further line).
+std::vector<std::string_view> LineViews(std::string_view text);
 
 // Rows a writer cannot store whole: how many, and the first few Ids, for the question asked
 // before a save.
