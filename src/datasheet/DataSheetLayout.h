@@ -6,6 +6,8 @@
 // Sizes are in twips. The worksheet's rules were written for the outer size of a child window
 // whose caption and borders take kNominalFrameWidth x kNominalFrameHeight; they are applied here
 // to the inner size, so that the window lays out the same whatever its frame measures.
+#include "platform/forms/ChildFrame.h"
+
 namespace forms {
 class Form;
 class Control;
@@ -13,7 +15,8 @@ class Control;
 
 namespace DataSheetLayout {
 
-inline constexpr int kNominalFrameWidth = 120, kNominalFrameHeight = 400;
+inline constexpr int kNominalFrameWidth = forms::kNominalChildFrameWidth,
+                     kNominalFrameHeight = forms::kNominalChildFrameHeight;
 inline constexpr int kToolbarHeight = 396, kStatusBarHeight = 330;
 inline constexpr int kFramesTop = 480, kFramesHeight = 4575;
 inline constexpr int kPropertiesLeft = 120, kPropertiesWidth = 6015;

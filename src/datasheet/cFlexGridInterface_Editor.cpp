@@ -138,60 +138,60 @@ void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const s
 
   if (!cell(colSet1Slip).empty()) {  // compiled before: from compiled set 1 (table A)
     if (type == "1") {
-      put(4, cell(15));
-      minusD(5, 16);
-      put(6, cell(17));
-      minusD(7, 18);
-      put(8, firstOf19());
+      put(colOr1A, cell(colSet1Dip));
+      minusD(colOr1B, colSet1DipDir);
+      put(colOr2A, cell(colSet1Plunge));
+      minusD(colOr2B, colSet1Azimuth);
+      put(colSlipSense, firstOf19());
     } else if (type == "2" || type == "3" || type == "4") {
-      put(4, cell(15));
-      minusD(5, 16);
-      put(6, "");
-      put(7, "");
-      put(8, firstOf19());
+      put(colOr1A, cell(colSet1Dip));
+      minusD(colOr1B, colSet1DipDir);
+      put(colOr2A, "");
+      put(colOr2B, "");
+      put(colSlipSense, firstOf19());
     } else if (type == "5") {
-      put(4, cell(15));
-      put(5, cell(16));
-      if (!cell(17).empty() || !cell(18).empty()) {
+      put(colOr1A, cell(colSet1Dip));
+      put(colOr1B, cell(colSet1DipDir));
+      if (!cell(colSet1Plunge).empty() || !cell(colSet1Azimuth).empty()) {
         Step([&] {
           float dipa = 0, dira = 0, plungea = 0, azimutha = 0;
           std::string fslipm, fslipa;
-          m_orvaneSub->AuxilliaryPlaneFromMovementPlane(Single(cell(15)), Single(cell(16)),
-                                                        Single(cell(17)), Single(cell(18)),
-                                                        cell(19), fslipm, dipa, dira, plungea,
+          m_orvaneSub->AuxilliaryPlaneFromMovementPlane(Single(cell(colSet1Dip)), Single(cell(colSet1DipDir)),
+                                                        Single(cell(colSet1Plunge)), Single(cell(colSet1Azimuth)),
+                                                        cell(colSet1Slip), fslipm, dipa, dira, plungea,
                                                         azimutha, fslipa);
-          fgData.TextMatrix(row, 6, WholeDegreeText(dipa));
-          fgData.TextMatrix(row, 7, WholeDegreeText(dira));
+          fgData.TextMatrix(row, colOr2A, WholeDegreeText(dipa));
+          fgData.TextMatrix(row, colOr2B, WholeDegreeText(dira));
         });
         const std::string s = firstOf19();
-        if (s == "N") put(8, "E");
-        else if (s == "I" || s == "R") put(8, "C");
-        else if (s == "X" || s.empty()) put(8, "X");
+        if (s == "N") put(colSlipSense, "E");
+        else if (s == "I" || s == "R") put(colSlipSense, "C");
+        else if (s == "X" || s.empty()) put(colSlipSense, "X");
       }
     } else if (type == "6") {
-      for (int c = 4; c <= 7; ++c) put(c, cell(c + 11));
-      put(8, firstOf19());
+      for (int c = colOr1A; c <= colOr2B; ++c) put(c, cell(c - colOr1A + colSet1Dip));
+      put(colSlipSense, firstOf19());
     } else if (type == "7") {
       Step([&] {
         DirectionCosines dipLine{}, pole{}, slip{}, b{}, p{}, t{};
-        m_orvaneSub->cart(Single(cell(15)), Single(cell(16)), dipLine);
+        m_orvaneSub->cart(Single(cell(colSet1Dip)), Single(cell(colSet1DipDir)), dipLine);
         m_orvaneSub->polevec(dipLine, pole);
         std::string dslip, sslip;
-        m_orvaneSub->FaultSlipVector(Single(cell(15)), Single(cell(16)), Single(cell(17)),
-                                     Single(cell(18)), cell(19), dslip, sslip, slip);
+        m_orvaneSub->FaultSlipVector(Single(cell(colSet1Dip)), Single(cell(colSet1DipDir)), Single(cell(colSet1Plunge)),
+                                     Single(cell(colSet1Azimuth)), cell(colSet1Slip), dslip, sslip, slip);
         m_orvaneSub->AxesPBTfps(pole, slip, 45.0f, b, p, t);
         float pPl = 0, pAz = 0, tPl = 0, tAz = 0;
         m_orvaneSub->circ(p, pPl, pAz);
         m_orvaneSub->circ(t, tPl, tAz);
-        fgData.TextMatrix(row, 4, WholeDegreeText(pPl));
-        fgData.TextMatrix(row, 5, WholeDegreeText(pAz));
-        fgData.TextMatrix(row, 6, WholeDegreeText(tPl));
-        fgData.TextMatrix(row, 7, WholeDegreeText(tAz));
-        fgData.TextMatrix(row, 8, "");
+        fgData.TextMatrix(row, colOr1A, WholeDegreeText(pPl));
+        fgData.TextMatrix(row, colOr1B, WholeDegreeText(pAz));
+        fgData.TextMatrix(row, colOr2A, WholeDegreeText(tPl));
+        fgData.TextMatrix(row, colOr2B, WholeDegreeText(tAz));
+        fgData.TextMatrix(row, colSlipSense, "");
       });
     } else if (type == "8") {
-      put(4, "");
-      put(5, "");
+      put(colOr1A, "");
+      put(colOr1B, "");
     } else if (type != "9" && type != "10") {
       move = false;
     }
@@ -205,15 +205,15 @@ void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const s
     return false;
   };
   if (type == "1" || type == "6") {
-    if (!oneOf({"N", "I", "R", "D", "S"})) put(8, "X");
+    if (!oneOf({"N", "I", "R", "D", "S"})) put(colSlipSense, "X");
   } else if (type == "4") {
-    if (!oneOf({"X", "T", "C", "M", "N", "I", "D", "S", "B", "F"})) put(8, "X");
+    if (!oneOf({"X", "T", "C", "M", "N", "I", "D", "S", "B", "F"})) put(colSlipSense, "X");
   } else if (type == "2" || type == "3" || type == "7") {
-    put(8, " ");
+    put(colSlipSense, " ");
   } else if (type == "5" || type == "8" || type == "9") {
-    put(8, "X");
+    put(colSlipSense, "X");
   } else if (type == "10") {
-    put(8, "0" + mOrvaneMain::DecimalSeparator + "0");
+    put(colSlipSense, "0" + mOrvaneMain::DecimalSeparator + "0");
   }
 }
 

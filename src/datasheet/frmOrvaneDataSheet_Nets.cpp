@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/StereonetFrameLayout.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cStereoDataSheet.h"
@@ -443,7 +444,7 @@ void frmOrvaneDataSheet::mnuGraphicsExportAll_Click() {
   {
     ExportSwitches switches(*oStereoDataSheet);
     for (int r = first; r <= last; ++r) {
-      const std::string file = base + "_" + SafeName(grid.TextMatrix(r, 1)) + ext;
+      const std::string file = base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext;
       std::string error;
       bool ok = false;
       if (svg) {

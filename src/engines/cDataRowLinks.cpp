@@ -2,8 +2,11 @@
 
 #include <unordered_map>
 
+#include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
+
+namespace pg = ProcessingGridColumns;
 
 void cDataRowLinks::Clear() {
   Keys.assign(1, 0);
@@ -33,7 +36,7 @@ int cDataRowLinks::DatumOfRow(int r) const {
 void cDataRowLinks::Refresh(const forms::Grid& grid) {
   std::unordered_map<int, int> firstRowOfKey;
   for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    const std::string& key = grid.TextMatrix(r, 1);
+    const std::string& key = grid.TextMatrix(r, pg::colRowKey);
     if (!mOrvaneMain::IsNumericText(key)) continue;
     const double k = mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(key)));
     if (!(k >= -2147483648.0 && k <= 2147483647.0)) continue;

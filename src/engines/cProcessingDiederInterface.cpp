@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cGridData.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
@@ -16,6 +17,8 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+
+namespace pg = ProcessingGridColumns;
 
 cProcessingDiederInterface::cProcessingDiederInterface()
     : oResultNet(std::make_unique<cStereonet>()), oInsertNet(std::make_unique<cStereonet>()),
@@ -123,17 +126,17 @@ void cProcessingDiederInterface::FormatGrid()
     forms::Grid* g = Grid();
     if (!g) return;
     g->Redraw(false);
-    g->ColWidth(15, 2000);
-    for (int c = 16; c <= 23; ++c) g->ColWidth(c, 0);
-    g->ColWidth(24, 4000);
-    g->ColWidth(38, 0);
-    g->ColWidth(39, 0);
-    if (g->FixedRows() >= 1) g->TextMatrix(g->FixedRows() - 1, 15, "Counting Deviation (%)");
+    g->ColWidth(pg::colCountingDeviation, 2000);
+    for (int c = pg::colCountingDeviation + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
+    g->ColWidth(pg::colComments, 4000);
+    g->ColWidth(pg::colNfailure, 0);
+    g->ColWidth(pg::colTfailure, 0);
+    if (g->FixedRows() >= 1) g->TextMatrix(g->FixedRows() - 1, pg::colCountingDeviation, "Counting Deviation (%)");
     if (mLink) {
         mLink->ActiveTitle("Dieder Results");
         mLink->ColumnHeaders();
     }
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) g->TextMatrix(r, 15, "");
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) g->TextMatrix(r, pg::colCountingDeviation, "");
     g->Redraw(true);
 }
 
@@ -146,7 +149,7 @@ void cProcessingDiederInterface::RefreshDataRowIndex()
     for (int i = 1; i <= ne; ++i) {
         if (static_cast<std::size_t>(i) >= DataKey.size()) break;
         for (int j = g->FixedRows(); j <= g->Rows() - 1; ++j) {
-            const std::string& key = g->TextMatrix(j, 1);
+            const std::string& key = g->TextMatrix(j, pg::colRowKey);
             if (!mOrvaneMain::IsNumericText(key)) continue;
             if (static_cast<int>(std::lround(mOrvaneMain::SingleFromString(key))) != DataKey[i]) continue;
             if (static_cast<std::size_t>(j) >= RowDatum.size()) RowDatum.resize(static_cast<std::size_t>(j) + 1, 0);

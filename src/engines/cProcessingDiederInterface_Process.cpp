@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
@@ -12,6 +13,8 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ProgressBar.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -108,17 +111,17 @@ void cProcessingDiederInterface::ProcessDieder()
     if (forms::Grid* g = Grid()) {
         const int keepRow = g->Row(), keepCol = g->Col();
         for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-            g->TextMatrix(r, 15, "");
-            g->TextMatrix(r, 16, "");
+            g->TextMatrix(r, pg::colCountingDeviation, "");
+            g->TextMatrix(r, pg::colFirstResult + 1, "");
         }
         for (int i = 1; i <= n; ++i) {
             const int r = DataRowIndex[static_cast<std::size_t>(i)];
             if (r < g->FixedRows() || r >= g->Rows()) continue;
             if (DataWeight[static_cast<std::size_t>(i)] == 0.0f) {
-                g->TextMatrix(r, 15, "");
-                SetCellBold(r, 15, false);
+                g->TextMatrix(r, pg::colCountingDeviation, "");
+                SetCellBold(r, pg::colCountingDeviation, false);
             } else {
-                g->TextMatrix(r, 15, Shown(CountingDeviation[static_cast<std::size_t>(i)], 2));
+                g->TextMatrix(r, pg::colCountingDeviation, Shown(CountingDeviation[static_cast<std::size_t>(i)], 2));
             }
         }
         RestoreCell(keepRow, keepCol);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -12,6 +13,8 @@
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -59,18 +62,18 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     bool messageShown = false;
     const float t = k * CDSD + CDMean;
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        const float cd = mOrvaneMain::SingleFromString(g->TextMatrix(r, 15));
+        const float cd = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colCountingDeviation));
         if (!(cd > t)) {
-            SetCellBold(r, 15, false);
+            SetCellBold(r, pg::colCountingDeviation, false);
             continue;
         }
         if (!bSeparate) {
             ++count;
-            SetCellBold(r, 15, true);
+            SetCellBold(r, pg::colCountingDeviation, true);
             continue;
         }
-        const std::string index = g->TextMatrix(r, 14);
-        const std::string key = g->TextMatrix(r, 1);
+        const std::string index = g->TextMatrix(r, pg::colWorkingIndex);
+        const std::string key = g->TextMatrix(r, pg::colRowKey);
         const int id = mOrvaneMain::IsNumericText(key)
                            ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key)))
                            : -1;
@@ -93,9 +96,9 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
                 if (answer == vb::vbCancel) bMsgSameRejectedIndex = false;
             }
         } else {
-            g->TextMatrix(r, 14, rejected);
+            g->TextMatrix(r, pg::colWorkingIndex, rejected);
         }
-        SetCellBold(r, 15, false);
+        SetCellBold(r, pg::colCountingDeviation, false);
     }
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
@@ -120,12 +123,12 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
     if (!mForm || !g) return;
     const std::string step = std::to_string(intSeparationStep);
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        const std::string key = g->TextMatrix(r, 1);
+        const std::string key = g->TextMatrix(r, pg::colRowKey);
         if (!mOrvaneMain::IsNumericText(key)) continue;
         const auto id = static_cast<std::size_t>(
             std::max(0.0, mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key))));
         if (id >= strSeparationUndo.size() || strSeparationUndo[id][2] != step) continue;
-        g->TextMatrix(r, 14, RestoredIndex(strSeparationUndo[id][1]));
+        g->TextMatrix(r, pg::colWorkingIndex, RestoredIndex(strSeparationUndo[id][1]));
         // The step is undone: its records go.
         strSeparationUndo[id][1].clear();
         strSeparationUndo[id][2].clear();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -13,6 +14,8 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -63,7 +66,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     const int keepCol = g->Col(), keepRow = g->Row();
     // The CD columns lose their bold marks.
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = 15; c <= 19 && c < g->Cols(); ++c) SetCellBold(r, c, false);
+        for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) SetCellBold(r, c, false);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
 
@@ -76,19 +79,19 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     };
     int k = 0; // minor subset of the last datum coloured by subset
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->TextMatrix(r, 2) != "True" || !Numeric(g->TextMatrix(r, 4))) continue;
-        const std::string type = g->TextMatrix(r, 4);
+        if (g->TextMatrix(r, pg::colSelected) != "True" || !Numeric(g->TextMatrix(r, pg::colType))) continue;
+        const std::string type = g->TextMatrix(r, pg::colType);
         if (type == "11" || type == "12") {
             ++LineamentCount;
             LineamentAzimuth.resize(static_cast<std::size_t>(LineamentCount) + 1, 0.0f);
             LineamentLength.resize(static_cast<std::size_t>(LineamentCount) + 1, 0.0f);
-            const std::string az = g->TextMatrix(r, 5), len = g->TextMatrix(r, 6);
+            const std::string az = g->TextMatrix(r, pg::colPlane), len = g->TextMatrix(r, pg::colLine);
             LineamentAzimuth[LineamentCount] = Numeric(az) ? mOrvaneMain::SingleFromString(az) : 0.0f;
             LineamentLength[LineamentCount] = Numeric(len) ? mOrvaneMain::SingleFromString(len) : 0.0f;
             continue;
         }
         ++SelectedCount;
-        const std::string code = g->TextMatrix(r, 7);
+        const std::string code = g->TextMatrix(r, pg::colSense);
         if (!CountableCode(code)) continue;
         ++n;
         for (auto* v : {&DataKey, &DataRowIndex, &DataType, &ActivationCode, &PaxisPlunge,
@@ -101,7 +104,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         for (auto* v : {&SenseCode, &ConfidenceCode, &DataRegime}) sized(*v, std::string());
         const auto i = static_cast<std::size_t>(n);
 
-        const std::string key = g->TextMatrix(r, 1);
+        const std::string key = g->TextMatrix(r, pg::colRowKey);
         DataKey[i] = Numeric(key) ? IntegerOf(key) : 0;
         RowDatum[static_cast<std::size_t>(r)] = n;
         DataRowIndex[i] = r;
@@ -109,7 +112,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         // Colour: the subset's, or the one the worksheet marked the row with.
         int colour = 0;
         if (bColorBySubset) {
-            const std::string index = g->TextMatrix(r, 14);
+            const std::string index = g->TextMatrix(r, pg::colWorkingIndex);
             if (Numeric(index) && !index.empty() && index.back() >= '0' && index.back() <= '9')
                 k = index.back() - '0';
             colour = lngSubsetColor[static_cast<std::size_t>(k)];
@@ -119,24 +122,24 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         DataColor[i] = colour < 0 ? 0 : colour;
 
         DataType[i] = IntegerOf(type);
-        Orientation(g->TextMatrix(r, 5), PlaneDip[i], PlaneDipDir[i]);
-        Orientation(g->TextMatrix(r, 6), LinePlunge[i], LineAzimuth[i]);
+        Orientation(g->TextMatrix(r, pg::colPlane), PlaneDip[i], PlaneDipDir[i]);
+        Orientation(g->TextMatrix(r, pg::colLine), LinePlunge[i], LineAzimuth[i]);
         SenseCode[i] = code;
-        ConfidenceCode[i] = g->TextMatrix(r, 8);
-        WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, 9));
+        ConfidenceCode[i] = g->TextMatrix(r, pg::colConfidence);
+        WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));
         const float w = WeightFactor[i];
         DataWeight[i] = cDataWeights::Weight(w, intWeightingMode, bWeighting, 0.0f);
         float strike = PlaneDipDir[i] + 90.0f;
         if (strike >= 360.0f) strike -= 360.0f;
         if (strike >= 180.0f) strike -= 180.0f;
         PlaneStrike[i] = strike;
-        ActivationCode[i] = Numeric(g->TextMatrix(r, 10)) ? IntegerOf(g->TextMatrix(r, 10)) : 0;
+        ActivationCode[i] = Numeric(g->TextMatrix(r, pg::colActivation)) ? IntegerOf(g->TextMatrix(r, pg::colActivation)) : 0;
         PaxisPlunge[i] = BaxisPlunge[i] = TaxisPlunge[i] = DataSHmax[i] = DataShmin[i] = -1;
         std::vector<int>* axes[] = {&PaxisPlunge, &PaxisAzimuth, &BaxisPlunge, &BaxisAzimuth,
                                     &TaxisPlunge, &TaxisAzimuth, &DataSHmax,   &DataShmin};
-        for (int c = 25; c <= 32; ++c)
-            if (Numeric(g->TextMatrix(r, c))) (*axes[c - 25])[i] = IntegerOf(g->TextMatrix(r, c));
-        DataRegime[i] = g->TextMatrix(r, 34);
+        for (int c = pg::colPPlunge; c <= pg::colShmin; ++c)
+            if (Numeric(g->TextMatrix(r, c))) (*axes[c - pg::colPPlunge])[i] = IntegerOf(g->TextMatrix(r, c));
+        DataRegime[i] = g->TextMatrix(r, pg::colRegimeCode);
         CountingDeviation[i] = 0.0f;
     }
     ne = n;

@@ -2,6 +2,7 @@
 // picking and the highlight of one datum.
 #include "engines/cProcessingMohrInterface.h"
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -16,6 +17,8 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -117,9 +120,9 @@ void cProcessingMohrInterface::FormatGrid() {
   forms::Grid* grid = Grid();
   if (!grid) return;
   grid->Redraw(false);
-  grid->ColWidth(24, 2000);
-  grid->ColWidth(38, 800);
-  grid->ColWidth(39, 800);
+  grid->ColWidth(pg::colComments, 2000);
+  grid->ColWidth(pg::colNfailure, 800);
+  grid->ColWidth(pg::colTfailure, 800);
   grid->Redraw(true);
 }
 
@@ -148,8 +151,8 @@ void cProcessingMohrInterface::TransferData() {
   intRowDatum.assign(static_cast<std::size_t>(rows > 2 ? rows - 1 : 1), 0);
   int minorIndex = 0;
   for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
-    if (grid->TextMatrix(r, 2) != "True") continue;
-    const std::string& code = grid->TextMatrix(r, 7);
+    if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
+    const std::string& code = grid->TextMatrix(r, pg::colSense);
     if (code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
         code == "BA" || code == "XA" || code == "CD")
       continue;
@@ -157,18 +160,18 @@ void cProcessingMohrInterface::TransferData() {
     ResizeData(n);
     const auto d = static_cast<std::size_t>(n);
     grid->Row(r);
-    grid->Col(0);
+    grid->Col(pg::colNumber);
     // A datum taken in replaces whatever an earlier intake left in its slot.
     intRowIndex[d] = 0;
-    WholeNumber(grid->TextMatrix(r, 1), intRowIndex[d]);
+    WholeNumber(grid->TextMatrix(r, pg::colRowKey), intRowIndex[d]);
     intDataType[d] = 0;
-    WholeNumber(grid->TextMatrix(r, 4), intDataType[d]);
+    WholeNumber(grid->TextMatrix(r, pg::colType), intDataType[d]);
     if (static_cast<std::size_t>(r) < intRowDatum.size()) intRowDatum[static_cast<std::size_t>(r)] = n;
     intDataRow[d] = r;
 
     int colour = 0;
     if (ColorBySubset) {
-      const std::string& working = grid->TextMatrix(r, 14);
+      const std::string& working = grid->TextMatrix(r, pg::colWorkingIndex);
       if (mOrvaneMain::IsNumericText(working)) {
         const char last = working.back();
         minorIndex = (last >= '0' && last <= '9') ? last - '0' : 0;
@@ -180,7 +183,7 @@ void cProcessingMohrInterface::TransferData() {
     lngDataColor[d] = colour < 0 ? 0 : colour;
 
     sngDip[d] = sngDipDir[d] = sngPlunge[d] = sngAzimuth[d] = 0.0f;
-    const std::string& plane = grid->TextMatrix(r, 5);
+    const std::string& plane = grid->TextMatrix(r, pg::colPlane);
     if (plane.size() == 6) {
       ShortOrientation(plane, sngDip[d], sngDipDir[d]);
       if (intDataType[d] != 11 && intDataType[d] != 12) {
@@ -188,24 +191,24 @@ void cProcessingMohrInterface::TransferData() {
         if (sngDip[d] == 90.0f) sngDip[d] = 89.99f;
       }
     }
-    const std::string& line = grid->TextMatrix(r, 6);
+    const std::string& line = grid->TextMatrix(r, pg::colLine);
     if (line.size() == 6) {
       ShortOrientation(line, sngPlunge[d], sngAzimuth[d]);
       if (sngPlunge[d] == 0.0f) sngPlunge[d] = 0.01f;
       if (sngPlunge[d] == 90.0f) sngPlunge[d] = 89.99f;
     }
     int v = 0;
-    sngPpl[d] = WholeNumber(grid->TextMatrix(r, 25), v) ? static_cast<float>(v) : -1.0f;
-    sngBpl[d] = WholeNumber(grid->TextMatrix(r, 27), v) ? static_cast<float>(v) : -1.0f;
-    sngTpl[d] = WholeNumber(grid->TextMatrix(r, 29), v) ? static_cast<float>(v) : -1.0f;
+    sngPpl[d] = WholeNumber(grid->TextMatrix(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
+    sngBpl[d] = WholeNumber(grid->TextMatrix(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
+    sngTpl[d] = WholeNumber(grid->TextMatrix(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
     strSense[d] = code;
-    sngWeight[d] = NumberOrZero(grid->TextMatrix(r, 9));
-    sngNmag[d] = NumberOrZero(grid->TextMatrix(r, 20));
-    sngTmag[d] = NumberOrZero(grid->TextMatrix(r, 21));
-    sngNfailure[d] = NumberOrZero(grid->TextMatrix(r, 38));
-    sngTfailure[d] = NumberOrZero(grid->TextMatrix(r, 39));
+    sngWeight[d] = NumberOrZero(grid->TextMatrix(r, pg::colWeight));
+    sngNmag[d] = NumberOrZero(grid->TextMatrix(r, pg::colNmag));
+    sngTmag[d] = NumberOrZero(grid->TextMatrix(r, pg::colTmag));
+    sngNfailure[d] = NumberOrZero(grid->TextMatrix(r, pg::colNfailure));
+    sngTfailure[d] = NumberOrZero(grid->TextMatrix(r, pg::colTfailure));
     intActivation[d] = 0;
-    WholeNumber(grid->TextMatrix(r, 10), intActivation[d]);
+    WholeNumber(grid->TextMatrix(r, pg::colActivation), intActivation[d]);
   }
   intDataCount = n;
   auto* count = dynamic_cast<forms::Label*>(fForm->Find("lblMohrSelectedDataValue"));
@@ -244,7 +247,7 @@ void cProcessingMohrInterface::RefreshDataRowIndex() {
     const auto d = static_cast<std::size_t>(i);
     for (int r = grid->FixedRows(); r <= grid->Rows() - 1; ++r) {
       int key = 0;
-      if (!WholeNumber(grid->TextMatrix(r, 1), key) || key != intRowIndex[d]) continue;
+      if (!WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) || key != intRowIndex[d]) continue;
       // A datum whose key is no longer in the grid keeps its last row.
       if (static_cast<std::size_t>(r) >= intRowDatum.size())
         intRowDatum.resize(static_cast<std::size_t>(r) + 1, 0);
@@ -260,7 +263,7 @@ std::string cProcessingMohrInterface::DatumIdentifier(int i) const {
   forms::Grid* grid = Grid();
   const int row = intDataRow[static_cast<std::size_t>(i)];
   if (!grid || row < 0 || row >= grid->Rows()) return {};
-  return grid->TextMatrix(row, 3);
+  return grid->TextMatrix(row, pg::colId);
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/mOrvaneMain.h"
@@ -11,6 +12,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -69,7 +72,7 @@ std::string cProcessingPBTInterface::DatumId(int i) const
     const forms::Grid* g = Grid();
     const int row = DataToRow[static_cast<std::size_t>(i)];
     if (!g || row < 0 || row >= g->Rows()) return std::string();
-    return g->TextMatrix(row, 3);
+    return g->TextMatrix(row, pg::colId);
 }
 
 // --- Main net --------------------------------------------------------------------------------------
@@ -172,7 +175,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
             progress(static_cast<float>(i));
             // The comment names the row of the datum drawn.
             const int row = DataToRow[d];
-            if (grid && row >= 0 && row < grid->Rows()) net.GraphicComment("Data ID: " + grid->TextMatrix(row, 1));
+            if (grid && row >= 0 && row < grid->Rows()) net.GraphicComment("Data ID: " + grid->TextMatrix(row, pg::colRowKey));
             const int c = DatumColour(i);
             const std::string id = DatumId(i);
             if (DatumType[d] < 8.0f && bTangentLineation) {

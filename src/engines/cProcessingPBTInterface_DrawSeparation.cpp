@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneStat.h"
@@ -10,6 +11,8 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -133,14 +136,14 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     if (auto* box = Ctl<forms::ComboBox>("cmbStatSubsets", 2)) n = box->ListIndex() + 1;
     n = std::clamp(n, 1, 5);
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = 15; c <= 20; ++c) g->TextMatrix(r, c, "");
+        for (int c = pg::colFirstResult; c <= pg::colAttributedSubset; ++c) g->TextMatrix(r, c, "");
     const int header = g->FixedRows() - 1;
-    for (int j = 1; j <= 5; ++j) {
-        if (header >= 0) g->TextMatrix(header, 14 + j, j <= n ? "Sset " + std::to_string(j) : std::string());
-        g->ColWidth(14 + j, j <= n ? 700 : 0);
+    for (int j = 1; j <= pg::kMaxDistanceSubsets; ++j) {
+        if (header >= 0) g->TextMatrix(header, pg::colSubsetDistanceBefore + j, j <= n ? "Sset " + std::to_string(j) : std::string());
+        g->ColWidth(pg::colSubsetDistanceBefore + j, j <= n ? 700 : 0);
     }
-    g->ColWidth(20, 1600);
-    if (header >= 0) g->TextMatrix(header, 20, "Attributed Subset");
+    g->ColWidth(pg::colAttributedSubset, 1600);
+    if (header >= 0) g->TextMatrix(header, pg::colAttributedSubset, "Attributed Subset");
     const std::vector<float>& pls = Index == 1 ? Ppl : Index == 2 ? Bpl : Tpl;
     const std::vector<float>& azs = Index == 1 ? Paz : Index == 2 ? Baz : Taz;
     for (int e = 1; e <= nd; ++e) {
@@ -154,10 +157,10 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
                 const auto k = static_cast<std::size_t>(j);
                 const float a =
                     oOrvaneSub.AngleOrientationData("L", pls[d], azs[d], "L", SubsetMeanPl[k][set], SubsetMeanAz[k][set]);
-                g->TextMatrix(row, 14 + j, Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(a, 1))));
+                g->TextMatrix(row, pg::colSubsetDistanceBefore + j, Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(a, 1))));
             }
         }
-        g->TextMatrix(row, 20, std::to_string(d < DataSubset.size() ? DataSubset[d] : 0));
+        g->TextMatrix(row, pg::colAttributedSubset, std::to_string(d < DataSubset.size() ? DataSubset[d] : 0));
     }
     g->Redraw(true);
     if (mLink) {

@@ -3,11 +3,14 @@
 #include <climits>
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
+
+namespace pg = ProcessingGridColumns;
 
 // --- Picture set-up ------------------------------------------------------------------------------
 
@@ -213,7 +216,7 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
     forms::Grid* g = Grid();
     if (!g) return 0;
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) {
-        const std::string& key = g->TextMatrix(r, 1);
+        const std::string& key = g->TextMatrix(r, pg::colRowKey);
         if (!mOrvaneMain::IsNumericText(key)) continue;
         const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
         if (v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX) &&

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
@@ -10,6 +11,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -327,15 +330,15 @@ void cProcessingPBTInterface::DeviationColumns()
         if (r < g->FixedRows() || r >= g->Rows()) continue;
         const bool weighed = Weight[d] != 0.0f;
         if (weighed) {
-            g->TextMatrix(r, 15, Shown(DevMeanData[d], 2));
-            SetCellBold(r, 15, DevMeanData[d] > sngBoldDeviationLimit);
+            g->TextMatrix(r, pg::colPbtDeviation, Shown(DevMeanData[d], 2));
+            SetCellBold(r, pg::colPbtDeviation, DevMeanData[d] > sngBoldDeviationLimit);
         } else {
-            g->TextMatrix(r, 15, "");
-            SetCellBold(r, 15, false);
+            g->TextMatrix(r, pg::colPbtDeviation, "");
+            SetCellBold(r, pg::colPbtDeviation, false);
         }
         const float devs[] = {DevP[d], DevB[d], DevT[d]};
         for (int c = 0; c < 3; ++c)
-            g->TextMatrix(r, 16 + c, weighed && devs[c] >= 0.0f ? Shown(devs[c], 2) : std::string());
+            g->TextMatrix(r, pg::colPDeviation + c, weighed && devs[c] >= 0.0f ? Shown(devs[c], 2) : std::string());
     }
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -11,6 +12,8 @@
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -23,7 +26,7 @@ std::string Shown(double value, int decimals)
 // The row key of a grid row, or -1 when its key cell holds no whole number.
 int RowKey(const forms::Grid& g, int r)
 {
-    const std::string& key = g.TextMatrix(r, 1);
+    const std::string& key = g.TextMatrix(r, pg::colRowKey);
     if (!mOrvaneMain::IsNumericText(key)) return -1;
     const double k = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
     return k >= 0.0 && k <= 2147483647.0 ? static_cast<int>(k) : -1;
@@ -77,22 +80,22 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     const std::string step = std::to_string(intSeparationStep);
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
         const bool judged = static_cast<std::size_t>(r) < RowToData.size() && RowToData[static_cast<std::size_t>(r)] > 0 &&
-                            mOrvaneMain::IsNumericText(g->TextMatrix(r, 15));
+                            mOrvaneMain::IsNumericText(g->TextMatrix(r, pg::colPbtDeviation));
         if (!judged) {
-            SetCellBold(r, 15, false);
+            SetCellBold(r, pg::colPbtDeviation, false);
             continue;
         }
-        const float dev = mOrvaneMain::SingleFromString(g->TextMatrix(r, 15));
+        const float dev = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colPbtDeviation));
         if (t > dev) {
-            SetCellBold(r, 15, false);
+            SetCellBold(r, pg::colPbtDeviation, false);
             continue;
         }
         if (!separate) {
             ++count;
-            SetCellBold(r, 15, true);
+            SetCellBold(r, pg::colPbtDeviation, true);
             continue;
         }
-        const std::string index = g->TextMatrix(r, 14);
+        const std::string index = g->TextMatrix(r, pg::colWorkingIndex);
         const int key = RowKey(*g, r);
         if (key >= 0) {
             if (static_cast<std::size_t>(key) >= IndexHistory.size()) IndexHistory.resize(static_cast<std::size_t>(key) + 1);
@@ -102,7 +105,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         if (index.size() <= 2) continue;  // recorded, neither changed nor re-formatted
         const std::string rejected = index.substr(0, index.size() - 1) + strIndexRejectedData;
         if (rejected != index) {
-            g->TextMatrix(r, 14, rejected);
+            g->TextMatrix(r, pg::colWorkingIndex, rejected);
         } else if (bMsg_DataSeparation && !messageShown) {
             messageShown = true;
             const int answer = Services::MsgBox(
@@ -112,7 +115,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
                 vb::vbOKCancel, "Data separation");
             if (answer == vb::vbCancel) bMsg_DataSeparation = false;
         }
-        SetCellBold(r, 15, false);
+        SetCellBold(r, pg::colPbtDeviation, false);
     }
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
@@ -143,7 +146,7 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
         if (record[2] != step) continue;
         std::string restored = record[1];
         if (restored.size() == 1) restored += mOrvaneMain::DecimalSeparator + "0";
-        g->TextMatrix(r, 14, restored);
+        g->TextMatrix(r, pg::colWorkingIndex, restored);
         // The step is undone: its records go.
         record[1].clear();
         record[2].clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
@@ -11,6 +12,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/services/Services.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -54,24 +57,24 @@ void cProcessingPBTInterface::FormatGrid()
     forms::Grid* g = Grid();
     if (!g) return;
     g->Redraw(false);
-    for (int c = 15; c <= 18; ++c) g->ColWidth(c, 950);
-    for (int c = 19; c <= 23; ++c) g->ColWidth(c, 0);
-    g->ColWidth(24, 4000);
-    g->ColWidth(38, 0);
-    g->ColWidth(39, 0);
+    for (int c = pg::colPbtDeviation; c <= pg::colTDeviation; ++c) g->ColWidth(c, 950);
+    for (int c = pg::colTDeviation + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
+    g->ColWidth(pg::colComments, 4000);
+    g->ColWidth(pg::colNfailure, 0);
+    g->ColWidth(pg::colTfailure, 0);
     if (g->FixedRows() >= 1) {
         const int header = g->FixedRows() - 1;
-        g->TextMatrix(header, 15, "PBT Dev.");
-        g->TextMatrix(header, 16, "p axis - S1");
-        g->TextMatrix(header, 17, "b axis - S2");
-        g->TextMatrix(header, 18, "t axis - S3");
+        g->TextMatrix(header, pg::colPbtDeviation, "PBT Dev.");
+        g->TextMatrix(header, pg::colPDeviation, "p axis - S1");
+        g->TextMatrix(header, pg::colBDeviation, "b axis - S2");
+        g->TextMatrix(header, pg::colTDeviation, "t axis - S3");
     }
     if (mLink) {
         mLink->ActiveTitle("PBT Results (Angular deviations)");
         mLink->ColumnHeaders();
     }
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = 15; c <= 18; ++c) g->TextMatrix(r, c, "");
+        for (int c = pg::colPbtDeviation; c <= pg::colTDeviation; ++c) g->TextMatrix(r, c, "");
     g->Redraw(true);
 }
 
@@ -85,7 +88,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     g->Redraw(false);
     const int keepCol = g->Col(), keepRow = g->Row();
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = 15; c <= 19 && c < g->Cols(); ++c) SetCellBold(r, c, false);
+        for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) SetCellBold(r, c, false);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
     int rowsSeen = 0;
@@ -111,23 +114,23 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     bool focal = false;
     int digit = 0;  // minor subset digit last read in this transfer
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->RowHeight(r) == 0 || g->TextMatrix(r, 2) != "True") continue;
+        if (g->RowHeight(r) == 0 || g->TextMatrix(r, pg::colSelected) != "True") continue;
         ++rowsSeen;
-        const std::string& type = g->TextMatrix(r, 4);
+        const std::string& type = g->TextMatrix(r, pg::colType);
         if (!Numeric(type)) continue;
         if (type == "11" || type == "12") {
             ++lineaments;
             sngLineamentCount = static_cast<float>(lineaments);
             LineamentAz.push_back(0.0f);
             LineamentLen.push_back(0.0f);
-            const std::string& az = g->TextMatrix(r, 5);
-            const std::string& len = g->TextMatrix(r, 6);
+            const std::string& az = g->TextMatrix(r, pg::colPlane);
+            const std::string& len = g->TextMatrix(r, pg::colLine);
             if (Numeric(az)) LineamentAz.back() = mOrvaneMain::SingleFromString(az);
             if (Numeric(len)) LineamentLen.back() = mOrvaneMain::SingleFromString(len);
             continue;
         }
         bool anyAxis = false;
-        for (int c = 25; c <= 30; ++c)
+        for (int c = pg::colPPlunge; c <= pg::colTAzimuth; ++c)
             if (Numeric(g->TextMatrix(r, c))) anyAxis = true;
         if (!anyAxis) continue;
 
@@ -139,7 +142,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         for (auto* v : {&Sense, &ConfLevel, &Regime}) v->push_back(std::string());
         const auto i = static_cast<std::size_t>(n);
 
-        const std::string& key = g->TextMatrix(r, 1);
+        const std::string& key = g->TextMatrix(r, pg::colRowKey);
         if (Numeric(key)) {
             float k = 0.0f;
             if (WholeNumber(key, k)) DataRowKey[i] = static_cast<int>(k);
@@ -150,7 +153,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         // Colour: the subset's, or the text colour the worksheet gave the row's first cell.
         int colour = 0;
         if (bColorBySubset) {
-            const std::string& index = g->TextMatrix(r, 14);
+            const std::string& index = g->TextMatrix(r, pg::colWorkingIndex);
             if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
             colour = SubsetColorArray[static_cast<std::size_t>(digit)];
         } else {
@@ -160,11 +163,11 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
 
         WholeNumber(type, DatumType[i]);
         if (DatumType[i] == 5.0f || DatumType[i] == 6.0f || DatumType[i] == 7.0f) focal = true;
-        Orientation(g->TextMatrix(r, 5), Dip[i], DipDir[i]);
-        Orientation(g->TextMatrix(r, 6), Plunge[i], Azimuth[i]);
-        Sense[i] = g->TextMatrix(r, 7);
-        ConfLevel[i] = g->TextMatrix(r, 8);
-        WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, 9));
+        Orientation(g->TextMatrix(r, pg::colPlane), Dip[i], DipDir[i]);
+        Orientation(g->TextMatrix(r, pg::colLine), Plunge[i], Azimuth[i]);
+        Sense[i] = g->TextMatrix(r, pg::colSense);
+        ConfLevel[i] = g->TextMatrix(r, pg::colConfidence);
+        WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));
         const float w = WeightFactor[i];
         if (!bWeighting)
             Weight[i] = 1.0f;
@@ -180,16 +183,16 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         Strike[i] = strike;
 
         Ppl[i] = Bpl[i] = Tpl[i] = SHmaxAz[i] = ShminAz[i] = Paz[i] = Baz[i] = Taz[i] = -1.0f;
-        if (Numeric(g->TextMatrix(r, 10))) {
+        if (Numeric(g->TextMatrix(r, pg::colActivation))) {
             float a = 0.0f;
-            if (WholeNumber(g->TextMatrix(r, 10), a)) ActivType[i] = static_cast<int>(a);
+            if (WholeNumber(g->TextMatrix(r, pg::colActivation), a)) ActivType[i] = static_cast<int>(a);
         }
         std::vector<float>* plunges[] = {nullptr, &Ppl, &Bpl, &Tpl};
         std::vector<float>* azimuths[] = {nullptr, &Paz, &Baz, &Taz};
         for (int s = 1; s <= 3; ++s) {
             const auto ss = static_cast<std::size_t>(s);
-            const std::string& pl = g->TextMatrix(r, 23 + 2 * s);
-            const std::string& az = g->TextMatrix(r, 24 + 2 * s);
+            const std::string& pl = g->TextMatrix(r, pg::colPPlunge + 2 * (s - 1));
+            const std::string& az = g->TextMatrix(r, pg::colPAzimuth + 2 * (s - 1));
             const bool hasPl = Numeric(pl), hasAz = Numeric(az);
             if (hasPl) WholeNumber(pl, (*plunges[ss])[i]);
             if (hasAz) WholeNumber(az, (*azimuths[ss])[i]);
@@ -201,9 +204,9 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
                 AxisDatum[ss].push_back(n);
             }
         }
-        if (Numeric(g->TextMatrix(r, 31))) WholeNumber(g->TextMatrix(r, 31), SHmaxAz[i]);
-        if (Numeric(g->TextMatrix(r, 32))) WholeNumber(g->TextMatrix(r, 32), ShminAz[i]);
-        Regime[i] = g->TextMatrix(r, 34);
+        if (Numeric(g->TextMatrix(r, pg::colSHmax))) WholeNumber(g->TextMatrix(r, pg::colSHmax), SHmaxAz[i]);
+        if (Numeric(g->TextMatrix(r, pg::colShmin))) WholeNumber(g->TextMatrix(r, pg::colShmin), ShminAz[i]);
+        Regime[i] = g->TextMatrix(r, pg::colRegimeCode);
     }
     nd = n;
     ComputePickVectors();
@@ -289,7 +292,7 @@ void cProcessingPBTInterface::RefreshDataRowIndex()
     RowToData.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
     std::unordered_map<int, int> firstRowOfKey;
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) {
-        const std::string& key = g->TextMatrix(r, 1);
+        const std::string& key = g->TextMatrix(r, pg::colRowKey);
         if (!Numeric(key)) continue;
         const double k = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
         if (!(k >= static_cast<double>(INT_MIN) && k <= static_cast<double>(INT_MAX))) continue;

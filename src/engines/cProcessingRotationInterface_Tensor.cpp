@@ -1,6 +1,7 @@
 // The rotation tab's grid columns and the tensor to rotate as the worksheet hands it over.
 #include <stdexcept>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
@@ -8,10 +9,12 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
+namespace pg = ProcessingGridColumns;
+
 namespace {
 
 struct RotatedColumn { const char* title; int width; };
-// Columns 15 to 23.
+// The result columns, first to last.
 constexpr RotatedColumn kRotatedDataColumns[] = {{"Plane-1", 700}, {"Line-1", 660}, {"Slip-1", 560},
                                                  {"Plane-2", 730}, {"Line-2", 660}, {"Slip-2", 590},
                                                  {"SHmax", 690},   {"Shmin", 650},  {"R'", 400}};
@@ -28,19 +31,19 @@ void cProcessingRotationInterface::FormatGrid() {
   auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
   if (!grid) return;
   grid->Redraw(false);
-  for (int c = 15; c <= 23; ++c) {
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
     for (int r = grid->FixedRows(); r <= grid->Rows() - 1; ++r) grid->TextMatrix(r, c, "");
     grid->ColWidth(c, 0);
   }
   if (grid->FixedRows() >= 1)
-    for (int c = 15; c <= 23; ++c) {
-      const RotatedColumn& column = kRotatedDataColumns[c - 15];
+    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
+      const RotatedColumn& column = kRotatedDataColumns[c - pg::colFirstResult];
       grid->TextMatrix(grid->FixedRows() - 1, c, column.title);
       grid->ColWidth(c, column.width);
     }
-  grid->ColWidth(24, 1100);
-  grid->ColWidth(38, 0);
-  grid->ColWidth(39, 0);
+  grid->ColWidth(pg::colComments, 1100);
+  grid->ColWidth(pg::colNfailure, 0);
+  grid->ColWidth(pg::colTfailure, 0);
   if (mLink) {
     mLink->ActiveTitle("Rotated data");
     mLink->ColumnHeaders();

@@ -1,12 +1,15 @@
 // Applied tensors: the function value of every datum under up to five stored tensors, and the
 // tensor that fits each datum best.
 #include "engines/cProcessingShearInterface.h"
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
 #include <algorithm>
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -36,9 +39,9 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     if (titleRow >= 0) grid->TextMatrix(titleRow, col, title);
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r) grid->TextMatrix(r, col, "");
   };
-  prepare(15, "Selection.", 850);
-  for (int k = 1; k <= N; ++k) prepare(15 + k, "Solution " + std::to_string(k), 900);
-  for (int k = N + 1; k <= 8; ++k) grid->ColWidth(15 + k, 0);
+  prepare(pg::colSelectedSolution, "Selection.", 850);
+  for (int k = 1; k <= N; ++k) prepare(pg::colSelectedSolution + k, "Solution " + std::to_string(k), 900);
+  for (int k = N + 1; k <= pg::kMaxSolutionColumns; ++k) grid->ColWidth(pg::colSelectedSolution + k, 0);
   if (Link) {
     Link->ActiveTitle("Function values");
     Link->ColumnHeaders();
@@ -95,7 +98,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
         FailureTmag[d] = failT;
         F = (F + Fturned) / 2.0f;
       }
-      grid->TextMatrix(r, 15 + k,
+      grid->TextMatrix(r, pg::colSelectedSolution + k,
                        mOrvaneMain::SingleToLocaleString(
                            static_cast<float>(mOrvaneMain::RoundHalfEven(F, 2))));
       if (F < best) {
@@ -104,7 +107,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       }
       if (best > shearFctMax) bestTensor = 6;
     }
-    grid->TextMatrix(r, 15, std::to_string(bestTensor));
+    grid->TextMatrix(r, pg::colSelectedSolution, std::to_string(bestTensor));
   }
   Tsmax = currentTsmax;
 }

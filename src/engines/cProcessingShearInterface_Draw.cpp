@@ -4,6 +4,7 @@
 // Frohlich triangle.
 #include "engines/cProcessingShearInterface.h"
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -15,6 +16,8 @@
 #include "platform/forms/TextBox.h"
 
 #include <cmath>
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -53,7 +56,7 @@ std::string cProcessingShearInterface::DatumIdentifier(int i) const {
   forms::Grid* grid = Grid();
   const int row = DatumGridRow[static_cast<std::size_t>(i)];
   if (!grid || row < 0 || row >= grid->Rows()) return {};
-  return grid->TextMatrix(row, 3);
+  return grid->TextMatrix(row, pg::colId);
 }
 
 // The kinematic axes of a datum are shown for unactivated and neoformed data (activation 0 or

@@ -1,6 +1,7 @@
 // Data intake: the selected rows of the processing grid become the engine's data; the counts,
 // commands and menus of the optimisation tab follow them.
 #include "engines/cProcessingShearInterface.h"
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -16,6 +17,8 @@
 
 #include <stdexcept>
 #include <unordered_map>
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -207,9 +210,9 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     if (first > last) return;
     const int fill = grid->FillStyle();
     grid->Row(first);
-    grid->Col(15);
+    grid->Col(pg::colResolvedShear);
     grid->RowSel(last);
-    grid->ColSel(19);
+    grid->ColSel(pg::colMohrDistance);
     grid->FillStyle(forms::flexFillRepeat);
     grid->CellFontBold(false);
     grid->FillStyle(fill);
@@ -220,8 +223,8 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     const int rows = grid->Rows();
     ResizeData(0);
     for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
-      if (grid->TextMatrix(r, 2) != "True") continue;
-      const std::string& typeText = grid->TextMatrix(r, 4);
+      if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
+      const std::string& typeText = grid->TextMatrix(r, pg::colType);
       if (!mOrvaneMain::IsNumericText(typeText)) continue;
       int type = 0;
       WholeNumber(typeText, type);
@@ -230,32 +233,32 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
         auto number = [](const std::string& t) {
           return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
         };
-        LineamentAzimuth.push_back(number(grid->TextMatrix(r, 5)));
-        LineamentLength.push_back(number(grid->TextMatrix(r, 6)));
+        LineamentAzimuth.push_back(number(grid->TextMatrix(r, pg::colPlane)));
+        LineamentLength.push_back(number(grid->TextMatrix(r, pg::colLine)));
         continue;
       }
       ++nSelectedData;
-      const std::string& code = grid->TextMatrix(r, 7);
+      const std::string& code = grid->TextMatrix(r, pg::colSense);
       if (IsPlaneOnlyCode(code)) continue;
 
       ++ne;
       ResizeData(ne);
       const size_t k = static_cast<size_t>(ne);
       int key = 0;
-      DatumRowKey[k] = WholeNumber(grid->TextMatrix(r, 1), key) ? key : 0;
+      DatumRowKey[k] = WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) ? key : 0;
       DatumGridRow[k] = r;
       DatumType[k] = type;
-      Orientation(grid->TextMatrix(r, 5), PlaneDip[k], PlaneDipDirection[k]);
-      Orientation(grid->TextMatrix(r, 6), LinePlunge[k], LineAzimuth[k]);
+      Orientation(grid->TextMatrix(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);
+      Orientation(grid->TextMatrix(r, pg::colLine), LinePlunge[k], LineAzimuth[k]);
       float strike = PlaneDipDirection[k] + 90.0f;
       if (strike >= 360.0f) strike -= 360.0f;
       if (strike >= 180.0f) strike -= 180.0f;
       PlaneStrike[k] = strike;
       SenseCode[k] = code;
-      ConfidenceCode[k] = grid->TextMatrix(r, 8);
-      WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextMatrix(r, 9));
+      ConfidenceCode[k] = grid->TextMatrix(r, pg::colConfidence);
+      WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextMatrix(r, pg::colWeight));
       int activation = 0;
-      ActivationCode[k] = WholeNumber(grid->TextMatrix(r, 10), activation) ? activation : 0;
+      ActivationCode[k] = WholeNumber(grid->TextMatrix(r, pg::colActivation), activation) ? activation : 0;
       auto axis = [&](int col, int& plunge, int& azimuth) {
         if (!WholeNumber(grid->TextMatrix(r, col), plunge)) plunge = -1;
         if (!WholeNumber(grid->TextMatrix(r, col + 1), azimuth)) azimuth = 0;
@@ -263,12 +266,12 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       axis(25, PAxisPlunge[k], PAxisAzimuth[k]);
       axis(27, BAxisPlunge[k], BAxisAzimuth[k]);
       axis(29, TAxisPlunge[k], TAxisAzimuth[k]);
-      if (!WholeNumber(grid->TextMatrix(r, 31), SHmaxAzimuth[k])) SHmaxAzimuth[k] = -1;
-      if (!WholeNumber(grid->TextMatrix(r, 32), ShminAzimuth[k])) ShminAzimuth[k] = -1;
-      RegimeClass[k] = grid->TextMatrix(r, 34);
+      if (!WholeNumber(grid->TextMatrix(r, pg::colSHmax), SHmaxAzimuth[k])) SHmaxAzimuth[k] = -1;
+      if (!WholeNumber(grid->TextMatrix(r, pg::colShmin), ShminAzimuth[k])) ShminAzimuth[k] = -1;
+      RegimeClass[k] = grid->TextMatrix(r, pg::colRegimeCode);
       forms::Color colour = 0;
       if (ColorBySubset) {
-        const std::string& index = grid->TextMatrix(r, 14);
+        const std::string& index = grid->TextMatrix(r, pg::colWorkingIndex);
         const char minor = index.empty() ? '0' : index.back();
         colour = static_cast<forms::Color>(
             (minor >= '0' && minor <= '9') ? lngSubsetColor[static_cast<size_t>(minor - '0')]
@@ -421,7 +424,7 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
   std::unordered_map<int, int> rowOfKey;
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
     int key = 0;
-    if (WholeNumber(grid->TextMatrix(r, 1), key)) rowOfKey.emplace(key, r);
+    if (WholeNumber(grid->TextMatrix(r, pg::colRowKey), key)) rowOfKey.emplace(key, r);
   }
   for (int i = 1; i <= ne; ++i) {
     const auto found = rowOfKey.find(DatumRowKey[static_cast<size_t>(i)]);

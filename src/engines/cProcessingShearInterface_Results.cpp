@@ -1,6 +1,7 @@
 // Results of the current tensor on the worksheet: the result columns of the grid and the
 // statistics, criteria and quality ranks of the optimisation tab.
 #include "engines/cProcessingShearInterface.h"
+#include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -8,6 +9,8 @@
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -101,62 +104,62 @@ void cProcessingShearInterface::WriteResultColumns() {
     const std::string& code = SenseCode[k];
 
     grid->Row(r);
-    grid->Col(17);
+    grid->Col(pg::colMisfit);
     grid->CellForeColor(0);
     grid->CellFontBold(false);
 
     if (DatumType[k] == 8 || !used)
-      grid->TextMatrix(r, 15, "");
+      grid->TextMatrix(r, pg::colResolvedShear, "");
     else
       grid->TextMatrix(
-          r, 15, oFunctions.OUTDATA(0, 0, ResolvedShearPlunge[k], ResolvedShearAzimuth[k], 11, 2, 0));
-    grid->TextMatrix(r, 16, used ? ModelledSenseCode[k] : "");
+          r, pg::colResolvedShear, oFunctions.OUTDATA(0, 0, ResolvedShearPlunge[k], ResolvedShearAzimuth[k], 11, 2, 0));
+    grid->TextMatrix(r, pg::colModelledSense, used ? ModelledSenseCode[k] : "");
 
-    if (grid->TextMatrix(r, 4) == "4" && !IsShearJointOrHybrid(code)) {
-      grid->TextMatrix(r, 17, "");
+    if (grid->TextMatrix(r, pg::colType) == "4" && !IsShearJointOrHybrid(code)) {
+      grid->TextMatrix(r, pg::colMisfit, "");
     } else if (used) {
-      grid->TextMatrix(r, 17, Number(DatumMisfit[k], 1));
+      grid->TextMatrix(r, pg::colMisfit, Number(DatumMisfit[k], 1));
       grid->CellFontBold(DatumMisfit[k] > 30.0f);
     } else {
-      grid->TextMatrix(r, 17, "");
+      grid->TextMatrix(r, pg::colMisfit, "");
     }
 
-    grid->Col(18);
+    grid->Col(pg::colTendency);
     if (used) {
       if (SlipTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
             static_cast<forms::Color>(oFunctions.SlipTendencyColor(DatumSlipTendency[k])));
-        grid->TextMatrix(r, 18, Number(DatumSlipTendency[k], 2));
+        grid->TextMatrix(r, pg::colTendency, Number(DatumSlipTendency[k], 2));
       } else if (DilationTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
             static_cast<forms::Color>(oFunctions.SlipTendencyColor(DatumDilationTendency[k])));
-        grid->TextMatrix(r, 18, Number(DatumDilationTendency[k], 2));
+        grid->TextMatrix(r, pg::colTendency, Number(DatumDilationTendency[k], 2));
       } else {
         grid->CellForeColor(0);
-        grid->TextMatrix(r, 18, Number(DatumFrictionAngle[k], 2));
+        grid->TextMatrix(r, pg::colTendency, Number(DatumFrictionAngle[k], 2));
         grid->CellFontBold(DatumFrictionAngle[k] < ShearIFA);
       }
     } else {
-      grid->TextMatrix(r, 18, "");
+      grid->TextMatrix(r, pg::colTendency, "");
       grid->CellFontBold(false);
     }
 
-    grid->Col(19);
+    grid->Col(pg::colMohrDistance);
     if (used) {
-      grid->TextMatrix(r, 19, Number(DatumMohrDistance[k], 1));
+      grid->TextMatrix(r, pg::colMohrDistance, Number(DatumMohrDistance[k], 1));
     } else {
-      grid->TextMatrix(r, 19, "");
+      grid->TextMatrix(r, pg::colMohrDistance, "");
       grid->CellFontBold(false);
     }
 
     if (used) {
-      grid->TextMatrix(r, 20, Number(Nmag[k], 1));
-      grid->TextMatrix(r, 21, Number(Tmag[k], 1));
-      grid->TextMatrix(r, 22, mOrvaneMain::SingleToLocaleString(DatumFunctionValue[k]));
-      grid->Col(23);
-      grid->TextMatrix(r, 23, FractureLabel(FractureTypeCode[k]));
+      grid->TextMatrix(r, pg::colNmag, Number(Nmag[k], 1));
+      grid->TextMatrix(r, pg::colTmag, Number(Tmag[k], 1));
+      grid->TextMatrix(r, pg::colFunctionValue, mOrvaneMain::SingleToLocaleString(DatumFunctionValue[k]));
+      grid->Col(pg::colFractureType);
+      grid->TextMatrix(r, pg::colFractureType, FractureLabel(FractureTypeCode[k]));
       grid->CellFontBold(true);
       const int match = DataTypeMatch(code, ActivationCode[k], FractureTypeCode[k]);
       grid->CellForeColor(kMatchColour[match]);
@@ -164,8 +167,8 @@ void cProcessingShearInterface::WriteResultColumns() {
     } else {
       for (int c = 20; c <= 23; ++c) grid->TextMatrix(r, c, "");
     }
-    grid->TextMatrix(r, 38, Number(FailureNmag[k], 1));
-    grid->TextMatrix(r, 39, Number(FailureTmag[k], 1));
+    grid->TextMatrix(r, pg::colNfailure, Number(FailureNmag[k], 1));
+    grid->TextMatrix(r, pg::colTfailure, Number(FailureTmag[k], 1));
   }
   grid->Col(rememberedCol);
   grid->Row(rememberedRow);

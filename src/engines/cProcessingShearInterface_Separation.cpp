@@ -2,6 +2,7 @@
 // standard deviations, the count of the data beyond it, their move into the rejected-data
 // subset and the undo of the last move.
 #include "engines/cProcessingShearInterface.h"
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -15,6 +16,8 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -39,7 +42,7 @@ void Enable(forms::Form* sheet, const char* name, int index, bool v) {
 
 // Row key of a grid row, -1 when its column 1 holds none.
 int RowKey(const forms::Grid& grid, int r) {
-  const std::string& text = grid.TextMatrix(r, 1);
+  const std::string& text = grid.TextMatrix(r, pg::colRowKey);
   if (!mOrvaneMain::IsNumericText(text)) return -1;
   return static_cast<int>(
       mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
@@ -141,7 +144,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
         return;
       }
       const int key = RowKey(*grid, r);
-      const std::string index = grid->TextMatrix(r, 14);
+      const std::string index = grid->TextMatrix(r, pg::colWorkingIndex);
       if (key >= 0 && key < static_cast<int>(SeparationHistory.size())) {
         SeparationHistory[static_cast<size_t>(key)][1] = index;
         SeparationHistory[static_cast<size_t>(key)][2] = std::to_string(SeparationStep);
@@ -158,13 +161,13 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
               bMsg_DataSeparation = false;
           }
         } else {
-          grid->TextMatrix(r, 14, moved);
+          grid->TextMatrix(r, pg::colWorkingIndex, moved);
         }
       }
       SetBold(*grid, r, 17, false);
       SetBold(*grid, r, 22, false);
-      grid->TextMatrix(r, 17, "");
-      grid->TextMatrix(r, 22, "");
+      grid->TextMatrix(r, pg::colMisfit, "");
+      grid->TextMatrix(r, pg::colFunctionValue, "");
     });
   }
   grid->Col(rememberedCol);
@@ -204,7 +207,7 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
       if (record[2] != step) continue;
       std::string index = record[1];
       if (index.size() == 1) index += mOrvaneMain::DecimalSeparator + "0";
-      grid->TextMatrix(r, 14, index);
+      grid->TextMatrix(r, pg::colWorkingIndex, index);
       // The records of the undone step go, so a later step of the same number starts clean.
       record[1].clear();
       record[2].clear();

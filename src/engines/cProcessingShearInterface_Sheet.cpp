@@ -1,12 +1,15 @@
 // The engine and its processing worksheet: keeping the worksheet, the result columns of the
 // grid, the redraw after a size change and the redraw for a graphic export.
 #include "engines/cProcessingShearInterface.h"
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
+
+namespace pg = ProcessingGridColumns;
 
 void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
   Sheet = &sheet;
@@ -33,24 +36,24 @@ void cProcessingShearInterface::FormatGrid() {
     int col;
     std::string title;
     int width;
-  } columns[] = {{15, "Shear", 700},
-                 {16, "Sense", 650},
-                 {17, "Alpha", 600},
-                 {18, tendencyTitle, 500},
-                 {19, "M-Dist", 620},
-                 {20, "Nmag", 600},
-                 {21, "Tmag", 600},
-                 {22, " F" + std::to_string(OptimFunction), 550},
-                 {23, "Type", 450},
-                 {38, "Nfailure", 0},
-                 {39, "Tfailure", 0}};
+  } columns[] = {{pg::colResolvedShear, "Shear", 700},
+                 {pg::colModelledSense, "Sense", 650},
+                 {pg::colMisfit, "Alpha", 600},
+                 {pg::colTendency, tendencyTitle, 500},
+                 {pg::colMohrDistance, "M-Dist", 620},
+                 {pg::colNmag, "Nmag", 600},
+                 {pg::colTmag, "Tmag", 600},
+                 {pg::colFunctionValue, " F" + std::to_string(OptimFunction), 550},
+                 {pg::colFractureType, "Type", 450},
+                 {pg::colNfailure, "Nfailure", 0},
+                 {pg::colTfailure, "Tfailure", 0}};
   for (const auto& c : columns) {
     if (titleRow >= 0) grid->TextMatrix(titleRow, c.col, c.title);
     grid->ColWidth(c.col, c.width);
   }
-  grid->ColWidth(24, 2000);
+  grid->ColWidth(pg::colComments, 2000);
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-    for (int c = 15; c <= 23; ++c) grid->TextMatrix(r, c, "");
+    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) grid->TextMatrix(r, c, "");
   grid->Redraw(true);
   if (Link) {
     Link->ActiveTitle("Optimisation Results (Resolved stress)");

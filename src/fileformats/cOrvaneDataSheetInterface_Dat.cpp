@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/GridColumns.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
@@ -12,6 +13,7 @@
 #include "platform/services/Services.h"
 
 using namespace mOrvaneDataFileText;
+namespace dg = DataGridColumns;
 
 namespace {
 
@@ -123,9 +125,9 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
   std::vector<int> written;
   for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
     if (!IsWrittenRow(fgData, r)) continue;
-    const std::string id = fgData.TextMatrix(r, 1);
-    const std::string type = Trim(fgData.TextMatrix(r, 3));
-    if (fgData.TextMatrix(r, 2) != inputMode) {
+    const std::string id = fgData.TextMatrix(r, dg::colId);
+    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
+    if (fgData.TextMatrix(r, dg::colFormat) != inputMode) {
       otherFormat.Add(id);
       continue;
     }
@@ -135,17 +137,17 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
     }
     written.push_back(r);
     const bool two = IsTwoPlaneType(type);
-    bool fits = IndexFits(fgData.TextMatrix(r, 13), false) &&
-                IndexFits(fgData.TextMatrix(r, 20), true) &&
-                IndexFits(fgData.TextMatrix(r, 21), true);
+    bool fits = IndexFits(fgData.TextMatrix(r, dg::colSubsetInput), false) &&
+                IndexFits(fgData.TextMatrix(r, dg::colSet1TempSubset), true) &&
+                IndexFits(fgData.TextMatrix(r, dg::colSet1WorkSubset), true);
     if (two)
-      fits = fits && IndexFits(fgData.TextMatrix(r, 27), true) &&
-             IndexFits(fgData.TextMatrix(r, 28), true);
+      fits = fits && IndexFits(fgData.TextMatrix(r, dg::colSet2TempSubset), true) &&
+             IndexFits(fgData.TextMatrix(r, dg::colSet2WorkSubset), true);
     if (!fits) indexLost.Add(id);
-    if (!WeightFits(fgData.TextMatrix(r, 10))) weightCut.Add(id);
+    if (!WeightFits(fgData.TextMatrix(r, dg::colWeight))) weightCut.Add(id);
     const std::size_t room = two ? std::string::npos : static_cast<std::size_t>(kRemarkLength);
     if (room != std::string::npos &&
-        mTextFile::CharCount(functions_.RemoveBlanks(fgData.TextMatrix(r, 14))) > room)
+        mTextFile::CharCount(functions_.RemoveBlanks(fgData.TextMatrix(r, dg::colComments))) > room)
       commentCut.Add(id);
   }
   if (otherType.count + otherFormat.count + indexLost.count + commentCut.count +
@@ -197,9 +199,9 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
   int counter = 0;
   for (int r : written) {
     auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
-    const std::string type = Trim(cell(3));
+    const std::string type = Trim(cell(dg::colType));
     const bool two = IsTwoPlaneType(type);
-    const std::string comment = cell(14);
+    const std::string comment = cell(dg::colComments);
     const std::u32string comment32 = mTextFile::ToU32(comment);
     auto compiled = [&](int a, int b) {
       return functions_.StringFormat(cell(a), 2) + "/" + functions_.StringFormat(cell(b), 3);
@@ -208,20 +210,20 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
     FixedLine first;
     ++counter;
     first.Put(1, std::to_string(counter), 4);
-    first.Put(5, cell(3), 3);
-    first.Put(8, Orientation(cell(4), cell(5)), 8);
-    if (type != "4") first.Put(16, Orientation(cell(6), cell(7)), 8);
-    first.Put(24, FirstChar(two ? cell(26) : cell(8)));
-    first.Put(26, FirstChar(cell(9)));
-    first.Put(28, FirstChar(cell(10)));
-    first.Put(31, FirstChar(cell(11)));
-    first.Put(33, FirstChar(cell(12)));
-    first.Put(37, compiled(15, 16), 8);
-    if (type != "4") first.Put(45, compiled(17, 18), 8);
-    first.Put(53, mTextFile::LeftChars(cell(19), 2), 3);
-    first.Put(56, IndexDigit(cell(13), false));
-    first.Put(58, IndexDigit(cell(21), true));
-    first.Put(60, IndexDigit(cell(20), true));
+    first.Put(5, cell(dg::colType), 3);
+    first.Put(8, Orientation(cell(dg::colOr1A), cell(dg::colOr1B)), 8);
+    if (type != "4") first.Put(16, Orientation(cell(dg::colOr2A), cell(dg::colOr2B)), 8);
+    first.Put(24, FirstChar(two ? cell(dg::colSet2Slip) : cell(dg::colSlipSense)));
+    first.Put(26, FirstChar(cell(dg::colConfidence)));
+    first.Put(28, FirstChar(cell(dg::colWeight)));
+    first.Put(31, FirstChar(cell(dg::colActivation)));
+    first.Put(33, FirstChar(cell(dg::colStriae)));
+    first.Put(37, compiled(dg::colSet1Dip, dg::colSet1DipDir), 8);
+    if (type != "4") first.Put(45, compiled(dg::colSet1Plunge, dg::colSet1Azimuth), 8);
+    first.Put(53, mTextFile::LeftChars(cell(dg::colSet1Slip), 2), 3);
+    first.Put(56, IndexDigit(cell(dg::colSubsetInput), false));
+    first.Put(58, IndexDigit(cell(dg::colSet1WorkSubset), true));
+    first.Put(60, IndexDigit(cell(dg::colSet1TempSubset), true));
     first.Put(63, functions_.RemoveBlanks(mTextFile::LeftChars(comment, kRemarkLength)));
     line(first.Text());
 
@@ -230,17 +232,17 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
       ++counter;
       second.Put(1, std::to_string(counter), 4);
       second.Put(5, "   xx/xxx  xx/xxx");
-      second.Put(24, FirstChar(cell(26)));
-      second.Put(26, cell(9), 2);
-      second.Put(28, FirstChar(cell(10)));
-      second.Put(31, cell(11), 2);
-      second.Put(33, cell(12), 4);
-      second.Put(37, compiled(22, 23), 8);
-      second.Put(45, compiled(24, 25), 8);
-      second.Put(53, cell(26), 3);
-      second.Put(56, IndexDigit(cell(13), false));
-      second.Put(58, IndexDigit(cell(28), true));
-      second.Put(60, IndexDigit(cell(27), true));
+      second.Put(24, FirstChar(cell(dg::colSet2Slip)));
+      second.Put(26, cell(dg::colConfidence), 2);
+      second.Put(28, FirstChar(cell(dg::colWeight)));
+      second.Put(31, cell(dg::colActivation), 2);
+      second.Put(33, cell(dg::colStriae), 4);
+      second.Put(37, compiled(dg::colSet2Dip, dg::colSet2DipDir), 8);
+      second.Put(45, compiled(dg::colSet2Plunge, dg::colSet2Azimuth), 8);
+      second.Put(53, cell(dg::colSet2Slip), 3);
+      second.Put(56, IndexDigit(cell(dg::colSubsetInput), false));
+      second.Put(58, IndexDigit(cell(dg::colSet2WorkSubset), true));
+      second.Put(60, IndexDigit(cell(dg::colSet2TempSubset), true));
       if (comment32.size() > static_cast<std::size_t>(kRemarkLength))
         second.Put(63, functions_.RemoveBlanks(mTextFile::FromU32(comment32.substr(kRemarkLength))));
       line(second.Text());

@@ -6,11 +6,14 @@
 #include <climits>
 #include <cstdlib>
 
+#include "datamodel/GridColumns.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 
 namespace mOrvaneDataFileText {
+
+namespace dg = DataGridColumns;
 
 std::string Upper(const std::string& s) {
   std::string u = s;
@@ -67,9 +70,9 @@ bool ParseInt32(const std::string& s, int& value) {
 }
 
 bool IsWrittenRow(const forms::Grid& grid, int r) {
-  if (grid.TextMatrix(r, 0) == "IsDeleted") return false;
+  if (grid.TextMatrix(r, dg::colNumber) == dg::IsDeleted) return false;
   int filled = 0;
-  for (int c = 4; c <= 7 && c < grid.Cols() && filled < 2; ++c)
+  for (int c = dg::colOr1A; c <= dg::colOr2B && c < grid.Cols() && filled < 2; ++c)
     if (!grid.TextMatrix(r, c).empty()) ++filled;
   return filled >= 2;
 }

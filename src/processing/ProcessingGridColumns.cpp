@@ -1,6 +1,6 @@
 #include "processing/ProcessingGridColumns.h"
 
-#include "datasheet/DataGridColumns.h"
+#include "datamodel/GridColumns.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "platform/forms/Grid.h"
 

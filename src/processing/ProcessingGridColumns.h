@@ -1,37 +1,16 @@
 #pragma once
-// The fixed column layout of the processing grid DataNew: 40 columns (0 the one fixed column),
-// two fixed rows (row 1 holds the captions; row 0 lies under the group header boxes), the data
-// rows from row 2 on (one per datum, two for the two-plane data types 2, 5, 6 and 7) and one
-// footer row whose column 2 reads "Footer".
+// The processing grid DataNew: its layout, captions and rows. The column numbers are in
+// datamodel/GridColumns.h.
 #include <functional>
 #include <string>
+
+#include "datamodel/GridColumns.h"
 
 namespace forms {
 class Grid;
 }
 
 namespace ProcessingGridColumns {
-
-inline constexpr int kCols = 40;
-inline constexpr int kFixedRows = 2;
-inline constexpr int kFirstDataRow = 2;
-
-inline constexpr int colNumber = 0, colRowKey = 1, colSelected = 2, colId = 3, colType = 4,
-                     colPlane = 5, colLine = 6, colSense = 7, colConfidence = 8, colWeight = 9,
-                     colActivation = 10, colStriae = 11, colInputIndex = 12, colTempIndex = 13,
-                     colWorkingIndex = 14, colFirstResult = 15, colLastResult = 23,
-                     colComments = 24, colPPlunge = 25, colPAzimuth = 26, colBPlunge = 27,
-                     colBAzimuth = 28, colTPlunge = 29, colTAzimuth = 30, colSHmax = 31,
-                     colShmin = 32, colRegimeIndex = 33, colRegimeCode = 34, colLink = 35,
-                     colUndo = 36, colIdSortKey = 37, colNfailure = 38, colTfailure = 39;
-
-inline const std::string Footer = "Footer";
-
-// Colours of the grid's cells.
-inline constexpr unsigned kEditableBackColor = 0xFFFFFF;  // column 14 of the data rows
-inline constexpr unsigned kGreyBackColor = 0xE0E0E0;      // footer row, unselected rows
-inline constexpr unsigned kSelectedBackColor = 0xFFFFC0;  // selected rows while highlighted
-inline constexpr unsigned kCurrentRowBackColor = 0xFFC0C0;
 
 // Lays a grid out as an empty processing grid: 40 columns, 2 fixed rows, 1 fixed column and one
 // empty data row (3 rows).

@@ -1,5 +1,5 @@
 // Filling the processing grid from the rows of the data worksheet.
-#include "datasheet/DataGridColumns.h"
+#include "datamodel/GridColumns.h"
 #include "platform/forms/Grid.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"

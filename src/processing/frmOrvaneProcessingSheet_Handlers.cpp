@@ -248,7 +248,7 @@ void frmOrvaneProcessingSheet::cboFct_Click(int Index) {
   }
   const std::string f = "F" + std::to_string(intOptimFct);
   auto& grid = Ctl<forms::Grid>("DataNew");
-  if (grid.Rows() > 1 && grid.Cols() > 22) grid.TextMatrix(1, 22, f);
+  if (grid.Rows() > 1 && grid.Cols() > pg::colFunctionValue) grid.TextMatrix(1, pg::colFunctionValue, f);
   Ctl<forms::Label>("lblShear", 57).Caption(f);
   Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
   if (oProcessingShearInterface) oProcessingShearInterface->OptimFunction = intOptimFct;

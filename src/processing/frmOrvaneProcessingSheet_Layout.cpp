@@ -3,10 +3,10 @@
 // shown tab, the floating boxes, the grid headers, the dialogs kept in front.
 #include <algorithm>
 
-#include "datasheet/DataSheetLayout.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "platform/forms/ChildFrame.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -48,8 +48,8 @@ FloatingBoxInfo Info(L::Box box) {
 L::Window frmOrvaneProcessingSheet::LayoutWindow() const {
   // The rules speak of the outer size of a child window with a nominal frame; they are applied
   // to the inner size, so the window lays out alike whatever its frame measures.
-  return {ScaleWidth() + DataSheetLayout::kNominalFrameWidth, ScaleHeight() + DataSheetLayout::kNominalFrameHeight,
-          WindowState()};
+  return {ScaleWidth() + forms::kNominalChildFrameWidth,
+          ScaleHeight() + forms::kNominalChildFrameHeight, WindowState()};
 }
 
 L::Options frmOrvaneProcessingSheet::LayoutOptions() const {

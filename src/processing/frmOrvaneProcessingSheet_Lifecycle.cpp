@@ -1,5 +1,5 @@
 // Write-back of the working indexes to the data worksheet, the close request and the end.
-#include "datasheet/DataGridColumns.h"
+#include "datamodel/GridColumns.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
