@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/GridColumns.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
+
+namespace dg = DataGridColumns;
 
 namespace {
 
@@ -32,7 +35,7 @@ int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) 
   const int first = std::max(0, fgData.FixedRows() - 1);
   const int last = std::min(fgData.Rows() - 1, fgData.Rows() - footerRows_);
   for (int r = first; r <= last; ++r) {
-    const std::string id = fgData.TextMatrix(r, 1);
+    const std::string id = fgData.TextMatrix(r, dg::colId);
     if (id.compare(0, 4, "Lin-") != 0) continue;
     const std::size_t dash = id.find('-', 4);
     if (dash == std::string::npos) continue;
@@ -67,27 +70,27 @@ void cOrvaneDataSheetInterface::ApplyLineaments(const std::vector<Polyline>& pol
   // The rows are made one at a time as the grid takes them.
   file.forEachRow = [&polylines, offset](const std::function<void(const ParsedFile::Row&)>& take) {
     ParsedFile::Row row;
-    row.width = 14;
+    row.width = dg::colComments;
     auto& c = row.cells;
-    c[2] = "11";
-    c[3] = "12";
-    c[9] = "P";
-    c[10] = "2,0";
-    c[13] = "1,0";
+    c[dg::colFormat] = "11";
+    c[dg::colType] = "12";
+    c[dg::colConfidence] = "P";
+    c[dg::colWeight] = "2,0";
+    c[dg::colSubsetInput] = "1,0";
     long long number = offset;
     for (const auto& p : polylines) {
       ++number;
       if (p.vertices.size() < 2) continue;
       const std::string prefix = "Lin-" + std::to_string(number) + "-";
-      c[14] = p.comment;
-      c[6] = CoordinateText(p.vertices[0][0], p.rounded);
-      c[7] = CoordinateText(p.vertices[0][1], p.rounded);
+      c[dg::colComments] = p.comment;
+      c[dg::colOr2A] = CoordinateText(p.vertices[0][0], p.rounded);
+      c[dg::colOr2B] = CoordinateText(p.vertices[0][1], p.rounded);
       for (std::size_t s = 1; s < p.vertices.size(); ++s) {
-        c[4].swap(c[6]);
-        c[5].swap(c[7]);
-        c[6] = CoordinateText(p.vertices[s][0], p.rounded);
-        c[7] = CoordinateText(p.vertices[s][1], p.rounded);
-        c[1] = prefix + std::to_string(s);
+        c[dg::colOr1A].swap(c[dg::colOr2A]);
+        c[dg::colOr1B].swap(c[dg::colOr2B]);
+        c[dg::colOr2A] = CoordinateText(p.vertices[s][0], p.rounded);
+        c[dg::colOr2B] = CoordinateText(p.vertices[s][1], p.rounded);
+        c[dg::colId] = prefix + std::to_string(s);
         take(row);
       }
     }

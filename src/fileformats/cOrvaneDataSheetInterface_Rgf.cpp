@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/GridColumns.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mDelimitedText.h"
@@ -12,6 +13,7 @@
 #include "platform/services/Services.h"
 
 using namespace mOrvaneDataFileText;
+namespace dg = DataGridColumns;
 
 namespace {
 
@@ -101,7 +103,7 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
     const std::string& line = lines[at];
     mDelimitedText::SplitInto(line, '\t', f);
     ParsedFile::Row row;
-    row.width = 14;
+    row.width = dg::colComments;
     auto& c = row.cells;
     const std::size_t handled = f.size() - 1;  // fields followed by a Tab
     auto field = [&f, handled](std::size_t k) {
@@ -110,19 +112,19 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
     auto has = [handled](std::size_t k) { return k <= handled; };
 
     if (has(1)) {
-      c[1] = field(1);
-      c[2] = format;
+      c[dg::colId] = field(1);
+      c[dg::colFormat] = format;
     }
     if (has(2)) {
       const std::string g = GroupDigit(field(2));
-      c[13] = g.empty() ? "0,0" : g + ",0";
+      c[dg::colSubsetInput] = g.empty() ? "0,0" : g + ",0";
     }
     if (has(3)) {
       const std::string minor = GroupDigit(field(3));
       if (!minor.empty()) {
         // The colour code replaces the minor index.
-        const std::string major = c[13].substr(0, c[13].find(','));
-        c[13] = major + "," + minor;
+        const std::string major = c[dg::colSubsetInput].substr(0, c[dg::colSubsetInput].find(','));
+        c[dg::colSubsetInput] = major + "," + minor;
       }
     }
     const int siteSlot[8] = {0, 0, 0, 0, 2, 7, 8, 10};
@@ -135,43 +137,43 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
     }
     if (has(8)) {
       if (!field(8).empty()) typeWord = Upper(field(8));
-      c[3] = ReadTypeWord(typeWord).type;
+      c[dg::colType] = ReadTypeWord(typeWord).type;
     }
-    if (has(9)) c[5] = RoundedNumberText(field(9), 0, "0");
-    if (has(10)) c[4] = RoundedNumberText(field(10), 0, "0");
-    if (has(11)) (format == "11" ? c[7] : c[6]) = RoundedNumberText(field(11), 0, "0");
+    if (has(9)) c[dg::colOr1B] = RoundedNumberText(field(9), 0, "0");
+    if (has(10)) c[dg::colOr1A] = RoundedNumberText(field(10), 0, "0");
+    if (has(11)) (format == "11" ? c[dg::colOr2B] : c[dg::colOr2A]) = RoundedNumberText(field(11), 0, "0");
     if (has(12)) {
       if (file.rows.empty()) {
         // The first data line tells the notation of the line: a quadrant letter is a pitch.
         if (IsQuadrantLetter(field(12))) {
           format = "13";
-          c[6] = c[7];
-          c[7].clear();
+          c[dg::colOr2A] = c[dg::colOr2B];
+          c[dg::colOr2B].clear();
         }
         site[15] = format;
-        if (has(1)) c[2] = format;
+        if (has(1)) c[dg::colFormat] = format;
       }
       if (format == "11")
-        c[6] = RoundedNumberText(field(12), 0, "0");
+        c[dg::colOr2A] = RoundedNumberText(field(12), 0, "0");
       else
-        c[6] += field(12);
+        c[dg::colOr2A] += field(12);
     }
     if (has(13)) {
-      const std::string& type = c[3];
-      if (type == "1") c[8] = SenseLetter(field(13));
+      const std::string& type = c[dg::colType];
+      if (type == "1") c[dg::colSlipSense] = SenseLetter(field(13));
       if (type == "4" || type == "8") {
         const std::string kind = ReadTypeWord(typeWord).kind;
-        c[8] = kind.empty() ? "X" : kind;
+        c[dg::colSlipSense] = kind.empty() ? "X" : kind;
       }
-      c[9] = "P";
-      c[10] = "2,0";
-      if (type == "4") c[11] = "1";
+      c[dg::colConfidence] = "P";
+      c[dg::colWeight] = "2,0";
+      if (type == "4") c[dg::colActivation] = "1";
       if (type == "1") {
-        c[11] = "2";
-        c[12] = "2";
+        c[dg::colActivation] = "2";
+        c[dg::colStriae] = "2";
       }
     }
-    c[14] = f.back() == "_" ? std::string() : f.back();
+    c[dg::colComments] = f.back() == "_" ? std::string() : f.back();
     file.rows.push_back(std::move(row));
     // An empty line ends the data.
     if (line.empty()) break;
@@ -191,15 +193,15 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
   std::vector<int> written;
   for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
     if (!IsWrittenRow(fgData, r)) continue;
-    const std::string id = fgData.TextMatrix(r, 1);
-    const std::string type = Trim(fgData.TextMatrix(r, 3));
+    const std::string id = fgData.TextMatrix(r, dg::colId);
+    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
     if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
       otherType.Add(id);
       continue;
     }
     written.push_back(r);
     if (IsFaultType(type) && type != "1") secondPlane.Add(id);
-    const std::string index = fgData.TextMatrix(r, 13);
+    const std::string index = fgData.TextMatrix(r, dg::colSubsetInput);
     if (mOrvaneMain::IsNumericText(index) &&
         mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(index)) >= 10)
       bigIndex.Add(id);
@@ -226,9 +228,9 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
   const std::string formation = mDelimitedText::Field(strProperties[10], '\t');
   for (int r : written) {
     auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
-    const std::string type = Trim(cell(3));
-    const std::string kind = mTextFile::LeftChars(cell(8), 1);
-    const std::string index = cell(13);
+    const std::string type = Trim(cell(dg::colType));
+    const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);
+    const std::string index = cell(dg::colSubsetInput);
     std::string group, color;
     if (mOrvaneMain::IsNumericText(index)) {
       const std::string t = Trim(index);
@@ -251,16 +253,16 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
                                             : "userlineation1";
     std::string sense;
     if (IsFaultType(type)) {
-      const std::string s = Trim(cell(19));
+      const std::string s = Trim(cell(dg::colSet1Slip));
       const auto isNIDS = [](char ch) { return ch == 'N' || ch == 'I' || ch == 'D' || ch == 'S'; };
       if (!s.empty() && isNIDS(s[0]))
         sense = s.substr(0, 1);
       else if (!s.empty() && s[0] == 'X' && (isNIDS(s.back()) || s.back() == 'X'))
         sense = s.substr(s.size() - 1);
     }
-    const std::string fields[15] = {cell(1), group,  color,   location, locX,
-                                    locY,    formation, word, cell(16), cell(15),
-                                    cell(18), cell(17), sense, "",      cell(14)};
+    const std::string fields[15] = {cell(dg::colId), group,  color,   location, locX,
+                                    locY,    formation, word, cell(dg::colSet1DipDir), cell(dg::colSet1Dip),
+                                    cell(dg::colSet1Azimuth), cell(dg::colSet1Plunge), sense, "",      cell(dg::colComments)};
     for (int k = 0; k < 15; ++k) {
       if (k) out += '\t';
       // The site texts are made safe once, above.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/GridColumns.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mDelimitedText.h"
@@ -13,6 +14,7 @@
 #include "platform/services/Services.h"
 
 using namespace mOrvaneDataFileText;
+namespace dg = DataGridColumns;
 
 namespace {
 
@@ -101,45 +103,45 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
     for (std::size_t k = 0; k < f.size() && k < 9; ++k)
       if (k != 5 && f[k].size() > 1) f[k] = mOrvaneMain::ToLocaleDecimal(f[k]);
     ParsedFile::Row row;
-    row.width = 14;
+    row.width = dg::colComments;
     auto& c = row.cells;
     for (std::size_t k = 1; k <= handled; ++k) {
       const std::string& v = f[k - 1];
       switch (k) {
         case 1:
-          c[1] = v;
-          c[2] = "42";
+          c[dg::colId] = v;
+          c[dg::colFormat] = "42";
           break;
         case 2: case 3: case 4: case 5:
-          if (!v.empty()) c[k + 2] = RoundedNumberText(v, 0, "");
+          if (!v.empty()) c[dg::colOr1A + k - 2] = RoundedNumberText(v, 0, "");
           break;
         case 6:
-          c[8] = v == "Reverse" ? "I" : "N";
-          c[9] = "P";
+          c[dg::colSlipSense] = v == "Reverse" ? "I" : "N";
+          c[dg::colConfidence] = "P";
           break;
         case 8: {
           // The rake (field 7) has no input column: the row's notation gives none.
           const TypeWord w = ReadTypeWord(v);
           if (!w.type.empty()) {
-            c[3] = w.type;
-            c[8] = w.kind.empty() ? c[8] : w.kind;
+            c[dg::colType] = w.type;
+            c[dg::colSlipSense] = w.kind.empty() ? c[dg::colSlipSense] : w.kind;
           }
           break;
         }
         case 9:
-          c[10] = RoundedNumberText(v, 1, "0");
-          c[11] = "1";
-          c[12] = "2";
-          c[13] = "1" + mOrvaneMain::DecimalSeparator + "0";
+          c[dg::colWeight] = RoundedNumberText(v, 1, "0");
+          c[dg::colActivation] = "1";
+          c[dg::colStriae] = "2";
+          c[dg::colSubsetInput] = "1" + mOrvaneMain::DecimalSeparator + "0";
           break;
         case 10:
-          c[14] = v;
+          c[dg::colComments] = v;
           break;
         default:
           break;
       }
     }
-    c[14] = f.back() == "_" ? std::string() : f.back();
+    c[dg::colComments] = f.back() == "_" ? std::string() : f.back();
     file.rows.push_back(std::move(row));
     // An empty line ends the data.
     if (line.empty()) break;
@@ -158,8 +160,8 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
   std::vector<int> written;
   for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
     if (!IsWrittenRow(fgData, r)) continue;
-    const std::string id = fgData.TextMatrix(r, 1);
-    const std::string type = Trim(fgData.TextMatrix(r, 3));
+    const std::string id = fgData.TextMatrix(r, dg::colId);
+    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
     if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
       otherType.Add(id);
       continue;
@@ -200,10 +202,10 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
 
   for (int r : written) {
     auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
-    const std::string type = Trim(cell(3));
-    const std::string kind = mTextFile::LeftChars(cell(8), 1);
+    const std::string type = Trim(cell(dg::colType));
+    const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);
     std::string sense;
-    if (IsFaultType(type) && StartsWith(Trim(cell(19)), "I")) sense = "Reverse";
+    if (IsFaultType(type) && StartsWith(Trim(cell(dg::colSet1Slip)), "I")) sense = "Reverse";
     std::string word;
     if (IsFaultType(type))
       word = "SL";
@@ -211,8 +213,8 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
       word = kind == "B" ? "S0" : kind == "F" ? "S1" : kind == "T" ? "V" : "F";
     else if (type == "8")
       word = kind == "F" ? "foldaxis" : kind == "B" ? "boudain" : "L";
-    const std::string fields[10] = {cell(1), cell(29), cell(30), cell(18), cell(17),
-                                    sense,   cell(31), word,     cell(10), cell(14)};
+    const std::string fields[10] = {cell(dg::colId), cell(dg::colPlane1Strike), cell(dg::colPlane1Dip), cell(dg::colSet1Azimuth), cell(dg::colSet1Plunge),
+                                    sense,   cell(dg::colPlane1Rake), word,     cell(dg::colWeight), cell(dg::colComments)};
     std::string s;
     for (int k = 0; k < 10; ++k) s += (k ? "\t" : "") + mDelimitedText::Field(fields[k], '\t');
     line(s);
