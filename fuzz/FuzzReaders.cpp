@@ -13,7 +13,8 @@
 namespace fuzzreaders {
 
 const std::vector<std::string>& Readers() {
-  static const std::vector<std::string> names = {"ovx", "txt", "csv", "dat", "xlsx", "xls"};
+  static const std::vector<std::string> names = {"ovx", "txt", "csv", "dat", "xlsx", "xls",
+                                                "rgf", "tsv", "bln", "dxf", "kml"};
   return names;
 }
 
@@ -41,6 +42,16 @@ int Read(const std::string& reader, const std::uint8_t* data, std::size_t size) 
       o.ReadDatOrvaneDataFile(site, g, path, append, 0);
     else if (reader == "xlsx" || reader == "xls")
       o.ReadExcelOrvaneDataFile(site, g, path, append, 0);
+    else if (reader == "rgf")
+      o.ReadSG2PSDataFile(site, g, path, append, 0);
+    else if (reader == "tsv")
+      o.ReadOrientDataFile(site, g, path, append, append ? 4 : 0);
+    else if (reader == "bln")
+      o.ReadBlnFile(site, g, path, append, 0);
+    else if (reader == "dxf")
+      o.ReadDXFFile(site, g, path, append, append ? 4 : 0);
+    else if (reader == "kml")
+      o.ReadKMLFile(site, g, path, append, 0);
     else
       o.ReadDataFile(site, g, path, append, append ? 4 : 0);
   }

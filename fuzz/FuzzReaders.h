@@ -8,7 +8,7 @@
 
 namespace fuzzreaders {
 
-// The reader names: "ovx", "txt", "csv", "dat", "xlsx", "xls".
+// The reader names: "ovx", "txt", "csv", "dat", "xlsx", "xls", "rgf", "tsv", "bln", "dxf", "kml".
 const std::vector<std::string>& Readers();
 // Reads the bytes with the named reader; always returns 0 (a fault shows as a sanitizer report).
 int Read(const std::string& reader, const std::uint8_t* data, std::size_t size);

@@ -1,6 +1,7 @@
 // A short deterministic fuzz run of one reader, part of the tests: the seed files (and, for the
 // .dat and workbook readers, the first seed saved in their format) are mutated with a fixed
-// seed, a few thousand times or for a few seconds, and each result is read. Built with
+// seed, a few thousand times or for a few seconds, and each result is read. The SG2PS and
+// Orient readers also start from the first seed saved by their writers. Built with
 // AddressSanitizer and UndefinedBehaviorSanitizer, so an over-read, an overflow or a hang shows
 // as a failed test.
 //   fuzz_smoke READER SEED SECONDS MAXRUNS FILE...
@@ -44,7 +45,15 @@ std::string Converted(const std::string& ovxPath, const std::string& reader) {
   SiteProperties site{};
   o.ReadDataFile(site, g, ovxPath, false, 0);
   const std::string path = "/tmp/orvane_fuzz_seed_" + std::to_string(::getpid()) + "." + reader;
-  const bool ok = reader == "dat" ? o.SaveToDatFile(site, g, path) : o.SaveToExcelFile(site, g, path);
+  bool ok = false;
+  if (reader == "dat")
+    ok = o.SaveToDatFile(site, g, path);
+  else if (reader == "rgf")
+    ok = o.SaveToSG2PSFile(site, g, path);
+  else if (reader == "tsv")
+    ok = o.SaveToTSVFile(site, g, path);
+  else
+    ok = o.SaveToExcelFile(site, g, path);
   std::string bytes = ok ? ReadFile(path) : std::string();
   std::remove(path.c_str());
   return bytes;
@@ -97,14 +106,16 @@ int main(int argc, char** argv) {
   const long maxRuns = std::strtol(argv[4], nullptr, 10);
   std::vector<std::string> seeds;
   for (int k = 5; k < argc; ++k) seeds.push_back(ReadFile(argv[k]));
-  if (reader == "dat" || reader == "xlsx") {
+  if (reader == "dat" || reader == "xlsx" || reader == "rgf" || reader == "tsv") {
     const std::string converted = Converted(argv[5], reader);
     if (converted.empty()) {
       std::fprintf(stderr, "the first seed could not be saved as .%s\n", reader.c_str());
       return 1;
     }
     seeds.insert(seeds.begin(), converted);
-    if (reader == "dat") seeds.resize(1);  // the other seeds are no .dat files
+    // The sample data file is no file of these kinds.
+    if (reader == "dat") seeds.resize(1);
+    if (reader == "rgf" || reader == "tsv") seeds.erase(seeds.begin() + 1);
   }
   const auto start = std::chrono::steady_clock::now();
   long runs = 0;

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   -DORVANE_LIBFUZZER=ON >/dev/null
-readers=(ovx txt csv dat xlsx xls)
+readers=(ovx txt csv dat xlsx xls rgf tsv bln dxf kml)
 cmake --build build-fuzz -j"$(nproc)" --target "${readers[@]/#/fuzz_}"
 for r in "${readers[@]}"; do
   corpus="build-fuzz/corpus_$r"

@@ -42,7 +42,8 @@ int frmOrvaneDataSheet::LastDataRow() const { return fgData().Rows() - intFooter
 
 bool frmOrvaneDataSheet::HasWriter(const std::string& path) const {
   const std::string ext = Upper(oFileName.GetFileExtension(path));
-  return ext == ".XLSX" || ext == ".DAT" || ext == ".OVX" || ext == ".TXT" || ext == ".CSV";
+  return ext == ".XLSX" || ext == ".DAT" || ext == ".OVX" || ext == ".TXT" || ext == ".CSV" ||
+         ext == ".TSV" || ext == ".RGF";
 }
 
 // --- loading ------------------------------------------------------------------------------------
@@ -76,6 +77,16 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend,
     oDataSheetInterface->ReadDatOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
   else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
     oDataSheetInterface->ReadDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+  else if (ext == ".RGF")
+    oDataSheetInterface->ReadSG2PSDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+  else if (ext == ".TSV")
+    oDataSheetInterface->ReadOrientDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+  else if (ext == ".BLN")
+    oDataSheetInterface->ReadBlnFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+  else if (ext == ".DXF")
+    oDataSheetInterface->ReadDXFFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+  else if (ext == ".KML")
+    oDataSheetInterface->ReadKMLFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
   else
     read = false;
   if (!bAppend) {
@@ -283,6 +294,10 @@ bool frmOrvaneDataSheet::SaveData(const std::string& strFileName) {
     written = io.SaveToDatFile(props, fgData(), strFileName);
   else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
     written = io.SaveToTXTCSVFile(props, fgData(), strFileName);
+  else if (ext == ".TSV")
+    written = io.SaveToTSVFile(props, fgData(), strFileName);
+  else if (ext == ".RGF")
+    written = io.SaveToSG2PSFile(props, fgData(), strFileName);
   if (written) oFlexGridInterface->DataModifiedSinceLastSave(false);
   return written;
 }

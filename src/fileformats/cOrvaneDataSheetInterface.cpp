@@ -30,12 +30,18 @@ void cOrvaneDataSheetInterface::ReadFailed(const std::string& text, const std::s
 }
 
 bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std::string& text) {
+  return WriteTextFile(path, text, "Error while saving file ", "Saving data to Orvane .Dat file");
+}
+
+bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std::string& text,
+                                              const std::string& failureText,
+                                              const std::string& title) {
   int errorNumber = 0;
   std::string error;
   if (!mTextFile::WriteAtomically(path, mTextFile::Encode(text), errorNumber, error)) {
-    Services::MsgBox("Error while saving file " + path + "\r\nError number " +
-                         std::to_string(errorNumber) + "\r\nDescription " + error,
-                     vb::vbExclamation, "Saving data to Orvane .Dat file");
+    Services::MsgBox(failureText + path + "\r\nError number " + std::to_string(errorNumber) +
+                         "\r\nDescription " + error,
+                     vb::vbExclamation, title);
     return false;
   }
   return true;

@@ -23,6 +23,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/cOrvaneFileName.h"
@@ -126,6 +127,28 @@ class cOrvaneDataSheetInterface {
   bool SaveToDatFile(const SiteProperties& strProperties, const forms::Grid& fgData,
                      const std::string& strOrvaneDataFile);
 
+  // Other programs' files. SG2PS (.rgf) and Orient (.tsv) data files are read and written; the
+  // polylines of Surfer blanking (.bln), DXF and KML files are read as lineament rows (type 12),
+  // one row per segment.
+  void ReadSG2PSDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                         const std::string& strOrvaneDataFile, bool bAppend,
+                         int RowStartInsertingFile);
+  void ReadOrientDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                          const std::string& strOrvaneDataFile, bool bAppend,
+                          int RowStartInsertingFile);
+  void ReadBlnFile(SiteProperties& strProperties, forms::Grid& fgData,
+                   const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
+  void ReadDXFFile(SiteProperties& strProperties, forms::Grid& fgData,
+                   const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
+  void ReadKMLFile(SiteProperties& strProperties, forms::Grid& fgData,
+                   const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
+  bool SaveToSG2PSFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+                       const std::string& strOrvaneDataFile);
+  bool SaveToTSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+                     const std::string& strOrvaneDataFile);
+  // A DXF group-code line without its blanks (" 10" is "10").
+  static std::string ExtractDXFCode(const std::string& text);
+
   // Splits an orientation field of a .dat line into the two grid cells of notation F
   // (element 1 a plane, 2 a line).
   std::array<std::string, 2> SplitDatOrientation(int F, const std::string& text, int element);
@@ -143,6 +166,23 @@ class cOrvaneDataSheetInterface {
   void ReadFailed(const std::string& text, const std::string& title);
   // Writes a data file's text in place of the file; a failure is reported and returned.
   static bool WriteTextFile(const std::string& path, const std::string& text);
+  // The same, reporting a failure with the writer's own text (followed by the path) and title.
+  static bool WriteTextFile(const std::string& path, const std::string& text,
+                            const std::string& failureText, const std::string& title);
+
+  // Lineament readers: the polylines of a file (vertex coordinates as texts), turned into rows.
+  struct Polyline {
+    std::vector<std::array<std::string, 2>> vertices;
+    bool rounded = true;   // coordinates rounded to 6 decimals
+    std::string comment;   // the comment of every row of the polyline
+  };
+  // Splits a blanking-file line into the four fields kept across lines.
+  static void SplitBlnLine(std::string_view line, std::array<std::string, 4>& fields);
+  // The highest lineament number among the grid's "Lin-n-..." Ids (0 when none).
+  int LineamentNumberOffset(const forms::Grid& fgData) const;
+  // Writes one row per segment, numbering the polylines from the grid's highest lineament.
+  void ApplyLineaments(const std::vector<Polyline>& polylines, SiteProperties& strProperties,
+                       forms::Grid& fgData, bool bAppend, int RowStartInsertingFile);
 
   int footerRows_ = 0;
   std::array<std::string, 100> primaryLabel_{};

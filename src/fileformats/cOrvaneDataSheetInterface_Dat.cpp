@@ -112,21 +112,6 @@ std::string BlankPartToEmpty(const std::string& s) {
              : s;
 }
 
-struct SkipCount {
-  int count = 0;
-  std::vector<std::string> ids;
-  void Add(const std::string& id) {
-    ++count;
-    if (ids.size() < 5) ids.push_back(id.empty() ? "(no Id)" : id);
-  }
-  std::string Describe(const std::string& what) const {
-    std::string s = "- " + std::to_string(count) + (count == 1 ? " row " : " rows ") + what +
-                    " (Id ";
-    for (std::size_t k = 0; k < ids.size(); ++k) s += (k ? ", " : "") + ids[k];
-    return s + (count > static_cast<int>(ids.size()) ? ", ...)" : ")") + "\r\n";
-  }
-};
-
 }  // namespace
 
 bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strProperties,

@@ -2,11 +2,13 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 
 #include "datamodel/GridColumns.h"
 #include "fileformats/mTextFile.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 
 namespace mOrvaneDataFileText {
@@ -73,6 +75,43 @@ bool IsWrittenRow(const forms::Grid& grid, int r) {
   for (int c = dg::colOr1A; c <= dg::colOr2B && c < grid.Cols() && filled < 2; ++c)
     if (!grid.TextMatrix(r, c).empty()) ++filled;
   return filled >= 2;
+}
+
+std::vector<std::string_view> LineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t stop = pos;
+    while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n') ++stop;
+    lines.push_back(text.substr(pos, stop - pos));
+    pos = stop;
+    if (pos < text.size()) {
+      if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+      ++pos;
+    }
+  }
+  return lines;
+}
+
+void SkipCount::Add(const std::string& id) {
+  ++count;
+  if (ids.size() < 5) ids.push_back(id.empty() ? "(no Id)" : id);
+}
+
+std::string SkipCount::Describe(const std::string& what) const {
+  std::string s = "- " + std::to_string(count) + (count == 1 ? " row " : " rows ") + what + " (Id ";
+  for (std::size_t k = 0; k < ids.size(); ++k) s += (k ? ", " : "") + ids[k];
+  return s + (count > static_cast<int>(ids.size()) ? ", ...)" : ")") + "\r\n";
+}
+
+std::string RoundedNumberText(const std::string& field, int decimals, const std::string& empty) {
+  if (field.empty()) return empty;
+  if (!mOrvaneMain::IsNumericText(field)) return field;
+  const float f = mOrvaneMain::SingleFromString(field);
+  if (!std::isfinite(f)) return field;
+  double v = mOrvaneMain::RoundHalfEven(f, decimals);
+  if (v == 0) v = 0;  // no "-0"
+  return mOrvaneMain::SingleToLocaleString(static_cast<float>(v));
 }
 
 }  // namespace mOrvaneDataFileText

@@ -1,6 +1,8 @@
 #pragma once
 // Small text helpers shared by the data-file readers and writers.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace forms {
 class Grid;
@@ -23,5 +25,24 @@ bool ParseInt32(const std::string& s, int& value);
 // A grid row that the files hold: not deleted, and two or more of the four orientation cells
 // (columns 4 to 7) filled.
 bool IsWrittenRow(const forms::Grid& grid, int r);
+
+// The lines of a decoded text as views into it (ending in CR LF, LF or CR; a line end at the
+// very end opens no further line).
+std::vector<std::string_view> LineViews(std::string_view text);
+
+// Rows a writer cannot store whole: how many, and the first few Ids, for the question asked
+// before a save.
+struct SkipCount {
+  int count = 0;
+  std::vector<std::string> ids;
+  void Add(const std::string& id);
+  // "- 3 rows <what> (Id a, b, c)" and a line end.
+  std::string Describe(const std::string& what) const;
+};
+
+// A number field of an exchange file, rounded to the given decimals (halves to the even
+// neighbour) and written with the decimal sign of the reading system. An empty field gives
+// `empty`; a field that is no number is kept as read, so that the row's validation marks it.
+std::string RoundedNumberText(const std::string& field, int decimals, const std::string& empty);
 
 }  // namespace mOrvaneDataFileText

@@ -1,0 +1,144 @@
+// A DXF drawing (ASCII group-code form) read as lineaments: in the ENTITIES section, each
+// LWPOLYLINE, each POLYLINE with its VERTEX entities up to SEQEND, and each LINE is one polyline,
+// in file order.
+#include <string>
+#include <vector>
+
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/mOrvaneDataFileText.h"
+#include "fileformats/mTextFile.h"
+#include "platform/forms/Grid.h"
+
+std::string cOrvaneDataSheetInterface::ExtractDXFCode(const std::string& text) {
+  std::string code;
+  for (char ch : text)
+    if (ch != ' ') code += ch;
+  return code;
+}
+
+void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                            const std::string& strOrvaneDataFile, bool bAppend,
+                                            int RowStartInsertingFile) {
+  errorWhenReadingFile_ = false;
+  const std::string title = "Reading data from file " + strOrvaneDataFile;
+  mTextFile::FileText text;
+  std::string error;
+  if (!text.Read(strOrvaneDataFile, error)) {
+    ReadFailed("Error while reading DXF file\r\n" + error, title);
+    rowsRead_ = 0;
+    return;
+  }
+  const std::vector<std::string_view> lines = mOrvaneDataFileText::LineViews(text.Text());
+  auto fail = [&](std::size_t lineNumber, const std::string& why) {
+    ReadFailed("Error while reading DXF file\r\nLine " + std::to_string(lineNumber) + ": " + why,
+               title);
+    rowsRead_ = 0;
+  };
+  if (!lines.empty() && lines[0].substr(0, 18) == "AutoCAD Binary DXF") {
+    fail(1, "a binary DXF file cannot be read; save the drawing as ASCII DXF");
+    return;
+  }
+
+  enum class Entity { None, LwPolyline, Line, Polyline, Vertex };
+  std::vector<Polyline> polylines;
+  Entity entity = Entity::None;
+  bool inPolyline = false;      // a POLYLINE waits for its VERTEX entities and SEQEND
+  bool sectionNamed = false;    // the pair after "0 SECTION" names the section
+  bool inEntities = false;
+  bool ended = false;
+  std::array<std::string, 4> line{};  // a LINE's 10, 20, 11, 21
+
+  auto closeLine = [&]() {
+    if (entity != Entity::Line) return;
+    Polyline p;
+    p.rounded = false;
+    p.vertices.push_back({line[0], line[1]});
+    p.vertices.push_back({line[2], line[3]});
+    polylines.push_back(std::move(p));
+  };
+
+  std::size_t k = 0;
+  for (; k + 1 < lines.size(); k += 2) {
+    const std::string_view codeLine = lines[k];
+    const std::string codeText = codeLine.find(' ') == std::string_view::npos
+                                     ? std::string(codeLine)
+                                     : ExtractDXFCode(std::string(codeLine));
+    const std::string_view value = lines[k + 1];
+    int code = 0;
+    if (!mOrvaneDataFileText::ParseInt32(codeText, code)) {
+      fail(k + 1, "\"" + std::string(lines[k]) + "\" is no group code");
+      return;
+    }
+    if (code == 0) {
+      closeLine();
+      entity = Entity::None;
+      if (value == "EOF") {
+        ended = true;
+        break;
+      }
+      if (value == "SECTION") {
+        sectionNamed = true;
+        inPolyline = false;
+        continue;
+      }
+      if (value == "ENDSEC") {
+        inEntities = false;
+        inPolyline = false;
+        continue;
+      }
+      if (!inEntities) continue;
+      if (inPolyline && value == "VERTEX") {
+        entity = Entity::Vertex;
+        continue;
+      }
+      inPolyline = false;  // SEQEND, or any other entity, ends a POLYLINE
+      if (value == "LWPOLYLINE") {
+        entity = Entity::LwPolyline;
+        polylines.emplace_back();
+        polylines.back().rounded = false;
+      } else if (value == "POLYLINE") {
+        entity = Entity::Polyline;
+        inPolyline = true;
+        polylines.emplace_back();
+      } else if (value == "LINE") {
+        entity = Entity::Line;
+        line = {};
+      }
+      continue;
+    }
+    if (sectionNamed) {
+      sectionNamed = false;
+      if (code == 2) inEntities = value == "ENTITIES";
+      continue;
+    }
+    switch (entity) {
+      case Entity::LwPolyline:
+        if (code == 10) polylines.back().vertices.push_back({std::string(value), std::string()});
+        if (code == 20 && !polylines.back().vertices.empty())
+          polylines.back().vertices.back()[1] = std::string(value);
+        break;
+      case Entity::Vertex:
+        // The polyline's own point (read before its first VERTEX) is no vertex.
+        if (code == 10) polylines.back().vertices.push_back({std::string(value), std::string()});
+        if (code == 20 && !polylines.back().vertices.empty())
+          polylines.back().vertices.back()[1] = std::string(value);
+        break;
+      case Entity::Line:
+        if (code == 10) line[0] = std::string(value);
+        if (code == 20) line[1] = std::string(value);
+        if (code == 11) line[2] = std::string(value);
+        if (code == 21) line[3] = std::string(value);
+        break;
+      default:
+        break;
+    }
+  }
+  if (!ended) {
+    if (k + 1 == lines.size())
+      fail(lines.size(), "the group code \"" + std::string(lines[k]) + "\" has no value");
+    else
+      fail(lines.size(), "the file ends without its closing 0/EOF: it may be cut short");
+    return;
+  }
+  ApplyLineaments(polylines, strProperties, fgData, bAppend, RowStartInsertingFile);
+}

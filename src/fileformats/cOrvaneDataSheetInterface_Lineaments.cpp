@@ -1,0 +1,100 @@
+// Lineament rows from polylines: each segment between two successive vertices of a polyline of a
+// Surfer, DXF or KML file becomes one row of data type 12, its Id continuing the numbering of the
+// lineaments already in the grid.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "datamodel/GridColumns.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/mOrvaneDataFileText.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+
+namespace dg = DataGridColumns;
+
+namespace {
+
+// The text of one coordinate: at most seven significant digits with the reading system's
+// decimal sign, rounded to 6 decimals first where asked. An empty text gives "0"; a text that is
+// no number is kept as read, so that the row's validation marks it.
+std::string CoordinateText(const std::string& text, bool rounded) {
+  if (!rounded) {
+    if (text.empty()) return "0";
+    if (!mOrvaneMain::IsNumericText(text)) return text;
+    return mOrvaneMain::SingleToLocaleString(mOrvaneMain::SingleFromString(text));
+  }
+  return mOrvaneDataFileText::RoundedNumberText(text, 6, "0");
+}
+
+}  // namespace
+
+int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) const {
+  int offset = 0;
+  const int first = std::max(0, fgData.FixedRows() - 1);
+  const int last = std::min(fgData.Rows() - 1, fgData.Rows() - footerRows_);
+  for (int r = first; r <= last; ++r) {
+    const std::string id = fgData.TextMatrix(r, dg::colId);
+    if (id.compare(0, 4, "Lin-") != 0) continue;
+    const std::size_t dash = id.find('-', 4);
+    if (dash == std::string::npos) continue;
+    const std::string number = id.substr(4, dash - 4);
+    if (number.empty()) {
+      // "Lin--...": the numbering starts again below this row.
+      offset = 0;
+      continue;
+    }
+    int value = 0;
+    if (mOrvaneDataFileText::ParseInt32(number, value)) offset = std::max(offset, value);
+  }
+  return offset;
+}
+
+void cOrvaneDataSheetInterface::ApplyLineaments(const std::vector<Polyline>& polylines,
+                                                SiteProperties& strProperties,
+                                                forms::Grid& fgData, bool bAppend,
+                                                int RowStartInsertingFile) {
+  ParsedFile file;
+  if (!bAppend) {
+    SiteProperties site{};
+    site[6] = "0";
+    site[12] = "Lineament";
+    site[14] = "Original data";
+    site[15] = "11";
+    file.site = site;
+  }
+  const int offset = bAppend ? LineamentNumberOffset(fgData) : 0;
+  for (const auto& p : polylines)
+    if (p.vertices.size() > 1) file.rowCount += p.vertices.size() - 1;
+  // The rows are made one at a time as the grid takes them.
+  file.forEachRow = [&polylines, offset](const std::function<void(const ParsedFile::Row&)>& take) {
+    ParsedFile::Row row;
+    row.width = dg::colComments;
+    auto& c = row.cells;
+    c[dg::colFormat] = "11";
+    c[dg::colType] = "12";
+    c[dg::colConfidence] = "P";
+    c[dg::colWeight] = "2,0";
+    c[dg::colSubsetInput] = "1,0";
+    long long number = offset;
+    for (const auto& p : polylines) {
+      ++number;
+      if (p.vertices.size() < 2) continue;
+      const std::string prefix = "Lin-" + std::to_string(number) + "-";
+      c[dg::colComments] = p.comment;
+      c[dg::colOr2A] = CoordinateText(p.vertices[0][0], p.rounded);
+      c[dg::colOr2B] = CoordinateText(p.vertices[0][1], p.rounded);
+      for (std::size_t s = 1; s < p.vertices.size(); ++s) {
+        c[dg::colOr1A].swap(c[dg::colOr2A]);
+        c[dg::colOr1B].swap(c[dg::colOr2B]);
+        c[dg::colOr2A] = CoordinateText(p.vertices[s][0], p.rounded);
+        c[dg::colOr2B] = CoordinateText(p.vertices[s][1], p.rounded);
+        c[dg::colId] = prefix + std::to_string(s);
+        take(row);
+      }
+    }
+  };
+  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+  fgData.Redraw(true);
+}

@@ -1,0 +1,223 @@
+// The Orient data file (.tsv): "//" site lines, a column header, one Tab-delimited line per
+// datum (planes as strike and dip, lines as trend and plunge: data format 42).
+#include <string>
+#include <vector>
+
+#include "datamodel/GridColumns.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/mDelimitedText.h"
+#include "fileformats/mOrvaneDataFileText.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/services/Services.h"
+
+using namespace mOrvaneDataFileText;
+namespace dg = DataGridColumns;
+
+namespace {
+
+struct SiteLine {
+  const char* label;
+  int slot;
+  std::size_t maxChars;  // 0: whole
+};
+const SiteLine kTsvSite[14] = {
+    {"// Project code", 0, 0},       {"// Outcrop code", 1, 0},
+    {"// Area name", 2, 0},          {"// Geologist", 3, 0},
+    {"// Field date", 4, 0},         {"// Incoding date", 5, 0},
+    {"// Magnetic North", 6, 10},    {"// Latitude", 8, 18},
+    {"// Longitude", 7, 0},          {"// Outcrop Quality", 9, 0},
+    {"// Outcrop Stratigraphy", 10, 0}, {"// Outcrop Lithology", 11, 0},
+    {"// Outcrop Structure", 12, 0}, {"// Supposed age of movement", 13, 0}};
+
+const char* const kTsvColumns[10] = {"Station", "Strike", "Dip",    "Trend",  "Plunge",
+                                     "Sense",   "Rake",   "Type",   "Weight", "Comment"};
+
+bool IsFaultType(const std::string& type) {
+  return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
+}
+
+// DataType and kind letter of a type word; type "" for a word not known. The words are those the
+// writer below writes.
+struct TypeWord {
+  std::string type, kind;
+};
+TypeWord ReadTypeWord(const std::string& word) {
+  const std::string u = Upper(word);
+  if (u == "SL") return {"1", ""};
+  if (u == "F") return {"4", "M"};
+  if (u == "S0") return {"4", "B"};
+  if (u == "S1") return {"4", "F"};
+  if (u == "V") return {"4", "T"};
+  if (u == "FOLDAXIS") return {"8", "F"};
+  if (u == "BOUDAIN") return {"8", "B"};
+  if (u == "L") return {"8", "X"};
+  return {"", ""};
+}
+
+}  // namespace
+
+void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties,
+                                                   forms::Grid& fgData,
+                                                   const std::string& strOrvaneDataFile,
+                                                   bool bAppend, int RowStartInsertingFile) {
+  errorWhenReadingFile_ = false;
+  const std::string title = "Reading data from file " + strOrvaneDataFile;
+  std::vector<std::string> lines;
+  std::string error;
+  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
+    ReadFailed("Error while reading Orient data file\r\n" + error, title);
+    rowsRead_ = 0;
+    return;
+  }
+
+  SiteProperties site{};
+  site[6] = "0";
+  site[14] = "Original data";
+  site[15] = strProperties[15];
+  ParsedFile file;
+  file.site = site;
+
+  // The first line is passed over, then every line up to the column header.
+  std::size_t at = 1;
+  if (lines.size() > 1) {
+    while (at < lines.size() && !StartsWith(lines[at], "ID") && !StartsWith(lines[at], "Station"))
+      ++at;
+    if (at == lines.size()) {
+      ReadFailed("Error while reading Orient data file\r\nLine " + std::to_string(lines.size()) +
+                     ": no column header (\"Station\" or \"ID\") in the file",
+                 title);
+      rowsRead_ = 0;
+      return;
+    }
+    ++at;
+  }
+
+  std::vector<std::string> f;
+  for (; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
+    mDelimitedText::SplitInto(line, '\t', f);
+    const std::size_t handled = f.size() - 1;  // fields followed by a Tab
+    for (std::size_t k = 0; k < f.size() && k < 9; ++k)
+      if (k != 5 && f[k].size() > 1) f[k] = mOrvaneMain::ToLocaleDecimal(f[k]);
+    ParsedFile::Row row;
+    row.width = dg::colComments;
+    auto& c = row.cells;
+    for (std::size_t k = 1; k <= handled; ++k) {
+      const std::string& v = f[k - 1];
+      switch (k) {
+        case 1:
+          c[dg::colId] = v;
+          c[dg::colFormat] = "42";
+          break;
+        case 2: case 3: case 4: case 5:
+          if (!v.empty()) c[dg::colOr1A + k - 2] = RoundedNumberText(v, 0, "");
+          break;
+        case 6:
+          c[dg::colSlipSense] = v == "Reverse" ? "I" : "N";
+          c[dg::colConfidence] = "P";
+          break;
+        case 8: {
+          // The rake (field 7) has no input column: the row's notation gives none.
+          const TypeWord w = ReadTypeWord(v);
+          if (!w.type.empty()) {
+            c[dg::colType] = w.type;
+            c[dg::colSlipSense] = w.kind.empty() ? c[dg::colSlipSense] : w.kind;
+          }
+          break;
+        }
+        case 9:
+          c[dg::colWeight] = RoundedNumberText(v, 1, "0");
+          c[dg::colActivation] = "1";
+          c[dg::colStriae] = "2";
+          c[dg::colSubsetInput] = "1" + mOrvaneMain::DecimalSeparator + "0";
+          break;
+        case 10:
+          c[dg::colComments] = v;
+          break;
+        default:
+          break;
+      }
+    }
+    c[dg::colComments] = f.back() == "_" ? std::string() : f.back();
+    file.rows.push_back(std::move(row));
+    // An empty line ends the data.
+    if (line.empty()) break;
+  }
+  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+  nSolutions_ = 0;
+}
+
+bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strProperties,
+                                              const forms::Grid& fgData,
+                                              const std::string& strOrvaneDataFile) {
+  if (strOrvaneDataFile.empty()) return false;
+  const std::string title = "Saving data to Orient TSV file";
+
+  SkipCount otherType, secondPlane;
+  std::vector<int> written;
+  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
+    if (!IsWrittenRow(fgData, r)) continue;
+    const std::string id = fgData.TextMatrix(r, dg::colId);
+    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
+    if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
+      otherType.Add(id);
+      continue;
+    }
+    written.push_back(r);
+    if (IsFaultType(type) && type != "1") secondPlane.Add(id);
+  }
+  if (otherType.count + secondPlane.count > 0) {
+    std::string prompt = "Some data cannot be stored in an Orient TSV file:\r\n";
+    if (otherType.count)
+      prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
+    if (secondPlane.count)
+      prompt += secondPlane.Describe("will be written without their second plane");
+    prompt += "\r\nSave anyway?";
+    if (Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
+      return false;
+  }
+
+  std::string out;
+  auto line = [&out](const std::string& s) {
+    out += s;
+    out += "\r\n";
+  };
+  line("");
+  line("//");
+  line("// File for Orient 3 (K. Quillen, 2016) generated by Orvane (H. Varrick)");
+  line("//");
+  for (const auto& s : kTsvSite) {
+    std::string value = strProperties[static_cast<std::size_t>(s.slot)];
+    if (s.maxChars) value = mTextFile::LeftChars(value, s.maxChars);
+    line(std::string(s.label) + "\t" + mDelimitedText::Field(value, '\t') + "\t");
+  }
+  line("//");
+  line("// " + std::string(77, '-'));
+  std::string header;
+  for (int k = 0; k < 10; ++k) header += std::string(k ? "\t" : "") + kTsvColumns[k];
+  line(header);
+
+  for (int r : written) {
+    auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
+    const std::string type = Trim(cell(dg::colType));
+    const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);
+    std::string sense;
+    if (IsFaultType(type) && StartsWith(Trim(cell(dg::colSet1Slip)), "I")) sense = "Reverse";
+    std::string word;
+    if (IsFaultType(type))
+      word = "SL";
+    else if (type == "4")
+      word = kind == "B" ? "S0" : kind == "F" ? "S1" : kind == "T" ? "V" : "F";
+    else if (type == "8")
+      word = kind == "F" ? "foldaxis" : kind == "B" ? "boudain" : "L";
+    const std::string fields[10] = {cell(dg::colId), cell(dg::colPlane1Strike), cell(dg::colPlane1Dip), cell(dg::colSet1Azimuth), cell(dg::colSet1Plunge),
+                                    sense,   cell(dg::colPlane1Rake), word,     cell(dg::colWeight), cell(dg::colComments)};
+    std::string s;
+    for (int k = 0; k < 10; ++k) s += (k ? "\t" : "") + mDelimitedText::Field(fields[k], '\t');
+    line(s);
+  }
+  return WriteTextFile(strOrvaneDataFile, out, "Error while saving to Orient TSV file ", title);
+}
