@@ -130,7 +130,7 @@ TEST(DihedraDrawing, BothPostScriptFlavoursRestoreEverySavedState)
         SCOPED_TRACE(second ? "second flavour" : "first flavour");
         Sheet s;
         s.engine.ConeAngle(15);
-        s.engine.DisplayDetails(true);
+        ChangeSettings(s.engine, [](EngineSettings& v) { v.Net.DisplayDetails = true; });
         s.Load(Faults(), true);
         if (second) s.engine.EPS2(true);
         else s.engine.EPS(true);
