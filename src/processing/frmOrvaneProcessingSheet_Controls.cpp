@@ -598,6 +598,10 @@ void CreateProcessingSheetControls(forms::Form& f) {
   // The datum-detail line shares the read-out row and shows after a pick.
   for (auto* detail : f.Array<forms::Label>("lblDataDetail")) detail->Visible(false);
   for (int i = 1; i <= 9; ++i) f.Ctl<forms::ProgressBar>("pgbProgress", i).Visible(false);
+  // Every picture of the worksheet is drawn in pixels: the engines size their texts and symbols
+  // from the scale height, so a picture left in twips would print its labels fifteen times too big.
+  for (forms::Control* c : f.Controls())
+    if (auto* pic = dynamic_cast<forms::PictureBox*>(c)) pic->Surface().ScaleMode(vb::vbPixels);
   f.Ctl<forms::TreeView>("tvwSubsetManager").Checkboxes(true);
   f.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
   f.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(false);
