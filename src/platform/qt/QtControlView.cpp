@@ -43,6 +43,7 @@
 #include "platform/forms/Toolbar.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtFormView.h"
@@ -356,12 +357,8 @@ void QtControlView::Refresh(forms::Prop what) {
   if (all || what == Prop::Enabled) w->setEnabled(c.Enabled());
   if (all || what == Prop::ToolTip) w->setToolTip(Q(c.ToolTipText()));
   if (all || what == Prop::Font) {
-    QFont f(Q(c.FontName()));
-    f.setPointSizeF(c.FontSize() > 0 ? c.FontSize() : 8.25);
-    f.setBold(c.FontBold());
-    f.setItalic(c.FontItalic());
-    f.setUnderline(c.Font().Underline);
-    w->setFont(f);
+    w->setFont(QtApplication::ControlFont(c.FontName(), c.FontSize(), c.FontBold(), c.FontItalic(),
+                                          c.Font().Underline));
   }
   if (all || what == Prop::Colors) {
     QPalette pal = w->palette();
