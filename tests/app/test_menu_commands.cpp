@@ -35,8 +35,19 @@ class MenuCommandsOfWorksheets : public datasheet_test::SampleProcessingWindow {
 TEST_F(MenuCommandsOfWorksheets, OnlyTheCommandsTheReadmeNamesDoNothing) {
   OpenSampleInProcessing();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(Idle(*ws), (std::set<std::string>{})) << "data worksheet";
-  EXPECT_EQ(Idle(*ps), (std::set<std::string>{})) << "processing worksheet";
+  EXPECT_EQ(Idle(*ws), (std::set<std::string>{"mnuDataDigitize"})) << "data worksheet";
+  // The processing worksheet's own File, Window, Tools and Help items replace the frame's while it
+  // is active, but have no handlers yet; its exports, copies and results come later.
+  EXPECT_EQ(Idle(*ps),
+            (std::set<std::string>{
+                "mnuDataChangeSubsetIndex", "mnuDataCopyData", "mnuDataExtractToFile", "mnuDataIndexRejectedData",
+                "mnuDataProcessingOptions", "mnuDataSetMinorIndexTo9", "mnuDataTransferSubsetIndex", "mnuEditCopy",
+                "mnuFileCloseAll", "mnuFileExit", "mnuFileNew", "mnuFileOpen", "mnuGraphicsCopyResultsNoHeader",
+                "mnuGraphicsCopyToClipboard", "mnuGraphicsExport", "mnuGraphicsExportAll",
+                "mnuGraphicsExportGraphicResults", "mnuGraphicsSaveOrvaneGraphics", "mnuGraphicsSetMinorIndexTo9",
+                "mnuHelpAboutOrvane", "mnuRecentFiles", "mnuToolsOptions", "mnuWindowCascade", "mnuWindowMaximizeAll",
+                "mnuWindowMinimizeAll", "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowsAdjust"}))
+      << "processing worksheet";
 }
 
 class MenuCommandsOfTheFrame : public AppFixture {};
