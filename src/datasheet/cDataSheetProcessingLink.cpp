@@ -34,3 +34,15 @@ void cDataSheetProcessingLink::ExportSelection(bool bResults, int RotIndex) {
 }
 
 bool cDataSheetProcessingLink::Close() { return ds_.UnloadForm(forms::vbFormCode); }
+
+void cDataSheetProcessingLink::FileNew() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->FileNew();
+}
+
+void cDataSheetProcessingLink::FileOpen() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->FileOpen();
+}
+
+void cDataSheetProcessingLink::FileCloseAll() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->FileCloseAll();
+}

@@ -23,6 +23,9 @@ class cDataSheetProcessingLink : public cProcessingDataSheet {
   void ShowDataSheetInPlaceOf(const forms::Form& processingSheet) override;
   void ExportSelection(bool bResults, int RotIndex) override;
   bool Close() override;
+  void FileNew() override;
+  void FileOpen() override;
+  void FileCloseAll() override;
 
  private:
   frmOrvaneDataSheet& ds_;

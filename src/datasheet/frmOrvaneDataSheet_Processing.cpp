@@ -65,7 +65,8 @@ bool IsZeroOrEmptyIndex(const std::string& text) { return text.empty() || text =
 
 void frmOrvaneDataSheet::CreateProcessingSheet() {
   if (!processingLink_) processingLink_ = std::make_unique<cDataSheetProcessingLink>(*this);
-  fOrvaneProcessingSheet = std::make_unique<frmOrvaneProcessingSheet>();
+  // A child window of the same frame, whose menus it shows while it is active.
+  fOrvaneProcessingSheet = std::make_unique<frmOrvaneProcessingSheet>(MDIParent());
   fOrvaneProcessingSheet->DataSheet = processingLink_.get();
   bProcessingSheetCreated = true;
 }

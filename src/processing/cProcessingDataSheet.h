@@ -41,4 +41,8 @@ class cProcessingDataSheet {
   virtual void ExportSelection(bool bResults, int RotIndex) = 0;
   // Closes the data worksheet through its own close sequence; false when that was cancelled.
   virtual bool Close() = 0;
+  // The main frame's File commands, reached through the data worksheet (nothing without a frame).
+  virtual void FileNew() {}
+  virtual void FileOpen() {}
+  virtual void FileCloseAll() {}
 };

@@ -22,13 +22,15 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
+#include "processing/cProcessingDataSheet.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/cProcessingGraphicDialogs.h"
 
-frmOrvaneProcessingSheet::frmOrvaneProcessingSheet()
+frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet") {
+  if (mdiFrame) MDIParent(mdiFrame);
   CreateProcessingSheetControls(*this);
   Wire();
   WireHandlers();
@@ -59,6 +61,15 @@ void frmOrvaneProcessingSheet::Wire() {
   Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
   Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
   Ctl<forms::Menu>("mnuFileClose").Click = [this] { UnloadForm(); };
+  Ctl<forms::Menu>("mnuFileNew").Click = [this] {
+    if (DataSheet) DataSheet->FileNew();
+  };
+  Ctl<forms::Menu>("mnuFileOpen").Click = [this] {
+    if (DataSheet) DataSheet->FileOpen();
+  };
+  Ctl<forms::Menu>("mnuFileCloseAll").Click = [this] {
+    if (DataSheet) DataSheet->FileCloseAll();
+  };
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
   WireGrid();
 }

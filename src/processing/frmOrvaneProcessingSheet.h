@@ -45,7 +45,8 @@ class TreeNode;
 
 class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
  public:
-  frmOrvaneProcessingSheet();
+  // mdiFrame: the frame it is a child window of (none in tests that show it alone).
+  explicit frmOrvaneProcessingSheet(forms::Form* mdiFrame = nullptr);
   ~frmOrvaneProcessingSheet() override;
 
   // ---- Property interface -------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "platform/forms/Menu.h"
+#include "platform/forms/Form.h"
 
 namespace forms {
 
@@ -7,6 +8,8 @@ void Menu::Checked(bool v) { SetField(checked_, v, Prop::State); }
 void Menu::Shortcut(const std::string& v) { SetField(shortcut_, v, Prop::State); }
 
 void Menu::UserClick() {
+  // The commands of a closed form are gone with it.
+  if (Parent() && !Parent()->IsLoaded()) return;
   for (const Menu* m = this; m; m = m->parentMenu_)
     if (!m->Enabled() || !m->Visible()) return;
   if (IsSeparator()) return;

@@ -138,9 +138,14 @@ void QtFormView::BuildWindow() {
       QtFormView* active = nullptr;
       for (Form* child : form_.MDIChildren())
         if (QtFormView* v = QtBackend::ViewOf(*child); v && v->Window() == s) active = v;
-      if (!active) return;  // a child still being built, or none
-      active->Model().UserActivate();
-      ShowMenusOf(form_.ActiveForm() == &active->Model() ? active : nullptr);
+      if (!active) {
+        // No child left (the last one closed): the frame's own menus. A child still being built
+        // shows its menus itself.
+        if (!s) ShowActiveMenus();
+        return;
+      }
+      if (active->Model().IsLoaded()) active->Model().UserActivate();
+      ShowActiveMenus(active);
     });
     mdiArea_->viewport()->installEventFilter(this);
     // The frame's own controls (toolbars, status bars) sit on a canvas above the area.
@@ -186,6 +191,7 @@ void QtFormView::Detached(forms::Form&) {
   gone_ = true;
   if (onHidden) onHidden();
   if (QWidget* w = Window()) w->hide();
+  ChildClosed();
   QtBackend::Forget(form_);  // deletes this view later
 }
 
@@ -219,9 +225,12 @@ void QtFormView::BuildMenus() {
         QAction* a = into->addAction(Q(item->Caption()));
         actions_[item] = a;
         connect(a, &QAction::triggered, this, [this, item] {
-          if (updating_) return;
-          // A handler may rebuild these menus: run it once the menu has closed.
-          QMetaObject::invokeMethod(this, [item] { item->UserClick(); }, Qt::QueuedConnection);
+          if (updating_ || gone_ || !form_.IsLoaded()) return;
+          // A handler may rebuild these menus: run it once the menu has closed (and only while
+          // the form is still loaded: a closed worksheet's commands are gone with it).
+          QMetaObject::invokeMethod(this, [this, item] {
+            if (!gone_ && form_.IsLoaded()) item->UserClick();
+          }, Qt::QueuedConnection);
         });
       }
       MenuChanged(*item);
@@ -244,7 +253,7 @@ void QtFormView::BuildMenus() {
     QtFormView* active = form_.ActiveForm() ? QtBackend::ViewOf(*form_.ActiveForm()) : nullptr;
     ShowMenusOf(active);
   } else if (Form* frame = form_.MDIParent()) {
-    if (QtFormView* fv = QtBackend::ViewOf(*frame); fv && frame->ActiveForm() == &form_) fv->ShowMenusOf(this);
+    if (QtFormView* fv = QtBackend::ViewOf(*frame)) fv->ShowActiveMenus(this);
   }
 }
 
@@ -300,11 +309,36 @@ void QtFormView::MenuChanged(forms::Menu& menu) {
 }
 
 void QtFormView::ShowMenusOf(QtFormView* child) {
-  if (!main_ || !form_.IsMDIForm()) return;
-  const std::vector<QMenu*>& shown = child && !child->menus_.empty() ? child->menus_ : menus_;
+  if (!main_ || !form_.IsMDIForm() || gone_) return;
+  // A child that is closed (unloaded, hidden or going) shows nothing: its commands went with it.
+  const bool childShows = child && !child->gone_ && child->form_.IsLoaded() && child->form_.Visible() &&
+                          !child->menus_.empty();
+  const std::vector<QMenu*>& shown = childShows ? child->menus_ : menus_;
   QMenuBar* bar = main_->menuBar();
+  const QList<QAction*> now = bar->actions();
+  bool same = now.size() == static_cast<qsizetype>(shown.size());
+  for (std::size_t i = 0; same && i < shown.size(); ++i) same = now[static_cast<qsizetype>(i)] == shown[i]->menuAction();
+  if (same) return;
   bar->clear();
   for (QMenu* m : shown) bar->addMenu(m);
+}
+
+void QtFormView::ShowActiveMenus(QtFormView* child) {
+  if (!main_ || !form_.IsMDIForm() || gone_) return;
+  Form* active = form_.ActiveForm();
+  // A child's view being built is not registered yet: it names itself.
+  QtFormView* view = !active ? nullptr : child && &child->form_ == active ? child : QtBackend::ViewOf(*active);
+  ShowMenusOf(view);
+}
+
+void QtFormView::ChildClosed() {
+  Form* frame = form_.MDIParent();
+  if (!frame) return;
+  if (QtFormView* fv = QtBackend::ViewOf(*frame)) {
+    fv->ShowActiveMenus(this);
+    // Whichever child the model activates next (a form shown after this one hid) shows its menus.
+    QMetaObject::invokeMethod(fv, [fv] { fv->ShowActiveMenus(); }, Qt::QueuedConnection);
+  }
 }
 
 // --- state -------------------------------------------------------------------------------
@@ -359,6 +393,7 @@ void QtFormView::ApplyVisible() {
     w->hide();
     if (main_) main_->setWindowModality(Qt::NonModal);
   }
+  if (!shown) ChildClosed();
   if (!shown && onHidden) onHidden();
 }
 
@@ -451,7 +486,9 @@ void QtFormView::Changed(forms::Form&, forms::Prop what) {
       ++fv->updating_;
       fv->MdiArea()->setActiveSubWindow(sub_);
       --fv->updating_;
-      fv->ShowMenusOf(form_.MDIParent()->ActiveForm() == &form_ ? this : nullptr);
+      fv->ShowActiveMenus(this);
+      // Show() activates the form in the model after it became visible: the bar follows then.
+      QMetaObject::invokeMethod(fv, [fv] { fv->ShowActiveMenus(); }, Qt::QueuedConnection);
     }
   }
 }

@@ -54,8 +54,11 @@ class QtFormView : public QObject, public forms::FormPeer {
   void DropControl(forms::Control& control);
   void RefreshVisibilityInside(forms::Control& container);
   void MenuChanged(forms::Menu& menu);
-  // For an MDI frame: shows the menus of the active child (or its own).
+  // For an MDI frame: shows the menus of a child (its own when the child is closed or has none).
   void ShowMenusOf(QtFormView* child);
+  // For an MDI frame: shows the menus of the model's active child (or its own); `child` is the
+  // view asking, when it is a child's.
+  void ShowActiveMenus(QtFormView* child = nullptr);
 
  private:
   friend class QtFormWindowEvents;
@@ -71,6 +74,8 @@ class QtFormView : public QObject, public forms::FormPeer {
   void ApplyGeometry();
   void ApplyVisible();
   void ApplyFocus();
+  // For an MDI child that closed or hid: the frame shows the menus of whichever form is active now.
+  void ChildClosed();
   // Events of the Qt window.
   void UserClosing(bool& accept);
   void UserResized();

@@ -37,25 +37,51 @@ void QtTreeView::Create(QWidget* parent) {
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setExpandsOnDoubleClick(false);
   tree->viewport()->installEventFilter(this);
-  TreeView* tv = &tree_;
-  connect(tree, &QTreeWidget::itemChanged, this, [this, tv](QTreeWidgetItem* item, int) {
+  // Qt is still working on the item while it signals: the model hears of a tick, an expansion
+  // or a collapse once Qt has finished, since it may rebuild the tree (and delete every item).
+  // The node is found again by its key (or index) then.
+  connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
     if (updating_) return;
     TreeNode* n = NodeOf(item);
-    if (!n || (item->checkState(0) == Qt::Checked) == n->Checked()) return;
-    tv->UserToggleCheck(*n);
-    if (!gone_ && n == tv->Node(item->data(0, kIndexRole).toInt())) ShowNode(item, *n);
+    if (!n) return;
+    const bool checked = item->checkState(0) == Qt::Checked;
+    if (checked == n->Checked()) return;
+    Later(*n, [this, checked](TreeNode& node) {
+      if (node.Checked() != checked) tree_.UserToggleCheck(node);
+    });
   });
-  connect(tree, &QTreeWidget::itemExpanded, this, [this, tv](QTreeWidgetItem* item) {
+  connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
     if (updating_) return;
-    if (TreeNode* n = NodeOf(item)) tv->UserExpand(*n, true);
+    if (TreeNode* n = NodeOf(item)) Later(*n, [this](TreeNode& node) { tree_.UserExpand(node, true); });
   });
-  connect(tree, &QTreeWidget::itemCollapsed, this, [this, tv](QTreeWidgetItem* item) {
+  connect(tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
     if (updating_) return;
-    if (TreeNode* n = NodeOf(item)) tv->UserExpand(*n, false);
+    if (TreeNode* n = NodeOf(item)) Later(*n, [this](TreeNode& node) { tree_.UserExpand(node, false); });
   });
   widget_ = tree;
   Watch(tree);
   RefreshAll();
+}
+
+void QtTreeView::Later(const TreeNode& node, std::function<void(TreeNode&)> act) {
+  const std::string key = node.Key();
+  const int index = node.Index();
+  QMetaObject::invokeMethod(
+      this,
+      [this, key, index, act = std::move(act)] {
+        if (gone_ || !widget_) return;
+        TreeNode* n = key.empty() ? tree_.Node(index) : tree_.Node(key);
+        if (!n) return;
+        act(*n);
+        if (gone_ || !widget_) return;
+        // The model's state as it now stands (it may have refused the change).
+        if (version_ != tree_.StructureVersion()) {
+          Rebuild();
+        } else if (TreeNode* again = key.empty() ? tree_.Node(index) : tree_.Node(key)) {
+          if (QTreeWidgetItem* item = ItemOf(*again)) ShowNode(item, *again);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void QtTreeView::ShowNode(QTreeWidgetItem* item, const TreeNode& n) {

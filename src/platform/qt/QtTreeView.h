@@ -4,10 +4,11 @@
 // items, keeping the scroll position (expansion is the model's and is shown as it stands). So
 // the user's expansion, scroll position and a double click in progress survive changes made by
 // code. Clicks, the check boxes, expanding and collapsing reach the model through the widget's
-// signals; keys go to the model (TreeView moves the selection, expands and checks); a right
+// signals, once each signal has returned; keys go to the model (TreeView moves the selection, expands and checks); a right
 // press is MouseDown and MouseUp with the right button; a double click on a node is DblClick.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "platform/qt/QtControlView.h"
@@ -38,6 +39,9 @@ class QtTreeView : public QtControlView {
 
  private:
   forms::TreeNode* NodeOf(QTreeWidgetItem* item) const;
+  // Runs act on the node once the widget's signal has returned, finding the node again by its
+  // key (or index): the model may rebuild its nodes and these items meanwhile.
+  void Later(const forms::TreeNode& node, std::function<void(forms::TreeNode&)> act);
   void Rebuild();
   void ShowNode(QTreeWidgetItem* item, const forms::TreeNode& node);
   void ShowSelection();

@@ -359,6 +359,7 @@ TEST_F(QtInputTest, ThousandNodeTreeKeepsExpansionAndScrollWhileCodeRecolours) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(r.left() - tree->indentation() / 2, r.center().y()));  // the branch arrow
   }
+  QCoreApplication::processEvents();  // the model hears of an expansion once Qt is done with the item
   EXPECT_TRUE(f.tv.Node("M3")->Expanded());
   EXPECT_TRUE(f.tv.Node("M40")->Expanded());
   tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum() / 2);

@@ -1,0 +1,169 @@
+#pragma once
+// Journeys: the program started as main() starts it (the real main frame, the Qt backend, a fresh
+// settings folder), driven through its real widgets with QTest mouse and key events, and read
+// back from what the widgets show.
+//
+// A journey is a test of the fixture Journey:
+//
+//   TEST_F(Journey, SomeRoad) {
+//     OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+//     Start(Sample());                        // the command line names the sample
+//     ChooseMenu({"File", "Close"});          // through the real menu bar and menu
+//     EXPECT_EQ(MenuBarEntries(), (QStringList{"File", "Tools", "Window", "Help"}));
+//   }
+//
+// Controls are found by the names and indexes of the control model (Widget(form, "cmdOK")); forms
+// by their names (FormNamed("frmOrvaneProcessingSheet")). Every action settles the event loop
+// (queued handlers, repaints) before it returns. Modal windows (message boxes, file dialogs,
+// modal forms) are answered by the OnModal steps in the order they were given; a modal window
+// nobody answers fails the journey and is closed. Any Qt warning fails the journey, except those
+// in the table of the system's own messages (Journey.cpp). ORVANE_JOURNEY_TRACE=1 in the
+// environment logs each menu command and modal window on stderr.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Texts as they read in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+
+class QAbstractButton;
+class QMenu;
+class QMenuBar;
+class QTableView;
+class QTreeWidget;
+class QWidget;
+class QtFormView;
+class QtGridView;
+class QtTreeView;
+class frmMDIOrvane;
+class frmOrvaneDataSheet;
+class frmOrvaneProcessingSheet;
+namespace forms {
+class Form;
+class Control;
+}  // namespace forms
+
+class Journey : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // --- the program --------------------------------------------------------------------------
+  // Starts the program as main() does, with `path` (when not empty) on the command line. It
+  // returns once Main has returned (a first-start options dialog is answered by an OnModal step).
+  void Start(const std::string& path = "");
+  frmMDIOrvane& Frame() const;
+  // The loaded form of that name (the first one found), nullptr when none is loaded.
+  forms::Form* FindForm(const std::string& name) const;
+  forms::Form& FormNamed(const std::string& name) const;  // fails the journey when none
+  // The data worksheets and processing worksheets loaded now.
+  std::vector<frmOrvaneDataSheet*> DataSheets() const;
+  frmOrvaneProcessingSheet* ProcessingSheet() const;
+
+  // --- files ----------------------------------------------------------------------------------
+  // A copy of the bundled sample in the journey's folder.
+  std::string Sample(const std::string& name = "sample.ovx") const;
+  // A generated own data file of `rows` fault-slip data (faults with their slip lines).
+  std::string GeneratedFile(const std::string& name, int rows) const;
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string ReadFile(const std::string& path) const;
+
+  // --- finding widgets ----------------------------------------------------------------------
+  QtFormView& View(const forms::Form& form) const;
+  QWidget* Window(const forms::Form& form) const;  // the form's main window or MDI sub-window
+  QWidget* Widget(const forms::Form& form, const std::string& control, int index = -1) const;
+  QTableView* Table(const forms::Form& form, const std::string& grid) const;
+  QTreeWidget* Tree(const forms::Form& form, const std::string& tree) const;
+  QMenuBar* MenuBar() const;  // the main frame's
+
+  // --- acting -------------------------------------------------------------------------------
+  // Runs queued work and repaints until nothing is left (and at least `ms` milliseconds).
+  void Settle(int ms = 0);
+  void Click(QWidget* w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+  void Click(const forms::Form& form, const std::string& control, int index = -1);
+  void DoubleClick(QWidget* w, QPoint at);
+  // A press, moves in `steps` and a release: a drag with the left button.
+  void Drag(QWidget* w, QPoint from, QPoint to, int steps = 8);
+  // A push button (or check box, option button) of a Qt dialog by its text, '&' ignored.
+  void ClickButton(QWidget* dialog, const QString& text);
+  // Keys go to the widget that has the focus (or `to` when given).
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* to = nullptr);
+  void Type(const QString& text, QWidget* to = nullptr);
+  // Chooses a menu item through the real menu bar and menus: {"File", "Close"}. Fails the
+  // journey when an entry is missing, hidden or disabled.
+  void ChooseMenu(const QStringList& path);
+  // The visible entries of the menu bar, or of the menu at `path`, '&' removed.
+  QStringList MenuBarEntries() const;
+  QStringList MenuEntries(const QStringList& path) const;
+  bool MenuEnabled(const QStringList& path) const;
+  // A tab header of a tab strip control, by its position (0 first).
+  void ClickTab(const forms::Form& form, const std::string& tabStrip, int tab);
+  // The check box, the expand arrow and the text of a tree node, by the node's key.
+  void TickNode(const forms::Form& form, const std::string& tree, const std::string& key);
+  void ToggleExpand(const forms::Form& form, const std::string& tree, const std::string& key);
+  void ClickNode(const forms::Form& form, const std::string& tree, const std::string& key);
+  // A grid cell by its grid row and column (fixed rows and columns counted).
+  void ClickCell(const forms::Form& form, const std::string& grid, int row, int col);
+
+  // --- reading back -------------------------------------------------------------------------
+  // The text a widget shows: a label, a text box, a button, a combo box, a frame's title.
+  QString Text(const forms::Form& form, const std::string& control, int index = -1) const;
+  QString CellText(const forms::Form& form, const std::string& grid, int row, int col) const;
+  bool NodeTicked(const forms::Form& form, const std::string& tree, const std::string& key) const;
+  // What the widget shows now, as pixels.
+  QImage Grab(QWidget* w) const;
+  QImage Grab(const forms::Form& form, const std::string& control, int index = -1) const;
+  // How many pixels differ from `background` (a blank picture has none).
+  static int InkPixels(const QImage& image, QRgb background);
+  // How many distinct colours the image holds.
+  static int Colours(const QImage& image);
+  // Saves a picture of the window of a form in the journeys' folder of pictures (build folder's
+  // journey-shots, or $ORVANE_JOURNEY_SHOTS), named after the journey and `name`.
+  void Shot(const forms::Form& form, const std::string& name) const;
+
+  // --- modal windows ------------------------------------------------------------------------
+  // The next modal window that opens is handed to `act` (its title must contain `title`, when
+  // given); steps are taken in order.
+  void OnModal(const QString& title, std::function<void(QWidget*)> act);
+  // The modal steps not taken yet.
+  std::size_t PendingModals() const { return modalSteps_.size(); }
+  // Drops the steps not taken (a window that may or may not ask).
+  void ForgetModalSteps() { modalSteps_.clear(); }
+  // The titles of the modal windows seen, in order.
+  QStringList ModalsSeen() const { return modalsSeen_; }
+
+  // Qt warnings seen so far (each fails the journey at its end unless Tolerate()d).
+  QStringList Warnings() const { return warnings_; }
+  // Tolerates warnings that contain `text` (a journey that provokes one on purpose).
+  void Tolerate(const QString& text) { tolerated_ << text; }
+
+ private:
+  struct ModalStep {
+    QString title;
+    std::function<void(QWidget*)> act;
+  };
+  void Poll();
+  static void MessageHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg);
+  QMenu* OpenMenuPath(const QStringList& path);
+
+  std::filesystem::path dir_;
+  std::deque<ModalStep> modalSteps_;
+  QStringList modalsSeen_;
+  QPointer<QWidget> lastModal_;
+  int unansweredTicks_ = 0;
+  bool polling_ = false;
+  QStringList warnings_;
+  QStringList tolerated_;
+  QtMessageHandler previousHandler_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> previousEnv_;
+};
