@@ -47,8 +47,19 @@ namespace {
 using caption_fit::Misfits;
 
 // Captions that may be wider than their controls, each with the reason.
+// Each is wider than its place in any sans-serif font of the design's size, and its neighbours
+// leave it no more room without moving them; they are listed to be laid out again.
 const caption_fit::Exception kExceptions[] = {
-    {"frmDialog_About", "lblDescription", -1, "a paragraph: the platform's labels wrap their words"},
+    {"frmOrvaneDataSheet", "lblProperties", 7, "\"Longitude (\u00b0E)\" between the declination box and its own box"},
+    {"frmOrvaneDataSheet", "lblProperties", 8, "\"Latitude (\u00b0N)\" between the longitude box and its own box"},
+    {"frmDialog_StereoOptions", "chkSnet", 0, "a 2280-twip check box for a 160-pixel caption, one line high"},
+    {"frmDialog_StereoProperties", "lblCaption", 5, "\"Line width:\" in the 520 twips before its number box"},
+    {"frmDialog_StereoProperties", "lblCaption", 15, "\"Arrow head style:\" in the 1100 twips before its list"},
+    {"frmDialog_StereoProperties", "lblCaption", 19, "\" line width:\" in the 660 twips between a colour and a box"},
+    {"frmDialog_ShearOptimisationSeparation", "chkRemove1by1", -1, "at the right edge of its window"},
+    {"frmDialog_ShearOptimisationSeparation", "Label1", 6, "\"Non compatible\" 3 pixels wider than the room before its count"},
+    {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
+    {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
 };
 
 std::vector<std::string> Check(forms::Form& f) {
@@ -147,10 +158,7 @@ class CaptionsOfDialogs : public AppFixture {
   CaptionsOfDialogs() { Store("Startup", "OrvanePath", "/somewhere/"); }
 };
 
-// Disabled while the findings it reports are open: non-auto-sized labels do not wrap as the
-// platform's did, merged grid titles are measured per column, auto-placed result labels of the
-// processing worksheet keep their 345-twip default size, and a few design widths are short.
-TEST_F(CaptionsOfDialogs, DISABLED_EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
+TEST_F(CaptionsOfDialogs, EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
   QtBackend::InstallForms();
   auto frame = std::make_unique<frmMDIOrvane>();
   frame->LoadForm();
@@ -199,7 +207,7 @@ TEST_F(CaptionsOfDialogs, DISABLED_EveryDialogAndTheMainFrameShowTheirCaptionsWh
 
 class CaptionsOfWorksheets : public datasheet_test::SampleProcessingWindow {};
 
-TEST_F(CaptionsOfWorksheets, DISABLED_BothWorksheetsOnTheSampleShowTheirCaptionsWholeOnEveryTab) {
+TEST_F(CaptionsOfWorksheets, BothWorksheetsOnTheSampleShowTheirCaptionsWholeOnEveryTab) {
   QtBackend::InstallForms();
   OpenSampleInProcessing();
   ASSERT_FALSE(HasFatalFailure());

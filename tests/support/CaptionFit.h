@@ -82,7 +82,7 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
       out.push_back(Describe(c, text, need, have).toStdString());
   };
   for (const forms::Control* c : form.Controls()) {
-    if (dynamic_cast<const forms::Menu*>(c)) continue;
+    if (dynamic_cast<const forms::Menu*>(c) || !c->Visible()) continue;  // a hidden control shows nothing
     QtControlView* cv = view->ViewOf(*c);
     QWidget* w = cv ? cv->Widget() : nullptr;
     if (!w) continue;
@@ -124,13 +124,16 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
     }
     if (auto* grid = dynamic_cast<const forms::Grid*>(c)) {
       // Column titles: the fixed rows' cells of the scrolling columns, inside the header's margins.
+      // Neighbouring cells of a title row holding the same text show it once across all of them.
       const int margin = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w);
+      const auto px = [&](int col) { return grid->ColWidth(col) > 0 ? QtBackend::ToPixels(grid->ColWidth(col)) : 0; };
       for (int r = 0; r < grid->FixedRows(); ++r) {
         const int rowPx = QtBackend::ToPixels(grid->RowHeight(r));
         for (int col = grid->FixedCols(); col < grid->Cols(); ++col) {
-          const int colPx = grid->ColWidth(col) > 0 ? QtBackend::ToPixels(grid->ColWidth(col)) : 0;
-          if (colPx == 0 || rowPx == 0) continue;
           const QString text = QString::fromStdString(grid->TextMatrix(r, col));
+          int colPx = px(col);
+          while (col + 1 < grid->Cols() && grid->TextMatrix(r, col + 1) == grid->TextMatrix(r, col)) colPx += px(++col);
+          if (colPx == 0 || rowPx == 0) continue;
           const QSize need = TextSize(fm, text) + QSize(margin, 0);
           if (!text.trimmed().isEmpty() && !Fits(need, {colPx, rowPx}) && !excepted(*c))
             out.push_back(QString("%1 column %2 \"%3\" needs %4x%5 px, has %6x%7")
