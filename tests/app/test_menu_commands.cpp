@@ -36,18 +36,53 @@ TEST_F(MenuCommandsOfWorksheets, OnlyTheCommandsTheReadmeNamesDoNothing) {
   OpenSampleInProcessing();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Idle(*ws), (std::set<std::string>{"mnuDataDigitize"})) << "data worksheet";
-  // The processing worksheet's own File, Window, Tools and Help items replace the frame's while it
-  // is active, but have no handlers yet; its exports, copies and results come later.
+  // The processing worksheet's index commands, copies, exports and results come later.
   EXPECT_EQ(Idle(*ps),
             (std::set<std::string>{
                 "mnuDataChangeSubsetIndex", "mnuDataCopyData", "mnuDataExtractToFile", "mnuDataIndexRejectedData",
                 "mnuDataProcessingOptions", "mnuDataSetMinorIndexTo9", "mnuDataTransferSubsetIndex", "mnuEditCopy",
-                "mnuFileCloseAll", "mnuFileExit", "mnuFileNew", "mnuFileOpen", "mnuGraphicsCopyResultsNoHeader",
-                "mnuGraphicsCopyToClipboard", "mnuGraphicsExport", "mnuGraphicsExportAll",
-                "mnuGraphicsExportGraphicResults", "mnuGraphicsSaveOrvaneGraphics", "mnuGraphicsSetMinorIndexTo9",
-                "mnuHelpAboutOrvane", "mnuRecentFiles", "mnuToolsOptions", "mnuWindowCascade", "mnuWindowMaximizeAll",
-                "mnuWindowMinimizeAll", "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowsAdjust"}))
+                "mnuGraphicsCopyResultsNoHeader", "mnuGraphicsCopyToClipboard", "mnuGraphicsExport",
+                "mnuGraphicsExportAll", "mnuGraphicsExportGraphicResults", "mnuGraphicsSaveOrvaneGraphics",
+                "mnuGraphicsSetMinorIndexTo9"}))
       << "processing worksheet";
+}
+
+// The processing worksheet's File, Tools, Window and Help items stand in the menu bar in place of
+// the frame's while it is active: each reaches the frame's own command.
+TEST_F(MenuCommandsOfWorksheets, TheProcessingWorksheetsFrameCommandsReachTheFrame) {
+  frame.recent = {{"1 a.ovx", "/d/a.ovx"}, {"2 b.ovx", "/d/b.ovx"}};
+  OpenSampleInProcessing();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(ps->Ctl<forms::Menu>("mnuRecentFiles", 1).Caption(), "2 b.ovx");
+  EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuRecentFiles", 1).Visible());
+  const std::pair<const char*, const char*> items[] = {
+      {"mnuFileNew", "FileNew"},
+      {"mnuFileOpen", "FileOpen"},
+      {"mnuToolsOptions", "ToolsOptions"},
+      {"mnuWindowCascade", "WindowArrange 0"},
+      {"mnuWindowTileHorizontal", "WindowArrange 1"},
+      {"mnuWindowTileVertical", "WindowArrange 2"},
+      {"mnuWindowMinimizeAll", "WindowMinimizeAll"},
+      {"mnuWindowMaximizeAll", "WindowMaximizeAll"},
+      {"mnuHelpAboutOrvane", "HelpAbout"},
+      {"mnuFileCloseAll", "FileCloseAll"},
+      {"mnuFileExit", "FileExit"},
+  };
+  for (const auto& [item, call] : items) {
+    frame.log.clear();
+    ps->Ctl<forms::Menu>(item).UserClick();
+    EXPECT_EQ(frame.log, std::vector<std::string>{call}) << item;
+  }
+  frame.log.clear();
+  ps->Ctl<forms::Menu>("mnuRecentFiles", 1).UserClick();
+  EXPECT_EQ(frame.log, std::vector<std::string>{"RecentFileClick 1"});
+
+  // Adjust fills the frame's area for child windows.
+  frame.innerWidth = 12000;
+  frame.innerHeight = 7000;
+  ps->Move(300, 200, 5000, 4000);
+  ps->Ctl<forms::Menu>("mnuWindowsAdjust").UserClick();
+  EXPECT_EQ(std::vector<int>({ps->Left(), ps->Top(), ps->Width(), ps->Height()}), std::vector<int>({0, 0, 12000, 7000}));
 }
 
 class MenuCommandsOfTheFrame : public AppFixture {};
