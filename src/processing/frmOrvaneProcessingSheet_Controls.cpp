@@ -225,7 +225,7 @@ const Spec kSpecs[] = {
     {K::Label, "lblCoord", 21, 21, SST, T4, "", 5100, 6720, 1100, 195},
     {K::Label, "lblCoord", 22, 22, SST, T4, " Selected data:", 6240, 6720, 1150, 195},
     {K::Label, "lblCoord", 23, 23, SST, T4, "", 7440, 6720, 1995, 195},
-    {K::Label, "lblDataDetail", 4, 4, SST, T4, "", 4320, 6030, 4800, 150},
+    {K::Label, "lblDataDetail", 4, 4, SST, T4, "", 4320, 6030, 4800, 195},
 
     // --- tab 5: right dihedron ----------------------------------------------------------------
     {K::Frame, "fraDiederResults", -1, -1, SST, T5, " Right Dihedron Method", 120, 360, 4095, 6615},
