@@ -318,17 +318,17 @@ const Spec kSpecs[] = {
     {K::CommandButton, "cmdRotOptim_ApplyTensor", -1, -1, "fraStressTensorParameters", -1, "Apply", A, A, A, A},
     {K::CommandButton, "cmdRotOptim_LoadTensor", -1, -1, "fraStressTensorParameters", -1, "Load", A, A, A, A},
     {K::CommandButton, "cmdRotOptim_MarkTensor", -1, -1, "fraStressTensorParameters", -1, "Mark", A, A, A, A},
-    {K::Label, "lblShear", 0, 16, "fraRotationalOptimisation", -1, "", A, A, A, A},
+    {K::Label, "lblShear", 0, 16, "fraRotationalOptimisation", -1, "", A, A, 345, 165},
     {K::Label, "lblShear", 17, 17, "fraRotationalOptimisation", -1, "", A, A, 1035, 195},  // "Mean F5 +"
-    {K::Label, "lblShear", 18, 63, "fraRotationalOptimisation", -1, "", A, A, A, A},
+    {K::Label, "lblShear", 18, 63, "fraRotationalOptimisation", -1, "", A, A, 345, 165},
     {K::Frame, "fraShearDataOptimSep", 0, 0, "fraRotationalOptimisation", -1, "Data Separation", 60, 4440, 3975, 2055},
-    {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearShminValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
+    {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearShminValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
     {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 1935, 315},
     {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2160, 240, 735, 285},
     {K::TextBox, "txtShear", 1, 1, "fraShearDataOptimSep(0)", -1, "16.7", 2940, 240, 495, 285},
@@ -340,15 +340,15 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtFunctionStep", 0, 0, "fraShearDataOptimSep(0)", -1, "", 120, 960, 615, 285},
     {K::VScrollBar, "vscFunctionStep", 0, 0, "fraShearDataOptimSep(0)", -1, "", 780, 960, 255, 285},
     {K::CheckBox, "chkSmoothing", 6, 6, "fraShearDataOptimSep(0)", -1, "1 by 1", 1140, 990, 1000, 225},
-    {K::Label, "lblFunctionTreshold", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
+    {K::Label, "lblFunctionTreshold", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
     {K::Frame, "fraUncertainties", -1, -1, "fraRotationalOptimisation", -1, "Uncertainties", 60, 3480, 3975, 915},
-    {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", A, A, A, A},
-    {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", A, A, A, A},
-    {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", A, A, A, A},
+    {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", A, A, 345, 165},
     {K::CommandButton, "cmdSigmaOptimize", 5, 5, "fraUncertainties", -1, "Top", A, A, A, A},
     {K::PictureBox, "pctShearStereonet", 0, 0, SST, T6, "", 4320, 720, 4695, 5415},
     {K::PictureBox, "pctShearStereonet", 1, 1, SST, T6, "", 4320, 960, 1695, 1695},
@@ -388,8 +388,8 @@ const Spec kSpecs[] = {
     {K::ComboBox, "cboFct", 1, 1, "fraMohr", -1, "", 120, 300, 3855, 315},
     {K::Label, "lblMohrSelectedDataValue", -1, -1, "fraMohr", -1, "", A, A, A, A},
     {K::Label, "lblMohrInitialDataValue", -1, -1, "fraMohr", -1, "", A, A, A, A},
-    {K::CommandButton, "cmdShearPreviousSeparation", 1, 1, "fraMohr", -1, "Previous", A, A, A, A},
-    {K::CommandButton, "cmdShearNextSeparation", 1, 1, "fraMohr", -1, "Next", A, A, A, A},
+    {K::CommandButton, "cmdShearPreviousSeparation", 1, 1, "fraMohr", -1, "Previous", A, A, 855, 255},
+    {K::CommandButton, "cmdShearNextSeparation", 1, 1, "fraMohr", -1, "Next", A, A, 855, 255},
     {K::CheckBox, "chkRose", 8, 8, "fraMohr", -1, "", A, A, A, A},
     {K::CheckBox, "chkRose", 9, 9, "fraMohr", -1, "", A, A, A, A},
     {K::CheckBox, "chkRose", 11, 12, "fraMohr", -1, "", A, A, A, A},
@@ -535,13 +535,13 @@ void SetCaption(forms::Control& c, const std::string& text) {
 // Default size of a control without a design placement.
 void DefaultSize(K kind, int& w, int& h) {
   switch (kind) {
-    // Room for an axis ("84/123"), a number or a short title, and for a button's or check
-    // box's one word, in the program's font.
+    // Room for an axis ("84/123"), a number or a short title, and for a check box's one word,
+    // in the program's font.
     case K::Label: w = 735; h = 195; break;
-    case K::TextBox: w = 615; h = 285; break;
-    case K::CommandButton: w = 855; h = 255; break;
-    case K::HScrollBar: w = 1335; h = 255; break;
-    case K::VScrollBar: w = 255; h = 285; break;
+    case K::TextBox: w = 345; h = 225; break;
+    case K::CommandButton: w = 345; h = 225; break;
+    case K::HScrollBar: w = 345; h = 195; break;
+    case K::VScrollBar: w = 195; h = 225; break;
     case K::CheckBox: w = 1215; h = 225; break;
     case K::PictureBox: w = 915; h = 915; break;
     default: w = 345; h = 225; break;
@@ -619,7 +619,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
   // Every picture of the worksheet is drawn in pixels: the engines size their texts and symbols
   // from the scale height, so a picture left in twips would print its labels fifteen times too big.
   for (forms::Control* c : f.Controls())
-    if (auto* pic = dynamic_cast<forms::PictureBox*>(c)) pic->Surface().ScaleMode(vb::vbPixels);
+    if (auto* pic = dynamic_cast<forms::PictureBox*>(c)) pic->StartScaleMode(vb::vbPixels);
   f.Ctl<forms::TreeView>("tvwSubsetManager").Checkboxes(true);
   f.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
   f.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(false);
