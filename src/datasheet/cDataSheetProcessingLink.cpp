@@ -46,3 +46,50 @@ void cDataSheetProcessingLink::FileOpen() {
 void cDataSheetProcessingLink::FileCloseAll() {
   if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->FileCloseAll();
 }
+
+void cDataSheetProcessingLink::FilePrintSetup() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->FilePrintSetup();
+}
+
+void cDataSheetProcessingLink::FileExit() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->FileExit();
+}
+
+std::vector<std::pair<std::string, std::string>> cDataSheetProcessingLink::RecentFiles() const {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) return frame->RecentFiles();
+  return {};
+}
+
+void cDataSheetProcessingLink::RecentFileClick(int index) {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->RecentFileClick(index);
+}
+
+void cDataSheetProcessingLink::ToolsOptions() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->ToolsOptions();
+}
+
+void cDataSheetProcessingLink::WindowArrange(int how) {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->WindowArrange(how);
+}
+
+void cDataSheetProcessingLink::WindowMinimizeAll() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->WindowMinimizeAll();
+}
+
+void cDataSheetProcessingLink::WindowMaximizeAll() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->WindowMaximizeAll();
+}
+
+void cDataSheetProcessingLink::HelpAbout() {
+  if (cDataSheetFrameLink* frame = ds_.MainFrame()) frame->HelpAbout();
+}
+
+int cDataSheetProcessingLink::FrameInnerWidth() const {
+  cDataSheetFrameLink* frame = ds_.MainFrame();
+  return frame ? frame->InnerWidth() : 0;
+}
+
+int cDataSheetProcessingLink::FrameInnerHeight() const {
+  cDataSheetFrameLink* frame = ds_.MainFrame();
+  return frame ? frame->InnerHeight() : 0;
+}

@@ -26,6 +26,17 @@ class cDataSheetProcessingLink : public cProcessingDataSheet {
   void FileNew() override;
   void FileOpen() override;
   void FileCloseAll() override;
+  void FilePrintSetup() override;
+  void FileExit() override;
+  std::vector<std::pair<std::string, std::string>> RecentFiles() const override;
+  void RecentFileClick(int index) override;
+  void ToolsOptions() override;
+  void WindowArrange(int how) override;
+  void WindowMinimizeAll() override;
+  void WindowMaximizeAll() override;
+  void HelpAbout() override;
+  int FrameInnerWidth() const override;
+  int FrameInnerHeight() const override;
 
  private:
   frmOrvaneDataSheet& ds_;

@@ -99,7 +99,9 @@ void frmDialog_StereoOptions::CreateControls() {
   Frame& singleAxes = frame("fraSingleNetAxes", "Kinematic axes", &single, 120, 810, 2280, 1050);
   const char* axes[] = {"P", "B", "T", "SHmax", "Shmin"};
   for (int i = 0; i < 5; ++i)
-    check("chkStressAxesOnSinglelNet", i, axes[i], singleAxes, 120 + (i % 3) * 720, 300 + (i / 3) * 330, 700);
+    // The second row holds two wider boxes, for "SHmax" and "Shmin".
+    check("chkStressAxesOnSinglelNet", i, axes[i], singleAxes, i < 3 ? 120 + i * 720 : 120 + (i - 3) * 1080,
+          300 + (i / 3) * 330, i < 3 ? 700 : 960);
 
   Frame& focal = frame("fraFocalMechanisms", "Focal Mechanisms", nullptr, 60, 2940, 2520, 1260);
   const char* focalCaptions[] = {"P && Taxes", "Slip directions", "Magnitude scaling"};

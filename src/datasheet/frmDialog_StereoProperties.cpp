@@ -127,8 +127,8 @@ void frmDialog_StereoProperties::CreateControls() {
   Frame& nets = frame("fraStereonets", "Stereonets", 60, 960, 2820, 870);
   label(nets, "Fill color:", 120, 210, 880);
   colour(nets, 2, 1020, 210);
-  check(nets, 5, "Cross", 1500, 210, 600).Alignment(vbRightJustify);
-  check(nets, 3, "Ticks", 2160, 210, 600).Alignment(vbRightJustify);
+  check(nets, 5, "Cross", 1380, 210, 735).Alignment(vbRightJustify);
+  check(nets, 3, "Ticks", 2115, 210, 675).Alignment(vbRightJustify);
   label(nets, "Line:", 120, 510, 880);
   colour(nets, 3, 1020, 510);
   label(nets, "Width:", 1620, 510, 520);

@@ -279,6 +279,7 @@ void frmOrvaneDataSheet::MirrorRecentFiles() {
   Mnu("mnuFileSep4").Visible(any);
   for (int i = 0; i <= UBound("mnuRecentFiles"); ++i)
     Mnu("mnuRecentFiles", i).Visible(any ? i < static_cast<int>(recent.size()) : false);
+  if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->MirrorRecentFiles();
 }
 
 void frmOrvaneDataSheet::Form_Resize() {

@@ -68,6 +68,7 @@ void frmOrvaneDataSheet::CreateProcessingSheet() {
   // A child window of the same frame, whose menus it shows while it is active.
   fOrvaneProcessingSheet = std::make_unique<frmOrvaneProcessingSheet>(MDIParent());
   fOrvaneProcessingSheet->DataSheet = processingLink_.get();
+  fOrvaneProcessingSheet->MirrorRecentFiles();
   bProcessingSheetCreated = true;
 }
 

@@ -19,11 +19,7 @@ namespace pg = ProcessingGridColumns;
 namespace {
 
 // A number rounded to the given decimals, in its shortest form with the decimal separator.
-std::string Shown(double value, int decimals)
-{
-    return mOrvaneMain::SingleToLocaleString(
-        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 // The progress bar of the tab as the counting sees it.
 struct TabProgress : cProcessingDiederInterface::CountingProgress {

@@ -18,11 +18,7 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-std::string Shown(double value, int decimals)
-{
-    return mOrvaneMain::SingleToLocaleString(
-        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 } // namespace
 

@@ -13,11 +13,7 @@
 
 namespace {
 
-std::string Shown(double value, int decimals)
-{
-    return mOrvaneMain::SingleToLocaleString(
-        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 } // namespace
 

@@ -17,11 +17,7 @@ namespace pg = ProcessingGridColumns;
 namespace {
 
 // A number rounded to the given decimals, in its shortest form with the decimal separator.
-std::string Shown(double value, int decimals)
-{
-    return mOrvaneMain::SingleToLocaleString(
-        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 float Rounded(double value, int decimals)
 {

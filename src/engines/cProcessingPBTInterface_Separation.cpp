@@ -17,11 +17,7 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-std::string Shown(double value, int decimals)
-{
-    return mOrvaneMain::SingleToLocaleString(
-        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 // The row key of a grid row, or -1 when its key cell holds no whole number.
 int RowKey(const forms::Grid& g, int r)

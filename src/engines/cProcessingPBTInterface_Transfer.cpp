@@ -44,11 +44,7 @@ void Orientation(const std::string& text, float& dip, float& direction)
     if (dip == 90.0f) dip = 89.99f;
 }
 
-std::string Shown(double value, int decimals)
-{
-    return mOrvaneMain::SingleToLocaleString(
-        static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 } // namespace
 

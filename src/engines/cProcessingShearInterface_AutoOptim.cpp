@@ -304,7 +304,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       box->Text(mOrvaneMain::SingleToLocaleString(Round2(angle)));
   } else if (OptimObject == 4) {
     if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearRvalue"))
-      box->Text(mOrvaneMain::SingleToLocaleString(R));
+      box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
     ProcessShear();
   }
   UpdateStresses(strStressParameter[1], strStressParameter[2], strStressParameter[3],
@@ -322,7 +322,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     bool unused = false;
     forms::QuietGuard quiet(Link ? Link->Flags().bDesactivatehscShearRPrime_Change : unused);
     if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue"))
-      box->Text(mOrvaneMain::SingleToLocaleString(Rprime));
+      box->Text(mOrvaneMain::RoundedToLocaleString(Rprime, 2));  // the bar's own precision
     if (auto* bar = Reach<forms::HScrollBar>(Sheet, "hscShearRPrime"))
       bar->Value(static_cast<int>(std::nearbyint(Rprime * 100.0f)));
   });

@@ -31,10 +31,7 @@ class EngineCurveDrawing : public cShearCurveDisplay {
   cProcessingShearInterface& engine_;
 };
 
-std::string Rounded(double v, int decimals) {
-  return mOrvaneMain::SingleToLocaleString(
-      static_cast<float>(mOrvaneMain::RoundHalfEven(v, decimals)));
-}
+constexpr auto& Rounded = mOrvaneMain::RoundedToLocaleString;
 
 // A rounded label whose whole values keep ".0" (with a dot, whatever the locale).
 std::string WithPointZero(double v, int decimals) {

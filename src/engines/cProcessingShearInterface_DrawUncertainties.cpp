@@ -220,11 +220,14 @@ void cProcessingShearInterface::ProcessUncertainties() {
       if (intOptimResultsLine <= list->ListCount()) list->AddItem(line, intOptimResultsLine);
     };
     if (intOptimResultsLine > 0) ++intOptimResultsLine;
+    // Sums of rounded values are rounded again: 0.25 - 0.18 is 0.07000001 as a Single.
+    const auto one = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 1); };
+    const auto two = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 2); };
     insert("SHmax = N" + Plain(sngSHmaxMean) + "°E ±" + Plain(sngSHmaxSD) + "  (" +
-           Plain(sngSHmaxMean - sngSHmaxSD) + " to " + Plain(sngSHmaxMean + sngSHmaxSD) + ")");
+           one(sngSHmaxMean - sngSHmaxSD) + " to " + one(sngSHmaxMean + sngSHmaxSD) + ")");
     ++intOptimResultsLine;
-    insert("R' = " + Plain(r[4]) + " ±" + Plain(dR) + "  (" + Plain(r[4] - dR) + " to " +
-           Plain(dR + r[4]) + ")");
+    insert("R' = " + two(r[4]) + " ±" + Plain(dR) + "  (" + two(r[4] - dR) + " to " +
+           two(dR + r[4]) + ")");
   }
 
   // Mean axes and the uncertainty table.
@@ -497,9 +500,9 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   if (npl[1] >= npl[2] && npl[1] >= npl[3])
     rPrime = rText;
   else if (npl[2] >= npl[1] && npl[2] >= npl[3])
-    rPrime = Plain(2 - R);
+    rPrime = mOrvaneMain::RoundedToLocaleString(2 - R, 2);
   else
-    rPrime = Plain(R + 2);
+    rPrime = mOrvaneMain::RoundedToLocaleString(R + 2, 2);
   if (rPrime.size() == 3) rPrime += "0";
   else if (rPrime.size() == 1) rPrime += mOrvaneMain::DecimalSeparator + std::string("00");
   if (auto* t = Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue")) t->Text(rPrime);

@@ -242,6 +242,11 @@ std::string SingleToLocaleString(float value)
     return text;
 }
 
+std::string RoundedToLocaleString(double value, int decimals)
+{
+    return SingleToLocaleString(static_cast<float>(RoundHalfEven(value, decimals)));
+}
+
 std::string SingleToDotString(float value)
 {
     const float rounded = static_cast<float>(RoundHalfEven(value, 4));

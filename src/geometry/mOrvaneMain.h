@@ -47,5 +47,8 @@ double LeadingNumber(const std::string& text);
 std::string SingleToLocaleString(float value);
 // Rounds to the given number of decimals, halves to the even neighbour.
 double RoundHalfEven(double value, int decimals = 0);
+// A shown number: the value rounded to the given decimals (halves to even), then written as
+// SingleToLocaleString writes it, so a computed 0.070000008 shows "0.07" with 2 decimals.
+std::string RoundedToLocaleString(double value, int decimals);
 
 } // namespace mOrvaneMain

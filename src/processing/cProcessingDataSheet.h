@@ -3,6 +3,8 @@
 // adapter over frmOrvaneDataSheet, or a test double) implements it; the processing worksheet
 // holds it in DataSheet and reaches its data worksheet through nothing else.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace forms {
 class Form;
@@ -45,4 +47,19 @@ class cProcessingDataSheet {
   virtual void FileNew() {}
   virtual void FileOpen() {}
   virtual void FileCloseAll() {}
+  virtual void FilePrintSetup() {}
+  virtual void FileExit() {}
+  // The main frame's recent files (caption and path, entry 0 first; empty without a frame) and
+  // the opening of entry index.
+  virtual std::vector<std::pair<std::string, std::string>> RecentFiles() const { return {}; }
+  virtual void RecentFileClick(int index) { (void)index; }
+  // The main frame's Tools > General Options, Window and Help commands.
+  virtual void ToolsOptions() {}
+  virtual void WindowArrange(int how) { (void)how; }  // vbCascade, vbTileHorizontal, vbTileVertical
+  virtual void WindowMinimizeAll() {}
+  virtual void WindowMaximizeAll() {}
+  virtual void HelpAbout() {}
+  // Size of the main frame's area for child windows (twips); 0 without a frame.
+  virtual int FrameInnerWidth() const { return 0; }
+  virtual int FrameInnerHeight() const { return 0; }
 };

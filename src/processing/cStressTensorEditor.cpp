@@ -21,7 +21,7 @@ const std::string& Sep() { return mOrvaneMain::DecimalSeparator; }
 std::string Text(float value) { return mOrvaneMain::SingleToLocaleString(value); }
 // A shown value: rounded to two decimals first.
 std::string Rounded(float value) {
-  return Text(static_cast<float>(mOrvaneMain::RoundHalfEven(value, 2)));
+  return mOrvaneMain::RoundedToLocaleString(value, 2);
 }
 // Fifteen significant digits.
 std::string DoubleText(double value) {

@@ -68,7 +68,7 @@ void frmDialog_DiederOptimisationSeparation::CreateControls() {
   chkRemove1by1.Alignment(forms::vbRightJustify);
   chkRemove1by1.Move(2280, 240, 1380, 255);
 
-  AddLabel(*this, fra, "lblDieder", 19, "Mean C.D. +", 120, 525, 900, 255);
+  AddLabel(*this, fra, "lblDieder", 19, "Mean C.D. +", 120, 525, 960, 255);
   vscCDTreshold.Container(&fra);
   vscCDTreshold.Move(1080, 495, 300, 280);
   vscCDTreshold.Min(0);

@@ -20,7 +20,7 @@ frmDialog_GraphicSize::frmDialog_GraphicSize()
     auto& b = Add<forms::OptionButton>("OptGraphicSize", i);
     b.Container(&Frame1);
     b.Caption(kCaptions[i]);
-    b.Move(120, 240 + i * 255, 1095, 255);
+    b.Move(120, 240 + i * 255, 1155, 255);
     b.Click = [this, i] {
       if (!bLoading) Apply(i);
     };

@@ -61,20 +61,64 @@ void frmOrvaneProcessingSheet::Wire() {
   Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
   Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
   Ctl<forms::Menu>("mnuFileClose").Click = [this] { UnloadForm(); };
-  Ctl<forms::Menu>("mnuFileNew").Click = [this] {
-    if (DataSheet) DataSheet->FileNew();
+  // The main frame's commands, reached through the data worksheet; nothing of this worksheet is
+  // touched after the call, which may close it.
+  const auto forward = [this](const char* item, void (cProcessingDataSheet::*call)()) {
+    Ctl<forms::Menu>(item).Click = [this, call] {
+      if (DataSheet) (DataSheet->*call)();
+    };
   };
-  Ctl<forms::Menu>("mnuFileOpen").Click = [this] {
-    if (DataSheet) DataSheet->FileOpen();
-  };
-  Ctl<forms::Menu>("mnuFileCloseAll").Click = [this] {
-    if (DataSheet) DataSheet->FileCloseAll();
-  };
+  forward("mnuFileNew", &cProcessingDataSheet::FileNew);
+  forward("mnuFileOpen", &cProcessingDataSheet::FileOpen);
+  forward("mnuFileCloseAll", &cProcessingDataSheet::FileCloseAll);
+  forward("mnuFilePrintSetup", &cProcessingDataSheet::FilePrintSetup);
+  forward("mnuFileExit", &cProcessingDataSheet::FileExit);
+  forward("mnuToolsOptions", &cProcessingDataSheet::ToolsOptions);
+  forward("mnuWindowMinimizeAll", &cProcessingDataSheet::WindowMinimizeAll);
+  forward("mnuWindowMaximizeAll", &cProcessingDataSheet::WindowMaximizeAll);
+  forward("mnuHelpAboutOrvane", &cProcessingDataSheet::HelpAbout);
+  for (auto [item, how] : {std::pair{"mnuWindowCascade", forms::vbCascade},
+                           std::pair{"mnuWindowTileHorizontal", forms::vbTileHorizontal},
+                           std::pair{"mnuWindowTileVertical", forms::vbTileVertical}})
+    Ctl<forms::Menu>(item).Click = [this, how = how] {
+      if (DataSheet) DataSheet->WindowArrange(how);
+    };
+  Ctl<forms::Menu>("mnuWindowsAdjust").Click = [this] { mnuWindowsAdjust_Click(); };
+  WireRecentFile(0);
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
   WireGrid();
 }
 
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;
+
+void frmOrvaneProcessingSheet::WireRecentFile(int index) {
+  Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {
+    if (DataSheet) DataSheet->RecentFileClick(index);
+  };
+}
+
+void frmOrvaneProcessingSheet::MirrorRecentFiles() {
+  auto recent = DataSheet ? DataSheet->RecentFiles() : decltype(DataSheet->RecentFiles()){};
+  if (recent.empty()) recent.push_back({"", ""});
+  for (int i = UBound("mnuRecentFiles") + 1; i < static_cast<int>(recent.size()); ++i) {
+    LoadControl<forms::Menu>("mnuRecentFiles", i);
+    WireRecentFile(i);
+  }
+  for (int i = 0; i < static_cast<int>(recent.size()); ++i) {
+    auto& m = Ctl<forms::Menu>("mnuRecentFiles", i);
+    m.Caption(recent[static_cast<size_t>(i)].first);
+    m.Tag(recent[static_cast<size_t>(i)].second);
+  }
+  const bool any = !recent[0].first.empty();
+  Ctl<forms::Menu>("mnuFileSep4").Visible(any);
+  for (int i = 0; i <= UBound("mnuRecentFiles"); ++i)
+    Ctl<forms::Menu>("mnuRecentFiles", i).Visible(any && i < static_cast<int>(recent.size()));
+}
+
+void frmOrvaneProcessingSheet::mnuWindowsAdjust_Click() {
+  if (!DataSheet) return;
+  Move(0, 0, DataSheet->FrameInnerWidth(), DataSheet->FrameInnerHeight());
+}
 
 // ---- Property interface -----------------------------------------------------------------------
 

@@ -345,6 +345,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // modification flags are cleared only when it saved.
   bool SaveThroughDataSheet();
   void mnuFileSave_Click();
+  // Window > Adjust: the worksheet fills the main frame's area for child windows.
+  void mnuWindowsAdjust_Click();
+  // The File menu's recent files, copied from the main frame's when the worksheet loads.
+  void MirrorRecentFiles();
+  void WireRecentFile(int index);
   void mnuFileSaveAs_Click();
   void Form_QueryUnload(int& cancel);
   // Close: every loaded tool dialog unloaded, in the order of their loaded flags.

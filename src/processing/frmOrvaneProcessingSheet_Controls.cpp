@@ -129,7 +129,7 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtRose", 4, 4, "FraRose(2)", -1, "2.5 / 5", 1680, 1860, 735, 285},
     {K::VScrollBar, "vscRoseStep", 4, 4, "FraRose(2)", -1, "", 2460, 1860, 255, 285},
     {K::CheckBox, "chkRose", 0, 0, "FraRose(2)", -1, "Frequency circles", 120, 2280, 1815, 255},
-    {K::CheckBox, "chkRose", 1, 1, "FraRose(2)", -1, "Neighbour Weighting", 1980, 2280, 1815, 255},
+    {K::CheckBox, "chkRose", 1, 1, "FraRose(2)", -1, "Neighbour Weighting", 1980, 2280, 1845, 255},
     {K::CheckBox, "chkRose", 3, 3, "FraRose(2)", -1, "Rose by Subset", 120, 2580, 1815, 255},
     {K::CheckBox, "chkRose", 4, 4, "FraRose(2)", -1, "Order reverse", 1980, 2580, 1815, 255},
     {K::CheckBox, "chkWeighting", 2, 2, "FraRose(2)", -1, "Weighting", 120, 2880, 1815, 255},
@@ -177,13 +177,13 @@ const Spec kSpecs[] = {
     {K::Label, "lblStatSelectedDataValue", 0, 0, "fraStatistics", -1, "", 4080, 330, 1335, 255},
     {K::Label, "lblStatSelectedDataValue", 1, 1, "fraStatistics", -1, "", 9600, 330, 735, 255},
     {K::Label, "lblStatSelectedDataValue", 2, 2, "fraStatistics", -1, "", 10380, 330, 735, 255},
-    {K::CheckBox, "chkStat", 0, 0, "fraStatistics", -1, "Plane from lines", A, A, A, A},
+    {K::CheckBox, "chkStat", 0, 0, "fraStatistics", -1, "Plane from lines", A, A, 1500, 225},
     {K::CheckBox, "chkStat", 1, 1, "fraStatistics", -1, "Lineaments", A, A, A, A},
     {K::CheckBox, "chkWeighting", 3, 3, "fraStatistics", -1, "Weighting", A, A, A, A},
-    {K::Label, "lblStat", 2, 2, "fraStatistics", -1, "Lim. intersect. angle", A, A, A, A},
+    {K::Label, "lblStat", 2, 2, "fraStatistics", -1, "Lim. intersect. angle", A, A, 1575, 195},
     {K::TextBox, "txtStatLimitingConeAngle", 0, 0, "fraStatistics", -1, "30", A, A, A, A},
     {K::VScrollBar, "VscLimitConeAngle", 0, 0, "fraStatistics", -1, "", A, A, A, A},
-    {K::CheckBox, "chkAutoLimitConeAngle", 0, 0, "fraStatistics", -1, "Mean cone angle ", A, A, A, A},
+    {K::CheckBox, "chkAutoLimitConeAngle", 0, 0, "fraStatistics", -1, "Mean cone angle ", A, A, 1650, 225},
     {K::ProgressBar, "pgbProgress", 3, 3, "fraStatistics", -1, "", A, A, A, A},
     {K::Label, "lblCoord", 16, 16, SST, T3, " Coord.", 120, 6720, 735, 195},
     {K::Label, "lblCoord", 17, 17, SST, T3, "", 900, 6720, 1100, 195},
@@ -220,18 +220,20 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtStatResults", 2, 2, SST, T4, "", 4320, 1200, 4095, 1455},
     {K::Label, "lblPBTan", 32, 32, SST, T4, "p axis", 5880, 360, 1455, 375},
     {K::ComboBox, "cmbStatSubsets", 2, 2, SST, T4, "", 7440, 360, 735, 315},
-    {K::CommandButton, "cmdStatSubsets", 2, 2, SST, T4, "Assess Subsets", 8280, 360, 1155, 315},
+    {K::CommandButton, "cmdStatSubsets", 2, 2, SST, T4, "Assess Subsets", 8220, 360, 1215, 315},
     {K::Label, "lblCoord", 20, 20, SST, T4, " Coord.", 4320, 6720, 735, 195},
     {K::Label, "lblCoord", 21, 21, SST, T4, "", 5100, 6720, 1100, 195},
     {K::Label, "lblCoord", 22, 22, SST, T4, " Selected data:", 6240, 6720, 1150, 195},
     {K::Label, "lblCoord", 23, 23, SST, T4, "", 7440, 6720, 1995, 195},
-    {K::Label, "lblDataDetail", 4, 4, SST, T4, "", 4320, 6030, 4800, 150},
+    {K::Label, "lblDataDetail", 4, 4, SST, T4, "", 4320, 6030, 4800, 195},
 
     // --- tab 5: right dihedron ----------------------------------------------------------------
     {K::Frame, "fraDiederResults", -1, -1, SST, T5, " Right Dihedron Method", 120, 360, 4095, 6615},
-    {K::Label, "lblDieder", 0, 1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederSelectedDataValue", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederValidDataValue", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
+    // The counts head the panel, each after its title; the results below take the free slots.
+    {K::Label, "lblDieder", 0, 0, "fraDiederResults", -1, "Data Selected", 120, 300, 1095, 195},
+    {K::Label, "lblDiederSelectedDataValue", -1, -1, "fraDiederResults", -1, "0", 1260, 300, 555, 195},
+    {K::Label, "lblDieder", 1, 1, "fraDiederResults", -1, "Valid", 1920, 300, 495, 195},
+    {K::Label, "lblDiederValidDataValue", -1, -1, "fraDiederResults", -1, "0", 2460, 300, 555, 195},
     {K::Label, "lblRawSigma", 1, 3, "fraDiederResults", -1, "", A, A, A, A},
     {K::Label, "lblCV", 1, 3, "fraDiederResults", -1, "", A, A, A, A},
     {K::Label, "lblOrthogSigma", 1, 3, "fraDiederResults", -1, "", A, A, A, A},
@@ -266,13 +268,21 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtCDTreshold", -1, -1, "fraDiederDataOptimSep", -1, "", 120, 600, 615, 285},
     {K::VScrollBar, "vscCDTreshold", -1, -1, "fraDiederDataOptimSep", -1, "", 780, 600, 255, 285},
     {K::CheckBox, "chkSmoothing", 5, 5, "fraDiederDataOptimSep", -1, "1 by 1", 1140, 630, 1000, 225},
-    {K::TextBox, "txtDiederDataInitialSubsetValue", -1, -1, "fraDiederDataOptimSep", -1, "-1", 2640, 600, 735, 285},
-    {K::Label, "lblDieder", 18, 25, "fraDiederDataOptimSep", -1, "", A, A, A, A},
-    {K::Label, "lblDiederTresholdValue", -1, -1, "fraDiederDataOptimSep", -1, "", A, A, A, A},
-    {K::Label, "lblDiederCompatibleData", -1, -1, "fraDiederDataOptimSep", -1, "", A, A, A, A},
-    {K::Label, "lblDiederNonCompatibleData", -1, -1, "fraDiederDataOptimSep", -1, "", A, A, A, A},
-    {K::Label, "lblDiederUsedDataRatio", -1, -1, "fraDiederDataOptimSep", -1, "", A, A, A, A},
-    {K::Label, "lblDiederDataAfterSeparationValue", -1, -1, "fraDiederDataOptimSep", -1, "", A, A, A, A},
+    // Below the commands: the threshold, the two counts and the subset sizes, each after its title.
+    {K::Label, "lblDieder", 25, 25, "fraDiederDataOptimSep", -1, "Final subset", 2220, 630, 900, 195},
+    {K::Label, "lblDiederDataAfterSeparationValue", -1, -1, "fraDiederDataOptimSep", -1, "0", 3180, 630, 555, 195},
+    {K::Label, "lblDieder", 18, 18, "fraDiederDataOptimSep", -1, "Threshold for rejecting data", 120, 990, 3735, 195},
+    {K::Label, "lblDieder", 19, 19, "fraDiederDataOptimSep", -1, "Mean C.D. +", 120, 1245, 960, 195},
+    {K::Label, "lblDieder", 20, 20, "fraDiederDataOptimSep", -1, "\xcf\x83 = ", 1080, 1245, 300, 195},
+    {K::Label, "lblDiederTresholdValue", -1, -1, "fraDiederDataOptimSep", -1, "", 1440, 1245, 735, 195},
+    {K::Label, "lblDieder", 21, 21, "fraDiederDataOptimSep", -1, " Compatible", 120, 1500, 900, 195},
+    {K::Label, "lblDiederCompatibleData", -1, -1, "fraDiederDataOptimSep", -1, "", 1080, 1500, 495, 195},
+    {K::Label, "lblDieder", 22, 22, "fraDiederDataOptimSep", -1, "Non compatible", 1785, 1500, 1200, 195},
+    {K::Label, "lblDiederNonCompatibleData", -1, -1, "fraDiederDataOptimSep", -1, "", 3000, 1500, 495, 195},
+    {K::Label, "lblDieder", 23, 23, "fraDiederDataOptimSep", -1, "Initial subset", 120, 1770, 975, 195},
+    {K::TextBox, "txtDiederDataInitialSubsetValue", -1, -1, "fraDiederDataOptimSep", -1, "-1", 1140, 1725, 615, 285},
+    {K::Label, "lblDieder", 24, 24, "fraDiederDataOptimSep", -1, "Used data", 1860, 1770, 855, 195},
+    {K::Label, "lblDiederUsedDataRatio", -1, -1, "fraDiederDataOptimSep", -1, "0", 2760, 1770, 735, 195},
     {K::PictureBox, "pctDiederStereonet", 0, 0, SST, T5, "", 4320, 720, 4695, 5415},
     {K::PictureBox, "pctDiederStereonet", 1, 1, SST, T5, "", 4320, 960, 1695, 1695},
     {K::Frame, "fraProcessing", 5, 5, SST, T5, "No data selected", 9480, 360, 2145, 6615},
@@ -308,15 +318,17 @@ const Spec kSpecs[] = {
     {K::CommandButton, "cmdRotOptim_ApplyTensor", -1, -1, "fraStressTensorParameters", -1, "Apply", A, A, A, A},
     {K::CommandButton, "cmdRotOptim_LoadTensor", -1, -1, "fraStressTensorParameters", -1, "Load", A, A, A, A},
     {K::CommandButton, "cmdRotOptim_MarkTensor", -1, -1, "fraStressTensorParameters", -1, "Mark", A, A, A, A},
-    {K::Label, "lblShear", 0, 63, "fraRotationalOptimisation", -1, "", A, A, A, A},
+    {K::Label, "lblShear", 0, 16, "fraRotationalOptimisation", -1, "", A, A, 345, 165},
+    {K::Label, "lblShear", 17, 17, "fraRotationalOptimisation", -1, "", A, A, 1035, 195},  // "Mean F5 +"
+    {K::Label, "lblShear", 18, 63, "fraRotationalOptimisation", -1, "", A, A, 345, 165},
     {K::Frame, "fraShearDataOptimSep", 0, 0, "fraRotationalOptimisation", -1, "Data Separation", 60, 4440, 3975, 2055},
-    {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearShminValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
+    {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearShminValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
     {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 1935, 315},
     {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2160, 240, 735, 285},
     {K::TextBox, "txtShear", 1, 1, "fraShearDataOptimSep(0)", -1, "16.7", 2940, 240, 495, 285},
@@ -328,15 +340,15 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtFunctionStep", 0, 0, "fraShearDataOptimSep(0)", -1, "", 120, 960, 615, 285},
     {K::VScrollBar, "vscFunctionStep", 0, 0, "fraShearDataOptimSep(0)", -1, "", 780, 960, 255, 285},
     {K::CheckBox, "chkSmoothing", 6, 6, "fraShearDataOptimSep(0)", -1, "1 by 1", 1140, 990, 1000, 225},
-    {K::Label, "lblFunctionTreshold", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
-    {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, A, A},
+    {K::Label, "lblFunctionTreshold", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
     {K::Frame, "fraUncertainties", -1, -1, "fraRotationalOptimisation", -1, "Uncertainties", 60, 3480, 3975, 915},
-    {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", A, A, A, A},
-    {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", A, A, A, A},
-    {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", A, A, A, A},
+    {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", A, A, 345, 165},
+    {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", A, A, 345, 165},
     {K::CommandButton, "cmdSigmaOptimize", 5, 5, "fraUncertainties", -1, "Top", A, A, A, A},
     {K::PictureBox, "pctShearStereonet", 0, 0, SST, T6, "", 4320, 720, 4695, 5415},
     {K::PictureBox, "pctShearStereonet", 1, 1, SST, T6, "", 4320, 960, 1695, 1695},
@@ -376,8 +388,8 @@ const Spec kSpecs[] = {
     {K::ComboBox, "cboFct", 1, 1, "fraMohr", -1, "", 120, 300, 3855, 315},
     {K::Label, "lblMohrSelectedDataValue", -1, -1, "fraMohr", -1, "", A, A, A, A},
     {K::Label, "lblMohrInitialDataValue", -1, -1, "fraMohr", -1, "", A, A, A, A},
-    {K::CommandButton, "cmdShearPreviousSeparation", 1, 1, "fraMohr", -1, "Previous", A, A, A, A},
-    {K::CommandButton, "cmdShearNextSeparation", 1, 1, "fraMohr", -1, "Next", A, A, A, A},
+    {K::CommandButton, "cmdShearPreviousSeparation", 1, 1, "fraMohr", -1, "Previous", A, A, 855, 255},
+    {K::CommandButton, "cmdShearNextSeparation", 1, 1, "fraMohr", -1, "Next", A, A, 855, 255},
     {K::CheckBox, "chkRose", 8, 8, "fraMohr", -1, "", A, A, A, A},
     {K::CheckBox, "chkRose", 9, 9, "fraMohr", -1, "", A, A, A, A},
     {K::CheckBox, "chkRose", 11, 12, "fraMohr", -1, "", A, A, A, A},
@@ -454,6 +466,7 @@ void DefaultSize(K kind, int& w, int& h);
 struct Pending {
   forms::Control* control;
   K kind;
+  int w, h;  // the size it is given; 0: the kind's default
 };
 
 bool Overlaps(const forms::Control& a, int l, int t, int w, int h) {
@@ -462,9 +475,8 @@ bool Overlaps(const forms::Control& a, int l, int t, int w, int h) {
 
 // Places a control without a design position in the first free slot of its container, column
 // by column from the top left, clear of every sibling already placed and shown at design time.
-void Flow(forms::Form& f, forms::Control& c, K kind) {
-  int w, h;
-  DefaultSize(kind, w, h);
+void Flow(forms::Form& f, forms::Control& c, K kind, int w, int h) {
+  if (w <= 0) DefaultSize(kind, w, h);
   forms::Control* box = c.Container();
   const int right = box ? box->Width() - 60 : f.ScaleWidth();
   const int bottom = box ? box->Height() - 60 : f.ScaleHeight();
@@ -523,12 +535,14 @@ void SetCaption(forms::Control& c, const std::string& text) {
 // Default size of a control without a design placement.
 void DefaultSize(K kind, int& w, int& h) {
   switch (kind) {
-    case K::Label: w = 345; h = 165; break;
+    // Room for an axis ("84/123"), a number or a short title, and for a check box's one word,
+    // in the program's font.
+    case K::Label: w = 735; h = 195; break;
     case K::TextBox: w = 345; h = 225; break;
     case K::CommandButton: w = 345; h = 225; break;
     case K::HScrollBar: w = 345; h = 195; break;
     case K::VScrollBar: w = 195; h = 225; break;
-    case K::CheckBox: w = 345; h = 195; break;
+    case K::CheckBox: w = 1215; h = 225; break;
     case K::PictureBox: w = 915; h = 915; break;
     default: w = 345; h = 225; break;
   }
@@ -563,6 +577,10 @@ void CreateProcessingSheetControls(forms::Form& f) {
         ln->Visible(false);
         continue;
       }
+      if (s.l == A && s.w > 0) {  // a size of its own, placed in the next free slot
+        pending.push_back({&c, s.kind, s.w, s.h});
+        continue;
+      }
       if (s.w >= 0 && s.w + s.h > 0) {
         c.Move(s.l, s.t, s.w, s.h);
         continue;
@@ -575,11 +593,11 @@ void CreateProcessingSheetControls(forms::Form& f) {
         c.Move(0, 0, w, h);
         continue;
       }
-      pending.push_back({&c, s.kind});
+      pending.push_back({&c, s.kind, 0, 0});
     }
   }
   AddMinorSubsetButtons(f);
-  for (const Pending& p : pending) Flow(f, *p.control, p.kind);
+  for (const Pending& p : pending) Flow(f, *p.control, p.kind, p.w, p.h);
 
 
   // The tab control: ten pages, tab 0 returns to the data worksheet.
@@ -598,6 +616,10 @@ void CreateProcessingSheetControls(forms::Form& f) {
   // The datum-detail line shares the read-out row and shows after a pick.
   for (auto* detail : f.Array<forms::Label>("lblDataDetail")) detail->Visible(false);
   for (int i = 1; i <= 9; ++i) f.Ctl<forms::ProgressBar>("pgbProgress", i).Visible(false);
+  // Every picture of the worksheet is drawn in pixels: the engines size their texts and symbols
+  // from the scale height, so a picture left in twips would print its labels fifteen times too big.
+  for (forms::Control* c : f.Controls())
+    if (auto* pic = dynamic_cast<forms::PictureBox*>(c)) pic->StartScaleMode(vb::vbPixels);
   f.Ctl<forms::TreeView>("tvwSubsetManager").Checkboxes(true);
   f.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
   f.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(false);

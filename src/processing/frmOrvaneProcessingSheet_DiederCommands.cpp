@@ -44,9 +44,7 @@ int ErrorNumber(const std::exception& e) {
   return 5;
 }
 
-std::string Shown(double value, int decimals) {
-  return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
-}
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 int IntegerOf(const std::string& text) {
   return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));

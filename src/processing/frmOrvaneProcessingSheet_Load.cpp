@@ -56,6 +56,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   bLongNodeLabel = true;
   Ctl<forms::Menu>("mnuEditSep2").Visible(false);
   Ctl<forms::Menu>("mnuEdittvwNode").Visible(false);
+  MirrorRecentFiles();
   auto& subsets = Ctl<forms::Frame>("fraSubsetManager");
   subsets.Width(3200);
   auto& line = Ctl<forms::Line>("LnLine", 1);

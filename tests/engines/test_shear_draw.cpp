@@ -415,6 +415,39 @@ TEST(ShearCurves, YLabelsWholeWithADotFractionsWithTheLocaleSign) {
   EXPECT_TRUE(Has(e.SVGgraphic(2), ">2,5<"));
 }
 
+// On screen the curves' texts are sized from the picture's height in pixels: on a 300-pixel
+// curve the axis texts are a line of about 18 pixels, not glyphs as tall as the picture.
+TEST(ShearCurves, TextsOnScreenAreSizedInPixelsOfThePicture) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(12);
+  forms::PictureBox& box = s.Pic("pctRegressionCurve", 0);
+  ASSERT_EQ(box.Surface().ScaleMode(), vb::vbPixels);
+  std::vector<float> X{0, -40, -20, 0, 20, 40, 60, 80}, Y{0, 5, 3, 2, 1, 2, 3, 5};
+  s.engine.RegressionGraphicDisplay(X, Y, Y, 7, 1, false, "RegressTab", 20, 1, 0, 0, 0, 0);
+  const ::Picture& pic = box.Surface();
+  ASSERT_EQ(pic.Height(), 300);
+  // The band left of the Y ticks holds only the Y title and labels: its inked rows come in
+  // runs, one per text line, each lower than a text line of H/22 points.
+  const int back = pic.Point(pic.Width() - 1, pic.Height() - 1);
+  const int bandRight = static_cast<int>(0.12f * static_cast<float>(pic.Width()));
+  std::vector<int> runs;
+  int run = 0;
+  for (int y = 0; y < pic.Height(); ++y) {
+    bool inked = false;
+    for (int x = 0; x < bandRight && !inked; ++x) inked = pic.Point(static_cast<float>(x), static_cast<float>(y)) != back;
+    if (inked) ++run;
+    if ((!inked || y == pic.Height() - 1) && run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  ASSERT_GE(runs.size(), 4u) << "the title and the three labels";
+  for (int r : runs) {
+    EXPECT_GE(r, 5);
+    EXPECT_LE(r, 20);
+  }
+}
+
 // ---- The engine's own redraws -----------------------------------------------------------------
 
 // Pixels of a picture (every second one) that differ from its corner, which no drawing reaches.

@@ -86,6 +86,27 @@ TEST_P(NumberTexts, SingleToLocaleStringUsesTheSeparator)
     EXPECT_EQ(SingleToLocaleString(1.0f / 3.0f), Local("0,3333333"));
 }
 
+TEST_P(NumberTexts, ShownNumbersAreWrittenFromTheirRoundedValue)
+{
+    // Differences and sums of rounded Singles are not rounded: written as they are they show
+    // their last binary digits.
+    ASSERT_EQ(SingleToLocaleString(0.25f - 0.18f), Local("0,06999999"));
+    struct Case {
+        float value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.25f - 0.18f, 2, "0,07"}, {1.07f - 1.0f, 2, "0,07"}, {2.0f - 0.93f, 2, "1,07"},
+        {0.07000001f, 2, "0,07"},   {2.5f, 0, "2"},            {3.5f, 0, "4"},
+        {0.125f, 2, "0,12"},        {-0.375f, 2, "-0,38"},     {12.34567f, 1, "12,3"},
+        {45.0f, 1, "45"},           {0.0f, 2, "0"},            {1234567.0f, 2, "1234567"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundedToLocaleString(c.value, c.decimals), Local(c.text))
+            << c.value << " to " << c.decimals << " decimals";
+}
+
 TEST_P(NumberTexts, StringFormat)
 {
     struct Case {

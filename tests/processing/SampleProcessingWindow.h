@@ -29,7 +29,9 @@ class SampleProcessingWindow : public DataSheetFixture {
   // node of the tree that `tick` accepts (all of them without it).
   void OpenSampleInProcessing(const std::function<bool(const forms::TreeNode&)>& tick = {}) {
     const std::string path = Path("sample.ovx");
-    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+    std::string sample = ORVANE_EXAMPLES;
+    sample += "/sample.ovx";
+    std::filesystem::copy_file(sample, path);
     ws = Open(path);
     ws->Show();
     ws->Mnu("mnuToolsProcessingWorksheet").UserClick();

@@ -16,7 +16,11 @@ PictureBox::PictureBox() {
 
 // A copy (a new control-array element) gets a surface of its own, drawn afresh.
 PictureBox::PictureBox(const PictureBox& other)
-    : Control(other), borderStyle_(other.borderStyle_), autoSize_(other.autoSize_), appearance_(other.appearance_) {}
+    : Control(other),
+      borderStyle_(other.borderStyle_),
+      autoSize_(other.autoSize_),
+      appearance_(other.appearance_),
+      startScaleMode_(other.startScaleMode_) {}
 
 PictureBox::~PictureBox() = default;
 
@@ -26,8 +30,14 @@ PictureBox::~PictureBox() = default;
     lastW_ = Width();
     lastH_ = Height();
     surface_->BackColor(static_cast<int>(BackColor()));
+    if (startScaleMode_ >= 0) surface_->ScaleMode(startScaleMode_);
   }
   return *surface_;
+}
+
+void PictureBox::StartScaleMode(int mode) {
+  startScaleMode_ = mode;
+  if (surface_) surface_->ScaleMode(mode);
 }
 
 void PictureBox::BorderStyle(int v) { SetField(borderStyle_, v, Prop::State); }

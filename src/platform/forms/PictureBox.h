@@ -26,6 +26,8 @@ public:
 
   ::Picture& Surface();
   bool HasSurface() const { return surface_ != nullptr; }
+  // The scale mode the surface takes when it is made (at once when it exists already).
+  void StartScaleMode(int mode);
 
   bool AutoRedraw() { return Surface().AutoRedraw(); }
   void AutoRedraw(bool v) { Surface().AutoRedraw(v); }
@@ -54,6 +56,7 @@ private:
   int borderStyle_ = 1;
   bool autoSize_ = false;
   int appearance_ = vb3D;
+  int startScaleMode_ = -1;
   int lastW_ = -1, lastH_ = -1;
 };
 

@@ -2,17 +2,41 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace QtApplication {
 
 void Ensure() {
-  if (QCoreApplication::instance()) return;
+  if (QCoreApplication::instance()) {
+    UseProgramFont();
+    return;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "orvane";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+  UseProgramFont();
+}
+
+void UseProgramFont() {
+  static bool done = false;
+  if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  done = true;
+  for (const char* design : {"MS Sans Serif", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
+    QFont::insertSubstitution(design, kProgramFontFamily);
+  QApplication::setFont(ControlFont("MS Sans Serif", 8.25f));
+}
+
+QFont ControlFont(const std::string& family, float points, bool bold, bool italic, bool underline) {
+  QFont f(QString::fromStdString(family));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround((points > 0 ? points : 8.25f) * 96.0f / 72.0f))));
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
 }
 
 QWidget* DialogParent() {

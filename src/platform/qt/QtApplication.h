@@ -1,12 +1,26 @@
 // The process's QApplication: created on first need when main() made none (tests, tools).
 #pragma once
 
+#include <QFont>
+#include <string>
+
 class QWidget;
 
 namespace QtApplication {
 // Makes sure a QApplication exists. One created here uses the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise, and lives until the process ends.
+// QT_QPA_PLATFORM says otherwise, and lives until the process ends. Either way the program's
+// font is in place afterwards (UseProgramFont).
 void Ensure();
+// The forms are laid out in twips for the design font, "MS Sans Serif" at 8 points, which no
+// Linux system has: its name is mapped to the program's font, whose metrics fit the layouts,
+// and that font becomes the application's default. Done once; Ensure calls it.
+void UseProgramFont();
+// The family the design font is shown in.
+inline constexpr const char* kProgramFontFamily = "Liberation Sans";
+// A control's font: the design size in points at 96 pixels to the inch (15 twips a pixel), the
+// scale of the layouts, whatever the screen's own resolution.
+QFont ControlFont(const std::string& family, float points, bool bold = false, bool italic = false,
+                  bool underline = false);
 // The window a dialog belongs to: the modal window on top, else the active window when it is
 // shown; nullptr when there is none.
 QWidget* DialogParent();

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -43,6 +45,7 @@
 #include "platform/forms/Toolbar.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtFormView.h"
@@ -283,15 +286,48 @@ void QtControlView::RefreshAll() {
   ApplyVisibility();
 }
 
+// The caption of a check box or option button high enough for two lines or more, broken between
+// words to the width beside the box, as the platform showed it; a lower one keeps its one line.
+QString QtControlView::WrappedButtonText(QAbstractButton* b, const QString& text) {
+  const QFontMetrics fm(b->font());
+  if (b->height() < 2 * fm.lineSpacing()) return text;
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.rect = QRect(0, 0, b->width(), b->height());
+  const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+  const int room = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b).width();
+  QString out, line;
+  for (const QString& word : text.simplified().split(' ', Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+      out += line + '\n';
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return out + line;
+}
+
 void QtControlView::Place() {
   if (!widget_) return;
   QWidget* parent = form_.Canvas();
   if (Control* container = control_.Container())
     if (QtControlView* v = form_.ViewOf(*container)) parent = v->ContainerWidget();
   if (widget_->parentWidget() != parent) widget_->setParent(parent);
-  widget_->setGeometry(QtBackend::ToPixels(control_.Left()), QtBackend::ToPixels(control_.Top()),
-                       std::max(0, QtBackend::ToPixels(control_.Width())),
-                       std::max(0, QtBackend::ToPixels(control_.Height())));
+  int width = std::max(0, QtBackend::ToPixels(control_.Width()));
+  int height = std::max(0, QtBackend::ToPixels(control_.Height()));
+  // An auto-size label on one line takes the room its caption needs, as the platform's did.
+  if (auto* l = dynamic_cast<Label*>(&control_); l && l->AutoSize() && !l->WordWrap()) {
+    const QSize need = static_cast<QLabel*>(widget_.data())->sizeHint();
+    width = std::max(width, need.width());
+    height = std::max(height, need.height());
+  }
+  widget_->setGeometry(QtBackend::ToPixels(control_.Left()), QtBackend::ToPixels(control_.Top()), width, height);
+  if (auto* cb = dynamic_cast<CheckBox*>(&control_))
+    static_cast<QAbstractButton*>(widget_.data())->setText(WrappedButtonText(static_cast<QAbstractButton*>(widget_.data()), Q(cb->Caption())));
+  else if (auto* ob = dynamic_cast<OptionButton*>(&control_))
+    static_cast<QAbstractButton*>(widget_.data())->setText(WrappedButtonText(static_cast<QAbstractButton*>(widget_.data()), Q(ob->Caption())));
   if (widget_->isVisibleTo(parent)) RaiseOverGrids();
 }
 
@@ -356,12 +392,8 @@ void QtControlView::Refresh(forms::Prop what) {
   if (all || what == Prop::Enabled) w->setEnabled(c.Enabled());
   if (all || what == Prop::ToolTip) w->setToolTip(Q(c.ToolTipText()));
   if (all || what == Prop::Font) {
-    QFont f(Q(c.FontName()));
-    f.setPointSizeF(c.FontSize() > 0 ? c.FontSize() : 8.25);
-    f.setBold(c.FontBold());
-    f.setItalic(c.FontItalic());
-    f.setUnderline(c.Font().Underline);
-    w->setFont(f);
+    w->setFont(QtApplication::ControlFont(c.FontName(), c.FontSize(), c.FontBold(), c.FontItalic(),
+                                          c.Font().Underline));
   }
   if (all || what == Prop::Colors) {
     QPalette pal = w->palette();
@@ -379,9 +411,12 @@ void QtControlView::Refresh(forms::Prop what) {
     auto* q = static_cast<QLabel*>(w);
     q->setText(Q(l->Caption()));
     q->setAlignment(AlignOf(l->Alignment()) | (l->WordWrap() ? Qt::AlignTop : Qt::Alignment()));
-    q->setWordWrap(l->WordWrap());
+    // The platform's labels break their words onto the next line unless they size themselves
+    // to one line; a caption that has room for one line shows as before.
+    q->setWordWrap(l->WordWrap() || !l->AutoSize());
     q->setFrameShape(l->BorderStyle() ? QFrame::Box : QFrame::NoFrame);
     q->setAutoFillBackground(l->BackStyle());
+    if (l->AutoSize()) Place();
   } else if (auto* t = dynamic_cast<TextBox*>(&c)) {
     const QString text = Q(t->Text());
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -412,13 +447,13 @@ void QtControlView::Refresh(forms::Prop what) {
     q->setDefault(b->Default());
   } else if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
     auto* q = static_cast<QCheckBox*>(w);
-    q->setText(Q(cb->Caption()));
+    q->setText(WrappedButtonText(q, Q(cb->Caption())));
     q->setCheckState(cb->Value() == vbChecked ? Qt::Checked
                      : cb->Value() == vbGrayed ? Qt::PartiallyChecked
                                                : Qt::Unchecked);
   } else if (auto* ob = dynamic_cast<OptionButton*>(&c)) {
     auto* q = static_cast<QRadioButton*>(w);
-    q->setText(Q(ob->Caption()));
+    q->setText(WrappedButtonText(q, Q(ob->Caption())));
     q->setChecked(ob->Value());
   } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
     auto* q = static_cast<QComboBox*>(w);

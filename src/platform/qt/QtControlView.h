@@ -6,6 +6,7 @@
 // given to the model, which raises its events in the platform's order and changes its state; the
 // widget then shows the new state. So the screen does exactly what a model-only test does.
 #pragma once
+class QAbstractButton;
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,7 @@ class QtControlView : public QObject, public forms::ControlPeer {
   virtual void Refresh(forms::Prop what);
   // Places the widget from the model geometry and container.
   void Place();
+  static QString WrappedButtonText(QAbstractButton* b, const QString& text);
   // Shows or hides the widget: Visible, and on a tab strip only while its page is shown.
   void ApplyVisibility();
 

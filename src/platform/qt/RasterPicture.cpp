@@ -17,6 +17,15 @@ constexpr QRgb kClear = 0x00000000;
 
 int RoundPx(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
+// A picture is 96 pixels to the inch (15 twips a pixel) whatever the screen: its font sizes in
+// points become pixels at that scale, as its twips do.
+constexpr int kDotsPerMeter = 3780;
+QImage At96Dpi(QImage image) {
+  image.setDotsPerMeterX(kDotsPerMeter);
+  image.setDotsPerMeterY(kDotsPerMeter);
+  return image;
+}
+
 // The binary raster operations of DrawMode, on 24-bit colours.
 QRgb Rop2(int mode, QRgb pen, QRgb dst) {
   const unsigned p = pen & 0xFFFFFF, d = dst & 0xFFFFFF;
@@ -123,8 +132,8 @@ RasterPicture::RasterPicture(int widthPx, int heightPx) {
   QtApplication::Ensure();
   widthPx = std::max(widthPx, 0);
   heightPx = std::max(heightPx, 0);
-  persistent_ = QImage(widthPx, heightPx, QImage::Format_RGB32);
-  transient_ = QImage(widthPx, heightPx, QImage::Format_ARGB32);
+  persistent_ = At96Dpi(QImage(widthPx, heightPx, QImage::Format_RGB32));
+  transient_ = At96Dpi(QImage(widthPx, heightPx, QImage::Format_ARGB32));
   persistent_.fill(QtColors::ToQRgb(backColor_));
   transient_.fill(kClear);
   SetPixelSize(widthPx, heightPx);
@@ -156,8 +165,8 @@ void RasterPicture::Resize(int widthPx, int heightPx) {
     tp.setCompositionMode(QPainter::CompositionMode_Source);
     tp.drawImage(0, 0, transient_);
   }
-  persistent_ = p;
-  transient_ = t;
+  persistent_ = At96Dpi(p);
+  transient_ = At96Dpi(t);
   SetPixelSize(widthPx, heightPx);
   NotifyChanged();
 }
@@ -197,8 +206,8 @@ QImage RasterPicture::Composite() const {
 }
 
 void RasterPicture::SetImage(const QImage& image) {
-  persistent_ = image.convertToFormat(QImage::Format_RGB32);
-  transient_ = QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32);
+  persistent_ = At96Dpi(image.convertToFormat(QImage::Format_RGB32));
+  transient_ = At96Dpi(QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32));
   transient_.fill(kClear);
   hasTransient_ = false;
   background_.reset();
@@ -264,7 +273,7 @@ void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
     paint(p);
   } else {
     // Paint into a mask, then combine each covered pixel with what is shown.
-    QImage mask(Width(), Height(), QImage::Format_ARGB32);
+    QImage mask = At96Dpi(QImage(Width(), Height(), QImage::Format_ARGB32));
     mask.fill(kClear);
     {
       QPainter p(&mask);

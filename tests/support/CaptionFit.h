@@ -1,0 +1,178 @@
+#pragma once
+// The caption check: every caption a form shows (labels, check boxes, option buttons, buttons,
+// frame titles and the titles of its grids' columns) fits the room its widget gives it, measured
+// with the widget's own font and the style's own padding, as the form is shown by the Qt backend.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+
+namespace caption_fit {
+
+// A caption that is allowed not to fit, with the reason. index -1 stands for every element.
+struct Exception {
+  const char* form;
+  const char* control;
+  int index;
+  const char* reason;
+};
+
+// The optimisation tab's panel: its result labels and its stress frame's Apply, Load and Mark
+// buttons have no places of their own yet and share the free slots of the frame, too small for
+// their texts. Open: the panel is to be laid out; until then the sweeps look at every other text.
+inline const Exception kOptimisationPanel[] = {
+    {"frmOrvaneProcessingSheet", "lblShear", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearAlpha", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearQRValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearSHmaxValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearShminValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearWSMRegimeValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearSelectedDataValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearValidDataValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblFunctionTreshold", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearCompatibleData", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearNonCompatibleData", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearUsedDataRatio", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearDataAfterSeparationValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "lblShearUncValue", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "cmdRotOptim_ApplyTensor", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "cmdRotOptim_LoadTensor", -1, "optimisation panel not laid out"},
+    {"frmOrvaneProcessingSheet", "cmdRotOptim_MarkTensor", -1, "optimisation panel not laid out"},
+};
+
+// The text a button-like widget shows: "&" marks the access key, "&&" is one "&".
+inline QString Shown(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+inline QString Describe(const forms::Control& c, const QString& text, QSize need, QSize have) {
+  QString name = QString::fromStdString(c.Name());
+  if (c.Index() >= 0) name += QString("(%1)").arg(c.Index());
+  return QString("%1 \"%2\" needs %3x%4 px, has %5x%6")
+      .arg(name, text)
+      .arg(need.width())
+      .arg(need.height())
+      .arg(have.width())
+      .arg(have.height());
+}
+
+// The size a single-line or multi-line text takes.
+inline QSize TextSize(const QFontMetrics& fm, const QString& text) {
+  const QStringList lines = text.split('\n');
+  int w = 0;
+  for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+  return {w, fm.height() + fm.lineSpacing() * static_cast<int>(lines.size() - 1)};
+}
+
+inline bool Fits(QSize need, QSize have) {
+  return need.width() <= have.width() && need.height() <= have.height();
+}
+
+// The captions of a form attached to the Qt backend that do not fit, one text each.
+inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const Exception> exceptions = {}) {
+  std::vector<std::string> out;
+  QtFormView* view = QtBackend::ViewOf(form);
+  if (!view) return {"the form is not shown by the Qt backend"};
+  const auto excepted = [&](const forms::Control& c) {
+    for (const Exception& e : exceptions)
+      if (form.Name() == e.form && c.Name() == e.control && (e.index < 0 || e.index == c.Index())) return true;
+    return false;
+  };
+  const auto report = [&](const forms::Control& c, const QString& text, QSize need, QSize have) {
+    if (!text.trimmed().isEmpty() && !Fits(need, have) && !excepted(c))
+      out.push_back(Describe(c, text, need, have).toStdString());
+  };
+  for (const forms::Control* c : form.Controls()) {
+    if (dynamic_cast<const forms::Menu*>(c) || !c->Visible()) continue;  // a hidden control shows nothing
+    QtControlView* cv = view->ViewOf(*c);
+    QWidget* w = cv ? cv->Widget() : nullptr;
+    if (!w) continue;
+    const QFontMetrics fm(w->font());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const QString text = l->text();
+      const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+      if (l->wordWrap()) {
+        // Every word fits a line, and the wrapped lines fit the height.
+        int widest = 0;
+        for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+          widest = std::max(widest, fm.horizontalAdvance(word));
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, std::max(room.width(), 1), 1 << 20), Qt::TextWordWrap, text);
+        report(*c, text, {widest, wrapped.height()}, room.size());
+      } else {
+        report(*c, text, TextSize(fm, text), room.size());
+      }
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      QStyle::SubElement element = QStyle::SE_PushButtonContents;
+      if (qobject_cast<QCheckBox*>(b)) element = QStyle::SE_CheckBoxContents;
+      if (qobject_cast<QRadioButton*>(b)) element = QStyle::SE_RadioButtonContents;
+      QStyleOptionButton bopt;
+      bopt.initFrom(b);
+      bopt.text = b->text();
+      const QRect room = b->style()->subElementRect(element, &bopt, b);
+      const QString text = Shown(b->text());
+      report(*c, text, TextSize(fm, text), room.size());
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      QStyleOptionGroupBox gopt;
+      gopt.initFrom(g);
+      gopt.text = g->title();
+      gopt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      gopt.textAlignment = g->alignment();
+      gopt.lineWidth = 1;
+      const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &gopt, QStyle::SC_GroupBoxLabel, g);
+      const QString text = Shown(g->title());
+      // The title starts where the style puts it and must end inside the frame.
+      report(*c, text, {label.left() + fm.horizontalAdvance(text), fm.height()}, g->size());
+    }
+    if (auto* grid = dynamic_cast<const forms::Grid*>(c)) {
+      // Column titles: the fixed rows' cells of the scrolling columns, inside the header's margins.
+      // Neighbouring cells of a title row holding the same text show it once across all of them.
+      const int margin = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w);
+      const auto px = [&](int col) { return grid->ColWidth(col) > 0 ? QtBackend::ToPixels(grid->ColWidth(col)) : 0; };
+      for (int r = 0; r < grid->FixedRows(); ++r) {
+        const int rowPx = QtBackend::ToPixels(grid->RowHeight(r));
+        for (int col = grid->FixedCols(); col < grid->Cols(); ++col) {
+          const QString text = QString::fromStdString(grid->TextMatrix(r, col));
+          int colPx = px(col);
+          while (col + 1 < grid->Cols() && grid->TextMatrix(r, col + 1) == grid->TextMatrix(r, col)) colPx += px(++col);
+          if (colPx == 0 || rowPx == 0) continue;
+          const QSize need = TextSize(fm, text) + QSize(margin, 0);
+          if (!text.trimmed().isEmpty() && !Fits(need, {colPx, rowPx}) && !excepted(*c))
+            out.push_back(QString("%1 column %2 \"%3\" needs %4x%5 px, has %6x%7")
+                              .arg(QString::fromStdString(c->Name()))
+                              .arg(col)
+                              .arg(text)
+                              .arg(need.width())
+                              .arg(need.height())
+                              .arg(colPx)
+                              .arg(rowPx)
+                              .toStdString());
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace caption_fit
