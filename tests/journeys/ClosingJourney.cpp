@@ -6,6 +6,8 @@
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
+#include "app/mOrvaneMain_Main.h"
+#include "platform/forms/App.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -110,4 +112,30 @@ TEST_F(ClosingJourney, DataSheetMenusComeBackThroughTheDataSheetTab) {
   EXPECT_EQ(MenuBarEntries(), kFrameMenus);
   ChooseMenu({"File", "New"});
   EXPECT_TRUE(DataSheetMenusShown()) << MenuBarEntries().join(",").toStdString();
+}
+
+// File > Exit chosen through the real menus ends the program (the program's entry quits its event
+// loop when the end is reached; the process test checks that the process then ends). A
+// question comes first, and Cancel keeps the program running; a worksheet with changes asks too.
+TEST_F(ClosingJourney, ExitThroughTheMenuEndsTheProgramUnlessCancelled) {
+  bool ended = false;
+  forms::App::OnEnd([&ended] { ended = true; });
+  StartOn(Sample());
+  frmOrvaneDataSheet& sheet = *DataSheets().front();
+  EditProject(sheet);
+  OnModal("Closing Orvane", [this](QWidget* box) { ClickButton(box, "Cancel"); });
+  ChooseMenu({"File", "Exit Orvane"});
+  EXPECT_FALSE(ended) << "Cancel did not keep the program running";
+  ASSERT_EQ(DataSheets().size(), 1u);
+  EXPECT_TRUE(Window(Frame())->isVisible());
+  OnModal("Closing Orvane", [this](QWidget* box) { ClickButton(box, "OK"); });
+  OnModal("", [this](QWidget* box) { ClickButton(box, "No"); });
+  ChooseMenu({"File", "Exit Orvane"});
+  EXPECT_EQ(PendingModals(), 0u) << "Exit asked nothing about the changed worksheet";
+  EXPECT_TRUE(ended) << "Exit did not end the program";
+  if (mOrvaneMain::MainFrame()) {
+    EXPECT_TRUE(DataSheets().empty());
+    EXPECT_FALSE(Window(Frame())->isVisible());
+  }
+  forms::App::OnEnd(nullptr);
 }

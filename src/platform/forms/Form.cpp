@@ -220,6 +220,20 @@ bool Form::UnloadForm(int unloadMode) {
   if (isMDIForm_) {
     if (!RunQueryUnload(unloadMode)) return false;
     const std::vector<Form*> children = MDIChildren();
+    // The children are being unloaded by their frame: a handler of one (a worksheet closing its
+    // partner) cannot start a second unload of another, which would ask its question again.
+    std::vector<Form*> guarded;
+    for (Form* child : children)
+      if (!child->unloading_) {
+        child->unloading_ = true;
+        guarded.push_back(child);
+      }
+    struct ResetChildren {
+      std::vector<Form*>& forms;
+      ~ResetChildren() {
+        for (Form* f : forms) f->unloading_ = false;
+      }
+    } resetChildren{guarded};
     for (Form* child : children)
       if (!child->RunQueryUnload(vbFormMDIForm)) return false;
     for (Form* child : children) {
