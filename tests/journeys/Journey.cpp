@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +13,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyleOptionSlider>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -22,6 +26,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +40,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
@@ -469,6 +475,36 @@ void Journey::ClickCell(const forms::Form& form, const std::string& grid, int ro
   Settle();
 }
 
+void Journey::ClickScrollArrow(const forms::Form& form, const std::string& bar, int index, bool towardsMax) {
+  auto* q = qobject_cast<QScrollBar*>(Widget(form, bar, index));
+  ASSERT_NE(q, nullptr) << bar << " is no scroll bar";
+  ASSERT_TRUE(q->isVisible()) << bar << " is not visible";
+  QStyleOptionSlider opt;
+  opt.initFrom(q);
+  opt.orientation = q->orientation();
+  opt.minimum = q->minimum();
+  opt.maximum = q->maximum();
+  opt.sliderPosition = q->sliderPosition();
+  opt.sliderValue = q->value();
+  opt.singleStep = q->singleStep();
+  opt.pageStep = q->pageStep();
+  opt.upsideDown = q->invertedAppearance();
+  if (q->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  const QRect arrow = q->style()->subControlRect(
+      QStyle::CC_ScrollBar, &opt, towardsMax ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, q);
+  ASSERT_FALSE(arrow.isEmpty()) << bar << " shows no arrow";
+  Click(q, arrow.center());
+}
+
+QPoint Journey::PicturePoint(const forms::Form& form, const std::string& picture, int index, float x,
+                             float y) const {
+  auto& box = form.Ctl<forms::PictureBox>(picture, index);
+  auto* frame = qobject_cast<QFrame*>(Widget(form, picture, index));
+  const QPoint origin = frame ? frame->contentsRect().topLeft() : QPoint();
+  ::Picture& s = box.Surface();
+  return origin + QPoint(static_cast<int>(std::lround(s.ToPixelX(x))), static_cast<int>(std::lround(s.ToPixelY(y))));
+}
+
 // --- reading back -----------------------------------------------------------------------------
 
 QString Journey::Text(const forms::Form& form, const std::string& control, int index) const {
@@ -536,6 +572,14 @@ void Journey::OnModal(const QString& title, std::function<void(QWidget*)> act) {
   modalSteps_.push_back({title, std::move(act)});
 }
 
+void Journey::OnEveryModal(const QString& title, std::function<void(QWidget*)> act) {
+  standing_.push_back({title, std::move(act)});
+}
+
+void Journey::StopAnswering(const QString& title) {
+  std::erase_if(standing_, [&](const ModalStep& s) { return s.title == title; });
+}
+
 void Journey::Poll() {
   if (!polling_ || current != this) return;
   // The next poll is due whatever the step does (a step may open a modal loop of its own).
@@ -559,8 +603,16 @@ void Journey::Poll() {
   modalsSeen_ << modal->windowTitle();
   if (std::getenv("ORVANE_JOURNEY_TRACE"))
     std::fprintf(stderr, "journey: modal %s\n", modal->windowTitle().toStdString().c_str());
+  for (const ModalStep& s : standing_)
+    if (modal->windowTitle().contains(s.title)) {
+      const auto act = s.act;  // the answer may change the standing answers
+      act(modal);
+      return;
+    }
   if (modalSteps_.empty()) {
-    ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString() << "\"";
+    const auto* box = qobject_cast<QMessageBox*>(modal);
+    ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString() << "\""
+                  << (box ? " saying \"" + box->text().toStdString() + "\"" : std::string());
     QTest::keyClick(modal, Qt::Key_Escape);
     if (modal->isVisible()) modal->close();
     return;

@@ -114,6 +114,10 @@ class Journey : public ::testing::Test {
   void ClickNode(const forms::Form& form, const std::string& tree, const std::string& key);
   // A grid cell by its grid row and column (fixed rows and columns counted).
   void ClickCell(const forms::Form& form, const std::string& grid, int row, int col);
+  // One click on an arrow of a scroll bar: towards larger values (down or right) or smaller.
+  void ClickScrollArrow(const forms::Form& form, const std::string& bar, int index, bool towardsMax);
+  // The pixel of a picture's widget that shows the point (x, y) of the picture's scale.
+  QPoint PicturePoint(const forms::Form& form, const std::string& picture, int index, float x, float y) const;
 
   // --- reading back -------------------------------------------------------------------------
   // The text a widget shows: a label, a text box, a button, a combo box, a frame's title.
@@ -135,6 +139,10 @@ class Journey : public ::testing::Test {
   // The next modal window that opens is handed to `act` (its title must contain `title`, when
   // given); steps are taken in order.
   void OnModal(const QString& title, std::function<void(QWidget*)> act);
+  // Every modal window whose title contains `title` is handed to `act`, before any step, until
+  // the journey ends or StopAnswering(title).
+  void OnEveryModal(const QString& title, std::function<void(QWidget*)> act);
+  void StopAnswering(const QString& title);
   // The modal steps not taken yet.
   std::size_t PendingModals() const { return modalSteps_.size(); }
   // Drops the steps not taken (a window that may or may not ask).
@@ -158,6 +166,7 @@ class Journey : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::deque<ModalStep> modalSteps_;
+  std::vector<ModalStep> standing_;
   QStringList modalsSeen_;
   QPointer<QWidget> lastModal_;
   int unansweredTicks_ = 0;

@@ -39,6 +39,8 @@ TEST_F(Journey, FirstStartAsksForTheOptionsOverTheFrameThenOpensTheSample) {
   EXPECT_TRUE(seen.active) << "the options dialog does not have the focus";
   EXPECT_GE(seen.offCentre, 0);
   EXPECT_LE(seen.offCentre, 4) << "the options dialog is not centred over the frame";
+  // Once it is closed, the keyboard is the frame's again.
+  EXPECT_EQ(QApplication::activeWindow(), Window(Frame())) << "keys still go to the closed options dialog";
 
   // The sample opened in its worksheet, its rows shown in the grid's view.
   ASSERT_EQ(DataSheets().size(), 1u);

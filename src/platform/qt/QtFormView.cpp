@@ -418,6 +418,13 @@ void QtFormView::ApplyVisible() {
   } else if (!shown && w->isVisible()) {
     w->hide();
     if (main_) main_->setWindowModality(Qt::NonModal);
+    // The keyboard goes back to the main frame, as a window manager hands it to the owner of a
+    // closed window: keys must never go on reaching a hidden window (its own activation may
+    // still be on its way when it hides).
+    QWidget* frame = main_ && !form_.IsMDIForm() ? FrameWindow() : nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (frame && frame != w && frame->isVisible() && (!active || active == w || active == frame))
+      frame->activateWindow();
   }
   if (!shown) ChildClosed();
   if (!shown && onHidden) onHidden();

@@ -1,0 +1,160 @@
+// Editing the sample in its data worksheet through the real grid: unlock, click a cell, type,
+// Enter and Esc, an entry its column refuses, a row made invalid and a click on another row,
+// validation, Undo, Save As into another folder and the saved file opened again.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
+
+#include "Journey.h"
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+using namespace DataGridColumns;
+
+// Grid rows of the sample's data "001", "003", "004" and "005".
+constexpr int kRow001 = 3, kRow003 = 5, kRow004 = 6, kRow005 = 7;
+
+class EditingJourney : public Journey {
+ protected:
+  frmOrvaneDataSheet& StartOnSample(const std::string& path) {
+    OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+    Start(path);
+    if (DataSheets().size() != 1) throw std::runtime_error("the sample did not open");
+    return *DataSheets().front();
+  }
+  // The value the worksheet holds, beside what the view shows.
+  static std::string Held(const frmOrvaneDataSheet& s, int row, int col) {
+    return s.Ctl<forms::Grid>("fgData").TextMatrix(row, col);
+  }
+  // Types into the cell at (row, col): a click on it, the text, then the key that ends the entry.
+  void Enter(frmOrvaneDataSheet& s, int row, int col, const QString& text, Qt::Key end) {
+    ClickCell(s, "fgData", row, col);
+    Type(text);
+    Key(end);
+  }
+  // A file dialog answered with a path and its Save or Open button.
+  void AnswerFileDialog(const std::string& path) {
+    OnModal("", [path](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
+      // The path chosen as the dialog's own list would choose it (Qt's completion of typed
+      // paths is not the program's), then the dialog's button clicked.
+      d->selectFile(QString::fromStdString(path));
+      ASSERT_EQ(d->selectedFiles().value(0).toStdString(), path);
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isVisible() && (b->text().remove('&') == "Save" || b->text().remove('&') == "Open")) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      ADD_FAILURE() << "no Save or Open button";
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(EditingJourney, TypeEnterEscInvalidRowValidateUndoSaveAsAndReopen) {
+  frmOrvaneDataSheet& s = StartOnSample(Sample());
+  ChooseMenu({"Edit", "UnLock File"});
+  ASSERT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
+
+  // Enter commits a typed value; Esc commits like Enter.
+  Enter(s, kRow001, colWeight, "3", Qt::Key_Return);
+  EXPECT_EQ(Held(s, kRow001, colWeight).substr(0, 1), "3");
+  EXPECT_EQ(CellText(s, "fgData", kRow001, colWeight).toStdString(), Held(s, kRow001, colWeight));
+  Enter(s, kRow004, colWeight, "1", Qt::Key_Escape);
+  EXPECT_EQ(Held(s, kRow004, colWeight).substr(0, 1), "1") << "Esc did not commit";
+  EXPECT_EQ(CellText(s, "fgData", kRow004, colWeight).toStdString(), Held(s, kRow004, colWeight));
+
+  // 300 is no plunge: Esc leaves 49 in the cell, through a click elsewhere too.
+  Enter(s, kRow003, colOr2A, "300", Qt::Key_Escape);
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
+  EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
+  ClickCell(s, "fgData", kRow004, colOr1A);
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
+  EXPECT_EQ(Held(s, kRow003, colOr2A), "49");
+
+  // Row 003 made invalid: its slip line turned 16 degrees off its plane, and "Retype" chosen in
+  // the question the worksheet asks.
+  OnEveryModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Retype"); });
+  const auto& grid = s.Ctl<forms::Grid>("fgData");
+  auto asked = ModalsSeen().size();
+  Enter(s, kRow003, colOr2B, "200", Qt::Key_Return);
+  ASSERT_EQ(Held(s, kRow003, colOr2B), "200");
+  EXPECT_GT(ModalsSeen().size(), asked) << "a slip line 16 degrees off its plane was taken without a question";
+  // A click on a row below: the worksheet either moves there or stays and says why.
+  asked = ModalsSeen().size();
+  ClickCell(s, "fgData", kRow005, colWeight);
+  const int on = grid.Row();
+  if (on == kRow003)
+    EXPECT_TRUE(!Text(s, "txtMsg").isEmpty() || ModalsSeen().size() > asked) << "the move was refused without a reason";
+  else
+    EXPECT_EQ(on, kRow005);
+  // Keys change the row the user is on, never another.
+  const int other = on == kRow003 ? kRow005 : kRow003;
+  auto inputs = [&](int row) {
+    std::vector<std::string> v;
+    for (int c = colId; c <= colComments; ++c) v.push_back(Held(s, row, c));
+    return v;
+  };
+  const std::vector<std::string> untouched = inputs(other);
+  const int typedOn = grid.Row();
+  Type("5");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(typedOn, on);
+  EXPECT_EQ(inputs(other), untouched) << "a key reached row " << other << ", which the user is not on";
+  Shot(s, "invalid-row");
+
+  // The row mended: back on it, its cells passed with Enter, and the slip line projected on
+  // the plane as the question offers.
+  StopAnswering("Data Group validation");
+  OnEveryModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Project slip line on plane"); });
+  ClickCell(s, "fgData", kRow003, colOr2B);
+  ASSERT_EQ(grid.Row(), kRow003);
+  for (int i = 0; i < 4 && s.Ctl<forms::Grid>("fgData").TextMatrix(kRow003, colRowState) != RowStateValid; ++i)
+    Key(Qt::Key_Return);
+  const std::string projected = Held(s, kRow003, colOr2B);
+  EXPECT_NE(projected, "200");
+  EXPECT_EQ(s.Ctl<forms::Grid>("fgData").TextMatrix(kRow003, colRowState), RowStateValid);
+  EXPECT_EQ(Held(s, kRow003, colId), "003");
+  StopAnswering("Data Group validation");
+  ChooseMenu({"Data", "Validate data"});
+  EXPECT_EQ(Text(s, "txtMsg"), "All data validated");
+
+  // Undo takes the last change back.
+  Enter(s, kRow001, colOr1B, "100", Qt::Key_Return);
+  ASSERT_EQ(Held(s, kRow001, colOr1B), "100");
+  ChooseMenu({"Edit", "Undo"});
+  EXPECT_EQ(Held(s, kRow001, colOr1B), "096");
+  EXPECT_EQ(CellText(s, "fgData", kRow001, colOr1B), "096");
+
+  // Save As into another folder, close, and open the saved file again.
+  const std::string weight001 = Held(s, kRow001, colWeight), weight004 = Held(s, kRow004, colWeight);
+  const std::string plunge003 = Held(s, kRow003, colOr2A), weight005 = Held(s, kRow005, colWeight);
+  std::filesystem::create_directories(Path("saved"));
+  const std::string saved = Path("saved/edited.ovx");
+  AnswerFileDialog(saved);
+  ChooseMenu({"File", "Save As"});
+  ASSERT_TRUE(std::filesystem::exists(saved)) << "Save As wrote nothing";
+  ChooseMenu({"File", "Close"});
+  ASSERT_TRUE(DataSheets().empty());
+  AnswerFileDialog(saved);
+  ChooseMenu({"File", "Open"});
+  ASSERT_EQ(DataSheets().size(), 1u);
+  frmOrvaneDataSheet& again = *DataSheets().front();
+  EXPECT_EQ(Held(again, kRow001, colWeight), weight001);
+  EXPECT_EQ(Held(again, kRow004, colWeight), weight004);
+  EXPECT_EQ(CellText(again, "fgData", kRow003, colOr2A).toStdString(), plunge003);
+  EXPECT_EQ(Held(again, kRow005, colWeight), weight005);
+  EXPECT_EQ(CellText(again, "fgData", kRow003, colOr2B).toStdString(), projected);
+  EXPECT_EQ(CellText(again, "fgData", kRow001, colOr1B), "096");
+  EXPECT_EQ(Window(again)->windowTitle(), "Data Worksheet - [edited.ovx]");
+}
