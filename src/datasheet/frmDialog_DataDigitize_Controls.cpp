@@ -180,6 +180,7 @@ void frmDialog_DataDigitize::CreateControls() {
     o.ToolTipText(subModes[i]);
     o.Move(0, 420 * i, 3600, 255);
   }
+  Ctl<OptionButton>("optStep4GreatCircleMode", 2).Value(true);
   auto& planeType = Add<ComboBox>("cmbPlaneType");
   planeType.Container(&f4);
   planeType.Style(0);
