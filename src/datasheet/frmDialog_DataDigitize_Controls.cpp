@@ -77,14 +77,15 @@ void frmDialog_DataDigitize::CreateControls() {
   // ---- step 2 -------------------------------------------------------------------------------
   auto& f2 = Add<forms::Frame>("fraProperties");
   f2.Caption("Step 2 : Define Properties");
-  f2.Move(5760, 0, 5895, 1095);
+  // 1095 high at design, over the step-3 frame's top edge by 15 twips.
+  f2.Move(5760, 0, 5895, 1080);
   const char* colours[] = {"Graticule", "Border", "Data", "Background"};
   for (int i = 0; i < 4; ++i) {
     auto& l = Add<Label>("lblColor", i);
     l.Container(&f2);
     l.Caption(colours[i]);
     l.Alignment(vbCenter);
-    l.Move(120 + 900 * i, 240, 840, 255);
+    l.Move(120 + 900 * i, 240, 900, 255);
     auto& b = Add<CommandButton>("cmdColor", i);
     b.Container(&f2);
     b.Style(1);
@@ -108,7 +109,7 @@ void frmDialog_DataDigitize::CreateControls() {
   auto& chk = Add<CheckBox>("chkSymbolSize");
   chk.Container(&f2);
   chk.Caption("Automatic");
-  chk.Move(3780, 540, 1200, 255);
+  chk.Move(3780, 540, 1200, 225);
   auto& dv = Add<CommandButton>("cmdDefaultValues");
   dv.Container(&f2);
   dv.Caption("Set Properties");
@@ -128,7 +129,8 @@ void frmDialog_DataDigitize::CreateControls() {
   // ---- step 3 -------------------------------------------------------------------------------
   auto& f3 = Add<forms::Frame>("fraStep3");
   f3.Caption("Step 3 : Definite Net Center and Radius");
-  f3.Move(5760, 1080, 5895, 1575);
+  // 1575 high at design, over the step-4 frame's top edge by 15 twips.
+  f3.Move(5760, 1080, 5895, 1560);
   const char* modes[] = {"Mode 1: First point on center, second on border",
                          "Mode 2: First point on border, second on center",
                          "Mode 3: First point on boder, second on opposite border "};
