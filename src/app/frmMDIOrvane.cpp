@@ -1,5 +1,6 @@
 // The main frame's life: creation, loading with its settings, the closing question, unloading.
 #include "app/frmMDIOrvane.h"
+#include "datasheet/frmDialog_DataDigitize.h"
 
 #include <algorithm>
 #include <cctype>

@@ -24,6 +24,8 @@ namespace forms {
 class Menu;
 }
 
+class frmDialog_DataDigitize;
+
 class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
  public:
   frmMDIOrvane();
@@ -128,6 +130,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   // A new data worksheet filled by source (the last data worksheet created when not named).
   void ExportSelection(bool bResults, int RotIndex);
   void ExportSelection(frmOrvaneDataSheet& source, bool bResults, int RotIndex) override;
+  cDataDigitizer& DataDigitizer() override;
 
   // --- cDataSheetFrameLink ---------------------------------------------------------------------
   int InnerWidth() const override { return ScaleWidth(); }
@@ -186,5 +189,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   std::unique_ptr<frmDialog_About> fAbout_;
   // Held from the frame's load to its unload; its window is loaded at each showing.
   std::unique_ptr<frmDialog_GeneralOptions> fDialog_GeneralOptions;
+  // The one digitiser window (outlives the worksheets, which may hold it).
+  std::unique_ptr<frmDialog_DataDigitize> fDataDigitize_;
   std::vector<std::unique_ptr<frmOrvaneDataSheet>> sheets_;
 };

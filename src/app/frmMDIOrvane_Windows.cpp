@@ -1,6 +1,7 @@
 // The Window and Help menus of the main frame (the worksheets' own menus call the same commands).
 #include "app/frmDialog_About.h"
 #include "app/frmMDIOrvane.h"
+#include "datasheet/frmDialog_DataDigitize.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Constants.h"
 
@@ -29,4 +30,9 @@ void frmMDIOrvane::mnuHelpAboutOrvane_Click() {
   if (!fAbout_) fAbout_ = std::make_unique<frmDialog_About>();
   fAbout_->Show();
   fAbout_->ZOrder(0);
+}
+
+cDataDigitizer& frmMDIOrvane::DataDigitizer() {
+  if (!fDataDigitize_) fDataDigitize_ = std::make_unique<frmDialog_DataDigitize>(strDefaultFilePath);
+  return *fDataDigitize_;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CommonDialog;
+class cDataDigitizer;
 class frmOrvaneDataSheet;
 
 class cDataSheetFrameLink {
@@ -48,6 +49,8 @@ class cDataSheetFrameLink {
   // The path under which a graphic is exported ("" when the user cancelled).
   virtual std::string FileNameForGraphicExport(const std::string& strCurrentFile,
                                                const std::string& strLabel, bool bWithCdl) = 0;
+  // The program's one stereonet image digitiser window (made at its first use).
+  virtual cDataDigitizer& DataDigitizer() = 0;
   // A new data worksheet filled from the selection of the processing worksheet of source.
   virtual void ExportSelection(frmOrvaneDataSheet& source, bool bResults, int RotIndex) = 0;
 };

@@ -102,6 +102,7 @@ void frmOrvaneDataSheet::WireEvents() {
   Mnu("mnuDataFormatConversion").Click = [this] { mnuDataFormatConversion_Click(); };
   Mnu("mnuFlexGridFormatConversion").Click = [this] { mnuDataFormatConversion_Click(); };
   Mnu("mnuDataResetDataId").Click = [this] { mnuDataResetDataId_Click(); };
+  Mnu("mnuDataDigitize").Click = [this] { mnuDataDigitize_Click(); };
   Mnu("mnuToolsProcessingWorksheet").Click = [this] { mnuToolsProcessingWorksheet_Click(); };
   Mnu("mnuToolsStereonet").Click = [this] { mnuToolsStereonet_Click(); };
   Mnu("mnuToolsRoses").Click = [this] { mnuToolsRoses_Click(); };

@@ -16,6 +16,7 @@
 #include "datamodel/cDefaults.h"
 #include "datamodel/cFaultSlipDataValidation.h"
 #include "datasheet/StereoOptionValues.h"
+#include "datasheet/cDataDigitizer.h"
 #include "datasheet/StereoPropertyValues.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "geometry/cOrvaneFileName.h"
@@ -23,7 +24,6 @@
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Form.h"
 
-class cDataDigitizer;
 class cDataSheetFrameLink;
 class cDataSheetProcessingLink;
 class cFlexGridInitialize;
@@ -48,7 +48,7 @@ class VScrollBar;
 class Menu;
 }  // namespace forms
 
-class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
+class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public cDataDigitizerOpener {
  public:
   // Creates and loads the worksheet (hidden): every control, then the window's Load. frame may be
   // nullptr (a worksheet without a main frame: no placement, no forwards); mdiFrame, when given,
@@ -95,7 +95,7 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
   void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
   void DisplayTextSize(int v) { intDisplayTextSize = v; }
-  void fDataDigitize_FormUnloaded() { bDataDigitizeLoaded = false; }
+  void fDataDigitize_FormUnloaded() override { bDataDigitizeLoaded = false; }
   // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
   bool HasNoFileOfItsOwn() const { return bNoFileOfItsOwn; }
   void HasNoFileOfItsOwn(bool v) { bNoFileOfItsOwn = v; }
@@ -362,8 +362,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues {
   void mnuEditRefreshNet2_Click();
   // The highest identifier number of the data rows, handed to the digitiser as its InitId.
   int DigitizeInitId() const;
-  void fDataDigitize_TransferDigitizedData(bool bAtBottom);
-  void fDataDigitize_TransferCompleted(int& startRow, int& endRow);
+  void fDataDigitize_TransferDigitizedData(bool bAtBottom) override;
+  void fDataDigitize_TransferCompleted(int& startRow, int& endRow) override;
+  // Data > Digitize from stereonet: the program's digitiser window with this worksheet's settings.
+  void mnuDataDigitize_Click();
   // The digitiser window whose events this worksheet handles (none until it is opened).
   cDataDigitizer* fDataDigitize = nullptr;
   bool bMouseInHeader = false;

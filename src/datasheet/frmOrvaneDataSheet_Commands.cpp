@@ -262,6 +262,11 @@ void frmOrvaneDataSheet::AppendDataFromFile(int RowStartInsertingFile) {
 
 // --- closing ------------------------------------------------------------------------------------
 void frmOrvaneDataSheet::Form_QueryUnload(int& Cancel, int) {
+  // The digitiser this worksheet opened closes first, asking about its waiting data.
+  if (fDataDigitize && !fDataDigitize->CloseFor(*this)) {
+    Cancel = 2;
+    return;
+  }
   if (!oFlexGridInterface || !oFlexGridInterface->DataModifiedSinceLastSave()) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
                                       vb::vbYesNoCancel + vb::vbExclamation, "Closing " + Caption());
@@ -277,6 +282,8 @@ void frmOrvaneDataSheet::Form_QueryUnload(int& Cancel, int) {
 }
 
 void frmOrvaneDataSheet::Form_Unload(int&) {
+  if (fDataDigitize) fDataDigitize->CloseFor(*this);
+  fDataDigitize = nullptr;
   UnloadNetDialogs();
   if (fDialog_DataFormatConversion && fDialog_DataFormatConversion->IsLoaded())
     fDialog_DataFormatConversion->UnloadForm();

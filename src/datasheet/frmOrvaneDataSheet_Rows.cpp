@@ -8,6 +8,7 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataDigitizer.h"
+#include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cFlexGridEdit.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -159,6 +160,23 @@ int frmOrvaneDataSheet::DigitizeInitId() const {
     highest = std::max(highest, whole);
   }
   return static_cast<int>(highest);
+}
+
+void frmOrvaneDataSheet::mnuDataDigitize_Click() {
+  if (!frame_) return;
+  fDataDigitize = &frame_->DataDigitizer();
+  cDataDigitizer& d = *fDataDigitize;
+  d.Hemisphere(bHemisphere);
+  d.PROJECTION(bProjection);
+  d.MagneticDeclination(txtProperties(6).Text());
+  d.DataFormat(txtProperties(15).Text());
+  d.OutcropCode(txtProperties(1).Text());
+  d.FaultIDConstruction(bFaultIDConstruction);
+  d.FooterRows(intFooterRows);
+  for (int i = 1; i <= 14; ++i) d.DefaultValues(i, strDefaultValues[static_cast<size_t>(i)]);
+  d.InitId(DigitizeInitId());
+  d.ShowFor(*this);
+  bDataDigitizeLoaded = true;
 }
 
 void frmOrvaneDataSheet::fDataDigitize_TransferDigitizedData(bool bAtBottom) {

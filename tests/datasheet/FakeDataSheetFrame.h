@@ -1,11 +1,13 @@
 #pragma once
 // A main frame for data worksheets under test: fixed inner size, a recent-files list, folders,
 // and a log of every forward it receives.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/frmDialog_DataDigitize.h"
 #include "platform/services/CommonDialog.h"
 
 class FakeDataSheetFrame : public cDataSheetFrameLink {
@@ -43,6 +45,12 @@ class FakeDataSheetFrame : public cDataSheetFrameLink {
     log.push_back("FileNameForGraphicExport " + file + " " + label);
     cdl.FilterIndex(graphicExportFilter);
     return graphicExportAnswer;
+  }
+  // The program's digitiser window, made at its first use.
+  std::unique_ptr<frmDialog_DataDigitize> digitizer;
+  cDataDigitizer& DataDigitizer() override {
+    if (!digitizer) digitizer = std::make_unique<frmDialog_DataDigitize>(defaultFilePath);
+    return *digitizer;
   }
   void ExportSelection(frmOrvaneDataSheet&, bool bResults, int RotIndex) override {
     log.push_back("ExportSelection " + std::to_string(bResults) + " " + std::to_string(RotIndex));

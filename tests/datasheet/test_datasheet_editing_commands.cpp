@@ -612,6 +612,17 @@ class FakeDigitizer : public cDataDigitizer {
     }
   }
   void BringToFront() override { ++fronts; }
+  void MagneticDeclination(const std::string&) override {}
+  void Hemisphere(bool) override {}
+  void PROJECTION(bool) override {}
+  void DataFormat(const std::string&) override {}
+  void DefaultValues(int, const std::string&) override {}
+  void FaultIDConstruction(bool) override {}
+  void OutcropCode(const std::string&) override {}
+  void InitId(int) override {}
+  void FooterRows(int) override {}
+  void ShowFor(cDataDigitizerOpener&) override {}
+  bool CloseFor(cDataDigitizerOpener&) override { return true; }
 };
 
 TEST_F(EditingCommands, DigitizeInitId) {

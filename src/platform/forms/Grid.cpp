@@ -97,6 +97,34 @@ void Grid::CellsChanged(int r1, int c1, int r2, int c2) {
   if (ControlPeer* p = Peer()) p->CellsChanged(*this, std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2));
 }
 
+void Grid::MergeCells(int v) {
+  if (mergeCells_ == v) return;
+  mergeCells_ = v;
+  Changed(Prop::Cells);
+}
+
+bool Grid::MergeRow(int r) const {
+  return std::find(mergeRows_.begin(), mergeRows_.end(), r) != mergeRows_.end();
+}
+
+void Grid::MergeRow(int r, bool v) {
+  if (MergeRow(r) == v) return;
+  if (v)
+    mergeRows_.push_back(r);
+  else
+    mergeRows_.erase(std::find(mergeRows_.begin(), mergeRows_.end(), r));
+  Changed(Prop::Cells);
+}
+
+void Grid::MergedColumns(int r, int c, int& first, int& last) const {
+  first = last = c;
+  if (mergeCells_ == flexMergeNever || !MergeRow(r) || r < 0 || r >= rows_ || c < fixedCols_ || c >= cols_) return;
+  const std::string& text = TextMatrix(r, c);
+  if (text.empty()) return;
+  while (first - 1 >= fixedCols_ && TextMatrix(r, first - 1) == text) --first;
+  while (last + 1 < cols_ && TextMatrix(r, last + 1) == text) ++last;
+}
+
 void Grid::Redraw(bool v) {
   if (redraw_ == v) return;
   redraw_ = v;

@@ -54,6 +54,7 @@
 namespace forms {
 
 inline constexpr int flexFillSingle = 0, flexFillRepeat = 1;
+inline constexpr int flexMergeNever = 0, flexMergeFree = 1;
 inline constexpr int flexSortNone = 0, flexSortGenericAscending = 1,
                      flexSortGenericDescending = 2, flexSortNumericAscending = 3,
                      flexSortNumericDescending = 4, flexSortStringNoCaseAscending = 5,
@@ -185,6 +186,15 @@ public:
 
   // --- drawing and scrolling -----------------------------------------------------------------
   // While Redraw is off the peer hears nothing; switching it on reports everything at once.
+  // Merging: with MergeCells flexMergeFree, neighbouring cells of equal, non-empty text in a row
+  // whose MergeRow is set show as one cell (fixed columns take no part).
+  int MergeCells() const { return mergeCells_; }
+  void MergeCells(int v);
+  bool MergeRow(int r) const;
+  void MergeRow(int r, bool v);
+  // The first and last columns of the merged cell holding (r, c); both c when it is not merged.
+  void MergedColumns(int r, int c, int& first, int& last) const;
+
   bool Redraw() const { return redraw_; }
   void Redraw(bool v);
   int TopRow() const { return topRow_; }
@@ -291,6 +301,8 @@ private:
   int allowUserResizing_ = flexResizeNone;
   bool codeEvents_ = true;
   bool redraw_ = true;
+  int mergeCells_ = flexMergeNever;
+  std::vector<int> mergeRows_;
   bool pending_ = false;  // changes held back while Redraw is off
   bool mouseSelecting_ = false;
   int mouseRow_ = 0, mouseCol_ = 0;

@@ -50,7 +50,19 @@ void QtGridHeader::paintSection(QPainter* painter, const QRect& rect, int logica
     model_.HeaderBand(orientation(), b);
     painter->save();
     painter->setClipRect(band, Qt::IntersectClip);
-    QHeaderView::paintSection(painter, band, logicalIndex);
+    QRect cell = band;
+    if (orientation() == Qt::Horizontal) {
+      // A merged cell: each section paints its own part of the whole.
+      const int cOff = model_.ColOffset();
+      int first = 0, last = 0;
+      grid_.MergedColumns(b, logicalIndex + cOff, first, last);
+      if (first != last) {
+        const int x0 = sectionViewportPosition(first - cOff);
+        const int x1 = sectionViewportPosition(last - cOff) + sectionSize(last - cOff);
+        cell = QRect(x0, band.top(), x1 - x0, band.height());
+      }
+    }
+    QHeaderView::paintSection(painter, cell, logicalIndex);
     painter->restore();
   }
   model_.HeaderBand(orientation(), 0);
