@@ -2,6 +2,7 @@
 // and show it; invalid data stop the transfer; a later opening refills only what changed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ class ProcessingTransfer : public DataSheetFixture {
 };
 
 TEST_F(ProcessingTransfer, SampleDataReachTheProcessingWorksheetThroughTheToolsMenu) {
-  auto ws = Open(std::string(ORVANE_EXAMPLES) + "/sample.ovx");
+  // A copy: the processing worksheet keeps its tensors file next to the data file.
+  const std::string path = Path("sample.ovx");
+  std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+  auto ws = Open(path);
   ws->Show();
   for (const char* item : kDirectItems) EXPECT_FALSE(ws->Mnu(item).Visible()) << item;
 
