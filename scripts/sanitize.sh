@@ -3,6 +3,9 @@
 # build folder of their own (build-asan, or $ORVANE_ASAN_BUILD_DIR) and runs the journeys under
 # them; with --all, every test. Any error report fails the run. The system's font library keeps
 # its caches until exit: scripts/lsan-suppressions.txt names that leak.
+# It is run before every landing rather than by ./test: built from nothing the sanitized tree
+# costs about 70 CPU-minutes (some 35 minutes on 2 cores), beyond what CI can add to the normal
+# suite within its 30 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh

@@ -2,8 +2,10 @@
 // name, index, container, tab page, caption and design placement. Everything that builds a
 // processing worksheet (the program, the layout, the engines' tests, the window tests) goes
 // through CreateProcessingSheetControls.
+#include <algorithm>
 #include <vector>
 #include <string>
+#include <stdexcept>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -46,6 +48,7 @@ struct Spec {
 };
 
 constexpr int A = -1;  // auto placement
+constexpr int P = -2;  // placed by the optimisation panel's table (kOptimisationPanel)
 
 // Tab pages of sstProcessing.
 constexpr int T1 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, T6 = 6, T7 = 7, T8 = 8, T9 = 9;
@@ -315,20 +318,20 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtShearRvalue", -1, -1, "fraStressTensorParameters", -1, "", A, A, A, A},
     {K::HScrollBar, "hscShearRPrime", -1, -1, "fraStressTensorParameters", -1, "", A, A, A, A},
     {K::TextBox, "txtShearRPrimeValue", -1, -1, "fraStressTensorParameters", -1, "", A, A, A, A},
-    {K::CommandButton, "cmdRotOptim_ApplyTensor", -1, -1, "fraStressTensorParameters", -1, "Apply", A, A, A, A},
-    {K::CommandButton, "cmdRotOptim_LoadTensor", -1, -1, "fraStressTensorParameters", -1, "Load", A, A, A, A},
-    {K::CommandButton, "cmdRotOptim_MarkTensor", -1, -1, "fraStressTensorParameters", -1, "Mark", A, A, A, A},
-    {K::Label, "lblShear", 0, 16, "fraRotationalOptimisation", -1, "", A, A, 345, 165},
-    {K::Label, "lblShear", 17, 17, "fraRotationalOptimisation", -1, "", A, A, 1035, 195},  // "Mean F5 +"
-    {K::Label, "lblShear", 18, 63, "fraRotationalOptimisation", -1, "", A, A, 345, 165},
-    {K::Frame, "fraShearDataOptimSep", 0, 0, "fraRotationalOptimisation", -1, "Data Separation", 60, 4440, 3975, 2055},
-    {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearShminValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
+    // The tensor commands in a column at the frame's right edge.
+    {K::CommandButton, "cmdRotOptim_ApplyTensor", -1, -1, "fraStressTensorParameters", -1, "Apply", 3240, 240, 615, 255},
+    {K::CommandButton, "cmdRotOptim_LoadTensor", -1, -1, "fraStressTensorParameters", -1, "Load", 3240, 540, 615, 255},
+    {K::CommandButton, "cmdRotOptim_MarkTensor", -1, -1, "fraStressTensorParameters", -1, "Mark", 3240, 840, 615, 255},
+    // The optimisation panel's labels: placed by kOptimisationPanel below.
+    {K::Label, "lblShear", 0, 63, "fraRotationalOptimisation", -1, "", P, P, P, P},
+    {K::Frame, "fraShearDataOptimSep", 0, 0, "fraRotationalOptimisation", -1, "Data Separation", 60, 3960, 3975, 1815},
+    {K::Label, "lblShearAlpha", 0, 5, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearQRValue", 1, 7, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearSHmaxValue", 0, 1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearShminValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
     {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 1935, 315},
     {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2160, 240, 735, 285},
     {K::TextBox, "txtShear", 1, 1, "fraShearDataOptimSep(0)", -1, "16.7", 2940, 240, 495, 285},
@@ -340,16 +343,17 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtFunctionStep", 0, 0, "fraShearDataOptimSep(0)", -1, "", 120, 960, 615, 285},
     {K::VScrollBar, "vscFunctionStep", 0, 0, "fraShearDataOptimSep(0)", -1, "", 780, 960, 255, 285},
     {K::CheckBox, "chkSmoothing", 6, 6, "fraShearDataOptimSep(0)", -1, "1 by 1", 1140, 990, 1000, 225},
-    {K::Label, "lblFunctionTreshold", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", A, A, 345, 165},
-    {K::Frame, "fraUncertainties", -1, -1, "fraRotationalOptimisation", -1, "Uncertainties", 60, 3480, 3975, 915},
-    {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", A, A, 345, 165},
-    {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", A, A, 345, 165},
-    {K::CommandButton, "cmdSigmaOptimize", 5, 5, "fraUncertainties", -1, "Top", A, A, A, A},
+    {K::Label, "lblFunctionTreshold", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
+    // Low in the frame: on a short worksheet its "Top" button lifts it over the stress frame.
+    {K::Frame, "fraUncertainties", -1, -1, "fraRotationalOptimisation", -1, "Uncertainties", 60, 5760, 3975, 1785},
+    {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", P, P, P, P},
+    {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", P, P, P, P},
+    {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", P, P, P, P},
+    {K::CommandButton, "cmdSigmaOptimize", 5, 5, "fraUncertainties", -1, "Top", 1500, 1260, 720, 255},
     {K::PictureBox, "pctShearStereonet", 0, 0, SST, T6, "", 4320, 720, 4695, 5415},
     {K::PictureBox, "pctShearStereonet", 1, 1, SST, T6, "", 4320, 960, 1695, 1695},
     {K::Frame, "fraProcessing", 6, 6, SST, T6, "Stability", 9480, 360, 2145, 6615},
@@ -500,6 +504,174 @@ void Flow(forms::Form& f, forms::Control& c, K kind, int w, int h) {
   c.Move(90, 240, w, h);  // no room left: the layout places it
 }
 
+// The optimisation panel: the results of the current tensor under the stress frame, three title
+// and value pairs a row; the separation counts in their frame; the uncertainty table; and the
+// Mohr tab's copies of the function, its mean, the Mohr distance, the data-type match and the
+// used-data ratio. Titles are labels of the lblShear and lblShearAlpha arrays; the members the table
+// does not name show nothing and stay hidden.
+struct PanelPlace {
+  const char* name;
+  int index;
+  const char* in;
+  const char* caption;
+  int l, t, w, h;
+};
+
+constexpr const char* RO = "fraRotationalOptimisation";
+constexpr const char* SEP = "fraShearDataOptimSep(0)";
+constexpr const char* UNC = "fraUncertainties";
+constexpr const char* MOHR = "fraMohr";
+
+// The results band: rows 240 apart from 1995; pairs at 90, 1395 and 2700, the title 660 wide
+// and its value 585 wide after it.
+constexpr int Row(int r) { return 1995 + 240 * r; }
+constexpr int Title(int pair) { return 90 + 1305 * pair; }
+constexpr int Value(int pair) { return Title(pair) + 690; }
+constexpr int TW = 660, VW = 585, RH = 195;
+
+// The uncertainty table: columns (left, width) and rows 255 apart from 240.
+constexpr int kUncLeft[] = {120, 540, 1500, 2280, 2940};
+constexpr int kUncWidth[] = {360, 900, 720, 600, 600};
+constexpr int UncRow(int r) { return 240 + 255 * r; }
+
+#define UNC_CELL(name, index, caption, row, col) \
+  {name, index, UNC, caption, kUncLeft[col], UncRow(row), kUncWidth[col], 240}
+
+const PanelPlace kOptimisationPanel[] = {
+    // Function: mean, standard deviation, maximum.
+    {"lblShear", 57, RO, "F", Title(0), Row(0), TW, RH},
+    {"lblShear", 58, RO, "", Value(0), Row(0), VW, RH},
+    {"lblShear", 8, RO, "s.d.", Title(1), Row(0), TW, RH},
+    {"lblShear", 59, RO, "", Value(1), Row(0), VW, RH},
+    {"lblShear", 9, RO, "max.", Title(2), Row(0), TW, RH},
+    {"lblShear", 60, RO, "", Value(2), Row(0), VW, RH},
+    // Misfit angle: mean, standard deviation, maximum.
+    {"lblShearAlpha", 0, RO, "Misfit", Title(0), Row(1), TW, RH},
+    {"lblShearAlpha", 1, RO, "", Value(0), Row(1), VW, RH},
+    {"lblShearAlpha", 2, RO, "s.d.", Title(1), Row(1), TW, RH},
+    {"lblShearAlpha", 3, RO, "", Value(1), Row(1), VW, RH},
+    {"lblShearAlpha", 4, RO, "max.", Title(2), Row(1), TW, RH},
+    {"lblShearAlpha", 5, RO, "", Value(2), Row(1), VW, RH},
+    // Friction angle, Mohr distance, data-type match.
+    {"lblShear", 13, RO, "Phi", Title(0), Row(2), TW, RH},
+    {"lblShear", 61, RO, "", Value(0), Row(2), VW, RH},
+    {"lblShear", 14, RO, "MohrD", Title(1), Row(2), TW, RH},
+    {"lblShear", 52, RO, "", Value(1), Row(2), VW, RH},
+    {"lblShear", 16, RO, "DTm", Title(2), Row(2), TW, RH},
+    {"lblShear", 47, RO, "", Value(2), Row(2), VW, RH},
+    // Quality ranks and their criteria.
+    {"lblShear", 33, RO, "QRwsm", Title(0), Row(3), TW, RH},
+    {"lblShearQRValue", 4, RO, "", Value(0), Row(3), VW, RH},
+    {"lblShear", 36, RO, "QRt", Title(1), Row(3), TW, RH},
+    {"lblShearQRValue", 7, RO, "", Value(1), Row(3), VW, RH},
+    {"lblShear", 19, RO, "n/nt", Title(2), Row(3), TW, RH},
+    {"lblShearQRValue", 1, RO, "", Value(2), Row(3), VW, RH},
+    {"lblShear", 20, RO, "CLw", Title(0), Row(4), TW, RH},
+    {"lblShearQRValue", 2, RO, "", Value(0), Row(4), VW, RH},
+    {"lblShear", 21, RO, "DTw", Title(1), Row(4), TW, RH},
+    {"lblShearQRValue", 3, RO, "", Value(1), Row(4), VW, RH},
+    {"lblShear", 23, RO, "Plen", Title(2), Row(4), TW, RH},
+    {"lblShearQRValue", 5, RO, "", Value(2), Row(4), VW, RH},
+    {"lblShear", 24, RO, "Slen", Title(0), Row(5), TW, RH},
+    {"lblShearQRValue", 6, RO, "", Value(0), Row(5), VW, RH},
+    // Horizontal stresses and the deviations.
+    {"lblShear", 25, RO, "SHmax", Title(1), Row(5), TW, RH},
+    {"lblShearSHmaxValue", 0, RO, "", Value(1), Row(5), VW, RH},
+    {"lblShear", 27, RO, "SH s.d.", Title(2), Row(5), TW, RH},
+    {"lblShearSHmaxValue", 1, RO, "", Value(2), Row(5), VW, RH},
+    {"lblShear", 28, RO, "Shmin", Title(0), Row(6), TW, RH},
+    {"lblShearShminValue", -1, RO, "", Value(0), Row(6), VW, RH},
+    {"lblShear", 31, RO, "R' s.d.", Title(1), Row(6), TW, RH},
+    {"lblShear", 26, RO, "", Value(1), Row(6), VW, RH},
+    {"lblShear", 30, RO, "Valid", Title(2), Row(6), TW, RH},
+    {"lblShearValidDataValue", -1, RO, "", Value(2), Row(6), VW, RH},
+    // The regime (in words in its title's tool tip), and the data used.
+    {"lblShear", 15, RO, "Stress Regime", Title(0), Row(7), TW + VW - 30, RH},
+    {"lblShearWSMRegimeValue", -1, RO, "", Value(1) - 300, Row(7), VW, RH},
+    {"lblShear", 29, RO, "n", Title(2), Row(7), TW, RH},
+    {"lblShearSelectedDataValue", -1, RO, "", Value(2), Row(7), VW, RH},
+
+    // Separation: the threshold, the ratio used, the two counts and the final subset.
+    {"lblShear", 37, SEP, "Final subset", 2220, 990, 900, RH},
+    {"lblShearDataAfterSeparationValue", -1, SEP, "0", 3180, 990, 555, RH},
+    {"lblShear", 17, SEP, "Mean F +", 120, 1335, 1035, RH},
+    {"lblFunctionTreshold", -1, SEP, "", 1200, 1335, 615, RH},
+    {"lblShear", 32, SEP, "Used data", 1920, 1335, 855, RH},
+    {"lblShearUsedDataRatio", 0, SEP, "0", 2820, 1335, 735, RH},
+    {"lblShear", 34, SEP, "Compatible", 120, 1575, 855, RH},
+    {"lblShearCompatibleData", -1, SEP, "", 1020, 1575, 495, RH},
+    {"lblShear", 35, SEP, "Non compatible", 1620, 1575, 1155, RH},
+    {"lblShearNonCompatibleData", -1, SEP, "", 2820, 1575, 495, RH},
+
+    // The uncertainty table: headings, row titles and values (11 and 19 are no cells).
+    UNC_CELL("lblShearUncValue", 0, "Stress Axis", 0, 1),
+    UNC_CELL("lblShear", 41, "Av. Unc.", 0, 2),
+    UNC_CELL("lblShear", 49, "1\xcf\x83", 0, 3),
+    UNC_CELL("lblShear", 50, "Ang.", 0, 4),
+    UNC_CELL("lblShear", 39, "\xcf\x83" "1", 1, 0),
+    UNC_CELL("lblShear", 22, "\xcf\x83" "2", 2, 0),
+    UNC_CELL("lblShear", 18, "\xcf\x83" "3", 3, 0),
+    UNC_CELL("lblShear", 40, "R'", 4, 0),
+    UNC_CELL("lblShear", 42, "SH", 5, 0),
+    UNC_CELL("lblShear", 46, "Diff.", 4, 4),
+    UNC_CELL("lblShearUncValue", 1, "", 1, 1),
+    UNC_CELL("lblShearUncValue", 2, "", 1, 2),
+    UNC_CELL("lblShearUncValue", 3, "", 1, 3),
+    UNC_CELL("lblShearUncValue", 16, "", 1, 4),
+    UNC_CELL("lblShearUncValue", 4, "", 2, 1),
+    UNC_CELL("lblShearUncValue", 5, "", 2, 2),
+    UNC_CELL("lblShearUncValue", 6, "", 2, 3),
+    UNC_CELL("lblShearUncValue", 17, "", 2, 4),
+    UNC_CELL("lblShearUncValue", 7, "", 3, 1),
+    UNC_CELL("lblShearUncValue", 8, "", 3, 2),
+    UNC_CELL("lblShearUncValue", 9, "", 3, 3),
+    UNC_CELL("lblShearUncValue", 18, "", 3, 4),
+    UNC_CELL("lblShearUncValue", 10, "", 4, 1),
+    UNC_CELL("lblShearUncValue", 12, "", 4, 3),
+    UNC_CELL("lblShearUncValue", 13, "", 5, 1),
+    UNC_CELL("lblShearUncValue", 14, "", 5, 2),
+    UNC_CELL("lblShearUncValue", 15, "", 5, 3),
+    UNC_CELL("lblShearUncValue", 20, "", 5, 4),
+
+    // The Mohr tab's copies, low in its frame.
+    {"lblShear", 62, MOHR, "F", 120, 5760, 495, RH},
+    {"lblShear", 63, MOHR, "", 660, 5760, 615, RH},
+    {"lblShear", 38, MOHR, "MohrD", 1380, 5760, 660, RH},
+    {"lblShear", 55, MOHR, "", 2085, 5760, 615, RH},
+    {"lblShear", 43, MOHR, "DTm", 120, 6000, 495, RH},
+    {"lblShear", 48, MOHR, "", 660, 6000, 615, RH},
+    {"lblShear", 44, MOHR, "Used data", 1380, 6000, 855, RH},
+    {"lblShearUsedDataRatio", 1, MOHR, "0", 2280, 6000, 735, RH},
+};
+#undef UNC_CELL
+
+forms::Control* ContainerNamed(forms::Form& f, const std::string& written) {
+  std::string name = written;
+  int index = -1;
+  if (auto p = name.find('('); p != std::string::npos) {
+    index = std::stoi(name.substr(p + 1));
+    name = name.substr(0, p);
+  }
+  return f.Find(name, index);
+}
+
+// Places the panel's labels (`panel`: those created for it); the ones the table does not name
+// show nothing and are hidden.
+void PlaceOptimisationPanel(forms::Form& f, const std::vector<forms::Control*>& panel) {
+  std::vector<const forms::Control*> placed;
+  for (const PanelPlace& p : kOptimisationPanel) {
+    auto& l = f.Ctl<forms::Label>(p.name, p.index);
+    forms::Control* box = ContainerNamed(f, p.in);
+    if (!box) throw std::logic_error(std::string("container ") + p.in + " of " + p.name + " not created");
+    l.Container(box);
+    l.Move(p.l, p.t, p.w, p.h);
+    if (*p.caption) l.Caption(p.caption);
+    placed.push_back(&l);
+  }
+  for (forms::Control* c : panel)
+    if (std::find(placed.begin(), placed.end(), c) == placed.end()) c->Visible(false);
+}
+
 forms::Control& Create(forms::Form& f, K kind, const std::string& name, int index) {
   switch (kind) {
     case K::Label: return f.Add<forms::Label>(name, index);
@@ -556,6 +728,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
   f.Move(0, 0, 15360 + 240, 9960 + 585);
 
   std::vector<Pending> pending;
+  std::vector<forms::Control*> panel;
   for (const Spec& s : kSpecs) {
     int lo = s.lo, hi = s.lo < 0 ? -1 : s.hi;
     for (int i = lo; i <= hi; ++i) {
@@ -575,6 +748,10 @@ void CreateProcessingSheetControls(forms::Form& f) {
       if (auto* ln = dynamic_cast<forms::Line*>(&c)) {
         ln->Points(s.l, s.t, s.w, s.h);
         ln->Visible(false);
+        continue;
+      }
+      if (s.l == P) {  // placed by PlaceOptimisationPanel
+        panel.push_back(&c);
         continue;
       }
       if (s.l == A && s.w > 0) {  // a size of its own, placed in the next free slot
@@ -597,6 +774,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
     }
   }
   AddMinorSubsetButtons(f);
+  PlaceOptimisationPanel(f, panel);
   for (const Pending& p : pending) Flow(f, *p.control, p.kind, p.w, p.h);
 
 

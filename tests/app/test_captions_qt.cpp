@@ -62,17 +62,10 @@ const caption_fit::Exception kExceptions[] = {
     {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
 };
 
-// The exceptions above with the optimisation panel's texts, which are not laid out yet.
-std::vector<caption_fit::Exception> AllExceptions() {
-  std::vector<caption_fit::Exception> all(std::begin(kExceptions), std::end(kExceptions));
-  all.insert(all.end(), std::begin(caption_fit::kOptimisationPanel), std::end(caption_fit::kOptimisationPanel));
-  return all;
-}
-
 std::vector<std::string> Check(forms::Form& f) {
   QtBackend::Attach(f);
   QApplication::processEvents();
-  return Misfits(f, AllExceptions());
+  return Misfits(f, kExceptions);
 }
 
 // ---- the check itself -------------------------------------------------------------------------
@@ -205,7 +198,7 @@ TEST_F(CaptionsOfDialogs, EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
         for (int t = 0; t < tabs->Tabs(); ++t) {
           tabs->Tab(t);
           QApplication::processEvents();
-          EXPECT_EQ(Misfits(*f, AllExceptions()), std::vector<std::string>{}) << "page " << t;
+          EXPECT_EQ(Misfits(*f, kExceptions), std::vector<std::string>{}) << "page " << t;
         }
     f->UnloadForm();
   }
@@ -225,7 +218,7 @@ TEST_F(CaptionsOfWorksheets, BothWorksheetsOnTheSampleShowTheirCaptionsWholeOnEv
     SCOPED_TRACE("tab " + std::to_string(t));
     tabs.UserSelectTab(t);
     QApplication::processEvents();
-    EXPECT_EQ(Misfits(*ps, AllExceptions()), std::vector<std::string>{});
+    EXPECT_EQ(Misfits(*ps, kExceptions), std::vector<std::string>{});
   }
 }
 

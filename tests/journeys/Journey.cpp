@@ -119,12 +119,14 @@ void Journey::SetUp() {
                      QString::fromStdString((dir_ / "home" / ".config").string()));
   previousHandler_ = qInstallMessageHandler(&Journey::MessageHandler);
   polling_ = true;
-  QTimer::singleShot(20, qApp, [this] { Poll(); });
+  pollTimers_ = std::make_unique<QObject>();
+  QTimer::singleShot(20, pollTimers_.get(), [this] { Poll(); });
 }
 
 void Journey::TearDown() {
   Settle();
   polling_ = false;
+  pollTimers_.reset();  // a poll still due must not reach this journey once it is gone
   mOrvaneMain::EndMain();
   forms::App::ReleaseInstanceLock();
   for (int i = 0; i < 3; ++i) {
@@ -583,7 +585,7 @@ void Journey::StopAnswering(const QString& title) {
 void Journey::Poll() {
   if (!polling_ || current != this) return;
   // The next poll is due whatever the step does (a step may open a modal loop of its own).
-  QTimer::singleShot(20, qApp, [this] { Poll(); });
+  QTimer::singleShot(20, pollTimers_.get(), [this] { Poll(); });
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible()) {
     lastModal_ = nullptr;

@@ -23,12 +23,14 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,8 @@ class Journey : public ::testing::Test {
   QPointer<QWidget> lastModal_;
   int unansweredTicks_ = 0;
   bool polling_ = false;
+  // The owner of the poll's timers: they end with the journey.
+  std::unique_ptr<QObject> pollTimers_;
   QStringList warnings_;
   QStringList tolerated_;
   QtMessageHandler previousHandler_ = nullptr;

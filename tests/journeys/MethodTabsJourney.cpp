@@ -35,8 +35,8 @@ TEST_F(MethodTabsJourney, TabsFourToEightDrawTheirNetsAndShowTheirResultsWhole) 
     Shot(*p, "tab" + std::to_string(t.tab));
     // The picture is drawn: more than its background and one ink.
     EXPECT_GT(Colours(Grab(*p, t.picture, t.pictureIndex)), 2);
-    // No caption or value the worksheet shows is cut (the optimisation panel is not laid out yet).
-    EXPECT_EQ(caption_fit::Misfits(*p, caption_fit::kOptimisationPanel), std::vector<std::string>{});
+    // No caption or value the worksheet shows is cut.
+    EXPECT_EQ(caption_fit::Misfits(*p), std::vector<std::string>{});
     switch (t.tab) {
       case 4:
         for (int k = 4; k <= 6; ++k) EXPECT_TRUE(axis.match(Text(*p, "lblPBTValue", k)).hasMatch()) << Text(*p, "lblPBTValue", k).toStdString();

@@ -34,29 +34,6 @@ struct Exception {
   const char* reason;
 };
 
-// The optimisation tab's panel: its result labels and its stress frame's Apply, Load and Mark
-// buttons have no places of their own yet and share the free slots of the frame, too small for
-// their texts. Open: the panel is to be laid out; until then the sweeps look at every other text.
-inline const Exception kOptimisationPanel[] = {
-    {"frmOrvaneProcessingSheet", "lblShear", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearAlpha", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearQRValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearSHmaxValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearShminValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearWSMRegimeValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearSelectedDataValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearValidDataValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblFunctionTreshold", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearCompatibleData", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearNonCompatibleData", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearUsedDataRatio", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearDataAfterSeparationValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "lblShearUncValue", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "cmdRotOptim_ApplyTensor", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "cmdRotOptim_LoadTensor", -1, "optimisation panel not laid out"},
-    {"frmOrvaneProcessingSheet", "cmdRotOptim_MarkTensor", -1, "optimisation panel not laid out"},
-};
-
 // The text a button-like widget shows: "&" marks the access key, "&&" is one "&".
 inline QString Shown(const QString& text) {
   QString out;

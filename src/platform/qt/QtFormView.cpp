@@ -9,6 +9,7 @@
 #include <QDropEvent>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWindow>
@@ -38,6 +39,34 @@ using namespace forms;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The window the program itself made active last (by showing it, or asking for it), until the
+// window system reports it active. The window system activates each window the program shows,
+// in the order shown, and reports those activations later: a report for another window meanwhile
+// is the echo of an earlier show, not the user's choice (the frame shown before the welcome window
+// would otherwise close it at once). The wait is bounded, for a window system that refuses.
+struct ProgramActivation {
+  QPointer<QWidget> window;
+  QElapsedTimer since;
+};
+ProgramActivation& Requested() {
+  static ProgramActivation r;
+  return r;
+}
+void RequestActivation(QWidget* w) {
+  Requested().window = w;
+  Requested().since.start();
+}
+// Whether the window system's report that `w` became active is stale.
+bool StaleActivation(QWidget* w) {
+  ProgramActivation& r = Requested();
+  if (!r.window) return false;
+  if (r.window == w || !r.window->isVisible() || r.since.elapsed() > 3000) {
+    r.window = nullptr;
+    return false;
+  }
+  return true;
+}
 
 // The window of a top-level form: its close box, size and activation go to the model.
 class FormWindow : public QMainWindow {
@@ -410,6 +439,7 @@ void QtFormView::ApplyVisible() {
       }
     }
     w->show();
+    if (main_) RequestActivation(main_);
     if (frame) {
       // It takes the focus: keys (Esc, Enter) reach it at once.
       main_->raise();
@@ -645,6 +675,6 @@ void QtFormView::UserResized() {
 }
 
 void QtFormView::UserActivated() {
-  if (updating_ || gone_) return;
+  if (updating_ || gone_ || StaleActivation(main_)) return;
   form_.UserActivate();
 }
