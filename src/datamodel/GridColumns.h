@@ -80,6 +80,9 @@ inline constexpr int colPbtDeviation = 15, colPDeviation = 16, colBDeviation = 1
 // then the subset each datum is attributed to.
 inline constexpr int colSubsetDistanceBefore = 14, kMaxDistanceSubsets = 5,
                      colAttributedSubset = 20;
+// Statistics: each plane's (or lineament's) angular distance to its pane's mean, each line's;
+// a separation writes the distances to the subset means and the subset as the P-B-T one does.
+inline constexpr int colStatPlaneDistance = 15, colStatLineDistance = 16;
 // Optimisation (resolved stress): resolved shear, modelled sense, misfit angle alpha, slip or
 // dilation tendency or friction angle, Mohr distance, normal and shear magnitudes, the function
 // value and the fracture type.

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/cDataRowLinks.h"
-#include "engines/cDataWeights.h"
+#include "engines/cDataList.h"
 
 class cOrvaneSub;
 
@@ -44,42 +43,7 @@ struct RoseAngle {
 
 // A list of entries numbered from 1, each with its weight and its grid row.
 template <class Entry>
-struct RoseList {
-  std::vector<Entry> E{Entry{}};  // 1..Count()
-  cDataWeights W;
-  cDataRowLinks Rows;
-
-  int Count() const { return static_cast<int>(E.size()) - 1; }
-  Entry& operator[](int i) { return E[static_cast<std::size_t>(i)]; }
-  const Entry& operator[](int i) const { return E[static_cast<std::size_t>(i)]; }
-  float Weight(int i) const { return W.Value[static_cast<std::size_t>(i)]; }
-  void Clear() {
-    E.assign(1, Entry{});
-    W.Clear();
-    Rows.Clear();
-  }
-  void Add(const Entry& e, float factor, int mode, bool on, int row, int key) {
-    E.push_back(e);
-    W.Add(factor, mode, on);
-    Rows.Add(row, key);
-  }
-  // Appends entry i of another list with its weight and row as they are.
-  void CopyEntry(const RoseList& from, int i) {
-    const auto s = static_cast<std::size_t>(i);
-    E.push_back(from.E[s]);
-    W.Factor.push_back(from.W.Factor[s]);
-    W.Value.push_back(from.W.Value[s]);
-    Rows.Keys.push_back(from.Rows.Keys[s]);
-    Rows.Rows.push_back(from.Rows.Rows[s]);
-  }
-  // The values of one field, numbered from 1, as the drawer takes them.
-  template <class F>
-  std::vector<float> Values(F field) const {
-    std::vector<float> v(E.size(), 0.0f);
-    for (std::size_t i = 1; i < E.size(); ++i) v[i] = field(E[i]);
-    return v;
-  }
-};
+using RoseList = cDataList<Entry>;
 
 // A text the intake writes into a result column of a grid row.
 struct RoseCell {

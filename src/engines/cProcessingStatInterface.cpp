@@ -1,11 +1,21 @@
 #include "engines/cProcessingStatInterface.h"
 
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneStat.h"
+#include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/TextBox.h"
 
 cProcessingStatInterface::cProcessingStatInterface()
-    : oStatNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()} {}
+    : oStatNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
+      oFunctions(std::make_unique<cOrvaneFunctions>()),
+      oSub(std::make_unique<cOrvaneSub>()),
+      oStat(std::make_unique<cOrvaneStat>()) {}
 
 cProcessingStatInterface::~cProcessingStatInterface() = default;
 
@@ -14,15 +24,84 @@ void cProcessingStatInterface::TransferForm(forms::Form& fForm, cProcessingSheet
   mLink = &link;
 }
 
-void cProcessingStatInterface::Weighting(bool v) {
-  bWeighting = v;
-  PlaneWeights.Reweight(intWeightingMode, bWeighting);
-  LineWeights.Reweight(intWeightingMode, bWeighting);
+forms::Grid* cProcessingStatInterface::Grid() const {
+  if (!fProcessingSheet) return nullptr;
+  return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
 }
 
-void cProcessingStatInterface::RefreshDataRowIndex() {
+void cProcessingStatInterface::Weighting(bool v) {
+  bWeighting = v;
+  mData.Planes.W.Reweight(intWeightingMode, bWeighting);
+  mData.Lines.W.Reweight(intWeightingMode, bWeighting);
+}
+
+std::string cProcessingStatInterface::EPSgraphic2(int i) const {
+  (void)strEPSGraphic.at(Pane(i));
+  return "";
+}
+
+std::string cProcessingStatInterface::DXFgraphic2(int i) const {
+  (void)strDXFGraphic.at(Pane(i));
+  return "";
+}
+
+void cProcessingStatInterface::Subsets(int index, int n) {
+  intSubsets.at(Pane(index)) = n;
+  if (n == 0) bSeparationDone.at(Pane(index)) = false;
+}
+
+void cProcessingStatInterface::SetLimitControls(bool enabled) {
   if (!fProcessingSheet) return;
-  auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
-  if (!grid) return;
-  for (cDataRowLinks* list : {&Lineaments, &Planes, &Lines, &SHmax}) list->Refresh(*grid);
+  for (const auto& [name, index] : {std::pair<const char*, int>{"lblStat", 2}, {"txtStatLimitingConeAngle", 0},
+                                    {"VscLimitConeAngle", 0}, {"chkAutoLimitConeAngle", 0}})
+    if (forms::Control* c = fProcessingSheet->Find(name, index)) c->Enabled(enabled);
+}
+
+void cProcessingStatInterface::LimitAngle(float v) {
+  mSettings.Stat.LimitAngle = v;
+  if (fProcessingSheet) {
+    for (int i : {0, 1})
+      if (auto* box = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkAutoLimitConeAngle", i)))
+        if (box->Value() == 1) return;
+  }
+  auto apply = [&](int count, float& active) {
+    const bool few = count == 1 || count == 2;
+    SetLimitControls(!few);
+    active = few ? 0.0f : v;
+  };
+  apply(mData.Lines.Count(), sngLimitAngleLines);
+  apply(mData.Planes.Count(), sngLimitAnglePlanes);
+}
+
+bool cProcessingStatInterface::LineamentMode() const {
+  if (!fProcessingSheet) return false;
+  auto* box = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkStat", 1));
+  return box && box->Value() == 1;
+}
+
+int cProcessingStatInterface::ListIndex(int pane) const {
+  if (!fProcessingSheet) return 0;
+  auto* box = dynamic_cast<forms::ComboBox*>(fProcessingSheet->Find("cmbStatSubsets", pane));
+  return box ? box->ListIndex() : 0;
+}
+
+StatList& cProcessingStatInterface::PaneList(int pane) {
+  if (pane == 1) return mData.Lines;
+  return LineamentMode() ? mData.Lineaments : mData.Planes;
+}
+
+void cProcessingStatInterface::SetResults(int pane, const std::string& text) {
+  if (!fProcessingSheet) return;
+  if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtStatResults", pane))) box->Text(text);
+}
+
+void cProcessingStatInterface::FormResize() {
+  try {
+    for (int p : {0, 1}) {
+      if (ListIndex(p) == 0) DrawStatisticsNet(p);
+      else DrawSeparationNet(p);
+    }
+  } catch (const std::exception&) {
+    // A failing drawing ends the redraw quietly.
+  }
 }

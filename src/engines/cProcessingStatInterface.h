@@ -1,21 +1,25 @@
 #pragma once
-// The engine of the statistics tab of a processing worksheet. What is built here: its creation
-// with its two net drawers, the worksheet it belongs to, its weighting (the weights of its plane
-// and line lists follow a change at once), its lettering size, the pane processed last, and the
-// links of its four lists (lineaments, planes, lines, SHmax) to the grid rows, kept across sorts.
-// Its data intake, statistics and drawings come with the statistics tab.
-#include "engines/cTabEngineSettings.h"
+// The engine of the statistics tab of a processing worksheet. Two panes: pane 0 the planes (or
+// the lineaments while "Lineaments" is ticked), pane 1 the lines (or the SHmax directions). It
+// reads the selected rows (intake → StatInput), computes each pane's mean orientation, mean
+// intersection and cluster-or-girdle character or its separation around picked nuclei
+// (→ StatResult), and writes reports, grid columns 15 to 20 and both panes' nets from the result.
 #include <array>
 #include <memory>
+#include <string>
 
-#include "engines/cDataRowLinks.h"
-#include "engines/cDataWeights.h"
+#include "engines/cProcessingStatInterface_Data.h"
+#include "engines/cTabEngineSettings.h"
 
 class cProcessingSheetLink;
 class cStereonet;
+class cOrvaneSub;
+class cOrvaneStat;
 namespace forms {
 class Form;
-}
+class Grid;
+class PictureBox;
+}  // namespace forms
 
 class cProcessingStatInterface : public cTabEngineSettings {
  public:
@@ -37,19 +41,109 @@ class cProcessingStatInterface : public cTabEngineSettings {
   int CurrentIndex() const { return intCurrentIndex; }
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
 
+  // Stores the typed limiting angle; unless a mean-cone-angle box is ticked, each pane's active
+  // angle becomes it (0 for a pane of one or two data) and the four limit-angle controls follow
+  // the planes pane (disabled for one or two data).
+  void LimitAngle(float v);
+  float LimitAnglePlanes() const { return sngLimitAnglePlanes; }
+  float LimitAngleLines() const { return sngLimitAngleLines; }
+  // Nucleus count of a pane (0 or 1; another index throws std::out_of_range); 0 also forgets the
+  // pane's separation.
+  void Subsets(int index, int n);
+  int Subsets(int index) const { return intSubsets.at(Pane(index)); }
+  bool SeparationDone(int index) const { return bSeparationDone.at(Pane(index)); }
+  float NucleusPl(int k, int p) const { return sngNucleusPl.at(Pane(p)).at(static_cast<std::size_t>(k)); }
+  float NucleusAz(int k, int p) const { return sngNucleusAz.at(Pane(p)).at(static_cast<std::size_t>(k)); }
+
+  // Vector-export switches of the next drawing.
+  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+  // The text of pane 0 or 1 made while a switch was on; another index throws std::out_of_range.
+  // The second flavours have no texts of their own: always "".
+  const std::string& EPSgraphic(int i) const { return strEPSGraphic.at(Pane(i)); }
+  const std::string& DXFgraphic(int i) const { return strDXFGraphic.at(Pane(i)); }
+  const std::string& SVGgraphic(int i) const { return strSVGGraphic.at(Pane(i)); }
+  std::string EPSgraphic2(int i) const;
+  std::string DXFgraphic2(int i) const;
+
+  // Intake and grid.
+  void FormatGrid();
+  // Reads the selected rows, sets the tab's controls from the counts, resets both panes and
+  // processes them.
+  void TransferData();
   // Maps each list to its grid rows again after the worksheet sorted its grid.
   void RefreshDataRowIndex();
+  // Redraws both panes (distribution or separation net by each pane's mode).
+  void FormResize();
 
-  cDataRowLinks Lineaments, Planes, Lines, SHmax;
-  cDataWeights PlaneWeights, LineWeights;
+  // Distribution.
+  void ProcessStatInitial(bool bReprocess);
+  void ProcessStat(int Index, bool bReprocess);
+  void ProcessDistribution(int Index);
+  // Separation around the pane's nuclei.
+  void ProcessSeparation(int index);
 
-  cStereonet& StatNet(int i) const { return *oStatNet.at(static_cast<std::size_t>(i)); }
+  // Nets: cursor to orientation, nuclei, highlight and picking.
+  void StatNetCoordinates(int Index, float Xcoord, float Ycoord, float& Pl, float& Az);
+  void NetCoordinates(int Index, float Xcoord, float Ycoord, float& Pl, float& Az) {
+    StatNetCoordinates(Index, Xcoord, Ycoord, Pl, Az);
+  }
+  void StatPlotNucleus(int Index, int Subset, float PlConeAxis, float azConeAxis);
+  void DrawLimitingCone(int Index, const std::string& PlotType, float PlConeAxis, float azConeAxis, int lngColor);
+  void NetHighlightData(int Index, forms::PictureBox& picture, int HighlightedDataRow);
+  int ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance);
+
+  // The lists of the last intake and what was computed from them.
+  const StatInput& Data() const { return mData; }
+  const StatResult& Result() const { return mResult; }
+  // Takes lists made elsewhere, as an intake would leave them.
+  void Data(StatInput in) { mData = std::move(in); }
+  float NetCx() const { return sngNetXCenter; }
+  float NetCy() const { return sngNetYCenter; }
+  float NetRadius() const { return sngNetRadius; }
+
+  cStereonet& StatNet(int i) const { return *oStatNet.at(Pane(i)); }
 
  private:
+  static std::size_t Pane(int i) { return static_cast<std::size_t>(i); }
+  forms::Grid* Grid() const;
+  bool LineamentMode() const;
+  int ListIndex(int pane) const;
+  // The pane's list and what it is: planes (type "P"), lines or lineaments.
+  StatList& PaneList(int pane);
+  bool PanePlanes(int pane) const { return pane == 0 && !LineamentMode(); }
+  std::string DatumId(int row) const;
+  int DataColour(const StatDatum& d) const;
+  void SetLimitControls(bool enabled);
+  void SetPaneEnabled(int pane, bool enabled);
+  void SetResults(int pane, const std::string& text);
+  void WriteAngularDistances(int index);
+  void WriteCells(const std::vector<StatCell>& cells);
+  void ShowProgress(float max);
+
+  // Drawing.
+  void InitialiseStatNet(int pane, forms::PictureBox& picture);
+  void DrawStatisticsNet(int pane);
+  void DrawSeparationNet(int pane);
+  void HandSwitches(cStereonet& d);
+  void CloseVectorText(int pane, cStereonet& d, bool separation);
+  void DrawBackgroundRose(cStereonet& d, bool planes, bool writeMax);
+
   std::array<std::unique_ptr<cStereonet>, 2> oStatNet;
+  std::unique_ptr<cOrvaneFunctions> oFunctions;
+  std::unique_ptr<cOrvaneSub> oSub;
+  std::unique_ptr<cOrvaneStat> oStat;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   int intWeightingMode = 0;
   bool bWeighting = false;
   int intCurrentIndex = 0;
+
+  StatInput mData;
+  StatResult mResult;
+  float sngLimitAnglePlanes = 0, sngLimitAngleLines = 0;
+  std::array<int, 2> intSubsets{};
+  std::array<bool, 2> bSeparationDone{};
+  std::array<std::array<float, 6>, 2> sngNucleusPl{}, sngNucleusAz{};
+  float sngNetXCenter = 0, sngNetYCenter = 0, sngNetRadius = 0;
+  std::array<std::string, 2> strEPSGraphic, strDXFGraphic, strSVGGraphic;
 };

@@ -21,6 +21,14 @@ public:
                                    float& lApl, float& lAaz, float& lAlen, float& lAKa,
                                    float& lAcca, float& lIpl, float& lIaz, float& lIlen,
                                    float& lIKa, float& lIcca, int& lnIntersect, bool& lbCluster);
+    // The same, the pair loop reporting its progress and each accepted intersection to visit.
+    // Fewer than two data give a cluster with no intersection and cleared intersection values.
+    void GirdleClusterDistribution(bool bPoles, int nData, std::span<const float> Or1,
+                                   std::span<const float> Or2, std::span<const float> weight,
+                                   float& lApl, float& lAaz, float& lAlen, float& lAKa,
+                                   float& lAcca, float& lIpl, float& lIaz, float& lIlen,
+                                   float& lIKa, float& lIcca, int& lnIntersect, bool& lbCluster,
+                                   const cOrvaneSub::IntersectionVisit& visit);
 
     // At most five nuclei. intSet is enlarged to jdat + 1 elements and the
     // per-subset arrays to nSets + 1 elements when shorter; Nmes(0) counts

@@ -30,6 +30,18 @@ void cOrvaneStat::GirdleClusterDistribution(bool bPoles, int nData, std::span<co
                                             float& lAcca, float& lIpl, float& lIaz,
                                             float& lIlen, float& lIKa, float& lIcca,
                                             int& lnIntersect, bool& lbCluster) {
+  GirdleClusterDistribution(bPoles, nData, Or1, Or2, weight, lApl, lAaz, lAlen, lAKa, lAcca, lIpl, lIaz, lIlen,
+                            lIKa, lIcca, lnIntersect, lbCluster, cOrvaneSub::IntersectionVisit{});
+}
+
+void cOrvaneStat::GirdleClusterDistribution(bool bPoles, int nData, std::span<const float> Or1,
+                                            std::span<const float> Or2,
+                                            std::span<const float> weight, float& lApl,
+                                            float& lAaz, float& lAlen, float& lAKa,
+                                            float& lAcca, float& lIpl, float& lIaz,
+                                            float& lIlen, float& lIKa, float& lIcca,
+                                            int& lnIntersect, bool& lbCluster,
+                                            const cOrvaneSub::IntersectionVisit& visit) {
   const std::string type = bPoles ? "P" : "L";
 
   DirectionCosines mean{};
@@ -43,11 +55,17 @@ void cOrvaneStat::GirdleClusterDistribution(bool bPoles, int nData, std::span<co
   lAKa = Round1(ka);
   lAcca = Round1(cca);
 
+  if (nData < 2) {
+    lIpl = lIaz = lIlen = lIKa = lIcca = 0.0f;
+    lnIntersect = 0;
+    lbCluster = true;
+    return;
+  }
   const float limit = mAutoLimitAngle ? lAcca : mLimitAngle;
   DirectionCosines inter{};
   float ilen = 0.0f, ika = 0.0f, icca = 0.0f;
   int count = 0;
-  mSub.IntersectionMean(nData, type, limit, Or1, Or2, weight, inter, ilen, ika, icca, count);
+  mSub.IntersectionMean(nData, type, limit, Or1, Or2, weight, inter, ilen, ika, icca, count, visit);
   mSub.circ(inter, pl, az);
   lIpl = Round1(pl);
   lIaz = Round1(az);

@@ -5,6 +5,7 @@
 #include "geometry/cOrvaneFunctions.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -134,10 +135,26 @@ public:
     void axisMean(int n, const std::string& DataType, std::span<const float> Pl,
                   std::span<const float> Az, std::span<const float> w, DirectionCosines& Vm,
                   float& Vlen, float& VKa, float& Vcca);
+    // What the pair loop of IntersectionMean reports while it runs: Progress gets the outer
+    // index (1 to n) before each outer step, Accepted each intersection it sums, in pair order
+    // (for lines the pole of the plane through the two lines). Either may be empty.
+    struct IntersectionVisit {
+        std::function<void(int)> Progress;
+        std::function<void(const DirectionCosines&)> Accepted;
+    };
+    // Mean of the normalised vector products of every pair of usable data (weight not 0, not
+    // both angles 0) whose axes are at least sngAngleLimit apart, summed axially in double
+    // precision; for planes the vectors are their poles. Vectors are made once per datum and the
+    // angle is tested by its cosine (by the angle itself within a hair of the limit). With no
+    // such pair the mean length is 0, Ka 0 and the cone angle 90.
     void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
                           std::span<const float> Pl, std::span<const float> Az,
                           std::span<const float> weight, DirectionCosines& Vm, float& Vlen,
                           float& VKa, float& Vcca, int& ij);
+    void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
+                          std::span<const float> Pl, std::span<const float> Az,
+                          std::span<const float> weight, DirectionCosines& Vm, float& Vlen,
+                          float& VKa, float& Vcca, int& ij, const IntersectionVisit& visit);
     // AxIn and AxOut hold the three axis texts at indexes 1 to 3; they may be
     // the same array.
     void AxisOrthog(std::span<const std::string> AxIn, std::span<std::string> AxOut, int opt);

@@ -120,48 +120,77 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
                                   std::span<const float> Pl, std::span<const float> Az,
                                   std::span<const float> weight, DirectionCosines& Vm,
                                   float& Vlen, float& VKa, float& Vcca, int& ij) {
-  if (n < 1) {
-    VKa = 0.0f;
-    Vm = DirectionCosines{};
-    Vcca = 0.0f;
-    ij = 0;
-    return;
-  }
+  IntersectionMean(n, DataType, sngAngleLimit, Pl, Az, weight, Vm, Vlen, VKa, Vcca, ij, IntersectionVisit{});
+}
+
+void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
+                                  std::span<const float> Pl, std::span<const float> Az,
+                                  std::span<const float> weight, DirectionCosines& Vm,
+                                  float& Vlen, float& VKa, float& Vcca, int& ij,
+                                  const IntersectionVisit& visit) {
   const bool planes = DataType == "P";
-  const int m = Available(n, {Pl.size(), Az.size(), weight.size()});
-  auto counts = [&](int j) { return weight[j] != 0.0f && !(Pl[j] == 0.0f && Az[j] == 0.0f); };
-  auto vectorOf = [&](int j) {
-    DirectionCosines v{};
-    cart(Pl[j], Az[j], v);
-    if (planes) polevec(v, v);
-    return v;
+  const int m = n < 1 ? 0 : Available(n, {Pl.size(), Az.size(), weight.size()});
+
+  // Every orientation once as a unit vector; the pair loop reads them from this table.
+  struct Axis {
+    DirectionCosines v;  // as the geometry gives it
+    double x, y, z;      // the same, brought to unit length in double precision
+    bool usable;
   };
-  ij = 0;
+  std::vector<Axis> U(static_cast<std::size_t>(m) + 1);
+  for (int j = 1; j <= m; ++j) {
+    Axis& a = U[static_cast<std::size_t>(j)];
+    cart(Pl[j], Az[j], a.v);
+    if (planes) polevec(a.v, a.v);
+    const double len = std::sqrt(static_cast<double>(a.v[1]) * a.v[1] + static_cast<double>(a.v[2]) * a.v[2] +
+                                 static_cast<double>(a.v[3]) * a.v[3]);
+    a.x = len > 0.0 ? a.v[1] / len : 0.0;
+    a.y = len > 0.0 ? a.v[2] / len : 0.0;
+    a.z = len > 0.0 ? a.v[3] / len : 0.0;
+    a.usable = weight[j] != 0.0f && !(Pl[j] == 0.0f && Az[j] == 0.0f);
+  }
+
+  // A pair counts when its axes are at least the limiting angle apart (axes have no sense, so
+  // 100 degrees count as 80). The cosine decides at once unless it lies within a margin of the
+  // limit that covers the rounding of the angle many times; there the angle itself decides, so
+  // a pair exactly at the limit counts as the angle says.
+  const double cosLimit = std::cos(static_cast<double>(sngAngleLimit) * 3.14159265358979323846 / 180.0);
+  constexpr double margin = 1e-5;
+  const auto counts = [&](const Axis& a, const Axis& b) {
+    const double d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z);
+    if (d < cosLimit - margin) return true;
+    if (d > cosLimit + margin) return false;
+    float angle = 0.0f;
+    AngleVector(a.v, b.v, angle);
+    if (angle > 90.0f) angle = 180.0f - angle;
+    return angle >= sngAngleLimit;
+  };
+
+  // The resultant and the pair count are summed in double and 64 bits: a float sum stops
+  // growing at 2^24 and the pairs of 70,000 data overflow an int.
   long long pairs = 0;
   Resultant S{};
-  for (int a = 1; a <= m; ++a) {
-    if (!counts(a)) continue;
-    const DirectionCosines va = vectorOf(a);
-    for (int b = a + 1; b <= m; ++b) {
-      if (!counts(b)) continue;
-      const DirectionCosines vb = vectorOf(b);
-      float angle = 0.0f;
-      AngleVector(va, vb, angle);
-      if (angle > 90.0f) angle = 180.0f - angle;
-      if (angle < sngAngleLimit) continue;
-      DirectionCosines x{};
-      vec(va, vb, x);
-      const double sign = pairs == 0 || Dot(x, S) >= 0.0 ? 1.0 : -1.0;
-      for (int i = 1; i <= 3; ++i) S[i] += sign * x[i];
+  for (int i = 1; i <= m; ++i) {
+    if (visit.Progress) visit.Progress(i);
+    const Axis& A = U[static_cast<std::size_t>(i)];
+    if (!A.usable) continue;
+    for (int j = i + 1; j <= m; ++j) {
+      const Axis& B = U[static_cast<std::size_t>(j)];
+      if (!B.usable || !counts(A, B)) continue;
+      DirectionCosines V{};
+      vec(A.v, B.v, V);
+      const double sign = pairs == 0 || Dot(V, S) >= 0.0 ? 1.0 : -1.0;
+      for (int c = 1; c <= 3; ++c) S[c] += sign * V[c];
       ++pairs;
+      if (visit.Accepted) visit.Accepted(V);
     }
   }
   ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
   const double lenS = Length(S);
   Vm = Unit(S, lenS);
   const auto count = static_cast<double>(pairs);
-  if (pairs > 0) Vlen = ResultantRatio(lenS, count);
-  VKa = Concentration(count, lenS);
+  Vlen = pairs > 0 ? ResultantRatio(lenS, count) : 0.0f;
+  VKa = pairs > 0 ? Concentration(count, lenS) : 0.0f;
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 

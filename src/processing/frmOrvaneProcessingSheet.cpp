@@ -171,7 +171,10 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
         textSize(*oProcessingRosesInterface);
         oProcessingRosesInterface->FormResize(-1);
         break;
-      case 3: textSize(*oProcessingStatInterface); break;
+      case 3:
+        textSize(*oProcessingStatInterface);
+        oProcessingStatInterface->FormResize();
+        break;
       case 4: textSize(*oProcessingPBTInterface); break;
       case 5:
         textSize(*oProcessingDiederInterface);

@@ -54,11 +54,14 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   } else if (tab == 2 && oProcessingRosesInterface) {
     if (!b) declination(*oProcessingRosesInterface);
     oProcessingRosesInterface->TransferData(true);
+  } else if (tab == 3 && oProcessingStatInterface) {
+    // Its transfer ends by processing both panes.
+    if (!b) declination(*oProcessingStatInterface);
+    oProcessingStatInterface->TransferData();
   } else if (!b) {
-    // The stereonet, statistics and rotation engines take the declination for their transfer;
-    // the transfers come with their tabs.
+    // The stereonet and rotation engines take the declination for their transfer; the transfers
+    // come with their tabs.
     if (tab == 1) declination(*oProcessingStereoInterface);
-    else if (tab == 3) declination(*oProcessingStatInterface);
     else if (tab == 9) declination(*oProcessingRotationInterface);
   }
   RepositionLoadedFormsInFront();

@@ -7,6 +7,7 @@
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -49,8 +50,10 @@ void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
       clear("pctStereonet", 2);
       break;
     case 3:
-      clear("pctStat", 0);
-      clear("pctStat", 1);
+      for (int i = 0; i <= 1; ++i) {
+        clear("pctStat", i);
+        if (selected) oProcessingStatInterface->NetHighlightData(i, Ctl<forms::PictureBox>("pctStat", i), row);
+      }
       break;
     case 4:
       for (int i = 0; i <= 3; ++i) {

@@ -7,6 +7,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
 #include "platform/forms/ChildFrame.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -145,6 +146,8 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
       RedrawTab(tab);
     } else if (tab == 2) {
       oProcessingRosesInterface->FormResize(-1);
+    } else if (tab == 3) {
+      oProcessingStatInterface->FormResize();
     } else if (tab == 4) {
       oProcessingPBTInterface->FormResize(-1);
     } else if (tab == 5) {

@@ -123,16 +123,23 @@ void frmOrvaneProcessingSheet::RunStatTab(int code) {
   e.FilePathName = strFilePathName;
   e.GraphicFileName = strGraphicFileName;
   e.Settings(Display);
+  // The typed limiting angle sets the panes' active angles and the limit-angle controls.
+  e.LimitAngle(Display.Stat.LimitAngle);
 
   if (code == -1) {
-    // The panes are computed again only when the weighting changed (ProcessStatInitial comes with
-    // the statistics panes).
-    if (e.Weighting() != bWeighting || e.WeightingMode() != intWeightingMode) {
-      Trace("Stat.WeightingMode");
-      e.WeightingMode(intWeightingMode);
-      Trace("Stat.Weighting");
-      e.Weighting(bWeighting);
+    // The panes are computed again only when the weighting changed; otherwise they are redrawn
+    // from their results.
+    if (e.Weighting() == bWeighting && e.WeightingMode() == intWeightingMode) {
+      Trace("Stat.ProcessStatInitial(False)");
+      e.ProcessStatInitial(false);
+      return;
     }
+    Trace("Stat.WeightingMode");
+    e.WeightingMode(intWeightingMode);
+    Trace("Stat.Weighting");
+    e.Weighting(bWeighting);
+    Trace("Stat.ProcessStatInitial(True)");
+    e.ProcessStatInitial(true);
     return;
   }
   // A refilled grid (-2) is read again like any other run.
@@ -142,6 +149,10 @@ void frmOrvaneProcessingSheet::RunStatTab(int code) {
   e.Weighting(bWeighting);
   Trace("Stat.TransferForm");
   e.TransferForm(*this, *this);
+  Trace("Stat.FormatGrid");
+  e.FormatGrid();
+  Trace("Stat.TransferData");
+  e.TransferData();
 }
 
 void frmOrvaneProcessingSheet::RunRotationTab(int code) {

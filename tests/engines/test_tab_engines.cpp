@@ -41,20 +41,22 @@ TEST(TabEngines, StatisticsWeightingFollowsItsModeOverPlanesAndLines) {
   stat.WeightingMode(2);
   stat.Weighting(true);  // before any intake: only the stored values change
   EXPECT_TRUE(stat.Weighting());
-  EXPECT_EQ(stat.PlaneWeights.Count(), 0);
+  EXPECT_EQ(stat.Data().Planes.Count(), 0);
 
-  stat.PlaneWeights.Add(2, 0, false);
-  stat.LineWeights.Add(3, 0, false);
-  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 1);
+  StatInput in;
+  in.Planes.Add({}, 2, 0, false, 2, 1);
+  in.Lines.Add({}, 3, 0, false, 2, 1);
+  stat.Data(in);
+  EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 1);
   stat.Weighting(true);
-  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 100);
-  EXPECT_FLOAT_EQ(stat.LineWeights.Value[1], 1000);
+  EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 100);
+  EXPECT_FLOAT_EQ(stat.Data().Lines.Weight(1), 1000);
   stat.WeightingMode(1);
   stat.Weighting(true);
-  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 4);
+  EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 4);
   stat.Weighting(false);
-  EXPECT_FLOAT_EQ(stat.PlaneWeights.Value[1], 1);
-  EXPECT_FLOAT_EQ(stat.LineWeights.Value[1], 1);
+  EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 1);
+  EXPECT_FLOAT_EQ(stat.Data().Lines.Weight(1), 1);
 }
 
 TEST(TabEngines, RoseWeightingLeavesTheCurrentDirectionsAsTaken) {
@@ -122,18 +124,26 @@ TEST(TabEngines, DataFollowTheirRowsWhenTheWorksheetSortsItsGrid) {
   auto& sheet = fx.sheet;
   auto& g = fx.grid;
   // Each engine takes rows 2 and 4 (data "C" and "B") as an intake would.
-  std::vector<cDataRowLinks*> lists = {&sheet.StereoEngine().Data, &sheet.StatEngine().Planes,
-                                       &sheet.StatEngine().Lines, &sheet.RotationEngine().Data};
+  std::vector<cDataRowLinks*> lists = {&sheet.StereoEngine().Data, &sheet.RotationEngine().Data};
   for (cDataRowLinks* list : lists) {
     list->Clear();
     for (int r : {2, 4}) list->Add(r, std::stoi(g.TextMatrix(r, pg::colRowKey)));
   }
+  StatInput stat;
+  for (int r : {2, 4}) {
+    stat.Planes.Add({}, 1, 0, false, r, std::stoi(g.TextMatrix(r, pg::colRowKey)));
+    stat.Lines.Add({}, 1, 0, false, r, std::stoi(g.TextMatrix(r, pg::colRowKey)));
+  }
+  sheet.StatEngine().Data(stat);
   sheet.DataColSort(pg::colId);  // descending by identifier: C, B, A
   if (g.TextMatrix(2, pg::colId) != "A") sheet.DataColSort(pg::colId);
   ASSERT_EQ(g.TextMatrix(2, pg::colId), "A");
   ASSERT_EQ(g.TextMatrix(3, pg::colId), "B");
   ASSERT_EQ(g.TextMatrix(4, pg::colId), "C");
-  for (cDataRowLinks* list : lists) {
+  std::vector<const cDataRowLinks*> checked(lists.begin(), lists.end());
+  checked.push_back(&sheet.StatEngine().Data().Planes.Rows);
+  checked.push_back(&sheet.StatEngine().Data().Lines.Rows);
+  for (const cDataRowLinks* list : checked) {
     EXPECT_EQ(list->RowOfDatum(1), 4) << "datum C";
     EXPECT_EQ(list->RowOfDatum(2), 3) << "datum B";
     EXPECT_EQ(list->DatumOfRow(2), 0) << "row of A holds no datum of the engine";

@@ -159,3 +159,40 @@ TEST(GirdleCluster, AutomaticLimitFollowsTheConeAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pair loop reports every outer step and hands each intersection it sums, in pair order.
+TEST(IntersectionLoop, ProgressAndAcceptedIntersectionsInPairOrder) {
+  // Three vertical planes striking N-S, E-W and NE-SW, and one of weight 0.
+  const std::vector<float> dip{0, 89.99f, 89.99f, 89.99f, 89.99f}, dir{0, 90, 180, 135, 45}, w{0, 1, 1, 1, 0};
+  cOrvaneSub sub;
+  std::vector<int> steps;
+  std::vector<DirectionCosines> seen;
+  cOrvaneSub::IntersectionVisit visit;
+  visit.Progress = [&](int i) { steps.push_back(i); };
+  visit.Accepted = [&](const DirectionCosines& v) { seen.push_back(v); };
+  DirectionCosines mean{};
+  float len = -1, ka = -1, cone = -1;
+  int count = -1;
+  sub.IntersectionMean(4, "P", 30, dip, dir, w, mean, len, ka, cone, count, visit);
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+  // 90 apart (1, 2) and 45 apart (1, 3), (2, 3): all three pairs, every intersection vertical.
+  ASSERT_EQ(count, 3);
+  ASSERT_EQ(seen.size(), 3u);
+  for (const DirectionCosines& v : seen) EXPECT_NEAR(std::fabs(v[3]), 1, 1e-3);
+  EXPECT_NEAR(len, 1, 1e-4);
+  // Limit 50: only the pair 90 apart.
+  seen.clear();
+  sub.IntersectionMean(4, "P", 50, dip, dir, w, mean, len, ka, cone, count, visit);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(seen.size(), 1u);
+  // No pair: length 0, Ka 0, cone 90.
+  sub.IntersectionMean(4, "P", 95, dip, dir, w, mean, len, ka, cone, count, {});
+  EXPECT_EQ(count, 0);
+  EXPECT_FLOAT_EQ(len, 0);
+  EXPECT_FLOAT_EQ(ka, 0);
+  EXPECT_FLOAT_EQ(cone, 90);
+}
+
+}  // namespace

@@ -426,8 +426,10 @@ TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
       {1, -1, {}},
       {2, 3, {"Roses.TransferForm", "Roses.FormatGrid", "Roses.TransferData"}},
       {2, -1, {"Roses.ProcessRoses"}},
-      {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
-      {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
+      {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
+      {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
+      // A fresh engine has another weighting than the worksheet: both panes are computed.
+      {3, -1, {"Stat.WeightingMode", "Stat.Weighting", "Stat.ProcessStatInitial(True)"}},
       {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid"}},
       {9, -1, {}},
   };
@@ -444,12 +446,13 @@ TEST(TabDriver, StatisticsRedrawRecomputesOnlyAfterAWeightingChange) {
   Driver d;
   d.Show(3);
   d.Run(4);
-  EXPECT_TRUE(d.Run(-1).empty());
+  EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ProcessStatInitial(False)"}));
   d.sheet.intWeightingMode = d.sheet.intWeightingMode == 2 ? 1 : 2;
-  EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.WeightingMode", "Stat.Weighting"}));
+  EXPECT_EQ(d.Run(-1),
+            (std::vector<std::string>{"Stat.WeightingMode", "Stat.Weighting", "Stat.ProcessStatInitial(True)"}));
   EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.intWeightingMode);
   d.sheet.bWeighting = !d.sheet.bWeighting;
-  EXPECT_EQ(d.Run(-1).size(), 2u);
+  EXPECT_EQ(d.Run(-1).size(), 3u);
   EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.bWeighting);
 }
 

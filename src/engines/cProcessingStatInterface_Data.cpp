@@ -1,0 +1,311 @@
+// The statistics tab's pure work: its intake of grid texts, the distribution of a pane, the
+// separation around nuclei, the report texts and the angular distances.
+#include "engines/cProcessingStatInterface_Data.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "datamodel/GridColumns.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneStat.h"
+#include "geometry/mOrvaneMain.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+bool Numeric(const std::string& t) { return mOrvaneMain::IsNumericText(t); }
+float Whole(const std::string& t) {
+  return static_cast<float>(mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(t))));
+}
+float Rounded(float v, int decimals) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, decimals)); }
+
+std::string Text(float v) { return mOrvaneMain::SingleToLocaleString(v); }
+
+// Orientation text "pp/aaa" of two angles rounded to whole degrees.
+std::string Orientation(float a, float b) {
+  cOrvaneFunctions f;
+  return f.StringFormatDecimalFromSng(a, 2, 0) + "/" + f.StringFormatDecimalFromSng(b, 3, 0);
+}
+
+// As many spaces as the table gives for the length of text (1-based), none beyond it.
+std::string Spaces(const std::string& text, std::initializer_list<int> table) {
+  const std::size_t n = text.size();
+  if (n >= 1 && n <= table.size()) return std::string(static_cast<std::size_t>(*(table.begin() + (n - 1))), ' ');
+  return "";
+}
+// The spaces after a count.
+std::string CountSpaces(const std::string& t) { return Spaces(t, {8, 7, 5, 3, 1}); }
+
+// Strips the degree sign's byte count: report columns count characters, not bytes.
+const std::string kDegree = "\xC2\xB0";
+const std::string kCrLf = "\r\n";
+
+// Plane or line text of the grid ("45/120"): both angles when the text is exactly six characters.
+void ReadOrientation(const std::string& t, float& a, float& b) {
+  if (t.size() != 6) return;
+  const std::string first = t.substr(0, 2), second = t.substr(3, 3);
+  if (Numeric(first)) a = Whole(first);
+  if (Numeric(second)) b = Whole(second);
+  if (a == 0.0f) a = 0.01f;
+  else if (a == 90.0f) a = 89.99f;
+}
+
+int Key(const std::string& t) { return Numeric(t) ? static_cast<int>(Whole(t)) : 0; }
+
+}  // namespace
+
+StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOptions& o) {
+  StatInput in;
+  int g = 0;  // the colour digit of the last datum with a working index
+  auto colour = [&](const StatGridRow& row) {
+    int c = row.ForeColor;
+    if (o.ColorBySubset) {
+      if (Numeric(row.WorkingIndex)) {
+        const char last = row.WorkingIndex.back();
+        if (last >= '0' && last <= '9') g = last - '0';
+      }
+      c = o.SubsetColor[static_cast<std::size_t>(g)];
+    }
+    return c < 0 ? 0 : c;
+  };
+  auto axes = [](const StatGridRow& row, StatDatum& d) {
+    float* p[3] = {&d.Ppl, &d.Bpl, &d.Tpl};
+    for (std::size_t k = 0; k < 3; ++k)
+      if (Numeric(row.AxisPlunges[k])) *p[k] = Whole(row.AxisPlunges[k]);
+  };
+  for (const StatGridRow& row : rows) {
+    if (!Numeric(row.Type)) continue;
+    const float factor = mOrvaneMain::SingleFromString(row.WeightFactor);
+    if (row.Type == "11" || row.Type == "12") {
+      StatDatum d;
+      if (Numeric(row.Plane)) d.Az = mOrvaneMain::SingleFromString(row.Plane);
+      if (Numeric(row.Line)) d.Length = mOrvaneMain::SingleFromString(row.Line);
+      in.Lineaments.Add(d, 0, 0, false, row.Row, Key(row.Key));
+      continue;
+    }
+    const int type = static_cast<int>(Whole(row.Type));
+    const bool plane = type == 1 || type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 ||
+                       type == 9;
+    const bool line = (plane && type != 4) || type == 8;
+    if (plane) {
+      StatDatum d;
+      d.Color = colour(row);
+      ReadOrientation(row.Plane, d.Pl, d.Az);
+      float s = d.Az + 90.0f;
+      if (s >= 360.0f) s -= 360.0f;
+      if (s >= 180.0f) s -= 180.0f;
+      d.Strike = s;
+      axes(row, d);
+      in.Planes.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
+    }
+    if (line) {
+      StatDatum d;
+      d.Color = plane ? in.Planes[in.Planes.Count()].Color : colour(row);
+      ReadOrientation(row.Line, d.Pl, d.Az);
+      axes(row, d);
+      in.Lines.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
+    }
+    if (type == 10) {
+      StatDatum d;
+      d.Color = colour(row);
+      if (Numeric(row.SHmax)) d.SHmax = Whole(row.SHmax);
+      if (Numeric(row.Shmin)) d.Shmin = Whole(row.Shmin);
+      axes(row, d);
+      in.SHmax.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
+    }
+  }
+  if (in.SHmax.Count() > 0) {
+    in.Lines.Clear();
+    for (int i = 1; i <= in.SHmax.Count(); ++i) {
+      in.Lines.CopyEntry(in.SHmax, i);
+      StatDatum& d = in.Lines[i];
+      d.Pl = 0;
+      d.Az = d.SHmax;
+      d.Subset = 0;
+    }
+    in.Lines.Rows.RowData = in.SHmax.Rows.RowData;
+  }
+  return in;
+}
+
+void StatDistribution(const StatList& list, bool planes, float limitAngle, bool autoLimit, cOrvaneStat& stat,
+                      const cOrvaneSub::IntersectionVisit& visit, StatPaneResult& r) {
+  const auto pl = list.Values([](const StatDatum& d) { return d.Pl; });
+  const auto az = list.Values([](const StatDatum& d) { return d.Az; });
+  stat.LimitAngle(limitAngle);
+  stat.AutoLimitAngle(autoLimit);
+  stat.GirdleClusterDistribution(planes, list.Count(), pl, az, list.W.Value, r.MeanPl, r.MeanAz, r.MeanRm, r.MeanKa,
+                                 r.MeanCone, r.InterPl, r.InterAz, r.InterRm, r.InterKa, r.InterCone,
+                                 r.IntersectionCount, r.Cluster, visit);
+  r.IntersectionLimit = autoLimit ? r.MeanCone : limitAngle;
+}
+
+float StatLineamentStatistics(const StatList& lineaments, cOrvaneSub& sub, StatPaneResult& r) {
+  const int n = lineaments.Count();
+  const auto pl = lineaments.Values([](const StatDatum& d) { return d.Pl; });
+  const auto az = lineaments.Values([](const StatDatum& d) { return d.Az; });
+  const auto len = lineaments.Values([](const StatDatum& d) { return d.Length; });
+  DirectionCosines mean{};
+  float rm = 0, ka = 0, cone = 0;
+  sub.axisMean(n, "L", pl, az, len, mean, rm, ka, cone);
+  sub.circ(mean, r.MeanPl, r.MeanAz);
+  r.MeanPl = Rounded(r.MeanPl, 1);
+  r.MeanAz = Rounded(r.MeanAz, 1);
+  r.MeanRm = Rounded(rm, 2);
+  r.MeanKa = Rounded(ka, 1);
+  r.MeanCone = Rounded(cone, 1);
+  float total = 0;
+  for (int i = 1; i <= n; ++i) total += lineaments[i].Length;
+  return total;
+}
+
+void StatSeparate(StatList& list, bool planes, bool lineaments, int n, const std::array<float, 6>& nucleusPl,
+                  const std::array<float, 6>& nucleusAz, float limitAngle, cOrvaneStat& stat, StatPaneResult& r) {
+  n = std::max(0, std::min(n, 5));
+  const auto pl = list.Values([](const StatDatum& d) { return d.Pl; });
+  const auto az = list.Values([](const StatDatum& d) { return d.Az; });
+  std::vector<int> subset(static_cast<std::size_t>(list.Count()) + 1, 0);
+  std::vector<float> mpl, maz, rm, ka, cone, count;
+  stat.SeparateIntoSubsets(list.Count(), planes ? "P" : "L", pl, az, subset, n,
+                           std::span<const float>(nucleusPl.data(), static_cast<std::size_t>(n) + 1),
+                           std::span<const float>(nucleusAz.data(), static_cast<std::size_t>(n) + 1), limitAngle,
+                           mpl, maz, rm, ka, cone, count);
+  for (int i = 1; i <= list.Count(); ++i) list[i].Subset = subset[static_cast<std::size_t>(i)];
+  r.Subsets = {};
+  r.Nuclei = n;
+  r.AttributedCount = 0;
+  for (int k = 1; k <= n; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    StatSubsetResult& o = r.Subsets[s];
+    o.Pl = mpl[s];
+    o.Az = maz[s];
+    o.Rm = rm[s];
+    o.Ka = ka[s];
+    o.Cone = cone[s] == 90.0f ? 0.0f : cone[s];
+    o.N = count[s];
+    r.AttributedCount += static_cast<int>(o.N);
+  }
+  r.NonAttributed = static_cast<float>(list.Count() - r.AttributedCount);
+  r.NonAttributedLength = 0;
+  if (lineaments)
+    for (int i = 1; i <= list.Count(); ++i) {
+      const int k = list[i].Subset;
+      if (k == 0) r.NonAttributedLength += list[i].Length;
+      else if (k <= 5) r.Subsets[static_cast<std::size_t>(k)].Length += list[i].Length;
+    }
+}
+
+std::string StatLengthText(float length) {
+  const int decimals = length > 100 ? 1 : length > 10 ? 2 : length > 1 ? 3 : 4;
+  return Text(Rounded(length, decimals));
+}
+
+namespace {
+
+// Rm, Ka and cone angle columns of a report row, with the spaces after Rm and Ka.
+std::string Concentration(float rm, float ka, float cone, std::initializer_list<int> afterRm,
+                          std::initializer_list<int> afterKa) {
+  const std::string tr = Text(rm), tk = Text(ka), tc = Text(cone);
+  return "   " + tr + Spaces(tr, afterRm) + "  " + tk + Spaces(tk, afterKa) + "  " + tc + kDegree;
+}
+
+}  // namespace
+
+std::string StatPaneReport(int pane, const StatPaneResult& r, int count, bool shmax, float limitAngle) {
+  const bool shmaxPane = pane == 1 && shmax;
+  std::string s = "Limiting angle : " + Text(limitAngle) + kDegree + kCrLf;
+  const std::string n = std::to_string(count);
+  if (pane == 0) s += "Orientation statistics of Poles of Planes (n=" + n + ")";
+  else if (shmaxPane) s += "Orientation statistics of SHmax (n=" + n + ")";
+  else s += "Orientation statistics of Lines (n=" + n + ")";
+  s += kCrLf;
+  s += shmaxPane ? " N       Data     Orient.    Rm    Ka    MCA"
+                 : " N       Data     Orient.    Rm    Ka    MCA    Distrib.";
+  s += kCrLf;
+  s += n + CountSpaces(n) + (pane == 0 ? "Poles   " : shmaxPane ? "SHmax   " : "Lines   ");
+  s += Orientation(r.MeanPl, r.MeanAz) + Concentration(r.MeanRm, r.MeanKa, r.MeanCone, {5, 4, 1}, {5, 4, 2});
+  if (!shmaxPane && r.IntersectionCount > 1 && r.Cluster) s += Spaces(Text(r.MeanCone), {5, 4, 2}) + "     Cluster";
+  if (shmaxPane) return s;
+  s += kCrLf;
+  const std::string c = std::to_string(r.IntersectionCount);
+  s += c + CountSpaces(c) + "b-axes ";
+  if (r.IntersectionCount > 0) {
+    s += Orientation(r.InterPl, r.InterAz) + Concentration(r.InterRm, r.InterKa, r.InterCone, {5, 4, 1}, {5, 4, 2});
+    if (r.IntersectionCount > 1 && !r.Cluster) s += Spaces(Text(r.InterCone), {5, 4, 2}) + "     Girdle";
+  }
+  return s;
+}
+
+std::string StatLineamentReport(const StatPaneResult& r, int count, float totalLength) {
+  const std::string n = Text(static_cast<float>(count));
+  std::string s = kCrLf + "Orientation statistics of Lineaments (n=" + n + ")" + kCrLf;
+  s += " N       Data     Orient.     Rm    Ka     MCA   Tot.Length" + kCrLf;
+  s += n + CountSpaces(n) + "Lineam. " + Orientation(r.MeanPl, r.MeanAz) +
+       Concentration(r.MeanRm, r.MeanKa, r.MeanCone, {6, 4, 1}, {6, 4, 2}) +
+       Spaces(Text(r.MeanCone), {6, 4, 2}) + "  " + StatLengthText(totalLength);
+  return s;
+}
+
+std::string StatPlaneFromLinesReport(StatPaneResult& r, int lineCount, cOrvaneSub& sub) {
+  DirectionCosines v{};
+  sub.cart(r.InterPl, r.InterAz, v);
+  sub.polevec(v, v);
+  float dip = 0, dir = 0;
+  sub.circ(v, dip, dir);
+  if (r.InterKa > 100) r.InterKa = static_cast<float>(mOrvaneMain::RoundHalfEven(r.InterKa));
+  const std::string n = std::to_string(lineCount);
+  std::string s = "Plane defined by Lines" + kCrLf + "The pole of plane is the average 'intersection' of all lines" +
+                  kCrLf + "Concentration parameters report to these 'intersections'" + kCrLf +
+                  " N       Data    Plane     Rm    Ka    MCA" + kCrLf;
+  s += n + CountSpaces(n) + "Lines   " + Orientation(dip, dir) +
+       Concentration(r.InterRm, r.InterKa, r.InterCone, {6, 4, 1}, {6, 4, 2});
+  return s;
+}
+
+std::string StatSeparationReport(const StatPaneResult& r, const std::array<float, 6>& nucleusPl,
+                                 const std::array<float, 6>& nucleusAz, int dataCount, bool lineaments) {
+  static const char* const symbol[6] = {"(.)", "(+)", "(x)", "(o)", "(^)", "[ ]"};
+  std::string s = lineaments ? "Subset  N      Estim.     Calcul.   Rm    Ka    MCA  Length"
+                             : "Subset  N      Estim.     Calcul.   Rm    Ka    MCA";
+  for (int i = 1; i <= r.Nuclei; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const StatSubsetResult& o = r.Subsets[k];
+    const std::string n = Text(o.N);
+    std::string line = std::string(symbol[k]) + " " + std::to_string(i) + " :   " + n + Spaces(n, {7, 5, 3, 1}) +
+                       Orientation(nucleusPl[k], nucleusAz[k]);
+    if (o.N > 0) {
+      const std::string ka = Text(o.Ka), cone = Text(o.Cone);
+      line += "   " + Orientation(o.Pl, o.Az) + "  " + Text(Rounded(o.Rm, 2)) + Spaces(Text(o.Rm), {6, 4, 2}) + "  " +
+              ka + Spaces(ka, {7, 5, 3, 1}) + "  " + cone;
+      if (lineaments) line += Spaces(cone, {6, 4, 2}) + "  " + StatLengthText(o.Length);
+    }
+    s += kCrLf + line;
+  }
+  const std::string m = Text(static_cast<float>(dataCount) - static_cast<float>(r.AttributedCount));
+  s += kCrLf + "(.)  0 :      " + m + Spaces(m, {6, 4, 2}) + "  Non-attributed data";
+  if (lineaments) s += std::string(26, ' ') + Text(Rounded(r.NonAttributedLength, 4));
+  return s;
+}
+
+std::vector<StatCell> StatAngularDistances(const StatList& list, int pane, bool planes, bool lineaments,
+                                           int nSubsets, const StatPaneResult& r, cOrvaneSub& sub) {
+  std::vector<StatCell> cells;
+  const std::string type = planes ? "P" : "L";
+  const int targets = nSubsets > 0 ? nSubsets : 1;
+  for (int d = 1; d <= list.Count(); ++d) {
+    const int row = list.Rows.RowOfDatum(d);
+    const StatDatum& x = list[d];
+    for (int j = 1; j <= targets; ++j) {
+      if (!lineaments && !(list.Weight(d) > 0)) continue;
+      const bool separation = nSubsets > 0;
+      const float tpl = separation ? r.Subsets[static_cast<std::size_t>(j)].Pl : r.MeanPl;
+      const float taz = separation ? r.Subsets[static_cast<std::size_t>(j)].Az : r.MeanAz;
+      const float a = sub.AngleOrientationData(type, x.Pl, x.Az, type, tpl, taz);
+      const int col = !separation && pane == 1 ? pg::colStatLineDistance : pg::colSubsetDistanceBefore + j;
+      cells.push_back({row, col, Text(Rounded(a, 1))});
+    }
+    cells.push_back({row, pg::colAttributedSubset, std::to_string(x.Subset)});
+  }
+  return cells;
+}

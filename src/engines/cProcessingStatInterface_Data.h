@@ -1,0 +1,118 @@
+#pragma once
+// The values the statistics tab works on, and what it makes of them.
+//
+// StatGridRow   one selected row of the processing grid as the intake read it (texts);
+// StatInput     the planes, lines (or SHmax directions), SHmax data and lineaments, in degrees,
+//               with weights, colours, axis plunges and the grid row of every datum;
+// StatResult    per pane the mean orientation, Rm, Ka and cone angle, the mean intersection with
+//               its count, the cluster flag, the limiting angle used, and the subsets of the last
+//               separation; the lineaments' total length.
+// MakeStatInput, StatDistribution, StatLineamentStatistics, StatSeparate, the report texts and
+// StatAngularDistances are pure functions of these values.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engines/cDataList.h"
+#include "geometry/cOrvaneSub.h"
+
+class cOrvaneStat;
+
+struct StatDatum {
+  float Pl = 0, Az = 0;        // plunge and azimuth; a plane's dip and dip direction; a lineament 0 and azimuth
+  float Strike = 0;            // planes: dip direction + 90, in 0 to below 180
+  float Length = 0;            // lineaments
+  float SHmax = 0, Shmin = 0;  // horizontal-stress data: azimuths
+  float Ppl = -1, Bpl = -1, Tpl = -1;  // plunges of the datum's P, B and T axes, -1 for none
+  int Color = 0;               // drawing colour, never negative
+  int Subset = 0;              // statistical subset of the last separation, 0 for none
+};
+using StatList = cDataList<StatDatum>;
+
+struct StatGridRow {
+  int Row = 0;
+  std::string Key;           // column 1
+  std::string Type;          // column 4
+  std::string Plane, Line;   // columns 5 and 6 (a lineament's azimuth and length)
+  std::string WeightFactor;  // column 9
+  std::string WorkingIndex;  // column 14
+  std::array<std::string, 3> AxisPlunges;  // columns 25, 27, 29
+  std::string SHmax, Shmin;  // columns 31, 32
+  int ForeColor = 0;         // text colour of the row's first cell
+};
+
+struct StatIntakeOptions {
+  int WeightingMode = 0;
+  bool Weighting = false;
+  bool ColorBySubset = false;
+  std::array<int, 10> SubsetColor{};
+};
+
+struct StatInput {
+  StatList Planes, Lines, SHmax, Lineaments;
+  // Pane 1 holds the SHmax directions (plunge 0) instead of the lines.
+  bool LinesAreSHmax() const { return SHmax.Count() > 0; }
+};
+
+// Reads the selected rows (grid order) into the lists; with SHmax data the line list is made of
+// them. A text that is no number leaves its field at its start value.
+StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOptions& options);
+
+struct StatSubsetResult {
+  float Pl = 0, Az = 0;  // mean of the subset, tenths of a degree (a plane as dip and dip direction)
+  float Rm = 0, Ka = 0, Cone = 0;  // a cone angle of exactly 90 is kept as 0
+  float N = 0;           // data in the subset
+  float Length = 0;      // lineaments: their total length
+};
+
+struct StatPaneResult {
+  float MeanPl = 0, MeanAz = 0, MeanRm = 0, MeanKa = 0, MeanCone = 0;
+  float InterPl = 0, InterAz = 0, InterRm = 0, InterKa = 0, InterCone = 0;
+  int IntersectionCount = 0;
+  bool Cluster = true;
+  // The limiting angle the intersections were taken with (the net counts them again with it).
+  float IntersectionLimit = 0;
+  // The last separation: subsets 1 to 5 (element 0 unused), the non-attributed count and length.
+  std::array<StatSubsetResult, 6> Subsets{};
+  int Nuclei = 0;
+  int AttributedCount = 0;
+  float NonAttributed = 0, NonAttributedLength = 0;
+};
+
+struct StatResult {
+  std::array<StatPaneResult, 2> Panes{};
+  float LineamentLength = 0;  // total length of the lineaments
+};
+
+// Mean orientation, mean intersection and cluster flag of one list (planes through their poles),
+// rounded as the reports show them. The pairs closer than the limit (the rounded cone angle
+// with autoLimit) give no intersection; visit sees the pair loop's progress and intersections.
+void StatDistribution(const StatList& list, bool planes, float limitAngle, bool autoLimit, cOrvaneStat& stat,
+                      const cOrvaneSub::IntersectionVisit& visit, StatPaneResult& out);
+// The length-weighted mean of the lineaments into out's mean values; returns their total length.
+float StatLineamentStatistics(const StatList& lineaments, cOrvaneSub& sub, StatPaneResult& out);
+
+// Separates the list around nuclei 1 to n (plunge and azimuth, or dip and dip direction for
+// planes): each datum's Subset and out's subsets, counts and, for lineaments, lengths.
+void StatSeparate(StatList& list, bool planes, bool lineaments, int n, const std::array<float, 6>& nucleusPl,
+                  const std::array<float, 6>& nucleusAz, float limitAngle, cOrvaneStat& stat, StatPaneResult& out);
+
+// Report texts (lines joined by CR LF, no break after the last line).
+std::string StatPaneReport(int pane, const StatPaneResult& r, int count, bool shmax, float limitAngle);
+std::string StatLineamentReport(const StatPaneResult& r, int count, float totalLength);
+// The plane whose pole is the mean intersection of the lines; its Ka above 100 is rounded in r.
+std::string StatPlaneFromLinesReport(StatPaneResult& r, int lineCount, cOrvaneSub& sub);
+std::string StatSeparationReport(const StatPaneResult& r, const std::array<float, 6>& nucleusPl,
+                                 const std::array<float, 6>& nucleusAz, int dataCount, bool lineaments);
+// A length as the reports write it: 1 decimal above 100, 2 above 10, 3 above 1, else 4.
+std::string StatLengthText(float length);
+
+// A text the writer puts into a result cell.
+struct StatCell {
+  int Row = 0, Col = 0;
+  std::string Text;
+};
+// Each datum's angular distances (to the subset means in separation mode, subsets 1 to
+// nSubsets; to the pane's mean in distribution mode, nSubsets 0) and its subset in column 20.
+std::vector<StatCell> StatAngularDistances(const StatList& list, int pane, bool planes, bool lineaments, int nSubsets,
+                                           const StatPaneResult& r, cOrvaneSub& sub);

@@ -1,0 +1,144 @@
+// The statistics tab's data intake: the adapter that reads the selected rows of the grid into a
+// StatInput, the tab's controls set from the counts, and the result columns' layout.
+#include "engines/cProcessingStatInterface.h"
+
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineCommon.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+// The selected rows from the first data row to the second-last row (the last is the footer).
+std::vector<StatGridRow> ReadSelectedRows(const forms::Grid& g) {
+  std::vector<StatGridRow> rows;
+  for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
+    if (g.TextMatrix(r, pg::colSelected) != "True") continue;
+    StatGridRow row;
+    row.Row = r;
+    row.Key = g.TextMatrix(r, pg::colRowKey);
+    row.Type = g.TextMatrix(r, pg::colType);
+    row.Plane = g.TextMatrix(r, pg::colPlane);
+    row.Line = g.TextMatrix(r, pg::colLine);
+    row.WeightFactor = g.TextMatrix(r, pg::colWeight);
+    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
+    row.AxisPlunges = {g.TextMatrix(r, pg::colPPlunge), g.TextMatrix(r, pg::colBPlunge),
+                       g.TextMatrix(r, pg::colTPlunge)};
+    row.SHmax = g.TextMatrix(r, pg::colSHmax);
+    row.Shmin = g.TextMatrix(r, pg::colShmin);
+    row.ForeColor = static_cast<int>(g.Format(r, pg::colNumber).fore);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+void cProcessingStatInterface::FormatGrid() {
+  forms::Grid* g = Grid();
+  if (!g) return;
+  g->Redraw(false);
+  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) g->TextMatrix(r, c, "");
+  const int header = g->FixedRows() - 1;
+  if (header >= 0) {
+    g->TextMatrix(header, pg::colStatPlaneDistance, "    Planes");
+    g->TextMatrix(header, pg::colStatLineDistance, "    Lines");
+  }
+  g->ColWidth(pg::colStatPlaneDistance, 1000);
+  g->ColWidth(pg::colStatLineDistance, 1000);
+  for (int c = 20; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
+  g->ColWidth(pg::colComments, 2000);
+  if (mLink) {
+    mLink->ActiveTitle("Angular distances");
+    mLink->ColumnHeaders();
+  }
+  g->ColWidth(pg::colComments, 4000);
+  g->ColWidth(pg::colNfailure, 0);
+  g->ColWidth(pg::colTfailure, 0);
+  g->Redraw(true);
+}
+
+void cProcessingStatInterface::TransferData() {
+  if (mLink) mLink->Refresh();
+  forms::Grid* g = Grid();
+  if (!g || !fProcessingSheet) return;
+  forms::Form& f = *fProcessingSheet;
+  g->Redraw(false);
+  const int row = g->Row(), col = g->Col();
+  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+    for (int c = pg::colFirstResult; c <= 19; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+
+  StatIntakeOptions options;
+  options.WeightingMode = intWeightingMode;
+  options.Weighting = bWeighting;
+  options.ColorBySubset = mSettings.Subsets.ColorBySubset;
+  for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
+  mData = MakeStatInput(ReadSelectedRows(*g), options);
+  mResult = StatResult{};
+
+  auto& planeFromLines = f.Ctl<forms::CheckBox>("chkStat", 0);
+  auto& lineaments = f.Ctl<forms::CheckBox>("chkStat", 1);
+  const int planes = mData.Planes.Count(), lines = mData.Lines.Count(), nLineaments = mData.Lineaments.Count();
+  // A pane of one or two data has no limiting angle; the controls follow the planes pane (the
+  // SHmax data when there are any).
+  auto limit = [&](int count, float& active) {
+    if (count == 1 || count == 2) {
+      SetLimitControls(false);
+      active = 0;
+    } else if (count > 2) {
+      SetLimitControls(true);
+      active = mSettings.Stat.LimitAngle;
+    }
+  };
+  if (planes > 0 || lines > 0) {
+    planeFromLines.Visible(true);
+    limit(mData.LinesAreSHmax() ? 0 : lines, sngLimitAngleLines);
+    limit(planes, sngLimitAnglePlanes);
+  }
+  if (mData.LinesAreSHmax()) {
+    planeFromLines.Visible(false);
+    limit(lines, sngLimitAngleLines);
+  }
+  lineaments.Visible(nLineaments > 0);
+  mEngineCommon::RestoreCell(g, row, col);
+  g->Redraw(true);
+
+  f.Ctl<forms::Label>("lblStatSelectedDataValue", 0).Caption(std::to_string(planes));
+  f.Ctl<forms::Label>("lblStatSelectedDataValue", 1).Caption(std::to_string(lines));
+  f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Caption(std::to_string(nLineaments));
+  f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(planes >= 1);
+  f.Ctl<forms::ComboBox>("cmbStatSubsets", 1).Enabled(lines >= 1);
+  auto& weighting = f.Ctl<forms::CheckBox>("chkWeighting", 3);
+  {
+    if (nLineaments > 0) {
+      lineaments.Value(planes == 0 ? 1 : 0);
+      weighting.Visible(planes != 0);
+      lineaments.Visible(true);
+      f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Visible(true);
+      f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(lineaments.Value() == 1);
+    } else {
+      f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Visible(false);
+      lineaments.Value(0);
+      weighting.Visible(true);
+      lineaments.Visible(false);
+    }
+  }
+  for (int p : {0, 1}) {
+    intSubsets[static_cast<std::size_t>(p)] = 0;
+    bSeparationDone[static_cast<std::size_t>(p)] = false;
+  }
+  ProcessStatInitial(true);
+}
+
+void cProcessingStatInterface::RefreshDataRowIndex() {
+  forms::Grid* g = Grid();
+  if (!g) return;
+  for (StatList* list : {&mData.Lineaments, &mData.Planes, &mData.Lines, &mData.SHmax}) list->Rows.Refresh(*g);
+}

@@ -1,0 +1,187 @@
+// The statistics panes' nets: the set-up of a pane's picture and drawer, cursor positions turned
+// into orientations, the nuclei picked for a separation with their cones, the highlight of the
+// current grid row's datum and the datum under the cursor.
+#include "engines/cProcessingStatInterface.h"
+
+#include <cmath>
+
+#include "geometry/cOrvaneSub.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/PictureBox.h"
+
+void cProcessingStatInterface::HandSwitches(cStereonet& d) {
+  d.EPS(EPS);
+  d.DXF(DXF);
+  d.EPS2(EPS2);
+  d.DXF2(DXF2);
+  d.SVG(SVG);
+  d.FilePathName(FilePathName);
+  d.GraphicFileName(GraphicFileName);
+}
+
+void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& picture) {
+  cStereonet& d = StatNet(pane);
+  ::Picture& pic = picture.Surface();
+  d.TransferPicture(&pic);
+  if (!(EPS || DXF || EPS2 || DXF2 || SVG)) {
+    pic.AutoRedraw(true);
+    pic.Cls();
+  }
+  pic.ScaleMode(vb::vbPixels);
+  sngNetXCenter = pic.ScaleWidth() / 2.0f;
+  sngNetYCenter = pic.ScaleHeight() / 2.0f;
+  sngNetRadius = 0.9f * std::min(sngNetXCenter, sngNetYCenter);
+  d.NetCx(sngNetXCenter);
+  d.NetCy(sngNetYCenter);
+  d.NetRadius(sngNetRadius);
+  const NetDisplaySettings& net = mSettings.Net;
+  const RoseSettings& rose = mSettings.Rose;
+  d.MagneticDeclination(net.Declination);
+  d.Hemisphere(net.Hemisphere);
+  d.PROJECTION(net.PROJECTION);
+  d.DisplayMagNorth(net.DisplayMagNorth);
+  d.DisplayTextSize(net.DisplayTextSize);
+  d.RoseProjection(rose.RoseProjection);
+  d.RoseType(rose.RoseType);
+  d.RoseMovingAverageWeighting(rose.RoseMovingAverageWeighting);
+  d.RoseBinSize(rose.RoseBinSize);
+  d.RoseAperture(rose.RoseAperture);
+  d.RoseWeightingFactor(rose.RoseWeightingFactor);
+  for (int k = 0; k <= 26; ++k) {
+    d.GraphicBooleans(k, mSettings.Graphics.Boolean(k));
+    d.GraphicIntegers(k, mSettings.Graphics.Integer(k));
+    d.GraphicSingles(k, mSettings.Graphics.Single(k));
+    d.GraphicLongs(k, mSettings.Graphics.Long(k));
+  }
+  d.InitialiseNetGraphic();
+  d.DrawNet(true, net.NetGrid, static_cast<int>(net.NetGridColor));
+  d.SymbolSize(d.NetRadius() / 200.0f * 8.0f);
+}
+
+void cProcessingStatInterface::CloseVectorText(int pane, cStereonet& d, bool separation) {
+  const auto p = Pane(pane);
+  const std::string br = "\r\n";
+  if (EPS || (separation && EPS2)) {
+    strEPSGraphic.at(p) = d.NetEpsString() + br + "grestore" + br + "showpage" + br + "%%EndDocument";
+    if (EPS) d.EPS(false);
+    else d.EPS2(false);
+  } else if (EPS2) {
+    strEPSGraphic.at(p) = d.NetEpsString() + br + "showpage" + br + "%%EOF";
+    d.EPS2(false);
+  } else if (DXF || DXF2) {
+    strDXFGraphic.at(p) = d.NetDXFString() + br + "  0" + br + "ENDSEC" + br + "  0" + br + "EOF";
+    if (DXF) d.DXF(false);
+    else d.DXF2(false);
+  } else if (SVG) {
+    strSVGGraphic.at(p) = d.NetSVGString() + br + "  </g>" + br + "</svg>";
+    d.SVG(false);
+  }
+}
+
+void cProcessingStatInterface::StatNetCoordinates(int Index, float Xcoord, float Ycoord, float& Pl, float& Az) {
+  StatNet(Index).LineOrientation(sngNetXCenter, sngNetYCenter, sngNetRadius, Xcoord, Ycoord, Pl, Az);
+}
+
+void cProcessingStatInterface::StatPlotNucleus(int Index, int Subset, float PlConeAxis, float azConeAxis) {
+  const std::string type = Index == 1 || LineamentMode() ? "L" : "P";
+  Subsets(Index, Subset);
+  sngNucleusPl.at(Pane(Index)).at(static_cast<std::size_t>(Subset)) = PlConeAxis;
+  sngNucleusAz.at(Pane(Index)).at(static_cast<std::size_t>(Subset)) = azConeAxis;
+  if (!fProcessingSheet) return;
+  auto& picture = fProcessingSheet->Ctl<forms::PictureBox>("pctStat", Index);
+  ::Picture& pic = picture.Surface();
+  sngNetXCenter = pic.ScaleWidth() / 2.0f;
+  sngNetYCenter = pic.ScaleHeight() / 2.0f;
+  sngNetRadius = 0.9f * std::min(sngNetXCenter, sngNetYCenter);
+  cStereonet& d = StatNet(Index);
+  d.TransferPicture(&pic);
+  d.NetCx(sngNetXCenter);
+  d.NetCy(sngNetYCenter);
+  d.NetRadius(sngNetRadius);
+  d.SymbolSize(0);
+  pic.AutoRedraw(true);
+  DrawLimitingCone(Index, type, PlConeAxis, azConeAxis, 0xFF0000);
+  pic.AutoRedraw(false);
+}
+
+void cProcessingStatInterface::DrawLimitingCone(int Index, const std::string& PlotType, float PlConeAxis,
+                                                float azConeAxis, int lngColor) {
+  cStereonet& d = StatNet(Index);
+  d.PlotData(PlotType, PlConeAxis, azConeAxis, 11, lngColor);
+  if (fProcessingSheet)
+    if (auto* p = dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("pctStat", Index)))
+      p->Surface().DrawStyle(2);
+  const float angle = mSettings.Stat.AutoLimitAngle ? mResult.Panes.at(Pane(Index)).MeanCone
+                      : Index == 0                  ? sngLimitAnglePlanes
+                                                    : sngLimitAngleLines;
+  if (angle != 0) d.DrawSmallCircle(PlotType, PlConeAxis, azConeAxis, lngColor, angle);
+}
+
+void cProcessingStatInterface::NetHighlightData(int Index, forms::PictureBox& picture, int HighlightedDataRow) {
+  if (EPS || DXF || EPS2 || DXF2 || SVG) return;
+  const bool planes = Index == 0;
+  const StatList& list = planes ? mData.Planes : mData.Lines;
+  const int i = list.Rows.DatumOfRow(HighlightedDataRow);
+  if (i < 1 || i > list.Count()) return;
+  cStereonet& d = StatNet(Index);
+  ::Picture& pic = picture.Surface();
+  d.TransferPicture(&pic);
+  const StatDatum& x = list[i];
+  const bool weighted = list.Weight(i) != 0;
+  const std::string type = planes ? "P" : "L";
+  if (mSettings.Stat.PlotStatData) {
+    pic.DrawWidth(4);
+    d.SymbolSize(sngNetRadius / 30.0f);
+    if (weighted) d.PlotData(type, x.Pl, x.Az, 12, 255);
+    pic.DrawWidth(1);
+  }
+  if (mSettings.Stat.PlotGreatCircles) {
+    d.GraphicDrawWidth(2);
+    d.SlipArrow_LineWidth(2);
+    d.SymbolSize(sngNetRadius / 30.0f);
+    if (weighted) d.DrawGreatCircle(type, x.Pl, x.Az, 255, 90);
+    d.SlipArrow_LineWidth(mSettings.Graphics.Single(8));
+    d.GraphicDrawWidth(mSettings.Graphics.Single(10));
+  }
+  pic.DrawWidth(1);
+  d.SymbolSize(d.NetRadius() / 30.0f);
+}
+
+int cProcessingStatInterface::ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance) {
+  float pl = 0, az = 0;
+  StatNetCoordinates(Index, Xcoord, Ycoord, pl, az);
+  if (pl < 0 || !fProcessingSheet) return 0;
+  // Outside the net circle nothing is found.
+  if (std::hypot(Xcoord - sngNetXCenter, Ycoord - sngNetYCenter) > sngNetRadius) return 0;
+  DirectionCosines c{};
+  oSub->cart(pl, az, c);
+  auto appearance = [&](int p) {
+    auto* pic = dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("pctStat", p));
+    return pic && pic->Appearance() == 1;
+  };
+  const int pane = appearance(0) ? 0 : appearance(1) ? 1 : -1;
+  if (pane < 0) return 0;
+  const StatList& list = pane == 0 ? mData.Planes : mData.Lines;
+  const bool poles = mSettings.Stat.PlotStatData, circles = mSettings.Stat.PlotGreatCircles;
+  for (int i = 1; i <= list.Count(); ++i) {
+    const StatDatum& x = list[i];
+    if (x.Pl == 0 && x.Az == 0) continue;
+    DirectionCosines v{};
+    oSub->cart(x.Pl, x.Az, v);
+    if (pane == 0) oSub->polevec(v, v);
+    float a = 0;
+    oSub->AngleVector(v, c, a);
+    float dist = poles && circles ? std::min(a, std::fabs(90 - a)) : circles ? std::fabs(90 - a) : a;
+    if (dist >= 180) dist = 180;
+    if (dist < TresholdDistance && dist < 90) {
+      const int row = list.Rows.RowOfDatum(i);
+      for (int p : {0, 1}) NetHighlightData(p, fProcessingSheet->Ctl<forms::PictureBox>("pctStat", p), row);
+      return row;
+    }
+  }
+  return 0;
+}

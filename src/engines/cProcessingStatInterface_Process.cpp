@@ -1,0 +1,190 @@
+// The statistics tab's processing: each pane's distribution or separation computed into the
+// result, and the one writer of its reports, its enabled controls and its grid columns.
+#include "engines/cProcessingStatInterface.h"
+
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/cOrvaneStat.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+
+namespace {
+namespace pg = ProcessingGridColumns;
+}  // namespace
+
+void cProcessingStatInterface::SetPaneEnabled(int pane, bool enabled) {
+  if (!fProcessingSheet) return;
+  for (const char* name : {"lblStatNucleus", "pctStat", "txtStatResults"})
+    if (forms::Control* c = fProcessingSheet->Find(name, pane)) c->Enabled(enabled);
+}
+
+void cProcessingStatInterface::ShowProgress(float max) {
+  if (!fProcessingSheet) return;
+  if (auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3))) {
+    bar->Visible(true);
+    bar->Min(0);
+    bar->Max(max);
+  }
+}
+
+void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
+  for (int p : {0, 1}) {
+    const bool has = p == 0 ? mData.Lineaments.Count() > 0 || mData.Planes.Count() > 0 : mData.Lines.Count() > 0;
+    if (has) {
+      ProcessStat(p, bReprocess);
+      SetPaneEnabled(p, true);
+      continue;
+    }
+    SetResults(p, "");
+    SetPaneEnabled(p, false);
+    if (!fProcessingSheet) continue;
+    try {
+      auto& picture = fProcessingSheet->Ctl<forms::PictureBox>("pctStat", p);
+      cStereonet& d = StatNet(p);
+      HandSwitches(d);
+      InitialiseStatNet(p, picture);
+      CloseVectorText(p, d, false);
+    } catch (const std::exception&) {
+      // A pane that cannot be drawn stays as it was.
+    }
+  }
+}
+
+void cProcessingStatInterface::ProcessStat(int Index, bool bReprocess) {
+  intCurrentIndex = Index;
+  if (ListIndex(Index) == 0) {
+    if (bReprocess) ProcessDistribution(Index);
+    else DrawStatisticsNet(Index);
+    return;
+  }
+  SetResults(Index, "");
+  DrawSeparationNet(Index);
+}
+
+void cProcessingStatInterface::ProcessDistribution(int Index) {
+  const int p = Index;
+  StatPaneResult& r = mResult.Panes.at(Pane(p));
+  bool planeFromLines = false;
+  if (fProcessingSheet)
+    if (auto* box = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkStat", 0)))
+      planeFromLines = box->Value() == 1;
+  if (LineamentMode()) {
+    if (p == 0) {
+      SetResults(0, "");
+      mResult.LineamentLength = StatLineamentStatistics(mData.Lineaments, *oSub, r);
+      SetResults(0, StatLineamentReport(r, mData.Lineaments.Count(), mResult.LineamentLength));
+    }
+  } else {
+    const StatList& list = p == 0 ? mData.Planes : mData.Lines;
+    const int n = list.Count();
+    SetResults(p, "");
+    cOrvaneSub::IntersectionVisit visit;
+    if (fProcessingSheet)
+      if (auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3))) {
+        ShowProgress(static_cast<float>(n));
+        visit.Progress = [bar](int i) { bar->Value(static_cast<float>(i)); };
+      }
+    const float limit = p == 0 ? sngLimitAnglePlanes : sngLimitAngleLines;
+    try {
+      StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
+    } catch (const std::exception&) {
+      // A distribution that fails leaves the pane's values as they stand.
+    }
+    for (StatPaneResult& q : mResult.Panes)
+      if (q.IntersectionCount <= 1) q.Cluster = true;
+    if (n > 0) {
+      if (!planeFromLines) SetResults(p, StatPaneReport(p, r, n, mData.LinesAreSHmax(), limit));
+      else if (p == 1) SetResults(1, StatPlaneFromLinesReport(r, n, *oSub));
+    }
+  }
+  DrawStatisticsNet(p);
+  try {
+    WriteAngularDistances(p);
+  } catch (const std::exception&) {
+    // The grid keeps what it held.
+  }
+}
+
+void cProcessingStatInterface::ProcessSeparation(int index) {
+  const bool lineaments = index == 0 && LineamentMode();
+  StatList& list = PaneList(index);
+  const bool planes = PanePlanes(index);
+  const float limit = index == 0 && !lineaments ? sngLimitAnglePlanes : sngLimitAngleLines;
+  StatPaneResult& r = mResult.Panes.at(Pane(index));
+  try {
+    StatSeparate(list, planes, lineaments, intSubsets.at(Pane(index)), sngNucleusPl.at(Pane(index)),
+                 sngNucleusAz.at(Pane(index)), limit, *oStat, r);
+  } catch (const std::exception&) {
+    // A separation that fails leaves the subsets as they stand.
+  }
+  SetResults(index, StatSeparationReport(r, sngNucleusPl.at(Pane(index)), sngNucleusAz.at(Pane(index)), list.Count(),
+                                         lineaments));
+  bSeparationDone.at(Pane(index)) = true;
+  DrawSeparationNet(index);
+  try {
+    WriteAngularDistances(index);
+  } catch (const std::exception&) {
+  }
+  if (!fProcessingSheet) return;
+  for (int k : {0, 1})
+    if (forms::Control* c = fProcessingSheet->Find("cmdStatSubsets", k)) c->Enabled(k == index);
+}
+
+void cProcessingStatInterface::WriteCells(const std::vector<StatCell>& cells) {
+  forms::Grid* g = Grid();
+  if (!g) return;
+  for (const StatCell& c : cells)
+    if (c.Row >= g->FixedRows() && c.Row < g->Rows()) g->TextMatrix(c.Row, c.Col, c.Text);
+}
+
+void cProcessingStatInterface::WriteAngularDistances(int index) {
+  forms::Grid* g = Grid();
+  if (!g) return;
+  const int L = ListIndex(index);
+  const int header = g->FixedRows() - 1;
+  auto title = [&](int c, const std::string& t, int width) {
+    if (header >= 0) g->TextMatrix(header, c, t);
+    g->ColWidth(c, width);
+  };
+  auto empty = [&](int from, int to) {
+    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+      for (int c = from; c <= to; ++c) g->TextMatrix(r, c, "");
+  };
+  const std::string headerOf15 = header >= 0 ? g->TextMatrix(header, pg::colStatPlaneDistance) : "";
+  const std::string headerOf16 = header >= 0 ? g->TextMatrix(header, pg::colStatLineDistance) : "";
+  g->Redraw(false);
+  if (L > 0) {
+    empty(pg::colFirstResult, pg::colAttributedSubset);
+    for (int k = 1; k <= pg::kMaxDistanceSubsets; ++k)
+      title(pg::colSubsetDistanceBefore + k, k <= L + 1 ? "Nucl." + std::to_string(k) : "", k <= L + 1 ? 650 : 0);
+    title(pg::colAttributedSubset, "Assigned Subset", 1500);
+  } else {
+    const int own = index == 0 ? pg::colStatPlaneDistance : pg::colStatLineDistance;
+    empty(own, own);
+    empty(pg::colStatLineDistance + 1, pg::colAttributedSubset);
+    if (index == 0 && headerOf16 == "Nucl.2") {
+      empty(pg::colStatLineDistance, pg::colStatLineDistance);
+      title(pg::colStatLineDistance, "    Lines", 1000);
+    }
+    if (index == 1 && headerOf15 == "Nucl.1") {
+      empty(pg::colStatPlaneDistance, pg::colStatPlaneDistance);
+      title(pg::colStatPlaneDistance, "   Planes", 1000);
+    }
+    title(own, index == 0 ? "    Planes" : "    Lines", 1000);
+    for (int c = pg::colStatLineDistance + 1; c <= pg::colAttributedSubset; ++c) g->ColWidth(c, 0);
+  }
+  const bool lineaments = index == 0 && LineamentMode();
+  WriteCells(StatAngularDistances(PaneList(index), index, PanePlanes(index), lineaments, L > 0 ? L + 1 : 0,
+                                  mResult.Panes.at(Pane(index)), *oSub));
+  g->Redraw(true);
+  if (mLink) {
+    mLink->ActiveTitle(L == 0 ? "Angular Distances" : index == 0 ? "Angular Distances (Planes)"
+                                                                 : "Angular Distances (Lines)");
+    mLink->ColumnHeaders();
+  }
+}
