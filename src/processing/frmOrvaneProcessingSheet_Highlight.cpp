@@ -7,6 +7,7 @@
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -47,6 +48,7 @@ void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
     case 1:
       clear("pctStereonet", 0);
       clear("pctStereonet", 2);
+      if (selected) oProcessingStereoInterface->NetHighlightData(Ctl<forms::PictureBox>("pctStereonet", 0), row);
       break;
     case 3:
       clear("pctStat", 0);
