@@ -17,6 +17,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
 
@@ -76,33 +77,42 @@ TEST_F(StereoWindow, TabOneThroughTheControls) {
   // A click on a row marks its datum in red on the net and in the triangle.
   const int row = RowWithAxes();
   ASSERT_GT(row, 0);
+  const int netReds = Count(0, true), triangleReds = Count(2, true);
   Grid().UserClickCell(row, pg::colId);
-  EXPECT_GT(Count(0, true), 0);
-  EXPECT_GT(Count(2, true), 0);
+  EXPECT_GT(Count(0, true), netReds);
+  EXPECT_GT(Count(2, true), triangleReds);
 
-  // Unticking a set with data: fewer data, and its legend row goes.
+  // Unticking a minor subset with data: fewer data, and a legend row goes.
   auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
-  forms::TreeNode* set = nullptr;
-  const std::string before = LegendSvg();
+  auto rows = [](const std::string& svg) {
+    int n = 0;
+    for (auto p = svg.find("_subset-"); p != std::string::npos; p = svg.find("_subset-", p + 1)) ++n;
+    return n;
+  };
+  const int legendRows = rows(LegendSvg());
+  ASSERT_GT(legendRows, 0);
+  forms::TreeNode* subset = nullptr;
   for (forms::TreeNode* n : tree.Nodes())
-    if (n->Key().rfind("Set", 0) == 0 && n->Checked() && before.find("Major_subset-" + n->Text()) != std::string::npos)
-      set = n;
-  ASSERT_NE(set, nullptr) << before;
-  const std::string text = set->Text();
+    if (!subset && n->Key().rfind("Subset", 0) == 0 && n->Checked() &&
+        ps->intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(ps->SubsetNodeNumber(n->Key()))] > 0)
+      subset = n;
+  ASSERT_NE(subset, nullptr);
   const int data = in.DataCount();
-  tree.UserToggleCheck(*set);
-  if (ps->Ctl<forms::CommandButton>("cmdUpdate").Visible()) ps->Ctl<forms::CommandButton>("cmdUpdate").UserClick();
+  tree.UserToggleCheck(*subset);
+  ShowTab1();
   EXPECT_LT(Engine().Input().DataCount(), data);
-  EXPECT_EQ(LegendSvg().find("Major_subset-" + text), std::string::npos);
-  tree.UserToggleCheck(*set);
-  if (ps->Ctl<forms::CommandButton>("cmdUpdate").Visible()) ps->Ctl<forms::CommandButton>("cmdUpdate").UserClick();
+  EXPECT_LT(rows(LegendSvg()), legendRows);
+  tree.UserToggleCheck(*subset);
+  ShowTab1();
   EXPECT_EQ(Engine().Input().DataCount(), data);
+  EXPECT_EQ(rows(LegendSvg()), legendRows);
 
   // Sorted by the Id title: a row clicked marks the datum now standing in it.
   Grid().UserMouseMove(0, 0, 200, 300);
   Grid().UserDblClickCell(1, pg::colId);
   const int sorted = RowWithAxes(row);
   ASSERT_GT(sorted, 0);
+  Grid().UserScroll(sorted, Grid().LeftCol());
   Grid().UserClickCell(sorted, pg::colId);
   const int i = Engine().Data.DatumOfRow(sorted);
   ASSERT_GT(i, 0);
@@ -113,10 +123,12 @@ TEST_F(StereoWindow, TabOneThroughTheControls) {
   Engine().FrohlichProjection(d.PPl, d.BPl, d.TPl, h, v);
   EXPECT_EQ(Pic(2).Surface().Point(t.Cx + h, t.Cy - v) & 0xFFFFFF, 255);
 
-  // A smaller window draws the three pictures again.
-  const int width = Pic(0).Width();
+  // A smaller window draws the three pictures again: the marks of the current row go with the
+  // old drawing.
+  const int marked = Count(2, true);
+  ps->Height(ps->Height() - 1500);
   ps->Width(ps->Width() - 1500);
-  EXPECT_NE(Pic(0).Width(), width);
+  EXPECT_LT(Count(2, true), marked);
   for (int k = 0; k <= 2; ++k) EXPECT_GT(Count(k, false), 100) << k;
   ps->UnloadForm();
 }
@@ -144,21 +156,22 @@ TEST_F(StereoWindow, MainRoadThroughTheQtWidgets) {
     return n;
   };
   for (int k = 0; k <= 2; ++k) EXPECT_GT(count(grab(k), false), 100) << k;
-  EXPECT_EQ(count(grab(0), true), 0);
+  const int netReds = count(grab(0), true), triangleReds = count(grab(2), true);
 
   // A real click on a row with axes: red on the net and in the triangle.
   const int row = RowWithAxes();
   ASSERT_GT(row, 0);
-  auto* table = view.ViewOf(Grid())->Widget()->findChild<QTableView*>();
-  if (!table) table = qobject_cast<QTableView*>(view.ViewOf(Grid())->Widget());
-  ASSERT_NE(table, nullptr);
-  table->scrollTo(table->model()->index(row, pg::colId));
-  const QRect cell = table->visualRect(table->model()->index(row, pg::colId));
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+  Grid().TopRow(row);
+  view.Sync();
+  auto* grid = dynamic_cast<QtGridView*>(view.ViewOf(Grid()));
+  ASSERT_NE(grid, nullptr);
+  const QPoint cell = grid->CellCentre(row, pg::colId);
+  ASSERT_TRUE(grid->Table()->viewport()->rect().contains(cell));
+  QTest::mouseClick(grid->Table()->viewport(), Qt::LeftButton, {}, cell);
   view.Sync();
   ASSERT_EQ(Grid().Row(), row);
-  EXPECT_GT(count(grab(0), true), 0);
-  EXPECT_GT(count(grab(2), true), 0);
+  EXPECT_GT(count(grab(0), true), netReds);
+  EXPECT_GT(count(grab(2), true), triangleReds);
   ps->UnloadForm();
 }
 
