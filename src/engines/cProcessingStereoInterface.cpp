@@ -6,6 +6,7 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/PictureBox.h"
 
 namespace {
@@ -87,4 +88,23 @@ void cProcessingStereoInterface::CloseVectorText(int index) {
     SVGText[i] = d.NetSVGString() + kCRLF + "  </g>" + kCRLF + "</svg>";
     d.SVG(false);
   }
+}
+
+void cProcessingStereoInterface::EmptyFigure(int index) {
+  if (!Exporting()) return;
+  forms::PictureBox* picture = Picture(index);
+  if (!picture) return;
+  cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
+  d.EPS(EPS);
+  d.DXF(DXF);
+  d.EPS2(EPS2);
+  d.DXF2(DXF2);
+  d.SVG(SVG);
+  d.FilePathName(FilePathName);
+  d.GraphicFileName(GraphicFileName);
+  d.TransferPicture(&picture->Surface());
+  picture->Surface().ScaleMode(vb::vbPixels);
+  if (picture->Height() != 0) d.PCTHeightScale(5400.0f / static_cast<float>(picture->Height()));
+  d.InitialiseNetGraphic();
+  CloseVectorText(index);
 }

@@ -125,6 +125,8 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   void InitialiseStereoNet(forms::PictureBox& picture, int index);
   // Closes the vector text of picture index; the net ends the second EPS flavour with "%%EOF".
   void CloseVectorText(int index);
+  // A drawing that ends before it draws, with a switch on, hands over a complete empty figure.
+  void EmptyFigure(int index);
   void PlotRoses();
   void PlotData();
   void PlotAxes();

@@ -13,7 +13,10 @@ void cProcessingStereoInterface::FrohlichProjection(float pPl, float bPl, float 
 }
 
 void cProcessingStereoInterface::DrawFrohlich() {
-  if (bFormInitialize) return;
+  if (bFormInitialize) {
+    EmptyFigure(2);
+    return;
+  }
   forms::PictureBox* picture = Picture(2);
   if (!picture) return;
   cStereonet& d = *oNetFrohlich;

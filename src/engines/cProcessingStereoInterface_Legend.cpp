@@ -12,7 +12,10 @@
 void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent,
                                                   const std::array<int, 100>& primary,
                                                   const std::array<int, 1000>& secondary) {
-  if (bFormInitialize) return;
+  if (bFormInitialize) {
+    EmptyFigure(1);
+    return;
+  }
   cStereonet& d = *oNetLegend;
   ::Picture& pic = pctLegend.Surface();
   InitialiseStereoNet(pctLegend, 1);

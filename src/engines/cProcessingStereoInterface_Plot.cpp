@@ -207,7 +207,11 @@ void cProcessingStereoInterface::PlotAxes() {
 }
 
 void cProcessingStereoInterface::StereoDrawPlot() {
-  if (bFormInitialize || !fProcessingSheet) return;
+  if (!fProcessingSheet) return;
+  if (bFormInitialize) {
+    EmptyFigure(0);
+    return;
+  }
   forms::PictureBox* picture = Picture(0);
   if (!picture) return;
   cStereonet& d = *oNetStereo;

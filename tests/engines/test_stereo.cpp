@@ -165,9 +165,12 @@ TEST(StereoSettings, TextsOfPicturesFormatGridAndInitialising) {
   s.engine.DrawFrohlich();
   s.engine.DrawSubsetlegend(s.Pic(1), 100, s.sheet.intPrimarySubsetSelectedDataNumber,
                             s.sheet.intSecondarySubsetSelectedDataNumber);
+  // With a switch on each picture's text is a complete figure holding nothing.
+  const char* drawn[] = {"Net_border", "Data Subset Legend", "Frohlich_triangle"};
   for (int k = 0; k <= 2; ++k) {
     EXPECT_EQ(s.Inked(k), 0) << k;
-    EXPECT_EQ(s.engine.SVGgraphic(k), "") << k;
+    EXPECT_TRUE(s.engine.SVGgraphic(k).ends_with("</svg>")) << k;
+    EXPECT_EQ(s.engine.SVGgraphic(k).find(drawn[k]), std::string::npos) << k;
   }
   EXPECT_EQ(s.legendRequests, 0);
   // Once initialised a resize draws the net and the triangle.
@@ -176,6 +179,13 @@ TEST(StereoSettings, TextsOfPicturesFormatGridAndInitialising) {
   s.engine.FormResize();
   EXPECT_GT(s.Inked(0), 0);
   EXPECT_GT(s.Inked(2), 0);
+  // An export while initialising again never hands the previous figure.
+  for (int k = 0; k <= 2; ++k) {
+    ASSERT_NE(s.Svg(k).find(drawn[k]), std::string::npos) << k;
+    s.engine.FormInitialize(true);
+    EXPECT_EQ(s.Svg(k).find(drawn[k]), std::string::npos) << k;
+    s.engine.FormInitialize(false);
+  }
 }
 
 // ---- Intake -------------------------------------------------------------------------------------
