@@ -1,6 +1,8 @@
 // The stereonet tab chosen by a click on its header: the net, the subset legend and the Frohlich
 // triangle are drawn, and a click on a grid row marks that datum in red on the net and in the
 // triangle.
+#include <QWidget>
+
 #include "Journey.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "processing/frmOrvaneProcessingSheet.h"
