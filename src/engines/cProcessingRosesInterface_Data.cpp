@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -14,23 +15,8 @@ namespace pg = ProcessingGridColumns;
 
 bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
 
-// A whole number of a numeric text (halves to even); false when the text is no number or no
-// integer holds it.
-bool WholeNumber(const std::string& text, float& value) {
-  if (!Numeric(text)) return false;
-  const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
-  if (!(std::fabs(v) < 2147483647.0)) return false;
-  value = static_cast<float>(v);
-  return true;
-}
-
-// First two characters and characters 4 to 6 of a six-character orientation text, each when it
-// is a number; another length leaves both as they are.
-void Orientation(const std::string& text, float& first, float& second) {
-  if (text.size() != 6) return;
-  WholeNumber(text.substr(0, 2), first);
-  WholeNumber(text.substr(3, 3), second);
-}
+using mEngineCommon::Orientation;
+using mEngineCommon::WholeNumber;
 
 std::string OneDecimal(float v) {
   return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(v, 1)));

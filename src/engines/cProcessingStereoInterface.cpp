@@ -1,13 +1,25 @@
 #include "engines/cProcessingStereoInterface.h"
 
+#include <exception>
+
+#include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/PictureBox.h"
+
+namespace {
+
+const char* const kCRLF = "\r\n";
+
+}  // namespace
 
 cProcessingStereoInterface::cProcessingStereoInterface()
     : oNetStereo(std::make_unique<cStereonet>()),
       oNetLegend(std::make_unique<cStereonet>()),
-      oNetFrohlich(std::make_unique<cStereonet>()) {
+      oNetFrohlich(std::make_unique<cStereonet>()),
+      oSub(std::make_unique<cOrvaneSub>()) {
   mSettings.Rose.NetRoseBG = true;
   mSettings.Net.NetGrid = true;
   mSettings.Rose.NetRoseLineament = true;
@@ -27,11 +39,72 @@ void cProcessingStereoInterface::Settings(const EngineSettings& s) {
   sngTextSizeFactor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
 }
 
+forms::Grid* cProcessingStereoInterface::Grid() const {
+  if (!fProcessingSheet) return nullptr;
+  return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+}
+
+forms::PictureBox* cProcessingStereoInterface::Picture(int index) const {
+  if (!fProcessingSheet) return nullptr;
+  return dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("pctStereonet", index));
+}
+
 void cProcessingStereoInterface::FrohlichColor(float fR, float fG, float fB, int& fColor) const {
-  oNetFrohlich->FrohlichColor(fR, fG, fB, fColor);
+  oNetStereo->FrohlichColor(fR, fG, fB, fColor);
 }
 
 void cProcessingStereoInterface::RefreshDataRowIndex() {
-  if (!fProcessingSheet) return;
-  if (auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"))) Data.Refresh(*grid);
+  if (forms::Grid* g = Grid()) Data.Refresh(*g);
+}
+
+void cProcessingStereoInterface::FormResize() {
+  if (fProcessingSheet && !fProcessingSheet->Visible()) fProcessingSheet->Visible(true);
+  if (bFormInitialize) return;
+  try {
+    StereoDrawPlot();
+    DrawFrohlich();
+  } catch (const std::exception&) {
+    // A redraw that fails leaves the pictures as they are.
+  }
+}
+
+void cProcessingStereoInterface::CloseVectorText(int index) {
+  cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
+  const std::size_t i = Slot(index);
+  if (EPS || EPS2) {
+    // The net ends the second flavour as a page of its own; the legend and the triangle end both
+    // flavours alike.
+    if (index == 0 && !EPS)
+      EPSText[i] = d.NetEpsString() + kCRLF + "showpage" + kCRLF + "%%EOF";
+    else
+      EPSText[i] = d.NetEpsString() + kCRLF + "grestore" + kCRLF + "showpage" + kCRLF + "%%EndDocument";
+    if (EPS) d.EPS(false);
+    else d.EPS2(false);
+  } else if (DXF || DXF2) {
+    DXFText[i] = d.NetDXFString() + kCRLF + "  0" + kCRLF + "ENDSEC" + kCRLF + "  0" + kCRLF + "EOF";
+    if (DXF) d.DXF(false);
+    else d.DXF2(false);
+  } else if (SVG) {
+    SVGText[i] = d.NetSVGString() + kCRLF + "  </g>" + kCRLF + "</svg>";
+    d.SVG(false);
+  }
+}
+
+void cProcessingStereoInterface::EmptyFigure(int index) {
+  if (!Exporting()) return;
+  forms::PictureBox* picture = Picture(index);
+  if (!picture) return;
+  cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
+  d.EPS(EPS);
+  d.DXF(DXF);
+  d.EPS2(EPS2);
+  d.DXF2(DXF2);
+  d.SVG(SVG);
+  d.FilePathName(FilePathName);
+  d.GraphicFileName(GraphicFileName);
+  d.TransferPicture(&picture->Surface());
+  picture->Surface().ScaleMode(vb::vbPixels);
+  if (picture->Height() != 0) d.PCTHeightScale(5400.0f / static_cast<float>(picture->Height()));
+  d.InitialiseNetGraphic();
+  CloseVectorText(index);
 }

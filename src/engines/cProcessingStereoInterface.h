@@ -1,20 +1,27 @@
 #pragma once
-// The engine of the stereonet tab of a processing worksheet. What is built here: its creation
-// with its three drawers (net, subset legend, Frohlich triangle), the worksheet it belongs to,
-// its lettering size, the Frohlich colour of an orientation of P, B and T axes, and the links of
-// its data to the grid rows, kept across sorts of the grid. Its data intake and drawings come
-// with the stereonet tab.
+// The engine of the stereonet tab of a processing worksheet. It reads the selected rows into a
+// StereoInput (intake), draws three pictures through its three drawers: the net with the
+// plane-strike and lineament roses behind it (pctStereonet 0), the legend of the subsets shown
+// (1) and the Frohlich triangle (2), and finds and marks the datum under the cursor or in the
+// grid's current row. What the drawings leave (rose maxima, net and triangle geometry) is kept in
+// a StereoResult.
+#include <array>
 #include <memory>
+#include <string>
 
 #include "engines/cDataRowLinks.h"
+#include "engines/cProcessingStereoInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "platform/forms/Event.h"
 
 class cProcessingSheetLink;
 class cStereonet;
+class cOrvaneSub;
 namespace forms {
 class Form;
 class Grid;
-}
+class PictureBox;
+}  // namespace forms
 
 class cProcessingStereoInterface : public cTabEngineSettings {
  public:
@@ -45,19 +52,64 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   float TextSizeFactor() const { return sngTextSizeFactor; }
 
+  // Weights read from grid column 9 when on; every datum weighs 1 when off.
+  bool Weighting = false;
+
+  // Vector-export switches of the next drawing.
+  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+  // The text of picture 0 (net), 1 (legend) or 2 (triangle) made while a switch was on ("" before
+  // any); another index throws std::out_of_range.
+  const std::string& EPSgraphic(int i) const { return EPSText.at(Slot(i)); }
+  const std::string& DXFgraphic(int i) const { return DXFText.at(Slot(i)); }
+  const std::string& SVGgraphic(int i) const { return SVGText.at(Slot(i)); }
+
+  // Shows the worksheet; unless initialising, redraws the net and the triangle. A failing
+  // redraw ends quietly.
+  void FormResize();
+  // Hides the result columns 15-23, 38 and 39, column 24 at 1100, no results title.
+  void FormatGrid();
+
+  // Reads the selected rows, sets the count and the option boxes of the tab and, unless
+  // initialising, draws the net, raises DrawSubsetLegend and draws the triangle.
+  void TransferData();
+  // Maps the data to their grid rows again after the worksheet sorted its grid.
+  void RefreshDataRowIndex();
+  // Raised by TransferData after the net is drawn: the worksheet draws the subset legend.
+  forms::Event<> DrawSubsetLegend;
+
+  // The net of the data of the last transfer into pctStereonet(0).
+  void StereoDrawPlot();
+  // The legend of the checked subsets holding selected data; rows start above
+  // intMaxHeightPercent - 5 per cent of the picture's height.
+  void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent,
+                        const std::array<int, 100>& intPrimarySubsetSelectedDataNumber,
+                        const std::array<int, 1000>& intSecondarySubsetSelectedDataNumber);
+  // The Frohlich triangle of the data with three axes into pctStereonet(2).
+  void DrawFrohlich();
+  // The offsets (right, up) from the triangle's centre of the point of three plunges; a plunge
+  // of -1 leaves them as they are.
+  void FrohlichProjection(float pPl, float bPl, float tPl, float& Hpr, float& Vpr) const;
   // The colour the Frohlich triangle gives a datum whose P, B and T axes have the fractions
   // fR, fG, fB (1 minus the squared sine of each plunge).
   void FrohlichColor(float fR, float fG, float fB, int& fColor) const;
 
-  // Weights read from grid column 9 when on; every datum weighs 1 when off.
-  bool Weighting = false;
-  // Hides the result columns 15-23, 38 and 39, column 24 at 1100, no results title.
-  void FormatGrid();
+  // The datum of a grid row in red on the net and, with its three axes, in the triangle.
+  void NetHighlightData(forms::PictureBox& picture, int HighlightedDataRow);
+  // Index 0: the plunge and azimuth under the cursor on the net. Index 2: the offsets from the
+  // triangle's centre (in plunge and azimuth) and the distances to its corners (Fdistance 1-3).
+  void NetCoordinates(int Index, float Xcoord, float Ycoord, float& plunge, float& azimuth,
+                      std::array<float, 4>& Fdistance);
+  // The grid row of the datum under the cursor (0 for none), which is highlighted.
+  int ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance);
 
-  // Maps the data to their grid rows again after the worksheet sorted its grid.
-  void RefreshDataRowIndex();
+  // The data of the last transfer and what the drawings left.
+  const StereoInput& Input() const { return mIn; }
+  const StereoResult& Result() const { return mResult; }
+  float StereoNetCx() const { return mResult.NetCx; }
+  float StereoNetCy() const { return mResult.NetCy; }
+  float StereoNetRadius() const { return mResult.NetRadius; }
 
-  // The data (every selected row of a type other than 11 and 12), numbered from 1.
+  // The data links to the grid rows (every selected row of a type other than 11 and 12).
   cDataRowLinks Data;
 
   cStereonet& NetStereo() const { return *oNetStereo; }
@@ -65,9 +117,29 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   cStereonet& NetFrohlich() const { return *oNetFrohlich; }
 
  private:
+  static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+  forms::Grid* Grid() const;
+  forms::PictureBox* Picture(int index) const;
+  bool Exporting() const { return EPS || DXF || EPS2 || DXF2 || SVG; }
+  // Hands the switches and file names to a drawer, binds it to the picture and sets it up.
+  void InitialiseStereoNet(forms::PictureBox& picture, int index);
+  // Closes the vector text of picture index; the net ends the second EPS flavour with "%%EOF".
+  void CloseVectorText(int index);
+  // A drawing that ends before it draws, with a switch on, hands over a complete empty figure.
+  void EmptyFigure(int index);
+  void PlotRoses();
+  void PlotData();
+  void PlotAxes();
+  // The identifier of datum i in object names.
+  const std::string& DatumId(int i) const { return mIn.Data[static_cast<std::size_t>(i)].Id; }
+
   std::unique_ptr<cStereonet> oNetStereo, oNetLegend, oNetFrohlich;
+  std::unique_ptr<cOrvaneSub> oSub;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   bool bFormInitialize = true;
   float sngTextSizeFactor = 0;
+  StereoInput mIn;
+  StereoResult mResult;
+  std::array<std::string, 3> EPSText, DXFText, SVGText;
 };

@@ -1,11 +1,30 @@
 #include "engines/mEngineCommon.h"
 
+#include <cmath>
+
 #include "engines/cProcessingSheetLink.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TreeView.h"
 
 namespace mEngineCommon {
+
+bool WholeNumber(const std::string& text, float& value)
+{
+    if (!mOrvaneMain::IsNumericText(text)) return false;
+    const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
+    if (!(std::fabs(v) < 2147483647.0)) return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+void Orientation(const std::string& text, float& first, float& second)
+{
+    if (text.size() != 6) return;
+    WholeNumber(text.substr(0, 2), first);
+    WholeNumber(text.substr(3, 3), second);
+}
 
 void SetCellBold(forms::Grid* g, int row, int col, bool bold)
 {

@@ -16,6 +16,13 @@ class Grid;
 
 namespace mEngineCommon {
 
+// A whole number of a numeric text (halves to even); false, leaving value as it was, when the
+// text is no number or no 32-bit integer holds it.
+bool WholeNumber(const std::string& text, float& value);
+// The first two characters and characters 4 to 6 of a six-character orientation text ("30/120"),
+// each when it is a number; a text of another length leaves both as they are.
+void Orientation(const std::string& text, float& first, float& second);
+
 // Bold or not, without moving the grid's cell for the user: nothing outside the grid.
 void SetCellBold(forms::Grid* g, int row, int col, bool bold);
 // The grid's current cell, quietly; an index outside the grid is left as it is.

@@ -375,6 +375,15 @@ public:
     void PlotFrohlich(float pPl, float bPl, float tPl, int DataColor, bool bFrolichColor, bool bDataColorPalette,
                       bool bStressTensor);
     static void FrohlichColor(float fR, float fG, float fB, int& fColor);
+    // The plunges of P, B and T of point k (1 to 10) of the domain boundary curve 1 (P at 55), 2
+    // (B at 55) or 3 (T at 55), or of vertex k (1 to 3) of the central domain (curve 4).
+    static void FrohlichDomainPoint(int curve, int k, float& pPl, float& bPl, float& tPl);
+    // A triangle drawn by its owner: its centre and its height, the scale of the projection.
+    void FrohlichGeometry(float cx, float cy, float height) {
+        mFrohlichCx = cx;
+        mFrohlichCy = cy;
+        mFrohlichL = height;
+    }
     // Centre and height of the triangle last drawn.
     float FrohlichCx() const { return mFrohlichCx; }
     float FrohlichCy() const { return mFrohlichCy; }

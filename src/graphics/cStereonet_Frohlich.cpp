@@ -71,10 +71,9 @@ void cStereonet::DrawFrohlichTriangle() {
     }
 
     // Domain boundaries at 55 degrees of one axis and the central domain.
-    static constexpr std::array<float, 10> rising{0, 6, 11, 17, 22, 26, 30, 33, 34, 35};
-    static constexpr std::array<float, 10> falling{35, 34, 33, 30, 26, 22, 17, 11, 6, 0};
-    auto place = [&](float p, float bb, float t, float& x, float& y) {
-        float h = 0, v = 0;
+    auto place = [&](int curve, int k, float& x, float& y) {
+        float p = 0, bb = 0, t = 0, h = 0, v = 0;
+        FrohlichDomainPoint(curve, k, p, bb, t);
         FrohlichProjection(p, bb, t, h, v);
         x = cx + h;
         y = cy - v;
@@ -82,24 +81,37 @@ void cStereonet::DrawFrohlichTriangle() {
     GraphicGroupOpening("Domain_circles");
     for (int curve = 1; curve <= 3; ++curve) {
         float X[11] = {}, Yv[11] = {};
-        for (int i = 0; i < 10; ++i) {
-            if (curve == 1)
-                place(55, rising[i], falling[i], X[i + 1], Yv[i + 1]);
-            else if (curve == 2)
-                place(falling[i], 55, rising[i], X[i + 1], Yv[i + 1]);
-            else
-                place(rising[i], falling[i], 55, X[i + 1], Yv[i + 1]);
-        }
+        for (int i = 1; i <= 10; ++i) place(curve, i, X[i], Yv[i]);
         GraphicDrawPolyLine(X, Yv, 10, 0, false);
     }
     {
         float X[4] = {}, Yv[4] = {};
-        place(30, 30, 45, X[1], Yv[1]);
-        place(30, 45, 30, X[2], Yv[2]);
-        place(45, 30, 30, X[3], Yv[3]);
+        for (int i = 1; i <= 3; ++i) place(4, i, X[i], Yv[i]);
         GraphicDrawPolyLine(X, Yv, 3, 0, true);
     }
     GraphicGroupClosing();
+}
+
+void cStereonet::FrohlichDomainPoint(int curve, int k, float& pPl, float& bPl, float& tPl) {
+    static constexpr std::array<float, 10> rising{0, 6, 11, 17, 22, 26, 30, 33, 34, 35};
+    static constexpr std::array<float, 10> falling{35, 34, 33, 30, 26, 22, 17, 11, 6, 0};
+    static constexpr float central[3][3] = {{30, 30, 45}, {30, 45, 30}, {45, 30, 30}};
+    if (curve == 4) {
+        if (k < 1 || k > 3) return;
+        pPl = central[k - 1][0];
+        bPl = central[k - 1][1];
+        tPl = central[k - 1][2];
+        return;
+    }
+    if (k < 1 || k > 10) return;
+    const float r = rising[static_cast<std::size_t>(k - 1)], f = falling[static_cast<std::size_t>(k - 1)];
+    if (curve == 1) {
+        pPl = 55, bPl = r, tPl = f;
+    } else if (curve == 2) {
+        pPl = f, bPl = 55, tPl = r;
+    } else if (curve == 3) {
+        pPl = r, bPl = f, tPl = 55;
+    }
 }
 
 void cStereonet::FrohlichProjection(float pPl, float bPl, float tPl, float& Hpr, float& Vpr) const {

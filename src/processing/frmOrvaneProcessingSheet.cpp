@@ -160,10 +160,11 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
     switch (CurrentTab()) {
       case 1:
         textSize(*oProcessingStereoInterface);
+        oProcessingStereoInterface->FormResize();
         if (auto* legend = dynamic_cast<forms::PictureBox*>(Find("pctStereonet", 1))) {
           legend->AutoRedraw(true);
           legend->Surface().Cls();
-          DrawSubsetlegend(*legend, 100);
+          DrawStereoSubsetLegend();
           legend->AutoRedraw(false);
         }
         break;

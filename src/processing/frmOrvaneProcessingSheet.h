@@ -162,6 +162,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void HighlightSelectedSubsets() override;
   bool DataColSort(int dataCol) override;
   void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) override;
+  // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
+  // worksheet's counts of selected data (the handler of the engine's DrawSubsetLegend).
+  void DrawStereoSubsetLegend();
+  void oProcessingStereoInterface_DrawSubsetLegend() { DrawStereoSubsetLegend(); }
   void Refresh() override {}
 
   // ---- Subset tree ---------------------------------------------------------------------------

@@ -19,7 +19,7 @@ int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("
 bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
-  // first. The stereonet, statistics and rotation tabs read nothing yet.
+  // first. The statistics and rotation tabs read nothing yet.
   const int tab = CurrentTab();
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
@@ -51,6 +51,9 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
       declination(e);
     }
     e.TransferData(b, true);
+  } else if (tab == 1 && oProcessingStereoInterface) {
+    if (!b) declination(*oProcessingStereoInterface);
+    oProcessingStereoInterface->TransferData();
   } else if (tab == 2 && oProcessingRosesInterface) {
     if (!b) declination(*oProcessingRosesInterface);
     oProcessingRosesInterface->TransferData(true);
@@ -59,10 +62,8 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
     if (!b) declination(*oProcessingStatInterface);
     oProcessingStatInterface->TransferData();
   } else if (!b) {
-    // The stereonet and rotation engines take the declination for their transfer; the transfers
-    // come with their tabs.
-    if (tab == 1) declination(*oProcessingStereoInterface);
-    else if (tab == 9) declination(*oProcessingRotationInterface);
+    // The rotation engine takes the declination for its transfer; the transfer comes with its tab.
+    if (tab == 9) declination(*oProcessingRotationInterface);
   }
   RepositionLoadedFormsInFront();
   return true;

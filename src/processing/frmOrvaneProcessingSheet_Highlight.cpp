@@ -8,6 +8,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -48,6 +49,7 @@ void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
     case 1:
       clear("pctStereonet", 0);
       clear("pctStereonet", 2);
+      if (selected) oProcessingStereoInterface->NetHighlightData(Ctl<forms::PictureBox>("pctStereonet", 0), row);
       break;
     case 3:
       for (int i = 0; i <= 1; ++i) {

@@ -8,6 +8,7 @@
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/ChildFrame.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -101,7 +102,7 @@ void frmOrvaneProcessingSheet::Form_Resize() {
   }
   if (tabs) AfterTabPass(pass);
   ColumnHeaders();
-  DrawSubsetlegend(Ctl<forms::PictureBox>("pctStereonet", 1), 100);
+  DrawStereoSubsetLegend();
   RepositionLoadedFormsInFront();
   L::StoreSize(LayoutState, w);
 }
@@ -154,8 +155,11 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
       oProcessingDiederInterface->FormResize(-1);
     } else if (tab >= 6 && tab <= 8) {
       oProcessingShearInterface->FormResize();
-    } else if (tab == 1 || tab == 9) {
-      DrawSubsetlegend(Ctl<forms::PictureBox>("pctStereonet", 1), 100);
+    } else if (tab == 1) {
+      oProcessingStereoInterface->FormResize();
+      DrawStereoSubsetLegend();
+    } else if (tab == 9) {
+      DrawStereoSubsetLegend();
     }
   }
   RepositionLoadedFormsInFront();

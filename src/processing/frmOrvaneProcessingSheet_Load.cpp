@@ -143,6 +143,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   // close (its data worksheet stayed open) gets engines of its own afresh.
   oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
   oProcessingStereoInterface->TransferForm(*this, *this);
+  oProcessingStereoInterface->DrawSubsetLegend = [this] { oProcessingStereoInterface_DrawSubsetLegend(); };
   oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
   oProcessingStatInterface->TransferForm(*this, *this);
   oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();

@@ -1,5 +1,6 @@
 // Marking of the selected data from the subset tree, the initial-data count, the subset legend,
 // and the row heights and colours that follow the selection.
+#include "engines/mSubsetLegend.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -140,7 +141,7 @@ void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
   auto& legend = Ctl<forms::PictureBox>("pctStereonet", 1);
   legend.AutoRedraw(true);
   legend.Surface().Cls();
-  DrawSubsetlegend(legend, 100);
+  DrawStereoSubsetLegend();
   legend.AutoRedraw(false);
 
   // The current solution.
@@ -208,68 +209,50 @@ void frmOrvaneProcessingSheet::DrawSubsetlegend(forms::PictureBox& pctLegend, in
   p.CurrentY(p.CurrentY() + 0.2f * u);
   const float limit = u * static_cast<float>(intMaxHeightPercent - 5);
   int leftOut = 0;
-  int openSet = -1;
   if (tree.Count() >= 2) {
-    for (forms::TreeNode* n : tree.Nodes()) {
-      const std::string& key = n->Key();
-      if (key.rfind("Set", 0) == 0) {
-        const int i = std::atoi(key.c_str() + 3);
-        if (i < 0 || i > 99 || !n->Checked() || intPrimarySubsetSelectedDataNumber[static_cast<std::size_t>(i)] <= 0) {
-          if (i >= 0 && i <= 99 && openSet == i) openSet = -1;
-          continue;
-        }
-        if (p.CurrentY() >= limit) {
-          ++leftOut;
-          openSet = -1;
-          continue;
-        }
-        p.CurrentY(p.CurrentY() + 0.3f * u);
-        const forms::Color c = n->ForeColor();
-        if (c > 0 && c < 0x80000000u) {
-          const float y = p.CurrentY();
-          p.FillColor(static_cast<int>(c));
-          p.Circle(2 * u, y + 1.5f * u, 1.2f * u, static_cast<int>(c));
-          p.CurrentY(y);
-          p.CurrentX(5 * u);
-          openSet = -1;
-        } else {
-          p.CurrentX(u);
-          openSet = i;
-        }
-        p.FontSize(u / 8 * factor);
-        p.FontBold(false);
-        p.FontUnderline(true);
-        p.CurrentY(p.CurrentY() + 0.1f * u);
-        p.Print(n->Text());
-        p.CurrentY(p.CurrentY() + 5);
-        p.FontUnderline(false);
-      } else if (key.rfind("Subset", 0) == 0) {
-        const int k = SubsetNodeNumber(key);
-        if (k < 0 || k > 999 || k / 10 != openSet || !n->Checked() ||
-            intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)] <= 0)
-          continue;
-        if (p.CurrentY() >= limit) {
-          ++leftOut;
-          continue;
-        }
-        const float y = p.CurrentY();
-        const int c = bDataColorPalette ? static_cast<int>(n->ForeColor()) : 0;
-        p.FillColor(c);
-        p.Circle(2 * u, y + 1.5f * u, u, c);
-        p.CurrentY(y);
-        p.CurrentX(5 * u);
-        p.FontSize(u / 9 * factor);
-        p.Print(n->Text());
-        p.CurrentY(p.CurrentY() + 0.4f * u);
-      }
-    }
+    leftOut = mSubsetLegend::Walk(
+        tree.Nodes(), intPrimarySubsetSelectedDataNumber, intSecondarySubsetSelectedDataNumber,
+        [&] { return p.CurrentY() < limit; },
+        [&](const SubsetLegendEntry& e) {
+          const forms::TreeNode& n = *e.Node;
+          if (e.IsSet) {
+            p.CurrentY(p.CurrentY() + 0.3f * u);
+            if (e.OwnColour) {
+              const int c = static_cast<int>(n.ForeColor());
+              const float y = p.CurrentY();
+              p.FillColor(c);
+              p.Circle(2 * u, y + 1.5f * u, 1.2f * u, c);
+              p.CurrentY(y);
+              p.CurrentX(5 * u);
+            } else {
+              p.CurrentX(u);
+            }
+            p.FontSize(u / 8 * factor);
+            p.FontBold(false);
+            p.FontUnderline(true);
+            p.CurrentY(p.CurrentY() + 0.1f * u);
+            p.Print(n.Text());
+            p.CurrentY(p.CurrentY() + 5);
+            p.FontUnderline(false);
+          } else {
+            const float y = p.CurrentY();
+            const int c = bDataColorPalette ? static_cast<int>(n.ForeColor()) : 0;
+            p.FillColor(c);
+            p.Circle(2 * u, y + 1.5f * u, u, c);
+            p.CurrentY(y);
+            p.CurrentX(5 * u);
+            p.FontSize(u / 9 * factor);
+            p.Print(n.Text());
+            p.CurrentY(p.CurrentY() + 0.4f * u);
+          }
+        });
   }
   if (leftOut > 0) {
     p.CurrentX(u);
     p.CurrentY(u * static_cast<float>(intMaxHeightPercent - 3));
     p.FontSize(factor > 1 ? u / 9 * factor : u / 8);
     p.FontBold(true);
-    p.Print(leftOut == 1 ? "1 more idem not shown" : std::to_string(leftOut) + " more items not shown");
+    p.Print(mSubsetLegend::MoreLine(leftOut));
   }
   p.FillStyle(vb::vbFSTransparent);
 }

@@ -78,14 +78,31 @@ void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
   e.Weighting = bWeighting;
   e.Settings(Display);
 
-  // A redraw (the stereonet and its Frohlich triangle) waits for the stereonet drawings.
-  if (code == -1) return;
+  // A redraw draws the net and the triangle of the data of the last transfer.
+  if (code == -1) {
+    Trace("Stereo.StereoDrawPlot");
+    e.StereoDrawPlot();
+    Trace("Stereo.DrawFrohlich");
+    e.DrawFrohlich();
+    return;
+  }
   Trace("Stereo.TransferForm");
   e.TransferForm(*this, *this);
   Trace("Stereo.FormatGrid");
   e.FormatGrid();
+  Trace("Stereo.TransferData");
+  e.TransferData();
   // Coming back from the rose tab keeps the engine as the worksheet set it.
   if (code != 2) e.FormInitialize(false);
+  // The triangle is drawn on every run, initialising or not.
+  Trace("Stereo.DrawFrohlich");
+  e.DrawFrohlich();
+}
+
+void frmOrvaneProcessingSheet::DrawStereoSubsetLegend() {
+  if (auto* legend = dynamic_cast<forms::PictureBox*>(Find("pctStereonet", 1)))
+    oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, intPrimarySubsetSelectedDataNumber,
+                                                 intSecondarySubsetSelectedDataNumber);
 }
 
 void frmOrvaneProcessingSheet::RunRoseTab(int code) {

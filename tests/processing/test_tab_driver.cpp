@@ -422,8 +422,8 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
 TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
   struct Case { int tab, code; std::vector<std::string> calls; };
   const Case cases[] = {
-      {1, 3, {"Stereo.TransferForm", "Stereo.FormatGrid"}},
-      {1, -1, {}},
+      {1, 3, {"Stereo.TransferForm", "Stereo.FormatGrid", "Stereo.TransferData", "Stereo.DrawFrohlich"}},
+      {1, -1, {"Stereo.StereoDrawPlot", "Stereo.DrawFrohlich"}},
       {2, 3, {"Roses.TransferForm", "Roses.FormatGrid", "Roses.TransferData"}},
       {2, -1, {"Roses.ProcessRoses"}},
       {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},

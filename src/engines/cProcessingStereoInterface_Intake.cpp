@@ -1,0 +1,82 @@
+// The stereonet tab's data intake: the adapter that reads the selected rows of the grid, and the
+// writer of the tab's count and option boxes.
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingSheetLink.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "engines/mEngineCommon.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+// The shown rows marked "True", from the first data row to the one before the last (the last row
+// is the footer and is never read).
+std::vector<StereoGridRow> ReadSelectedRows(const forms::Grid& g) {
+  std::vector<StereoGridRow> rows;
+  for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
+    if (g.RowHeight(r) < 1 || g.TextMatrix(r, pg::colSelected) != "True") continue;
+    StereoGridRow row;
+    row.Row = r;
+    row.Key = g.TextMatrix(r, pg::colRowKey);
+    row.Id = g.TextMatrix(r, pg::colId);
+    row.Type = g.TextMatrix(r, pg::colType);
+    row.Plane = g.TextMatrix(r, pg::colPlane);
+    row.Line = g.TextMatrix(r, pg::colLine);
+    row.Sense = g.TextMatrix(r, pg::colSense);
+    row.WeightFactor = g.TextMatrix(r, pg::colWeight);
+    row.Activation = g.TextMatrix(r, pg::colActivation);
+    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
+    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
+    row.Regime = g.TextMatrix(r, pg::colRegimeCode);
+    row.ForeColor = static_cast<int>(g.Format(r, pg::colNumber).fore);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+void cProcessingStereoInterface::TransferData() {
+  if (mLink) mLink->Refresh();
+  forms::Grid* g = Grid();
+  if (!g) return;
+  g->Redraw(false);
+  const int row = g->Row(), col = g->Col();
+  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+    for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+
+  StereoIntakeOptions options;
+  options.Weighting = Weighting;
+  options.ColorBySubset = mSettings.Subsets.ColorBySubset;
+  for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
+  mIn = MakeStereoInput(ReadSelectedRows(*g), options);
+  Data = mIn.Rows;
+  Data.RowData.resize(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+
+  mEngineCommon::RestoreCell(g, row, col);
+  g->Redraw(true);
+  if (mIn.FailedSteps > 0) Services::beep().Sound();
+
+  forms::Form& f = *fProcessingSheet;
+  auto show = [&f](const char* name, int index, bool visible) {
+    if (forms::Control* c = f.Find(name, index)) c->Visible(visible);
+  };
+  if (auto* label = dynamic_cast<forms::Label*>(f.Find("lblStereo", 1)))
+    label->Caption(std::to_string(mIn.SelectedCount));
+  const bool lineaments = mIn.LineamentCount() > 0;
+  show("chkRose", 5, lineaments);
+  show("chkWeighting", 1, !lineaments);
+  show("chkRose", 2, mIn.RoseStrikeCount() >= 1);
+
+  if (!bFormInitialize) {
+    StereoDrawPlot();
+    DrawSubsetLegend();
+    DrawFrohlich();
+  }
+  g->Visible(true);
+}

@@ -1,0 +1,253 @@
+// The stereonet tab's net: the set-up of its three pictures, the roses of plane strikes and
+// lineament azimuths behind the net, the rim ticks, the data (Angelier plot or tangent
+// lineations), their kinematic axes and horizontal stress directions, and the details.
+#include "engines/cProcessingStereoInterface.h"
+
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TextBox.h"
+
+void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture, int index) {
+  cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
+  ::Picture& pic = picture.Surface();
+  d.EPS(EPS);
+  d.DXF(DXF);
+  d.EPS2(EPS2);
+  d.DXF2(DXF2);
+  d.SVG(SVG);
+  d.FilePathName(FilePathName);
+  d.GraphicFileName(GraphicFileName);
+  d.TransferPicture(&pic);
+  const GraphicArrays& ga = mSettings.Graphics;
+  if (!Exporting()) {
+    pic.AutoRedraw(true);
+    pic.BackColor(ga.Boolean(0) ? ga.Long(0) : 0xFFFFFF);
+  }
+  // The drawing is in pixels, also when it goes to a vector text.
+  pic.ScaleMode(vb::vbPixels);
+
+  const float cx = pic.ScaleWidth() / 2.0f, cy = pic.ScaleHeight() / 1.9f;
+  const float R = cx > cy ? 0.85f * cy : 0.85f * cx;
+  d.NetCx(cx);
+  d.NetCy(cy);
+  d.NetRadius(R);
+  if (index == 0) {
+    mResult.NetCx = cx;
+    mResult.NetCy = cy;
+    mResult.NetRadius = d.NetRadius();
+  }
+
+  const NetDisplaySettings& n = mSettings.Net;
+  const RoseSettings& r = mSettings.Rose;
+  d.MagneticDeclination(n.Declination);
+  d.Hemisphere(n.Hemisphere);
+  d.PROJECTION(n.PROJECTION);
+  d.DisplayMagNorth(n.DisplayMagNorth);
+  d.SymbolSize(8 * (d.NetRadius() / 200));
+  d.DisplayTextSize(n.DisplayTextSize);
+  d.RoseProjection(r.RoseProjection);
+  d.RoseType(r.RoseType);
+  d.RoseMovingAverageWeighting(r.RoseMovingAverageWeighting);
+  d.RoseBinSize(r.RoseBinSize);
+  d.RoseAperture(r.RoseAperture);
+  d.RoseWeightingFactor(r.RoseWeightingFactor);
+  d.RoseFrequencyLines(r.RoseFrequencyLines);
+  d.RoseBySubset(r.RoseBySubset);
+  d.RoseOrder(r.RoseOrder);
+  d.ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
+  d.FrohlichBackColor(static_cast<int>(n.FrohlichBackColor));
+  for (int s = 0; s <= 26; ++s) {
+    d.GraphicBooleans(s, ga.Boolean(s));
+    d.GraphicIntegers(s, ga.Integer(s));
+    d.GraphicSingles(s, ga.Single(s));
+    d.GraphicLongs(s, ga.Long(s));
+  }
+  if (picture.Height() != 0) d.PCTHeightScale(5400.0f / static_cast<float>(picture.Height()));
+  d.InitialiseNetGraphic();
+  if (index == 0) d.DrawNet(true, n.NetGrid, static_cast<int>(n.NetGridColor));
+}
+
+void cProcessingStereoInterface::PlotRoses() {
+  cStereonet& d = *oNetStereo;
+  forms::Form& f = *fProcessingSheet;
+  auto show = [&f](const char* name, int index, bool visible) {
+    if (forms::Control* c = f.Find(name, index)) c->Visible(visible);
+  };
+  auto frame = dynamic_cast<forms::Frame*>(f.Find("FraRose", 5));
+  auto text = [&f](int index, float value) {
+    if (auto* t = dynamic_cast<forms::TextBox*>(f.Find("txtRose", index)))
+      t->Text(mOrvaneMain::RoundedToLocaleString(value, 2));
+  };
+  const RoseSettings& r = mSettings.Rose;
+  const int n = mIn.DataCount(), lineaments = mIn.LineamentCount();
+
+  auto planes = [&] {
+    if (r.NetRoseBG && n > 0) {
+      d.GraphicGroupOpening("RoseBG_plane-strike");
+      show("FraRose", 5, true);
+      show("lblRoses", 11, true);
+      show("txtRose", 6, true);
+      float freqMax = 0;
+      d.DrawRose(mIn.RoseStrikeCount(), mIn.RoseStrike, mIn.RoseWeight, static_cast<int>(r.NetRoseColor), false, 1,
+                 freqMax);
+      mResult.FreqMaxPlanes = freqMax;
+      text(6, freqMax);
+      d.GraphicGroupClosing();
+    } else {
+      show("lblRoses", 11, false);
+      show("txtRose", 6, false);
+      show("FraRose", 5, lineaments > 0 && r.NetRoseLineament);
+    }
+  };
+  auto lineamentRose = [&] {
+    if (lineaments > 0 && r.NetRoseLineament) {
+      d.GraphicGroupOpening("RoseBG_lineaments");
+      show("FraRose", 5, true);
+      show("lblRoses", 12, true);
+      show("txtRose", 7, true);
+      if (frame) frame->Height(2415);
+      float freqMax = 0;
+      d.DrawRose(lineaments, mIn.LineamentAzimuth, mIn.LineamentLength, static_cast<int>(r.NetRoseLineamentColor),
+                 false, 1, freqMax);
+      mResult.FreqMaxLineaments = freqMax;
+      text(7, freqMax);
+      d.GraphicGroupClosing();
+    } else {
+      show("FraRose", 5, r.NetRoseBG);
+      show("lblRoses", 12, false);
+      show("txtRose", 7, false);
+      if (frame) frame->Height(2060);
+    }
+  };
+  if (r.NetRoseOrder == 2) {
+    planes();
+    lineamentRose();
+  } else if (r.NetRoseOrder == 1) {
+    lineamentRose();
+    planes();
+  } else {
+    lineamentRose();
+  }
+}
+
+void cProcessingStereoInterface::PlotData() {
+  cStereonet& d = *oNetStereo;
+  const NetDisplaySettings& n = mSettings.Net;
+  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
+  if (!EPS || EPS2) d.GraphicComment("Data");
+  d.GraphicGroupOpening(n.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+  d.NetDisplayPoles(n.DisplayPoles);
+  d.NetDisplayGreatCircles(n.DisplayGreatCircles);
+  d.NetDisplaySlipDirections(n.DisplaySlipDirections);
+  d.SymbolSize(d.NetRadius() / 30);
+  for (int i = 1; i <= mIn.DataCount(); ++i) {
+    if (bar) bar->Value(static_cast<float>(i));
+    const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
+    if (x.Weight == 0) continue;
+    const int colour = StereoDatumColour(x, mSettings);
+    if (x.Type < 8 && n.TangentLineation) {
+      d.GraphicGroupOpening("TL_" + x.Id);
+      int symbol = 1;
+      d.plotTangent(x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense, symbol, colour);
+    } else {
+      d.GraphicGroupOpening("AP_" + x.Id);
+      d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense, colour);
+    }
+    d.GraphicGroupClosing();
+  }
+  d.GraphicGroupClosing();
+}
+
+void cProcessingStereoInterface::PlotAxes() {
+  cStereonet& d = *oNetStereo;
+  const NetDisplaySettings& n = mSettings.Net;
+  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
+  if (!EPS || EPS2) d.GraphicComment("Kinematic_axes");
+  d.GraphicGroupOpening("PBT_axes");
+  if (forms::PictureBox* p = Picture(0)) p->Surface().FillStyle(vb::vbFSTransparent);
+  d.GraphicDrawWidth(mSettings.Graphics.Single(7));
+  for (int i = 1; i <= mIn.DataCount(); ++i) {
+    if (bar) bar->Value(static_cast<float>(i));
+    const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
+    if (!StereoAxesShown(x, n.UseAllData)) continue;
+    d.SymbolSize(d.NetRadius() / 30);
+    d.GraphicGroupOpening("PBT_" + x.Id);
+    const int colour = StereoDatumColour(x, mSettings);
+    const std::string group = d.GroupID();
+    d.ObjectID(group + "_p-axis");
+    if (n.DisplayPaxis) d.PlotData("L", x.PPl, x.PAz, 4, colour);
+    d.ObjectID(group + "_b-axis");
+    if (n.DisplayBaxis) d.PlotData("L", x.BPl, x.BAz, 5, colour);
+    d.ObjectID(group + "_t-axis");
+    if (n.DisplayTaxis) d.PlotData("L", x.TPl, x.TAz, 6, colour);
+    d.GraphicGroupClosing();
+  }
+  d.GraphicGroupClosing();
+
+  d.GraphicGroupOpening("SH_axes");
+  for (int i = 1; i <= mIn.DataCount(); ++i) {
+    const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
+    if (!StereoAxesShown(x, n.UseAllData)) continue;
+    if (bar) bar->Value(static_cast<float>(i));
+    d.SymbolSize(d.NetRadius() / 30);
+    d.GraphicGroupOpening("SH-" + x.Id);
+    const int colour = StereoDatumColour(x, mSettings);
+    if (n.DisplaySHmax) d.plotSH("max", x.SHmax, colour);
+    if (n.DisplayShmin) d.plotSH("min", x.Shmin, colour);
+    d.GraphicGroupClosing();
+  }
+  d.SymbolSize(d.NetRadius() / 30);
+  d.GraphicGroupClosing();
+}
+
+void cProcessingStereoInterface::StereoDrawPlot() {
+  if (!fProcessingSheet) return;
+  if (bFormInitialize) {
+    EmptyFigure(0);
+    return;
+  }
+  forms::PictureBox* picture = Picture(0);
+  if (!picture) return;
+  cStereonet& d = *oNetStereo;
+  ::Picture& pic = picture->Surface();
+  pic.AutoRedraw(true);
+  InitialiseStereoNet(*picture, 0);
+
+  const int n = mIn.DataCount();
+  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
+  if (bar) {
+    bar->Visible(true);
+    bar->Min(1);
+    if (n != 0) bar->Max(static_cast<float>(2 * n));
+  }
+  PlotRoses();
+  d.DrawNetBorder(true, false);
+
+  if (StereoRosesOnly(mSettings, n, mIn.LineamentCount())) {
+    for (const StereoTick& t : StereoRimTicks(mResult.NetCx, mResult.NetCy, mResult.NetRadius)) {
+      if (t.Angle % 90 == 10) d.GraphicDrawWidth(0.75f);
+      d.ObjectID("Tick_" + std::to_string(t.Angle) + "-Small");
+      d.GraphicDrawLine(t.X1, t.Y1, t.X2, t.Y2);
+    }
+  }
+  d.GraphicDrawStyle(0);
+  const NetDisplaySettings& s = mSettings.Net;
+  if (s.PlotData && n > 0) PlotData();
+  if (s.DisplayPBTaxes && n > 0) PlotAxes();
+  if (s.DisplayDetails) {
+    d.GraphicGroupOpening("Diagram_details");
+    const float u = pic.ScaleHeight() / 430.0f, h = pic.ScaleHeight() / 43.0f;
+    for (const StereoTextLine& line : StereoDetailLines(mSettings, n, mIn.LineamentCount(), u))
+      d.GraphicDrawText(line.X, line.Y, line.Text, h, 0, 20);
+    d.GraphicGroupClosing();
+  }
+  if (bar) bar->Visible(false);
+  pic.AutoRedraw(false);
+  CloseVectorText(0);
+}
