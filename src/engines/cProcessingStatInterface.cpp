@@ -1,4 +1,5 @@
 #include "engines/cProcessingStatInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
@@ -22,7 +23,7 @@ void cProcessingStatInterface::Weighting(bool v) {
 
 void cProcessingStatInterface::RefreshDataRowIndex() {
   if (!fProcessingSheet) return;
-  auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+  auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
   if (!grid) return;
   for (cDataRowLinks* list : {&Lineaments, &Planes, &Lines, &SHmax}) list->Refresh(*grid);
 }

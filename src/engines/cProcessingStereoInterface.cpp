@@ -1,4 +1,5 @@
 #include "engines/cProcessingStereoInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
@@ -33,5 +34,5 @@ void cProcessingStereoInterface::FrohlichColor(float fR, float fG, float fB, int
 
 void cProcessingStereoInterface::RefreshDataRowIndex() {
   if (!fProcessingSheet) return;
-  if (auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"))) Data.Refresh(*grid);
+  if (auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew")) Data.Refresh(*grid);
 }
