@@ -8,7 +8,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/services/ColorDialog.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
@@ -280,9 +279,8 @@ void frmDialog_StereoOptions::cmdColor_Click(int index) {
   std::optional<int> chosen;
   try {
     chosen = Services::colorDialog().Show(static_cast<int>(*colour));
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    return;  // the colour dialog failed: nothing changes, nothing is raised
+  } catch (const std::exception&) {
+    return;  // the colour dialog failed (the try holds its call only): nothing changes, nothing is raised
   }
   // Cancelling keeps the colour as it was; the change handling still runs.
   if (chosen) *colour = *chosen;

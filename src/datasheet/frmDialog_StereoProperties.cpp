@@ -12,7 +12,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/ColorDialog.h"
@@ -369,9 +368,8 @@ void frmDialog_StereoProperties::cmdColor_Click(int slot) {
   std::optional<int> chosen;
   try {
     chosen = Services::colorDialog().Show(static_cast<int>(values_.Longs[s]));
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    // The colour dialog failed: the slot takes its default, without repaint or event.
+  } catch (const std::exception&) {
+    // The colour dialog failed (the try holds its call only): the slot takes its default, without repaint or event.
     if (slot != 7) values_.Longs[s] = DefaultColour(slot);
     values_.Mirror();
     return;

@@ -8,7 +8,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/services/Services.h"
@@ -256,9 +255,8 @@ int frmDialog_NodeEdition::PickColor(int initial) {
   try {
     const std::optional<int> chosen = Services::colorDialog().Show(initial);
     return chosen ? *chosen : initial;
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    return 0;
+  } catch (const std::exception&) {
+    return 0;  // the colour dialog failed (the try holds its call only)
   }
 }
 

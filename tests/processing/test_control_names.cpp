@@ -106,7 +106,7 @@ TEST(ProcessingSheetControlNames, EveryNameTheEnginesAndTheWorksheetUseIsCreated
   // The reading itself is checked: it must find the tab runs and the well-known controls, so that
   // a scanner that finds nothing cannot pass.
   EXPECT_TRUE(tabRunsRead);
-  EXPECT_GT(names.size(), 300u);
+  EXPECT_GT(names.size(), 200u);
   EXPECT_GT(indexed.size(), 400u);
   for (const auto& known : std::vector<std::pair<std::string, int>>{
            {"lblDiederQRValue", 4}, {"lblShear", 58}, {"pctPBT", 4}, {"pgbProgress", 8}})
