@@ -106,7 +106,9 @@ void BM_EditorCommit(benchmark::State& state) {
     state.ResumeTiming();
     s.ws->txtEdit().UserKeyDown(forms::vbKeyReturn);
   }
-  state.counters["grid rows copied"] = static_cast<double>(s.ws->strUndoGrid.size());
+  std::size_t copied = 0;
+  while (s.ws->UndoRecord().CopiedRow(copied)) ++copied;
+  state.counters["grid rows copied"] = static_cast<double>(copied);
 }
 BENCHMARK(BM_EditorCommit)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -71,7 +71,7 @@ void BM_RefreshStereonets10000Rows(benchmark::State& state) {
   Sheet s;
   for (auto _ : state) s.ws->mnuGraphicsRefreshNet2_Click();
   state.counters["rows"] = s.ws->DataCount();
-  state.counters["plotted"] = s.ws->net2LastDrawing == frmOrvaneDataSheet::Net2Drawing::Plotted;
+  state.counters["plotted"] = s.ws->Nets().LastGlobalDrawing() == frmOrvaneDataSheet::Net2Drawing::Plotted;
 }
 BENCHMARK(BM_RefreshStereonets10000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -79,10 +79,10 @@ void BM_SvgExportOfTheGlobalNet10000Rows(benchmark::State& state) {
   Sheet s;
   size_t bytes = 0;
   for (auto _ : state) {
-    s.ws->oStereoDataSheet->SVG(true);
+    s.ws->Nets().Drawer()->SVG(true);
     s.ws->mnuGraphicsRefreshNet2_Click();
-    s.ws->oStereoDataSheet->SVG(false);
-    bytes = s.ws->oStereoDataSheet->SVGgraphic(1).size();
+    s.ws->Nets().Drawer()->SVG(false);
+    bytes = s.ws->Nets().Drawer()->SVGgraphic(1).size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -8,6 +8,7 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 
@@ -27,7 +28,7 @@ void Step(F&& f, E&& onError) {
 
 template <class F>
 void QuietStep(F&& f) {
-  Step(std::forward<F>(f), [](const std::exception&) {});
+  forms::TryStep(std::forward<F>(f));
 }
 
 // Error number of a failed grid operation: 381 for a row or column out of range, as the grid
@@ -428,7 +429,8 @@ void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
   std::array<HeaderBox, kHeaderBoxes> boxes;
   try {
     boxes = HeaderBoxes(*grid);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
     return;
   }
   for (int b = 0; b < kHeaderBoxes; ++b)

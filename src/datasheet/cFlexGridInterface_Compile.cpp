@@ -10,6 +10,7 @@
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 using namespace DataGridColumns;
@@ -266,8 +267,8 @@ void cFlexGridInterface::CompileRow(forms::Grid& fgData, int Row) {
       regime.AxBaz(cell(colBAzimuth));
       regime.AxTpl(cell(colTPlunge));
       regime.AxTaz(cell(colTAzimuth));
-    } catch (const std::exception&) {
-      // A compiled axis is always a number text or empty.
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);  // A compiled axis is always a number text or empty.
     }
     if (typeText == "10") {
       regime.R(cell(colSlipSense));

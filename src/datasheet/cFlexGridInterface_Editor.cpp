@@ -14,6 +14,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 
@@ -30,7 +31,8 @@ template <class F>
 void Step(F&& f) {
   try {
     f();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 
 namespace {
 constexpr int kBlack = 0x000000;
@@ -29,10 +30,12 @@ void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid
   if (!nothingToDraw) {
     try {
       DrawNet1Row(picture, grid, row);
-    } catch (const std::exception&) {
-      // The drawing ends silently; what was drawn stays. The line style goes back to solid.
+    } catch (const std::exception& e) {
+      // A row that cannot be drawn (a type or a value that is no number, a cell outside the grid)
+      // ends its drawing silently; what was drawn stays. The line style goes back to solid.
       if (picture.HasSurface()) picture.Surface().DrawStyle(vb::vbSolid);
       oStereonet1->GraphicDrawStyle(0);
+      if (!dynamic_cast<const TypeNotNumeric*>(&e)) forms::SkipStepFailure(e);
     }
   }
   if (AnyExport()) FinishExport(*oStereonet1, net1Depth_, 0);

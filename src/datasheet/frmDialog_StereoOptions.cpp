@@ -280,7 +280,7 @@ void frmDialog_StereoOptions::cmdColor_Click(int index) {
   try {
     chosen = Services::colorDialog().Show(static_cast<int>(*colour));
   } catch (const std::exception&) {
-    return;  // the colour dialog failed: nothing changes, nothing is raised
+    return;  // the colour dialog failed (the try holds its call only): nothing changes, nothing is raised
   }
   // Cancelling keeps the colour as it was; the change handling still runs.
   if (chosen) *colour = *chosen;

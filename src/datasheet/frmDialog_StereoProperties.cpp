@@ -369,7 +369,7 @@ void frmDialog_StereoProperties::cmdColor_Click(int slot) {
   try {
     chosen = Services::colorDialog().Show(static_cast<int>(values_.Longs[s]));
   } catch (const std::exception&) {
-    // The colour dialog failed: the slot takes its default, without repaint or event.
+    // The colour dialog failed (the try holds its call only): the slot takes its default, without repaint or event.
     if (slot != 7) values_.Longs[s] = DefaultColour(slot);
     values_.Mirror();
     return;

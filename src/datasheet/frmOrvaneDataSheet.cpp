@@ -232,7 +232,7 @@ void frmOrvaneDataSheet::Form_Load() {
   for (const char* trap : {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"})
     Find(trap)->ZOrder(1);
   bStereonetsVisible = true;
-  sngStereonetZoom = 1.0f;
+  nets_.Zoom(1.0f);
   Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
   Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
   StereoOptionValues::Read(Services::settings(), strProgramTitle);
@@ -291,12 +291,12 @@ void frmOrvaneDataSheet::Form_Resize() {
     if (bStereonetsVisible) fraStereonets().Visible(true);
   } else {
     const int free = Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
-    if (free <= fraStereonets().Height() && intStereonetZoomSteps > 0) {
+    if (free <= fraStereonets().Height() && nets_.ZoomSteps() > 0) {
       // The zoomed nets no longer fit: one step down.
-      --intStereonetZoomSteps;
-      sngStereonetZoom = StereonetFrameLayout::Factor(intStereonetZoomSteps);
-      if (intStereonetZoomSteps == 0) Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
-      ResizeStereonetFrame(sngStereonetZoom);
+      nets_.ZoomSteps(nets_.ZoomSteps() - 1);
+      nets_.Zoom(StereonetFrameLayout::Factor(nets_.ZoomSteps()));
+      if (nets_.ZoomSteps() == 0) Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+      ResizeStereonetFrame(nets_.Zoom());
     } else if (free > fraStereonets().Height()) {
       Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
     }
@@ -337,7 +337,7 @@ void frmOrvaneDataSheet::SetCommentsColumnWidth(bool bRecompute) {
 
 // --- properties -----------------------------------------------------------------------------
 void frmOrvaneDataSheet::FilePathName(const std::string& path) {
-  strFilePathName = path;
+  file_.Path(path);
   Caption("Data Worksheet - [" + oFileName.GetFileName(path) + oFileName.GetFileExtension(path) + "]");
   Tag(path);
 }
@@ -421,8 +421,8 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     Mnu("mnuViewFormula").Enabled(true);
     tbrDataSheet().ButtonEnabled(5, true);
     zoomIn.Visible(true);
-    zoomOut.Visible(sngStereonetZoom > 1.0f);
-    if (sngStereonetZoom > 1.0f) ResizeStereonetFrame(sngStereonetZoom);
+    zoomOut.Visible(nets_.Zoom() > 1.0f);
+    if (nets_.Zoom() > 1.0f) ResizeStereonetFrame(nets_.Zoom());
   } else {
     // Docked beside the site properties, the nets are laid out at factor 1; the zoom is kept.
     ResizeStereonetFrame(1.0f);

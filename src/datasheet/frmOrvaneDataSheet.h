@@ -18,6 +18,10 @@
 #include "datasheet/StereoOptionValues.h"
 #include "datasheet/cDataDigitizer.h"
 #include "datasheet/StereoPropertyValues.h"
+#include "datasheet/cDataSheetClipboard.h"
+#include "datasheet/cDataSheetFile.h"
+#include "datasheet/cDataSheetNets.h"
+#include "datasheet/cDataSheetUndo.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -75,7 +79,7 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   forms::Menu& Mnu(const std::string& name, int index = -1) const;
 
   // --- properties set by the main frame ------------------------------------------------------
-  const std::string& FilePathName() const { return strFilePathName; }
+  const std::string& FilePathName() const { return file_.Path(); }
   void FilePathName(const std::string& path);
   void DefaultValues(int i, const std::string& v);
   const std::string& DefaultValues(int i) const { return strDefaultValues.at(i); }
@@ -97,8 +101,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void DisplayTextSize(int v) { intDisplayTextSize = v; }
   void fDataDigitize_FormUnloaded() override { bDataDigitizeLoaded = false; }
   // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
-  bool HasNoFileOfItsOwn() const { return bNoFileOfItsOwn; }
-  void HasNoFileOfItsOwn(bool v) { bNoFileOfItsOwn = v; }
+  bool HasNoFileOfItsOwn() const { return file_.NoFileOfItsOwn(); }
+  void HasNoFileOfItsOwn(bool v) { file_.NoFileOfItsOwn(v); }
+  // A file was appended or inserted since the load.
+  bool FileAppended() const { return file_.Appended(); }
 
   // Node properties of the subset tree, subset groups, graphic slots.
   std::array<std::string, 100> PrimaryNodeLabel{};
@@ -215,12 +221,9 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
 
   // What the global net was last asked to show by a validation pass: nothing yet, the rows
   // plotted, or the too-many-data notice.
-  enum class Net2Drawing { None, Plotted, TooManyData };
-  Net2Drawing net2LastDrawing = Net2Drawing::None;
-  int net2FirstRow = 0, net2LastRow = 0;
+  using Net2Drawing = cDataSheetNets::Net2Drawing;
 
   // --- state (names as the worksheet's Parts give them) --------------------------------------
-  std::string strFilePathName;
   std::string strProgramTitle = "Orvane";
   std::array<std::string, 15> strDefaultValues{};
   std::array<std::string, 16> strDefaultProperties{};
@@ -232,7 +235,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   int intHalfDiederAngleNeof = 0;
   bool bUncertaintiesAfterOptim = false, bShowDialogCopyDataToClipboard = false;
   int intDisplayTextSize = 0;
-  bool bNoFileOfItsOwn = false;
 
   bool bProcessingSheetCreated = false;
   // The Processing Worksheet command has shown the processing worksheet once.
@@ -249,7 +251,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   bool bTxtEditNotLeavingWithKeyDown = false;
   bool bGridActivated = false;
   bool bInitializing = false;
-  float sngStereonetZoom = 0.0f;
   bool bDataDigitizeLoaded = false;
   bool bFramesFloating = false;
   bool bLoadingData = false;
@@ -259,18 +260,14 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   bool bValidateData = false;
   bool bfgDataSelChangeDisabled = false;
   int intDeletedRows = 0;
-  bool bFileAppended = false;
   bool bNodePropertiesExist = false;
   int lngCancelledRow = 0;
   // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
   // that asked for the move to show once its own handling is done.
   std::string strRefusedMoveReason;
-  // One-level undo record.
-  std::string strUndoAction;
-  std::vector<std::vector<std::string>> strUndoGrid;
-  std::array<std::string, 1> UndoAction{};
-  std::array<int, 1> intUndoRow{};
-  std::array<int, 1> intUndoRowCount{};
+  // The one-level undo record.
+  const cDataSheetUndo& UndoRecord() const { return undo_; }
+  cDataSheetUndo& UndoRecord() { return undo_; }
 
   // Owned objects.
   cOrvaneFunctions oFunctions;
@@ -309,7 +306,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   bool bRowColChanged = false;
   bool bfgDataHasFocus = false;
   bool bDataExported = false;
-  std::string strActiveControl;
+  // The control Cut, Copy and Paste act on, and the clipboard texts of the grid.
+  const cDataSheetClipboard& ClipboardPart() const { return clipboard_; }
 
 
   // --- editing: grid mouse, row moves and header sort; the cell editor and the value box; the
@@ -372,15 +370,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   std::array<bool, 50> bSortAscending{};
   bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
   std::array<bool, 16> bTxtPropertiesHasFocus{};
-  bool bPropertiesPasted = false;
-  bool bNet1HasFocus = false, bNet2HasFocus = false;
   int lngEditTopRow = 0;
   std::vector<int> intSelTypes, intSelFormats;
-  std::string strUndoFormula;
-  std::array<std::string, 16> strUndoProperties{};
-  // Row count of the grid when the grid copy was taken; a grid step is dropped when rows are
-  // inserted, deleted, sorted or moved after it, so Undo never writes rows to other places.
-  int undoGridRows_ = -1;
+  // Rows were inserted, deleted, sorted or moved: a grid step of the undo record is dropped, so
+  // Undo never writes rows to other places.
   void DropGridUndo();
 
   cDataSheetFrameLink* MainFrame() const { return frame_; }
@@ -390,11 +383,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   // --- the two stereonets: frame, global net, exports, options and properties ----------------
   forms::PictureBox& pctNet1() const;
   forms::PictureBox& pctNet2() const;
-  std::unique_ptr<cStereoDataSheet> oStereoDataSheet;
-  std::unique_ptr<frmDialog_StereoOptions> fDialog_GraphicOptions;
-  std::unique_ptr<frmDialog_StereoProperties> fDialog_GraphicProperties;
-  bool bGraphicOptionsLoaded = false, bGraphicPropertiesLoaded = false;
-  int intStereonetZoomSteps = 0;  // sngStereonetZoom = 1 + 0.2 x steps
+  // The nets' drawer, their windows, focus, zoom and global drawing.
+  const cDataSheetNets& Nets() const { return nets_; }
   void pctNet_MouseDown(int net, int button);
   void pctNet_LostFocus(int net);
   void mnuViewStereonets_Click();
@@ -462,6 +452,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void OpenProcessingTab(int tab, bool bFocusGrid);
 
   std::vector<unsigned long long> validStamp_;
+  cDataSheetUndo undo_;
+  cDataSheetClipboard clipboard_;
+  cDataSheetNets nets_;
+  cDataSheetFile file_;
 
   // Grid handler helpers: the toolbar's lock and validation buttons, the Active Cell refresh,
   // a focus-trap move (+1 Tab, -1 Shift+Tab).

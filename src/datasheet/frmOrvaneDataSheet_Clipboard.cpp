@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/cDataSheetClipboard.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/mOrvaneMain.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Services.h"
@@ -21,11 +23,6 @@ using namespace forms;
 using namespace DataGridColumns;
 
 namespace {
-
-// The compiled columns a changed orientation input makes stale.
-bool PasteClearsCompiled(int c) {
-  return (c >= 15 && c <= 19) || (c >= 22 && c <= 26) || (c >= 29 && c <= 38);
-}
 
 std::string Separated(std::string text) {
   const std::string& sep = mOrvaneMain::DecimalSeparator;
@@ -37,14 +34,15 @@ std::string Separated(std::string text) {
 }  // namespace
 
 namespace {
-// The box named by strActiveControl ("Properties n", "Formula", "Edit"); nullptr for another.
+// The box named by the clipboard's active control ("Properties n", "Formula", "Edit"); nullptr for another.
 TextBox* NamedBox(frmOrvaneDataSheet& ws, const std::string& name) {
   static const std::string props = "Properties ";
   if (name.rfind(props, 0) == 0) {
     try {
       const int i = std::stoi(name.substr(props.size()));
       if (i >= 0 && i <= 15) return &ws.txtProperties(i);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
       return nullptr;
     }
     return nullptr;
@@ -61,9 +59,9 @@ void frmOrvaneDataSheet::mnuEditCopy_Click() {
     clip.Clear();
     clip.SetText(t);
   };
-  if (bNet1HasFocus || bNet2HasFocus) {
+  if (nets_.HasFocus(1) || nets_.HasFocus(2)) {
     clip.Clear();
-    clip.SetImage(Ctl<PictureBox>(bNet1HasFocus ? "pctNet1" : "pctNet2").Surface());
+    clip.SetImage(Ctl<PictureBox>(nets_.HasFocus(1) ? "pctNet1" : "pctNet2").Surface());
   } else if (bfgDataHasFocus) {
     CopySelectionToClipboard();
   } else if (bTxtFormulaHasFocus) {
@@ -82,8 +80,8 @@ void frmOrvaneDataSheet::mnuEditCopy_Click() {
 
 void frmOrvaneDataSheet::mnuEditCut_Click() {
   Clipboard& clip = Services::clipboard();
-  if (bNet1HasFocus || bNet2HasFocus) {
-    clip.SetImage(Ctl<PictureBox>(bNet1HasFocus ? "pctNet1" : "pctNet2").Surface());
+  if (nets_.HasFocus(1) || nets_.HasFocus(2)) {
+    clip.SetImage(Ctl<PictureBox>(nets_.HasFocus(1) ? "pctNet1" : "pctNet2").Surface());
   } else if (bfgDataHasFocus) {
     CutSelectionToClipboard();
   } else if (bTxtFormulaHasFocus) {
@@ -110,32 +108,19 @@ void frmOrvaneDataSheet::mnuEditCopyAllProperties_Click() {
 
 void frmOrvaneDataSheet::CopySelectionToClipboard() {
   std::string text;
-  if (strActiveControl != "FlexGrid") {
-    if (TextBox* box = NamedBox(*this, strActiveControl)) text = box->SelText();
+  if (!clipboard_.GridActive()) {
+    if (TextBox* box = NamedBox(*this, clipboard_.ActiveControl())) text = box->SelText();
   } else {
     Grid& grid = fgData();
-    int r1 = grid.Row(), c1 = grid.Col(), r2 = grid.RowSel(), c2 = grid.ColSel();
+    const int r1 = grid.Row(), c1 = grid.Col(), c2 = grid.ColSel();
+    int r2 = grid.RowSel();
     if (r2 == grid.Rows() - 1) {
       // A whole column: the data rows only, and the selection shows it.
       QuietGuard quiet(bfgDataSelChangeDisabled);
       grid.RowSel(LastDataRow());
       r2 = LastDataRow();
     }
-    if (r1 > r2) std::swap(r1, r2);
-    if (c1 > c2) std::swap(c1, c2);
-    bool firstRow = true;
-    for (int r = std::max(r1, 0); r <= r2 && r < grid.Rows(); ++r) {
-      if (IsDeletedRow(grid, r)) continue;
-      if (!firstRow) text += "\r\n";
-      firstRow = false;
-      bool firstCell = true;
-      for (int c = std::max(c1, 0); c <= c2 && c < grid.Cols(); ++c) {
-        if (c == colPlane1Pitch || c == colPlane2Pitch) continue;
-        if (!firstCell) text += '\t';
-        firstCell = false;
-        text += grid.TextMatrix(r, c);
-      }
-    }
+    text = cDataSheetClipboard::BlockText(grid, r1, c1, r2, c2);
   }
   Clipboard& clip = Services::clipboard();
   clip.Clear();
@@ -144,36 +129,16 @@ void frmOrvaneDataSheet::CopySelectionToClipboard() {
 
 void frmOrvaneDataSheet::CutSelectionToClipboard() {
   CopySelectionToClipboard();
-  if (strActiveControl == "FlexGrid") {
+  if (clipboard_.GridActive()) {
     ClearGridSelection();
     oFlexGridInterface->DataModifiedSinceLastSave(true);
     oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-  } else if (TextBox* box = NamedBox(*this, strActiveControl)) {
+  } else if (TextBox* box = NamedBox(*this, clipboard_.ActiveControl())) {
     box->SelText("");
   }
 }
 
-void frmOrvaneDataSheet::ClearGridSelection() {
-  Grid& grid = fgData();
-  int r1 = grid.Row(), c1 = grid.Col(), r2 = grid.RowSel(), c2 = grid.ColSel();
-  if (r1 > r2) std::swap(r1, r2);
-  if (c1 > c2) std::swap(c1, c2);
-  r1 = std::max(r1, grid.FixedRows());
-  const int last = LastDataRow();
-  for (int r = r1; r <= r2 && r < grid.Rows(); ++r) {
-    for (int c = std::max(c1, 0); c <= c2 && c < kFirstCompiledCol; ++c) grid.TextMatrix(r, c, "");
-    if (c1 <= colId && c2 >= colSubsetInput)
-      for (int c = colSubsetInput; c <= colSet1TempSubset; ++c) grid.TextMatrix(r, c, "");
-    // An emptied input from the format to the subset leaves the row's results stale: the row
-    // is to be validated again and shows no compiled values meanwhile.
-    if (r <= last && !IsDeletedRow(grid, r) && c1 <= colSubsetInput && c2 >= colFormat) {
-      grid.TextMatrix(r, colRowState, "0");
-      for (int c = kFirstCompiledCol; c <= kLastCompiledCol; ++c)
-        if ((c >= 15 && c <= 19) || (c >= 22 && c <= 26) || c >= 29)
-          grid.TextMatrix(r, c, "");
-    }
-  }
-}
+void frmOrvaneDataSheet::ClearGridSelection() { cDataSheetClipboard::ClearSelection(fgData(), LastDataRow()); }
 
 void frmOrvaneDataSheet::mnuEditPaste_Click() {
   Clipboard& clip = Services::clipboard();
@@ -183,7 +148,7 @@ void frmOrvaneDataSheet::mnuEditPaste_Click() {
     return;
   }
   if (bTxtFormulaHasFocus) {
-    strUndoFormula = txtFormula().Text();
+    undo_.RecordFormula(txtFormula().Text());
     Mnu("mnuEditUndo").Visible(true);
     Mnu("mnuEditSep1").Visible(true);
     if (clip.HasText()) txtFormula().SelText(clip.GetText());
@@ -193,9 +158,9 @@ void frmOrvaneDataSheet::mnuEditPaste_Click() {
     if (clip.HasText()) txtEdit().SelText(clip.GetText());
     return;
   }
-  for (int i = 0; i <= 15; ++i) strUndoProperties[static_cast<size_t>(i)] = txtProperties(i).Text();
-  strUndoAction = "AllProperties";
-  bPropertiesPasted = true;
+  std::array<std::string, 16> properties;
+  for (int i = 0; i <= 15; ++i) properties[static_cast<size_t>(i)] = txtProperties(i).Text();
+  undo_.RecordProperties(properties);
   Mnu("mnuEditUndo").Visible(true);
   Mnu("mnuEditSep1").Visible(true);
   if (!clip.HasText()) return;
@@ -240,61 +205,19 @@ void frmOrvaneDataSheet::mnuEditPaste_Click() {
 
 void frmOrvaneDataSheet::PasteClipboardText() {
   Clipboard& clip = Services::clipboard();
-  std::string text = clip.HasText() ? clip.GetText() : std::string();
-  std::replace(text.begin(), text.end(), '/', '\t');
-  if (text.empty()) return;
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-    text.resize(text.size() - 2);
-  else if (!text.empty() && text.back() == '\n')
-    text.pop_back();
-  if (strActiveControl != "FlexGrid") {
-    if (TextBox* box = NamedBox(*this, strActiveControl)) box->SelText(text);
+  const std::string raw = clip.HasText() ? clip.GetText() : std::string();
+  if (raw.empty()) return;
+  const std::string text = cDataSheetClipboard::PasteText(raw);
+  if (!clipboard_.GridActive()) {
+    if (TextBox* box = NamedBox(*this, clipboard_.ActiveControl())) box->SelText(text);
     return;
   }
   Grid& grid = fgData();
-  const int last = LastDataRow();
-  const int r0 = grid.Row(), c0 = grid.Col();
-  int first = r0, lastRow = r0;
-  auto staleRow = [&](int r) {
-    for (int c = kFirstCompiledCol; c <= 38; ++c)
-      if (PasteClearsCompiled(c)) grid.TextMatrix(r, c, "");
-    grid.TextMatrix(r, colRowState, "0");
-  };
-  if (grid.RowSel() != r0) {
-    // One value down the current column of the selected rows.
-    const std::string value = text.substr(0, text.find_first_of("\t\r\n"));
-    first = std::min(r0, grid.RowSel());
-    lastRow = std::min(std::max(r0, grid.RowSel()), last);
-    if (c0 <= colComments)
-      for (int r = std::max(first, grid.FixedRows()); r <= lastRow; ++r) grid.TextMatrix(r, c0, value);
-  } else {
-    if (r0 < grid.FixedRows() || r0 > last) return;
-    const bool orientation = c0 >= colFormat && c0 <= colSlipSense;
-    if (c0 <= colComments) grid.TextMatrix(r0, c0, "");
-    if (orientation) staleRow(r0);
-    int dr = 0, dc = 0;
-    char previous = 0;
-    for (const char ch : text) {
-      if (r0 + dr > last) break;
-      const int r = r0 + dr;
-      if (ch == '\t') {
-        ++dc;
-        if (c0 + dc <= colComments) grid.TextMatrix(r, c0 + dc, "");
-      } else if (ch == '\r' || (ch == '\n' && previous != '\r')) {
-        // A line feed alone breaks the row as well; CR LF counts once.
-        ++dr;
-        dc = 0;
-        if (r0 + dr <= last) {
-          if (c0 <= colComments) grid.TextMatrix(r0 + dr, c0, "");
-          if (orientation) staleRow(r0 + dr);
-        }
-      } else if (ch != '\n') {
-        if (c0 + dc <= colComments) grid.TextMatrix(r, c0 + dc, grid.TextMatrix(r, c0 + dc) + ch);
-      }
-      previous = ch;
-    }
-    lastRow = std::min(r0 + dr, last);
-  }
+  const int r0 = grid.Row();
+  const std::optional<cDataSheetClipboard::PastedRows> pasted =
+      cDataSheetClipboard::PasteIntoGrid(grid, text, LastDataRow());
+  if (!pasted) return;
+  const int first = pasted->first, lastRow = pasted->last;
   oFlexGridInterface->DataModifiedSinceLastSave(true);
   oFlexGridInterface->DataModifiedSinceLastTransfer(true);
   if (!bDataValidation) return;

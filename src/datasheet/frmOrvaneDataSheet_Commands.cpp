@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/cDataSheetFile.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
@@ -35,49 +36,9 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The Save As list: the chosen entry gives the extension and the format.
-const char* const kSaveAsFilter =
-    "OVX (Orvane) (*.ovx)|*.ovx|"
-    "Dat (DOS Orvane) (*.dat)|*.dat|"
-    "Excel (Orvane Excel) (*.xlsx)|*.xlsx|"
-    "CSV (Orvane Comma delimited) (*.csv)|*.csv|"
-    "TXT (Orvane Tab delimited) (*.txt)|*.txt|"
-    "TSV (Orient Tab delimited) (*.tsv)|*.tsv|"
-    "SG2PS (Kessaly program) (*.rgf)|*.rgf|";
-const char* const kSaveAsExtensions[7] = {".ovx", ".dat", ".xlsx", ".csv", ".txt", ".tsv", ".rgf"};
-
-const char* const kAppendFilter =
-    "OVX (Orvane) (*.ovx)|*.ovx|"
-    "Dat (DOS Orvane) (*.dat)|*.dat|"
-    "Excel (Orvane Excel)(*.xlsx)|*.xlsx|"
-    "CSV (Orvane Comma delimited) (*.csv)|*.csv|"
-    "TXT (Orvane Tab delimited) (*.txt)|*.txt|"
-    "SG2PS (Kessaly program) (*.rgf)|*.rgf|"
-    "Bln (Surfer) (*.bln)|*.bln|"
-    "DXF (*.dxf)|*.dxf|"
-    "All Orvane files (*.xlsx;*.dat;*.csv;*.txt;*.rgf;*.bln;*.dxf) |*.xlsx;*.dat;*.csv;*.txt;*.rgf;*.bln;*.dxf|"
-    "All files (*.*)|*.*";
-
-int FilterIndexOf(const std::string& upperExt) {
-  const char* const exts[7] = {".OVX", ".DAT", ".XLS", ".CSV", ".TXT", ".TSV", ".RGF"};
-  for (int i = 0; i < 7; ++i)
-    if (upperExt == exts[i] || (i == 2 && upperExt == ".XLSX")) return i + 1;
-  return 0;
-}
-
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
-}
-
-// A file name built from a user's text: separators and reserved characters become "_".
-std::string SafeFileName(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    out += (u < 32 || std::string("/\\<>:\"|?*").find(c) != std::string::npos) ? '_' : c;
-  }
-  return out;
 }
 
 std::string ErrorText(const std::exception& e) { return e.what(); }
@@ -86,10 +47,10 @@ std::string ErrorText(const std::exception& e) { return e.what(); }
 // --- Save -------------------------------------------------------------------------------------
 bool frmOrvaneDataSheet::FileSave() {
   // A worksheet with no file of its own, or whose file has no writer here, saves through Save As.
-  if (bNoFileOfItsOwn || !HasWriter(strFilePathName)) return FileSaveAs();
-  const std::string written = SaveSteps(strFilePathName);
+  if (file_.NoFileOfItsOwn() || !HasWriter(file_.Path())) return FileSaveAs();
+  const std::string written = SaveSteps(file_.Path());
   if (written.empty()) return false;
-  if (written != strFilePathName) TakeNewPath(written);
+  if (written != file_.Path()) TakeNewPath(written);
   return true;
 }
 
@@ -161,7 +122,7 @@ void frmOrvaneDataSheet::TakeNewPath(const std::string& path) {
         ps->FilePathName(path);
       }
   FilePathName(path);
-  bNoFileOfItsOwn = false;
+  file_.NoFileOfItsOwn(false);
   if (frame_) {
     frame_->CurrentFilePath(oFileName.GetFilePath(path));
     frame_->AddRecentFile(path);
@@ -172,22 +133,22 @@ void frmOrvaneDataSheet::TakeNewPath(const std::string& path) {
 bool frmOrvaneDataSheet::FileSaveAs() {
   if (!frame_) return false;
   CommonDialog& cdl = frame_->cdlOrvane();
-  std::string ext = oFileName.GetFileExtension(strFilePathName);
-  std::string proposed = strFilePathName;
-  if (oFileName.GetFileName(strFilePathName).substr(0, 10) == "Datasheet_" &&
+  std::string ext = oFileName.GetFileExtension(file_.Path());
+  std::string proposed = file_.Path();
+  if (oFileName.GetFileName(file_.Path()).substr(0, 10) == "Datasheet_" &&
       !txtProperties(1).Text().empty() && txtProperties(1).Text() != strDefaultOutcropCode)
-    proposed = SafeFileName(txtProperties(1).Text()) + ext;
+    proposed = cDataSheetFile::SafeFileName(txtProperties(1).Text()) + ext;
   const std::string folder = oFileName.GetFilePath(proposed);
   cdl.InitDir(folder.empty() ? frame_->DefaultFilePath() : frame_->CurrentFilePath());
   cdl.DialogTitle("Saving Data File As");
-  cdl.Filter(kSaveAsFilter);
+  cdl.Filter(cDataSheetFile::SaveAsFilter());
   // A file without a writer here is proposed as the own data file.
   const std::string upper = Upper(ext);
-  if (!HasWriter(strFilePathName) && upper != ".XLS" && upper != ".TSV" && upper != ".RGF") ext = ".ovx";
+  if (!HasWriter(file_.Path()) && upper != ".XLS" && upper != ".TSV" && upper != ".RGF") ext = ".ovx";
   cdl.DefaultExt(ext.empty() ? "" : ext.substr(1));
   if (!proposed.empty()) {
     cdl.FileName(proposed);
-    if (const int index = FilterIndexOf(Upper(ext))) cdl.FilterIndex(index);
+    if (const int index = cDataSheetFile::FilterIndexOf(Upper(ext))) cdl.FilterIndex(index);
     const bool rgf = Upper(ext) == ".RGF";
     Ctl<VScrollBar>("VScroll1").Enabled(!rgf);
     txtProperties(6).Enabled(!rgf);
@@ -198,7 +159,7 @@ bool frmOrvaneDataSheet::FileSaveAs() {
   try {
     const int index = cdl.FilterIndex();
     const std::string chosen = index >= 1 && index <= 7
-                                   ? oFileName.GetFilePathName(cdl.FileName()) + kSaveAsExtensions[index - 1]
+                                   ? oFileName.GetFilePathName(cdl.FileName()) + cDataSheetFile::SaveAsExtension(index)
                                    : proposed;
     if (FileExists(chosen) &&
         Services::MsgBox(chosen + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
@@ -221,7 +182,7 @@ bool frmOrvaneDataSheet::FileSaveAs() {
     TakeNewPath(written);
     return true;
   } catch (const std::exception& e) {
-    Services::MsgBox("Error while saving file as " + strFilePathName + "\nError number 0\nDescription " +
+    Services::MsgBox("Error while saving file as " + file_.Path() + "\nError number 0\nDescription " +
                          ErrorText(e),
                      vb::vbExclamation, "Menu File SaveAs");
     return false;
@@ -235,7 +196,7 @@ void frmOrvaneDataSheet::AppendDataFromFile(int RowStartInsertingFile) {
   try {
     CommonDialog& cdl = frame_->cdlOrvane();
     cdl.InitDir(frame_->CurrentFilePath() + "/");
-    cdl.Filter(kAppendFilter);
+    cdl.Filter(cDataSheetFile::AppendFilter());
     cdl.Flags(4100);
     cdl.CancelError(false);
     cdl.DialogTitle("Appending Orvane file to existing data");
@@ -248,11 +209,8 @@ void frmOrvaneDataSheet::AppendDataFromFile(int RowStartInsertingFile) {
   const std::string name = oFileName.GetFileName(path) + oFileName.GetFileExtension(path);
   if (!LoadData(path, true, RowStartInsertingFile)) return;
   Caption(Caption() + "[" + name + "]");
-  bFileAppended = true;
-  UndoAction[0] = "InsertRow";
-  intUndoRow[0] = fgData().Row();
-  intUndoRowCount[0] = oDataSheetInterface->RowsRead();
-  strUndoAction = "InsertRow";
+  file_.Appended(true);
+  undo_.RecordAppendedFile(fgData().Row(), oDataSheetInterface->RowsRead());
   Mnu("mnuEditUndo").Visible(true);
   oFlexGridInterface->DataAppend(true);
   oFlexGridInterface->DataModifiedSinceLastTransfer(true);
@@ -275,8 +233,8 @@ void frmOrvaneDataSheet::Form_QueryUnload(int& Cancel, int) {
     return;
   }
   if (answer != vb::vbYes) return;
-  const bool saved = (bNoFileOfItsOwn || !HasWriter(strFilePathName)) ? FileSaveAs()
-                                                                      : SaveData(strFilePathName);
+  const bool saved = (file_.NoFileOfItsOwn() || !HasWriter(file_.Path())) ? FileSaveAs()
+                                                                      : SaveData(file_.Path());
   // A save that wrote nothing keeps the worksheet open and modified.
   if (!saved) Cancel = 2;
 }
@@ -393,11 +351,7 @@ void frmOrvaneDataSheet::ConvertRowsDataFormat(const std::string& strFormat) {
 void frmOrvaneDataSheet::mnuDataResetDataId_Click() {
   Grid& grid = fgData();
   try {
-    strUndoGrid.clear();
-    for (int r = grid.FixedRows(); r <= LastDataRow(); ++r)
-      strUndoGrid.push_back({grid.TextMatrix(r, colId), grid.TextMatrix(r, colIdSortKey)});
-    strUndoAction = "ResetId";
-    undoGridRows_ = grid.Rows();
+    undo_.RecordIds(grid, grid.FixedRows(), LastDataRow());
     Mnu("mnuEditUndo").Visible(true);
     Mnu("mnuEditSep1").Visible(true);
 

@@ -57,15 +57,15 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend,
   // In an append the Save item and the declination controls follow the worksheet's own file.
   if (!bAppend) Mnu("mnuFileSave").Visible(!(ext == ".BLN" || ext == ".DXF" || ext == ".KML"));
   int firstNewRow = grid.FixedRows();
-  const std::string oldPath = strFilePathName, oldCaption = Caption(), oldTag = Tag();
-  const bool oldNoFile = bNoFileOfItsOwn;
+  const std::string oldPath = file_.Path(), oldCaption = Caption(), oldTag = Tag();
+  const bool oldNoFile = file_.NoFileOfItsOwn();
   if (bAppend) {
     firstNewRow = RowStartInsertingFile > grid.FixedRows() ? RowStartInsertingFile
                                                             : grid.Rows() - intFooterRows;
     oDataSheetInterface->FooterRows(intFooterRows);
   } else {
     FilePathName(strFileName);
-    bNoFileOfItsOwn = false;
+    file_.NoFileOfItsOwn(false);
   }
   oFlexGridInterface->DataLineAddedSinceLastTransfer(true);
 
@@ -97,10 +97,10 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend,
   if (read && oDataSheetInterface->ErrorWhenReadingFile()) {
     // The reader told the user; the worksheet is not bound to the file it could not read.
     if (!bAppend) {
-      strFilePathName = oldPath;
+      file_.Path(oldPath);
       Caption(oldCaption);
       Tag(oldTag);
-      bNoFileOfItsOwn = oldNoFile;
+      file_.NoFileOfItsOwn(oldNoFile);
     }
     return false;
   }
@@ -399,16 +399,7 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
 }
 
 void frmOrvaneDataSheet::UndoRecordAllRows(const std::string& action) {
-  const Grid& grid = fgData();
-  strUndoGrid.clear();
-  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-    std::vector<std::string> row;
-    row.reserve(static_cast<size_t>(grid.Cols()));
-    for (int c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
-    strUndoGrid.push_back(std::move(row));
-  }
-  strUndoAction = action;
-  undoGridRows_ = grid.Rows();
+  undo_.RecordAllRows(fgData(), action);
   Mnu("mnuEditUndo").Visible(true);
   Mnu("mnuEditSep1").Visible(true);
 }

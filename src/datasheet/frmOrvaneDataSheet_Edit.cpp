@@ -17,6 +17,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
@@ -29,7 +30,8 @@ namespace {
 int WholeNumber(const std::string& s) {
   try {
     return std::stoi(s);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
     return 0;
   }
 }
@@ -113,7 +115,7 @@ void frmOrvaneDataSheet::WireEditEvents() {
 void frmOrvaneDataSheet::txtEdit_GotFocus() {
   Grid& grid = fgData();
   lngEditTopRow = grid.TopRow();
-  strActiveControl = "Edit";
+  clipboard_.ActiveControl("Edit");
   bTxtEditHasFocus = true;
   Mnu("mnuEditUndo").Caption("Undo");
   Mnu("mnuEditUndo").Visible(true);
@@ -233,7 +235,7 @@ void frmOrvaneDataSheet::txtEdit_KeyPress(int& KeyAscii) {
 }
 
 void frmOrvaneDataSheet::txtEdit_LostFocus() {
-  strActiveControl.clear();
+  clipboard_.ActiveControl("");
   bTxtEditHasFocus = false;
   // A value left by the mouse loses the separator typed to close it.
   TextBox& edit = txtEdit();
@@ -249,7 +251,7 @@ void frmOrvaneDataSheet::txtEdit_LostFocus() {
 
 void frmOrvaneDataSheet::txtFormula_GotFocus() {
   bTxtFormulaHasFocus = true;
-  strActiveControl = "Formula";
+  clipboard_.ActiveControl("Formula");
   Mnu("mnuEditUndo").Caption("Undo");
   Mnu("mnuEditUndo").Visible(true);
   Mnu("mnuEditSep1").Visible(true);
@@ -257,7 +259,7 @@ void frmOrvaneDataSheet::txtFormula_GotFocus() {
 
 void frmOrvaneDataSheet::txtFormula_LostFocus() {
   bTxtFormulaHasFocus = false;
-  strActiveControl.clear();
+  clipboard_.ActiveControl("");
   Mnu("mnuEditUndo").Visible(false);
   Mnu("mnuEditSep1").Visible(false);
 }

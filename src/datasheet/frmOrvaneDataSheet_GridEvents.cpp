@@ -15,6 +15,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/services/Clipboard.h"
@@ -94,7 +95,8 @@ void frmOrvaneDataSheet::fgData_SelChange() {
     int n = 0;
     try {
       n = state.empty() ? 0 : std::stoi(state);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
       n = 0;
     }
     if (n > 8) {
@@ -124,7 +126,8 @@ void frmOrvaneDataSheet::fgData_EnterCell() {
     bool number = true;
     try {
       r = std::stoi(state);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
       number = false;
     }
     // The input cells the row's type does not use count as filled: a line row typed up to its
@@ -259,7 +262,7 @@ void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
 }
 
 void frmOrvaneDataSheet::FgData_GotFocus() {
-  strActiveControl = "FlexGrid";
+  clipboard_.ActiveControl("FlexGrid");
   bfgDataHasFocus = true;
   Grid& grid = fgData();
   // The first focus of a new worksheet fills its first data row with the default values.

@@ -109,26 +109,22 @@ void frmOrvaneDataSheet::WireNets() {
 // --- load: the net object, its options and properties, the two dialogs ---------------------------
 
 void frmOrvaneDataSheet::HandToNets() {
-  if (!oStereoDataSheet) oStereoDataSheet = std::make_unique<cStereoDataSheet>();
-  if (!fDialog_GraphicOptions) {
-    fDialog_GraphicOptions = std::make_unique<frmDialog_StereoOptions>();
-    frmDialog_StereoOptions& o = *fDialog_GraphicOptions;
+  nets_.MakeDrawer();
+  nets_.MakeOptionsDialog([this](frmDialog_StereoOptions& o) {
     o.Apply = [this] { fDialog_GraphicOptions_Apply(); };
     o.OK = [this] { fDialog_GraphicOptions_OK(); };
     o.FormUnloaded = [this] { fDialog_GraphicOptions_FormUnloaded(); };
     o.GraphicProperties = [this] { fDialog_GraphicOptions_GraphicProperties(); };
     o.MainInnerWidth = [this] { return frame_ ? frame_->InnerWidth() : 0; };
-  }
-  if (!fDialog_GraphicProperties) {
-    fDialog_GraphicProperties = std::make_unique<frmDialog_StereoProperties>();
-    frmDialog_StereoProperties& p = *fDialog_GraphicProperties;
+  });
+  nets_.MakePropertiesDialog([this](frmDialog_StereoProperties& p) {
     p.Apply = [this] { fDialog_GraphicProperties_Apply(); };
     p.FormUnloaded = [this] { fDialog_GraphicProperties_FormUnloaded(); };
     p.FormResize = [this] { fDialog_GraphicProperties_FormResize(); };
     p.MainInnerWidth = [this] { return frame_ ? frame_->InnerWidth() : 0; };
-  }
-  oStereoDataSheet->Declination(txtProperties(6).Text());
-  HandOptionsToNets(*this, *oStereoDataSheet);
+  });
+  nets_.Drawer()->Declination(txtProperties(6).Text());
+  HandOptionsToNets(*this, *nets_.Drawer());
   LoadStereoPropertiesSettings();
 }
 
@@ -178,19 +174,16 @@ void frmOrvaneDataSheet::LoadStereoPropertiesSettings() {
 void frmOrvaneDataSheet::HandPropertiesToNets() {
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) {
     const auto s = static_cast<size_t>(i);
-    oStereoDataSheet->GraphicBooleans(i, GraphicBooleans[s]);
-    oStereoDataSheet->GraphicIntegers(i, GraphicIntegers[s]);
-    oStereoDataSheet->GraphicSingles(i, GraphicSingles[s]);
-    oStereoDataSheet->GraphicLongs(i, GraphicLongs[s]);
+    nets_.Drawer()->GraphicBooleans(i, GraphicBooleans[s]);
+    nets_.Drawer()->GraphicIntegers(i, GraphicIntegers[s]);
+    nets_.Drawer()->GraphicSingles(i, GraphicSingles[s]);
+    nets_.Drawer()->GraphicLongs(i, GraphicLongs[s]);
   }
-  oStereoDataSheet->TransferGraphicProperties();
+  nets_.Drawer()->TransferGraphicProperties();
 }
 
 void frmOrvaneDataSheet::UnloadNetDialogs() {
-  if (fDialog_GraphicOptions && fDialog_GraphicOptions->IsLoaded()) fDialog_GraphicOptions->UnloadForm();
-  bGraphicOptionsLoaded = false;
-  if (fDialog_GraphicProperties && fDialog_GraphicProperties->IsLoaded()) fDialog_GraphicProperties->UnloadForm();
-  bGraphicPropertiesLoaded = false;
+  nets_.UnloadDialogs();
 }
 
 // --- redraws on grid events -------------------------------------------------------------------
@@ -201,33 +194,32 @@ void frmOrvaneDataSheet::oFlexGridInterface_RefreshNet1(int& ActiveRow) {
 }
 
 void frmOrvaneDataSheet::oFlexGridInterface_DataCompilationRefreshNet1(int& ActiveRow) {
-  if (!oStereoDataSheet) return;
-  oStereoDataSheet->Declination(txtProperties(6).Text());
-  oStereoDataSheet->RefreshNet1(pctNet1(), fgData(), ActiveRow);
+  if (!nets_.Drawer()) return;
+  nets_.Drawer()->Declination(txtProperties(6).Text());
+  nets_.Drawer()->RefreshNet1(pctNet1(), fgData(), ActiveRow);
 }
 
 void frmOrvaneDataSheet::oFlexGridInterface_RefreshNet2() {
-  if (bInitializing || bValidateData || !oStereoDataSheet) return;
-  oStereoDataSheet->Declination(txtProperties(6).Text());
+  if (bInitializing || bValidateData || !nets_.Drawer()) return;
+  nets_.Drawer()->Declination(txtProperties(6).Text());
   mnuGraphicsRefreshNet2_Click();
 }
 
 // --- the global net ----------------------------------------------------------------------------
 
 void frmOrvaneDataSheet::PlotNet2(int first, int last) {
-  net2FirstRow = first;
-  net2LastRow = last;
+  nets_.GlobalRows(first, last);
   const bool tooMany = (last - first - intDeletedRows) > intAutoRefreshLimit && !bGNetTangentLineation;
-  net2LastDrawing = tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted;
-  if (!oStereoDataSheet) return;
-  oStereoDataSheet->pctNet2Initialise(pctNet2());
+  nets_.LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
+  if (!nets_.Drawer()) return;
+  nets_.Drawer()->pctNet2Initialise(pctNet2());
   DrawNet2Rows(first, last);
 }
 
 void frmOrvaneDataSheet::DrawNet2Rows(int first, int last) {
   PictureBox& net = pctNet2();
   if (last - first - intDeletedRows > intAutoRefreshLimit && !bGNetTangentLineation) {
-    oStereoDataSheet->Net2TooManyData(net);
+    nets_.Drawer()->Net2TooManyData(net);
     return;
   }
   ProgressBar& bar = pgbDataProgress();
@@ -239,13 +231,13 @@ void frmOrvaneDataSheet::DrawNet2Rows(int first, int last) {
   const Grid& grid = fgData();
   for (int r = first; r <= last; ++r) {
     bar.Value(static_cast<float>(r));
-    oStereoDataSheet->Net2PlotData(net, grid, r);
+    nets_.Drawer()->Net2PlotData(net, grid, r);
   }
   bar.Visible(false);
 }
 
 void frmOrvaneDataSheet::mnuGraphicsRefreshNet2_Click() {
-  if (!oStereoDataSheet) return;
+  if (!nets_.Drawer()) return;
   Grid& grid = fgData();
   grid.Redraw(false);
   int first = grid.FixedRows();
@@ -254,14 +246,13 @@ void frmOrvaneDataSheet::mnuGraphicsRefreshNet2_Click() {
     first = std::min(grid.Row(), grid.RowSel());
     last = std::max(grid.Row(), grid.RowSel());
   }
-  net2FirstRow = first;
-  net2LastRow = last;
-  oStereoDataSheet->pctNet2Initialise(pctNet2());
+  nets_.GlobalRows(first, last);
+  nets_.Drawer()->pctNet2Initialise(pctNet2());
   DrawNet2Rows(first, last);
-  net2LastDrawing = (last - first - intDeletedRows > intAutoRefreshLimit && !bGNetTangentLineation)
-                        ? Net2Drawing::TooManyData
-                        : Net2Drawing::Plotted;
-  oStereoDataSheet->EPSNet2Terminate();
+  nets_.LastGlobalDrawing((last - first - intDeletedRows > intAutoRefreshLimit && !bGNetTangentLineation)
+                              ? Net2Drawing::TooManyData
+                              : Net2Drawing::Plotted);
+  nets_.Drawer()->EPSNet2Terminate();
   grid.Redraw(true);
 }
 
@@ -271,11 +262,11 @@ void frmOrvaneDataSheet::pctNet_MouseDown(int net, int button) {
   PictureBox& p = net == 1 ? pctNet1() : pctNet2();
   // Any button selects the net (a right click too, so that the pop-up menu acts on it).
   if (button != vbLeftButton && p.CanSetFocus() && ActiveControl() != &p) p.SetFocus();
-  (net == 1 ? bNet1HasFocus : bNet2HasFocus) = true;
+  nets_.HasFocus(net, true);
   p.Appearance(vb3D);
   if (button == vbLeftButton) {
-    if (bGraphicOptionsLoaded) fDialog_GraphicOptions->ZOrder(0);
-    if (bGraphicPropertiesLoaded) fDialog_GraphicProperties->ZOrder(0);
+    if (nets_.OptionsLoaded()) nets_.OptionsDialog()->ZOrder(0);
+    if (nets_.PropertiesLoaded()) nets_.PropertiesDialog()->ZOrder(0);
   } else if (button == vbRightButton) {
     PopupMenu(Mnu("mnuGraphicS"), vbPopupMenuLeftAlign);
   }
@@ -283,7 +274,7 @@ void frmOrvaneDataSheet::pctNet_MouseDown(int net, int button) {
 }
 
 void frmOrvaneDataSheet::pctNet_LostFocus(int net) {
-  (net == 1 ? bNet1HasFocus : bNet2HasFocus) = false;
+  nets_.HasFocus(net, false);
   (net == 1 ? pctNet1() : pctNet2()).Appearance(vbFlat);
 }
 
@@ -315,11 +306,11 @@ void frmOrvaneDataSheet::mnuViewStereonets_Click() {
   fraProperties().Width(6015);
   for (int i : boxes) txtProperties(i).Width(4575);
   close.Left(5740);
-  if (sngStereonetZoom > 1.0f) {
-    intStereonetZoomSteps = 0;
-    sngStereonetZoom = 1.0f;
+  if (nets_.Zoom() > 1.0f) {
+    nets_.ZoomSteps(0);
+    nets_.Zoom(1.0f);
     Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
-    ResizeStereonetFrame(sngStereonetZoom);
+    ResizeStereonetFrame(nets_.Zoom());
   }
 }
 
@@ -328,19 +319,19 @@ int frmOrvaneDataSheet::FreeHeightForStereonets() const {
 }
 
 void frmOrvaneDataSheet::cmdStereonetZoomIn_Click() {
-  ++intStereonetZoomSteps;
-  sngStereonetZoom = StereonetFrameLayout::Factor(intStereonetZoomSteps);
+  nets_.ZoomSteps(nets_.ZoomSteps() + 1);
+  nets_.Zoom(StereonetFrameLayout::Factor(nets_.ZoomSteps()));
   Ctl<CommandButton>("cmdStereonetZoomOut").Visible(true);
-  ResizeStereonetFrame(sngStereonetZoom);
+  ResizeStereonetFrame(nets_.Zoom());
   if (FreeHeightForStereonets() <= fraStereonets().Height())
     Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
 }
 
 void frmOrvaneDataSheet::cmdStereonetZoomOut_Click() {
-  if (intStereonetZoomSteps > 0) --intStereonetZoomSteps;
-  sngStereonetZoom = StereonetFrameLayout::Factor(intStereonetZoomSteps);
-  if (intStereonetZoomSteps == 0) Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
-  ResizeStereonetFrame(sngStereonetZoom);
+  if (nets_.ZoomSteps() > 0) nets_.ZoomSteps(nets_.ZoomSteps() - 1);
+  nets_.Zoom(StereonetFrameLayout::Factor(nets_.ZoomSteps()));
+  if (nets_.ZoomSteps() == 0) Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+  ResizeStereonetFrame(nets_.Zoom());
   if (FreeHeightForStereonets() > fraStereonets().Height())
     Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
 }
@@ -356,11 +347,11 @@ void frmOrvaneDataSheet::ResizeStereonetFrame(float factor) {
   frame.Height(g.frameHeight);
   for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"})
     Ctl<CommandButton>(b).Left(g.buttonLeft);
-  if (oStereoDataSheet) {
+  if (nets_.Drawer()) {
     Grid& grid = fgData();
-    oStereoDataSheet->pctNet1Initialise(pctNet1(), grid);
-    oStereoDataSheet->pctNet2Initialise(pctNet2());
-    oStereoDataSheet->RefreshNet1(pctNet1(), grid, grid.Row());
+    nets_.Drawer()->pctNet1Initialise(pctNet1(), grid);
+    nets_.Drawer()->pctNet2Initialise(pctNet2());
+    nets_.Drawer()->RefreshNet1(pctNet1(), grid, grid.Row());
     mnuGraphicsRefreshNet2_Click();
   }
   frame.Visible(true);
@@ -369,17 +360,17 @@ void frmOrvaneDataSheet::ResizeStereonetFrame(float factor) {
 // --- exports ----------------------------------------------------------------------------------
 
 void frmOrvaneDataSheet::mnuGraphicsExport_Click() {
-  if (!oStereoDataSheet) return;
+  if (!nets_.Drawer()) return;
   Grid& grid = fgData();
-  const bool net1 = bNet1HasFocus;
-  if (!net1 && !bNet2HasFocus) {
+  const bool net1 = nets_.HasFocus(1);
+  if (!net1 && !nets_.HasFocus(2)) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
                      "Saving graphic to BMP file");
     return;
   }
   if (!frame_) return;
   const std::string suffix = net1 ? "_" + SafeName(grid.TextMatrix(grid.Row(), 1)) : "_AllData";
-  const std::string path = frame_->FileNameForGraphicExport(strFilePathName, suffix, true);
+  const std::string path = frame_->FileNameForGraphicExport(file_.Path(), suffix, true);
   if (path.empty()) return;
   const int filter = frame_->cdlOrvane().FilterIndex();
   PictureBox& picture = net1 ? pctNet1() : pctNet2();
@@ -390,21 +381,21 @@ void frmOrvaneDataSheet::mnuGraphicsExport_Click() {
     written = picture.Surface().SaveBMP(path);
     if (!written) error = "the picture could not be written to " + path;
   } else if (filter >= 2 && filter <= 4) {
-    ExportSwitches switches(*oStereoDataSheet);
-    oStereoDataSheet->GraphicFileName(path);
-    oStereoDataSheet->EPS2(filter == 2);
-    oStereoDataSheet->DXF(filter == 3);
-    oStereoDataSheet->SVG(filter == 4);
+    ExportSwitches switches(*nets_.Drawer());
+    nets_.Drawer()->GraphicFileName(path);
+    nets_.Drawer()->EPS2(filter == 2);
+    nets_.Drawer()->DXF(filter == 3);
+    nets_.Drawer()->SVG(filter == 4);
     if (net1) {
-      oStereoDataSheet->pctNet1Initialise(pctNet1(), grid);
-      oStereoDataSheet->RefreshNet1(pctNet1(), grid, grid.Row());
+      nets_.Drawer()->pctNet1Initialise(pctNet1(), grid);
+      nets_.Drawer()->RefreshNet1(pctNet1(), grid, grid.Row());
     } else {
       mnuGraphicsRefreshNet2_Click();
     }
     switches.Clear();
-    const std::string& text = filter == 2   ? oStereoDataSheet->EPSgraphic(i)
-                              : filter == 3 ? oStereoDataSheet->DXFgraphic(i)
-                                            : oStereoDataSheet->SVGgraphic(i);
+    const std::string& text = filter == 2   ? nets_.Drawer()->EPSgraphic(i)
+                              : filter == 3 ? nets_.Drawer()->DXFgraphic(i)
+                                            : nets_.Drawer()->SVGgraphic(i);
     written = WriteVectorFile(path, text, filter == 4, error);
   } else {
     return;
@@ -414,7 +405,7 @@ void frmOrvaneDataSheet::mnuGraphicsExport_Click() {
 }
 
 void frmOrvaneDataSheet::mnuGraphicsExportAll_Click() {
-  if (!oStereoDataSheet || !frame_) return;
+  if (!nets_.Drawer() || !frame_) return;
   Grid& grid = fgData();
   int first = grid.FixedRows();
   int last = grid.Rows() - intFooterRows - 1;
@@ -422,7 +413,7 @@ void frmOrvaneDataSheet::mnuGraphicsExportAll_Click() {
     first = std::min(grid.Row(), grid.RowSel());
     last = std::max(grid.Row(), grid.RowSel());
   }
-  const std::string path = frame_->FileNameForGraphicExport(strFilePathName, "", true);
+  const std::string path = frame_->FileNameForGraphicExport(file_.Path(), "", true);
   if (path.empty()) return;
   const std::string base = oFileName.GetFilePath(path) + oFileName.GetFileName(path);
   const std::string ext = oFileName.GetFileExtension(path);
@@ -442,18 +433,18 @@ void frmOrvaneDataSheet::mnuGraphicsExportAll_Click() {
   grid.Redraw(false);
   int written = 0;
   {
-    ExportSwitches switches(*oStereoDataSheet);
+    ExportSwitches switches(*nets_.Drawer());
     for (int r = first; r <= last; ++r) {
       const std::string file = base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext;
       std::string error;
       bool ok = false;
       if (svg) {
-        oStereoDataSheet->GraphicFileName(file);
-        oStereoDataSheet->SVG(true);
-        oStereoDataSheet->Declination(txtProperties(6).Text());
-        oStereoDataSheet->RefreshNet1(pctNet1(), grid, r);
+        nets_.Drawer()->GraphicFileName(file);
+        nets_.Drawer()->SVG(true);
+        nets_.Drawer()->Declination(txtProperties(6).Text());
+        nets_.Drawer()->RefreshNet1(pctNet1(), grid, r);
         switches.Clear();
-        ok = WriteVectorFile(file, oStereoDataSheet->SVGgraphic(0), true, error);
+        ok = WriteVectorFile(file, nets_.Drawer()->SVGgraphic(0), true, error);
       } else {
         pctNet1().Surface().Cls();
         int row = r;
@@ -473,11 +464,11 @@ void frmOrvaneDataSheet::mnuGraphicsExportAll_Click() {
     std::string error;
     bool ok = false;
     if (svg) {
-      oStereoDataSheet->GraphicFileName(all);
-      oStereoDataSheet->SVG(true);
+      nets_.Drawer()->GraphicFileName(all);
+      nets_.Drawer()->SVG(true);
       mnuGraphicsRefreshNet2_Click();
       switches.Clear();
-      ok = WriteVectorFile(all, oStereoDataSheet->SVGgraphic(1), true, error);
+      ok = WriteVectorFile(all, nets_.Drawer()->SVGgraphic(1), true, error);
     } else {
       ok = pctNet2().Surface().SaveBMP(all);
       if (!ok) error = "the picture could not be written to " + all;
@@ -496,7 +487,7 @@ void frmOrvaneDataSheet::mnuGraphicsExportAll_Click() {
 }
 
 void frmOrvaneDataSheet::mnuGraphicsCopyToClopboard_Click() {
-  PictureBox* picture = bNet1HasFocus ? &pctNet1() : bNet2HasFocus ? &pctNet2() : nullptr;
+  PictureBox* picture = nets_.HasFocus(1) ? &pctNet1() : nets_.HasFocus(2) ? &pctNet2() : nullptr;
   if (!picture) return;
   Clipboard& clipboard = Services::clipboard();
   clipboard.Clear();
@@ -511,24 +502,24 @@ void frmOrvaneDataSheet::mnuGraphicsCopyToClopboard_Click() {
 // --- options and properties ---------------------------------------------------------------------
 
 std::string frmOrvaneDataSheet::DataFileNameForCaption() const {
-  std::string ext = oFileName.GetFileExtension(strFilePathName);
-  return oFileName.GetFileName(strFilePathName) + ext;
+  std::string ext = oFileName.GetFileExtension(file_.Path());
+  return oFileName.GetFileName(file_.Path()) + ext;
 }
 
 void frmOrvaneDataSheet::mnuGraphicsOptions_Click() {
-  frmDialog_StereoOptions& dlg = *fDialog_GraphicOptions;
+  frmDialog_StereoOptions& dlg = *nets_.OptionsDialog();
   dlg.Options(*this);
   dlg.InitialiseControls();
-  dlg.Tag(strFilePathName);
+  dlg.Tag(file_.Path());
   dlg.Caption("Graphic Options - [" + DataFileNameForCaption() + "]");
   dlg.Show(vbModeless);
   dlg.ZOrder(0);
-  bGraphicOptionsLoaded = true;
-  if (bGraphicPropertiesLoaded) fDialog_GraphicProperties->ZOrder(0);
+  nets_.OptionsLoaded(true);
+  if (nets_.PropertiesLoaded()) nets_.PropertiesDialog()->ZOrder(0);
 }
 
 void frmOrvaneDataSheet::fDialog_GraphicOptions_Apply() {
-  const StereoOptionValues& v = fDialog_GraphicOptions->Options();
+  const StereoOptionValues& v = nets_.OptionsDialog()->Options();
   static_cast<StereoOptionValues&>(*this) = v;
   for (frmOrvaneDataSheet* target : OpenDataSheets()) {
     target->bProjection = v.bProjection;
@@ -537,9 +528,9 @@ void frmOrvaneDataSheet::fDialog_GraphicOptions_Apply() {
     target->bGNetDisplayShmin = v.bGNetDisplayShmin;
     // The plot kind goes with them, so that each worksheet's limit test follows what it draws.
     target->bGNetTangentLineation = v.bGNetTangentLineation;
-    if (!target->oStereoDataSheet) continue;
-    target->oStereoDataSheet->Declination(target->txtProperties(6).Text());
-    HandOptionsToNets(v, *target->oStereoDataSheet);
+    if (!target->nets_.Drawer()) continue;
+    target->nets_.Drawer()->Declination(target->txtProperties(6).Text());
+    HandOptionsToNets(v, *target->nets_.Drawer());
     target->RedrawNets();
     BringNetDialogsToFront(*target);
   }
@@ -549,12 +540,12 @@ void frmOrvaneDataSheet::fDialog_GraphicOptions_OK() {
   if (fgData().CanSetFocus()) fgData().SetFocus();
 }
 
-void frmOrvaneDataSheet::fDialog_GraphicOptions_FormUnloaded() { bGraphicOptionsLoaded = false; }
+void frmOrvaneDataSheet::fDialog_GraphicOptions_FormUnloaded() { nets_.OptionsLoaded(false); }
 
 void frmOrvaneDataSheet::fDialog_GraphicOptions_GraphicProperties() { mnuGraphicProperties_Click(); }
 
 void frmOrvaneDataSheet::mnuGraphicProperties_Click() {
-  frmDialog_StereoProperties& dlg = *fDialog_GraphicProperties;
+  frmDialog_StereoProperties& dlg = *nets_.PropertiesDialog();
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) {
     const auto s = static_cast<size_t>(i);
     dlg.GraphicBooleans(i, GraphicBooleans[s]);
@@ -564,15 +555,15 @@ void frmOrvaneDataSheet::mnuGraphicProperties_Click() {
   }
   dlg.Show(vbModeless);
   dlg.ZOrder(0);
-  bGraphicPropertiesLoaded = true;
+  nets_.PropertiesLoaded(true);
   dlg.InitialiseControls();
-  dlg.Tag(strFilePathName);
+  dlg.Tag(file_.Path());
   dlg.Caption("Graphic Properties - [" + DataFileNameForCaption() + "]");
-  if (bGraphicOptionsLoaded) fDialog_GraphicOptions->ZOrder(0);
+  if (nets_.OptionsLoaded()) nets_.OptionsDialog()->ZOrder(0);
 }
 
 void frmOrvaneDataSheet::fDialog_GraphicProperties_Apply() {
-  const frmDialog_StereoProperties& dlg = *fDialog_GraphicProperties;
+  const frmDialog_StereoProperties& dlg = *nets_.PropertiesDialog();
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) GraphicBooleans[static_cast<size_t>(i)] = dlg.GraphicBooleans(i);
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) GraphicIntegers[static_cast<size_t>(i)] = dlg.GraphicIntegers(i);
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) GraphicSingles[static_cast<size_t>(i)] = dlg.GraphicSingles(i);
@@ -582,26 +573,26 @@ void frmOrvaneDataSheet::fDialog_GraphicProperties_Apply() {
     target->GraphicIntegers = GraphicIntegers;
     target->GraphicSingles = GraphicSingles;
     target->GraphicLongs = GraphicLongs;
-    if (!target->oStereoDataSheet) continue;
+    if (!target->nets_.Drawer()) continue;
     target->HandPropertiesToNets();
     target->RedrawNets();
     BringNetDialogsToFront(*target);
   }
 }
 
-void frmOrvaneDataSheet::fDialog_GraphicProperties_FormUnloaded() { bGraphicPropertiesLoaded = false; }
+void frmOrvaneDataSheet::fDialog_GraphicProperties_FormUnloaded() { nets_.PropertiesLoaded(false); }
 
 void frmOrvaneDataSheet::fDialog_GraphicProperties_FormResize() { Form_Resize(); }
 
 void frmOrvaneDataSheet::RedrawNets() {
   Grid& grid = fgData();
-  oStereoDataSheet->pctNet1Initialise(pctNet1(), grid);
-  oStereoDataSheet->RefreshNet1(pctNet1(), grid, grid.Row());
+  nets_.Drawer()->pctNet1Initialise(pctNet1(), grid);
+  nets_.Drawer()->RefreshNet1(pctNet1(), grid, grid.Row());
   mnuGraphicsRefreshNet2_Click();
 }
 
 void frmOrvaneDataSheet::BringNetDialogsToFront(const frmOrvaneDataSheet& target) {
   // This worksheet's open dialogs end in front of the worksheets just redrawn.
-  if (target.bGraphicOptionsLoaded && bGraphicOptionsLoaded) fDialog_GraphicOptions->ZOrder(0);
-  if (target.bGraphicPropertiesLoaded && bGraphicPropertiesLoaded) fDialog_GraphicProperties->ZOrder(0);
+  if (target.nets_.OptionsLoaded() && nets_.OptionsLoaded()) nets_.OptionsDialog()->ZOrder(0);
+  if (target.nets_.PropertiesLoaded() && nets_.PropertiesLoaded()) nets_.PropertiesDialog()->ZOrder(0);
 }

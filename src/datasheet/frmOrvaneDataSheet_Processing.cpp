@@ -14,6 +14,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/RuntimeError.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
@@ -38,25 +39,25 @@ void SetPointers(frmOrvaneProcessingSheet& ps, int pointer) {
   ps.Ctl<TreeView>("tvwSubsetManager").MousePointer(pointer);
 }
 
-// Runs one step of the transfer: a step that fails is reported (error 384 quietly) and the
-// transfer goes on with the next one.
+// A failure while the processing worksheet is loaded is reported with the loading's message
+// (error 384, a window that cannot be moved, quietly).
+void ReportLoadingFailure(frmOrvaneProcessingSheet* ps, const std::exception& e) {
+  const auto* runtime = dynamic_cast<const RuntimeError*>(&e);
+  const int number = runtime ? runtime->Number() : 0;
+  if (number == kCannotMoveOrSize) return;
+  if (ps) SetPointers(*ps, vbDefault);
+  Services::MsgBox("Error when loading Processing Worksheet\nError " + std::to_string(number) + " : " + e.what(),
+                   vb::vbExclamation, "Loading Processing Workshhet");
+}
+
+// Runs one step of the transfer: a step that fails is reported and the transfer goes on with
+// the next one.
 void Step(frmOrvaneProcessingSheet& ps, const std::function<void()>& step) {
-  int number = 0;
-  std::string description;
   try {
     step();
-    return;
-  } catch (const RuntimeError& e) {
-    number = e.Number();
-    description = e.what();
   } catch (const std::exception& e) {
-    description = e.what();
+    ReportLoadingFailure(&ps, e);
   }
-  if (number == kCannotMoveOrSize) return;
-  SetPointers(ps, vbDefault);
-  Services::MsgBox("Error when loading Processing Worksheet\nError " + std::to_string(number) + " : " +
-                       description,
-                   vb::vbExclamation, "Loading Processing Workshhet");
 }
 
 bool IsZeroOrEmptyIndex(const std::string& text) { return text.empty() || text == "0,0" || text == "0.0"; }
@@ -99,7 +100,8 @@ void frmOrvaneDataSheet::TransferDataToProcessingSheet(bool& bTransferred) {
   bool valid = false;
   try {
     valid = ValidateDataRows(data.FixedRows(), LastDataRow());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
     valid = false;
   }
   if (!valid) {
@@ -205,7 +207,7 @@ void frmOrvaneDataSheet::TransferDataToProcessingSheet(bool& bTransferred) {
       Step(ps, [&] { HandNodePropertiesToProcessingSheet(); });
     } else {
       Step(ps, [&] {
-        if (bFileAppended) HandNodePropertiesToProcessingSheet();
+        if (file_.Appended()) HandNodePropertiesToProcessingSheet();
         else completeWorkingIndexes();
       });
       Step(ps, [&] {
@@ -244,11 +246,13 @@ void frmOrvaneDataSheet::TransferDataToProcessingSheet(bool& bTransferred) {
 
 // --- Tools menu -----------------------------------------------------------------------------------
 void frmOrvaneDataSheet::mnuToolsProcessingWorksheet_Click() {
-  auto step = [](const std::function<void()>& f) {
+  // A step that meets a control or a cell outside its range is skipped; any other failure is
+  // reported as the loading's, and the command goes on.
+  auto step = [this](const std::function<void()>& f) {
     try {
       f();
-    } catch (const std::exception&) {
-      // A step that fails is skipped.
+    } catch (const std::exception& e) {
+      if (!forms::IsStepFailure(e)) ReportLoadingFailure(fOrvaneProcessingSheet.get(), e);
     }
   };
   step([&] {
@@ -317,7 +321,10 @@ void frmOrvaneDataSheet::OpenProcessingTab(int tab, bool bFocusGrid) {
     ps.Ctl<TabStrip>("sstProcessing").Tab(tab);
     ps.Show();
     if (bFocusGrid) ps.Ctl<Grid>("DataNew").SetFocus();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // A control or a cell the opening meets outside its range ends it quietly; any other
+    // failure is reported as the loading's.
+    if (!forms::IsStepFailure(e)) ReportLoadingFailure(fOrvaneProcessingSheet.get(), e);
   }
 }
 

@@ -59,10 +59,7 @@ void frmOrvaneDataSheet::mnuEditInsertRow_Click() {
   }
   oFlexGridInterface->DataModifiedSinceLastSave(true);
   oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-  strUndoAction = "InsertRow";
-  strUndoGrid.clear();
-  intUndoRow[0] = grid.Row();
-  intUndoRowCount[0] = 1;
+  undo_.RecordInsertedRows(grid.Row(), 1);
   Mnu("mnuEditUndo").Visible(true);
   Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount()));
 }
@@ -93,10 +90,7 @@ void frmOrvaneDataSheet::InsertDataRows(bool bAtBottom) {
     edit.GridInsertRow(grid, txtProperties(1).Text(), n);
     oFlexGridInterface->DataModifiedSinceLastSave(true);
     oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-    strUndoAction = "InsertRow";
-    strUndoGrid.clear();
-    intUndoRow[0] = grid.Row();
-    intUndoRowCount[0] = n;
+    undo_.RecordInsertedRows(grid.Row(), n);
     Mnu("mnuEditUndo").Visible(true);
   }
   Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount()));
@@ -126,12 +120,7 @@ void frmOrvaneDataSheet::mnuEditDeleteRow_Click() {
 }
 
 void frmOrvaneDataSheet::DropGridUndo() {
-  if (strUndoAction.empty() || strUndoAction == "AllProperties") return;
-  strUndoAction.clear();
-  strUndoGrid.clear();
-  undoGridRows_ = -1;
-  intUndoRow[0] = 0;
-  intUndoRowCount[0] = 0;
+  if (!undo_.DropGridStep()) return;
   Mnu("mnuEditUndo").Visible(false);
   Mnu("mnuEditSep1").Visible(false);
 }

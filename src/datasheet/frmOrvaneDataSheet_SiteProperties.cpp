@@ -24,7 +24,7 @@ void frmOrvaneDataSheet::txtProperties_GotFocus(int Index) {
   Mnu("mnuEditUndo").Caption("Undo");
   Mnu("mnuEditUndo").Visible(true);
   Mnu("mnuEditSep1").Visible(true);
-  strActiveControl = "Properties " + std::to_string(Index);
+  clipboard_.ActiveControl("Properties " + std::to_string(Index));
   Mnu("mnuEditCopyAllProperties").Visible(true);
 }
 
@@ -64,7 +64,7 @@ void frmOrvaneDataSheet::txtProperties_KeyPress(int Index, int& KeyAscii) {
     oFlexGridInterface->DataModifiedSinceLastTransfer(true);
   }
   // A key typed in a box gives up the undo of pasted site properties.
-  bPropertiesPasted = false;
+  undo_.ClearPropertiesPaste();
 }
 
 void frmOrvaneDataSheet::txtProperties_Change(int Index) {

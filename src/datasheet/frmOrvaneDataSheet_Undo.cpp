@@ -22,18 +22,16 @@ void frmOrvaneDataSheet::mnuEditUndo_Click() {
   grid.Redraw(false);
   if (bfgDataHasFocus) {
     const int first = grid.FixedRows(), last = LastDataRow();
-    const bool copy = strUndoAction == "FgData" || strUndoAction == "ResetId" ||
-                      strUndoAction == "FormatConversion" || strUndoAction == "DataValidation";
     // A copy is restored only onto the rows it was taken from.
-    if (copy && undoGridRows_ == grid.Rows()) {
+    if (undo_.CopyFits(grid)) {
       // The recolouring moves the cursor: those moves are not the user's and validate nothing.
       const bool codeEvents = grid.RaiseCellEventsFromCode();
       grid.RaiseCellEventsFromCode(false);
-      const bool ids = strUndoAction == "ResetId";
+      const bool ids = undo_.IsIdCopy();
       for (int r = first; r <= last; ++r) {
-        const size_t i = static_cast<size_t>(r - first);
-        if (i >= strUndoGrid.size()) break;
-        const std::vector<std::string>& saved = strUndoGrid[i];
+        const std::vector<std::string>* copied = undo_.CopiedRow(static_cast<size_t>(r - first));
+        if (!copied) break;
+        const std::vector<std::string>& saved = *copied;
         if (ids) {
           if (saved.size() >= 2) {
             grid.TextMatrix(r, colId, saved[0]);
@@ -49,27 +47,25 @@ void frmOrvaneDataSheet::mnuEditUndo_Click() {
       oFlexGridInterface->DataModifiedSinceLastSave(true);
       oFlexGridInterface->DataModifiedSinceLastTransfer(true);
       bDataValid = false;
-    } else if (strUndoAction == "InsertRow") {
-      const int row = intUndoRow[0], count = intUndoRowCount[0];
+    } else if (undo_.Action() == "InsertRow") {
+      const int row = undo_.InsertedRow(), count = undo_.InsertedCount();
       if (row >= first && row <= last) {
         grid.Row(row);
         for (int k = 0; k < count; ++k) mnuEditDeleteRow_Click();
       }
-      intUndoRow[0] = 0;
+      undo_.ClearInsertedRow();
       bDataValid = false;
     }
     undo.Visible(false);
     Mnu("mnuEditSep1").Visible(false);
-    strUndoAction.clear();
-    strUndoGrid.clear();
-    undoGridRows_ = -1;
+    undo_.ClearGridStep();
   } else if (bTxtFormulaHasFocus) {
     TextBox& box = txtFormula();
-    if (!strUndoFormula.empty()) {
-      box.Text(strUndoFormula);
+    if (!undo_.Formula().empty()) {
+      box.Text(undo_.Formula());
       undo.Visible(false);
       Mnu("mnuEditSep1").Visible(false);
-      strUndoFormula.clear();
+      undo_.ClearFormula();
     } else {
       box.Undo();
     }
@@ -78,12 +74,12 @@ void frmOrvaneDataSheet::mnuEditUndo_Click() {
     ToggleUndoCaption(undo);
   } else if (bTxtEditHasFocus) {
     txtEdit().Text(grid.Text());
-    bPropertiesPasted = false;
+    undo_.ClearPropertiesPaste();
     undo.Visible(false);
     Mnu("mnuEditSep1").Visible(false);
-  } else if (bPropertiesPasted) {
-    for (int i = 0; i <= 15; ++i) txtProperties(i).Text(strUndoProperties[static_cast<size_t>(i)]);
-    bPropertiesPasted = false;
+  } else if (undo_.PropertiesPasted()) {
+    for (int i = 0; i <= 15; ++i) txtProperties(i).Text(undo_.Property(i));
+    undo_.ClearPropertiesPaste();
     undo.Visible(false);
     Mnu("mnuEditSep1").Visible(false);
   } else {

@@ -47,19 +47,21 @@ forms::PictureBox* cProcessingDiederInterface::Picture(const char* name, int ind
 
 std::string cProcessingDiederInterface::Caption(const char* name, int index) const
 {
-    if (auto* l = Ctl<forms::Label>(name, index)) return l->Caption();
-    if (auto* t = Ctl<forms::TextBox>(name, index)) return t->Text();
-    if (auto* f = Ctl<forms::Frame>(name, index)) return f->Caption();
+    auto* c = Ctl<forms::Control>(name, index);
+    if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
+    if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
+    if (auto* f = dynamic_cast<forms::Frame*>(c)) return f->Caption();
     return std::string();
 }
 
 void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
 {
-    if (auto* l = Ctl<forms::Label>(name, index))
+    auto* c = Ctl<forms::Control>(name, index);
+    if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);
-    else if (auto* t = Ctl<forms::TextBox>(name, index))
+    else if (auto* t = dynamic_cast<forms::TextBox*>(c))
         t->Text(text);
-    else if (auto* f = Ctl<forms::Frame>(name, index))
+    else if (auto* f = dynamic_cast<forms::Frame*>(c))
         f->Caption(text);
 }
 

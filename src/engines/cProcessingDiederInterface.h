@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engines/EngineSettings.h"
+#include "engines/mEngineControls.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -54,6 +55,19 @@ public:
         virtual void SetMin(float value) = 0;
         virtual void SetMax(float value) = 0;
         virtual void SetValue(float value) = 0;
+    };
+    // Shows a counting's progress on a display for the guard's lifetime: the engine's pointer is
+    // reset on every way out of the counting, an exception included, so it never outlives the
+    // display it names.
+    class CountingProgressGuard {
+    public:
+        CountingProgressGuard(CountingProgress*& slot, CountingProgress* display) : mSlot(slot) { mSlot = display; }
+        ~CountingProgressGuard() { mSlot = nullptr; }
+        CountingProgressGuard(const CountingProgressGuard&) = delete;
+        CountingProgressGuard& operator=(const CountingProgressGuard&) = delete;
+
+    private:
+        CountingProgress*& mSlot;
     };
 
     // Back colours of the five labels the quality rank grades (unset: leave the label as it is).
@@ -422,5 +436,5 @@ private:
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const
 {
-    return mForm ? dynamic_cast<T*>(mForm->Find(name, index)) : nullptr;
+    return mEngineControls::Reach<T>(mForm, name, index);
 }

@@ -55,15 +55,16 @@ void cProcessingDiederInterface::ProcessDieder()
     MousePointers(forms::vbHourglass);
     auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
     if (bar) bar->Visible(true);
-    TabProgress progress(bar);
-    pgbCountingProgress = bar ? &progress : nullptr;
 
     // Counting: node counts, then the deviation of every datum from them.
     CountingDeviation.resize(static_cast<std::size_t>(n) + 1, 0.0f);
     std::array<float, NodeCount + 1> scratch{};
-    GcalcNew(Gcount, scratch, CountingDeviation, 1, 1, n);
-    GcalcNew(Gcount, scratch, CountingDeviation, 2, 1, n);
-    pgbCountingProgress = nullptr;
+    {
+        TabProgress progress(bar);
+        const CountingProgressGuard counting(pgbCountingProgress, bar ? &progress : nullptr);
+        GcalcNew(Gcount, scratch, CountingDeviation, 1, 1, n);
+        GcalcNew(Gcount, scratch, CountingDeviation, 2, 1, n);
+    }
 
     // Statistics of the deviations.
     oFunctions.StandartDev(n, true, CountingDeviation, DataWeight, CDMean, CDSD);

@@ -1,6 +1,7 @@
 // The Mohr engine: settings, data intake from the processing grid, picture binding, read-outs,
 // picking and the highlight of one datum.
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 #include <climits>
@@ -107,7 +109,7 @@ void cProcessingMohrInterface::TransferForm(forms::Form& sheet, cProcessingSheet
 
 forms::Grid* cProcessingMohrInterface::Grid() const {
   if (!fForm) return nullptr;
-  return dynamic_cast<forms::Grid*>(fForm->Find("DataNew"));
+  return mEngineControls::Reach<forms::Grid>(fForm, "DataNew");
 }
 
 void cProcessingMohrInterface::FormatGrid() {
@@ -205,9 +207,9 @@ void cProcessingMohrInterface::TransferData() {
     WholeNumber(grid->TextMatrix(r, pg::colActivation), intActivation[d]);
   }
   intDataCount = n;
-  auto* count = dynamic_cast<forms::Label*>(fForm->Find("lblMohrSelectedDataValue"));
+  auto* count = mEngineControls::Reach<forms::Label>(fForm, "lblMohrSelectedDataValue");
   if (n == 0) {
-    if (auto* p = dynamic_cast<forms::PictureBox*>(fForm->Find("pctMohr"))) p->Surface().Cls();
+    if (auto* p = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr")) p->Surface().Cls();
     if (count) count->Caption("0");
   } else {
     if (count) count->Caption(std::to_string(n));
@@ -220,9 +222,9 @@ void cProcessingMohrInterface::TransferData() {
 
 void cProcessingMohrInterface::ComputeMohrTsMax() {
   float s1 = 0, s3 = 0;
-  if (auto* t = dynamic_cast<forms::TextBox*>(fForm->Find("txtShearSigmaMag", 1)))
+  if (auto* t = mEngineControls::Reach<forms::TextBox>(fForm, "txtShearSigmaMag", 1))
     s1 = mOrvaneMain::SingleFromString(t->Text());
-  if (auto* t = dynamic_cast<forms::TextBox*>(fForm->Find("txtShearSigmaMag", 3)))
+  if (auto* t = mEngineControls::Reach<forms::TextBox>(fForm, "txtShearSigmaMag", 3))
     s3 = mOrvaneMain::SingleFromString(t->Text());
   const float r = (s1 - s3) / 2.0f;
   sngMohrTsMax = 0;
@@ -330,15 +332,15 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
 
 void cProcessingMohrInterface::FormResize() {
   if (intDataCount <= 0 || !fForm) return;
-  auto* mohr = dynamic_cast<forms::PictureBox*>(fForm->Find("pctMohr"));
-  auto* net = dynamic_cast<forms::PictureBox*>(fForm->Find("pctShearStereonet", 2));
+  auto* mohr = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr");
+  auto* net = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
   if (!mohr || !net) return;
   try {
     InitialiseMohrPicture("MohrTab", *mohr);
     InitialiseStereoPicture(*net);
     MohrDrawDiagram();
-  } catch (const std::exception&) {
-    // A resize redraw that fails leaves the pictures as they are.
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // A resize redraw that fails leaves the pictures as they are.
   }
 }
 
@@ -421,7 +423,7 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
   if (k == 0) return 0;
   const int row = intDataRow[static_cast<std::size_t>(k)];
   NetHighlightData(nullptr, row);
-  if (auto* net = fForm ? dynamic_cast<forms::PictureBox*>(fForm->Find("pctShearStereonet", 2))
+  if (auto* net = fForm ? mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2)
                         : nullptr)
     net->Surface().Cls();
   NetHighlightData(nullptr, row);
@@ -459,7 +461,7 @@ void cProcessingMohrInterface::NetHighlightData(forms::PictureBox* /*pctNet*/,
 
 void cProcessingMohrInterface::ShowProgress(bool visible) {
   if (!fForm) return;
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fForm->Find("pgbProgress", 8));
+  auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
   if (!bar) return;
   bar->Visible(visible);
   if (visible) {

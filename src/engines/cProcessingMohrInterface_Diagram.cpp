@@ -1,6 +1,7 @@
 // The Mohr diagram: axes, the three circles, the friction line with the area of fault activation,
 // the Mohr domains, one point per datum, the data-type legend and the tendency scale.
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -301,7 +302,7 @@ void cProcessingMohrInterface::DrawDiagramBody() {
   }
 
   // Data points.
-  auto* bar = fForm ? dynamic_cast<forms::ProgressBar*>(fForm->Find("pgbProgress", 8)) : nullptr;
+  auto* bar = fForm ? mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8) : nullptr;
   if (intDataCount >= 1) {
     d.GraphicGroupOpening("Mohr-points");
     float ts = 0, td = 0;

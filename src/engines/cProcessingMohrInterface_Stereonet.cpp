@@ -1,6 +1,7 @@
 // The stereonet of the Mohr tab: the data coloured like their Mohr points (or by Frohlich class or
 // palette), the principal stress axes and the horizontal-stress arrows.
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
@@ -11,10 +12,10 @@
 
 void cProcessingMohrInterface::MohrDrawStereonet() {
   if (!fForm) return;
-  auto* pct = dynamic_cast<forms::PictureBox*>(fForm->Find("pctShearStereonet", 2));
+  auto* pct = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
   if (!pct) return;
   ShowProgress(true);
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fForm->Find("pgbProgress", 8));
+  auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
   cStereonet& d = *oNetDrawer;
   d.EPS(EPS);
   d.DXF(DXF);

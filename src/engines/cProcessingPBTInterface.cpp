@@ -55,16 +55,18 @@ forms::Grid* cProcessingPBTInterface::Grid() const { return Ctl<forms::Grid>("Da
 
 std::string cProcessingPBTInterface::Caption(const char* name, int index) const
 {
-    if (auto* l = Ctl<forms::Label>(name, index)) return l->Caption();
-    if (auto* t = Ctl<forms::TextBox>(name, index)) return t->Text();
+    auto* c = Ctl<forms::Control>(name, index);
+    if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
+    if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
     return std::string();
 }
 
 void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
 {
-    if (auto* l = Ctl<forms::Label>(name, index))
+    auto* c = Ctl<forms::Control>(name, index);
+    if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);
-    else if (auto* t = Ctl<forms::TextBox>(name, index))
+    else if (auto* t = dynamic_cast<forms::TextBox*>(c))
         t->Text(text);
 }
 

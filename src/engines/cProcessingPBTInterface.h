@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/EngineSettings.h"
+#include "engines/mEngineControls.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -399,5 +400,5 @@ private:
 
 template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const
 {
-    return fProcessingSheet ? dynamic_cast<T*>(fProcessingSheet->Find(name, index)) : nullptr;
+    return mEngineControls::Reach<T>(fProcessingSheet, name, index);
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/forms/Step.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -37,7 +38,8 @@ void cProcessingPBTInterface::FormResize(int Gr)
             else
                 PBTDrawPBT(Gr);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        forms::SkipStepFailure(e);
     }
 }
 

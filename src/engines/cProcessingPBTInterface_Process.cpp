@@ -10,6 +10,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 namespace pg = ProcessingGridColumns;
@@ -352,7 +353,8 @@ void cProcessingPBTInterface::StressRegime()
         regime.AxTaz(mOrvaneMain::SingleToDotString(SigmaAz[3]));
         if (bRDetermined) regime.R(mOrvaneMain::SingleToDotString(sngR));
         regime.AssignRegimeFrohlich();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        forms::SkipStepFailure(e);
         return;  // an axis that is no number leaves the regime as it was shown
     }
     Caption("lblPBTValue", 32, regime.Regime());

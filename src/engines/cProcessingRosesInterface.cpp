@@ -1,4 +1,5 @@
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/mEngineControls.h"
 
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Step.h"
 
 cProcessingRosesInterface::cProcessingRosesInterface()
     : oRoseStereonet(std::make_unique<cStereonet>()),
@@ -24,7 +26,7 @@ void cProcessingRosesInterface::TransferForm(forms::Form& fForm, cProcessingShee
 
 forms::Grid* cProcessingRosesInterface::Grid() const {
   if (!fProcessingSheet) return nullptr;
-  return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+  return mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
 }
 
 void cProcessingRosesInterface::Weighting(int weightingMode, bool bOn) {
@@ -47,8 +49,8 @@ std::string cProcessingRosesInterface::DXFgraphic2(int i) const {
 void cProcessingRosesInterface::FormResize(int Gr) {
   try {
     ProcessRoses(bAdjustSection, true, Gr);
-  } catch (const std::exception&) {
-    // A redraw that fails leaves the pictures as they are.
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // A redraw that fails leaves the pictures as they are.
   }
 }
 

@@ -2,6 +2,7 @@
 // the quarter, half or full frame with its ticks and labels, then the data handed on whole or by
 // subset.
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/mEngineControls.h"
 
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -183,8 +185,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     label("Label_90", 0.48f * W, 0.92f * H, "90");
     label("Label_0-left", 0.02f * W, 0.15f * H, "0");
     std::string strike;
-    if (auto* t = dynamic_cast<forms::TextBox*>(fProcessingSheet ? fProcessingSheet->Find("txtRosesPlaneSection", 1)
-                                                                 : nullptr))
+    if (auto* t = mEngineControls::Reach<forms::TextBox>(fProcessingSheet, "txtRosesPlaneSection", 1))
       strike = t->Text();
     const std::string right = "N" + strike + "E";
     label("Label_" + right, 0.75f * W, 0.8f * H, right);
@@ -265,7 +266,8 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     d.nRoseSubsets(1);
     try {
       DrawRoseSub(RosePicture, IntRoseType, mData, lngRose_FillColor());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
     }
   } else {
     d.nRoseSubsets(intRoseSubsets);
@@ -274,7 +276,8 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
       RoseInput subset = SubsetCopy(mData, IntRoseType, digit);
       try {
         DrawRoseSub(RosePicture, IntRoseType, subset, RoseSubsetColor[static_cast<std::size_t>(digit)]);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
+        forms::SkipStepFailure(e);
       }
     }
   }

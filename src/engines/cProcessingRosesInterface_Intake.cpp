@@ -1,6 +1,7 @@
 // The rose tab's data intake: the adapter that reads the selected rows of the grid, and the one
 // writer of its result columns and count.
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -69,7 +70,7 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   if (!in.Failure.empty())
     Services::MsgBox("Error when transferring data to Roses module\r\nError 13 : " + in.Failure, vb::vbExclamation,
                      " Transferring data to interface");
-  if (auto* label = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRosesSelectedDataValue")))
+  if (auto* label = mEngineControls::Reach<forms::Label>(fProcessingSheet, "lblRosesSelectedDataValue"))
     label->Caption(std::to_string(in.SelectedCount));
   Data(std::move(in));
   if (bProcess) ProcessRoses(false, true, -1);

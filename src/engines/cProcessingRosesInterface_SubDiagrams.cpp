@@ -1,6 +1,7 @@
 // The data of one rose-tab diagram: its rose, or one symbol per datum on its small net, then its
 // details and, along a section plane, the section's plane and direction.
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/mEngineControls.h"
 
 #include <cmath>
 
@@ -95,9 +96,9 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
       if (fProcessingSheet) {
         bool unused = false;
         forms::QuietGuard quiet(mLink ? mLink->Flags().bControlInitializing : unused);
-        if (auto* bar = dynamic_cast<forms::HScrollBar*>(fProcessingSheet->Find("hscPlaneSection", 1)))
+        if (auto* bar = mEngineControls::Reach<forms::HScrollBar>(fProcessingSheet, "hscPlaneSection", 1))
           bar->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngSectionStrike)));
-        if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRosesPlaneSection", 1)))
+        if (auto* box = mEngineControls::Reach<forms::TextBox>(fProcessingSheet, "txtRosesPlaneSection", 1))
           box->Text(mOrvaneMain::SingleToLocaleString(sngSectionStrike));
       }
     }

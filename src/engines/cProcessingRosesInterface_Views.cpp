@@ -1,11 +1,13 @@
 // The eight views of the rose tab: what each of the six pictures shows, its name and title, and
 // the closing of its vector text.
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -19,9 +21,9 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
   if (!fProcessingSheet) return;
   forms::Form& f = *fProcessingSheet;
   if (RoseView == 6) {
-    if (auto* t = dynamic_cast<forms::TextBox*>(f.Find("txtRosesPlaneSection", 0)))
+    if (auto* t = mEngineControls::Reach<forms::TextBox>(&f, "txtRosesPlaneSection", 0))
       sngSectionDip = mOrvaneMain::SingleFromString(t->Text());
-    if (auto* t = dynamic_cast<forms::TextBox*>(f.Find("txtRosesPlaneSection", 1)))
+    if (auto* t = mEngineControls::Reach<forms::TextBox>(&f, "txtRosesPlaneSection", 1))
       sngSectionStrike = mOrvaneMain::SingleFromString(t->Text());
     bAdjustSection = AdjustSection;
   }
@@ -30,7 +32,7 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
                          mData.Axes.Count(),   mData.Pitches.Count(), mData.Rakes.Count()};
   for (int k = 0; k <= 5; ++k) {
     if (Gr != -1 && Gr != k) continue;
-    auto* pic = dynamic_cast<forms::PictureBox*>(f.Find("pctRose", k));
+    auto* pic = mEngineControls::Reach<forms::PictureBox>(&f, "pctRose", k);
     if (!pic) continue;
     const RoseViewEntry& v = RoseViewTable(RoseView, k);
     RosePictureResult& result = mResult.Pictures[static_cast<std::size_t>(k)];
@@ -56,8 +58,8 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
       DrawRose(*pic, v.RoseType, result.Title);
       result.FreqMax = sngLastFreqMax;
       TerminateEPS(k);
-    } catch (const std::exception&) {
-      // A picture that fails is skipped; the others are still named and drawn.
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);  // A picture that fails is skipped; the others are still named and drawn.
     }
   }
   intCurrentPicture = -1;

@@ -1,4 +1,5 @@
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
@@ -17,5 +18,5 @@ void cProcessingRotationInterface::TransferForm(forms::Form& fForm, cProcessingS
 
 void cProcessingRotationInterface::RefreshDataRowIndex() {
   if (!fProcessingSheet) return;
-  if (auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"))) Data.Refresh(*grid);
+  if (auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew")) Data.Refresh(*grid);
 }

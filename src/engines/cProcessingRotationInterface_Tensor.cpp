@@ -3,6 +3,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -28,7 +29,7 @@ std::size_t Axis(int i) {
 
 void cProcessingRotationInterface::FormatGrid() {
   if (!fProcessingSheet) return;
-  auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+  auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
   if (!grid) return;
   grid->Redraw(false);
   for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {

@@ -1,6 +1,7 @@
 // Automatic optimisation: the tensor rotated about each principal axis and its ratio searched,
 // level by level, with the run log on the worksheet and the optimised tensor applied at the end.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/HScrollBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 
@@ -24,11 +26,7 @@ namespace {
 float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
 float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 bool SearchesRatio(int function) {
   return function == 1 || function == 2 || function == 5 || function == 11;
@@ -44,12 +42,7 @@ constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
 
 void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return;
-  auto step = [](auto&& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](auto&& work) { forms::TryStep(work); };
   auto pointer = [this](int p) {
     if (!Sheet) return;
     Sheet->MousePointer(p);

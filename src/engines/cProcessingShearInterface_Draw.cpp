@@ -3,6 +3,7 @@
 // highlight of one datum, the read-out and picking on the net, the stress arrows and the
 // Frohlich triangle.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -26,8 +27,9 @@ constexpr int kBlue = 0xFF0000;
 
 std::string Caption(forms::Form* sheet, const char* name, int index = -1) {
   if (!sheet) return {};
-  if (auto* l = dynamic_cast<forms::Label*>(sheet->Find(name, index))) return l->Caption();
-  if (auto* t = dynamic_cast<forms::TextBox*>(sheet->Find(name, index))) return t->Text();
+  auto* c = mEngineControls::Reach<forms::Control>(sheet, name, index);
+  if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
+  if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
   return {};
 }
 
@@ -48,7 +50,7 @@ cStereonet& cProcessingShearInterface::CurveStereonet() {
 
 forms::PictureBox* cProcessingShearInterface::SheetPicture(const char* name, int index) const {
   if (!Sheet) return nullptr;
-  return dynamic_cast<forms::PictureBox*>(Sheet->Find(name, index));
+  return mEngineControls::Reach<forms::PictureBox>(Sheet, name, index);
 }
 
 std::string cProcessingShearInterface::DatumIdentifier(int i) const {
@@ -174,7 +176,7 @@ void cProcessingShearInterface::ShearDrawPlot() {
 
   std::vector<forms::ProgressBar*> bars;
   for (int b = 6; b <= 8; ++b)
-    if (auto* p = dynamic_cast<forms::ProgressBar*>(Sheet->Find("pgbProgress", b)))
+    if (auto* p = mEngineControls::Reach<forms::ProgressBar>(Sheet, "pgbProgress", b))
       bars.push_back(p);
   for (auto* b : bars) {
     b->Visible(true);
@@ -366,7 +368,7 @@ void cProcessingShearInterface::ShearDrawPlot() {
 
   // R' box colours.
   if (rPrimeValid) {
-    if (auto* box = dynamic_cast<forms::TextBox*>(Sheet->Find("txtShearRPrimeValue"))) {
+    if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue")) {
       if (DefaultColor) {
         box->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
         box->ForeColor(rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u);

@@ -1,6 +1,7 @@
 // The stability and range curves of the optimisation engine, drawn small on the optimisation tab
 // and large on the curves tab; the drawing the searches reach through their curve receiver.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
@@ -58,8 +59,7 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
   const bool optimTab = DisplayTab == "OptimTab";
   const int pictureIndex = intRotObject <= 3 ? intRotObject - 1 : 3;
   const auto slot = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject + 1 : 5);
-  auto* pct = dynamic_cast<forms::PictureBox*>(
-      Sheet->Find(optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex));
+  auto* pct = mEngineControls::Reach<forms::PictureBox>(Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
   if (!pct) return;
   nx = std::min(nx, static_cast<int>(std::min(XI.size(), YI.size())) - 1);
   cStereonet& d = CurveStereonet();

@@ -1,6 +1,7 @@
 // The uncertainties of the optimised tensor and their plots, the tendency domains and the
 // interactive rotation of the tensor on the result net.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -19,15 +20,12 @@
 
 namespace {
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 std::string Text(forms::Form* sheet, const char* name, int index = -1) {
-  if (auto* l = Reach<forms::Label>(sheet, name, index)) return l->Caption();
-  if (auto* t = Reach<forms::TextBox>(sheet, name, index)) return t->Text();
+  auto* c = Reach<forms::Control>(sheet, name, index);
+  if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
+  if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
   return {};
 }
 

@@ -1,6 +1,7 @@
 // Data intake: the selected rows of the processing grid become the engine's data; the counts,
 // commands and menus of the optimisation tab follow them.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
@@ -22,11 +24,7 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 void Enable(forms::Form* sheet, const char* name, int index, bool v) {
   if (auto* c = Reach<forms::Control>(sheet, name, index)) c->Enabled(v);
@@ -189,12 +187,7 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   forms::Grid* grid = Grid();
   if (!grid) return;
   // A failing step is skipped without a message.
-  auto step = [](auto&& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](auto&& work) { forms::TryStep(work); };
 
   nSelectedData = 0;
   ne = 0;

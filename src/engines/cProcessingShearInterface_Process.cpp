@@ -1,6 +1,7 @@
 // Applying the current tensor to every datum: resolved stresses, misfit, friction, tendencies,
 // Mohr position, fracture type and function value; then the grid, the labels and the events.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -9,17 +10,14 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 #include <cmath>
 
 namespace {
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 bool TakesSlipTendency(const std::string& code) {
   static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
@@ -80,12 +78,7 @@ void cProcessingShearInterface::ComputeDataVectors() {
 
 void cProcessingShearInterface::AssignStressRegime() {
   cWSMRegimeAssignment regime;
-  auto step = [](auto&& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](auto&& work) { forms::TryStep(work); };
   step([&] {
     auto text = [](float v) { return mOrvaneMain::SingleToLocaleString(v); };
     regime.AxPpl(text(SigmaPlunge[1]));

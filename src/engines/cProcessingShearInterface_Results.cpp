@@ -1,6 +1,7 @@
 // Results of the current tensor on the worksheet: the result columns of the grid and the
 // statistics, criteria and quality ranks of the optimisation tab.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
@@ -14,11 +15,7 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 float Rounded(float value, int decimals) {
   return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));

@@ -1,6 +1,7 @@
 // The rotation search and the ratio search: rows of trial tensors that differ in one parameter,
 // evaluated over all selected data, and the optimum read off the curve.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ProgressBar.h"
@@ -18,7 +19,7 @@ struct SearchBars {
   explicit SearchBars(forms::Form* sheet) {
     if (!sheet) return;
     for (int i = 6; i <= 8; ++i)
-      if (auto* bar = dynamic_cast<forms::ProgressBar*>(sheet->Find("pgbProgress", i))) {
+      if (auto* bar = mEngineControls::Reach<forms::ProgressBar>(sheet, "pgbProgress", i)) {
         bar->Visible(true);
         bars.push_back(bar);
       }

@@ -2,6 +2,7 @@
 // standard deviations, the count of the data beyond it, their move into the rejected-data
 // subset and the undo of the last move.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
@@ -21,11 +23,7 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 std::string CaptionOf(forms::Form* sheet, const char* name, int index) {
   auto* l = Reach<forms::Label>(sheet, name, index);
@@ -66,12 +64,7 @@ float cProcessingShearInterface::SeparationFactor(float mean, float SD, float ma
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
   forms::Grid* grid = Grid();
   if (!grid) return;
-  auto step = [](auto&& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](auto&& work) { forms::TryStep(work); };
   forms::Form* sheet = Sheet;
 
   // The threshold is built from the statistics of the column it is compared with.

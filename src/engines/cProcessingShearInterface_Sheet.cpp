@@ -1,12 +1,14 @@
 // The engine and its processing worksheet: keeping the worksheet, the result columns of the
 // grid, the redraw after a size change and the redraw for a graphic export.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 
 namespace pg = ProcessingGridColumns;
@@ -19,7 +21,7 @@ void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingShee
 
 forms::Grid* cProcessingShearInterface::Grid() const {
   if (!Sheet) return nullptr;
-  return dynamic_cast<forms::Grid*>(Sheet->Find("DataNew"));
+  return mEngineControls::Reach<forms::Grid>(Sheet, "DataNew");
 }
 
 void cProcessingShearInterface::FormatGrid() {
@@ -64,22 +66,17 @@ void cProcessingShearInterface::FormatGrid() {
 void cProcessingShearInterface::FormResize() {
   if (!bDataTransferred || !Sheet) return;
   // A failing step is skipped, so a failed drawing never leaves the hourglass on.
-  auto step = [](auto&& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](auto&& work) { forms::TryStep(work); };
   auto pointer = [this](int p) {
     Sheet->MousePointer(p);
-    if (auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing")))
+    if (auto* tabs = mEngineControls::Reach<forms::TabStrip>(Sheet, "sstProcessing"))
       tabs->MousePointer(p);
   };
   step([&] { ShearDrawPlot(); });
   step([&] { DrawFrohlich(); });
   step([&] {
     forms::Grid* grid = Grid();
-    if (auto* net = dynamic_cast<forms::PictureBox*>(Sheet->Find("pctShearStereonet", 0));
+    if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0);
         net && grid)
       NetHighlightData(*net, grid->Row());
   });
@@ -88,14 +85,13 @@ void cProcessingShearInterface::FormResize() {
   step([&] { DrawMohr(); });
   pointer(forms::vbDefault);
   for (int i = 0; i <= 1; ++i)
-    if (auto* b = dynamic_cast<forms::CommandButton*>(
-            Sheet->Find("cmdShearRegressionCurvesUpdate", i)))
+    if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
       b->Enabled(false);
 }
 
 void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
   if (!Sheet) return;
-  auto* tabs = dynamic_cast<forms::TabStrip*>(Sheet->Find("sstProcessing"));
+  auto* tabs = mEngineControls::Reach<forms::TabStrip>(Sheet, "sstProcessing");
   if (!tabs) return;
   switch (tabs->Tab()) {
     case 6:

@@ -1,5 +1,6 @@
 // Appending the current tensor to the stress-solution file.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "platform/forms/Form.h"
@@ -17,7 +18,7 @@ bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::
   mOrvaneSolutionFile::OptimisationResults results;
   // The result texts as the optimisation tab shows them.
   auto caption = [this](const char* name, int index) {
-    auto* label = Sheet ? dynamic_cast<forms::Label*>(Sheet->Find(name, index)) : nullptr;
+    auto* label = Sheet ? mEngineControls::Reach<forms::Label>(Sheet, name, index) : nullptr;
     return label ? label->Caption() : std::string();
   };
   results.MeanFunction = caption("lblShear", 58);

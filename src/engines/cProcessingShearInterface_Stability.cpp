@@ -1,11 +1,13 @@
 // Stability of the optimum: the range of a stability scan within which F stays near its best
 // value, and the four stability curves of the current tensor.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 
@@ -19,7 +21,7 @@ float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 
 
 int ShownTab(forms::Form* sheet) {
   if (!sheet) return -1;
-  auto* tabs = dynamic_cast<forms::TabStrip*>(sheet->Find("sstProcessing"));
+  auto* tabs = mEngineControls::Reach<forms::TabStrip>(sheet, "sstProcessing");
   return tabs ? tabs->Tab() : -1;
 }
 
@@ -116,7 +118,7 @@ void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
     if (o + U > 3.0f) U = 3.0f - o;
     float v = 0.0f;
     if (Sheet)
-      if (auto* box = dynamic_cast<forms::TextBox*>(Sheet->Find("txtShearRPrimeValue")))
+      if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue"))
         v = mOrvaneMain::SingleFromString(box->Text());
     if (o == 0.0f && v > 0.0f) {
       o = v;
@@ -171,22 +173,16 @@ void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
   if (tab != 6 && tab != 8) return;
   auto buttons = [this](bool enabled) {
     for (int i = 0; i <= 1; ++i)
-      if (auto* b = dynamic_cast<forms::CommandButton*>(
-              Sheet->Find("cmdShearRegressionCurvesUpdate", i)))
+      if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
         b->Enabled(enabled);
   };
   // A step that fails is skipped; the buttons still tell whether the uncertainties are current.
-  auto step = [](auto&& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](auto&& work) { forms::TryStep(work); };
   if (UncertaintiesAfterOptim) {
     step([&] { ProcessUncertainties(); });
     buttons(false);
   } else {
-    if (auto* net = dynamic_cast<forms::PictureBox*>(Sheet->Find("pctShearStereonet", 0))) {
+    if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0)) {
       net->AutoRedraw(true);
       step([&] { DrawStressArrowsOnNet(); });
       net->AutoRedraw(false);

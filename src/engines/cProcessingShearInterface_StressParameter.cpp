@@ -1,6 +1,7 @@
 // The current tensor: the eleven texts of the stress parameter array, their defaults, clamps
 // and completion, and their echo into the tensor controls of the optimisation tab.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
@@ -17,11 +18,7 @@ size_t Slot(int i) {
   return static_cast<size_t>(i);
 }
 
-template <class T>
-T* Reach(forms::Form* sheet, const char* name, int index) {
-  if (!sheet) return nullptr;
-  return dynamic_cast<T*>(sheet->Find(name, index));
-}
+using mEngineControls::Reach;
 
 void Show(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* box = Reach<forms::TextBox>(sheet, name, index)) box->Text(text);

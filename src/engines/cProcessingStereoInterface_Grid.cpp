@@ -1,5 +1,6 @@
 // The stereonet tab's grid: it shows no result columns.
 #include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/Form.h"
@@ -9,7 +10,7 @@ namespace pg = ProcessingGridColumns;
 
 void cProcessingStereoInterface::FormatGrid() {
   if (!fProcessingSheet) return;
-  auto* grid = dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+  auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
   if (!grid) return;
   grid->Redraw(false);
   for (int c = 15; c <= 23; ++c) grid->ColWidth(c, 0);

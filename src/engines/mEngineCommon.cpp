@@ -1,4 +1,5 @@
 #include "engines/mEngineCommon.h"
+#include "engines/mEngineControls.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int
 
 void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex)
 {
-    auto* tree = sheet ? dynamic_cast<forms::TreeView*>(sheet->Find("tvwSubsetManager")) : nullptr;
+    auto* tree = sheet ? mEngineControls::Reach<forms::TreeView>(sheet, "tvwSubsetManager") : nullptr;
     if (!tree || rejectedIndex.empty()) return;
     for (forms::TreeNode* node : tree->Nodes()) {
         const std::string& key = node->Key();

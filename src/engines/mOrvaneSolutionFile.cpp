@@ -107,7 +107,7 @@ std::string TodayText() {
   std::ostringstream out;
   try {
     out.imbue(std::locale(""));
-  } catch (const std::exception&) {
+  } catch (const std::runtime_error&) {  // the user's locale is not installed
     out.imbue(std::locale::classic());
   }
   out << std::put_time(&tm, "%x");

@@ -256,7 +256,7 @@ int frmDialog_NodeEdition::PickColor(int initial) {
     const std::optional<int> chosen = Services::colorDialog().Show(initial);
     return chosen ? *chosen : initial;
   } catch (const std::exception&) {
-    return 0;
+    return 0;  // the colour dialog failed (the try holds its call only)
   }
 }
 

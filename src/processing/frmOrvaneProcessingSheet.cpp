@@ -16,6 +16,7 @@
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -194,8 +195,8 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
       case 9: textSize(*oProcessingRotationInterface); break;
       default: break;
     }
-  } catch (const std::exception&) {
-    // An engine that cannot take the code is skipped.
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // An engine that cannot take the code is skipped.
   }
   const float factor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
   for (auto* header : Array<forms::TextBox>("txtFGHeader")) header->FontSize(10.0f * factor);

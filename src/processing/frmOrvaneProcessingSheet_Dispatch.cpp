@@ -10,6 +10,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -155,7 +156,8 @@ void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() {
   for (const auto& step : steps) {
     try {
       step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
     }
   }
 }

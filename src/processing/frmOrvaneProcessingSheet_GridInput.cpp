@@ -14,6 +14,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -33,7 +34,8 @@ template <class F>
 void Step(F&& f) {
   try {
     f();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
@@ -102,12 +103,7 @@ void frmOrvaneProcessingSheet::vscRoseStep_Change(int Index) {
     if (auto* box = dynamic_cast<forms::TextBox*>(Find("txtRose", i))) box->Text(t);
   };
   // Each step runs on its own: one that fails does not stop the next.
-  auto step = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception&) {
-    }
-  };
+  auto step = [](const std::function<void()>& f) { forms::TryStep(f); };
   step([&] {
     if (auto* other = dynamic_cast<forms::VScrollBar*>(Find("vscRoseStep", twin))) other->Value(value);
   });

@@ -12,6 +12,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -152,7 +153,8 @@ void frmOrvaneProcessingSheet::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
       default:
         break;
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
     SetEditorTextQuietly("0" + mOrvaneMain::DecimalSeparator + "0");
   }
 }
@@ -192,7 +194,8 @@ void frmOrvaneProcessingSheet::TxtEdit_KeyPress(int& KeyAscii) {
       editor.Text(text + sep);
       editor.SelStart(4);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
     SetEditorTextQuietly("0" + mOrvaneMain::DecimalSeparator + "0");
     KeyAscii = 0;
   }

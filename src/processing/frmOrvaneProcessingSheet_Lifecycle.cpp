@@ -3,6 +3,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Step.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
@@ -39,8 +40,8 @@ void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() {
       const std::string& work = grid.TextMatrix(r, pg::colWorkingIndex);
       if (work != data.TextMatrix(L, workCol)) data.TextMatrix(L, workCol, functions.IndexOut(work));
     }
-  } catch (const std::exception&) {
-    // A cell that cannot be written is left as it was.
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // A cell that cannot be written is left as it was.
   }
   DataSheet->UpdateNodeProperties();
   if (bIndexChanged) {

@@ -16,6 +16,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
@@ -137,7 +138,8 @@ void frmOrvaneProcessingSheet::pctShearStereonet_LostFocus(int Index) {
   auto& grid = Ctl<forms::Grid>("DataNew");
   try {
     oProcessingShearInterface->NetHighlightData(picture, grid.Row());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
   for (int i = 0; i <= 3; ++i) Ctl<forms::Label>("lblCoord", i).Visible(false);
   Ctl<forms::Label>("lblDataDetail", 6).Visible(true);
@@ -163,7 +165,8 @@ void frmOrvaneProcessingSheet::pctShearStereonet_MouseDown(int Index, int Button
     results.Visible(true);
     try {
       PopupMenu(Ctl<forms::Menu>("mnuGraphics"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
     }
     results.Visible(false);
   }
@@ -236,7 +239,8 @@ void frmOrvaneProcessingSheet::pctMohr_MouseDown(int Button, int, float, float) 
   results.Visible(true);
   try {
     PopupMenu(Ctl<forms::Menu>("mnuGraphics"));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
   results.Visible(false);
 }
@@ -281,7 +285,8 @@ void frmOrvaneProcessingSheet::pctMohr_LostFocus() {
   try {
     oProcessingMohrInterface->PlotMohrPoint(number(20), number(21), number(pg::colWeight), grid.TextMatrix(r, pg::colSense), act,
                                             2.0f, 0xFF, false, 0, 0);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
 }
 

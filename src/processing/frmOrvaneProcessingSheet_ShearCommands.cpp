@@ -21,6 +21,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
@@ -328,14 +329,16 @@ void frmOrvaneProcessingSheet::PressForMenu(const char* name, int index, const s
   if (!button) return;
   try {
     if (button->CanSetFocus()) button->SetFocus();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
   try {
     if (click)
       click();
     else
       button->Click();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -77,7 +78,8 @@ void frmOrvaneProcessingSheet::pctRegressionCurve_MouseDown(int Index, int Butto
   results.Visible(true);
   try {
     PopupMenu(Ctl<forms::Menu>("mnuGraphics"));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
   }
   results.Visible(false);
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -119,8 +120,8 @@ void frmOrvaneProcessingSheet::UpdateTreeView() {
         forms::TreeNode& sub = tree.Add(key, forms::tvwChild, "Subset" + ij, ij);
         sub.Checked(nodes[static_cast<std::size_t>(10 * i + j)] && j < 9);
       }
-    } catch (const std::exception&) {
-      // A node that cannot be added is skipped; the pass goes on.
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);  // A node that cannot be added is skipped; the pass goes on.
     }
   }
 }

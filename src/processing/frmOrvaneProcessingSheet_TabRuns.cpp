@@ -22,6 +22,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
@@ -190,8 +191,8 @@ void frmOrvaneProcessingSheet::RunRotationTab(int code) {
   for (int i = 1; i <= 3; ++i) e.StressParameter(i, CurrentStressParameters[static_cast<std::size_t>(i)]);
   try {
     e.StressRatio(CurrentStressParameters[9]);
-  } catch (const std::exception&) {
-    // An R that does not read as a number leaves the regime description as it was.
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // An R that does not read as a number leaves the regime description as it was.
   }
 
   const bool inserts = intInsertStressSymbol <= 5 && bDrawStressInsert;

@@ -237,7 +237,7 @@ TEST_F(EditingCommands, InsertRow) {
   EXPECT_EQ(Cell(5, colId), "F2");
   EXPECT_EQ(G().Row(), 4);
   EXPECT_TRUE(BothFlags());
-  EXPECT_EQ(ws->strUndoAction, "InsertRow");
+  EXPECT_EQ(ws->UndoRecord().Action(), "InsertRow");
   EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "5");
   Loaded(4);
   G().UserClickCell(Last(), colOr1A);
@@ -371,7 +371,7 @@ TEST_F(EditingCommands, PasteIntoTheGrid) {
       }
       EXPECT_EQ(Cell(k.row, c), v) << k.name << " column " << c;
     }
-    EXPECT_EQ(ws->strUndoAction, "FgData") << k.name;
+    EXPECT_EQ(ws->UndoRecord().Action(), "FgData") << k.name;
   }
 }
 
@@ -558,10 +558,18 @@ TEST_F(EditingCommands, UndoIsDroppedWhenRowsMove) {
 
 TEST_F(EditingCommands, UndoOfResetIdRestoresOnlyTheIdColumns) {
   Loaded(3);
+  // The identifiers as a Reset Id found them, then changed by it, and an orientation typed after.
+  const int first = G().FixedRows();
+  for (int k = 0; k < 3; ++k) {
+    G().TextMatrix(first + k, colId, "A" + std::to_string(k + 1));
+    G().TextMatrix(first + k, colIdSortKey, "A0000" + std::to_string(k + 1));
+  }
+  ws->UndoRecord().RecordIds(G(), first, first + 2);
+  for (int k = 0; k < 3; ++k) {
+    G().TextMatrix(first + k, colId, "B" + std::to_string(k + 1));
+    G().TextMatrix(first + k, colIdSortKey, "B0000" + std::to_string(k + 1));
+  }
   G().TextMatrix(4, colOr1A, "50");
-  ws->strUndoGrid = {{"A1", "A00001"}, {"A2", "A00002"}, {"A3", "A00003"}};
-  ws->strUndoAction = "ResetId";
-  ws->undoGridRows_ = G().Rows();
   Mnu("mnuEditUndo").Click();
   EXPECT_EQ(Cell(4, colId), "A2");
   EXPECT_EQ(Cell(4, colIdSortKey), "A00002");

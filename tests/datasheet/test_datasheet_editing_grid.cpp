@@ -346,10 +346,10 @@ TEST_F(GridEditing, FocusShowsUndo) {
   ws->txtFormula().UserFocus();
   EXPECT_TRUE(Mnu("mnuEditUndo").Visible());
   EXPECT_EQ(Mnu("mnuEditUndo").Caption(), "Undo");
-  EXPECT_EQ(ws->strActiveControl, "Formula");
+  EXPECT_EQ(ws->ClipboardPart().ActiveControl(), "Formula");
   G().SetFocus();
   EXPECT_FALSE(Mnu("mnuEditUndo").Visible());
-  EXPECT_EQ(ws->strActiveControl, "FlexGrid");
+  EXPECT_EQ(ws->ClipboardPart().ActiveControl(), "FlexGrid");
 }
 
 }  // namespace

@@ -364,9 +364,9 @@ TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
   EXPECT_EQ(ws->fgData().TextMatrix(8, colId), "F51");
   EXPECT_EQ(ws->Caption(), "Data Worksheet - [mine.ovx][other.ovx]");
   EXPECT_EQ(ws->FilePathName(), mine);
-  EXPECT_TRUE(ws->bFileAppended);
-  EXPECT_EQ(ws->UndoAction[0], "InsertRow");
-  EXPECT_EQ(ws->intUndoRowCount[0], 2);
+  EXPECT_TRUE(ws->FileAppended());
+  EXPECT_EQ(ws->UndoRecord().FileStep(), "InsertRow");
+  EXPECT_EQ(ws->UndoRecord().InsertedCount(), 2);
   EXPECT_TRUE(ws->Mnu("mnuEditUndo").Visible());
   EXPECT_TRUE(ws->oFlexGridInterface->DataAppend());
   EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());

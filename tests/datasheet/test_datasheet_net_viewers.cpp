@@ -41,7 +41,7 @@ class NetViewers : public DataSheetFixture {
     docs.push_back({what, batch.Add(kind, text, size, size)});
   }
   void Net1(frmOrvaneDataSheet& ws, int row, const std::string& what) {
-    cStereoDataSheet& n = *ws.oStereoDataSheet;
+    cStereoDataSheet& n = *ws.Nets().Drawer();
     for (Format f : kFormats) {
       Switch(n, f, true);
       n.Declination(ws.txtProperties(6).Text());
@@ -51,7 +51,7 @@ class NetViewers : public DataSheetFixture {
     }
   }
   void Net2(frmOrvaneDataSheet& ws, const std::string& what) {
-    cStereoDataSheet& n = *ws.oStereoDataSheet;
+    cStereoDataSheet& n = *ws.Nets().Drawer();
     for (Format f : kFormats) {
       Switch(n, f, true);
       ws.mnuGraphicsRefreshNet2_Click();

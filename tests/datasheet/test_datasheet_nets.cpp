@@ -105,7 +105,7 @@ TEST_F(DataSheetNets, ZoomInWholeStepsAndBackToExactlyOne) {
   Frame& frame = ws->fraStereonets();
   const int right = frame.Left() + frame.Width();
   for (int i = 0; i < 3; ++i) in.UserClick();
-  EXPECT_FLOAT_EQ(ws->sngStereonetZoom, 1.6f);
+  EXPECT_FLOAT_EQ(ws->Nets().Zoom(), 1.6f);
   EXPECT_TRUE(out.Visible());
   EXPECT_EQ(ws->pctNet1().Width(), 2976);
   EXPECT_EQ(ws->pctNet1().Top(), 240);
@@ -116,7 +116,7 @@ TEST_F(DataSheetNets, ZoomInWholeStepsAndBackToExactlyOne) {
   EXPECT_EQ(frame.Left() + frame.Width(), right);
   EXPECT_EQ(in.Left(), 3584);
   for (int i = 0; i < 3; ++i) out.UserClick();
-  EXPECT_EQ(ws->sngStereonetZoom, 1.0f);
+  EXPECT_EQ(ws->Nets().Zoom(), 1.0f);
   EXPECT_FALSE(out.Visible());
   EXPECT_EQ(ws->pctNet1().Width(), 1860);
 }
@@ -142,7 +142,7 @@ TEST_F(DataSheetNets, ZoomStopsAtTheWindowHeightAndHidingTheFrameResetsIt) {
   EXPECT_FALSE(ws->Mnu("mnuViewStereonets").Checked());
   Choose(*ws, "mnuViewStereonets");
   EXPECT_TRUE(ws->fraStereonets().Visible());
-  EXPECT_EQ(ws->sngStereonetZoom, 1.0f);
+  EXPECT_EQ(ws->Nets().Zoom(), 1.0f);
   EXPECT_FALSE(Button(*ws, "cmdStereonetZoomOut").Visible());
   EXPECT_EQ(ws->pctNet1().Width(), 1860);
   EXPECT_EQ(ws->pctNet2().Width(), 2305);
@@ -165,14 +165,14 @@ TEST_F(DataSheetNets, ClickingANetSelectsItAndTheGridClearsTheSelection) {
   PictureBox& n1 = ws->pctNet1();
   PictureBox& n2 = ws->pctNet2();
   n1.UserMouseDown(vbLeftButton, 0, 100, 100);
-  EXPECT_TRUE(ws->bNet1HasFocus);
+  EXPECT_TRUE(ws->Nets().HasFocus(1));
   EXPECT_EQ(n1.Appearance(), vb3D);
   n2.UserMouseDown(vbLeftButton, 0, 100, 100);
-  EXPECT_TRUE(ws->bNet2HasFocus);
-  EXPECT_FALSE(ws->bNet1HasFocus);
+  EXPECT_TRUE(ws->Nets().HasFocus(2));
+  EXPECT_FALSE(ws->Nets().HasFocus(1));
   EXPECT_EQ(n1.Appearance(), vbFlat);
   ws->fgData().UserMouseDown(vbLeftButton, 0, 2000, 1000);
-  EXPECT_FALSE(ws->bNet2HasFocus);
+  EXPECT_FALSE(ws->Nets().HasFocus(2));
   EXPECT_EQ(n2.Appearance(), vbFlat);
 }
 
@@ -188,8 +188,8 @@ TEST_F(DataSheetNets, RightClickOnNet2PopsTheGraphicsMenuAndExportsNet2) {
   frame.graphicExportFilter = 4;
   ws->pctNet2().UserMouseDown(vbRightButton, 0, 100, 100);
   EXPECT_EQ(popped, "mnuGraphicS");
-  EXPECT_TRUE(ws->bNet2HasFocus);
-  EXPECT_FALSE(ws->bNet1HasFocus);
+  EXPECT_TRUE(ws->Nets().HasFocus(2));
+  EXPECT_FALSE(ws->Nets().HasFocus(1));
   ASSERT_FALSE(frame.log.empty());
   EXPECT_NE(frame.log.back().find(" _AllData"), std::string::npos);
   EXPECT_NE(ReadAll(Path("net.svg")).find("Global stereonet"), std::string::npos);
@@ -212,9 +212,9 @@ TEST_F(DataSheetNets, TheLimitCountsRowsLessDeletedOnesUnlessTangentLineations) 
     auto ws = Sheet(FaultRows(c.rows));
     ws->intDeletedRows = c.deleted;
     ws->bGNetTangentLineation = c.tangent;
-    ws->oStereoDataSheet->GNetTangentLineation(c.tangent);
+    ws->Nets().Drawer()->GNetTangentLineation(c.tangent);
     Choose(*ws, "mnuGraphicsRefreshNet2");
-    EXPECT_EQ(ws->net2LastDrawing, c.drawing) << c.rows << " " << c.deleted << " " << c.tangent;
+    EXPECT_EQ(ws->Nets().LastGlobalDrawing(), c.drawing) << c.rows << " " << c.deleted << " " << c.tangent;
     EXPECT_FALSE(ws->pgbDataProgress().Visible());
     EXPECT_TRUE(ws->fgData().Redraw());
   }
@@ -235,8 +235,8 @@ TEST_F(DataSheetNets, TheRangeIsTheSelectionsRowsOrAllRows) {
     g.RowSel(c.rowSel);
     g.ColSel(c.colSel);
     ws->Mnu("mnuGraphicsRefreshNet2").UserClick();
-    EXPECT_EQ(ws->net2FirstRow, c.first);
-    EXPECT_EQ(ws->net2LastRow, c.last);
+    EXPECT_EQ(ws->Nets().GlobalFirstRow(), c.first);
+    EXPECT_EQ(ws->Nets().GlobalLastRow(), c.last);
   }
 }
 
@@ -272,16 +272,16 @@ TEST_F(DataSheetNets, VectorExportsOfNet1WriteTheTextAndLeaveThePicture) {
     Choose(*ws, "mnuGraphicsExport");
     const std::string text = ReadAll(Path(c.name));
     EXPECT_TRUE(stereo_test::EndsWith(text, c.end)) << c.name;
-    const std::string& kept = c.filter == 2   ? ws->oStereoDataSheet->EPSgraphic(0)
-                              : c.filter == 3 ? ws->oStereoDataSheet->DXFgraphic(0)
-                                              : ws->oStereoDataSheet->SVGgraphic(0);
+    const std::string& kept = c.filter == 2   ? ws->Nets().Drawer()->EPSgraphic(0)
+                              : c.filter == 3 ? ws->Nets().Drawer()->DXFgraphic(0)
+                                              : ws->Nets().Drawer()->SVGgraphic(0);
     EXPECT_EQ(text, kept + "\r\n") << c.name;
     EXPECT_NE(frame.log.back().find(" _" + g.TextMatrix(5, 1)), std::string::npos);
   }
   EXPECT_EQ(Pixels(ws->pctNet1()), before);
   // The switches are off again: the next drawing paints the picture.
   ws->Mnu("mnuGraphicsRefreshNet2").UserClick();
-  EXPECT_EQ(ws->oStereoDataSheet->Stereonet2().SVG(), false);
+  EXPECT_EQ(ws->Nets().Drawer()->Stereonet2().SVG(), false);
   EXPECT_EQ(box.Count(), 0);
 }
 
@@ -378,21 +378,21 @@ TEST_F(DataSheetNets, ApplyingOptionsInOneWorksheetRedrawsEveryWorksheetWithItsO
   b->txtProperties(6).Text("5W");
   b->bSNetDisplayPaxis = true;
   Choose(*a, "mnuGraphicsOptions");
-  frmDialog_StereoOptions& dlg = *a->fDialog_GraphicOptions;
-  EXPECT_TRUE(a->bGraphicOptionsLoaded);
+  frmDialog_StereoOptions& dlg = *a->Nets().OptionsDialog();
+  EXPECT_TRUE(a->Nets().OptionsLoaded());
   EXPECT_EQ(dlg.Caption(), "Graphic Options - [sample.ovx]");
   dlg.Ctl<OptionButton>("optProjection", 1).UserClick();  // "Wulf", in real time
   EXPECT_TRUE(a->bProjection);
   EXPECT_TRUE(b->bProjection);
-  EXPECT_TRUE(a->oStereoDataSheet->Stereonet1().PROJECTION());
-  EXPECT_TRUE(b->oStereoDataSheet->Stereonet1().PROJECTION());
-  EXPECT_TRUE(b->oStereoDataSheet->Stereonet2().PROJECTION());
-  EXPECT_EQ(a->oStereoDataSheet->Stereonet1().MagneticDeclination(), 1);
-  EXPECT_EQ(b->oStereoDataSheet->Stereonet1().MagneticDeclination(), -5);
+  EXPECT_TRUE(a->Nets().Drawer()->Stereonet1().PROJECTION());
+  EXPECT_TRUE(b->Nets().Drawer()->Stereonet1().PROJECTION());
+  EXPECT_TRUE(b->Nets().Drawer()->Stereonet2().PROJECTION());
+  EXPECT_EQ(a->Nets().Drawer()->Stereonet1().MagneticDeclination(), 1);
+  EXPECT_EQ(b->Nets().Drawer()->Stereonet1().MagneticDeclination(), -5);
   EXPECT_TRUE(b->bSNetDisplayPaxis) << "B keeps the fields the apply does not copy";
   // "OK && Save": the next worksheet starts with Wulff.
   dlg.Ctl<CommandButton>("cmdOK").UserClick();
-  EXPECT_FALSE(a->bGraphicOptionsLoaded);
+  EXPECT_FALSE(a->Nets().OptionsLoaded());
   EXPECT_EQ(store.GetSetting("Orvane", "StereoOptions", "Projection"), "True");
   auto c = NewSheet();
   EXPECT_TRUE(c->bProjection);
@@ -402,38 +402,38 @@ TEST_F(DataSheetNets, ApplyingPropertiesReachesEveryWorksheet) {
   auto a = Sample();
   auto b = Sample();
   Choose(*a, "mnuGraphicProperties");
-  frmDialog_StereoProperties& dlg = *a->fDialog_GraphicProperties;
-  EXPECT_TRUE(a->bGraphicPropertiesLoaded);
+  frmDialog_StereoProperties& dlg = *a->Nets().PropertiesDialog();
+  EXPECT_TRUE(a->Nets().PropertiesLoaded());
   EXPECT_EQ(dlg.Caption(), "Graphic Properties - [sample.ovx]");
   dlg.Ctl<CheckBox>("chkBooleans", 5).UserClick();  // "Cross"
   EXPECT_TRUE(a->GraphicBooleans[5]);
   EXPECT_TRUE(b->GraphicBooleans[5]);
-  b->oStereoDataSheet->SVG(true);
+  b->Nets().Drawer()->SVG(true);
   b->mnuGraphicsRefreshNet2_Click();
-  b->oStereoDataSheet->SVG(false);
-  EXPECT_NE(b->oStereoDataSheet->SVGgraphic(1).find("_central-cross-NS\""), std::string::npos);
+  b->Nets().Drawer()->SVG(false);
+  EXPECT_NE(b->Nets().Drawer()->SVGgraphic(1).find("_central-cross-NS\""), std::string::npos);
   dlg.UserClose();
-  EXPECT_FALSE(a->bGraphicPropertiesLoaded);
+  EXPECT_FALSE(a->Nets().PropertiesLoaded());
 }
 
 TEST_F(DataSheetNets, TheOptionsWindowOpensThePropertiesWindow) {
   auto ws = Sample();
   Choose(*ws, "mnuGraphicsOptions");
-  ws->fDialog_GraphicOptions->Ctl<CommandButton>("cmdGraphicProperties").UserClick();
-  EXPECT_TRUE(ws->bGraphicPropertiesLoaded);
-  EXPECT_TRUE(ws->fDialog_GraphicProperties->Visible());
+  ws->Nets().OptionsDialog()->Ctl<CommandButton>("cmdGraphicProperties").UserClick();
+  EXPECT_TRUE(ws->Nets().PropertiesLoaded());
+  EXPECT_TRUE(ws->Nets().PropertiesDialog()->Visible());
 }
 
 TEST_F(DataSheetNets, ClosingAWorksheetOrGoingToProcessingUnloadsItsNetWindows) {
   auto ws = Sample();
   Choose(*ws, "mnuGraphicsOptions");
   Choose(*ws, "mnuGraphicProperties");
-  frmDialog_StereoOptions* options = ws->fDialog_GraphicOptions.get();
-  frmDialog_StereoProperties* properties = ws->fDialog_GraphicProperties.get();
+  frmDialog_StereoOptions* options = ws->Nets().OptionsDialog();
+  frmDialog_StereoProperties* properties = ws->Nets().PropertiesDialog();
   Choose(*ws, "mnuToolsProcessingWorksheet");
   EXPECT_FALSE(options->IsLoaded());
   EXPECT_FALSE(properties->IsLoaded());
-  EXPECT_FALSE(ws->bGraphicOptionsLoaded);
+  EXPECT_FALSE(ws->Nets().OptionsLoaded());
   ws->Show();
   Choose(*ws, "mnuGraphicsOptions");
   ASSERT_TRUE(options->IsLoaded());
@@ -468,7 +468,7 @@ TEST_F(DataSheetNets, FirstValidPassDrawsTheGlobalNetOrTheNoticeByTheLimit) {
     reference.pctNet2Initialise(notice);
     reference.Net2TooManyData(notice);
     EXPECT_EQ(Pixels(n2) == Pixels(notice), c.notice) << c.lastRow;
-    EXPECT_EQ(ws->net2LastDrawing == frmOrvaneDataSheet::Net2Drawing::TooManyData, c.notice);
+    EXPECT_EQ(ws->Nets().LastGlobalDrawing() == frmOrvaneDataSheet::Net2Drawing::TooManyData, c.notice);
   }
 }
 

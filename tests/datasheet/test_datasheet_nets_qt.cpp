@@ -115,11 +115,11 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
   EXPECT_GE(changes, 20);
   // Row 024, a shear plane with its tension gash typed 85/095, drawn with the file's "1E" at 096.
   EXPECT_EQ(ws->txtProperties(6).Text(), "1E");
-  ws->oStereoDataSheet->SVG(true);
-  ws->oStereoDataSheet->RefreshNet1(n1, g, g.Row());
-  ws->oStereoDataSheet->SVG(false);
+  ws->Nets().Drawer()->SVG(true);
+  ws->Nets().Drawer()->RefreshNet1(n1, g, g.Row());
+  ws->Nets().Drawer()->SVG(false);
   const std::string drawn = stereo_test::Attribute(
-      stereo_test::Element(ws->oStereoDataSheet->SVGgraphic(0), "Tension-plane_great-circle"), "d");
+      stereo_test::Element(ws->Nets().Drawer()->SVGgraphic(0), "Tension-plane_great-circle"), "d");
   {
     forms::PictureBox p;
     p.Move(0, 0, n1.Width(), n1.Height());
@@ -180,17 +180,17 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
   // Graphic Options, "Wulf" in real time: both nets redrawn as Wulff nets.
   const auto net2Before = Pixels(n2);
   ws->Mnu("mnuGraphicsOptions").UserClick();
-  frmDialog_StereoOptions& options = *ws->fDialog_GraphicOptions;
+  frmDialog_StereoOptions& options = *ws->Nets().OptionsDialog();
   QtFormView& optionsView = QtBackend::Attach(options);
   QApplication::processEvents();
   EXPECT_EQ(datasheet_test::Overlaps(options, NoOverlay), std::vector<std::string>{});
   EXPECT_EQ(WidgetOverlaps(options, optionsView, NoOverlay), std::vector<std::string>{});
   options.Ctl<OptionButton>("optProjection", 1).UserClick();
-  EXPECT_TRUE(ws->oStereoDataSheet->Stereonet1().PROJECTION());
+  EXPECT_TRUE(ws->Nets().Drawer()->Stereonet1().PROJECTION());
   EXPECT_NE(Pixels(n2), net2Before);
   // Its properties window, from the options window.
   options.Ctl<CommandButton>("cmdGraphicProperties").UserClick();
-  frmDialog_StereoProperties& properties = *ws->fDialog_GraphicProperties;
+  frmDialog_StereoProperties& properties = *ws->Nets().PropertiesDialog();
   QtFormView& propertiesView = QtBackend::Attach(properties);
   QApplication::processEvents();
   EXPECT_EQ(datasheet_test::Overlaps(properties, NoOverlay), std::vector<std::string>{});

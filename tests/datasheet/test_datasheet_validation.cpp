@@ -115,7 +115,7 @@ TEST_F(DataSheetValidation, FirstDrawingOfTheGlobalNetFollowsTheLimit) {
     auto ws = Sheet(FaultRows(c.rows));
     ws->bGNetTangentLineation = c.tangent;
     EXPECT_TRUE(ws->ValidateDataRows(3, ws->LastDataRow()));
-    EXPECT_EQ(ws->net2LastDrawing, c.drawing) << c.rows;
+    EXPECT_EQ(ws->Nets().LastGlobalDrawing(), c.drawing) << c.rows;
     EXPECT_TRUE(ws->bGlobalNetDrawn);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(DataSheetValidation, ValidateDataCommandOnAllOrSelectedRows) {
   g.Col(3);
   ws->Mnu("mnuDataValidateData").UserClick();
   EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
-  EXPECT_EQ(ws->strUndoAction, "DataValidation");
+  EXPECT_EQ(ws->UndoRecord().Action(), "DataValidation");
   EXPECT_TRUE(ws->Mnu("mnuEditUndo").Visible());
   g.Row(5);
   g.RowSel(9);
@@ -331,7 +331,7 @@ TEST_F(DataSheetResetId, RenumberEveryRowSkippingDeletedOnes) {
   EXPECT_EQ(g.TextMatrix(4, colId), "F2");
   EXPECT_EQ(g.TextMatrix(5, colId), "BR-2");
   EXPECT_EQ(g.TextMatrix(5, colIdSortKey), "BR-00002");
-  EXPECT_EQ(ws->strUndoAction, "ResetId");
+  EXPECT_EQ(ws->UndoRecord().Action(), "ResetId");
   EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "DihedraTestSupport.h"
@@ -423,6 +424,33 @@ TEST(DihedraCounting, ProgressShowsDataThenNodesOnlyWhileVisible)
     p.visible = false;
     e.Counts(1, 4);
     EXPECT_TRUE(p.calls.empty());
+}
+
+// A counting that ends by an exception leaves no pointer to the display it was showing on.
+TEST(DihedraCounting, ProgressPointerIsResetWhenTheCountingThrows)
+{
+    DihedraEngine e;
+    e.ConeAngle(15);
+    for (int i = 0; i < 4; ++i) e.Add(60, 90, 60, 90, "NX");
+    struct FailingProgress : RecordingProgress {
+        void SetValue(float v) override
+        {
+            if (v >= 3) throw std::runtime_error("display gone");
+            RecordingProgress::SetValue(v);
+        }
+    };
+    {
+        FailingProgress p;
+        EXPECT_THROW(
+            {
+                const cProcessingDiederInterface::CountingProgressGuard counting(e.pgbCountingProgress, &p);
+                EXPECT_EQ(e.pgbCountingProgress, &p);
+                e.Counts(1, 4);
+            },
+            std::runtime_error);
+        EXPECT_FALSE(p.calls.empty());
+    }
+    EXPECT_EQ(e.pgbCountingProgress, nullptr);
 }
 
 // Arrays too short for the range are written as far as they reach.

@@ -142,14 +142,15 @@ void Application::RunModal(Form& f) {
   State& s = S();
   if (!s.loop) throw std::logic_error("form " + f.Name() + " shown modally with no modal loop installed");
   ModalLoop loop = s.loop;
-  ++s.modalDepth;
-  try {
+  {
+    // The depth goes back on every way out of the loop, an exception included.
+    struct Depth {
+      int& depth;
+      explicit Depth(int& d) : depth(d) { ++depth; }
+      ~Depth() { --depth; }
+    } depth(s.modalDepth);
     loop(f);
-  } catch (...) {
-    --s.modalDepth;
-    throw;
   }
-  --s.modalDepth;
   if (f.IsLoaded() && f.Visible())
     throw std::logic_error("modal loop returned while form " + f.Name() + " is still shown");
 }

@@ -1,0 +1,67 @@
+#pragma once
+// The data worksheet's one-level undo record: what the last undoable command changed, with what
+// Undo needs to put it back (a copy of the grid's data rows, the rows a command inserted, the
+// Active Cell text before a paste, the site properties before a paste).
+#include <array>
+#include <string>
+#include <vector>
+
+namespace forms {
+class Grid;
+}
+
+class cDataSheetUndo {
+ public:
+  // The command the record undoes: "" (none), "FgData", "DataValidation", "FormatConversion"
+  // (every column of the data rows copied), "ResetId" (identifier and sort key copied),
+  // "InsertRow" (rows inserted), "AllProperties" (site properties pasted).
+  const std::string& Action() const { return action_; }
+
+  // Copies every column of the rows below the header, for action.
+  void RecordAllRows(const forms::Grid& grid, const std::string& action);
+  // Copies the identifier and its sort key of rows first..last, for a Reset Id.
+  void RecordIds(const forms::Grid& grid, int first, int last);
+  // count rows inserted at row (an appended file's rows are also kept as the file's step).
+  void RecordInsertedRows(int row, int count);
+  void RecordAppendedFile(int row, int count);
+  // The Active Cell text before a paste into it.
+  void RecordFormula(const std::string& text) { formula_ = text; }
+  // The site properties before a paste over them; Undo puts them back until a key is typed in a
+  // site property box.
+  void RecordProperties(const std::array<std::string, 16>& properties);
+  bool PropertiesPasted() const { return propertiesPasted_; }
+  void ClearPropertiesPaste() { propertiesPasted_ = false; }
+
+  // Whether the copy of the grid can be put back: the record is a copy and the grid has the rows
+  // it had when the copy was taken.
+  bool CopyFits(const forms::Grid& grid) const;
+  bool IsIdCopy() const { return action_ == "ResetId"; }
+  // The copied row i (0: the first row below the header), or nullptr past the copy.
+  const std::vector<std::string>* CopiedRow(std::size_t i) const;
+  int InsertedRow() const { return insertedRow_[0]; }
+  int InsertedCount() const { return insertedCount_[0]; }
+  // The appended file's step ("InsertRow" after a file was appended, "" before).
+  const std::string& FileStep() const { return fileStep_[0]; }
+  const std::string& Formula() const { return formula_; }
+  const std::string& Property(int i) const { return properties_.at(static_cast<std::size_t>(i)); }
+
+  // After a grid Undo: nothing is left to undo.
+  void ClearGridStep();
+  void ClearInsertedRow() { insertedRow_[0] = 0; }
+  void ClearFormula() { formula_.clear(); }
+  // Rows were inserted, deleted, sorted or moved: a grid step could write rows to other places
+  // and is dropped (true); a properties step stays.
+  bool DropGridStep();
+
+ private:
+  std::string action_;
+  std::vector<std::vector<std::string>> grid_;
+  // Row count of the grid when the copy was taken (-1: no copy).
+  int gridRows_ = -1;
+  std::array<std::string, 1> fileStep_{};
+  std::array<int, 1> insertedRow_{};
+  std::array<int, 1> insertedCount_{};
+  std::string formula_;
+  std::array<std::string, 16> properties_{};
+  bool propertiesPasted_ = false;
+};
