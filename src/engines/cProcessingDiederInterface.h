@@ -10,6 +10,7 @@
 
 #include "engines/EngineSettings.h"
 #include "engines/mEngineControls.h"
+#include "engines/cProcessingDiederInterface_Values.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -31,6 +32,10 @@ class PictureBox;
 class cProcessingDiederInterface {
 private:
     EngineSettings mSettings;
+    // The data of the last intake and the result of the last run; the public names further down
+    // refer into them.
+    DiederInput mIn;
+    DiederResult mOut;
 
 public:
     // The worksheet's display settings, handed over whole before each run. The read-only members
@@ -41,7 +46,7 @@ public:
     cProcessingDiederInterface(const cProcessingDiederInterface&) = delete;
     cProcessingDiederInterface& operator=(const cProcessingDiederInterface&) = delete;
 
-    static constexpr int NodeCount = 384;
+    static constexpr int NodeCount = DiederNodeCount;
 
     // Back colours that grade a quality from best (1) to worst (5); slot 0 unused.
     static constexpr std::array<int, 6> QualityColourScale = {0,        0xFFFF80, 0x80FF80,
@@ -71,13 +76,44 @@ public:
     };
 
     // Back colours of the five labels the quality rank grades (unset: leave the label as it is).
-    struct QualityRankColours {
-        std::optional<int> CDmean;     // lblDiederCDmean
-        std::optional<int> CV1;        // lblCV(1), the count at Sigma 1
-        std::optional<int> NbrPoints1; // lblNbrPoints(1), the nodes at Sigma 1
-        std::optional<int> CV3;        // lblCV(3), the count at Sigma 3
-        std::optional<int> NbrPoints3; // lblNbrPoints(3), the nodes at Sigma 3
+    using QualityRankColours = DiederQualityColours;
+
+    // The counting grid: node azimuths and plunges in radians, nodes 1 to 384.
+    struct NodeGrid {
+        const std::array<float, NodeCount + 1>& Azimuth;
+        const std::array<float, NodeCount + 1>& Plunge;
     };
+    // The grid every engine loads at creation, loaded once.
+    static const NodeGrid& CountingNodes();
+
+    // ==== The computation: pure functions of input values ====================================
+    // A whole run on the data of an input: node counts, counting deviations and their
+    // statistics, the stress axes from the nodes of extreme count, R, the quality ranks, the
+    // regime, R', SHmax and Shmin, and the solution's slots. Touches no form; the progress, when
+    // given, follows the counting.
+    static DiederResult Compute(const DiederInput& in, const DiederOptions& options,
+                                CountingProgress* progress = nullptr);
+    // The counting of GcalcNew on the data of an input.
+    static void CountDihedra(const DiederInput& in, const DiederOptions& options,
+                             const NodeGrid& grid, CountingProgress* progress,
+                             std::span<float> Gcount, std::span<float> DiffGcount,
+                             std::span<float> CountDiff, int mode, int nStart, int nEnd);
+    // Rdetermination over a given grid.
+    static void Rdetermination(const NodeGrid& grid, std::span<const float> Opls,
+                               std::span<const float> Oazs, std::span<const float> Gcount,
+                               float Min, float Max, float& CountInt, float& R);
+    // The values of the last intake and of the last run.
+    const DiederInput& Input() const { return mIn; }
+    const DiederResult& Result() const { return mOut; }
+    // The counting options as the tab's switches set them.
+    DiederOptions Options() const { return {bSmoothing, sngConeAngle, bFaultsAsMJoint}; }
+    // Separation counts of the threshold shown: data above it, and the others.
+    int NonCompatibleCount() const { return intNonCompatible; }
+    int CompatibleCount() const { return intCompatible; }
+    // The writer of the separation counts: the values, then the two labels.
+    void WriteSeparationCounts(int nonCompatible, int compatible);
+    // Valid data of the intake as the tab shows them (set when no initial count is kept).
+    int ValidCount() const { return intShownValid; }
 
     cProcessingDiederInterface();
 
@@ -124,23 +160,25 @@ public:
 
     // Public values of the engine.
     int ne = 0;        // number of valid data of the last transfer
-    float CDSD = 0;    // standard deviation of the counting deviation
-    float CDMean = 0;  // mean counting deviation
-    float CountMin = 0; // smallest node count, percent
-    float CountMax = 0; // largest node count, percent
+    float& CDSD = mOut.CDSD;         // standard deviation of the counting deviation
+    float& CDMean = mOut.CDMean;     // mean counting deviation
+    float& CDmax = mOut.CDmax;       // largest counting deviation
+    float& CountMin = mOut.CountMin; // smallest node count, percent
+    float& CountMax = mOut.CountMax; // largest node count, percent
     bool bMsg_NoValidData = true;
 
-    // Per-datum data of the last transfer, indexes 1 to ne (element 0 unused). Dips and
-    // plunges of exactly 0 and 90 are held as 0.01 and 89.99 by the transfer.
-    std::vector<float> PlaneDip, PlaneDipDir;       // degrees
-    std::vector<float> LinePlunge, LineAzimuth;     // degrees: slip line, or the line of "SA"
-    std::vector<std::string> SenseCode;             // slip-sense or structure code text
-    std::vector<int> ActivationCode;                // activation type; 1 widens fault bands
-    std::vector<float> DataWeight;                  // weight; 0 leaves the datum out
+    // Per-datum data of the last transfer (the input's vectors, see DiederInput).
+    std::vector<float>& PlaneDip = mIn.PlaneDip;
+    std::vector<float>& PlaneDipDir = mIn.PlaneDipDir;
+    std::vector<float>& LinePlunge = mIn.LinePlunge;
+    std::vector<float>& LineAzimuth = mIn.LineAzimuth;
+    std::vector<std::string>& SenseCode = mIn.SenseCode;
+    std::vector<int>& ActivationCode = mIn.ActivationCode;
+    std::vector<float>& DataWeight = mIn.DataWeight;
 
     // Weighting switch and stored weighting mode (0 w, 1 w squared, 2 ten to the w). With the
     // switch off every counted datum weighs 1.
-    bool bWeighting = false;
+    bool& bWeighting = mIn.Weighting;
     int intWeightingMode = 0;
 
     // The counting grid in radians, nodes 1 to 384, filled once at creation.
@@ -179,7 +217,7 @@ public:
     // confidence and type weights and the counting results; QRt, never better than QRw, from
     // the dispersion of the planes and slip lines. CDSD and QI are accepted and not used.
     // Returns the back colours of the five graded labels.
-    QualityRankColours QualityRank(int nPlanes, int ntd, float CDMean, float CDSD, float jmax,
+    static QualityRankColours QualityRank(int nPlanes, int ntd, float CDMean, float CDSD, float jmax,
                                    float jmin, float CountMax, float CountMin, float CLw,
                                    float dtw, float Plen, float Slen, std::string& QRwsm,
                                    std::string& QRt, float& QI);
@@ -270,25 +308,43 @@ public:
     void DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold);
     void DiederPreviousSeparation();
 
-    // --- Data of the last transfer (indexes 1 to ne) ------------------------------------------
-    std::vector<int> DataKey, DataRowIndex, DataType;
-    std::vector<float> PlaneStrike, WeightFactor;
-    std::vector<std::string> ConfidenceCode, DataRegime;
-    std::vector<int> PaxisPlunge, PaxisAzimuth, BaxisPlunge, BaxisAzimuth, TaxisPlunge,
-        TaxisAzimuth, DataSHmax, DataShmin, DataColor;
-    std::vector<int> RowDatum; // grid row -> datum (0 none)
-    int SelectedCount = 0;
-    int LineamentCount = 0;
-    std::vector<float> LineamentAzimuth, LineamentLength;
+    // --- Data of the last transfer (indexes 1 to ne; the input's, see DiederInput) -----------
+    std::vector<int>& DataKey = mIn.DataKey;
+    std::vector<int>& DataRowIndex = mIn.DataRowIndex;
+    std::vector<int>& DataType = mIn.DataType;
+    std::vector<float>& PlaneStrike = mIn.PlaneStrike;
+    std::vector<float>& WeightFactor = mIn.WeightFactor;
+    std::vector<std::string>& ConfidenceCode = mIn.ConfidenceCode;
+    std::vector<std::string>& DataRegime = mIn.DataRegime;
+    std::vector<int>& PaxisPlunge = mIn.PaxisPlunge;
+    std::vector<int>& PaxisAzimuth = mIn.PaxisAzimuth;
+    std::vector<int>& BaxisPlunge = mIn.BaxisPlunge;
+    std::vector<int>& BaxisAzimuth = mIn.BaxisAzimuth;
+    std::vector<int>& TaxisPlunge = mIn.TaxisPlunge;
+    std::vector<int>& TaxisAzimuth = mIn.TaxisAzimuth;
+    std::vector<int>& DataSHmax = mIn.DataSHmax;
+    std::vector<int>& DataShmin = mIn.DataShmin;
+    std::vector<int>& DataColor = mIn.DataColor;
+    std::vector<int>& RowDatum = mIn.RowDatum; // grid row -> datum (0 none)
+    int& SelectedCount = mIn.SelectedCount;
+    int& LineamentCount = mIn.LineamentCount;
+    std::vector<float>& LineamentAzimuth = mIn.LineamentAzimuth;
+    std::vector<float>& LineamentLength = mIn.LineamentLength;
 
-    // --- Results of the last processing -------------------------------------------------------
-    std::array<float, NodeCount + 1> Gcount{};
-    std::vector<float> CountingDeviation;
-    int jmin = 0, jmax = 0;                            // nodes of the smallest and largest count
-    std::vector<float> MinCountPlunge, MinCountAzimuth; // 1..jmin, degrees
-    std::vector<float> MaxCountPlunge, MaxCountAzimuth; // 1..jmax
-    std::array<float, 4> Opls{}, Oazs{};               // Sigma 1..3, degrees
-    float R = 0, CountInt = 0, SHmaxAzimuth = 0, ShminAzimuth = 0;
+    // --- Results of the last processing (the result's, see DiederResult) ----------------------
+    std::array<float, NodeCount + 1>& Gcount = mOut.Gcount;
+    std::vector<float>& CountingDeviation = mOut.CountingDeviation;
+    int& jmin = mOut.jmin;
+    int& jmax = mOut.jmax;
+    std::vector<float>& MinCountPlunge = mOut.MinCountPlunge;
+    std::vector<float>& MinCountAzimuth = mOut.MinCountAzimuth;
+    std::vector<float>& MaxCountPlunge = mOut.MaxCountPlunge;
+    std::vector<float>& MaxCountAzimuth = mOut.MaxCountAzimuth;
+    std::array<float, 4>& Opls = mOut.Opls;
+    std::array<float, 4>& Oazs = mOut.Oazs;
+    float& R = mOut.R;
+    float& CountInt = mOut.CountInt;
+    float SHmaxAzimuth = 0, ShminAzimuth = 0; // degrees, of the last assigned regime
     std::array<std::string, 12> strStressParameters; // the solution, in the stress-parameter layout
     std::array<NetSlot, 3> NetGeometry{};
 
@@ -326,6 +382,14 @@ private:
     bool AnyVectorSwitch() const { return bEPS || bDXF || bEPS2 || bDXF2 || bSVG; }
     int PictureBackColor() const { return GraphicBoolean[0] ? GraphicLong[0] : 0xFFFFFF; }
     void ClearResultsPanel();
+    // The intake: the selected rows of the grid, with the settings, as an input value.
+    DiederInput ReadInput(forms::Grid& g) const;
+    // The tab's initial-data box, as typed.
+    std::string InitialCountText() const;
+    // The writer: a result on the tab's labels and the grid's results column.
+    void WriteResult(const DiederResult& r);
+    // The counting deviation of the datum of a grid row, as its cell shows it; 0 for none.
+    float ShownDeviation(int row) const;
     void DiederUncertainties(std::span<const float> counts);
     void DiederPlotCountingGrid(int intNet, forms::PictureBox* pctNet, std::span<float> counts);
     void DiederPlotCountingScale(forms::PictureBox* pctNet);
@@ -420,6 +484,12 @@ private:
     const forms::Color& lngFrohlichBackColor = mSettings.Net.FrohlichBackColor;
     std::array<std::string, 4> strEPSgraphic, strDXFgraphic, strSVGgraphic, strEmpty;
     bool bMsgSameRejectedIndex = true;
+    // Values the tab shows besides the result: the separation counts, the valid and selected
+    // data counts of the last intake that set them, the uncertainties' R' and SHmax deviation.
+    int intNonCompatible = 0, intCompatible = 0, intShownValid = 0, intShownSelected = 0;
+    std::optional<float> sngShownRPrime;   // lblDiederRPrimeValue(0), unset when empty
+    bool bShownSHmaxSD = false;            // lblDiederSHmaxValue(1) holds a deviation
+    std::string strShownSHmax;             // lblDiederSHmaxValue(0)
     std::vector<std::array<std::string, 3>> strSeparationUndo;
     // Results kept for the drawing.
     float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;

@@ -361,6 +361,31 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
                                           std::span<float> CountDiff, int mode, int nStart,
                                           int nEnd)
 {
+    const NodeGrid nodes{NodeAzimuth, NodePlunge};
+    CountDihedra(mIn, Options(), nodes, pgbCountingProgress, Gcount, DiffGcount, CountDiff, mode,
+                 nStart, nEnd);
+}
+
+void cProcessingDiederInterface::CountDihedra(const DiederInput& in, const DiederOptions& options,
+                                              const NodeGrid& grid, CountingProgress* progress,
+                                              std::span<float> Gcount, std::span<float> DiffGcount,
+                                              std::span<float> CountDiff, int mode, int nStart,
+                                              int nEnd)
+{
+    const auto& PlaneDip = in.PlaneDip;
+    const auto& PlaneDipDir = in.PlaneDipDir;
+    const auto& LinePlunge = in.LinePlunge;
+    const auto& LineAzimuth = in.LineAzimuth;
+    const auto& SenseCode = in.SenseCode;
+    const auto& ActivationCode = in.ActivationCode;
+    const auto& DataWeight = in.DataWeight;
+    const bool bWeighting = in.Weighting;
+    const bool bFaultsAsMJoint = options.FaultsAsMJoint;
+    const auto& NodeAzimuth = grid.Azimuth;
+    const auto& NodePlunge = grid.Plunge;
+    CountingProgress* const pgbCountingProgress = progress;
+    cOrvaneSub oSub;
+    cOrvaneFunctions oFunctions;
     // A datum is readable when every per-datum array holds its index.
     const auto readable = [&](int i) {
         const auto n = static_cast<std::size_t>(i);
@@ -371,8 +396,8 @@ void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<flo
     const bool showProgress = pgbCountingProgress != nullptr && pgbCountingProgress->Visible();
     auto setup = std::make_unique<CountingSetup>();
     CountingSetup& s = *setup;
-    s.c = sngConeAngle;
-    s.smoothing = bSmoothing;
+    s.c = options.ConeAngle;
+    s.smoothing = options.Smoothing;
     s.mJoint = bFaultsAsMJoint;
     const float c = s.c;
 

@@ -411,8 +411,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 5;
         net.DrawStressAxisLegend(method, bLegendFull, false, ne, strStressParameters, 0,
-                                 Caption("lblDiederCDmean"), Caption("lblDiederQRValue", 4),
-                                 Caption("lblDiederQRValue", 7));
+                                 mOut.CDMeanText(), mOut.QRw, mOut.QRt);
         net.GraphicGroupClosing();
     }
 
@@ -436,8 +435,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
                             bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting",
                             lastTextSize, 0, 20);
         net.GraphicDrawText(sw - 120.0f * u, 40.0f * u,
-                            "n/nt: " + Caption("lblDiederDataAfterSeparationValue") + "/" +
-                                Caption("txtDiederDataInitialSubsetValue"),
+                            "n/nt: " + std::to_string(ne) + "/" + InitialCountText(),
                             lastTextSize, 0, 20);
         net.GraphicGroupClosing();
     }

@@ -10,6 +10,17 @@ void cProcessingDiederInterface::Rdetermination(std::span<const float> Opls,
                                                 std::span<const float> Gcount, float Min,
                                                 float Max, float& CountInt, float& R)
 {
+    Rdetermination(NodeGrid{NodeAzimuth, NodePlunge}, Opls, Oazs, Gcount, Min, Max, CountInt, R);
+}
+
+void cProcessingDiederInterface::Rdetermination(const NodeGrid& grid, std::span<const float> Opls,
+                                                std::span<const float> Oazs,
+                                                std::span<const float> Gcount, float Min,
+                                                float Max, float& CountInt, float& R)
+{
+    const auto& NodeAzimuth = grid.Azimuth;
+    const auto& NodePlunge = grid.Plunge;
+    cOrvaneFunctions oFunctions;
     // Count at Sigma 2: the first node, in node order, closer than 7 in the plane of azimuth
     // and plunge (azimuths do not wrap), else the nearest node (the first among equals).
     float c2 = 0.0f;

@@ -30,8 +30,9 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     // A new default factor from the statistics of this processing.
     if (bUpdateTreshold) {
         const auto* oneByOne = Ctl<forms::CheckBox>("chkSmoothing", 5);
-        const float k = DefaultThresholdFactor(mOrvaneMain::SingleFromString(Caption("lblDiederCDmax")),
-                                               CDMean, CDSD, oneByOne && oneByOne->Value() == 1);
+        // The largest deviation as the tab shows it (1 decimal).
+        const float shownMax = static_cast<float>(mOrvaneMain::RoundHalfEven(CDmax, 1));
+        const float k = DefaultThresholdFactor(shownMax, CDMean, CDSD, oneByOne && oneByOne->Value() == 1);
         if (mLink) {
             forms::QuietGuard quiet1(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
             forms::QuietGuard quiet2(mLink->Flags().bControlInitializing);
@@ -58,7 +59,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     bool messageShown = false;
     const float t = k * CDSD + CDMean;
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        const float cd = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colCountingDeviation));
+        const float cd = ShownDeviation(r);
         if (!(cd > t)) {
             SetCellBold(r, pg::colCountingDeviation, false);
             continue;
@@ -108,9 +109,29 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
         if (nT != 0)
             Caption("lblDiederUsedDataRatio", Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
     } else {
-        Caption("lblDiederNonCompatibleData", std::to_string(count));
-        Caption("lblDiederCompatibleData", std::to_string(ne - count));
+        WriteSeparationCounts(count, ne - count);
     }
+}
+
+float cProcessingDiederInterface::ShownDeviation(int row) const
+{
+    // The deviation of the row's datum as its cell shows it (2 decimals); rows without a
+    // counted datum hold none.
+    if (row < 0 || static_cast<std::size_t>(row) >= RowDatum.size()) return 0.0f;
+    const int i = RowDatum[static_cast<std::size_t>(row)];
+    const auto k = static_cast<std::size_t>(i);
+    if (i <= 0 || k >= mOut.CountingDeviation.size() || k >= DataWeight.size() || DataWeight[k] == 0.0f)
+        return 0.0f;
+    return static_cast<float>(mOrvaneMain::RoundHalfEven(mOut.CountingDeviation[k], 2));
+}
+
+void cProcessingDiederInterface::WriteSeparationCounts(int nonCompatible, int compatible)
+{
+    // The values first: the label's Change handler reads them.
+    intNonCompatible = nonCompatible;
+    intCompatible = compatible;
+    Caption("lblDiederNonCompatibleData", std::to_string(nonCompatible));
+    Caption("lblDiederCompatibleData", std::to_string(compatible));
 }
 
 void cProcessingDiederInterface::DiederPreviousSeparation()

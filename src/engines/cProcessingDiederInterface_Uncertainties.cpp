@@ -98,7 +98,8 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         const int b = 3 * m - 2;
         const auto k = static_cast<std::size_t>(m);
         if (nUncertainties > 0) {
-            Caption("lblDiederUncValue", b, Caption("lblOrthogSigma", m));
+            Caption("lblDiederUncValue", b,
+                    mOut.Valid ? oFunctions.StringFormatORD(mOut.Axes[static_cast<std::size_t>(m)], 0) : std::string());
             Caption("lblDiederUncValue", b + 1,
                     oFunctions.StringFormatDecimalFromSng(sngUncAxisPlunge[k], 2, 0) + "/" +
                         oFunctions.StringFormatDecimalFromSng(sngUncAxisAzimuth[k], 3, 0));
@@ -120,19 +121,22 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         std::vector<float> ones(static_cast<std::size_t>(nUncertainties) + 1, 1.0f);
         float meanR = 0, sdR = 0;
         oFunctions.StandartDev(nUncertainties, false, sngUncRPrime, ones, meanR, sdR);
+        const std::string meanRText = Shown(meanR, 2), sdRText = Shown(sdR, 2);
+        bShownSHmaxSD = true;
         Caption("lblDiederSHmaxValue", 1, Shown(SHStats.SD, 1));
-        Caption("lblDiederRPrimeValue", 0, Shown(meanR, 2));
-        Caption("lblDiederRPrimeValue", 1, Shown(sdR, 2));
+        sngShownRPrime = static_cast<float>(mOrvaneMain::RoundHalfEven(meanR, 2));
+        Caption("lblDiederRPrimeValue", 0, meanRText);
+        Caption("lblDiederRPrimeValue", 1, sdRText);
         Caption("lblDiederShminValue",
                 Shown(SHStats.Mean >= 90.0f ? SHStats.Mean - 90.0f : SHStats.Mean + 90.0f, 1));
         oResultNet->GraphicGroupOpening("Uncertainties");
         DiederPlotSHuncertainties();
         oResultNet->GraphicGroupClosing();
-        Caption("lblDiederUncValue", 10, Caption("lblDiederRPrimeValue", 0));
-        Caption("lblDiederUncValue", 12, Caption("lblDiederRPrimeValue", 1));
-        Caption("lblDiederUncValue", 13, Caption("lblDiederSHmaxValue", 0));
+        Caption("lblDiederUncValue", 10, meanRText);
+        Caption("lblDiederUncValue", 12, sdRText);
+        Caption("lblDiederUncValue", 13, strShownSHmax);
         Caption("lblDiederUncValue", 14, Shown(SHStats.Mean, 1));
-        Caption("lblDiederUncValue", 15, Caption("lblDiederSHmaxValue", 1));
+        Caption("lblDiederUncValue", 15, Shown(SHStats.SD, 1));
     }
 
     // Horizontal stress arrows of the solution.
@@ -157,8 +161,8 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
 
 void cProcessingDiederInterface::DiederPlotSHuncertainties()
 {
-    if (ne == 0 || Caption("lblDiederSHmaxValue", 1).empty()) return;
-    const float rPrime = mOrvaneMain::SingleFromString(Caption("lblDiederRPrimeValue", 0));
+    if (ne == 0 || !bShownSHmaxSD) return;
+    const float rPrime = sngShownRPrime.value_or(0.0f);
     forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
     if (pct) pct->Surface().AutoRedraw(true);
     cStereonet& net = *oResultNet;

@@ -251,6 +251,15 @@ public:
     int intMissingAxisSets = 0;
     float sngSHmax = 0, sngShmin = 0, sngR = 0;
     bool bRDetermined = false;  // the last run gave R (no R: no solution line)
+    // Values the tab shows, kept by the steps that write them; later steps take these, never a
+    // caption: the quality ranks, the deviation statistics, R', the SHmax deviation, the counts.
+    std::string strQRw, strQRt;
+    bool bDeviationShown = false;     // lblPBTValue(13) and (15) hold the statistics
+    float sngDevMaxShown = 0;         // lblPBTValue(15), 1 decimal
+    float sngRPrimeShown = 0;         // lblPBTValue(18), 0 when empty
+    bool bSHSDShown = false;          // lblPBTValue(35) holds the SHmax deviation
+    bool bDeviationColumn = false;    // the grid's deviation column holds this run's values
+    int intShownSelected = 0, intShownValid = 0; // lblPBTValue(0) and (16)
     float sngBoldDeviationLimit = 40;
     std::array<float, 4> AxisApl{}, AxisAaz{}, AxisAlen{}, AxisAKa{}, AxisAcca{};
     std::array<float, 4> AxisIpl{}, AxisIaz{}, AxisIlen{}, AxisIKa{}, AxisIcca{};

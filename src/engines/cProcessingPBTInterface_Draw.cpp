@@ -117,7 +117,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
     strLateralRight.clear();
     net.LateralProjection(bLateralProjection);
     if (bLateralProjection) {
-        const float rPrime = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 18));
+        const float rPrime = sngRPrimeShown;
         const float az = rPrime < 1.5f ? sngShmin : sngSHmax;
         net.RotationData(90, 0, WholeDegree(90.0 - static_cast<double>(az)), 1);
         net.RotationData(0, 90, -90, 2);
@@ -284,7 +284,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
     const auto progress = [bar](float v) {
         if (bar) bar->Value(std::clamp(v, bar->Min(), bar->Max()));
     };
-    const float rPrime = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 18));
+    const float rPrime = sngRPrimeShown;
 
     auto* insert = Ctl<forms::PictureBox>("pctPBT", 4);
     if (sngSHmax != sngShmin && insert) {
@@ -338,8 +338,8 @@ void cProcessingPBTInterface::MainNetAnnotations()
     if (bDrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 4;
-        net.DrawStressAxisLegend(method, bLegendFull, false, nd, StressPar, 0, Caption("lblPBTValue", 13),
-                                 Caption("lblPBTValue", 23), Caption("lblPBTValue", 26));
+        net.DrawStressAxisLegend(method, bLegendFull, false, nd, StressPar, 0, bDeviationShown ? mOrvaneMain::RoundedToLocaleString(DevMean, 1) : std::string(),
+                                 strQRw, strQRt);
         net.GraphicGroupClosing();
     }
     progress(80);
@@ -377,7 +377,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
                             bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting", size,
                             0, 20);
         net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
-                            "n/nt: " + Caption("lblPBTValue", 31) + "/" + Caption("TxtPBT", 1), size, 0, 20);
+                            "n/nt: " + std::to_string(nd) + "/" + Caption("TxtPBT", 1), size, 0, 20);
         if (bLateralProjection) lateralCaptions();
         net.GraphicGroupClosing();
     }

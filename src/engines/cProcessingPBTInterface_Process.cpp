@@ -311,7 +311,10 @@ void cProcessingPBTInterface::Deviations()
     oOrvaneFunctions.StandartDev(nd, bWeighting, DevMeanData, Weight, mean, sd);
     DevSD = Rounded(sd, 2);
     Caption("lblPBTValue", 14, Shown(DevSD, 1));
-    Caption("lblPBTValue", 15, Shown(oOrvaneFunctions.FINDMAX(DevMeanData, 1.0f, static_cast<float>(nd)), 1));
+    const float devMax = oOrvaneFunctions.FINDMAX(DevMeanData, 1.0f, static_cast<float>(nd));
+    bDeviationShown = true;
+    sngDevMaxShown = static_cast<float>(mOrvaneMain::RoundHalfEven(devMax, 1));
+    Caption("lblPBTValue", 15, Shown(devMax, 1));
 }
 
 void cProcessingPBTInterface::DeviationColumns()
@@ -321,6 +324,7 @@ void cProcessingPBTInterface::DeviationColumns()
     if (!g) return;
     g->Redraw(false);
     const int keepRow = g->Row(), keepCol = g->Col();
+    bDeviationColumn = true;
     for (int i = 1; i <= nd; ++i) {
         const auto d = static_cast<std::size_t>(i);
         const int r = DataToRow[d];
@@ -364,6 +368,7 @@ void cProcessingPBTInterface::StressRegime()
     sngShmin = mOrvaneMain::SingleFromString(regime.Shmin());
     // R' goes with R: a run without R shows none.
     const std::string rPrime = bRDetermined ? regime.RegimeIndex() : std::string();
+    sngRPrimeShown = mOrvaneMain::SingleFromString(rPrime);
     Caption("lblPBTValue", 18, rPrime);
     StressPar[11] = rPrime;
 }
@@ -398,6 +403,8 @@ void cProcessingPBTInterface::QualityOfRun()
     std::string QRw, QRt;
     float QI = 0.0f;
     QualityRankPBT(nd, nt, DevMean, DevSD, CLw, DTw, Plen, Slen, QRw, QRt, QI);
+    strQRw = QRw;
+    strQRt = QRt;
 
     double shown = 0.0;
     if (nt != 0) {

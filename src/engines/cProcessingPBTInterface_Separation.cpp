@@ -40,7 +40,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     if (bUpdateTreshold) {
         float kmax = 0.0f;
         if (DevSD > 0.0f) {
-            const float m = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 15));
+            const float m = bDeviationShown ? sngDevMaxShown : 0.0f;
             const auto* oneByOne = Ctl<forms::CheckBox>("chkSmoothing", 7);
             const double q = oneByOne && oneByOne->Value() == 1
                                  ? (static_cast<double>(m) - DevMean) / DevSD
@@ -75,13 +75,17 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     const float t = k * DevSD + DevMean;
     const std::string step = std::to_string(intSeparationStep);
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        const bool judged = static_cast<std::size_t>(r) < RowToData.size() && RowToData[static_cast<std::size_t>(r)] > 0 &&
-                            mOrvaneMain::IsNumericText(g->TextMatrix(r, pg::colPbtDeviation));
+        // The deviation of the row's datum as its cell shows it (2 decimals); a row without a
+        // weighed datum has none.
+        const int datum = static_cast<std::size_t>(r) < RowToData.size() ? RowToData[static_cast<std::size_t>(r)] : 0;
+        const auto d = static_cast<std::size_t>(datum);
+        const bool judged = bDeviationColumn && datum > 0 && datum <= nd && d < Weight.size() &&
+                            d < DevMeanData.size() && Weight[d] != 0.0f;
         if (!judged) {
             SetCellBold(r, pg::colPbtDeviation, false);
             continue;
         }
-        const float dev = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colPbtDeviation));
+        const float dev = static_cast<float>(mOrvaneMain::RoundHalfEven(DevMeanData[d], 2));
         if (t > dev) {
             SetCellBold(r, pg::colPbtDeviation, false);
             continue;

@@ -11,8 +11,8 @@ bool cProcessingPBTInterface::SaveTensor()
     mOrvaneSolutionFile::DeviationResults results;
     results.Mean = DevMean;
     results.SD = DevSD;
-    results.QRw = Caption("lblPBTValue", 23);
-    results.QRt = Caption("lblPBTValue", 26);
+    results.QRw = strQRw;
+    results.QRt = strQRt;
     results.nT = Caption("TxtPBT", 1);
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
     StressParameterArray sp;

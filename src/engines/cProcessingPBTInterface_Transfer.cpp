@@ -71,6 +71,7 @@ void cProcessingPBTInterface::FormatGrid()
     }
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
         for (int c = pg::colPbtDeviation; c <= pg::colTDeviation; ++c) g->TextMatrix(r, c, "");
+    bDeviationColumn = false;
     g->Redraw(true);
 }
 
@@ -78,6 +79,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
 {
     forms::Grid* g = Grid();
     if (!fProcessingSheet || !g) return;
+    // The data are read afresh: the deviations of the earlier data no longer stand for a row.
+    bDeviationColumn = false;
     if (mLink) mLink->Refresh();
 
     // Preparation: the result columns lose their bold marks.
@@ -218,6 +221,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         }
         if (IndexHistory.size() < static_cast<std::size_t>(std::max(g->Rows(), 1)))
             IndexHistory.resize(static_cast<std::size_t>(std::max(g->Rows(), 1)));
+        intShownSelected = rowsSeen;
+        intShownValid = nd;
         Caption("lblPBTValue", 0, std::to_string(rowsSeen));
         Caption("lblPBTValue", 16, std::to_string(nd));
     }
@@ -230,11 +235,11 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     }
 
     if (nd > 0) {
-        if (mOrvaneMain::SingleFromString(Caption("lblPBTValue", 16)) < static_cast<float>(lngInitialDataNumber)) {
+        if (intShownValid < lngInitialDataNumber) {
             lngInitialDataNumber = nd;
             Caption("TxtPBT", 1, std::to_string(lngInitialDataNumber));
         }
-        const bool several = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 31)) > 1.0f;
+        const bool several = nd > 1;
         if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(several);
         Enable("mnuNext", several);
         if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(several);
@@ -242,9 +247,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         for (int p = 0; p <= 3; ++p)
             if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pctPBTInitialise(p, *pct, false);
     } else {
-        if (bAllowWarningMessages && mOrvaneMain::SingleFromString(Caption("lblPBTValue", 0)) > 0.0f &&
-            mOrvaneMain::SingleFromString(Caption("lblPBTValue", 16)) == 0.0f && bMsg_NoValidData) {
-            const int answer = Services::MsgBox("No valid data selected out of " + Caption("lblPBTValue", 0) +
+        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData) {
+            const int answer = Services::MsgBox("No valid data selected out of " + std::to_string(intShownSelected) +
                                                     " selected.\r\nTo desactivate this message, press Cancel",
                                                 vb::vbOKCancel, "Transfering data to PBT");
             if (answer == vb::vbCancel) bMsg_NoValidData = false;
@@ -270,6 +274,15 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
 
 void cProcessingPBTInterface::ClearTab()
 {
+    // The values the cleared labels showed go with them.
+    strQRw.clear();
+    strQRt.clear();
+    bDeviationShown = false;
+    sngDevMaxShown = 0.0f;
+    sngRPrimeShown = 0.0f;
+    bSHSDShown = false;
+    intShownSelected = 0;
+    intShownValid = 0;
     Caption("lblPBTValue", 0, "0");
     for (int k = 1; k <= 27; ++k) Caption("lblPBTValue", k, "");
     Caption("lblPBTValue", 16, "0");

@@ -26,6 +26,7 @@ void cProcessingPBTInterface::SHmaxFrequency()
         nSHData = 0;
         SHFrequency.fill(0.0f);
         sngSHMean = sngSHSD = 0.0f;
+        bSHSDShown = false;
         Caption("lblPBTValue", 35, "");
     } else {
         intSHClassNumber = 36;
@@ -46,6 +47,7 @@ void cProcessingPBTInterface::SHmaxFrequency()
         SHFrequency = st.Frequency;
         sngSHMean = st.Mean;
         sngSHSD = st.SD;
+        bSHSDShown = true;
         Caption("lblPBTValue", 35, Shown(sngSHSD, 1));
     }
     PBTPlotUncertainties();
@@ -58,8 +60,8 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
     auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
     const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
     if (nSHData > 0 && nd > 1) {
-        if (!Caption("lblPBTValue", 35).empty()) {
-            const float rPrime = mOrvaneMain::SingleFromString(Caption("lblPBTValue", 18));
+        if (bSHSDShown) {
+            const float rPrime = sngRPrimeShown;
             if (pct) pct->Surface().AutoRedraw(true);
             mSHUncertainty::SHStatistics st;
             st.Frequency = SHFrequency;
@@ -111,7 +113,7 @@ void cProcessingPBTInterface::DrawSHArrowsLateral()
     const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, StressPar[9], sngSHmax, sngShmin,
                                             sngS1M,  sngS2M,  sngS3M,       intTensorType};
     mSHUncertainty::DrawStressArrows(*oStereonet, solution, bLateralProjection,
-                                     mOrvaneMain::SingleFromString(Caption("lblPBTValue", 18)), SCM, sngSHmaxLateral,
+                                     sngRPrimeShown, SCM, sngSHmaxLateral,
                                      sngShminLateral);
 }
 

@@ -127,7 +127,7 @@ void frmOrvaneProcessingSheet::vscCDTreshold_Change() {
 }
 
 int frmOrvaneProcessingSheet::DiederNonCompatibleCount() const {
-  return IntegerOf(Ctl<forms::Label>("lblDiederNonCompatibleData").Caption());
+  return oProcessingDiederInterface->NonCompatibleCount();
 }
 
 void frmOrvaneProcessingSheet::lblDiederNonCompatibleData_Change() {
@@ -218,7 +218,7 @@ void frmOrvaneProcessingSheet::cmdDiederPreviousSeparation_Click() {
 
 void frmOrvaneProcessingSheet::cmdDiederAutomaticSeparation_Click() {
   if (Ctl<forms::CheckBox>("chkSmoothing", 5).Value() == forms::vbChecked &&
-      IntegerOf(Ctl<forms::Label>("lblDiederValidDataValue").Caption()) > intAutoRefreshLimit) {
+      oProcessingDiederInterface->ValidCount() > intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked : This will be a (very) long process\r\n"
         "Do you really want to continue? ",
@@ -254,7 +254,7 @@ void frmOrvaneProcessingSheet::cmdDiederAutomaticSeparation_Click() {
         bool found = false;
         for (int p = 0; p <= 15 && p <= bar.Max(); ++p) {
           bar.Value(p);
-          if (mOrvaneMain::SingleFromString(Ctl<forms::Label>("lblDiederNonCompatibleData").Caption()) > 0.0f) {
+          if (e.NonCompatibleCount() > 0) {
             found = true;
             break;
           }
@@ -288,7 +288,8 @@ void frmOrvaneProcessingSheet::txtDiederDataInitialSubsetValue_KeyPress(int& Key
       RepositionLoadedFormsInFront();
       return;
     }
-    const int after = IntegerOf(Ctl<forms::Label>("lblDiederDataAfterSeparationValue").Caption());
+    // The data left after the separations (the count the tab shows).
+    const int after = oProcessingDiederInterface->ne;
     if (IntegerOf(box.Text()) < after) box.Text(std::to_string(after));
     const int initial = IntegerOf(box.Text());
     Ctl<forms::Label>("lblDiederUsedDataRatio")

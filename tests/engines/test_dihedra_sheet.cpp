@@ -256,7 +256,7 @@ TEST(DihedraSheet, ThresholdFromTheStatistics)
     s.Load(NormalFaults());
     s.engine.CDMean = 20;
     s.engine.CDSD = 5;
-    s.Label("lblDiederCDmax").Caption("32.4");
+    s.engine.CDmax = 32.4f;
     auto& oneByOne = s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5);
     auto& bar = s.sheet.Ctl<forms::ScrollBar>("vscCDTreshold");
     int changes = 0;

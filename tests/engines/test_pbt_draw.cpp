@@ -220,7 +220,7 @@ TEST(PBTDraw, RPrimeLabelColours)
         ChangeSettings(s.engine, [&](EngineSettings& v) {
           v.Stress.DefaultColor = c.defaultColour;
         });
-        s.Label(18).Caption(c.rPrime);
+        s.engine.sngRPrimeShown = mOrvaneMain::SingleFromString(c.rPrime);
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.Label(18).ForeColor(), c.fore) << c.rPrime;
         cOrvaneFunctions f;
@@ -247,7 +247,7 @@ TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
         });
         s.engine.sngSHmax = 120;
         s.engine.sngShmin = 30;
-        s.Label(18).Caption(c.rPrime);
+        s.engine.sngRPrimeShown = mOrvaneMain::SingleFromString(c.rPrime);
         s.engine.SVG(true);
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.engine.strLateralRight, c.right) << c.rPrime;

@@ -31,9 +31,21 @@ struct Separating : Sheet {
         for (std::size_t i = 0; i < indexes.size(); ++i)
             rows.push_back(Datum("F" + std::to_string(i + 1), kAll, "1", "1", indexes[i]));
         Load(rows);
-        for (int i = 1; i <= engine.nd; ++i) grid.TextMatrix(RowOf(i), 15, std::to_string(10 * i));
+        Deviations();
         engine.DevMean = 30;
         engine.DevSD = 10;
+    }
+    // The deviations 10, 20, ... of data 1 to 5 (those read in), in the engine and in their
+    // results cells, as a processing run leaves them.
+    void Deviations()
+    {
+        if (engine.DevMeanData.size() < static_cast<std::size_t>(engine.nd) + 1)
+            engine.DevMeanData.resize(static_cast<std::size_t>(engine.nd) + 1, 0.0f);
+        for (int i = 1; i <= 5; ++i) {
+            grid.TextMatrix(RowOf(i), 15, std::to_string(10 * i));
+            if (i <= engine.nd) engine.DevMeanData[static_cast<std::size_t>(i)] = 10.0f * static_cast<float>(i);
+        }
+        engine.bDeviationColumn = true;
     }
     std::string Index(int i) { return grid.TextMatrix(RowOf(i), pg::colWorkingIndex); }
     bool Bold(int i) { return grid.Format(RowOf(i), 15).bold; }
@@ -56,7 +68,8 @@ TEST(PBTSeparation, LargestUsefulFactor)
         Separating s;
         s.engine.DevMean = 10;
         s.engine.DevSD = 3;
-        s.Label(15).Caption(std::string("22") + c.sep + "8");
+        s.engine.bDeviationShown = true;
+        s.engine.sngDevMaxShown = 22.8f;
         s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 7).Value(c.oneByOne ? 1 : 0);
         auto& bar = s.sheet.Ctl<forms::ScrollBar>("VScPBT");
         bar.Max(100);
@@ -131,7 +144,7 @@ TEST(PBTSeparation, SeparateAndUndo)
         EXPECT_GT(rejectedNodes, 0);
 
         // A second step reaches datum 3 ("3") and datum 5 again.
-        for (int i = 1; i <= 5; ++i) s.grid.TextMatrix(s.RowOf(i), 15, std::to_string(10 * i));
+        s.Deviations();
         s.Box(0).Text("0");  // threshold 30
         s.engine.PBTCountSeparateData(true, false);
         EXPECT_EQ(s.engine.intSeparationStep, 2);
@@ -182,11 +195,11 @@ TEST(PBTSeparation, SameRejectedIndexWarnsOncePerCallUntilCancelled)
               "No separation will be performed.\r\nTo desactivate this message, press Cancel");
     EXPECT_EQ(box.Last().title, "Data separation");
     EXPECT_EQ(box.Last().style, vb::vbOKCancel);
-    for (int i = 1; i <= 5; ++i) s.grid.TextMatrix(s.RowOf(i), 15, std::to_string(10 * i));
+    s.Deviations();
     box.Script({vb::vbCancel});
     s.engine.PBTCountSeparateData(true, false);
     EXPECT_EQ(box.Count(), 2);
-    for (int i = 1; i <= 5; ++i) s.grid.TextMatrix(s.RowOf(i), 15, std::to_string(10 * i));
+    s.Deviations();
     s.engine.PBTCountSeparateData(true, false);
     EXPECT_EQ(box.Count(), 2);
     EXPECT_EQ(s.engine.IndexHistory[5][2], "3");  // recorded again with the current step

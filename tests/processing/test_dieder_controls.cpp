@@ -179,10 +179,12 @@ TEST_F(DiederTab, NextAndAutoRejectFollowTheNonCompatibleCount) {
                         {false, "1", true, false}, {false, "0", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.count) + (c.startEnabled ? " from enabled" : " from disabled"));
-    Label("lblDiederNonCompatibleData").Caption("");
+    // The engine's writer puts the counts on the tab; the label's change follows the value.
+    engine.WriteSeparationCounts(-1, 0);
     for (const char* n : {"cmdDiederNextSeparation", "cmdDiederAutomaticSeparation"}) Button(n).Enabled(c.startEnabled);
     for (const char* n : {"mnuNext", "mnuReject"}) Menu(n).Enabled(c.startEnabled);
-    Label("lblDiederNonCompatibleData").Caption(c.count);
+    engine.WriteSeparationCounts(std::stoi(c.count), 3);
+    EXPECT_EQ(Label("lblDiederNonCompatibleData").Caption(), c.count);
     EXPECT_EQ(Button("cmdDiederNextSeparation").Enabled(), c.next);
     EXPECT_EQ(Menu("mnuNext").Enabled(), c.next);
     EXPECT_EQ(Button("cmdDiederAutomaticSeparation").Enabled(), c.autoReject);

@@ -1,0 +1,189 @@
+// The right dihedron run as a pure function of its input: no control is read or written here.
+#include "engines/cProcessingDiederInterface.h"
+
+#include "engines/cGridData.h"
+#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
+
+void DiederInput::Clear()
+{
+    for (auto* v : {&PlaneDip, &PlaneDipDir, &LinePlunge, &LineAzimuth, &PlaneStrike,
+                    &WeightFactor, &DataWeight})
+        v->assign(1, 0.0f);
+    for (auto* v : {&SenseCode, &ConfidenceCode, &DataRegime}) v->assign(1, std::string());
+    for (auto* v : {&DataType, &ActivationCode, &DataKey, &DataRowIndex, &DataColor, &PaxisPlunge,
+                    &PaxisAzimuth, &BaxisPlunge, &BaxisAzimuth, &TaxisPlunge, &TaxisAzimuth,
+                    &DataSHmax, &DataShmin})
+        v->assign(1, 0);
+}
+
+std::string DiederResult::CDMeanText() const
+{
+    return Valid ? mOrvaneMain::RoundedToLocaleString(CDMean, 1) : std::string();
+}
+
+const cProcessingDiederInterface::NodeGrid& cProcessingDiederInterface::CountingNodes()
+{
+    static const auto nodes = [] {
+        auto grid = std::make_unique<std::array<std::array<float, NodeCount + 1>, 2>>();
+        cGridData().LoadGrid((*grid)[0], (*grid)[1]);
+        return grid;
+    }();
+    static const NodeGrid grid{(*nodes)[0], (*nodes)[1]};
+    return grid;
+}
+
+namespace {
+
+// Weight of a confidence code in the weighted confidence.
+double ConfidenceWeight(const std::string& cl)
+{
+    return cl == "C" ? 1.0 : cl == "P" ? 0.75 : cl == "S" ? 0.5 : cl == "X" ? 0.25 : 0.0;
+}
+
+// Weight of a data type (and, for planes, their code) in the weighted data type.
+double TypeWeight(int type, const std::string& code)
+{
+    switch (type) {
+    case 1: return 1.0;
+    case 2:
+    case 3: return 0.5;
+    case 4: return (code == "TJ" || code == "CJ" || code == "SA") ? 0.5 : code == "XJ" ? 0.0 : 0.25;
+    case 5:
+    case 6:
+    case 7: return 0.75;
+    default: return 0.0; // lines and other types carry no type weight
+    }
+}
+
+} // namespace
+
+DiederResult cProcessingDiederInterface::Compute(const DiederInput& in, const DiederOptions& options,
+                                                 CountingProgress* progress)
+{
+    DiederResult out;
+    const int n = in.Count();
+    out.n = n;
+    out.InitialCount = in.InitialCount;
+    out.InitialCountText = in.InitialCountText;
+    if (n <= 0) return out;
+    out.Valid = true;
+    const NodeGrid& grid = CountingNodes();
+    cOrvaneFunctions functions;
+    cOrvaneSub sub;
+
+    // Counting: node counts, then the deviation of every datum from them.
+    out.CountingDeviation.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    std::array<float, NodeCount + 1> scratch{};
+    CountDihedra(in, options, grid, progress, out.Gcount, scratch, out.CountingDeviation, 1, 1, n);
+    CountDihedra(in, options, grid, progress, out.Gcount, scratch, out.CountingDeviation, 2, 1, n);
+
+    // Statistics of the deviations.
+    functions.StandartDev(n, true, out.CountingDeviation, in.DataWeight, out.CDMean, out.CDSD);
+    out.CDmax = functions.FINDMAX(out.CountingDeviation, 1.0f, static_cast<float>(n));
+
+    // Extreme counts, and the axes from the nodes that carry them.
+    out.CountMin = 100.0f;
+    out.CountMax = 0.0f;
+    for (int g = 1; g <= NodeCount; ++g) {
+        if (out.Gcount[g] >= out.CountMax) out.CountMax = out.Gcount[g];
+        if (out.Gcount[g] <= out.CountMin) out.CountMin = out.Gcount[g];
+    }
+    std::array<float, 4> rawPl{}, rawAz{};
+    float Rm1 = 0, Rm3 = 0;
+    if (out.CountMax > out.CountMin) {
+        // Every node of an extreme count enters its mean, each with weight 1.
+        const auto collect = [&](float value, std::vector<float>& pl, std::vector<float>& az) {
+            pl.assign(1, 0.0f);
+            az.assign(1, 0.0f);
+            for (int g = 1; g <= NodeCount; ++g) {
+                if (out.Gcount[g] != value) continue;
+                pl.push_back(functions.DEG(grid.Plunge[g]));
+                az.push_back(functions.DEG(grid.Azimuth[g]));
+            }
+            return static_cast<int>(pl.size()) - 1;
+        };
+        out.jmax = collect(out.CountMax, out.MaxCountPlunge, out.MaxCountAzimuth);
+        std::vector<float> ones(NodeCount + 1, 1.0f);
+        DirectionCosines T{}, P{}, B{};
+        float ka = 0;
+        sub.axisMean(out.jmax, "L", out.MaxCountPlunge, out.MaxCountAzimuth, ones, T, Rm3, ka, out.ConeSigma3);
+        out.jmin = collect(out.CountMin, out.MinCountPlunge, out.MinCountAzimuth);
+        sub.axisMean(out.jmin, "L", out.MinCountPlunge, out.MinCountAzimuth, ones, P, Rm1, ka, out.ConeSigma1);
+        sub.vec(P, T, B);
+        sub.circ(P, rawPl[1], rawAz[1]);
+        sub.circ(B, rawPl[2], rawAz[2]);
+        sub.circ(T, rawPl[3], rawAz[3]);
+    }
+
+    // Raw and orthogonal axes.
+    for (int k = 1; k <= 3; ++k)
+        out.RawAxes[k] = functions.StringFormatDecimalFromSng(rawPl[k], 2, 3) + "/" +
+                         functions.StringFormatDecimalFromSng(rawAz[k], 3, 3);
+    sub.AxisOrthog(out.RawAxes, out.Axes, Rm1 > Rm3 ? 1 : 6);
+    for (int k = 1; k <= 3; ++k) sub.StdOrient(out.Axes[k], out.Opls[k], out.Oazs[k]);
+
+    // Stress ratio.
+    Rdetermination(grid, out.Opls, out.Oazs, out.Gcount, out.CountMin, out.CountMax, out.CountInt, out.R);
+
+    // Dispersion of the planes and the slip lines.
+    DirectionCosines mean{};
+    float ka = 0, cone = 0;
+    sub.axisMean(n, "P", in.PlaneDip, in.PlaneDipDir, in.DataWeight, mean, out.Plen, ka, cone);
+    sub.axisMean(n, "L", in.LinePlunge, in.LineAzimuth, in.DataWeight, mean, out.Slen, ka, cone);
+
+    // Weighted confidence and data type.
+    double sw = 0, swCL = 0, swT = 0;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double w = in.DataWeight[k];
+        sw += w;
+        swCL += ConfidenceWeight(in.ConfidenceCode[k]) * w;
+        swT += TypeWeight(in.DataType[k], in.SenseCode[k]) * w;
+    }
+    out.CLw = sw > 0 ? static_cast<float>(mOrvaneMain::RoundHalfEven(swCL / sw, 2)) : 0.0f;
+    out.DTw = sw > 0 ? static_cast<float>(mOrvaneMain::RoundHalfEven(swT / sw, 2)) : 0.0f;
+
+    // Quality ranks.
+    float QI = 0;
+    out.Colours = QualityRank(n, in.InitialCount, out.CDMean, out.CDSD, static_cast<float>(out.jmax),
+                              static_cast<float>(out.jmin), out.CountMax, out.CountMin, out.CLw, out.DTw,
+                              out.Plen, out.Slen, out.QRw, out.QRt, QI);
+    out.DataShare = in.InitialCount != 0 ? static_cast<double>(n) / in.InitialCount : 0.0;
+
+    // Stress regime, R', SHmax and Shmin.
+    try {
+        cWSMRegimeAssignment regime;
+        regime.AxPpl(mOrvaneMain::SingleToDotString(out.Opls[1]));
+        regime.AxBpl(mOrvaneMain::SingleToDotString(out.Opls[2]));
+        regime.AxTpl(mOrvaneMain::SingleToDotString(out.Opls[3]));
+        regime.AxPaz(mOrvaneMain::SingleToDotString(out.Oazs[1]));
+        regime.AxBaz(mOrvaneMain::SingleToDotString(out.Oazs[2]));
+        regime.AxTaz(mOrvaneMain::SingleToDotString(out.Oazs[3]));
+        regime.R(mOrvaneMain::SingleToDotString(out.R));
+        regime.useRvalue(false);
+        regime.AssignRegimeFrohlich();
+        out.Regime = regime.Regime();
+        out.SHmaxText = regime.SHmax();
+        out.ShminText = regime.Shmin();
+        out.RPrimeText = regime.RegimeIndex();
+        out.SHmaxAzimuth = mOrvaneMain::SingleFromString(out.SHmaxText);
+        out.ShminAzimuth = mOrvaneMain::SingleFromString(out.ShminText);
+        out.RPrime = mOrvaneMain::SingleFromString(out.RPrimeText);
+        out.RegimeAssigned = true;
+    } catch (const std::exception&) {
+        // An axis text that is no number leaves the regime as it was.
+        out.RegimeAssigned = false;
+    }
+
+    // The solution: axes, magnitudes, Phi, R and R'.
+    for (int k = 1; k <= 3; ++k) out.StressParameters[static_cast<std::size_t>(k)] = out.Axes[k];
+    out.StressParameters[4] = "100";
+    out.StressParameters[5] = functions.SVALUE(out.R * 100.0f);
+    out.StressParameters[6] = "0";
+    out.StressParameters[7] = functions.SVALUE((out.R * 100.0f + 100.0f) / 3.0f);
+    out.StressParameters[8] = mOrvaneMain::DecimalSeparator == "." ? "0.00" : "0,00";
+    out.StressParameters[9] = mOrvaneMain::SingleToLocaleString(out.R);
+    if (out.RegimeAssigned) out.StressParameters[11] = out.RPrimeText;
+    return out;
+}

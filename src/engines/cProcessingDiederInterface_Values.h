@@ -1,0 +1,103 @@
+#pragma once
+// The values the right dihedron engine works on: what its intake reads from the selected grid
+// rows and the settings (DiederInput), the options of the counting (DiederOptions) and what its
+// computation gives (DiederResult). The writer puts a result on the tab; every later step
+// (separation, saving, drawing) takes the values, never a caption.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr int DiederNodeCount = 384;
+
+// The data of one intake. Per-datum vectors run from index 1 to Count() (element 0 unused) and
+// all have the same size.
+struct DiederInput {
+    std::vector<float> PlaneDip;      // degrees, 0.01 to 89.99 (0 and 90 are moved in by 0.01)
+    std::vector<float> PlaneDipDir;   // degrees, 0 to 359
+    std::vector<float> LinePlunge;    // degrees, 0.01 to 89.99: the slip line, or the line of "SA"
+    std::vector<float> LineAzimuth;   // degrees, 0 to 359
+    std::vector<float> PlaneStrike;   // degrees, 0 to 179.99: dip direction + 90, folded
+    std::vector<std::string> SenseCode;      // slip-sense or structure code ("N", "TJ", "SA", ...)
+    std::vector<std::string> ConfidenceCode; // "C", "P", "S", "X", or another text (weight 0)
+    std::vector<int> DataType;        // data type 1 to 10 as the grid holds it
+    std::vector<int> ActivationCode;  // activation type; 1 widens the fault bands
+    std::vector<float> WeightFactor;  // the grid's weight factor, as typed
+    std::vector<float> DataWeight;    // the weight used: >= 0, 0 leaves the datum out
+    std::vector<int> DataKey;         // the row key of the datum (grid column of row keys)
+    std::vector<int> DataRowIndex;    // the grid row of the datum (kept up to date after sorts)
+    std::vector<int> DataColor;       // colour of the datum's symbols, 0 to 0xFFFFFF
+    // Kinematic axes of the datum, whole degrees; -1 when the grid has none.
+    std::vector<int> PaxisPlunge, PaxisAzimuth, BaxisPlunge, BaxisAzimuth, TaxisPlunge,
+        TaxisAzimuth, DataSHmax, DataShmin;
+    std::vector<std::string> DataRegime; // the datum's regime code ("NF", "U", ...)
+
+    std::vector<int> RowDatum;        // grid row -> datum (0 none)
+    int SelectedCount = 0;            // selected rows, lineaments excepted
+    int LineamentCount = 0;           // selected lineaments (types 11 and 12), 1 to n below
+    std::vector<float> LineamentAzimuth, LineamentLength; // degrees 0 to 360; length >= 0
+
+    // Weighting switch; off, every counted datum weighs 1.
+    bool Weighting = false;
+    // The count of data before any separation (nt, the tab's initial-data box), >= 0.
+    int InitialCount = 0;
+    // That count as the box shows it, written into the solution file as it stands.
+    std::string InitialCountText;
+
+    int Count() const { return DataWeight.empty() ? 0 : static_cast<int>(DataWeight.size()) - 1; }
+    // Empties the per-datum vectors and gives each its unused element 0.
+    void Clear();
+};
+
+// Options of the counting (the tab's switches).
+struct DiederOptions {
+    bool Smoothing = true;        // graded bands (75, 25) at the edges of the dihedra
+    float ConeAngle = 0;          // degrees, 0 to 45: the half width of the undecided bands
+    bool FaultsAsMJoint = false;  // faults counted as shear joints
+};
+
+// Back colours of the five labels the quality rank grades (unset: leave the label as it is).
+struct DiederQualityColours {
+    std::optional<int> CDmean;     // lblDiederCDmean
+    std::optional<int> CV1;        // lblCV(1), the count at Sigma 1
+    std::optional<int> NbrPoints1; // lblNbrPoints(1), the nodes at Sigma 1
+    std::optional<int> CV3;        // lblCV(3), the count at Sigma 3
+    std::optional<int> NbrPoints3; // lblNbrPoints(3), the nodes at Sigma 3
+};
+
+// What a counting run gives.
+struct DiederResult {
+    bool Valid = false;                        // false: no run since the last intake
+    int n = 0;                                 // data counted (the input's count)
+    std::array<float, DiederNodeCount + 1> Gcount{}; // percent 0 to 100 at nodes 1 to 384
+    std::vector<float> CountingDeviation;      // percent per datum 1 to n; -999 no counting code
+    float CDMean = 0, CDSD = 0, CDmax = 0;     // statistics of the deviations, percent
+    float CountMin = 0, CountMax = 0;          // smallest and largest node count, percent
+    float CountInt = 0;                        // the count at Sigma 2, percent
+    int jmin = 0, jmax = 0;                    // nodes of the smallest and largest count
+    std::vector<float> MinCountPlunge, MinCountAzimuth; // 1 to jmin, degrees
+    std::vector<float> MaxCountPlunge, MaxCountAzimuth; // 1 to jmax, degrees
+    float ConeSigma1 = 0, ConeSigma3 = 0;      // confidence cones of the node means, degrees
+    std::array<std::string, 4> RawAxes;        // Sigma 1 to 3 from the node means, "PP.PPP/AAA.AAA"
+    std::array<std::string, 4> Axes;           // the same made orthogonal
+    std::array<float, 4> Opls{}, Oazs{};       // Sigma 1 to 3 of Axes, degrees
+    float R = 0;                               // stress ratio (S2 - S3)/(S1 - S3), 0 to 1
+    float CLw = 0, DTw = 0;                    // weighted confidence and data type, 0 to 1
+    float Plen = 0, Slen = 0;                  // mean resultant lengths of planes and lines, 0 to 1
+    double DataShare = 0;                      // n / nt, 0 when nt is 0
+    int InitialCount = 0;                      // nt
+    std::string InitialCountText;              // nt as the box showed it
+    std::string QRw, QRt;                      // quality ranks "A" to "E"
+    DiederQualityColours Colours;
+    // The regime of the axes; unset when the assignment failed (the shown regime stays).
+    bool RegimeAssigned = false;
+    std::string Regime, SHmaxText, ShminText, RPrimeText;
+    float SHmaxAzimuth = 0, ShminAzimuth = 0;  // degrees
+    float RPrime = 0;                          // R', 0 to 3
+    // Slots 1 to 9 of the stress-parameter layout (axes, magnitudes, Phi, R), slot 11 R' when
+    // the regime was assigned.
+    std::array<std::string, 12> StressParameters;
+
+    // The texts the tab shows for the statistics (empty without a run).
+    std::string CDMeanText() const;
+};
