@@ -12,6 +12,7 @@
 #include "app/mOrvaneMain_Main.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Menu.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 
 namespace {
@@ -42,7 +43,7 @@ void ChooseMenuWhenRunning(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QtApplication::Program app(argc, argv);
   QApplication::setApplicationName("Orvane");
   QtBackend::Install();
   forms::App::Init(argc, argv);

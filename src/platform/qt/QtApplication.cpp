@@ -4,8 +4,27 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+
+#include "platform/forms/RuntimeError.h"
+#include "platform/services/Services.h"
 
 namespace QtApplication {
+
+bool Program::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const forms::RuntimeError& e) {
+    ReportUnexpectedFailure("Number: " + std::to_string(e.Number()) + "\r\nDescription: " + e.Description());
+  } catch (const std::exception& e) {
+    ReportUnexpectedFailure(std::string("Number: 0\r\nDescription: ") + e.what());
+  }
+  return false;
+}
+
+void ReportUnexpectedFailure(const std::string& description) {
+  Services::MsgBox("An unexpected error occurred. \r\n" + description, vb::vbExclamation, "Orvane");
+}
 
 void Ensure() {
   if (QCoreApplication::instance()) {
@@ -16,7 +35,7 @@ void Ensure() {
   static int argc = 1;
   static char name[] = "orvane";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = new Program(argc, argv);
   (void)app;
   UseProgramFont();
 }

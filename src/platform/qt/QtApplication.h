@@ -1,12 +1,24 @@
 // The process's QApplication: created on first need when main() made none (tests, tools).
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <string>
 
 class QWidget;
 
 namespace QtApplication {
+// The program's QApplication. A command that fails in a way its own handler does not expect
+// must not take the program and the user's unsaved data down with it: a failure that leaves an
+// event handler is reported to the user (ReportUnexpectedFailure) and the program goes on.
+class Program : public QApplication {
+ public:
+  Program(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+// Tells the user of a failure that reached the event loop: "An unexpected error occurred."
+// with its description, in the program's message box.
+void ReportUnexpectedFailure(const std::string& description);
 // Makes sure a QApplication exists. One created here uses the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise, and lives until the process ends. Either way the program's
 // font is in place afterwards (UseProgramFont).

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
+#include <stdexcept>
 
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtClipboard.h"
@@ -15,6 +18,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/RasterPicture.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -180,6 +184,49 @@ TEST_F(QtServices, BusyCursorNests) {
   cursor.EndBusy();
   cursor.EndBusy();  // one too many is harmless
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A widget whose command fails in a way no handler of its own expects.
+class FailingWidget : public QWidget {
+ public:
+  bool afterwards = false;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("the grid lost its rows"); }
+  void keyPressEvent(QKeyEvent*) override { afterwards = true; }
+};
+
+struct RecordingBox : MessageBox {
+  std::vector<std::string> prompts;
+  std::vector<std::string> titles;
+  int Show(const std::string& prompt, int, const std::string& title) override {
+    prompts.push_back(prompt);
+    titles.push_back(title);
+    return vb::vbOK;
+  }
+};
+
+TEST_F(QtServices, AFailureLeavingAnEventHandlerIsReportedAndTheProgramGoesOn) {
+  ASSERT_NE(dynamic_cast<QtApplication::Program*>(QCoreApplication::instance()), nullptr)
+      << "the process's application is not the program's own";
+  RecordingBox box;
+  ScopedService<MessageBox> guard(box);
+  FailingWidget w;
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&w, &press));
+  ASSERT_EQ(box.prompts.size(), 1u);
+  EXPECT_NE(box.prompts[0].find("An unexpected error occurred."), std::string::npos);
+  EXPECT_NE(box.prompts[0].find("the grid lost its rows"), std::string::npos);
+  EXPECT_EQ(box.titles[0], "Orvane");
+  // The next event still reaches the widget.
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QCoreApplication::sendEvent(&w, &key);
+  EXPECT_TRUE(w.afterwards);
 }
 
 }  // namespace
