@@ -19,7 +19,7 @@ int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("
 bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
-  // first. The stereonet, statistics and rotation tabs read nothing yet.
+  // first. The stereonet and statistics tabs read nothing yet.
   const int tab = CurrentTab();
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
@@ -54,12 +54,14 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   } else if (tab == 2 && oProcessingRosesInterface) {
     if (!b) declination(*oProcessingRosesInterface);
     oProcessingRosesInterface->TransferData(true);
+  } else if (tab == 9 && oProcessingRotationInterface) {
+    if (!b) declination(*oProcessingRotationInterface);
+    oProcessingRotationInterface->TransferData(true);
   } else if (!b) {
-    // The stereonet, statistics and rotation engines take the declination for their transfer;
+    // The stereonet and statistics engines take the declination for their transfer;
     // the transfers come with their tabs.
     if (tab == 1) declination(*oProcessingStereoInterface);
     else if (tab == 3) declination(*oProcessingStatInterface);
-    else if (tab == 9) declination(*oProcessingRotationInterface);
   }
   RepositionLoadedFormsInFront();
   return true;

@@ -6,6 +6,7 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/ChildFrame.h"
 #include "platform/forms/CommandButton.h"
@@ -153,6 +154,7 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
       oProcessingShearInterface->FormResize();
     } else if (tab == 1 || tab == 9) {
       DrawSubsetlegend(Ctl<forms::PictureBox>("pctStereonet", 1), 100);
+      if (tab == 9) oProcessingRotationInterface->FormResize();
     }
   }
   RepositionLoadedFormsInFront();

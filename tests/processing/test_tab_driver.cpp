@@ -428,8 +428,8 @@ TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
       {2, -1, {"Roses.ProcessRoses"}},
       {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
       {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm"}},
-      {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid"}},
-      {9, -1, {}},
+      {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid", "Rotation.TransferData"}},
+      {9, -1, {"Rotation.RotationDrawPlot"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.code));
@@ -529,7 +529,7 @@ TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
   EXPECT_EQ(e.StressParameter(3), "00/090");
   // A vertical sigma 1 with sigma 3 east-west: normal faulting, Shmin east-west.
   EXPECT_EQ(e.OriginalRegimeWSM(), "NF");
-  EXPECT_FLOAT_EQ(e.OriginalShmin(), 90);
+  EXPECT_EQ(e.OriginalShmin(), "90");
   EXPECT_FALSE(e.OriginalRegimeDetails().empty());
 }
 
