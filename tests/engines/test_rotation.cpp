@@ -11,6 +11,7 @@
 #include "engines/PhysicsTestSupport.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/ViewerChecks.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/HScrollBar.h"
@@ -341,6 +342,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   cProcessingRotationInterface engine;
   Sheet() {
     engine.TransferForm(sheet, link);
+    engine.Settings(sheet.Display);  // the worksheet's own settings, as loaded
     ChangeSettings(engine, [](EngineSettings& s) {
       s.Net.PlotData = true;
       s.Net.DisplayGreatCircles = true;
@@ -353,7 +355,6 @@ struct Sheet : processing_test::ProcessingSheetFixture {
       s.Stress.DrawStressArrows = true;
       s.Stress.InsertStressSymbol = 1;
       s.Net.DisplayFrohlichTriangle = true;
-      s.Graphics.Singles.fill(1);
     });
     for (int k = 0; k <= 1; ++k) {
       Pic(k).Width(3600);
@@ -539,6 +540,36 @@ TEST(RotationNets, DrawingsAndTheirVectorTexts) {
   EXPECT_NE(net0.find("Data ID: F2"), std::string::npos) << "each datum names itself";
   EXPECT_NE(net0.find("RoseBG_plane-strike"), std::string::npos);
   EXPECT_EQ(s.engine.EPSgraphic(0), "") << "other formats untouched";
+}
+
+// The four pictures of every export format open in their viewers, each with its trailer.
+TEST(RotationNets, ExportsOpenInTheirViewers) {
+  Sheet s;
+  s.FillSelected({Row("F1", "1", "60", "120", "60", "120", "NX"), Row("F2", "1", "50", "200", "35", "240", "NS")});
+  ChangeSettings(s.engine, [](EngineSettings& v) { v.Rose.NetRoseBG = true; v.Rose.NetRoseOrder = 1; v.Rose.RoseBinSize = 2; });
+  s.engine.PlotReferencePlane = true;
+  s.engine.PlotRotationAxis = true;
+  s.Box("txtRotationAxis", 0).Text("00/030");
+  s.Bar(0).Value(-40);
+  s.engine.TransferData(true);
+  for (viewer::Kind kind : {viewer::Kind::Eps, viewer::Kind::Svg, viewer::Kind::Dxf}) {
+    s.engine.EPS2 = kind == viewer::Kind::Eps;
+    s.engine.SVG = kind == viewer::Kind::Svg;
+    s.engine.DXF = kind == viewer::Kind::Dxf;
+    s.engine.FormResize();
+    s.engine.EPS2 = s.engine.SVG = s.engine.DXF = false;
+    for (int picture = 0; picture <= 3; ++picture) {
+      SCOPED_TRACE(picture);
+      const std::string& text = kind == viewer::Kind::Eps   ? s.engine.EPSgraphic(picture)
+                                : kind == viewer::Kind::Svg ? s.engine.SVGgraphic(picture)
+                                                            : s.engine.DXFgraphic(picture);
+      ASSERT_FALSE(text.empty());
+      const std::string tail = kind == viewer::Kind::Eps ? "%%EOF" : kind == viewer::Kind::Svg ? "</svg>" : "EOF";
+      EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+      const viewer::Result r = viewer::Check(kind, text);
+      EXPECT_TRUE(r.ok) << r.output;
+    }
+  }
 }
 
 TEST(RotationPicking, NearestDatumOnEachNetWithItsOwnVersion) {
