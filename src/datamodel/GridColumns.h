@@ -96,6 +96,8 @@ inline constexpr int colSelectedSolution = 15, kMaxSolutionColumns = 8;
 // the section plane.
 inline constexpr int colStrike = 15, colPitch = 16, colRake = 17, colApparentDip = 18;
 // Rotation: the rotated data (plane, line and slip of both sets, SHmax, Shmin, R') in 15 to 23.
+inline constexpr int colPlane1 = 15, colLine1 = 16, colSlip1 = 17, colPlane2 = 18, colLine2 = 19,
+                     colSlip2 = 20, colRotatedSHmax = 21, colRotatedShmin = 22, colRotatedRPrime = 23;
 
 inline const std::string Footer = "Footer";
 

@@ -1,9 +1,13 @@
 #include "engines/cProcessingRotationInterface.h"
-#include "engines/mEngineControls.h"
 
+#include <stdexcept>
+
+#include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
 
 cProcessingRotationInterface::cProcessingRotationInterface()
     : oNets{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -16,7 +20,47 @@ void cProcessingRotationInterface::TransferForm(forms::Form& fForm, cProcessingS
   mLink = &link;
 }
 
+forms::Grid* cProcessingRotationInterface::Grid() const {
+  return fProcessingSheet ? dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew")) : nullptr;
+}
+
+forms::PictureBox* cProcessingRotationInterface::Picture(int i) const {
+  return fProcessingSheet ? dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("PctRotation", i)) : nullptr;
+}
+
+std::string cProcessingRotationInterface::ControlText(const char* name, int index) const {
+  if (!fProcessingSheet) return "";
+  if (auto* t = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find(name, index))) return t->Text();
+  return "";
+}
+
+std::string cProcessingRotationInterface::EPSgraphic2(int i) const {
+  EPSText.at(Slot(i));
+  return "";
+}
+
+std::string cProcessingRotationInterface::DXFgraphic2(int i) const {
+  DXFText.at(Slot(i));
+  return "";
+}
+
 void cProcessingRotationInterface::RefreshDataRowIndex() {
+  if (forms::Grid* grid = Grid()) Data.Refresh(*grid);
+}
+
+void cProcessingRotationInterface::FormResize() {
   if (!fProcessingSheet) return;
-  if (auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew")) Data.Refresh(*grid);
+  try {
+    fProcessingSheet->Visible(true);
+    if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
+    ProcessRotation(0, false);
+    ProcessRotation(1, false);
+    int second = 0;
+    const std::string angle = ControlText("txtRotationAngle", 1);
+    if (mOrvaneMain::IsNumericText(angle))
+      second = static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(angle)), 0));
+    if (second != 0) ProcessRotation(1, true);
+  } catch (const std::exception&) {
+    // What was drawn before stays.
+  }
 }

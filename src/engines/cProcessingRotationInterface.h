@@ -1,21 +1,25 @@
 #pragma once
-// The engine of the rotation tab of a processing worksheet. What is built here: its creation with
-// its three drawers (original net, rotated net, insert), the worksheet it belongs to, its
-// lettering size, the index of the last rotation and the links of its data to the grid rows,
-// kept across sorts. Its intake, rotations and drawings come with the rotation tab.
+// The engine of the rotation tab of a processing worksheet: it reads the selected rows (intake →
+// RotationInput), turns them, the reference plane and the worksheet's tensor about one axis or two
+// chained axes (RotateSet → RotationResult), writes the rotated values into the grid's columns 15
+// to 23 and the tab's labels, and draws the nets before and after rotation with their inserts.
+// A datum under the cursor is found on either net and marked on both.
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/cDataRowLinks.h"
+#include "engines/cProcessingRotationInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
-#include "geometry/cOrvaneSub.h"
 
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
 class Form;
-}
+class Grid;
+class PictureBox;
+}  // namespace forms
 
 class cProcessingRotationInterface : public cTabEngineSettings {
  public:
@@ -27,6 +31,11 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
 
+  // A datum is marked on the nets (NetHighlightData sets it; the worksheet clears it on a mouse-up).
+  bool DataHighlighted = false;
+  // The Index of the last ProcessRotation (0, 1, or 2 for a call that rotated nothing).
+  int RotIndex = 0;
+
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   // 0 before any rotation, 1 or 2 after the first or second rotation.
   int RotationIndex() const { return intRotationIndex; }
@@ -34,40 +43,114 @@ class cProcessingRotationInterface : public cTabEngineSettings {
 
   bool Weighting = false;  // off: every datum weighs 1
 
+  // Vector-export switches of the next drawing.
+  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+  // The text of picture 0 to 3 made while a switch was on; another index throws
+  // std::out_of_range. The second flavours have no texts of their own: always "".
+  const std::string& EPSgraphic(int i) const { return EPSText.at(Slot(i)); }
+  const std::string& DXFgraphic(int i) const { return DXFText.at(Slot(i)); }
+  const std::string& SVGgraphic(int i) const { return SVGText.at(Slot(i)); }
+  std::string EPSgraphic2(int i) const;
+  std::string DXFgraphic2(int i) const;
+
   // Empties and titles the rotated-data columns 15-23, results title "Rotated data".
   void FormatGrid();
+  // Reads the selected rows, draws the original net, empties columns 15 to 23 and, with
+  // bProcess, runs rotation 1 and (when its angle is not 0) rotation 2 again.
+  void TransferData(bool bProcess);
+  // Takes data made elsewhere as an intake would leave them (sets 1 and 2 start as copies; the
+  // row links go to Data).
+  void TakeInput(RotationInput in);
+  const RotationInput& Input() const { return mInput; }
+  // The grid row of each datum, kept across sorts.
+  cDataRowLinks Data;
+  // Set v of the data: 0 as taken in, 1 after rotation 1, 2 after rotation 2.
+  const std::vector<RotationDatum>& Set(int v) const { return mSets.at(Slot(v)); }
+  const RotationTensor& Tensor(int v) const { return mTensors.at(Slot(v)); }
+  const TensorRegime& Regime(int v) const { return mRegimes.at(Slot(v)); }
+  // The reference plane as typed (0), after rotation 1 (1) and after rotation 2 (2).
+  const std::string& ReferencePlane(int v) const { return mReferencePlanes.at(Slot(v)); }
+
+  // One rotation (Index 0 or 1) with the axis and angle of the tab's controls; bRotChange redraws
+  // the rotated net with it. Index 2 only shows the export command.
+  void ProcessRotation(int Index, bool bRotChange);
+  // Redraws the original net and runs the rotations again.
+  void FormResize();
+
+  // Draws net Index (0 before, 1 after rotation) with version RotationIndex of the data.
+  void RotationDrawPlot(int Index, int RotationIndex, forms::PictureBox& PctActivePic, bool bSmallNet);
+  // The axis of rotation RotationIndex (0 or 1) with its small circles, on the rotated net.
+  void DrawRotationAxis(int RotationIndex, forms::PictureBox& PctActivePic);
+
+  // Plunge and azimuth under a point of net index's picture (pixels); a point outside the net
+  // gives plunge -1.
+  void NetCoordinates(int index, float Xcoord, float Ycoord, float& pl, float& az) const;
+  // The grid row of the datum nearest to the point within TresholdDistance degrees (0: none),
+  // marked on both nets.
+  int ClosestDataRow(int index, float Xcoord, float Ycoord, float TresholdDistance);
+  // Marks the datum of a grid row on both nets in red.
+  void NetHighlightData(int index, int HighlightedDataRow);
+
   // The tensor to rotate: axis i (0-3; out_of_range otherwise) from an orientation text, then R,
   // which derives the tensor's SHmax, Shmin and regime from the axes stored before. An R that is
   // not a number throws std::invalid_argument after the regime index and code are stored.
   void StressParameter(int i, const std::string& text);
   const std::string& StressParameter(int i) const;
   void StressRatio(const std::string& text);
-  const std::string& StressRatio() const { return strStressRatio; }
-  float OriginalSHmax() const { return sngOriginalSHmax; }
-  float OriginalShmin() const { return sngOriginalShmin; }
-  const std::string& OriginalRegimeIndex() const { return strOriginalRegimeIndex; }
-  const std::string& OriginalRegimeWSM() const { return strOriginalRegimeWSM; }
-  const std::string& OriginalRegimeDetails() const { return strOriginalRegimeDetails; }
+  const std::string& StressRatio() const { return mTensors[0].R; }
+  // The tensor as handed in, as texts in their shortest form ("90" for "90.0/000.0").
+  std::string OriginalPl(int i) const;
+  std::string OriginalAz(int i) const;
+  std::string OriginalSHmax() const;
+  std::string OriginalShmin() const;
+  const std::string& OriginalRegimeIndex() const { return mRegimes[0].RegimeIndex; }
+  const std::string& OriginalRegimeWSM() const { return mRegimes[0].Regime; }
+  const std::string& OriginalRegimeDetails() const { return mRegimes[0].Details; }
 
   // Maps the data to their grid rows again after the worksheet sorted its grid.
   void RefreshDataRowIndex();
 
-  cDataRowLinks Data;
-
   cStereonet& Net(int i) const { return *oNets.at(static_cast<std::size_t>(i)); }
   cStereonet& InsertNet() const { return *oInsertNet; }
 
+  // Centre and radius (pixels) each net was last drawn with.
+  struct NetGeometry {
+    float Cx = 0, Cy = 0, Radius = 0;
+  };
+  const NetGeometry& Geometry(int index) const { return mGeometry.at(Slot(index)); }
+
  private:
+  static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+  forms::Grid* Grid() const;
+  forms::PictureBox* Picture(int i) const;
+  std::string ControlText(const char* name, int index) const;
+  void WriteResult(const RotationResult& r, int Index);
+  void InitialiseNetPicture(int index, forms::PictureBox& pic, bool bSmallNet);
+  void DrawReferencePlane(int index, int RotationIndex, forms::PictureBox& pic);
+  void DrawInserts(int Index, int v, float magnitudes[3], int tensorType, float scale);
+  void MarkDatum(int index, int datum);
+
   std::array<std::unique_ptr<cStereonet>, 2> oNets;
   std::unique_ptr<cStereonet> oInsertNet;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   int intRotationIndex = 0;
   int lngReferencePlaneColor = 0xC0C0C0;
-  cOrvaneSub oSub;
+  float sngRotationAngle = 0;
+  std::array<float, 2> sngAxisPlunges{}, sngAxisAzimuths{};
   std::array<std::string, 4> strStressParameters{};
-  std::array<float, 4> sngStressPlunges{}, sngStressAzimuths{}, sngStressPlunges1{}, sngStressAzimuths1{};
-  std::string strStressRatio;
-  float sngOriginalSHmax = 0, sngOriginalShmin = 0;
-  std::string strOriginalRegimeIndex, strOriginalRegimeWSM, strOriginalRegimeDetails;
+
+  RotationInput mInput;
+  std::array<std::vector<RotationDatum>, 3> mSets{std::vector<RotationDatum>(1), std::vector<RotationDatum>(1),
+                                                  std::vector<RotationDatum>(1)};
+  std::array<RotationTensor, 3> mTensors{};
+  std::array<TensorRegime, 3> mRegimes{};
+  std::array<std::string, 3> mReferencePlanes{"00/000", "00/000", "00/000"};
+  std::array<NetGeometry, 2> mGeometry{};
+  NetGeometry mInsertGeometry;
+  std::array<std::string, 4> EPSText, DXFText, SVGText;
+  // The insert text of the net before rotation, taken while it is drawn.
+  std::string mInsertText;
+  // R' of the tensor rotated last, as its label shows it.
+  std::string strShownRPrime;
 };

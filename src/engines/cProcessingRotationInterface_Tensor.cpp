@@ -3,9 +3,8 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
-#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
-#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -28,8 +27,7 @@ std::size_t Axis(int i) {
 }  // namespace
 
 void cProcessingRotationInterface::FormatGrid() {
-  if (!fProcessingSheet) return;
-  auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
+  forms::Grid* grid = Grid();
   if (!grid) return;
   grid->Redraw(false);
   for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
@@ -55,34 +53,41 @@ void cProcessingRotationInterface::FormatGrid() {
 void cProcessingRotationInterface::StressParameter(int i, const std::string& text) {
   const std::size_t s = Axis(i);
   strStressParameters[s] = text;
-  oSub.StdOrient(text, sngStressPlunges[s], sngStressAzimuths[s]);
-  sngStressPlunges1[s] = sngStressPlunges[s];
-  sngStressAzimuths1[s] = sngStressAzimuths[s];
+  cOrvaneSub().StdOrient(text, mTensors[0].Pl[s], mTensors[0].Az[s]);
+  mTensors[1].Pl[s] = mTensors[0].Pl[s];
+  mTensors[1].Az[s] = mTensors[0].Az[s];
 }
 
 const std::string& cProcessingRotationInterface::StressParameter(int i) const { return strStressParameters[Axis(i)]; }
 
 void cProcessingRotationInterface::StressRatio(const std::string& text) {
-  strStressRatio = text;
-  cWSMRegimeAssignment regime;
-  auto number = [](float v) { return mOrvaneMain::SingleToLocaleString(v); };
-  regime.AxPpl(number(sngStressPlunges[1]));
-  regime.AxPaz(number(sngStressAzimuths[1]));
-  regime.AxBpl(number(sngStressPlunges[2]));
-  regime.AxBaz(number(sngStressAzimuths[2]));
-  regime.AxTpl(number(sngStressPlunges[3]));
-  regime.AxTaz(number(sngStressAzimuths[3]));
-  regime.R(text);
-  regime.AssignRegimeFrohlich();
-  // A regime without a horizontal stress direction keeps the one of the previous tensor.
-  if (!regime.SHmax().empty())
-    sngOriginalSHmax = static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(regime.SHmax()), 0));
-  if (!regime.Shmin().empty())
-    sngOriginalShmin = static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(regime.Shmin()), 0));
-  strOriginalRegimeIndex = regime.RegimeIndex();
-  strOriginalRegimeWSM = regime.Regime();
+  mTensors[0].R = text;
+  const TensorRegime r = ClassifyTensor(mTensors[0]);
+  TensorRegime& held = mRegimes[0];
+  // A tensor without a horizontal stress direction shows none.
+  held.HasSHmax = r.HasSHmax;
+  held.HasShmin = r.HasShmin;
+  held.SHmax = r.SHmax;
+  held.Shmin = r.Shmin;
+  held.RegimeIndex = r.RegimeIndex;
+  held.Regime = r.Regime;
   // R that does not read as a number fails here, after the index and code are stored.
   if (!mOrvaneMain::IsNumericText(text)) throw std::invalid_argument("stress ratio is not a number: " + text);
-  strOriginalRegimeDetails = regime.StressRegimeDetails(sngStressPlunges[1], sngStressPlunges[2],
-                                                        sngStressPlunges[3], mOrvaneMain::SingleFromString(text));
+  held.Details = r.Details;
+}
+
+std::string cProcessingRotationInterface::OriginalPl(int i) const {
+  return mOrvaneMain::SingleToLocaleString(mTensors[0].Pl.at(Axis(i)));
+}
+
+std::string cProcessingRotationInterface::OriginalAz(int i) const {
+  return mOrvaneMain::SingleToLocaleString(mTensors[0].Az.at(Axis(i)));
+}
+
+std::string cProcessingRotationInterface::OriginalSHmax() const {
+  return mRegimes[0].HasSHmax ? mOrvaneMain::SingleToLocaleString(mRegimes[0].SHmax) : "";
+}
+
+std::string cProcessingRotationInterface::OriginalShmin() const {
+  return mRegimes[0].HasShmin ? mOrvaneMain::SingleToLocaleString(mRegimes[0].Shmin) : "";
 }

@@ -120,6 +120,13 @@ void cOrvaneSub::RotateData(float& Dip, float& Dir, float& Pl, float& Az, std::s
   DirectionCosines dipLine{};
   polevec(nr, dipLine);
   circ(dipLine, Dip, Dir);
+  if (std::hypot(dipLine[1], dipLine[2]) < 1e-6f) {
+    // A plane turned vertical: its dip line has no direction of its own, the pole has. The
+    // plane dips away from its pole.
+    float poleDip = 0.0f, poleDir = 0.0f;
+    circ(nr, poleDip, poleDir);
+    Dir = poleDir >= 180.0f ? poleDir - 180.0f : poleDir + 180.0f;
+  }
   if (Dip == 90.0f) Dip = 89.99f;
 
   if (column) {

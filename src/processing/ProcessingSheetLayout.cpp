@@ -598,6 +598,8 @@ void RotationTab(Geometry& g, State& s, const Options& o) {
   auto& row = g("lblCoord", 24);
   row.T(before.T() + before.H() + 60);
   for (int i : {25, 28, 29, 26, 27, 30, 31}) g("lblCoord", i).T(row.T());
+  // The rotated tensor two rows under the read-out.
+  for (int i = 15; i <= 29; ++i) g("lblRotation", i).T(row.T() + 480);
   auto& inset0 = g("PctRotation", 2);
   inset0.T(before.T());
   inset0.H(before.H() / 4.0);

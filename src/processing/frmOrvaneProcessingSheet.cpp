@@ -39,6 +39,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireStressControls();
   WireTabs();
   WireDiederControls();
+  WireRotationControls();
   WireTools();
   WireShearCommands();
   InitializeState();
@@ -192,7 +193,10 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
         textSize(*oProcessingMohrInterface);
         oProcessingMohrInterface->FormResize();
         break;
-      case 9: textSize(*oProcessingRotationInterface); break;
+      case 9:
+        textSize(*oProcessingRotationInterface);
+        oProcessingRotationInterface->FormResize();
+        break;
       default: break;
     }
   } catch (const std::exception& e) {

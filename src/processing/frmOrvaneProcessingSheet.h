@@ -789,6 +789,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A box closed from its own unload lives on until that unload has returned.
   std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;
   void WireDiederControls();
+  // The rotation tab's entry of axes, reference plane and angles.
+  void WireRotationControls();
+  void txtRotationAxis_KeyPress(int Index, int& KeyAscii);
+  void txtRotationAngle_KeyPress(int Index, int& KeyAscii);
+  void txtRotationAngle_GotFocus(int Index);
+  void hscRotationAngle_Change(int Index);
   void WireTools();
   void ConnectSeparationEngineEvents();
   // The right dihedron's share of the net read-out: orientation and picked datum under X, Y.

@@ -424,17 +424,43 @@ const Spec kSpecs[] = {
     {K::TextBox, "txtRotationAxis", 0, 0, "fraRotation(0)", -1, "00/000", 960, 300, 975, 285},
     {K::TextBox, "txtRotationAngle", 0, 0, "fraRotation(0)", -1, "0", 960, 720, 615, 285},
     {K::HScrollBar, "hscRotationAngle", 0, 0, "fraRotation(0)", -1, "", 120, 1140, 1815, 255},
-    {K::Label, "lblRotation", 0, 0, "fraRotation(0)", -1, "Axis", 120, 330, 795, 255},
-    {K::Label, "lblRotation", 1, 1, "fraRotation(0)", -1, "Angle", 120, 750, 795, 255},
-    {K::Label, "lblRotation", 2, 2, "fraRotation(0)", -1, "Plane", 120, 1500, 795, 255},
+    {K::Label, "lblRotationCaption", 0, 0, "fraRotation(0)", -1, "Axis", 120, 330, 795, 255},
+    {K::Label, "lblRotationCaption", 1, 1, "fraRotation(0)", -1, "Angle", 120, 750, 795, 255},
+    {K::Label, "lblRotationCaption", 2, 2, "fraRotation(0)", -1, "Plane", 120, 1500, 795, 255},
+    {K::Label, "lblRotation", 6, 6, "fraRotation(0)", -1, "Rotated", 120, 1800, 795, 195},
+    {K::Label, "lblRotation", 7, 7, "fraRotation(0)", -1, "", 960, 1800, 975, 195},
     {K::TextBox, "txtRotationAxis", 2, 2, "fraRotation(0)", -1, "00/000", 960, 1500, 975, 285},
     {K::Frame, "fraRotation", 1, 1, SST, T9, "Rotation 2", 4440, 2760, 2055, 2055},
     {K::TextBox, "txtRotationAxis", 1, 1, "fraRotation(1)", -1, "00/000", 960, 300, 975, 285},
     {K::TextBox, "txtRotationAngle", 1, 1, "fraRotation(1)", -1, "0", 960, 720, 615, 285},
     {K::HScrollBar, "hscRotationAngle", 1, 1, "fraRotation(1)", -1, "", 120, 1140, 1815, 255},
-    {K::Label, "lblRotation", 3, 3, "fraRotation(1)", -1, "Axis", 120, 330, 795, 255},
-    {K::Label, "lblRotation", 4, 4, "fraRotation(1)", -1, "Angle", 120, 750, 795, 255},
-    {K::Label, "lblRotation", 5, 29, SST, T9, "", A, A, A, A},
+    {K::Label, "lblRotationCaption", 3, 3, "fraRotation(1)", -1, "Axis", 120, 330, 795, 255},
+    {K::Label, "lblRotationCaption", 4, 4, "fraRotation(1)", -1, "Angle", 120, 750, 795, 255},
+    {K::Label, "lblRotation", 12, 12, "fraRotation(1)", -1, "Original", 120, 1500, 795, 195},
+    {K::Label, "lblRotation", 13, 13, "fraRotation(1)", -1, "", 960, 1500, 975, 195},
+    {K::Label, "lblRotation", 11, 11, "fraRotation(1)", -1, "Rotated", 120, 1800, 795, 195},
+    {K::Label, "lblRotation", 14, 14, "fraRotation(1)", -1, "", 960, 1800, 975, 195},
+    {K::Label, "lblRotation", 0, 0, SST, T9, "Selected Data", 120, 420, 1095, 195},
+    {K::Label, "lblRotation", 1, 1, SST, T9, "", 1260, 420, 600, 195},
+    // Unused places of the array.
+    {K::Label, "lblRotation", 2, 5, SST, T9, "", 0, 0, 0, 0},
+    {K::Label, "lblRotation", 8, 10, SST, T9, "", 0, 0, 0, 0},
+    // The rotated tensor, one row under the nets (placed by the layout).
+    {K::Label, "lblRotation", 15, 15, SST, T9, "Rotated tensor", 120, 5640, 1200, 195},
+    {K::Label, "lblRotation", 16, 16, SST, T9, "s1", 1380, 5640, 600, 195},
+    {K::Label, "lblRotation", 17, 17, SST, T9, "", 1980, 5640, 700, 195},
+    {K::Label, "lblRotation", 18, 18, SST, T9, "s2", 2680, 5640, 600, 195},
+    {K::Label, "lblRotation", 19, 19, SST, T9, "", 3280, 5640, 700, 195},
+    {K::Label, "lblRotation", 20, 20, SST, T9, "s3", 3980, 5640, 600, 195},
+    {K::Label, "lblRotation", 21, 21, SST, T9, "", 4580, 5640, 700, 195},
+    {K::Label, "lblRotation", 22, 22, SST, T9, "R'", 5280, 5640, 600, 195},
+    {K::Label, "lblRotation", 23, 23, SST, T9, "", 5880, 5640, 700, 195},
+    {K::Label, "lblRotation", 24, 24, SST, T9, "SHmax", 6580, 5640, 600, 195},
+    {K::Label, "lblRotation", 25, 25, SST, T9, "", 7180, 5640, 700, 195},
+    {K::Label, "lblRotation", 26, 26, SST, T9, "Shmin", 7880, 5640, 600, 195},
+    {K::Label, "lblRotation", 27, 27, SST, T9, "", 8480, 5640, 700, 195},
+    {K::Label, "lblRotation", 28, 28, SST, T9, "Reg.", 9180, 5640, 600, 195},
+    {K::Label, "lblRotation", 29, 29, SST, T9, "", 9780, 5640, 700, 195},
     {K::CheckBox, "chkRose", 17, 17, SST, T9, "Subset color", 4680, 4800, 1695, 195},
     {K::CheckBox, "chkRose", 16, 16, SST, T9, "Frohlich color", 4680, 5040, 1695, 195},
     {K::Frame, "fraProcessing", 9, 9, SST, T9, "", 10800, 600, 100, 6375},
@@ -789,6 +815,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
   // Design states.
   f.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   f.Ctl<forms::ProgressBar>("PgbSolutionProcessing").Visible(false);
+  for (int i : {2, 3, 4, 5, 8, 9, 10}) f.Ctl<forms::Label>("lblRotation", i).Visible(false);
   f.Ctl<forms::TextBox>("txtSolutionProcessing").Visible(false);
   f.Ctl<forms::TextBox>("TxtEdit").Visible(false);
   // The datum-detail line shares the read-out row and shows after a pick.

@@ -20,7 +20,7 @@ int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("
 bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
-  // first. The statistics and rotation tabs read nothing yet.
+  // first.
   const int tab = CurrentTab();
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
@@ -62,9 +62,9 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
     // Its transfer ends by processing both panes.
     if (!b) declination(*oProcessingStatInterface);
     oProcessingStatInterface->TransferData();
-  } else if (!b) {
-    // The rotation engine takes the declination for its transfer; the transfer comes with its tab.
-    if (tab == 9) declination(*oProcessingRotationInterface);
+  } else if (tab == 9 && oProcessingRotationInterface) {
+    if (!b) declination(*oProcessingRotationInterface);
+    oProcessingRotationInterface->TransferData(true);
   }
   RepositionLoadedFormsInFront();
   return true;

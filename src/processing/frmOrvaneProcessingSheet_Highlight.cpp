@@ -6,6 +6,7 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
@@ -103,6 +104,7 @@ void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
     case 9:
       clear("PctRotation", 0);
       clear("PctRotation", 1);
+      if (selected) oProcessingRotationInterface->NetHighlightData(0, row);
       break;
     default:  // 0, the rose diagrams and the stability curves
       break;

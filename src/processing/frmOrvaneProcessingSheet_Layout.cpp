@@ -6,6 +6,7 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
@@ -160,6 +161,7 @@ void frmOrvaneProcessingSheet::AfterTabPass(const L::TabPass& pass) {
       DrawStereoSubsetLegend();
     } else if (tab == 9) {
       DrawStereoSubsetLegend();
+      oProcessingRotationInterface->FormResize();
     }
   }
   RepositionLoadedFormsInFront();

@@ -199,12 +199,19 @@ void frmOrvaneProcessingSheet::RunRotationTab(int code) {
   for (int i = 2; i <= 3; ++i)
     if (forms::Control* p = Find("PctRotation", i)) p->Visible(inserts);
 
-  // A redraw (RotationDrawPlot) and the transfer with its rotations wait for the rotation nets.
-  if (code == -1) return;
+  if (code == -1) {
+    // A redraw: both nets from the data and the rotation last done, the grid not read.
+    Trace("Rotation.RotationDrawPlot");
+    e.RotationDrawPlot(0, 0, Ctl<forms::PictureBox>("PctRotation", 0), false);
+    e.RotationDrawPlot(1, e.RotationIndex(), Ctl<forms::PictureBox>("PctRotation", 1), false);
+    return;
+  }
   Trace("Rotation.TransferForm");
   e.TransferForm(*this, *this);
   Trace("Rotation.FormatGrid");
   e.FormatGrid();
+  Trace("Rotation.TransferData");
+  e.TransferData(true);
 }
 
 // ---- Tab 4 ------------------------------------------------------------------------------------

@@ -430,8 +430,8 @@ TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
       {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
       // A fresh engine has another weighting than the worksheet: both panes are computed.
       {3, -1, {"Stat.WeightingMode", "Stat.Weighting", "Stat.ProcessStatInitial(True)"}},
-      {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid"}},
-      {9, -1, {}},
+      {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid", "Rotation.TransferData"}},
+      {9, -1, {"Rotation.RotationDrawPlot"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.code));
@@ -532,7 +532,7 @@ TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
   EXPECT_EQ(e.StressParameter(3), "00/090");
   // A vertical sigma 1 with sigma 3 east-west: normal faulting, Shmin east-west.
   EXPECT_EQ(e.OriginalRegimeWSM(), "NF");
-  EXPECT_FLOAT_EQ(e.OriginalShmin(), 90);
+  EXPECT_EQ(e.OriginalShmin(), "90");
   EXPECT_FALSE(e.OriginalRegimeDetails().empty());
 }
 

@@ -1,0 +1,119 @@
+#pragma once
+// The values the rotation tab works on, and what it makes of them.
+//
+// RotationGridRow    one selected row of the processing grid as the intake read it (texts);
+// RotationInput      the data taken in: per datum its orientations as read (degrees), type,
+//                    weight, colour, activation, regime text, identifier and grid row, with the
+//                    lineaments and the count of selected rows;
+// RotationDatum      one version of a datum: plane, line, slip code, folded strike, P, B and T
+//                    axes (plunge -1: none), SHmax and Shmin (-1: none);
+// RotationTensor     the stress tensor to rotate: sigma 1 to 3 (index 1 to 3) and R as text;
+// RotationResult     one rotation done: the rotated set, the texts of the grid's columns 15 to 23
+//                    per datum, the rotated tensor with its regime and the rotated reference
+//                    plane.
+// MakeRotationInput, RotateSet and ClassifyTensor are pure functions of these values.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engines/cDataRowLinks.h"
+
+struct RotationGridRow {
+  int Row = 0;
+  bool Hidden = false;
+  std::string Key, Selected, Id, Type, Plane, Line, Sense, Weight, Activation, WorkingIndex;
+  std::array<std::string, 8> Axes;  // columns 25 to 32: P, B, T plunge and azimuth, SHmax, Shmin
+  std::string Regime;               // column 34
+  int ForeColor = 0;                // text colour of the row's first cell
+};
+
+struct RotationIntakeOptions {
+  bool Weighting = false;  // off: every datum weighs 1
+  bool ColorBySubset = false;
+  std::array<int, 10> SubsetColor{};
+};
+
+struct RotationDatum {
+  float Dip = 0, DipDir = 0, Plunge = 0, Azimuth = 0;
+  std::string Sense;
+  float Strike = 0;  // dip direction + 90 folded into 0 to below 180
+  float Ppl = -1, Paz = 0, Bpl = -1, Baz = 0, Tpl = -1, Taz = 0;
+  float SHmax = -1, Shmin = -1;
+  bool HasAxes() const { return Ppl >= 0 && Bpl >= 0 && Tpl >= 0; }
+};
+
+struct RotationDatumInfo {
+  int Type = 0;
+  float Weight = 1;
+  int Color = 0;
+  int Activation = 0;
+  std::string Regime;  // column 34 as read
+  std::string Id;      // column 3 as read
+};
+
+struct RotationInput {
+  std::vector<RotationDatumInfo> Info{RotationDatumInfo{}};  // 1..Count()
+  std::vector<RotationDatum> Data{RotationDatum{}};          // the original set, 1..Count()
+  cDataRowLinks Rows;
+  std::vector<float> LineamentAzimuths, LineamentLengths;  // from 0
+  int SelectedCount = 0;
+  int Failures = 0;  // steps that failed (a beep each)
+  int Count() const { return static_cast<int>(Data.size()) - 1; }
+};
+
+// Reads the selected rows (hidden rows and rows not marked "True" are skipped) into the original
+// set. Lineaments (types 11 and 12) go to their own lists; a row whose type is not a number counts
+// as selected and is not taken.
+RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options);
+
+// Dip direction + 90, folded into 0 to below 180.
+float FoldedStrike(float dipDirection);
+// Whole degrees (halves to even) as "dd/ddd": 05/120.
+std::string FormattedOrientation(float dip, float direction);
+// A "dd/ddd" text of the grid: both parts as whole numbers when they read as numbers (else 0),
+// a first part of 0 or 90 nudged to 0.01 or 89.99. False, and nothing written, for a text that
+// is not six characters long.
+bool ReadGridOrientation(const std::string& text, float& first, float& second);
+
+struct RotationTensor {
+  std::array<float, 4> Pl{}, Az{};  // sigma 1 to 3 at 1 to 3
+  std::string R;
+};
+
+struct TensorRegime {
+  bool HasSHmax = false, HasShmin = false;
+  float SHmax = 0, Shmin = 0;
+  std::string RegimeIndex, Regime, Details;
+};
+// The regime of a tensor with the index of its class (R not used for the index).
+TensorRegime ClassifyTensor(const RotationTensor& t);
+
+struct RotationStep {
+  int Index = 0;  // 0 rotation 1, 1 rotation 2
+  float AxisPl = 0, AxisAz = 0;
+  float Angle = 0;
+};
+
+struct RotatedCells {
+  std::string Plane, Line, Slip;       // columns 15 to 17 (rotation 1) or 18 to 20 (rotation 2)
+  std::string SHmax, Shmin, RPrime;    // columns 21 to 23
+  bool ClearAxes = false;              // code "XX": columns 25 to 34 emptied
+};
+
+struct RotationResult {
+  std::vector<RotationDatum> Set{RotationDatum{}};
+  std::vector<RotatedCells> Cells{RotatedCells{}};
+  RotationTensor Tensor;
+  TensorRegime Regime;
+  std::string ReferencePlane;  // formatted
+};
+
+// One rotation of the source set (the original for rotation 1, set 1 for rotation 2), its
+// tensor and its reference plane ("dd/ddd") about the step's axis by its angle (degrees,
+// clockwise looking down the axis). The data are classed with R 0.5, the tensor with its own R.
+RotationResult RotateSet(const RotationInput& in, const std::vector<RotationDatum>& source,
+                         const RotationTensor& tensor, const std::string& referencePlane, const RotationStep& step);
+
+// The plane strikes of the data of types 1 to 7 of a set, with their weights (from 1).
+void RoseStrikes(const RotationInput& in, const std::vector<RotationDatum>& set, std::vector<float>& strikes,
+                 std::vector<float>& weights);

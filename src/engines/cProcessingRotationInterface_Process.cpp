@@ -1,0 +1,196 @@
+// The rotation tab's data intake (the adapter that reads the selected rows), its rotations, and
+// the one writer of the grid's columns 15 to 23 and of the tab's labels.
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineCommon.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Services.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+std::vector<RotationGridRow> ReadRows(const forms::Grid& g) {
+  std::vector<RotationGridRow> rows;
+  for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
+    RotationGridRow row;
+    row.Row = r;
+    row.Selected = g.TextMatrix(r, pg::colSelected);
+    row.Hidden = g.RowHeight(r) < 1;
+    if (row.Hidden || row.Selected != "True") continue;
+    row.Key = g.TextMatrix(r, pg::colRowKey);
+    row.Id = g.TextMatrix(r, pg::colId);
+    row.Type = g.TextMatrix(r, pg::colType);
+    row.Plane = g.TextMatrix(r, pg::colPlane);
+    row.Line = g.TextMatrix(r, pg::colLine);
+    row.Sense = g.TextMatrix(r, pg::colSense);
+    row.Weight = g.TextMatrix(r, pg::colWeight);
+    row.Activation = g.TextMatrix(r, pg::colActivation);
+    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
+    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
+    row.Regime = g.TextMatrix(r, pg::colRegimeCode);
+    row.ForeColor = static_cast<int>(g.EffectiveForeColor(r, pg::colNumber));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+int WholeAngle(const std::string& text) {
+  if (!mOrvaneMain::IsNumericText(text)) return 0;
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
+}
+
+}  // namespace
+
+void cProcessingRotationInterface::TakeInput(RotationInput in) {
+  Data = std::move(in.Rows);
+  in.Rows.Clear();
+  mInput = std::move(in);
+  mSets[0] = mInput.Data;
+  mSets[1] = mInput.Data;
+  mSets[2].assign(mInput.Data.size(), RotationDatum{});
+  intRotationIndex = 0;
+}
+
+void cProcessingRotationInterface::TransferData(bool bProcess) {
+  if (mLink) mLink->Refresh();
+  forms::Grid* g = Grid();
+  if (!g) return;
+  g->Redraw(false);
+  const int row = g->Row(), col = g->Col();
+  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+    for (int c = pg::colPlane1; c <= pg::colLine2; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+
+  RotationIntakeOptions options;
+  options.Weighting = Weighting;
+  options.ColorBySubset = mSettings.Subsets.ColorBySubset;
+  for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
+  RotationInput in = MakeRotationInput(ReadRows(*g), options);
+
+  mEngineCommon::RestoreCell(g, row, col);
+  g->Redraw(true);
+  if (in.Failures > 0) Services::beep().Sound();
+  if (auto* count = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", 1)))
+    count->Caption(std::to_string(in.SelectedCount));
+  TakeInput(std::move(in));
+
+  if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
+  forms::PictureBox* after = Picture(1);
+  if (after && ControlText("txtRotationAngle", 0) == "0") RotationDrawPlot(1, 0, *after, false);
+  if (after) {
+    after->AutoRedraw(true);
+    after->AutoRedraw(false);
+  }
+  g->Visible(true);
+  intRotationIndex = 0;
+  g->Redraw(false);
+  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
+    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c)
+      if (!g->TextMatrix(r, c).empty()) g->TextMatrix(r, c, "");
+  g->Redraw(true);
+  if (!bProcess) return;
+  ProcessRotation(0, false);
+  if (WholeAngle(ControlText("txtRotationAngle", 1)) != 0) ProcessRotation(1, false);
+}
+
+void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
+  if (!fProcessingSheet) return;
+  if (auto* menu = dynamic_cast<forms::Menu*>(fProcessingSheet->Find("mnuFileExportResults"))) menu->Visible(true);
+  RotIndex = Index;
+  if (Index != 0 && Index != 1) return;
+
+  auto* bar = dynamic_cast<forms::HScrollBar*>(fProcessingSheet->Find("hscRotationAngle", Index));
+  auto* angleBox = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRotationAngle", Index));
+  if (bar && angleBox) angleBox->Text(std::to_string(bar->Value()));
+
+  RotationStep step;
+  step.Index = Index;
+  cOrvaneSub().StdOrient(ControlText("txtRotationAxis", Index), step.AxisPl, step.AxisAz);
+  step.Angle = mOrvaneMain::SingleFromString(angleBox ? angleBox->Text() : "0");
+  sngAxisPlunges[static_cast<std::size_t>(Index)] = step.AxisPl;
+  sngAxisAzimuths[static_cast<std::size_t>(Index)] = step.AxisAz;
+  sngRotationAngle = step.Angle;
+  if (Index == 0) mReferencePlanes[0] = ControlText("txtRotationAxis", 2);
+
+  auto* progress = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 9));
+  if (progress && mInput.Count() > 0) {
+    progress->Visible(true);
+    progress->Min(1);
+    progress->Max(static_cast<float>(mInput.Count()));
+  }
+  const auto source = static_cast<std::size_t>(Index);
+  RotationResult result = RotateSet(mInput, mSets[source], mTensors[source], mReferencePlanes[source], step);
+  if (progress) {
+    progress->Value(progress->Max());
+    progress->Visible(false);
+  }
+  WriteResult(result, Index);
+  const auto target = static_cast<std::size_t>(Index + 1);
+  mSets[target] = std::move(result.Set);
+  mTensors[target] = result.Tensor;
+  mRegimes[target] = result.Regime;
+  mReferencePlanes[target] = result.ReferencePlane;
+  if (Index == 0) mReferencePlanes[2] = result.ReferencePlane;
+
+  if (forms::PictureBox* after = Picture(1)) {
+    if (Index == 1) RotationDrawPlot(1, bRotChange ? 2 : 1, *after, false);
+    else if (bRotChange) RotationDrawPlot(1, 1, *after, false);
+  }
+  intRotationIndex = Index + 1;
+}
+
+void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Index) {
+  if (forms::Grid* g = Grid()) {
+    g->Redraw(false);
+    const int first = Index == 0 ? pg::colPlane1 : pg::colPlane2;
+    for (int i = 1; i < static_cast<int>(r.Cells.size()); ++i) {
+      const int row = Data.RowOfDatum(i);
+      if (row < g->FixedRows() || row >= g->Rows()) continue;
+      const RotatedCells& c = r.Cells[static_cast<std::size_t>(i)];
+      g->TextMatrix(row, first, c.Plane);
+      g->TextMatrix(row, first + 1, c.Line);
+      g->TextMatrix(row, first + 2, c.Slip);
+      if (Index == 0)
+        for (int k = pg::colPlane2; k <= pg::colSlip2; ++k) g->TextMatrix(row, k, "");
+      g->TextMatrix(row, pg::colRotatedSHmax, c.SHmax);
+      g->TextMatrix(row, pg::colRotatedShmin, c.Shmin);
+      g->TextMatrix(row, pg::colRotatedRPrime, c.RPrime);
+      if (c.ClearAxes)
+        for (int k = pg::colPPlunge; k <= pg::colRegimeCode; ++k) g->TextMatrix(row, k, "");
+    }
+    g->Redraw(true);
+  }
+  auto label = [this](int i) { return dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", i)); };
+  auto caption = [&](int i, const std::string& text) {
+    if (forms::Label* l = label(i)) l->Caption(text);
+  };
+  if (Index == 0) {
+    caption(7, r.ReferencePlane);
+    caption(13, r.ReferencePlane);
+    caption(14, r.ReferencePlane);
+  } else {
+    caption(14, r.ReferencePlane);
+  }
+  cOrvaneFunctions f;
+  for (int k = 1; k <= 3; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    caption(15 + 2 * k, f.OUTDATA(r.Tensor.Pl[s], r.Tensor.Az[s], 0, 0, 11, 1, 0));
+  }
+  caption(23, r.Regime.RegimeIndex);
+  strShownRPrime = r.Regime.RegimeIndex;
+  caption(25, r.Regime.HasSHmax ? mOrvaneMain::SingleToLocaleString(r.Regime.SHmax) : "");
+  caption(27, r.Regime.HasShmin ? mOrvaneMain::SingleToLocaleString(r.Regime.Shmin) : "");
+  caption(29, r.Regime.Regime);
+  if (forms::Label* l = label(29)) l->ToolTipText(r.Regime.Details);
+}
