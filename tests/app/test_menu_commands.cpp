@@ -35,7 +35,7 @@ class MenuCommandsOfWorksheets : public datasheet_test::SampleProcessingWindow {
 TEST_F(MenuCommandsOfWorksheets, OnlyTheCommandsTheReadmeNamesDoNothing) {
   OpenSampleInProcessing();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(Idle(*ws), (std::set<std::string>{"mnuDataDigitize"})) << "data worksheet";
+  EXPECT_EQ(Idle(*ws), std::set<std::string>{}) << "data worksheet";
   // The processing worksheet's index commands, copies, exports and results come later.
   EXPECT_EQ(Idle(*ps),
             (std::set<std::string>{

@@ -55,7 +55,7 @@ class RotationWindow : public DataSheetFixture {
   }
   void Open() {
     const std::string path = Path("sample.ovx");
-    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+    std::filesystem::copy_file(std::filesystem::path(ORVANE_EXAMPLES) / "sample.ovx", path);
     ws = NewSheet();
     ws->LoadData(path, false, 0);
     ws->Show();
