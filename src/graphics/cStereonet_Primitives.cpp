@@ -97,7 +97,10 @@ void cStereonet::GraphicFillColor(int vData) { mCurrentFillColor = vData; }
 void cStereonet::GraphicDrawStyle(int LineStyle) {
     mCurrentLineStyle = LineStyle;
     if (mEPS || mEPS2) {
-        if (LineStyle == 0)
+        // A pattern of no dash and no gap is no pattern: PostScript refuses an array of zeros.
+        const bool noDots = intDotPattern_Dash <= 0 && intDotPattern_Gap <= 0;
+        const bool noDashes = intDashPattern_Dash <= 0 && intDashPattern_Gap <= 0;
+        if (LineStyle == 0 || (LineStyle == 1 && noDots) || (LineStyle == 2 && noDashes))
             AppendEps("[ ]  0  setdash");
         else if (LineStyle == 1)
             AppendEps("[" + std::to_string(intDotPattern_Dash) + "  " + std::to_string(intDotPattern_Gap) +

@@ -8,6 +8,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/ViewerChecks.h"
 #include "platform/forms/Picture.h"
 
 #include "geometry/cOrvaneSub.h"
@@ -449,4 +450,73 @@ TEST(RoseSubsets, EachSubsetRoseHoldsItsOwnValues) {
   const std::string first = s.Svg(1, 5), second = s.Svg(1, 5);
   EXPECT_EQ(first, second);
   EXPECT_EQ(CountOf(first, "Rose-diagram"), 2);
+}
+
+// Every picture of every view, binned, by moving average and one rose per subset, in every
+// format, opens in its viewer; each picture's bitmap opens in ImageMagick at the picture's size.
+TEST(RoseViews, ViewersReadEveryPictureOfEveryView) {
+  struct Mode { const char* name; bool movingAverage, bySubset; };
+  struct Figure { std::string name; viewer::Kind kind; std::string text; };
+  std::vector<Figure> figures;
+  viewer::TempFolder folder;
+  int bitmaps = 0;
+  for (const Mode mode : {Mode{"binned", false, false}, Mode{"moving average", true, false},
+                          Mode{"by subset", false, true}}) {
+    Sheet s;
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Rose.RoseMovingAverageWeighting = mode.movingAverage;
+      v.Rose.RoseAperture = 5;
+      v.Rose.RoseWeightingFactor = 0.9f;
+      v.Rose.RoseBySubset = mode.bySubset;
+    });
+    s.Load({Row("A", "1", "45", "300", "30", "000", "NX", "1"), Row("B", "1", "60", "100", "40", "100", "RX", "2"),
+            Row("C", "1", "70", "210", "20", "290", "ND", "1"), Row("D", "4", "30", "000", "", "", "", "2"),
+            Row("E", "4", "80", "135", "", "", "", "1")});
+    s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("60");
+    s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("45");
+    for (int v = 0; v <= 7; ++v) {
+      for (int k = 0; k <= 5; ++k) {
+        if (RoseViewTable(v, k).RoseType < 0) continue;  // "Unused": nothing to export
+        const std::string name = std::string(mode.name) + ", view " + std::to_string(v) + ", picture " +
+                                 std::to_string(k);
+        s.engine.RoseView = v;
+        s.engine.EPS = true;
+        s.engine.ProcessRoses(false, true, k);
+        s.engine.EPS = false;
+        figures.push_back({name + " EPS", viewer::Kind::Eps, s.engine.EPSgraphic(k)});
+        s.engine.EPS2 = true;
+        s.engine.ProcessRoses(false, true, k);
+        s.engine.EPS2 = false;
+        figures.push_back({name + " EPS2", viewer::Kind::Eps, s.engine.EPSgraphic(k)});
+        s.engine.DXF = true;
+        s.engine.ProcessRoses(false, true, k);
+        s.engine.DXF = false;
+        figures.push_back({name + " DXF", viewer::Kind::Dxf, s.engine.DXFgraphic(k)});
+        figures.push_back({name + " SVG", viewer::Kind::Svg, s.Svg(v, k)});
+        // The screen picture as a bitmap file (one mode is enough: the bitmap does not depend on it).
+        if (mode.movingAverage || mode.bySubset) continue;
+        ::Picture& p = s.Pic(k).Surface();
+        p.ScaleMode(vb::vbPixels);
+        const auto file = folder.path() / ("rose" + std::to_string(bitmaps++) + ".bmp");
+        ASSERT_TRUE(p.SaveBMP(file.string())) << name;
+        EXPECT_EQ(viewer::BitmapSize(file),
+                  std::make_pair(static_cast<int>(p.ScaleWidth()), static_cast<int>(p.ScaleHeight())))
+            << name;
+      }
+    }
+  }
+  ASSERT_GT(bitmaps, 30);
+  viewer::Batch batch;
+  for (const Figure& f : figures) batch.Add(f.kind, f.text);
+  batch.Run();
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const Figure& f = figures[i];
+    EXPECT_TRUE(batch[i].ok) << f.name << "\n" << batch[i].output;
+    if (f.kind == viewer::Kind::Svg) {
+      EXPECT_EQ(CountOf(f.text, "<g"), CountOf(f.text, "</g>")) << f.name;
+    }
+    if (f.kind == viewer::Kind::Dxf) {
+      EXPECT_EQ(CountOf(f.text, "ENTITIES"), 1) << f.name;
+    }
+  }
 }

@@ -531,8 +531,19 @@ TEST(StereoPlot, VectorTextsTheirCommentsAndTrailers) {
 TEST(StereoPlot, ViewersReadEveryExport) {
   struct Figure { std::string name; int picture; viewer::Kind kind; std::string text; };
   std::vector<Figure> figures;
-  auto exports = [&figures](Sheet& s, const std::string& name) {
+  viewer::TempFolder folder;
+  int bitmaps = 0;
+  auto exports = [&figures, &folder, &bitmaps](Sheet& s, const std::string& name) {
     for (int k = 0; k <= 2; ++k) {
+      // The screen picture as a bitmap file, which ImageMagick reads at the picture's size.
+      s.Draw(k);
+      ::Picture& p = s.Pic(k).Surface();
+      p.ScaleMode(vb::vbPixels);
+      const auto file = folder.path() / ("stereo" + std::to_string(bitmaps++) + ".bmp");
+      ASSERT_TRUE(p.SaveBMP(file.string())) << name << k;
+      EXPECT_EQ(viewer::BitmapSize(file),
+                std::make_pair(static_cast<int>(p.ScaleWidth()), static_cast<int>(p.ScaleHeight())))
+          << name << " picture " << k;
       s.engine.EPS = true;
       s.Draw(k);
       s.engine.EPS = false;

@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace viewer {
@@ -414,6 +415,18 @@ private:
 };
 
 // Single documents, for tests of one figure.
+// ---- Bitmaps -------------------------------------------------------------------------------------
+
+// The width and height ImageMagick reads from a bitmap file; {0, 0} when it cannot read it.
+inline std::pair<int, int> BitmapSize(const std::filesystem::path& file) {
+    const std::filesystem::path log = file.string() + ".identify";
+    const RunResult r = Run("identify -format '%w %h' " + Quoted(file), log);
+    std::filesystem::remove(log);
+    int w = 0, h = 0;
+    if (!r.ok || !(std::istringstream(r.output) >> w >> h)) return {0, 0};
+    return {w, h};
+}
+
 inline Result Check(Kind kind, const std::string& document, int width = 0, int height = 0) {
     Batch batch;
     batch.Add(kind, document, width, height);
