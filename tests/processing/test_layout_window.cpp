@@ -392,8 +392,8 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
 // extra button over the graphic at a narrow divider (optimisation tab), the subset legend over the
 // Frohlich triangle's column (stereonet tab), the rotation tab's read-out row across the rotation
 // frames when the nets are small and its datum label under the divider strip (rotation tab), the
-// datum-detail labels (shown after a pick, in the read-out row). The rotation tab's result labels
-// have no place of their own yet (see the notes) and are left out.
+// datum-detail labels (shown after a pick, in the read-out row), the rotated tensor's labels across
+// the rotation frame and the divider strip when the nets are small (rotation tab).
 bool Allowed(const forms::Control& a, const forms::Control& b) {
   auto is = [&](const char* n1, int i1, const char* n2, int i2) {
     return (a.Name() == n1 && a.Index() == i1 && b.Name() == n2 && (i2 < -1 || b.Index() == i2)) ||
@@ -402,7 +402,7 @@ bool Allowed(const forms::Control& a, const forms::Control& b) {
   if (is("pctStereonet", 1, "pctStereonet", 2) || is("fraRotation", 1, "lblCoord", -2) ||
       is("fraRotation", 0, "lblCoord", -2) || is("fraProcessing", 9, "lblCoord", 31))
     return true;
-  if (a.Name() == "lblRotation" || b.Name() == "lblRotation") return true;
+  if (is("fraRotation", 1, "lblRotation", -2) || is("fraProcessing", 9, "lblRotation", 25)) return true;
   static const std::set<std::pair<std::string, int>> over = {
       {"pctPBT", 4},         {"pctDiederStereonet", 1}, {"pctShearStereonet", 1}, {"PctRotation", 2},
       {"PctRotation", 3},    {"PgbSolutionProcessing", -1}, {"TxtEdit", -1},       {"chkSmoothing", 0},
