@@ -165,6 +165,9 @@ public:
   // typed: empty or refused by its column (cells the row's type does not use are passed over);
   // `before` when every cell in between holds an accepted value.
   int FirstCellToType(forms::Grid& fgData, int row, int from, int before);
+  // The row the last compilation question sent back (Retype, Cancel), -1 when none is left:
+  // the row is compiled again, valid, or another row was sent back since.
+  int SentBackRow() const { return m_sentBackRow; }
   void MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode, forms::TextBox& txtMsg);
   void MSHFlexGrid_EnterCell(forms::Grid& fgData, int PreviousRow, int PreviousCol,
                              forms::TextBox& txtMsg);
