@@ -174,18 +174,18 @@ void frmDialog_StereoOptions::WireEvents() {
     Opt("optProjection", i).Click = [this] {
       if (bInitialising) return;
       values_.bProjection = !Opt("optProjection", 0).Value();
-      ApplyOrMark();
+      realTime_.Changed();
     };
     Opt("optHemi", i).Click = [this] {
       if (bInitialising) return;
       values_.bHemisphere = !Opt("optHemi", 0).Value();
-      ApplyOrMark();
+      realTime_.Changed();
     };
     Opt("optTangentLineation", i).Click = [this] {
       if (bInitialising) return;
       values_.bGNetTangentLineation = Opt("optTangentLineation", 1).Value();
       EnablingRules();
-      ApplyOrMark();
+      realTime_.Changed();
     };
   }
   for (const CheckArray& a : kCheckArrays)
@@ -195,24 +195,20 @@ void frmDialog_StereoOptions::WireEvents() {
       box.Click = [this, &box, field] {
         if (bInitialising) return;
         values_.*field = box.Value() == vbChecked;
-        ApplyOrMark();
+        realTime_.Changed();
       };
     }
   Chk("chkDisplayData").Click = [this] {
     if (bInitialising) return;
     values_.bGNetDisplayData = Chk("chkDisplayData").Value() == vbChecked;
     EnablingRules();
-    ApplyOrMark();
+    realTime_.Changed();
   };
   for (int i = 3; i <= 5; ++i) Ctl<CommandButton>("cmdColor", i).Click = [this, i] { cmdColor_Click(i); };
   Ctl<CommandButton>("cmdDefaultColor").Click = [this] { ColourSet(true, kBlue, kGreen, kRed); };
   Ctl<CommandButton>("cmdDefaultGrey").Click = [this] { ColourSet(false, kBlack, kLightGrey, kWhite); };
   Ctl<CommandButton>("cmdDefaultBW").Click = [this] { ColourSet(false, kBlack, kLightGrey, kWhite); };
-  Chk("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
-  Ctl<CommandButton>("cmdApply").Click = [this] {
-    Ctl<CommandButton>("cmdApply").Enabled(false);
-    Apply();
-  };
+  realTime_.Wire();
   Ctl<CommandButton>("cmdOK").Click = [this] { cmdOK_Click(); };
   Ctl<CommandButton>("cmdLoad").Click = [this] { cmdLoad_Click(); };
   Ctl<CommandButton>("cmdReset").Click = [this] { cmdReset_Click(); };
@@ -228,18 +224,11 @@ void frmDialog_StereoOptions::Form_Load() {
   }
   {
     QuietGuard quiet(bInitialising);
-    Chk("chkApplyImmediate").Value(vbChecked);
     Opt("optTangentLineation", 0).Value(true);
   }
-  bApplyImmediate = true;
-  Ctl<CommandButton>("cmdApply").Enabled(false);
+  realTime_.Start();
   for (Control* c : Controls())
     if (!dynamic_cast<Menu*>(c)) c->Enabled(c->Name() != "cmdApply");
-}
-
-void frmDialog_StereoOptions::ApplyOrMark() {
-  if (bApplyImmediate) Apply();
-  else Ctl<CommandButton>("cmdApply").Enabled(true);
 }
 
 // A: "Display data" enables the plot options and the three display boxes; B: "Hoepener" greys
@@ -285,7 +274,7 @@ void frmDialog_StereoOptions::cmdColor_Click(int index) {
   // Cancelling keeps the colour as it was; the change handling still runs.
   if (chosen) *colour = *chosen;
   Ctl<CommandButton>("cmdColor", index).BackColor(static_cast<Color>(*colour & 0xFFFFFF));
-  ApplyOrMark();
+  realTime_.Changed();
 }
 
 void frmDialog_StereoOptions::ColourSet(bool bDefault, long s1, long s2, long s3) {
@@ -294,20 +283,7 @@ void frmDialog_StereoOptions::ColourSet(bool bDefault, long s1, long s2, long s3
   values_.lngS2ArrowColor = s2;
   values_.lngS3ArrowColor = s3;
   PaintColours();
-  ApplyOrMark();
-}
-
-void frmDialog_StereoOptions::chkApplyImmediate_Click() {
-  if (bInitialising) return;
-  auto& apply = Ctl<CommandButton>("cmdApply");
-  if (Chk("chkApplyImmediate").Value() == vbChecked) {
-    bApplyImmediate = true;
-    apply.Enabled(false);
-    Apply();
-  } else {
-    bApplyImmediate = false;
-    apply.Enabled(true);
-  }
+  realTime_.Changed();
 }
 
 void frmDialog_StereoOptions::SaveStereoOptionsSettings() {
@@ -325,11 +301,11 @@ void frmDialog_StereoOptions::cmdOK_Click() {
 void frmDialog_StereoOptions::cmdLoad_Click() {
   values_.Read(Services::settings(), strProgramTitle);
   InitialiseControls();
-  ApplyOrMark();
+  realTime_.Changed();
 }
 
 void frmDialog_StereoOptions::cmdReset_Click() {
   values_.Reset();
   InitialiseControls();
-  ApplyOrMark();
+  realTime_.Changed();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "datasheet/StereoOptionValues.h"
+#include "datasheet/cRealTimeApply.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -43,20 +44,18 @@ class frmDialog_StereoOptions : public forms::Form {
   std::function<int()> MainInnerWidth;
 
   // Real-time mode: every change raises Apply at once.
-  bool ApplyImmediate() const { return bApplyImmediate; }
+  bool ApplyImmediate() const { return realTime_.Immediate(); }
 
   std::string strProgramTitle = "Orvane";
 
  private:
   void WireEvents();
   void Form_Load();
-  void ApplyOrMark();
   void EnablingRules();
   void PaintColours();
   void CheckClick(const char* name, int index, bool StereoOptionValues::*field, bool withInitialisingTest);
   void cmdColor_Click(int index);
   void ColourSet(bool bDefault, long s1, long s2, long s3);
-  void chkApplyImmediate_Click();
   void cmdOK_Click();
   void cmdLoad_Click();
   void cmdReset_Click();
@@ -65,6 +64,6 @@ class frmDialog_StereoOptions : public forms::Form {
   forms::OptionButton& Opt(const char* name, int index) const;
 
   StereoOptionValues values_;
-  bool bApplyImmediate = true;
   bool bInitialising = false;
+  cRealTimeApply realTime_{*this, bInitialising, [this] { Apply(); }};
 };

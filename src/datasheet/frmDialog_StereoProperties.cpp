@@ -221,11 +221,7 @@ void frmDialog_StereoProperties::WireEvents() {
   for (int slot : kBooleanSlots) Ctl<CheckBox>("chkBooleans", slot).Click = [this, slot] { chkBooleans_Click(slot); };
   for (int slot : kColourSlots) Ctl<CommandButton>("cmdColor", slot).Click = [this, slot] { cmdColor_Click(slot); };
   Ctl<ComboBox>("cmbSlipArrowHead").Click = [this] { cmbSlipArrowHead_Click(); };
-  Ctl<CheckBox>("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
-  Ctl<CommandButton>("cmdApply").Click = [this] {
-    Ctl<CommandButton>("cmdApply").Enabled(false);
-    Apply();
-  };
+  realTime_.Wire();
   Ctl<CommandButton>("cmdOK").Click = [this] { cmdOK_Click(); };
   Ctl<CommandButton>("cmdLoad").Click = [this] { cmdLoad_Click(); };
   Ctl<CommandButton>("cmdReset").Click = [this] { cmdReset_Click(); };
@@ -240,9 +236,7 @@ void frmDialog_StereoProperties::Form_Load() {
     Left(static_cast<int>(std::lround(0.6 * inner)));
   }
   QuietGuard quiet(bInitialising);
-  Ctl<CheckBox>("chkApplyImmediate").Value(vbChecked);
-  bApplyImmediate = true;
-  Ctl<CommandButton>("cmdApply").Enabled(false);
+  realTime_.Start();
   for (Control* c : Controls())
     if (!dynamic_cast<Menu*>(c)) c->Visible(true);
   for (int slot : kSingleSlots) Box("txtSingle", slot).Text("");
@@ -260,11 +254,6 @@ void frmDialog_StereoProperties::Form_Resize() {
   }
   if (WindowState() != vbNormal) return;
   if (Width() != kOuterWidth || Height() != kOuterHeight) Move(Left(), Top(), kOuterWidth, kOuterHeight);
-}
-
-void frmDialog_StereoProperties::ApplyOrMark() {
-  if (bApplyImmediate) Apply();
-  else Ctl<CommandButton>("cmdApply").Enabled(true);
 }
 
 // "Back color:" shows its colour button; "Line col." its colour button, number box and bar.
@@ -290,13 +279,13 @@ void frmDialog_StereoProperties::vscSngStep_Change(int slot) {
   values_.Singles[s] = static_cast<float>(SingleBar(slot).base - Ctl<VScrollBar>("vscSngStep", slot).Value()) / 10.0f;
   if (slot == 3) values_.Singles[5] = values_.Singles[3];
   WriteSingleBox(slot);
-  if (!bInitialising) ApplyOrMark();
+  if (!bInitialising) realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::vscIntStep_Change(int slot) {
   values_.Integers[static_cast<size_t>(slot)] = IntegerBar(slot).base - Ctl<VScrollBar>("vscIntStep", slot).Value();
   WriteIntegerBox(slot);
-  if (!bInitialising) ApplyOrMark();
+  if (!bInitialising) realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::NumberBox_Change(TextBox& box) {
@@ -354,13 +343,13 @@ void frmDialog_StereoProperties::chkBooleans_Click(int slot) {
   if (bInitialising) return;
   values_.Booleans[static_cast<size_t>(slot)] = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
   if (slot == 0 || slot == 1) Visibility();
-  ApplyOrMark();
+  realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::cmbSlipArrowHead_Click() {
   if (bInitialising) return;
   values_.Integers[9] = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
-  ApplyOrMark();
+  realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::cmdColor_Click(int slot) {
@@ -382,20 +371,7 @@ void frmDialog_StereoProperties::cmdColor_Click(int slot) {
     values_.Singles[5] = values_.Singles[3];
     values_.Longs[5] = values_.Longs[3];
   }
-  ApplyOrMark();
-}
-
-void frmDialog_StereoProperties::chkApplyImmediate_Click() {
-  if (bInitialising) return;
-  auto& apply = Ctl<CommandButton>("cmdApply");
-  if (Ctl<CheckBox>("chkApplyImmediate").Value() == vbChecked) {
-    bApplyImmediate = true;
-    apply.Enabled(false);
-    Apply();
-  } else {
-    bApplyImmediate = false;
-    apply.Enabled(true);
-  }
+  realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::InitialiseControls() {
@@ -438,11 +414,11 @@ void frmDialog_StereoProperties::cmdOK_Click() {
 void frmDialog_StereoProperties::cmdLoad_Click() {
   values_.Read(Services::settings(), strProgramTitle);
   InitialiseControls();
-  ApplyOrMark();
+  realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::cmdReset_Click() {
   values_.Reset();
   InitialiseControls();
-  ApplyOrMark();
+  realTime_.Changed();
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "datasheet/StereoPropertyValues.h"
+#include "datasheet/cRealTimeApply.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -53,7 +54,7 @@ class frmDialog_StereoProperties : public forms::Form {
   // Inner width of the main window (twips), by which the window places itself when it loads.
   std::function<int()> MainInnerWidth;
 
-  bool ApplyImmediate() const { return bApplyImmediate; }
+  bool ApplyImmediate() const { return realTime_.Immediate(); }
 
   std::string strProgramTitle = "Orvane";
 
@@ -68,7 +69,6 @@ class frmDialog_StereoProperties : public forms::Form {
   void WireEvents();
   void Form_Load();
   void Form_Resize();
-  void ApplyOrMark();
   void Visibility();
   void WriteSingleBox(int slot);
   void WriteIntegerBox(int slot);
@@ -80,13 +80,12 @@ class frmDialog_StereoProperties : public forms::Form {
   void chkBooleans_Click(int slot);
   void cmbSlipArrowHead_Click();
   void cmdColor_Click(int slot);
-  void chkApplyImmediate_Click();
   void cmdOK_Click();
   void cmdLoad_Click();
   void cmdReset_Click();
   forms::TextBox& Box(const char* name, int slot) const;
 
   StereoPropertyValues values_;
-  bool bApplyImmediate = true;
   bool bInitialising = false;
+  cRealTimeApply realTime_{*this, bInitialising, [this] { Apply(); }};
 };

@@ -6,6 +6,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cDataWeights.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"
@@ -32,20 +33,6 @@ bool CountableCode(const std::string& code)
         return false;
     }
     return code != "FA" && code != "BA" && code != "XA" && code != "XX" && code != "CD";
-}
-
-// Dip (or plunge) and direction of an orientation text "DD/AAA"; both 0 unless the text has
-// 6 characters; 0 and 90 become 0.01 and 89.99.
-void Orientation(const std::string& text, float& dip, float& direction)
-{
-    dip = 0.0f;
-    direction = 0.0f;
-    if (text.size() != 6) return;
-    const std::string d = text.substr(0, 2), a = text.substr(3, 3);
-    if (Numeric(d)) dip = static_cast<float>(IntegerOf(d));
-    if (Numeric(a)) direction = static_cast<float>(IntegerOf(a));
-    if (dip == 0.0f) dip = 0.01f;
-    if (dip == 90.0f) dip = 89.99f;
 }
 
 } // namespace
@@ -116,8 +103,9 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
         in.DataColor[i] = colour < 0 ? 0 : colour;
 
         in.DataType[i] = IntegerOf(type);
-        Orientation(g->TextMatrix(r, pg::colPlane), in.PlaneDip[i], in.PlaneDipDir[i]);
-        Orientation(g->TextMatrix(r, pg::colLine), in.LinePlunge[i], in.LineAzimuth[i]);
+        in.PlaneDip[i] = in.PlaneDipDir[i] = in.LinePlunge[i] = in.LineAzimuth[i] = 0.0f;
+        mEngineCommon::GridOrientation(g->TextMatrix(r, pg::colPlane), in.PlaneDip[i], in.PlaneDipDir[i]);
+        mEngineCommon::GridOrientation(g->TextMatrix(r, pg::colLine), in.LinePlunge[i], in.LineAzimuth[i]);
         in.SenseCode[i] = code;
         in.ConfidenceCode[i] = g->TextMatrix(r, pg::colConfidence);
         in.WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));

@@ -5,6 +5,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -39,14 +40,6 @@ bool WholeNumber(const std::string& text, int& value) {
 
 float NumberOrZero(const std::string& text) {
   return mOrvaneMain::IsNumericText(text) ? mOrvaneMain::SingleFromString(text) : 0.0f;
-}
-
-// "dd/ddd": the two whole numbers of the short orientation text; any other length leaves both.
-void ShortOrientation(const std::string& text, float& first, float& second) {
-  if (text.size() != 6) return;
-  int v = 0;
-  if (WholeNumber(text.substr(0, 2), v)) first = static_cast<float>(v);
-  if (WholeNumber(text.substr(3), v)) second = static_cast<float>(v);
 }
 
 }  // namespace
@@ -179,20 +172,14 @@ void cProcessingMohrInterface::TransferData() {
     lngDataColor[d] = colour < 0 ? 0 : colour;
 
     sngDip[d] = sngDipDir[d] = sngPlunge[d] = sngAzimuth[d] = 0.0f;
+    // A lineament's "plane" is no plane: its dip is taken as it stands.
+    const bool lineament = intDataType[d] == 11 || intDataType[d] == 12;
     const std::string& plane = grid->TextMatrix(r, pg::colPlane);
-    if (plane.size() == 6) {
-      ShortOrientation(plane, sngDip[d], sngDipDir[d]);
-      if (intDataType[d] != 11 && intDataType[d] != 12) {
-        if (sngDip[d] == 0.0f) sngDip[d] = 0.01f;
-        if (sngDip[d] == 90.0f) sngDip[d] = 89.99f;
-      }
-    }
-    const std::string& line = grid->TextMatrix(r, pg::colLine);
-    if (line.size() == 6) {
-      ShortOrientation(line, sngPlunge[d], sngAzimuth[d]);
-      if (sngPlunge[d] == 0.0f) sngPlunge[d] = 0.01f;
-      if (sngPlunge[d] == 90.0f) sngPlunge[d] = 89.99f;
-    }
+    if (lineament)
+      mEngineCommon::Orientation(plane, sngDip[d], sngDipDir[d]);
+    else
+      mEngineCommon::GridOrientation(plane, sngDip[d], sngDipDir[d]);
+    mEngineCommon::GridOrientation(grid->TextMatrix(r, pg::colLine), sngPlunge[d], sngAzimuth[d]);
     int v = 0;
     sngPpl[d] = WholeNumber(grid->TextMatrix(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
     sngBpl[d] = WholeNumber(grid->TextMatrix(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;

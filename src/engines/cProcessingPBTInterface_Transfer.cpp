@@ -6,6 +6,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
@@ -32,16 +33,12 @@ bool WholeNumber(const std::string& text, float& value)
     return true;
 }
 
-// Plunge (or dip) and direction of a six-character orientation text "DD/AAA"; another length
-// leaves both as they are. A plunge of 0 becomes 0.01 and one of 90 becomes 89.99.
+// The grid's orientation text; a part that no integer holds beeps, as WholeNumber does.
 void Orientation(const std::string& text, float& dip, float& direction)
 {
-    if (text.size() != 6) return;
-    const std::string d = text.substr(0, 2), a = text.substr(3, 3);
-    if (Numeric(d)) WholeNumber(d, dip);
-    if (Numeric(a)) WholeNumber(a, direction);
-    if (dip == 0.0f) dip = 0.01f;
-    if (dip == 90.0f) dip = 89.99f;
+    int failed = 0;
+    mEngineCommon::GridOrientation(text, dip, direction, &failed);
+    for (; failed > 0; --failed) Services::beep().Sound();
 }
 
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/cWSMRegimeAssignment.h"
@@ -43,16 +44,6 @@ std::string FormattedOrientation(float dip, float direction) {
   return f.StringFormat(whole(dip), 2) + "/" + f.StringFormat(whole(direction), 3);
 }
 
-bool ReadGridOrientation(const std::string& text, float& first, float& second) {
-  if (text.size() != 6) return false;
-  int a = 0, b = 0;
-  first = WholeNumber(text.substr(0, 2), a) ? static_cast<float>(a) : 0.0f;
-  second = WholeNumber(text.substr(3, 3), b) ? static_cast<float>(b) : 0.0f;
-  if (first == 0.0f) first = 0.01f;
-  if (first == 90.0f) first = 89.99f;
-  return true;
-}
-
 RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options) {
   RotationInput in;
   int minor = 0;
@@ -84,8 +75,8 @@ RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const 
     if (info.Color < 0) info.Color = 0;
     info.Type = type;
     info.Id = row.Id;
-    ReadGridOrientation(row.Plane, d.Dip, d.DipDir);
-    ReadGridOrientation(row.Line, d.Plunge, d.Azimuth);
+    mEngineCommon::GridOrientation(row.Plane, d.Dip, d.DipDir);
+    mEngineCommon::GridOrientation(row.Line, d.Plunge, d.Azimuth);
     d.Sense = row.Sense;
     info.Weight = options.Weighting ? mOrvaneMain::SingleFromString(row.Weight) : 1.0f;
     d.Strike = FoldedStrike(d.DipDir);

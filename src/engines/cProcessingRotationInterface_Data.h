@@ -70,10 +70,6 @@ RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const 
 float FoldedStrike(float dipDirection);
 // Whole degrees (halves to even) as "dd/ddd": 05/120.
 std::string FormattedOrientation(float dip, float direction);
-// A "dd/ddd" text of the grid: both parts as whole numbers when they read as numbers (else 0),
-// a first part of 0 or 90 nudged to 0.01 or 89.99. False, and nothing written, for a text that
-// is not six characters long.
-bool ReadGridOrientation(const std::string& text, float& first, float& second);
 
 struct RotationTensor {
   std::array<float, 4> Pl{}, Az{};  // sigma 1 to 3 at 1 to 3

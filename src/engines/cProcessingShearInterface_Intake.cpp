@@ -4,6 +4,7 @@
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -55,22 +56,6 @@ bool WholeNumber(const std::string& text, int& value) {
   value = static_cast<int>(
       mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
   return true;
-}
-
-// "dd/ddd" into its two whole numbers; 0 is nudged to 0.01 and 90 to 89.99 for the first.
-void Orientation(const std::string& text, float& first, float& second) {
-  first = 0;
-  second = 0;
-  if (text.size() != 6) return;
-  int a = 0, b = 0;
-  if (!WholeNumber(text.substr(0, 2), a)) a = 0;
-  if (!WholeNumber(text.substr(3, 3), b)) b = 0;
-  first = static_cast<float>(a);
-  second = static_cast<float>(b);
-  if (first == 0.0f)
-    first = 0.01f;
-  else if (first == 90.0f)
-    first = 89.99f;
 }
 
 bool IsPlaneOnlyCode(const std::string& code) {
@@ -241,8 +226,9 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       DatumRowKey[k] = WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) ? key : 0;
       DatumGridRow[k] = r;
       DatumType[k] = type;
-      Orientation(grid->TextMatrix(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);
-      Orientation(grid->TextMatrix(r, pg::colLine), LinePlunge[k], LineAzimuth[k]);
+      PlaneDip[k] = PlaneDipDirection[k] = LinePlunge[k] = LineAzimuth[k] = 0.0f;
+      mEngineCommon::GridOrientation(grid->TextMatrix(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);
+      mEngineCommon::GridOrientation(grid->TextMatrix(r, pg::colLine), LinePlunge[k], LineAzimuth[k]);
       float strike = PlaneDipDirection[k] + 90.0f;
       if (strike >= 360.0f) strike -= 360.0f;
       if (strike >= 180.0f) strike -= 180.0f;

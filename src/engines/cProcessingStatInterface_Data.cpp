@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "datamodel/GridColumns.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
@@ -40,16 +41,6 @@ std::string CountSpaces(const std::string& t) { return Spaces(t, {8, 7, 5, 3, 1}
 // Strips the degree sign's byte count: report columns count characters, not bytes.
 const std::string kDegree = "\xC2\xB0";
 const std::string kCrLf = "\r\n";
-
-// Plane or line text of the grid ("45/120"): both angles when the text is exactly six characters.
-void ReadOrientation(const std::string& t, float& a, float& b) {
-  if (t.size() != 6) return;
-  const std::string first = t.substr(0, 2), second = t.substr(3, 3);
-  if (Numeric(first)) a = Whole(first);
-  if (Numeric(second)) b = Whole(second);
-  if (a == 0.0f) a = 0.01f;
-  else if (a == 90.0f) a = 89.99f;
-}
 
 int Key(const std::string& t) { return Numeric(t) ? static_cast<int>(Whole(t)) : 0; }
 
@@ -91,7 +82,7 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
     if (plane) {
       StatDatum d;
       d.Color = colour(row);
-      ReadOrientation(row.Plane, d.Pl, d.Az);
+      mEngineCommon::GridOrientation(row.Plane, d.Pl, d.Az);
       float s = d.Az + 90.0f;
       if (s >= 360.0f) s -= 360.0f;
       if (s >= 180.0f) s -= 180.0f;
@@ -102,7 +93,7 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
     if (line) {
       StatDatum d;
       d.Color = plane ? in.Planes[in.Planes.Count()].Color : colour(row);
-      ReadOrientation(row.Line, d.Pl, d.Az);
+      mEngineCommon::GridOrientation(row.Line, d.Pl, d.Az);
       axes(row, d);
       in.Lines.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
     }

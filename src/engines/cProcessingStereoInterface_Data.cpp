@@ -13,6 +13,7 @@
 
 namespace {
 
+using mEngineCommon::GridOrientation;
 using mEngineCommon::WholeNumber;
 
 // A whole number of a text that looks numeric; a text that looks numeric but holds no whole
@@ -22,16 +23,6 @@ bool ReadWhole(const std::string& text, float& value, int& failed) {
   if (WholeNumber(text, value)) return true;
   ++failed;
   return false;
-}
-
-// A six-character orientation: the first angle 0 made 0.01 and 90 made 89.99.
-bool ReadOrientation(const std::string& text, float& first, float& second, int& failed) {
-  if (text.size() != 6) return false;
-  ReadWhole(text.substr(0, 2), first, failed);
-  ReadWhole(text.substr(3, 3), second, failed);
-  if (first == 0.0f) first = 0.01f;
-  else if (first == 90.0f) first = 89.99f;
-  return true;
 }
 
 float SquaredCosine(float plunge) {
@@ -69,9 +60,9 @@ StereoInput MakeStereoInput(const std::vector<StereoGridRow>& rows, const Stereo
     float type = 0;
     ReadWhole(r.Type, type, in.FailedSteps);
     d.Type = static_cast<int>(type);
-    if (ReadOrientation(r.Plane, d.PlaneDip, d.PlaneDipDirection, in.FailedSteps))
+    if (GridOrientation(r.Plane, d.PlaneDip, d.PlaneDipDirection, &in.FailedSteps))
       d.PlaneStrike = StrikeOfDipDirection(d.PlaneDipDirection);
-    ReadOrientation(r.Line, d.LinePlunge, d.LineAzimuth, in.FailedSteps);
+    GridOrientation(r.Line, d.LinePlunge, d.LineAzimuth, &in.FailedSteps);
     d.SlipSense = r.Sense;
     if (o.Weighting)
       d.Weight = mOrvaneMain::IsNumericText(r.WeightFactor) ? mOrvaneMain::SingleFromString(r.WeightFactor) : 0.0f;

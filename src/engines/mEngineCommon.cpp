@@ -20,11 +20,22 @@ bool WholeNumber(const std::string& text, float& value)
     return true;
 }
 
-void Orientation(const std::string& text, float& first, float& second)
+bool Orientation(const std::string& text, float& first, float& second, int* failed)
 {
-    if (text.size() != 6) return;
-    WholeNumber(text.substr(0, 2), first);
-    WholeNumber(text.substr(3, 3), second);
+    if (text.size() != 6) return false;
+    const std::string parts[2] = {text.substr(0, 2), text.substr(3, 3)};
+    float* angles[2] = {&first, &second};
+    for (int k = 0; k < 2; ++k)
+        if (!WholeNumber(parts[k], *angles[k]) && failed && mOrvaneMain::IsNumericText(parts[k])) ++*failed;
+    return true;
+}
+
+bool GridOrientation(const std::string& text, float& first, float& second, int* failed)
+{
+    if (!Orientation(text, first, second, failed)) return false;
+    if (first == 0.0f) first = 0.01f;
+    else if (first == 90.0f) first = 89.99f;
+    return true;
 }
 
 void SetCellBold(forms::Grid* g, int row, int col, bool bold)

@@ -171,6 +171,7 @@ class cOrvaneDataSheetInterface {
                             const std::string& failureText, const std::string& title);
 
   // Lineament readers: the polylines of a file (vertex coordinates as texts), turned into rows.
+  class LineamentFile;
   struct Polyline {
     std::vector<std::array<std::string, 2>> vertices;
     bool rounded = true;   // coordinates rounded to 6 decimals

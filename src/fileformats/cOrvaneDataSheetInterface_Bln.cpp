@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
-#include "fileformats/mTextFile.h"
 #include "platform/forms/Grid.h"
 
 namespace {
@@ -35,21 +35,9 @@ void cOrvaneDataSheetInterface::SplitBlnLine(std::string_view line,
 void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms::Grid& fgData,
                                             const std::string& strOrvaneDataFile, bool bAppend,
                                             int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
-  const std::string title = "Reading data from file " + strOrvaneDataFile;
-  mTextFile::FileText text;
-  std::string error;
-  if (!text.Read(strOrvaneDataFile, error)) {
-    ReadFailed("Error while reading BLN file\r\n" + error, title);
-    rowsRead_ = 0;
-    return;
-  }
-  const std::vector<std::string_view> lines = mOrvaneDataFileText::LineViews(text.Text());
-  auto fail = [&](std::size_t lineNumber, const std::string& why) {
-    ReadFailed("Error while reading BLN file\r\nLine " + std::to_string(lineNumber) + ": " + why,
-               title);
-    rowsRead_ = 0;
-  };
+  LineamentFile file(*this, strOrvaneDataFile, "BLN");
+  if (!file.Read()) return;
+  const std::vector<std::string_view>& lines = file.Lines();
 
   std::vector<Polyline> polylines;
   std::array<std::string, 4> fields;
@@ -66,14 +54,14 @@ void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms
     SplitBlnLine(lines[at++], fields);
     int n = 0;
     if (!mOrvaneDataFileText::ParseInt32(fields[0], n) || n < 1) {
-      fail(header, "the vertex count \"" + fields[0] + "\" is no whole number of 1 or more");
+      file.Fail(header, "the vertex count \"" + fields[0] + "\" is no whole number of 1 or more");
       return;
     }
     Polyline p;
     for (int k = 0; k < n; ++k) {
       if (!next()) {
-        fail(header, "the polyline announces " + std::to_string(n) + " vertices, the file holds " +
-                         std::to_string(k));
+        file.Fail(header, "the polyline announces " + std::to_string(n) +
+                              " vertices, the file holds " + std::to_string(k));
         return;
       }
       SplitBlnLine(lines[at++], fields);

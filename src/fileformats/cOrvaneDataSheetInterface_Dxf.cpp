@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
-#include "fileformats/mTextFile.h"
 #include "platform/forms/Grid.h"
 
 std::string cOrvaneDataSheetInterface::ExtractDXFCode(const std::string& text) {
@@ -19,23 +19,11 @@ std::string cOrvaneDataSheetInterface::ExtractDXFCode(const std::string& text) {
 void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms::Grid& fgData,
                                             const std::string& strOrvaneDataFile, bool bAppend,
                                             int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
-  const std::string title = "Reading data from file " + strOrvaneDataFile;
-  mTextFile::FileText text;
-  std::string error;
-  if (!text.Read(strOrvaneDataFile, error)) {
-    ReadFailed("Error while reading DXF file\r\n" + error, title);
-    rowsRead_ = 0;
-    return;
-  }
-  const std::vector<std::string_view> lines = mOrvaneDataFileText::LineViews(text.Text());
-  auto fail = [&](std::size_t lineNumber, const std::string& why) {
-    ReadFailed("Error while reading DXF file\r\nLine " + std::to_string(lineNumber) + ": " + why,
-               title);
-    rowsRead_ = 0;
-  };
+  LineamentFile file(*this, strOrvaneDataFile, "DXF");
+  if (!file.Read()) return;
+  const std::vector<std::string_view>& lines = file.Lines();
   if (!lines.empty() && lines[0].substr(0, 18) == "AutoCAD Binary DXF") {
-    fail(1, "a binary DXF file cannot be read; save the drawing as ASCII DXF");
+    file.Fail(1, "a binary DXF file cannot be read; save the drawing as ASCII DXF");
     return;
   }
 
@@ -66,7 +54,7 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
     const std::string_view value = lines[k + 1];
     int code = 0;
     if (!mOrvaneDataFileText::ParseInt32(codeText, code)) {
-      fail(k + 1, "\"" + std::string(lines[k]) + "\" is no group code");
+      file.Fail(k + 1, "\"" + std::string(lines[k]) + "\" is no group code");
       return;
     }
     if (code == 0) {
@@ -135,9 +123,9 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
   }
   if (!ended) {
     if (k + 1 == lines.size())
-      fail(lines.size(), "the group code \"" + std::string(lines[k]) + "\" has no value");
+      file.Fail(lines.size(), "the group code \"" + std::string(lines[k]) + "\" has no value");
     else
-      fail(lines.size(), "the file ends without its closing 0/EOF: it may be cut short");
+      file.Fail(lines.size(), "the file ends without its closing 0/EOF: it may be cut short");
     return;
   }
   ApplyLineaments(polylines, strProperties, fgData, bAppend, RowStartInsertingFile);

@@ -7,6 +7,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "geometry/mOrvaneMain.h"
@@ -29,6 +30,31 @@ std::string CoordinateText(const std::string& text, bool rounded) {
 }
 
 }  // namespace
+
+cOrvaneDataSheetInterface::LineamentFile::LineamentFile(cOrvaneDataSheetInterface& reader,
+                                                        const std::string& path,
+                                                        const std::string& kind)
+    : reader_(reader), path_(path), kind_(kind), title_("Reading data from file " + path) {}
+
+bool cOrvaneDataSheetInterface::LineamentFile::Read() {
+  reader_.errorWhenReadingFile_ = false;
+  std::string error;
+  if (!text_.Read(path_, error)) {
+    Failed(error);
+    return false;
+  }
+  lines_ = mOrvaneDataFileText::LineViews(text_.Text());
+  return true;
+}
+
+void cOrvaneDataSheetInterface::LineamentFile::Fail(std::size_t lineNumber, const std::string& why) {
+  Failed("Line " + std::to_string(lineNumber) + ": " + why);
+}
+
+void cOrvaneDataSheetInterface::LineamentFile::Failed(const std::string& cause) {
+  reader_.ReadFailed("Error while reading " + kind_ + " file\r\n" + cause, title_);
+  reader_.rowsRead_ = 0;
+}
 
 int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) const {
   int offset = 0;

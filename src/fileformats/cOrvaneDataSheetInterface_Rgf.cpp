@@ -63,10 +63,6 @@ std::string SenseLetter(const std::string& word) {
 
 bool IsQuadrantLetter(const std::string& s) { return s == "E" || s == "N" || s == "W" || s == "S"; }
 
-bool IsFaultType(const std::string& type) {
-  return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
-}
-
 // A site text taken from the file: a plain number takes the reading system's decimal sign.
 std::string SiteText(const std::string& field) {
   return mOrvaneMain::IsNumericText(field) ? mOrvaneMain::ToLocaleDecimal(field) : field;
@@ -189,35 +185,10 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
   if (strOrvaneDataFile.empty()) return false;
   const std::string title = "Saving data to SG2PS file";
 
-  SkipCount otherType, secondPlane, bigIndex;
-  std::vector<int> written;
-  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
-    if (!IsWrittenRow(fgData, r)) continue;
-    const std::string id = fgData.TextMatrix(r, dg::colId);
-    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
-    if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
-      otherType.Add(id);
-      continue;
-    }
-    written.push_back(r);
-    if (IsFaultType(type) && type != "1") secondPlane.Add(id);
-    const std::string index = fgData.TextMatrix(r, dg::colSubsetInput);
-    if (mOrvaneMain::IsNumericText(index) &&
-        mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(index)) >= 10)
-      bigIndex.Add(id);
-  }
-  if (otherType.count + secondPlane.count + bigIndex.count > 0) {
-    std::string prompt = "Some data cannot be stored in a SG2PS file:\r\n";
-    if (otherType.count)
-      prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
-    if (secondPlane.count)
-      prompt += secondPlane.Describe("will be written without their second plane");
-    if (bigIndex.count)
-      prompt += bigIndex.Describe("will lose their subset indexes of 10 or more");
-    prompt += "\r\nSave anyway?";
-    if (Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
-      return false;
-  }
+  const ExchangeRows rows = ExchangeRowsOf(fgData, true);
+  const std::string prompt = rows.SkipQuestion("a SG2PS file");
+  if (!prompt.empty() && Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
+    return false;
 
   std::string out;
   for (int k = 0; k < 15; ++k) out += std::string(k ? "\t" : "") + kRgfHeader[k];
@@ -226,7 +197,7 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
   const std::string locX = mDelimitedText::Field(mOrvaneMain::ToDotDecimal(strProperties[7]), '\t');
   const std::string locY = mDelimitedText::Field(mOrvaneMain::ToDotDecimal(strProperties[8]), '\t');
   const std::string formation = mDelimitedText::Field(strProperties[10], '\t');
-  for (int r : written) {
+  for (int r : rows.written) {
     auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
     const std::string type = Trim(cell(dg::colType));
     const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);

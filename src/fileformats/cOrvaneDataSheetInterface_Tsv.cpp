@@ -35,10 +35,6 @@ const SiteLine kTsvSite[14] = {
 const char* const kTsvColumns[10] = {"Station", "Strike", "Dip",    "Trend",  "Plunge",
                                      "Sense",   "Rake",   "Type",   "Weight", "Comment"};
 
-bool IsFaultType(const std::string& type) {
-  return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
-}
-
 // DataType and kind letter of a type word; type "" for a word not known. The words are those the
 // writer below writes.
 struct TypeWord {
@@ -156,29 +152,10 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
   if (strOrvaneDataFile.empty()) return false;
   const std::string title = "Saving data to Orient TSV file";
 
-  SkipCount otherType, secondPlane;
-  std::vector<int> written;
-  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
-    if (!IsWrittenRow(fgData, r)) continue;
-    const std::string id = fgData.TextMatrix(r, dg::colId);
-    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
-    if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
-      otherType.Add(id);
-      continue;
-    }
-    written.push_back(r);
-    if (IsFaultType(type) && type != "1") secondPlane.Add(id);
-  }
-  if (otherType.count + secondPlane.count > 0) {
-    std::string prompt = "Some data cannot be stored in an Orient TSV file:\r\n";
-    if (otherType.count)
-      prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
-    if (secondPlane.count)
-      prompt += secondPlane.Describe("will be written without their second plane");
-    prompt += "\r\nSave anyway?";
-    if (Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
-      return false;
-  }
+  const ExchangeRows rows = ExchangeRowsOf(fgData, false);
+  const std::string prompt = rows.SkipQuestion("an Orient TSV file");
+  if (!prompt.empty() && Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
+    return false;
 
   std::string out;
   auto line = [&out](const std::string& s) {
@@ -200,7 +177,7 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
   for (int k = 0; k < 10; ++k) header += std::string(k ? "\t" : "") + kTsvColumns[k];
   line(header);
 
-  for (int r : written) {
+  for (int r : rows.written) {
     auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
     const std::string type = Trim(cell(dg::colType));
     const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);

@@ -104,6 +104,40 @@ std::string SkipCount::Describe(const std::string& what) const {
   return s + (count > static_cast<int>(ids.size()) ? ", ...)" : ")") + "\r\n";
 }
 
+bool IsFaultType(const std::string& type) {
+  return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
+}
+
+ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes) {
+  ExchangeRows rows;
+  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+    if (!IsWrittenRow(grid, r)) continue;
+    const std::string id = grid.TextMatrix(r, DataGridColumns::colId);
+    const std::string type = Trim(grid.TextMatrix(r, DataGridColumns::colType));
+    if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
+      rows.otherType.Add(id);
+      continue;
+    }
+    rows.written.push_back(r);
+    if (IsFaultType(type) && type != "1") rows.secondPlane.Add(id);
+    if (!countBigIndexes) continue;
+    const std::string index = grid.TextMatrix(r, DataGridColumns::colSubsetInput);
+    if (mOrvaneMain::IsNumericText(index) &&
+        mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(index)) >= 10)
+      rows.bigIndex.Add(id);
+  }
+  return rows;
+}
+
+std::string ExchangeRows::SkipQuestion(const std::string& file) const {
+  if (otherType.count + secondPlane.count + bigIndex.count == 0) return "";
+  std::string prompt = "Some data cannot be stored in " + file + ":\r\n";
+  if (otherType.count) prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
+  if (secondPlane.count) prompt += secondPlane.Describe("will be written without their second plane");
+  if (bigIndex.count) prompt += bigIndex.Describe("will lose their subset indexes of 10 or more");
+  return prompt + "\r\nSave anyway?";
+}
+
 std::string RoundedNumberText(const std::string& field, int decimals, const std::string& empty) {
   if (field.empty()) return empty;
   if (!mOrvaneMain::IsNumericText(field)) return field;

@@ -40,6 +40,21 @@ struct SkipCount {
   std::string Describe(const std::string& what) const;
 };
 
+// Data types 1, 2, 3, 5, 6 and 7: those with a fault plane.
+bool IsFaultType(const std::string& type);
+
+// The rows an exchange file of data types 1 to 8 is written from, and those it cannot store
+// whole: rows of another type (left out), faults of types other than 1 (written without their
+// second plane) and, where the file has no room for them, subset indexes of 10 or more.
+struct ExchangeRows {
+  std::vector<int> written;
+  SkipCount otherType, secondPlane, bigIndex;
+  // "Some data cannot be stored in <file>:" with a line a kind of skipped row and "Save
+  // anyway?"; empty when every row is stored whole.
+  std::string SkipQuestion(const std::string& file) const;
+};
+ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes);
+
 // A number field of an exchange file, rounded to the given decimals (halves to the even
 // neighbour) and written with the decimal sign of the reading system. An empty field gives
 // `empty`; a field that is no number is kept as read, so that the row's validation marks it.

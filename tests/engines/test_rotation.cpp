@@ -10,6 +10,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "engines/PhysicsTestSupport.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "geometry/mOrvaneMain.h"
@@ -275,7 +276,7 @@ TEST(RotationPhysics, TurningBackGivesEveryDatumItsOrientationAndCode) {
       }
       // The reference plane is shown, and turned on, in whole degrees.
       float dip = 0, dir = 0;
-      ASSERT_TRUE(ReadGridOrientation(two.ReferencePlane, dip, dir));
+      ASSERT_TRUE(mEngineCommon::GridOrientation(two.ReferencePlane, dip, dir));
       EXPECT_LT(PlaneAngle(40, 120, dip, dir), 1.0);
     }
   }

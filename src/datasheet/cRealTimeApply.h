@@ -1,0 +1,33 @@
+#pragma once
+// The "Real time" road of the data worksheet's graphic dialogs: with chkApplyImmediate ticked
+// every change raises the dialog's Apply at once; unticked, a change lights cmdApply and reaches
+// the opener when the user presses it.
+#include <functional>
+
+namespace forms {
+class Form;
+}
+
+class cRealTimeApply {
+ public:
+  // form holds chkApplyImmediate and cmdApply; while initialising is set, ticking the box by code
+  // does nothing; apply raises the dialog's Apply.
+  cRealTimeApply(forms::Form& form, bool& initialising, std::function<void()> apply);
+
+  // Wires the Click of chkApplyImmediate and of cmdApply (which greys itself and applies).
+  void Wire();
+  // On opening: real time, the box ticked without raising its handler, "Apply" greyed.
+  void Start();
+  // After a change: applied at once in real time, otherwise "Apply" lit.
+  void Changed();
+  bool Immediate() const { return immediate_; }
+
+ private:
+  // Ticked: real time again, "Apply" greyed and the changes applied; unticked: "Apply" lit.
+  void chkApplyImmediate_Click();
+
+  forms::Form& form_;
+  bool& initialising_;
+  std::function<void()> apply_;
+  bool immediate_ = true;
+};
