@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "PbtBenchRows.h"
@@ -95,12 +96,17 @@ void BM_StatTabRun(benchmark::State& state) {
   });
   engine.LimitAngle(30);
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     engine.FormatGrid();
     engine.TransferData();
+    const auto t1 = std::chrono::steady_clock::now();
+    state.counters["screen_ms"] = std::chrono::duration<double, std::milli>(t1 - t0).count();
     if (intersections) {
       engine.SVG = true;
       engine.FormResize();
       engine.SVG = false;
+      const auto t2 = std::chrono::steady_clock::now();
+      state.counters["svg_ms"] = std::chrono::duration<double, std::milli>(t2 - t1).count();
       state.counters["svg_bytes"] = static_cast<double>(engine.SVGgraphic(0).size());
     }
   }

@@ -98,6 +98,9 @@ void BM_StereoTabDrawing(benchmark::State& state) {
     benchmark::DoNotOptimize(f.engine.Result().FrohlichPlotted);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  if (state.range(1) != 0)
+    state.counters["SVGbytes"] = static_cast<double>(f.engine.SVGgraphic(0).size() + f.engine.SVGgraphic(1).size() +
+                                                     f.engine.SVGgraphic(2).size());
 }
 BENCHMARK(BM_StereoTabDrawing)->Args({1000, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 

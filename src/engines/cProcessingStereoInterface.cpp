@@ -85,7 +85,11 @@ void cProcessingStereoInterface::CloseVectorText(int index) {
     if (DXF) d.DXF(false);
     else d.DXF2(false);
   } else if (SVG) {
-    SVGText[i] = d.NetSVGString() + kCRLF + "  </g>" + kCRLF + "</svg>";
+    SVGText[i] = d.TakeNetSVGString();
+    SVGText[i] += kCRLF;
+    SVGText[i] += "  </g>";
+    SVGText[i] += kCRLF;
+    SVGText[i] += "</svg>";
     d.SVG(false);
   }
 }

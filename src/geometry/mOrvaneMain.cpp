@@ -1,5 +1,6 @@
 #include "geometry/mOrvaneMain.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -210,7 +211,8 @@ double RoundHalfEven(double value, int decimals)
         return value;
     if (decimals <= 0)
         return std::nearbyint(value);
-    const double scale = std::pow(10.0, decimals);
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double scale = decimals <= 8 ? kPowers[decimals] : std::pow(10.0, decimals);
     const double scaled = value * scale;
     if (!std::isfinite(scaled))
         return value;
@@ -219,14 +221,66 @@ double RoundHalfEven(double value, int decimals)
 
 namespace {
 
-// Shortest text of a 32-bit float with "." as decimal sign.
+// Shortest text of a 32-bit float with "." as decimal sign: seven significant digits without
+// trailing zeros, an exponent ("1E+07") below 1E-04 and from 1E+07 on, as printf's "%.7G" writes
+// it in the "C" locale. Vector exports write a number per coordinate: std::to_chars gives the
+// same digits several times faster than printf and never reads the locale.
 std::string ShortestSingle(float value)
 {
     if (value == 0.0f)
         return "0";
+    // Fixed notation (1E-04 up to below 1E+07): the value times 10^(6 - exponent) is exact in a
+    // double (24 bits of the float times 5^10 at most fit in 53), so rounding it to the nearest
+    // whole number, halves to even, gives printf's seven digits.
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (magnitude >= 1e-4 && magnitude < 1e7) {
+        static constexpr double kFloors[] = {1e-4, 1e-3, 1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        int exponent = 6;  // a guess near 1E-04 or 1E-01, which doubles cannot hold: checked below
+        while (exponent > -4 && magnitude < kFloors[exponent + 4])
+            --exponent;
+        const double scaled = magnitude * kPowers[6 - exponent];
+        const double digits = std::nearbyint(scaled);
+        if (scaled >= 1e6 && scaled < 1e7 && digits < 1e7) {
+            char text[24];
+            char* p = text;
+            if (value < 0)
+                *p++ = '-';
+            char seven[7];
+            long n = static_cast<long>(digits);
+            for (int i = 6; i >= 0; --i, n /= 10)
+                seven[i] = static_cast<char>('0' + n % 10);
+            int last = 6;  // the last significant digit: no trailing zeros after the point
+            if (exponent >= 0) {
+                for (int i = 0; i <= exponent; ++i)
+                    *p++ = seven[i];
+                while (last > exponent && seven[last] == '0')
+                    --last;
+                if (last > exponent) {
+                    *p++ = '.';
+                    for (int i = exponent + 1; i <= last; ++i)
+                        *p++ = seven[i];
+                }
+            } else {
+                while (seven[last] == '0')
+                    --last;
+                *p++ = '0';
+                *p++ = '.';
+                for (int i = -1; i > exponent; --i)
+                    *p++ = '0';
+                for (int i = 0; i <= last; ++i)
+                    *p++ = seven[i];
+            }
+            return std::string(text, p);
+        }
+    }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                   std::chars_format::general, 7).ptr;
+    for (char* c = buffer; c != end; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = static_cast<char>(*c - 'a' + 'A');
+    return std::string(buffer, end);
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "geometry/DirectionCosines.h"
@@ -81,6 +84,8 @@ public:
     const std::string& NetDXFString() const { return mNetDXFString; }
     void NetSVGString(const std::string& value) { mNetSVGString = value; }
     const std::string& NetSVGString() const { return mNetSVGString; }
+    // Hands the SVG text over without copying it; the drawer's text is empty afterwards.
+    std::string TakeNetSVGString() { return std::exchange(mNetSVGString, std::string()); }
 
     // ---- Export switches ---------------------------------------------------------------------
     void EPS(bool value) { mEPS = value; }
@@ -324,8 +329,8 @@ private:
     bool mEPS = false, mEPS2 = false, mDXF = false, mDXF2 = false, mSVG = false;
     std::string mNetEpsString, mNetDXFString, mNetSVGString;
     std::string SVGIndent;
-    std::set<std::string> mSvgIdsUsed;         // ids given out in the current SVG document
-    std::map<std::string, int> mSvgIdRepeats;  // last suffix given to an id
+    std::unordered_set<std::string> mSvgIdsUsed;        // ids given out in the current SVG document
+    std::unordered_map<std::string, int> mSvgIdRepeats; // last suffix given to an id
     std::string mDXFHandle;
     std::array<std::array<int, 3>, 256> DXFColorTable{};
 

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 using namespace mOrvaneMain;
 
 class NumberTexts : public SeparatorTest {
@@ -76,6 +82,32 @@ TEST_P(NumberTexts, SingleToDotStringAlwaysWritesADot)
     // 1.03125 is exact in binary: the half goes to the even digit.
     EXPECT_EQ(SingleToDotString(1.03125f), "1.0312");
     EXPECT_EQ(SingleToDotString(1.09375f), "1.0938");
+}
+
+TEST(NumberTextDigits, SevenSignificantDigitsAsPrintfWritesThem)
+{
+    // Every float of a few binades around the switches to exponents and around the roundings
+    // that carry into a new digit, written as "%.7G" writes them in the C locale.
+    std::vector<float> values;
+    for (float start : {1e-5f, 9.5e-5f, 0.0999f, 0.9999f, 1.0f, 999.9f, 9999.99f, 999999.9f, 9999999.0f, 1e7f}) {
+        float v = start;
+        for (int i = 0; i < 20000; ++i, v = std::nextafter(v, 1e30f)) values.push_back(v);
+    }
+    for (unsigned bits = 1; bits < 0x7F800000u; bits += 0x10001u) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+    int wrong = 0;
+    for (float v : values)
+        for (float x : {v, -v}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(x));
+            const std::string text = SingleToLocaleString(x);
+            if (text != expected && ++wrong <= 5)
+                ADD_FAILURE() << std::hexfloat << x << ": " << text << " instead of " << expected;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_P(NumberTexts, SingleToLocaleStringUsesTheSeparator)
