@@ -343,7 +343,7 @@ void QtFormView::MenuChanged(forms::Menu& menu) {
 }
 
 void QtFormView::ShowMenusOf(QtFormView* child) {
-  if (!main_ || !form_.IsMDIForm() || gone_) return;
+  if (gone_ || !main_ || !form_.IsMDIForm()) return;  // a gone form is never touched
   // A child that is closed (unloaded, hidden or going) shows nothing: its commands went with it.
   const bool childShows = child && !child->gone_ && child->form_.IsLoaded() && child->form_.Visible() &&
                           !child->menus_.empty();
@@ -358,7 +358,7 @@ void QtFormView::ShowMenusOf(QtFormView* child) {
 }
 
 void QtFormView::ShowActiveMenus(QtFormView* child) {
-  if (!main_ || !form_.IsMDIForm() || gone_) return;
+  if (gone_ || !main_ || !form_.IsMDIForm()) return;  // a gone form is never touched
   Form* active = form_.ActiveForm();
   // A child's view being built is not registered yet: it names itself.
   QtFormView* view = !active ? nullptr : child && &child->form_ == active ? child : QtBackend::ViewOf(*active);
