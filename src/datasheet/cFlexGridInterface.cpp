@@ -54,6 +54,8 @@ void cFlexGridInterface::oDataCompilation_DataNotOrthogonal(std::string& action,
                                                             float& NewDir1, float& NewDip2,
                                                             float& NewDir2) {
   DataNotOrthogonal(action, NewDip1, NewDir1, NewDip2, NewDir2);
+  // A cancelled question sends no answer: the row counts as sent back from its "Reset" on.
+  m_questionSentBack = action != "OK";
   if (action == "Retype") {
     m_retypeRequested = true;
     if (m_dataCompilation) {
@@ -75,11 +77,13 @@ void cFlexGridInterface::oDataCompilation_LineNotInPlane(std::string& action, fl
     m_retypeRequested = true;
   }
   LineNotInPlane(action, NewPlunge, NewAzimuth);
+  m_questionSentBack = action != "OK";
 }
 
 void cFlexGridInterface::oDataCompilation_SlipSenseUndefined(std::string& action,
                                                              std::string& NewSlipSense) {
   SlipSenseUndefined(action, NewSlipSense);
+  m_questionSentBack = action == "Retype" || action == "Cancel";
   if (!m_dataCompilation) return;
   if (action == "Cancel") m_dataCompilation->DataSet1SS("XX");
   else if (action == "OK") m_dataCompilation->DataSet1SS("OK");
@@ -92,4 +96,5 @@ void cFlexGridInterface::oDataCompilation_RefreshNet1(int& ActiveRow) {
 void cFlexGridInterface::oDataCompilation_DefinePitch(std::string& PitchAngle,
                                                       std::string& NewPitchDirection) {
   DefinePitch(PitchAngle, NewPitchDirection);
+  m_questionSentBack = NewPitchDirection == "Cancel";
 }

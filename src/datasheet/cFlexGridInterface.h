@@ -161,6 +161,13 @@ public:
   void SkipCellsWhenMovingRight(forms::Grid& fgData);
   // The column the cursor is sent to from col of row (col itself when the row uses that cell).
   static int ColumnPastUnusedCells(const forms::Grid& fgData, int row, int col);
+  // The first input cell of row, from column `from` on and left of `before`, that is still to be
+  // typed: empty or refused by its column (cells the row's type does not use are passed over);
+  // `before` when every cell in between holds an accepted value.
+  int FirstCellToType(forms::Grid& fgData, int row, int from, int before);
+  // The row the last compilation question sent back (Retype, Cancel), -1 when none is left:
+  // the row is compiled again, valid, or another row was sent back since.
+  int SentBackRow() const { return m_sentBackRow; }
   void MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode, forms::TextBox& txtMsg);
   void MSHFlexGrid_EnterCell(forms::Grid& fgData, int PreviousRow, int PreviousCol,
                              forms::TextBox& txtMsg);
@@ -251,6 +258,12 @@ private:
   int m_footerRows = 0;
   int m_previousRow = 0;
   int m_compilingRow = -1;
+  // The row a compilation question last sent back (Retype, Cancel, or a question left open), with
+  // its input cells as they stood then: a click on it compiles it again only once they changed.
+  bool m_questionSentBack = false;
+  int m_sentBackRow = -1;
+  std::array<std::string, 14> m_sentBackCells;
+  bool UnchangedSinceSentBack(const forms::Grid& fgData, int row) const;
   bool m_validRowEdited = false;
   unsigned m_inactiveCellColor = 0xC8C8C8;
   forms::Form* m_dataSheetForm = nullptr;

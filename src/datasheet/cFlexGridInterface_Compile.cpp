@@ -96,7 +96,14 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
     Empty(fgData, Row, 29, 46);
     fgData.TextMatrix(Row, colRowState, "");
   } else {
+    m_questionSentBack = false;
     CompileRow(fgData, Row);
+    if (m_questionSentBack) {
+      m_sentBackRow = Row;
+      for (int c = 1; c <= 13; ++c) m_sentBackCells[static_cast<size_t>(c)] = fgData.TextMatrix(Row, c);
+    } else if (Row == m_sentBackRow) {
+      m_sentBackRow = -1;
+    }
   }
 
   int active = Row;
@@ -105,6 +112,13 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
     if (fgData.Col() <= 8) RefreshNet2();
     m_rowNeedsValidation = false;
   }
+  return true;
+}
+
+bool cFlexGridInterface::UnchangedSinceSentBack(const forms::Grid& fgData, int row) const {
+  if (row != m_sentBackRow) return false;
+  for (int c = 1; c <= 13; ++c)
+    if (fgData.TextMatrix(row, c) != m_sentBackCells[static_cast<size_t>(c)]) return false;
   return true;
 }
 

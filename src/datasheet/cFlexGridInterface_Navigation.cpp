@@ -150,6 +150,21 @@ int cFlexGridInterface::ColumnPastUnusedCells(const forms::Grid& fgData, int row
   return col;
 }
 
+int cFlexGridInterface::FirstCellToType(forms::Grid& fgData, int row, int from, int before) {
+  int c = from;
+  while (c < before) {
+    const int used = ColumnPastUnusedCells(fgData, row, c);
+    if (used != c) {
+      c = used;
+      continue;
+    }
+    const std::string& text = fgData.TextMatrix(row, c);
+    if (text.empty() || !CellTextAccepted(fgData, row, c, text)) return c;
+    ++c;
+  }
+  return before;
+}
+
 void cFlexGridInterface::SkipCellsWhenMovingRight(forms::Grid& fgData) {
   const int col = fgData.Col();
   const int to = ColumnPastUnusedCells(fgData, fgData.Row(), col);
@@ -456,6 +471,9 @@ void cFlexGridInterface::ChangeCellWithMouseDuringInput(forms::Grid& fgData,
     SelectAllOfEditor();
     return;
   }
+  // A row a compilation question has just sent back is asked about again once one of its cells
+  // changed, not at every click that puts the cursor on the cell to retype; its reason stays.
+  if (UnchangedSinceSentBack(fgData, row)) return;
   txtMsg.Text("");
   txtMsg.ForeColor(kBlack);
   int inv = 1;

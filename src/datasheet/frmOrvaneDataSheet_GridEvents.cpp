@@ -130,10 +130,15 @@ void frmOrvaneDataSheet::fgData_EnterCell() {
       forms::SkipStepFailure(e);
       number = false;
     }
-    // The input cells the row's type does not use count as filled: a line row typed up to its
-    // type column may enter column 6.
+    // The cells are typed in turn: the cursor goes back to the cell after the row's state. The
+    // input cells the row's type does not use count as filled (a line row typed up to its type
+    // column may enter column 6). A row sent back by a compilation question (Retype, Cancel) has
+    // every cell filled: there the cursor goes back only to a cell still empty or refused, and a
+    // click on the cell to retype lands on it.
     if (number && r < 14 && r < grid.Col()) {
-      const int to = cFlexGridInterface::ColumnPastUnusedCells(grid, grid.Row(), r + 1);
+      const int to = gridController_->SentBackRow() == grid.Row()
+                         ? gridController_->FirstCellToType(grid, grid.Row(), r + 1, grid.Col())
+                         : cFlexGridInterface::ColumnPastUnusedCells(grid, grid.Row(), r + 1);
       if (to < grid.Col()) {
         grid.Col(to);
         grid.ColSel(grid.Col());

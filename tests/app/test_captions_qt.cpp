@@ -31,6 +31,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 #include "processing/SampleProcessingWindow.h"
@@ -60,6 +61,7 @@ const caption_fit::Exception kExceptions[] = {
     {"frmDialog_ShearOptimisationSeparation", "Label1", 6, "\"Non compatible\" 3 pixels wider than the room before its count"},
     {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
     {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
+    {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
 };
 
 std::vector<std::string> Check(forms::Form& f) {
@@ -80,6 +82,7 @@ class Sample : public forms::Form {
     option.Caption("Stress tensor");
     button.Caption("&Uncertainties");
     frame.Caption("Stress tensor parameters");
+    box.Text("Sigma 1: 00/000");
     grid.Rows(2);
     grid.Cols(2);
     grid.FixedRows(1);
@@ -94,6 +97,7 @@ class Sample : public forms::Form {
     option.Move(60, 660, width, 255);
     button.Move(60, 960, width, 330);
     frame.Move(60, 1380, width, 600);
+    box.Move(60, 3060, width, 255);
     grid.Move(60, 2100, 4500, 900);
     grid.ColWidth(1, width);
   }
@@ -102,6 +106,7 @@ class Sample : public forms::Form {
   forms::OptionButton& option = Add<forms::OptionButton>("optTensor");
   forms::CommandButton& button = Add<forms::CommandButton>("cmdUncertainties");
   forms::Frame& frame = Add<forms::Frame>("fraTensor");
+  forms::TextBox& box = Add<forms::TextBox>("txtAxis");
   forms::Grid& grid = Add<forms::Grid>("grdData");
 };
 
@@ -121,9 +126,10 @@ TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
   for (const std::string& m : found) all += m + "\n";
   for (const char* what : {"lblProject \"Project slip line on plane\"", "chkWeight \"Weighting\"",
                            "optTensor \"Stress tensor\"", "cmdUncertainties \"Uncertainties\"",
-                           "fraTensor \"Stress tensor parameters\"", "grdData column 1 \"Plunge of the slip line\""})
+                           "fraTensor \"Stress tensor parameters\"", "grdData column 1 \"Plunge of the slip line\"",
+                           "txtAxis \"Sigma 1: 00/000\""})
     EXPECT_NE(all.find(what), std::string::npos) << what << " not found in\n" << all;
-  EXPECT_EQ(found.size(), 6u) << all;
+  EXPECT_EQ(found.size(), 7u) << all;
 
   // A caption of two lines needs the height of two.
   f.Size(3000);

@@ -158,3 +158,62 @@ TEST_F(EditingJourney, TypeEnterEscInvalidRowValidateUndoSaveAsAndReopen) {
   EXPECT_EQ(CellText(again, "fgData", kRow001, colOr1B), "096");
   EXPECT_EQ(Window(again)->windowTitle(), "Data Worksheet - [edited.ovx]");
 }
+
+namespace {
+
+// The buttons a dialog shows, '&' removed.
+QStringList ShownButtons(QWidget* dialog) {
+  QStringList shown;
+  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    if (b->isVisible()) shown << b->text().remove('&');
+  return shown;
+}
+
+class SentBackRowJourney : public EditingJourney, public ::testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// A slip line turned far off its plane (100 against a plane dipping towards 2xx) can only be
+// retyped or cancelled. Either way the user reaches the cell to retype by a click on it, typing
+// there changes that cell and no other (the Id stays), and a fit value then mends the row.
+TEST_P(SentBackRowJourney, TheCellToRetypeIsReachedByAClick) {
+  const QString answer = GetParam();
+  frmOrvaneDataSheet& s = StartOnSample(Sample());
+  ChooseMenu({"Edit", "UnLock File"});
+  const auto& grid = s.Ctl<forms::Grid>("fgData");
+  QStringList offered;
+  OnModal("Data Group validation", [&](QWidget* d) {
+    offered = ShownButtons(d);
+    ClickButton(d, answer);
+  });
+  Enter(s, kRow003, colOr2B, "100", Qt::Key_Return);
+  ASSERT_EQ(PendingModals(), 0u) << "no question about a slip line far off its plane";
+  EXPECT_TRUE(offered.contains("Retype") && offered.contains("Cancel") &&
+              !offered.contains("Project slip line on plane"))
+      << offered.join(", ").toStdString();
+  ASSERT_NE(grid.TextMatrix(kRow003, colRowState), RowStateValid);
+
+  // The click lands on the azimuth, and typing goes there.
+  ClickCell(s, "fgData", kRow003, colOr2B);
+  EXPECT_EQ(grid.Row(), kRow003);
+  EXPECT_EQ(grid.Col(), colOr2B) << "the click on the azimuth was sent to column " << grid.Col();
+  OnModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Project slip line on plane"); });
+  Type("200");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(PendingModals(), 0u) << "the retyped azimuth was never checked";
+  ForgetModalSteps();
+  EXPECT_EQ(Held(s, kRow003, colId), "003");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colId), "003");
+  EXPECT_EQ(grid.TextMatrix(kRow003, colRowState), RowStateValid);
+  const std::string azimuth = Held(s, kRow003, colOr2B);
+  EXPECT_NE(azimuth, "100");
+  EXPECT_NE(azimuth, "200") << "the slip line was not projected on its plane";
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2B).toStdString(), azimuth);
+
+  // The plunge is reachable as well.
+  ClickCell(s, "fgData", kRow003, colOr2A);
+  EXPECT_EQ(grid.Col(), colOr2A);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SentBackRowJourney, ::testing::Values("Retype", "Cancel"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -67,7 +68,20 @@ inline bool Fits(QSize need, QSize have) {
   return need.width() <= have.width() && need.height() <= have.height();
 }
 
-// The captions of a form attached to the Qt backend that do not fit, one text each.
+// The room a one-line text box gives its text: the style's contents rectangle, less the box's own
+// text margins and the two pixels the box keeps clear on the left and right (one above and below).
+inline QSize TextBoxRoom(const QLineEdit& e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(&e);
+  opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QRect r = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).marginsRemoved(e.textMargins());
+  return {r.width() - 4, r.height() - 2};
+}
+
+// The captions of a form attached to the Qt backend that do not fit, one text each. The texts
+// one-line text boxes hold count as captions too: a box shows its value whole across.
 inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const Exception> exceptions = {}) {
   std::vector<std::string> out;
   QtFormView* view = QtBackend::ViewOf(form);
@@ -110,6 +124,11 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
       const QRect room = b->style()->subElementRect(element, &bopt, b);
       const QString text = Shown(b->text());
       report(*c, text, TextSize(fm, text), room.size());
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      // Only the width: a box a pixel lower than the line still shows digits and capitals whole.
+      const QSize room = TextBoxRoom(*e);
+      const QSize need = TextSize(fm, e->text());
+      report(*c, e->text(), {need.width(), std::min(need.height(), room.height())}, room);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       QStyleOptionGroupBox gopt;
       gopt.initFrom(g);
