@@ -46,7 +46,10 @@ class EditingJourney : public Journey {
       auto* d = qobject_cast<QFileDialog*>(w);
       ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
       // The path chosen as the dialog's own list would choose it (Qt's completion of typed
-      // paths is not the program's), then the dialog's button clicked.
+      // paths is not the program's), then the dialog's button clicked. selectFile leaves the
+      // file name box alone while it has the focus, which it gets or not by the window
+      // manager's timing: the focus moves off it first.
+      if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
       d->selectFile(QString::fromStdString(path));
       ASSERT_EQ(d->selectedFiles().value(0).toStdString(), path);
       for (QAbstractButton* b : d->findChildren<QAbstractButton*>())

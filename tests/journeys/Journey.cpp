@@ -94,6 +94,21 @@ std::vector<std::string> GeneratedRow(int i) {
 
 // --- fixture ----------------------------------------------------------------------------------
 
+namespace {
+// Counts the windows shown anywhere in the program.
+class WindowShowCounter : public QObject {
+ public:
+  explicit WindowShowCounter(int& count) : count_(count) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++count_;
+    return false;
+  }
+
+ private:
+  int& count_;
+};
+}  // namespace
+
 void Journey::SetUp() {
   current = this;
   dir_ = std::filesystem::temp_directory_path() /
@@ -118,6 +133,8 @@ void Journey::SetUp() {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      QString::fromStdString((dir_ / "home" / ".config").string()));
   previousHandler_ = qInstallMessageHandler(&Journey::MessageHandler);
+  showCounter_ = std::make_unique<WindowShowCounter>(windowsShown_);
+  qApp->installEventFilter(showCounter_.get());
   polling_ = true;
   pollTimers_ = std::make_unique<QObject>();
   QTimer::singleShot(20, pollTimers_.get(), [this] { Poll(); });
@@ -127,6 +144,7 @@ void Journey::TearDown() {
   Settle();
   polling_ = false;
   pollTimers_.reset();  // a poll still due must not reach this journey once it is gone
+  showCounter_.reset();
   mOrvaneMain::EndMain();
   forms::App::ReleaseInstanceLock();
   for (int i = 0; i < 3; ++i) {
@@ -592,7 +610,7 @@ void Journey::Poll() {
     unansweredTicks_ = 0;
     return;
   }
-  if (modal == lastModal_.data()) {
+  if (modal == lastModal_.data() && windowsShown_ == shownAtAnswer_) {
     // Still open after its step: it closes through queued work, or it waits for no one.
     if (++unansweredTicks_ == 250) {
       ADD_FAILURE() << "modal window \"" << modal->windowTitle().toStdString() << "\" stayed open";
@@ -601,6 +619,7 @@ void Journey::Poll() {
     return;
   }
   lastModal_ = modal;
+  shownAtAnswer_ = windowsShown_;
   unansweredTicks_ = 0;
   modalsSeen_ << modal->windowTitle();
   if (std::getenv("ORVANE_JOURNEY_TRACE"))

@@ -171,6 +171,11 @@ class Journey : public ::testing::Test {
   std::vector<ModalStep> standing_;
   QStringList modalsSeen_;
   QPointer<QWidget> lastModal_;
+  // Windows shown so far, and their number when the last modal was answered: a dialog closed
+  // and shown again between two polls is the same widget, and a new question all the same.
+  std::unique_ptr<QObject> showCounter_;
+  int windowsShown_ = 0;
+  int shownAtAnswer_ = 0;
   int unansweredTicks_ = 0;
   bool polling_ = false;
   // The owner of the poll's timers: they end with the journey.
