@@ -97,6 +97,8 @@ class cStereoDataSheet {
   void Net2PlotData(forms::PictureBox& picture, const forms::Grid& grid, int row);
   // The "Too many data" notice on net 2.
   void Net2TooManyData(forms::PictureBox& picture);
+  // Sizes net 2's slip arrows for a drawing of dataCount rows (after pctNet2Initialise).
+  void Net2ArrowsFor(int dataCount);
   // With an export switch on, finishes net 2's export text.
   void EPSNet2Terminate();
 

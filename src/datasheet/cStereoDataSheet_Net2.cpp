@@ -1,5 +1,7 @@
 // Net 2, the global net: rows added one by one as great circles, poles, slip directions or
 // tangent lineations with their kinematic axes, or the "Too many data" notice.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "datasheet/cStereoDataSheet.h"
@@ -11,6 +13,29 @@
 namespace {
 constexpr int kBlack = 0x000000;
 }  // namespace
+
+// The global net is small, and above 200 data every datum is a tangent lineation: arrows of the
+// graphic properties' size would cover its disc with ink from a few hundred data on, and the net
+// would show as a black disc. Their shaft and barbs shrink until all the arrows together take at
+// most half the disc; a drawing with room for them keeps the properties' sizes.
+void cStereoDataSheet::Net2ArrowsFor(int dataCount) {
+  cStereonet& d = *oStereonet2;
+  const int length = Integers[8], barb = Integers[11];
+  if (length <= 0) return;  // no stored size: the drawer keeps its own
+  const float scale = static_cast<float>(Integers[7]) / 10.0f + 1.0f;
+  const float width = std::max(1.0f, std::nearbyint(Singles[8] + 0.01f));
+  const float p = d.PCTHeightScale() > 0 ? d.PCTHeightScale() : 1.0f;
+  const float r = d.NetRadius();
+  // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
+  // pixel wider than the pen for the rasterised edges.
+  const float ink = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
+  const float budget = 0.5f * 3.14159265f * r * r;
+  float f = 1.0f;
+  if (dataCount > 0 && ink > 0 && static_cast<float>(dataCount) * ink > budget)
+    f = budget / (static_cast<float>(dataCount) * ink);
+  d.GraphicIntegers(8, std::max(1, static_cast<int>(static_cast<float>(length) * f)));
+  if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
+}
 
 void cStereoDataSheet::Net2PlotData(forms::PictureBox& /*picture*/, const forms::Grid& grid, int row) {
   cStereonet& d = *oStereonet2;

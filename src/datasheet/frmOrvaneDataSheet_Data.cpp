@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "datasheet/cStereoDataSheet.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cFlexGridInitialize.h"
@@ -111,7 +112,12 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend,
     if (IsDeletedRow(grid, r)) ++intDeletedRows;
   sbrDataSheet().PanelText(3, "Data:  " + std::to_string(DataCount()));
   grid.ColWidth(0, grid.Rows() > 9994 ? 600 : grid.Rows() > 994 ? 500 : 400);
-  if (DataCount() > 200) bGNetTangentLineation = true;
+  // Above 200 data the global net shows tangent lineations: its drawer is told too, else it
+  // would go on drawing a great circle per datum (a thousand of them ink the disc black).
+  if (DataCount() > 200) {
+    bGNetTangentLineation = true;
+    if (nets_.Drawer()) nets_.Drawer()->GNetTangentLineation(true);
+  }
 
   if (!bAppend) {
     // Stored solutions and minor subset groups to the processing worksheet (an append keeps the

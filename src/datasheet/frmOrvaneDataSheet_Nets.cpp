@@ -222,6 +222,7 @@ void frmOrvaneDataSheet::DrawNet2Rows(int first, int last) {
     nets_.Drawer()->Net2TooManyData(net);
     return;
   }
+  nets_.Drawer()->Net2ArrowsFor(last - first + 1 - intDeletedRows);
   ProgressBar& bar = pgbDataProgress();
   // The range covers the rows drawn now, whatever an earlier drawing set.
   bar.Min(0);

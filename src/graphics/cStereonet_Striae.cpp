@@ -1,6 +1,10 @@
 // A fault's kinematics as a symbol: the slip line with its slip arrow (Angelier plot) and the
 // tangent lineation at the pole of the fault plane.
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <span>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -19,6 +23,29 @@ constexpr int kArrowBoundary = vb::RGB(1, 1, 1);
 struct ArrowVertices {
     std::array<float, 8> x{}, y{};
 };
+
+// Whether the pixel a flood fill starts from lies inside the closed outline through the given
+// vertices, at least one pixel away from each of its edges. A head too small for that has no
+// inside of its own on screen: a fill started there would run out over the whole picture.
+bool SeedInsideOutline(const Picture& pic, std::span<const float> x, std::span<const float> y,
+                       std::initializer_list<int> outline, int seed) {
+    const double sx = std::nearbyint(pic.ToPixelX(x[seed])), sy = std::nearbyint(pic.ToPixelY(y[seed]));
+    std::vector<std::pair<double, double>> v;
+    for (int i : outline) v.emplace_back(pic.ToPixelX(x[i]), pic.ToPixelY(y[i]));
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const auto [xi, yi] = v[i];
+        const auto [xj, yj] = v[j];
+        if ((yi > sy) != (yj > sy) && sx < (xj - xi) * (sy - yi) / (yj - yi) + xi) inside = !inside;
+        // Distance from the seed to the edge j-i.
+        const double dx = xi - xj, dy = yi - yj, len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((sx - xj) * dx + (sy - yj) * dy) / len2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ex = xj + t * dx - sx, ey = yj + t * dy - sy;
+        if (ex * ex + ey * ey < 1.0) return false;
+    }
+    return inside;
+}
 
 }  // namespace
 
@@ -237,8 +264,9 @@ void cStereonet::DrawArrowOnScreen(std::span<const float> x, std::span<const flo
     auto segments = [&](std::initializer_list<std::pair<int, int>> pairs, int color) {
         for (const auto& [a, b] : pairs) mPicture->Line(x[a], y[a], x[b], y[b], color);
     };
-    auto floodFill = [&](int seed) {
+    auto floodFill = [&](int seed, std::initializer_list<int> outline) {
         if (mPCTHeightScale >= 2.25f) return;
+        if (!SeedInsideOutline(*mPicture, x, y, outline, seed)) return;
         mPicture->FillStyle(vb::vbFSSolid);
         mPicture->FillColor(DataColor);
         FloodFillAt(x[seed], y[seed], kArrowBoundary);
@@ -247,7 +275,7 @@ void cStereonet::DrawArrowOnScreen(std::span<const float> x, std::span<const flo
     if (bStrikeSlip) {
         if (head == 4 || head == 2) {
             segments({{1, 2}, {2, 3}, {3, 4}, {4, 5}}, kArrowBoundary);
-            floodFill(6);
+            floodFill(6, {2, 3, 4});
         }
         segments({{1, 2}, {2, 3}, {3, 4}, {4, 5}}, DataColor);
         return;
@@ -256,13 +284,13 @@ void cStereonet::DrawArrowOnScreen(std::span<const float> x, std::span<const flo
     if (head >= 3) {
         if (head == 4) {
             segments({{3, 4}, {4, 5}, {5, 3}}, kArrowBoundary);
-            floodFill(7);
+            floodFill(7, {3, 4, 5});
         }
         segments({{3, 4}, {4, 5}, {5, 3}}, DataColor);
     } else {
         if (head == 2) {
             segments({{2, 3}, {3, 4}, {4, 5}, {5, 2}}, kArrowBoundary);
-            floodFill(7);
+            floodFill(7, {2, 3, 4, 5});
         }
         segments({{2, 3}, {3, 4}, {4, 5}, {5, 2}}, DataColor);
     }

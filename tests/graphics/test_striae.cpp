@@ -153,6 +153,30 @@ TEST(Striae, ScreenFillsHeadsOnlyAtSmallScales) {
     }
 }
 
+// A head too small to have an inside of its own on screen is not flood-filled: a fill started
+// beside it would run over the whole picture (a net of many small arrows turned black).
+TEST(Striae, TinyHeadsAreNotFloodFilled) {
+    struct Case {
+        int length, barb;
+        bool filled;
+    };
+    for (const Case c : {Case{15, 10, true}, Case{2, 1, false}, Case{1, 1, false}}) {
+        for (const bool tangent : {false, true}) {
+            Net n;
+            n.s.PCTHeightScale(1.0f);
+            n.s.GraphicIntegers(9, 4);
+            n.s.GraphicIntegers(8, c.length);
+            n.s.GraphicIntegers(11, c.barb);
+            int symbol = 3;
+            if (tangent)
+                n.s.plotTangent(30, 90, 30, 90, "NX", symbol, 0xFF);
+            else
+                n.s.plotStriae(30, 90, 30, 90, "NX", symbol, 0xFF);
+            EXPECT_EQ(n.pic.fills.size(), c.filled ? 1u : 0u) << c.length << " " << tangent;
+        }
+    }
+}
+
 TEST(Tangent, NothingForMissingPlanesJointsAndUndefinedSense) {
     const struct { float dip, dir; const char* sense; } cases[] = {{0, 0, "NX"}, {40, 90, "TJ"}, {40, 90, "XX"}};
     for (const auto& c : cases) {

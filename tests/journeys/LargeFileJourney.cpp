@@ -48,6 +48,8 @@ TEST_F(LargeFileJourney, OpensDrawsOnItsBackgroundProcessesAndDrawsEveryMethodTa
   const QRgb back = Background(s, "pctNet2");
   EXPECT_NE(back & 0xffffff, 0u) << "the global net's background is black";
   EXPECT_GE(BackgroundShare(net, back), 20) << "the global net is not drawn on its background";
+  // Its disc shows its fill between the arrows: a thousand arrows of full size inked it black.
+  EXPECT_LE(BackgroundShare(net, qRgb(0, 0, 0)), 40) << "the global net's disc is inked black";
   Shot(s, "datasheet");
 
   // The processing worksheet, ticked by real clicks.
