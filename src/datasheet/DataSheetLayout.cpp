@@ -72,6 +72,10 @@ void PlaceDesign(Form& f) {
     if (Control* l = f.Find("lblProperties", i))
       l->Move(kLabels[i].left, kBoxes[i].top + 30, kLabels[i].width, 255);
   }
+  // "Longitude (°E)" and "Latitude (°N)" wrap over two lines between their boxes: they take the
+  // room the next row leaves free below theirs.
+  for (int i : {7, 8})
+    if (Control* l = f.Find("lblProperties", i)) l->Move(kLabels[i].left, kBoxes[i].top - 45, kLabels[i].width, 465);
   C(f, "VScroll1").Move(1815, 1920, 255, 255);
   C(f, "cmdPropertiesClose").Move(5720, 120, 255, 255);
   C(f, "cboPlanes").Move(120, 4200, 2175, 315);

@@ -51,8 +51,6 @@ using caption_fit::Misfits;
 // Each is wider than its place in any sans-serif font of the design's size, and its neighbours
 // leave it no more room without moving them; they are listed to be laid out again.
 const caption_fit::Exception kExceptions[] = {
-    {"frmOrvaneDataSheet", "lblProperties", 7, "\"Longitude (\u00b0E)\" between the declination box and its own box"},
-    {"frmOrvaneDataSheet", "lblProperties", 8, "\"Latitude (\u00b0N)\" between the longitude box and its own box"},
     {"frmDialog_StereoOptions", "chkSnet", 0, "a 2280-twip check box for a 160-pixel caption, one line high"},
     {"frmDialog_StereoProperties", "lblCaption", 5, "\"Line width:\" in the 520 twips before its number box"},
     {"frmDialog_StereoProperties", "lblCaption", 15, "\"Arrow head style:\" in the 1100 twips before its list"},
