@@ -16,6 +16,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
@@ -72,6 +73,29 @@ TEST_F(StatWindow, TabThreeThroughTheControls) {
   // A resize redraws both panes.
   ps->Width(ps->Width() - 1500);
   for (int k : {0, 1}) EXPECT_GT(Pixels(k), 500) << k;
+  ps->UnloadForm();
+}
+
+// With automatic update off, a set or a subset unticked and Update pressed: the tab counts what
+// is left, and counts everything again once it is ticked back.
+TEST_F(StatWindow, UpdateAfterUntickingRecountsTheTab) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(3);
+  const cProcessingStatInterface& e = ps->StatEngine();
+  const int all = e.Data().Planes.Count();
+  ASSERT_GT(all, 1);
+  if (ps->flags.bAutoUpdate) ps->Ctl<forms::CommandButton>("cmdAutoUpdate").UserClick();
+  ASSERT_FALSE(ps->flags.bAutoUpdate);
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  for (const char* key : {"Set1", "Subset1,0"}) {
+    tree.UserToggleCheck(*tree.Node(key));
+    ps->Ctl<forms::CommandButton>("cmdUpdate").UserClick();
+    EXPECT_EQ(e.Data().Planes.Count(), 0) << key;
+    EXPECT_EQ(Label("lblStatSelectedDataValue", 0).Caption(), "0") << key;
+    tree.UserToggleCheck(*tree.Node(key));
+    ps->Ctl<forms::CommandButton>("cmdUpdate").UserClick();
+    EXPECT_EQ(e.Data().Planes.Count(), all) << key;
+  }
   ps->UnloadForm();
 }
 
