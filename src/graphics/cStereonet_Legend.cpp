@@ -1,5 +1,6 @@
 // The legend of a net that shows a computed stress tensor: the Sigma symbols and labels and, in
 // its full form, the axis orientations, R with the method's misfit and the quality ranks.
+#include <algorithm>
 #include <string>
 
 #include "geometry/cOrvaneFunctions.h"
@@ -31,8 +32,18 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     }
 
     auto parameter = [&](std::size_t i) { return i < StressParameters.size() ? StressParameters[i] : std::string(); };
-    const float x = mSVG ? 60 * u : 45 * u;
+    float x = mSVG ? 60 * u : 45 * u;
     const float small = H / 43, large = H / 30;
+    // On screen the values start after the widest Sigma label as the screen's font draws it,
+    // never under it.
+    if (mPicture && !AnyVectorOutput() && mTextScale != 0) {
+        mPicture->FontName("symbol");
+        mPicture->FontBold(true);
+        mPicture->FontSize(large * mTextScale);
+        float widest = 0;
+        for (const char* label : {"s1:", "s2:", "s3:"}) widest = std::max(widest, mPicture->TextWidth(label));
+        x = std::max(x, 30 * u + widest + 2 * u);
+    }
     const float valueY[3] = {b - 348 * u, b - 323 * u, b - 298 * u};
     for (int i = 0; i < 3; ++i)
         GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(parameter(i + 1), 0) + "     ", small, 0, 20);

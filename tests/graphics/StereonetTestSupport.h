@@ -73,7 +73,11 @@ public:
     void Print(const std::string& text, bool) override {
         prints.push_back({CurrentX(), CurrentY(), text, FontSize(), ForeColor(), FontName(), FontBold()});
     }
-    float TextWidth(const std::string&) const override { return 0; }
+    // Texts measure charWidth per character and point (0: no width at all).
+    float TextWidth(const std::string& text) const override {
+        return charWidth * static_cast<float>(text.size()) * FontSize();
+    }
+    float charWidth = 0;
     float TextHeight(const std::string&) const override { return 0; }
     void PaintPicture(const Picture&, float, float, std::optional<float>, std::optional<float>, std::optional<float>,
                       std::optional<float>, std::optional<float>, std::optional<float>, int) override {}

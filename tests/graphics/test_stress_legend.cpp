@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "geometry/ScopedDecimalSeparator.h"
@@ -135,6 +136,37 @@ TEST(SmallNet, DrawnByItsSwitches) {
         EXPECT_EQ(circles[0]["fill"], c.fill);
         EXPECT_EQ(circles[0]["stroke"], "rgb(255,0,0)");
         EXPECT_EQ(circles[0]["stroke-width"], "2.01");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// On screen the orientations start after the widest Sigma label as the screen's font measures
+// it: a font wider than the design's never draws a value under its label.
+TEST(StressAxisLegend, ScreenValuesStartAfterTheirLabels) {
+    for (const float charWidth : {0.0f, 0.5f, 1.0f}) {
+        RecordingPicture pic{350, 430};
+        pic.charWidth = charWidth;
+        cStereonet net;
+        net.TransferPicture(&pic);
+        int method = 6;
+        net.DrawStressAxisLegend(method, true, false, 12, Tensor(), 5, "1.2", "A", "B");
+        float labelsEnd = 0, valuesStart = 1e9f;
+        for (const auto& p : pic.prints) {
+            if (p.text.rfind("s", 0) == 0 && p.text.back() == ':') {
+                pic.FontSize(p.size);
+                labelsEnd = std::max(labelsEnd, p.x + pic.TextWidth(p.text));
+            } else if (p.text.find('/') != std::string::npos) {
+                valuesStart = std::min(valuesStart, p.x);
+            }
+        }
+        ASSERT_GT(labelsEnd, 0) << charWidth;
+        EXPECT_GT(valuesStart, labelsEnd) << charWidth;
+        if (charWidth == 0) {
+            EXPECT_FLOAT_EQ(valuesStart, 45.0f) << "the design's place when it fits";
+        }
     }
 }
 
