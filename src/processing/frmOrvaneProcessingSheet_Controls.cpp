@@ -4,6 +4,7 @@
 // through CreateProcessingSheetControls.
 #include <algorithm>
 #include <vector>
+#include <span>
 #include <string>
 #include <stdexcept>
 
@@ -48,7 +49,7 @@ struct Spec {
 };
 
 constexpr int A = -1;  // auto placement
-constexpr int P = -2;  // placed by the optimisation panel's table (kOptimisationPanel)
+constexpr int P = -2;  // placed by a results panel's table (kOptimisationPanel, kPBTPanel, kDiederPanel)
 
 // Tab pages of sstProcessing.
 constexpr int T1 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, T6 = 6, T7 = 7, T8 = 8, T9 = 9;
@@ -196,8 +197,9 @@ const Spec kSpecs[] = {
 
     // --- tab 4: P-B-T axes --------------------------------------------------------------------
     {K::Frame, "fraPBT", 0, 0, SST, T4, " P B T kinematic axes method", 120, 360, 4095, 6615},
-    {K::Label, "lblPBTValue", 0, 26, "fraPBT(0)", -1, "", A, A, A, A},
-    {K::Label, "lblPBTValue", 31, 39, "fraPBT(0)", -1, "", A, A, A, A},
+    // The P-B-T panel's values: placed by kPBTPanel below.
+    {K::Label, "lblPBTValue", 0, 26, "fraPBT(0)", -1, "", P, P, P, P},
+    {K::Label, "lblPBTValue", 31, 39, "fraPBT(0)", -1, "", P, P, P, P},
     {K::Frame, "fraPBT", 1, 1, "fraPBT(0)", -1, "Data Separation", 60, 4560, 3975, 1935},
     {K::CommandButton, "CmdPbt", 0, 0, "fraPBT(1)", -1, "Auto Reject", 120, 240, 1215, 300},
     {K::CommandButton, "CmdPbt", 1, 1, "fraPBT(1)", -1, "Previous", 1380, 240, 1215, 300},
@@ -206,7 +208,7 @@ const Spec kSpecs[] = {
     {K::VScrollBar, "VScPBT", -1, -1, "fraPBT(1)", -1, "", 780, 600, 255, 285},
     {K::CheckBox, "chkSmoothing", 7, 7, "fraPBT(1)", -1, "1 by 1", 1140, 630, 1000, 225},
     {K::TextBox, "TxtPBT", 1, 1, "fraPBT(1)", -1, "-1", 2640, 600, 735, 285},
-    {K::Label, "lblPBTValue", 27, 30, "fraPBT(1)", -1, "", A, A, A, A},
+    {K::Label, "lblPBTValue", 27, 30, "fraPBT(1)", -1, "", P, P, P, P},
     {K::PictureBox, "pctPBT", 0, 0, SST, T4, "", 4320, 2640, 5055, 3735},
     {K::PictureBox, "pctPBT", 4, 4, SST, T4, "", 4320, 840, 1695, 1695},
     {K::Frame, "fraProcessing", 4, 4, SST, T4, "Kinematic axes", 9480, 360, 2175, 6615},
@@ -237,30 +239,31 @@ const Spec kSpecs[] = {
     {K::Label, "lblDiederSelectedDataValue", -1, -1, "fraDiederResults", -1, "0", 1260, 300, 555, 195},
     {K::Label, "lblDieder", 1, 1, "fraDiederResults", -1, "Valid", 1920, 300, 495, 195},
     {K::Label, "lblDiederValidDataValue", -1, -1, "fraDiederResults", -1, "0", 2460, 300, 555, 195},
-    {K::Label, "lblRawSigma", 1, 3, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblCV", 1, 3, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblOrthogSigma", 1, 3, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblNbrPoints", 1, 1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblNbrPoints", 3, 3, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblCA", 1, 1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblCA", 3, 3, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederRvalue", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederRPrimeValue", 0, 1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederStressTensorType", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederCDmean", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederCDSD", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederCDmax", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederWSMRegimeValue", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederSHmaxValue", 0, 1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederShminValue", -1, -1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 1, 1, "fraDiederResults", -1, "", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 2, 2, "fraDiederResults", -1, "CLw", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 3, 3, "fraDiederResults", -1, "DTw", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 4, 4, "fraDiederResults", -1, "QRw", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 5, 5, "fraDiederResults", -1, "Plen", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 6, 6, "fraDiederResults", -1, "Slen", A, A, A, A},
-    {K::Label, "lblDiederQRValue", 7, 7, "fraDiederResults", -1, "QRt", A, A, A, A},
-    {K::Label, "lblDiederUncValue", 1, 15, "fraDiederResults", -1, "", A, A, A, A},
+    // The results below the counts: placed by kDiederPanel below.
+    {K::Label, "lblRawSigma", 1, 3, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblCV", 1, 3, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblOrthogSigma", 1, 3, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblNbrPoints", 1, 1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblNbrPoints", 3, 3, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblCA", 1, 1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblCA", 3, 3, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederRvalue", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederRPrimeValue", 0, 1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederStressTensorType", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederCDmean", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederCDSD", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederCDmax", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederWSMRegimeValue", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederSHmaxValue", 0, 1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederShminValue", -1, -1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 1, 1, "fraDiederResults", -1, "", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 2, 2, "fraDiederResults", -1, "CLw", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 3, 3, "fraDiederResults", -1, "DTw", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 4, 4, "fraDiederResults", -1, "QRw", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 5, 5, "fraDiederResults", -1, "Plen", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 6, 6, "fraDiederResults", -1, "Slen", P, P, P, P},
+    {K::Label, "lblDiederQRValue", 7, 7, "fraDiederResults", -1, "QRt", P, P, P, P},
+    {K::Label, "lblDiederUncValue", 1, 15, "fraDiederResults", -1, "", P, P, P, P},
     {K::Frame, "fraDiederDataOptimSep", -1, -1, "fraDiederResults", -1, "Data Separation && Dieder processing", 60, 4440,
      3975, 2055},
     {K::CommandButton, "cmdDiederAutomaticSeparation", -1, -1, "fraDiederDataOptimSep", -1, "Auto Reject", 120, 240, 1215,
@@ -686,6 +689,193 @@ const PanelPlace kOptimisationPanel[] = {
 };
 #undef UNC_CELL
 
+// The P-B-T panel: the counts, the mean kinematic axes with their Rm and cone angles and the
+// stress axes in a table of p, b and t columns, then the deviations, R, the horizontal stresses
+// and the quality ranks in title and value pairs; the separation threshold and counts in their
+// frame. Titles are labels of the lblPBTan array (its member 32 is the subset combo's caption);
+// lblPBTValue(19), whose tool tip tells the regime in words, titles the regime.
+constexpr const char* PBT = "fraPBT(0)";
+constexpr const char* PBTSEP = "fraPBT(1)";
+constexpr int kAxisCol[] = {90, 1020, 1980, 2940};
+constexpr int AW = 900, ATW = 930;
+// Rows 240 apart under the counts' row.
+constexpr int DRow(int r) { return 300 + 240 * r; }
+
+const PanelPlace kPBTPanel[] = {
+    {"lblPBTan", 0, PBT, "Data Selected", 90, 300, 1095, RH},
+    {"lblPBTValue", 0, PBT, "0", 1230, 300, 480, RH},
+    {"lblPBTan", 1, PBT, "Valid", 1770, 300, 450, RH},
+    {"lblPBTValue", 16, PBT, "0", 2250, 300, 480, RH},
+    {"lblPBTan", 2, PBT, "Used", 2790, 300, 420, RH},
+    {"lblPBTValue", 31, PBT, "0", 3255, 300, 585, RH},
+    {"lblPBTan", 3, PBT, "p", kAxisCol[1], DRow(1), AW, RH},
+    {"lblPBTan", 4, PBT, "b", kAxisCol[2], DRow(1), AW, RH},
+    {"lblPBTan", 5, PBT, "t", kAxisCol[3], DRow(1), AW, RH},
+    {"lblPBTan", 6, PBT, "Mean axis", kAxisCol[0], DRow(2), ATW, RH},
+    {"lblPBTValue", 1, PBT, "", kAxisCol[1], DRow(2), AW, RH},
+    {"lblPBTValue", 2, PBT, "", kAxisCol[2], DRow(2), AW, RH},
+    {"lblPBTValue", 3, PBT, "", kAxisCol[3], DRow(2), AW, RH},
+    {"lblPBTan", 7, PBT, "Rm", kAxisCol[0], DRow(3), ATW, RH},
+    {"lblPBTValue", 7, PBT, "", kAxisCol[1], DRow(3), AW, RH},
+    {"lblPBTValue", 8, PBT, "", kAxisCol[2], DRow(3), AW, RH},
+    {"lblPBTValue", 9, PBT, "", kAxisCol[3], DRow(3), AW, RH},
+    {"lblPBTan", 8, PBT, "Cone angle", kAxisCol[0], DRow(4), ATW, RH},
+    {"lblPBTValue", 10, PBT, "", kAxisCol[1], DRow(4), AW, RH},
+    {"lblPBTValue", 11, PBT, "", kAxisCol[2], DRow(4), AW, RH},
+    {"lblPBTValue", 12, PBT, "", kAxisCol[3], DRow(4), AW, RH},
+    {"lblPBTan", 9, PBT, "\xcf\x83" "1, 2, 3", kAxisCol[0], DRow(5), ATW, RH},
+    {"lblPBTValue", 4, PBT, "", kAxisCol[1], DRow(5), AW, RH},
+    {"lblPBTValue", 5, PBT, "", kAxisCol[2], DRow(5), AW, RH},
+    {"lblPBTValue", 6, PBT, "", kAxisCol[3], DRow(5), AW, RH},
+    // Deviations of the data from the axes: mean, standard deviation, maximum.
+    {"lblPBTan", 10, PBT, "Dev.", Title(0), DRow(6), TW, RH},
+    {"lblPBTValue", 13, PBT, "", Value(0), DRow(6), VW, RH},
+    {"lblPBTan", 11, PBT, "s.d.", Title(1), DRow(6), TW, RH},
+    {"lblPBTValue", 14, PBT, "", Value(1), DRow(6), VW, RH},
+    {"lblPBTan", 12, PBT, "max.", Title(2), DRow(6), TW, RH},
+    {"lblPBTValue", 15, PBT, "", Value(2), DRow(6), VW, RH},
+    {"lblPBTan", 13, PBT, "R", Title(0), DRow(7), TW, RH},
+    {"lblPBTValue", 17, PBT, "", Value(0), DRow(7), VW, RH},
+    {"lblPBTan", 14, PBT, "R'", Title(1), DRow(7), TW, RH},
+    {"lblPBTValue", 18, PBT, "", Value(1), DRow(7), VW, RH},
+    {"lblPBTan", 15, PBT, "n/nt", Title(2), DRow(7), TW, RH},
+    {"lblPBTValue", 20, PBT, "", Value(2), DRow(7), VW, RH},
+    {"lblPBTan", 16, PBT, "SHmax", Title(0), DRow(8), TW, RH},
+    {"lblPBTValue", 33, PBT, "", Value(0), DRow(8), VW, RH},
+    {"lblPBTan", 17, PBT, "SH s.d.", Title(1), DRow(8), TW, RH},
+    {"lblPBTValue", 35, PBT, "", Value(1), DRow(8), VW, RH},
+    {"lblPBTan", 18, PBT, "Shmin", Title(2), DRow(8), TW, RH},
+    {"lblPBTValue", 34, PBT, "", Value(2), DRow(8), VW, RH},
+    {"lblPBTan", 19, PBT, "CLw", Title(0), DRow(9), TW, RH},
+    {"lblPBTValue", 21, PBT, "", Value(0), DRow(9), VW, RH},
+    {"lblPBTan", 20, PBT, "DTw", Title(1), DRow(9), TW, RH},
+    {"lblPBTValue", 22, PBT, "", Value(1), DRow(9), VW, RH},
+    {"lblPBTan", 21, PBT, "QRw", Title(2), DRow(9), TW, RH},
+    {"lblPBTValue", 23, PBT, "", Value(2), DRow(9), VW, RH},
+    {"lblPBTan", 22, PBT, "Plen", Title(0), DRow(10), TW, RH},
+    {"lblPBTValue", 24, PBT, "", Value(0), DRow(10), VW, RH},
+    {"lblPBTan", 23, PBT, "Slen", Title(1), DRow(10), TW, RH},
+    {"lblPBTValue", 25, PBT, "", Value(1), DRow(10), VW, RH},
+    {"lblPBTan", 24, PBT, "QRt", Title(2), DRow(10), TW, RH},
+    {"lblPBTValue", 26, PBT, "", Value(2), DRow(10), VW, RH},
+    {"lblPBTValue", 19, PBT, "Stress Regime", Title(0), DRow(11), TW + VW - 30, RH},
+    {"lblPBTValue", 32, PBT, "", Value(1) - 300, DRow(11), VW, RH},
+
+    // Separation: the threshold, the two counts and the share of the initial data kept.
+    {"lblPBTan", 25, PBTSEP, "Mean Dev.+ ", 120, 990, 960, RH},
+    {"lblPBTan", 26, PBTSEP, "= ", 1080, 990, 300, RH},
+    {"lblPBTValue", 27, PBTSEP, "", 1440, 990, 735, RH},
+    {"lblPBTan", 27, PBTSEP, "Compatible", 120, 1245, 900, RH},
+    {"lblPBTValue", 28, PBTSEP, "0", 1080, 1245, 495, RH},
+    {"lblPBTan", 28, PBTSEP, "Non compatible", 1785, 1245, 1200, RH},
+    {"lblPBTValue", 29, PBTSEP, "0", 3000, 1245, 495, RH},
+    {"lblPBTan", 29, PBTSEP, "Used data", 120, 1500, 900, RH},
+    {"lblPBTValue", 30, PBTSEP, "0", 1080, 1500, 735, RH},
+};
+
+// The right dihedron panel: under the counts, the stress axes as counted (raw), orthogonalised,
+// with the node numbers, counting values and angles at sigma 1 and 3; then R, R', the counting
+// deviation, the horizontal stresses and the quality ranks in title and value pairs; then the
+// uncertainties of the trial tensors. Titles are unused members of the lblDieder array;
+// lblDiederStressTensorType, whose tool tip tells the regime in words, titles the regime.
+constexpr const char* DR = "fraDiederResults";
+constexpr int kSigmaCol[] = {90, 480, 1170, 1860, 2370, 3000};
+constexpr int kSigmaW[] = {360, 660, 660, 480, 600, 600};
+constexpr int kDUncCol[] = {90, 1110, 1860, 2610};
+constexpr int kDUncW[] = {990, 720, 720, 900};
+
+#define SIGMA_CELL(name, index, caption, row, col) \
+  {name, index, DR, caption, kSigmaCol[col], DRow(row), kSigmaW[col], RH}
+#define DUNC_CELL(name, index, caption, row, col) \
+  {name, index, DR, caption, kDUncCol[col], DRow(row), kDUncW[col], RH}
+
+const PanelPlace kDiederPanel[] = {
+    SIGMA_CELL("lblDieder", 2, "Raw", 1, 1),
+    SIGMA_CELL("lblDieder", 3, "Orthog", 1, 2),
+    SIGMA_CELL("lblDieder", 4, "Nbr.", 1, 3),
+    SIGMA_CELL("lblDieder", 5, "C.V.", 1, 4),
+    SIGMA_CELL("lblDieder", 6, "C.A.", 1, 5),
+    SIGMA_CELL("lblDieder", 7, "\xcf\x83" "1", 2, 0),
+    SIGMA_CELL("lblDieder", 8, "\xcf\x83" "2", 3, 0),
+    SIGMA_CELL("lblDieder", 9, "\xcf\x83" "3", 4, 0),
+    SIGMA_CELL("lblRawSigma", 1, "", 2, 1),
+    SIGMA_CELL("lblRawSigma", 2, "", 3, 1),
+    SIGMA_CELL("lblRawSigma", 3, "", 4, 1),
+    SIGMA_CELL("lblOrthogSigma", 1, "", 2, 2),
+    SIGMA_CELL("lblOrthogSigma", 2, "", 3, 2),
+    SIGMA_CELL("lblOrthogSigma", 3, "", 4, 2),
+    SIGMA_CELL("lblNbrPoints", 1, "", 2, 3),
+    SIGMA_CELL("lblNbrPoints", 3, "", 4, 3),
+    SIGMA_CELL("lblCV", 1, "", 2, 4),
+    SIGMA_CELL("lblCV", 2, "", 3, 4),
+    SIGMA_CELL("lblCV", 3, "", 4, 4),
+    SIGMA_CELL("lblCA", 1, "", 2, 5),
+    SIGMA_CELL("lblCA", 3, "", 4, 5),
+    // R and R' with its spread over the trial tensors; the counting deviation.
+    {"lblDieder", 10, DR, "R", Title(0), DRow(5), TW, RH},
+    {"lblDiederRvalue", -1, DR, "", Value(0), DRow(5), VW, RH},
+    {"lblDieder", 11, DR, "R'", Title(1), DRow(5), TW, RH},
+    {"lblDiederRPrimeValue", 0, DR, "", Value(1), DRow(5), VW, RH},
+    {"lblDieder", 12, DR, "R' s.d.", Title(2), DRow(5), TW, RH},
+    {"lblDiederRPrimeValue", 1, DR, "", Value(2), DRow(5), VW, RH},
+    {"lblDieder", 13, DR, "C.D.", Title(0), DRow(6), TW, RH},
+    {"lblDiederCDmean", -1, DR, "", Value(0), DRow(6), VW, RH},
+    {"lblDieder", 14, DR, "s.d.", Title(1), DRow(6), TW, RH},
+    {"lblDiederCDSD", -1, DR, "", Value(1), DRow(6), VW, RH},
+    {"lblDieder", 15, DR, "max.", Title(2), DRow(6), TW, RH},
+    {"lblDiederCDmax", -1, DR, "", Value(2), DRow(6), VW, RH},
+    {"lblDieder", 16, DR, "SHmax", Title(0), DRow(7), TW, RH},
+    {"lblDiederSHmaxValue", 0, DR, "", Value(0), DRow(7), VW, RH},
+    {"lblDieder", 17, DR, "SH s.d.", Title(1), DRow(7), TW, RH},
+    {"lblDiederSHmaxValue", 1, DR, "", Value(1), DRow(7), VW, RH},
+    {"lblDieder", 26, DR, "Shmin", Title(2), DRow(7), TW, RH},
+    {"lblDiederShminValue", -1, DR, "", Value(2), DRow(7), VW, RH},
+    // Quality ranks and their criteria.
+    {"lblDieder", 27, DR, "n/nt", Title(0), DRow(8), TW, RH},
+    {"lblDiederQRValue", 1, DR, "", Value(0), DRow(8), VW, RH},
+    {"lblDieder", 28, DR, "CLw", Title(1), DRow(8), TW, RH},
+    {"lblDiederQRValue", 2, DR, "", Value(1), DRow(8), VW, RH},
+    {"lblDieder", 29, DR, "DTw", Title(2), DRow(8), TW, RH},
+    {"lblDiederQRValue", 3, DR, "", Value(2), DRow(8), VW, RH},
+    {"lblDieder", 30, DR, "Plen", Title(0), DRow(9), TW, RH},
+    {"lblDiederQRValue", 5, DR, "", Value(0), DRow(9), VW, RH},
+    {"lblDieder", 31, DR, "Slen", Title(1), DRow(9), TW, RH},
+    {"lblDiederQRValue", 6, DR, "", Value(1), DRow(9), VW, RH},
+    {"lblDieder", 32, DR, "QRw", Title(2), DRow(9), TW, RH},
+    {"lblDiederQRValue", 4, DR, "", Value(2), DRow(9), VW, RH},
+    {"lblDieder", 33, DR, "QRt", Title(0), DRow(10), TW, RH},
+    {"lblDiederQRValue", 7, DR, "", Value(0), DRow(10), VW, RH},
+    {"lblDiederStressTensorType", -1, DR, "Stress Regime", Title(1), DRow(10), TW + VW - 30, RH},
+    {"lblDiederWSMRegimeValue", -1, DR, "", Value(2) - 300, DRow(10), VW, RH},
+    // The uncertainties: the solution, the trial tensors' mean and its cone angle per axis; the
+    // mean R' and its deviation; the solution's SHmax, their mean and its deviation.
+    DUNC_CELL("lblDieder", 34, "Uncertainties", 11, 0),
+    DUNC_CELL("lblDieder", 35, "Solution", 11, 1),
+    DUNC_CELL("lblDieder", 36, "Mean", 11, 2),
+    DUNC_CELL("lblDieder", 37, "Cone, s.d.", 11, 3),
+    DUNC_CELL("lblDieder", 38, "\xcf\x83" "1", 12, 0),
+    DUNC_CELL("lblDieder", 39, "\xcf\x83" "2", 13, 0),
+    DUNC_CELL("lblDieder", 40, "\xcf\x83" "3", 14, 0),
+    DUNC_CELL("lblDieder", 41, "R'", 15, 0),
+    DUNC_CELL("lblDieder", 42, "SH", 16, 0),
+    DUNC_CELL("lblDiederUncValue", 1, "", 12, 1),
+    DUNC_CELL("lblDiederUncValue", 2, "", 12, 2),
+    DUNC_CELL("lblDiederUncValue", 3, "", 12, 3),
+    DUNC_CELL("lblDiederUncValue", 4, "", 13, 1),
+    DUNC_CELL("lblDiederUncValue", 5, "", 13, 2),
+    DUNC_CELL("lblDiederUncValue", 6, "", 13, 3),
+    DUNC_CELL("lblDiederUncValue", 7, "", 14, 1),
+    DUNC_CELL("lblDiederUncValue", 8, "", 14, 2),
+    DUNC_CELL("lblDiederUncValue", 9, "", 14, 3),
+    DUNC_CELL("lblDiederUncValue", 10, "", 15, 2),
+    DUNC_CELL("lblDiederUncValue", 12, "", 15, 3),
+    DUNC_CELL("lblDiederUncValue", 13, "", 16, 1),
+    DUNC_CELL("lblDiederUncValue", 14, "", 16, 2),
+    DUNC_CELL("lblDiederUncValue", 15, "", 16, 3),
+};
+#undef SIGMA_CELL
+#undef DUNC_CELL
+
 forms::Control* ContainerNamed(forms::Form& f, const std::string& written) {
   std::string name = written;
   int index = -1;
@@ -696,19 +886,25 @@ forms::Control* ContainerNamed(forms::Form& f, const std::string& written) {
   return f.Find(name, index);
 }
 
-// Places the panel's labels (`panel`: those created for it); the ones the table does not name
-// show nothing and are hidden.
-void PlaceOptimisationPanel(forms::Form& f, const std::vector<forms::Control*>& panel) {
+// Places the results panels' labels (`panel`: those created for them; a title a table names that
+// the design has not created is made here); the ones no table names show nothing and are hidden.
+void PlaceResultsPanels(forms::Form& f, const std::vector<forms::Control*>& panel) {
   std::vector<const forms::Control*> placed;
-  for (const PanelPlace& p : kOptimisationPanel) {
-    auto& l = f.Ctl<forms::Label>(p.name, p.index);
-    forms::Control* box = ContainerNamed(f, p.in);
-    if (!box) throw std::logic_error(std::string("container ") + p.in + " of " + p.name + " not created");
-    l.Container(box);
-    l.Move(p.l, p.t, p.w, p.h);
-    if (*p.caption) l.Caption(p.caption);
-    placed.push_back(&l);
-  }
+  auto place = [&](std::span<const PanelPlace> table) {
+    for (const PanelPlace& p : table) {
+      forms::Control* box = ContainerNamed(f, p.in);
+      if (!box) throw std::logic_error(std::string("container ") + p.in + " of " + p.name + " not created");
+      auto* existing = dynamic_cast<forms::Label*>(f.Find(p.name, p.index));
+      auto& l = existing ? *existing : f.Add<forms::Label>(p.name, p.index);
+      l.Container(box);
+      l.Move(p.l, p.t, p.w, p.h);
+      if (*p.caption) l.Caption(p.caption);
+      placed.push_back(&l);
+    }
+  };
+  place(kOptimisationPanel);
+  place(kPBTPanel);
+  place(kDiederPanel);
   for (forms::Control* c : panel)
     if (std::find(placed.begin(), placed.end(), c) == placed.end()) c->Visible(false);
 }
@@ -791,7 +987,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
         ln->Visible(false);
         continue;
       }
-      if (s.l == P) {  // placed by PlaceOptimisationPanel
+      if (s.l == P) {  // placed by PlaceResultsPanels
         panel.push_back(&c);
         continue;
       }
@@ -815,7 +1011,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
     }
   }
   AddMinorSubsetButtons(f);
-  PlaceOptimisationPanel(f, panel);
+  PlaceResultsPanels(f, panel);
   for (const Pending& p : pending) Flow(f, *p.control, p.kind, p.w, p.h);
 
 

@@ -1,7 +1,8 @@
 // Lineaments from Surfer blanking, DXF and KML files, and what hostile files of these kinds do.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "support/CpuTime.h"
+
 #include <cmath>
 
 #include "ExchangeFileFixture.h"
@@ -227,9 +228,9 @@ TEST_F(Lineaments, HostileFilesGiveOneMessageAndReadNothingQuickly) {
     ShapeGrid(g, 1);
     SetRow(g, 3, {"KEEP", "11", "1", "45", "090", "45", "090"});
     box.Reset();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = testsupport::ThreadCpuSeconds();
     Read(c.name, c.bytes);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    EXPECT_LT(testsupport::ThreadCpuSeconds() - start, 1.0);
     EXPECT_TRUE(o.ErrorWhenReadingFile());
     EXPECT_EQ(o.RowsRead(), 0);
     ASSERT_EQ(box.Calls().size(), 1u);

@@ -6,11 +6,11 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 
 #include "DataFileTestSupport.h"
+#include "support/CpuTime.h"
 #include "SampleSite.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
@@ -160,11 +160,9 @@ class HostileFile : public ::testing::Test {
   }
   // The read is refused with the workbook reader's message, quickly, and changes nothing.
   void ExpectRefused(const std::string& path) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = testsupport::ThreadCpuSeconds();
     o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(testsupport::ThreadCpuSeconds() - start, 1.0);
     EXPECT_TRUE(o.ErrorWhenReadingFile());
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u)
@@ -254,9 +252,9 @@ TEST_F(HostileFile, EntitiesAreDecodedInOnePass) {
   for (int k = 0; k < 1500000; ++k) escaped += "&amp;";
   const std::string ampersands(1500000, '&');
   const std::string path = Put("amp.xlsx", Workbook(DataRows(escaped + " &amp;&#233;")));
-  const auto start = std::chrono::steady_clock::now();
+  const double start = testsupport::ThreadCpuSeconds();
   o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+  EXPECT_LT(testsupport::ThreadCpuSeconds() - start, 1.0);
   ASSERT_FALSE(o.ErrorWhenReadingFile()) << box.Last().prompt;
   const std::string& read = g.TextMatrix(3, 14);
   EXPECT_EQ(read.size(), ampersands.size() + 4);

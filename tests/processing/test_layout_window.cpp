@@ -14,6 +14,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
@@ -482,6 +483,42 @@ TEST(ProcessingSheetOnScreen, GraphicSizeDialogOpensWithoutOverlaps) {
     }
   }
   d.CancelButton.UserClick();
+}
+
+}  // namespace
+
+namespace {
+
+// Every value of the P-B-T, right dihedron and optimisation results panels has a title on its
+// row to its left, in its own frame: a value alone ("84/", "0.56") tells the user nothing.
+TEST(ProcessingSheetWindow, EveryResultValueHasItsTitleOnItsRow) {
+  Opened o;
+  const std::set<std::string> values = {
+      "lblPBTValue",          "lblRawSigma",           "lblOrthogSigma",          "lblNbrPoints",
+      "lblCV",                "lblCA",                 "lblDiederRvalue",         "lblDiederRPrimeValue",
+      "lblDiederCDmean",      "lblDiederCDSD",         "lblDiederCDmax",          "lblDiederWSMRegimeValue",
+      "lblDiederSHmaxValue",  "lblDiederShminValue",   "lblDiederQRValue",        "lblDiederUncValue",
+      "lblShearQRValue",      "lblShearSHmaxValue",    "lblShearShminValue",      "lblShearWSMRegimeValue"};
+  const std::set<std::string> frames = {"fraPBT", "fraDiederResults", "fraRotationalOptimisation"};
+  int checked = 0;
+  for (forms::Control* c : o.sheet.Controls()) {
+    auto* value = dynamic_cast<forms::Label*>(c);
+    if (!value || !value->Visible() || !values.count(value->Name())) continue;
+    if (value->Name() == "lblPBTValue" && value->Index() == 19) continue;  // the regime's title
+    const forms::Control* box = value->Container();
+    if (!box || !frames.count(box->Name())) continue;
+    bool titled = false;
+    for (forms::Control* t : o.sheet.Controls()) {
+      auto* title = dynamic_cast<forms::Label*>(t);
+      if (!title || title == value || !title->Visible() || title->Container() != box) continue;
+      const bool regimeTitle = title->Name() == "lblPBTValue" && title->Index() == 19;
+      if (title->Caption().empty() || (values.count(title->Name()) && !regimeTitle)) continue;
+      if (title->Top() == value->Top() && title->Left() + title->Width() <= value->Left()) titled = true;
+    }
+    EXPECT_TRUE(titled) << value->Name() << "(" << value->Index() << ") has no title on its row";
+    ++checked;
+  }
+  EXPECT_GT(checked, 60);
 }
 
 }  // namespace
