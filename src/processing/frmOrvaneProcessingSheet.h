@@ -338,6 +338,14 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bMohrStereonetMouseDown = false;
   bool bMohrMouseDown = false;
   bool bMohrHasFocus = false;
+  // Marked pictures of the stereonet, rose, statistics, P-B-T and rotation tabs, and the
+  // statistics results boxes that hold the focus: True from a press until the focus leaves.
+  std::array<bool, 3> bStereonetHasFocus{};
+  std::array<bool, 6> bRoseHasFocus{};
+  std::array<bool, 2> bStatHasFocus{};
+  std::array<bool, 3> bStatResultsHasFocus{};
+  std::array<bool, 5> bPBTHasFocus{};
+  std::array<bool, 4> bRotationHasFocus{};
 
   // ---- Data worksheet --------------------------------------------------------------------------
   // The owning data worksheet (not owned); nullptr while none is attached.
