@@ -164,12 +164,12 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(&insert, "chkStressArrow", 5, "Stand. dev.", 120, 590, 1560);
 
   Frame& background = frame("fraStereonetBackground", "Stereonet background", 2880, 1575, 2830, 945);
-  check(&background, "chkStereoBG", 0, "10° grid", 120, 210, 2160);
-  colour(&background, 9, 2400, 225);
-  check(&background, "chkStereoBG", 1, "Rose", 120, 440, 2160, "Rose of plane strike");
-  colour(&background, 10, 2400, 455);
-  check(&background, "chkStereoBG", 2, "Rose of lineaments", 120, 670, 2160, "Rose of plane strike");
-  colour(&background, 11, 2400, 685);
+  for (int i = 0; i < 3; ++i) {
+    static const char* const captions[] = {"10° grid", "Rose", "Rose of lineaments"};
+    check(&background, "chkStereoBG", i, captions[i], 120, 200 + 240 * i, 2160, i ? "Rose of plane strike" : "")
+        .Height(240);
+    colour(&background, 9 + i, 2400, 210 + 240 * i);
+  }
 
   Frame& display = frame("fraStressSymbols", "Display", 60, 2525, 3735, 1000);
   check(&display, "chkStressArrow", 0, "Stress arrows", 120, 220, 1740);
@@ -187,11 +187,11 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   option(&symbol, "optStressLegend", 1, "Subset Legend", 1560, 0, 1680);
 
   Frame& uncertainties = frame("fraUncertainties", "", 3840, 2540, 1860, 975);
-  check(&uncertainties, "chkUncertainties", 0, "Uncertainties", 60, 0, 1740);
-  check(&uncertainties, "chkUncertainties", 1, "1 sig. error arc", 120, 235, 1700, "Standard deviation");
-  check(&uncertainties, "chkUncertainties", 2, "Frequency bars", 120, 470, 1700);
-  check(&uncertainties, "chkUncertainties", 3, "Axis", 120, 705, 720);
-  check(&uncertainties, "chkUncertainties", 4, "M.C.A.", 870, 705, 960, "Mean Cone Angle (1 sigma)");
+  check(&uncertainties, "chkUncertainties", 0, "Uncertainties", 60, 0, 1740).Height(230);
+  check(&uncertainties, "chkUncertainties", 1, "1 sig. error arc", 120, 235, 1700, "Standard deviation").Height(230);
+  check(&uncertainties, "chkUncertainties", 2, "Frequency bars", 120, 470, 1700).Height(230);
+  check(&uncertainties, "chkUncertainties", 3, "Axis", 120, 705, 720).Height(230);
+  check(&uncertainties, "chkUncertainties", 4, "M.C.A.", 870, 705, 960, "Mean Cone Angle (1 sigma)").Height(230);
 
   auto& tabs = Add<TabStrip>("SSTabStereogramOptions");
   tabs.Tabs(8);
@@ -230,15 +230,15 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(pages[4], "chkDiederDisplayControl", 7, "Histogram", 2280, r0, 1380, "Histograms");
   option(pages[4], "optDiederGraph", 0, "Misfit histogram", 2460, r1, 1980);
   option(pages[4], "optDiederGraph", 1, "Counting scale", 2460, r2, 1980);
-  check(pages[4], "chkDisplayFrohlichTriangle", 1, "Frohlich Triangle", 3720, r0, 1650);
+  check(pages[4], "chkDisplayFrohlichTriangle", 1, "Frohlich Triangle", 3750, r0, 1650);
   // Optim
   check(pages[5], "chkShearDisplayControl", 1, "Resolved shear", 120, r0, 1740);
   colour(pages[5], 5, 1890, r0 + 15);
   check(pages[5], "chkShearDisplayControl", 10, "Lateral projection", 120, r1, 2040);
-  check(pages[5], "chkShearDisplayControl", 6, "Misfit Histogram", 2280, r0, 1380);
+  check(pages[5], "chkShearDisplayControl", 6, "Misfit Histogram", 2220, r0, 1500);
   option(pages[5], "optShearHistogram", 0, "Function", 2460, r1, 1740);
   option(pages[5], "optShearHistogram", 1, "Slip deviation", 2460, r2, 1740);
-  check(pages[5], "chkDisplayFrohlichTriangle", 2, "Frohlich Triangle", 3720, r0, 1650);
+  check(pages[5], "chkDisplayFrohlichTriangle", 2, "Frohlich Triangle", 3750, r0, 1650);
   // Mohr
   check(pages[6], "chkShearDisplayControl", 0, "Data symbol in function of type", 120, r0, 3240);
   check(pages[6], "chkShearDisplayControl", 3, "Display data symbol legend", 360, r1, 3000);
@@ -251,36 +251,37 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(pages[7], "chkRotationDisplayControl", 5, "Reference plane", 120, r1, 2280);
   check(pages[7], "chkDisplayFrohlichTriangle", 3, "Frohlich Triangle", 2700, r0, 2040);
 
-  Frame& faultSlip = frame("fraFaultSlipData", "", 60, 5040, 2295, 1600);
-  check(&faultSlip, "chkFaultSlipData", -1, "Fault-slip data", 60, 0, 2160);
-  option(&faultSlip, "optTangentLineation", 0, "Fault-Slip plot", 120, 290, 2100, "Angelier Fault-Slip plot");
-  check(&faultSlip, "chkGnetDisplay", 0, "Slip directions", 360, 540, 1860);
-  check(&faultSlip, "chkGnetDisplay", 1, "GreatCircles", 360, 790, 1860);
-  check(&faultSlip, "chkGnetDisplay", 2, "Poles of planes", 360, 1040, 1860);
-  option(&faultSlip, "optTangentLineation", 1, "Tangent-lineation", 120, 1290, 2100,
+  Frame& faultSlip = frame("fraFaultSlipData", "", 60, 5040, 2200, 1580);
+  check(&faultSlip, "chkFaultSlipData", -1, "Fault-slip data", 60, 0, 2100);
+  option(&faultSlip, "optTangentLineation", 0, "Fault-Slip plot", 120, 290, 2040, "Angelier Fault-Slip plot");
+  check(&faultSlip, "chkGnetDisplay", 0, "Slip directions", 360, 540, 1800);
+  check(&faultSlip, "chkGnetDisplay", 1, "GreatCircles", 360, 790, 1800);
+  check(&faultSlip, "chkGnetDisplay", 2, "Poles of planes", 360, 1040, 1800);
+  option(&faultSlip, "optTangentLineation", 1, "Tangent-lineation", 120, 1290, 2040,
          "Hoeppener Tangent-Lineation plot");
 
-  Frame& axes = frame("frapbtAxes", "", 2400, 5040, 2415, 1600);
-  check(&axes, "chkKinematicAxes", -1, "Kinematic axes", 60, 0, 2280);
-  option(&axes, "opt_pbt", 0, "All structures", 120, 290, 2220);
-  option(&axes, "opt_pbt", 1, "Only neoformed", 120, 540, 2220);
-  Frame& plotAxes = frame("fraPlotAxes", "Plot axes", 120, 820, 2220, 740, &axes);
+  Frame& axes = frame("frapbtAxes", "", 2310, 5040, 2250, 1580);
+  check(&axes, "chkKinematicAxes", -1, "Kinematic axes", 60, 0, 2130);
+  option(&axes, "opt_pbt", 0, "All structures", 120, 290, 2070);
+  option(&axes, "opt_pbt", 1, "Only neoformed", 120, 540, 2070);
+  Frame& plotAxes = frame("fraPlotAxes", "Plot axes", 120, 820, 2040, 740, &axes);
   check(&plotAxes, "chkStressAxesOnGlobalNet", 0, "p", 120, 220, 540);
   check(&plotAxes, "chkStressAxesOnGlobalNet", 1, "b", 780, 220, 540);
   check(&plotAxes, "chkStressAxesOnGlobalNet", 2, "t", 1440, 220, 540);
-  check(&plotAxes, "chkStressAxesOnGlobalNet", 3, "SHmax", 120, 460, 960);
-  check(&plotAxes, "chkStressAxesOnGlobalNet", 4, "Shmin", 1140, 460, 960);
+  check(&plotAxes, "chkStressAxesOnGlobalNet", 3, "SHmax", 120, 460, 900);
+  check(&plotAxes, "chkStressAxesOnGlobalNet", 4, "Shmin", 1080, 460, 900);
 
-  auto& realTime = check(nullptr, "chkApplyImmediate", -1, "Real time", 4860, 5040, 1020, "Apply changes immediately");
+  // The right column and the foot row, within the window's inner 5775 x 6915.
+  auto& realTime = check(nullptr, "chkApplyImmediate", -1, "Real time", 4620, 5040, 1140, "Apply changes immediately");
   realTime.Value(vbChecked);
-  button("cmdApply", "Apply", 4860, 5340, 900, 300).Enabled(false);
-  button("cmdLoad", "Load", 4860, 5700, 900, 300);
-  button("cmdReset", "Reset", 4860, 6030, 900, 300);
-  button("cmdOK", "OK+Save", 4860, 6360, 900, 300);
+  button("cmdApply", "Apply", 4680, 5320, 1020, 300).Enabled(false);
+  button("cmdLoad", "Load", 4680, 5640, 1020, 300);
+  button("cmdReset", "Reset", 4680, 5960, 1020, 300);
+  button("cmdOK", "OK+Save", 4680, 6280, 1020, 300);
 
-  check(nullptr, "chkDataColor", 0, "Color by subset group", 60, 6720, 2280);
-  check(nullptr, "chkDataColor", 1, "Color by Frohlich type", 2400, 6720, 2340);
-  colour(nullptr, 0, 4860, 6735, "Background color for Frohlich triangles");
+  check(nullptr, "chkDataColor", 0, "Color by subset group", 60, 6640, 2280);
+  check(nullptr, "chkDataColor", 1, "Color by Frohlich type", 2400, 6640, 2340);
+  colour(nullptr, 0, 4800, 6655, "Background color for Frohlich triangles");
 }
 
 void frmDialog_ProcessingGraphicOptions::WireEvents() {
