@@ -49,6 +49,9 @@ struct FourWorksheets {
       auto fx = std::make_unique<processing_test::ProcessingSheetFixture>();
       fx->FillSelected(rows);
       fx->sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+      // The first graphic-options redraw of a tab does once what later ones reuse.
+      fx->sheet.flags.bAutoUpdate = true;
+      fx->sheet.sstProcessing_Click(-6);
       sheets.push_back(std::move(fx));
     }
   }
