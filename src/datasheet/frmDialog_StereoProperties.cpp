@@ -6,6 +6,7 @@
 #include "fileformats/mTextFile.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
+#include "graphics/GraphicStepBars.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -24,32 +25,9 @@ namespace {
 constexpr int kOuterWidth = 6120, kOuterHeight = 4545;
 constexpr int kBackspace = 8, kEnter = 13;
 
-// The step bar of a number: positions, steps, and the base B of number = B - position (widths:
-// (B - position) / 10).
-struct Bar {
-  int min, max, small, large, base;
-};
-Bar SingleBar(int slot) {
-  if (slot == 6 || slot == 9 || slot == 12) return {20, 50, 1, 5, 70};
-  return {5, 50, 1, 5, 55};
-}
-Bar IntegerBar(int slot) {
-  switch (slot) {
-    case 7: return {1, 10, 1, 2, 11};
-    case 8: return {10, 25, 1, 2, 35};
-    case 10: return {25, 45, 5, 10, 70};
-    default: return {5, 15, 1, 2, 20};  // 11, 12
-  }
-}
-int WidthPosition(int slot, float v) {
-  return static_cast<int>(mOrvaneMain::RoundHalfEven(SingleBar(slot).base - 10.0 * static_cast<double>(v)));
-}
-// A width with one decimal and the process's decimal sign (0,7 or 5.0).
-std::string OneDecimal(float v) {
-  const double r = mOrvaneMain::RoundHalfEven(static_cast<double>(v), 1);
-  const long tenths = std::lround(r * 10.0);
-  return std::to_string(tenths / 10) + mOrvaneMain::DecimalSeparator + std::to_string(std::labs(tenths % 10));
-}
+using GraphicStepBars::IntegerBar;
+using GraphicStepBars::SingleBar;
+int WidthPosition(int slot, float v) { return SingleBar(slot).TenthsPosition(v); }
 long DefaultColour(int slot) {
   for (const auto& k : StereoPropertyValues::Keys())
     if (k.kind == StereoPropertyValues::Kind::Long && k.slot == slot) return static_cast<long>(k.defaultValue);
@@ -108,9 +86,9 @@ void frmDialog_StereoProperties::CreateControls() {
     box.Move(l, t, 420, 285);
     auto& bar = Add<VScrollBar>(integer ? "vscIntStep" : "vscSngStep", slot);
     bar.Container(&in);
-    const Bar b = integer ? IntegerBar(slot) : SingleBar(slot);
-    bar.Min(b.min);
-    bar.Max(b.max);
+    const GraphicStepBars::Bar b = integer ? IntegerBar(slot) : SingleBar(slot);
+    bar.Min(b.lo);
+    bar.Max(b.hi);
     bar.SmallChange(b.small);
     bar.LargeChange(b.large);
     bar.Move(l + 420, t, 200, 285);
@@ -267,7 +245,7 @@ void frmDialog_StereoProperties::Visibility() {
 }
 
 void frmDialog_StereoProperties::WriteSingleBox(int slot) {
-  Box("txtSingle", slot).Text(OneDecimal(values_.Singles[static_cast<size_t>(slot)]));
+  Box("txtSingle", slot).Text(GraphicStepBars::WidthText(values_.Singles[static_cast<size_t>(slot)]));
 }
 
 void frmDialog_StereoProperties::WriteIntegerBox(int slot) {
@@ -276,14 +254,14 @@ void frmDialog_StereoProperties::WriteIntegerBox(int slot) {
 
 void frmDialog_StereoProperties::vscSngStep_Change(int slot) {
   const auto s = static_cast<size_t>(slot);
-  values_.Singles[s] = static_cast<float>(SingleBar(slot).base - Ctl<VScrollBar>("vscSngStep", slot).Value()) / 10.0f;
+  values_.Singles[s] = SingleBar(slot).Tenths(Ctl<VScrollBar>("vscSngStep", slot).Value());
   if (slot == 3) values_.Singles[5] = values_.Singles[3];
   WriteSingleBox(slot);
   if (!bInitialising) realTime_.Changed();
 }
 
 void frmDialog_StereoProperties::vscIntStep_Change(int slot) {
-  values_.Integers[static_cast<size_t>(slot)] = IntegerBar(slot).base - Ctl<VScrollBar>("vscIntStep", slot).Value();
+  values_.Integers[static_cast<size_t>(slot)] = IntegerBar(slot).Value(Ctl<VScrollBar>("vscIntStep", slot).Value());
   WriteIntegerBox(slot);
   if (!bInitialising) realTime_.Changed();
 }
@@ -300,15 +278,12 @@ void frmDialog_StereoProperties::txtInteger_KeyPress(int slot, int& KeyAscii) {
   if (mTextFile::CharCount(box.Text()) >= 3 && KeyAscii != kBackspace && KeyAscii != kEnter) KeyAscii = 0;
   if (KeyAscii != kEnter) return;
   if (!mOrvaneMain::IsNumericText(box.Text())) return;
-  const Bar b = IntegerBar(slot);
-  const int low = b.base - b.max, high = b.base - b.min;
-  int n = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(box.Text())));
-  if (n <= low) n = low;
-  if (n > high) n = high;
+  const GraphicStepBars::Bar b = IntegerBar(slot);
+  const int n = b.Clamp(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(box.Text()))));
   values_.Integers[static_cast<size_t>(slot)] = n;
   KeyAscii = 0;
   auto& bar = Ctl<VScrollBar>("vscIntStep", slot);
-  if (bar.Value() != b.base - n) bar.Value(b.base - n);
+  if (bar.Value() != b.Position(n)) bar.Value(b.Position(n));
   else WriteIntegerBox(slot);
 }
 
@@ -322,18 +297,15 @@ void frmDialog_StereoProperties::txtSingle_KeyPress(int slot, int& KeyAscii) {
     box.Text("1" + mOrvaneMain::DecimalSeparator + "0");
     return;
   }
-  const Bar b = SingleBar(slot);
-  const float low = static_cast<float>(b.base - b.max) / 10.0f, high = static_cast<float>(b.base - b.min) / 10.0f;
-  float v = mOrvaneMain::SingleFromString(box.Text());
-  if (v > high) v = high;
-  else if (v < low) v = low;
+  const GraphicStepBars::Bar b = SingleBar(slot);
+  const float v = b.ClampTenths(mOrvaneMain::SingleFromString(box.Text()));
   const int position = WidthPosition(slot, v);
   auto& bar = Ctl<VScrollBar>("vscSngStep", slot);
   if (bar.Value() != position) {
     bar.Value(position);  // its change handling stores the step and applies or marks
   } else {
     // Nothing moved: the slot keeps its step and the box shows it.
-    values_.Singles[static_cast<size_t>(slot)] = static_cast<float>(b.base - position) / 10.0f;
+    values_.Singles[static_cast<size_t>(slot)] = b.Tenths(position);
     if (slot == 3) values_.Singles[5] = values_.Singles[3];
     WriteSingleBox(slot);
   }
@@ -383,9 +355,8 @@ void frmDialog_StereoProperties::InitialiseControls() {
     Ctl<CheckBox>("chkBooleans", slot).Value(mOrvaneMain::BooleanToCheckValue(values_.Booleans[static_cast<size_t>(slot)]));
   // A value that its control cannot show leaves the control as it was and the slot as it is.
   for (int slot : kIntegerSlots) {
-    const Bar b = IntegerBar(slot);
-    const int position = b.base - values_.Integers[static_cast<size_t>(slot)];
-    if (position < b.min || position > b.max) continue;
+    const int position = IntegerBar(slot).Position(values_.Integers[static_cast<size_t>(slot)]);
+    if (!IntegerBar(slot).Holds(position)) continue;
     Ctl<VScrollBar>("vscIntStep", slot).Value(position);
     WriteIntegerBox(slot);
   }
@@ -394,9 +365,8 @@ void frmDialog_StereoProperties::InitialiseControls() {
   for (int slot : {6, 9, 12})
     if (values_.Singles[static_cast<size_t>(slot)] < 2.0f) values_.Singles[static_cast<size_t>(slot)] = 2.0f;
   for (int slot : kSingleSlots) {
-    const Bar b = SingleBar(slot);
     const int position = WidthPosition(slot, values_.Singles[static_cast<size_t>(slot)]);
-    if (position < b.min || position > b.max) continue;
+    if (!SingleBar(slot).Holds(position)) continue;
     Ctl<VScrollBar>("vscSngStep", slot).Value(position);
     WriteSingleBox(slot);
   }

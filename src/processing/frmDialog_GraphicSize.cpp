@@ -7,20 +7,21 @@
 
 frmDialog_GraphicSize::frmDialog_GraphicSize()
     : forms::Form("frmDialog_GraphicSize"),
-      Frame1(Add<forms::Frame>("Frame1")),
+      FraGraphicSize(Add<forms::Frame>("FraGraphicSize")),
       CancelButton(Add<forms::CommandButton>("CancelButton")) {
   Caption("Graphic Size");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 1812, 2544);
-  Frame1.Caption("Graphic size");
-  Frame1.Move(120, 60, 1335, 1560);
+  Move(2760, 3756, 1812, 2544);
+  FraGraphicSize.Caption("Graphic size");
+  FraGraphicSize.FontSize(9.6f);
+  FraGraphicSize.Move(60, 30, 1695, 2175);
   static const char* const kCaptions[] = {"Very small", "Small", "Medium", "Large (def.)", "Very Large"};
   for (int i = 0; i < 5; ++i) {
     auto& b = Add<forms::OptionButton>("OptGraphicSize", i);
-    b.Container(&Frame1);
+    b.Container(&FraGraphicSize);
     b.Caption(kCaptions[i]);
-    b.Move(120, 240 + i * 255, 1155, 255);
+    b.Move(240, 360 + i * 360, 1335, 255);
     b.Click = [this, i] {
       if (!bLoading) Apply(i);
     };
@@ -28,13 +29,23 @@ frmDialog_GraphicSize::frmDialog_GraphicSize()
   }
   CancelButton.Caption("Close");
   CancelButton.Cancel(true);
-  CancelButton.Move(240, 1680, 1095, 255);
+  CancelButton.Move(120, 2220, 1575, 255);
   CancelButton.Click = [this] { UnloadForm(); };
   Load = [this] { Form_Load(); };
+  Resize = [this] { FitClientArea(); };
   Unload = [this](int&) { FormUnload(); };
 }
 
+// The places of the frame and of "Close" fill a client area of 1812 x 2544 twips: the window
+// keeps that inner size whatever its border takes.
+void frmDialog_GraphicSize::FitClientArea() {
+  if (WindowState() != forms::vbNormal) return;
+  const int width = 1812 + Width() - ScaleWidth(), height = 2544 + Height() - ScaleHeight();
+  if (Width() != width || Height() != height) Move(Left(), Top(), width, height);
+}
+
 void frmDialog_GraphicSize::Form_Load() {
+  FitClientArea();
   forms::QuietGuard quiet(bLoading);
   OptGraphicSize[3]->Value(true);
 }

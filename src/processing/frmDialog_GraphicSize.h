@@ -20,11 +20,12 @@ class frmDialog_GraphicSize : public forms::Form {
   forms::Event<int> Apply;  // intGraphicSize: the index of the chosen button
   forms::Event<> FormUnload;
 
-  forms::Frame& Frame1;
+  forms::Frame& FraGraphicSize;
   std::array<forms::OptionButton*, 5> OptGraphicSize{};
   forms::CommandButton& CancelButton;
 
  private:
   void Form_Load();
+  void FitClientArea();
   bool bLoading = false;
 };

@@ -230,6 +230,17 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
   static int GraphicOptionCount();
+  // One of the 73 graphic options by its name in the dialog, as the dialog holds it (Booleans -1
+  // or 0); std::out_of_range for another name. Setting stores the field only.
+  void GraphicOption(const std::string& name, long value);
+  long GraphicOption(const std::string& name) const;
+  // The 73 options from the settings store (when the worksheet loads).
+  void LoadGraphicOptionSettings();
+  // The worksheet's own two dialogs, made when it loads (AttachGraphicDialogs is also the seam
+  // through which tests hand it others).
+  void CreateGraphicDialogs();
+  cProcessingGraphicOptionsDialog* GraphicOptionsDialog() const { return fDialog_ProcessingGraphicOptions.get(); }
+  cGraphicPropertiesDialog* GraphicPropertiesDialog() const { return fDialog_GraphicProperties.get(); }
   void mnuGraphicOptions_Click();
   void mnuGraphicProperties_Click();
   void fDialog_ProcessingGraphicOptions_Apply();

@@ -2,6 +2,7 @@
 // them when it opens them, and their Apply, which reaches every loaded processing worksheet.
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_GraphicProperties.h"
+#include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -146,6 +149,18 @@ void Check(Sheet& s, const char* name, int index, bool v) {
 
 int frmOrvaneProcessingSheet::GraphicOptionCount() { return static_cast<int>(Options().size()); }
 
+namespace {
+const OptionField& FieldNamed(const std::string& name) {
+  for (const OptionField& o : Options())
+    if (name == o.name) return o;
+  throw std::out_of_range("no graphic option " + name);
+}
+}  // namespace
+
+void frmOrvaneProcessingSheet::GraphicOption(const std::string& name, long value) { Take(*this, FieldNamed(name), value); }
+
+long frmOrvaneProcessingSheet::GraphicOption(const std::string& name) const { return ValueOf(*this, FieldNamed(name)); }
+
 void frmOrvaneProcessingSheet::AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                                                      std::unique_ptr<cGraphicPropertiesDialog> properties) {
   fDialog_ProcessingGraphicOptions = std::move(options);
@@ -165,6 +180,15 @@ void frmOrvaneProcessingSheet::AttachGraphicDialogs(std::unique_ptr<cProcessingG
   // The commands are offered once their dialog exists.
   Ctl<forms::Menu>("mnuGraphicOptions").Visible(fDialog_ProcessingGraphicOptions != nullptr);
   Ctl<forms::Menu>("mnuGraphicProperties").Visible(fDialog_GraphicProperties != nullptr);
+}
+
+void frmOrvaneProcessingSheet::CreateGraphicDialogs() {
+  auto options = std::make_unique<frmDialog_ProcessingGraphicOptions>();
+  auto properties = std::make_unique<frmDialog_GraphicProperties>();
+  auto inner = [this] { return MDIParent() ? MDIParent()->ScaleWidth() : 0; };
+  options->MainInnerWidth = inner;
+  properties->MainInnerWidth = inner;
+  AttachGraphicDialogs(std::move(options), std::move(properties));
 }
 
 void frmOrvaneProcessingSheet::WireGraphicDialogs() {

@@ -74,6 +74,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   grid.Col(grid.FixedCols());
 
   CreateEngines();
+  CreateGraphicDialogs();
   oProcessingShearInterface->TensorNoChange = true;
   const std::string rejected = std::to_string(intIndexRejectedData);
   oProcessingDiederInterface->IndexRejectedData(rejected);

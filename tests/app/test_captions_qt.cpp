@@ -37,7 +37,9 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_FocalPlanes.h"
+#include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_NodeEdition.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
@@ -184,6 +186,8 @@ TEST_F(CaptionsOfDialogs, EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
       {"frmDialog_DiederOptimisationSeparation", [] { return std::make_unique<frmDialog_DiederOptimisationSeparation>(); }},
       {"frmDialog_FocalPlanes", [] { return std::make_unique<frmDialog_FocalPlanes>(); }},
       {"frmDialog_GraphicSize", [] { return std::make_unique<frmDialog_GraphicSize>(); }},
+      {"frmDialog_GraphicProperties", [] { return std::make_unique<frmDialog_GraphicProperties>(); }},
+      {"frmDialog_ProcessingGraphicOptions", [] { return std::make_unique<frmDialog_ProcessingGraphicOptions>(); }},
       {"frmDialog_InputTensorLabel", [] { return std::make_unique<frmDialog_InputTensorLabel>(); }},
       {"frmDialog_NodeEdition", [] { return std::make_unique<frmDialog_NodeEdition>(); }},
       {"frmDialog_ShearOptimisationSeparation", [] { return std::make_unique<frmDialog_ShearOptimisationSeparation>(); }},

@@ -15,6 +15,8 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_GraphicProperties.h"
+#include "processing/frmDialog_ProcessingGraphicOptions.h"
 
 namespace processing_test {
 namespace {
@@ -78,12 +80,14 @@ struct Sheet {
   void Tab(int t) { fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(t); }
 };
 
-TEST(GraphicOptions, CommandsStayHiddenWithoutTheirDialogs) {
+TEST(GraphicOptions, TheWorksheetMakesItsOwnDialogsAndOffersBothCommands) {
   ProcessingSheetFixture fx;
+  EXPECT_TRUE(fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").Visible());
+  EXPECT_TRUE(fx.sheet.Ctl<forms::Menu>("mnuGraphicProperties").Visible());
+  EXPECT_NE(dynamic_cast<frmDialog_ProcessingGraphicOptions*>(fx.sheet.GraphicOptionsDialog()), nullptr);
+  EXPECT_NE(dynamic_cast<frmDialog_GraphicProperties*>(fx.sheet.GraphicPropertiesDialog()), nullptr);
+  fx.sheet.AttachGraphicDialogs(nullptr, nullptr);
   EXPECT_FALSE(fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").Visible());
-  EXPECT_FALSE(fx.sheet.Ctl<forms::Menu>("mnuGraphicProperties").Visible());
-  Sheet s("/d/Site12.OVX");
-  EXPECT_TRUE(s.fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").Visible());
 }
 
 TEST(GraphicOptions, OpeningHandsTheOptionsAndShowsTheTabsPage) {

@@ -28,6 +28,7 @@
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtGridView.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingGraphicDialogs.h"
 #include "processing/cProcessingDataSheet.h"
 
 namespace processing_test {
@@ -510,6 +511,7 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
 }
 
 TEST_F(GridInput, GraphicDialogCommandsAreNotOfferedWithoutTheirDialogs) {
+  fx.sheet.AttachGraphicDialogs(nullptr, nullptr);
   for (const char* item : {"mnuGraphicOptions", "mnuGraphicProperties"})
     EXPECT_FALSE(fx.sheet.Ctl<Menu>(item).Visible()) << item;
 }

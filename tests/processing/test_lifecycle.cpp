@@ -63,7 +63,7 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
   for (Case c : {Case{"StereoOptions", "Weighting", "True"}, {"StereoOptions", "CountingGridColor", "12615680"},
                  {"ProcessingOptions", "IndexRejectedData", "9"}, {"ProcessingOptions", "OptimFct", "5"},
                  {"ProcessingOptions", "FctRatio", "0.05"}, {"ShearOptions", "ShearFctMax", "30"},
-                 {"SubsetSelection", "ColorByFrohlich", "False"}, {"ProcessingOptions", "PlotReferencePlane", "False"},
+                 {"SubsetSelection", "ColorByFrohlich", "False"}, {"ProcessingOptions", "PlotReferencePlane", "True"},
                  {"GraphicProperties", "lngPictureBGColor", "14737632"}, {"StereoProperties", "bNet_Ticks", "True"},
                  {"GraphicProperties", "sngGeatCircle_LineWidth", "0.7"},
                  {"GraphicProperties", "lngStressAxis_UncertaintyDotColor", "255"}})

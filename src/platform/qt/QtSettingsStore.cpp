@@ -78,3 +78,32 @@ std::vector<std::pair<std::string, std::string>> QtSettingsStore::GetAllSettings
     out.emplace_back(k.toStdString(), s->value(k).toString().toStdString());
   return out;
 }
+
+// One open of the file for the whole batch, the groups entered per key as GetSetting does.
+std::vector<std::string> QtSettingsStore::GetSettings(const std::string& app,
+                                                      const std::vector<Read>& reads) const {
+  std::vector<std::string> out;
+  out.reserve(reads.size());
+  auto s = Open();
+  for (const Read& r : reads) {
+    Enter(*s, app, r.section);
+    const QVariant v = s->value(Stored(s->childKeys(), Level(r.key)));
+    out.push_back(v.isValid() ? v.toString().toStdString() : r.def);
+    s->endGroup();
+    s->endGroup();
+  }
+  return out;
+}
+
+// One open and one sync for the whole batch.
+void QtSettingsStore::SaveSettings(const std::string& app, const std::vector<Write>& writes) {
+  if (writes.empty()) return;
+  auto s = Open();
+  for (const Write& w : writes) {
+    Enter(*s, app, w.section);
+    s->setValue(Stored(s->childKeys(), Level(w.key)), QString::fromStdString(w.value));
+    s->endGroup();
+    s->endGroup();
+  }
+  s->sync();
+}

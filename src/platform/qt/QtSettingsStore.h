@@ -25,6 +25,9 @@ class QtSettingsStore : public SettingsStore {
                      const std::string& key = "") override;
   std::vector<std::pair<std::string, std::string>> GetAllSettings(
       const std::string& app, const std::string& section) const override;
+  std::vector<std::string> GetSettings(const std::string& app,
+                                       const std::vector<Read>& reads) const override;
+  void SaveSettings(const std::string& app, const std::vector<Write>& writes) override;
 
  private:
   std::unique_ptr<QSettings> Open() const;

@@ -131,6 +131,19 @@ TEST_F(QtServices, SettingsPersistAndIgnoreCase) {
   EXPECT_TRUE(s.GetAllSettings("Orvane", "RecentFile").empty());
   // Another application name is another store.
   EXPECT_EQ(s.GetSetting("Other", "Startup", "FileName", "none"), "none");
+
+  // Batches: written in one pass, keys matched without regard to case as one by one; read back in
+  // the order asked, a default for an absent key.
+  s.SaveSettings("Orvane", {{"GraphicProperties", "bNet_Filled", "False"},
+                            {"startup", "FILENAME", "/b.ovx"},
+                            {"StereoOptions", "Projection", "True"}});
+  QtSettingsStore again(folder);
+  EXPECT_EQ(again.GetAllSettings("Orvane", "Startup").size(), 1u);
+  EXPECT_EQ(again.GetSettings("Orvane", {{"stereooptions", "projection", "x"},
+                                         {"GraphicProperties", "bNet_Filled", "x"},
+                                         {"GraphicProperties", "bNet_Ticks", "True"},
+                                         {"Startup", "FileName", "x"}}),
+            (std::vector<std::string>{"True", "False", "True", "/b.ovx"}));
 }
 
 TEST_F(QtServices, ClipboardTextAndImage) {

@@ -1,0 +1,78 @@
+#pragma once
+// The graphic options dialog of the processing worksheet: a modeless window in which the user
+// chooses what the worksheet's graphs show (the 73 options of GraphicOptionKeys), with one page
+// of its tab control SSTabStereogramOptions per graph-bearing tab. A change reaches every open
+// processing worksheet through Apply, at once while "Real time" is ticked (and is then saved),
+// otherwise when the user presses "Apply". Load, Reset and the colour presets work on the
+// dialog's own values; the worksheets take them with the next Apply.
+#include <functional>
+
+#include "platform/forms/Form.h"
+#include "processing/GraphicOptionKeys.h"
+#include "processing/cProcessingGraphicDialogs.h"
+
+class frmDialog_ProcessingGraphicOptions : public forms::Form, public cProcessingGraphicOptionsDialog {
+ public:
+  frmDialog_ProcessingGraphicOptions();
+
+  // The one function that creates every control of the window.
+  void CreateControls();
+
+  // The options by name (std::out_of_range for another name). The setters store only, except
+  // ColorBySubset and ColorByFrohlich (their boxes follow; True clears the other) and
+  // RoseBySubset ("Rose order inverse" shown while True).
+  void Option(const std::string& name, long value) override;
+  long Option(const std::string& name) const override;
+  const GraphicOptionKeys::Values& Values() const { return values_; }
+  void ProcessingTab(int tab) override { intProcessingTab = tab; }
+  void OptionTab(int page) override;
+  void Desactivate(bool v) override { bDesactivate = v; }
+  void InitialiseControls() override;
+  forms::Form& Window() override { return *this; }
+
+  void SaveGraphicOptionsSettings();
+  void LoadGraphicOptionsSettings();
+  void ResetGraphicOptions();
+
+  // Inner width of the main window (twips), by which the window places itself when it loads.
+  std::function<int()> MainInnerWidth;
+  bool ApplyImmediate() const { return bApplyImmediate; }
+
+ private:
+  long& V(const char* name);
+  bool B(const char* name) const;
+  void SetB(const char* name, bool v);
+  void WireEvents();
+  void Form_Load();
+  void Form_Resize();
+  // Raise Apply, then save.
+  void ApplyStep();
+  // In real time the apply step, otherwise "Apply" lit.
+  void ApplyRule();
+  void EnableApplyAndApply();
+  void ShowColorButtons();
+  void EnableFaultSlipOptions(bool enabled);
+  void EnableKinematicAxesOptions(bool enabled);
+  void EnableBackgroundColours();
+  void SetBox(const char* name, int index, bool checked);
+  bool Checked(const char* name, int index = -1) const;
+  void SSTab_Click();
+  void cmdColor_Click(int index);
+  void chkDataColor_Click(int index);
+  void chkStereoBG_Click(int index);
+  void chkDisplayFrohlichTriangle_Click(int index);
+  void chkApplyImmediate_Click();
+  // The six arrays whose changes apply on a mouse release (and, here, on a keyboard toggle).
+  void ReleaseBox_Click(const char* name, int index);
+  void ReleaseBox_MouseUp(int button);
+  void ColourPreset(int preset);
+  void cmdOK_Click();
+  void cmdApply_Click();
+  void LoadOrReset(bool load);
+
+  GraphicOptionKeys::Values values_ = GraphicOptionKeys::Defaults();
+  int intProcessingTab = 1;
+  bool bSettingControls = false;
+  bool bApplyImmediate = true;
+  bool bDesactivate = false;
+};

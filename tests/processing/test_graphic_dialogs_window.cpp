@@ -1,0 +1,198 @@
+// The Graphics menu's dialogs as a new user meets them: two sample worksheets open, the graphic
+// options in real time and not, the graphic properties through the colour dialog and the dash
+// prompt, the graphic size; and each dialog opened by the Qt backend without overlapping
+// controls or a caption wider than its control.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <map>
+
+#include "datasheet/DataSheetFixture.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/services/FakeColorDialog.h"
+#include "processing/frmDialog_GraphicProperties.h"
+#include "processing/frmDialog_GraphicSize.h"
+#include "processing/frmDialog_ProcessingGraphicOptions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+#include "support/CaptionFit.h"
+
+namespace datasheet_test {
+namespace {
+
+using namespace forms;
+
+class GraphicDialogsWindow : public DataSheetFixture {
+ protected:
+  ScopedDecimalSeparator dot{"."};
+  FakeColorDialog colours;
+  ScopedService<ColorDialog> coloursGuard{colours};
+  std::unique_ptr<frmOrvaneDataSheet> wa, wb;
+  frmOrvaneProcessingSheet* a = nullptr;
+  frmOrvaneProcessingSheet* b = nullptr;
+  std::map<const frmOrvaneProcessingSheet*, int> runs;
+
+  frmOrvaneProcessingSheet* OpenSample(std::unique_ptr<frmOrvaneDataSheet>& ws, const char* name) {
+    const std::string path = Path(name);
+    std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+    ws = Open(path);
+    ws->Show();
+    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+    frmOrvaneProcessingSheet* p = ws->fOrvaneProcessingSheet.get();
+    p->TabRunTrace = [this, p](const std::string& call) {
+      if (call == "Stereo.TransferData") ++runs[p];
+    };
+    return p;
+  }
+  void SetUp() override {
+    DataSheetFixture::SetUp();
+    a = OpenSample(wa, "a.ovx");
+    b = OpenSample(wb, "b.ovx");
+  }
+  frmDialog_ProcessingGraphicOptions& Options(frmOrvaneProcessingSheet& p) {
+    return dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*p.GraphicOptionsDialog());
+  }
+  frmDialog_GraphicProperties& Properties(frmOrvaneProcessingSheet& p) {
+    return dynamic_cast<frmDialog_GraphicProperties&>(*p.GraphicPropertiesDialog());
+  }
+};
+
+TEST_F(GraphicDialogsWindow, OptionsPropertiesAndSizeAsAUserMeetsThem) {
+  ASSERT_TRUE(a && b);
+  // Graphics > Graphic Options, "Wulf" in real time: both worksheets redraw with Wulff nets.
+  b->Ctl<Menu>("mnuGraphicOptions").UserClick();
+  auto& options = Options(*b);
+  EXPECT_TRUE(options.Visible());
+  EXPECT_EQ(options.Caption(), "Graphic Options - [b.ovx]");
+  runs.clear();
+  options.Ctl<OptionButton>("optProjection", 1).UserClick();
+  EXPECT_TRUE(a->bProjection);
+  EXPECT_TRUE(b->bProjection);
+  EXPECT_EQ(runs[a], 1);
+  EXPECT_EQ(runs[b], 1);
+  EXPECT_EQ(store.GetSetting("Orvane", "StereoOptions", "Projection"), "True");
+
+  // Real time off, three changes, Apply: one redraw each.
+  options.Ctl<CheckBox>("chkApplyImmediate").UserClick();
+  options.Ctl<CheckBox>("chkStressArrow", 0).UserClick();
+  options.Ctl<OptionButton>("optHemi", 1).UserClick();
+  options.Ctl<CheckBox>("chkGnetDisplay", 2).UserClick();
+  runs.clear();
+  EXPECT_FALSE(a->bHemisphere);
+  options.Ctl<CommandButton>("cmdApply").UserClick();
+  EXPECT_EQ(runs[a], 1);
+  EXPECT_EQ(runs[b], 1);
+  EXPECT_TRUE(a->bHemisphere);
+  EXPECT_TRUE(b->bDisplayPoles);
+  EXPECT_FALSE(b->bDrawStressArrows);
+
+  // "Graphic Properties": a colour through the colour dialog, the dash prompt through the input
+  // box, OK & Save; reopened, Load gives them back.
+  options.Ctl<CommandButton>("cmdGraphicProperties").UserClick();
+  auto& properties = Properties(*b);
+  EXPECT_TRUE(properties.Visible());
+  EXPECT_EQ(properties.Caption(), "Graphic Properties - [b.ovx]");
+  colours.Choose(0x00C000);
+  properties.Ctl<CommandButton>("cmdColor", 19).UserClick();
+  input.Answer("7,3");
+  properties.Ctl<CommandButton>("cmdLineStyle", 0).UserClick();
+  properties.Ctl<CommandButton>("cmdOK").UserClick();
+  EXPECT_FALSE(properties.Visible());
+  for (frmOrvaneProcessingSheet* p : {a, b}) {
+    EXPECT_EQ(p->GraphicLongs(19), 0x00C000u);
+    EXPECT_EQ(p->GraphicIntegers(0), 7);
+    EXPECT_EQ(p->GraphicIntegers(1), 3);
+  }
+  EXPECT_EQ(store.GetSetting("Orvane", "GraphicProperties", "lngRose_FillColor"), "49152");
+  a->Ctl<Menu>("mnuGraphicProperties").UserClick();
+  auto& again = Properties(*a);
+  again.Ctl<CommandButton>("cmdReset").UserClick();
+  EXPECT_EQ(again.GraphicLongs(19), 16744576u);
+  again.Ctl<CommandButton>("cmdLoad").UserClick();
+  EXPECT_EQ(again.GraphicLongs(19), 0x00C000u);
+  EXPECT_EQ(again.GraphicIntegers(0), 7);
+  again.UserClose();
+
+  // Graphic Size: "Very small", then "Very Large", Close; reopened on "Large (def.)".
+  a->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
+  frmDialog_GraphicSize* size = &a->GraphicSizeDialog();
+  const int top = a->Ctl<Frame>("fraData").Top();
+  size->OptGraphicSize[0]->UserClick();
+  const int small = a->Ctl<Frame>("fraData").Top();
+  size->OptGraphicSize[4]->UserClick();
+  EXPECT_NE(small, a->Ctl<Frame>("fraData").Top());
+  EXPECT_NE(small, top);
+  size->CancelButton.UserClick();
+  EXPECT_FALSE(size->IsLoaded());
+  a->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
+  EXPECT_TRUE(size->OptGraphicSize[3]->Value());
+  size->CancelButton.UserClick();
+}
+
+// Every control of each dialog sits in its container without overlapping another of the same
+// container and page, and every caption fits.
+std::vector<std::string> Overlaps(const Form& f, QtFormView& view) {
+  std::vector<std::string> out;
+  std::vector<const Control*> shown;
+  for (const Control* c : f.Controls()) {
+    if (dynamic_cast<const Menu*>(c) || !c->Visible()) continue;
+    if (QtControlView* v = view.ViewOf(*c); v && v->Widget()->width() > 0) shown.push_back(c);
+  }
+  auto name = [](const Control& c) { return c.Name() + "(" + std::to_string(c.Index()) + ")"; };
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const QWidget* wi = view.ViewOf(*shown[i])->Widget();
+    if (wi->parentWidget() && !QRect(QPoint(0, 0), wi->parentWidget()->size()).contains(wi->geometry()))
+      out.push_back(name(*shown[i]) + " outside its container");
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      if (shown[i]->Container() != shown[j]->Container() || shown[i]->ContainerTab() != shown[j]->ContainerTab()) continue;
+      const QRect r = wi->geometry().intersected(view.ViewOf(*shown[j])->Widget()->geometry());
+      if (r.width() > 1 && r.height() > 1) out.push_back(name(*shown[i]) + " / " + name(*shown[j]));
+    }
+  }
+  return out;
+}
+
+TEST_F(GraphicDialogsWindow, EachDialogOpensUnderTheQtBackendWhole) {
+  QtBackend::InstallForms();
+  b->Ctl<Menu>("mnuGraphicOptions").UserClick();
+  auto& options = Options(*b);
+  QtFormView& optionsView = QtBackend::Attach(options);
+  auto& tabs = options.Ctl<TabStrip>("SSTabStereogramOptions");
+  for (int page = 0; page < 8; ++page) {
+    tabs.Tab(page);
+    QApplication::processEvents();
+    EXPECT_EQ(Overlaps(options, optionsView), std::vector<std::string>{}) << "page " << page;
+    EXPECT_EQ(caption_fit::Misfits(options), std::vector<std::string>{}) << "page " << page;
+  }
+  options.Ctl<CommandButton>("cmdGraphicProperties").UserClick();
+  auto& properties = Properties(*b);
+  QtFormView& propertiesView = QtBackend::Attach(properties);
+  QApplication::processEvents();
+  EXPECT_EQ(Overlaps(properties, propertiesView), std::vector<std::string>{});
+  EXPECT_EQ(caption_fit::Misfits(properties), std::vector<std::string>{});
+  b->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
+  frmDialog_GraphicSize* size = &b->GraphicSizeDialog();
+  QtFormView& sizeView = QtBackend::Attach(*size);
+  QApplication::processEvents();
+  EXPECT_EQ(Overlaps(*size, sizeView), std::vector<std::string>{});
+  EXPECT_EQ(caption_fit::Misfits(*size), std::vector<std::string>{});
+  EXPECT_EQ(size->Left(), 2760);
+  EXPECT_EQ(size->Top(), 3756);
+  EXPECT_EQ(size->ScaleWidth(), 1812);
+  size->CancelButton.UserClick();
+  properties.UserClose();
+  options.UserClose();
+}
+
+}  // namespace
+}  // namespace datasheet_test
