@@ -529,8 +529,28 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The limiting-angle bars are being set from code (their handlers do nothing).
   bool bLimitAngleQuiet = false;
 
+  // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
+  // picture under the cursor, its index in its control array, the cursor in its own scale.
+  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
+  // The pressed flags the read-out runs under (set and cleared by the graphs' own mouse handlers).
+  bool bStereonetMouseDown = false, bFrohlichMouseDown = false;
+  std::array<bool, 2> bStatMouseDown{};
+  std::array<bool, 4> bPBTMouseDown{};
+  std::array<bool, 2> bRotationMouseDown{};
+  // The P-B-T tab's pictures: the main net (0), the p, b and t nets (1-3), the insert (4).
+  void pctPBT_GotFocus(int Index);
+  void pctPBT_LostFocus(int Index);
+  void pctPBT_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void pctPBT_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void pctPBT_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  int intCurrentPBTPicture = 0;
+  int intPBTLastButton = 0;
+
  private:
   void WireProcessingOptions();
+  void WirePBTPictures();
+  // The datum the read-out found becomes the grid's current, highlighted row.
+  void MakeReadoutRowCurrent();
   void IndexRejectedDataToOptionsDialog();
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
 
@@ -810,7 +830,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A menu-bar command pressing a tab button: nothing when the button does not exist, else the
   // button takes the focus and `click` runs (the button's own Click when `click` is empty).
   void PressForMenu(const char* name, int index, const std::function<void()>& click);
-  void DisplayShearCursorPosition(int picture, float X, float Y);
   void RaisePicture(const char* name, int index, bool raised);
   // The hourglass on the worksheet, its tab control, grid and subset tree for a scope.
   struct BusyPointers {
@@ -831,8 +850,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void hscRotationAngle_Change(int Index);
   void WireTools();
   void ConnectSeparationEngineEvents();
-  // The right dihedron's share of the net read-out: orientation and picked datum under X, Y.
-  void DiederCursorPosition(float X, float Y);
   // Runs one separation command in its busy frame; a failure is reported under the title.
   void RunDiederSeparation(const char* title, const std::function<void()>& command);
   int DiederNonCompatibleCount() const;

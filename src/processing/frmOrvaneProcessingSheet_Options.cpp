@@ -76,6 +76,7 @@ void frmOrvaneProcessingSheet::WireProcessingOptions() {
   fDialogs[dlgProcessingOptions] = &d;
   ProcessingOptionsOptionTab = [this](int tab) { fDialog_ProcessingOptions->OptionTab(tab); };
   Ctl<forms::Menu>("mnuDataProcessingOptions").Click = [this] { mnuDataProcessingOptions_Click(); };
+  WirePBTPictures();
 }
 
 void frmOrvaneProcessingSheet::IndexRejectedDataToOptionsDialog() {
