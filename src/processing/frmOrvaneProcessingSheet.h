@@ -545,10 +545,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void pctPBT_MouseUp(int Index, int Button, int Shift, float X, float Y);
   int intCurrentPBTPicture = 0;
   int intPBTLastButton = 0;
+  // The weighting boxes of tabs 1 to 6 (one switch, the box's tab processed at once) and the
+  // rose factor boxes 1 and 3, which keep four characters and follow each other.
+  void chkWeighting_Click(int Index);
+  void txtRose_Change(int Index);
 
  private:
   void WireProcessingOptions();
   void WirePBTPictures();
+  void WireWeighting();
   // The datum the read-out found becomes the grid's current, highlighted row.
   void MakeReadoutRowCurrent();
   void IndexRejectedDataToOptionsDialog();

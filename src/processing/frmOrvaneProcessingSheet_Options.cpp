@@ -77,6 +77,7 @@ void frmOrvaneProcessingSheet::WireProcessingOptions() {
   ProcessingOptionsOptionTab = [this](int tab) { fDialog_ProcessingOptions->OptionTab(tab); };
   Ctl<forms::Menu>("mnuDataProcessingOptions").Click = [this] { mnuDataProcessingOptions_Click(); };
   WirePBTPictures();
+  WireWeighting();
 }
 
 void frmOrvaneProcessingSheet::IndexRejectedDataToOptionsDialog() {

@@ -2,6 +2,8 @@
 // index spread over the worksheets, the options dialog, its Apply and the option strings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_ProcessingOptions.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "support/TempFolder.h"
 
 namespace processing_test {
 namespace {
@@ -367,8 +371,14 @@ struct OptionsSheet {
   ProcessingSheetFixture fx;
   explicit OptionsSheet(const std::string& path) {
     fx.sheet.FilePathName(path);
-    fx.FillSelected({Fault("F1", "30", "090", "20", "120", "N"), Fault("F2", "60", "200", "40", "250", "I"),
-                     Fault("F3", "45", "010", "45", "010", "N"), Fault("F4", "70", "300", "10", "215", "D")});
+    std::vector<DataRow> rows{Fault("F1", "30", "090", "20", "120", "N"), Fault("F2", "60", "200", "40", "250", "I"),
+                              Fault("F3", "45", "010", "45", "010", "N"), Fault("F4", "70", "300", "10", "215", "D")};
+    // Kinematic axes about p 75/010, b 05/100, t 10/190, as the compilation gives them.
+    const char* axes[4][6] = {{"75", "010", "05", "100", "10", "190"}, {"70", "015", "08", "105", "12", "195"},
+                              {"78", "005", "04", "095", "09", "185"}, {"72", "020", "06", "110", "11", "200"}};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      for (int k = 0; k < 6; ++k) rows[i][static_cast<std::size_t>(DataGridColumns::colPPlunge + k)] = axes[i][k];
+    fx.FillSelected(rows);
   }
   frmOrvaneProcessingSheet& W() { return fx.sheet; }
   void Tab(int t) { fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(t); }
@@ -567,6 +577,38 @@ TEST_F(ProcessingOptionsOnWorksheets, OptionStringsHoldTheirTabsFields) {
   W.SetProcessingOptionsStrings();
   EXPECT_TRUE(W.strProcessingOptionsPBT.empty() && W.strProcessingOptionsDieder.empty() &&
               W.strProcessingOptionsOptim.empty());
+}
+
+TEST_F(ProcessingOptionsOnWorksheets, AWeightingClickSetsEveryBoxAndStoresATensorOnTheInversionTabsOnly) {
+  const std::filesystem::path folder = testsupport::MakeTempFolder("orvane_weighting_");
+  const std::string data = (folder / "site.ovx").string();
+  auto lines = [&] {
+    std::ifstream in(mOrvaneSolutionFile::SolutionFilePath(data));
+    int n = 0;
+    for (std::string l; std::getline(in, l);) ++n;
+    return n;
+  };
+  {
+    OptionsSheet a(data);
+    frmDialog_ProcessingOptions& d = a.Open();
+    struct Case { int tab; int added; };
+    for (Case c : {Case{4, 1}, Case{5, 1}, Case{6, 1}, Case{1, 0}, Case{2, 0}, Case{3, 0}}) {
+      a.Tab(c.tab);
+      auto& box = a.W().Ctl<forms::CheckBox>("chkWeighting", c.tab);
+      const int before = lines();
+      box.UserClick();
+      EXPECT_EQ(lines() - before, c.added) << "tab " << c.tab;
+      for (int i = 1; i <= 6; ++i) EXPECT_EQ(a.W().Ctl<forms::CheckBox>("chkWeighting", i).Value(), box.Value()) << i;
+      EXPECT_EQ(a.W().bWeighting, box.Value() == 1);
+      EXPECT_EQ(d.Ctl<forms::CheckBox>("chkWeighting").Value(), box.Value()) << "the open dialog follows";
+      EXPECT_FALSE(a.W().flags.bControlInitializing);
+    }
+    // The factor boxes keep four characters and follow each other.
+    a.W().Ctl<forms::TextBox>("txtRose", 1).Text("0,855");
+    EXPECT_EQ(a.W().Ctl<forms::TextBox>("txtRose", 1).Text(), "0,85");
+    EXPECT_EQ(a.W().Ctl<forms::TextBox>("txtRose", 3).Text(), "0,85");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
