@@ -549,6 +549,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // rose factor boxes 1 and 3, which keep four characters and follow each other.
   void chkWeighting_Click(int Index);
   void txtRose_Change(int Index);
+  // Friction or cohesion changed on the optimisation tab: into the open options dialog, and the
+  // option strings rebuilt.
+  void FrictionCohesionChanged();
 
  private:
   void WireProcessingOptions();

@@ -84,6 +84,14 @@ void frmOrvaneProcessingSheet::IndexRejectedDataToOptionsDialog() {
   if (bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(intIndexRejectedData);
 }
 
+void frmOrvaneProcessingSheet::FrictionCohesionChanged() {
+  if (bDialogLoaded[dlgProcessingOptions]) {
+    fDialog_ProcessingOptions->ShearIFA(sngShearIFA);
+    fDialog_ProcessingOptions->ShearCOH(sngShearCOH);
+  }
+  SetProcessingOptionsStrings();
+}
+
 void frmOrvaneProcessingSheet::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();

@@ -642,6 +642,7 @@ void frmOrvaneProcessingSheet::RunStressStep(int step, int arg) {
     case Step::FrictionSettings:
       sngShearIFA = oStressEditor->sngShearIFA;
       sngShearCOH = oStressEditor->sngShearCOH;
+      FrictionCohesionChanged();
       break;
     case Step::DrawMohr: Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::Refresh: {

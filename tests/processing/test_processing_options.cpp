@@ -519,6 +519,27 @@ TEST_F(ProcessingOptionsOnWorksheets, BarsMovedByApplyKeepTheAppliedFriction) {
   EXPECT_EQ(a.W().Ctl<forms::ScrollBar>("hscShearPhi", 2).Value(), 17);
 }
 
+TEST_F(ProcessingOptionsOnWorksheets, FrictionAndSymmetryOnTheTabReachTheOpenDialogAndTheStrings) {
+  OptionsSheet a("/d/A.ovx");
+  a.Tab(6);
+  frmDialog_ProcessingOptions& d = a.Open();
+  auto& friction = a.W().Ctl<forms::TextBox>("txtShear", 1);
+  friction.UserSetText("25");
+  friction.UserType("\r");
+  EXPECT_FLOAT_EQ(a.W().sngShearIFA, 25.0f);
+  EXPECT_FLOAT_EQ(d.ShearIFA(), 25.0f);
+  EXPECT_EQ(d.Ctl<forms::TextBox>("txtShearIFA").Text(), "25");
+  EXPECT_FALSE(d.Ctl<forms::CommandButton>("cmdApply").Enabled());
+  auto field = [&](int k) {
+    std::string s = a.W().strProcessingOptionsOptim;
+    for (int i = 1; i < k; ++i) s = s.substr(s.find('\t') + 1);
+    return s.substr(0, s.find('\t'));
+  };
+  EXPECT_EQ(field(7), "25");
+  a.W().Ctl<forms::CheckBox>("chkSymmetry").UserClick();
+  EXPECT_EQ(field(18), "1");
+}
+
 TEST_F(ProcessingOptionsOnWorksheets, DialogPagesTurnTheWorksheetButPagesTurnedForItDoNot) {
   OptionsSheet a("/d/A.ovx");
   a.Tab(7);
