@@ -54,7 +54,7 @@ void frmDialog_ProcessingOptions::CreateControls() {
   Caption("Processing Options");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 5880, 7200);
+  Move(0, 0, 6000, 7320);
   auto label = [this](const char* name, int index, forms::Control* in, int page, const char* caption, int l, int t,
                       int w, int h = 255) -> forms::Label& {
     auto& c = Add<forms::Label>(name, index);
