@@ -42,6 +42,8 @@ void BM_ReadOutMoveOverTheKinematicNet(benchmark::State& state) {
     benchmark::DoNotOptimize(w.IntClosestDataRow);
   }
   net.UserMouseUp(1, 0, cx, cy);
+  // An options Apply reaches every loaded worksheet: this one goes before the next benchmark.
+  s.reset();
 }
 BENCHMARK(BM_ReadOutMoveOverTheKinematicNet)->Unit(benchmark::kMillisecond);
 
