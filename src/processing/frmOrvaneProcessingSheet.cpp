@@ -28,6 +28,7 @@
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_ProcessingOptions.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet") {
@@ -42,6 +43,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireRotationControls();
   WireTools();
   WireShearCommands();
+  WireProcessingOptions();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

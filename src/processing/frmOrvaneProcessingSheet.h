@@ -520,6 +520,60 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void oProcessingShearInterface_HighlightDataOnMohrCircle();
   void oProcessingMohrInterface_HighlightDataOnShearNet();
 
+  // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
+  // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own
+  // index, reject commands, engines, open options dialog and subset tree, and the settings.
+  void ApplyIndexRejectedData();
+  // Data > Processing Options: the worksheet's own dialog (made with the worksheet) shown with
+  // this worksheet's options, on the page of the current tab.
+  void mnuDataProcessingOptions_Click();
+  // The dialog's events: Apply brings every loaded processing worksheet to its values and
+  // re-runs the tab each shows; a page chosen turns this worksheet to that method's tab.
+  void fDialog_ProcessingOptions_Apply(bool bMohr);
+  void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
+  void fDialog_ProcessingOptions_FormUnloaded();
+  // The three processing-option strings from the current options: the current tab's string
+  // written (4 P-B-T, 5 right dihedron, 6-8 optimisation), the others empty.
+  void SetProcessingOptionsStrings();
+  bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
+  class frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
+  // The limiting-angle bars are being set from code (their handlers do nothing).
+  bool bLimitAngleQuiet = false;
+
+  // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
+  // picture under the cursor, its index in its control array, the cursor in its own scale.
+  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
+  // The pressed flags the read-out runs under (set and cleared by the graphs' own mouse handlers).
+  bool bStereonetMouseDown = false, bFrohlichMouseDown = false;
+  std::array<bool, 2> bStatMouseDown{};
+  std::array<bool, 4> bPBTMouseDown{};
+  std::array<bool, 2> bRotationMouseDown{};
+  // The P-B-T tab's pictures: the main net (0), the p, b and t nets (1-3), the insert (4).
+  void pctPBT_GotFocus(int Index);
+  void pctPBT_LostFocus(int Index);
+  void pctPBT_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void pctPBT_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void pctPBT_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  int intCurrentPBTPicture = 0;
+  int intPBTLastButton = 0;
+  // The weighting boxes of tabs 1 to 6 (one switch, the box's tab processed at once) and the
+  // rose factor boxes 1 and 3, which keep four characters and follow each other.
+  void chkWeighting_Click(int Index);
+  void txtRose_Change(int Index);
+  // Friction or cohesion changed on the optimisation tab: into the open options dialog, and the
+  // option strings rebuilt.
+  void FrictionCohesionChanged();
+
+ private:
+  void WireProcessingOptions();
+  void WirePBTPictures();
+  void WireWeighting();
+  // The datum the read-out found becomes the grid's current, highlighted row.
+  void MakeReadoutRowCurrent();
+  void IndexRejectedDataToOptionsDialog();
+  std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
+
+ public:
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
   // The display settings the engines draw with, held here once and handed to each engine before
@@ -795,7 +849,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A menu-bar command pressing a tab button: nothing when the button does not exist, else the
   // button takes the focus and `click` runs (the button's own Click when `click` is empty).
   void PressForMenu(const char* name, int index, const std::function<void()>& click);
-  void DisplayShearCursorPosition(int picture, float X, float Y);
   void RaisePicture(const char* name, int index, bool raised);
   // The hourglass on the worksheet, its tab control, grid and subset tree for a scope.
   struct BusyPointers {
@@ -816,8 +869,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void hscRotationAngle_Change(int Index);
   void WireTools();
   void ConnectSeparationEngineEvents();
-  // The right dihedron's share of the net read-out: orientation and picked datum under X, Y.
-  void DiederCursorPosition(float X, float Y);
   // Runs one separation command in its busy frame; a failure is reported under the title.
   void RunDiederSeparation(const char* title, const std::function<void()>& command);
   int DiederNonCompatibleCount() const;

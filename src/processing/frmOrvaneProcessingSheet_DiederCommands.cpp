@@ -382,29 +382,9 @@ void frmOrvaneProcessingSheet::pctDiederStereonet_MouseDown(int Index, int Butto
   }
 }
 
-void frmOrvaneProcessingSheet::DiederCursorPosition(float X, float Y) {
-  auto& net = Ctl<forms::PictureBox>("pctDiederStereonet", 0);
-  if (!bDiederStereonetMouseDown || net.Appearance() != forms::vb3D) return;
-  cProcessingDiederInterface& e = *oProcessingDiederInterface;
-  float plunge = 0, azimuth = 0;
-  e.NetCoordinates(X, Y, plunge, azimuth);
-  cOrvaneFunctions functions;
-  Ctl<forms::Label>("lblCoord", 5)
-      .Caption(functions.StringFormat(std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(plunge))), 2) + "/" +
-               functions.StringFormat(std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(azimuth))), 3));
-  const int row = e.ClosestDataRow(X, Y, 2.0f);
-  if (row == IntClosestDataRow) return;
-  IntClosestDataRow = row;
-  if (row <= 0) {
-    Ctl<forms::Label>("lblCoord", 7).Caption("");
-    return;
-  }
-  const auto& grid = Ctl<forms::Grid>("DataNew");
-  Ctl<forms::Label>("lblCoord", 7).Caption(grid.TextMatrix(row, pg::colId));
-  e.pctDiederCurrentCountingNet(row);
+void frmOrvaneProcessingSheet::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
+  if (Index == 0) DisplayCursorPosition(Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
 }
-
-void frmOrvaneProcessingSheet::pctDiederStereonet_MouseMove(int, int, float X, float Y) { DiederCursorPosition(X, Y); }
 
 void frmOrvaneProcessingSheet::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
   bDiederStereonetMouseDown = false;

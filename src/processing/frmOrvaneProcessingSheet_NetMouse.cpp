@@ -27,20 +27,7 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-constexpr int kPickedNet = 0, kInsert = 1, kMohrNet = 2, kMohrDiagram = 3;
-
-std::string Padded(int v, int width) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  while (static_cast<int>(s.size()) < width) s = "0" + s;
-  return v < 0 ? "-" + s : s;
-}
-
-// The cursor's line as the read-out shows it: "45/120".
-std::string LineText(float plunge, float azimuth) {
-  int a = static_cast<int>(mOrvaneMain::RoundHalfEven(azimuth));
-  if (a >= 360) a -= 360;
-  return Padded(static_cast<int>(mOrvaneMain::RoundHalfEven(plunge)), 2) + "/" + Padded(a, 3);
-}
+constexpr int kInsert = 1;
 
 // Removes the temporary marks of a picture and leaves its drawing.
 void ClearMarks(forms::PictureBox& picture) {
@@ -55,66 +42,6 @@ void frmOrvaneProcessingSheet::RaisePicture(const char* name, int index, bool ra
 }
 
 // ---- Read-out ------------------------------------------------------------------------------------------
-
-void frmOrvaneProcessingSheet::DisplayShearCursorPosition(int picture, float X, float Y) {
-  cProcessingShearInterface& e = *oProcessingShearInterface;
-  if (picture == kPickedNet) {
-    if (!bShearStereonetMouseDown) return;
-    if (intAxisToRotate < 1 || bLateralProjection) {
-      float pl = 0, az = 0;
-      e.NetCoordinates(X, Y, pl, az);
-      const float dx = X - e.sngNetCx, dy = Y - e.sngNetCy;
-      const bool inside = e.sngNetRadius > 0 && std::hypot(dx, dy) <= e.sngNetRadius;
-      Ctl<forms::Label>("lblCoord", 1).Caption(inside ? LineText(pl, az) : "");
-      const int found = e.ClosestDataRow(X, Y, 2.0f);
-      if (found >= 0) {
-        IntClosestDataRow = found;
-        auto& grid = Ctl<forms::Grid>("DataNew");
-        Ctl<forms::Label>("lblCoord", 3)
-            .Caption(found > 0 && found < grid.Rows() ? grid.TextMatrix(found, pg::colId) : "");
-      } else if (!bLateralProjection) {
-        intAxisToRotate = -found;
-        IntClosestDataRow = 0;
-        e.RotationAxisSet();
-      }
-      return;
-    }
-    e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
-    if (intRotationAxis < 1 || intRotationAxis > 3) return;
-    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle));
-    Ctl<forms::Label>("lblCoord", 3)
-        .Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
-                 " by " + std::to_string(angle) + "°");
-    {
-      forms::QuietGuard quiet(flags.bDesactivatehscShearAxisRotationAngle_Change);
-      Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(angle);
-      forms::QuietGuard mirroring(bStressMirroring);
-      Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis).Text(std::to_string(angle));
-    }
-    e.DrawStressArrowsOnNet();
-    return;
-  }
-  cProcessingMohrInterface& m = *oProcessingMohrInterface;
-  if (picture == kMohrDiagram && bMohrMouseDown) {
-    float n = 0, t = 0;
-    m.NetCoordinatesMohr(X, Y, n, t);
-    Ctl<forms::Label>("lblCoord", 9)
-        .Caption(mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(n, 1))) + " / " +
-                 mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(t, 1))));
-    IntClosestDataRow = m.ClosestDataRow(0, X, Y, 2.0f);
-  } else if (picture == kMohrNet && bMohrStereonetMouseDown) {
-    float pl = 0, az = 0;
-    m.NetCoordinatesStereo(X, Y, pl, az);
-    Ctl<forms::Label>("lblCoord", 9).Caption(LineText(pl, az));
-    IntClosestDataRow = m.ClosestDataRow(2, X, Y, 2.0f);
-  } else {
-    return;
-  }
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  Ctl<forms::Label>("lblCoord", 11)
-      .Caption(IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows() ? grid.TextMatrix(IntClosestDataRow, pg::colId)
-                                                                         : "");
-}
 
 // ---- The optimisation pictures ---------------------------------------------------------------------------
 
@@ -175,7 +102,7 @@ void frmOrvaneProcessingSheet::pctShearStereonet_MouseDown(int Index, int Button
 void frmOrvaneProcessingSheet::pctShearStereonet_MouseMove(int Index, int, int, float X, float Y) {
   // Over the stress insert nothing is shown.
   if (Index == kInsert) return;
-  DisplayShearCursorPosition(Index == 0 ? kPickedNet : kMohrNet, X, Y);
+  DisplayCursorPosition(Ctl<forms::PictureBox>("pctShearStereonet", Index), Index == 0 ? 0 : 2, X, Y);
 }
 
 void frmOrvaneProcessingSheet::pctShearStereonet_MouseUp(int Index, int Button, int, float, float) {
@@ -246,7 +173,7 @@ void frmOrvaneProcessingSheet::pctMohr_MouseDown(int Button, int, float, float) 
 }
 
 void frmOrvaneProcessingSheet::pctMohr_MouseMove(int, int, float X, float Y) {
-  DisplayShearCursorPosition(kMohrDiagram, X, Y);
+  DisplayCursorPosition(Ctl<forms::PictureBox>("pctMohr"), 0, X, Y);
 }
 
 void frmOrvaneProcessingSheet::pctMohr_MouseUp(int Button, int, float, float) {

@@ -264,6 +264,7 @@ void frmOrvaneProcessingSheet::WireStressControls() {
     if (flags.bControlInitializing) return;
     cProcessingShearInterface& e = *oProcessingShearInterface;
     e.Symmetry = Ctl<forms::CheckBox>("chkSymmetry").Value() == 1;
+    SetProcessingOptionsStrings();
     RunStressStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStressStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
     RunStressStep(static_cast<int>(cStressTensorEditor::Step::DrawPlot), 0);

@@ -477,8 +477,10 @@ TEST_F(DiederTab, PickingADatumOnTheResultNetMakesItsRowCurrent) {
   for (int i = 4; i <= 7; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, x, y);
   EXPECT_EQ(sheet.IntClosestDataRow, row);
-  EXPECT_EQ(Label("lblCoord", 7).Caption(), grid.TextMatrix(row, pg::colId));
-  EXPECT_FALSE(Label("lblCoord", 5).Caption().empty());
+  auto at = [&](int c) { return grid.TextMatrix(row, c); };
+  EXPECT_EQ(Label("lblCoord", 7).Caption(),
+            at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) + "  CD: " + at(15));
+  EXPECT_EQ(Label("lblCoord", 5).Caption().rfind("Pl/Az: ", 0), 0u);
   net.UserMouseUp(forms::vbLeftButton, 0, x, y);
   EXPECT_EQ(grid.Row(), row);
   const std::string detail = grid.TextMatrix(row, pg::colRowKey) + "/ " + grid.TextMatrix(row, pg::colId) + ": by the road";

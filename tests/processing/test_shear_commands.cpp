@@ -651,7 +651,10 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   t.Move(x, y);
   const int row = t.sheet.IntClosestDataRow;
   ASSERT_GT(row, 0);
-  EXPECT_EQ(t.Label("lblCoord", 3).Caption(), t.grid.TextMatrix(row, pg::colId));
+  auto at = [&](int c) { return t.grid.TextMatrix(row, c); };
+  EXPECT_EQ(t.Label("lblCoord", 3).Caption(), at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) +
+                                                  "  F" + std::to_string(t.sheet.intOptimFct) + ": " + at(22) +
+                                                  "  Type: " + at(23));
   EXPECT_EQ(t.sheet.intAxisToRotate, 0);
   t.Release(x, y);
   EXPECT_EQ(t.grid.Row(), row);

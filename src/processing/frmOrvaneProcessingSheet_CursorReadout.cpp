@@ -1,0 +1,356 @@
+// The read-out of what lies under the cursor while a button is held on a graph: the orientation
+// on every net, the stresses on the Mohr diagram, the position and regime on the Frohlich
+// triangle; a cross through the cursor, the nearest datum described and made the grid's current
+// row, and on the optimisation net the drag of a stress axis.
+#include <cmath>
+#include <string>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+constexpr int kYellow = 0xFFFF;
+
+int Whole(float v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); }
+
+// "Pl/Az: 5/87".
+std::string CoordText(float pl, float az) {
+  return "Pl/Az: " + std::to_string(Whole(pl)) + "/" + std::to_string(Whole(az));
+}
+
+// "Pl/Az: 05/087".
+std::string PaddedCoordText(float pl, float az) {
+  cOrvaneFunctions f;
+  return "Pl/Az: " + f.StringFormat(std::to_string(Whole(pl)), 2) + "/" + f.StringFormat(std::to_string(Whole(az)), 3);
+}
+
+std::string Decimals2(float v) {
+  return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)));
+}
+
+void EraseMarks(forms::PictureBox& p) {
+  p.AutoRedraw(false);
+  p.Surface().Cls();
+}
+
+}  // namespace
+
+void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) {
+  const int tab = CurrentTab();
+  // 1. Only while the graph's button is held.
+  switch (tab) {
+    case 1: if (!bStereonetMouseDown && !bFrohlichMouseDown) return; break;
+    case 3: if (!bStatMouseDown[0] && !bStatMouseDown[1]) return; break;
+    case 4: if (!bPBTMouseDown[0] && !bPBTMouseDown[1] && !bPBTMouseDown[2] && !bPBTMouseDown[3]) return; break;
+    case 5: if (!bDiederStereonetMouseDown) return; break;
+    case 6: if (!bShearStereonetMouseDown) return; break;
+    case 8: if (!bMohrMouseDown && !bMohrStereonetMouseDown) return; break;
+    case 9: if (!bRotationMouseDown[0] && !bRotationMouseDown[1]) return; break;
+    default: break;
+  }
+  // 2. Only over the selected graph.
+  if (pct.Appearance() != forms::vb3D) return;
+  auto label = [this](int i) -> forms::Label& { return Ctl<forms::Label>("lblCoord", i); };
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto cell = [&grid](int row, int col) -> std::string {
+    return row > 0 && row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
+  };
+
+  // 3. Coordinates under the cursor.
+  float Pl = 0, Az = 0, N = 0, T = 0, Tlim = 0, TsN = 0, TdN = 0;
+  std::array<float, 4> D{};
+  const bool frohlich = tab == 1 && bFrohlichMouseDown && !bStereonetMouseDown;
+  switch (tab) {
+    case 1: oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
+    case 3: oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case 4: oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case 5: oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case 6: oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case 8:
+      if (bMohrMouseDown) oProcessingMohrInterface->NetCoordinatesMohr(X, Y, N, T);
+      else oProcessingMohrInterface->NetCoordinatesStereo(X, Y, Pl, Az);
+      break;
+    case 9: oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    default: break;
+  }
+
+  // 4. Colour of the cross.
+  int colour = kYellow;
+  cOrvaneFunctions functions;
+  if (tab == 8) {
+    const float TsMax = oProcessingMohrInterface->MohrTsMax();
+    const float s1 = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
+    const float s3 = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
+    if (bMohrMouseDown) {
+      const float R = (s1 - s3) / 2, C = s3 + R;
+      const float angle = T == 0 ? 0.0f : N == C ? (T > 0 ? 1.5707964f : 0.0f) : std::atan(T / std::fabs(C - N));
+      Tlim = R * std::sin(angle);
+      if (bSlipTendency) {
+        if (TsMax > 0 && N > 0) {
+          TsN = T / N / TsMax;
+          colour = functions.SlipTendencyColor(TsN);
+        }
+      } else if (bDilationTendency) {
+        if (s1 - s3 > 0) {
+          TdN = (s1 - N) / (s1 - s3);
+          colour = functions.SlipTendencyColor(TdN);
+        }
+      }
+    } else if (bTangentLineation || bDisplayPoles) {
+      cOrvaneSub sub;
+      DirectionCosines pole{}, S1{}, S2{}, S3{}, direction{};
+      sub.cart(Pl, Az, pole);
+      cProcessingShearInterface& e = *oProcessingShearInterface;
+      for (int k = 1; k <= 3; ++k) {
+        S1[static_cast<std::size_t>(k)] = e.S1coord(k);
+        S2[static_cast<std::size_t>(k)] = e.S2coord(k);
+        S3[static_cast<std::size_t>(k)] = e.S3coord(k);
+      }
+      e.Shear(pole, S1, S2, S3, e.Smag(1), e.Smag(2), e.Smag(3), direction, T, N);
+      if (bSlipTendency) {
+        if (TsMax > 0 && N > 0) TsN = T / N / TsMax;
+        colour = functions.SlipTendencyColor(TsN);
+        label(9).Caption(PaddedCoordText(Pl, Az) + " TsN:" + Decimals2(TsN));
+      } else if (bDilationTendency) {
+        if (s1 - s3 > 0) TdN = (s1 - N) / (s1 - s3);
+        colour = functions.SlipTendencyColor(TdN);
+        label(9).Caption(PaddedCoordText(Pl, Az) + " TdN:" + Decimals2(TdN));
+      } else {
+        label(9).Caption(PaddedCoordText(Pl, Az));
+        colour = 0;
+      }
+    } else {
+      label(9).Caption(PaddedCoordText(Pl, Az));
+      colour = 0;
+    }
+  }
+
+  auto cross = [&pct, X, Y](int c) {
+    ::Picture& p = pct.Surface();
+    p.DrawWidth(1);
+    p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, c);
+    p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), c);
+  };
+
+  // 5. The Frohlich triangle.
+  if (frohlich) {
+    EraseMarks(pct);
+    IntClosestDataRow = oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+    if (D[1] > 1 || D[2] > 1 || D[3] > 1) return;
+    int c = 0;
+    oProcessingStereoInterface->FrohlichColor(D[1], D[2], D[3], c);
+    std::string regime;
+    cOrvaneSub().FrohlichRegimeFromDistance(D[1], D[2], D[3], regime);
+    cross(c);
+    label(13).Caption("H/V:" + std::to_string(Whole(Pl)) + "/" + std::to_string(Whole(Az)) + " " + regime);
+    if (IntClosestDataRow > 0) {
+      if (IntClosestDataRow == IntPreviousClosestDataRow) return;
+      IntPreviousClosestDataRow = IntClosestDataRow;
+      const int r = IntClosestDataRow;
+      label(15).Visible(true);
+      label(15).Caption(cell(r, pg::colId) + "  Plane: " + cell(r, 5) + "  Line: " + cell(r, 6) + " " + cell(r, 7) +
+                        "  Regime: " + cell(r, 34));
+      MakeReadoutRowCurrent();
+      return;
+    }
+    IntPreviousClosestDataRow = 0;
+    label(15).Caption("none");
+    return;
+  }
+
+  // 6. Outside the net or the Mohr window.
+  struct Labels { int coord, datum; };
+  Labels L{0, 0};
+  switch (tab) {
+    case 1: L = {13, 15}; break;
+    case 3: L = {17, 19}; break;
+    case 4: L = {21, 23}; break;
+    case 5: L = {5, 7}; break;
+    case 6: L = {1, 3}; break;
+    case 8: L = {9, 11}; break;
+    case 9: L = {25, 27}; break;
+    default: return;
+  }
+  if (Pl <= 0 && (N < 0 || N >= 100 || T < 0 || T >= Tlim)) {
+    IntClosestDataRow = 0;
+    IntPreviousClosestDataRow = 0;
+    label(L.coord).Caption("");
+    if (tab != 6 || intAxisToRotate <= 0) label(L.datum).Caption("None");
+    if (tab == 9) {
+      label(29).Caption("");
+      label(31).Caption("");
+    }
+    EraseMarks(pct);
+    return;
+  }
+
+  // 7. The cross.
+  EraseMarks(pct);
+  cross(colour);
+
+  // 8. Nearest datum and coordinates.
+  const std::string coord = CoordText(Pl, Az);
+  auto eraseOther = [this, Index](const char* name, int from, int to) {
+    for (int i = from; i <= to; ++i)
+      if (i != Index)
+        if (auto* p = dynamic_cast<forms::PictureBox*>(Find(name, i))) EraseMarks(*p);
+  };
+  switch (tab) {
+    case 1:
+      IntClosestDataRow = oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      label(13).Caption(coord);
+      break;
+    case 3:
+      eraseOther("pctStat", 0, 1);
+      IntClosestDataRow = oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      label(17).Caption(coord);
+      break;
+    case 4:
+      eraseOther("pctPBT", 0, 3);
+      IntClosestDataRow = oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      label(21).Caption(coord);
+      break;
+    case 5:
+      IntClosestDataRow = oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
+      label(5).Caption(coord);
+      break;
+    case 6: {
+      // 9. The optimisation net: the axis drag, or the datum and the grab of an axis.
+      cProcessingShearInterface& e = *oProcessingShearInterface;
+      if (intAxisToRotate > 0 && !bLateralProjection) {
+        e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
+        label(3).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
+                         " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
+        if (intRotationAxis >= 1 && intRotationAxis <= 3) {
+          forms::QuietGuard quiet(flags.bDesactivatehscShearAxisRotationAngle_Change);
+          Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(Whole(sngRotationAngle));
+          forms::QuietGuard mirroring(bStressMirroring);
+          Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis)
+              .Text(mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2));
+        }
+        e.DrawStressArrowsOnNet();
+      } else {
+        IntClosestDataRow = e.ClosestDataRow(X, Y, 2.0f);
+      }
+      if (IntClosestDataRow >= 0) {
+        label(1).Caption(coord);
+      } else {
+        intAxisToRotate = bLateralProjection ? 0 : -IntClosestDataRow;
+        IntClosestDataRow = 0;
+        label(1).Caption(coord);
+        if (!bLateralProjection) e.RotationAxisSet();
+      }
+      break;
+    }
+    case 8: {
+      if (bMohrMouseDown) {
+        IntClosestDataRow = oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
+        std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
+        if (bSlipTendency) text += " TsN: " + Decimals2(TsN);
+        else if (bDilationTendency) text += " TdN: " + Decimals2(TdN);
+        label(9).Caption(text);
+      } else {
+        IntClosestDataRow = oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
+      }
+      label(10).Width(500);
+      label(9).Width(2000);
+      label(10).Left(label(9).Left() + label(9).Width() + 60);
+      break;
+    }
+    case 9:
+      eraseOther("PctRotation", 0, 1);
+      IntClosestDataRow = oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      label(25).Caption(coord);
+      break;
+    default: break;
+  }
+
+  // 10. The datum under the cursor, described once.
+  if (IntClosestDataRow <= 0) {
+    IntPreviousClosestDataRow = 0;
+    if (tab != 6 || intAxisToRotate <= 0) label(L.datum).Caption("None");
+    if (tab == 9) {
+      label(29).Caption("");
+      label(31).Caption("");
+    }
+    return;
+  }
+  if (IntClosestDataRow == IntPreviousClosestDataRow) return;
+  IntPreviousClosestDataRow = IntClosestDataRow;
+  const int r = IntClosestDataRow;
+  const std::string id = cell(r, pg::colId), plane = cell(r, 5), line = cell(r, 6), sense = cell(r, 7);
+  auto base = [&] {
+    const std::string type = cell(r, 4);
+    if (type == "4") return id + "  Plane: " + plane + "  " + sense;
+    if (type == "8") return id + "  Line: " + line + "  " + sense;
+    return id + "  Plane: " + plane + "  Line: " + line + "  " + sense;
+  };
+  switch (tab) {
+    case 1:
+    case 3: label(L.datum).Caption(id + "  Plane: " + plane + "  Line: " + line + " " + sense); break;
+    case 4:
+      label(23).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  Dév.: " + cell(r, 15) + "°");
+      break;
+    case 5:
+      label(7).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  CD: " + cell(r, 15));
+      label(5).Visible(true);
+      label(7).Visible(true);
+      MakeReadoutRowCurrent();
+      oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
+      return;
+    case 6:
+      label(3).Caption(base() + "  F" + std::to_string(intOptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
+      break;
+    case 8: {
+      label(3).Caption(base());
+      std::string text = label(3).Caption();
+      const std::string act = cell(r, 10);
+      if (act == "1") text += "  Neof.";
+      else if (act == "2") text += "  React.";
+      label(11).Caption(text + "  MohrDist : " + cell(r, 19) + "  Type: " + cell(r, 23));
+      break;
+    }
+    case 9: {
+      label(27).Caption(id);
+      label(29).Caption("Plane: " + plane + "  Line: " + line + "  Slip: " + sense);
+      std::string rotated;
+      if (!cell(r, 18).empty())
+        rotated = "Plane: " + cell(r, 18) + "  Line: " + cell(r, 19) + "  Slip: " + cell(r, 20);
+      else if (!cell(r, 15).empty())
+        rotated = "Plane: " + cell(r, 15) + "  Line: " + cell(r, 16) + "  Slip: " + cell(r, 17);
+      label(31).Caption(rotated);
+      break;
+    }
+    default: break;
+  }
+  MakeReadoutRowCurrent();
+}
+
+void frmOrvaneProcessingSheet::MakeReadoutRowCurrent() {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
+  bColHeaderZone = false;
+  FgUnhighlightRow(grid.Row());
+  grid.Row(IntClosestDataRow);
+  FgHighlightRowNew();
+}
