@@ -30,6 +30,7 @@
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/frmDialog_ProcessingOptions.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet") {
@@ -44,6 +45,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireRotationControls();
   WireTools();
   WireShearCommands();
+  WireProcessingOptions();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

@@ -598,6 +598,32 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void oProcessingShearInterface_HighlightDataOnMohrCircle();
   void oProcessingMohrInterface_HighlightDataOnShearNet();
 
+  // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
+  // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own
+  // index, reject commands, engines, open options dialog and subset tree, and the settings.
+  void ApplyIndexRejectedData();
+  // Data > Processing Options: the worksheet's own dialog (made with the worksheet) shown with
+  // this worksheet's options, on the page of the current tab.
+  void mnuDataProcessingOptions_Click();
+  // The dialog's events: Apply brings every loaded processing worksheet to its values and
+  // re-runs the tab each shows; a page chosen turns this worksheet to that method's tab.
+  void fDialog_ProcessingOptions_Apply(bool bMohr);
+  void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
+  void fDialog_ProcessingOptions_FormUnloaded();
+  // The three processing-option strings from the current options: the current tab's string
+  // written (4 P-B-T, 5 right dihedron, 6-8 optimisation), the others empty.
+  void SetProcessingOptionsStrings();
+  bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
+  class frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
+  // The limiting-angle bars are being set from code (their handlers do nothing).
+  bool bLimitAngleQuiet = false;
+
+ private:
+  void WireProcessingOptions();
+  void IndexRejectedDataToOptionsDialog();
+  std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
+
+ public:
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
   // The display settings the engines draw with, held here once and handed to each engine before

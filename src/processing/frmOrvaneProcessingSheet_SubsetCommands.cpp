@@ -206,6 +206,6 @@ void frmOrvaneProcessingSheet::mnuDataIndexRejectedData_Click() {
     rewrite(intCurrentSolution);
   }
   dialog->Release();
-  // ApplyIndexRejectedData();  (the spreading to every worksheet comes with the options dialog)
+  ApplyIndexRejectedData();
   RepositionLoadedFormsInFront();
 }
