@@ -11,6 +11,7 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/FakeClipboard.h"
 #include "platform/services/FakeMessageBox.h"
@@ -506,6 +507,18 @@ TEST_F(IndexCommands, RejectionMovesTheBlockIntoTheRejectedMinorOfItsOwnSet) {
   Undo().UserClick();
   EXPECT_EQ(Working()[0], "12,9");
   EXPECT_EQ(sheet.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Shortcut(), "Shift+Del");
+}
+
+TEST_F(IndexCommands, OpeningTheDataMenuCommitsAPendingEdit) {
+  Load({{"1,0"}, {"1,0"}});
+  grid.Row(pg::kFirstDataRow + 1);
+  grid.Col(pg::colWorkingIndex);
+  auto& editor = sheet.Ctl<forms::TextBox>("TxtEdit");
+  editor.Visible(true);
+  sheet.SetEditorTextQuietly("3,4");
+  sheet.Ctl<forms::Menu>("mnuData").UserClick();
+  EXPECT_EQ(Working(), (std::vector<std::string>{"1,0", "3,4"}));
+  EXPECT_FALSE(editor.Visible());
 }
 
 // ---- Undo over every command ----------------------------------------------------------------------

@@ -295,6 +295,44 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
   EXPECT_EQ(sheet.intIndexRejectedData, 9);
 }
 
+TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutReprocessing) {
+  processing_test::ProcessingSheetFixture second;
+  second.sheet.Show();
+  second.FillSelected({processing_test::Fault("G1", "60", "090", "60", "090", "N", "2,8")});
+  for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet}) {
+    s->FillTreeView();
+    s->MarkSelectedData(false);
+  }
+  std::vector<std::string> trace;
+  for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet})
+    s->TabRunTrace = [&](const std::string& call) { trace.push_back(call); };
+  forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
+    auto& d = dynamic_cast<frmDialog_RejectedData&>(f);
+    d.cmbRejectedIndex.UserSelect(8);
+    d.OKButton.UserClick();
+  });
+  sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
+  for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet}) {
+    EXPECT_EQ(s->intIndexRejectedData, 8);
+    EXPECT_EQ(s->Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
+    EXPECT_EQ(s->Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
+  }
+  forms::TreeNode* eight = second.sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node("Subset2,8");
+  ASSERT_NE(eight, nullptr);
+  EXPECT_FALSE(eight->Checked());
+  EXPECT_EQ(eight->BackColor(), 0x0000FFu);
+  EXPECT_EQ(sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node("Subset1,9")->BackColor(), 0xFFFFFFu);
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "IndexRejectedData", ""), "8");
+  EXPECT_TRUE(trace.empty()) << "no worksheet is reprocessed";
+  // The reject command of the second worksheet now sends rows to minor 8.
+  auto& g = second.sheet.Ctl<forms::Grid>("DataNew");
+  g.TextMatrix(pg::kFirstDataRow, pg::colWorkingIndex, "2,1");
+  g.Row(pg::kFirstDataRow);
+  g.RowSel(pg::kFirstDataRow);
+  second.sheet.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").UserClick();
+  EXPECT_EQ(g.TextMatrix(pg::kFirstDataRow, pg::colWorkingIndex), "2,8");
+}
+
 // ---- Transfer -------------------------------------------------------------------------------------
 
 TEST_F(SubsetDialogs, TheTransferDialogShowsTheRowsChoiceAndRaisesModeZeroUntouched) {

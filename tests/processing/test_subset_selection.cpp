@@ -10,7 +10,13 @@
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "geometry/mOrvaneMain.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/forms/TreeView.h"
+#include "processing/ProcessingGridColumns.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeMessageBox.h"
@@ -20,6 +26,8 @@
 #include "processing/cStressTensorEditor.h"
 
 namespace {
+
+namespace pg = ProcessingGridColumns;
 
 class SubsetSelection : public ::testing::Test {
  protected:
@@ -109,6 +117,87 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentStressParameters[1].substr(sheet.CurrentStressParameters[1].find('/') + 1)),
             80.0f);
   EXPECT_EQ(box.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MinorSubsets : public SubsetSelection {
+ protected:
+  // Sets 1 and 2 with data in minors 0 and 3; set 2 unchecked.
+  void Build() {
+    fx.Fill({processing_test::Fault("A", "60", "090", "60", "090", "N", "1,0"),
+             processing_test::Fault("B", "60", "090", "60", "090", "N", "1,3"),
+             processing_test::Fault("C", "60", "090", "60", "090", "N", "2,0"),
+             processing_test::Fault("D", "60", "090", "60", "090", "N", "2,3")});
+    sheet.FillTreeView();
+    Tree().Node("Set2")->Checked(false);
+    sheet.MarkSelectedData(false);
+  }
+  forms::TreeView& Tree() { return sheet.Ctl<forms::TreeView>("tvwSubsetManager"); }
+  bool Checked(const std::string& key) { return Tree().Node(key)->Checked(); }
+};
+
+TEST_F(MinorSubsets, SelectedLeavesUncheckedSetsAloneAndAllChecksEverySet) {
+  ScopedDecimalSeparator comma(",");
+  Build();
+  std::array<bool, 10> select{};
+  select[3] = true;
+  struct Case {
+    bool toSelection, checkMajors;
+    bool set2, sub20, sub23;
+  };
+  for (const Case& c : {Case{true, true, false, true, true}, Case{false, true, true, false, true},
+                        Case{false, false, false, false, true}}) {
+    Build();
+    sheet.fDialog_SubsetSelection_ApplySubsetSelection(c.toSelection, {}, select, {}, c.checkMajors);
+    EXPECT_FALSE(Checked("Subset1,0"));
+    EXPECT_TRUE(Checked("Subset1,3"));
+    EXPECT_EQ(Checked("Set2"), c.set2);
+    EXPECT_EQ(Checked("Subset2,0"), c.sub20);
+    EXPECT_EQ(Checked("Subset2,3"), c.sub23);
+    // The marks follow the tree: row B (1,3) selected, row A (1,0) not.
+    EXPECT_EQ(fx.grid.TextMatrix(pg::kFirstDataRow, pg::colSelected), "False");
+    EXPECT_EQ(fx.grid.TextMatrix(pg::kFirstDataRow + 1, pg::colSelected), "True");
+  }
+}
+
+TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColourMode) {
+  ScopedDecimalSeparator comma(",");
+  Build();
+  sheet.bColorByFrohlich = true;
+  sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(1);
+  frmOrvaneProcessingSheet::MinorSubsetParameters p;
+  for (int i = 0; i <= 9; ++i) {
+    p.Label[static_cast<std::size_t>(i)] = "group " + std::to_string(i);
+    p.Select[static_cast<std::size_t>(i)] = i % 2 == 0;
+    p.Color[static_cast<std::size_t>(i)] = 0x10101u * static_cast<unsigned>(i + 1);
+  }
+  p.ColorBySubset = true;
+  sheet.fDialog_SubsetSelection_TransferSubsetParameters(p);
+  EXPECT_TRUE(sheet.bColorBySubset);
+  EXPECT_FALSE(sheet.bColorByFrohlich);
+  EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
+  EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(), 0);
+  auto& b2 = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 14);
+  auto& b3 = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 15);
+  EXPECT_EQ(b2.BackColor(), 0x30303u);
+  EXPECT_EQ(b3.BackColor(), 0x80000000u) << "a minor subset not selected";
+  EXPECT_EQ(b3.ToolTipText(), "group 3");
+  EXPECT_EQ(sheet.SubsetLabel(3), "group 3");
+  EXPECT_EQ(sheet.StereoEngine().Settings().Subsets.Colors[4], 0x50505u);
+
+  // A minor-subset button: its subset switched in every checked set, the grid re-read.
+  sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserClick();
+  EXPECT_TRUE(sheet.SubsetSelect(3));
+  EXPECT_TRUE(Checked("Subset1,3"));
+  EXPECT_TRUE(Checked("Subset1,0"));
+  EXPECT_FALSE(Checked("Subset1,1"));
+  EXPECT_EQ(b3.BackColor(), 0x40404u);
+  EXPECT_TRUE(sheet.MohrEngine().Settings().Subsets.ColorBySubset) << "the colour mode goes with the selection";
+  sheet.fDialog_SubsetSelection_FormUnloaded();
+  EXPECT_FALSE(sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
 }
 
 }  // namespace
