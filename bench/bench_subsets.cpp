@@ -68,6 +68,7 @@ struct Sheet {
   ScopedService<Clipboard> clipboardGuard{clipboard};
   ProcessingSheetFixture fx;
   Sheet() {
+    fx.sheet.Show();
     std::vector<DataRow> rows;
     rows.reserve(kRows);
     for (int i = 1; i <= kRows; ++i) {
@@ -124,7 +125,7 @@ void BM_PasteTenThousandLines(benchmark::State& state) {
     s.fx.sheet.mnuEditPaste_Click();
   }
   state.counters["rows"] = kRows;
-  if (s.fx.grid.TextMatrix(pg::LastDataRow(s.fx.grid), pg::colWorkingIndex) != "99,3")
+  if (s.fx.grid.TextMatrix(pg::LastDataRow(s.fx.grid), pg::colWorkingIndex) != "99" + mOrvaneMain::DecimalSeparator + "3")
     state.SkipWithError("the last row was not pasted");
 }
 BENCHMARK(BM_PasteTenThousandLines)->Unit(benchmark::kMillisecond);
