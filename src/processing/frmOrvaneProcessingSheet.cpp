@@ -28,6 +28,8 @@
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_SubsetIndexChange.h"
+#include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
@@ -91,6 +93,7 @@ void frmOrvaneProcessingSheet::Wire() {
   WireRecentFile(0);
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
   WireGrid();
+  WireSubsets();
 }
 
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;

@@ -38,12 +38,10 @@ TEST_F(MenuCommandsOfWorksheets, OnlyTheCommandsTheReadmeNamesDoNothing) {
   EXPECT_EQ(Idle(*ws), std::set<std::string>{}) << "data worksheet";
   // The processing worksheet's index commands, copies, exports and results come later.
   EXPECT_EQ(Idle(*ps),
-            (std::set<std::string>{
-                "mnuDataChangeSubsetIndex", "mnuDataCopyData", "mnuDataExtractToFile", "mnuDataIndexRejectedData",
-                "mnuDataProcessingOptions", "mnuDataSetMinorIndexTo9", "mnuDataTransferSubsetIndex", "mnuEditCopy",
-                "mnuGraphicsCopyResultsNoHeader", "mnuGraphicsCopyToClipboard", "mnuGraphicsExport",
-                "mnuGraphicsExportAll", "mnuGraphicsExportGraphicResults", "mnuGraphicsSaveOrvaneGraphics",
-                "mnuGraphicsSetMinorIndexTo9"}))
+            (std::set<std::string>{"mnuDataCopyData", "mnuDataExtractToFile", "mnuEditCopy",
+                                   "mnuGraphicsCopyResultsNoHeader", "mnuGraphicsCopyToClipboard", "mnuGraphicsExport",
+                                   "mnuGraphicsExportAll", "mnuGraphicsExportGraphicResults",
+                                   "mnuGraphicsSaveOrvaneGraphics"}))
       << "processing worksheet";
 }
 

@@ -1,0 +1,203 @@
+// The worksheet's side of the subset-selection dialog and the minor-subset buttons: a selection
+// applied to the tree, the minor-subset parameters taken over, and a stored tensor made current.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../engines/ShearSearchSupport.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/mOrvaneMain.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TreeView.h"
+#include "processing/ProcessingGridColumns.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/MemorySettingsStore.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingSheetFixture.h"
+#include "processing/cStressTensorEditor.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+class SubsetSelection : public ::testing::Test {
+ protected:
+  MemorySettingsStore store;
+  ScopedService<SettingsStore> storeGuard{store};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  processing_test::ProcessingSheetFixture fx;
+  frmOrvaneProcessingSheet& sheet = fx.sheet;
+  std::vector<std::string> trace;
+
+  SubsetSelection() {
+    sheet.Show();
+    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+  }
+  void Show(int tab) {
+    sheet.sstProcessingTabDesactivate(true);
+    sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(tab);
+    sheet.sstProcessingTabDesactivate(false);
+  }
+  forms::TextBox& Box(const char* name, int index = -1) { return sheet.Ctl<forms::TextBox>(name, index); }
+};
+
+// A table of ten tensors that differ in every slot: minor subset i has Sigma 1 horizontal towards
+// 10 (i + 1), Sigma 2 vertical, Sigma 3 horizontal across.
+frmOrvaneProcessingSheet::SubsetTensorTable TensorTable() {
+  frmOrvaneProcessingSheet::SubsetTensorTable t{};
+  auto az = [](int a) {
+    std::string s = std::to_string(a);
+    return std::string(3 - s.size(), '0') + s;
+  };
+  for (int i = 0; i <= 9; ++i) {
+    const std::string d = std::to_string(i);
+    t[static_cast<std::size_t>(i)] = {"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
+                                      "10" + d, "6" + d,                  "1" + d,   "4" + d,
+                                      "0.3" + d, "0.5" + d,               "0",       "1.5" + d};
+  }
+  return t;
+}
+
+TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
+  ScopedDecimalSeparator dot(".");
+  fx.FillSelected(shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4), 12));
+  Show(6);
+  // S1 shown below the S2 to come: handed over in slot order, S2 is held under the new S1 (103),
+  // not under the S1 shown before.
+  {
+    StressParameterArray low = sheet.CurrentStressParameters;
+    low[4] = "40";
+    sheet.ApplyCurrentTensor(low);
+  }
+  ASSERT_EQ(Box("txtShearSigmaMag", 1).Text(), "40");
+  const auto table = TensorTable();
+  trace.clear();
+  sheet.ApplyCurrentTensor(table[3]);
+  EXPECT_EQ(sheet.CurrentStressParameters, table[3]);
+  cProcessingShearInterface& e = sheet.ShearEngine();
+  for (int k = 1; k <= 11; ++k) {
+    EXPECT_EQ(e.StressParameter(k), table[3][static_cast<std::size_t>(k)]) << k;
+  }
+  EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), "00/040");
+  EXPECT_EQ(Box("txtShearSigmaMag", 1).Text(), "103");
+  EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), "63");
+  EXPECT_EQ(Box("txtShearRvalue").Text(), "0.53");
+  EXPECT_EQ(sheet.Ctl<forms::ScrollBar>("hscShearR").Value(), 53);
+  // The editor took the boxes over: a later edit starts from this tensor.
+  EXPECT_EQ(sheet.StressEditor().Orient[1], "00/040");
+  EXPECT_EQ(sheet.StressEditor().Magnitude[2], "63");
+  EXPECT_FLOAT_EQ(sheet.sngCurrentRPrime(), 1.53f);
+  EXPECT_TRUE(trace.empty()) << "nothing is processed";
+}
+
+TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
+  ScopedDecimalSeparator dot(".");
+  fx.FillSelected(shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4), 12));
+  Show(6);
+  const auto table = TensorTable();
+  trace.clear();
+  sheet.intDeclination = 7;
+  sheet.fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
+  cProcessingShearInterface& e = sheet.ShearEngine();
+  // The grid re-read (the declination is handed over on a re-read that keeps the count), then
+  // the stability check with this tensor.
+  EXPECT_EQ(e.Declination, 7);
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
+  EXPECT_EQ(sheet.CurrentStressParameters[4], table[7][4]);
+  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentStressParameters[1].substr(sheet.CurrentStressParameters[1].find('/') + 1)),
+            80.0f);
+  EXPECT_EQ(box.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MinorSubsets : public SubsetSelection {
+ protected:
+  // Sets 1 and 2 with data in minors 0 and 3; set 2 unchecked.
+  void Build() {
+    fx.Fill({processing_test::Fault("A", "60", "090", "60", "090", "N", "1,0"),
+             processing_test::Fault("B", "60", "090", "60", "090", "N", "1,3"),
+             processing_test::Fault("C", "60", "090", "60", "090", "N", "2,0"),
+             processing_test::Fault("D", "60", "090", "60", "090", "N", "2,3")});
+    sheet.FillTreeView();
+    Tree().Node("Set2")->Checked(false);
+    sheet.MarkSelectedData(false);
+  }
+  forms::TreeView& Tree() { return sheet.Ctl<forms::TreeView>("tvwSubsetManager"); }
+  bool Checked(const std::string& key) { return Tree().Node(key)->Checked(); }
+};
+
+TEST_F(MinorSubsets, SelectedLeavesUncheckedSetsAloneAndAllChecksEverySet) {
+  ScopedDecimalSeparator comma(",");
+  Build();
+  std::array<bool, 10> select{};
+  select[3] = true;
+  struct Case {
+    bool toSelection, checkMajors;
+    bool set2, sub20, sub23;
+  };
+  for (const Case& c : {Case{true, true, false, true, true}, Case{false, true, true, false, true},
+                        Case{false, false, false, false, true}}) {
+    Build();
+    sheet.fDialog_SubsetSelection_ApplySubsetSelection(c.toSelection, {}, select, {}, c.checkMajors);
+    EXPECT_FALSE(Checked("Subset1,0"));
+    EXPECT_TRUE(Checked("Subset1,3"));
+    EXPECT_EQ(Checked("Set2"), c.set2);
+    EXPECT_EQ(Checked("Subset2,0"), c.sub20);
+    EXPECT_EQ(Checked("Subset2,3"), c.sub23);
+    // The marks follow the tree: row B (1,3) selected, row A (1,0) not.
+    EXPECT_EQ(fx.grid.TextMatrix(pg::kFirstDataRow, pg::colSelected), "False");
+    EXPECT_EQ(fx.grid.TextMatrix(pg::kFirstDataRow + 1, pg::colSelected), "True");
+  }
+}
+
+TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColourMode) {
+  ScopedDecimalSeparator comma(",");
+  Build();
+  sheet.bColorByFrohlich = true;
+  sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(1);
+  frmOrvaneProcessingSheet::MinorSubsetParameters p;
+  for (int i = 0; i <= 9; ++i) {
+    p.Label[static_cast<std::size_t>(i)] = "group " + std::to_string(i);
+    p.Select[static_cast<std::size_t>(i)] = i % 2 == 0;
+    p.Color[static_cast<std::size_t>(i)] = 0x10101u * static_cast<unsigned>(i + 1);
+  }
+  p.ColorBySubset = true;
+  sheet.fDialog_SubsetSelection_TransferSubsetParameters(p);
+  EXPECT_TRUE(sheet.bColorBySubset);
+  EXPECT_FALSE(sheet.bColorByFrohlich);
+  EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
+  EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(), 0);
+  auto& b2 = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 14);
+  auto& b3 = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 15);
+  EXPECT_EQ(b2.BackColor(), 0x30303u);
+  EXPECT_EQ(b3.BackColor(), 0x80000000u) << "a minor subset not selected";
+  EXPECT_EQ(b3.ToolTipText(), "group 3");
+  EXPECT_EQ(sheet.SubsetLabel(3), "group 3");
+  EXPECT_EQ(sheet.StereoEngine().Settings().Subsets.Colors[4], 0x50505u);
+
+  // A minor-subset button: its subset switched in every checked set, the grid re-read.
+  sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserClick();
+  EXPECT_TRUE(sheet.SubsetSelect(3));
+  EXPECT_TRUE(Checked("Subset1,3"));
+  EXPECT_TRUE(Checked("Subset1,0"));
+  EXPECT_FALSE(Checked("Subset1,1"));
+  EXPECT_EQ(b3.BackColor(), 0x40404u);
+  EXPECT_TRUE(sheet.MohrEngine().Settings().Subsets.ColorBySubset) << "the colour mode goes with the selection";
+  sheet.fDialog_SubsetSelection_FormUnloaded();
+  EXPECT_FALSE(sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+}
+
+}  // namespace
