@@ -28,6 +28,9 @@
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_CopyDataToClipboard.h"
+#include "processing/frmDialog_ResultComments.h"
+#include "processing/frmDialog_Results.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet") {
@@ -42,6 +45,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireRotationControls();
   WireTools();
   WireShearCommands();
+  WireResults();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();
