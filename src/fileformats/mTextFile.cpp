@@ -375,4 +375,9 @@ bool WriteAtomically(const std::string& linkOrPath, const std::string& bytes, in
   return ReplaceWith(temporary, path, errorNumber, error);
 }
 
+bool WriteVectorFile(const std::string& path, const std::string& text, bool svg, std::string& error) {
+  int number = 0;
+  return WriteAtomically(path, svg ? text + "\r\n" : Encode(text + "\r\n"), number, error);
+}
+
 }  // namespace mTextFile

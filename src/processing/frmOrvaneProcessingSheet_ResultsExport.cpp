@@ -65,11 +65,6 @@ void SetCalls(E& e, bool eps2, bool dxf, bool svg) {
   e.SVG(svg);
 }
 
-// A vector text followed by one line end, whole or not at all; SVG always in UTF-8.
-bool WriteGraphicText(const std::string& path, const std::string& text, bool svg, std::string& error) {
-  int number = 0;
-  return mTextFile::WriteAtomically(path, svg ? text + "\r\n" : mTextFile::Encode(text + "\r\n"), number, error);
-}
 
 }  // namespace
 
@@ -227,7 +222,7 @@ bool frmOrvaneProcessingSheet::ExportShownGraphic() {
           engines.Switches(g.Owner, type == 2, type == 3, type == 4);
           engines.Draw(g);
         }
-        ok = WriteGraphicText(path, engines.Text(g.Owner, type - 1, g.TextIndex), type == 4, error);
+        ok = mTextFile::WriteVectorFile(path, engines.Text(g.Owner, type - 1, g.TextIndex), type == 4, error);
       }
       if (!ok) Services::MsgBox("Error while saving file" + error, vb::vbExclamation, "Exporting Graphic");
     }
@@ -286,7 +281,14 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
       case 9: RotationEngine().FormResize(); break;
       default:
         ShearEngine().DrawGraphic(-1, true);
-        // The Mohr diagram is drawn by the Mohr tab's redraw only; elsewhere it is drawn here.
+        // What the tab's own redraw leaves out is drawn too, so that no file holds an earlier
+        // drawing: the net and its stress symbol off tab 6, the curves on tab 8, the Mohr
+        // diagram off tab 8.
+        if (tab != 6) {
+          ShearEngine().ShearDrawPlot();
+          ShearEngine().ShearPlotUncertainties();
+        }
+        if (tab == 8 && !bStereogramOnly) ShearEngine().OptimCheck(-1, true);
         if (tab != 8 && !bStereogramOnly) MohrEngine().MohrDrawDiagram();
         break;
     }
@@ -315,7 +317,7 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
         ok = picture.Surface().SaveBMP(path);
         if (!ok) error = "the bitmap could not be written to " + path;
       } else {
-        ok = WriteGraphicText(path, engines.Text(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex), svg, error);
+        ok = mTextFile::WriteVectorFile(path, engines.Text(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex), svg, error);
       }
       if (!ok) {
         Services::MsgBox("Error while saving file: " + error, vb::vbExclamation, "Saving Graphic to BMP File");
