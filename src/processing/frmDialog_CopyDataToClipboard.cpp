@@ -11,7 +11,8 @@ frmDialog_CopyDataToClipboard::frmDialog_CopyDataToClipboard()
   Caption("Copy Data to Clipboard");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 2568, 2292);
+  // Large enough for the design's frames and buttons inside the window's frame and caption.
+  Move(0, 0, 2790, 2940);
   const char* const frames[] = {"Apply to Data", "Apply to Subsets"};
   const char* const options[] = {"optApplyToDataSelection", "optApplyToSubsetSelection"};
   for (int k = 0; k < 2; ++k) {

@@ -20,7 +20,9 @@ frmDialog_ResultComments::frmDialog_ResultComments()
   Caption("Saving Tensor parameters :  Site and subset description");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(2760, 3756, 7380, 2976);
+  // The design's rows and buttons need a client area of 7455 x 3060: the outer size holds it
+  // with the frame and caption the backend draws.
+  Move(2760, 3756, 7700, 3660);
   Frame1.Caption("Site and Subset");
   Frame1.Move(120, 60, 7215, 2535);
   static const char* const kLabels[] = {"Site ID", "Site Long. / Lat.", "Site Location", "Site Context",
