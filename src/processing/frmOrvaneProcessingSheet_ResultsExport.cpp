@@ -1,6 +1,8 @@
 // Graphic export of the processing worksheet: the marked graph of the shown tab to a file, every
 // graph of the tab to files, the marked graph to the clipboard, and the Graphics menu itself.
+#include <cstdio>
 #include <functional>
+#include <future>
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -306,22 +308,55 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
     auto& grid = Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = "F" + std::to_string(intOptimFct);
+    // The files in the table's order; vector texts are written to temporary files side by side,
+    // then put in place one by one, so that the first failure still ends the export with the
+    // earlier files complete and the later ones untouched.
+    struct File {
+      std::string path, bytes, temporary, error;
+      bool prepared = false;
+      forms::PictureBox* picture = nullptr;
+    };
+    std::vector<File> files;
     for (const Graph* g : graphs) {
       auto& picture = Ctl<forms::PictureBox>(g->Picture, g->Index);
       if (g->Owner == Engine::Roses && picture.Tag() == "Unused") continue;
       ctx.RoseTag = picture.Tag();
-      const std::string path = strBasePath + Suffix(*g, true, ctx) + strExtension;
-      std::string error;
+      File f;
+      f.path = strBasePath + Suffix(*g, true, ctx) + strExtension;
+      f.picture = &picture;
+      if (strExtension != ".bmp") {
+        f.bytes = engines.Text(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex) + "\r\n";
+        if (!svg) f.bytes = mTextFile::Encode(f.bytes);
+      }
+      files.push_back(std::move(f));
+    }
+    if (strExtension != ".bmp") {
+      std::vector<std::future<void>> work;
+      for (File& f : files)
+        work.push_back(std::async(std::launch::async, [&f] {
+          int number = 0;
+          f.prepared = mTextFile::WriteTemporaryFor(f.path, f.bytes, f.temporary, number, f.error);
+          f.bytes = std::string();
+        }));
+      for (auto& w : work) w.get();
+    }
+    bool failed = false;
+    for (File& f : files) {
+      if (failed) {
+        if (!f.temporary.empty()) std::remove(f.temporary.c_str());
+        continue;
+      }
+      int number = 0;
       bool ok = true;
       if (strExtension == ".bmp") {
-        ok = picture.Surface().SaveBMP(path);
-        if (!ok) error = "the bitmap could not be written to " + path;
+        ok = f.picture->Surface().SaveBMP(f.path);
+        if (!ok) f.error = "the bitmap could not be written to " + f.path;
       } else {
-        ok = mTextFile::WriteVectorFile(path, engines.Text(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex), svg, error);
+        ok = f.prepared && mTextFile::ReplaceWith(f.temporary, f.path, number, f.error);
       }
       if (!ok) {
-        Services::MsgBox("Error while saving file: " + error, vb::vbExclamation, "Saving Graphic to BMP File");
-        break;
+        Services::MsgBox("Error while saving file: " + f.error, vb::vbExclamation, "Saving Graphic to BMP File");
+        failed = true;
       }
     }
   }
