@@ -4,11 +4,13 @@
 // viewers), the results file, the results window and printing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "fileformats/mTextFile.h"
 #include "graphics/ViewerChecks.h"
 #include "platform/forms/Application.h"
@@ -400,6 +402,71 @@ TEST_F(ResultsWindow, CopyGraphic) {
   Menu("mnuEditCopy").Click();
   EXPECT_EQ(clip.GetText(), g.TextMatrix(g.Rows() - 3, pg::colWorkingIndex) + "\r\n" +
                                 g.TextMatrix(g.Rows() - 2, pg::colWorkingIndex));
+}
+
+}  // namespace
+}  // namespace datasheet_test
+
+namespace datasheet_test {
+namespace {
+
+TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
+  OpenSampleInProcessing();
+  Tab(1);
+  // The name proposed from the data file and the used subsets, kept as it is: three SVG files.
+  const std::string base = "sample_Subset" + ps->SubsetUsed(true);
+  frame.graphicExportAnswer = Path(base + ".svg");
+  frame.graphicExportFilter = 4;
+  Menu("mnuGraphicsExportAll").UserClick();
+  EXPECT_EQ(frame.log.back(), "FileNameForGraphicExport " + Path("sample.ovx") + " _Subset" + ps->SubsetUsed(true));
+  for (const char* s : {"_Stereo", "_Stereo-SubsetLegend", "_Frohlich"})
+    EXPECT_TRUE(std::filesystem::exists(Path(base + s + ".svg"))) << s;
+  EXPECT_FALSE(ps->StereoEngine().SVG);
+
+  // The P-B-T tab limited to its nets writes the net and the stress symbol only.
+  Tab(4);
+  ps->ExportAllGraphics(Path("nets"), ".eps", true);
+  std::vector<std::string> written;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind("nets_", 0) == 0) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"nets_PBT.eps", "nets_PBT_StressSymbol.eps"}));
+
+  // A file that cannot be replaced ends the export with one message; the files before it are
+  // complete and the later ones are not written.
+  const std::string blocked = Path("fail_PBT-Baxes.dxf");
+  std::filesystem::create_directory(blocked);
+  std::filesystem::create_directory(blocked + "/inside");
+  ps->ExportAllGraphics(Path("fail"), ".dxf", false);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, "Saving Graphic to BMP File");
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving file: ", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(Path("fail_PBT.dxf")));
+  EXPECT_TRUE(std::filesystem::exists(Path("fail_PBT-Paxes.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT-Taxes.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT_StressSymbol.dxf")));
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(e.path().filename().string().front(), '.') << "a temporary file was left: " << e.path();
+}
+
+TEST_F(ResultsWindow, AResultsFileThatCannotBeWrittenIsKeptAndTheFailureSaid) {
+  OpenSampleInProcessing();
+  Tab(6);
+  std::filesystem::create_directory(Path("sample"));
+  const std::string file = Path("sample/sample_Orvane-Res.txt");
+  {
+    std::string error;
+    int number = 0;
+    ASSERT_TRUE(mTextFile::WriteAtomically(file, "old line\r\n", number, error));
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("", true));
+    Menu("mnuFileSaveResults").UserClick();
+  }
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving file " + file, 0), 0u);
+  EXPECT_EQ(Read(file), "old line\r\n");
 }
 
 }  // namespace
