@@ -93,3 +93,14 @@ int cDataSheetProcessingLink::FrameInnerHeight() const {
   cDataSheetFrameLink* frame = ds_.MainFrame();
   return frame ? frame->InnerHeight() : 0;
 }
+
+std::string cDataSheetProcessingLink::FileNameForGraphicExport(const std::string& strCurrentFile,
+                                                               const std::string& strLabel, bool bWithCdl) {
+  cDataSheetFrameLink* frame = ds_.MainFrame();
+  return frame ? frame->FileNameForGraphicExport(strCurrentFile, strLabel, bWithCdl) : std::string();
+}
+
+CommonDialog* cDataSheetProcessingLink::cdlOrvane() {
+  cDataSheetFrameLink* frame = ds_.MainFrame();
+  return frame ? &frame->cdlOrvane() : nullptr;
+}

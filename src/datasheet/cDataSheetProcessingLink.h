@@ -37,6 +37,9 @@ class cDataSheetProcessingLink : public cProcessingDataSheet {
   void HelpAbout() override;
   int FrameInnerWidth() const override;
   int FrameInnerHeight() const override;
+  std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
+                                       bool bWithCdl) override;
+  CommonDialog* cdlOrvane() override;
 
  private:
   frmOrvaneDataSheet& ds_;

@@ -75,12 +75,7 @@ class ExportSwitches {
   cStereoDataSheet& nets_;
 };
 
-// Writes a vector text whole or not at all (SVG always in UTF-8).
-bool WriteVectorFile(const std::string& path, const std::string& text, bool svg, std::string& error) {
-  int number = 0;
-  const std::string bytes = svg ? text + "\r\n" : mTextFile::Encode(text + "\r\n");
-  return mTextFile::WriteAtomically(path, bytes, number, error);
-}
+using mTextFile::WriteVectorFile;
 
 }  // namespace
 

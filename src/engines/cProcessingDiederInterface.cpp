@@ -56,6 +56,7 @@ std::string cProcessingDiederInterface::Caption(const char* name, int index) con
 
 void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
 {
+    mShown.Caption(name, index, text);
     auto* c = Ctl<forms::Control>(name, index);
     if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);

@@ -29,6 +29,8 @@ class PictureBox;
 // that grid (node counts and counting deviations), the stress ratio from the counts and the
 // quality rank of a solution. The worksheet side (data transfer, processing run, drawing)
 // fills the per-datum arrays and the settings below and calls these members.
+#include "engines/cResultTexts.h"
+
 class cProcessingDiederInterface {
 private:
     EngineSettings mSettings;
@@ -38,6 +40,8 @@ private:
     DiederResult mOut;
 
 public:
+    // The texts last shown in the result labels (the results line and report take them).
+    const cResultTexts& ShownResults() const { return mShown; }
     // The worksheet's display settings, handed over whole before each run. The read-only members
     // further down that refer into them are the names the drawing code reads.
     void Settings(const EngineSettings& s) { mSettings = s; }
@@ -503,6 +507,7 @@ private:
 
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;
+    mutable cResultTexts mShown;
 };
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const

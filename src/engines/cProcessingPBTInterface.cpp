@@ -63,6 +63,7 @@ std::string cProcessingPBTInterface::Caption(const char* name, int index) const
 
 void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
 {
+    mShown.Caption(name, index, text);
     auto* c = Ctl<forms::Control>(name, index);
     if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);

@@ -36,6 +36,8 @@ class PictureBox;
 //
 // Per-datum arrays run from 1 to nd (element 0 unused); arrays per axis set are indexed 1 (p
 // axes or Sigma 1), 2 (b or Sigma 2) and 3 (t or Sigma 3).
+#include "engines/cResultTexts.h"
+
 class cProcessingPBTInterface {
   private:
     EngineSettings mSettings;
@@ -56,6 +58,8 @@ public:
     cProcessingPBTInterface& operator=(const cProcessingPBTInterface&) = delete;
 
     // ---- Public values ----------------------------------------------------------------------
+    // The texts last shown in the result labels (the results line and report take them).
+    const cResultTexts& ShownResults() const { return mShown; }
     int nd = 0;         // data taken by the last transfer
     float DevSD = 0;    // standard deviation of the data's mean deviations (weighted when on)
     float DevMean = 0;  // weighted mean of the data's mean deviations
@@ -406,6 +410,7 @@ private:
     cProcessingSheetLink* mLink = nullptr;
     cOrvaneFunctions oOrvaneFunctions;
     cOrvaneSub oOrvaneSub;
+    mutable cResultTexts mShown;
 };
 
 template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const

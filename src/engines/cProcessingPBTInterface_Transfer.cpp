@@ -287,6 +287,7 @@ void cProcessingPBTInterface::ClearTab()
     for (int k = 32; k <= 39; ++k) Caption("lblPBTValue", k, "");
     Caption("lblPBTValue", 34, "0");
     for (int k = 1; k <= 39; ++k) BackColor("lblPBTValue", k, static_cast<int>(forms::vbButtonFace));
+    mShown.ToolTip("lblPBTValue", 19, "");
     if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText("");
 }
 

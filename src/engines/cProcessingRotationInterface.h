@@ -13,6 +13,8 @@
 #include "engines/cProcessingRotationInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
 
+#include "engines/cResultTexts.h"
+
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
@@ -23,6 +25,8 @@ class PictureBox;
 
 class cProcessingRotationInterface : public cTabEngineSettings {
  public:
+  // The texts last shown in the result labels (the results line takes them).
+  const cResultTexts& ShownResults() const { return mShown; }
   cProcessingRotationInterface();
   ~cProcessingRotationInterface();
   cProcessingRotationInterface(const cProcessingRotationInterface&) = delete;
@@ -120,6 +124,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   const NetGeometry& Geometry(int index) const { return mGeometry.at(Slot(index)); }
 
  private:
+  cResultTexts mShown;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   forms::PictureBox* Picture(int i) const;

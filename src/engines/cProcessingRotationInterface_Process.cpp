@@ -81,6 +81,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   mEngineCommon::RestoreCell(g, row, col);
   g->Redraw(true);
   if (in.Failures > 0) Services::beep().Sound();
+  mShown.Caption("lblRotation", 1, std::to_string(in.SelectedCount));
   if (auto* count = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", 1)))
     count->Caption(std::to_string(in.SelectedCount));
   TakeInput(std::move(in));
@@ -173,6 +174,7 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
   }
   auto label = [this](int i) { return dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", i)); };
   auto caption = [&](int i, const std::string& text) {
+    mShown.Caption("lblRotation", i, text);
     if (forms::Label* l = label(i)) l->Caption(text);
   };
   if (Index == 0) {
@@ -192,5 +194,6 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
   caption(25, r.Regime.HasSHmax ? mOrvaneMain::SingleToLocaleString(r.Regime.SHmax) : "");
   caption(27, r.Regime.HasShmin ? mOrvaneMain::SingleToLocaleString(r.Regime.Shmin) : "");
   caption(29, r.Regime.Regime);
+  mShown.ToolTip("lblRotation", 29, r.Regime.Details);
   if (forms::Label* l = label(29)) l->ToolTipText(r.Regime.Details);
 }

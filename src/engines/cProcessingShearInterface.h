@@ -29,6 +29,8 @@ class cStereonet;
 //
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
+#include "engines/cResultTexts.h"
+
 class cProcessingShearInterface {
  private:
   EngineSettings mSettings = [] {
@@ -267,6 +269,9 @@ class cProcessingShearInterface {
       DatumFrictionAngle, DatumSlipTendency, DatumDilationTendency, DatumMohrDistance,
       DatumFunctionValue;
   std::string AverageNmag, AverageTmag;
+  // The texts last shown in the result labels (the results line and report take them).
+  const cResultTexts& ShownResults() const { return mShown; }
+  cResultTexts mShown;
   // Run totals: weights, weight x confidence weight, weight x data-type weight, weight x Mohr
   // distance, weight x data type match.
   float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;

@@ -29,7 +29,9 @@ std::string Text(forms::Form* sheet, const char* name, int index = -1) {
   return {};
 }
 
-void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
+void SetCaption(cResultTexts& shown, forms::Form* sheet, const char* name, int index,
+                const std::string& text) {
+  shown.Caption(name, index, text);
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
 }
 
@@ -205,13 +207,13 @@ void cProcessingShearInterface::ProcessUncertainties() {
   if (sngSHmaxMean > 180) sngSHmaxMean -= 180;
   // SHmax is axial: the mean is kept in 0 to 180 for every text and label.
   if (sngSHmaxMean < 0) sngSHmaxMean += 180;
-  SetCaption(Sheet, "lblShearSHmaxValue", 1, Plain(sngSHmaxSD));
+  SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, Plain(sngSHmaxSD));
 
   // R' deviation over all seven samples.
   float rMean = 0, dR = 0;
   oFunctions.StandartDev(7, false, r, ones, rMean, dR);
   dR = Round(dR, 2);
-  SetCaption(Sheet, "lblShear", 26, Plain(dR));
+  SetCaption(mShown, Sheet, "lblShear", 26, Plain(dR));
 
   if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) {
     const auto insert = [&](const std::string& line) {
@@ -245,26 +247,26 @@ void cProcessingShearInterface::ProcessUncertainties() {
     const float dk = Round(oSub.AngleOrientationData("A", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
                                                      "A", opl, oaz), 1);
     const int row = static_cast<int>(k);
-    SetCaption(Sheet, "lblShearUncValue", 3 * row - 2, Text(Sheet, "txtShearSigmaOrient", row));
-    SetCaption(Sheet, "lblShearUncValue", 3 * row - 1,
+    SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row - 2, Text(Sheet, "txtShearSigmaOrient", row));
+    SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row - 1,
                oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
                    oFunctions.StringFormatDecimalFromSng(sngUncMeanAzimuth[k], 3, 0));
-    SetCaption(Sheet, "lblShearUncValue", 3 * row, Plain(Round(cone, 1)));
-    SetCaption(Sheet, "lblShearUncValue", 15 + row, Plain(dk));
+    SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row, Plain(Round(cone, 1)));
+    SetCaption(mShown, Sheet, "lblShearUncValue", 15 + row, Plain(dk));
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 15 + row))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
-  SetCaption(Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
-  SetCaption(Sheet, "lblShearUncValue", 12, Text(Sheet, "lblShear", 26));
-  SetCaption(Sheet, "lblShearUncValue", 13, Text(Sheet, "lblShearSHmaxValue", 0));
-  SetCaption(Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
-  SetCaption(Sheet, "lblShearUncValue", 15, Text(Sheet, "lblShearSHmaxValue", 1));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 12, Text(Sheet, "lblShear", 26));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 13, Text(Sheet, "lblShearSHmaxValue", 0));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 15, Text(Sheet, "lblShearSHmaxValue", 1));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
   float optimum = mOrvaneMain::SingleFromString(Text(Sheet, "lblShearSHmaxValue", 0));
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
   const float diff = std::fabs(optimum - sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);
-  SetCaption(Sheet, "lblShearUncValue", 20, Plain(e));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 20, Plain(e));
   if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 20))
     l->BackColor(static_cast<forms::Color>(QualityColour(e, sngSHmaxSD)));
 
@@ -343,7 +345,7 @@ void cProcessingShearInterface::ShearPlotUncertainties() {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        SetCaption(Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
+        SetCaption(mShown, Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);

@@ -159,7 +159,10 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     for (int i = 1; i <= 7; ++i) BackColour(Sheet, "lblShearQRValue", i, forms::vbButtonFace);
     BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
     BackColour(Sheet, "lblShearAlpha", 1, forms::vbButtonFace);
-    for (int i : {2, 3, 4, 7}) Caption(Sheet, "lblShearQRValue", i, "");
+    for (int i : {2, 3, 4, 7}) {
+      Caption(Sheet, "lblShearQRValue", i, "");
+      mShown.Caption("lblShearQRValue", i, "");
+    }
     if (ne == 0) ClearPicture(Sheet, "pctMohr", -1);
   });
   step([&] { grid->Redraw(true); });
@@ -279,6 +282,8 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   step([&] {
     Caption(Sheet, "lblShearSelectedDataValue", -1, Text(nSelectedData));
     Caption(Sheet, "lblShearValidDataValue", -1, Text(ne));
+    mShown.Caption("lblShearSelectedDataValue", -1, Text(nSelectedData));
+    mShown.Caption("lblShearValidDataValue", -1, Text(ne));
   });
   step([&] { ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni); });
   step([&] {

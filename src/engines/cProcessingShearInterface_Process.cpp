@@ -91,6 +91,10 @@ void cProcessingShearInterface::AssignStressRegime() {
   });
   step([&] { regime.AssignRegimeFrohlich(); });
   step([&] {
+    mShown.Caption("lblShearWSMRegimeValue", -1, regime.Regime());
+    mShown.Caption("lblShearSHmaxValue", 0, regime.SHmax());
+    mShown.Caption("lblShearShminValue", -1, regime.Shmin());
+    mShown.ToolTip("lblShear", 15, regime.TensorTypeString());
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(regime.Regime());
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearSHmaxValue", 0)) l->Caption(regime.SHmax());
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(regime.Shmin());

@@ -174,6 +174,7 @@ void cProcessingShearInterface::WriteResultColumns() {
 void cProcessingShearInterface::ClearResultLabels() {
   forms::Form* sheet = Sheet;
   auto caption = [&](const char* name, int index, const std::string& text) {
+    mShown.Caption(name, index, text);
     if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
   };
   auto face = [&](const char* name, int index) {
@@ -187,6 +188,7 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption("lblShearSHmaxValue", 0, "");
   caption("lblShearSHmaxValue", 1, "");
   caption("lblShearWSMRegimeValue", -1, "");
+  mShown.ToolTip("lblShear", 15, "");
   if (auto* l = Reach<forms::Label>(sheet, "lblShear", 15)) l->ToolTipText("");
   for (int i = 1; i <= 7; ++i) {
     caption("lblShearQRValue", i, "");
@@ -203,6 +205,7 @@ void cProcessingShearInterface::WriteResultLabels() {
     return Reach<forms::Label>(sheet, name, index);
   };
   auto caption = [&](const char* name, int index, const std::string& text) {
+    mShown.Caption(name, index, text);
     if (auto* l = label(name, index)) l->Caption(text);
   };
   auto colour = [&](const char* name, int index, int cls) {

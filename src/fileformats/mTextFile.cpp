@@ -318,10 +318,11 @@ bool ReplaceWith(const std::string& temporary, const std::string& linkOrPath, in
   return true;
 }
 
-bool WriteAtomically(const std::string& linkOrPath, const std::string& bytes, int& errorNumber,
-                     std::string& error) {
+bool WriteTemporaryFor(const std::string& linkOrPath, const std::string& bytes, std::string& temporaryOut,
+                       int& errorNumber, std::string& error) {
   errorNumber = 0;
   error.clear();
+  temporaryOut.clear();
   const std::string path = SaveTarget(linkOrPath);
   if (IsReadOnly(path)) {
     errorNumber = EACCES;
@@ -372,7 +373,19 @@ bool WriteAtomically(const std::string& linkOrPath, const std::string& bytes, in
     std::remove(temporary.c_str());
     return false;
   }
+  temporaryOut = temporary;
+  return true;
+}
+
+bool WriteAtomically(const std::string& path, const std::string& bytes, int& errorNumber, std::string& error) {
+  std::string temporary;
+  if (!WriteTemporaryFor(path, bytes, temporary, errorNumber, error)) return false;
   return ReplaceWith(temporary, path, errorNumber, error);
+}
+
+bool WriteVectorFile(const std::string& path, const std::string& text, bool svg, std::string& error) {
+  int number = 0;
+  return WriteAtomically(path, svg ? text + "\r\n" : Encode(text + "\r\n"), number, error);
 }
 
 }  // namespace mTextFile

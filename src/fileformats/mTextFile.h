@@ -51,6 +51,14 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 // and error describe the failure.
 bool WriteAtomically(const std::string& path, const std::string& bytes, int& errorNumber,
                      std::string& error);
+// The first half of WriteAtomically: bytes written and flushed to a new temporary file beside
+// the file a save to path replaces; ReplaceWith(temporary, path) completes the save. Several
+// files can be prepared side by side and then put in place one by one.
+bool WriteTemporaryFor(const std::string& path, const std::string& bytes, std::string& temporary,
+                       int& errorNumber, std::string& error);
+// A vector graphic's text followed by one CR LF, written whole or not at all (SVG always in
+// UTF-8, EPS and DXF encoded as Encode does); false with an error description on failure.
+bool WriteVectorFile(const std::string& path, const std::string& text, bool svg, std::string& error);
 // The file a save to path replaces: path itself, or the file a symbolic link (or a chain of
 // them) at path names, so that saving through a link replaces the linked file and keeps the link.
 std::string SaveTarget(const std::string& path);

@@ -11,6 +11,8 @@ class Form;
 class Grid;
 }
 
+class CommonDialog;
+
 class cProcessingDataSheet {
  public:
   virtual ~cProcessingDataSheet() = default;
@@ -62,4 +64,12 @@ class cProcessingDataSheet {
   // Size of the main frame's area for child windows (twips); 0 without a frame.
   virtual int FrameInnerWidth() const { return 0; }
   virtual int FrameInnerHeight() const { return 0; }
+  // The main frame's graphic save dialog: the chosen path ("" when cancelled or without a frame);
+  // its common dialog (nullptr without a frame) then holds the chosen type as FilterIndex.
+  virtual std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
+                                               bool bWithCdl) {
+    (void)strCurrentFile, (void)strLabel, (void)bWithCdl;
+    return "";
+  }
+  virtual CommonDialog* cdlOrvane() { return nullptr; }
 };

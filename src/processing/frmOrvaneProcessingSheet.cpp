@@ -31,6 +31,9 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/frmDialog_CopyDataToClipboard.h"
+#include "processing/frmDialog_ResultComments.h"
+#include "processing/frmDialog_Results.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet") {
@@ -46,6 +49,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireTools();
   WireShearCommands();
   WireProcessingOptions();
+  WireResults();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

@@ -39,6 +39,9 @@ class frmDialog_DiederOptimisationSeparation;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 class cProcessingGraphicOptionsDialog;
+class frmDialog_ResultComments;
+class frmDialog_CopyDataToClipboard;
+class frmDialog_Results;
 class cGraphicPropertiesDialog;
 
 namespace forms {
@@ -360,6 +363,50 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<bool, 3> bStatResultsHasFocus{};
   std::array<bool, 5> bPBTHasFocus{};
   std::array<bool, 4> bRotationHasFocus{};
+
+  // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results*.cpp) ---------------
+  const std::string& SiteId() const { return strSiteId; }
+  const std::string& SiteLong() const { return strSiteLong; }
+  const std::string& SiteLat() const { return strSiteLat; }
+  const std::string& SiteLocation() const { return strSiteLocation; }
+  const std::string& SiteContext() const { return strSiteContext; }
+  const std::string& SiteStructure() const { return strSiteStructure; }
+  void SiteStructure(const std::string& v) { strSiteStructure = v; }
+  const std::string& SiteComment() const { return strSiteComment; }
+  void SiteComment(const std::string& v) { strSiteComment = v; }
+  // The results text of the shown tab (header line first when bclipHeader).
+  std::string ResultsClipData(bool bclipHeader);
+  // The site-and-subset dialog, modal, captioned by the asking command.
+  void ShowResultComments(const std::string& action);
+  void fDialog_ResultComments_cmdOK();
+  bool bResultCommentsAccepted = false;
+  void mnuEditCopyResultsHeader_Click();
+  void mnuEditCopyResultsNoHeader_Click();
+  void mnuDataCopyData_Click();
+  void fDialog_CopyDataToClipboard_ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection);
+  void mnuDataExtractToFile_Click();
+  // The marked graph of the shown tab to a file; every graph of the tab to files.
+  void mnuGraphicsExport_Click();
+  void mnuGraphicsExportAll_Click();
+  void ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension, bool bStereogramOnly);
+  void mnuGraphicsExportGraphicResults_Click();
+  void mnuGraphics_Click();
+  void mnuGraphicsSetMinorIndexTo9_Click();
+  void mnuEditCopy_Click();
+  void mnuGraphicsCopyToClipboard_Click();
+  // The results text file beside the data file, printing.
+  void mnuFileSaveResults_Click();
+  void mnuFileSaveResultsGraphics_Click();
+  void mnuGraphicsSaveOrvaneGraphics_Click();
+  void SaveResultsToFile();
+  void mnuFilePrint_Click();
+  // The results window.
+  void mnuEditDisplayResults_Click();
+  void FillResultsWindow();
+  frmDialog_ResultComments& ResultCommentsDialog() { return *fDialog_ResultComments; }
+  frmDialog_CopyDataToClipboard& CopyDataDialog() { return *fDialog_CopyDataToClipboard; }
+  frmDialog_Results& ResultsDialog() { return *fDialog_Results; }
+  bool bMohrDiagramHasFocus() const { return bMohrHasFocus; }
 
   // ---- Data worksheet --------------------------------------------------------------------------
   // The owning data worksheet (not owned); nullptr while none is attached.
@@ -991,4 +1038,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SetEditMenuForGrid();
   void WriteEditorTextToEditRow();
   bool bTxtEditSetByCode = false;
+  // Results output: the two texts only the site dialog sets, the dialogs, the wiring.
+  void WireResults();
+  std::string strSiteStructure, strSiteComment;
+  std::unique_ptr<frmDialog_ResultComments> fDialog_ResultComments;
+  std::unique_ptr<frmDialog_CopyDataToClipboard> fDialog_CopyDataToClipboard;
+  std::unique_ptr<frmDialog_Results> fDialog_Results;
+  // Exports one graph; false after the failure message.
+  bool ExportShownGraphic();
+  bool CopyMarkedGraphics(int tab);
 };

@@ -1,0 +1,449 @@
+// Graphic export of the processing worksheet: the marked graph of the shown tab to a file, every
+// graph of the tab to files, the marked graph to the clipboard, and the Graphics menu itself.
+#include <cstdio>
+#include <functional>
+#include <future>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/cOrvaneFileName.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGraphs.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+using ProcessingGraphs::Engine;
+using ProcessingGraphs::Graph;
+
+namespace {
+
+// Runs the clearing of a set of export switches when the scope ends, whatever happens in it.
+class SwitchesOff {
+ public:
+  explicit SwitchesOff(std::function<void()> off) : off_(std::move(off)) {}
+  ~SwitchesOff() { off_(); }
+  SwitchesOff(const SwitchesOff&) = delete;
+  SwitchesOff& operator=(const SwitchesOff&) = delete;
+
+ private:
+  std::function<void()> off_;
+};
+
+template <class E>
+void SetFields(E& e, bool eps2, bool dxf, bool svg) {
+  e.EPS = false;
+  e.EPS2 = eps2;
+  e.DXF = dxf;
+  e.DXF2 = false;
+  e.SVG = svg;
+}
+
+template <class E>
+void SetCalls(E& e, bool eps2, bool dxf, bool svg) {
+  e.EPS(false);
+  e.EPS2(eps2);
+  e.DXF(dxf);
+  e.DXF2(false);
+  e.SVG(svg);
+}
+
+
+}  // namespace
+
+// ---- Helpers over the engines of the tabs ---------------------------------------------------------
+
+namespace {
+
+struct EngineAccess {
+  frmOrvaneProcessingSheet& s;
+
+  void Switches(Engine e, bool eps2, bool dxf, bool svg) {
+    switch (e) {
+      case Engine::Stereo: SetFields(s.StereoEngine(), eps2, dxf, svg); break;
+      case Engine::Roses: SetFields(s.RosesEngine(), eps2, dxf, svg); break;
+      case Engine::Stat: SetFields(s.StatEngine(), eps2, dxf, svg); break;
+      case Engine::PBT: SetCalls(s.PBTEngine(), eps2, dxf, svg); break;
+      case Engine::Dieder: SetCalls(s.DiederEngine(), eps2, dxf, svg); break;
+      case Engine::Shear: SetFields(s.ShearEngine(), eps2, dxf, svg); break;
+      case Engine::Mohr: SetFields(s.MohrEngine(), eps2, dxf, svg); break;
+      case Engine::Rotation: SetFields(s.RotationEngine(), eps2, dxf, svg); break;
+    }
+  }
+  void FileName(Engine e, const std::string& name) {
+    switch (e) {
+      case Engine::Stereo: s.StereoEngine().GraphicFileName = name; break;
+      case Engine::Roses: s.RosesEngine().GraphicFileName = name; break;
+      case Engine::Stat: s.StatEngine().GraphicFileName = name; break;
+      case Engine::PBT: s.PBTEngine().GraphicFileName(name); break;
+      case Engine::Dieder: s.DiederEngine().GraphicFileName(name); break;
+      case Engine::Shear: s.ShearEngine().GraphicFileName = name; break;
+      case Engine::Mohr: s.MohrEngine().GraphicFileName = name; break;
+      case Engine::Rotation: s.RotationEngine().GraphicFileName = name; break;
+    }
+  }
+  // kind: 1 EPS, 2 DXF, 3 SVG.
+  std::string Text(Engine e, int kind, int i) {
+    auto pick = [kind, i](auto& engine) -> std::string {
+      return kind == 1 ? engine.EPSgraphic(i) : kind == 2 ? engine.DXFgraphic(i) : engine.SVGgraphic(i);
+    };
+    switch (e) {
+      case Engine::Stereo: return pick(s.StereoEngine());
+      case Engine::Roses: return pick(s.RosesEngine());
+      case Engine::Stat: return pick(s.StatEngine());
+      case Engine::PBT: return pick(s.PBTEngine());
+      case Engine::Dieder: return pick(s.DiederEngine());
+      case Engine::Shear: return pick(s.ShearEngine());
+      case Engine::Mohr: return pick(s.MohrEngine());
+      case Engine::Rotation: return pick(s.RotationEngine());
+    }
+    return {};
+  }
+  void Draw(const Graph& g) {
+    using ProcessingGraphs::Draw;
+    switch (g.Member) {
+      case Draw::StereoPlot: s.StereoEngine().StereoDrawPlot(); break;
+      case Draw::StereoLegend: s.DrawStereoSubsetLegend(); break;
+      case Draw::StereoFrohlich: s.StereoEngine().DrawFrohlich(); break;
+      case Draw::RosesAll: s.RosesEngine().FormResize(-1); break;
+      case Draw::StatAll: s.StatEngine().FormResize(); break;
+      case Draw::PBT: s.PBTEngine().FormResize(g.Arg); break;
+      case Draw::Dieder: s.DiederEngine().FormResize(g.Arg); break;
+      case Draw::ShearGraphic: s.ShearEngine().DrawGraphic(g.Arg, false); break;
+      case Draw::MohrDiagram: s.MohrEngine().MohrDrawDiagram(); break;
+      case Draw::MohrStereonet: s.MohrEngine().MohrDrawStereonet(); break;
+      case Draw::Rotation: s.RotationEngine().FormResize(); break;
+    }
+  }
+};
+
+}  // namespace
+
+// ---- Export of the shown graphic ------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::mnuGraphicsExport_Click() { ExportShownGraphic(); }
+
+bool frmOrvaneProcessingSheet::ExportShownGraphic() {
+  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  if (tab < 1 || tab > 9) {
+    Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
+                     "Exporting graphic");
+    RepositionLoadedFormsInFront();
+    return true;
+  }
+  const std::string namePart = "_Subset" + SubsetUsed(true);
+  auto flagOf = [this](const Graph& g) -> bool* {
+    const std::string p = g.Picture;
+    const auto i = static_cast<std::size_t>(g.Index < 0 ? 0 : g.Index);
+    if (p == "pctStereonet") return &bStereonetHasFocus.at(i);
+    if (p == "pctRose") return &bRoseHasFocus.at(i);
+    if (p == "pctStat") return &bStatHasFocus.at(i);
+    if (p == "pctPBT") return &bPBTHasFocus.at(i);
+    if (p == "pctDiederStereonet") return &bDiederStereonetHasFocus.at(i);
+    if (p == "pctDiederSelNet") return &bDiederSelNetHasFocus.at(i);
+    if (p == "pctShearStereonet") return &bShearStereonetHasFocus.at(i);
+    if (p == "pctRegressionCurve") return &bRegressionCurveHasFocus.at(i);
+    if (p == "pctMohr") return &bMohrHasFocus;
+    return &bRotationHasFocus.at(i);
+  };
+  const Graph* marked = nullptr;
+  for (const Graph* g : ProcessingGraphs::OfTab(tab))
+    if (*flagOf(*g)) {
+      marked = g;
+      break;
+    }
+  if (tab == 3) {
+    // A marked results box whose picture is not marked only loses its mark.
+    for (int i = 0; i < 2; ++i)
+      if (bStatResultsHasFocus.at(static_cast<std::size_t>(i)) && !bStatHasFocus.at(static_cast<std::size_t>(i))) {
+        bStatResultsHasFocus.at(static_cast<std::size_t>(i)) = false;
+      }
+  }
+  bool ok = true;
+  if (marked) {
+    EngineAccess engines{*this};
+    const Graph& g = *marked;
+    auto& picture = Ctl<forms::PictureBox>(g.Picture, g.Index);
+    picture.Appearance(0);
+    *flagOf(g) = false;
+    // The right dihedron's switches telling its drawing which net is exported are off again on
+    // every path.
+    const bool dieder = g.Owner == Engine::Dieder;
+    const bool selNet = std::string(g.Picture) == "pctDiederSelNet";
+    auto diederMark = [&](bool v) {
+      if (!dieder) return;
+      if (selNet)
+        DiederEngine().DiederSelNetHasFocus(g.Index, v);
+      else
+        DiederEngine().DiederStereonetHasFocus(g.Index, v);
+    };
+    diederMark(true);
+    SwitchesOff dieder_off([&] { diederMark(false); });
+    ProcessingGraphs::SuffixContext ctx;
+    ctx.StatSubsets[0] = Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
+    ctx.StatSubsets[1] = Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
+    ctx.PBTSeparation = PBTEngine().PlotSeparation();
+    ctx.RoseTag = picture.Tag();
+    auto& grid = Ctl<forms::Grid>("DataNew");
+    ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
+    ctx.Function = "F" + std::to_string(intOptimFct);
+    std::string path;
+    if (DataSheet) path = DataSheet->FileNameForGraphicExport(strFilePathName, namePart + Suffix(g, false, ctx), true);
+    strGraphicFileName = path;
+    if (!path.empty()) {
+      const int type = DataSheet && DataSheet->cdlOrvane() ? DataSheet->cdlOrvane()->FilterIndex() : 0;
+      std::string error;
+      if (type == 1) {
+        if (!picture.Surface().SaveBMP(path)) {
+          error = "the bitmap could not be written to " + path;
+          ok = false;
+        }
+      } else if (type >= 2 && type <= 4) {
+        engines.FileName(g.Owner, path);
+        {
+          SwitchesOff off([&] { engines.Switches(g.Owner, false, false, false); });
+          engines.Switches(g.Owner, type == 2, type == 3, type == 4);
+          engines.Draw(g);
+        }
+        ok = mTextFile::WriteVectorFile(path, engines.Text(g.Owner, type - 1, g.TextIndex), type == 4, error);
+      }
+      if (!ok) Services::MsgBox("Error while saving file" + error, vb::vbExclamation, "Exporting Graphic");
+    }
+  }
+  if (tab == 3) Ctl<forms::ProgressBar>("pgbProgress", 3).Value(100);
+  if (tab == 3 || tab == 4 || tab == 5 || tab == 6 || tab == 8 || !marked) RepositionLoadedFormsInFront();
+  return ok;
+}
+
+// ---- Export of all graphics -------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::mnuGraphicsExportAll_Click() {
+  const std::string namePart = "_Subset" + SubsetUsed(true);
+  if (!DataSheet) return;
+  const std::string path = DataSheet->FileNameForGraphicExport(strFilePathName, namePart, true);
+  cOrvaneFileName names;
+  const std::string extension = names.GetFileExtension(path);
+  if (path.empty()) return;
+  ExportAllGraphics(names.GetFilePath(path) + names.GetFileName(path), extension, false);
+  RepositionLoadedFormsInFront();
+}
+
+void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension,
+                                                 bool bStereogramOnly) {
+  const bool eps2 = strExtension == ".eps", dxf = strExtension == ".dxf", svg = strExtension == ".svg";
+  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  if (tab < 1 || tab > 9) {
+    RepositionLoadedFormsInFront();
+    return;
+  }
+  EngineAccess engines{*this};
+  const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(tab, bStereogramOnly);
+  // The engines the drawing uses, their names and switches; every switch is off at the end.
+  std::vector<Engine> used;
+  for (const Graph* g : graphs)
+    if (std::find(used.begin(), used.end(), g->Owner) == used.end()) used.push_back(g->Owner);
+  if (tab >= 6 && tab <= 8 && std::find(used.begin(), used.end(), Engine::Mohr) == used.end())
+    used.push_back(Engine::Mohr);
+  {
+    SwitchesOff off([&] {
+      for (Engine e : used) engines.Switches(e, false, false, false);
+    });
+    for (Engine e : used) {
+      engines.FileName(e, strGraphicFileName);
+      engines.Switches(e, eps2, dxf, svg);
+    }
+    switch (tab) {
+      case 1:
+        StereoEngine().FormResize();
+        DrawStereoSubsetLegend();
+        break;
+      case 2: RosesEngine().FormResize(-1); break;
+      case 3: StatEngine().FormResize(); break;
+      case 4: PBTEngine().FormResize(-1); break;
+      case 5: DiederEngine().FormResize(-1); break;
+      case 9: RotationEngine().FormResize(); break;
+      default:
+        ShearEngine().DrawGraphic(-1, true);
+        // What the tab's own redraw leaves out is drawn too, so that no file holds an earlier
+        // drawing: the net and its stress symbol off tab 6, the curves on tab 8, the Mohr
+        // diagram off tab 8.
+        if (tab != 6) {
+          ShearEngine().ShearDrawPlot();
+          ShearEngine().ShearPlotUncertainties();
+        }
+        if (tab == 8 && !bStereogramOnly) ShearEngine().OptimCheck(-1, true);
+        if (tab != 8 && !bStereogramOnly) MohrEngine().MohrDrawDiagram();
+        break;
+    }
+  }
+  if (tab >= 6 && tab <= 8 && Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
+    if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
+                         vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
+      cmdShearRegressionCurvesUpdate_Click(0);
+  }
+  if (!strBasePath.empty() && (eps2 || dxf || svg || strExtension == ".bmp")) {
+    ProcessingGraphs::SuffixContext ctx;
+    ctx.StatSubsets[0] = Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
+    ctx.StatSubsets[1] = Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
+    ctx.PBTSeparation = PBTEngine().PlotSeparation();
+    auto& grid = Ctl<forms::Grid>("DataNew");
+    ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
+    ctx.Function = "F" + std::to_string(intOptimFct);
+    // The files in the table's order; vector texts are written to temporary files side by side,
+    // then put in place one by one, so that the first failure still ends the export with the
+    // earlier files complete and the later ones untouched.
+    struct File {
+      std::string path, bytes, temporary, error;
+      bool prepared = false;
+      forms::PictureBox* picture = nullptr;
+    };
+    std::vector<File> files;
+    for (const Graph* g : graphs) {
+      auto& picture = Ctl<forms::PictureBox>(g->Picture, g->Index);
+      if (g->Owner == Engine::Roses && picture.Tag() == "Unused") continue;
+      ctx.RoseTag = picture.Tag();
+      File f;
+      f.path = strBasePath + Suffix(*g, true, ctx) + strExtension;
+      f.picture = &picture;
+      if (strExtension != ".bmp") {
+        f.bytes = engines.Text(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex) + "\r\n";
+        if (!svg) f.bytes = mTextFile::Encode(f.bytes);
+      }
+      files.push_back(std::move(f));
+    }
+    if (strExtension != ".bmp") {
+      std::vector<std::future<void>> work;
+      for (File& f : files)
+        work.push_back(std::async(std::launch::async, [&f] {
+          int number = 0;
+          f.prepared = mTextFile::WriteTemporaryFor(f.path, f.bytes, f.temporary, number, f.error);
+          f.bytes = std::string();
+        }));
+      for (auto& w : work) w.get();
+    }
+    bool failed = false;
+    for (File& f : files) {
+      if (failed) {
+        if (!f.temporary.empty()) std::remove(f.temporary.c_str());
+        continue;
+      }
+      int number = 0;
+      bool ok = true;
+      if (strExtension == ".bmp") {
+        ok = f.picture->Surface().SaveBMP(f.path);
+        if (!ok) f.error = "the bitmap could not be written to " + f.path;
+      } else {
+        ok = f.prepared && mTextFile::ReplaceWith(f.temporary, f.path, number, f.error);
+      }
+      if (!ok) {
+        Services::MsgBox("Error while saving file: " + f.error, vb::vbExclamation, "Saving Graphic to BMP File");
+        failed = true;
+      }
+    }
+  }
+  RepositionLoadedFormsInFront();
+}
+
+void frmOrvaneProcessingSheet::mnuGraphicsExportGraphicResults_Click() {
+  ShowResultComments("Copy Tensor parameters to Clipboard");
+  Services::clipboard().Clear();
+  Services::clipboard().SetText(ResultsClipData(false));
+  mnuGraphicsExport_Click();
+  RepositionLoadedFormsInFront();
+}
+
+void frmOrvaneProcessingSheet::mnuGraphics_Click() { DataNew_LeaveCell(); }
+
+void frmOrvaneProcessingSheet::mnuGraphicsSetMinorIndexTo9_Click() {
+  // The Data menu's Reject Current Data.
+  auto& item = Ctl<forms::Menu>("mnuDataSetMinorIndexTo9");
+  if (item.Click) item.Click();
+}
+
+// ---- Copy of the shown graphic ----------------------------------------------------------------------
+
+bool frmOrvaneProcessingSheet::CopyMarkedGraphics(int tab) {
+  // false when the clipboard was busy.
+  Clipboard& clip = Services::clipboard();
+  auto copy = [&](const char* name, int index) { return clip.SetImage(Ctl<forms::PictureBox>(name, index).Surface()); };
+  bool ok = true;
+  switch (tab) {
+    case 3:
+      for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (bStatHasFocus.at(k))
+          ok = copy("pctStat", i) && ok;
+        else if (bStatResultsHasFocus.at(k))
+          ok = clip.SetText(Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
+      }
+      return ok;
+    case 5:
+      for (const Graph* g : ProcessingGraphs::OfTab(5)) {
+        const bool marked = std::string(g->Picture) == "pctDiederSelNet"
+                                ? bDiederSelNetHasFocus.at(static_cast<std::size_t>(g->Index))
+                                : bDiederStereonetHasFocus.at(static_cast<std::size_t>(g->Index));
+        if (marked) return copy(g->Picture, g->Index);
+      }
+      return true;
+    case 8:
+      return clip.SetImage(Ctl<forms::PictureBox>("pctMohr").Surface());
+    default:
+      break;
+  }
+  for (const Graph* g : ProcessingGraphs::OfTab(tab)) {
+    if (!g->Copied) continue;
+    const std::string p = g->Picture;
+    const auto i = static_cast<std::size_t>(g->Index);
+    const bool marked = p == "pctStereonet"         ? bStereonetHasFocus.at(i)
+                        : p == "pctRose"            ? bRoseHasFocus.at(i)
+                        : p == "pctPBT"             ? bPBTHasFocus.at(i)
+                        : p == "pctShearStereonet"  ? bShearStereonetHasFocus.at(i)
+                        : p == "pctRegressionCurve" ? bRegressionCurveHasFocus.at(i)
+                                                    : bRotationHasFocus.at(i);
+    if (marked) ok = copy(g->Picture, g->Index) && ok;
+  }
+  return ok;
+}
+
+void frmOrvaneProcessingSheet::mnuEditCopy_Click() {
+  if (bGridHasFocus) {
+    auto& g = Ctl<forms::Grid>("DataNew");
+    if (g.Col() != pg::colWorkingIndex) return;
+    int footers = 0;
+    for (int r = g.Rows() - 1; r >= g.FixedRows() && g.TextMatrix(r, pg::colSelected) == "Footer"; --r) ++footers;
+    if (g.RowSel() == g.Rows() - 1) g.RowSel(g.Rows() - 1 - footers);
+    fDialog_CopyDataToClipboard_ApplyCopyData(true, false);
+    return;
+  }
+  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  if (tab < 1 || tab > 9) return;
+  Services::clipboard().Clear();
+  // A busy clipboard is asked about again at each failing Retry.
+  while (!CopyMarkedGraphics(tab))
+    if (Services::MsgBox("The Clipboard is busy", vb::vbRetryCancel, "Copying image to the Clipboard") != vb::vbRetry)
+      break;
+}
+
+void frmOrvaneProcessingSheet::mnuGraphicsCopyToClipboard_Click() {
+  mnuEditCopy_Click();
+  RepositionLoadedFormsInFront();
+}

@@ -1,0 +1,239 @@
+// The results text file beside the data file, the printing of the worksheet and the results
+// window of the processing worksheet.
+#include <filesystem>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/RuntimeError.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Clock.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Printer.h"
+#include "platform/services/Services.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/frmDialog_Results.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+// Blanks up to the start of the next 14-column print zone.
+std::string ToNextZone(const std::string& text) {
+  const std::size_t n = mTextFile::CharCount(text);
+  return text + std::string(14 - n % 14, ' ');
+}
+
+}  // namespace
+
+void frmOrvaneProcessingSheet::mnuFileSaveResults_Click() {
+  ShowResultComments("Save Tensor parameters");
+  if (bResultCommentsAccepted) SaveResultsToFile();
+}
+
+void frmOrvaneProcessingSheet::SaveResultsToFile() {
+  if (!bResultCommentsAccepted) return;
+  cOrvaneFileName names;
+  const std::string folder = names.GetFilePath(strFilePathName) + names.GetFileName(strFilePathName) + "/";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) std::filesystem::create_directories(folder, ec);
+  const std::string path = folder + names.GetFileName(strFilePathName) + "_Orvane-Res.txt";
+  // The file grows by one line: its old text and the new line are written whole through a
+  // temporary file, so a failure leaves the old file as it was.
+  std::string old, error;
+  if (std::filesystem::exists(path, ec) && !mTextFile::ReadBytes(path, old, error)) {
+    Services::MsgBox("Error while saving file " + path + "\n" + error, vb::vbExclamation, "Save Results");
+    return;
+  }
+  std::string line;
+  if (old.empty()) {
+    const DateTime now = Services::clock().Now();
+    line = ToNextZone(path) + ToNextZone("          Date of creation :") + ShortDateText(now.year, now.month, now.day) +
+           "\r\n" + ResultsClipData(true) + "\r\n";
+  } else {
+    line = ResultsClipData(false) + "\r\n";
+  }
+  int number = 0;
+  if (!mTextFile::WriteAtomically(path, old + mTextFile::Encode(line), number, error))
+    Services::MsgBox("Error while saving file " + path + "\n" + error, vb::vbExclamation, "Save Results");
+}
+
+void frmOrvaneProcessingSheet::mnuFileSaveResultsGraphics_Click() {
+  if (Ctl<forms::TabStrip>("sstProcessing").Tab() == 6) {
+    ShearEngine().OptimCheck(-1, false);
+    for (int i = 0; i <= 2; ++i) Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+  }
+  ShowResultComments("Save Tensor parameters & Graphics");
+  if (!bResultCommentsAccepted) return;
+  SaveResultsToFile();
+  mnuGraphicsExportAll_Click();
+  Services::clipboard().Clear();
+  Services::clipboard().SetText(ResultsClipData(false));
+}
+
+void frmOrvaneProcessingSheet::mnuGraphicsSaveOrvaneGraphics_Click() {
+  mnuFileSaveResultsGraphics_Click();
+  RepositionLoadedFormsInFront();
+}
+
+void frmOrvaneProcessingSheet::mnuFilePrint_Click() {
+  CommonDialog* cdl = DataSheet ? DataSheet->cdlOrvane() : nullptr;
+  if (!cdl) return;
+  try {
+    cdl->Flags(vb::cdlPDReturnDC);
+    cdl->CancelError(true);
+    cdl->ShowPrinter();
+    cdl->CancelError(false);
+  } catch (const forms::RuntimeError& e) {
+    cdl->CancelError(false);
+    if (e.Number() != forms::RuntimeError::kCancel)
+      Services::MsgBox("Error " + std::to_string(e.Number()) + " while printing \n" + e.Description(),
+                       vb::vbExclamation, "Menu File Print");
+    return;
+  }
+  // One job with the copies and orientation of the printer dialog; a failure is ignored.
+  Services::printer().PrintForm(*this);
+}
+
+// ---- Results window -------------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::mnuEditDisplayResults_Click() {
+  ShowResultComments("Display Tensor parameters");
+  frmDialog_Results& w = *fDialog_Results;
+  w.LoadForm();
+  w.ZOrder(0);
+  w.Move(w.Left(), w.Top(), 6000, 10000);
+  w.Tag(strFilePathName);
+  w.cdlOrvane = DataSheet ? DataSheet->cdlOrvane() : nullptr;
+  FillResultsWindow();
+  cOrvaneFileName names;
+  w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));
+  auto& tabs = Ctl<forms::TabStrip>("sstProcessing");
+  w.fraResults.Caption(tabs.TabCaption(tabs.Tab()));
+  w.FilePathName(strFilePathName);
+  w.Show();
+}
+
+void frmOrvaneProcessingSheet::FillResultsWindow() {
+  const std::string nl = "\r\n";
+  std::string site = "Site identification and characterisation" + nl + std::string(40, '-') + nl;
+  site += "SiteID            \t" + strSiteId + nl;
+  site += "Longitude/Latitude\t" + strSiteLong + " / " + strSiteLat + nl;
+  site += "Location          \t" + strSiteLocation + nl;
+  site += "Context           \t" + strSiteContext + nl;
+  site += "Structure         \t" + strSiteStructure + nl;
+  site += "Timing           \t" + strSiteComment + nl;
+  site += "Subet used        \t" + SubsetUsed(false) + nl;
+  site += nl;
+
+  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  auto text = [this](const char* name, int index = -1) { return Ctl<forms::TextBox>(name, index).Text(); };
+  auto line = [&nl](std::initializer_list<std::string> parts) {
+    std::string s;
+    for (const std::string& p : parts) s += p;
+    return s + nl;
+  };
+  std::string method, quality;
+  // The quality block of the P-B-T and right dihedron tabs.
+  auto qualityBlock = [&](const std::string& n, const std::string& nt, const std::string (&q)[7], const std::string& reg,
+                          const std::string& sh, const std::string& shmin, const std::string& rPrime,
+                          const std::string& words) {
+    std::string b = line({"Quality Ranking"}) + line({std::string(15, '-')});
+    b += line({" Number of data used (n)    ", "\t\t", n});
+    b += line({" Initial number of data (nt)", "\t\t", nt});
+    b += line({" Used/initial data (n/nt)   ", "\t\t", q[0]});
+    b += line({" Average Confidence level (CLw)", "\t\t", q[1]});
+    b += line({" Average Data Type (DTw)    ", "\t\t", q[2]});
+    b += line({" Dispersion of planes (Plen)", "\t\t", q[4]});
+    b += line({" Dispersion of slip lines (Slen)", "\t\t", q[5]});
+    b += nl + line({"World Stress Map parameters"}) + line({std::string(27, '-')});
+    b += line({" Quality Rank (QRw)         ", "\t\t", q[3]});
+    b += line({" Stress Regime (Reg)        ", "\t\t", reg});
+    b += line({" SHmax                      ", "\t\t", sh});
+    b += line({" Shmin                      ", "\t\t", shmin});
+    b += nl + line({"Tensor parameters"}) + line({std::string(17, '-')});
+    b += line({" Quality Rank (QRt)         ", "\t\t", q[6]});
+    b += line({" Stress Regime Index (R')   ", "\t\t", rPrime});
+    b += line({" Stress Regime              ", "\t\t", words});
+    return b;
+  };
+  if (tab == 3) {
+    method = text("txtStatResults", 0) + nl + nl;
+    quality = text("txtStatResults", 1);
+  } else if (tab == 4) {
+    const cResultTexts& r = PBTEngine().ShownResults();
+    auto l = [&r](int i) { return r.Caption("lblPBTValue", i); };
+    method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
+             line({text("txtStatResults", 2)}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
+             line({std::string(24, '-')}) + line({" Sigma1 (plunge/azimuth)    ", "\t\t", l(4)}) +
+             line({" Sigma2 (plunge/azimuth)    ", "\t\t", l(5)}) + line({" Sigma3 (plunge/azimuth)    ", "\t\t", l(6)}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", l(17)}) +
+             line({" Angular deviation: average ", "\t\t", l(13), "\t", "+/- ", l(14), "\t", "max. ", l(15)});
+    const std::string q[7] = {l(20), l(21), l(22), l(23), l(24), l(25), l(26)};
+    quality = qualityBlock(l(16), text("TxtPBT", 1), q, l(32), l(33), l(34), l(18), r.ToolTip("lblPBTValue", 19));
+  } else if (tab == 5) {
+    const cResultTexts& r = DiederEngine().ShownResults();
+    auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
+    method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
+             line({" Sigma1 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 1)}) +
+             line({" Sigma2 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 2)}) +
+             line({" Sigma3 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 3)}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", c("lblDiederRvalue")}) +
+             line({" Counting deviation: average ", "\t\t", c("lblDiederCDmean"), "\t", "+/- ", c("lblDiederCDSD"), "\t",
+                   "max. ", c("lblDiederCDmax")}) +
+             line({" Definition of Sigma1 (Nbr x CV)", "\t\t", c("lblNbrPoints", 1), " x ", c("lblCV", 1)}) +
+             line({" Definition of Sigma3 (Nbr x CV)", "\t\t", c("lblNbrPoints", 3), " x ", c("lblCV", 3)});
+    std::string q[7];
+    for (int k = 0; k < 7; ++k) q[k] = c("lblDiederQRValue", k + 1);
+    quality = qualityBlock(c("lblDiederDataAfterSeparationValue"), text("txtDiederDataInitialSubsetValue"), q,
+                           c("lblDiederWSMRegimeValue"), c("lblDiederSHmaxValue", 0), c("lblDiederShminValue"),
+                           c("lblDiederRPrimeValue", 0), r.ToolTip("lblDiederStressTensorType"));
+  } else if (tab == 6) {
+    cProcessingShearInterface& e = ShearEngine();
+    const cResultTexts& r = e.ShownResults();
+    auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
+    const std::string f = "F" + std::to_string(intOptimFct);
+    auto axis = [&e](int k) {
+      cOrvaneFunctions fn;
+      return fn.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);
+    };
+    method = line({"Stress Tensor parameters", "\t", "Rotational Optimisation method"}) +
+             line({std::string(24, '-'), " "}) +
+             line({" Sigma1 (plunge/azimuth)", "\t\t", axis(1)}) +
+             line({" Sigma2 (plunge/azimuth)", "\t\t", axis(2)}) +
+             line({" Sigma3 (plunge/azimuth)", "\t\t", axis(3)}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", e.strStressParameter[9]}) +
+             line({" Average Misfit angle   ", "\t\t", c("lblShearAlpha", 1), "\t", "+/- ", c("lblShearAlpha", 3), "\t",
+                   "max. ", c("lblShearAlpha", 5)}) +
+             line({" Average Optim. function ", f, "  ", "\t\t", c("lblShear", 58), "\t", "+/- ", c("lblShear", 59), "\t",
+                   "max. ", c("lblShear", 60)}) +
+             line({" Average Friction Angle (Phi)", "\t\t", c("lblShear", 61)}) +
+             line({" Average Normal stress (Nmag)", "\t", e.AverageNmag}) +
+             line({" Average Shear stress (Tmag)", "\t\t", e.AverageTmag}) +
+             line({" Average Mohr distance (MohrDist)", "\t", c("lblShear", 52)});
+    quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", c("lblShearSelectedDataValue")}) +
+              line({" Initial number of data (nt)", "\t\t", text("txtShear", 0)}) +
+              line({" Used/initial data (n/nt)   ", "\t\t", c("lblShearQRValue", 1)}) +
+              line({" Average Confidence level (CLw) ", "\t", c("lblShearQRValue", 2)}) +
+              line({" Average Data Type (DTw)    ", "\t\t", c("lblShearQRValue", 3)}) +
+              line({" Dispersion of planes (Plen)", "\t\t", c("lblShearQRValue", 5)}) +
+              line({" Dispersion of slip lines (Slen)", "\t\t", c("lblShearQRValue", 6)}) + nl +
+              line({"World Stress Map parameters"}) + line({std::string(27, '-')}) +
+              line({" Quality Rank (QRw)         ", "\t\t", c("lblShearQRValue", 4)}) +
+              line({" SHmax                      ", "\t\t", c("lblShearSHmaxValue", 0)}) +
+              line({" Shmin                      ", "\t\t", c("lblShearShminValue")}) +
+              line({" Stress Regime (Reg)        ", "\t\t", c("lblShearWSMRegimeValue")}) + nl +
+              line({"Tensor parameters"}) + line({std::string(17, '-')}) +
+              line({" Quality Rank (QRt)         ", "\t\t", c("lblShearQRValue", 7)}) +
+              line({" Stress Regime Index (R')   ", "\t\t", e.strStressParameter[11]}) +
+              line({" Stress Regime              ", "\t\t", r.ToolTip("lblShear", 15)});
+  }
+  fDialog_Results->txtResults.Text(site + nl + method + nl + quality);
+}

@@ -1,0 +1,473 @@
+// What leaves the processing worksheet, as a new user tries it on the sample: the results text
+// of a tab, the site dialog, the results and data copies, the export of the marked graph from the
+// optimisation net's pop-up menu, the export of every graph of each tab (looked at by the real
+// viewers), the results file, the results window and printing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "fileformats/mTextFile.h"
+#include "graphics/ViewerChecks.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/FakeClipboard.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/FakePrinter.h"
+#include "processing/ProcessingGraphs.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_CopyDataToClipboard.h"
+#include "processing/frmDialog_ResultComments.h"
+#include "processing/frmDialog_Results.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+std::vector<std::string> Split(const std::string& s, const std::string& sep) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t next = s.find(sep, at);
+    out.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    if (next == std::string::npos) return out;
+    at = next + sep.size();
+  }
+}
+
+std::string Read(const std::string& path) {
+  std::string bytes, error;
+  mTextFile::ReadBytes(path, bytes, error);
+  return bytes;
+}
+
+class ResultsWindow : public SampleProcessingWindow {
+ protected:
+  FakeClipboard clip;
+  ScopedService<Clipboard> clipGuard{clip};
+  FakeClock clock;
+  ScopedService<Clock> clockGuard{clock};
+  FakePrinter printer;
+  ScopedService<Printer> printerGuard{printer};
+
+  void SetUp() override {
+    SampleProcessingWindow::SetUp();
+    clock.Set(DateTime{2026, 3, 7, 10, 0, 0});
+  }
+  void Tab(int t) { ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(t); }
+  forms::Menu& Menu(const char* name) { return ps->Ctl<forms::Menu>(name); }
+  // The site dialog answered by the user: texts typed into the structure box, then OK or Cancel.
+  forms::Application::ModalLoop SiteDialog(const std::string& structure, bool ok, std::string* caption = nullptr) {
+    return [this, structure, ok, caption](forms::Form& f) {
+      auto& d = dynamic_cast<frmDialog_ResultComments&>(f);
+      if (caption) *caption = d.Caption();
+      d.txtStructure.Text(structure);
+      (ok ? d.OKButton : d.CancelButton).UserClick();
+    };
+  }
+};
+
+TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
+  OpenSampleInProcessing();
+  ps->SiteLong("°E");
+  ps->SiteLat("45°N");
+  std::string caption;
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("faults", false, &caption));
+    Tab(2);
+    Menu("mnuEditCopyResultsHeader").Click();  // the tab hides the item
+  }
+  EXPECT_EQ(caption, "Copy Tensor parameters to Clipboard with Header :  Site and subset description");
+  EXPECT_TRUE(clip.HasText());
+  EXPECT_EQ(clip.GetText(), "");
+  EXPECT_EQ(ps->SiteStructure(), "");  // cancelled: the texts stay
+
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("faults", true, &caption));
+    Tab(8);
+    Menu("mnuGraphicsCopyResultsNoHeader").UserClick();
+  }
+  EXPECT_EQ(caption, "Copy Tensor parameters to Clipboard :  Site and subset description");
+  EXPECT_TRUE(ps->bResultCommentsAccepted);
+  const std::vector<std::string> f = Split(clip.GetText(), "\t");
+  ASSERT_EQ(f.size(), 12u);
+  EXPECT_EQ(f[1], "");        // "°E" alone is blanked for good
+  EXPECT_EQ(ps->SiteLong(), "");
+  EXPECT_EQ(f[2], "45°N");
+  EXPECT_EQ(f[5], "faults");
+  EXPECT_EQ(f[8], ps->SubsetUsed(false));
+
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("faults", true));
+    Tab(6);
+    ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
+    Menu("mnuEditCopyResultsHeader").UserClick();
+  }
+  const std::vector<std::string> lines = Split(clip.GetText(), "\r\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Split(lines[0], "\t").size(), 64u);
+  const std::vector<std::string> v = Split(lines[1], "\t");
+  ASSERT_EQ(v.size(), 65u);
+  EXPECT_EQ(v[9], "Rot.Optim.");
+  cProcessingShearInterface& e = ps->ShearEngine();
+  EXPECT_EQ(v[10], std::to_string(e.ne));
+  EXPECT_EQ(v[12] + "/" + v[13], ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Text());
+  EXPECT_EQ(v[32], "F" + std::to_string(e.OptimFunction));
+  EXPECT_FALSE(v[29].empty());  // mean misfit
+  EXPECT_FALSE(v[43].empty());  // QRw
+  // The stability check ran first: the uncertainties are filled and the buttons disabled.
+  EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
+  EXPECT_FALSE(v[22].empty());
+}
+
+TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {
+  OpenSampleInProcessing();
+  forms::Grid& g = Grid();
+  g.Row(2);
+  g.Col(3);
+  g.RowSel(2);
+  g.ColSel(3);
+  Menu("mnuDataCopyData").UserClick();
+  std::string all = clip.GetText();
+  ASSERT_EQ(all.rfind("Data Id\t\tCompiled fault-slip data\t\t\t\t\t\t\t\tSubsets\t\t\tResults\r\n", 0), 0u);
+  EXPECT_NE(all.substr(all.size() - 2), "\r\n");
+  const std::vector<std::string> rows = Split(all, "\r\n");
+  for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(Split(rows[r], "\t").size(), 23u) << r;
+  EXPECT_EQ(rows.back().rfind(g.TextMatrix(g.Rows() - 1, 0), 0), 0u);  // the footer is copied
+
+  // A block dragged either way, starting in the hidden columns, ending past column 36.
+  g.Row(3);
+  g.Col(1);
+  g.RowSel(5);
+  g.ColSel(38);
+  Menu("mnuDataCopyData").UserClick();
+  const std::string forward = clip.GetText();
+  g.Row(5);
+  g.Col(38);
+  g.RowSel(3);
+  g.ColSel(1);
+  Menu("mnuDataCopyData").UserClick();
+  EXPECT_EQ(clip.GetText(), forward);
+  const std::vector<std::string> block = Split(forward, "\r\n");
+  ASSERT_EQ(block.size(), 3u);
+  EXPECT_EQ(Split(block[0], "\t").size(), 34u);  // columns 3 to 36
+  EXPECT_EQ(Split(block[0], "\t")[0], g.TextMatrix(3, pg::colId));
+
+  // The dialog, when the option asks for it: Cancel copies nothing, OK with "All" everything.
+  ps->ShowDialogCopyDataToClipboard(true);
+  clip.SetText("before");
+  {
+    forms::Application::ScopedModalLoop loop([](forms::Form& f) {
+      auto& d = dynamic_cast<frmDialog_CopyDataToClipboard&>(f);
+      EXPECT_TRUE(d.Ctl<forms::OptionButton>("optApplyToDataSelection", 0).Value());
+      d.CancelButton.UserClick();
+    });
+    Menu("mnuDataCopyData").UserClick();
+  }
+  EXPECT_EQ(clip.GetText(), "before");
+  {
+    forms::Application::ScopedModalLoop loop([](forms::Form& f) {
+      auto& d = dynamic_cast<frmDialog_CopyDataToClipboard&>(f);
+      d.Ctl<forms::OptionButton>("optApplyToDataSelection", 1).UserClick();
+      d.OKButton.UserClick();
+    });
+    Menu("mnuDataCopyData").UserClick();
+  }
+  EXPECT_EQ(clip.GetText(), all);
+}
+
+TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
+  OpenSampleInProcessing();
+  Tab(6);
+  ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
+  const std::string f = "F" + std::to_string(ps->ShearEngine().OptimFunction);
+
+  // A right click on the net, Export Graphic from its pop-up menu, SVG chosen.
+  frame.graphicExportAnswer = Path("net.svg");
+  frame.graphicExportFilter = 4;
+  std::string popped;
+  {
+    forms::Application::ScopedPopupHandler popup(
+        [&](forms::Form&, forms::Menu& menu, int, std::optional<float>, std::optional<float>) {
+          popped = menu.Name();
+          return &ps->Ctl<forms::Menu>("mnuGraphicsExport");
+        });
+    auto& net = ps->Ctl<forms::PictureBox>("pctShearStereonet", 0);
+    net.UserMouseDown(forms::vbRightButton, 0, net.Width() / 2.0f, net.Height() / 2.0f);
+  }
+  EXPECT_EQ(popped, "mnuGraphics");
+  EXPECT_EQ(frame.log.back(), "FileNameForGraphicExport " + Path("sample.ovx") + " _Subset" + ps->SubsetUsed(true) +
+                                  "_ROptim-" + f);
+  EXPECT_EQ(ps->strGraphicFileName, Path("net.svg"));
+  EXPECT_EQ(ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).Appearance(), 0);
+  const std::string svg = Read(Path("net.svg"));
+  ASSERT_GE(svg.size(), 8u);
+  EXPECT_EQ(svg.substr(svg.size() - 8), "</svg>\r\n");
+  EXPECT_NE(svg.substr(svg.size() - 4), "\r\n\r\n");
+  const viewer::Result shown = viewer::Check(viewer::Kind::Svg, svg);
+  EXPECT_TRUE(shown.ok) << shown.output;
+  EXPECT_GT(shown.image.DrawnShare(), 0.0);
+
+  // Cancel in the dialog: nothing written, the name emptied, the net unmarked.
+  frame.graphicExportAnswer = "";
+  ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).UserMouseDown(forms::vbLeftButton, 0, 10, 10);
+  ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).UserMouseUp(forms::vbLeftButton, 0, 10, 10);
+  Menu("mnuGraphicsExport").UserClick();
+  EXPECT_EQ(ps->strGraphicFileName, "");
+  EXPECT_FALSE(ps->bShearStereonetHasFocus[0]);
+
+  // Export All as DXF from the stability tab while the curves are out of date: the question
+  // comes, No writes them as they are.
+  Tab(7);
+  ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+  frame.graphicExportAnswer = Path("all.dxf");
+  frame.graphicExportFilter = 3;
+  box.Script({vb::vbNo});
+  Menu("mnuGraphicsExportAll").UserClick();
+  ASSERT_GE(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, " Copying all graphics to Clipboard");
+  EXPECT_EQ(box.Last().prompt, "Regression curves are not in stability mode !\nDo you want to perform stability check before ?");
+  viewer::Batch batch;
+  for (const char* s : {"", "_StressSymbol", "_S1-Stability", "_S2-Stability", "_S3-Stability", "_R-Stability", "_Mohr"}) {
+    const std::string file = Path("all_ROptim-" + f + s + ".dxf");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    batch.Add(viewer::Kind::Dxf, Read(file));
+  }
+  batch.Run();
+  for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << i << batch[i].output;
+  EXPECT_FALSE(ps->ShearEngine().DXF);
+  EXPECT_FALSE(ps->ShearEngine().SVG);
+}
+
+TEST_F(ResultsWindow, NoMarkedGraphAndTheDataSheetTab) {
+  OpenSampleInProcessing();
+  Tab(4);
+  frame.graphicExportAnswer = Path("x.svg");
+  frame.graphicExportFilter = 4;
+  const std::size_t asked = frame.log.size();
+  Menu("mnuGraphicsExport").UserClick();
+  EXPECT_EQ(frame.log.size(), asked);  // no dialog, no message, no file
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("x.svg")));
+  // Tab 0 is never current (it shows the data worksheet); the command's own guard is what a
+  // worksheet in that state would meet.
+  Menu("mnuDataExtractToFile").UserClick();
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "Function to be developed");
+  EXPECT_EQ(box.Last().title, "Orvane");
+  EXPECT_EQ(box.Last().style, 0);
+}
+
+TEST_F(ResultsWindow, EveryGraphOfEveryTabPassesTheViewers) {
+  OpenSampleInProcessing();
+  viewer::Batch batch;
+  std::vector<std::string> names;
+  for (int tab = 1; tab <= 9; ++tab) {
+    Tab(tab);
+    for (const char* ext : {".svg", ".eps", ".dxf", ".bmp"}) {
+      box.Responder([](const FakeMessageBox::Call&) { return vb::vbNo; });
+      const std::string base = Path("t" + std::to_string(tab));
+      ps->ExportAllGraphics(base, ext, false);
+      for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string file = entry.path().string();
+        if (file.rfind(base + "_", 0) != 0 || entry.path().extension() != ext) continue;
+        if (std::string(ext) == ".bmp") {
+          const auto [w, h] = viewer::BitmapSize(entry.path());
+          EXPECT_GT(w, 0) << file;
+          EXPECT_GT(h, 0) << file;
+        } else {
+          batch.Add(std::string(ext) == ".svg" ? viewer::Kind::Svg
+                    : std::string(ext) == ".eps" ? viewer::Kind::Eps
+                                                 : viewer::Kind::Dxf,
+                    Read(file));
+          names.push_back(file);
+        }
+        std::filesystem::remove(entry.path());
+      }
+    }
+  }
+  batch.Run();
+  EXPECT_GT(batch.size(), 60u);
+  for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << names[i] << "\n" << batch[i].output;
+}
+
+TEST_F(ResultsWindow, ResultsFileWindowAndPrinting) {
+  OpenSampleInProcessing();
+  Tab(5);
+  const std::string file = Path("sample/sample_Orvane-Res.txt");
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("joints", false));
+    Menu("mnuFileSaveResults").UserClick();
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("joints", true));
+    Menu("mnuFileSaveResults").UserClick();
+    Menu("mnuFileSaveResults").UserClick();
+  }
+  const std::vector<std::string> lines = Split(Read(file), "\r\n");
+  ASSERT_EQ(lines.size(), 5u);  // dated line, header, two value lines, and the final line end
+  const std::string dated = lines[0];
+  const std::size_t zone = ((file.size() / 14) + 1) * 14;
+  EXPECT_EQ(dated.substr(0, file.size()), file);
+  EXPECT_EQ(dated.substr(zone, 28), "          Date of creation :");
+  EXPECT_EQ(dated.substr(zone + 42), "07/03/2026");
+  EXPECT_EQ(Split(lines[1], "\t")[0], "SiteID");
+  EXPECT_EQ(Split(lines[2], "\t")[9], "Dieder");
+  EXPECT_EQ(lines[2], lines[3]);
+  EXPECT_EQ(lines[4], "");
+
+  // The results window: the report of the tab, edited, copied, saved beside the data file.
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("joints", true));
+    Menu("mnuEditDisplayResults").UserClick();
+  }
+  frmDialog_Results& w = ps->ResultsDialog();
+  ASSERT_TRUE(w.Visible());
+  EXPECT_EQ(w.Caption(), "Results of sample.ovx");
+  EXPECT_EQ(w.Width(), 6000);
+  EXPECT_EQ(w.Height(), 10000);
+  const std::string report = w.txtResults.Text();
+  EXPECT_NE(report.find("Subet used        \t"), std::string::npos);
+  EXPECT_NE(report.find("Timing           \t"), std::string::npos);
+  EXPECT_NE(report.find("Structure         \tjoints\r\n"), std::string::npos);
+  EXPECT_NE(report.find("Stress Tensor parameters\t\tDieder method\r\n"), std::string::npos);
+  w.txtResults.Text(report + "my note");
+  w.cmdCopy.UserClick();
+  EXPECT_EQ(clip.GetText(), report + "my note");
+  files.Choose(Path("sample/sample_Orvane-DB.txt"), 1);
+  std::filesystem::remove_all(Path("sample"));
+  w.cmdSave.UserClick();
+  ASSERT_GE(files.Count(), 1);
+  EXPECT_EQ(files.Last().request.title, "Saving Results As");
+  EXPECT_EQ(Read(Path("sample/sample_Orvane-DB.txt")), mTextFile::Encode(report + "my note\r\n"));
+  w.cmdExit.UserClick();
+  EXPECT_FALSE(w.Visible());
+
+  // Printing: Cancel prints nothing and says nothing; a confirmed dialog prints one job.
+  printer.SetupAnswer(false);
+  Menu("mnuFilePrint").Click();
+  EXPECT_EQ(printer.Jobs().size(), 0u);
+  EXPECT_EQ(box.Count(), 0);
+  printer.SetupAnswer(true);
+  Menu("mnuFilePrint").Click();
+  EXPECT_EQ(printer.Jobs().size(), 1u);
+  EXPECT_FALSE(Menu("mnuFilePrint").Visible());
+}
+
+TEST_F(ResultsWindow, CopyGraphic) {
+  OpenSampleInProcessing();
+  Tab(8);
+  // The focus leaves the grid for the tab control (with the grid focused the copy takes its data).
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserFocus();
+  ASSERT_FALSE(ps->bGridHasFocus);
+  Menu("mnuGraphicsCopyToClipboard").UserClick();
+  EXPECT_TRUE(clip.HasImage());  // the Mohr diagram, marked or not
+  Tab(1);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserFocus();
+  Menu("mnuEditCopy").Click();
+  EXPECT_FALSE(clip.HasImage());  // nothing marked: the clipboard was only cleared
+  ps->bStereonetHasFocus[0] = true;  // the stereonet marked, as a press in it marks it
+  ASSERT_EQ(ps->Ctl<forms::TabStrip>("sstProcessing").Tab(), 1);
+  ASSERT_FALSE(ps->bGridHasFocus);
+  clip.BusyFor(2);
+  box.Script({vb::vbRetry, vb::vbRetry});
+  Menu("mnuEditCopy").Click();
+  ASSERT_EQ(box.Count(), 2);
+  EXPECT_EQ(box.Last().prompt, "The Clipboard is busy");
+  EXPECT_EQ(box.Last().title, "Copying image to the Clipboard");
+  EXPECT_TRUE(clip.HasImage());
+
+  // The grid focused in the working-index column: the indexes of the block, footers left out.
+  forms::Grid& g = Grid();
+  g.UserFocus();
+  g.Row(g.Rows() - 3);
+  g.Col(pg::colWorkingIndex);
+  g.RowSel(g.Rows() - 1);
+  g.ColSel(pg::colWorkingIndex);
+  ASSERT_TRUE(ps->bGridHasFocus);
+  Menu("mnuEditCopy").Click();
+  EXPECT_EQ(clip.GetText(), g.TextMatrix(g.Rows() - 3, pg::colWorkingIndex) + "\r\n" +
+                                g.TextMatrix(g.Rows() - 2, pg::colWorkingIndex));
+}
+
+}  // namespace
+}  // namespace datasheet_test
+
+namespace datasheet_test {
+namespace {
+
+TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
+  OpenSampleInProcessing();
+  Tab(1);
+  // The name proposed from the data file and the used subsets, kept as it is: three SVG files.
+  const std::string base = "sample_Subset" + ps->SubsetUsed(true);
+  frame.graphicExportAnswer = Path(base + ".svg");
+  frame.graphicExportFilter = 4;
+  Menu("mnuGraphicsExportAll").UserClick();
+  EXPECT_EQ(frame.log.back(), "FileNameForGraphicExport " + Path("sample.ovx") + " _Subset" + ps->SubsetUsed(true));
+  for (const char* s : {"_Stereo", "_Stereo-SubsetLegend", "_Frohlich"})
+    EXPECT_TRUE(std::filesystem::exists(Path(base + s + ".svg"))) << s;
+  EXPECT_FALSE(ps->StereoEngine().SVG);
+
+  // The P-B-T tab limited to its nets writes the net and the stress symbol only.
+  Tab(4);
+  ps->ExportAllGraphics(Path("nets"), ".eps", true);
+  std::vector<std::string> written;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind("nets_", 0) == 0) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"nets_PBT.eps", "nets_PBT_StressSymbol.eps"}));
+
+  // A file that cannot be replaced ends the export with one message; the files before it are
+  // complete and the later ones are not written.
+  const std::string blocked = Path("fail_PBT-Baxes.dxf");
+  std::filesystem::create_directory(blocked);
+  std::filesystem::create_directory(blocked + "/inside");
+  ps->ExportAllGraphics(Path("fail"), ".dxf", false);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, "Saving Graphic to BMP File");
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving file: ", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(Path("fail_PBT.dxf")));
+  EXPECT_TRUE(std::filesystem::exists(Path("fail_PBT-Paxes.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT-Taxes.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT_StressSymbol.dxf")));
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(e.path().filename().string().front(), '.') << "a temporary file was left: " << e.path();
+}
+
+TEST_F(ResultsWindow, AResultsFileThatCannotBeWrittenIsKeptAndTheFailureSaid) {
+  OpenSampleInProcessing();
+  Tab(6);
+  std::filesystem::create_directory(Path("sample"));
+  const std::string file = Path("sample/sample_Orvane-Res.txt");
+  {
+    std::string error;
+    int number = 0;
+    ASSERT_TRUE(mTextFile::WriteAtomically(file, "old line\r\n", number, error));
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("", true));
+    Menu("mnuFileSaveResults").UserClick();
+  }
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving file " + file, 0), 0u);
+  EXPECT_EQ(Read(file), "old line\r\n");
+}
+
+}  // namespace
+}  // namespace datasheet_test
