@@ -27,6 +27,8 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmLoadTensor.h"
 #include "processing/cProcessingGraphicDialogs.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
@@ -42,6 +44,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireRotationControls();
   WireTools();
   WireShearCommands();
+  WireSolutions();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();

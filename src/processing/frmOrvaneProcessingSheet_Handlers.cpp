@@ -373,7 +373,10 @@ void frmOrvaneProcessingSheet::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
 void frmOrvaneProcessingSheet::mnuEditUndo_Click() {
   auto& undo = Ctl<forms::Menu>("mnuEditUndo");
   // The undo of an applied solution belongs to the solution commands.
-  if (undo.Caption() == "Undo Solution") return;
+  if (undo.Caption() == "Undo Solution") {
+    UndoSolution();
+    return;
+  }
   auto& grid = Ctl<forms::Grid>("DataNew");
   const int target = bUndoTmpIndexes ? pg::colTempIndex : pg::colWorkingIndex;
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
@@ -385,6 +388,7 @@ void frmOrvaneProcessingSheet::mnuEditUndo_Click() {
       if (static_cast<std::size_t>(i) < SolutionSubsetBackup.size())
         SolutionSubsets(i, SolutionSubsetBackup[static_cast<std::size_t>(i)]);
     bSolutionSubsetsBackedUp = false;
+    PushSolutionSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
   grid.RowSel(grid.Row());
