@@ -257,6 +257,7 @@ public:
     void PlotCountingScale(bool v) { bPlotCountingScale = v; }
     void DiederHisto(bool v) { bDiederHisto = v; }
     void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
+    const std::string& IndexRejectedData() const { return strIndexRejectedData; }
     void DiederColorScale(int v) { sngDiederColorScale = static_cast<float>(v); }
     void EPS(bool v) { bEPS = v; }
     void DXF(bool v) { bDXF = v; }

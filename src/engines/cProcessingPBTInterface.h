@@ -79,6 +79,7 @@ public:
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     // The minor index given to rejected data (one character, "9" by default).
     void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
+    const std::string& IndexRejectedData() const { return strIndexRejectedData; }
     // Nuclei of axis set i (1 p, 2 b, 3 t); a set number of 4 or more is ignored.
     void Subsets(int i, int n);
     int Subsets(int i) const { return intSubsets.at(Slot(i, 3)); }

@@ -30,6 +30,9 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_SubsetIndexChange.h"
+#include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/frmDialog_ProcessingOptions.h"
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet") {
@@ -45,6 +48,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireTools();
   WireShearCommands();
   WireSolutions();
+  WireProcessingOptions();
   InitializeState();
   Load = [this] { Form_Load(); };
   LoadForm();
@@ -92,6 +96,7 @@ void frmOrvaneProcessingSheet::Wire() {
   WireRecentFile(0);
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
   WireGrid();
+  WireSubsets();
 }
 
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;

@@ -18,10 +18,13 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/cSubsetIndexRules.h"
 
 class cProcessingShearInterface;
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
+class frmDialog_SubsetIndexChange;
+class frmDialog_SubsetIndexTransfer;
 class cProcessingDiederInterface;
 class cProcessingPBTInterface;
 class cProcessingStereoInterface;
@@ -505,12 +508,124 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // clipboard's seven numbers; anything else is refused and changes nothing.
   void mnuEditPasteStressParameters_Click();
 
+  // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
+  // Makes a tensor current: for k = 1 to 11, in that order, slot k of the current tensor takes
+  // tensor[k] and the optimisation engine's StressParameter(k) the same text; the stress controls
+  // and their editor follow what the engine shows. Nothing is processed.
+  void ApplyCurrentTensor(const StressParameterArray& tensor);
+  // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the
+  // tensor of minor subset i (0 to 9).
+  using SubsetTensorTable = std::array<StressParameterArray, 10>;
+  // The tensor of minor subset Index made current, the grid re-read and the stability checked.
+  void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const SubsetTensorTable& Tensors);
+  // The minor subsets of every checked set ("Selected") or of every set ("All") follow Select;
+  // the colour mode goes to the engines; tree, marks and display follow. Nothing is processed.
+  void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
+                                                    const std::array<std::string, 10>& Label,
+                                                    const std::array<bool, 10>& Select,
+                                                    const std::array<forms::Color, 10>& Color,
+                                                    bool bCheckMajorSubsetsAfterApply);
+  // What the subset-selection dialog holds of the ten minor subsets and its colour mode.
+  struct MinorSubsetParameters {
+    std::array<std::string, 10> Label{};
+    std::array<bool, 10> Select{};
+    std::array<forms::Color, 10> Color{};
+    bool ColorBySubset = false;
+  };
+  void fDialog_SubsetSelection_TransferSubsetParameters(const MinorSubsetParameters& p);
+  void fDialog_SubsetSelection_TransferData();
+  void fDialog_SubsetSelection_FormUnloaded();
+
+  // Data menu: Change/Assess Subset Indexes (Ctrl+J) opens the index change dialog.
+  void mnuDataChangeSubsetIndex_Click();
+  frmDialog_SubsetIndexChange& SubsetIndexChangeDialog();
+  // The dialog's requests; intApplyTo 0 selected data, 1 selected subsets, 2 all data; an index
+  // array element of -1 leaves its class.
+  void fDialog_SubsetIndexChange_FormUnloaded();
+  void fDialog_SubsetIndexChange_ApplyArbitrarySeparation(int intApplyTo, int ActionSelected,
+                                                          const std::string& OldIndex, const std::string& NewIndex,
+                                                          const std::array<bool, 2>& bApplyIndexChangeToSubsets);
+  void fDialog_SubsetIndexChange_ApplyKinematicSeparation(int intApplyTo, const std::vector<int>& PlaneIndex,
+                                                          const std::vector<int>& FaultIndex,
+                                                          const std::vector<int>& LineIndex);
+  void fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo, const std::vector<int>& SlipSenseIndex);
+  void fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(int intApplyTo,
+                                                                const std::vector<int>& ConfidenceLevelIndex);
+  void fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo, const std::vector<int>& WeightIndex);
+  void fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(int intApplyTo,
+                                                               const std::vector<int>& ActivationTypeIndex);
+  void fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(int intApplyTo,
+                                                                const std::vector<int>& StriaeIntensityIndex);
+  void fDialog_SubsetIndexChange_ApplyQuerySeparation(int intApplyTo, int intQueryObject, int intQueryTarget,
+                                                      const std::string& strQueryText, bool bMatchCase,
+                                                      const std::vector<int>& QueryIndex);
+  // Edit > Paste Working Indexes (Shift+Ins): one index per clipboard line from the current row.
+  void mnuEditPaste_Click();
+  // Data > Transfer Subset Indexes (Ctrl+I): the transfer dialog, "Selected" for a block of rows.
+  void mnuDataTransferSubsetIndex_Click();
+  frmDialog_SubsetIndexTransfer& SubsetIndexTransferDialog();
+  // The Data menu opens: a pending in-place edit goes into its cell.
+  void mnuData_Click();
+  // Reject current data (Shift+Del; also the Graphics menu's item): the rows of the block into the
+  // rejected minor subset of their own set.
+  void mnuDataSetMinorIndexTo9_Click();
+  // Set Minor Index for Rejected Data (Ctrl+M).
+  void mnuDataIndexRejectedData_Click();
+  bool bAskIndexChangeConfirmation = true;
+  bool bRejectSameIndexWarning = true;
+  // The solution-management window takes the rewritten subsets lists (set by its opener).
+  std::function<void()> SolutionSubsetsToManager;
+  // Frame of every index change: the rows of a choice; the question (true: go ahead); the refresh.
+  cSubsetIndexRules::Range IndexChangeRange(int intApplyTo);
+  bool ConfirmIndexChange(int intApplyTo);
+  void RefreshAfterIndexChange(bool bUpdateInitialDataNumber);
+  // One separation by a class of each row: minorOf gives the row's new minor (-1 keeps it).
+  void ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf);
+  // The set node of a major with its ten subsets, placed among the sets by number.
+  forms::TreeNode* AddSetNodeInOrder(int major);
+  void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);
+  // The undo record of the tree's checks, taken when a command moves them.
+  void RecordNodeChecksForUndo();
+  void RestoreNodeChecksOfUndo();
+  std::vector<std::pair<std::string, bool>> UndoNodeChecks;
+  bool bUndoNodeChecks = false;
+  void WireSubsets();
+  void PushSubsetColoursToEngines();
+  std::unique_ptr<frmDialog_SubsetIndexChange> fDialog_SubsetIndexChange;
+  std::unique_ptr<frmDialog_SubsetIndexTransfer> fDialog_SubsetIndexTransfer;
+
   // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
   void oProcessingShearInterface_DrawMohr();
   void oProcessingShearInterface_RefreshMohr(int Index);
   void oProcessingShearInterface_HighlightDataOnMohrCircle();
   void oProcessingMohrInterface_HighlightDataOnShearNet();
 
+  // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
+  // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own
+  // index, reject commands, engines, open options dialog and subset tree, and the settings.
+  void ApplyIndexRejectedData();
+  // Data > Processing Options: the worksheet's own dialog (made with the worksheet) shown with
+  // this worksheet's options, on the page of the current tab.
+  void mnuDataProcessingOptions_Click();
+  // The dialog's events: Apply brings every loaded processing worksheet to its values and
+  // re-runs the tab each shows; a page chosen turns this worksheet to that method's tab.
+  void fDialog_ProcessingOptions_Apply(bool bMohr);
+  void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
+  void fDialog_ProcessingOptions_FormUnloaded();
+  // The three processing-option strings from the current options: the current tab's string
+  // written (4 P-B-T, 5 right dihedron, 6-8 optimisation), the others empty.
+  void SetProcessingOptionsStrings();
+  bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
+  class frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
+  // The limiting-angle bars are being set from code (their handlers do nothing).
+  bool bLimitAngleQuiet = false;
+
+ private:
+  void WireProcessingOptions();
+  void IndexRejectedDataToOptionsDialog();
+  std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
+
+ public:
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
   // The display settings the engines draw with, held here once and handed to each engine before

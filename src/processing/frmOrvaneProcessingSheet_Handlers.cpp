@@ -318,6 +318,7 @@ void frmOrvaneProcessingSheet::TakeIndexUndoCopy(int column, const std::string& 
     grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
   bUndoTmpIndexes = column == pg::colTempIndex;
   bSolutionSubsetsBackedUp = false;
+  bUndoNodeChecks = false;
   Ctl<forms::Menu>("mnuEditUndo").Caption(caption);
   Ctl<forms::Menu>("mnuEditUndo").Visible(true);
   Ctl<forms::Menu>("mnuEditSep0").Visible(true);
@@ -384,13 +385,15 @@ void frmOrvaneProcessingSheet::mnuEditUndo_Click() {
     if (!copy.empty()) grid.TextMatrix(r, target, copy);
   }
   if (undo.Caption() == "Undo Change Indexes" && bSolutionSubsetsBackedUp) {
+    // The setter trims the backup to the texts it holds: the copy is taken first.
+    const std::vector<std::string> backup = SolutionSubsetBackup;
     for (int i = 0; i <= intSolutions; ++i)
-      if (static_cast<std::size_t>(i) < SolutionSubsetBackup.size())
-        SolutionSubsets(i, SolutionSubsetBackup[static_cast<std::size_t>(i)]);
+      if (static_cast<std::size_t>(i) < backup.size()) SolutionSubsets(i, backup[static_cast<std::size_t>(i)]);
     bSolutionSubsetsBackedUp = false;
     PushSolutionSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
+  RestoreNodeChecksOfUndo();
   grid.RowSel(grid.Row());
   MarkSelectedData(false);
   ShowNonSelectedSubsets();

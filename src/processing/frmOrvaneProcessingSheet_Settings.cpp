@@ -15,6 +15,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
+#include "engines/ProcessingOptionValues.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -68,7 +69,10 @@ void frmOrvaneProcessingSheet::ReadSingle(const std::string& text, float& field,
 
 void frmOrvaneProcessingSheet::LoadProcessingSettings() {
   forms::QuietGuard quiet(flags.bControlInitializing);
-  ReadBoolean(Get("StereoOptions", "Weighting", "True"), bWeighting, true);
+  // The method options: one key table with the options dialog.
+  ProcessingOptionValues options;
+  options.Read(Services::settings(), "Orvane");
+  bWeighting = options.Weighting;
   ReadBoolean(Get("StereoOptions", "Projection", "False"), bProjection, false);
   ReadBoolean(Get("StereoOptions", "Hemisphere", "False"), bHemisphere, false);
   ReadLong(Get("StereoOptions", "S1ArrowColor", "16711680"), lngS1ArrowColor, 16711680u);
@@ -112,33 +116,30 @@ void frmOrvaneProcessingSheet::LoadProcessingSettings() {
   ReadBoolean(Get("ProcessingOptions", "DisplayMohrDomains", "False"), bDisplayMohrDomains, false);
   ReadBoolean(Get("ProcessingOptions", "DisplayDataTypeLegend", "True"), bDisplayDataTypeLegend, true);
   ReadBoolean(Get("ProcessingOptions", "DisplayFrohlichTriangle", "True"), bDisplayFrohlichTriangle, true);
-  ReadBoolean(Get("ProcessingOptions", "Smoothing", "False"), bSmoothing, false);
-  ReadSingle(Get("ProcessingOptions", "LimitAngle", "30"), sngLimitConeAngle, 30.0f);
+  bSmoothing = options.Smoothing;
+  sngLimitConeAngle = options.LimitAngle;
   sngIntersectionAngle = sngLimitConeAngle;
-  ReadBoolean(Get("ProcessingOptions", "AutoLimitConeAngle", "False"), bAutoLimitConeAngle, false);
-  ReadInteger(Get("ProcessingOptions", "IndexRejectedData", "9"), intIndexRejectedData, 9, 0, 9);
-  ReadInteger(Get("ProcessingOptions", "DiederConeAngle", "15"), intDiederConeAngle, 15);
-  ReadBoolean(Get("ProcessingOptions", "FaultsAsMJoint", "False"), bFaultsAsMJoint, false);
-  ReadBoolean(Get("ProcessingOptions", "FaultsAsNISDJoint", "False"), bFaultsAsNISDJoint, false);
-  ReadInteger(Get("ProcessingOptions", "FctVariabilityPercent", "10"), intFctVariabilityPercent, 10);
-  ReadBoolean(Get("ProcessingOptions", "UseSlipSense", "True"), UseSlipSenses[0], true);
-  ReadBoolean(Get("ProcessingOptions", "UseSlipSenseC", "True"), UseSlipSenses[1], true);
-  ReadBoolean(Get("ProcessingOptions", "UseSlipSenseP", "True"), UseSlipSenses[2], true);
-  ReadBoolean(Get("ProcessingOptions", "UseSlipSenseS", "True"), UseSlipSenses[3], true);
-  ReadSingle(Get("ProcessingOptions", "FctRatio", mOrvaneMain::ToLocaleDecimal("0.05")), sngFctRatio, 0.05f);
-  ReadInteger(Get("ProcessingOptions", "FctExp", "2"), intFctExp, 2, 1, 5);
-  ReadSingle(Get("ProcessingOptions", "FctMax", "360"), sngFctMax, 360.0f);
-  ReadSingle(Get("ProcessingOptions", "ShearIFA", mOrvaneMain::ToLocaleDecimal("16.7")), sngShearIFA, 16.7f);
-  ReadSingle(Get("ProcessingOptions", "ShearCOH", "0"), sngShearCOH, 0.0f);
+  bAutoLimitConeAngle = options.AutoLimitConeAngle;
+  intIndexRejectedData = options.IndexRejectedData;
+  intDiederConeAngle = options.DiederConeAngle;
+  bFaultsAsMJoint = options.FaultsAsMJoint;
+  bFaultsAsNISDJoint = options.FaultsAsNISDJoint;
+  intFctVariabilityPercent = options.FctVariabilityPercent;
+  UseSlipSenses = options.UseSlipSense;
+  sngFctRatio = options.FctRatio;
+  intFctExp = options.FctExp;
+  sngFctMax = options.FctMax;
+  sngShearIFA = options.ShearIFA;
+  sngShearCOH = options.ShearCOH;
   // Friction and cohesion: the boxes show the values read; the bars are set quietly, so a value
   // between whole degrees (25.5) is kept.
   Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(sngShearIFA));
   Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(sngShearCOH));
   SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(sngShearIFA)));
   SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(sngShearCOH)));
-  ReadSingle(Get("ShearOptions", "ShearFctMax", "30"), sngShearFctMax, 30.0f);
-  ReadInteger(Get("ProcessingOptions", "WeightingMode", "1"), intWeightingMode, 1, 0, 2);
-  ReadInteger(Get("ProcessingOptions", "OptimFct", "5"), intOptimFct, 5, 1, 13);
+  sngShearFctMax = options.ShearFctMax;
+  intWeightingMode = options.WeightingMode;
+  intOptimFct = options.OptimFct;
   const std::string f = "F" + std::to_string(intOptimFct);
   Ctl<forms::Label>("lblShear", 57).Caption(f);
   Ctl<forms::Label>("lblShear", 62).Caption(f);

@@ -117,7 +117,7 @@ void frmOrvaneProcessingSheet::cmdSigmaOptimize_Click(int Index) {
     Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
         .BackColor(SubsetSelect(j) ? SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
-    TransferData(false);
+    fDialog_SubsetSelection_TransferData();
     RepositionLoadedFormsInFront();
     return;
   }
@@ -153,18 +153,8 @@ void frmOrvaneProcessingSheet::cmdSigmaOptimize_Click(int Index) {
 // subset nodes take the buttons' states; the marks of the selected data and the subset colours
 // follow.
 void frmOrvaneProcessingSheet::ApplyMinorSubsetButtons() {
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  for (forms::TreeNode* node : tree.Nodes()) {
-    const std::string& key = node->Key();
-    if (key.rfind("Set", 0) != 0 || !node->Checked()) continue;
-    const std::string set = key.substr(3);
-    for (int j = 0; j <= 9; ++j)
-      if (forms::TreeNode* sub = tree.Node("Subset" + set + "," + std::to_string(j)))
-        sub->Checked(SubsetSelect(j));
-  }
-  MarkSelectedData(true);
-  ShowNonSelectedSubsets();
-  HighlightSelectedSubsets();
+  // The worksheet's own selection applied as the subset-selection dialog applies one.
+  fDialog_SubsetSelection_ApplySubsetSelection(true, SubsetLabels, SubsetSelects, SubsetColors, true);
 }
 
 // ---- Reject, Next, Previous -----

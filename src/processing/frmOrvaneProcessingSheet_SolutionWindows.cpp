@@ -161,12 +161,9 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplySolution(int Sele
     Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(initData);
   } else if (tag == "ROptim") {
     const std::string& params = At(SolutionParameterTexts, SelectedSolution);
-    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(),
-                                         CurrentStressParameters);
-    for (int i = 1; i <= 11; ++i) {
-      std::string slot = CurrentStressParameters[static_cast<std::size_t>(i)];
-      oProcessingShearInterface->StressParameter(i, slot);
-    }
+    StressParameterArray tensor = CurrentStressParameters;
+    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
+    ApplyCurrentTensor(tensor);
     if (CurrentTab() == 6) {
       sstProcessing_Click(1);
     } else {
@@ -204,11 +201,9 @@ void frmOrvaneProcessingSheet::cmdRotOptim_LoadTensor_Click() {
 void frmOrvaneProcessingSheet::fLoadTensor_ApplyNewTensor(int) {
   if (!fLoadTensor) return;
   cProcessingShearInterface& e = *oProcessingShearInterface;
-  for (int i = 1; i <= 11; ++i) CurrentStressParameters[static_cast<std::size_t>(i)] = fLoadTensor->TensorParameter(i);
-  for (int i = 1; i <= 11; ++i) {
-    std::string slot = CurrentStressParameters[static_cast<std::size_t>(i)];
-    e.StressParameter(i, slot);
-  }
+  StressParameterArray tensor = CurrentStressParameters;
+  for (int i = 1; i <= 11; ++i) tensor[static_cast<std::size_t>(i)] = fLoadTensor->TensorParameter(i);
+  ApplyCurrentTensor(tensor);
   e.ProcessShear();
   e.ShearDrawPlot();
   cmdShearRegressionCurvesUpdate_Click(0);

@@ -23,6 +23,7 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+#include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -102,6 +103,7 @@ void frmOrvaneProcessingSheet::WireSolutions() {
   });
   Ctl<forms::Menu>("mnuToolsSolutionManagement").Click = [this] { mnuToolsSolutionManagement_Click(); };
   Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").Click = [this] { cmdRotOptim_LoadTensor_Click(); };
+  SolutionSubsetsToManager = [this] { PushSolutionSubsetsToManagement(1); };
 }
 
 // ---- Selection -----------------------------------------------------------------------------------
@@ -283,6 +285,14 @@ void frmOrvaneProcessingSheet::RestoreSolutionOptions(int k, const std::string& 
     Whole(f, 3, intWeightingMode, 0, 2);
     Real(f, 4, sngLimitConeAngle);
     Flag(f, 5, bAutoLimitConeAngle);
+    if (bDialogProcessingOptionsLoaded()) {
+      frmDialog_ProcessingOptions& d = ProcessingOptionsDialog();
+      d.IndexRejectedData(intIndexRejectedData);
+      d.Weighting(bWeighting);
+      d.WeightingMode(intWeightingMode);
+      d.LimitAngle(sngLimitConeAngle);
+      d.AutoLimitConeAngle(bAutoLimitConeAngle);
+    }
   } else if (tag == "Dieder") {
     Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(At(SolutionInitDataTexts, k));
     strProcessingOptionsDieder = SolutionProcessParam(k);
@@ -291,15 +301,21 @@ void frmOrvaneProcessingSheet::RestoreSolutionOptions(int k, const std::string& 
     Flag(f, 4, bSmoothing);
     Flag(f, 6, bFaultsAsMJoint);
     Whole(f, 7, intDiederConeAngle, -32768, 32767);
+    if (bDialogProcessingOptionsLoaded()) {
+      frmDialog_ProcessingOptions& d = ProcessingOptionsDialog();
+      d.IndexRejectedData(intIndexRejectedData);
+      d.Weighting(bWeighting);
+      d.WeightingMode(intWeightingMode);
+      d.Smoothing(bSmoothing);
+      d.FaultsAsMJoint(bFaultsAsMJoint);
+      d.DiederConeAngle(intDiederConeAngle);
+    }
   } else if (tag == "ROptim") {
     const std::string& params = At(SolutionParameterTexts, k);
-    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(),
-                                         CurrentStressParameters);
+    StressParameterArray tensor = CurrentStressParameters;
+    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
+    ApplyCurrentTensor(tensor);
     cProcessingShearInterface& e = *oProcessingShearInterface;
-    for (int i = 1; i <= 11; ++i) {
-      std::string slot = CurrentStressParameters[static_cast<std::size_t>(i)];
-      e.StressParameter(i, slot);
-    }
     for (int i = 1; i <= 3; ++i)
       forms::TryStep([&] { oProcessingMohrInterface->StressParameter(i, CurrentStressParameters[static_cast<std::size_t>(i)]); });
     Ctl<forms::TextBox>("txtShear", 0).Text(At(SolutionInitDataTexts, k));
@@ -339,6 +355,23 @@ void frmOrvaneProcessingSheet::RestoreSolutionOptions(int k, const std::string& 
       }
     }
     flags.bControlInitializing = false;
+    if (bDialogProcessingOptionsLoaded()) {
+      frmDialog_ProcessingOptions& d = ProcessingOptionsDialog();
+      d.IndexRejectedData(intIndexRejectedData);
+      d.Weighting(bWeighting);
+      d.WeightingMode(intWeightingMode);
+      d.Smoothing(bSmoothing);
+      d.FaultsAsNISDJoint(bFaultsAsNISDJoint);
+      d.FaultsAsMJoint(bFaultsAsMJoint);
+      d.ShearIFA(sngShearIFA);
+      d.ShearCOH(sngShearCOH);
+      d.OptimFct(intOptimFct);
+      d.FctRatio(sngFctRatio);
+      d.FctExp(intFctExp);
+      d.FctMax(sngFctMax);
+      d.FctVariabilityPercent(intFctVariabilityPercent);
+      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, UseSlipSenses[static_cast<std::size_t>(s)]);
+    }
   }
 }
 
@@ -380,6 +413,7 @@ void frmOrvaneProcessingSheet::ApplySelectedSolution() {
     undo.Visible(true);
     Ctl<forms::Menu>("mnuEditSep0").Visible(true);
   }
+  ApplyIndexRejectedData();
   UpdateTreeView();
   MarkSelectedData(false);
   ShowNonSelectedSubsets();

@@ -31,8 +31,6 @@
 
 namespace {
 
-std::string Flag(bool v) { return v ? "-1" : "0"; }
-std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 int Colour(forms::Color c) { return static_cast<int>(c); }
 
 // The display settings an engine keeps, with the lettering size code and the graphic arrays of
@@ -232,7 +230,7 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
   e.AllowWarningMessages(bAllowWarningMessages);
   e.Settings(Display);
 
-  strProcessingOptionsPBT = strCommonOptions + "\t" + Number(sngLimitConeAngle) + "\t" + Flag(bAutoLimitConeAngle);
+  SetProcessingOptionsStrings();
 
   if (auto* ratio = dynamic_cast<forms::Label*>(Find("lblPBTValue", 30))) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
@@ -304,8 +302,7 @@ void frmOrvaneProcessingSheet::RunDiederTab(int code) {
   e.DiederColorScale(bDiederColorScale ? 1 : 0);
   e.Settings(Display);
 
-  strProcessingOptionsDieder = strCommonOptions + "\t" + Flag(bSmoothing) + "\t\t" + Flag(bFaultsAsMJoint) +
-                               "\t" + std::to_string(intDiederConeAngle);
+  SetProcessingOptionsStrings();
 
   if (auto* ratio = dynamic_cast<forms::Label*>(Find("lblDiederUsedDataRatio"))) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
@@ -416,14 +413,7 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
   }
   PushShearDisplaySettings();
 
-  const int symmetry = Ctl<forms::CheckBox>("chkSymmetry").Value();
-  strProcessingOptionsOptim = strCommonOptions;
-  for (const std::string& v :
-       {Flag(bSmoothing), Flag(bFaultsAsNISDJoint), Flag(bFaultsAsMJoint), Number(sngShearIFA),
-        Number(sngShearCOH), std::to_string(intOptimFct), Number(sngFctRatio), std::to_string(intFctExp),
-        Number(sngFctMax), std::to_string(intFctVariabilityPercent), Flag(UseSlipSenses[0]),
-        Flag(UseSlipSenses[1]), Flag(UseSlipSenses[2]), Flag(UseSlipSenses[3]), std::to_string(symmetry)})
-    strProcessingOptionsOptim += "\t" + v;
+  SetProcessingOptionsStrings();
 
   PushMohrSettings();
 

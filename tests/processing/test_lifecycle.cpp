@@ -49,7 +49,8 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
   for (auto& r : store.reads) ++perSection[r[0]];
   // Three keys at creation, then 102 processing keys and 80 graphic property keys.
   EXPECT_EQ(perSection["StereoOptions"], 17);
-  EXPECT_EQ(perSection["ProcessingOptions"], 3 + 82);
+  // RoseView is read with the other method options (one key table with the options dialog).
+  EXPECT_EQ(perSection["ProcessingOptions"], 3 + 83);
   EXPECT_EQ(perSection["ShearOptions"], 1);
   EXPECT_EQ(perSection["SubsetSelection"], 2);
   EXPECT_EQ(perSection["GraphicProperties"], 79);
@@ -62,7 +63,7 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
   struct Case { const char* section; const char* key; const char* def; };
   for (Case c : {Case{"StereoOptions", "Weighting", "True"}, {"StereoOptions", "CountingGridColor", "12615680"},
                  {"ProcessingOptions", "IndexRejectedData", "9"}, {"ProcessingOptions", "OptimFct", "5"},
-                 {"ProcessingOptions", "FctRatio", "0.05"}, {"ShearOptions", "ShearFctMax", "30"},
+                 {"ProcessingOptions", "FctRatio", "0.1"}, {"ShearOptions", "ShearFctMax", "30"},
                  {"SubsetSelection", "ColorByFrohlich", "False"}, {"ProcessingOptions", "PlotReferencePlane", "False"},
                  {"GraphicProperties", "lngPictureBGColor", "14737632"}, {"StereoProperties", "bNet_Ticks", "True"},
                  {"GraphicProperties", "sngGeatCircle_LineWidth", "0.7"},
@@ -72,7 +73,7 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
   EXPECT_TRUE(s.bWeighting);
   EXPECT_EQ(s.intOptimFct, 5);
   EXPECT_EQ(s.lngCountingGridColor, 0xC08000u);
-  EXPECT_FLOAT_EQ(s.sngFctRatio, 0.05f);
+  EXPECT_FLOAT_EQ(s.sngFctRatio, 0.1f);
   EXPECT_EQ(s.GraphicLongs(2), 0x80FFFFu);
   EXPECT_FLOAT_EQ(s.GraphicSingles(10), 0.7f);
   EXPECT_TRUE(s.GraphicBooleans(3));

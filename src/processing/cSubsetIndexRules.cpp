@@ -1,0 +1,318 @@
+#include "processing/cSubsetIndexRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/mOrvaneMain.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSeparator(char c) { return c == ',' || c == '.'; }
+const std::string& Sep() { return mOrvaneMain::DecimalSeparator; }
+
+// Appends the UTF-8 form of a code point.
+void Put(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The capital of a Latin letter (ASCII, Latin-1, Latin Extended-A); other code points unchanged.
+unsigned Capital(unsigned cp) {
+  if (cp >= 'a' && cp <= 'z') return cp - 32;
+  if (cp < 0xE0) return cp;
+  if (cp <= 0xFE) return cp == 0xF7 ? cp : cp - 32;  // à..þ, not ÷
+  if (cp == 0xFF) return 0x178;                      // ÿ
+  if (cp >= 0x100 && cp <= 0x137) return (cp & 1) ? cp - 1 : cp;  // Ā..ķ in pairs
+  if (cp >= 0x139 && cp <= 0x148) return (cp & 1) ? cp : cp - 1;  // Ĺ..ň: capitals odd
+  if (cp >= 0x14A && cp <= 0x177) return (cp & 1) ? cp - 1 : cp;  // Ŋ..ŷ
+  if (cp == 0x17A || cp == 0x17C || cp == 0x17E) return cp - 1;   // ź ż ž
+  return cp;
+}
+
+}  // namespace
+
+// ---- Rows ---------------------------------------------------------------------------------------
+
+cSubsetIndexRules::Range cSubsetIndexRules::RowsOf(int applyTo, int row, int rowSel, int firstData, int lastData) {
+  if (applyTo != SelectedData) return {firstData, lastData};
+  Range r{std::min(row, rowSel), std::max(row, rowSel)};
+  r.first = std::max(r.first, firstData);
+  r.last = std::min(r.last, lastData);
+  return r;
+}
+
+bool cSubsetIndexRules::RowTaken(int applyTo, const std::string& selectionMark) {
+  return applyTo != SelectedSubsets || selectionMark == "True";
+}
+
+// ---- Index texts --------------------------------------------------------------------------------
+
+bool cSubsetIndexRules::IsSubsetIndex(const std::string& t) {
+  if (t.size() == 3) return IsDigit(t[0]) && IsSeparator(t[1]) && IsDigit(t[2]);
+  if (t.size() == 4) return IsDigit(t[0]) && IsDigit(t[1]) && IsSeparator(t[2]) && IsDigit(t[3]);
+  return false;
+}
+
+std::string cSubsetIndexRules::CommaForm(const std::string& index) {
+  std::string s = index;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+bool cSubsetIndexRules::SameIndex(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CommaForm(a) == CommaForm(b);
+}
+
+std::string cSubsetIndexRules::MajorPart(const std::string& index) {
+  return index.size() >= 2 ? index.substr(0, index.size() - 2) : std::string();
+}
+
+std::string cSubsetIndexRules::MinorPart(const std::string& index) {
+  return index.empty() ? std::string() : index.substr(index.size() - 1);
+}
+
+std::string cSubsetIndexRules::WithMinor(const std::string& index, int minor) {
+  if (minor < 0 || minor > 9) return index;
+  const std::string digit(1, static_cast<char>('0' + minor));
+  if (!IsSubsetIndex(index)) return "0" + Sep() + digit;
+  return MajorPart(index) + Sep() + digit;
+}
+
+std::string cSubsetIndexRules::Rejected(const std::string& index, int minor) {
+  const std::string digit(1, static_cast<char>('0' + std::clamp(minor, 0, 9)));
+  if (!IsSubsetIndex(index)) return "0" + Sep() + digit;
+  return index.substr(0, index.size() - 1) + digit;
+}
+
+bool cSubsetIndexRules::AlreadyRejected(const std::string& index, int minor) {
+  return !index.empty() && index.back() == static_cast<char>('0' + minor);
+}
+
+// ---- Classes ------------------------------------------------------------------------------------
+
+cSubsetIndexRules::KinematicClass cSubsetIndexRules::KinematicOf(const std::string& c) {
+  struct Row {
+    const char* code;
+    KinematicArray array;
+    int element;
+  };
+  using K = KinematicArray;
+  static const Row kRows[] = {
+      {"NF", K::Fault, 1}, {"NS", K::Fault, 2}, {"SS", K::Fault, 3}, {"TS", K::Fault, 4}, {"TF", K::Fault, 5},
+      {"U", K::Fault, 6},  {"UF", K::Fault, 6}, {"BJ", K::Plane, 1}, {"BP", K::Plane, 1}, {"FJ", K::Plane, 2},
+      {"FP", K::Plane, 2}, {"TJ", K::Plane, 3}, {"MJ", K::Plane, 4}, {"NJ", K::Plane, 4}, {"IJ", K::Plane, 4},
+      {"DJ", K::Plane, 4}, {"SJ", K::Plane, 4}, {"CJ", K::Plane, 5}, {"HJ", K::Plane, 6}, {"UJ", K::Plane, 7},
+      {"XJ", K::Plane, 7}, {"FA", K::Line, 1},  {"IA", K::Line, 2},  {"BA", K::Line, 3},  {"LA", K::Line, 4},
+      {"SA", K::Line, 5},  {"SP", K::Line, 5},  {"UA", K::Line, 6},  {"XA", K::Line, 6}};
+  for (const Row& r : kRows)
+    if (c == r.code) return {r.array, r.element};
+  return {};
+}
+
+int cSubsetIndexRules::SlipSenseOf(const std::string& code) {
+  static const char* const kCodes[] = {"NX", "ND", "NS", "XD", "XS", "ID", "IS", "IX", "XX"};
+  for (int k = 0; k < 9; ++k)
+    if (code == kCodes[k]) return k + 1;
+  return 0;
+}
+
+int cSubsetIndexRules::ConfidenceLevelOf(const std::string& code) {
+  static const char* const kCodes[] = {"C", "P", "S", "X"};
+  for (int k = 0; k < 4; ++k)
+    if (code == kCodes[k]) return k + 1;
+  return 0;
+}
+
+int cSubsetIndexRules::WeightOf(const std::string& weight) {
+  return !weight.empty() && IsDigit(weight[0]) ? weight[0] - '0' : -1;
+}
+
+int cSubsetIndexRules::CodeValueOf(const std::string& code) {
+  if (!mOrvaneMain::IsNumericText(code)) return -1;
+  const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::DoubleFromString(code));
+  return v < 0 || v > 1000 ? -1 : static_cast<int>(v);
+}
+
+int cSubsetIndexRules::Choice(const std::vector<int>& indexes, int element) {
+  if (element < 0 || element >= static_cast<int>(indexes.size())) return -1;
+  const int v = indexes[static_cast<std::size_t>(element)];
+  return v >= 0 && v <= 9 ? v : -1;
+}
+
+// ---- Query --------------------------------------------------------------------------------------
+
+std::string cSubsetIndexRules::UpperCase(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    unsigned cp = b;
+    std::size_t n = 1;
+    if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size()) {
+      cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+      n = 2;
+    } else if (b >= 0x80) {
+      // Characters beyond the Latin letters keep their bytes.
+      std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 1;
+      len = std::min(len, text.size() - i);
+      out.append(text, i, len);
+      i += len;
+      continue;
+    }
+    Put(out, Capital(cp));
+    i += n;
+  }
+  return out;
+}
+
+std::vector<std::string> cSubsetIndexRules::QueryWords(const std::string& query) {
+  std::vector<std::string> words(1);
+  for (char c : query) {
+    if (c == ' ' || c == ',')
+      words.emplace_back();
+    else
+      words.back() += c;
+  }
+  return words;
+}
+
+cSubsetIndexRules::Query cSubsetIndexRules::MakeQuery(int object, const std::string& text, bool matchCase) {
+  Query q;
+  q.object = object;
+  q.matchCase = matchCase;
+  q.phrase = matchCase ? text : UpperCase(text);
+  if (object != ExactPhrase)
+    for (std::string& w : QueryWords(q.phrase))
+      if (!w.empty()) q.words.push_back(std::move(w));
+  return q;
+}
+
+bool cSubsetIndexRules::Matches(const Query& q, const std::string& rowText) {
+  if (rowText.empty()) return false;
+  const std::string text = q.matchCase ? rowText : UpperCase(rowText);
+  auto found = [&](const std::string& w) { return text.find(w) != std::string::npos; };
+  switch (q.object) {
+    case ExactPhrase: return !q.phrase.empty() && found(q.phrase);
+    case AnyWords: return std::any_of(q.words.begin(), q.words.end(), found);
+    default: return !q.words.empty() && std::all_of(q.words.begin(), q.words.end(), found);
+  }
+}
+
+// ---- Arbitrary change ---------------------------------------------------------------------------
+
+std::optional<std::string> cSubsetIndexRules::ArbitraryRow(int action, const std::string& oldIndex,
+                                                           const std::string& newIndex, const std::string& w,
+                                                           const std::string& mark) {
+  switch (action) {
+    case 0:
+      if (MajorPart(w) == oldIndex) return newIndex + Sep() + MinorPart(w);
+      return std::nullopt;
+    case 1:
+      if (mark == "True") return newIndex;
+      return std::nullopt;
+    case 2:
+      if (SameIndex(w, oldIndex)) return newIndex;
+      return std::nullopt;
+    case 3:
+    case 4: {
+      const bool any = oldIndex == "Any";
+      const std::string& part = action == 3 ? MajorPart(w) : MinorPart(w);
+      if (!any && part != oldIndex) return std::nullopt;
+      const int minor = NumberOf(newIndex);
+      if (minor < 0 || minor > 9) return MajorPart(w) + Sep() + newIndex;
+      return WithMinor(w, minor);
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::vector<std::string> cSubsetIndexRules::ListParts(const std::string& list) {
+  std::vector<std::string> parts(1);
+  for (char c : list) {
+    if (c == '/')
+      parts.emplace_back();
+    else if (c != ' ')
+      parts.back() += c;
+  }
+  return parts;
+}
+
+std::string cSubsetIndexRules::ArbitraryList(int action, const std::string& oldIndex, const std::string& newIndex,
+                                             const std::string& list,
+                                             const std::function<bool(const std::string& part)>& partSelected) {
+  if (list.empty()) return list;
+  std::string built;
+  bool first = true;
+  for (std::string part : ListParts(list)) {
+    if (action == 2) {
+      if (SameIndex(part, oldIndex)) part = CommaForm(newIndex);
+    } else if (action == 1) {
+      if (partSelected && partSelected(part)) part = CommaForm(newIndex);
+    } else if (action == 0 || action == 4) {
+      const std::string c = CommaForm(part);
+      const std::size_t comma = c.find(',');
+      if (comma != std::string::npos) {
+        std::string major = c.substr(0, comma);
+        std::string minor = c.substr(c.size() - 1);
+        if (action == 0 && major == oldIndex) major = newIndex;
+        if (action == 4 && (oldIndex == "Any" || minor == oldIndex)) minor = newIndex;
+        part = major + "," + minor;
+      }
+    }
+    if (first) {
+      built = part;
+      first = false;
+    } else if (built != part) {
+      built += " / " + part;
+    }
+  }
+  return built;
+}
+
+int cSubsetIndexRules::NumberOf(const std::string& text) {
+  if (!mOrvaneMain::IsNumericText(text)) return -1;
+  return static_cast<int>(std::floor(mOrvaneMain::DoubleFromString(text)));
+}
+
+// ---- Paste --------------------------------------------------------------------------------------
+
+std::vector<std::string> cSubsetIndexRules::PastedIndexes(const std::string& clip) {
+  std::string text = clip;
+  // One final line break goes (CR LF, or LF alone as other programs here write it).
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+    text.resize(text.size() - 2);
+  else if (!text.empty() && text.back() == '\n')
+    text.pop_back();
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  lines.emplace_back();
+  int field = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\t') {
+      ++field;
+    } else if (c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'))) {
+      lines.emplace_back();
+      field = 0;
+    } else if (c == '\n') {
+      // The LF of a CR LF pair.
+    } else if (field == 0) {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The processing options of one processing worksheet: a modeless dialog holding, on five pages,
+// the options of the rose, statistics, P-B-T, right dihedron and rotational optimisation methods,
+// and above them the weighting and the rejected-data index. It computes nothing: every accepted
+// change raises Apply, at once in real time, otherwise when the user presses "Apply"; the
+// worksheet brings every loaded processing worksheet to the dialog's values. "OK && Save" stores
+// the options, "Load" reads them back, "Reset" restores the defaults.
+//
+// Every control is created by CreateControls (called by the constructor). Setters show a value
+// without raising Apply or lighting "Apply".
+#include "engines/ProcessingOptionValues.h"
+#include "platform/forms/Event.h"
+#include "platform/forms/Form.h"
+
+namespace forms {
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class OptionButton;
+class TabStrip;
+class TextBox;
+class VScrollBar;
+}  // namespace forms
+
+class frmDialog_ProcessingOptions : public forms::Form {
+ public:
+  frmDialog_ProcessingOptions();
+
+  // The one function that creates every control of the window.
+  void CreateControls();
+
+  // ---- Properties ---------------------------------------------------------------------------
+  void Weighting(bool v);
+  bool Weighting();
+  void WeightingMode(int v);
+  int WeightingMode() const { return v_.WeightingMode; }
+  void IndexRejectedData(int v);
+  int IndexRejectedData() const { return v_.IndexRejectedData; }
+  void RoseView(int v);
+  int RoseView() const { return v_.RoseView; }
+  void LimitAngle(float v);
+  float LimitAngle() const { return v_.LimitAngle; }
+  void AutoLimitConeAngle(bool v);
+  bool AutoLimitConeAngle() const { return v_.AutoLimitConeAngle; }
+  void Smoothing(bool v);
+  bool Smoothing() const { return v_.Smoothing; }
+  void FaultsAsNISDJoint(bool v);
+  bool FaultsAsNISDJoint() const { return v_.FaultsAsNISDJoint; }
+  void FaultsAsMJoint(bool v);
+  bool FaultsAsMJoint() const { return v_.FaultsAsMJoint; }
+  void DiederConeAngle(int v);
+  int DiederConeAngle() const { return v_.DiederConeAngle; }
+  void FctVariabilityPercent(int v);
+  int FctVariabilityPercent() const { return v_.FctVariabilityPercent; }
+  void UseSlipSense(int index, bool v);
+  bool UseSlipSense(int index) const;
+  void FctMax(float v);
+  float FctMax() const { return v_.FctMax; }
+  void FctRatio(float v);
+  float FctRatio() const { return v_.FctRatio; }
+  void FctExp(int v);
+  int FctExp() const { return v_.FctExp; }
+  // Clamped to 0..60 and 0..50; "Apply" is left disabled.
+  void ShearIFA(float v);
+  float ShearIFA() const { return v_.ShearIFA; }
+  void ShearCOH(float v);
+  float ShearCOH() const { return v_.ShearCOH; }
+  void OptimFct(int v);
+  int OptimFct() const { return v_.OptimFct; }
+  // Turns to the page of a worksheet tab (2 -> 0, 3 -> 1, 4 -> 2, 5 -> 3, 6-8 -> 4); other tabs
+  // leave the page. A page turned here raises no ChangeTab.
+  void OptionTab(int worksheetTab);
+  // Every option at once (the values as they stand).
+  const ProcessingOptionValues& Values() const { return v_; }
+  bool RealTime() const { return bRealTime; }
+
+  // ---- Methods -----------------------------------------------------------------------------
+  // Before showing: "Apply" disabled, real time on, the lists filled once.
+  void InitialiseControls();
+  // Every stored value shown in its controls, quietly; "Apply" disabled.
+  void InitialiseSettings();
+  void LoadProcessingOptionsSettings();
+  void SaveProcessingOptionsSettings();
+
+  // ---- Events ------------------------------------------------------------------------------
+  forms::Event<bool> Apply;       // bMohr: Enter in friction or cohesion in real time
+  forms::Event<int> ChangeTab;    // the page chosen by the user, 0 to 4
+  forms::Event<> FormUnloaded;
+
+ private:
+  void WireEvents();
+  void Form_Load();
+  // After a user change: Apply(False) in real time, else "Apply" lit.
+  void Changed();
+  void ShowLimitAngle(int except);
+  void ShowSlipSenses();
+  void ShowCompositeRule();
+  void SetBar(forms::VScrollBar& bar, int value);
+  void FunctionStepEnter(int Index);
+  void LimitAngleEnter(int Index);
+  void ShearEnter(bool friction);
+  void ShearChange(bool friction);
+  void cmdApply_Click();
+
+  forms::CheckBox& Chk(const char* name, int index = -1) const;
+  forms::TextBox& Txt(const char* name, int index = -1) const;
+  forms::VScrollBar& Vsc(const char* name, int index = -1) const;
+  forms::ComboBox& Cbo(const char* name) const;
+
+  ProcessingOptionValues v_;
+  bool bRealTime = true;
+  bool bQuiet = false;          // the dialog's own code sets controls
+  bool bPairGuard = false;      // a twin box or bar is being copied
+  bool bLimitAngleGuard = false;
+  bool bPageByCode = false;
+};

@@ -1,0 +1,391 @@
+// Commands that rewrite working indexes: the shared frame (rows of an apply-to choice,
+// confirmation, refresh), the separations by kinematic type, codes and text query, the arbitrary
+// change of indexes with the solutions' subsets lists and the tree's checks following, and the
+// undo record of those checks.
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cSubsetIndexRules.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+using Rules = cSubsetIndexRules;
+
+namespace {
+
+constexpr const char* kChangingTitle = "Changing subset indexes";
+
+// Redraw of the grid off for a scope.
+struct RedrawOff {
+  explicit RedrawOff(forms::Grid& g) : grid(g) { grid.Redraw(false); }
+  ~RedrawOff() { grid.Redraw(true); }
+  forms::Grid& grid;
+};
+
+}  // namespace
+
+// ---- The frame --------------------------------------------------------------------------------
+
+Rules::Range frmOrvaneProcessingSheet::IndexChangeRange(int intApplyTo) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  return Rules::RowsOf(intApplyTo, grid.Row(), grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
+}
+
+bool frmOrvaneProcessingSheet::ConfirmIndexChange(int intApplyTo) {
+  if (intApplyTo != Rules::SelectedSubsets && intApplyTo != Rules::AllData) return true;
+  if (!bAllowWarningMessages2 || !bAskIndexChangeConfirmation) return true;
+  const std::string what = intApplyTo == Rules::SelectedSubsets ? "ALL selected Subsets" : "ALL Data";
+  const int answer = Services::MsgBox("Are you sure you want to modify the Subset Index of " + what +
+                                          "?\r\nTo desactivate this message, press Cancel",
+                                      vb::vbYesNoCancel, kChangingTitle);
+  if (answer == vb::vbYes) return true;
+  if (answer == vb::vbCancel) bAskIndexChangeConfirmation = false;
+  return false;
+}
+
+void frmOrvaneProcessingSheet::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
+  UpdateTreeView();
+  MarkSelectedData(false);
+  ShowNonSelectedSubsets();
+  HighlightSelectedSubsets();
+  TransferData(bUpdateInitialDataNumber);
+  cmdShearRegressionCurvesUpdate_Click(0);
+  flags.bUpdate = true;
+  RepositionLoadedFormsInFront();
+}
+
+void frmOrvaneProcessingSheet::ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf) {
+  const Rules::Range range = IndexChangeRange(intApplyTo);
+  if (!ConfirmIndexChange(intApplyTo)) {
+    RepositionLoadedFormsInFront();
+    return;
+  }
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  {
+    RedrawOff off(grid);
+    for (int r = range.first; r <= range.last; ++r) {
+      // A row whose class cannot be read keeps its index; the next row follows.
+      forms::TryStep([&] {
+        if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) return;
+        const int minor = minorOf(r);
+        if (minor < 0) return;
+        grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+      });
+    }
+  }
+  RefreshAfterIndexChange(true);
+}
+
+// ---- The dialog's criteria --------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyKinematicSeparation(int intApplyTo,
+                                                                                const std::vector<int>& PlaneIndex,
+                                                                                const std::vector<int>& FaultIndex,
+                                                                                const std::vector<int>& LineIndex) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    const Rules::KinematicClass k = Rules::KinematicOf(grid.TextMatrix(r, pg::colRegimeCode));
+    switch (k.array) {
+      case Rules::KinematicArray::Plane: return Rules::Choice(PlaneIndex, k.element);
+      case Rules::KinematicArray::Fault: return Rules::Choice(FaultIndex, k.element);
+      case Rules::KinematicArray::Line: return Rules::Choice(LineIndex, k.element);
+      default: return -1;
+    }
+  });
+}
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo,
+                                                                                const std::vector<int>& SlipSenseIndex) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    const int k = Rules::SlipSenseOf(grid.TextMatrix(r, pg::colSense));
+    return k > 0 ? Rules::Choice(SlipSenseIndex, k) : -1;
+  });
+}
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(
+    int intApplyTo, const std::vector<int>& ConfidenceLevelIndex) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    const int k = Rules::ConfidenceLevelOf(grid.TextMatrix(r, pg::colConfidence));
+    return k > 0 ? Rules::Choice(ConfidenceLevelIndex, k) : -1;
+  });
+}
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo,
+                                                                             const std::vector<int>& WeightIndex) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    return Rules::Choice(WeightIndex, Rules::WeightOf(grid.TextMatrix(r, pg::colWeight)));
+  });
+}
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(
+    int intApplyTo, const std::vector<int>& ActivationTypeIndex) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    return Rules::Choice(ActivationTypeIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colActivation)));
+  });
+}
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(
+    int intApplyTo, const std::vector<int>& StriaeIntensityIndex) {
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    return Rules::Choice(StriaeIntensityIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colStriae)));
+  });
+}
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyQuerySeparation(int intApplyTo, int intQueryObject,
+                                                                            int intQueryTarget,
+                                                                            const std::string& strQueryText,
+                                                                            bool bMatchCase,
+                                                                            const std::vector<int>& QueryIndex) {
+  if (strQueryText.empty()) return;
+  const Rules::Range range = IndexChangeRange(intApplyTo);
+  if (!ConfirmIndexChange(intApplyTo)) {
+    RepositionLoadedFormsInFront();
+    return;
+  }
+  const Rules::Query query = Rules::MakeQuery(intQueryObject, strQueryText, bMatchCase);
+  const int column = intQueryTarget == 0 ? pg::colId : pg::colComments;
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  try {
+    RedrawOff off(grid);
+    for (int r = range.first; r <= range.last; ++r) {
+      if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) continue;
+      const int minor = Rules::Choice(QueryIndex, Rules::Matches(query, grid.TextMatrix(r, column)) ? 2 : 1);
+      if (minor < 0) continue;
+      grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+    }
+  } catch (const std::exception&) {
+    // The rows go back to the undo copy; the grid draws again; one message.
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
+      const std::string& copy = grid.TextMatrix(r, pg::colUndo);
+      if (!copy.empty()) grid.TextMatrix(r, pg::colWorkingIndex, copy);
+    }
+    grid.Redraw(true);
+    Services::MsgBox("Error while applying query", vb::vbExclamation, "Query separation");
+    return;
+  }
+  RefreshAfterIndexChange(true);
+}
+
+// ---- Arbitrary change --------------------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyArbitrarySeparation(
+    int intApplyTo, int ActionSelected, const std::string& OldIndex, const std::string& NewIndex,
+    const std::array<bool, 2>& bApplyIndexChangeToSubsets) {
+  if (ActionSelected == 2 && OldIndex == NewIndex) {
+    Services::MsgBox("New index is the same as the old Index, no separation performed !", vb::vbExclamation,
+                     kChangingTitle);
+    return;
+  }
+  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  const Rules::Range range = IndexChangeRange(intApplyTo);
+  const bool wide = intApplyTo == Rules::SelectedSubsets || intApplyTo == Rules::AllData;
+  if (wide) {
+    SolutionSubsetBackup.assign(static_cast<std::size_t>(std::max(intSolutions, 0)) + 1, std::string());
+    for (int i = 0; i <= intSolutions; ++i)
+      if (static_cast<std::size_t>(i) < SolutionSubsetTexts.size())
+        SolutionSubsetBackup[static_cast<std::size_t>(i)] = SolutionSubsetTexts[static_cast<std::size_t>(i)];
+    bSolutionSubsetsBackedUp = true;
+  }
+  auto finish = [&] {
+    RepositionLoadedFormsInFront();
+    if (grid.Row() != range.first && range.first <= range.last) grid.Row(range.first);
+  };
+  if (!ConfirmIndexChange(intApplyTo)) {
+    finish();
+    return;
+  }
+  const bool follows = wide && (ActionSelected == 0 || ActionSelected == 1 || ActionSelected == 2 || ActionSelected == 4);
+
+  // The rows.
+  grid.Redraw(false);
+  for (int r = range.first; r <= range.last; ++r) {
+    forms::TryStep([&] {
+      const std::string& mark = grid.TextMatrix(r, pg::colSelected);
+      if (!Rules::RowTaken(intApplyTo, mark)) return;
+      if (auto index = Rules::ArbitraryRow(ActionSelected, OldIndex, NewIndex, grid.TextMatrix(r, pg::colWorkingIndex), mark))
+        grid.TextMatrix(r, pg::colWorkingIndex, *index);
+    });
+  }
+
+  // The recorded solutions' subsets lists (the current solution's is the tree's).
+  if (follows && bApplyIndexChangeToSubsets[1]) {
+    auto partSelected = [&](const std::string& part) {
+      const forms::TreeNode* set = tree.Node("Set" + std::to_string(Rules::NumberOf(part)));
+      const forms::TreeNode* sub = tree.Node("Subset" + Rules::CommaForm(part));
+      return set && sub && set->Checked() && sub->Checked();
+    };
+    for (int k = 1; k <= intSolutions && static_cast<std::size_t>(k) < SolutionSubsetTexts.size(); ++k) {
+      forms::TryStep([&] {
+        const std::string rewritten =
+            Rules::ArbitraryList(ActionSelected, OldIndex, NewIndex, SolutionSubsetTexts[static_cast<std::size_t>(k)], partSelected);
+        if (rewritten != SolutionSubsetTexts[static_cast<std::size_t>(k)]) bSolutionsModified = true;
+        SolutionSubsetTexts[static_cast<std::size_t>(k)] = rewritten;
+      });
+    }
+    if (SolutionSubsetsToManager) SolutionSubsetsToManager();
+  }
+  grid.Redraw(true);
+
+  // The subset selection follows the moved indexes.
+  if (follows && bApplyIndexChangeToSubsets[0]) {
+    RecordNodeChecksForUndo();
+    forms::TryStep([&] { MoveSubsetChecks(ActionSelected, OldIndex, NewIndex); });
+  }
+
+  UpdateTreeView();
+  MarkSelectedData(false);
+  ShowNonSelectedSubsets();
+  HighlightSelectedSubsets();
+  TransferData(false);
+  cmdShearRegressionCurvesUpdate_Click(0);
+  flags.bUpdate = true;
+  finish();
+}
+
+forms::TreeNode* frmOrvaneProcessingSheet::AddSetNodeInOrder(int major) {
+  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
+  if (major < 0 || major > 99 || tree.Count() == 0) return nullptr;
+  const std::string key = "Set" + std::to_string(major);
+  if (forms::TreeNode* existing = tree.Node(key)) return existing;
+  forms::TreeNode* before = nullptr;  // the last set node of a smaller number
+  forms::TreeNode* firstSet = nullptr;
+  for (forms::TreeNode* n : tree.Nodes()) {
+    if (n->Key().rfind("Set", 0) != 0) continue;
+    if (!firstSet) firstSet = n;
+    if (std::atoi(n->Key().c_str() + 3) < major)
+      before = n;
+    else
+      break;
+  }
+  forms::TreeNode* set = nullptr;
+  if (before)
+    set = &tree.Add(before->Key(), forms::tvwNext, key, std::to_string(major));
+  else if (firstSet)
+    set = &tree.Add(firstSet->Key(), forms::tvwFirst, key, std::to_string(major));
+  else
+    set = &tree.Add(tree.Node(1)->Key(), forms::tvwChild, key, std::to_string(major));
+  set->Sorted(true);
+  for (int j = 0; j <= 9; ++j) {
+    const std::string ij = std::to_string(major) + "," + std::to_string(j);
+    tree.Add(key, forms::tvwChild, "Subset" + ij, ij);
+  }
+  // Recorded, so that the next tree update leaves the node and its marks alone.
+  bSetNodeExists[static_cast<std::size_t>(major)] = true;
+  return set;
+}
+
+void frmOrvaneProcessingSheet::MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex) {
+  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
+  const int newMajor = Rules::NumberOf(NewIndex);
+  if (action == 0 || action == 1 || action == 2) AddSetNodeInOrder(newMajor);
+  auto subset = [&](int major, const std::string& minor) {
+    return tree.Node("Subset" + std::to_string(major) + "," + minor);
+  };
+  auto check = [](forms::TreeNode* n, bool v) {
+    if (n) n->Checked(v);
+  };
+  // Sets by node order, taken before any mark moves.
+  std::vector<forms::TreeNode*> sets;
+  for (forms::TreeNode* n : tree.Nodes())
+    if (n->Key().rfind("Set", 0) == 0) sets.push_back(n);
+  const std::vector<std::string> before = Rules::ListParts(SolutionSubsetTexts.empty() ? std::string() : SolutionSubsetTexts[0]);
+  for (forms::TreeNode* set : sets) {
+    const int major = std::atoi(set->Key().c_str() + 3);
+    switch (action) {
+      case 0: {
+        if (major != Rules::NumberOf(OldIndex)) break;
+        set->Checked(false);
+        check(tree.Node("Set" + std::to_string(newMajor)), true);
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* old = subset(major, std::to_string(j));
+          if (!old || !old->Checked()) continue;
+          old->Checked(false);
+          check(subset(newMajor, std::to_string(j)), true);
+        }
+        break;
+      }
+      case 1: {
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* n = subset(major, std::to_string(j));
+          if (!n) continue;
+          const std::string index = n->Key().substr(6);
+          for (const std::string& part : before)
+            if (Rules::SameIndex(part, index)) n->Checked(false);
+          if (Rules::SameIndex(index, NewIndex)) n->Checked(true);
+        }
+        if (major == newMajor) set->Checked(true);
+        break;
+      }
+      case 2: {
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* n = subset(major, std::to_string(j));
+          if (!n) continue;
+          const std::string index = n->Key().substr(6);
+          if (Rules::SameIndex(index, OldIndex)) n->Checked(false);
+          if (Rules::SameIndex(index, NewIndex)) n->Checked(true);
+        }
+        if (major == Rules::NumberOf(OldIndex)) {
+          bool any = false;
+          for (int j = 0; j <= 9; ++j)
+            if (forms::TreeNode* n = subset(major, std::to_string(j))) any = any || n->Checked();
+          if (!any) set->Checked(false);
+        } else if (major == newMajor) {
+          set->Checked(true);
+        }
+        break;
+      }
+      case 4: {
+        // "Any" moves every marked minor of the set into the new one, as the rows move.
+        bool moved = false;
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* n = subset(major, std::to_string(j));
+          if (!n || !n->Checked()) continue;
+          if (OldIndex != "Any" && std::to_string(j) != OldIndex) continue;
+          n->Checked(false);
+          moved = true;
+        }
+        if (moved) check(subset(major, NewIndex), true);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+// ---- Undo of the tree's checks -----------------------------------------------------------------
+
+void frmOrvaneProcessingSheet::RecordNodeChecksForUndo() {
+  UndoNodeChecks.clear();
+  for (forms::TreeNode* n : Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) UndoNodeChecks.emplace_back(n->Key(), n->Checked());
+  bUndoNodeChecks = true;
+}
+
+void frmOrvaneProcessingSheet::RestoreNodeChecksOfUndo() {
+  if (!bUndoNodeChecks) return;
+  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
+  // Nodes made by the command after the record carry no mark.
+  for (forms::TreeNode* n : tree.Nodes()) {
+    const auto it = std::find_if(UndoNodeChecks.begin(), UndoNodeChecks.end(),
+                                 [&](const auto& k) { return k.first == n->Key(); });
+    n->Checked(it != UndoNodeChecks.end() && it->second);
+  }
+  bUndoNodeChecks = false;
+}

@@ -1,0 +1,268 @@
+// The rules over row texts that index changes follow, by tables, without a form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "processing/cSubsetIndexRules.h"
+
+namespace {
+
+using R = cSubsetIndexRules;
+
+TEST(SubsetIndexRules, RowsOfAChoiceTakeEitherOrderAndStopAtTheLastDataRow) {
+  struct Case {
+    int applyTo, row, rowSel;
+    int first, last;
+  };
+  // Data rows 2 to 10, the footer at 11.
+  const Case cases[] = {
+      {0, 4, 7, 4, 7},  {0, 7, 4, 4, 7},   {0, 5, 11, 5, 10}, {0, 11, 5, 5, 10},
+      {0, 6, 6, 6, 6},  {0, 1, 3, 2, 3},   {1, 4, 7, 2, 10},  {2, 7, 4, 2, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.applyTo) + " " + std::to_string(c.row) + "-" + std::to_string(c.rowSel));
+    const R::Range r = R::RowsOf(c.applyTo, c.row, c.rowSel, 2, 10);
+    EXPECT_EQ(r.first, c.first);
+    EXPECT_EQ(r.last, c.last);
+  }
+  EXPECT_TRUE(R::RowTaken(0, "False"));
+  EXPECT_TRUE(R::RowTaken(2, "False"));
+  EXPECT_TRUE(R::RowTaken(1, "True"));
+  EXPECT_FALSE(R::RowTaken(1, "False"));
+  EXPECT_FALSE(R::RowTaken(1, ""));
+}
+
+TEST(SubsetIndexRules, ANewMinorKeepsTheMajorAndWritesTheSeparatorOfTheLocale) {
+  struct Case {
+    const char* sep;
+    const char* index;
+    int minor;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {",", "12,3", 5, "12,5"}, {",", "0,0", 5, "0,5"},  {".", "12,3", 4, "12.4"}, {",", "12.3", 4, "12,4"},
+      {",", "4,1", 7, "4,7"},   {",", "4,1", -1, "4,1"}, {",", "", 3, "0,3"},      {",", "7", 3, "0,3"},
+      {",", "abc", 3, "0,3"},   {".", "123,4", 2, "0.2"}, {",", "1,2,3", 2, "0,2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sep) + " " + c.index + " " + std::to_string(c.minor));
+    ScopedDecimalSeparator sep(c.sep);
+    EXPECT_EQ(R::WithMinor(c.index, c.minor), c.expected);
+  }
+}
+
+TEST(SubsetIndexRules, RejectionKeepsTheStoredSeparatorAndMendsMalformedIndexes) {
+  struct Case {
+    const char* sep;
+    const char* index;
+    int minor;
+    const char* expected;
+    bool already;
+  };
+  const Case cases[] = {
+      {",", "12,3", 9, "12,9", false}, {",", "1,3", 9, "1,9", false}, {",", "1.3", 9, "1.9", false},
+      {",", "12,9", 9, "12,9", true},  {",", "1,9", 9, "1,9", true},  {",", "", 9, "0,9", false},
+      {".", "", 8, "0.8", false},      {",", "12345", 9, "0,9", false}, {",", "ab", 9, "0,9", false},
+      {",", "1,3", 0, "1,0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sep) + " '" + c.index + "'");
+    ScopedDecimalSeparator sep(c.sep);
+    EXPECT_EQ(R::AlreadyRejected(c.index, c.minor), c.already);
+    if (!c.already) {
+      EXPECT_EQ(R::Rejected(c.index, c.minor), c.expected);
+    }
+  }
+}
+
+TEST(SubsetIndexRules, KinematicClassesAreWholeCodesWithTheirAliases) {
+  using K = R::KinematicArray;
+  struct Case {
+    const char* code;
+    K array;
+    int element;
+  };
+  const Case cases[] = {
+      {"NF", K::Fault, 1}, {"NS", K::Fault, 2}, {"SS", K::Fault, 3}, {"TS", K::Fault, 4}, {"TF", K::Fault, 5},
+      {"U", K::Fault, 6},  {"UF", K::Fault, 6}, {"BJ", K::Plane, 1}, {"BP", K::Plane, 1}, {"FP", K::Plane, 2},
+      {"TJ", K::Plane, 3}, {"MJ", K::Plane, 4}, {"NJ", K::Plane, 4}, {"IJ", K::Plane, 4}, {"DJ", K::Plane, 4},
+      {"SJ", K::Plane, 4}, {"CJ", K::Plane, 5}, {"HJ", K::Plane, 6}, {"UJ", K::Plane, 7}, {"XJ", K::Plane, 7},
+      {"FA", K::Line, 1},  {"IA", K::Line, 2},  {"BA", K::Line, 3},  {"LA", K::Line, 4},  {"SA", K::Line, 5},
+      {"SP", K::Line, 5},  {"UA", K::Line, 6},  {"XA", K::Line, 6},
+      // No class: kept.
+      {"XF", K::None, 0},  {"", K::None, 0},    {"nf", K::None, 0},  {"uj", K::None, 0},  {"NF ", K::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.code + "'");
+    const R::KinematicClass k = R::KinematicOf(c.code);
+    EXPECT_EQ(k.array, c.array);
+    EXPECT_EQ(k.element, c.element);
+  }
+}
+
+TEST(SubsetIndexRules, CodeClassesOfTheFiveSeparations) {
+  const char* const senses[] = {"NX", "ND", "NS", "XD", "XS", "ID", "IS", "IX", "XX"};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(R::SlipSenseOf(senses[k]), k + 1) << senses[k];
+  for (const char* none : {"E", "C", "TJ", "", "xx", "nx"}) EXPECT_EQ(R::SlipSenseOf(none), 0) << none;
+  const char* const levels[] = {"C", "P", "S", "X"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(R::ConfidenceLevelOf(levels[k]), k + 1) << levels[k];
+  for (const char* none : {"c", "", "CP"}) EXPECT_EQ(R::ConfidenceLevelOf(none), 0) << none;
+
+  struct Weight {
+    const char* text;
+    int cls;
+  };
+  for (const Weight& w : {Weight{"9,9", 9}, {"9.9", 9}, {"2,0", 2}, {"0,5", 0}, {"12", 1}, {"", -1}, {"-1", -1}, {",5", -1}})
+    EXPECT_EQ(R::WeightOf(w.text), w.cls) << w.text;
+  struct Code {
+    const char* text;
+    int value;
+  };
+  for (const Code& c : {Code{"2", 2}, {"4", 4}, {"7", 7}, {"0", 0}, {"", -1}, {"a", -1}, {"-1", -1}})
+    EXPECT_EQ(R::CodeValueOf(c.text), c.value) << c.text;
+
+  // An element of -1, or a class beyond the array, leaves the row.
+  const std::vector<int> striae{0, 1, 2, 3, 4};
+  EXPECT_EQ(R::Choice(striae, R::CodeValueOf("4")), 4);
+  EXPECT_EQ(R::Choice(striae, R::CodeValueOf("7")), -1);
+  EXPECT_EQ(R::Choice({-1, 5}, 1), 5);
+  EXPECT_EQ(R::Choice({-1, 5}, 0), -1);
+  EXPECT_EQ(R::Choice({-1, 5}, -1), -1);
+}
+
+TEST(SubsetIndexRules, QueriesFindWordsInsideLongerWordsAndFoldAccentedCapitals) {
+  struct Case {
+    int object;
+    const char* query;
+    bool matchCase;
+    const char* text;
+    bool matches;
+  };
+  const Case cases[] = {
+      {R::AnyWords, "north,south", false, "Fault plane, North side", true},
+      {R::AnyWords, "north,south", false, "southern block", true},
+      {R::AnyWords, "north,south", false, "east wall", false},
+      {R::AnyWords, "Fault", true, "fault zone", false},
+      {R::AnyWords, "Fault", false, "fault zone", true},
+      {R::ExactPhrase, "fault zone", false, "big fault zone", true},
+      {R::ExactPhrase, "fault zone", false, "fault, zone", false},
+      {R::ExactPhrase, "fault zone", false, "fault", false},
+      {R::AllWords, "fault zone", false, "zone of the fault", true},
+      {R::AllWords, "fault zone", false, "fault", false},
+      {R::AllWords, "fault,,zone", false, "zone of the fault", true},   // empty words passed over
+      {R::AllWords, " fault ", false, "fault", true},
+      {R::AllWords, " , ", false, "fault", false},                      // no word: nothing matches
+      {R::AnyWords, ",,", false, "fault", false},
+      {R::AllWords, "fault", false, "", false},                         // an empty text never matches
+      {R::AnyWords, "RÉACTIVATED", false, "plan réactivated", true},
+      {R::AnyWords, "réactivated", false, "PLAN RÉACTIVATED", true},
+      {R::AnyWords, "RÉACTIVATED", true, "plan réactivated", false},
+      {R::AnyWords, "ÇA", false, "ça", true},
+      {R::AnyWords, "ŒIL", false, "œil", true},
+      {R::AllWords, "a b c d e f g h i j k l", false, "abcdefghijkl", true},  // no word limit
+      {R::AnyWords, "F1/2-b", false, "id f1/2-b", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.query) + " in '" + c.text + "'");
+    EXPECT_EQ(R::Matches(R::MakeQuery(c.object, c.query, c.matchCase), c.text), c.matches);
+  }
+  EXPECT_EQ(R::QueryWords(",a b,"), (std::vector<std::string>{"", "a", "b", ""}));
+  EXPECT_EQ(R::UpperCase("àéîõüÿ ĳ ž abc €"), "ÀÉÎÕÜŸ Ĳ Ž ABC €");
+}
+
+TEST(SubsetIndexRules, ArbitraryActionsOnAWorkingIndex) {
+  struct Case {
+    int action;
+    const char* oldIndex;
+    const char* newIndex;
+    const char* working;
+    const char* mark;
+    const char* expected;  // nullptr: kept
+  };
+  const Case cases[] = {
+      {0, "1", "12", "1,3", "False", "12,3"},   {0, "1", "12", "11,3", "False", nullptr},
+      {0, "1", "12", "21,3", "True", nullptr},  {0, "1", "12", "1.3", "False", "12,3"},
+      {1, "", "4,0", "1,0", "True", "4,0"},     {1, "", "4,0", "1,0", "False", nullptr},
+      {2, "1,2", "5,1", "1,2", "False", "5,1"}, {2, "1,2", "5,1", "1.2", "False", "5,1"},
+      {2, "1.2", "5,1", "1,2", "False", "5,1"}, {2, "1,2", "5,1", "11,2", "False", nullptr},
+      {3, "Any", "5", "12,3", "False", "12,5"}, {3, "Any", "5", "1,0", "False", "1,5"},
+      {3, "12", "5", "12,3", "False", "12,5"},  {3, "12", "5", "2,3", "False", nullptr},
+      {4, "2", "7", "3,2", "False", "3,7"},     {4, "2", "7", "3,7", "False", nullptr},
+      {4, "Any", "7", "3,4", "False", "3,7"},   {4, "Any", "7", "", "False", "0,7"},
+  };
+  ScopedDecimalSeparator comma(",");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.action) + " " + c.oldIndex + "->" + c.newIndex + " on " + c.working);
+    const auto out = R::ArbitraryRow(c.action, c.oldIndex, c.newIndex, c.working, c.mark);
+    if (c.expected) {
+      ASSERT_TRUE(out.has_value());
+      EXPECT_EQ(*out, c.expected);
+    } else {
+      EXPECT_FALSE(out.has_value());
+    }
+  }
+  ScopedDecimalSeparator dot(".");
+  EXPECT_EQ(*R::ArbitraryRow(0, "1", "12", "1,3", "False"), "12.3");
+}
+
+TEST(SubsetIndexRules, ArbitraryActionsOnASolutionsSubsetsList) {
+  struct Case {
+    int action;
+    const char* oldIndex;
+    const char* newIndex;
+    const char* list;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, "1", "12", "1,0 / 1,3 / 2,1", "12,0 / 12,3 / 2,1"},
+      {0, "1", "12", "11,0 / 21,3", "11,0 / 21,3"},
+      {1, "", "4,0", "1,0 / 2,3", "4,0"},
+      {1, "", "4,0", "1,0 / 5,5 / 2,3", "4,0 / 5,5 / 4,0"},
+      {2, "1,2", "5,1", "1,2 / 3,3", "5,1 / 3,3"},
+      {2, "1.2", "5.1", "1,2 / 3,3", "5,1 / 3,3"},  // indexes typed with "." find the list's commas
+      {4, "2", "7", "3,2 / 3,7", "3,7"},            // the second part equals the list built so far
+      {4, "2", "7", "3,2 / 4,1 / 3,7", "3,7 / 4,1 / 3,7"},
+      {4, "Any", "7", "3,2 / 4,1", "3,7 / 4,7"},
+      {4, "2", "7", "", ""},
+      {0, "1", "12", "1", "1"},                     // a part without a comma stays
+      {4, "2", "7", "32", "32"},
+      {0, "1", "12", "1,0/1,3", "12,0 / 12,3"},
+  };
+  // Subsets 1,0 and 2,3 selected.
+  auto selected = [](const std::string& part) { return part == "1,0" || part == "2,3"; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.action) + " " + c.list);
+    EXPECT_EQ(R::ArbitraryList(c.action, c.oldIndex, c.newIndex, c.list, selected), c.expected);
+  }
+  EXPECT_EQ(R::NumberOf("12,3"), 12);
+  EXPECT_EQ(R::NumberOf("7.1"), 7);
+  EXPECT_EQ(R::NumberOf("Any"), -1);
+  EXPECT_TRUE(R::SameIndex("12,3", "12.3"));
+  EXPECT_FALSE(R::SameIndex("12,3", "2,3"));
+}
+
+TEST(SubsetIndexRules, PastedLinesGiveTheirFirstFields) {
+  struct Case {
+    const char* clip;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"1,2\r\n3,4\r\n", {"1,2", "3,4"}},
+      {"2,1\tabc", {"2,1"}},
+      {"2,1\tabc\r\n5,5\t\tx\r\n", {"2,1", "5,5"}},
+      {"1,2\n3,4\n", {"1,2", "3,4"}},          // line feeds alone end lines too
+      {"1,2\r\n\r\n", {"1,2", ""}},            // one final line break only
+      {"\r\n", {}},
+      {"", {}},
+      {"1,2\r3,4", {"1,2", "3,4"}},
+      {"\t9,9", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.clip)));
+    EXPECT_EQ(R::PastedIndexes(c.clip), c.lines);
+  }
+}
+
+}  // namespace
