@@ -79,12 +79,12 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   fraSolutions.Caption("Solution table");
   fraSolutions.ToolTipText(
       "Apply the selected solution and activate the corresponding processing tab in the Processing sheet");
-  fraSolutions.Move(120, 0, 12015, 3760);
+  fraSolutions.Move(120, 0, 12000, 3760);
   fgrSolutions.Move(120, 240, 11775, 3015);
   txtEdit.BorderStyle(0);
   txtEdit.Move(120, 240, 1500, 240);
   lblActionsSelected.Caption("Actions on selected solution: ");
-  lblActionsSelected.Move(120, 3420, 2070, 195);
+  lblActionsSelected.Move(60, 3420, 2200, 195);
   struct ButtonSpec {
     forms::CommandButton* button;
     const char* caption;
@@ -105,7 +105,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
        "Update solutions in the processing sheet and close the Solution management windows"},
       {&cmdRefresh, "Refresh solution table", 6120, 3840, 1815,
        "Refresh solution table according to solution list in the  Processing sheet"},
-      {&cmdCancel, "Close", 11520, 3840, 615,
+      {&cmdCancel, "Close", 11490, 3840, 615,
        "Close Solution management windows wihout updateing the solutions in the Processing sheet"},
   };
   for (const ButtonSpec& b : buttons) {
@@ -115,9 +115,9 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   }
   FraReportAllSolutions.Caption("");
   FraReportAllSolutions.BorderStyle(0);
-  FraReportAllSolutions.Move(7980, 3720, 3495, 495);
+  FraReportAllSolutions.Move(7980, 3720, 3495, 480);
   chkStereogramOnly.Caption("Steronets only");
-  chkStereogramOnly.Move(2100, 180, 1335, 195);
+  chkStereogramOnly.Move(2100, 180, 1380, 195);
   lblActionsList.Caption("Actions on solution list:");
   // The label ends where the button row begins.
   lblActionsList.Move(120, 3900, 1740, 255);
@@ -469,7 +469,8 @@ void frmDialog_SolutionManagement::ResizeSolutionTable() {
   step([&] { FraReportAllSolutions.Top(cmdUpdate.Top() - 120); });
   step([&] {
     bResizing = true;
-    Height(cmdUpdate.Top() + cmdUpdate.Height() + 60 + 500);
+    // 500: the caption and borders of the design; the backend's own when they are larger.
+    Height(cmdUpdate.Top() + cmdUpdate.Height() + 60 + std::max(500, Height() - ScaleHeight()));
     bResizing = false;
   });
   step([&] { lblActionsSelected.Top(cmdDelete.Top() + 60); });

@@ -290,6 +290,8 @@ TEST_F(Management, TheLayoutFollowsTheRowsAndTheWidthStays) {
   const Case cases[] = {{0, 790, 1075, 1420, 1465, 1345, 2325}, {10, 2950, 3235, 3580, 3625, 3505, 4485},
                         {3, 1510, 1795, 2140, 2185, 2065, 3045}};
   Open(0);
+  // The caption and borders of the design's window.
+  d->FrameSize(240, 500);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.solutions);
     d->nSolutions(c.solutions);
