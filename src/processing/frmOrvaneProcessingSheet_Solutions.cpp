@@ -96,6 +96,8 @@ std::string frmOrvaneProcessingSheet::SolutionTag(int k) const {
 }
 
 void frmOrvaneProcessingSheet::WireSolutions() {
+  // A drop-down list: its shown text is the selected entry's, suffix included.
+  Ctl<forms::ComboBox>("cboSolutions").Style(2);
   Ctl<forms::ComboBox>("cboSolutions").Click = [this] { cboSolutions_Click(); };
   WireArray<forms::CommandButton>("cmdSolution", [this](forms::CommandButton& b) {
     const int index = b.Index();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "Journey.h"
+#include "platform/forms/ComboBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 TEST_F(Journey, DefineRecordAndRenameASolution) {
@@ -32,7 +33,9 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   Key(Qt::Key_Down, Qt::NoModifier, combo);
   Settle(50);
   EXPECT_EQ(PendingModals(), 0u);
-  EXPECT_EQ(combo->currentText(), "1 - Faults (Stereo)");
+  EXPECT_EQ(combo->currentText(), "1 - Faults (Stereo)")
+      << p->Ctl<forms::ComboBox>("cboSolutions").List(2) << " tab " << p->CurrentTab() << " params "
+      << p->SolutionParameters(1);
   EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
   EXPECT_FALSE(Widget(*p, "cmdSolution", 0)->isEnabled());
 
