@@ -66,6 +66,7 @@ void BM_SuppressAndSave(benchmark::State& state) {
   StoredFile file;
   frmLoadTensor list;
   list.FilePathName(file.data);
+  list.Show();
   list.FillTensorList();
   for (auto _ : state) {
     state.PauseTiming();
