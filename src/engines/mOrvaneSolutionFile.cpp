@@ -328,7 +328,7 @@ bool RemoveEntries(const std::string& path, const std::vector<int>& positions,
   std::vector<std::string> kept;
   for (size_t i = 1; i < lines.size(); ++i) {
     const int position = static_cast<int>(i) - 1;
-    if (removed.count(position) || lines[i] == HeaderLine) continue;
+    if (removed.count(position)) continue;
     kept.push_back(lines[i]);
   }
   return Rewrite(path, kept, dateText, error);

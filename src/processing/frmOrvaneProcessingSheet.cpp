@@ -27,6 +27,8 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmLoadTensor.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
@@ -48,6 +50,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   WireRotationControls();
   WireTools();
   WireShearCommands();
+  WireSolutions();
   WireProcessingOptions();
   WireResults();
   InitializeState();

@@ -43,6 +43,8 @@ class frmDialog_ResultComments;
 class frmDialog_CopyDataToClipboard;
 class frmDialog_Results;
 class cGraphicPropertiesDialog;
+class frmDialog_SolutionManagement;
+class frmLoadTensor;
 
 namespace forms {
 class Grid;
@@ -893,6 +895,56 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bPlotReferencePlane{};
   float& sngLimitConeAngle = Display.Stat.LimitAngle;
   float& sngIntersectionAngle = Display.Stat.IntersectionAngle;
+
+  // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
+  // The solution list: entry 0 the current solution, 1 "Define a new solution", k + 1 solution k.
+  void cboSolutions_Click();
+  // 0 Record, 1 Update or Stop (by the recording state), 2 Apply.
+  void cmdSolution_Click(int Index);
+  // Re-checks the subset tree from the subsets text of solution index.
+  void SelectSolutionSubsets(int index);
+  // The first six characters of solution k's parameters (its method tag).
+  std::string SolutionTag(int k) const;
+  // Data > Manage Solutions: the management window filled from the records and shown.
+  void mnuToolsSolutionManagement_Click();
+  void fDialog_SolutionManagement_ApplySolution(int SelectedSolution, bool bUpdate);
+  void fDialog_SolutionManagement_RefreshSolutions();
+  void fDialog_SolutionManagement_GetUpdatedSolutions();
+  // The subsets texts, entries first to nSolutions, into the open management window, which
+  // refills (the subset-index commands and their undo).
+  void PushSolutionSubsetsToManagement(int first);
+  void fDialog_SeparateFSD_UpdateSolutionInProcessingSheet(int index);
+  frmDialog_SolutionManagement& SolutionManagementDialog();
+  // The optimisation tab's list of stored tensors ("Load") and its events.
+  void cmdRotOptim_LoadTensor_Click();
+  void fLoadTensor_ApplyNewTensor(int CurrentIndex);
+  void fLoadTensor_SetToNothing();
+  frmLoadTensor* LoadTensorList() const { return fLoadTensor.get(); }
+  bool bLoadTensorDialogLoaded = false;
+  // While set, a tab change does not hand the tab's tensor on (beside bApplyingSolution).
+  bool bKeepTensorOnTabChange = false;
+  int CurrentSolution() const { return intCurrentSolution; }
+  int PreviousSolution() const { return intPreviousSolution; }
+  bool RecordingSolution() const { return bRecordingSolution; }
+  bool SolutionsModified() const { return bSolutionsModified; }
+
+ private:
+  void WireSolutions();
+  void DefineNewSolution();
+  void LayoutSubsetManagerBelowSolutions();
+  void ApplySelectedSolution();
+  void RestoreSolutionOptions(int k, const std::string& tag);
+  void CopySolutionToCurrent(int k);
+  void UndoSolution();
+  // The records, entries 0 to nSolutions, into the open management window, which refills.
+  void PushSolutionsToManagement();
+  void RebuildSolutionList();
+  std::unique_ptr<frmDialog_SolutionManagement> fDialog_SolutionManagement;
+  std::unique_ptr<frmLoadTensor> fLoadTensor;
+  // A list closed from its own unload lives on until that unload has returned.
+  std::unique_ptr<frmLoadTensor> closedLoadTensor;
+
+ public:
  private:
   void InitializeState();
   void Form_Load();

@@ -374,7 +374,10 @@ void frmOrvaneProcessingSheet::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
 void frmOrvaneProcessingSheet::mnuEditUndo_Click() {
   auto& undo = Ctl<forms::Menu>("mnuEditUndo");
   // The undo of an applied solution belongs to the solution commands.
-  if (undo.Caption() == "Undo Solution") return;
+  if (undo.Caption() == "Undo Solution") {
+    UndoSolution();
+    return;
+  }
   auto& grid = Ctl<forms::Grid>("DataNew");
   const int target = bUndoTmpIndexes ? pg::colTempIndex : pg::colWorkingIndex;
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
@@ -387,6 +390,7 @@ void frmOrvaneProcessingSheet::mnuEditUndo_Click() {
     for (int i = 0; i <= intSolutions; ++i)
       if (static_cast<std::size_t>(i) < backup.size()) SolutionSubsets(i, backup[static_cast<std::size_t>(i)]);
     bSolutionSubsetsBackedUp = false;
+    PushSolutionSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
   RestoreNodeChecksOfUndo();

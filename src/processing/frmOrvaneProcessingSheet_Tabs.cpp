@@ -125,7 +125,7 @@ void frmOrvaneProcessingSheet::ApplyLeavingStep(int PreviousTab) {
     for (int i = 0; i <= 3; ++i) WipePicture("pctRegressionCurve", i);
   };
   auto handOn = [this](auto&& slot) {
-    if (bApplyingSolution || slot(1).empty()) return;
+    if (bApplyingSolution || bKeepTensorOnTabChange || slot(1).empty()) return;
     for (int i : {1, 2, 3, 9, 11}) CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
   };
   switch (PreviousTab) {
@@ -151,7 +151,7 @@ void frmOrvaneProcessingSheet::ApplyLeavingStep(int PreviousTab) {
       if (bDialogLoaded[dlgDiederOptimisationSeparation]) fDialog_DiederOptimisationSeparation_FormUnloaded();
       break;
     case 6:
-      if (!bApplyingSolution && !oProcessingShearInterface->StressParameter(1).empty())
+      if (!bApplyingSolution && !bKeepTensorOnTabChange && !oProcessingShearInterface->StressParameter(1).empty())
         for (int i = 1; i <= 11; ++i)
           CurrentStressParameters[static_cast<std::size_t>(i)] = oProcessingShearInterface->StressParameter(i);
       break;

@@ -292,7 +292,11 @@ TEST(SolutionFile, RemovingEntriesKeepsEveryOtherEntry) {
   ASSERT_TRUE(sf::RemoveEntries(path, {2}, "d2", error)) << error;
   std::vector<std::string> lines;
   ASSERT_TRUE(sf::ReadLines(path, lines));
-  EXPECT_EQ(lines, (std::vector<std::string>{sf::DateLine(path, "d2"), "Opt 1", "PBT 3", "Opt 4"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{sf::DateLine(path, "d2"), sf::HeaderLine, "Opt 1", "PBT 3", "Opt 4"}));
+  // The column heading line goes only when its own position is removed.
+  ASSERT_TRUE(sf::RemoveEntries(path, {0}, "d3", error)) << error;
+  ASSERT_TRUE(sf::ReadLines(path, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{sf::DateLine(path, "d3"), "Opt 1", "PBT 3", "Opt 4"}));
   EXPECT_FALSE(sf::RemoveEntries(tmp / "none.ovs", {0}, "d", error));
 }
 

@@ -1,0 +1,64 @@
+// Solutions on the real screen: a solution defined from the solution list (its name typed into
+// the input box), Stop and Record pressed, the management window opened from the Data menu and a
+// rename typed into its table and handed back to the worksheet's list.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "Journey.h"
+#include "platform/forms/ComboBox.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+TEST_F(Journey, DefineRecordAndRenameASolution) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  auto* combo = qobject_cast<QComboBox*>(Widget(*p, "cboSolutions"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(1), "Define a new solution");
+
+  // "Define a new solution" chosen with the keyboard; the name typed into the question.
+  OnModal("Definition of a new solution", [this](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "Solution 1");
+    edit->selectAll();
+    Type("Faults", edit);
+    ClickButton(w, "OK");
+  });
+  combo->setFocus();
+  Key(Qt::Key_Down, Qt::NoModifier, combo);
+  Settle(50);
+  EXPECT_EQ(PendingModals(), 0u);
+  EXPECT_EQ(combo->currentText(), "1 - Faults (Stereo)")
+      << p->Ctl<forms::ComboBox>("cboSolutions").List(2) << " tab " << p->CurrentTab() << " params "
+      << p->SolutionParameters(1);
+  EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
+  EXPECT_FALSE(Widget(*p, "cmdSolution", 0)->isEnabled());
+
+  // Stop, then Record again.
+  Click(*p, "cmdSolution", 1);
+  EXPECT_TRUE(Widget(*p, "cmdSolution", 0)->isEnabled());
+  EXPECT_FALSE(p->RecordingSolution());
+  Click(*p, "cmdSolution", 0);
+  EXPECT_TRUE(p->RecordingSolution());
+  EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
+
+  // Data > Manage Solutions; the name of solution 1 typed over in the table.
+  ChooseMenu({"Data", "Manage Solutions"});
+  forms::Form& d = FormNamed("frmDialog_SolutionManagement");
+  EXPECT_EQ(Window(d)->windowTitle(), "Manage Solutions - [sample.ovx]");
+  EXPECT_EQ(CellText(d, "fgrSolutions", 2, 1), "Faults");
+  ClickCell(d, "fgrSolutions", 2, 1);
+  Type("Renamed");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(CellText(d, "fgrSolutions", 2, 1), "Renamed");
+  Shot(d, "renamed");
+  Click(d, "cmdUpdate");
+  EXPECT_EQ(p->SolutionName(1), "Renamed");
+  EXPECT_EQ(combo->itemText(2), "1 - Renamed (Stereo)");
+  EXPECT_EQ(combo->currentIndex(), 0);
+}

@@ -1,0 +1,222 @@
+// Solutions as a new user works with them on the bundled sample: two solutions defined on the
+// P-B-T and optimisation tabs, Update, one applied and undone, the management window used to
+// rename, move and delete, the file saved and opened again; then the list of stored tensors:
+// a filter, a tensor applied and marked, two entries suppressed and the file saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "datasheet/DataSheetFixture.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_InputTensorLabel.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmLoadTensor.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace sf = mOrvaneSolutionFile;
+
+class SolutionsWindow : public SampleProcessingWindow {
+ protected:
+  forms::ComboBox& List() { return ps->Ctl<forms::ComboBox>("cboSolutions"); }
+  forms::CommandButton& Button(int i) { return ps->Ctl<forms::CommandButton>("cmdSolution", i); }
+  forms::TabStrip& Tabs() { return ps->Ctl<forms::TabStrip>("sstProcessing"); }
+  void Define(const std::string& name) {
+    input.Answer(name);
+    List().UserSelect(1);
+  }
+  std::vector<std::string> Entries(frmOrvaneProcessingSheet& p) {
+    std::vector<std::string> out;
+    auto& list = p.Ctl<forms::ComboBox>("cboSolutions");
+    for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+    return out;
+  }
+};
+
+TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(4);
+  Define("Kinematic");
+  EXPECT_EQ(List().List(2), "1 - Kinematic (PBT)   ");
+  EXPECT_EQ(ps->SolutionParameters(1).substr(0, 8), "PBT   : ");
+  EXPECT_FALSE(ps->SolutionProcessParam(1).empty());
+  Button(1).UserClick();  // Stop
+  Tabs().UserSelectTab(6);
+  Define("Optimised");
+  Button(1).UserClick();  // Stop
+  Button(1).UserClick();  // Update: written once more
+  EXPECT_EQ(List().List(3), "2 - Optimised (ROptim)");
+  const std::string optimised = ps->SolutionParameters(2);
+  EXPECT_EQ(optimised.substr(0, 8), "ROptim: ");
+  EXPECT_NE(ps->SolutionProcessParam(2), ps->SolutionProcessParam(1));
+  Tabs().UserSelectTab(1);
+  Define("Extra");
+  ASSERT_EQ(ps->nSolutions(), 3);
+
+  // The first applied: its tab, record 0 a copy of it, Undo offered.
+  List().UserSelect(2);
+  Button(2).UserClick();
+  EXPECT_EQ(Tabs().Tab(), 4);
+  EXPECT_EQ(ps->SolutionParameters(0), ps->SolutionParameters(1));
+  EXPECT_EQ(ps->SolutionSubsets(0), ps->SolutionSubsets(1));
+  EXPECT_EQ(List().List(0), "Current solution (PBT   )");
+  auto& undo = ps->Ctl<forms::Menu>("mnuEditUndo");
+  EXPECT_TRUE(undo.Visible());
+  EXPECT_EQ(undo.Caption(), "Undo Solution");
+  // Edit > Undo goes back to the solution selected before (the third) and shows its entry.
+  undo.UserClick();
+  EXPECT_EQ(ps->CurrentSolution(), 3);
+  EXPECT_EQ(List().ListIndex(), 4);
+  EXPECT_EQ(Tabs().Tab(), 1);
+  EXPECT_EQ(List().List(0), "Current solution (Stereo)");
+  EXPECT_FALSE(undo.Visible());
+
+  // Manage Solutions: rename the first, move the second above it, delete the third.
+  ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
+  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  ASSERT_TRUE(d.Visible());
+  EXPECT_EQ(d.Caption(), "Manage Solutions - [sample.ovx]");
+  forms::Grid& g = d.fgrSolutions;
+  ASSERT_EQ(g.Rows(), 5);
+  g.UserClickCell(2, 1);
+  g.UserKeyPress('R');
+  d.txtEdit.UserType("enamed");
+  d.txtEdit.UserKey(forms::vbKeyReturn);
+  EXPECT_EQ(g.TextMatrix(2, 1), "Renamed");
+  g.UserClickCell(3, 1);
+  d.cmdUp.UserClick();
+  g.UserClickCell(4, 1);
+  d.cmdDelete.UserClick();
+  d.cmdUpdateClose.UserClick();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(ps->nSolutions(), 2);
+  EXPECT_EQ(ps->SolutionParameters(1), optimised);
+  const std::vector<std::string> expected = {"Current solution (Stereo)", "Define a new solution",
+                                             "1 - Optimised (ROptim)", "2 - Renamed (PBT   )"};
+  EXPECT_EQ(Entries(*ps), expected);
+  EXPECT_TRUE(ps->SolutionsModified());
+
+  // Saved and opened again: the list follows.
+  ps->Ctl<forms::Menu>("mnuFileSave").UserClick();
+  EXPECT_FALSE(ps->SolutionsModified());
+  auto again = Open(Path("sample.ovx"));
+  again->Show();
+  again->Mnu("mnuToolsProcessingWorksheet").UserClick();
+  frmOrvaneProcessingSheet* reopened = again->fOrvaneProcessingSheet.get();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->nSolutions(), 2);
+  EXPECT_EQ(reopened->SolutionName(2), "Renamed");
+  EXPECT_EQ(reopened->SolutionProcessParam(2), ps->SolutionProcessParam(2));
+  std::vector<std::string> shown = Entries(*reopened);
+  EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()),
+            std::vector<std::string>(expected.begin() + 1, expected.end()));
+  again.reset();
+}
+
+TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(6);
+  Define("Opt");
+  Button(1).UserClick();  // Stop
+  ps->nSolutions(2);
+  ps->SolutionName(2, "Roses");
+  ps->SolutionParameters(2, "Rose  : 10/020  30/040  50/060  0.30  0.70");
+  ps->SolutionSubsets(2, "");
+  ps->SolutionInitData(2, "");
+  ps->SolutionComment(2, "");
+  ps->SolutionProcessParam(2, "");
+  List().AddItem("2 - Roses");
+  ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
+  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  d.cmdRefresh.UserClick();
+  ASSERT_EQ(d.fgrSolutions.Rows(), 4);
+
+  // The window's Apply on a rose record: no tab turned, the record copied into record 0.
+  Tabs().UserSelectTab(4);
+  d.fgrSolutions.UserClickCell(3, 1);
+  d.cmdApplySolution.UserClick();
+  EXPECT_EQ(Tabs().Tab(), 4);
+  EXPECT_EQ(ps->SolutionParameters(0).substr(0, 6), "Rose  ");
+  EXPECT_EQ(List().List(0), "Current solution (Rose  )");
+
+  // An optimisation record applied while the P-B-T tab is shown: tab 6 runs with its tensor.
+  const std::string record = ps->SolutionParameters(1);
+  ps->SolutionProcessParam(1, "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t1");
+  List().UserSelect(2);
+  Tabs().UserSelectTab(4);
+  Button(2).UserClick();
+  EXPECT_EQ(Tabs().Tab(), 6);
+  EXPECT_EQ(ps->ShearEngine().StressParameter(1).substr(0, 2), record.substr(8, 2));
+  EXPECT_EQ(ps->Ctl<forms::ComboBox>("cboFct", 0).ListIndex(), 2);
+  EXPECT_EQ(ps->Ctl<forms::CheckBox>("chkSymmetry").Value(), 1);
+
+  // "Apply && record changes": recording stays on for the applied solution.
+  d.fgrSolutions.UserClickCell(2, 1);
+  d.cmdApplyUpdateSolution.UserClick();
+  EXPECT_TRUE(ps->RecordingSolution());
+  EXPECT_EQ(ps->CurrentSolution(), 1);
+  EXPECT_EQ(Button(1).Caption(), "Stop");
+}
+
+TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(6);
+  ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
+  ps->Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
+  frmLoadTensor* list = ps->LoadTensorList();
+  ASSERT_NE(list, nullptr);
+  list->optTensorList[4]->UserClick();
+  ASSERT_GE(list->lstTensorSolutions.ListCount(), 2);
+  for (int i = 1; i < list->lstTensorSolutions.ListCount(); ++i)
+    EXPECT_EQ(list->lstTensorSolutions.List(i).substr(7, 3), "Opt");
+  list->lstTensorSolutions.UserSelect(1);
+  list->cmdApply.UserClick();
+  const std::string applied = list->TensorParameter(1);
+  cOrvaneFunctions functions;
+  EXPECT_EQ(functions.StringFormatORD(ps->CurrentStressParameters[1], 0), functions.StringFormatORD(applied, 0));
+  // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
+  ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
+  ASSERT_NE(ps->fDialog_InputTensorLabel, nullptr);
+  ps->fDialog_InputTensorLabel->txtTensorLabel.UserType("mine");
+  ps->fDialog_InputTensorLabel->OKButton.UserClick();
+  list->optTensorList[5]->UserClick();
+  ASSERT_EQ(list->lstTensorSolutions.ListCount(), 2);
+  EXPECT_EQ(list->lstTensorSolutions.List(1).substr(7, 11), "LABEL: mine");
+  // Two entries suppressed from all results and saved: every other line is still in the file.
+  std::vector<std::string> before;
+  ASSERT_TRUE(sf::ReadLines(sf::SolutionFilePath(Path("sample.ovx")), before));
+  list->optTensorList[1]->UserClick();
+  auto& entries = list->lstTensorSolutions;
+  ASSERT_GE(entries.ListCount(), 4);
+  entries.UserSelect(2);
+  entries.Selected(3, true);
+  list->CmdSuppress.UserClick();
+  box.Answer(vb::vbOK);
+  list->CmdSave.UserClick();
+  std::vector<std::string> after;
+  ASSERT_TRUE(sf::ReadLines(sf::SolutionFilePath(Path("sample.ovx")), after));
+  before.erase(before.begin() + 2, before.begin() + 4);  // date line, then positions 1 and 2
+  EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
+            std::vector<std::string>(before.begin() + 1, before.end()));
+  list->cmdClose.UserClick();
+  EXPECT_EQ(ps->LoadTensorList(), nullptr);
+}
+
+}  // namespace
+}  // namespace datasheet_test
