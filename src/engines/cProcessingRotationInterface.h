@@ -12,6 +12,7 @@
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingRotationInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "geometry/DirectionCosines.h"
 
 #include "engines/cResultTexts.h"
 
@@ -134,6 +135,14 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   void DrawReferencePlane(int index, int RotationIndex, forms::PictureBox& pic);
   void DrawInserts(int Index, int v, float magnitudes[3], int tensorType, float scale);
   void MarkDatum(int index, int datum);
+  // The unit vectors picking measures for set v: made when the set is taken in or rotated, so
+  // that a pick costs no trigonometry per datum.
+  void RefreshPickVectors(int v);
+
+  // Per datum (from 1): the plane's pole, or the line of a type 8, then P, B and T.
+  struct PickVectors {
+    std::array<DirectionCosines, 4> Axis{};
+  };
 
   std::array<std::unique_ptr<cStereonet>, 2> oNets;
   std::unique_ptr<cStereonet> oInsertNet;
@@ -150,6 +159,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
                                                   std::vector<RotationDatum>(1)};
   std::array<RotationTensor, 3> mTensors{};
   std::array<TensorRegime, 3> mRegimes{};
+  std::array<std::vector<PickVectors>, 3> mPickVectors;
   std::array<std::string, 3> mReferencePlanes{"00/000", "00/000", "00/000"};
   std::array<NetGeometry, 2> mGeometry{};
   NetGeometry mInsertGeometry;

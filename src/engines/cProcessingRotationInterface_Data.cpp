@@ -2,6 +2,7 @@
 // the tensor and the reference plane.
 #include "engines/cProcessingRotationInterface_Data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engines/mEngineCommon.h"
@@ -13,6 +14,13 @@
 namespace {
 
 bool WholeNumber(const std::string& text, int& value) {
+  // Plain digits (the usual cell) read as they stand; anything else through the number grammar.
+  if (!text.empty() && text.size() <= 7 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    value = 0;
+    for (char c : text) value = value * 10 + (c - '0');
+    return true;
+  }
   if (!mOrvaneMain::IsNumericText(text)) return false;
   value = static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
   return true;
@@ -44,53 +52,61 @@ std::string FormattedOrientation(float dip, float direction) {
   return f.StringFormat(whole(dip), 2) + "/" + f.StringFormat(whole(direction), 3);
 }
 
-RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options) {
-  RotationInput in;
-  int minor = 0;
-  for (const RotationGridRow& row : rows) {
-    if (row.Hidden || row.Selected != "True") continue;
-    if (row.Type == "11" || row.Type == "12") {
-      in.LineamentAzimuths.push_back(mOrvaneMain::IsNumericText(row.Plane) ? mOrvaneMain::SingleFromString(row.Plane) : 0.0f);
-      in.LineamentLengths.push_back(mOrvaneMain::IsNumericText(row.Line) ? mOrvaneMain::SingleFromString(row.Line) : 0.0f);
-      continue;
-    }
-    ++in.SelectedCount;
-    int type = 0;
-    if (!WholeNumber(row.Type, type)) continue;
+RotationInputBuilder::RotationInputBuilder(const RotationIntakeOptions& options, std::size_t expectedRows)
+    : mOptions(options) {
+  mInput.Info.reserve(expectedRows + 1);
+  mInput.Data.reserve(expectedRows + 1);
+}
 
-    RotationDatumInfo info;
-    RotationDatum d;
-    int key = 0;
-    if (!WholeNumber(row.Key, key)) ++in.Failures;
-    in.Rows.Add(row.Row, key);
-    if (options.ColorBySubset) {
-      if (mOrvaneMain::IsNumericText(row.WorkingIndex)) {
-        const char last = row.WorkingIndex.back();
-        minor = last >= '0' && last <= '9' ? last - '0' : minor;
-      }
-      info.Color = options.SubsetColor[static_cast<std::size_t>(minor)];
-    } else {
-      info.Color = row.ForeColor;
-    }
-    if (info.Color < 0) info.Color = 0;
-    info.Type = type;
-    info.Id = row.Id;
-    mEngineCommon::GridOrientation(row.Plane, d.Dip, d.DipDir);
-    mEngineCommon::GridOrientation(row.Line, d.Plunge, d.Azimuth);
-    d.Sense = row.Sense;
-    info.Weight = options.Weighting ? mOrvaneMain::SingleFromString(row.Weight) : 1.0f;
-    d.Strike = FoldedStrike(d.DipDir);
-    WholeNumber(row.Activation, info.Activation);
-    float* axes[8] = {&d.Ppl, &d.Paz, &d.Bpl, &d.Baz, &d.Tpl, &d.Taz, &d.SHmax, &d.Shmin};
-    for (std::size_t k = 0; k < 8; ++k) {
-      int v = 0;
-      if (WholeNumber(row.Axes[k], v)) *axes[k] = static_cast<float>(v);
-    }
-    info.Regime = row.Regime;
-    in.Info.push_back(std::move(info));
-    in.Data.push_back(std::move(d));
+void RotationInputBuilder::Add(const RotationGridRow& row) {
+  RotationInput& in = mInput;
+  if (row.Hidden || row.Selected != "True") return;
+  if (row.Type == "11" || row.Type == "12") {
+    in.LineamentAzimuths.push_back(mOrvaneMain::IsNumericText(row.Plane) ? mOrvaneMain::SingleFromString(row.Plane) : 0.0f);
+    in.LineamentLengths.push_back(mOrvaneMain::IsNumericText(row.Line) ? mOrvaneMain::SingleFromString(row.Line) : 0.0f);
+    return;
   }
-  return in;
+  ++in.SelectedCount;
+  int type = 0;
+  if (!WholeNumber(row.Type, type)) return;
+
+  RotationDatumInfo info;
+  RotationDatum d;
+  int key = 0;
+  if (!WholeNumber(row.Key, key)) ++in.Failures;
+  in.Rows.Add(row.Row, key);
+  if (mOptions.ColorBySubset) {
+    if (mOrvaneMain::IsNumericText(row.WorkingIndex)) {
+      const char last = row.WorkingIndex.back();
+      mMinor = last >= '0' && last <= '9' ? last - '0' : mMinor;
+    }
+    info.Color = mOptions.SubsetColor[static_cast<std::size_t>(mMinor)];
+  } else {
+    info.Color = row.ForeColor;
+  }
+  if (info.Color < 0) info.Color = 0;
+  info.Type = type;
+  info.Id = row.Id;
+  mEngineCommon::GridOrientation(row.Plane, d.Dip, d.DipDir);
+  mEngineCommon::GridOrientation(row.Line, d.Plunge, d.Azimuth);
+  d.Sense = row.Sense;
+  info.Weight = mOptions.Weighting ? mOrvaneMain::SingleFromString(row.Weight) : 1.0f;
+  d.Strike = FoldedStrike(d.DipDir);
+  WholeNumber(row.Activation, info.Activation);
+  float* axes[8] = {&d.Ppl, &d.Paz, &d.Bpl, &d.Baz, &d.Tpl, &d.Taz, &d.SHmax, &d.Shmin};
+  for (std::size_t k = 0; k < 8; ++k) {
+    int v = 0;
+    if (WholeNumber(row.Axes[k], v)) *axes[k] = static_cast<float>(v);
+  }
+  info.Regime = row.Regime;
+  in.Info.push_back(std::move(info));
+  in.Data.push_back(std::move(d));
+}
+
+RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options) {
+  RotationInputBuilder builder(options, rows.size());
+  for (const RotationGridRow& row : rows) builder.Add(row);
+  return builder.Take();
 }
 
 TensorRegime ClassifyTensor(const RotationTensor& t) {

@@ -66,6 +66,21 @@ struct RotationInput {
 // as selected and is not taken.
 RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options);
 
+// The same intake one row at a time, for a reader that does not keep the rows: Add each row in
+// grid order, then Take the input (once).
+class RotationInputBuilder {
+ public:
+  // expectedRows: room made at once for that many data.
+  explicit RotationInputBuilder(const RotationIntakeOptions& options, std::size_t expectedRows = 0);
+  void Add(const RotationGridRow& row);
+  RotationInput Take() { return std::move(mInput); }
+
+ private:
+  RotationIntakeOptions mOptions;
+  RotationInput mInput;
+  int mMinor = 0;  // the minor index of the last row with a numeric working index
+};
+
 // Dip direction + 90, folded into 0 to below 180.
 float FoldedStrike(float dipDirection);
 // Whole degrees (halves to even) as "dd/ddd": 05/120.

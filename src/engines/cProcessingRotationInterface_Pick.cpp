@@ -1,6 +1,7 @@
 // Picking on the rotation nets: the orientation under the cursor, the datum nearest to it, and the
 // red mark of a datum on both nets. Each net is read with the centre and radius it was drawn with
 // and with the version of the data it shows.
+#include <algorithm>
 #include <cmath>
 
 #include "engines/cProcessingRotationInterface.h"
@@ -33,6 +34,28 @@ void cProcessingRotationInterface::NetCoordinates(int index, float Xcoord, float
   oNets.at(Slot(index))->LineOrientation(g.Cx, g.Cy, g.Radius, Xcoord, Ycoord, pl, az);
 }
 
+void cProcessingRotationInterface::RefreshPickVectors(int v) {
+  const std::vector<RotationDatum>& set = mSets.at(Slot(v));
+  std::vector<PickVectors>& out = mPickVectors.at(Slot(v));
+  const int n = std::min(mInput.Count(), static_cast<int>(set.size()) - 1);
+  out.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, PickVectors{});
+  cOrvaneSub sub;
+  for (int i = 1; i <= n; ++i) {
+    const RotationDatum& x = set[static_cast<std::size_t>(i)];
+    std::array<DirectionCosines, 4>& a = out[static_cast<std::size_t>(i)].Axis;
+    if (mInput.Info[static_cast<std::size_t>(i)].Type == 8) {
+      sub.cart(x.Plunge, x.Azimuth, a[0]);
+    } else {
+      DirectionCosines dipLine{};
+      sub.cart(x.Dip, x.DipDir, dipLine);
+      sub.polevec(dipLine, a[0]);
+    }
+    const float axes[3][2] = {{x.Ppl, x.Paz}, {x.Bpl, x.Baz}, {x.Tpl, x.Taz}};
+    for (std::size_t k = 0; k < 3; ++k)
+      if (axes[k][0] >= 0) sub.cart(axes[k][0], axes[k][1], a[k + 1]);
+  }
+}
+
 int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float Ycoord, float TresholdDistance) {
   float pl = 0, az = 0;
   NetCoordinates(index, Xcoord, Ycoord, pl, az);
@@ -41,26 +64,57 @@ int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float 
   DirectionCosines cursor{};
   sub.cart(pl, az, cursor);
   const NetDisplaySettings& s = mSettings.Net;
-  const std::vector<RotationDatum>& set = mSets[index == 0 ? 0 : static_cast<std::size_t>(intRotationIndex)];
-  const int n = std::min(mInput.Count(), static_cast<int>(set.size()) - 1);
+  const std::size_t v = index == 0 ? 0 : static_cast<std::size_t>(intRotationIndex);
+  const std::vector<RotationDatum>& set = mSets[v];
+  const std::vector<PickVectors>& vectors = mPickVectors[v];
+  const int n = std::min({mInput.Count(), static_cast<int>(set.size()) - 1, static_cast<int>(vectors.size()) - 1});
   float best = 90;
   int found = 0;
+
+  // A datum can only win when one of its measures comes under the limit (the threshold, then the
+  // best distance so far). A cosine against the cursor tells which data stand far from it: only
+  // the others are measured exactly, with a margin far above the rounding of either reckoning.
+  constexpr double kMargin = 1.0;
+  constexpr double kRad = 3.14159265358979323846 / 180.0;
+  double nearCos = 0, farSin = 1;  // |cos| above nearCos: near as a line; below farSin: near as a great circle
+  float limit = -1;
+  auto setLimit = [&] {
+    limit = std::min(TresholdDistance, best);
+    const double reach = static_cast<double>(limit) + kMargin;
+    nearCos = reach >= 90 ? -1.0 : std::cos(reach * kRad);
+    farSin = reach >= 90 ? 2.0 : std::sin(reach * kRad);
+  };
+  setLimit();
+  const double cx = cursor[1], cy = cursor[2], cz = cursor[3];
+  auto cosine = [&](const DirectionCosines& u) { return std::fabs(u[1] * cx + u[2] * cy + u[3] * cz); };
+
   for (int i = 1; i <= n; ++i) {
     const RotationDatum& x = set[static_cast<std::size_t>(i)];
+    const std::array<DirectionCosines, 4>& u = vectors[static_cast<std::size_t>(i)].Axis;
     const int type = mInput.Info[static_cast<std::size_t>(i)].Type;
-    float d = 180;
+    bool nearby = false;
     if (type == 8) {
       if (x.Plunge == 0 && x.Azimuth == 0) continue;
-      DirectionCosines line{};
-      sub.cart(x.Plunge, x.Azimuth, line);
-      d = LineAngle(sub, line, cursor);
+      nearby = cosine(u[0]) > nearCos;
     } else {
       if (!s.PlotData) continue;
       if (x.Dip == 0 && x.DipDir == 0) continue;
-      DirectionCosines dipLine{}, pole{};
-      sub.cart(x.Dip, x.DipDir, dipLine);
-      sub.polevec(dipLine, pole);
-      const float a = LineAngle(sub, pole, cursor);
+      const double c = cosine(u[0]);
+      if (s.TangentLineation) nearby = (s.DisplayGreatCircles || s.DisplayPoles) && c > nearCos;
+      else nearby = (s.DisplayGreatCircles && c < farSin) || (s.DisplayPoles && c > nearCos);
+      if (!nearby && s.DisplayPBTaxes) {
+        const bool on[3] = {s.DisplayPaxis, s.DisplayBaxis, s.DisplayTaxis};
+        const float axisPl[3] = {x.Ppl, x.Bpl, x.Tpl};
+        for (std::size_t k = 0; k < 3 && !nearby; ++k) nearby = on[k] && axisPl[k] >= 0 && cosine(u[k + 1]) > nearCos;
+      }
+    }
+    if (!nearby) continue;
+
+    float d = 180;
+    if (type == 8) {
+      d = LineAngle(sub, u[0], cursor);
+    } else {
+      const float a = LineAngle(sub, u[0], cursor);
       if (s.TangentLineation) {
         // The tangent lineation stands at the pole.
         if (s.DisplayGreatCircles || s.DisplayPoles) d = a;
@@ -69,18 +123,17 @@ int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float 
         if (s.DisplayPoles) d = std::min(d, a);
       }
       if (s.DisplayPBTaxes) {
-        struct Ax { bool on; float pl, az; };
-        for (const Ax& k : {Ax{s.DisplayPaxis, x.Ppl, x.Paz}, Ax{s.DisplayBaxis, x.Bpl, x.Baz}, Ax{s.DisplayTaxis, x.Tpl, x.Taz}}) {
+        struct Ax { bool on; float pl; const DirectionCosines& v; };
+        for (const Ax& k : {Ax{s.DisplayPaxis, x.Ppl, u[1]}, Ax{s.DisplayBaxis, x.Bpl, u[2]}, Ax{s.DisplayTaxis, x.Tpl, u[3]}}) {
           if (!k.on || k.pl < 0) continue;  // no axis is never measured
-          DirectionCosines v{};
-          sub.cart(k.pl, k.az, v);
-          d = std::min(d, LineAngle(sub, v, cursor));
+          d = std::min(d, LineAngle(sub, k.v, cursor));
         }
       }
     }
     if (d < TresholdDistance && d < best) {
       best = d;
       found = i;
+      setLimit();
     }
   }
   if (found == 0) return 0;

@@ -1,5 +1,7 @@
 // The rotation tab's data intake (the adapter that reads the selected rows), its rotations, and
 // the one writer of the grid's columns 15 to 23 and of the tab's labels.
+#include <algorithm>
+
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingSheetLink.h"
@@ -21,10 +23,10 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-std::vector<RotationGridRow> ReadRows(const forms::Grid& g) {
-  std::vector<RotationGridRow> rows;
+// Reads the selected rows of the grid into the builder, through one row value reused for each.
+void ReadRows(const forms::Grid& g, RotationInputBuilder& builder) {
+  RotationGridRow row;
   for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
-    RotationGridRow row;
     row.Row = r;
     row.Selected = g.TextMatrix(r, pg::colSelected);
     row.Hidden = g.RowHeight(r) < 1;
@@ -41,9 +43,8 @@ std::vector<RotationGridRow> ReadRows(const forms::Grid& g) {
     for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
     row.Regime = g.TextMatrix(r, pg::colRegimeCode);
     row.ForeColor = static_cast<int>(g.EffectiveForeColor(r, pg::colNumber));
-    rows.push_back(std::move(row));
+    builder.Add(row);
   }
-  return rows;
 }
 
 int WholeAngle(const std::string& text) {
@@ -60,6 +61,9 @@ void cProcessingRotationInterface::TakeInput(RotationInput in) {
   mSets[0] = mInput.Data;
   mSets[1] = mInput.Data;
   mSets[2].assign(mInput.Data.size(), RotationDatum{});
+  RefreshPickVectors(0);
+  mPickVectors[1] = mPickVectors[0];
+  RefreshPickVectors(2);
   intRotationIndex = 0;
 }
 
@@ -76,7 +80,9 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   options.Weighting = Weighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  RotationInput in = MakeRotationInput(ReadRows(*g), options);
+  RotationInputBuilder builder(options, static_cast<std::size_t>(std::max(0, g->Rows() - g->FixedRows())));
+  ReadRows(*g, builder);
+  RotationInput in = builder.Take();
 
   mEngineCommon::RestoreCell(g, row, col);
   g->Redraw(true);
@@ -139,6 +145,7 @@ void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
   WriteResult(result, Index);
   const auto target = static_cast<std::size_t>(Index + 1);
   mSets[target] = std::move(result.Set);
+  RefreshPickVectors(Index + 1);
   mTensors[target] = result.Tensor;
   mRegimes[target] = result.Regime;
   mReferencePlanes[target] = result.ReferencePlane;

@@ -3,6 +3,8 @@
 // lineations), their kinematic axes and horizontal stress directions, and the details.
 #include "engines/cProcessingStereoInterface.h"
 
+#include <algorithm>
+
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
@@ -69,6 +71,13 @@ void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture,
     d.GraphicLongs(s, ga.Long(s));
   }
   if (picture.Height() != 0) d.PCTHeightScale(5400.0f / static_cast<float>(picture.Height()));
+  if (Exporting()) {
+    // Room for the text from the count of data: a few kilobytes each on the net (circle, line,
+    // axes, SH ticks and their groups), a dot each in the triangle.
+    const auto data = static_cast<std::size_t>(std::max(0, mIn.DataCount()));
+    if (index == 0) d.ReserveVectorText((1u << 18) + 4096 * data, 64 + 16 * data);
+    else if (index == 2) d.ReserveVectorText((1u << 16) + 512 * data, 64 + 2 * data);
+  }
   d.InitialiseNetGraphic();
   if (index == 0) d.DrawNet(true, n.NetGrid, static_cast<int>(n.NetGridColor));
 }

@@ -1,5 +1,6 @@
 #include "geometry/cOrvaneFunctions.h"
 
+#include "geometry/AngleUnits.h"
 #include "geometry/mOrvaneMain.h"
 
 #include <cmath>
@@ -7,8 +8,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double kPi = 3.14159265358;
 
 struct SlipCodeEntry {
     const char* code;
@@ -96,14 +95,7 @@ float cOrvaneFunctions::AMIN(float a, float b, float c)
 
 double cOrvaneFunctions::ASIN(float x)
 {
-    if (x < -1.0f || x > 1.0f)
-        return 0.0;
-    if (x == 1.0f)
-        return 1.570796327;
-    if (x == -1.0f)
-        return -1.570796327;
-    const double d = x;
-    return std::atan(d / std::sqrt(1.0 - d * d));
+    return AngleUnits::ArcSine(x);
 }
 
 int cOrvaneFunctions::CODESLIP(const std::string& code)
@@ -126,7 +118,7 @@ float cOrvaneFunctions::CTAN(float a)
 
 float cOrvaneFunctions::DEG(double r)
 {
-    return static_cast<float>(r / kPi * 180.0);
+    return AngleUnits::Degrees(r);
 }
 
 float cOrvaneFunctions::FINDMAX(std::span<const float> MyArray, float first, float last)
@@ -281,7 +273,7 @@ std::string cOrvaneFunctions::OUTDATA(float sngDip, float sngDir, float sngPlung
 
 double cOrvaneFunctions::RAD(float d)
 {
-    return static_cast<double>(d) * kPi / 180.0;
+    return AngleUnits::Radians(d);
 }
 
 void cOrvaneFunctions::StandartDev(int n, bool bWeighting, std::span<const float> X,

@@ -1,7 +1,9 @@
 #include "geometry/cOrvaneSub.h"
 
+#include "geometry/AngleUnits.h"
 #include "geometry/mOrvaneMain.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -12,6 +14,43 @@ double Length(const DirectionCosines& v)
     const double y = v[2];
     const double z = v[3];
     return std::sqrt(x * x + y * y + z * z);
+}
+
+// Sine and cosine of an angle in degrees, as single-precision values of the double-precision
+// functions. Data are mostly whole degrees: those from -90 to 360 come from a table made with the
+// same expressions, which gives the same values without the two calls.
+void SinCosDegrees(float degrees, float& s, float& c)
+{
+    constexpr int kLow = -90;
+    constexpr int kHigh = 360;
+    if (degrees >= static_cast<float>(kLow) && degrees <= static_cast<float>(kHigh)) {
+        const int k = static_cast<int>(degrees);
+        if (static_cast<float>(k) == degrees) {
+            if (k == 0) {
+                s = degrees; // the sine of -0 is -0
+                c = 1.0f;
+                return;
+            }
+            struct Table {
+                std::array<float, kHigh - kLow + 1> Sin{}, Cos{};
+                Table()
+                {
+                    for (int d = kLow; d <= kHigh; ++d) {
+                        const double r = AngleUnits::Radians(static_cast<float>(d));
+                        Sin[static_cast<std::size_t>(d - kLow)] = static_cast<float>(std::sin(r));
+                        Cos[static_cast<std::size_t>(d - kLow)] = static_cast<float>(std::cos(r));
+                    }
+                }
+            };
+            static const Table table;
+            s = table.Sin[static_cast<std::size_t>(k - kLow)];
+            c = table.Cos[static_cast<std::size_t>(k - kLow)];
+            return;
+        }
+    }
+    const double r = AngleUnits::Radians(degrees);
+    s = static_cast<float>(std::sin(r));
+    c = static_cast<float>(std::cos(r));
 }
 
 } // namespace
@@ -26,12 +65,9 @@ void cOrvaneSub::cart(float sngPlunge, float sngAzimuth, float& Cx, float& Cy, f
         sngPlunge = 90.0f;
     else if (sngPlunge < 0.0f)
         sngPlunge = 0.0f;
-    const double pl = mFunctions.RAD(-sngPlunge);
-    const double az = mFunctions.RAD(sngAzimuth);
-    const float cosPl = static_cast<float>(std::cos(pl));
-    const float sinPl = static_cast<float>(std::sin(pl));
-    const float sinAz = static_cast<float>(std::sin(az));
-    const float cosAz = static_cast<float>(std::cos(az));
+    float sinPl = 0.0f, cosPl = 0.0f, sinAz = 0.0f, cosAz = 0.0f;
+    SinCosDegrees(-sngPlunge, sinPl, cosPl);
+    SinCosDegrees(sngAzimuth, sinAz, cosAz);
     Cx = cosPl * sinAz;
     Cy = cosPl * cosAz;
     cz = sinPl;
@@ -48,8 +84,6 @@ void cOrvaneSub::cart(float sngPlunge, float sngAzimuth, DirectionCosines& v)
 
 void cOrvaneSub::circ(float Cx, float Cy, float cz, float& sngPlunge, float& sngAzimuth)
 {
-    sngPlunge = 0.0f;
-    sngAzimuth = 0.0f;
     float x = Cx;
     float y = Cy;
     float z = cz;
@@ -60,25 +94,28 @@ void cOrvaneSub::circ(float Cx, float Cy, float cz, float& sngPlunge, float& sng
         y = static_cast<float>(y / len);
         z = static_cast<float>(z / len);
     }
+    float azimuth = 0.0f;
     if (x > 0.0f)
-        sngAzimuth = 90.0f - mFunctions.DEG(std::atan(static_cast<double>(y) / x));
+        azimuth = 90.0f - AngleUnits::Degrees(std::atan(static_cast<double>(y) / x));
     else if (x < 0.0f)
-        sngAzimuth = 270.0f - mFunctions.DEG(std::atan(static_cast<double>(y) / x));
+        azimuth = 270.0f - AngleUnits::Degrees(std::atan(static_cast<double>(y) / x));
     else
-        sngAzimuth = y >= 0.0f ? 0.0f : 180.0f;
-    sngPlunge = mFunctions.DEG(mFunctions.ASIN(-z)) + 0.0f; // no negative zero
-    if (sngPlunge < 0.0f) {
-        sngPlunge = -sngPlunge;
-        sngAzimuth += 180.0f;
+        azimuth = y >= 0.0f ? 0.0f : 180.0f;
+    float plunge = AngleUnits::Degrees(AngleUnits::ArcSine(-z)) + 0.0f; // no negative zero
+    if (plunge < 0.0f) {
+        plunge = -plunge;
+        azimuth += 180.0f;
     }
     // Azimuths run from 0 up to, not including, 360: a line a hair west of north (or a sum
     // rounded up in single precision) reads 0.
-    if (sngAzimuth >= 360.0f)
-        sngAzimuth -= 360.0f;
-    if (sngAzimuth >= 360.0f || sngAzimuth < 0.0f)
-        sngAzimuth = 0.0f;
-    if (sngPlunge == 0.0f)
-        sngPlunge = 0.0f; // a horizontal or zero vector reads plunge 0, never -0
+    if (azimuth >= 360.0f)
+        azimuth -= 360.0f;
+    if (azimuth >= 360.0f || azimuth < 0.0f)
+        azimuth = 0.0f;
+    if (plunge == 0.0f)
+        plunge = 0.0f; // a horizontal or zero vector reads plunge 0, never -0
+    sngPlunge = plunge;
+    sngAzimuth = azimuth;
 }
 
 void cOrvaneSub::circ(const DirectionCosines& v, float& sngPlunge, float& sngAzimuth)

@@ -2,6 +2,8 @@
 // and fault data with their slip sense, and the slip code seen from an azimuth.
 #include "geometry/cOrvaneSub.h"
 
+#include "geometry/SlipCode.h"
+
 #include <cmath>
 
 namespace {
@@ -120,7 +122,9 @@ void cOrvaneSub::RotateData(float& Dip, float& Dir, float& Pl, float& Az, std::s
   DirectionCosines dipLine{};
   polevec(nr, dipLine);
   circ(dipLine, Dip, Dir);
-  if (std::hypot(dipLine[1], dipLine[2]) < 1e-6f) {
+  // (The length is never below its larger component: most planes are settled without it.)
+  if (std::fabs(dipLine[1]) < 1e-6f && std::fabs(dipLine[2]) < 1e-6f &&
+      std::hypot(dipLine[1], dipLine[2]) < 1e-6f) {
     // A plane turned vertical: its dip line has no direction of its own, the pole has. The
     // plane dips away from its pole.
     float poleDip = 0.0f, poleDir = 0.0f;
@@ -148,8 +152,11 @@ void cOrvaneSub::RotateData(float& Dip, float& Dir, float& Pl, float& Az, std::s
     // strike-slip sense.
     Pl = 0.01f;
     cart(Pl, Az, sr);
+    SlipFromVector(Dip, Dir, sr, Sense);
+    return;
   }
-  SlipFromVector(Dip, Dir, sr, Sense);
+  // The slip vector reads (Pl, Az): its code comes from them without reading it again.
+  Sense = SlipCode::OfSlipLine(Dip, Dir, sr[3], Az);
 }
 
 void cOrvaneSub::AdaptSense(float Az, const std::string& SenseOr, bool bTangentLineation,

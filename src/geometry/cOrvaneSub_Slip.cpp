@@ -1,8 +1,10 @@
 #include "geometry/cOrvaneSub.h"
 
+#include "geometry/SlipCode.h"
 #include "geometry/mOrvaneMain.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +28,55 @@ DirectionCosines Negated(const DirectionCosines& v)
     return MakeDirectionCosines(-v[1], -v[2], -v[3]);
 }
 
+// The letters of a slip line read against its plane, and the way its slip vector points.
+struct SlipLetters {
+    enum Side { None, Up, Down };
+    char DSlip = 'X', SSlip = 'X';
+    Side Way = None;
+};
+
+// The dip-slip and strike-slip letters of a slip line of azimuth az (0 to 360) on a plane of dip
+// direction dir, for the sense letter s ('N', 'I', 'D' or 'S'; any other matches nothing).
+SlipLetters ReadSlipLetters(float dir, float az, char s)
+{
+    float dd = dir;
+    float a = az;
+    SouthernHalf(dd, a);
+    const bool onDipLine = std::nearbyint(a) == std::nearbyint(dd);
+    if (onDipLine && s == 'N')
+        return {'N', 'X', SlipLetters::Up};
+    if (onDipLine && s == 'I')
+        return {'I', 'X', SlipLetters::Down};
+    if (!onDipLine && a > dd && (s == 'N' || s == 'D'))
+        return {'N', 'D', SlipLetters::Up};
+    if (!onDipLine && a > dd && (s == 'I' || s == 'S'))
+        return {'I', 'S', SlipLetters::Down};
+    if (!onDipLine && a < dd && (s == 'N' || s == 'S'))
+        return {'N', 'S', SlipLetters::Up};
+    if (!onDipLine && a < dd && (s == 'I' || s == 'D'))
+        return {'I', 'D', SlipLetters::Down};
+    return {};
+}
+
+float WithinFullCircle(float az)
+{
+    if (az > 360.0f)
+        az -= 360.0f;
+    else if (az < 0.0f)
+        az += 360.0f;
+    return az;
+}
+
+// The slip vector of a line of plunge pl and azimuth az (0 to 360) pointing the way given.
+DirectionCosines SlipVector(cOrvaneSub& sub, float pl, float az, SlipLetters::Side way)
+{
+    if (way == SlipLetters::None)
+        return DirectionCosines{};
+    DirectionCosines down{};
+    sub.cart(pl, az, down);
+    return way == SlipLetters::Down ? down : Negated(down);
+}
+
 } // namespace
 
 void cOrvaneSub::FaultSlipVector(float sngDip, float sngDir, float sngPlunge, float sngAzimuth,
@@ -34,61 +85,23 @@ void cOrvaneSub::FaultSlipVector(float sngDip, float sngDir, float sngPlunge, fl
 {
     (void)sngDip;
     strSSlip = "X";
-    std::string s = strSlip;
-    if (strSlip.size() == 2)
-        s = strSlip[0] != 'X' ? strSlip.substr(0, 1) : strSlip.substr(1, 1);
+    // The sense letter: the first of a two-letter code, or its second when the first is "X".
+    std::string_view s = strSlip;
+    if (s.size() == 2)
+        s = s[0] != 'X' ? s.substr(0, 1) : s.substr(1, 1);
 
     if (s == "F") {
         strDSlip = "M";
         strSSlip = "L";
     } else if (s != "X") {
-        float az = sngAzimuth;
-        if (az > 360.0f)
-            az -= 360.0f;
-        else if (az < 0.0f)
-            az += 360.0f;
-        float dd = sngDir;
-        float a = az;
-        SouthernHalf(dd, a);
-        DirectionCosines down{};
-        cart(sngPlunge, az, down);
-        const DirectionCosines up = Negated(down);
-
-        const bool onDipLine = std::nearbyint(a) == std::nearbyint(dd);
-        if (onDipLine && s == "N") {
-            strDSlip = "N";
-            strSSlip = "X";
-            sngSlip = up;
-        } else if (onDipLine && s == "I") {
-            strDSlip = "I";
-            strSSlip = "X";
-            sngSlip = down;
-        } else if (!onDipLine && a > dd && (s == "N" || s == "D")) {
-            strDSlip = "N";
-            strSSlip = "D";
-            sngSlip = up;
-        } else if (!onDipLine && a > dd && (s == "I" || s == "S")) {
-            strDSlip = "I";
-            strSSlip = "S";
-            sngSlip = down;
-        } else if (!onDipLine && a < dd && (s == "N" || s == "S")) {
-            strDSlip = "N";
-            strSSlip = "S";
-            sngSlip = up;
-        } else if (!onDipLine && a < dd && (s == "I" || s == "D")) {
-            strDSlip = "I";
-            strSSlip = "D";
-            sngSlip = down;
-        } else {
-            strDSlip = "X";
-            strSSlip = "X";
-            sngSlip = DirectionCosines{};
-        }
+        const float az = WithinFullCircle(sngAzimuth);
+        const SlipLetters l = ReadSlipLetters(sngDir, az, s.size() == 1 ? s[0] : '\0');
+        strDSlip.assign(1, l.DSlip);
+        strSSlip.assign(1, l.SSlip);
+        sngSlip = SlipVector(*this, sngPlunge, az, l.Way);
     }
     if (strDSlip.empty())
         strDSlip = "X";
-    if (strSSlip.empty())
-        strSSlip = "X";
 }
 
 void cOrvaneSub::FaultDataToDirectionCosines(float Dip, float Dir, float Pl, float Az,
@@ -105,35 +118,40 @@ void cOrvaneSub::FaultDataToDirectionCosines(float Dip, float Dir, float Pl, flo
     polevec(dipLine, fp);
     if (Pl == 0.0f && Az == 0.0f)
         return;
-    std::string letter = StrSense.substr(0, 1);
-    if (letter == "X") {
-        letter = StrSense.substr(StrSense.size() - 1);
-        if (letter == "X")
-            letter = "N";
+    // The sense letter: the code's first, or its last when the first is "X"; "XX" reads as "N".
+    char letter = StrSense.empty() ? '\0' : StrSense.front();
+    if (letter == 'X') {
+        letter = StrSense.back();
+        if (letter == 'X')
+            letter = 'N';
     }
-    std::string dSlip;
-    std::string sSlip;
-    FaultSlipVector(Dip, Dir, Pl, Az, letter, dSlip, sSlip, Sl);
+    if (letter == 'F')
+        return;
+    const float az = WithinFullCircle(Az);
+    Sl = SlipVector(*this, Pl, az, ReadSlipLetters(Dir, az, letter).Way);
 }
 
 void cOrvaneSub::SlipFromVector(float sngDip, float sngDir, const DirectionCosines& slip,
                                 std::string& strFullSilp)
 {
-    std::string dSlip = "X";
-    if (sngDip != 0.0f && sngDip != 90.0f) {
-        if (slip[3] > 0.0f)
-            dSlip = "N";
-        else if (slip[3] < 0.0f)
-            dSlip = "I";
-    }
     float plunge = 0.0f;
     float azimuth = 0.0f;
     circ(slip, plunge, azimuth);
-    std::string outD;
-    std::string outS;
-    DirectionCosines scratch{};
-    FaultSlipVector(sngDip, sngDir, plunge, azimuth, dSlip, outD, outS, scratch);
-    strFullSilp = dSlip + outS;
+    strFullSilp = SlipCode::OfSlipLine(sngDip, sngDir, slip[3], azimuth);
+}
+
+std::string SlipCode::OfSlipLine(float sngDip, float sngDir, float slipUp, float slipAzimuth)
+{
+    char dSlip = 'X';
+    if (sngDip != 0.0f && sngDip != 90.0f) {
+        if (slipUp > 0.0f)
+            dSlip = 'N';
+        else if (slipUp < 0.0f)
+            dSlip = 'I';
+    }
+    const char sSlip =
+        dSlip == 'X' ? 'X' : ReadSlipLetters(sngDir, WithinFullCircle(slipAzimuth), dSlip).SSlip;
+    return std::string{dSlip, sSlip};
 }
 
 void cOrvaneSub::FindSlipSense(float sngDip, float direction, float sngPlunge, float sngAzimuth,

@@ -2,6 +2,11 @@
 #include "graphics/mVectorText.h"
 
 #include <cmath>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -131,6 +136,35 @@ int cStereonet::ScreenLineWidth() const {
 void cStereonet::AppendEps(const std::string& line) {
     mNetEpsString += "\r\n";
     mNetEpsString += line;
+}
+
+namespace {
+
+// Makes room in a text for bytes at once. A room of many megabytes is backed by large pages
+// where the system offers them on request: the text is then written without a page fault
+// every few kilobytes, which costs more than the writing itself on a virtual machine.
+void Reserve(std::string& text, std::size_t bytes) {
+    if (text.capacity() >= bytes) return;
+    text.reserve(bytes);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+    if (text.capacity() < 2 * kLarge) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t last = (begin + text.capacity()) & ~(kLarge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace
+
+void cStereonet::ReserveVectorText(std::size_t bytes, std::size_t svgIds) {
+    if (mEPS || mEPS2) Reserve(mNetEpsString, bytes);
+    if (mDXF || mDXF2) Reserve(mNetDXFString, bytes);
+    if (mSVG) {
+        Reserve(mNetSVGString, bytes);
+        mSvgIdsUsed.reserve(svgIds);
+    }
 }
 
 void cStereonet::AppendSvg(const std::string& line) {

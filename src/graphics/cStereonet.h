@@ -86,6 +86,10 @@ public:
     const std::string& NetSVGString() const { return mNetSVGString; }
     // Hands the SVG text over without copying it; the drawer's text is empty afterwards.
     std::string TakeNetSVGString() { return std::exchange(mNetSVGString, std::string()); }
+    // Makes room at once for the texts of the export switched on (bytes) and the SVG ids a
+    // drawing will give out, so that a large figure is not copied as it grows. Call it after the
+    // switches are set and before the document is opened; it changes no text.
+    void ReserveVectorText(std::size_t bytes, std::size_t svgIds);
 
     // ---- Export switches ---------------------------------------------------------------------
     void EPS(bool value) { mEPS = value; }

@@ -3,6 +3,8 @@
 // and labels it writes, its nets and the picking on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -604,6 +606,96 @@ TEST(RotationPicking, NearestDatumOnEachNetWithItsOwnVersion) {
   EXPECT_EQ(s.engine.ClosestDataRow(0, x, y, 2), first + 2);
   s.PointOf(0, 60, 90, x, y);
   EXPECT_EQ(s.engine.ClosestDataRow(0, x, y, 2), 0);
+}
+
+// Whatever the cursor and the reach, the datum picked is the one a double-precision reckoning
+// finds nearest within reach: planes by their great circle or pole, lines, and P, B, T axes,
+// on the net before rotation and on the rotated net. Positions where two data stand within a
+// twentieth of a degree of each other are left out (either may win there).
+TEST(RotationPicking, PicksTheNearestMeasureWithinReachAnywhere) {
+  struct Mode { bool greatCircles, poles, axes; };
+  for (const Mode mode : {Mode{true, false, false}, Mode{false, true, true}, Mode{true, true, true}}) {
+    SCOPED_TRACE(std::to_string(mode.greatCircles) + std::to_string(mode.poles) + std::to_string(mode.axes));
+    Sheet s;
+    std::vector<DataRow> rows;
+    unsigned seed = 99;
+    auto next = [&seed](int n) { return static_cast<int>((seed = seed * 1103515245u + 12345u) / 65536u % 32768u) % n; };
+    struct Datum { int type; double dip, dir, pl, az, axes[6]; };
+    std::vector<Datum> data;
+    for (int i = 0; i < 24; ++i) {
+      Datum d{i % 4 == 3 ? 8 : 1, double(5 + next(80)), double(next(360)), double(2 + next(80)), double(next(360)), {}};
+      auto text = [](double v, int width) {
+        std::string t = std::to_string(static_cast<int>(v));
+        return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(t.size()))), '0') + t;
+      };
+      rows.push_back(d.type == 8 ? Row("L" + std::to_string(i), "8", "", "", text(d.pl, 2), text(d.az, 3), "")
+                                 : Row("P" + std::to_string(i), "1", text(d.dip, 2), text(d.dir, 3), text(d.pl, 2), text(d.az, 3), "NX"));
+      for (int k = 0; k < 6; ++k) d.axes[k] = k % 2 == 0 ? double(next(90)) : double(next(360));
+      data.push_back(d);
+    }
+    s.FillSelected(rows);
+    const int first = s.FirstDataRow();
+    for (int i = 0; i < 24; ++i)
+      for (int k = 0; k < 6; ++k)
+        s.grid.TextMatrix(first + i, pg::colPPlunge + k, std::to_string(static_cast<int>(data[static_cast<std::size_t>(i)].axes[k])));
+    ChangeSettings(s.engine, [&](EngineSettings& v) {
+      v.Net.DisplayGreatCircles = mode.greatCircles;
+      v.Net.DisplayPoles = mode.poles;
+      v.Net.DisplayPBTaxes = mode.axes;
+    });
+    s.Box("txtRotationAxis", 0).Text("90/000");
+    s.Bar(0).Value(0);
+    s.engine.TransferData(true);
+
+    auto unit = [](double pl, double az) {
+      return std::array<double, 3>{std::cos(pl * kDeg) * std::sin(az * kDeg), std::cos(pl * kDeg) * std::cos(az * kDeg),
+                                   -std::sin(pl * kDeg)};
+    };
+    auto acute = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+      return std::acos(std::min(1.0, std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]))) / kDeg;
+    };
+    int checked = 0, found = 0;
+    for (double reach : {1.5, 4.0, 12.0}) {
+      for (int cp = 3; cp <= 87; cp += 7) {
+        for (int ca = 0; ca < 360; ca += 11) {
+          const auto cursor = unit(cp, ca);
+          std::vector<double> dist;
+          for (const Datum& d : data) {
+            double m = 180;
+            if (d.type == 8) {
+              m = acute(unit(d.pl, d.az), cursor);
+            } else {
+              const double a = acute(unit(90 - d.dip, d.dir + 180), cursor);
+              if (mode.greatCircles) m = std::fabs(90 - a);
+              if (mode.poles) m = std::min(m, a);
+              if (mode.axes)
+                for (int k = 0; k < 3; ++k) m = std::min(m, acute(unit(d.axes[2 * k], d.axes[2 * k + 1]), cursor));
+            }
+            dist.push_back(m);
+          }
+          std::vector<double> sorted = dist;
+          std::sort(sorted.begin(), sorted.end());
+          if (sorted[1] - sorted[0] < 0.05 || std::fabs(sorted[0] - reach) < 0.05) continue;
+          const int expected = sorted[0] < reach
+                                   ? first + static_cast<int>(std::find(dist.begin(), dist.end(), sorted[0]) - dist.begin())
+                                   : 0;
+          for (int net = 0; net <= 1; ++net) {
+            float x = 0, y = 0;
+            s.PointOf(net, static_cast<float>(cp), static_cast<float>(ca), x, y);
+            float pl = 0, az = 0;
+            s.engine.NetCoordinates(net, x, y, pl, az);
+            if (std::fabs(pl - cp) > 0.02 || std::fabs(std::remainder(az - ca, 360.0)) > 0.05) continue;  // pixel rounding
+            ASSERT_EQ(s.engine.ClosestDataRow(net, x, y, static_cast<float>(reach)), expected)
+                << "cursor " << cp << "/" << ca << " reach " << reach << " net " << net;
+            ++checked;
+            found += expected != 0;
+          }
+        }
+      }
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_GT(found, 100);
+  }
 }
 
 }  // namespace

@@ -289,4 +289,51 @@ INSTANTIATE_TEST_SUITE_P(
         AdaptCase{200, "XS", true, "XX"}, AdaptCase{0, "NX", true, "unchanged"},
         AdaptCase{180, "NX", false, "unchanged"}));
 
+// The rotation of fault data and axes to the last bit, as stored results and exports depend on
+// it: integer and fractional angles, each kind of code, a line nearly horizontal, a plane turned
+// nearly vertical, a stylolite column and a datum without line.
+struct RotateDataExact {
+  float Dip, Dir, Pl, Az;
+  const char* Sense;
+  float AxisPl, AxisAz, Angle;
+  float RDip, RDir, RPl, RAz;
+  const char* RSense;
+  float AxPl, AxAz;  // the line (Pl, Az) turned alone as an axis
+};
+
+TEST(RotateData, GivesTheSameBitsForEveryKindOfDatum) {
+  const RotateDataExact cases[] = {
+      RotateDataExact{0x1.ep+5, 0x1.ep+6, 0x1.ep+4, 0x1.2cp+7, "NX", 0x0p+0, 0x1.ep+4, -0x1.4p+5, 0x1.4p+4, 0x1.ep+6, 0x1.6bdfc4p+2, 0x1.45cb88p+8, "IS", 0x1.6bdfc4p+2, 0x1.45cb88p+8},
+      RotateDataExact{0x1.68p+5, 0x1.2cp+8, 0x1.68p+5, 0x1.2cp+8, "IX", 0x1.68p+6, 0x0p+0, 0x1.ep+4, 0x1.680002p+5, 0x1.4ap+8, 0x1.680002p+5, 0x1.4ap+8, "IX", 0x1.680002p+5, 0x1.4ap+8},
+      RotateDataExact{0x1.18p+6, 0x1.4p+3, 0x1.4p+3, 0x1.18p+8, "ND", 0x1.4p+4, 0x1.9p+7, 0x1.2cp+6, 0x1.3c11eep+6, 0x1.1423fp+4, 0x1.3b4c9ap+6, 0x1.4956aep+8, "NS", 0x1.3b4c9ap+6, 0x1.4956aep+8},
+      RotateDataExact{0x1.18p+5, 0x1.f4p+7, 0x1.4p+2, 0x1.4ap+7, "IS", 0x0p+0, 0x0p+0, 0x1.68p+7, 0x1.18p+5, 0x1.22p+8, 0x1.4p+2, 0x1.ep+3, "IS", 0x1.4p+2, 0x1.ep+3},
+      RotateDataExact{0x1.4p+6, 0x1.63p+8, 0x0p+0, 0x0p+0, "XX", 0x1.4p+3, 0x1.68p+5, 0x1.68p+6, 0x1.91b54cp+5, 0x1.09c6a6p+6, 0x0p+0, 0x0p+0, "XX", 0x1.190b6ep+5, 0x1.d34508p+7},
+      RotateDataExact{0x1.9p+5, 0x1.68p+6, 0x1.4p+5, 0x1.68p+6, "SA", 0x0p+0, 0x1.68p+6, 0x1.ep+4, 0x1.c164aap+5, 0x1.ee7aa2p+7, 0x1.0e9b56p+5, 0x1.0cf546p+6, "SA", 0x1.0e9b56p+5, 0x1.0cf546p+6},
+      RotateDataExact{0x1.ep+4, 0x1.9p+7, 0x1.47ae14p-7, 0x1.b8p+6, "XS", 0x1.68p+5, 0x1.3bp+8, -0x1.ep+6, 0x1.519f1ep+6, 0x1.222ddep+7, 0x1.17322ap+6, 0x1.b73f6ap+7, "IS", 0x1.17322ap+6, 0x1.b73f6ap+7},
+      RotateDataExact{0x1.67f5c2p+6, 0x1.68p+7, 0x1.ep+5, 0x1.0ep+8, "NS", 0x0p+0, 0x0p+0, 0x1.68p+6, 0x1.67f5c2p+6, 0x1.67fd7p+8, 0x1.ep+4, 0x1.68p+6, "ND", 0x1.ep+4, 0x1.68p+6},
+      RotateDataExact{0x1.54p+5, 0x1.0a8p+7, 0x1.1cp+4, 0x1.93p+7, "ID", 0x1.9p+3, 0x1.35p+6, 0x1.0a6666p+5, 0x1.201b6cp+6, 0x1.2bea44p+7, 0x1.4ab7eep+5, 0x1.bc74e6p+7, "IS", 0x1.4ab7eep+5, 0x1.bc74e6p+7},
+      RotateDataExact{0x1.47ae14p-7, 0x0p+0, 0x1.47ae14p-7, 0x1.68p+6, "NX", 0x0p+0, 0x0p+0, 0x1.68p+6, 0x1.67f5c2p+6, 0x1.67f5cp+6, 0x1.68p+6, 0x1.0ep+8, "NS", 0x1.68p+6, 0x1.0ep+8},
+  };
+  cOrvaneSub sub;
+  for (const RotateDataExact& c : cases) {
+    SCOPED_TRACE(std::string(c.Sense) + " " + std::to_string(c.Dip) + "/" + std::to_string(c.Dir));
+    DirectionCosines axis{};
+    sub.cart(c.AxisPl, c.AxisAz, axis);
+    RotationMatrixArray m{};
+    sub.RotationMatrix(axis, c.Angle, m);
+    float dip = c.Dip, dir = c.Dir, pl = c.Pl, az = c.Az;
+    std::string sense = c.Sense;
+    sub.RotateData(dip, dir, pl, az, sense, m);
+    EXPECT_EQ(dip, c.RDip);
+    EXPECT_EQ(dir, c.RDir);
+    EXPECT_EQ(pl, c.RPl);
+    EXPECT_EQ(az, c.RAz);
+    EXPECT_EQ(sense, c.RSense);
+    float p = c.Pl, z = c.Az;
+    sub.RotateAxis(p, z, m);
+    EXPECT_EQ(p, c.AxPl);
+    EXPECT_EQ(z, c.AxAz);
+  }
+}
+
 }  // namespace

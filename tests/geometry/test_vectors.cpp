@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class Vectors : public ::testing::Test {
@@ -287,4 +290,35 @@ TEST_P(OrientationTexts, StdOrientVecDoesNotClampTheNumbers)
     DirectionCosines expected{};
     sub.cart(90, 10.5f, expected);
     EXPECT_EQ(v, expected);
+}
+
+// Whole degrees (the usual data) and any other angle give the single-precision values of the
+// double-precision sine and cosine, with pi = 3.14159265358; a plunge of 0 keeps the sign of zero.
+TEST_F(Vectors, CartGivesTheDoublePrecisionValuesAtEveryAngle)
+{
+    auto expected = [](float pl, float az, float& x, float& y, float& z) {
+        const double p = static_cast<double>(-pl) * 3.14159265358 / 180.0;
+        const double a = static_cast<double>(az) * 3.14159265358 / 180.0;
+        const float cp = static_cast<float>(std::cos(p));
+        x = cp * static_cast<float>(std::sin(a));
+        y = cp * static_cast<float>(std::cos(a));
+        z = static_cast<float>(std::sin(p));
+    };
+    auto same = [](float a, float b) { return a == b && std::signbit(a) == std::signbit(b); };
+    const float fractions[] = {0.0f, 0.25f, 0.5f};
+    for (int pl = 0; pl <= 90; ++pl) {
+        for (int az = 0; az <= 360; ++az) {
+            for (float f : fractions) {
+                float x = 0, y = 0, z = 0, ex = 0, ey = 0, ez = 0;
+                const float p = std::min(90.0f, static_cast<float>(pl) + f), a = static_cast<float>(az) + f;
+                sub.cart(p, a, x, y, z);
+                expected(p, a > 360.0f ? a - 360.0f : a, ex, ey, ez);
+                ASSERT_TRUE(same(x, ex) && same(y, ey) && same(z, ez)) << p << "/" << a;
+            }
+        }
+    }
+    float x = 0, y = 0, z = 0;
+    sub.cart(0.0f, -0.0f, x, y, z);
+    EXPECT_TRUE(std::signbit(z)); // the sine of -0
+    EXPECT_TRUE(std::signbit(x));
 }
