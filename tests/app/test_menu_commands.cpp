@@ -32,16 +32,11 @@ std::set<std::string> Idle(const forms::Form& f) {
 
 class MenuCommandsOfWorksheets : public datasheet_test::SampleProcessingWindow {};
 
-TEST_F(MenuCommandsOfWorksheets, OnlyTheCommandsTheReadmeNamesDoNothing) {
+TEST_F(MenuCommandsOfWorksheets, EveryShownCommandDoesSomething) {
   OpenSampleInProcessing();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Idle(*ws), std::set<std::string>{}) << "data worksheet";
-  // The processing worksheet's index commands, copies, exports and results come later.
-  EXPECT_EQ(Idle(*ps),
-            (std::set<std::string>{"mnuDataCopyData", "mnuDataExtractToFile", "mnuEditCopy",
-                                   "mnuGraphicsCopyResultsNoHeader", "mnuGraphicsCopyToClipboard", "mnuGraphicsExport",
-                                   "mnuGraphicsExportAll", "mnuGraphicsExportGraphicResults",
-                                   "mnuGraphicsSaveOrvaneGraphics"}))
+  EXPECT_EQ(Idle(*ps), std::set<std::string>{})
       << "processing worksheet";
 }
 
@@ -85,7 +80,7 @@ TEST_F(MenuCommandsOfWorksheets, TheProcessingWorksheetsFrameCommandsReachTheFra
 
 class MenuCommandsOfTheFrame : public AppFixture {};
 
-TEST_F(MenuCommandsOfTheFrame, OnlyTheCommandsTheReadmeNamesDoNothing) {
+TEST_F(MenuCommandsOfTheFrame, EveryShownCommandDoesSomething) {
   Store("Startup", "OrvanePath", "/somewhere/");
   frmMDIOrvane frame;
   frame.LoadForm();
