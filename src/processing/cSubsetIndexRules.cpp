@@ -4,31 +4,13 @@
 #include <cmath>
 
 #include "geometry/mOrvaneMain.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSeparator(char c) { return c == ',' || c == '.'; }
 const std::string& Sep() { return mOrvaneMain::DecimalSeparator; }
-
-// Appends the UTF-8 form of a code point.
-void Put(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // The capital of a Latin letter (ASCII, Latin-1, Latin Extended-A); other code points unchanged.
 unsigned Capital(unsigned cp) {
@@ -159,22 +141,13 @@ std::string cSubsetIndexRules::UpperCase(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    unsigned cp = b;
-    std::size_t n = 1;
-    if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size()) {
-      cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-      n = 2;
-    } else if (b >= 0x80) {
-      // Characters beyond the Latin letters keep their bytes.
-      std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 1;
-      len = std::min(len, text.size() - i);
-      out.append(text, i, len);
-      i += len;
-      continue;
+    char32_t cp = 0;
+    if (utf8::Next(text, i, cp)) {
+      utf8::Append(out, Capital(static_cast<unsigned>(cp)));
+    } else {
+      out += text[i];  // a byte that is no UTF-8 keeps its place
+      ++i;
     }
-    Put(out, Capital(cp));
-    i += n;
   }
   return out;
 }

@@ -213,6 +213,22 @@ frmOrvaneProcessingSheet* Journey::ProcessingSheet() const {
   return dynamic_cast<frmOrvaneProcessingSheet*>(FindForm("frmOrvaneProcessingSheet"));
 }
 
+void Journey::TickSampleSubsets(frmOrvaneProcessingSheet& p) {
+  for (const char* key : {"Root", "Set1", "Subset1,0"})
+    if (!NodeTicked(p, "tvwSubsetManager", key)) TickNode(p, "tvwSubsetManager", key);
+  if (Widget(p, "cmdUpdate")->isVisible() && Widget(p, "cmdUpdate")->isEnabled()) Click(p, "cmdUpdate");
+}
+
+frmOrvaneProcessingSheet* Journey::OpenSampleInProcessing() {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  if (p) TickSampleSubsets(*p);
+  return p;
+}
+
 // --- files ------------------------------------------------------------------------------------
 
 std::string Journey::Sample(const std::string& name) const {

@@ -71,6 +71,11 @@ class Journey : public ::testing::Test {
   // The data worksheets and processing worksheets loaded now.
   std::vector<frmOrvaneDataSheet*> DataSheets() const;
   frmOrvaneProcessingSheet* ProcessingSheet() const;
+  // Root, set 1 and subset 1,0 of the sample ticked by clicks, then Update when it waits.
+  void TickSampleSubsets(frmOrvaneProcessingSheet& p);
+  // A first start on the sample, the options answered OK, its processing worksheet opened from
+  // the Tools menu and every subset ticked; nullptr when the worksheet did not open.
+  frmOrvaneProcessingSheet* OpenSampleInProcessing();
 
   // --- files ----------------------------------------------------------------------------------
   // A copy of the bundled sample in the journey's folder.

@@ -62,9 +62,7 @@ TEST_F(LargeFileJourney, OpensDrawsOnItsBackgroundProcessesAndDrawsEveryMethodTa
     ASSERT_NE(ProcessingSheet(), nullptr);
     TickNode(*p, "tvwSubsetManager", key);
   }
-  for (const char* key : {"Root", "Set1", "Subset1,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
+  TickSampleSubsets(*p);
   for (const char* key : {"Root", "Set1", "Subset1,0"}) EXPECT_TRUE(NodeTicked(*p, "tvwSubsetManager", key)) << key;
   const auto& g = p->Ctl<forms::Grid>("DataNew");
   EXPECT_FALSE(CellText(*p, "DataNew", g.FixedRows(), 3).isEmpty());

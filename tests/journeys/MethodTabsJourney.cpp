@@ -25,9 +25,7 @@ TEST_F(MethodTabsJourney, TabsFourToEightDrawTheirNetsAndShowTheirResultsWhole) 
   frmOrvaneProcessingSheet* p = ProcessingSheet();
   ASSERT_NE(p, nullptr);
   // The sample's subset ticked by real clicks, as a new user does.
-  for (const char* key : {"Root", "Set1", "Subset1,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
+  TickSampleSubsets(*p);
   const QRegularExpression axis("^\\d\\d/\\d\\d\\d$");
   struct Tab {
     int tab;

@@ -18,15 +18,8 @@ namespace {
 class ProcessingOptionsJourney : public Journey {};
 
 TEST_F(ProcessingOptionsJourney, F3AppliedFromTheDialogAndADragOverTheKinematicNet) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  for (const char* key : {"Root", "Set1", "Subset1,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
   ClickTab(*p, "sstProcessing", 6);
   Settle(50);
   EXPECT_EQ(Text(*p, "lblShear", 57), "F5");

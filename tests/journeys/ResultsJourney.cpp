@@ -44,15 +44,8 @@ class ResultsJourney : public Journey {
 }  // namespace
 
 TEST_F(ResultsJourney, RightClickOnTheOptimisationNetExportsItAsSvg) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  for (const char* key : {"Root", "Set1", "Subset1,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
   ClickTab(*p, "sstProcessing", 6);
   Settle(50);
   const std::string path = Path("optimised_net.svg");

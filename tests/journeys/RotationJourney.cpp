@@ -13,15 +13,8 @@ namespace {
 class RotationJourney : public Journey {};
 
 TEST_F(RotationJourney, BackTiltTypedIntoTheTabDrawsTheRotatedNetAndFillsTheGrid) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  for (const char* key : {"Root", "Set1", "Subset1,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
   ClickTab(*p, "sstProcessing", 9);
   Settle(50);
   EXPECT_EQ(Text(*p, "lblRotation", 0), "Selected Data");

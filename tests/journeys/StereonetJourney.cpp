@@ -19,15 +19,8 @@ int Reds(const QImage& image) {
 }
 
 TEST_F(StereonetJourney, TabOneDrawsItsPicturesAndMarksTheClickedRow) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  for (const char* key : {"Root", "Set1", "Subset1,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
   ClickTab(*p, "sstProcessing", 2);
   Settle(20);
   ClickTab(*p, "sstProcessing", 1);
