@@ -266,3 +266,25 @@ TEST(SubsetIndexRules, PastedLinesGiveTheirFirstFields) {
 }
 
 }  // namespace
+
+#include "platform/forms/ComboBox.h"
+#include "processing/LoadIndexCombo.h"
+
+namespace {
+
+TEST(SubsetIndexRules, AnIndexListOffersXThenTheTenMinorIndexes) {
+  forms::ComboBox list;
+  list.Style(2);
+  LoadIndexCombo(list);
+  ASSERT_EQ(list.ListCount(), 11);
+  EXPECT_EQ(list.List(0), "X");
+  EXPECT_EQ(list.List(1), "0");
+  EXPECT_EQ(list.List(10), "9");
+  const std::pair<int, int> picks[] = {{-1, -1}, {0, -1}, {1, 0}, {4, 3}, {10, 9}};
+  for (const auto& [position, index] : picks) {
+    list.ListIndex(position);
+    EXPECT_EQ(IndexComboValue(list), index) << position;
+  }
+}
+
+}  // namespace
