@@ -67,6 +67,9 @@ bool cCompoundFile::Open(const std::string& bytes, std::string& error) {
   for (std::size_t at = 0; at + 128 <= dir.size(); at += 128) {
     Entry e;
     const unsigned nameBytes = U16(dir, at + 64);
+    // A name fills at most the entry's 64 bytes, in whole UTF-16 units: libfreexl converts as
+    // many bytes as this length claims.
+    if (nameBytes > 64 || nameBytes % 2 != 0) return false;
     for (unsigned k = 0; k + 2 < nameBytes && k < 62; k += 2) {
       const unsigned c = U16(dir, at + k);
       e.name += c < 128 ? static_cast<char>(c) : '?';

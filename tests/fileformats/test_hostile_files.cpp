@@ -209,6 +209,15 @@ TEST_F(HostileFile, LegacyWorkbookWithAGarbledDirectoryIsRefusedQuickly) {
             "Error while reading ORVANE.DAT data file\r\nThe workbook's container is damaged");
 }
 
+TEST_F(HostileFile, LegacyWorkbookWhoseDirectoryNameOverrunsItsEntryIsRefused) {
+  // Found by fuzzing: one byte changed makes a directory entry's name 29,974 bytes long in an
+  // entry of 128; libfreexl converted that many bytes from its copy of the entry.
+  const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-directory-name-overread.xls";
+  ExpectRefused(path);
+  EXPECT_EQ(box.Last().prompt,
+            "Error while reading ORVANE.DAT data file\r\nThe workbook's container is damaged");
+}
+
 TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
   // 64 MB of blanks pack to a few hundred KB; the sheet also declares a size of 512 MiB.
   ExpectRefused(Put("bomb.xlsx", Workbook(DataRows("c"), 512u << 20, 64u << 20)));
