@@ -246,8 +246,41 @@ bool CheckBiffRecords(const std::string& bytes, std::string& error) {
     const bool wide = biff8 && (byte(r.data + head - 1) & 1) != 0;
     return head + chars * (wide ? 2 : 1) <= r.length;
   };
+  // The fields libfreexl reads at fixed places of the records it parses: a shorter record makes
+  // it read what the record before left in its buffer.
+  const auto shorter = [&](const BiffRecord& r) {
+    switch (r.type) {
+      case 0x0000:  // DIMENSION (oldest workbooks)
+        return r.length < 8;
+      case 0x0200:  // DIMENSION
+        return r.length < (biff8 ? 14u : 10u);
+      case 0x00FD:  // LABELSST
+      case 0x027E:  // RK
+        return r.length < 10;
+      case 0x0203:  // NUMBER
+        return r.length < 14;
+      case 0x0205:  // BOOLERR
+        return r.length < 8;
+      case 0x00BD:  // MULRK: row, first column, six bytes a cell, last column
+        return r.length < 12 || (r.length - 6) % 6 != 0;
+      case 0x0042:  // CODEPAGE
+      case 0x0022:  // DATEMODE
+        return r.length < 2;
+      case 0x0809:  // BOF
+      case 0x0409:
+      case 0x0209:
+      case 0x0009:
+        return r.length < 4;
+      default:
+        return false;
+    }
+  };
   for (std::size_t k = 0; k < records.size(); ++k) {
     const BiffRecord& r = records[k];
+    if (shorter(r)) {
+      error = "The workbook has a damaged record";
+      return false;
+    }
     switch (r.type) {
       case 0x0085:  // BOUNDSHEET: offset, visibility, kind, then the name
         if (!textFits(r, 6, false)) {

@@ -218,6 +218,15 @@ TEST_F(HostileFile, LegacyWorkbookWhoseDirectoryNameOverrunsItsEntryIsRefused) {
             "Error while reading ORVANE.DAT data file\r\nThe workbook's container is damaged");
 }
 
+TEST_F(HostileFile, LegacyWorkbookWithARecordShorterThanItsFieldsIsRefused) {
+  // Found by fuzzing: two bytes changed turn a cell record into one of an unknown type that
+  // swallows the next ones, and what follows reads as a size record of no bytes; libfreexl took
+  // the sheet's size from what an earlier record had left and freed a pointer it never had.
+  const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-short-record.xls";
+  ExpectRefused(path);
+  EXPECT_EQ(box.Last().prompt, "Error while reading ORVANE.DAT data file\r\nThe workbook has a damaged record");
+}
+
 TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
   // 64 MB of blanks pack to a few hundred KB; the sheet also declares a size of 512 MiB.
   ExpectRefused(Put("bomb.xlsx", Workbook(DataRows("c"), 512u << 20, 64u << 20)));
