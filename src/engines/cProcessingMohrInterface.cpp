@@ -17,6 +17,7 @@
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -127,9 +128,17 @@ void cProcessingMohrInterface::ResizeData(int n) {
   strSense.resize(size);
 }
 
-void cProcessingMohrInterface::TransferData() {
+void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
   forms::Grid* grid = Grid();
   if (!grid) return;
+  // The run's datum of each grid row.
+  std::vector<const ShearDatumResult*> runDatum(static_cast<std::size_t>(std::max(grid->Rows(), 0)),
+                                                nullptr);
+  for (std::size_t k = 1; k < stresses.Data.size(); ++k) {
+    const int r = stresses.Data[k].GridRow;
+    if (r >= 0 && static_cast<std::size_t>(r) < runDatum.size()) runDatum[static_cast<std::size_t>(r)] = &stresses.Data[k];
+  }
+  auto shown = [](float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 1)); };
   if (Link) Link->Refresh();
   const bool redraw = grid->Redraw();
   grid->Redraw(false);
@@ -186,10 +195,15 @@ void cProcessingMohrInterface::TransferData() {
     sngTpl[d] = WholeNumber(grid->TextMatrix(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
     strSense[d] = code;
     sngWeight[d] = NumberOrZero(grid->TextMatrix(r, pg::colWeight));
-    sngNmag[d] = NumberOrZero(grid->TextMatrix(r, pg::colNmag));
-    sngTmag[d] = NumberOrZero(grid->TextMatrix(r, pg::colTmag));
-    sngNfailure[d] = NumberOrZero(grid->TextMatrix(r, pg::colNfailure));
-    sngTfailure[d] = NumberOrZero(grid->TextMatrix(r, pg::colTfailure));
+    sngNmag[d] = sngTmag[d] = sngNfailure[d] = sngTfailure[d] = 0.0f;
+    if (const ShearDatumResult* run = runDatum[static_cast<std::size_t>(r)]) {
+      if (run->Used) {
+        sngNmag[d] = shown(run->Nmag);
+        sngTmag[d] = shown(run->Tmag);
+      }
+      sngNfailure[d] = shown(run->FailureNmag);
+      sngTfailure[d] = shown(run->FailureTmag);
+    }
     intActivation[d] = 0;
     WholeNumber(grid->TextMatrix(r, pg::colActivation), intActivation[d]);
   }

@@ -10,6 +10,7 @@
 // setting in before each use; the engine has no defaults of its own.
 
 #include "engines/EngineSettings.h"
+#include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Event.h"
@@ -93,7 +94,10 @@ class cProcessingMohrInterface {
   // ---- Worksheet and data -----------------------------------------------------------------------
   void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
   void FormatGrid();
-  void TransferData();
+  // Takes in the selected rows, each with the normal and shear stress and failure point its datum
+  // has in the optimisation run given (as the result columns show them: one decimal; 0 for a row
+  // the run has no result for).
+  void TransferData(const ShearResult& stresses);
   void RefreshDataRowIndex();
 
   // ---- Pictures, read-outs and picking ----------------------------------------------------------

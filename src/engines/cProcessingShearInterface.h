@@ -30,6 +30,7 @@ class cStereonet;
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
 #include "engines/cResultTexts.h"
+#include "engines/cProcessingShearInterface_Values.h"
 
 class cProcessingShearInterface {
  private:
@@ -277,12 +278,50 @@ class cProcessingShearInterface {
   float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
   // The two last computing steps of ProcessShear, from the per-datum results and run totals:
   // the result columns of the grid, then the statistics, criteria and ranks on the tab.
+  // Without an argument they write the last result.
   void WriteResultColumns();
   void WriteResultLabels();
+  void WriteResultColumns(const ShearResult& result);
+  void WriteResultLabels(const ShearResult& result);
   static float ConfidenceWeight(const std::string& confidence);
   static float DataTypeWeight(int dataType, const std::string& code);
   // Data type match of an observed datum and a predicted fracture type: 1 match, 2 partial, 3 no.
   static int DataTypeMatch(const std::string& code, int activation, int fractureType);
+
+  // ---- Result values -------------------------------------------------------------------------
+  // The input of the evaluation from the data taken in and the current tensor (its axes and
+  // magnitudes as ProcessShear set them); the options from the tab's switches.
+  ShearInput Input() const;
+  ShearOptions Options() const;
+  // Applies the input's tensor to every datum of the input: the per-datum results, run totals and
+  // statistics. Needs no form.
+  static ShearResult Evaluate(const ShearInput& input, const ShearOptions& options);
+  // The last result: the current tensor applied (ProcessShear) or stored tensors applied
+  // (ApplyTensors). Kind None until one of them ran after the data intake.
+  const ShearResult& LastResult() const { return mLastApplied ? mApplied : mRun; }
+  // The last run of the current tensor: what the result labels and columns show and a saved
+  // tensor carries.
+  const ShearResult& LastRun() const { return mRun; }
+  // A result number as the tab shows it: brought to its decimals, shortest text with the
+  // locale's decimal sign.
+  static std::string ResultNumberText(float value, int decimals);
+  // Static forms of the per-datum steps, on the options given.
+  static void ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
+                             DirectionCosines& S2, DirectionCosines& S3, float M1, float M2,
+                             float M3, DirectionCosines& direction, float& Tmag, float& Nmag);
+  static float MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
+                               DirectionCosines& pole, const DirectionCosines& slip,
+                               const DirectionCosines& direction, const std::string& code,
+                               const std::string& ModelledSense, int BAxisPlungeValue,
+                               const std::string& confidence, int activation);
+  static float JointMisfitWith(bool smoothing, int outcome, int activation, float d);
+  static void MohrPositionWith(float frictionAngle, float cohesion, int DataType,
+                               const std::string& code, int activation, float S1, float S2,
+                               float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
+                               float& Nfailure, float& Tfailure);
+  static float FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag, float Nmag,
+                                 float S1Mag, float S3Mag, float SlipDev, float phi,
+                                 float MohrDistance, float Tendency, int searchmode);
 
   // ---- Separation by function value -----------------------------------------------------------
   void ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold);
@@ -363,17 +402,18 @@ class cProcessingShearInterface {
                     const DirectionCosines& S3, float Ratio, float Reps, int searchmode);
 
   // ---- Quality ranks and fit statistics --------------------------------------------------------
-  void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw, float Plen,
-                   float Slen, std::string& QRwsm, std::string& QRtensor, std::string& QRfm,
-                   float& QI);
+  static void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw,
+                          float Plen, float Slen, std::string& QRwsm, std::string& QRtensor,
+                          std::string& QRfm, float& QI);
   // Weighted means of the per-datum results (indexes 1 to n); slots 0, 5 and 6 of the outputs.
-  void FractureSelection(int n, const std::vector<float>& Fct, const std::vector<float>& SlipDev,
-                         const std::vector<float>& weights, const std::vector<float>& phi,
-                         const std::vector<float>& Tau, const std::vector<float>& Nmag,
-                         const std::vector<float>& Tmag, std::array<float, 7>& OptiFctM,
-                         std::array<float, 7>& SlipDevM, std::array<float, 7>& TauM,
-                         std::array<float, 7>& PhiM, std::array<float, 7>& NmagM,
-                         std::array<float, 7>& TmagM, bool bWeightingSwitch);
+  static void FractureSelection(int n, const std::vector<float>& Fct,
+                                const std::vector<float>& SlipDev,
+                                const std::vector<float>& weights, const std::vector<float>& phi,
+                                const std::vector<float>& Tau, const std::vector<float>& Nmag,
+                                const std::vector<float>& Tmag, std::array<float, 7>& OptiFctM,
+                                std::array<float, 7>& SlipDevM, std::array<float, 7>& TauM,
+                                std::array<float, 7>& PhiM, std::array<float, 7>& NmagM,
+                                std::array<float, 7>& TmagM, bool bWeightingSwitch);
 
   // ---- Curve optimum ---------------------------------------------------------------------------
   // Best sampled point of the curve X(1..nn), Y(1..nn); optimY rounded to 3 decimals.
@@ -470,7 +510,9 @@ class cProcessingShearInterface {
   // with "LABEL: " makes a labelled line carrying the comment. Returns false (and shows the
   // warning) when the file could not be written; a skipped save (TensorNoChange, no path) is not
   // a failure.
+  // The line carries the statistics and ranks of the last run (LastRun), or of the run given.
   bool SaveTensor(const std::string& label, const std::string& comment);
+  bool SaveTensor(const ShearResult& run, const std::string& label, const std::string& comment);
 
  private:
   cOrvaneFunctions oFunctions;
@@ -481,6 +523,8 @@ class cProcessingShearInterface {
   float sngFctRatioInForce = 0;
   bool bFaultsAsNISDJoint = false;
   bool bFaultsAsMJoint = false;
+  ShearResult mRun, mApplied;
+  bool mLastApplied = false;
 
   const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
   const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;

@@ -47,6 +47,11 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     Link->ColumnHeaders();
   }
 
+  ShearResult applied;
+  applied.Kind = ShearResultKind::AppliedTensors;
+  if (!StressPar.empty())
+    applied.AppliedTensors.assign(StressPar.begin(), StressPar.begin() + N + 1);
+  applied.Data.assign(static_cast<size_t>(ne) + 1, ShearDatumResult{});
   std::vector<AppliedTensor> tensors(static_cast<size_t>(N) + 1);
   float phi = 0, R = 0;
   for (int k = 1; k <= N; ++k) {
@@ -73,6 +78,12 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     if (DatumWeight[d] == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
     const int r = DatumGridRow[d];
     if (r < grid->FixedRows() || r >= grid->Rows()) continue;
+    ShearDatumResult& datum = applied.Data[d];
+    datum.GridRow = r;
+    datum.RowKey = DatumRowKey[d];
+    datum.Used = true;
+    datum.Weight = DatumWeight[d];
+    datum.TensorValues.assign(static_cast<size_t>(N) + 1, 0.0f);
 
     float best = 400.0f;
     int bestTensor = 6;
@@ -98,6 +109,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
         FailureTmag[d] = failT;
         F = (F + Fturned) / 2.0f;
       }
+      datum.TensorValues[static_cast<size_t>(k)] = F;
       grid->TextMatrix(r, pg::colSelectedSolution + k,
                        mOrvaneMain::SingleToLocaleString(
                            static_cast<float>(mOrvaneMain::RoundHalfEven(F, 2))));
@@ -108,6 +120,19 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       if (best > shearFctMax) bestTensor = 6;
     }
     grid->TextMatrix(r, pg::colSelectedSolution, std::to_string(bestTensor));
+    datum.BestTensor = bestTensor;
+    datum.FunctionValue = best;
+    datum.FractureType = FractureTypeCode[d];
+    datum.FailureNmag = FailureNmag[d];
+    datum.FailureTmag = FailureTmag[d];
+  }
+  for (int i = 1; i <= ne; ++i) {
+    ShearDatumResult& datum = applied.Data[static_cast<size_t>(i)];
+    if (datum.GridRow != 0) continue;
+    datum.GridRow = DatumGridRow[static_cast<size_t>(i)];
+    datum.RowKey = DatumRowKey[static_cast<size_t>(i)];
   }
   Tsmax = currentTsmax;
+  mApplied = std::move(applied);
+  mLastApplied = true;
 }

@@ -17,6 +17,16 @@ float cProcessingShearInterface::OptimisationFunction(int Ssense, float Tmag, fl
                                      MohrDistance, Tendency, searchmode);
 }
 
+float cProcessingShearInterface::FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag,
+                                                   float Nmag, float S1Mag, float S3Mag,
+                                                   float SlipDev, float phi, float MohrDistance,
+                                                   float Tendency, int searchmode) {
+  const mShearKernel::FunctionSettings settings = mShearKernel::MakeFunctionSettings(
+      o.Function, o.Exponent, o.Maximum, o.Ratio, o.FaultsAsMJoint);
+  return mShearKernel::FunctionValue(settings, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
+                                     MohrDistance, Tendency, searchmode);
+}
+
 bool cProcessingShearInterface::IsMaximised(int function) {
   return function == 3 || function == 4 || function == 9;
 }

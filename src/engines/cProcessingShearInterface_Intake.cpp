@@ -417,4 +417,11 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
     if (r < static_cast<int>(GridRowDatum.size())) GridRowDatum[static_cast<size_t>(r)] = i;
     DatumGridRow[static_cast<size_t>(i)] = r;
   }
+  // The results follow their data, by row key, to their new rows.
+  for (ShearResult* result : {&mRun, &mApplied})
+    for (size_t k = 1; k < result->Data.size(); ++k) {
+      ShearDatumResult& d = result->Data[k];
+      const auto found = rowOfKey.find(d.RowKey);
+      d.GridRow = found == rowOfKey.end() ? 0 : found->second;
+    }
 }

@@ -9,6 +9,15 @@ void cProcessingShearInterface::MohrPosition(int DataType, const std::string& co
                                              int activation, float S1, float S2, float S3,
                                              float Nmag, float Tmag, float& MohrDistance,
                                              int& type, float& Nfailure, float& Tfailure) {
+  MohrPositionWith(ShearIFA, ShearCOH, DataType, code, activation, S1, S2, S3, Nmag, Tmag,
+                   MohrDistance, type, Nfailure, Tfailure);
+}
+
+void cProcessingShearInterface::MohrPositionWith(float frictionAngle, float cohesion,
+                                                 int DataType, const std::string& code,
+                                                 int activation, float S1, float S2, float S3,
+                                                 float Nmag, float Tmag, float& MohrDistance,
+                                                 int& type, float& Nfailure, float& Tfailure) {
   const float D = S1 - S3;
   if (D == 0.0f) return;
   // A datum of no measured kind keeps the distance it came with.
@@ -23,7 +32,7 @@ void cProcessingShearInterface::MohrPosition(int DataType, const std::string& co
   const float m3 =
       mShearKernel::NearestTangentPoint(S3, D / 2.0f, Nmag, Tmag, 70, 75, hybridN, hybridT);
   const double frictionLine =
-      double(Nmag) * std::tan(oFunctions.RAD(ShearIFA)) + double(ShearCOH);
+      double(Nmag) * std::tan(cOrvaneFunctions().RAD(frictionAngle)) + double(cohesion);
   if (mShearKernel::Distance(Nmag, Tmag, S3, 0.0f) < 0.1f * D)
     type = 4;
   else if (m3 < 0.05f * D)

@@ -19,14 +19,6 @@ namespace {
 
 using mEngineControls::Reach;
 
-bool TakesSlipTendency(const std::string& code) {
-  static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
-                                       "NX", "ND", "NS", "IX", "ID", "IS"};
-  for (const char* c : kCodes)
-    if (code == c) return true;
-  return false;
-}
-
 }  // namespace
 
 float cProcessingShearInterface::TsmaxOf(float s1, float s3) {
@@ -137,6 +129,8 @@ void cProcessingShearInterface::ProcessShear() {
   if (FailureTmag.size() < size) FailureTmag.resize(size);
   if (SlipCode.size() < size) SlipCode.resize(size);
   SumWeight = SumConfidence = SumDataType = SumMohrDistance = SumTypeMatch = 0.0f;
+  mRun = ShearResult{};
+  mLastApplied = false;
 
   if (ne == 0) ClearResultLabels();
 
@@ -180,84 +174,37 @@ void cProcessingShearInterface::ProcessShear() {
   // The planes sampled over the net for the tendency colouring of the drawing.
   if (SlipTendency || DilationTendency) TendencyDomains(Tsmax);
 
+  // The evaluation runs on values; the per-datum tables and run totals the drawings and trials
+  // read are then taken from the result.
+  mRun = Evaluate(Input(), Options());
+  for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(ne));
+  Sigma1 = mRun.Sigma1;
+  Sigma2 = mRun.Sigma2;
+  Sigma3 = mRun.Sigma3;
   for (int v = 1; v <= ne; ++v) {
-    for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(v));
     const size_t k = static_cast<size_t>(v);
-    DirectionCosines p = PoleVector[k], s = SlipVector[k];
-    const float w = DatumWeight[k];
-    if (w == 0.0f) continue;
-    const std::string& code = SenseCode[k];
-
-    // Resolved shear direction as plunge and azimuth; a horizontal one is tipped to plunge 1.
-    auto resolve = [&](const DirectionCosines& pole, DirectionCosines& t, float& T, float& N,
-                       float& plunge, float& azimuth) {
-      Shear(pole, Sigma1, Sigma2, Sigma3, S1mag, S2mag, S3mag, t, T, N);
-      oSub.circ(t, plunge, azimuth);
-      if (plunge == 0.0f) {
-        plunge = 1.0f;
-        oSub.cart(plunge, azimuth, t);
-      }
-    };
-    DirectionCosines t{};
-    resolve(p, t, Tmag[k], Nmag[k], ResolvedShearPlunge[k], ResolvedShearAzimuth[k]);
-    oSub.SlipFromVector(PlaneDip[k], PlaneDipDirection[k], t, ModelledSenseCode[k]);
-    DatumMisfit[k] = MisfitAngle(Sigma1, p, s, t, code, ModelledSenseCode[k], BAxisPlunge[k],
-                                 ConfidenceCode[k], ActivationCode[k]);
-    Frictionangle(Nmag[k], Tmag[k], DatumFrictionAngle[k]);
-    DatumSlipTendency[k] =
-        (Tsmax > 0.0f && Nmag[k] > 0.0f) ? Tmag[k] / Nmag[k] / Tsmax : 0.0f;
-    DatumDilationTendency[k] =
-        (S1mag - S3mag > 0.0f) ? (S1mag - Nmag[k]) / (S1mag - S3mag) : 0.0f;
-    float tendency = 0.0f;
-    if (code == "TJ")
-      tendency = DatumDilationTendency[k];
-    else if (TakesSlipTendency(code))
-      tendency = DatumSlipTendency[k];
-
-    MohrPosition(DatumType[k], code, ActivationCode[k], S1mag, S2mag, S3mag, Nmag[k], Tmag[k],
-                 DatumMohrDistance[k], FractureTypeCode[k], FailureNmag[k], FailureTmag[k]);
-    SumMohrDistance += w * DatumMohrDistance[k];
-    switch (FractureTypeCode[k]) {
-      case 3: ModelledSenseCode[k] = "HJ"; break;
-      case 4: ModelledSenseCode[k] = "TJ"; break;
-      case 5: ModelledSenseCode[k] = "CJ"; break;
-      case 0: ModelledSenseCode[k] = "UJ"; break;
-      default: break;
-    }
-    const int c = oFunctions.CODESLIP(code);
-    SlipCode[k] = static_cast<float>(c);
-    DatumFunctionValue[k] =
-        OptimisationFunction(c, Tmag[k], Nmag[k], S1mag, S3mag, DatumMisfit[k],
-                             DatumFrictionAngle[k], DatumMohrDistance[k], tendency, 1);
-
-    if (Symmetry) {
-      // The datum turned half a turn about the vertical axis.
-      for (int comp = 1; comp <= 2; ++comp) {
-        p[comp] = -PoleVector[k][comp];
-        s[comp] = -SlipVector[k][comp];
-      }
-      p[3] = PoleVector[k][3];
-      DirectionCosines t2{};
-      float T2 = 0, N2 = 0, plunge2 = 0, azimuth2 = 0;
-      resolve(p, t2, T2, N2, plunge2, azimuth2);
-      std::string code2;
-      oSub.SlipFromVector(PlaneDip[k], PlaneDipDirection[k], t2, code2);
-      const float alpha2 = MisfitAngle(Sigma1, p, s, t2, code, code2, BAxisPlunge[k] + 180,
-                                       ConfidenceCode[k], ActivationCode[k]);
-      float phi2 = 0;
-      Frictionangle(N2, T2, phi2);
-      float distance2 = 0, failN = 0, failT = 0;
-      int type2 = 0;
-      MohrPosition(DatumType[k], code, ActivationCode[k], S1mag, S2mag, S3mag, N2, T2, distance2,
-                   type2, failN, failT);
-      const float F2 = OptimisationFunction(c, T2, N2, S1mag, S3mag, alpha2, phi2, distance2,
-                                            tendency, 1);
-      DatumFunctionValue[k] = (DatumFunctionValue[k] + F2) / 2.0f;
-    }
-    SumWeight += w;
-    SumConfidence += w * ConfidenceWeight(ConfidenceCode[k]);
-    SumDataType += w * DataTypeWeight(DatumType[k], code);
+    const ShearDatumResult& d = mRun.Data[k];
+    FractureTypeCode[k] = d.FractureType;
+    FailureNmag[k] = d.FailureNmag;
+    FailureTmag[k] = d.FailureTmag;
+    if (!d.Used) continue;
+    Nmag[k] = d.Nmag;
+    Tmag[k] = d.Tmag;
+    ResolvedShearPlunge[k] = d.ResolvedShearPlunge;
+    ResolvedShearAzimuth[k] = d.ResolvedShearAzimuth;
+    DatumMisfit[k] = d.Alpha;
+    DatumFrictionAngle[k] = d.Phi;
+    DatumSlipTendency[k] = d.SlipTendency;
+    DatumDilationTendency[k] = d.DilationTendency;
+    DatumMohrDistance[k] = d.MohrDistance;
+    DatumFunctionValue[k] = d.FunctionValue;
+    ModelledSenseCode[k] = d.ModelledSense;
+    SlipCode[k] = static_cast<float>(oFunctions.CODESLIP(SenseCode[k]));
   }
+  SumWeight = mRun.SumWeight;
+  SumConfidence = mRun.SumConfidence;
+  SumDataType = mRun.SumDataType;
+  SumMohrDistance = mRun.SumMohrDistance;
 
   WriteResultColumns();
   WriteResultLabels();

@@ -74,7 +74,7 @@ void cProcessingShearInterface::QualityRank(int nPlanes, int ntd, float MeanMisf
   if (MeanMisfit == 0.0f) {
     QI = 0.0f;
   } else {
-    const double angle = oFunctions.DEG(std::atan(nPlanes / 10.0));
+    const double angle = cOrvaneFunctions().DEG(std::atan(nPlanes / 10.0));
     const double value = angle * ratio * 100.0 * CLw * (1.0 - Plen) * (1.0 - Slen) * dtw /
                          MeanMisfit;
     QI = static_cast<float>(mOrvaneMain::RoundHalfEven(static_cast<float>(value), 2));
@@ -89,6 +89,7 @@ void cProcessingShearInterface::FractureSelection(
     std::array<float, 7>& PhiM, std::array<float, 7>& NmagM, std::array<float, 7>& TmagM,
     bool bWeightingSwitch) {
   if (n <= 1) return;
+  cOrvaneFunctions functions;
   // Every array must hold indexes 1 to n; a step on a shorter one is reported and skipped.
   auto holds = [n](const std::vector<float>& v) {
     if (v.size() > static_cast<size_t>(n)) return true;
@@ -100,7 +101,7 @@ void cProcessingShearInterface::FractureSelection(
   auto meanAndDeviation = [&](const std::vector<float>& values, float& mean, float* deviation) {
     if (!holds(values) || !holds(weights)) return;
     float mx = 0, sd = 0;
-    oFunctions.StandartDev(n, bWeightingSwitch, std::span<const float>(values),
+    functions.StandartDev(n, bWeightingSwitch, std::span<const float>(values),
                            std::span<const float>(weights), mx, sd);
     mean = mx;
     if (deviation) *deviation = sd;
@@ -113,9 +114,9 @@ void cProcessingShearInterface::FractureSelection(
   meanAndDeviation(Fct, OptiFctM[0], &OptiFctM[5]);
 
   if (!SlipDev.empty())
-    SlipDevM[6] = oFunctions.FINDMAX(std::span<const float>(SlipDev), 1.0f,
+    SlipDevM[6] = functions.FINDMAX(std::span<const float>(SlipDev), 1.0f,
                                      static_cast<float>(SlipDev.size() - 1));
   if (!Fct.empty())
     OptiFctM[6] =
-        oFunctions.FINDMAX(std::span<const float>(Fct), 1.0f, static_cast<float>(Fct.size() - 1));
+        functions.FINDMAX(std::span<const float>(Fct), 1.0f, static_cast<float>(Fct.size() - 1));
 }

@@ -9,6 +9,15 @@ namespace {
 
 float Round1(float value) { return static_cast<float>(mOrvaneMain::RoundHalfEven(value, 1)); }
 
+cOrvaneSub& Sub() {
+  thread_local cOrvaneSub sub;
+  return sub;
+}
+cOrvaneFunctions& Functions() {
+  thread_local cOrvaneFunctions functions;
+  return functions;
+}
+
 std::string FirstLetter(const std::string& text) { return text.empty() ? "" : text.substr(0, 1); }
 std::string LastLetter(const std::string& text) {
   return text.empty() ? "" : text.substr(text.size() - 1);
@@ -20,6 +29,14 @@ void cProcessingShearInterface::Shear(const DirectionCosines& pole, DirectionCos
                                       DirectionCosines& S2, DirectionCosines& S3, float M1,
                                       float M2, float M3, DirectionCosines& direction, float& Tmag,
                                       float& Nmag) {
+  ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
+}
+
+void cProcessingShearInterface::ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
+                                               DirectionCosines& S2, DirectionCosines& S3,
+                                               float M1, float M2, float M3,
+                                               DirectionCosines& direction, float& Tmag,
+                                               float& Nmag) {
   DirectionCosines* axes[3] = {&S1, &S2, &S3};
   const mShearKernel::Unit p = mShearKernel::Normalised(pole);
   mShearKernel::Unit S[3];
@@ -51,7 +68,25 @@ float cProcessingShearInterface::MisfitAngle(const DirectionCosines& S1, Directi
                                              const std::string& ModelledSense,
                                              int BAxisPlungeValue, const std::string& confidence,
                                              int activation) {
-  const int c = std::abs(oFunctions.CODESLIP(code));
+  return MisfitAngleWith(Options(), S1, pole, slip, direction, code, ModelledSense,
+                         BAxisPlungeValue, confidence, activation);
+}
+
+float cProcessingShearInterface::MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
+                                                 DirectionCosines& pole,
+                                                 const DirectionCosines& slip,
+                                                 const DirectionCosines& direction,
+                                                 const std::string& code,
+                                                 const std::string& ModelledSense,
+                                                 int BAxisPlungeValue,
+                                                 const std::string& confidence, int activation) {
+  const std::array<bool, 4>& bUseSlipSense = o.UseSlipSense;
+  auto JointSlipMisfit = [&o](int act, float d, const std::string& cd, const std::string& modelled,
+                              int bPlunge) {
+    return JointMisfitWith(o.Smoothing, JointOutcome(cd, modelled, bPlunge), act, d);
+  };
+  cOrvaneSub& oSub = Sub();
+  const int c = std::abs(Functions().CODESLIP(code));
   float a = 0.0f;
   oSub.AngleVector(S1, pole, a);
 
@@ -62,8 +97,8 @@ float cProcessingShearInterface::MisfitAngle(const DirectionCosines& S1, Directi
   float alpha = 0.0f;
 
   if (c <= 12) {
-    if (bFaultsAsNISDJoint) {
-      alpha = JointSlipMisfit(activation, 90.0f - a, bFaultsAsMJoint ? "XX" : code, ModelledSense,
+    if (o.FaultsAsNISDJoint) {
+      alpha = JointSlipMisfit(activation, 90.0f - a, o.FaultsAsMJoint ? "XX" : code, ModelledSense,
                               BAxisPlungeValue);
     } else {
       if (slip[1] == 0.0f && slip[2] == 0.0f && slip[3] == 0.0f) {
@@ -123,6 +158,11 @@ int cProcessingShearInterface::JointOutcome(const std::string& code,
 }
 
 float cProcessingShearInterface::JointMisfitOf(int outcome, int activation, float d) const {
+  return JointMisfitWith(Smoothing, outcome, activation, d);
+}
+
+float cProcessingShearInterface::JointMisfitWith(bool Smoothing, int outcome, int activation,
+                                                 float d) {
   switch (outcome) {
     case 1:
       if (!Smoothing) return 0.0f;

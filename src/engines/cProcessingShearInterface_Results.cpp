@@ -21,9 +21,8 @@ float Rounded(float value, int decimals) {
   return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
 }
 
-// A result number: brought to its decimals, shortest text with the locale's decimal sign.
 std::string Number(float value, int decimals) {
-  return mOrvaneMain::SingleToLocaleString(Rounded(value, decimals));
+  return cProcessingShearInterface::ResultNumberText(value, decimals);
 }
 
 // The five back colours of the quality labels, best first.
@@ -33,17 +32,6 @@ constexpr forms::Color kQualityColourScale[6] = {0,        0xFFFF80, 0x80FF80,
 bool IsShearJointOrHybrid(const std::string& code) {
   return code == "NJ" || code == "IJ" || code == "DJ" || code == "SJ" || code == "MJ" ||
          code == "HJ";
-}
-
-const char* FractureLabel(int type) {
-  switch (type) {
-    case 1: return "N F";
-    case 2: return "R F";
-    case 3: return "H J";
-    case 4: return "T J";
-    case 5: return "C J";
-    default: return "U J";
-  }
 }
 
 constexpr forms::Color kMatchColour[4] = {0, 0x8000, 0x80FF, 0xFF};
@@ -70,6 +58,10 @@ int RankClass(const std::string& rank) {
 
 }  // namespace
 
+std::string cProcessingShearInterface::ResultNumberText(float value, int decimals) {
+  return mOrvaneMain::SingleToLocaleString(Rounded(value, decimals));
+}
+
 int cProcessingShearInterface::DataTypeMatch(const std::string& code, int activation,
                                              int fractureType) {
   const int f = fractureType;
@@ -85,7 +77,9 @@ int cProcessingShearInterface::DataTypeMatch(const std::string& code, int activa
   }
 }
 
-void cProcessingShearInterface::WriteResultColumns() {
+void cProcessingShearInterface::WriteResultColumns() { WriteResultColumns(mRun); }
+
+void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
   FormatGrid();
   forms::Grid* grid = Grid();
   if (!grid) return;
@@ -93,11 +87,12 @@ void cProcessingShearInterface::WriteResultColumns() {
   grid->Redraw(false);
   SumTypeMatch = 0.0f;
 
-  for (int i = 1; i <= ne; ++i) {
+  for (int i = 1; i <= std::min(ne, result.Count()); ++i) {
     const size_t k = static_cast<size_t>(i);
-    const int r = DatumGridRow[k];
+    const ShearDatumResult& d = result.Data[k];
+    const int r = d.GridRow;
     if (r < grid->FixedRows() || r >= grid->Rows()) continue;
-    const bool used = DatumWeight[k] != 0.0f;
+    const bool used = d.Used;
     const std::string& code = SenseCode[k];
 
     grid->Row(r);
@@ -109,14 +104,14 @@ void cProcessingShearInterface::WriteResultColumns() {
       grid->TextMatrix(r, pg::colResolvedShear, "");
     else
       grid->TextMatrix(
-          r, pg::colResolvedShear, oFunctions.OUTDATA(0, 0, ResolvedShearPlunge[k], ResolvedShearAzimuth[k], 11, 2, 0));
-    grid->TextMatrix(r, pg::colModelledSense, used ? ModelledSenseCode[k] : "");
+          r, pg::colResolvedShear, oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
+    grid->TextMatrix(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
     if (grid->TextMatrix(r, pg::colType) == "4" && !IsShearJointOrHybrid(code)) {
       grid->TextMatrix(r, pg::colMisfit, "");
     } else if (used) {
-      grid->TextMatrix(r, pg::colMisfit, Number(DatumMisfit[k], 1));
-      grid->CellFontBold(DatumMisfit[k] > 30.0f);
+      grid->TextMatrix(r, pg::colMisfit, Number(d.Alpha, 1));
+      grid->CellFontBold(d.Alpha > 30.0f);
     } else {
       grid->TextMatrix(r, pg::colMisfit, "");
     }
@@ -126,17 +121,17 @@ void cProcessingShearInterface::WriteResultColumns() {
       if (SlipTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
-            static_cast<forms::Color>(oFunctions.SlipTendencyColor(DatumSlipTendency[k])));
-        grid->TextMatrix(r, pg::colTendency, Number(DatumSlipTendency[k], 2));
+            static_cast<forms::Color>(oFunctions.SlipTendencyColor(d.SlipTendency)));
+        grid->TextMatrix(r, pg::colTendency, Number(d.SlipTendency, 2));
       } else if (DilationTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
-            static_cast<forms::Color>(oFunctions.SlipTendencyColor(DatumDilationTendency[k])));
-        grid->TextMatrix(r, pg::colTendency, Number(DatumDilationTendency[k], 2));
+            static_cast<forms::Color>(oFunctions.SlipTendencyColor(d.DilationTendency)));
+        grid->TextMatrix(r, pg::colTendency, Number(d.DilationTendency, 2));
       } else {
         grid->CellForeColor(0);
-        grid->TextMatrix(r, pg::colTendency, Number(DatumFrictionAngle[k], 2));
-        grid->CellFontBold(DatumFrictionAngle[k] < ShearIFA);
+        grid->TextMatrix(r, pg::colTendency, Number(d.Phi, 2));
+        grid->CellFontBold(d.Phi < ShearIFA);
       }
     } else {
       grid->TextMatrix(r, pg::colTendency, "");
@@ -145,27 +140,28 @@ void cProcessingShearInterface::WriteResultColumns() {
 
     grid->Col(pg::colMohrDistance);
     if (used) {
-      grid->TextMatrix(r, pg::colMohrDistance, Number(DatumMohrDistance[k], 1));
+      grid->TextMatrix(r, pg::colMohrDistance, Number(d.MohrDistance, 1));
     } else {
       grid->TextMatrix(r, pg::colMohrDistance, "");
       grid->CellFontBold(false);
     }
 
     if (used) {
-      grid->TextMatrix(r, pg::colNmag, Number(Nmag[k], 1));
-      grid->TextMatrix(r, pg::colTmag, Number(Tmag[k], 1));
-      grid->TextMatrix(r, pg::colFunctionValue, mOrvaneMain::SingleToLocaleString(DatumFunctionValue[k]));
+      grid->TextMatrix(r, pg::colNmag, Number(d.Nmag, 1));
+      grid->TextMatrix(r, pg::colTmag, Number(d.Tmag, 1));
+      grid->TextMatrix(r, pg::colFunctionValue, mOrvaneMain::SingleToLocaleString(d.FunctionValue));
       grid->Col(pg::colFractureType);
-      grid->TextMatrix(r, pg::colFractureType, FractureLabel(FractureTypeCode[k]));
+      grid->TextMatrix(r, pg::colFractureType, ShearFractureText(d.FractureType));
       grid->CellFontBold(true);
-      const int match = DataTypeMatch(code, ActivationCode[k], FractureTypeCode[k]);
+      const int match = DataTypeMatch(code, ActivationCode[k], d.FractureType);
       grid->CellForeColor(kMatchColour[match]);
-      SumTypeMatch += DatumWeight[k] * static_cast<float>(match);
+      SumTypeMatch += d.Weight * static_cast<float>(match);
     } else {
-      for (int c = 20; c <= 23; ++c) grid->TextMatrix(r, c, "");
+      for (int c : {pg::colNmag, pg::colTmag, pg::colFunctionValue, pg::colFractureType})
+        grid->TextMatrix(r, c, "");
     }
-    grid->TextMatrix(r, pg::colNfailure, Number(FailureNmag[k], 1));
-    grid->TextMatrix(r, pg::colTfailure, Number(FailureTmag[k], 1));
+    grid->TextMatrix(r, pg::colNfailure, Number(d.FailureNmag, 1));
+    grid->TextMatrix(r, pg::colTfailure, Number(d.FailureTmag, 1));
   }
   grid->Col(rememberedCol);
   grid->Row(rememberedRow);
@@ -199,7 +195,9 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption("lblShearNonCompatibleData", -1, "0");
 }
 
-void cProcessingShearInterface::WriteResultLabels() {
+void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mRun); }
+
+void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
   forms::Form* sheet = Sheet;
   auto label = [&](const char* name, int index = -1) {
     return Reach<forms::Label>(sheet, name, index);
@@ -212,13 +210,13 @@ void cProcessingShearInterface::WriteResultLabels() {
     if (auto* l = label(name, index))
       l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
   };
-  const float W = SumWeight;
+  const float W = result.SumWeight;
 
   // Means of the run totals.
   if (W > 0.0f) {
     caption("lblShear", 47, Number(SumTypeMatch / W, 2));
     caption("lblShear", 48, Number(SumTypeMatch / W, 2));
-    caption("lblShear", 52, Number(SumMohrDistance / W, 2));
+    caption("lblShear", 52, Number(result.SumMohrDistance / W, 2));
   } else {
     caption("lblShear", 47, "");
     caption("lblShear", 48, "");
@@ -227,15 +225,12 @@ void cProcessingShearInterface::WriteResultLabels() {
   if (auto* l = label("lblShear", 52)) caption("lblShear", 55, l->Caption());
 
   // Statistics.
-  std::array<float, 7> fct{}, misfit{}, mohr{}, phi{}, normal{}, shear{};
-  FractureSelection(ne, DatumFunctionValue, DatumMisfit, DatumWeight, DatumFrictionAngle,
-                    DatumMohrDistance, Nmag, Tmag, fct, misfit, mohr, phi, normal, shear,
-                    bWeighting);
-  const float CLw = W > 0.0f ? Rounded(SumConfidence / W, 2) : 0.0f;
-  const float DTw = W > 0.0f ? Rounded(SumDataType / W, 2) : 0.0f;
-  // The largest misfit of all data (a single datum included).
-  float maxMisfit = 0.0f;
-  for (int i = 1; i <= ne; ++i) maxMisfit = std::max(maxMisfit, DatumMisfit[static_cast<size_t>(i)]);
+  const std::array<float, 7>& fct = result.FunctionStats;
+  const std::array<float, 7>& misfit = result.AlphaStats;
+  const std::array<float, 7>& phi = result.PhiStats;
+  const std::array<float, 7>& normal = result.NmagStats;
+  const std::array<float, 7>& shear = result.TmagStats;
+  const float maxMisfit = result.MaxAlpha;
   caption("lblShearAlpha", 1, Number(misfit[0], 1));
   caption("lblShearAlpha", 3, Number(misfit[5], 1));
   caption("lblShearAlpha", 5, Number(maxMisfit, 1));
@@ -247,25 +242,11 @@ void cProcessingShearInterface::WriteResultLabels() {
   caption("lblShear", 59, Number(fct[5], 1));
   caption("lblShear", 60, Number(fct[6], 1));
 
-  // Diversity of the planes and slip lines, and the initial data count.
-  DirectionCosines mean{};
-  float Plen = 0, Slen = 0, kappa = 0, cone = 0;
-  oSub.axisMean(ne, "P", std::span<const float>(PlaneDip), std::span<const float>(PlaneDipDirection),
-                std::span<const float>(DatumWeight), mean, Plen, kappa, cone);
-  oSub.axisMean(ne, "L", std::span<const float>(LinePlunge), std::span<const float>(LineAzimuth),
-                std::span<const float>(DatumWeight), mean, Slen, kappa, cone);
-  Plen = Rounded(Plen, 2);
-  Slen = Rounded(Slen, 2);
-  int nT = 0;
-  if (auto* box = Reach<forms::TextBox>(sheet, "txtShear", 0))
-    nT = static_cast<int>(
-        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(box->Text())), 0));
-
   // Quality ranks and their criteria.
-  std::string QRw, QRt, QRfm;
-  float qualityIndex = 0;
-  QualityRank(ne, nT, misfit[0], CLw, DTw, Plen, Slen, QRw, QRt, QRfm, qualityIndex);
-  const float ratio = nT != 0 ? static_cast<float>(ne) / static_cast<float>(nT) : 0.0f;
+  const float CLw = result.CLw, DTw = result.DTw, Plen = result.Plen, Slen = result.Slen;
+  const float ratio = result.DataShare;
+  const int nT = result.InitialCount, n = result.Count();
+  const std::string &QRw = result.QRw, &QRt = result.QRt, &QRfm = result.QRfm;
   caption("lblShearQRValue", 1,
           mOrvaneMain::SingleToLocaleString(nT != 0 ? std::min(1.0f, Rounded(ratio, 2)) : 0.0f));
   caption("lblShearQRValue", 2, Number(CLw, 2));
@@ -279,7 +260,7 @@ void cProcessingShearInterface::WriteResultLabels() {
   colour("lblShearQRValue", 6, ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
 
   const float meanMisfit = Rounded(misfit[0], 1);
-  if (bFocalMechanisms) {
+  if (result.FocalMechanisms) {
     caption("lblShear", 33, "QRfmf");
     caption("lblShearQRValue", 4, QRfm);
     colour("lblShearQRValue", 4, QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
@@ -288,7 +269,7 @@ void cProcessingShearInterface::WriteResultLabels() {
     if (auto* l = label("lblShearQRValue", 7)) l->Visible(false);
     colour("lblShearQRValue", 7, 0);
     colour("lblShearAlpha", 1, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
-    colour("lblShearSelectedDataValue", -1, ne >= 15 ? 1 : ne >= 8 ? 2 : 3);
+    colour("lblShearSelectedDataValue", -1, n >= 15 ? 1 : n >= 8 ? 2 : 3);
   } else {
     caption("lblShear", 33, "QRwsm");
     caption("lblShearQRValue", 4, QRw);
@@ -299,6 +280,6 @@ void cProcessingShearInterface::WriteResultLabels() {
     colour("lblShearQRValue", 7, RankClass(QRt));
     colour("lblShearAlpha", 1, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
     colour("lblShearSelectedDataValue", -1,
-           ne >= 25 ? 1 : ne >= 15 ? 2 : ne >= 10 ? 3 : ne >= 6 ? 4 : 5);
+           n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
   }
 }

@@ -1,13 +1,15 @@
 // Appending the current tensor to the stress-solution file.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mOrvaneSolutionFile.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Label.h"
 #include "platform/services/Services.h"
 
 bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::string& comment) {
+  return SaveTensor(mRun, label, comment);
+}
+
+bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::string& label,
+                                           const std::string& comment) {
   if (TensorNoChange) {
     TensorNoChange = false;
     return true;
@@ -16,16 +18,18 @@ bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::
   mOrvaneSolutionFile::FillEmptyRatios(strStressParameter);
 
   mOrvaneSolutionFile::OptimisationResults results;
-  // The result texts as the optimisation tab shows them.
-  auto caption = [this](const char* name, int index) {
-    auto* label = Sheet ? mEngineControls::Reach<forms::Label>(Sheet, name, index) : nullptr;
-    return label ? label->Caption() : std::string();
-  };
-  results.MeanFunction = caption("lblShear", 58);
-  results.MeanMisfit = caption("lblShearAlpha", 1);
-  results.MeanFriction = caption("lblShear", 61);
-  results.QRw = caption("lblShearQRValue", 4);
-  results.QRt = caption("lblShearQRValue", 7);
+  // The result texts as the optimisation tab shows them; none before a run.
+  if (run.Kind == ShearResultKind::Optimisation) {
+    results.MeanFunction = ResultNumberText(run.FunctionStats[0], 1);
+    results.MeanMisfit = ResultNumberText(run.AlphaStats[0], 1);
+    results.MeanFriction = ResultNumberText(run.PhiStats[0], 1);
+    if (run.FocalMechanisms) {
+      results.QRw = run.QRfm;
+    } else {
+      results.QRw = run.QRw;
+      results.QRt = run.QRt;
+    }
+  }
   if (Link) results.Subsets = Link->SubsetUsed(false);
   results.nT = nInitialData;
   // Only a labelled line carries the comment.

@@ -23,16 +23,23 @@ frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOf
   const auto& grid = Ctl<forms::Grid>("DataNew");
   auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(row, c)); };
   MohrPointValues v;
-  v.Nmag = number(20);
-  v.Tmag = number(21);
   v.Fsense = grid.TextMatrix(row, pg::colSense);
   v.Wt = number(pg::colWeight);
   const std::string& activation = grid.TextMatrix(row, pg::colActivation);
   v.Fact = mOrvaneMain::IsNumericText(activation)
                ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
                : 0;
-  v.Nfailure = number(pg::colNfailure);
-  v.Tfailure = number(pg::colTfailure);
+  // The stresses of the row's datum in the last optimisation run, as its result columns show
+  // them.
+  if (const ShearDatumResult* d = oProcessingShearInterface->LastRun().AtRow(row)) {
+    auto shown = [](float x) { return static_cast<float>(mOrvaneMain::RoundHalfEven(x, 1)); };
+    if (d->Used) {
+      v.Nmag = shown(d->Nmag);
+      v.Tmag = shown(d->Tmag);
+    }
+    v.Nfailure = shown(d->FailureNmag);
+    v.Tfailure = shown(d->FailureTmag);
+  }
   return v;
 }
 

@@ -50,7 +50,7 @@ void frmOrvaneProcessingSheet::oProcessingShearInterface_DrawMohr() {
   mohr.Sigma3Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
   mohr.ShearCOH = sngShearCOH;
   mohr.ShearIFA = sngShearIFA;
-  mohr.TransferData();
+  mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", Ctl<forms::PictureBox>("pctRegression", 4));
   mohr.MohrDrawDiagram();
   mohr.InitialiseMohrPicture("MohrTab", Ctl<forms::PictureBox>("pctMohr"));
@@ -69,21 +69,14 @@ void frmOrvaneProcessingSheet::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = Ctl<forms::Grid>("DataNew");
   const int r = grid.Row();
-  auto number = [&](int col) { return mOrvaneMain::SingleFromString(grid.TextMatrix(r, col)); };
-  const float nmag = number(20), tmag = number(21), weight = number(pg::colWeight);
-  const float nfailure = number(pg::colNfailure), tfailure = number(pg::colTfailure);
-  const std::string code = grid.TextMatrix(r, pg::colSense);
-  const std::string activationText = grid.TextMatrix(r, pg::colActivation);
-  const int activation = mOrvaneMain::IsNumericText(activationText)
-                             ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activationText)))
-                             : 0;
+  const MohrPointValues v = MohrValuesOfRow(r);
   const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
   cProcessingMohrInterface& mohr = *oProcessingMohrInterface;
   for (auto [layout, picture] : {std::pair<const char*, forms::PictureBox*>{"OptimTab", &Ctl<forms::PictureBox>("pctRegression", 4)},
                                  std::pair<const char*, forms::PictureBox*>{"MohrTab", &Ctl<forms::PictureBox>("pctMohr")}}) {
     ClearMarks(*picture);
     mohr.InitialiseMohrPicture(layout, *picture);
-    if (selected) mohr.PlotMohrPoint(nmag, tmag, weight, code, activation, 2.0f, 0xFF, true, nfailure, tfailure);
+    if (selected) mohr.PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true, v.Nfailure, v.Tfailure);
   }
 }
 

@@ -202,16 +202,10 @@ void frmOrvaneProcessingSheet::pctMohr_LostFocus() {
   RaisePicture("pctMohr", -1, false);
   Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
   auto& grid = Ctl<forms::Grid>("DataNew");
-  const int r = grid.Row();
-  auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(r, c)); };
-  const std::string activation = grid.TextMatrix(r, pg::colActivation);
-  const int act = mOrvaneMain::IsNumericText(activation)
-                      ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
-                      : 0;
+  const MohrPointValues v = MohrValuesOfRow(grid.Row());
   for (int i = 8; i <= 11; ++i) Ctl<forms::Label>("lblCoord", i).Visible(true);
   try {
-    oProcessingMohrInterface->PlotMohrPoint(number(20), number(21), number(pg::colWeight), grid.TextMatrix(r, pg::colSense), act,
-                                            2.0f, 0xFF, false, 0, 0);
+    oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
   } catch (const std::exception& e) {
     forms::SkipStepFailure(e);
   }

@@ -105,16 +105,22 @@ struct MohrSheet : processing_test::ProcessingSheetFixture {
   // Fills, selects every data row, writes the stresses of each datum row and reads them in.
   void Load(const std::vector<DataRow>& rows, const std::vector<Stress>& stresses) {
     FillSelected(rows);
+    run = ShearResult{};
+    run.Kind = ShearResultKind::Optimisation;
+    run.Data.resize(stresses.size() + 1);
     for (std::size_t i = 0; i < stresses.size(); ++i) {
-      const int r = FirstDataRow() + static_cast<int>(i);
+      ShearDatumResult& d = run.Data[i + 1];
       const Stress& s = stresses[i];
-      grid.TextMatrix(r, 20, mOrvaneMain::SingleToLocaleString(s.N));
-      grid.TextMatrix(r, 21, mOrvaneMain::SingleToLocaleString(s.T));
-      grid.TextMatrix(r, 38, mOrvaneMain::SingleToLocaleString(s.Nf));
-      grid.TextMatrix(r, 39, mOrvaneMain::SingleToLocaleString(s.Tf));
+      d.GridRow = FirstDataRow() + static_cast<int>(i);
+      d.Used = true;
+      d.Nmag = s.N;
+      d.Tmag = s.T;
+      d.FailureNmag = s.Nf;
+      d.FailureTmag = s.Tf;
     }
-    engine.TransferData();
+    engine.TransferData(run);
   }
+  ShearResult run;  // the optimisation run the stresses come from
   // The worksheet's drawing of the DrawMohr event: small diagram, large diagram, stereonet.
   void DrawAll() {
     engine.InitialiseMohrPicture("OptimTab", Picture("pctRegression", 4));

@@ -22,7 +22,7 @@ TEST(MohrIntake, SelectedRowsWithUsableCodesAreTakenAndCounted) {
          {{50, 20, 40, 30}, {}, {}, {}, {70, 10}, {}, {30, 5}});
   // The lineament row holds the same plane text as the horizontal fault.
   s.grid.TextMatrix(s.FirstDataRow() + 5, 5, "00/120");
-  s.engine.TransferData();
+  s.engine.TransferData(s.run);
   const auto& e = s.engine;
   ASSERT_EQ(e.intDataCount, 4);
   EXPECT_EQ(s.Label("lblMohrSelectedDataValue").Caption(), "4");
@@ -50,7 +50,7 @@ TEST(MohrIntake, LongOrientationTextsAndTheLastRowAreNotRead) {
   const int last = s.grid.Rows() - 1;
   for (int c = 0; c < s.grid.Cols(); ++c)
     s.grid.TextMatrix(last, c, s.grid.TextMatrix(s.FirstDataRow() + 1, c));
-  s.engine.TransferData();
+  s.engine.TransferData(s.run);
   ASSERT_EQ(s.engine.intDataCount, 2);
   EXPECT_FLOAT_EQ(s.engine.sngDip[1], 0);
   EXPECT_FLOAT_EQ(s.engine.sngDipDir[1], 0);
@@ -66,7 +66,7 @@ TEST(MohrIntake, NoSelectionClearsTheDiagramAndKeepsTsMax) {
   EXPECT_GT(ts, 0.3f);
   s.Magnitudes(100, 70, 0);
   processing_test::MarkRows(s.grid, [](int) { return false; });
-  s.engine.TransferData();
+  s.engine.TransferData(s.run);
   EXPECT_EQ(s.engine.intDataCount, 0);
   EXPECT_EQ(s.Label("lblMohrSelectedDataValue").Caption(), "0");
   EXPECT_FLOAT_EQ(s.engine.MohrTsMax(), ts);
@@ -98,7 +98,7 @@ TEST(MohrIntake, SubsetColoursFollowTheMinorIndexAndRepeatOverEmptyIndexes) {
   s.grid.TextMatrix(s.FirstDataRow(), 14, "3.2");
   s.grid.TextMatrix(s.FirstDataRow() + 1, 14, "12,7");
   s.grid.TextMatrix(s.FirstDataRow() + 2, 14, "");
-  s.engine.TransferData();
+  s.engine.TransferData(s.run);
   EXPECT_EQ(s.engine.lngDataColor[1], 1002);
   EXPECT_EQ(s.engine.lngDataColor[2], 1007);
   EXPECT_EQ(s.engine.lngDataColor[3], 1007);
@@ -245,6 +245,33 @@ TEST(MohrPicking, NearestDatumOnTheStereonet) {
   // Outside the net nothing is found, not even at the rim's north.
   EXPECT_EQ(s.engine.ClosestDataRow(2, s.engine.sngNetCx, 1, 2.0f), 0);
   EXPECT_EQ(s.engine.ClosestDataRow(2, 1, 1, 90.0f), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The stresses come from the run's datum of each row, as its result columns show them: one
+// decimal, none for a datum the run left out or a row it has no result for.
+TEST(MohrIntake, StressesOfEachRowComeFromTheOptimisationRun) {
+  MohrSheet s;
+  s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX"), Datum("F2", "1", 50, 80, 50, 80, "NX"),
+          Datum("F3", "1", 40, 70, 40, 70, "NX")},
+         {{50.26f, 20.04f, 40.16f, 30.97f}, {61, 22, 41, 31}});
+  s.run.Data[2].Used = false;
+  s.engine.TransferData(s.run);
+  const auto& e = s.engine;
+  ASSERT_EQ(e.intDataCount, 3);
+  const struct {
+    float N, T, Nf, Tf;
+  } expected[] = {{50.3f, 20.0f, 40.2f, 31.0f}, {0, 0, 41, 31}, {0, 0, 0, 0}};
+  for (int i = 1; i <= 3; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    EXPECT_FLOAT_EQ(e.sngNmag[k], expected[i - 1].N) << i;
+    EXPECT_FLOAT_EQ(e.sngTmag[k], expected[i - 1].T) << i;
+    EXPECT_FLOAT_EQ(e.sngNfailure[k], expected[i - 1].Nf) << i;
+    EXPECT_FLOAT_EQ(e.sngTfailure[k], expected[i - 1].Tf) << i;
+  }
 }
 
 }  // namespace

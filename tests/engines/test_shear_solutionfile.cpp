@@ -54,14 +54,18 @@ struct TempFolder {
   }
 };
 
-// The result texts the optimisation tab shows, and the ticked subsets.
-void ShowResults(shear_test::ShearSheet& s) {
-  s.Label("lblShear", 58).Caption("12.3");
-  s.Label("lblShearAlpha", 1).Caption("8.5");
-  s.Label("lblShear", 61).Caption("35.2");
-  s.Label("lblShearQRValue", 4).Caption("B");
-  s.Label("lblShearQRValue", 7).Caption("C");
-  s.link.subsetUsed = "1,0 / 1,2";
+// A run whose mean function value, misfit and friction show as 12.3, 8.5 and 35.2, ranked B
+// and C.
+ShearResult ShownRun() {
+  ShearResult run;
+  run.Kind = ShearResultKind::Optimisation;
+  run.FunctionStats[0] = 12.27f;
+  run.AlphaStats[0] = 8.5f;
+  run.PhiStats[0] = 35.21f;
+  run.QRw = "B";
+  run.QRt = "C";
+  run.QRfm = "A";
+  return run;
 }
 
 const char* const kLine =
@@ -359,13 +363,18 @@ struct SavingEngine {
   ScopedDecimalSeparator dot{"."};
   cProcessingShearInterface& engine = sheet.engine;
 
+  ShearResult run = ShownRun();
+
   SavingEngine() {
-    ShowResults(sheet);
+    sheet.link.subsetUsed = "1,0 / 1,2";
     engine.FilePathName = tmp / "site.ovx";
     engine.ne = 25;
     engine.nInitialData = 40;
     engine.OptimFunction = 1;
     engine.strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
+  }
+  bool Save(const std::string& label, const std::string& comment) {
+    return engine.SaveTensor(run, label, comment);
   }
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
@@ -378,8 +387,8 @@ struct SavingEngine {
 
 TEST(ShearSaveTensor, AppendsTheCurrentTensorBesideTheDataFile) {
   SavingEngine s;
-  EXPECT_TRUE(s.engine.SaveTensor("", ""));
-  EXPECT_TRUE(s.engine.SaveTensor("LABEL: north", "good fit"));
+  EXPECT_TRUE(s.Save("", ""));
+  EXPECT_TRUE(s.Save("LABEL: north", "good fit"));
   const std::vector<std::string> lines = s.Lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].substr(0, 14), (s.tmp / "site.ovs").substr(0, 14));
@@ -393,10 +402,10 @@ TEST(ShearSaveTensor, AppendsTheCurrentTensorBesideTheDataFile) {
 TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
   SavingEngine s;
   s.engine.TensorNoChange = true;
-  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_TRUE(s.Save("", ""));
   EXPECT_FALSE(s.engine.TensorNoChange);
   EXPECT_TRUE(s.Lines().empty());
-  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_TRUE(s.Save("", ""));
   EXPECT_EQ(s.Lines().size(), 3u);
 }
 
@@ -404,7 +413,7 @@ TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
   SavingEngine s;
   s.engine.strStressParameter[9] = "";
   s.engine.strStressParameter[8] = "";
-  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_TRUE(s.Save("", ""));
   EXPECT_EQ(s.engine.strStressParameter[9], "0.00");
   EXPECT_EQ(s.engine.strStressParameter[8], "0.00");
   EXPECT_EQ(s.Lines()[2].substr(50, 10), "0.00  0.00");
@@ -413,7 +422,7 @@ TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
 TEST(ShearSaveTensor, NoPathWritesNothing) {
   SavingEngine s;
   s.engine.FilePathName = "";
-  EXPECT_TRUE(s.engine.SaveTensor("", ""));
+  EXPECT_TRUE(s.Save("", ""));
   EXPECT_EQ(s.tmp.FileCount(), 0u);
   EXPECT_EQ(s.box.Count(), 0);
 }
@@ -421,7 +430,7 @@ TEST(ShearSaveTensor, NoPathWritesNothing) {
 TEST(ShearSaveTensor, FailureIsShownAndReturned) {
   SavingEngine s;
   s.engine.FilePathName = s.tmp / "missing/site.ovx";
-  EXPECT_FALSE(s.engine.SaveTensor("", ""));
+  EXPECT_FALSE(s.Save("", ""));
   ASSERT_EQ(s.box.Count(), 1);
   EXPECT_EQ(s.box.Last().title, "Saving Tensor parameters");
   EXPECT_EQ(s.box.Last().prompt.substr(0, 6), "Error ");
@@ -452,4 +461,58 @@ TEST(SolutionFile, DiederAndPBTWritersSkipUndeterminedTensors) {
   EXPECT_TRUE(sf::SaveDiederTensor("", 33, sp, r));
   EXPECT_FALSE(sf::SaveDiederTensor(tmp / "missing/site.ovx", 33, sp, r));
   EXPECT_EQ(box.Count(), 0);
+}
+
+// The line takes the run's ranks by kind: focal mechanisms their own rank and no tensor rank;
+// before any run the result fields are blank.
+TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
+  struct Case {
+    const char* name;
+    bool focal;
+    ShearResultKind kind;
+    sf::OptimisationResults expected;
+  } cases[] = {
+      {"focal", true, ShearResultKind::Optimisation,
+       {"12.3", "8.5", "35.2", "A", "", 40, "1,0 / 1,2", ""}},
+      {"no run", false, ShearResultKind::None, {"", "", "", "", "", 40, "1,0 / 1,2", ""}},
+  };
+  for (const Case& c : cases) {
+    SavingEngine s;
+    s.run.FocalMechanisms = c.focal;
+    s.run.Kind = c.kind;
+    EXPECT_TRUE(s.Save("", "")) << c.name;
+    ASSERT_EQ(s.Lines().size(), 3u) << c.name;
+    EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25,
+                                                 s.engine.strStressParameter, c.expected))
+        << c.name;
+  }
+}
+
+// After a run on the worksheet the saved line carries what the tab shows, under either decimal
+// sign.
+TEST(ShearSaveTensor, TheRunOnTheWorksheetSavesWhatTheTabShows) {
+  for (const char* sign : {".", ","}) {
+    SavingEngine s;
+    ScopedDecimalSeparator decimal{sign};
+    std::vector<processing_test::DataRow> rows;
+    for (int i = 0; i < 12; ++i) {
+      const std::string dip = std::to_string(20 + (i * 7) % 60);
+      const std::string dir = std::to_string(100 + (i * 37) % 260);
+      rows.push_back(processing_test::Fault("F" + std::to_string(i + 1), dip, dir, dip, dir, "ND"));
+    }
+    s.sheet.FillSelected(rows);
+    s.engine.TransferData(false, false);
+    s.sheet.Tensor({"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"});
+    s.engine.ProcessShear();
+    EXPECT_TRUE(s.engine.SaveTensor("", ""));
+    const std::string line = s.Lines().back();
+    for (auto [name, index] : {std::pair{"lblShear", 58}, std::pair{"lblShearAlpha", 1},
+                               std::pair{"lblShear", 61}, std::pair{"lblShearQRValue", 4},
+                               std::pair{"lblShearQRValue", 7}}) {
+      const std::string shown = s.sheet.Label(name, index).Caption();
+      ASSERT_FALSE(shown.empty()) << name << index;
+      EXPECT_NE(line.find(" " + shown + " "), std::string::npos)
+          << sign << " " << name << index << ": " << shown << " in " << line;
+    }
+  }
 }

@@ -434,11 +434,12 @@ TEST(ShearSheetResults, BoldMisfitAndFriction) {
   const float misfits[] = {0, 30.0f, 30.1f, 5};
   const float friction[] = {0, 30.0f, 29.9f, 31};
   s.engine.ProcessShear();
+  ShearResult result = s.engine.LastResult();
   for (int i = 1; i <= 3; ++i) {
-    s.engine.DatumMisfit[static_cast<size_t>(i)] = misfits[i];
-    s.engine.DatumFrictionAngle[static_cast<size_t>(i)] = friction[i];
+    result.Data[static_cast<size_t>(i)].Alpha = misfits[i];
+    result.Data[static_cast<size_t>(i)].Phi = friction[i];
   }
-  s.engine.WriteResultColumns();
+  s.engine.WriteResultColumns(result);
   const int r1 = s.engine.DatumGridRow[1], r2 = s.engine.DatumGridRow[2],
             r3 = s.engine.DatumGridRow[3];
   EXPECT_EQ(s.Cell(r1, 17), "30");
@@ -459,19 +460,19 @@ TEST(ShearSheetResults, CriteriaColoursAndRanks) {
   auto& ratio = s.Label("lblShearQRValue", 1);
   for (auto [nT, shown] : {std::pair{"40", "0.75"}, std::pair{"20", "1"}}) {
     s.Box("txtShear", 0).Text(nT);
-    s.engine.WriteResultLabels();
+    s.engine.ProcessShear();
     EXPECT_EQ(ratio.Caption(), shown);
     EXPECT_EQ(ratio.BackColor(), kClass1);
   }
   s.Box("txtShear", 0).Text("0");
-  s.engine.WriteResultLabels();
+  s.engine.ProcessShear();
   EXPECT_EQ(ratio.Caption(), "0");
   EXPECT_EQ(ratio.BackColor(), forms::vbButtonFace);
 
   for (auto [sum, colour] : {std::pair{0.7f, kClass1}, std::pair{0.69f, kClass2}}) {
-    s.engine.SumWeight = 1;
-    s.engine.SumConfidence = sum;
-    s.engine.WriteResultLabels();
+    ShearResult result = s.engine.LastResult();
+    result.CLw = sum;
+    s.engine.WriteResultLabels(result);
     EXPECT_EQ(s.Label("lblShearQRValue", 2).BackColor(), colour) << sum;
   }
   EXPECT_EQ(s.Label("lblShear", 33).Caption(), "QRwsm");
@@ -486,19 +487,20 @@ TEST(ShearSheetResults, FocalMechanismMisfitClasses) {
   s.FillSelected(Faults(14));
   s.engine.TransferData(false, false);
   s.engine.ProcessShear();
-  s.engine.bFocalMechanisms = true;
   for (auto [misfit, colour] : {std::pair{12.0f, kClass1}, std::pair{12.1f, kClass2}}) {
-    std::fill(s.engine.DatumMisfit.begin() + 1, s.engine.DatumMisfit.end(), misfit);
-    s.engine.WriteResultLabels();
+    ShearResult result = s.engine.LastResult();
+    result.FocalMechanisms = true;
+    result.AlphaStats[0] = misfit;  // the weighted mean of equal misfits
+    s.engine.WriteResultLabels(result);
     EXPECT_EQ(s.Label("lblShearAlpha", 1).BackColor(), colour) << misfit;
   }
   EXPECT_EQ(s.Label("lblShear", 33).Caption(), "QRfmf");
   EXPECT_EQ(s.Label("lblShearQRValue", 7).Caption(), "");
   EXPECT_FALSE(s.Label("lblShearQRValue", 7).Visible());
   EXPECT_EQ(s.Label("lblShearSelectedDataValue").BackColor(), kClass2);  // 14 data
-  s.engine.ne = 1;  // one datum: Plen and Slen are 1
-  s.engine.bFocalMechanisms = false;
-  s.engine.WriteResultLabels();
+  ShearInput one = s.engine.Input();  // one datum: Plen and Slen are 1
+  one.Resize(1);
+  s.engine.WriteResultLabels(cProcessingShearInterface::Evaluate(one, s.engine.Options()));
   EXPECT_EQ(s.Label("lblShearQRValue", 5).Caption(), "1");
   EXPECT_EQ(s.Label("lblShearQRValue", 5).BackColor(), kClass5);
 }

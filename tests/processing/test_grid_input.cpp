@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -50,6 +51,17 @@ class GridInput : public ::testing::Test {
 
   // Rows 2..(n+1) with working index "3,2", all selected and shown; the grid has the focus on
   // the working-index cell of row 2.
+  // The optimisation engine applies a tensor to the data taken in.
+  void RunShear() {
+    cProcessingShearInterface& shear = fx.sheet.ShearEngine();
+    shear.TransferData(false, false);
+    const char* const tensor[] = {"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"};
+    for (int i = 1; i <= 9; ++i) {
+      std::string slot = tensor[i - 1];
+      shear.StressParameter(i, slot);
+    }
+    shear.ProcessShear();
+  }
   void Open(int n = 4) {
     std::vector<DataRow> rows;
     for (int i = 1; i <= n; ++i) rows.push_back(Fault("F" + std::to_string(i), "30", "090", "20", "120", "N", "3,2"));
@@ -470,6 +482,13 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
   grid.TextMatrix(4, pg::colSelected, "False");
   fx.sheet.Ctl<Menu>("mnuViewShowNonSelectedSubsets").Checked(true);
   fx.sheet.ShowNonSelectedSubsets();
+  // The stresses of rows 2 and 3 come from an optimisation run; row 3 is the same datum as row
+  // 2, with weight 0.
+  grid.TextMatrix(3, pg::colWeight, "0");
+  RunShear();
+  const auto stresses = fx.sheet.MohrValuesOfRow(2);
+  ASSERT_GT(stresses.Nmag, 0.0f);
+  ASSERT_GT(stresses.Tmag, 0.0f);
   cProcessingMohrInterface& mohr = fx.sheet.MohrEngine();
   mohr.Sigma1Mag = 100;
   mohr.Sigma2Mag = 50;
@@ -486,18 +505,11 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
     p.Cls();
     p.Line(0, 0, 20, 20, 0x00FF00);  // the engine's diagram
     p.AutoRedraw(false);
-    // Row 2: N 50, tau 25, weight 2; row 3 the same with weight 0.
-    for (int r : {2, 3}) {
-      grid.TextMatrix(r, 20, "50");
-      grid.TextMatrix(r, 21, "25");
-      grid.TextMatrix(r, 38, "50");
-      grid.TextMatrix(r, 39, "25");
-    }
-    grid.TextMatrix(3, pg::colWeight, "0");
     grid.UserClickCell(2, pg::colWorkingIndex);
     EXPECT_EQ(mohr.pctMohrPicture, &pct) << c.tab;
     EXPECT_EQ(mohr.strDisplayTab, c.display);
-    const int x = static_cast<int>(mohr.Xplot(50)), y = static_cast<int>(mohr.Yplot(25));
+    const int x = static_cast<int>(mohr.Xplot(stresses.Nmag)),
+              y = static_cast<int>(mohr.Yplot(stresses.Tmag));
     EXPECT_EQ(p.Point(x, y), 0x0000FFu) << "red point, tab " << c.tab;
     grid.UserClickCell(3, pg::colWorkingIndex);
     EXPECT_EQ(p.Point(x, y), p.Point(x + 40, y - 40)) << "weight 0: no point, tab " << c.tab;
@@ -552,11 +564,14 @@ TEST_F(GridInput, MohrPointValuesOfARow) {
     grid.TextMatrix(2, pg::colActivation, c.activation);
     EXPECT_EQ(fx.sheet.MohrValuesOfRow(2).Fact, c.fact) << c.activation;
   }
-  grid.TextMatrix(2, 20, "12,5");
-  grid.TextMatrix(2, 21, "abc");
+  // Before a run the row has no stresses; after it, those its result columns show.
+  EXPECT_FLOAT_EQ(fx.sheet.MohrValuesOfRow(2).Nmag, 0.0f);
+  RunShear();
   const auto v = fx.sheet.MohrValuesOfRow(2);
-  EXPECT_FLOAT_EQ(v.Nmag, 12.5f);
-  EXPECT_FLOAT_EQ(v.Tmag, 0.0f);
+  EXPECT_GT(v.Nmag, 0.0f);
+  EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Nmag), grid.TextMatrix(2, pg::colNmag));
+  EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Tmag), grid.TextMatrix(2, pg::colTmag));
+  EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Nfailure), grid.TextMatrix(2, pg::colNfailure));
   EXPECT_EQ(v.Fsense, "N");
 }
 

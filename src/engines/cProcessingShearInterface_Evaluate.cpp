@@ -1,0 +1,274 @@
+// The evaluation of a tensor as values: the input from the data taken in, the options from the
+// tab's switches, and the pure computation of the per-datum results and statistics.
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "engines/mEngineControls.h"
+#include "platform/forms/TextBox.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+bool TakesSlipTendency(const std::string& code) {
+  static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
+                                       "NX", "ND", "NS", "IX", "ID", "IS"};
+  for (const char* c : kCodes)
+    if (code == c) return true;
+  return false;
+}
+
+}  // namespace
+
+const char* ShearFractureText(int type) {
+  switch (type) {
+    case kFractureNormalFault: return "N F";
+    case kFractureReactivatedFault: return "R F";
+    case kFractureHybridJoint: return "H J";
+    case kFractureTensionJoint: return "T J";
+    case kFractureCompressionJoint: return "C J";
+    default: return "U J";
+  }
+}
+
+void ShearInput::Resize(int n) {
+  const size_t size = static_cast<size_t>(std::max(n, 0)) + 1;
+  DataType.resize(size);
+  PlaneDip.resize(size);
+  PlaneDipDirection.resize(size);
+  LinePlunge.resize(size);
+  LineAzimuth.resize(size);
+  SenseCode.resize(size);
+  ConfidenceCode.resize(size);
+  ActivationCode.resize(size);
+  Weight.resize(size);
+  BAxisPlunge.resize(size);
+  RowKey.resize(size);
+  GridRow.resize(size);
+  Pole.resize(size);
+  Slip.resize(size);
+  FractureType.resize(size);
+  FailureNmag.resize(size);
+  FailureTmag.resize(size);
+}
+
+const ShearDatumResult* ShearResult::AtRow(int gridRow) const {
+  for (size_t k = 1; k < Data.size(); ++k)
+    if (Data[k].GridRow == gridRow) return &Data[k];
+  return nullptr;
+}
+
+ShearOptions cProcessingShearInterface::Options() const {
+  ShearOptions o;
+  o.Function = OptimFunction;
+  o.Exponent = FctExp;
+  o.Maximum = FctMax;
+  o.Ratio = sngFctRatioInForce;
+  o.FaultsAsNISDJoint = bFaultsAsNISDJoint;
+  o.FaultsAsMJoint = bFaultsAsMJoint;
+  o.Weighting = bWeighting;
+  o.Smoothing = Smoothing;
+  o.Symmetry = Symmetry;
+  o.UseSlipSense = bUseSlipSense;
+  o.FrictionAngle = ShearIFA;
+  o.Cohesion = ShearCOH;
+  o.FunctionLimit = shearFctMax;
+  return o;
+}
+
+ShearInput cProcessingShearInterface::Input() const {
+  ShearInput in;
+  const int n = ne;
+  in.Resize(n);
+  auto at = [](const auto& v, size_t k) {
+    using T = std::decay_t<decltype(v[0])>;
+    return k < v.size() ? v[k] : T{};
+  };
+  for (int i = 1; i <= n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    in.DataType[k] = at(DatumType, k);
+    in.PlaneDip[k] = at(PlaneDip, k);
+    in.PlaneDipDirection[k] = at(PlaneDipDirection, k);
+    in.LinePlunge[k] = at(LinePlunge, k);
+    in.LineAzimuth[k] = at(LineAzimuth, k);
+    in.SenseCode[k] = at(SenseCode, k);
+    in.ConfidenceCode[k] = at(ConfidenceCode, k);
+    in.ActivationCode[k] = at(ActivationCode, k);
+    in.Weight[k] = at(DatumWeight, k);
+    in.BAxisPlunge[k] = at(BAxisPlunge, k);
+    in.RowKey[k] = at(DatumRowKey, k);
+    in.GridRow[k] = at(DatumGridRow, k);
+    in.Pole[k] = at(PoleVector, k);
+    in.Slip[k] = at(SlipVector, k);
+    in.FractureType[k] = at(FractureTypeCode, k);
+    in.FailureNmag[k] = at(FailureNmag, k);
+    in.FailureTmag[k] = at(FailureTmag, k);
+  }
+  in.Tensor = strStressParameter;
+  in.SigmaPlunge = SigmaPlunge;
+  in.SigmaAzimuth = SigmaAzimuth;
+  in.Sigma1 = Sigma1;
+  in.Sigma2 = Sigma2;
+  in.Sigma3 = Sigma3;
+  in.S1mag = S1mag;
+  in.S2mag = S2mag;
+  in.S3mag = S3mag;
+  in.Tsmax = Tsmax;
+  in.FocalMechanisms = bFocalMechanisms;
+  if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShear", 0))
+    in.InitialCount = static_cast<int>(
+        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(box->Text())), 0));
+  return in;
+}
+
+ShearResult cProcessingShearInterface::Evaluate(const ShearInput& in, const ShearOptions& o) {
+  cOrvaneSub sub;
+  cOrvaneFunctions functions;
+  ShearResult r;
+  r.Kind = ShearResultKind::Optimisation;
+  r.Tensor = in.Tensor;
+  r.SigmaPlunge = in.SigmaPlunge;
+  r.SigmaAzimuth = in.SigmaAzimuth;
+  r.Sigma1 = in.Sigma1;
+  r.Sigma2 = in.Sigma2;
+  r.Sigma3 = in.Sigma3;
+  r.S1mag = in.S1mag;
+  r.S2mag = in.S2mag;
+  r.S3mag = in.S3mag;
+  r.Tsmax = in.Tsmax;
+  const int n = in.Count();
+  r.Data.assign(static_cast<size_t>(n) + 1, ShearDatumResult{});
+  const float S1mag = in.S1mag, S2mag = in.S2mag, S3mag = in.S3mag, Tsmax = in.Tsmax;
+
+  // Resolved shear direction as plunge and azimuth; a horizontal one is tipped to plunge 1. The
+  // principal directions are turned into the half-space of each pole in turn.
+  auto resolve = [&](const DirectionCosines& pole, DirectionCosines& t, float& T, float& N,
+                     float& plunge, float& azimuth) {
+    ResolveOnPlane(pole, r.Sigma1, r.Sigma2, r.Sigma3, S1mag, S2mag, S3mag, t, T, N);
+    sub.circ(t, plunge, azimuth);
+    if (plunge == 0.0f) {
+      plunge = 1.0f;
+      sub.cart(plunge, azimuth, t);
+    }
+  };
+
+  for (int v = 1; v <= n; ++v) {
+    const size_t k = static_cast<size_t>(v);
+    ShearDatumResult& d = r.Data[k];
+    d.GridRow = in.GridRow[k];
+    d.RowKey = in.RowKey[k];
+    d.Weight = in.Weight[k];
+    d.FractureType = in.FractureType[k];
+    d.FailureNmag = in.FailureNmag[k];
+    d.FailureTmag = in.FailureTmag[k];
+    const float w = in.Weight[k];
+    if (w == 0.0f) continue;
+    d.Used = true;
+    DirectionCosines p = in.Pole[k], s = in.Slip[k];
+    const std::string& code = in.SenseCode[k];
+
+    DirectionCosines t{};
+    resolve(p, t, d.Tmag, d.Nmag, d.ResolvedShearPlunge, d.ResolvedShearAzimuth);
+    sub.SlipFromVector(in.PlaneDip[k], in.PlaneDipDirection[k], t, d.ModelledSense);
+    d.Alpha = MisfitAngleWith(o, r.Sigma1, p, s, t, code, d.ModelledSense, in.BAxisPlunge[k],
+                              in.ConfidenceCode[k], in.ActivationCode[k]);
+    d.Phi = mShearKernel::FrictionAngle(d.Nmag, d.Tmag);
+    d.SlipTendency = (Tsmax > 0.0f && d.Nmag > 0.0f) ? d.Tmag / d.Nmag / Tsmax : 0.0f;
+    d.DilationTendency = (S1mag - S3mag > 0.0f) ? (S1mag - d.Nmag) / (S1mag - S3mag) : 0.0f;
+    float tendency = 0.0f;
+    if (code == "TJ")
+      tendency = d.DilationTendency;
+    else if (TakesSlipTendency(code))
+      tendency = d.SlipTendency;
+
+    MohrPositionWith(o.FrictionAngle, o.Cohesion, in.DataType[k], code, in.ActivationCode[k],
+                     S1mag, S2mag, S3mag, d.Nmag, d.Tmag, d.MohrDistance, d.FractureType,
+                     d.FailureNmag, d.FailureTmag);
+    r.SumMohrDistance += w * d.MohrDistance;
+    switch (d.FractureType) {
+      case kFractureHybridJoint: d.ModelledSense = "HJ"; break;
+      case kFractureTensionJoint: d.ModelledSense = "TJ"; break;
+      case kFractureCompressionJoint: d.ModelledSense = "CJ"; break;
+      case kFractureUnknownJoint: d.ModelledSense = "UJ"; break;
+      default: break;
+    }
+    const int c = functions.CODESLIP(code);
+    d.FunctionValue = FunctionValueWith(o, c, d.Tmag, d.Nmag, S1mag, S3mag, d.Alpha, d.Phi,
+                                        d.MohrDistance, tendency, 1);
+
+    if (o.Symmetry) {
+      // The datum turned half a turn about the vertical axis.
+      for (int comp = 1; comp <= 2; ++comp) {
+        p[comp] = -in.Pole[k][comp];
+        s[comp] = -in.Slip[k][comp];
+      }
+      p[3] = in.Pole[k][3];
+      DirectionCosines t2{};
+      float T2 = 0, N2 = 0, plunge2 = 0, azimuth2 = 0;
+      resolve(p, t2, T2, N2, plunge2, azimuth2);
+      std::string code2;
+      sub.SlipFromVector(in.PlaneDip[k], in.PlaneDipDirection[k], t2, code2);
+      const float alpha2 = MisfitAngleWith(o, r.Sigma1, p, s, t2, code, code2,
+                                           in.BAxisPlunge[k] + 180, in.ConfidenceCode[k],
+                                           in.ActivationCode[k]);
+      const float phi2 = mShearKernel::FrictionAngle(N2, T2);
+      float distance2 = 0, failN = 0, failT = 0;
+      int type2 = 0;
+      MohrPositionWith(o.FrictionAngle, o.Cohesion, in.DataType[k], code, in.ActivationCode[k],
+                       S1mag, S2mag, S3mag, N2, T2, distance2, type2, failN, failT);
+      const float F2 = FunctionValueWith(o, c, T2, N2, S1mag, S3mag, alpha2, phi2, distance2,
+                                         tendency, 1);
+      d.FunctionValue = (d.FunctionValue + F2) / 2.0f;
+    }
+    r.SumWeight += w;
+    r.SumConfidence += w * ConfidenceWeight(in.ConfidenceCode[k]);
+    r.SumDataType += w * DataTypeWeight(in.DataType[k], code);
+  }
+
+  // Weighted statistics of the results.
+  if (n > 0) {
+    const size_t size = static_cast<size_t>(n) + 1;
+    std::vector<float> F(size), alpha(size), weight(size), phi(size), mohr(size), normal(size),
+        shear(size);
+    for (size_t k = 1; k < size; ++k) {
+      const ShearDatumResult& d = r.Data[k];
+      F[k] = d.FunctionValue;
+      alpha[k] = d.Alpha;
+      weight[k] = d.Weight;
+      phi[k] = d.Phi;
+      mohr[k] = d.MohrDistance;
+      normal[k] = d.Nmag;
+      shear[k] = d.Tmag;
+      r.MaxAlpha = std::max(r.MaxAlpha, d.Alpha);
+    }
+    std::array<float, 7> mohrStats{};
+    FractureSelection(n, F, alpha, weight, phi, mohr, normal, shear, r.FunctionStats,
+                      r.AlphaStats, mohrStats, r.PhiStats, r.NmagStats, r.TmagStats, o.Weighting);
+  }
+
+  // Quality criteria and ranks.
+  auto rounded2 = [](float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); };
+  const float W = r.SumWeight;
+  r.CLw = W > 0.0f ? rounded2(r.SumConfidence / W) : 0.0f;
+  r.DTw = W > 0.0f ? rounded2(r.SumDataType / W) : 0.0f;
+  DirectionCosines mean{};
+  float kappa = 0, cone = 0;
+  sub.axisMean(n, "P", std::span<const float>(in.PlaneDip),
+               std::span<const float>(in.PlaneDipDirection), std::span<const float>(in.Weight),
+               mean, r.Plen, kappa, cone);
+  sub.axisMean(n, "L", std::span<const float>(in.LinePlunge),
+               std::span<const float>(in.LineAzimuth), std::span<const float>(in.Weight), mean,
+               r.Slen, kappa, cone);
+  r.Plen = rounded2(r.Plen);
+  r.Slen = rounded2(r.Slen);
+  r.InitialCount = in.InitialCount;
+  r.FocalMechanisms = in.FocalMechanisms;
+  r.DataShare = in.InitialCount != 0
+                    ? static_cast<float>(n) / static_cast<float>(in.InitialCount)
+                    : 0.0f;
+  QualityRank(n, in.InitialCount, r.AlphaStats[0], r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt,
+              r.QRfm, r.QualityIndex);
+  return r;
+}
