@@ -27,6 +27,7 @@ float Rounded2(const std::string& text) {
 
 void cProcessingShearInterface::ApplyTensors(int Subsets,
                                              const std::vector<StressParameterArray>& StressPar) {
+  AppliedTensorBest.assign(static_cast<size_t>(ne) + 1, 0);
   if (ne == 0) return;
   forms::Grid* grid = Grid();
   if (!grid) return;
@@ -108,6 +109,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       if (best > shearFctMax) bestTensor = 6;
     }
     grid->TextMatrix(r, pg::colSelectedSolution, std::to_string(bestTensor));
+    AppliedTensorBest[d] = bestTensor;
   }
   Tsmax = currentTsmax;
 }
