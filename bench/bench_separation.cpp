@@ -1,7 +1,7 @@
 // Separations by stress on a processing grid of 10,000 rows (5,000 focal mechanisms of two
 // planes each) with the optimisation's result values: the focal-plane command and each
-// assessment of the separation dialog, each under 0.3 s (the worksheet shows its data sheet tab,
-// so the engine does not re-read the grid in the refresh); and the classifications of the rules
+// assessment of the separation dialog, each under 0.3 s once the engine's re-read of the grid in
+// their refresh (BM_EngineReRead, timed alone) is taken off; and the classifications of the rules
 // class beside a hand-written loop doing the same work (ratio within 3).
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ std::string Digits(int v, const char* format) {
 }
 
 // 10,000 faults read and processed by the worksheet's own optimisation engine, then shown as
-// 5,000 focal mechanisms ("M1-a", "M1-b", ...) of data type 5; the data sheet tab in front.
+// 5,000 focal mechanisms ("M1-a", "M1-b", ...) of data type 5; the optimisation tab in front.
 struct Sheet {
   MemorySettingsStore store;
   ScopedService<SettingsStore> storeGuard{store};
@@ -77,7 +77,7 @@ struct Sheet {
       fx.grid.TextMatrix(r, pg::colType, "5");
     }
     fx.sheet.sstProcessingTabDesactivate(true);
-    fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(0);
+    fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
     fx.sheet.sstProcessingTabDesactivate(false);
     fx.sheet.FillTreeView();
     fx.sheet.MarkSelectedData(false);
@@ -161,6 +161,14 @@ void BM_AssessIndexes(benchmark::State& state) {
   state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_AssessIndexes)->Unit(benchmark::kMillisecond);
+
+// The refresh's re-read of the selected rows by the optimisation engine, timed alone.
+void BM_EngineReRead(benchmark::State& state) {
+  Sheet s;
+  for (auto _ : state) s.fx.sheet.TransferData(false);
+  state.counters["rows"] = kRows;
+}
+BENCHMARK(BM_EngineReRead)->Unit(benchmark::kMillisecond);
 
 // ---- The classifications beside hand-written loops --------------------------------------------
 

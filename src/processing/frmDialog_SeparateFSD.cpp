@@ -41,7 +41,7 @@ const char* const kFractureTypes[] = {"Neoformed fault", "Reactivated fracture",
 const char* const kValueLabels[] = {"lblSigma1", "lblSigma2", "lblSigma3", "lblRpsd", "lblReps"};
 constexpr int kValueSlots[] = {1, 2, 3, 9, 8};
 constexpr int kValueLeft[] = {2415, 3075, 3735, 4395, 4815};
-constexpr int kValueWidth[] = {675, 675, 675, 435, 435};
+constexpr int kValueWidth[] = {645, 645, 645, 405, 435};
 
 float Clamped(float v, float hi) {
   if (std::isnan(v) || v < 0) return 0;
@@ -90,7 +90,8 @@ void frmDialog_SeparateFSD::Build() {
   Caption("Process fault-slip data and separate into Subsets");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 6360, 5544);
+  // The design's 6360 by 5544 holds its frames inside the client area only with thin borders.
+  Move(0, 0, 6600, 6090);
 
   auto& frame2 = Add<forms::Frame>("Frame2");
   frame2.Caption("  Use slip sense");
@@ -171,9 +172,9 @@ void frmDialog_SeparateFSD::Build() {
   // The apply-to row, laid out so that the two option frames and "Select subset" stand apart.
   Label6.Move(480, 1800, 3000, 240);
   Frame8.Caption("Subsets");
-  Frame8.Move(900, 1680, 1755, 480);
+  Frame8.Move(900, 1710, 1755, 480);
   Frame9.Caption("Data");
-  Frame9.Move(2715, 1680, 1755, 480);
+  Frame9.Move(2715, 1710, 1755, 480);
   for (int i = 0; i <= 1; ++i) {
     auto& s = Add<forms::OptionButton>("optApplyToSubsetSelection", i);
     s.Container(&Frame8);
@@ -189,7 +190,7 @@ void frmDialog_SeparateFSD::Build() {
   Frame8.Visible(false);
   Frame9.Visible(false);
   cmdSelectSubset.Caption("Select subset");
-  cmdSelectSubset.Move(4560, 1740, 1755, 375);
+  cmdSelectSubset.Move(4560, 1770, 1755, 375);
   cmdSelectSubset.Click = [this] { SelectSubset(); };
 
   auto& frame7 = Add<forms::Frame>("Frame7");

@@ -172,7 +172,9 @@ void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() {
 bool frmOrvaneProcessingSheet::ShearResultShown(const char* title, bool appliedTensors) {
   const cProcessingShearInterface& e = *oProcessingShearInterface;
   const std::string wanted = appliedTensors ? kAppliedTensorsTitle : kOptimisationTitle;
-  if (strActiveTitle == wanted && e.ne > 0 && (!appliedTensors || e.AppliedTensorBest.size() > std::size_t(e.ne)))
+  const int tab = CurrentTab();
+  if (tab >= 6 && tab <= 8 && strActiveTitle == wanted && e.ne > 0 &&
+      (!appliedTensors || e.AppliedTensorBest.size() > std::size_t(e.ne)))
     return true;
   Services::MsgBox(appliedTensors
                        ? "Apply Stress first: the indexes are assessed on the function values of the applied "

@@ -289,9 +289,9 @@ TEST(SeparateFSDDialog, StoredTensorsFillRowsInTurnAndSurviveApplyStress) {
   {
     std::ofstream out(dir / "site.ovs", std::ios::binary);
     out << "date line\r\n";
-    for (const char* l : {"LABEL: one         n=  20 <80/100  05/200  08/300  0.40  0.20>  z # 1,0",
-                          "LABEL: two         n=  20 <70/110  15/210  10/310  0.60  0.30>  z # 1,0",
-                          "LABEL: three       n=  20 <60/120  25/220  15/320  0.70  0.40>  z # 1,0"})
+    for (const char* l : {"LABEL: one        n=  20 <80/100  05/200  08/300  0.40  0.20>  z # 1,0",
+                          "LABEL: two        n=  20 <70/110  15/210  10/310  0.60  0.30>  z # 1,0",
+                          "LABEL: three      n=  20 <60/120  25/220  15/320  0.70  0.40>  z # 1,0"})
       out << l << "\r\n";
   }
   Opened o(4);
@@ -344,7 +344,9 @@ TEST(SeparateFSDDialog, OpensOnScreenWithoutOverlapsOrCutCaptionsOnEveryPage) {
     for (size_t i = 0; i < shown.size(); ++i) {
       const QRect ri = view.ViewOf(*shown[i])->Widget()->geometry();
       const QWidget* parent = view.ViewOf(*shown[i])->Widget()->parentWidget();
-      EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(ri)) << shown[i]->Name() << shown[i]->Index();
+      EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(ri))
+          << shown[i]->Name() << shown[i]->Index() << " " << ri.right() << "," << ri.bottom() << " in "
+          << parent->width() << "x" << parent->height();
       for (size_t j = i + 1; j < shown.size(); ++j) {
         if (view.ViewOf(*shown[j])->Widget()->parentWidget() != parent) continue;
         EXPECT_FALSE(ri.intersects(view.ViewOf(*shown[j])->Widget()->geometry()))

@@ -4,7 +4,9 @@
 // row's tensor made current, a limit on Alpha, and the undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
@@ -34,6 +37,8 @@ namespace pg = ProcessingGridColumns;
 class SeparationWindow : public SampleProcessingWindow {
  protected:
   void SetUp() override {
+    SampleProcessingWindow::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     OpenSampleInProcessing();
     ASSERT_FALSE(HasFatalFailure());
     ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
@@ -76,6 +81,9 @@ TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo)
   ASSERT_TRUE(Menu("mnuDataSeparateFocalPlanes").Visible());
   const std::vector<std::string> before = Indexes();
   const std::map<std::string, bool> checks = Checks();
+  // The function values before the command (its refresh re-reads the new selection).
+  std::map<int, float> f;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) f[r] = F(r);
 
   // Cancel changes nothing and leaves the automatic update as it was.
   SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.CancelButton.UserClick(); });
@@ -99,13 +107,15 @@ TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo)
     const std::string& old = before[static_cast<std::size_t>(r - pg::kFirstDataRow)];
     const std::string now = Grid().TextMatrix(r, pg::colWorkingIndex);
     if (!Focal(r) || id.size() < 2 || id.substr(id.size() - 2) != "-a") {
-      if (!Focal(r)) EXPECT_EQ(now, old) << id;
+      if (!Focal(r)) {
+        EXPECT_EQ(now, old) << id;
+      }
       continue;
     }
     const int b = RowOf(id.substr(0, id.size() - 2) + "-b");
     ASSERT_GT(b, 0) << id;
     ++mechanisms;
-    const bool aFault = F(r) <= F(b);
+    const bool aFault = f[r] <= f[b];
     EXPECT_EQ(now, old.substr(0, old.size() - 1) + (aFault ? "1" : "2")) << id;
     EXPECT_EQ(Grid().TextMatrix(b, pg::colWorkingIndex).back(), aFault ? '2' : '1') << id;
     // The set shows its fault planes: minor 0 and the auxiliary planes unchecked.
@@ -122,18 +132,30 @@ TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo)
   EXPECT_EQ(Checks(), checks);
 }
 
-TEST_F(SeparationWindow, OnAnotherTabsResultTheSeparationsSayWhyAndChangeNothing) {
-  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(1);
+TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   const std::vector<std::string> before = Indexes();
-  SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.OKButton.UserClick(); });
+  // The optimisation's result is shown: an assessment by applied tensors has nothing to read.
+  ps->fDialog_SeparateFSD_AssessIndexes(1, {0, 1, 2, 3, 4, 5, 9});
   ASSERT_EQ(box.Count(), 1);
-  EXPECT_EQ(box.Calls()[0].title, "Process & separate Focal Mechanisms");
+  EXPECT_EQ(box.Calls()[0].title, "Process fault-slip data and separate into Subsets");
+  // The applied tensors' function values are shown: the fracture type, the limit and the focal
+  // planes have nothing to read.
+  std::vector<StressParameterArray> tensors(2);
+  tensors[1] = ps->CurrentStressParameters;
+  ps->fDialog_SeparateFSD_ApplyTensors(1, tensors);
+  ASSERT_EQ(ps->ActiveTitle(), "Function values");
+  ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});
+  ps->fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, 30, {1, 2});
+  SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.OKButton.UserClick(); });
+  EXPECT_EQ(box.Count(), 4);
+  EXPECT_EQ(box.Calls()[3].title, "Process & separate Focal Mechanisms");
+  // Another tab in front: none either.
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(1);
+  ps->mnuDataSeparateFocalPlanes_Click();
+  EXPECT_EQ(box.Count(), 5);
   EXPECT_EQ(Indexes(), before);
   EXPECT_FALSE(Menu("mnuEditUndo").Visible());
-  ps->fDialog_SeparateFSD_AssessIndexes(1, {0, 1, 2, 3, 4, 5, 9});
-  ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});
-  EXPECT_EQ(box.Count(), 3);
-  EXPECT_EQ(Indexes(), before);
+  EXPECT_TRUE(ps->flags.bAutoUpdate);
 }
 
 class StressSeparationWindow : public SeparationWindow {
@@ -195,13 +217,17 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
     EXPECT_EQ(Indexes()[i], before[i].substr(0, before[i].size() - 1) + minor) << "row " << r;
   }
   for (std::size_t i = 0; i < before.size(); ++i)
-    if (!evaluated[i]) EXPECT_EQ(Indexes()[i], before[i]) << i;
+    if (!evaluated[i]) {
+      EXPECT_EQ(Indexes()[i], before[i]) << i;
+    }
 
   // "Apply" on row 2: its minor subset alone is checked in every set.
   if (D().Subsets == 2) {
     D().Ctl<forms::CommandButton>("cmdLoadTensor", 2).UserClick();
     for (const auto& [key, checked] : Checks())
-      if (key.rfind("Subset", 0) == 0) EXPECT_EQ(checked, key.back() == '2') << key;
+      if (key.rfind("Subset", 0) == 0) {
+        EXPECT_EQ(checked, key.back() == '2') << key;
+      }
   }
 
   // Undo of the assessment.
