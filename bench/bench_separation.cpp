@@ -43,6 +43,7 @@ struct Sheet {
   ScopedService<MessageBox> boxGuard{box};
   ProcessingSheetFixture fx;
   std::vector<std::string> indexes;
+  std::string title = "Optimisation Results (Resolved stress)";
 
   Sheet() {
     fx.sheet.Show();
@@ -68,9 +69,7 @@ struct Sheet {
       std::string v = text;
       e.StressParameter(slot, v);
     }
-    e.TransferData(false, false);
-    e.Weighting(0, false);
-    e.ProcessShear();
+    Process();
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r) {
       const int k = r - pg::kFirstDataRow;
       fx.grid.TextMatrix(r, pg::colId, "M" + std::to_string(k / 2 + 1) + (k % 2 ? "-b" : "-a"));
@@ -85,9 +84,22 @@ struct Sheet {
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r)
       indexes.push_back(fx.grid.TextMatrix(r, pg::colWorkingIndex));
   }
+  // The engine's result values as the optimisation leaves them.
+  void Process() {
+    cProcessingShearInterface& e = fx.sheet.ShearEngine();
+    e.TransferData(false, false);
+    e.Weighting(0, false);
+    e.ProcessShear();
+  }
+  // The indexes of the start and the optimisation's result shown again (the command's refresh
+  // re-reads the new selection).
   void Restore() {
-    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r)
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r) {
       fx.grid.TextMatrix(r, pg::colWorkingIndex, indexes[static_cast<std::size_t>(r - pg::kFirstDataRow)]);
+      fx.grid.TextMatrix(r, pg::colSelected, "True");
+    }
+    Process();
+    fx.sheet.ActiveTitle(title);
   }
   bool Changed() const {
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r)
@@ -138,6 +150,15 @@ void BM_AssessFractureType(benchmark::State& state) {
     s.Restore();
     state.ResumeTiming();
   }
+  s.fx.sheet.fDialog_SeparateFSD_AssessFractureType(false, false, types);
+  if (!s.Changed()) {
+    const auto& e = s.fx.sheet.ShearEngine();
+    int w = 0;
+    for (int d = 1; d <= e.ne; ++d) w += e.DatumWeight[static_cast<std::size_t>(d)] != 0.0f;
+    static std::string m;
+    m = "tab " + std::to_string(s.fx.sheet.CurrentTab()) + " box " + std::to_string(s.box.Count()) + " ne " + std::to_string(e.ne) + " weights " + std::to_string(w) + " row1 " + std::to_string(e.DatumGridRow[1]) + " title " + s.fx.sheet.ActiveTitle() + " idx " + s.fx.grid.TextMatrix(2, 14) + " sel " + s.fx.grid.TextMatrix(2, 2) + " type " + std::to_string(e.FractureTypeCode[1]);
+    state.SkipWithError(m.c_str());
+  }
   state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_AssessFractureType)->Unit(benchmark::kMillisecond);
@@ -147,13 +168,18 @@ void BM_AssessIndexes(benchmark::State& state) {
   std::vector<StressParameterArray> tensors(6);
   tensors[1] = {"", "80/010", "10/190", "00/100", "", "", "", "", "0.1", "0.5", "", ""};
   tensors[2] = {"", "10/010", "80/190", "00/100", "", "", "", "", "0.3", "0.5", "", ""};
-  s.fx.sheet.fDialog_SeparateFSD_ApplyTensors(2, tensors);
-  s.fx.sheet.ActiveTitle("Function values");
+  s.title = "Function values";
   const std::vector<int> idx{0, 1, 2, 3, 4, 5, 9};
+  auto apply = [&] {
+    s.fx.sheet.fDialog_SeparateFSD_ApplyTensors(2, tensors);
+    s.fx.sheet.ActiveTitle(s.title);
+  };
+  apply();
   for (auto _ : state) {
     s.fx.sheet.fDialog_SeparateFSD_AssessIndexes(2, idx);
     state.PauseTiming();
     s.Restore();
+    apply();
     state.ResumeTiming();
   }
   s.fx.sheet.fDialog_SeparateFSD_AssessIndexes(2, idx);

@@ -158,13 +158,12 @@ void frmOrvaneProcessingSheet::fDialog_SeparateFSD_RefreshSolution(int Solution)
 }
 
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() {
-  // The subset selection window's command, once the worksheet has it.
+  // The Data menu's "Select Subsets" command (Ctrl+F7), as the user would choose it.
   for (forms::Control* c : Controls())
-    if (c->Name() == "mnuToolsSelectMinorSubsets")
-      if (auto* menu = dynamic_cast<forms::Menu*>(c)) {
-        menu->Click();
-        return;
-      }
+    if (auto* menu = dynamic_cast<forms::Menu*>(c); menu && menu->Shortcut() == "Ctrl+F7") {
+      menu->UserClick();
+      return;
+    }
 }
 
 // ---- Assessments ------------------------------------------------------------------------------------
