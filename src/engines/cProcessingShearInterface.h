@@ -333,6 +333,9 @@ class cProcessingShearInterface {
   // ---- Applied tensors ------------------------------------------------------------------------
   // StressPar[k][slot] for tensors k = 1..Subsets (at most 5).
   void ApplyTensors(int Subsets, const std::vector<StressParameterArray>& StressPar);
+  // The last ApplyTensors' best tensor of each datum (1 to ne): 1 to Subsets, 6 when none fits,
+  // 0 when the datum was not evaluated.
+  std::vector<int> AppliedTensorBest;
 
   // ---- Events ---------------------------------------------------------------------------------
   forms::Event<const std::string&, const std::string&, const std::string&, const std::string&,

@@ -27,6 +27,7 @@ float Rounded2(const std::string& text) {
 
 void cProcessingShearInterface::ApplyTensors(int Subsets,
                                              const std::vector<StressParameterArray>& StressPar) {
+  AppliedTensorBest.assign(static_cast<size_t>(ne) + 1, 0);
   if (ne == 0) return;
   forms::Grid* grid = Grid();
   if (!grid) return;
@@ -125,6 +126,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     datum.FractureType = FractureTypeCode[d];
     datum.FailureNmag = FailureNmag[d];
     datum.FailureTmag = FailureTmag[d];
+    AppliedTensorBest[d] = bestTensor;
   }
   for (int i = 1; i <= ne; ++i) {
     ShearDatumResult& datum = applied.Data[static_cast<size_t>(i)];

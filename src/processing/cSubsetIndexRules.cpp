@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Utf8.h"
@@ -288,4 +289,73 @@ std::vector<std::string> cSubsetIndexRules::PastedIndexes(const std::string& cli
     }
   }
   return lines;
+}
+
+// ---- Classes from result values -------------------------------------------------------------
+
+int cSubsetIndexRules::BestTensorMinor(int bestTensor, const std::vector<int>& subsetIndex) {
+  if (bestTensor < 1) return -1;
+  return Choice(subsetIndex, bestTensor);
+}
+
+int cSubsetIndexRules::LimitMinor(float value, float limit, const std::vector<int>& misfitIndex) {
+  if (std::isnan(value)) return -1;
+  return Choice(misfitIndex, value > limit ? 1 : 0);
+}
+
+int cSubsetIndexRules::FractureTypeRow(int engineFractureType) {
+  static constexpr int kRow[6] = {5, 1, 2, 0, 3, 4};
+  if (engineFractureType < 0 || engineFractureType > 5) return 0;
+  return kRow[engineFractureType];
+}
+
+int cSubsetIndexRules::FractureTypeMinor(int engineFractureType, const std::vector<int>& fractureTypeIndex) {
+  const int row = FractureTypeRow(engineFractureType);
+  return row == 0 ? -1 : Choice(fractureTypeIndex, row);
+}
+
+void cSubsetIndexRules::BestTensorMinors(const std::vector<int>& bestTensor, const std::vector<int>& subsetIndex,
+                                         std::vector<int>& out) {
+  out.resize(bestTensor.size());
+  for (std::size_t i = 0; i < bestTensor.size(); ++i) out[i] = BestTensorMinor(bestTensor[i], subsetIndex);
+}
+
+void cSubsetIndexRules::LimitMinors(const std::vector<float>& values, float limit,
+                                    const std::vector<int>& misfitIndex, std::vector<int>& out) {
+  out.resize(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) out[i] = LimitMinor(values[i], limit, misfitIndex);
+}
+
+void cSubsetIndexRules::FractureTypeMinors(const std::vector<int>& engineFractureType,
+                                           const std::vector<int>& fractureTypeIndex, std::vector<int>& out) {
+  out.resize(engineFractureType.size());
+  for (std::size_t i = 0; i < engineFractureType.size(); ++i)
+    out[i] = FractureTypeMinor(engineFractureType[i], fractureTypeIndex);
+}
+
+cSubsetIndexRules::FocalChoice cSubsetIndexRules::FocalPlanes(int parameter, float Fa, float Fb, float PhiA,
+                                                              float PhiB, float limit) {
+  if (parameter == 0) {
+    if (Fa > limit && Fb > limit) return FocalChoice::Excluded;
+    return Fa <= Fb ? FocalChoice::AFault : FocalChoice::BFault;
+  }
+  if (parameter == 1) return PhiA >= PhiB ? FocalChoice::AFault : FocalChoice::BFault;
+  return FocalChoice::None;
+}
+
+std::vector<int> cSubsetIndexRules::FocalTwins(const std::vector<std::string>& ids) {
+  auto endsWith = [](const std::string& id, const char* tail) {
+    return id.size() >= 2 && id.compare(id.size() - 2, 2, tail) == 0;
+  };
+  std::unordered_map<std::string, int> firstB;
+  firstB.reserve(ids.size());
+  for (std::size_t j = 0; j < ids.size(); ++j)
+    if (endsWith(ids[j], "-b")) firstB.emplace(ids[j].substr(0, ids[j].size() - 2), static_cast<int>(j));
+  std::vector<int> twins(ids.size(), -1);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (!endsWith(ids[i], "-a")) continue;
+    const auto it = firstB.find(ids[i].substr(0, ids[i].size() - 2));
+    if (it != firstB.end()) twins[i] = it->second;
+  }
+  return twins;
 }

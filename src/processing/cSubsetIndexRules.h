@@ -66,6 +66,37 @@ class cSubsetIndexRules {
   // The element's minor index, or -1 when the class has no element or the element is -1.
   static int Choice(const std::vector<int>& indexes, int element);
 
+
+  // ---- Classes from result values (stress-based and focal-plane separation) -----------------
+  // Values come from the engines' result values, one entry per datum; a class gives an element
+  // of the dialog's index array, and the row keeps its index when that element is -1 or missing.
+  // Best tensor of the applied tensors: 1 to 5, 6 when none fits, 0 when the datum was not
+  // evaluated (keeps its index).
+  static int BestTensorMinor(int bestTensor, const std::vector<int>& subsetIndex);
+  // A value against a limit: at or below gives element 0, above element 1; NaN keeps the index.
+  static int LimitMinor(float value, float limit, const std::vector<int>& misfitIndex);
+  // The dialog's fracture-type row of the optimisation's fracture type (0 "U J", 1 "N F",
+  // 2 "R F", 3 "H J", 4 "T J", 5 "C J"): N F 1, R F 2, T J 3, C J 4, U J 5; the hybrid joint and
+  // anything else 0 (no row).
+  static int FractureTypeRow(int engineFractureType);
+  static int FractureTypeMinor(int engineFractureType, const std::vector<int>& fractureTypeIndex);
+  // The same over whole arrays (out[i] the minor of datum i, -1 keeps its index).
+  static void BestTensorMinors(const std::vector<int>& bestTensor, const std::vector<int>& subsetIndex,
+                               std::vector<int>& out);
+  static void LimitMinors(const std::vector<float>& values, float limit, const std::vector<int>& misfitIndex,
+                          std::vector<int>& out);
+  static void FractureTypeMinors(const std::vector<int>& engineFractureType,
+                                 const std::vector<int>& fractureTypeIndex, std::vector<int>& out);
+
+  // Which plane of a focal mechanism is the fault plane: parameter 0 on the function values F
+  // (both above the limit: both excluded; else the smaller, a on a tie), 1 on the friction
+  // angles Phi (the larger, a on a tie; the limit plays no part); any other parameter: none.
+  enum class FocalChoice { None, AFault, BFault, Excluded };
+  static FocalChoice FocalPlanes(int parameter, float Fa, float Fb, float PhiA, float PhiB, float limit);
+  // The twin of each "-a" identifier: for every entry i whose id ends in "-a", the first entry j
+  // (lowest index) whose id is the same stem followed by "-b"; -1 otherwise. One pass with a map.
+  static std::vector<int> FocalTwins(const std::vector<std::string>& ids);
+
   // ---- Text query ---------------------------------------------------------------------------
   enum QueryObject { AllWords = 0, AnyWords = 1, ExactPhrase = 2 };
   // Upper case of a UTF-8 text, accented Latin letters included.

@@ -31,6 +31,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
+#include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_CopyDataToClipboard.h"

@@ -25,6 +25,7 @@ class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
 class frmDialog_SubsetIndexChange;
 class frmDialog_SubsetIndexTransfer;
+class frmDialog_SeparateFSD;
 class cProcessingDiederInterface;
 class cProcessingPBTInterface;
 class cProcessingStereoInterface;
@@ -652,6 +653,39 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<frmDialog_SubsetIndexChange> fDialog_SubsetIndexChange;
   std::unique_ptr<frmDialog_SubsetIndexTransfer> fDialog_SubsetIndexTransfer;
 
+  // ---- Stress-based and focal-plane separation (frmOrvaneProcessingSheet_Separation.cpp) ------
+  // Data > Process & Separate Fault-slip Data (Ctrl+E): the separation dialog filled and shown.
+  void mnuDataSeparateFSD_Click();
+  // Data > Process & Separate Focal Mechanisms (Ctrl+F): fault and auxiliary planes told apart.
+  void mnuDataSeparateFocalPlanes_Click();
+  frmDialog_SeparateFSD& SeparateFSDDialog() { return *fDialog_SeparateFSD; }
+  bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
+  // The separation dialog's events.
+  void fDialog_SeparateFSD_Apply(bool bMohr);
+  void fDialog_SeparateFSD_FormUnloaded();
+  void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<StressParameterArray>& SubsetStressPar);
+  void fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex);
+  void fDialog_SeparateFSD_RefreshSolution(int Solution);
+  void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<StressParameterArray>& SubsetStressPar,
+                                              const std::vector<int>& subsetIndex, int intSelectedSolution);
+  void fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
+                                              const std::vector<int>& FractureTypeIndex);
+  void fDialog_SeparateFSD_AssessMisfitResolvedStress(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
+                                                      int intSeparationParameter, float sngLimitValue,
+                                                      const std::vector<int>& MisfitIndex);
+  void fDialog_SeparateFSD_SelectSubset();
+
+ private:
+  void CreateSeparationDialog();
+  // The optimisation's result is the one the grid shows (else one message, and false).
+  bool ShearResultShown(const char* title, bool appliedTensors);
+  // Rewrites the minor of the engine's data rows (minorOf(datum) -1 keeps the row's index) after
+  // the undo copy; rowTaken decides on the grid row.
+  void AssessDataRows(const std::function<bool(int row)>& rowTaken, const std::function<int(int datum)>& minorOf);
+  void RefreshAfterAssessment();
+  std::unique_ptr<frmDialog_SeparateFSD> fDialog_SeparateFSD;
+
+ public:
   // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
   void oProcessingShearInterface_DrawMohr();
   void oProcessingShearInterface_RefreshMohr(int Index);

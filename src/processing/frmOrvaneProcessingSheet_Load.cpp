@@ -75,6 +75,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
 
   CreateEngines();
   CreateGraphicDialogs();
+  CreateSeparationDialog();
   oProcessingShearInterface->TensorNoChange = true;
   const std::string rejected = std::to_string(intIndexRejectedData);
   oProcessingDiederInterface->IndexRejectedData(rejected);

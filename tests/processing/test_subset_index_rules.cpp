@@ -1,6 +1,7 @@
 // The rules over row texts that index changes follow, by tables, without a form.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,79 @@ TEST(SubsetIndexRules, AnIndexListOffersXThenTheTenMinorIndexes) {
     list.ListIndex(position);
     EXPECT_EQ(IndexComboValue(list), index) << position;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using R = cSubsetIndexRules;
+
+TEST(SubsetIndexRules, ResultValuesGiveTheMinorOfTheirClass) {
+  // Applied tensors: element k for best tensor k, element 6 for none fitting; 0 (not evaluated)
+  // and an element of -1 keep the index.
+  const std::vector<int> subsetIndex{0, 1, 2, 3, 4, 5, 9};
+  const std::vector<int> withX{0, 1, -1, 3, 4, 5, -1};
+  struct Best {
+    int best;
+    const std::vector<int>* idx;
+    int minor;
+  };
+  const Best best[] = {{2, &subsetIndex, 2}, {6, &subsetIndex, 9}, {0, &subsetIndex, -1}, {7, &subsetIndex, -1},
+                       {2, &withX, -1},      {6, &withX, -1},      {1, &withX, 1}};
+  for (const Best& c : best) EXPECT_EQ(R::BestTensorMinor(c.best, *c.idx), c.minor) << c.best;
+
+  // A limit of 30: 30 is at or below (element 0), 30.01 above (element 1).
+  const std::vector<int> misfit{1, 2};
+  struct Limit {
+    float value;
+    int minor;
+  };
+  const Limit limits[] = {{30.0f, 1}, {30.01f, 2}, {-5.0f, 1}, {1e6f, 2}, {std::nanf(""), -1}};
+  for (const Limit& c : limits) EXPECT_EQ(R::LimitMinor(c.value, 30.0f, misfit), c.minor) << c.value;
+  EXPECT_EQ(R::LimitMinor(31.0f, 30.0f, {1, -1}), -1);
+
+  // Fracture types of the engine (0 "U J" .. 5 "C J") to the dialog's rows: N F 1, R F 2, T J 3,
+  // C J 4, U J 5; the hybrid joint has no row.
+  const int rows[] = {5, 1, 2, 0, 3, 4};
+  for (int t = 0; t <= 5; ++t) EXPECT_EQ(R::FractureTypeRow(t), rows[t]) << t;
+  EXPECT_EQ(R::FractureTypeRow(-1), 0);
+  EXPECT_EQ(R::FractureTypeRow(6), 0);
+  const std::vector<int> fracture{0, 7, 6, 5, 4, 3, 0};
+  EXPECT_EQ(R::FractureTypeMinor(1, fracture), 7);
+  EXPECT_EQ(R::FractureTypeMinor(0, fracture), 3);
+  EXPECT_EQ(R::FractureTypeMinor(3, fracture), -1);
+
+  std::vector<int> out;
+  R::BestTensorMinors({2, 6, 0}, subsetIndex, out);
+  EXPECT_EQ(out, (std::vector<int>{2, 9, -1}));
+  R::LimitMinors({30.0f, 30.01f}, 30.0f, misfit, out);
+  EXPECT_EQ(out, (std::vector<int>{1, 2}));
+  R::FractureTypeMinors({4, 3}, fracture, out);
+  EXPECT_EQ(out, (std::vector<int>{5, -1}));
+}
+
+TEST(SubsetIndexRules, TheFaultPlaneOfAFocalMechanism) {
+  using C = R::FocalChoice;
+  struct Case {
+    int parameter;
+    float Fa, Fb, PhiA, PhiB;
+    C choice;
+  };
+  const Case cases[] = {
+      {0, 35, 20, 0, 0, C::BFault},   {0, 31, 40, 0, 0, C::Excluded}, {0, 30, 30, 0, 0, C::AFault},
+      {0, 30, 30.5f, 0, 0, C::AFault}, {0, 0, 0, 0, 0, C::AFault},    {1, 99, 0, 20, 20, C::AFault},
+      {1, 0, 0, 10, 25, C::BFault},   {1, 50, 60, 25, 10, C::AFault}, {2, 10, 20, 1, 2, C::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(R::FocalPlanes(c.parameter, c.Fa, c.Fb, c.PhiA, c.PhiB, 30.0f), c.choice)
+        << c.parameter << " " << c.Fa << "/" << c.Fb << " " << c.PhiA << "/" << c.PhiB;
+}
+
+TEST(SubsetIndexRules, FocalTwinsAreFoundByIdTheFirstFromTheTop) {
+  const std::vector<std::string> ids{"M1-a", "M2-b", "M1-b", "M2-a", "M1-b", "M3-a", "X", "a", "-a", "-b"};
+  const std::vector<int> twins = R::FocalTwins(ids);
+  EXPECT_EQ(twins, (std::vector<int>{2, -1, -1, 1, -1, -1, -1, -1, 9, -1}));
 }
 
 }  // namespace

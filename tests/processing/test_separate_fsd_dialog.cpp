@@ -1,0 +1,361 @@
+// The stress-separation dialog driven as a user drives it: its parameter boxes, criteria, tensor
+// rows and events, then shown by the Qt backend.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+#include "processing/frmDialog_SeparateFSD.h"
+#include "processing/frmLoadTensor.h"
+#include "support/CaptionFit.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The dialog opened as the worksheet opens it, every event written down in order.
+struct Opened {
+  ScopedDecimalSeparator dot{"."};
+  frmDialog_SeparateFSD d;
+  std::vector<std::string> events;
+  int refreshed = -1, updated = -1, appliedIndex = -1, appliedSolution = -1;
+  std::vector<int> assessed;
+  frmDialog_SeparateFSD::SubsetStressTable applied;
+
+  explicit Opened(int nSolutions = 0, const std::string& rejected = "9") {
+    d.Apply = [this](bool& mohr) { events.push_back(mohr ? "Apply(True)" : "Apply(False)"); };
+    d.FormUnloaded = [this] { events.push_back("FormUnloaded"); };
+    d.ApplyTensors = [this](int& n, frmDialog_SeparateFSD::SubsetStressTable& t) {
+      events.push_back("ApplyTensors(" + std::to_string(n) + ")");
+      applied = t;
+    };
+    d.AssessIndexes = [this](int&, std::vector<int>& idx) {
+      events.push_back("AssessIndexes");
+      assessed = idx;
+    };
+    d.ApplyCurrentTensor = [this](int& k, frmDialog_SeparateFSD::SubsetStressTable&, std::vector<int>&, int& s) {
+      events.push_back("ApplyCurrentTensor");
+      appliedIndex = k;
+      appliedSolution = s;
+    };
+    d.RefreshSolution = [this](int& s) {
+      events.push_back("RefreshSolution(" + std::to_string(s) + ")");
+      refreshed = s;
+    };
+    d.UpdateSolutionInProcessingSheet = [this](int& s) {
+      events.push_back("UpdateSolutionInProcessingSheet(" + std::to_string(s) + ")");
+      updated = s;
+    };
+    d.MisfitFunction("F5");
+    d.ShearCOH(0);
+    d.shearFctMax(30);
+    d.ShearIFA(16.7f);
+    d.IndexRejectedData(rejected);
+    d.FctVariabilityPercent(5);
+    for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, i != 0);
+    d.nSolutions(nSolutions);
+    const char* const params[] = {"ROptim  85/123  03/271  04/001  0.50  0.10",
+                                  "PBT     10/020  30/040  50/060  0.30  0.70",
+                                  "Dieder  70/010  10/110  15/210  0.60  0.30"};
+    const char* const names[] = {"Current solution", "first", "second"};
+    for (int i = 0; i <= nSolutions && i < 3; ++i) {
+      d.SolutionName(i, names[i]);
+      d.SolutionParameters(i, params[i]);
+      d.SolutionComment(i, std::string("comment ") + names[i]);
+    }
+    d.LoadSolutionCombo();
+    d.Show();
+  }
+  forms::TextBox& Box(const char* name) { return d.Ctl<forms::TextBox>(name); }
+  void Type(forms::TextBox& box, const std::string& text) {
+    box.UserSelect(0, static_cast<int>(box.Text().size()));
+    box.UserType(text);
+  }
+  forms::CommandButton& Button(const char* name, int index = -1) { return d.Ctl<forms::CommandButton>(name, index); }
+  forms::ComboBox& Combo(const char* name, int index = -1) { return d.Ctl<forms::ComboBox>(name, index); }
+  std::string Value(const char* label, int row) { return d.Ctl<forms::Label>(label, row).Caption(); }
+};
+
+TEST(SeparateFSDDialog, TypingIsLimitedAndWaitsForEnterApplyOrOK) {
+  Opened o;
+  EXPECT_EQ(o.d.Caption(), "Process fault-slip data and separate into Subsets");
+  EXPECT_FALSE(o.d.cmdApply.Enabled());
+  o.Type(o.d.txtShearIFA, "75");
+  EXPECT_EQ(o.d.txtShearIFA.Text(), "60");
+  EXPECT_EQ(o.d.ShearIFA(), 60.0f);
+  EXPECT_TRUE(o.d.cmdApply.Enabled());
+  EXPECT_TRUE(o.events.empty());
+  o.Type(o.d.txtShearFctMax, "500");
+  EXPECT_EQ(o.d.txtShearFctMax.Text(), "180");
+  EXPECT_TRUE(o.events.empty());
+  // Enter confirms: in Real Time friction and cohesion redraw the Mohr diagram only.
+  struct Enter {
+    const char* box;
+    const char* event;
+  };
+  for (const Enter& e : {Enter{"txtShearCOH", "Apply(True)"}, Enter{"txtShearIFA", "Apply(True)"},
+                         Enter{"txtShearFctMax", "Apply(False)"}, Enter{"txtMisfitAngleMax", "Apply(False)"}}) {
+    o.events.clear();
+    o.Box(e.box).UserType("\r");
+    EXPECT_EQ(o.events, std::vector<std::string>{e.event}) << e.box;
+  }
+  // Without Real Time Enter only offers Apply; Apply and OK raise it once.
+  o.d.chkApplyImmediate.UserClick();
+  o.events.clear();
+  o.d.cmdApply.UserClick();
+  o.Box("txtShearCOH").UserType("\r");
+  EXPECT_EQ(o.events, std::vector<std::string>{"Apply(False)"});
+  EXPECT_TRUE(o.d.cmdApply.Enabled());
+  o.d.cmdOK.UserClick();
+  EXPECT_EQ(o.events, (std::vector<std::string>{"Apply(False)", "Apply(False)", "FormUnloaded"}));
+}
+
+TEST(SeparateFSDDialog, PropertiesClampWhatTheOwnerSets) {
+  Opened o;
+  o.d.shearFctMax(500);
+  EXPECT_EQ(o.d.txtShearFctMax.Text(), "360");
+  o.d.shearFctMax(-2);
+  EXPECT_EQ(o.d.txtShearFctMax.Text(), "0");
+  o.d.ShearIFA(70);
+  EXPECT_EQ(o.d.txtShearIFA.Text(), "60");
+  o.d.ShearCOH(12.5f);
+  EXPECT_EQ(o.d.txtShearCOH.Text(), "12.5");
+  struct Percent {
+    int set, value;
+  };
+  for (const Percent& p : {Percent{0, 10}, Percent{7, 7}, Percent{25, 20}, Percent{-3, 0}}) {
+    o.d.FctVariabilityPercent(p.set);
+    EXPECT_EQ(o.d.FctVariabilityPercent(), p.value) << p.set;
+    EXPECT_EQ(o.d.VscPercent.Value(), p.value);
+    EXPECT_EQ(o.d.lblPercent.Caption(), std::to_string(p.value));
+  }
+  EXPECT_TRUE(o.events.empty());
+  // Setting the slip senses from outside applies nothing; the user's choice does.
+  o.d.UseSlipSense(0, true);
+  EXPECT_FALSE(o.d.Ctl<forms::CheckBox>("chKUseSlipSense", 1).Enabled());
+  EXPECT_TRUE(o.events.empty());
+  o.d.Ctl<forms::OptionButton>("OptSlipSense", 1).UserClick();
+  EXPECT_TRUE(o.d.Ctl<forms::CheckBox>("chKUseSlipSense", 1).Enabled());
+  EXPECT_FALSE(o.d.UseSlipSense(0));
+  EXPECT_EQ(o.events, std::vector<std::string>{"Apply(False)"});
+}
+
+TEST(SeparateFSDDialog, ClosingRaisesFormUnloadedOnceWhicheverWay) {
+  for (const char* way : {"cmdOK", "CmdCancel", "cmdClose", "close box"}) {
+    Opened o;
+    if (std::string(way) == "close box")
+      o.d.UserClose();
+    else
+      o.Button(way).UserClick();
+    EXPECT_EQ(o.events, std::vector<std::string>{"FormUnloaded"}) << way;
+    EXPECT_FALSE(o.d.IsLoaded());
+  }
+}
+
+TEST(SeparateFSDDialog, CriteriaAndIndexListsHandTheirChoicesOn) {
+  Opened o;
+  const char* const entries[] = {"Misfit function        F5", "Misfit Angle            Alpha",
+                                 "Friction Angle         Phi", "Normal stress mag.  Nmag",
+                                 "Shear stress mag.   Tmag"};
+  ASSERT_EQ(o.d.cboSeparation.ListCount(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(o.d.cboSeparation.List(i), entries[i]);
+  EXPECT_EQ(o.d.txtLimitValue.Text(), "30");
+  EXPECT_EQ(o.d.MisfitIndex, (std::vector<int>{1, 2}));
+  EXPECT_EQ(o.d.FractureTypeIndex, (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(o.d.subsetIndex, (std::vector<int>{0, 1, 2, 3, 4, 5, 9}));
+  EXPECT_EQ(o.d.SSTab1.Tab(), 2);
+  EXPECT_EQ(o.d.Label6.Caption(), "Apply only to selected subsets");
+  EXPECT_FALSE(o.d.Frame8.Visible());
+
+  o.Type(o.d.txtMisfitAngleMax, "25");
+  o.d.cboSeparation.UserSelect(1);
+  EXPECT_EQ(o.d.lblLabel2.Caption(), "Set Minor Index to:    For data with Alpha ");
+  EXPECT_EQ(o.d.txtLimitValue.Text(), "25");
+  EXPECT_EQ(o.d.sngLimitValue, 25.0f);
+  o.Type(o.d.txtLimitValue, "7");
+  o.d.cboSeparation.UserSelect(3);
+  EXPECT_EQ(o.d.txtLimitValue.Text(), "7");
+
+  o.d.SSTab1.UserSelectTab(0);
+  EXPECT_EQ(o.d.Label6.Caption(), "Apply to");
+  EXPECT_TRUE(o.d.Frame8.Visible());
+  o.d.Ctl<forms::OptionButton>("optApplyToSubsetSelection", 1).UserClick();
+  o.d.Ctl<forms::OptionButton>("optApplyToDataSelection", 0).UserClick();
+  o.Combo("cmbMisfitIndex", 1).UserSelect(0);  // "X"
+  bool subsets = true, data = false;
+  int parameter = -1;
+  float limit = 0;
+  std::vector<int> indexes;
+  o.d.AssessMisfitResolvedStress = [&](bool& s, bool& dd, int& p, float& l, std::vector<int>& i) {
+    subsets = s, data = dd, parameter = p, limit = l, indexes = i;
+  };
+  o.d.Ctl<forms::CommandButton>("cmdSetIndex", 0).UserClick();
+  EXPECT_FALSE(subsets);
+  EXPECT_TRUE(data);
+  EXPECT_EQ(parameter, 3);
+  EXPECT_EQ(limit, 7.0f);
+  EXPECT_EQ(indexes, (std::vector<int>{1, -1}));
+
+  o.Combo("cmbFractureTypeIndex", 3).UserSelect(8);  // "7"
+  o.d.AssessFractureType = [&](bool&, bool&, std::vector<int>& i) { indexes = i; };
+  o.d.Ctl<forms::CommandButton>("cmdSetIndex", 1).UserClick();
+  EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 7, 4, 5, 0}));
+}
+
+TEST(SeparateFSDDialog, RowsFollowTheNumberOfSubsetsAndTheRecordedSolutions) {
+  struct Case {
+    int nSolutions, chosen, rows;
+  };
+  for (const Case& c : {Case{0, 2, 1}, Case{2, 4, 3}, Case{2, 1, 2}}) {
+    Opened o(c.nSolutions);
+    o.d.cboSubsets.UserSelect(c.chosen);
+    EXPECT_EQ(o.d.Subsets, c.rows) << c.nSolutions << " " << c.chosen;
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(o.Button("cmdLoadTensor", k).Visible(), k <= c.rows) << k;
+      EXPECT_EQ(o.Combo("cboLoadSolutions", k).Visible(), k <= c.rows) << k;
+    }
+  }
+  Opened o(2, "7");
+  EXPECT_EQ(o.Combo("cboLoadSolutions", 1).List(0), "0 - Current solution (ROptim)");
+  EXPECT_EQ(o.Combo("cboLoadSolutions", 1).List(2), "2 - second (Dieder)");
+  EXPECT_EQ(o.d.subsetIndex[6], 7);
+  EXPECT_EQ(o.Value("lblSigma1", 1), "85/123");
+  EXPECT_EQ(o.Value("lblRpsd", 1), "0.50");
+  EXPECT_EQ(o.Value("lblReps", 1), "0.10");
+  for (auto [name, text] : {std::pair{"lblSigma1", "σ1"}, {"lblSigma2", "σ2"}, {"lblSigma3", "σ3"}, {"lblReps", "ψ"}})
+    EXPECT_EQ(o.Value(name, 0), text);
+  // Choosing a solution sends the worksheet that solution's number, then shows it.
+  o.Combo("cboLoadSolutions", 1).UserSelect(2);
+  EXPECT_EQ(o.refreshed, 2);
+  EXPECT_EQ(o.Value("lblSigma1", 1), "70/010");
+  EXPECT_EQ(o.Combo("cboLoadSolutions", 1).ToolTipText(), "comment second");
+  // Update: the worksheet updates the row's solution before the row fetches it again.
+  o.events.clear();
+  o.Button("cmdUpdateTensor", 1).UserClick();
+  EXPECT_EQ(o.events, (std::vector<std::string>{"UpdateSolutionInProcessingSheet(2)", "RefreshSolution(2)"}));
+}
+
+TEST(SeparateFSDDialog, ApplyStressAssessAndApplyARow) {
+  Opened o(2);
+  o.d.cboSubsets.UserSelect(2);
+  o.Combo("cboLoadSolutions", 2).UserSelect(1);
+  o.Combo("cboTensorIndex", 6).UserSelect(0);  // "X" for the data no tensor fits
+  EXPECT_FALSE(o.d.cmdAssessIndexes.Enabled());
+  o.events.clear();
+  o.d.cmdApplyStress.UserClick();
+  ASSERT_EQ(o.events, std::vector<std::string>{"ApplyTensors(3)"});
+  EXPECT_EQ(o.applied[1][1], "85/123");
+  EXPECT_EQ(o.applied[2][1], "10/020");
+  EXPECT_EQ(o.applied[3][1], "85/123");
+  EXPECT_TRUE(o.d.cmdAssessIndexes.Enabled());
+  o.d.cmdAssessIndexes.UserClick();
+  EXPECT_EQ(o.assessed, (std::vector<int>{0, 1, 2, 3, 4, 5, -1}));
+  EXPECT_FALSE(o.d.cmdAssessIndexes.Enabled());
+  EXPECT_FALSE(o.d.cmdApplyStress.Enabled());
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(o.Button("cmdLoadTensor", k).Caption(), "Apply");
+    EXPECT_FALSE(o.Combo("cboLoadSolutions", k).Visible());
+  }
+  o.Button("cmdLoadTensor", 2).UserClick();
+  EXPECT_EQ(o.appliedIndex, 2);
+  EXPECT_EQ(o.appliedSolution, 1);
+  EXPECT_TRUE(o.d.cmdApplyStress.Enabled());
+  // Another number of subsets brings the lists and "Load" back.
+  o.d.cboSubsets.UserSelect(0);
+  EXPECT_EQ(o.Button("cmdLoadTensor", 1).Caption(), "Load");
+  EXPECT_TRUE(o.Combo("cboLoadSolutions", 1).Visible());
+  EXPECT_EQ(o.Value("lblSigma1", 2), "");
+}
+
+TEST(SeparateFSDDialog, StoredTensorsFillRowsInTurnAndSurviveApplyStress) {
+  const std::filesystem::path dir = testsupport::MakeTempFolder("separatefsd");
+  {
+    std::ofstream out(dir / "site.ovs", std::ios::binary);
+    out << "date line\r\n";
+    for (const char* l : {"LABEL: one        n=  20 <80/100  05/200  08/300  0.40  0.20>  z # 1,0",
+                          "LABEL: two        n=  20 <70/110  15/210  10/310  0.60  0.30>  z # 1,0",
+                          "LABEL: three      n=  20 <60/120  25/220  15/320  0.70  0.40>  z # 1,0"})
+      out << l << "\r\n";
+  }
+  Opened o(4);
+  o.d.FilePathName((dir / "site.ovx").string());
+  o.d.cboSubsets.UserSelect(3);
+  ASSERT_EQ(o.d.Subsets, 4);
+  o.Button("cmdLoadTensor", 2).UserClick();
+  frmLoadTensor* list = o.d.LoadTensorList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->lstTensorSolutions.ListCount(), 4);
+  EXPECT_EQ(list->CurrentIndex(), 2);
+  for (int row = 2; row <= 4; ++row) {
+    ASSERT_EQ(o.d.LoadTensorList(), list) << row;
+    EXPECT_EQ(list->CurrentIndex(), row);
+    list->lstTensorSolutions.UserSelect(row - 1);
+    list->cmdApply.UserClick();
+  }
+  // The cycle ended: the list is closed, the next "Load" starts from row 1's pointer.
+  EXPECT_EQ(o.d.LoadTensorList(), nullptr);
+  EXPECT_EQ(o.d.intNextTensorRow, 1);
+  EXPECT_EQ(o.Value("lblSigma1", 2), "80/100");
+  EXPECT_EQ(o.Value("lblSigma1", 4), "60/120");
+  o.d.cmdApplyStress.UserClick();
+  EXPECT_EQ(o.applied[1][1], "85/123");  // row 1 keeps its recorded solution
+  EXPECT_EQ(o.applied[2][1], "80/100");
+  EXPECT_EQ(o.applied[3][1], "70/110");
+  EXPECT_EQ(o.applied[4][1], "60/120");
+  // A list left open closes with the dialog.
+  o.Button("cmdLoadTensor", 1).UserClick();
+  ASSERT_NE(o.d.LoadTensorList(), nullptr);
+  o.d.cmdOK.UserClick();
+  EXPECT_EQ(o.d.LoadTensorList(), nullptr);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SeparateFSDDialog, OpensOnScreenWithoutOverlapsOrCutCaptionsOnEveryPage) {
+  QtBackend::InstallForms();
+  Opened o(2);
+  QtFormView& view = QtBackend::Attach(o.d);
+  for (int t = 0; t < 3; ++t) {
+    SCOPED_TRACE("page " + std::to_string(t));
+    o.d.SSTab1.UserSelectTab(t);
+    view.Sync();
+    QApplication::processEvents();
+    std::vector<forms::Control*> shown;
+    for (forms::Control* c : o.d.Controls())
+      if (c->Visible() && (!c->Container() || o.d.SSTab1.IsShown(*c) || c->Container() != &o.d.SSTab1))
+        if (QtControlView* v = view.ViewOf(*c); v && v->Widget()->isVisible()) shown.push_back(c);
+    EXPECT_GT(shown.size(), 20u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const QRect ri = view.ViewOf(*shown[i])->Widget()->geometry();
+      const QWidget* parent = view.ViewOf(*shown[i])->Widget()->parentWidget();
+      EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(ri))
+          << shown[i]->Name() << shown[i]->Index() << " " << ri.right() << "," << ri.bottom() << " in "
+          << parent->width() << "x" << parent->height();
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        if (view.ViewOf(*shown[j])->Widget()->parentWidget() != parent) continue;
+        EXPECT_FALSE(ri.intersects(view.ViewOf(*shown[j])->Widget()->geometry()))
+            << shown[i]->Name() << shown[i]->Index() << " / " << shown[j]->Name() << shown[j]->Index();
+      }
+    }
+    EXPECT_EQ(caption_fit::Misfits(o.d, {}), std::vector<std::string>{});
+  }
+  o.d.UnloadForm();
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The separations by stress on the sample's optimisation tab as a new user tries them: the focal
+// mechanisms split into fault and auxiliary planes (Ctrl+F) and undone, their rows rejected so
+// that the fault-slip separation (Ctrl+E) is offered, then applied tensors, their assessment, a
+// row's tensor made current, a limit on Alpha, and the undo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_FocalPlanes.h"
+#include "processing/frmDialog_SeparateFSD.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+class SeparationWindow : public SampleProcessingWindow {
+ protected:
+  void SetUp() override {
+    SampleProcessingWindow::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenSampleInProcessing();
+    ASSERT_FALSE(HasFatalFailure());
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  }
+  forms::Menu& Menu(const char* name) { return ps->Ctl<forms::Menu>(name); }
+  std::vector<std::string> Indexes() {
+    std::vector<std::string> v;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) v.push_back(Grid().TextMatrix(r, pg::colWorkingIndex));
+    return v;
+  }
+  std::map<std::string, bool> Checks() {
+    std::map<std::string, bool> m;
+    for (forms::TreeNode* n : ps->Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) m[n->Key()] = n->Checked();
+    return m;
+  }
+  bool Focal(int r) {
+    const std::string t = Grid().TextMatrix(r, pg::colType);
+    return t == "5" || t == "6" || t == "7";
+  }
+  // Ctrl+F, the dialog answered by `answer` (OK unless it says otherwise).
+  void SeparateFocalPlanes(const std::function<void(frmDialog_FocalPlanes&)>& answer) {
+    forms::Application::ScopedModalLoop loop([&](forms::Form& f) { answer(dynamic_cast<frmDialog_FocalPlanes&>(f)); });
+    Menu("mnuDataSeparateFocalPlanes").UserClick();
+  }
+  // The optimisation's function value and friction angle of a grid row.
+  float F(int r) {
+    cProcessingShearInterface& e = ps->ShearEngine();
+    const int d = e.GridRowDatum.at(static_cast<std::size_t>(r));
+    return d > 0 ? e.DatumFunctionValue.at(static_cast<std::size_t>(d)) : 0.0f;
+  }
+  int RowOf(const std::string& id) {
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r)
+      if (Grid().TextMatrix(r, pg::colId) == id) return r;
+    return -1;
+  }
+};
+
+TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo) {
+  EXPECT_EQ(Menu("mnuDataSeparateFocalPlanes").Shortcut(), "Ctrl+F");
+  ASSERT_TRUE(Menu("mnuDataSeparateFocalPlanes").Visible());
+  const std::vector<std::string> before = Indexes();
+  const std::map<std::string, bool> checks = Checks();
+  // The function values before the command (its refresh re-reads the new selection).
+  std::map<int, float> f;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) f[r] = F(r);
+
+  // Cancel changes nothing and leaves the automatic update as it was.
+  SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.CancelButton.UserClick(); });
+  EXPECT_EQ(Indexes(), before);
+  EXPECT_TRUE(ps->flags.bAutoUpdate);
+  EXPECT_FALSE(Menu("mnuEditUndo").Visible());
+
+  // A limit no plane reaches: of each selected mechanism the plane of the smaller function
+  // value becomes the fault plane (1), the other the auxiliary plane (2).
+  SeparateFocalPlanes([](frmDialog_FocalPlanes& d) {
+    d.txtFunctionLimit.UserSelect(0, 2);
+    d.txtFunctionLimit.UserType("999");
+    d.OKButton.UserClick();
+  });
+  EXPECT_TRUE(ps->flags.bAutoUpdate);
+  EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo Separate focal mechanisms");
+  EXPECT_TRUE(ps->bIndexChanged);
+  int mechanisms = 0;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
+    const std::string id = Grid().TextMatrix(r, pg::colId);
+    const std::string& old = before[static_cast<std::size_t>(r - pg::kFirstDataRow)];
+    const std::string now = Grid().TextMatrix(r, pg::colWorkingIndex);
+    if (!Focal(r) || id.size() < 2 || id.substr(id.size() - 2) != "-a") {
+      if (!Focal(r)) {
+        EXPECT_EQ(now, old) << id;
+      }
+      continue;
+    }
+    const int b = RowOf(id.substr(0, id.size() - 2) + "-b");
+    ASSERT_GT(b, 0) << id;
+    ++mechanisms;
+    const bool aFault = f[r] <= f[b];
+    EXPECT_EQ(now, old.substr(0, old.size() - 1) + (aFault ? "1" : "2")) << id;
+    EXPECT_EQ(Grid().TextMatrix(b, pg::colWorkingIndex).back(), aFault ? '2' : '1') << id;
+    // The set shows its fault planes: minor 0 and the auxiliary planes unchecked.
+    const std::string major = std::to_string(cSubsetIndexRules::NumberOf(old));
+    EXPECT_FALSE(ps->Ctl<forms::TreeView>("tvwSubsetManager").Node("Subset" + major + ",0")->Checked());
+    EXPECT_TRUE(ps->Ctl<forms::TreeView>("tvwSubsetManager").Node("Subset" + major + ",1")->Checked());
+    EXPECT_FALSE(ps->Ctl<forms::TreeView>("tvwSubsetManager").Node("Subset" + major + ",2")->Checked());
+  }
+  EXPECT_GE(mechanisms, 3);
+
+  // Undo: the indexes and the checks the command moved come back.
+  Menu("mnuEditUndo").UserClick();
+  EXPECT_EQ(Indexes(), before);
+  EXPECT_EQ(Checks(), checks);
+}
+
+TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
+  const std::vector<std::string> before = Indexes();
+  // The optimisation's result is shown: an assessment by applied tensors has nothing to read.
+  ps->fDialog_SeparateFSD_AssessIndexes(1, {0, 1, 2, 3, 4, 5, 9});
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Calls()[0].title, "Process fault-slip data and separate into Subsets");
+  // The applied tensors' function values are shown: the fracture type, the limit and the focal
+  // planes have nothing to read.
+  std::vector<StressParameterArray> tensors(2);
+  tensors[1] = ps->CurrentStressParameters;
+  ps->fDialog_SeparateFSD_ApplyTensors(1, tensors);
+  ASSERT_EQ(ps->ActiveTitle(), "Function values");
+  ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});
+  ps->fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, 30, {1, 2});
+  SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.OKButton.UserClick(); });
+  EXPECT_EQ(box.Count(), 4);
+  EXPECT_EQ(box.Calls()[3].title, "Process & separate Focal Mechanisms");
+  // Another tab in front: none either.
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(1);
+  ps->mnuDataSeparateFocalPlanes_Click();
+  EXPECT_EQ(box.Count(), 5);
+  EXPECT_EQ(Indexes(), before);
+  EXPECT_FALSE(Menu("mnuEditUndo").Visible());
+  EXPECT_TRUE(ps->flags.bAutoUpdate);
+}
+
+class StressSeparationWindow : public SeparationWindow {
+ protected:
+  void SetUp() override {
+    SeparationWindow::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    // The focal mechanisms rejected row by row (Shift+Del): the fault-slip separation is offered.
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
+      if (!Focal(r)) continue;
+      Grid().Row(r);
+      Grid().RowSel(r);
+      Menu("mnuDataSetMinorIndexTo9").UserClick();
+    }
+    ASSERT_TRUE(Menu("mnuDataSeparateFSD").Visible());
+    EXPECT_EQ(Menu("mnuDataSeparateFSD").Shortcut(), "Ctrl+E");
+    Grid().Row(pg::kFirstDataRow);
+    Grid().RowSel(pg::kFirstDataRow);
+    Menu("mnuDataSeparateFSD").UserClick();
+    ASSERT_TRUE(ps->bDialogSeparateSFDLoaded());
+  }
+  frmDialog_SeparateFSD& D() { return ps->SeparateFSDDialog(); }
+  std::vector<std::string> Marks() {
+    std::vector<std::string> v;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) v.push_back(Grid().TextMatrix(r, pg::colSelected));
+    return v;
+  }
+};
+
+TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
+  EXPECT_EQ(D().shearFctMax(), ps->sngShearFctMax);
+  EXPECT_TRUE(D().Visible());
+  cProcessingShearInterface& e = ps->ShearEngine();
+  const std::vector<std::string> before = Indexes();
+  const std::vector<std::string> marks = Marks();
+
+  // Two rows: the current solution and, when the sample has one, a recorded solution.
+  D().cboSubsets.UserSelect(1);
+  if (D().Subsets == 2) D().Ctl<forms::ComboBox>("cboLoadSolutions", 2).UserSelect(1);
+  D().cmdApplyStress.UserClick();
+  EXPECT_EQ(ps->ActiveTitle(), "Function values");
+  ASSERT_EQ(e.AppliedTensorBest.size(), static_cast<std::size_t>(e.ne) + 1);
+
+  // Assess with automatic update off: the indexes change, the marks wait.
+  ps->flags.bAutoUpdate = false;
+  D().cmdAssessIndexes.UserClick();
+  ps->flags.bAutoUpdate = true;
+  EXPECT_EQ(Marks(), marks);
+  EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo separate into subsets");
+  EXPECT_TRUE(ps->bIndexChanged);
+  std::vector<bool> evaluated(before.size());
+  for (int d = 1; d <= e.ne; ++d) {
+    const int r = e.DatumGridRow[static_cast<std::size_t>(d)];
+    const std::size_t i = static_cast<std::size_t>(r - pg::kFirstDataRow);
+    const int best = e.AppliedTensorBest[static_cast<std::size_t>(d)];
+    if (best == 0) continue;
+    evaluated[i] = true;
+    const char minor = best == 6 ? '0' + static_cast<char>(ps->intIndexRejectedData) : '0' + static_cast<char>(best);
+    EXPECT_EQ(Indexes()[i], before[i].substr(0, before[i].size() - 1) + minor) << "row " << r;
+  }
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (!evaluated[i]) {
+      EXPECT_EQ(Indexes()[i], before[i]) << i;
+    }
+
+  // "Apply" on row 2: its minor subset alone is checked in every set.
+  if (D().Subsets == 2) {
+    D().Ctl<forms::CommandButton>("cmdLoadTensor", 2).UserClick();
+    for (const auto& [key, checked] : Checks())
+      if (key.rfind("Subset", 0) == 0) {
+        EXPECT_EQ(checked, key.back() == '2') << key;
+      }
+  }
+
+  // Undo of the assessment.
+  Menu("mnuEditUndo").UserClick();
+  EXPECT_EQ(Indexes(), before);
+}
+
+TEST_F(StressSeparationWindow, ALimitOnAlphaOverTheSelectedBlock) {
+  cProcessingShearInterface& e = ps->ShearEngine();
+  ASSERT_EQ(ps->ActiveTitle(), "Optimisation Results (Resolved stress)");
+  const std::vector<std::string> before = Indexes();
+  const int first = pg::kFirstDataRow + 2, last = pg::kFirstDataRow + 12;
+  Grid().Row(last);
+  Grid().RowSel(first);  // a block selected upward takes the same rows
+  D().SSTab1.UserSelectTab(0);
+  D().Ctl<forms::OptionButton>("optApplyToDataSelection", 0).UserClick();
+  D().cboSeparation.UserSelect(1);
+  D().txtLimitValue.UserSelect(0, 5);
+  D().txtLimitValue.UserType("20");
+  D().Ctl<forms::CommandButton>("cmdSetIndex", 0).UserClick();
+  int changed = 0;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
+    const std::size_t i = static_cast<std::size_t>(r - pg::kFirstDataRow);
+    const int d = r < static_cast<int>(e.GridRowDatum.size()) ? e.GridRowDatum[static_cast<std::size_t>(r)] : 0;
+    const bool inScope = r >= first && r <= last && d > 0 && Grid().TextMatrix(r, pg::colSelected) == "True" &&
+                         e.DatumWeight[static_cast<std::size_t>(d)] != 0.0f;
+    if (!inScope) {
+      EXPECT_EQ(Indexes()[i], before[i]) << r;
+      continue;
+    }
+    const float alpha = static_cast<float>(mOrvaneMain::RoundHalfEven(e.DatumMisfit[static_cast<std::size_t>(d)], 1));
+    EXPECT_EQ(Indexes()[i].back(), alpha > 20.0f ? '2' : '1') << r << " alpha " << alpha;
+    ++changed;
+  }
+  EXPECT_GT(changed, 3);
+  Menu("mnuEditUndo").UserClick();
+  EXPECT_EQ(Indexes(), before);
+}
+
+TEST_F(StressSeparationWindow, ApplyTakesTheParametersAndWritesTheEightKeysInOrder) {
+  std::vector<std::string> calls;
+  ps->TabRunTrace = [&](const std::string& c) { calls.push_back(c); };
+  D().txtShearCOH.UserSelect(0, 5);
+  D().txtShearCOH.UserType("5\r");
+  EXPECT_EQ(ps->sngShearCOH, 5.0f);
+  EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShear", 2).Text(), "5");
+  const auto keys = store.GetAllSettings("Orvane", "ShearOptions");
+  std::vector<std::string> names;
+  for (const auto& [k, v] : keys) names.push_back(k);
+  EXPECT_EQ(names, (std::vector<std::string>{"UseSlipSense", "UseSlipSenseForC", "UseSlipSenseForP", "UseSlipSenseForS",
+                                             "ShearCOH", "ShearIFA", "ShearFctMax", "FctVariabilityPercent"}));
+  // Enter in the cohesion box re-runs the engine without re-reading the grid; Enter in the
+  // maximum function value runs the tab again from the grid.
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Shear.ProcessShear"), calls.end());
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "Shear.TransferData"), calls.end());
+  calls.clear();
+  D().txtShearFctMax.UserType("\r");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Shear.TransferData"), calls.end());
+  // Closing the dialog clears the worksheet's flag.
+  D().cmdOK.UserClick();
+  EXPECT_FALSE(ps->bDialogSeparateSFDLoaded());
+}
+
+}  // namespace
+}  // namespace datasheet_test
