@@ -1,13 +1,16 @@
 // The P-B-T tab chosen by a click on its header: the threshold moved by its arrow, Next and
 // Previous pressed, the initial data count typed; then three nuclei picked by real clicks on the
 // b net after "3" is chosen, which separates the b axes and shows "Assess Subsets".
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
 #include "Journey.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -45,8 +48,10 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
   // Twice the count typed as initial data: half of it is used.
   Click(*p, "TxtPBT", 1);
   QWidget* initial = Widget(*p, "TxtPBT", 1);
-  Key(Qt::Key_A, Qt::ControlModifier, initial);
+  Key(Qt::Key_End, Qt::NoModifier, initial);
+  for (int i = 0; i < 6; ++i) Key(Qt::Key_Backspace, Qt::NoModifier, initial);
   Type(QString::number(all * 2), initial);
+  EXPECT_EQ(Text(*p, "TxtPBT", 1), QString::number(all * 2));
   Key(Qt::Key_Return, Qt::NoModifier, initial);
   Settle(20);
   EXPECT_EQ(Text(*p, "lblPBTValue", 30), "50 %");
@@ -61,16 +66,25 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
   auto* count = qobject_cast<QComboBox*>(Widget(*p, "cmbStatSubsets", 2));
   ASSERT_NE(count, nullptr);
   ASSERT_TRUE(count->isVisible());
-  count->setFocus();
-  count->setCurrentIndex(2);  // as a pick in the open list does
+  // "3" chosen with the arrow keys on the list.
+  Click(count);
+  Settle(10);
+  Key(Qt::Key_Escape, Qt::NoModifier, count);
+  Key(Qt::Key_Down, Qt::NoModifier, count);
+  Key(Qt::Key_Down, Qt::NoModifier, count);
   Settle(20);
+  EXPECT_EQ(count->currentText(), "3");
   ASSERT_TRUE(p->PBTPicking[2].bPicking);
   const float xs[] = {0.5f, -0.5f, 0.0f}, ys[] = {0.0f, 0.2f, -0.6f};
   for (int k = 0; k < 3; ++k) {
     const QPoint at = PicturePoint(*p, "pctPBT", 2, cx + xs[k] * r, cy + ys[k] * r);
-    QTest::mouseMove(Widget(*p, "pctPBT", 2), at);
+    QWidget* net = Widget(*p, "pctPBT", 2);
+    // The pointer passes over the net with no button held: the preview follows it.
+    QMouseEvent move(QEvent::MouseMove, at, net->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(net, &move);
     Settle(5);
-    EXPECT_TRUE(Text(*p, "txtStatResults", 2).contains("Nucleus " + QString::number(k + 1))) << k;
+    const std::string& preview = p->Ctl<forms::TextBox>("txtStatResults", 2).Text();
+    EXPECT_NE(preview.find("Nucleus " + std::to_string(k + 1) + "  Plunge: "), std::string::npos) << k << preview;
     Click(Widget(*p, "pctPBT", 2), at);
     Settle(10);
   }

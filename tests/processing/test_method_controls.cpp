@@ -30,6 +30,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_ProcessingOptions.h"
 
 namespace datasheet_test {
 namespace {
@@ -170,6 +171,25 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
     EXPECT_TRUE(Text("txtStatLimitingConeAngle", i).Enabled());
     EXPECT_TRUE(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled());
   }
+}
+
+TEST_F(MethodTabs, TheOptionsApplyThatTurnsTheSwitchOnDisablesTheFourControls) {
+  OpenTab(4);
+  ps->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
+  frmDialog_ProcessingOptions& d = ps->ProcessingOptionsDialog();
+  ASSERT_TRUE(d.Visible());
+  if (d.Ctl<forms::CheckBox>("chkApplyImmediate").Value() == forms::vbChecked)
+    d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
+  d.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 0).Value(forms::vbChecked);
+  d.Ctl<forms::CommandButton>("cmdApply").UserClick();
+  EXPECT_TRUE(ps->bAutoLimitConeAngle);
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_EQ(Check("chkAutoLimitConeAngle", i).Value(), forms::vbChecked);
+    EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());
+    EXPECT_FALSE(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled());
+  }
+  EXPECT_TRUE(ps->PBTEngine().Settings().Stat.AutoLimitAngle);
+  EXPECT_FALSE(ps->flags.bControlInitializing);
 }
 
 // ---- Statistics panes --------------------------------------------------------------------------
