@@ -130,6 +130,8 @@ public:
     // them out of the selection (bSeparate); bUpdateTreshold first sets k to its largest
     // useful value.
     void PBTCountSeparateData(bool bSeparate, bool bUpdateTreshold);
+    // The data at or above the threshold at the last count (what lblPBTValue(29) shows).
+    int NonCompatibleCount() const { return intNonCompatibleCount; }
     // Undoes the last separation step.
     void PBTPreviousSeparation();
     // Ranks "A" (best) to "E" of the data (QRwsm) and of the tensor (QRtensor); colours the
@@ -272,6 +274,7 @@ public:
 
     // ---- Separation state --------------------------------------------------------------------
     int lngInitialDataNumber = 0;
+    int intNonCompatibleCount = 0;
     std::string strIndexRejectedData = "9";
     int intSeparationStep = 0;
     bool bMsg_DataSeparation = true;

@@ -121,6 +121,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     g->Redraw(true);
 
     if (!separate) {
+        intNonCompatibleCount = count;
         Caption("lblPBTValue", 29, std::to_string(count));
         Caption("lblPBTValue", 28, std::to_string(nd - count));
         return;

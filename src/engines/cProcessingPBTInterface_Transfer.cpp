@@ -280,6 +280,7 @@ void cProcessingPBTInterface::ClearTab()
     bSHSDShown = false;
     intShownSelected = 0;
     intShownValid = 0;
+    intNonCompatibleCount = 0;
     Caption("lblPBTValue", 0, "0");
     for (int k = 1; k <= 27; ++k) Caption("lblPBTValue", k, "");
     Caption("lblPBTValue", 16, "0");

@@ -736,6 +736,93 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // option strings rebuilt.
   void FrictionCohesionChanged();
 
+  // ---- P-B-T tab controls (frmOrvaneProcessingSheet_PbtControls.cpp) ----------------------------
+  void VScPBT_Change();
+  void lblPBTValue_Change(int Index);
+  void lblPBTValue_Click(int Index);
+  // Auto Reject (0), Previous (1), Next (2).
+  void CmdPbt_Click(int Index);
+  void TxtPBT_KeyPress(int Index, int& KeyAscii);
+  // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
+  void cmbStatSubsets_Click(int Index);
+  // Nuclei picked on a net: armed by a subset count, one nucleus per pick until the count.
+  struct NucleusPicking {
+    bool bPicking = false;
+    int intCount = 0;
+    std::array<float, 6> Pl{}, Az{};  // nuclei 1 to 5
+  };
+  std::array<NucleusPicking, 4> PBTPicking{};  // axis sets 1 (p), 2 (b), 3 (t)
+  std::array<NucleusPicking, 2> StatPicking{};  // statistics panes 0 and 1
+  // The running separation texts of the statistics panes; the P-B-T tab shares the first.
+  std::array<std::string, 2> strStatSeparationText;
+  // The mean deviation from which Auto Reject is offered and makes its passes.
+  float sngPBTMinMeanDeviation = 20;
+  // "Nucleus c  Plunge: pp.p  Azim.: aaa.a" with the decimal separator.
+  static std::string NucleusLine(int count, float plunge, float azimuth);
+  // ---- Statistics tab controls (frmOrvaneProcessingSheet_StatControls.cpp) ----------------------
+  void pctStat_LostFocus(int Index);
+  void pctStat_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void pctStat_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void pctStat_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  // "Plane from lines" (0) and "Lineaments" (1).
+  void chkStat_Click(int Index);
+  // ---- Limiting cone angle and results texts (frmOrvaneProcessingSheet_LimitAngle.cpp) --------
+  void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
+  void VscLimitConeAngle_Change(int Index);
+  void chkAutoLimitConeAngle_Click(int Index);
+  void txtStatResults_GotFocus(int Index);
+  void txtStatResults_LostFocus(int Index);
+  // While set, a click of either automatic switch does nothing (one gives the other its state).
+  bool bAutoLimitAngleMirror = false;
+  // ---- Stereonet and rotation tab pictures (frmOrvaneProcessingSheet_StereoRotationPictures.cpp)
+  void pctStereonet_DragOver(int Index);
+  void pctStereonet_LostFocus(int Index);
+  void pctStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void pctStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void pctStereonet_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PctRotation_LostFocus(int Index);
+  void PctRotation_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PctRotation_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PctRotation_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  // ---- Rose tab controls (frmOrvaneProcessingSheet_RoseControls.cpp) ---------------------------
+  void cmbRosesView_Click();
+  void txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii);
+  void hscPlaneSection_Change(int Index);
+  void cmdRoses_Section_Click(int Index);
+  void pctRose_MouseDown(int Index, int Button);
+  void pctRose_LostFocus(int Index);
+
+ private:
+  void WirePbtControls();
+  void PbtApplyPendingUpdate();
+  bool PbtScanForNonCompatible();
+  // The mean deviation the tab shows (one decimal), -1 while it shows none.
+  float PbtMeanDeviationShown() const;
+  void PbtNucleusPreview(int set, float X, float Y);
+  void PbtNucleusPick(int set);
+  void cmbStatSubsets_PaneClick(int Index);
+  void WireStatControls();
+  bool StatPaneOfPlanes(int Index);
+  void StatNucleusPreview(int Index, float X, float Y);
+  void StatNucleusPick(int Index);
+  void WireLimitAngleControls();
+  // The P-B-T running separation text gets the header of the current axis net with this angle.
+  void RewritePbtSeparationHeader(float angle);
+  void LimitAngleToEngines();
+  // The tab of box, bar or switch Index runs again: the statistics panes (0) or the P-B-T
+  // method, whose header then shows headerAngle (the angle when negative).
+  void RerunLimitAngleTab(int Index, float headerAngle);
+  void WireStereoRotationPictures();
+  // The data-detail text of the grid's current row: its key, "/ ", identifier, ": ", comments.
+  std::string DataDetailText();
+  void ShowDataDetailLine(int Index);
+  // The read-out at the cursor, the reject command enabled by what it found, the Graphics menu.
+  void GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y);
+  void WireRoseControls();
+  // The section bar takes its box's whole number quietly; false (bar kept) for no number or one
+  // outside the bar's range.
+  bool SectionBarFromText(int Index);
+
  private:
   void WireProcessingOptions();
   void WirePBTPictures();

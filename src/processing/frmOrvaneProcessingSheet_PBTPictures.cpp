@@ -27,6 +27,11 @@ void frmOrvaneProcessingSheet::WirePBTPictures() {
     p.MouseMove = [this, i](int b, int s, float x, float y) { pctPBT_MouseMove(i, b, s, x, y); };
     p.MouseUp = [this, i](int b, int s, float x, float y) { pctPBT_MouseUp(i, b, s, x, y); };
   }
+  WirePbtControls();
+  WireStatControls();
+  WireLimitAngleControls();
+  WireStereoRotationPictures();
+  WireRoseControls();
 }
 
 void frmOrvaneProcessingSheet::pctPBT_GotFocus(int Index) {
@@ -68,6 +73,10 @@ void frmOrvaneProcessingSheet::pctPBT_MouseDown(int Index, int Button, int, floa
   if (Button == forms::vbLeftButton) {
     if (Index == 4) return;
     bPBTMouseDown.at(Slot(Index)) = true;
+    if (Index >= 1 && Index <= 3 && PBTPicking.at(Slot(Index)).bPicking) {
+      PbtNucleusPick(Index);
+      return;
+    }
     Ctl<forms::Label>("lblDataDetail", 4).Visible(false);
     for (int i = 20; i <= 23; ++i) Ctl<forms::Label>("lblCoord", i).Visible(true);
   } else if (Button == forms::vbRightButton) {
@@ -81,6 +90,10 @@ void frmOrvaneProcessingSheet::pctPBT_MouseDown(int Index, int Button, int, floa
 
 void frmOrvaneProcessingSheet::pctPBT_MouseMove(int Index, int, int, float X, float Y) {
   if (Index == 4) return;
+  if (Index >= 1 && Index <= 3 && PBTPicking.at(Slot(Index)).bPicking) {
+    PbtNucleusPreview(Index, X, Y);
+    return;
+  }
   auto& picture = Ctl<forms::PictureBox>("pctPBT", Index);
   DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D && bPBTMouseDown.at(Slot(Index))) {

@@ -8,6 +8,9 @@
 QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
     : QFrame(parent), box_(box) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A picture hears the pointer move over it with no button held, as pictures always did: the
+  // nucleus previews and the read-out labels follow the cursor.
+  setMouseTracking(true);
   box_.Surface().OnChanged([this] { update(); });
 }
 

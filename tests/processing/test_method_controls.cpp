@@ -1,0 +1,443 @@
+// The controls of the statistics, stereonet, rotation and rose tabs and the limiting cone angle
+// shared by the statistics and P-B-T tabs, as a user drives them on the sample file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/FakeClipboard.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_ProcessingOptions.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+class MethodTabs : public SampleProcessingWindow {
+ protected:
+  void OpenTab(int tab) {
+    OpenSampleInProcessing([](const forms::TreeNode& n) { return n.Key().back() != '9'; });
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(tab);
+  }
+  forms::TextBox& Text(const char* name, int i = -1) { return ps->Ctl<forms::TextBox>(name, i); }
+  forms::PictureBox& Pic(const char* name, int i) { return ps->Ctl<forms::PictureBox>(name, i); }
+  forms::Menu& Menu(const char* name) { return ps->Ctl<forms::Menu>(name); }
+  forms::ComboBox& Combo(const char* name, int i = -1) { return ps->Ctl<forms::ComboBox>(name, i); }
+  forms::CheckBox& Check(const char* name, int i) { return ps->Ctl<forms::CheckBox>(name, i); }
+  void Enter(forms::TextBox& box, const std::string& typed) {
+    box.UserClick();
+    box.Text("");
+    box.UserType(typed);
+    box.UserKey(13, 0, 13);
+  }
+  // A point of statistics pane p whose net coordinates round to plunge and azimuth to a tenth.
+  std::optional<std::pair<float, float>> StatPointAt(int p, float plunge, float azimuth) {
+    cProcessingStatInterface& e = ps->StatEngine();
+    ::Picture& pic = Pic("pctStat", p).Surface();
+    const float cx = pic.ScaleWidth() / 2, cy = pic.ScaleHeight() / 2, r = 0.9f * std::min(cx, cy);
+    // The nearest point of a coarse grid, then a finer grid around it.
+    auto error = [&](float x, float y) {
+      float pl = 0, az = 0;
+      e.StatNetCoordinates(p, x, y, pl, az);
+      float daz = std::fabs(az - azimuth);
+      daz = std::min(daz, 360 - daz);
+      return std::fabs(pl - plunge) + daz;
+    };
+    float bx = cx, by = cy, step = r / 100;
+    for (int pass = 0; pass < 4; ++pass) {
+      const float ox = bx, oy = by;
+      for (int i = -100; i <= 100; ++i)
+        for (int j = -100; j <= 100; ++j) {
+          const float x = ox + i * step, y = oy + j * step;
+          if (error(x, y) < error(bx, by)) {
+            bx = x;
+            by = y;
+          }
+        }
+      step /= 50;
+    }
+    float pl = 0, az = 0;
+    e.StatNetCoordinates(p, bx, by, pl, az);
+    if (mOrvaneMain::RoundHalfEven(pl, 1) == plunge && mOrvaneMain::RoundHalfEven(az, 1) == azimuth)
+      return std::make_pair(bx, by);
+    return std::nullopt;
+  }
+};
+
+// ---- Limiting cone angle --------------------------------------------------------------------------
+
+TEST_F(MethodTabs, ATypedAngleIsBroughtIntoRangeAndReachesBothTabsAndEngines) {
+  OpenTab(3);
+  struct Case {
+    int box;
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "95", "89"}, Case{1, "&\xc3\xa9", "12"}, Case{0, "7", "7"}}) {
+    SCOPED_TRACE(c.typed);
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(c.box == 0 ? 3 : 4);
+    Enter(Text("txtStatLimitingConeAngle", c.box), c.typed);
+    for (int i = 0; i <= 1; ++i) {
+      EXPECT_EQ(Text("txtStatLimitingConeAngle", i).Text(), c.shown);
+      EXPECT_EQ(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(), std::stoi(c.shown));
+    }
+    EXPECT_EQ(ps->sngLimitConeAngle, std::stof(c.shown));
+    EXPECT_EQ(ps->PBTEngine().Settings().Stat.LimitAngle, std::stof(c.shown));
+    EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), std::stof(c.shown));
+  }
+  // A text that is no number changes nothing.
+  Text("txtStatLimitingConeAngle", 0).Text("");
+  Text("txtStatLimitingConeAngle", 0).UserKey(13, 0, 13);
+  EXPECT_EQ(ps->sngLimitConeAngle, 7.0f);
+  EXPECT_EQ(Text("txtStatLimitingConeAngle", 1).Text(), "7");
+}
+
+TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
+  OpenTab(4);
+  cProcessingPBTInterface& e = ps->PBTEngine();
+  int runs = 0;
+  e.SortResults = [&] { ++runs; };
+  const std::string planes = Text("txtStatResults", 0).Text();
+  ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", 1).UserScrollTo(45);
+  for (int i = 0; i <= 1; ++i) EXPECT_EQ(Text("txtStatLimitingConeAngle", i).Text(), "45");
+  EXPECT_EQ(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", 0).Value(), 45);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(e.Settings().Stat.LimitAngle, 45.0f);
+  EXPECT_EQ(Text("txtStatResults", 0).Text(), planes);
+  EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), 45.0f);
+  EXPECT_FALSE(ps->flags.bControlInitializing);
+  EXPECT_FALSE(ps->bLimitAngleQuiet);
+}
+
+TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
+  OpenTab(4);
+  cProcessingPBTInterface& e = ps->PBTEngine();
+  // The b net current.
+  auto& b = Pic("pctPBT", 2);
+  b.UserMouseDown(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
+  b.UserMouseUp(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
+  ASSERT_EQ(ps->intCurrentPBTPicture, 2);
+  {
+    forms::QuietGuard quiet(ps->flags.bControlInitializing);
+    Combo("cmbStatSubsets", 0).ListIndex(2);
+  }
+  int runs = 0;
+  e.SortResults = [&] { ++runs; };
+
+  Check("chkAutoLimitConeAngle", 1).UserClick();
+  EXPECT_TRUE(ps->bAutoLimitConeAngle);
+  EXPECT_EQ(Check("chkAutoLimitConeAngle", 0).Value(), forms::vbChecked);
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());
+    EXPECT_FALSE(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled());
+    EXPECT_EQ(Combo("cmbStatSubsets", i).ListIndex(), 0);
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(e.Settings().Stat.AutoLimitAngle);
+  EXPECT_EQ(ps->strStatSeparationText[0],
+            "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.AxisCone[2]) + "\xc2\xb0");
+  EXPECT_FALSE(ps->flags.bControlInitializing);
+
+  // Clearing the other box enables all four again.
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(3);
+  Check("chkAutoLimitConeAngle", 0).UserClick();
+  EXPECT_FALSE(ps->bAutoLimitConeAngle);
+  EXPECT_EQ(Check("chkAutoLimitConeAngle", 1).Value(), forms::vbUnchecked);
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_TRUE(Text("txtStatLimitingConeAngle", i).Enabled());
+    EXPECT_TRUE(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled());
+  }
+}
+
+TEST_F(MethodTabs, TheOptionsApplyThatTurnsTheSwitchOnDisablesTheFourControls) {
+  OpenTab(4);
+  ps->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
+  frmDialog_ProcessingOptions& d = ps->ProcessingOptionsDialog();
+  ASSERT_TRUE(d.Visible());
+  if (d.Ctl<forms::CheckBox>("chkApplyImmediate").Value() == forms::vbChecked)
+    d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
+  d.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 0).Value(forms::vbChecked);
+  d.Ctl<forms::CommandButton>("cmdApply").UserClick();
+  EXPECT_TRUE(ps->bAutoLimitConeAngle);
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_EQ(Check("chkAutoLimitConeAngle", i).Value(), forms::vbChecked);
+    EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());
+    EXPECT_FALSE(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled());
+  }
+  EXPECT_TRUE(ps->PBTEngine().Settings().Stat.AutoLimitAngle);
+  EXPECT_FALSE(ps->flags.bControlInitializing);
+}
+
+// ---- Statistics panes --------------------------------------------------------------------------
+
+TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
+  OpenTab(3);
+  cProcessingStatInterface& e = ps->StatEngine();
+  Combo("cmbStatSubsets", 1).UserSelect(2);
+  EXPECT_FALSE(Check("chkStat", 0).Visible());
+  EXPECT_EQ(Label("lblStat", 2).Caption(), "Limiting cone angle");
+  EXPECT_TRUE(Label("lblStatNucleus", 1).Enabled());
+  EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdStatSubsets", 1).Enabled());
+  EXPECT_EQ(ps->strStatSeparationText[1], "Data separation into Subsets");
+
+  auto& net = Pic("pctStat", 1);
+  ::Picture& pic = net.Surface();
+  const float cx = pic.ScaleWidth() / 2, cy = pic.ScaleHeight() / 2, r = 0.9f * std::min(cx, cy);
+  const int buttons[] = {forms::vbLeftButton, forms::vbRightButton, forms::vbLeftButton};
+  const float xs[] = {0.4f, -0.3f, 0.1f};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const float x = cx + xs[k] * r, y = cy + 0.2f * r;
+    net.UserMouseMove(0, 0, x, y);
+    float pl = 0, az = 0;
+    e.StatNetCoordinates(1, x, y, pl, az);
+    const std::string& text = Text("txtStatResults", 1).Text();
+    EXPECT_EQ(text.substr(text.rfind("\r\n") + 2), frmOrvaneProcessingSheet::NucleusLine(k + 1, pl, az));
+    net.UserMouseDown(buttons[k], 0, x, y);
+    net.UserMouseUp(buttons[k], 0, x, y);
+    EXPECT_FLOAT_EQ(e.NucleusPl(k + 1, 1), pl);
+  }
+  EXPECT_FALSE(ps->StatPicking[1].bPicking);
+  EXPECT_FALSE(Label("lblStatNucleus", 1).Enabled());
+  EXPECT_TRUE(e.SeparationDone(1));
+
+  Combo("cmbStatSubsets", 1).UserSelect(0);
+  EXPECT_TRUE(Check("chkStat", 0).Visible());
+  EXPECT_EQ(Label("lblStat", 2).Caption(), "Lim. intersect. angle");
+  EXPECT_EQ(Label("lblStat", 2).ToolTipText(), "Limiting intersection angle");
+}
+
+TEST_F(MethodTabs, ThePlanesPaneTakesThePlaneOfThePoleUnderTheCursor) {
+  OpenTab(3);
+  Combo("cmbStatSubsets", 0).UserSelect(1);
+  ASSERT_TRUE(ps->StatPicking[0].bPicking);
+  struct Case {
+    float pl, az;
+    const char* line;
+  };
+  for (const Case& c : {Case{30, 250, "Nucleus 1  Plunge: 60.0  Azim.: 070.0"},
+                        Case{30, 180, "Nucleus 1  Plunge: 60.0  Azim.: 360.0"}}) {
+    SCOPED_TRACE(c.line);
+    const auto at = StatPointAt(0, c.pl, c.az);
+    ASSERT_TRUE(at);
+    Pic("pctStat", 0).UserMouseMove(0, 0, at->first, at->second);
+    EXPECT_EQ(Text("txtStatResults", 0).Text(), "Data separation into Subsets\r\n" + std::string(c.line));
+  }
+}
+
+TEST_F(MethodTabs, ClearingLineamentsDisablesThePlanesCount) {
+  OpenTab(3);
+  ASSERT_TRUE(Combo("cmbStatSubsets", 0).Enabled());
+  Check("chkStat", 1).Value(forms::vbChecked);
+  EXPECT_TRUE(Combo("cmbStatSubsets", 0).Enabled());
+  Check("chkStat", 1).Value(forms::vbUnchecked);
+  EXPECT_FALSE(Combo("cmbStatSubsets", 0).Enabled());
+}
+
+// ---- Stereonet and rotation pictures ------------------------------------------------------------
+
+TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
+  OpenTab(1);
+  auto& net = Pic("pctStereonet", 0);
+  auto& legend = Pic("pctStereonet", 1);
+  auto position = [&](forms::Control& c) {
+    const auto& order = ps->Controls();
+    return std::find(order.begin(), order.end(), &c) - order.begin();
+  };
+  legend.UserMouseDown(forms::vbLeftButton, 0, 10, 10);
+  EXPECT_GT(position(legend), position(net));
+  EXPECT_FALSE(ps->bStereonetMouseDown);
+  EXPECT_EQ(legend.Appearance(), forms::vb3D);
+  EXPECT_EQ(Menu("mnuEditCopy").Caption(), "Copy Graphic");
+  legend.UserMouseUp(forms::vbLeftButton, 0, 10, 10);
+  EXPECT_EQ(legend.Appearance(), forms::vb3D) << "the legend stays raised until it loses the focus";
+
+  ::Picture& p = net.Surface();
+  const float cx = p.ScaleWidth() / 2, cy = p.ScaleHeight() / 2;
+  net.UserMouseDown(forms::vbLeftButton, 0, cx, cy);
+  EXPECT_LT(position(legend), position(net));
+  EXPECT_TRUE(ps->bStereonetMouseDown);
+  EXPECT_FALSE(Label("lblDataDetail", 5).Visible());
+  net.UserMouseMove(forms::vbLeftButton, 0, cx, cy);
+  EXPECT_EQ(Label("lblCoord", 13).Caption().rfind("Pl/Az: ", 0), 0u);
+  for (int i = 12; i <= 15; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
+  net.UserMouseUp(forms::vbLeftButton, 0, cx, cy);
+  EXPECT_FALSE(ps->bStereonetMouseDown);
+  EXPECT_EQ(net.Appearance(), forms::vbFlat);
+  const int r = Grid().Row();
+  EXPECT_EQ(Label("lblDataDetail", 5).Caption(), Grid().TextMatrix(r, pg::colRowKey) + "/ " +
+                                                     Grid().TextMatrix(r, pg::colId) + ": " +
+                                                     Grid().TextMatrix(r, pg::colComments));
+  EXPECT_TRUE(Label("lblDataDetail", 5).Visible());
+  for (int i = 12; i <= 15; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
+
+  // The right button pops the Graphics menu, on the legend too.
+  int popups = 0;
+  forms::Application::ScopedPopupHandler popup(
+      [&](forms::Form&, forms::Menu& menu, int, std::optional<float>, std::optional<float>) -> forms::Menu* {
+        EXPECT_EQ(menu.Name(), "mnuGraphics");
+        ++popups;
+        return nullptr;
+      });
+  legend.UserMouseDown(forms::vbRightButton, 0, 10, 10);
+  net.UserMouseDown(forms::vbRightButton, 0, cx, cy);
+  EXPECT_EQ(popups, 2);
+}
+
+TEST_F(MethodTabs, ADragOverAStereonetPictureCopiesItsImage) {
+  FakeClipboard clip;
+  ScopedService<Clipboard> guard{clip};
+  OpenTab(1);
+  auto& source = ps->Ctl<forms::Control>("DataNew");
+  source.Drag(forms::vbBeginDrag);
+  for (int i = 0; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    clip.SetText("old");
+    Pic("pctStereonet", i).UserDragOver(5, 5);
+    EXPECT_FALSE(clip.HasText());
+    ASSERT_TRUE(clip.HasImage());
+    EXPECT_EQ(clip.GetImage()->Width(), Pic("pctStereonet", i).Surface().Width());
+  }
+  source.Drag(forms::vbEndDrag);
+}
+
+TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
+  OpenTab(9);
+  cProcessingRotationInterface& e = ps->RotationEngine();
+  auto& net = Pic("PctRotation", 0);
+  ::Picture& p = net.Surface();
+  const float cx = p.ScaleWidth() / 2, cy = p.ScaleHeight() / 2, rad = 0.9f * std::min(cx, cy);
+  // A point near a datum.
+  float x = 0, y = 0;
+  int row = 0;
+  for (float dx = -rad; dx <= rad && !row; dx += rad / 30)
+    for (float dy = -rad; dy <= rad && !row; dy += rad / 30)
+      if ((row = e.ClosestDataRow(0, cx + dx, cy + dy, 2.0f)) > 0) {
+        x = cx + dx;
+        y = cy + dy;
+      }
+  ASSERT_GT(row, 0);
+  Grid().Row(Grid().FixedRows());
+  net.UserMouseDown(forms::vbLeftButton, 0, x, y);
+  EXPECT_TRUE(ps->bRotationMouseDown[0]);
+  for (int i = 24; i <= 31; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
+  net.UserMouseMove(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(ps->IntClosestDataRow, row);
+  net.UserMouseUp(forms::vbLeftButton, 0, x, y);
+  EXPECT_FALSE(ps->bRotationMouseDown[0]);
+  EXPECT_FALSE(e.DataHighlighted);
+  EXPECT_EQ(Grid().Row(), row);
+  for (int i = 24; i <= 31; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
+  EXPECT_EQ(Label("lblDataDetail", 8).Caption(),
+            Grid().TextMatrix(row, pg::colRowKey) + "/ " + Grid().TextMatrix(row, pg::colId) + ": " +
+                Grid().TextMatrix(row, pg::colComments));
+
+  // The inserts give no read-out.
+  Pic("PctRotation", 2).UserMouseDown(forms::vbLeftButton, 0, 5, 5);
+  EXPECT_FALSE(ps->bRotationMouseDown[0] || ps->bRotationMouseDown[1]);
+}
+
+// ---- Rose tab -------------------------------------------------------------------------------------
+
+TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
+  OpenTab(2);
+  cProcessingRosesInterface& e = ps->RosesEngine();
+  auto& dip = Text("txtRosesPlaneSection", 0);
+  auto& dipBar = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 0);
+  // The section view chosen: its frame shows.
+  Combo("cmbRosesView").UserSelect(6);
+  EXPECT_EQ(e.RoseView, 6);
+  const int view = Combo("cmbRosesView").ListIndex();
+  struct Case {
+    const char* sep;
+    const char* typed;
+    float drawn;
+    int bar;
+  };
+  for (const Case& c : {Case{".", "45", 45, 45}, Case{",", "44,5", 44.5f, 44}, Case{".", "44.5", 44.5f, 44}}) {
+    SCOPED_TRACE(c.typed);
+    ScopedDecimalSeparator sep{c.sep};
+    e.RoseView = 0;
+    Enter(dip, c.typed);
+    EXPECT_EQ(e.RoseView, 6);
+    EXPECT_FLOAT_EQ(e.SectionDip(), c.drawn);
+    EXPECT_EQ(dipBar.Value(), c.bar);
+    EXPECT_EQ(dip.Text(), c.typed) << "the bar moved quietly";
+    EXPECT_FALSE(ps->flags.bControlInitializing);
+  }
+  EXPECT_EQ(Combo("cmbRosesView").ListIndex(), view);
+
+  // The strike bar shows its value and draws the section.
+  e.RoseView = 0;
+  ps->Ctl<forms::HScrollBar>("hscPlaneSection", 1).UserScrollTo(90);
+  EXPECT_EQ(Text("txtRosesPlaneSection", 1).Text(), "90");
+  EXPECT_EQ(e.RoseView, 6);
+  EXPECT_FLOAT_EQ(e.SectionStrike(), 90);
+
+  // "Adjust to dip-direction" with a strike that is no direction ends silently.
+  e.RoseView = 0;
+  for (const char* strike : {"abc", "400"}) {
+    Text("txtRosesPlaneSection", 1).Text(strike);
+    ps->cmdRoses_Section_Click(1);
+    EXPECT_EQ(e.RoseView, 0) << strike;
+    EXPECT_FALSE(ps->flags.bControlInitializing);
+  }
+  // "Go" draws the section with the texts as they stand.
+  Text("txtRosesPlaneSection", 1).Text("120");
+  ps->cmdRoses_Section_Click(0);
+  EXPECT_EQ(e.RoseView, 6);
+  EXPECT_FLOAT_EQ(e.SectionStrike(), 120);
+}
+
+TEST_F(MethodTabs, ARosePictureIsTheCopyTargetUntilItLosesTheFocus) {
+  OpenTab(2);
+  auto& rose = Pic("pctRose", 0);
+  int popups = 0;
+  forms::Application::ScopedPopupHandler popup(
+      [&](forms::Form&, forms::Menu&, int, std::optional<float>, std::optional<float>) -> forms::Menu* {
+        ++popups;
+        return nullptr;
+      });
+  rose.UserMouseDown(forms::vbLeftButton, 0, 5, 5);
+  rose.UserMouseUp(forms::vbLeftButton, 0, 5, 5);
+  rose.UserMouseDown(forms::vbRightButton, 0, 5, 5);
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(ps->bRoseHasFocus[0]);
+  EXPECT_EQ(rose.Appearance(), forms::vb3D);
+  EXPECT_TRUE(Menu("mnuEditCopy").Enabled());
+  Combo("cmbRosesView").UserClick();
+  EXPECT_FALSE(ps->bRoseHasFocus[0]);
+  EXPECT_EQ(rose.Appearance(), forms::vbFlat);
+
+  // Another view lays the pictures out again and draws it.
+  Combo("cmbRosesView").UserSelect(3);
+  EXPECT_EQ(ps->RosesEngine().RoseView, 3);
+  EXPECT_FALSE(ps->Ctl<forms::Control>("pgbProgress", 2).Visible());
+}
+
+}  // namespace
+}  // namespace datasheet_test
