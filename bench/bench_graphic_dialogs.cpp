@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/GraphicArrays.h"
+#include "engines/cProcessingShearInterface.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/services/Services.h"
@@ -47,7 +49,10 @@ struct FourWorksheets {
     const auto rows = Faults(5000);
     for (int k = 0; k < 4; ++k) {
       auto fx = std::make_unique<processing_test::ProcessingSheetFixture>();
-      fx->FillSelected(rows);
+      fx->Fill(rows);
+      // Selected through the subset tree, as on screen: the marking after each Apply keeps them.
+      fx->sheet.FillTreeView();
+      fx->sheet.MarkSelectedData(false);
       fx->sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
       // The first graphic-options redraw of a tab does once what later ones reuse.
       fx->sheet.flags.bAutoUpdate = true;
@@ -62,11 +67,20 @@ FourWorksheets& Worksheets() {
   return w;
 }
 
+// The data each worksheet's last run used, summed: a redraw of worksheets that lost their data
+// would be no measure.
+double UsedData(FourWorksheets& w) {
+  double n = 0;
+  for (auto& fx : w.sheets) n += fx->sheet.ShearEngine().ne;
+  return n;
+}
+
 // The work of Apply: every option into every loaded worksheet, each redrawn.
 void BM_ApplyToFourWorksheets(benchmark::State& state) {
   auto& w = Worksheets();
   frmOrvaneProcessingSheet& applying = w.sheets.front()->sheet;
   for (auto _ : state) applying.fDialog_ProcessingGraphicOptions_Apply();
+  state.counters["data"] = UsedData(w);
 }
 BENCHMARK(BM_ApplyToFourWorksheets)->Unit(benchmark::kMillisecond);
 
@@ -80,8 +94,33 @@ void BM_FourOwnRedraws(benchmark::State& state) {
       fx->sheet.sstProcessing_Click(-6);
       fx->sheet.flags.bAutoUpdate = autoUpdate;
     }
+  state.counters["data"] = UsedData(w);
 }
 BENCHMARK(BM_FourOwnRedraws)->Unit(benchmark::kMillisecond);
+
+// Both in one run, alternating, so that the load of the machine weighs on both alike.
+void BM_ApplyAgainstOwnRedraws(benchmark::State& state) {
+  auto& w = Worksheets();
+  frmOrvaneProcessingSheet& applying = w.sheets.front()->sheet;
+  double own = 0, apply = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto& fx : w.sheets) {
+      const bool autoUpdate = fx->sheet.flags.bAutoUpdate;
+      fx->sheet.flags.bAutoUpdate = true;
+      fx->sheet.sstProcessing_Click(-6);
+      fx->sheet.flags.bAutoUpdate = autoUpdate;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    applying.fDialog_ProcessingGraphicOptions_Apply();
+    const auto t2 = std::chrono::steady_clock::now();
+    own += std::chrono::duration<double>(t1 - t0).count();
+    apply += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["Ratio"] = own > 0 ? apply / own : 0;
+  state.counters["data"] = UsedData(w);
+}
+BENCHMARK(BM_ApplyAgainstOwnRedraws)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // An INI file holding every section the program writes, its graphic sections filled.
 struct IniStore {

@@ -55,7 +55,8 @@ void BM_OptionsApplyToFourWorksheets(benchmark::State& state) {
   frmOrvaneProcessingSheet& first = sheets[0]->fx.sheet;
   first.Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
   frmDialog_ProcessingOptions& d = first.ProcessingOptionsDialog();
-  double ratio = 0;
+  // Summed over the iterations, alternating, so that the load of the machine weighs on both alike.
+  double own = 0, apply = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (auto& s : sheets) {
@@ -68,12 +69,17 @@ void BM_OptionsApplyToFourWorksheets(benchmark::State& state) {
     const auto t1 = std::chrono::steady_clock::now();
     d.Apply(false);
     const auto t2 = std::chrono::steady_clock::now();
-    ratio = std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count();
+    own += std::chrono::duration<double>(t1 - t0).count();
+    apply += std::chrono::duration<double>(t2 - t1).count();
   }
-  state.counters["Ratio"] = ratio;
+  state.counters["Ratio"] = own > 0 ? apply / own : 0;
+  // The data the worksheets' last runs took: runs over worksheets that lost their data are no measure.
+  double data = 0;
+  for (auto& s : sheets) data += s->fx.sheet.PBTEngine().nd;
+  state.counters["data"] = data;
   d.UnloadForm();
 }
-BENCHMARK(BM_OptionsApplyToFourWorksheets)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionsApplyToFourWorksheets)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

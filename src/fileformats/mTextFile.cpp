@@ -14,8 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace mTextFile {
@@ -318,8 +320,8 @@ bool ReplaceWith(const std::string& temporary, const std::string& linkOrPath, in
   return true;
 }
 
-bool WriteTemporaryFor(const std::string& linkOrPath, const std::string& bytes, std::string& temporaryOut,
-                       int& errorNumber, std::string& error) {
+bool WriteTemporaryPieces(const std::string& linkOrPath, std::initializer_list<std::string_view> pieces,
+                          std::string& temporaryOut, int& errorNumber, std::string& error) {
   errorNumber = 0;
   error.clear();
   temporaryOut.clear();
@@ -348,16 +350,18 @@ bool WriteTemporaryFor(const std::string& linkOrPath, const std::string& bytes, 
     ::umask(m);
     return m;
   }());
-  std::size_t done = 0;
   bool ok = true;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
+  for (const std::string_view bytes : pieces) {
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+      const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        ok = false;
+        break;
+      }
+      done += static_cast<std::size_t>(w);
     }
-    done += static_cast<std::size_t>(w);
   }
   if (ok && ::fsync(fd) != 0) ok = false;
   if (!ok) {
@@ -377,6 +381,11 @@ bool WriteTemporaryFor(const std::string& linkOrPath, const std::string& bytes, 
   return true;
 }
 
+bool WriteTemporaryFor(const std::string& linkOrPath, const std::string& bytes, std::string& temporaryOut,
+                       int& errorNumber, std::string& error) {
+  return WriteTemporaryPieces(linkOrPath, {bytes}, temporaryOut, errorNumber, error);
+}
+
 bool WriteAtomically(const std::string& path, const std::string& bytes, int& errorNumber, std::string& error) {
   std::string temporary;
   if (!WriteTemporaryFor(path, bytes, temporary, errorNumber, error)) return false;
@@ -384,8 +393,16 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, int& err
 }
 
 bool WriteVectorFile(const std::string& path, const std::string& text, bool svg, std::string& error) {
+  // The text is tens of megabytes for a large data set: written as it stands (SVG) or once
+  // encoded, then its line end, never joined into another copy.
   int number = 0;
-  return WriteAtomically(path, svg ? text + "\r\n" : Encode(text + "\r\n"), number, error);
+  std::string encoded;
+  if (!svg) encoded = Encode(text);
+  std::string temporary;
+  if (!WriteTemporaryPieces(path, {svg ? std::string_view(text) : std::string_view(encoded), "\r\n"}, temporary,
+                            number, error))
+    return false;
+  return ReplaceWith(temporary, path, number, error);
 }
 
 }  // namespace mTextFile

@@ -6,6 +6,7 @@
 // target when complete).
 //
 // Inside the program texts are UTF-8; the character helpers below count characters, not bytes.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, int& err
 // files can be prepared side by side and then put in place one by one.
 bool WriteTemporaryFor(const std::string& path, const std::string& bytes, std::string& temporary,
                        int& errorNumber, std::string& error);
+// WriteTemporaryFor on the bytes of several pieces, one after the other, so that a large text
+// and what follows it reach the file without first being joined into one copy.
+bool WriteTemporaryPieces(const std::string& path, std::initializer_list<std::string_view> pieces,
+                          std::string& temporary, int& errorNumber, std::string& error);
 // A vector graphic's text followed by one CR LF, written whole or not at all (SVG always in
 // UTF-8, EPS and DXF encoded as Encode does); false with an error description on failure.
 bool WriteVectorFile(const std::string& path, const std::string& text, bool svg, std::string& error);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <string_view>
+#include <type_traits>
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -105,6 +107,32 @@ struct EngineAccess {
   std::string Text(Engine e, int kind, int i) {
     auto pick = [kind, i](auto& engine) -> std::string {
       return kind == 1 ? engine.EPSgraphic(i) : kind == 2 ? engine.DXFgraphic(i) : engine.SVGgraphic(i);
+    };
+    switch (e) {
+      case Engine::Stereo: return pick(s.StereoEngine());
+      case Engine::Roses: return pick(s.RosesEngine());
+      case Engine::Stat: return pick(s.StatEngine());
+      case Engine::PBT: return pick(s.PBTEngine());
+      case Engine::Dieder: return pick(s.DiederEngine());
+      case Engine::Shear: return pick(s.ShearEngine());
+      case Engine::Mohr: return pick(s.MohrEngine());
+      case Engine::Rotation: return pick(s.RotationEngine());
+    }
+    return {};
+  }
+  // The same text as a view: of the engine's own text where the engine holds it, else of
+  // storage, so that an export of tens of megabytes does not copy it first.
+  std::string_view TextView(Engine e, int kind, int i, std::string& storage) {
+    auto pick = [kind, i, &storage](auto& engine) -> std::string_view {
+      auto keep = [&storage](auto&& text) -> std::string_view {
+        if constexpr (std::is_lvalue_reference_v<decltype(text)>) {
+          return text;
+        } else {
+          storage = std::move(text);
+          return storage;
+        }
+      };
+      return kind == 1 ? keep(engine.EPSgraphic(i)) : kind == 2 ? keep(engine.DXFgraphic(i)) : keep(engine.SVGgraphic(i));
     };
     switch (e) {
       case Engine::Stereo: return pick(s.StereoEngine());
@@ -313,6 +341,8 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
     // earlier files complete and the later ones untouched.
     struct File {
       std::string path, bytes, temporary, error;
+      std::string_view text;  // the engine's text written, then one CR LF; bytes when owned
+      bool owned = false;
       bool prepared = false;
       forms::PictureBox* picture = nullptr;
     };
@@ -325,8 +355,13 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
       f.path = strBasePath + Suffix(*g, true, ctx) + strExtension;
       f.picture = &picture;
       if (strExtension != ".bmp") {
-        f.bytes = engines.Text(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex) + "\r\n";
-        if (!svg) f.bytes = mTextFile::Encode(f.bytes);
+        f.text = engines.TextView(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex, f.bytes);
+        f.owned = f.text.data() == f.bytes.data();
+        if (!svg) {
+          f.bytes = mTextFile::Encode(std::string(f.text));
+          f.owned = true;
+        }
+        if (f.owned) f.text = {};
       }
       files.push_back(std::move(f));
     }
@@ -335,7 +370,8 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
       for (File& f : files)
         work.push_back(std::async(std::launch::async, [&f] {
           int number = 0;
-          f.prepared = mTextFile::WriteTemporaryFor(f.path, f.bytes, f.temporary, number, f.error);
+          const std::string_view text = f.owned ? std::string_view(f.bytes) : f.text;
+          f.prepared = mTextFile::WriteTemporaryPieces(f.path, {text, "\r\n"}, f.temporary, number, f.error);
           f.bytes = std::string();
         }));
       for (auto& w : work) w.get();

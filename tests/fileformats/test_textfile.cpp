@@ -181,6 +181,41 @@ TEST(TextFileWrite, FailureIsReportedAndLeavesTargetAlone) {
   EXPECT_FALSE(mTextFile::WriteAtomically(dir.File("missing/a.ovx"), "x", n, error));
 }
 
+// A vector graphic's text and one CR LF, replacing the old file whole: SVG in UTF-8 as it
+// stands, EPS and DXF in Windows-1252 when every character fits; a failure leaves the old file.
+TEST(TextFileWrite, VectorFileIsItsTextAndOneLineEnd) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool svg;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"SVG, UTF-8 kept", "<text>45\xC2\xB0</text>", true, "<text>45\xC2\xB0</text>\r\n"},
+      {"EPS, degree sign to Windows-1252", "(45\xC2\xB0) show", false, "(45\xB0) show\r\n"},
+      {"DXF, a character beyond Windows-1252 keeps UTF-8", "0\r\nTEXT \xE2\x88\x9A", false,
+       "0\r\nTEXT \xE2\x88\x9A\r\n"},
+      {"empty text", "", true, "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const std::string path = dir.File("net.svg");
+    WriteAll(path, "an older and longer drawing");
+    std::string error;
+    ASSERT_TRUE(mTextFile::WriteVectorFile(path, c.text, c.svg, error)) << error;
+    EXPECT_EQ(ReadAll(path), c.bytes);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"net.svg"});
+  }
+  ScratchFolder dir;
+  const std::string taken = dir.File("taken.svg");
+  std::filesystem::create_directory(taken);
+  std::string error;
+  EXPECT_FALSE(mTextFile::WriteVectorFile(taken, "<svg/>", true, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"taken.svg"});
+}
+
 struct FieldCase {
   const char* what;
   std::string text;

@@ -407,6 +407,11 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
   }
   const QPen pen = CurrentPen(color);
   const QBrush fill = closed ? CurrentFillBrush() : QBrush(Qt::NoBrush);
+  if (!arc && StampCircle(cr, rx, ry, pen, fill)) {
+    currentX_ = x;
+    currentY_ = y;
+    return;
+  }
   PaintWithMode([&](QPainter& p) {
     // Aliased paths sample at pixel centres: shift so that a point on a whole pixel
     // coordinate covers that pixel, as lines do.
@@ -417,6 +422,72 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
   });
   currentX_ = x;
   currentY_ = y;
+}
+
+bool RasterPicture::StampCircle(const QPointF& centrePx, double rx, double ry, const QPen& pen,
+                                const QBrush& fill) {
+  if (!stampsOn_ || drawMode_ != vb::vbCopyPen || clip_) return false;
+  // Small circles only: the symbols of data, drawn by the thousand.
+  constexpr double kLargestRadius = 24;
+  if (!(rx >= 0 && ry >= 0 && rx <= kLargestRadius && ry <= kLargestRadius)) return false;
+  const bool hasPen = pen.style() != Qt::NoPen, hasBrush = fill.style() != Qt::NoBrush;
+  // A dash or a hatch keeps its phase on the picture, not on the circle; a colour that is not
+  // opaque blends with what lies below.
+  if (hasPen && (pen.style() != Qt::SolidLine || pen.color().alpha() != 255)) return false;
+  if (hasBrush && (fill.style() != Qt::SolidPattern || fill.color().alpha() != 255)) return false;
+  const StampKey key{rx, ry, hasPen ? pen.color().rgba() : 0u, hasBrush ? fill.color().rgba() : 0u,
+                     hasPen ? pen.width() : 0, hasPen, hasBrush};
+  const Stamp* stamp = nullptr;
+  for (const Stamp& s : stamps_)
+    if (s.key == key) stamp = &s;
+  if (!stamp) {
+    // Painted once, exactly as Circle paints it, around the centre pixel of a clear image.
+    Stamp s;
+    s.key = key;
+    s.margin = static_cast<int>(std::ceil(std::max(rx, ry))) + std::max(1, pen.width()) + 2;
+    const int side = 2 * s.margin + 1;
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(kClear);
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      QPainterPath path;
+      path.addEllipse(QRectF(s.margin - rx, s.margin - ry, 2 * rx, 2 * ry));
+      p.translate(0.5, 0.5);
+      p.setPen(pen);
+      p.setBrush(fill);
+      p.drawPath(path);
+    }
+    s.usable = true;
+    for (int y = 0; y < side; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < side; ++x) {
+        if (qAlpha(line[x]) == 0) continue;
+        // A pixel on the edge may have lost neighbours beyond it: such a shape is painted.
+        if (x == 0 || y == 0 || x == side - 1 || y == side - 1) s.usable = false;
+        s.pixels.push_back({x - s.margin, y - s.margin, static_cast<int>(line[x])});
+      }
+    }
+    if (stamps_.size() >= 64) stamps_.clear();
+    stamps_.push_back(std::move(s));
+    stamp = &stamps_.back();
+  }
+  if (!stamp->usable) return false;
+  // Whole inside the picture: at its edges the painter clips the outline itself.
+  const int cx = static_cast<int>(centrePx.x()), cy = static_cast<int>(centrePx.y());
+  if (cx != centrePx.x() || cy != centrePx.y()) return false;
+  if (cx - stamp->margin < 0 || cy - stamp->margin < 0 || cx + stamp->margin >= Width() ||
+      cy + stamp->margin >= Height())
+    return false;
+  QImage& target = Target();
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  for (const auto& [dx, dy, colour] : stamp->pixels)
+    reinterpret_cast<QRgb*>(bits + (cy + dy) * stride)[cx + dx] = static_cast<QRgb>(colour);
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+  return true;
 }
 
 void RasterPicture::PSet(float x, float y, int color) {

@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/Picture.h"
 
@@ -57,6 +59,9 @@ class RasterPicture : public Picture {
   void SetImage(const QImage& image);
   // The 24-bit colour of a pixel as shown, -1 outside.
   int PixelAt(int px, int py) const;
+  // Small whole circles are painted once per shape and copied pixel for pixel (the same pixels
+  // as painting each); off paints every circle with a painter of its own.
+  void CircleStamps(bool on) { stampsOn_ = on; }
 
  protected:
   void EraseAll() override;
@@ -73,9 +78,29 @@ class RasterPicture : public Picture {
   QPointF ToPx(float x, float y) const;
   QPainterPath CirclePx(float x, float y, float radius) const;
 
+  // The pixels a whole circle of one shape, pen and fill paints, around its centre pixel.
+  struct StampKey {
+    double rx = 0, ry = 0;
+    QRgb pen = 0, brush = 0;
+    int penWidth = 0;
+    bool hasPen = false, hasBrush = false;
+    bool operator==(const StampKey&) const = default;
+  };
+  struct Stamp {
+    StampKey key;
+    int margin = 0;  // pixels painted lie within this distance of the centre pixel
+    bool usable = false;
+    std::vector<std::array<int, 3>> pixels;  // dx, dy, colour as the layer holds it
+  };
+  // Paints a whole circle centred on a pixel from its stamp; false when the circle must be
+  // painted (a pen, fill, mode or clip a stamp does not reproduce, or too near the edge).
+  bool StampCircle(const QPointF& centrePx, double rx, double ry, const QPen& pen, const QBrush& fill);
+
   QImage persistent_;
   QImage transient_;
   bool hasTransient_ = false;
   std::optional<QImage> background_;
   std::optional<QPainterPath> clip_;  // pixels; drawing stays inside it
+  bool stampsOn_ = true;
+  std::vector<Stamp> stamps_;
 };

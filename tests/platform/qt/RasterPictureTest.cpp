@@ -155,6 +155,67 @@ TEST(RasterPicture, CircleRadiusIsInHorizontalUnitsAndStaysRound) {
   EXPECT_EQ(raster->PixelAt(100, 90), kBlack);
 }
 
+// Small whole circles are copied from a stamp painted once: the pixels must be those of painting
+// each circle, on both layers, at whole and fractional centres, over earlier marks and at the
+// edges (where the painter clips the outline itself).
+TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
+  struct Case {
+    const char* name;
+    float radiusPx;
+    float drawWidth;
+    int fillStyle;
+    bool autoRedraw;
+  };
+  const Case cases[] = {
+      {"data symbol, filled", 1.0f, 1, vb::vbFSSolid, true},
+      {"intersection dot", 0.9f, 1, vb::vbFSSolid, false},
+      {"odd radius, outline", 2.7f, 1, vb::vbFSTransparent, true},
+      {"thick pen, filled", 3.3f, 3, vb::vbFSSolid, true},
+      {"thick pen, outline, transient", 5.5f, 2, vb::vbFSTransparent, false},
+      {"largest stamped", 24.0f, 1, vb::vbFSSolid, true},
+      {"too large to stamp", 30.0f, 1, vb::vbFSSolid, true},
+      {"no radius", 0.0f, 1, vb::vbFSSolid, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RasterPicture stamped(181, 127), painted(181, 127);
+    painted.CircleStamps(false);
+    for (RasterPicture* p : {&stamped, &painted}) {
+      // A net's scale: y upward, the origin in the middle, units that are not whole pixels.
+      p->Scale(-1.13f, 0.79f, 1.13f, -0.79f);
+      p->AutoRedraw(true);
+      p->Line(-1, -0.5f, 1, 0.5f, kBlue);  // an earlier mark the circles cover
+      p->AutoRedraw(c.autoRedraw);
+      p->DrawWidth(c.drawWidth);
+      p->FillStyle(c.fillStyle);
+      const float r = c.radiusPx * p->ScaleWidth() / static_cast<float>(p->Width());
+      unsigned seed = 7;
+      auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) / 65536u % 32768u / 32768.0f; };
+      for (int i = 0; i < 400; ++i) {
+        // Beyond the edges too, by up to the largest radius.
+        const float x = -1.5f + 3.0f * next(), y = -1.1f + 2.2f * next();
+        const int colour = i % 3 == 0 ? kRed : i % 3 == 1 ? kBlack : vb::RGB(255, 128, 0);
+        p->FillColor(i % 2 ? colour : kBlue);
+        p->Circle(x, y, r, colour);
+      }
+    }
+    const QImage a = stamped.Composite(), b = painted.Composite();
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    // The circles were drawn at all.
+    int red = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) red += stamped.PixelAt(x, y) == kRed;
+    if (c.radiusPx >= 1) {
+      EXPECT_GT(red, 100);
+    }
+  }
+}
+
 TEST(RasterPicture, EllipseByAspect) {
   auto p = PixelPicture();
   p->Circle(50, 50, 20, kBlack, {}, {}, 0.5f);  // flat: 20 across, 10 up and down
