@@ -229,17 +229,10 @@ void frmDialog_NodeEdition::cmbPalettes_Click() {
   };
   switch (palette) {
     case 0: {
-      SettingsStore& store = Services::settings();
-      for (int k = 0; k < 10; ++k) {
-        const std::string n = std::to_string(k);
-        txtSubNodeEdit[static_cast<std::size_t>(k)]->Text(
-            store.GetSetting("Orvane", "NodeProperties", "SubSetLabel_" + n, "Subset " + n));
-        const std::string colour = store.GetSetting("Orvane", "NodeProperties", "SubSetColor_" + n, "0");
-        long value = 0;
-        if (mOrvaneMain::IsNumericText(colour))
-          value = static_cast<long>(mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(colour))));
-        if (value < 0 || value > 0xFFFFFF) value = 0;
-        cmdSubNodeColor[static_cast<std::size_t>(k)]->BackColor(static_cast<forms::Color>(value));
+      const std::array<UserPaletteRow, 10> user = UserPalette();
+      for (std::size_t k = 0; k < 10; ++k) {
+        txtSubNodeEdit[k]->Text(user[k].label);
+        cmdSubNodeColor[k]->BackColor(static_cast<forms::Color>(user[k].color));
       }
       break;
     }
@@ -249,6 +242,23 @@ void frmDialog_NodeEdition::cmbPalettes_Click() {
     case 4: fill(kKinematic); break;
     default: break;
   }
+}
+
+std::array<frmDialog_NodeEdition::UserPaletteRow, 10> frmDialog_NodeEdition::UserPalette() {
+  std::array<UserPaletteRow, 10> rows;
+  SettingsStore& store = Services::settings();
+  for (int k = 0; k < 10; ++k) {
+    const std::string n = std::to_string(k);
+    UserPaletteRow& row = rows[static_cast<std::size_t>(k)];
+    row.label = store.GetSetting("Orvane", "NodeProperties", "SubSetLabel_" + n, "Subset " + n);
+    const std::string colour = store.GetSetting("Orvane", "NodeProperties", "SubSetColor_" + n, "0");
+    long value = 0;
+    if (mOrvaneMain::IsNumericText(colour))
+      value = static_cast<long>(mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(colour))));
+    if (value < 0 || value > 0xFFFFFF) value = 0;
+    row.color = value;
+  }
+  return rows;
 }
 
 int frmDialog_NodeEdition::PickColor(int initial) {
