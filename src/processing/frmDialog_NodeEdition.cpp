@@ -1,6 +1,8 @@
 #include "processing/frmDialog_NodeEdition.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
@@ -104,6 +106,7 @@ frmDialog_NodeEdition::frmDialog_NodeEdition()
     txtSubNodeEdit[k]->MaxLength(25);
     cmdSubNodeColor[k]->BackColor(0);
   }
+  WireLabelDrag();
   cmdApply.Caption("Apply");
   cmdApply.Default(true);
   cmdSave.Caption("Save");
@@ -241,6 +244,25 @@ void frmDialog_NodeEdition::cmbPalettes_Click() {
     case 3: fill(kFocal); break;
     case 4: fill(kKinematic); break;
     default: break;
+  }
+}
+
+// A label box pressed with the left button and left while it is held starts a drag of its text;
+// dropped on another label box, the text replaces that box's label.
+void frmDialog_NodeEdition::WireLabelDrag() {
+  std::vector<forms::TextBox*> boxes{&txtNodeEdit};
+  for (forms::TextBox* t : txtSubNodeEdit) boxes.push_back(t);
+  for (forms::TextBox* box : boxes) {
+    box->MouseMove = [box](int button, int, float x, float y) {
+      if (button != vb::vbLeftButton) return;
+      if (x < 0 || y < 0 || x > static_cast<float>(box->Width()) || y > static_cast<float>(box->Height()))
+        box->Drag(vb::vbBeginDrag);
+    };
+    box->DragDrop = [box](forms::Control& source, float, float) {
+      auto* from = dynamic_cast<forms::TextBox*>(&source);
+      if (!from || from == box || from->Parent() != box->Parent()) return;
+      box->Text(from->Text().substr(0, 25));
+    };
   }
 }
 

@@ -58,6 +58,7 @@ class frmDialog_NodeEdition : public forms::Form {
  private:
   void Form_Load();
   void Layout();
+  void WireLabelDrag();
   void cmdApply_Click();
   void cmdCancel_Click();
   void cmdSave_Click();

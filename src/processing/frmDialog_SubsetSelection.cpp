@@ -132,7 +132,7 @@ void frmDialog_SubsetSelection::BuildRows() {
 void frmDialog_SubsetSelection::BuildTensorPart() {
   forms::Frame& f = fraSelectDeselect;
   Placed(*this, Add<forms::Label>("Label3"), f, 3330, 150, 1890, 225).Caption("   Define && Apply tensor");
-  Placed(*this, Add<forms::Label>("lblStressTensor"), f, 3330, kRowA + 30, 1500, 255).Caption("Subset StressTensor");
+  Placed(*this, Add<forms::Label>("lblStressTensor"), f, 3330, kRowA, 1500, 405).Caption("Subset StressTensor");
   Placed(*this, Add<forms::Label>("Label4"), f, kValueLeft, 150, 2550, 225).Caption("  Stress tensor parameters");
   const char* const headings[] = {"lblS1", "lblS2", "lblS3", "lblR", "lblReps"};
   const char* const captions[] = {"σ1", "σ2", "σ3", "R", "ψ"};
