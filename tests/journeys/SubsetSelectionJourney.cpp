@@ -36,7 +36,9 @@ TEST_F(Journey, RightClickOnMinorButtonThreeThenApplyOfRowThree) {
   for (forms::TreeNode* n : p->Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) {
     const std::string& key = n->Key();
     if (key.rfind("Subset", 0) != 0) continue;
-    if (key.back() != '3') EXPECT_FALSE(NodeTicked(*p, "tvwSubsetManager", key)) << key;
+    if (key.back() != '3') {
+      EXPECT_FALSE(NodeTicked(*p, "tvwSubsetManager", key)) << key;
+    }
     ticked += NodeTicked(*p, "tvwSubsetManager", key);
   }
   EXPECT_GT(ticked, 0);
