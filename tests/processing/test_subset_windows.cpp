@@ -332,7 +332,7 @@ TEST_F(SelectionWindow, TheListOfStoredTensorsFillsRowsAndClosesWithTheWindow) {
   d.CloseButton.UserClick();
   EXPECT_EQ(trace, (std::vector<std::string>{"TransferSubsetParameters", "TransferSubsetParameters", "FormUnloaded"}));
   EXPECT_EQ(d.HeldList(), nullptr);
-  (void)second;
+  EXPECT_FALSE(second->IsLoaded());
   trace.clear();
   d.LoadForm();
   d.Show();
@@ -440,6 +440,12 @@ TEST_F(SubsetWindowsOnSample, StatisticalSubsetsBecomeMinorIndexesAndOneIsUsed) 
   EXPECT_TRUE(ps->bIndexChanged);
   EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo Separation");
 
+  // "Use" of a row set to "X" leaves the checks as they are.
+  const std::vector<std::string> checkedBefore = CheckedSubsets();
+  d.cmbSubsetIndex(1).ListIndex(0);
+  d.cmdUseSubset(1).UserClick();
+  EXPECT_EQ(CheckedSubsets(), checkedBefore);
+
   // "Use" of subset 2: only the minor subsets 2 stay checked, the panes return to one subset.
   d.cmdUseSubset(2).UserClick();
   const std::vector<std::string> checked = CheckedSubsets();
@@ -487,6 +493,12 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   for (int k = 1; k <= 11; ++k) EXPECT_EQ(ps->CurrentStressParameters[static_cast<std::size_t>(k)], tensor[static_cast<std::size_t>(k)]) << k;
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetSelect(i), i == 3) << i;
 
+  // The rose tab's colour-by-subset box shows in the open window.
+  const bool colourBySubset = ps->bColorBySubset;
+  ps->Ctl<forms::CheckBox>("chkRose", 6).UserClick();
+  ASSERT_NE(ps->bColorBySubset, colourBySubset);
+  EXPECT_EQ(w.ColorBySubset(), ps->bColorBySubset);
+  EXPECT_EQ(w.chkColorBySubset.Value() == vb::vbChecked, ps->bColorBySubset);
   // A minor button clicked on the tab shows in the open window.
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 17).UserClick();
   EXPECT_TRUE(w.SubsetSelect(5));
