@@ -90,6 +90,11 @@ StatList& cProcessingStatInterface::PaneList(int pane) {
   return LineamentMode() ? mData.Lineaments : mData.Planes;
 }
 
+const StatList& cProcessingStatInterface::PaneData(int pane) const {
+  if (pane == 1) return mData.Lines;
+  return LineamentMode() ? mData.Lineaments : mData.Planes;
+}
+
 void cProcessingStatInterface::SetResults(int pane, const std::string& text) {
   if (!fProcessingSheet) return;
   if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtStatResults", pane))) box->Text(text);

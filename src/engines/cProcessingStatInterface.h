@@ -95,6 +95,9 @@ class cProcessingStatInterface : public cTabEngineSettings {
   // The lists of the last intake and what was computed from them.
   const StatInput& Data() const { return mData; }
   const StatResult& Result() const { return mResult; }
+  // The list pane 0 or 1 works on (pane 0: the planes, or the lineaments while they are shown);
+  // each datum carries its subset of the pane's last separation and its grid row.
+  const StatList& PaneData(int pane) const;
   // Takes lists made elsewhere, as an intake would leave them.
   void Data(StatInput in) { mData = std::move(in); }
   float NetCx() const { return sngNetXCenter; }

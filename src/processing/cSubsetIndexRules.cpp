@@ -359,3 +359,19 @@ std::vector<int> cSubsetIndexRules::FocalTwins(const std::vector<std::string>& i
   }
   return twins;
 }
+
+// ---- Statistical subsets ------------------------------------------------------------------------
+
+int cSubsetIndexRules::StatSubsetMinor(const StatSubsetIndexes& indexes, int n) {
+  if (n < 0 || n >= static_cast<int>(indexes.size())) return -1;
+  const int minor = indexes[static_cast<std::size_t>(n)];
+  return minor >= 0 && minor <= 9 ? minor : -1;
+}
+
+std::vector<int> cSubsetIndexRules::StatSubsetMinors(const std::vector<StatAssignment>& data,
+                                                     const StatSubsetIndexes& indexes, int rows) {
+  std::vector<int> minors(static_cast<std::size_t>(std::max(rows, 0)), -1);
+  for (const StatAssignment& a : data)
+    if (a.Row >= 0 && a.Row < rows) minors[static_cast<std::size_t>(a.Row)] = StatSubsetMinor(indexes, a.Subset);
+  return minors;
+}

@@ -9,6 +9,7 @@
 // digit ("12,3"). Indexes written here use mOrvaneMain::DecimalSeparator; indexes read accept ","
 // and "." alike, as do the comparisons of indexes with each other, with subset node keys and with
 // the parts of solution subsets lists (those always carry a comma).
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -136,4 +137,21 @@ class cSubsetIndexRules {
   // The first field of each line of a pasted text, in order: one final CR LF dropped, Tab ends a
   // line's first field, CR opens the next line, LF is ignored.
   static std::vector<std::string> PastedIndexes(const std::string& clip);
+
+  // ---- Statistical subsets ------------------------------------------------------------------
+  // The minor indexes chosen per statistical subset: element 0 for the data of no subset, 1 to 5
+  // for subsets 1 to 5, element 6 belongs to no row (0); -1 leaves a datum's index.
+  using StatSubsetIndexes = std::array<int, 7>;
+  // A datum of a separation around nuclei: its grid row and its subset (0: in no subset).
+  struct StatAssignment {
+    int Row = 0;
+    int Subset = 0;
+  };
+  // The minor index of a datum of subset n; -1 (keep) when the array has no element n or the
+  // element is -1.
+  static int StatSubsetMinor(const StatSubsetIndexes& indexes, int n);
+  // Per grid row 0 to rows - 1, the minor index the row takes (-1: it keeps its index); rows that
+  // hold no datum of the separation, or lie outside 0 to rows - 1, keep theirs.
+  static std::vector<int> StatSubsetMinors(const std::vector<StatAssignment>& data,
+                                           const StatSubsetIndexes& indexes, int rows);
 };

@@ -1,6 +1,8 @@
 #include "processing/frmDialog_NodeEdition.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
@@ -104,6 +106,7 @@ frmDialog_NodeEdition::frmDialog_NodeEdition()
     txtSubNodeEdit[k]->MaxLength(25);
     cmdSubNodeColor[k]->BackColor(0);
   }
+  WireLabelDrag();
   cmdApply.Caption("Apply");
   cmdApply.Default(true);
   cmdSave.Caption("Save");
@@ -229,17 +232,10 @@ void frmDialog_NodeEdition::cmbPalettes_Click() {
   };
   switch (palette) {
     case 0: {
-      SettingsStore& store = Services::settings();
-      for (int k = 0; k < 10; ++k) {
-        const std::string n = std::to_string(k);
-        txtSubNodeEdit[static_cast<std::size_t>(k)]->Text(
-            store.GetSetting("Orvane", "NodeProperties", "SubSetLabel_" + n, "Subset " + n));
-        const std::string colour = store.GetSetting("Orvane", "NodeProperties", "SubSetColor_" + n, "0");
-        long value = 0;
-        if (mOrvaneMain::IsNumericText(colour))
-          value = static_cast<long>(mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(colour))));
-        if (value < 0 || value > 0xFFFFFF) value = 0;
-        cmdSubNodeColor[static_cast<std::size_t>(k)]->BackColor(static_cast<forms::Color>(value));
+      const std::array<UserPaletteRow, 10> user = UserPalette();
+      for (std::size_t k = 0; k < 10; ++k) {
+        txtSubNodeEdit[k]->Text(user[k].label);
+        cmdSubNodeColor[k]->BackColor(static_cast<forms::Color>(user[k].color));
       }
       break;
     }
@@ -249,6 +245,42 @@ void frmDialog_NodeEdition::cmbPalettes_Click() {
     case 4: fill(kKinematic); break;
     default: break;
   }
+}
+
+// A label box pressed with the left button and left while it is held starts a drag of its text;
+// dropped on another label box, the text replaces that box's label.
+void frmDialog_NodeEdition::WireLabelDrag() {
+  std::vector<forms::TextBox*> boxes{&txtNodeEdit};
+  for (forms::TextBox* t : txtSubNodeEdit) boxes.push_back(t);
+  for (forms::TextBox* box : boxes) {
+    box->MouseMove = [box](int button, int, float x, float y) {
+      if (button != vb::vbLeftButton) return;
+      if (x < 0 || y < 0 || x > static_cast<float>(box->Width()) || y > static_cast<float>(box->Height()))
+        box->Drag(vb::vbBeginDrag);
+    };
+    box->DragDrop = [box](forms::Control& source, float, float) {
+      auto* from = dynamic_cast<forms::TextBox*>(&source);
+      if (!from || from == box || from->Parent() != box->Parent()) return;
+      box->Text(from->Text().substr(0, 25));
+    };
+  }
+}
+
+std::array<frmDialog_NodeEdition::UserPaletteRow, 10> frmDialog_NodeEdition::UserPalette() {
+  std::array<UserPaletteRow, 10> rows;
+  SettingsStore& store = Services::settings();
+  for (int k = 0; k < 10; ++k) {
+    const std::string n = std::to_string(k);
+    UserPaletteRow& row = rows[static_cast<std::size_t>(k)];
+    row.label = store.GetSetting("Orvane", "NodeProperties", "SubSetLabel_" + n, "Subset " + n);
+    const std::string colour = store.GetSetting("Orvane", "NodeProperties", "SubSetColor_" + n, "0");
+    long value = 0;
+    if (mOrvaneMain::IsNumericText(colour))
+      value = static_cast<long>(mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(colour))));
+    if (value < 0 || value > 0xFFFFFF) value = 0;
+    row.color = value;
+  }
+  return rows;
 }
 
 int frmDialog_NodeEdition::PickColor(int initial) {

@@ -27,6 +27,16 @@ class frmDialog_NodeEdition : public forms::Form {
   // The count in parentheses of a node text: what follows the first "(" up to the next ")" or
   // the end; "0" when there is none.
   static std::string DataCount(const std::string& nodeText);
+  // The user palette of the settings ("NodeProperties"): labels default "Subset 0" to "Subset 9",
+  // colours whole numbers default 0 (black; a value that is no colour gives black too).
+  struct UserPaletteRow {
+    std::string label;
+    long color = 0;
+  };
+  static std::array<UserPaletteRow, 10> UserPalette();
+  // The colour dialog preset with a colour: the colour chosen, the preset when cancelled, 0 when
+  // the dialog cannot be shown.
+  static int PickColor(int initial);
 
   bool Applied = false;
 
@@ -48,14 +58,12 @@ class frmDialog_NodeEdition : public forms::Form {
  private:
   void Form_Load();
   void Layout();
+  void WireLabelDrag();
   void cmdApply_Click();
   void cmdCancel_Click();
   void cmdSave_Click();
   void cmbPalettes_Click();
   void ColorButton_Click(forms::CommandButton& button);
-  // The colour dialog preset with the button's colour; the preset when cancelled, 0 when the
-  // dialog cannot be shown.
-  static int PickColor(int initial);
 
   std::array<forms::TreeNode*, 11> nodes{};
   bool bLoading = false;

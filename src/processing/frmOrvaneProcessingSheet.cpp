@@ -30,8 +30,10 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SeparateFSD.h"
+#include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_CopyDataToClipboard.h"
@@ -102,6 +104,7 @@ void frmOrvaneProcessingSheet::Wire() {
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
   WireGrid();
   WireSubsets();
+  WireSubsetWindows();
 }
 
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;

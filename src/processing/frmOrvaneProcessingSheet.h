@@ -46,6 +46,8 @@ class frmDialog_Results;
 class cGraphicPropertiesDialog;
 class frmDialog_SolutionManagement;
 class frmLoadTensor;
+class frmDialog_StatAssessIndexes;
+class frmDialog_SubsetSelection;
 
 namespace forms {
 class Grid;
@@ -1220,4 +1222,33 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Exports one graph; false after the failure message.
   bool ExportShownGraphic();
   bool CopyMarkedGraphics(int tab);
+
+  // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
+ public:
+  // The statistics tab's and the P-B-T tab's "Assess" buttons (0, 1 the panes, 2 the P-B-T axes).
+  void cmdStatSubsets_Click(int Index);
+  // The assessment window's requests. The minor index choices: element 0 the data of no subset,
+  // 1 to 5 subsets 1 to 5.
+  void fDialog_StatAssessIndexes_ApplySeparation(bool bApplyToDataSelection, bool bApplyToSubsetSelection,
+                                                 const std::array<int, 7>& SubsetIndexes);
+  void fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex);
+  void fDialog_StatAssessIndexes_FormUnloaded();
+  // Data > Select Subsets (Ctrl+F7) and the right button on an optimisation-tab command button.
+  void mnuToolsSelectMinorSubsets_Click();
+  void cmdSigmaOptimize_MouseDown(int Index, int Button);
+  // The window's SubsetSelect(j) follows minor subset j of the worksheet while the window is open.
+  void PushSubsetSelectToWindow(int j);
+  // Its ColorBySubset follows the worksheet's while it is open.
+  void PushColorBySubsetToWindow();
+  frmDialog_StatAssessIndexes& StatAssessIndexesDialog() { return *fDialog_StatAssessIndexes; }
+  frmDialog_SubsetSelection& SubsetSelectionDialog() { return *fDialog_SubsetSelection; }
+  // The statistical subset of each datum of the separation the assessment window was opened for
+  // (the statistics pane's, or the P-B-T tab's), with its grid row; empty when there is none.
+  std::vector<cSubsetIndexRules::StatAssignment> StatAssignments() const;
+
+ private:
+  void WireSubsetWindows();
+  std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
+  std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
+  int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last
 };

@@ -293,6 +293,7 @@ void frmOrvaneProcessingSheet::fDialog_ProcessingGraphicOptions_Apply() {
     T.RedrawForGraphicChange(-6);
     T.flags.bControlInitializing = false;
     T.MarkSelectedData(false);
+    T.PushColorBySubsetToWindow();
     T.RepositionLoadedFormsInFront();
   }
 }

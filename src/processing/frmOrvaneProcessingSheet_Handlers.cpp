@@ -206,6 +206,7 @@ void frmOrvaneProcessingSheet::chkRose_Click(int Index) {
       setBoxes(kColorBySubsetBoxes, false);
     }
   }
+  if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes)) PushColorBySubsetToWindow();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off.
     forms::QuietGuard quiet(flags.bDesactivatechkSmoothing_Click);

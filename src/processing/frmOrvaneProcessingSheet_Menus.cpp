@@ -70,6 +70,7 @@ const MenuSpec kMenus[] = {
     {1, "mnuDataCopyData", -1, "&Copy Data to Clipboard", "", true, true},
     {1, "mnuDataSeparateFocalPlanes", -1, "Process && Separate Focal &Mechanisms", "Ctrl+F", true, true},
     {1, "mnuDataSeparateFSD", -1, "Process && Separate &Fault-slip Data", "Ctrl+E", true, true},
+    {1, "mnuToolsSelectMinorSubsets", -1, "&Select Subsets", "Ctrl+F7", true, true},
     {1, "mnuToolsSolutionManagement", -1, "Manage So&lutions", "Ctrl+F8", true, true},
     {1, "mnuDataSeparator5", -1, "-", "", true, true},
     {1, "mnuDataProcessingOptions", -1, "Processing &Options", "", true, true},

@@ -114,6 +114,7 @@ void frmOrvaneProcessingSheet::cmdSigmaOptimize_Click(int Index) {
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
     SubsetSelect(j, !SubsetSelect(j));
+    PushSubsetSelectToWindow(j);
     Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
         .BackColor(SubsetSelect(j) ? SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();

@@ -97,6 +97,34 @@ TEST_F(NodeEdition, ShowsTheSetAndItsSubsetsAndAppliesTheEditsToTheTree) {
   EXPECT_EQ(tree.Node("Set2")->Text(), "2 Main phase (3/3)");
 }
 
+// A label dragged out of its box and dropped on another box replaces that box's label; a move
+// that stays inside the box starts no drag, and a drop on a colour button changes nothing.
+TEST_F(NodeEdition, ALabelDraggedOntoAnotherBoxReplacesItsLabel) {
+  EditSet("Set2", [&](frmDialog_NodeEdition& d) {
+    d.txtSubNodeEdit[1]->Text("Reactivated");
+    d.txtSubNodeEdit[1]->UserMouseDown(forms::vbLeftButton, 0, 30, 30);
+    d.txtSubNodeEdit[1]->UserMouseMove(forms::vbLeftButton, 0, 60, 40);
+    EXPECT_EQ(forms::Application::DragSource(), nullptr);
+    d.txtSubNodeEdit[1]->UserMouseMove(forms::vbLeftButton, 0, 60, -200);
+    ASSERT_EQ(forms::Application::DragSource(), d.txtSubNodeEdit[1]);
+    d.txtSubNodeEdit[4]->UserDragDrop(20, 20);
+    EXPECT_EQ(d.txtSubNodeEdit[4]->Text(), "Reactivated");
+    EXPECT_EQ(forms::Application::DragSource(), nullptr);
+    // The major label takes a minor one too; a drop on a colour button does nothing.
+    d.txtSubNodeEdit[4]->UserMouseMove(forms::vbLeftButton, 0, -10, 20);
+    d.txtNodeEdit.UserDragDrop(5, 5);
+    EXPECT_EQ(d.txtNodeEdit.Text(), "Reactivated");
+    const std::string before = d.txtSubNodeEdit[2]->Text();
+    d.txtSubNodeEdit[2]->UserMouseMove(forms::vbLeftButton, 0, -10, 20);
+    d.cmdSubNodeColor[2]->UserDragDrop(5, 5);
+    EXPECT_EQ(d.txtSubNodeEdit[2]->Text(), before);
+    EXPECT_EQ(d.cmdSubNodeColor[2]->BackColor(), tree.Node("Subset2,2")->ForeColor());
+    d.cmdApply.UserClick();
+  });
+  EXPECT_EQ(tree.Node("Subset2,4")->Tag(), "Reactivated");
+  EXPECT_EQ(tree.Node("Set2")->Tag(), "Reactivated");
+}
+
 TEST_F(NodeEdition, APaletteChangesOnlyTheDialogAndCancelLeavesTheTree) {
   tree.Node("Subset2,0")->Tag("Old");
   EditSet("Set2", [&](frmDialog_NodeEdition& d) {
