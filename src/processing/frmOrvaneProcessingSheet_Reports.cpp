@@ -316,8 +316,7 @@ void frmOrvaneProcessingSheet::ReportSolutionToHTML(const std::string& BasePath,
     Services::MsgBox("Error when reporting Solution to HTML" + ErrorText(number, error), vb::vbInformation, title);
     return;
   }
-  Services::MsgBox(std::string("Solution reported to HTML") + kCrLf + "Open the .html file in a web brouwser", vb::vbOKOnly,
-                   title);
+  Services::MsgBox("Solution reported to HTML\r\nOpen the .html file in a web brouwser", vb::vbOKOnly, title);
 }
 
 void frmOrvaneProcessingSheet::ReportAllSolutionsToHTML(const std::string& BasePath, int FirstSolution,
