@@ -52,6 +52,10 @@ class PictureBox;
 class TreeNode;
 }
 
+namespace SolutionReports {
+struct SolutionEntry;
+}
+
 class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
  public:
   // mdiFrame: the frame it is a child window of (none in tests that show it alone).
@@ -955,6 +959,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunTabForReport(int tab);
   void ApplySolutionForReport(int solution);
   void ExportGraphicsForReport(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly);
+  // Solutions 0 to nSolutions as the reports print them.
+  std::vector<SolutionReports::SolutionEntry> ReportSolutionEntries() const;
   void WireSolutions();
   void DefineNewSolution();
   void LayoutSubsetManagerBelowSolutions();

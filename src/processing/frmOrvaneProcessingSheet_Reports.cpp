@@ -83,6 +83,14 @@ void frmOrvaneProcessingSheet::RunTabForReport(int tab) {
   TabRunDouble(previous == tab ? 1 : previous);
 }
 
+std::vector<sr::SolutionEntry> frmOrvaneProcessingSheet::ReportSolutionEntries() const {
+  std::vector<sr::SolutionEntry> entries;
+  for (int i = 0; i <= intSolutions; ++i)
+    entries.push_back({At(SolutionNames, i), At(SolutionParameterTexts, i), At(SolutionSubsetTexts, i),
+                       At(SolutionCommentTexts, i), At(SolutionValidData, i)});
+  return entries;
+}
+
 void frmOrvaneProcessingSheet::ApplySolutionForReport(int solution) {
   if (ApplySolutionDouble)
     ApplySolutionDouble(solution);
@@ -111,10 +119,7 @@ std::string GraphicExtensionOf(const std::string& path) {
 
 void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplyAllSolutions(int StartSolution, int EndSolution,
                                                                           bool bStereogramOnly) {
-  std::vector<sr::SolutionEntry> entries;
-  for (int i = 0; i <= intSolutions; ++i)
-    entries.push_back({At(SolutionNames, i), At(SolutionParameterTexts, i), At(SolutionSubsetTexts, i),
-                       At(SolutionCommentTexts, i), At(SolutionValidData, i)});
+  const std::vector<sr::SolutionEntry> entries = ReportSolutionEntries();
   const std::string header = sr::AllSolutionsHeader(sr::MarksOfRange(entries, StartSolution, EndSolution));
   Clipboard& clipboard = Services::clipboard();
   clipboard.Clear();
@@ -269,9 +274,7 @@ void frmOrvaneProcessingSheet::ReportSolutionsToText(const std::string& FilePath
   in.Date = ShortDateText(now.year, now.month, now.day);
   in.Site = SiteOf(*this);
   in.Solution = Solution;
-  if (Solution >= 0)
-    in.Entry = {At(SolutionNames, Solution), At(SolutionParameterTexts, Solution), At(SolutionSubsetTexts, Solution),
-                At(SolutionCommentTexts, Solution), At(SolutionValidData, Solution)};
+  if (Solution >= 0 && Solution <= intSolutions) in.Entry = ReportSolutionEntries()[static_cast<std::size_t>(Solution)];
   in.Text = Text;
   int number = 0;
   std::string error;
@@ -290,21 +293,20 @@ struct ReportInputs {
 }  // namespace
 
 // The values every HTML page and word-processor document prints.
-static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps, const std::vector<std::string>& valid) {
+static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
+                                       std::vector<sr::SolutionEntry> solutions) {
   ReportInputs r;
   r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.FilePathName());
   r.context.Site = SiteOf(ps);
   r.context.FunctionLabel = "F" + std::to_string(ps.intOptimFct);
   r.context.WideNets = ps.LayoutState.bGraphicSidePanel;
-  for (int i = 0; i <= ps.nSolutions() && i < ps.SolutionNameCount(); ++i)
-    r.solutions.push_back({ps.SolutionName(i), ps.SolutionParameters(i), ps.SolutionSubsets(i), ps.SolutionComment(i),
-                           At(valid, i)});
+  r.solutions = std::move(solutions);
   return r;
 }
 
 void frmOrvaneProcessingSheet::ReportSolutionToHTML(const std::string& BasePath, int Solution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(*this, SolutionValidData);
+  const ReportInputs in = GatherReportInputs(*this, ReportSolutionEntries());
   const sr::SolutionEntry entry =
       Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
                                                                                : sr::SolutionEntry{};
@@ -322,7 +324,7 @@ void frmOrvaneProcessingSheet::ReportSolutionToHTML(const std::string& BasePath,
 void frmOrvaneProcessingSheet::ReportAllSolutionsToHTML(const std::string& BasePath, int FirstSolution,
                                                         int LastSolution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(*this, SolutionValidData);
+  const ReportInputs in = GatherReportInputs(*this, ReportSolutionEntries());
   auto& progress = Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   const std::string page =
       sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, intSolutions, in.solutions, BasePath,
@@ -355,7 +357,7 @@ void WriteWordReport(const std::string& path, const OdtWriter::Document& doc) {
 
 void frmOrvaneProcessingSheet::ReportSolutionToWord(const std::string& BasePath, int Solution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(*this, SolutionValidData);
+  const ReportInputs in = GatherReportInputs(*this, ReportSolutionEntries());
   const sr::SolutionEntry entry =
       Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
                                                                                : sr::SolutionEntry{};
@@ -365,7 +367,7 @@ void frmOrvaneProcessingSheet::ReportSolutionToWord(const std::string& BasePath,
 void frmOrvaneProcessingSheet::ReportAllSolutionsToWord(const std::string& BasePath, int FirstSolution,
                                                         int LastSolution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(*this, SolutionValidData);
+  const ReportInputs in = GatherReportInputs(*this, ReportSolutionEntries());
   auto& progress = Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   WriteWordReport(BasePath + "_AllSolutions_Report.odt",
                   sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, intSolutions, in.solutions,

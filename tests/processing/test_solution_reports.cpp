@@ -116,10 +116,10 @@ const std::string kTensor = ": 12/034  30/140  55/250  0.30  0.40";
 // begin, and the progress texts.
 TEST_F(SolutionReports, ReplayOfRanges) {
   OpenSampleInProcessing();
+  ps->SolutionParameters(0, "Dieder" + kTensor);
   Records({"ROptim" + kTensor, "PBT   " + kTensor, "Dieder" + kTensor, "Stereo" + kTensor, "PBT   : 1",
            "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor,
            "PBT   " + kTensor, "PBT   " + kTensor});
-  ps->SolutionParameters(0, "Dieder" + kTensor);
   Doubles();
   struct Case {
     int start, end;
@@ -130,13 +130,13 @@ TEST_F(SolutionReports, ReplayOfRanges) {
     std::vector<std::string> progress;
   };
   const std::vector<Case> cases = {
+      // From the current solution: its line is kept.
+      {0, 1, {"0", "1"}, false, false, {"c0", "c1"}, {}},
       {1, 3, {"1", "2", "3"}, false, false, {"c1", "c2", "c3"}, {}},
       // Solution 5's parameters are too short: not applied, no line, the bar still moves on.
       {2, 5, {"2", "3", "4"}, true, true, {"c2", "c3", "c4"},
        {"Processing solution 2 of 12 @0", "Processing solution 3 of 12 @2", "Processing solution 4 of 12 @3",
         "Processing solution 5 of 12 @4", "Reporting solutions to Word @5"}},
-      // From the current solution: its line is kept.
-      {0, 1, {"0", "1"}, false, false, {"c0", "c1"}, {}},
       // An empty range: the file is asked, nothing replayed, T a single line break.
       {5, 4, {}, false, false, {}, {}},
   };
@@ -170,17 +170,23 @@ TEST_F(SolutionReports, ReplayOfRanges) {
       std::size_t first = c.headerStartsEmpty ? 1 : 0;
       while (first < lines.size() && lines[first].rfind("SiteID\t", 0) == 0) ++first;
       ASSERT_LT(first, lines.size());
-      if (c.start != 0) EXPECT_EQ(lines[first].empty(), c.linesStartWithBreak);
+      if (c.start != 0) {
+        EXPECT_EQ(lines[first].empty(), c.linesStartWithBreak);
+      }
       std::vector<std::string> comments;
       for (std::size_t k = first; k < lines.size(); ++k)
         if (!lines[k].empty()) comments.push_back(Field(lines[k], 7));
       EXPECT_EQ(comments, c.comments);
     }
-    if (!c.progress.empty()) EXPECT_EQ(progress, c.progress);
+    if (!c.progress.empty()) {
+      EXPECT_EQ(progress, c.progress);
+    }
     // The text report holds T; the word-processor report of the range is written.
     const std::string report = Read("site_AllSolutions_Report.txt");
     EXPECT_NE(report.find("Report for all recorded solutions\r\n"), std::string::npos);
-    EXPECT_EQ(report.substr(report.size() - text.size() - 2), mTextFile::Encode(text) + "\r\n");
+    const std::string encoded = mTextFile::Encode(text) + "\r\n";
+    ASSERT_GE(report.size(), encoded.size());
+    EXPECT_EQ(report.substr(report.size() - encoded.size()), encoded);
     EXPECT_TRUE(fs::exists(Path("site_AllSolutions_Report.odt")));
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
@@ -189,7 +195,7 @@ TEST_F(SolutionReports, ReplayOfRanges) {
     EXPECT_FALSE(ps->Ctl<forms::TextBox>("txtSolutionProcessing").Visible());
   }
   // The last replayed solution's comment stays for later result lines.
-  EXPECT_EQ(ps->SiteComment(), "c1");
+  EXPECT_EQ(ps->SiteComment(), "c4");
 }
 
 TEST_F(SolutionReports, ReplayChoicesCancelAndFailingSteps) {

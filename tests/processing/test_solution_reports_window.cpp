@@ -86,7 +86,8 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
                             "web brouwser"}));
   EXPECT_TRUE(d.Visible());
   const std::string base = Path("site_2_Optimised");
-  for (const std::string suffix : {"_PBT", "_Dieder", "_ROptim-" + function, "_ROptim-" + function + "_Mohr"})
+  for (const std::string& suffix :
+       std::vector<std::string>{"_PBT", "_Dieder", "_ROptim-" + function, "_ROptim-" + function + "_Mohr"})
     EXPECT_TRUE(fs::exists(base + suffix + ".svg")) << suffix;
   const std::string page = Read(base + "_Report.html");
   // Every picture of the page stands beside it.
