@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: install what the build needs, then configure and build.
 ORVANE_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
   libbenchmark-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libzip-dev libexpat1-dev ghostscript librsvg2-bin python3-ezdxf poppler-utils
-  fonts-liberation2 imagemagick"
+  fonts-liberation2 imagemagick libreoffice-writer-nogui python3-html5lib chromium"
 
 orvane_install() {
   local missing=()

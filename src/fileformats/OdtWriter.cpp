@@ -283,8 +283,10 @@ bool Write(const std::string& path, const Document& doc, int& errorNumber, std::
       zip_source_free(src);
       return false;
     }
-    if (store && zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) < 0) return false;
-    return true;
+    // Deflate at zlib's default level: libzip's own default is the slowest level, several
+    // times slower on pictures for a few percent.
+    return zip_set_file_compression(archive, index, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                    store ? 0 : 6) == 0;
   };
   bool ok = add("mimetype", kMimetype, true) && add("content.xml", content, false) &&
             add("styles.xml", styles, false) && add("META-INF/manifest.xml", manifest, false);
