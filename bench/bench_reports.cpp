@@ -1,6 +1,7 @@
 // The reports of 1,000 solutions on one core: the database text, the text report and both HTML
 // pages together; and the all-solutions word-processor document with 2,000 BMP pictures beside
-// zlib compressing the same picture bytes alone (the floor any package writer stands on).
+// zlib compressing the same picture bytes alone (the floor any package writer stands on); and
+// the worksheet's replay of 1,000 solutions over 1,000 data rows, tab runs and exports recorded.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -14,6 +15,13 @@
 #include "fileformats/mTextFile.h"
 #include "processing/SolutionReports.h"
 #include "support/TempFolder.h"
+#include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+#include "platform/forms/Grid.h"
+#include "platform/services/FakeClipboard.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -166,6 +174,78 @@ void BM_ZlibPictureBytes(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(total);
 }
 BENCHMARK(BM_ZlibPictureBytes)->MinTime(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- The replay of solutions on the worksheet ----------------------------------------------------
+// The replay of kReplayedSolutions solutions over kReplayRows data rows, its tab runs and graphic
+// exports replaced by recording doubles: applying each solution (subsets ticked, tree, marks),
+// its result line, the database text, the clipboard and the three report files. Under 2 s.
+
+namespace {
+
+constexpr int kReplayRows = 1000;
+constexpr int kReplayedSolutions = 1000;
+
+// The data worksheet's side: the save dialog answers a path in a scratch folder.
+struct ReplayDataSheet : cProcessingDataSheet {
+  forms::Grid grid;
+  std::string answer;
+  std::string FilePathName() const override { return "/d/site.ovx"; }
+  bool HasFileOfItsOwn() const override { return true; }
+  bool Save() override { return true; }
+  bool SaveAs() override { return true; }
+  forms::Grid& DataGrid() override { return grid; }
+  void IndexModified(bool&) override {}
+  void UpdateNodeProperties() override {}
+  void SubsetpropertiesChanged() override {}
+  void ShowDataSheet() override {}
+  void ExportSelection(bool, int) override {}
+  bool Close() override { return true; }
+  std::string FileNameForGraphicExport(const std::string&, const std::string&, bool) override { return answer; }
+};
+
+void BM_ReplayOfSolutions(benchmark::State& state) {
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard(box);
+  FakeClipboard clipboard;
+  ScopedService<Clipboard> clipboardGuard(clipboard);
+  const std::filesystem::path dir = testsupport::MakeTempFolder("orvane_bench_replay_");
+  processing_test::ProcessingSheetFixture fx;
+  std::vector<processing_test::DataRow> rows;
+  for (int i = 0; i < kReplayRows; ++i)
+    rows.push_back(processing_test::Fault("F" + std::to_string(i), "45", "090", "45", "090", "N",
+                                          i % 2 ? "1,0" : "1,1"));
+  fx.FillSelected(rows);
+  frmOrvaneProcessingSheet& s = fx.sheet;
+  ReplayDataSheet data;
+  data.answer = (dir / "site.bmp").string();
+  s.DataSheet = &data;
+  const char* const tags[] = {"PBT   ", "Dieder", "ROptim"};
+  s.nSolutions(kReplayedSolutions);
+  for (int i = 0; i <= kReplayedSolutions; ++i) {
+    s.SolutionName(i, "Solution " + std::to_string(i));
+    s.SolutionParameters(i, std::string(tags[i % 3]) + ": 85/123  03/271  04/001  0.50  0.10");
+    s.SolutionSubsets(i, i % 2 ? "1,0" : "1,0 / 1,1");
+    s.SolutionInitData(i, "");
+    s.SolutionComment(i, "comment " + std::to_string(i));
+    s.SolutionProcessParam(i, "");
+  }
+  s.fDialog_SolutionManagement_RefreshSolutions();
+  s.fDialog_SolutionManagement_GetUpdatedSolutions();
+  long runs = 0, exports = 0;
+  s.TabRunDouble = [&runs](int) { ++runs; };
+  s.ExportAllGraphicsDouble = [&exports](const std::string&, const std::string&, bool) { ++exports; };
+  for (auto _ : state) {
+    s.fDialog_SolutionManagement_ApplyAllSolutions(1, kReplayedSolutions, true);
+    benchmark::DoNotOptimize(clipboard.GetText().size());
+  }
+  state.counters["runs"] = static_cast<double>(runs);
+  state.counters["exports"] = static_cast<double>(exports);
+  s.DataSheet = nullptr;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReplayOfSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

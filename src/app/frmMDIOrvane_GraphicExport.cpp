@@ -19,14 +19,7 @@ std::string Lower(std::string s) {
 }
 
 // A label made of user texts (identifiers) becomes safe inside a file name.
-std::string SafeLabel(const std::string& label) {
-  std::string out = label;
-  for (char& c : out) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127 || std::string("/\\<>:\"|?*").find(c) != std::string::npos) c = '_';
-  }
-  return out;
-}
+std::string SafeLabel(const std::string& label) { return cOrvaneFileName::SafeFileName(label); }
 
 // The name without a graphic extension: only ".bmp", ".eps", ".dxf" or ".svg" are taken off,
 // so "_Subset1.0" and "_Subset1.5" stay apart.

@@ -1,4 +1,5 @@
 #include "datasheet/cDataSheetFile.h"
+#include "geometry/cOrvaneFileName.h"
 
 namespace {
 
@@ -42,11 +43,4 @@ int cDataSheetFile::FilterIndexOf(const std::string& upperExt) {
   return 0;
 }
 
-std::string cDataSheetFile::SafeFileName(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    out += (u < 32 || std::string("/\\<>:\"|?*").find(c) != std::string::npos) ? '_' : c;
-  }
-  return out;
-}
+std::string cDataSheetFile::SafeFileName(const std::string& text) { return cOrvaneFileName::SafeFileName(text); }

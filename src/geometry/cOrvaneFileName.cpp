@@ -62,3 +62,12 @@ std::string cOrvaneFileName::GetFileGroup(const std::string& path) const {
   if (!name.empty() && name.front() == ' ') name.erase(0, 1);
   return name;
 }
+
+std::string cOrvaneFileName::SafeFileName(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || std::string("/\\<>:\"|?*").find(c) != std::string::npos) c = '_';
+  }
+  return out;
+}

@@ -19,4 +19,7 @@ class cOrvaneFileName {
   std::string GetFilePath(const std::string& path) const;
   // Name with its extension, one leading blank dropped.
   std::string GetFileGroup(const std::string& path) const;
+  // A user text (identifier, solution name, label) made fit to stand inside a file name: "/",
+  // "\", the characters < > : " | ? * and control characters become "_".
+  static std::string SafeFileName(const std::string& text);
 };

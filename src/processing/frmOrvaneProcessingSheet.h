@@ -55,6 +55,10 @@ class PictureBox;
 class TreeNode;
 }
 
+namespace SolutionReports {
+struct SolutionEntry;
+}
+
 class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
  public:
   // mdiFrame: the frame it is a child window of (none in tests that show it alone).
@@ -1051,7 +1055,35 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool RecordingSolution() const { return bRecordingSolution; }
   bool SolutionsModified() const { return bSolutionsModified; }
 
+  // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------
+  // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
+  // name asked, graphics exported per solution, the database text to the clipboard and the text
+  // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
+  void fDialog_SolutionManagement_ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly);
+  // Reports one solution under the three inversion methods.
+  void fDialog_SolutionManagement_ReportToWord(int SelectedSolution);
+  // The writers; each shows its own failure (once) and its confirmation, and returns nothing.
+  // Solution -1: all recorded solutions.
+  void ReportSolutionsToText(const std::string& FilePath, const std::string& Text, int Solution);
+  void ReportSolutionToHTML(const std::string& BasePath, int Solution);
+  void ReportAllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution);
+  void ReportSolutionToWord(const std::string& BasePath, int Solution);
+  void ReportAllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
+  // Recording doubles for tests and the benchmark; while unset the reports run the tab driver,
+  // apply solutions and export graphics for real. TabRunDouble receives the tab driver's argument
+  // (the tab left, or 1 for a re-run of the tab in front) after the tab has been turned quietly.
+  std::function<void(int PreviousTab)> TabRunDouble;
+  std::function<void(int SelectedSolution)> ApplySolutionDouble;
+  std::function<void(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly)>
+      ExportAllGraphicsDouble;
+
  private:
+  // Reports: runs a tab as a change of tab, or as a re-run when it is in front already.
+  void RunTabForReport(int tab);
+  void ApplySolutionForReport(int solution);
+  void ExportGraphicsForReport(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly);
+  // Solutions 0 to nSolutions as the reports print them.
+  std::vector<SolutionReports::SolutionEntry> ReportSolutionEntries() const;
   void WireSolutions();
   void DefineNewSolution();
   void LayoutSubsetManagerBelowSolutions();

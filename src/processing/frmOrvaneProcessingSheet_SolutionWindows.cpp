@@ -31,6 +31,10 @@ frmDialog_SolutionManagement& frmOrvaneProcessingSheet::SolutionManagementDialog
     d.ApplySolution = [this](int solution, bool bUpdate) { fDialog_SolutionManagement_ApplySolution(solution, bUpdate); };
     d.GetUpdatedSolutions = [this] { fDialog_SolutionManagement_GetUpdatedSolutions(); };
     d.RefreshSolutions = [this] { fDialog_SolutionManagement_RefreshSolutions(); };
+    d.ApplyAllSolutions = [this](int start, int end, bool bStereogramOnly) {
+      fDialog_SolutionManagement_ApplyAllSolutions(start, end, bStereogramOnly);
+    };
+    d.ReportToWord = [this](int solution) { fDialog_SolutionManagement_ReportToWord(solution); };
   }
   return *fDialog_SolutionManagement;
 }
@@ -148,16 +152,11 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplySolution(int Sele
   HighlightSelectedSubsets();
   const std::string tag = SolutionTag(SelectedSolution);
   const std::string& initData = At(SolutionInitDataTexts, SelectedSolution);
-  auto& sst = Ctl<forms::TabStrip>("sstProcessing");
-  auto runTab = [&](int tab) {
-    if (CurrentTab() == tab) sstProcessing_Click(1);
-    else sst.Tab(tab);
-  };
   if (tag == "PBT   ") {
-    runTab(4);
+    RunTabForReport(4);
     Ctl<forms::TextBox>("TxtPBT", 1).Text(initData);
   } else if (tag == "Dieder") {
-    runTab(5);
+    RunTabForReport(5);
     Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(initData);
   } else if (tag == "ROptim") {
     const std::string& params = At(SolutionParameterTexts, SelectedSolution);
@@ -165,10 +164,10 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplySolution(int Sele
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
     ApplyCurrentTensor(tensor);
     if (CurrentTab() == 6) {
-      sstProcessing_Click(1);
+      RunTabForReport(6);
     } else {
       forms::QuietGuard keep(bKeepTensorOnTabChange);
-      sst.Tab(6);
+      RunTabForReport(6);
     }
     Ctl<forms::TextBox>("txtShear", 0).Text(initData);
   }

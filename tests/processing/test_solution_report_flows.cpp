@@ -1,0 +1,389 @@
+// The solution reports driven through the control model on the bundled sample: the replay of a
+// range of solutions and the report of one solution with their tab runs and exports replaced by
+// recording doubles (the order of the steps, the file names, the progress, the clipboard and
+// the flags), and the writers' files and messages, failures included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingShearInterface.h"
+#include "fileformats/mTextFile.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/FakeClipboard.h"
+#include "platform/services/FakeClock.h"
+#include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Field n (from 1) of a Tab-separated line.
+std::string Field(const std::string& line, int n) {
+  std::size_t at = 0;
+  for (int f = 1; f < n; ++f) at = line.find('\t', at) + 1;
+  return line.substr(at, line.find('\t', at) - at);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find("\r\n", from);
+    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return out;
+    from = at + 2;
+  }
+}
+
+class ReportFlows : public SampleProcessingWindow {
+ protected:
+  FakeClipboard clipboard;
+  ScopedService<Clipboard> clipboardGuard{clipboard};
+  FakeClock clock{DateTime{2026, 3, 9, 10, 0, 0}};
+  ScopedService<Clock> clockGuard{clock};
+
+  struct Export {
+    std::string base, extension;
+    bool stereogramOnly;
+    bool applying;
+  };
+  std::vector<int> runs;              // the tab driver's argument, per run
+  std::vector<int> runTabs;           // the tab in front at each run
+  std::vector<Export> exports;
+  std::vector<std::string> progress;  // the progress texts, with the bar's value at each
+
+  forms::TabStrip& Tabs() { return ps->Ctl<forms::TabStrip>("sstProcessing"); }
+
+  // Solutions 1 to n with the given parameter texts, comments "c1" to "cn" and names "s1" to
+  // "sn" on the subsets ticked now, handed through the management window so that the
+  // worksheet's list follows.
+  void Records(const std::vector<std::string>& parameters) {
+    const int n = static_cast<int>(parameters.size());
+    const std::string subsets = ps->SolutionSubsets(0);
+    ps->SolutionComment(0, "c0");
+    ps->nSolutions(n);
+    for (int i = 1; i <= n; ++i) {
+      ps->SolutionName(i, "s" + std::to_string(i));
+      ps->SolutionParameters(i, parameters[static_cast<std::size_t>(i - 1)]);
+      ps->SolutionSubsets(i, subsets);
+      ps->SolutionInitData(i, "");
+      ps->SolutionComment(i, "c" + std::to_string(i));
+      ps->SolutionProcessParam(i, "");
+    }
+    ps->fDialog_SolutionManagement_RefreshSolutions();
+    ps->fDialog_SolutionManagement_GetUpdatedSolutions();
+  }
+  // Tab runs and exports recorded instead of computed and written.
+  void Doubles() {
+    ps->TabRunDouble = [this](int previous) {
+      runs.push_back(previous);
+      runTabs.push_back(ps->CurrentTab());
+    };
+    ps->ExportAllGraphicsDouble = [this](const std::string& base, const std::string& ext, bool only) {
+      exports.push_back({base, ext, only, ps->bApplyingSolution});
+    };
+    auto& text = ps->Ctl<forms::TextBox>("txtSolutionProcessing");
+    text.Change = [this, &text] {
+      progress.push_back(text.Text() + " @" +
+                         std::to_string(static_cast<int>(ps->Ctl<forms::ProgressBar>("PgbSolutionProcessing").Value())));
+    };
+  }
+  void Answer(const std::string& name, int filter) {
+    frame.graphicExportAnswer = name.empty() ? "" : Path(name);
+    frame.graphicExportFilter = filter;
+  }
+  std::string Read(const std::string& name) {
+    std::string bytes, error;
+    EXPECT_TRUE(mTextFile::ReadBytes(Path(name), bytes, error)) << name << ": " << error;
+    return bytes;
+  }
+};
+
+const std::string kTensor = ": 12/034  30/140  55/250  0.30  0.40";
+
+// Ranges of a replay of twelve solutions: what is applied and exported, where the result lines
+// begin, and the progress texts.
+TEST_F(ReportFlows, ReplayOfRanges) {
+  OpenSampleInProcessing();
+  ps->SolutionParameters(0, "Dieder" + kTensor);
+  Records({"ROptim" + kTensor, "PBT   " + kTensor, "Dieder" + kTensor, "Stereo" + kTensor, "PBT   : 1",
+           "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor,
+           "PBT   " + kTensor, "PBT   " + kTensor});
+  Doubles();
+  struct Case {
+    int start, end;
+    std::vector<std::string> exported;  // the "_Solution-" numbers exported, in order
+    bool headerStartsEmpty;             // no optimisation solution in the range
+    bool linesStartWithBreak;
+    std::vector<std::string> comments;  // the Comment column of each result line that is not empty
+    std::vector<std::string> progress;
+  };
+  const std::vector<Case> cases = {
+      // From the current solution: its line is kept.
+      {0, 1, {"0", "1"}, false, false, {"c0", "c1"}, {}},
+      {1, 3, {"1", "2", "3"}, false, false, {"c1", "c2", "c3"}, {}},
+      // Solution 5's parameters are too short: not applied, no line, the bar still moves on.
+      {2, 5, {"2", "3", "4"}, true, true, {"c2", "c3", "c4"},
+       {"Processing solution 2 of 12 @0", "Processing solution 3 of 12 @2", "Processing solution 4 of 12 @3",
+        "Processing solution 5 of 12 @4", "Reporting solutions to Word @5"}},
+      // An empty range: the file is asked, nothing replayed, T a single line break.
+      {5, 4, {}, false, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("range " + std::to_string(c.start) + " to " + std::to_string(c.end));
+    exports.clear();
+    progress.clear();
+    frame.log.clear();
+    Answer("site.bmp", 1);
+    box.Reset();
+    ps->fDialog_SolutionManagement_ApplyAllSolutions(c.start, c.end, true);
+    EXPECT_EQ(frame.log.size(), 1u);
+    std::vector<std::string> exported;
+    for (const Export& e : exports) {
+      EXPECT_EQ(e.base.substr(0, Path("site_Solution-").size()), Path("site_Solution-"));
+      exported.push_back(e.base.substr(Path("site_Solution-").size()));
+      EXPECT_EQ(e.extension, ".bmp");
+      EXPECT_TRUE(e.stereogramOnly);
+      EXPECT_TRUE(e.applying);
+    }
+    EXPECT_EQ(exported, c.exported);
+    EXPECT_FALSE(ps->bApplyingSolution);
+    const std::string text = clipboard.GetText();
+    if (c.start > c.end) {
+      EXPECT_EQ(text, "\r\n");
+    } else {
+      EXPECT_EQ(text.substr(0, 2) == "\r\n", c.headerStartsEmpty) << text.substr(0, 40);
+      // The header lines (an empty first one when no optimisation solution is in the range,
+      // then lines of titles), then the result lines.
+      const std::vector<std::string> lines = Lines(text);
+      std::size_t first = c.headerStartsEmpty ? 1 : 0;
+      while (first < lines.size() && lines[first].rfind("SiteID\t", 0) == 0) ++first;
+      ASSERT_LT(first, lines.size());
+      if (c.start != 0) {
+        EXPECT_EQ(lines[first].empty(), c.linesStartWithBreak);
+      }
+      std::vector<std::string> comments;
+      for (std::size_t k = first; k < lines.size(); ++k)
+        if (!lines[k].empty()) comments.push_back(Field(lines[k], 7));
+      EXPECT_EQ(comments, c.comments);
+    }
+    if (!c.progress.empty()) {
+      EXPECT_EQ(progress, c.progress);
+    }
+    // The text report holds T; the word-processor report of the range is written.
+    const std::string report = Read("site_AllSolutions_Report.txt");
+    EXPECT_NE(report.find("Report for all recorded solutions\r\n"), std::string::npos);
+    const std::string encoded = mTextFile::Encode(text) + "\r\n";
+    ASSERT_GE(report.size(), encoded.size());
+    EXPECT_EQ(report.substr(report.size() - encoded.size()), encoded);
+    EXPECT_TRUE(fs::exists(Path("site_AllSolutions_Report.odt")));
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
+    EXPECT_EQ(box.Last().title, "Reporting solution to Word file");
+    EXPECT_FALSE(ps->Ctl<forms::ProgressBar>("PgbSolutionProcessing").Visible());
+    EXPECT_FALSE(ps->Ctl<forms::TextBox>("txtSolutionProcessing").Visible());
+  }
+  // The last replayed solution's comment stays for later result lines.
+  EXPECT_EQ(ps->SiteComment(), "c4");
+}
+
+TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
+  OpenSampleInProcessing();
+  Records({"PBT   " + kTensor, "Stereo" + kTensor, "PBT   " + kTensor});
+  Doubles();
+  // Cancelled: the clipboard keeps the header lines; nothing applied, exported or written.
+  clipboard.SetText("before");
+  Answer("", 1);
+  ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
+  EXPECT_EQ(clipboard.GetText().substr(0, 2), "\r\n");
+  EXPECT_NE(clipboard.GetText().find("\tPBT\t"), std::string::npos);
+  EXPECT_TRUE(runs.empty());
+  EXPECT_TRUE(exports.empty());
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_FALSE(ps->bApplyingSolution);
+
+  // SVG in capitals counts as SVG: SVG graphics and the HTML page.
+  Answer("Site.SVG", 2);
+  ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
+  ASSERT_EQ(exports.size(), 3u);
+  EXPECT_EQ(exports[0].extension, ".svg");
+  EXPECT_EQ(exports[2].base, Path("Site_Solution-3"));
+  // The P-B-T tab ran for solution 1; the Stereo solution leaves it in front and exports it.
+  EXPECT_EQ(runTabs.front(), 4);
+  EXPECT_TRUE(fs::exists(Path("SiteAllSolutions_Report.html")));
+  EXPECT_TRUE(fs::exists(Path("Site_AllSolutions_Report.txt")));
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "All solutions reported to HTML");
+  EXPECT_EQ(box.Last().title, "Reporting solutions to HTML file");
+  EXPECT_EQ(ps->SiteComment(), "c3");
+
+  // A solution that cannot be applied is passed over; the flag is set during the replay and
+  // cleared at its end.
+  exports.clear();
+  box.Reset();
+  ps->ApplySolutionDouble = [](int i) {
+    if (i == 2) throw std::runtime_error("cannot apply");
+  };
+  Answer("again.bmp", 1);
+  ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
+  ASSERT_EQ(exports.size(), 2u);
+  EXPECT_EQ(exports[1].base, Path("again_Solution-3"));
+  EXPECT_TRUE(exports[0].applying && exports[1].applying);
+  EXPECT_FALSE(ps->bApplyingSolution);
+  EXPECT_EQ(box.Count(), 1);
+}
+
+// The report of one solution: the three tabs in turn, the names, the tensor handed to the
+// optimisation, the clipboard, and what a cancel leaves.
+TEST_F(ReportFlows, ReportOfOneSolution) {
+  OpenSampleInProcessing();
+  Records({"Stereo" + kTensor, "PBT   " + kTensor});
+  ps->SolutionName(2, "Comp/ression: \"1\"");
+  Doubles();
+  std::vector<std::string> tensorAtOptim;
+  bool keptAtOptim = false;
+  ps->TabRunDouble = [&](int previous) {
+    runs.push_back(previous);
+    runTabs.push_back(ps->CurrentTab());
+    if (ps->CurrentTab() == 6) {
+      tensorAtOptim = {ps->ShearEngine().StressParameter(1), ps->ShearEngine().StressParameter(9)};
+      keptAtOptim = ps->bKeepTensorOnTabChange;
+    }
+  };
+  struct Case {
+    int tabInFront;
+    std::vector<int> runs;
+  };
+  // With the P-B-T tab in front it is re-run with code 1; otherwise it is turned to.
+  for (const Case& c : {Case{4, {1, 4, 5}}, Case{2, {2, 4, 5}}}) {
+    SCOPED_TRACE("tab in front " + std::to_string(c.tabInFront));
+    Tabs().UserSelectTab(c.tabInFront);
+    runs.clear();
+    runTabs.clear();
+    exports.clear();
+    box.Reset();
+    Answer("rep.svg", 2);
+    ps->fDialog_SolutionManagement_ReportToWord(2);
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(runTabs, (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(ps->CurrentSolution(), 2);
+    EXPECT_EQ(tensorAtOptim[0].substr(0, 5), "12/03");
+    EXPECT_EQ(tensorAtOptim[1], "0.30");
+    EXPECT_TRUE(keptAtOptim);
+    EXPECT_FALSE(ps->bKeepTensorOnTabChange);
+    const std::string name = Path("rep_2_Comp_ression_ _1_");
+    ASSERT_EQ(exports.size(), 3u);
+    for (const Export& e : exports) {
+      EXPECT_EQ(e.base, name);
+      EXPECT_EQ(e.extension, ".svg");
+      EXPECT_FALSE(e.stereogramOnly);
+    }
+    // Eight lines: empty, P-B-T header and line, empty, right dihedron, optimisation.
+    const std::vector<std::string> lines = Lines(clipboard.GetText());
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_NE(lines[1].find("\tTiming\t"), std::string::npos);
+    EXPECT_NE(lines[2].find("\tPBT\t"), std::string::npos);
+    EXPECT_NE(lines[5].find("\tDieder\t"), std::string::npos);
+    EXPECT_NE(lines[7].find("\tRot.Optim.\t"), std::string::npos);
+    EXPECT_TRUE(fs::exists(name + "_Report.html"));
+    const std::string report = Read("rep_2_Comp_ression_ _1__Report.txt");
+    EXPECT_NE(report.find("Report for solution-2: Comp/ression: \"1\"\r\n"), std::string::npos);
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt, "Solution reported to HTML\r\nOpen the .html file in a web brouwser");
+    EXPECT_EQ(box.Last().title, "Reporting solution to HTML file");
+  }
+
+  // The current solution as BMP: the word-processor document.
+  box.Reset();
+  Answer("cur.bmp", 1);
+  ps->fDialog_SolutionManagement_ReportToWord(0);
+  EXPECT_EQ(ps->Ctl<forms::ComboBox>("cboSolutions").ListIndex(), 0);
+  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->SolutionName(0) + "_Report.odt")));
+  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->SolutionName(0) + "_Report.txt")));
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
+
+  // Cancelled: nothing runs or is written, the clipboard is untouched.
+  runs.clear();
+  exports.clear();
+  clipboard.SetText("kept");
+  Answer("", 1);
+  const auto before = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
+  ps->fDialog_SolutionManagement_ReportToWord(1);
+  EXPECT_TRUE(runs.empty());
+  EXPECT_TRUE(exports.empty());
+  EXPECT_EQ(clipboard.GetText(), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), before);
+}
+
+// Each writer: a missing folder is created and the current folder kept; a failure shows one
+// message under the writer's title and no confirmation.
+TEST_F(ReportFlows, WritersCreateFoldersAndReportFailuresOnce) {
+  OpenSampleInProcessing();
+  Records({"PBT   " + kTensor});
+  struct Writer {
+    const char* name;
+    std::function<void(const std::string& base)> write;
+    const char* file;  // what the base is followed by
+    std::string success, successTitle, failure, failureTitle;
+  };
+  const std::vector<Writer> writers = {
+      {"text", [&](const std::string& b) { ps->ReportSolutionsToText(b.empty() ? b : b + "_Report.txt", "a\tb", 1); }, "_Report.txt",
+       "", "", "Error when writing Solution(s) to Text file\r\nError ", "Writing solution(s) to Text file"},
+      {"html one", [&](const std::string& b) { ps->ReportSolutionToHTML(b, 1); }, "_Report.html",
+       "Solution reported to HTML\r\nOpen the .html file in a web brouwser", "Reporting solution to HTML file",
+       "Error when reporting Solution to HTML\r\nError ", "Reporting solution to HTML file"},
+      {"html all", [&](const std::string& b) { ps->ReportAllSolutionsToHTML(b, 1, 1); }, "AllSolutions_Report.html",
+       "All solutions reported to HTML", "Reporting solutions to HTML file",
+       "Error when reporting All solutions to HTML\r\nError ", "Reporting solution to HTML file"},
+      {"word one", [&](const std::string& b) { ps->ReportSolutionToWord(b, 1); }, "_Report.odt",
+       "Solution reported to Word", "Reporting solution to Word file", "Error when reporting Solution to Word\r\nError ",
+       "Reporting solution to Word file"},
+      {"word all", [&](const std::string& b) { ps->ReportAllSolutionsToWord(b, 1, 1); }, "_AllSolutions_Report.odt",
+       "Solution reported to Word", "Reporting solution to Word file", "Error when reporting Solution to Word\r\nError ",
+       "Reporting solution to Word file"},
+  };
+  { std::ofstream blocker(Path("blocker")); }
+  const fs::path here = fs::current_path();
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    box.Reset();
+    const std::string base = Path(std::string("new ") + w.name + "/deeper/r");
+    w.write(base);
+    EXPECT_TRUE(fs::exists(base + w.file));
+    EXPECT_EQ(fs::current_path(), here);
+    if (w.success.empty()) {
+      EXPECT_EQ(box.Count(), 0);
+    } else {
+      ASSERT_EQ(box.Count(), 1);
+      EXPECT_EQ(box.Last().prompt, w.success);
+      EXPECT_EQ(box.Last().title, w.successTitle);
+      EXPECT_EQ(box.Last().style, 0);
+    }
+    box.Reset();
+    w.write(Path("blocker/r"));
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().prompt.substr(0, w.failure.size()), w.failure);
+    EXPECT_EQ(box.Last().title, w.failureTitle);
+    // An empty base or path writes nothing and says nothing.
+    box.Reset();
+    w.write("");
+    EXPECT_EQ(box.Count(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace datasheet_test

@@ -1,0 +1,149 @@
+// Solution reports as a new user makes them on the bundled sample: two solutions defined on the
+// P-B-T and optimisation tabs, the management window opened, the selected solution reported as
+// SVG and as BMP, all solutions reported as BMP; the files written, the pages' pictures beside
+// them and the clipboard checked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "fileformats/mTextFile.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/services/FakeClipboard.h"
+#include "processing/SampleProcessingWindow.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find("\r\n", from);
+    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return out;
+    from = at + 2;
+  }
+}
+
+class SolutionReportsWindow : public SampleProcessingWindow {
+ protected:
+  FakeClipboard clipboard;
+  ScopedService<Clipboard> clipboardGuard{clipboard};
+
+  forms::TabStrip& Tabs() { return ps->Ctl<forms::TabStrip>("sstProcessing"); }
+  void Define(const std::string& name) {
+    input.Answer(name);
+    ps->Ctl<forms::ComboBox>("cboSolutions").UserSelect(1);
+    ps->Ctl<forms::CommandButton>("cmdSolution", 1).UserClick();  // Stop
+  }
+  std::string Read(const std::string& path) {
+    std::string bytes, error;
+    EXPECT_TRUE(mTextFile::ReadBytes(path, bytes, error)) << path << ": " << error;
+    return bytes;
+  }
+  // The messages shown since the last reset, other than the stability question of the
+  // optimisation graphics.
+  std::vector<std::string> Messages() {
+    std::vector<std::string> out;
+    for (const auto& c : box.Calls())
+      if (c.prompt.find("stability check") == std::string::npos) out.push_back(c.title + ": " + c.prompt);
+    return out;
+  }
+};
+
+TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(4);
+  Define("Kinematic");
+  Tabs().UserSelectTab(6);
+  Define("Optimised");
+  ASSERT_EQ(ps->nSolutions(), 2);
+  const std::string function = "F" + std::to_string(ps->intOptimFct);
+
+  ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
+  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  ASSERT_TRUE(d.Visible());
+
+  // The second solution reported as SVG: three tabs' graphics, the page and the text report.
+  d.fgrSolutions.UserClickCell(3, 1);
+  box.Reset();
+  frame.graphicExportAnswer = Path("site.svg");
+  frame.graphicExportFilter = 2;
+  d.cmdReportToWord.UserClick();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Reporting solution to HTML file: Solution reported to HTML\r\nOpen the .html file in a "
+                            "web brouwser"}));
+  EXPECT_TRUE(d.Visible());
+  const std::string base = Path("site_2_Optimised");
+  for (const std::string& suffix :
+       std::vector<std::string>{"_PBT", "_Dieder", "_ROptim-" + function, "_ROptim-" + function + "_Mohr"})
+    EXPECT_TRUE(fs::exists(base + suffix + ".svg")) << suffix;
+  const std::string page = Read(base + "_Report.html");
+  // Every picture of the page stands beside it.
+  const std::regex src("src=\"([^\"]+)\"");
+  int pictures = 0;
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), src); m != std::sregex_iterator(); ++m, ++pictures)
+    EXPECT_TRUE(fs::exists(dir / (*m)[1].str())) << (*m)[1].str();
+  EXPECT_EQ(pictures, 8);
+  EXPECT_NE(page.find("Optimised"), std::string::npos);
+  const std::string text = Read(base + "_Report.txt");
+  EXPECT_EQ(text.rfind("File: sample.ovx\t\tDate of creation :", 0), 0u) << text.substr(0, 60);
+  EXPECT_NE(text.find("Report for solution-2: Optimised\r\n"), std::string::npos);
+  // The clipboard: the eight lines of the one-solution text, each result line named.
+  std::vector<std::string> lines = Lines(clipboard.GetText());
+  ASSERT_EQ(lines.size(), 8u);
+  for (int k : {2, 5, 7}) EXPECT_NE(lines[static_cast<std::size_t>(k)].find("\tOptimised\t"), std::string::npos) << k;
+  EXPECT_NE(lines[2].find("\tPBT\t"), std::string::npos);
+  EXPECT_NE(lines[7].find("\tRot.Optim.\t"), std::string::npos);
+  EXPECT_EQ(Tabs().Tab(), 6);
+
+  // The same as BMP: bitmaps and the word-processor document.
+  box.Reset();
+  frame.graphicExportAnswer = Path("site.bmp");
+  frame.graphicExportFilter = 1;
+  d.cmdReportToWord.UserClick();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Reporting solution to Word file: Solution reported to Word"}));
+  EXPECT_TRUE(fs::exists(base + "_PBT.bmp"));
+  EXPECT_TRUE(fs::exists(base + "_Dieder.bmp"));
+  const std::string odt = Read(base + "_Report.odt");
+  EXPECT_EQ(odt.substr(0, 2), "PK");
+  EXPECT_NE(odt.find("mimetypeapplication/vnd.oasis.opendocument.text"), std::string::npos);
+
+  // All solutions as BMP (one row selected: the whole list).
+  box.Reset();
+  frame.graphicExportAnswer = Path("all.bmp");
+  d.cmdApplyAll.UserClick();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Reporting solution to Word file: Solution reported to Word"}));
+  EXPECT_TRUE(fs::exists(Path("all_Solution-1_PBT.bmp")));
+  EXPECT_TRUE(fs::exists(Path("all_Solution-2_ROptim-" + function + ".bmp")));
+  EXPECT_TRUE(fs::exists(Path("all_AllSolutions_Report.odt")));
+  lines = Lines(clipboard.GetText());
+  // Optimisation header first, the P-B-T header after it, then one line per solution.
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rfind("SiteID\t", 0), 0u);
+  EXPECT_NE(lines[0].find("\tROptim\t"), std::string::npos);
+  EXPECT_NE(lines[1].find("\tPBT\t"), std::string::npos);
+  EXPECT_NE(lines[2].find("\tKinematic\t"), std::string::npos);
+  EXPECT_NE(lines[2].find("\tPBT\t"), std::string::npos);
+  EXPECT_NE(lines[3].find("\tOptimised\t"), std::string::npos);
+  EXPECT_NE(lines[3].find("\tRot.Optim.\t"), std::string::npos);
+  const std::string all = Read(Path("all_AllSolutions_Report.txt"));
+  EXPECT_NE(all.find(mTextFile::Encode(clipboard.GetText()) + "\r\n"), std::string::npos);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_FALSE(ps->bApplyingSolution);
+  EXPECT_EQ(ps->CurrentSolution(), 2);
+}
+
+}  // namespace
+}  // namespace datasheet_test
