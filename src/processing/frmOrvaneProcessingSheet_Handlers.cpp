@@ -184,6 +184,9 @@ void frmOrvaneProcessingSheet::chkRose_Click(int Index) {
   } else if (Index == 3) {
     bRoseBySubset = ticked;
     box(4).Visible(bRoseBySubset);
+    // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
+    // until the next opening otherwise).
+    Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(bRoseBySubset);
   } else if (Index == 4) {
     bRoseOrder = ticked;
   } else if (Index == 5) {

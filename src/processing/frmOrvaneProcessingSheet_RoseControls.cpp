@@ -30,11 +30,8 @@ void frmOrvaneProcessingSheet::WireRoseControls() {
     box.KeyPress = [this, i](int& key) { txtRosesPlaneSection_KeyPress(i, key); };
     Ctl<forms::HScrollBar>("hscPlaneSection", i).Change = [this, i] { hscPlaneSection_Change(i); };
   }
-  // Button 2 opens the subset selection dialog, wired with that dialog. "Go" (0) and "Adjust to
-  // dip-direction" (1) answer wherever the window holds them.
-  for (int i = 0; i <= 1; ++i)
-    if (auto* button = dynamic_cast<forms::CommandButton*>(Find("cmdRoses_Section", i)))
-      button->Click = [this, i] { cmdRoses_Section_Click(i); };
+  for (int i = 0; i <= 2; ++i)
+    Ctl<forms::CommandButton>("cmdRoses_Section", i).Click = [this, i] { cmdRoses_Section_Click(i); };
   for (int i = 0; i <= 5; ++i) {
     auto& p = Ctl<forms::PictureBox>("pctRose", i);
     p.MouseDown = [this, i](int b, int, float, float) { pctRose_MouseDown(i, b); };
@@ -104,6 +101,9 @@ void frmOrvaneProcessingSheet::cmdRoses_Section_Click(int Index) {
       e.ProcessRoses(true, false, -1);
       break;
     }
+    case 2:
+      mnuToolsSelectMinorSubsets_Click();
+      break;
     default:
       break;
   }

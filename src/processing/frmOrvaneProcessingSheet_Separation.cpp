@@ -157,14 +157,7 @@ void frmOrvaneProcessingSheet::fDialog_SeparateFSD_RefreshSolution(int Solution)
   });
 }
 
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() {
-  // The Data menu's "Select Subsets" command (Ctrl+F7), as the user would choose it.
-  for (forms::Control* c : Controls())
-    if (auto* menu = dynamic_cast<forms::Menu*>(c); menu && menu->Shortcut() == "Ctrl+F7") {
-      menu->UserClick();
-      return;
-    }
-}
+void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() { mnuToolsSelectMinorSubsets_Click(); }
 
 // ---- Assessments ------------------------------------------------------------------------------------
 

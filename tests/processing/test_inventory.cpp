@@ -41,7 +41,7 @@ const Expect kInventory[] = {
     {"cmdDiederNextSeparation", -1, -1, "CommandButton"},
     {"cmdDiederPreviousSeparation", -1, -1, "CommandButton"}, {"CmdPbt", 0, 2, "CommandButton"},
     {"cmdPBTMode", -1, -1, "CommandButton"}, {"cmdRegressionApplyTensor", -1, -1, "CommandButton"},
-    {"cmdRoses_Section", 2, 2, "CommandButton"}, {"cmdRotOptim_ApplyTensor", -1, -1, "CommandButton"},
+    {"cmdRoses_Section", 0, 2, "CommandButton"}, {"cmdRotOptim_ApplyTensor", -1, -1, "CommandButton"},
     {"cmdRotOptim_LoadTensor", -1, -1, "CommandButton"}, {"cmdRotOptim_MarkTensor", -1, -1, "CommandButton"},
     {"cmdShearNextSeparation", 0, 1, "CommandButton"}, {"cmdShearPreviousSeparation", 0, 1, "CommandButton"},
     {"cmdShearRegressionCurvesUpdate", 0, 2, "CommandButton"}, {"cmdShearSeparate", -1, -1, "CommandButton"},

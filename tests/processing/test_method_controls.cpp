@@ -408,9 +408,26 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
   }
   // "Go" draws the section with the texts as they stand.
   Text("txtRosesPlaneSection", 1).Text("120");
-  ps->cmdRoses_Section_Click(0);
+  ps->Ctl<forms::CommandButton>("cmdRoses_Section", 0).UserClick();
   EXPECT_EQ(e.RoseView, 6);
   EXPECT_FLOAT_EQ(e.SectionStrike(), 120);
+  // The buttons the user presses: "Adjust to dip-direction" in the section frame, "Subset
+  // selection & color" in the rose parameters, which opens the subset selection window.
+  e.RoseView = 0;
+  Text("txtRosesPlaneSection", 1).Text("30");
+  ps->Ctl<forms::CommandButton>("cmdRoses_Section", 1).UserClick();
+  EXPECT_EQ(e.RoseView, 6);
+  for (const auto& [button, frame] : {std::pair{0, 1}, {1, 1}, {2, 2}}) {
+    const forms::Control* in = ps->Ctl<forms::CommandButton>("cmdRoses_Section", button).Container();
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->Name() + "(" + std::to_string(in->Index()) + ")", "FraRose(" + std::to_string(frame) + ")");
+  }
+  EXPECT_FALSE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+  auto& bySubset = ps->Ctl<forms::CheckBox>("chkRose", 3);
+  if (bySubset.Value() != 1) bySubset.UserClick();
+  ASSERT_TRUE(ps->Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible());
+  ps->Ctl<forms::CommandButton>("cmdRoses_Section", 2).UserClick();
+  EXPECT_TRUE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
 }
 
 TEST_F(MethodTabs, ARosePictureIsTheCopyTargetUntilItLosesTheFocus) {
