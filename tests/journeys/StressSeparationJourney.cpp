@@ -1,6 +1,6 @@
 // The separation of fault-slip data by applied tensors through the real widgets: the sample's
 // focal mechanisms rejected with Shift+Del on the optimisation tab, Ctrl+E, "Apply Stress" and
-// "Assess Indexes" clicked in the dialog; the grid view's working indexes and the tree's checks
+// "Assess Indexes" clicked in the dialog; the working indexes and the tree's checks
 // follow.
 #include <QTableView>
 #include <QWidget>
@@ -22,7 +22,7 @@ class StressSeparationJourney : public Journey {};
 
 }  // namespace
 
-TEST_F(StressSeparationJourney, DISABLED_ApplyStressAndAssessIndexesThroughTheDialog) {
+TEST_F(StressSeparationJourney, ApplyStressAndAssessIndexesThroughTheDialog) {
   frmOrvaneProcessingSheet* opened = OpenSampleInProcessing();
   ASSERT_NE(opened, nullptr);
   frmOrvaneProcessingSheet& p = *opened;
@@ -54,22 +54,27 @@ TEST_F(StressSeparationJourney, DISABLED_ApplyStressAndAssessIndexesThroughTheDi
   for (int r = first; r <= pg::LastDataRow(grid); ++r) before.push_back(grid.TextMatrix(r, pg::colWorkingIndex));
 
   Click(d, "cmdApplyStress");
-  EXPECT_EQ(CellText(p, "DataNew", 1, pg::colSelectedSolution), "Selection.");
+  EXPECT_EQ(grid.TextMatrix(grid.FixedRows() - 1, pg::colSelectedSolution), "Selection.");
   ASSERT_TRUE(Widget(d, "cmdAssessIndexes")->isEnabled());
+  // Each datum's best tensor, as the applied tensors left it (the refresh after the assessment
+  // takes the data in again).
+  const cProcessingShearInterface& e = p.ShearEngine();
+  std::vector<std::pair<int, int>> bestOfRow;
+  for (int k = 1; k <= e.ne; ++k)
+    bestOfRow.emplace_back(e.DatumGridRow[static_cast<std::size_t>(k)], e.AppliedTensorBest[static_cast<std::size_t>(k)]);
+  // The data moved into the new minor subsets (unticked, as every new subset of an existing set)
+  // leave the refresh without data it can use: it says so, and the user answers OK.
+  OnModal("Transfering data to Rotational Optimisation", [this](QWidget* w) { ClickButton(w, "OK"); });
   Click(d, "cmdAssessIndexes");
   Settle();
   EXPECT_EQ(Text(d, "cmdLoadTensor", 1), "Apply");
 
-  const cProcessingShearInterface& e = p.ShearEngine();
   int assessed = 0;
-  for (int k = 1; k <= e.ne; ++k) {
-    const int r = e.DatumGridRow[static_cast<std::size_t>(k)];
-    const int best = e.AppliedTensorBest[static_cast<std::size_t>(k)];
+  for (const auto& [r, best] : bestOfRow) {
     if (best == 0) continue;
     const std::string& old = before[static_cast<std::size_t>(r - first)];
     const char minor = best == 6 ? static_cast<char>('0' + p.intIndexRejectedData) : static_cast<char>('0' + best);
-    const QString shown = CellText(p, "DataNew", r, pg::colWorkingIndex);
-    EXPECT_EQ(shown.toStdString(), old.substr(0, old.size() - 1) + minor) << "row " << r;
+    EXPECT_EQ(grid.TextMatrix(r, pg::colWorkingIndex), old.substr(0, old.size() - 1) + minor) << "row " << r;
     ++assessed;
   }
   EXPECT_GT(assessed, 10);
