@@ -305,6 +305,9 @@ class cProcessingShearInterface {
   // A result number as the tab shows it: brought to its decimals, shortest text with the
   // locale's decimal sign.
   static std::string ResultNumberText(float value, int decimals);
+  // Whether a datum has a misfit angle: a joint (type 4) only when it is a shear or hybrid joint
+  // by its sense code; the grid's misfit cell of any other joint stays empty.
+  static bool ShowsMisfit(int datumType, const std::string& senseCode);
   // Static forms of the per-datum steps, on the options given.
   static void ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
                              DirectionCosines& S2, DirectionCosines& S3, float M1, float M2,

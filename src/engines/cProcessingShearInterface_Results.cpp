@@ -29,10 +29,16 @@ std::string Number(float value, int decimals) {
 constexpr forms::Color kQualityColourScale[6] = {0,        0xFFFF80, 0x80FF80,
                                                  0x80FFFF, 0x80C0FF, 0x8080FF};
 
-bool IsShearJointOrHybrid(const std::string& code) {
-  return code == "NJ" || code == "IJ" || code == "DJ" || code == "SJ" || code == "MJ" ||
-         code == "HJ";
+
+}  // namespace
+
+bool cProcessingShearInterface::ShowsMisfit(int datumType, const std::string& senseCode) {
+  if (datumType != 4) return true;
+  return senseCode == "NJ" || senseCode == "IJ" || senseCode == "DJ" || senseCode == "SJ" || senseCode == "MJ" ||
+         senseCode == "HJ";
 }
+
+namespace {
 
 constexpr forms::Color kMatchColour[4] = {0, 0x8000, 0x80FF, 0xFF};
 
@@ -107,7 +113,7 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
           r, pg::colResolvedShear, oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
     grid->TextMatrix(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
-    if (grid->TextMatrix(r, pg::colType) == "4" && !IsShearJointOrHybrid(code)) {
+    if (!ShowsMisfit(grid->TextMatrix(r, pg::colType) == "4" ? 4 : 0, code)) {
       grid->TextMatrix(r, pg::colMisfit, "");
     } else if (used) {
       grid->TextMatrix(r, pg::colMisfit, Number(d.Alpha, 1));

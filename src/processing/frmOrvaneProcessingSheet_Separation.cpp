@@ -265,8 +265,11 @@ void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessMisfitResolvedStress(bo
       },
       [&](int d) {
         const std::size_t k = static_cast<std::size_t>(d);
-        // Data the optimisation did not use show no value.
+        // Data the optimisation did not use show no value, nor has a joint that is no shear or
+        // hybrid joint a misfit angle: they keep their index.
         if (e.DatumWeight.at(k) == 0.0f) return -1;
+        if (intSeparationParameter == 1 && !cProcessingShearInterface::ShowsMisfit(e.DatumType.at(k), e.SenseCode.at(k)))
+          return -1;
         return Rules::LimitMinor(Shown(values->at(k), decimals), sngLimitValue, MisfitIndex);
       });
   RefreshAfterAssessment();

@@ -229,3 +229,14 @@ TEST(ShearValues, TheRunKeepsTheResultItShows) {
     EXPECT_EQ(d.TensorValues[1], d.TensorValues[2]);
   }
 }
+
+TEST(ShearValues, OnlyShearAndHybridJointsAmongJointsHaveAMisfitAngle) {
+  const struct {
+    int type;
+    const char* sense;
+    bool shown;
+  } cases[] = {{1, "N", true}, {1, "", true},  {2, "XX", true}, {4, "SJ", true}, {4, "HJ", true},
+               {4, "NJ", true}, {4, "TJ", false}, {4, "CJ", false}, {4, "", false}, {5, "N", true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(cProcessingShearInterface::ShowsMisfit(c.type, c.sense), c.shown) << c.type << " " << c.sense;
+}
