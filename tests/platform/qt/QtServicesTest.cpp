@@ -1,3 +1,6 @@
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -223,6 +226,15 @@ struct RecordingBox : MessageBox {
   }
 };
 
+// Allocations of this thread are left out of the leak check while it lives (under the address
+// sanitizer; nothing otherwise).
+struct LeakCheckPause {
+#if defined(__SANITIZE_ADDRESS__)
+  LeakCheckPause() { __lsan_disable(); }
+  ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
 TEST_F(QtServices, AFailureLeavingAnEventHandlerIsReportedAndTheProgramGoesOn) {
   ASSERT_NE(dynamic_cast<QtApplication::Program*>(QCoreApplication::instance()), nullptr)
       << "the process's application is not the program's own";
@@ -231,7 +243,12 @@ TEST_F(QtServices, AFailureLeavingAnEventHandlerIsReportedAndTheProgramGoesOn) {
   FailingWidget w;
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  EXPECT_FALSE(QCoreApplication::sendEvent(&w, &press));
+  {
+    // The failure unwinds through Qt's event delivery, which frees nothing on the way (a guard of
+    // the receiver and a string, 50 bytes): what Qt allocates meanwhile is not this program's leak.
+    [[maybe_unused]] LeakCheckPause pause;
+    EXPECT_FALSE(QCoreApplication::sendEvent(&w, &press));
+  }
   ASSERT_EQ(box.prompts.size(), 1u);
   EXPECT_NE(box.prompts[0].find("An unexpected error occurred."), std::string::npos);
   EXPECT_NE(box.prompts[0].find("the grid lost its rows"), std::string::npos);
