@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "PbtBenchRows.h"
 
@@ -80,6 +82,15 @@ void BM_StatPairLoopByHand(benchmark::State& state) {
 BENCHMARK(BM_StatPairLoopByHand)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The tab's run as the worksheet makes it: format, intake, both panes computed and drawn.
+// A field of /proc/self/status in kB (VmRSS: resident now, VmHWM: the peak since the last reset).
+long StatusKb(const std::string& field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return 0;
+}
+
 void BM_StatTabRun(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const bool intersections = state.range(1) != 0;
@@ -96,11 +107,15 @@ void BM_StatTabRun(benchmark::State& state) {
   });
   engine.LimitAngle(30);
   for (auto _ : state) {
+    // The peak memory the run adds to what the worksheet holds already.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKb("VmRSS");
     const auto t0 = std::chrono::steady_clock::now();
     engine.FormatGrid();
     engine.TransferData();
     const auto t1 = std::chrono::steady_clock::now();
     state.counters["screen_ms"] = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    state.counters["extra_MB"] = static_cast<double>(StatusKb("VmHWM") - before) / 1024.0;
     if (intersections) {
       engine.SVG = true;
       engine.FormResize();
