@@ -105,20 +105,8 @@ struct EngineAccess {
   }
   // kind: 1 EPS, 2 DXF, 3 SVG.
   std::string Text(Engine e, int kind, int i) {
-    auto pick = [kind, i](auto& engine) -> std::string {
-      return kind == 1 ? engine.EPSgraphic(i) : kind == 2 ? engine.DXFgraphic(i) : engine.SVGgraphic(i);
-    };
-    switch (e) {
-      case Engine::Stereo: return pick(s.StereoEngine());
-      case Engine::Roses: return pick(s.RosesEngine());
-      case Engine::Stat: return pick(s.StatEngine());
-      case Engine::PBT: return pick(s.PBTEngine());
-      case Engine::Dieder: return pick(s.DiederEngine());
-      case Engine::Shear: return pick(s.ShearEngine());
-      case Engine::Mohr: return pick(s.MohrEngine());
-      case Engine::Rotation: return pick(s.RotationEngine());
-    }
-    return {};
+    std::string storage;
+    return std::string(TextView(e, kind, i, storage));
   }
   // The same text as a view: of the engine's own text where the engine holds it, else of
   // storage, so that an export of tens of megabytes does not copy it first.

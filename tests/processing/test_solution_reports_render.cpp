@@ -180,7 +180,8 @@ TEST(SolutionReportsRendered, HtmlPagesParseStrictly) {
 }
 
 TEST(SolutionReportsRendered, BrowserShowsThePicturesBesideThePage) {
-  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "chromium is not installed";
+  // The browser is in the install list (scripts/common.sh): its absence is a failure, not a skip.
+  ASSERT_TRUE(fs::exists("/usr/bin/chromium")) << "chromium is not installed";
   const fs::path root = testsupport::MakeTempFolder("orvane-browser-");
   const fs::path dir = root / "dir #1";
   fs::create_directories(dir);
@@ -218,7 +219,7 @@ TEST(SolutionReportsRendered, BrowserShowsThePicturesBesideThePage) {
 }
 
 TEST(SolutionReportsRendered, OfficeSuiteLaysOutTheDocuments) {
-  if (!fs::exists("/usr/bin/soffice")) GTEST_SKIP() << "soffice is not installed";
+  ASSERT_TRUE(fs::exists("/usr/bin/soffice")) << "soffice is not installed (libreoffice-writer-nogui)";
   const fs::path dir = testsupport::MakeTempFolder("orvane-odt-");
   // One solution: seven of the eight pictures; the Sigma 2 curve is missing.
   const std::string one = (dir / "one").string();
