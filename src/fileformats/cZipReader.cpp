@@ -72,6 +72,8 @@ bool cZipReader::Extract(const std::string& name, std::string& out, std::string&
     error = "The workbook member " + name + " is damaged";
     return false;
   }
+  // An honest member says its size: one allocation for it (never more than the bound).
+  if (st.valid & ZIP_STAT_SIZE) out.reserve(std::min<zip_uint64_t>(st.size, limit));
   char buf[64 * 1024];
   bool ok = true;
   for (;;) {

@@ -48,6 +48,15 @@ std::string Deflate(const std::string& in, std::size_t blanks = 0, std::size_t a
   };
   at = std::min(at, in.size());
   feed(in.data(), at, Z_NO_FLUSH);
+  // Runs of blanks packed as tightly as deflate allows (about a thousand to one): the bound is
+  // then reached after unpacking a few MB, whatever the machine.
+  if (blanks > 0) {
+    zs.avail_in = 0;
+    zs.next_out = reinterpret_cast<Bytef*>(buf.data());
+    zs.avail_out = static_cast<uInt>(buf.size());
+    deflateParams(&zs, Z_BEST_SPEED, Z_RLE);
+    out.append(buf.data(), buf.size() - zs.avail_out);
+  }
   for (std::size_t left = blanks; left > 0;) {
     const std::size_t n = std::min(left, pad.size());
     feed(pad.data(), n, Z_NO_FLUSH);
@@ -228,8 +237,13 @@ TEST_F(HostileFile, LegacyWorkbookWithARecordShorterThanItsFieldsIsRefused) {
 }
 
 TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
-  // 64 MB of blanks pack to a few hundred KB; the sheet also declares a size of 512 MiB.
-  ExpectRefused(Put("bomb.xlsx", Workbook(DataRows("c"), 512u << 20, 64u << 20)));
+  // 64 MB of blanks pack to some 65 KB; the sheet also declares a size of 512 MiB.
+  const std::string bomb = Workbook(DataRows("c"), 512u << 20, 64u << 20);
+  ASSERT_LT(bomb.size(), 100000u);
+  ExpectRefused(Put("bomb.xlsx", bomb));
+  EXPECT_EQ(box.Last().prompt,
+            "Error while reading ORVANE.DAT data file\r\nThe workbook member xl/worksheets/sheet1.xml "
+            "unpacks to more than a data file can hold");
 }
 
 TEST_F(HostileFile, XmlThatIsNotWellFormedOrHasADocumentTypeIsRefused) {
