@@ -3,6 +3,7 @@
 // worksheet holds one and hands it to each engine by const& before a run; what differs from one
 // tab to the next (file names, method options) goes with the run itself.
 #include "engines/GraphicArrays.h"
+#include "engines/MethodDisplaySettings.h"
 #include "engines/NetDisplaySettings.h"
 #include "engines/RoseSettings.h"
 #include "engines/StatDisplaySettings.h"
@@ -14,6 +15,7 @@ struct EngineSettings {
   RoseSettings Rose;
   StatDisplaySettings Stat;
   StressDisplaySettings Stress;
+  MethodDisplaySettings Method;
   GraphicArrays Graphics;
   SubsetColours Subsets;
 };

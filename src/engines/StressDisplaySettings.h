@@ -14,6 +14,7 @@ struct StressDisplaySettings {
   bool DrawStressSymbol = false;   // stress symbol beside the net [False]
   bool DrawAxisLegend = false;     // [True]
   bool PlotHistogram = false;      // histogram beside the net [True]
+  bool DrawStressInsert = false;   // stress insert beside the result nets [True]
   int InsertStressSymbol = 0;      // insert style code, 0 to 6 [1]
   bool InsertStandardDeviation = false;  // [True]
 };

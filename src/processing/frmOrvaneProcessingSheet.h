@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/StressParameterArray.h"
 #include "platform/forms/Constants.h"
@@ -844,14 +845,18 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The display settings the engines draw with, held here once and handed to each engine before
   // a run. The names below that refer into it are the ones the worksheet's code has always used.
   EngineSettings Display;
+  // The method options, held once and handed to the engines with the display settings. The
+  // worksheet's limiting cone angle and its automatic choice live in Display.Stat (the statistics
+  // nets draw with them); the value's own two are the options dialog's.
+  ProcessingOptionValues MethodOptions;
   int intAutoRefreshLimit = 0;
   bool& bHemisphere = Display.Net.Hemisphere;
   bool& bProjection = Display.Net.PROJECTION;
-  int intWeightingMode = 0;
-  bool bWeighting = false;
-  int intFctExp = 1;
-  float sngFctMax = 0;
-  float sngFctRatio = 0;
+  int& intWeightingMode = MethodOptions.WeightingMode;
+  bool& bWeighting = MethodOptions.Weighting;
+  int& intFctExp = MethodOptions.FctExp;
+  float& sngFctMax = MethodOptions.FctMax;
+  float& sngFctRatio = MethodOptions.FctRatio;
   cProcessingSheetFlags flags;  // bAutoUpdate, bUpdate, bControlInitializing and the quiet flags
 
   bool bNodeLabelDisplayDataSelected = false;
@@ -864,7 +869,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bNodePropertiesExist = false;
   bool bUncertaintiesAfterOptim = false;
   bool bShowDialogCopyDataToClipboard = false;
-  std::array<bool, 4> UseSlipSenses{};
+  std::array<bool, 4>& UseSlipSenses = MethodOptions.UseSlipSense;
   int intSolutions = 0;
 
   std::array<std::string, 100> PrimaryNodeLabels{};
@@ -918,7 +923,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bTreeRightButton = false;
   bool bLongNodeLabel = true;
   bool bInitialDataNumberChanged = false;
-  int intIndexRejectedData = 9;
+  int& intIndexRejectedData = MethodOptions.IndexRejectedData;
   forms::TreeNode* ActiveNode = nullptr;
   bool& bDataColorPalette = Display.Net.DataColorPalette;
   // Grid interaction and sorting.
@@ -929,8 +934,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::vector<int> lngRowDataNumber;
   bool bSortResults = false;
   bool bSortResultsAscending = false;
-  bool bShearHistoFunction = false;
-  bool bSlipTendency = false;
+  bool& bShearHistoFunction = Display.Method.ShearHistoFunction;
+  bool& bSlipTendency = Display.Method.SlipTendency;
   float sngRPrime = 0;
 
   // Processing and display options read from the settings when the worksheet loads.
@@ -938,12 +943,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   forms::Color& lngS2ArrowColor = Display.Stress.S2ArrowColor;
   forms::Color& lngS3ArrowColor = Display.Stress.S3ArrowColor;
   bool& bDefaultColor = Display.Stress.DefaultColor;
-  forms::Color lngModelledShearColor{};
-  forms::Color lngCountingGridColor{};
+  forms::Color& lngModelledShearColor = Display.Method.ModelledShearColor;
+  forms::Color& lngCountingGridColor = Display.Method.CountingGridColor;
   forms::Color& lngNetRoseColor = Display.Rose.NetRoseColor;
   forms::Color& lngNetGridColor = Display.Net.NetGridColor;
   forms::Color& lngNetRoseLineamentColor = Display.Rose.NetRoseLineamentColor;
-  forms::Color lngMohrBackColor{};
+  forms::Color& lngMohrBackColor = Display.Method.MohrBackColor;
   forms::Color& lngFrohlichBackColor = Display.Net.FrohlichBackColor;
   bool& bPlotData = Display.Net.PlotData;
   bool& bTangentLineation = Display.Net.TangentLineation;
@@ -967,42 +972,42 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int& intInsertStressSymbol = Display.Stress.InsertStressSymbol;
   bool& bInsertStandardDeviation = Display.Stress.InsertStandardDeviation;
   bool& bNetGrid = Display.Net.NetGrid;
-  bool bDisplayDataType{};
-  bool bDisplayMohrDomains{};
-  bool bDisplayDataTypeLegend{};
+  bool& bDisplayDataType = Display.Method.DisplayDataType;
+  bool& bDisplayMohrDomains = Display.Method.DisplayMohrDomains;
+  bool& bDisplayDataTypeLegend = Display.Method.DisplayDataTypeLegend;
   bool& bDisplayFrohlichTriangle = Display.Net.DisplayFrohlichTriangle;
-  bool bSmoothing{};
+  bool& bSmoothing = MethodOptions.Smoothing;
   bool& bAutoLimitConeAngle = Display.Stat.AutoLimitAngle;
-  int intDiederConeAngle{};
-  bool bFaultsAsMJoint{};
-  bool bFaultsAsNISDJoint{};
-  int intFctVariabilityPercent{};
-  float sngShearIFA{};
-  float sngShearCOH{};
-  float sngShearFctMax{};
-  int intOptimFct{};
+  int& intDiederConeAngle = MethodOptions.DiederConeAngle;
+  bool& bFaultsAsMJoint = MethodOptions.FaultsAsMJoint;
+  bool& bFaultsAsNISDJoint = MethodOptions.FaultsAsNISDJoint;
+  int& intFctVariabilityPercent = MethodOptions.FctVariabilityPercent;
+  float& sngShearIFA = MethodOptions.ShearIFA;
+  float& sngShearCOH = MethodOptions.ShearCOH;
+  float& sngShearFctMax = MethodOptions.ShearFctMax;
+  int& intOptimFct = MethodOptions.OptimFct;
   bool& bUncertainties = Display.Net.Uncertainties;
   bool& bStandardDeviation = Display.Net.StandardDeviation;
   bool& bFrequencyBars = Display.Net.FrequencyBars;
   bool& bAxisUncertainties = Display.Net.AxisUncertainties;
-  bool bDilationTendency{};
+  bool& bDilationTendency = Display.Method.DilationTendency;
   bool& bPlotMeanAxis = Display.Stat.PlotMeanAxis;
   bool& bPlotStatData = Display.Stat.PlotStatData;
   bool& bPlotIntersections = Display.Stat.PlotIntersections;
   bool& bPlotGreatCircles = Display.Stat.PlotGreatCircles;
   bool& bPlotSelectedDistribution = Display.Stat.PlotSelectedDistribution;
   bool& bPlotDistributionGreatCircles = Display.Stat.PlotDistributionGreatCircles;
-  bool bPlotShear{};
+  bool& bPlotShear = Display.Method.PlotShear;
   bool& bDrawStressAxis = Display.Stress.DrawStressAxis;
   bool& bDrawStressArrows = Display.Stress.DrawStressArrows;
   bool& bDrawStressSymbol = Display.Stress.DrawStressSymbol;
-  bool bDrawStressInsert{};
+  bool& bDrawStressInsert = Display.Stress.DrawStressInsert;
   bool& bDrawAxisLegend = Display.Stress.DrawAxisLegend;
   bool& bPlotHistogram = Display.Stress.PlotHistogram;
-  bool bPlotGrid{};
-  bool bPlotCountingScale{};
-  bool bDiederHisto{};
-  bool bDiederColorScale{};
+  bool& bPlotGrid = Display.Method.PlotGrid;
+  bool& bPlotCountingScale = Display.Method.PlotCountingScale;
+  bool& bDiederHisto = Display.Method.DiederHisto;
+  bool& bDiederColorScale = Display.Method.DiederColorScale;
   bool& bNetRoseBG = Display.Rose.NetRoseBG;
   bool& bRosesDisplayPoles = Display.Rose.RosesDisplayPoles;
   bool& bRoseProjection = Display.Rose.RoseProjection;
