@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
@@ -1168,6 +1169,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunDiederTab(int code);
   void RunShearTab(int code);
   void RunRotationTab(int code);
+  // What every engine is told before a run: the data file (empty for an engine that stores
+  // tensors when the worksheet has no file of its own), graphic base name, refresh limit, warnings.
+  EngineRunContext RunContext(bool storesTensors) const;
   void PushShearDisplaySettings();
   void PushMohrSettings();
   void RedrawMohrDiagrams();

@@ -53,6 +53,15 @@ std::string frmOrvaneProcessingSheet::SolutionFilePath() const {
   return mOrvaneSolutionFile::SolutionFilePath(strFilePathName);
 }
 
+EngineRunContext frmOrvaneProcessingSheet::RunContext(bool storesTensors) const {
+  EngineRunContext c;
+  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : strFilePathName;
+  c.GraphicFileName = strGraphicFileName;
+  c.AutoRefreshLimit = intAutoRefreshLimit;
+  c.AllowWarningMessages = bAllowWarningMessages;
+  return c;
+}
+
 void frmOrvaneProcessingSheet::SizeResultNet(const char* name, int index) {
   auto* net = dynamic_cast<forms::PictureBox*>(Find(name, index));
   if (!net) return;
