@@ -17,6 +17,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Step.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -119,8 +120,9 @@ void cProcessingDiederInterface::FormResize(int Gr)
         if (Gr >= 2 || Gr == -1) {
             if (forms::Grid* g = Grid()) pctDiederCurrentCountingNet(g->Row());
         }
-    } catch (const std::exception&) {
-        // A redraw that cannot be done ends quietly.
+    } catch (const std::exception& e) {
+        // A redraw that cannot be done (a control or cell out of range) ends quietly.
+        forms::SkipStepFailure(e);
     }
 }
 

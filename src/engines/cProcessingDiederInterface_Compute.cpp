@@ -4,6 +4,7 @@
 #include "engines/cGridData.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
+#include "platform/forms/Step.h"
 
 void DiederInput::Clear()
 {
@@ -171,8 +172,9 @@ DiederResult cProcessingDiederInterface::Compute(const DiederInput& in, const Di
         out.ShminAzimuth = mOrvaneMain::SingleFromString(out.ShminText);
         out.RPrime = mOrvaneMain::SingleFromString(out.RPrimeText);
         out.RegimeAssigned = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // An axis text that is no number leaves the regime as it was.
+        forms::SkipStepFailure(e);
         out.RegimeAssigned = false;
     }
 

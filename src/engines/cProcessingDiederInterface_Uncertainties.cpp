@@ -10,6 +10,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/services/Services.h"
+#include "platform/forms/Step.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
             regime.AssignRegimeFrohlich();
             rPrime = mOrvaneMain::SingleFromString(regime.RegimeIndex());
             shmax = mOrvaneMain::SingleFromString(regime.SHmax());
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // An axis that is no number leaves R' and SHmax at 0.
+            forms::SkipStepFailure(e);
         }
         if (keepSigma1) sngUncWeight[k] = 1.0f;
         sngUncS1Plunge[k] = pl[1];

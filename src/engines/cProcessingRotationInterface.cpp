@@ -8,6 +8,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Step.h"
 
 cProcessingRotationInterface::cProcessingRotationInterface()
     : oNets{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -60,7 +61,8 @@ void cProcessingRotationInterface::FormResize() {
     if (mOrvaneMain::IsNumericText(angle))
       second = static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(angle)), 0));
     if (second != 0) ProcessRotation(1, true);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // What was drawn before stays.
+    forms::SkipStepFailure(e);
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Step.h"
 
 cProcessingStatInterface::cProcessingStatInterface()
     : oStatNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -106,7 +107,8 @@ void cProcessingStatInterface::FormResize() {
       if (ListIndex(p) == 0) DrawStatisticsNet(p);
       else DrawSeparationNet(p);
     }
-  } catch (const std::exception&) {
-    // A failing drawing ends the redraw quietly.
+  } catch (const std::exception& e) {
+    // A drawing that meets a control or cell out of range ends the redraw quietly.
+    forms::SkipStepFailure(e);
   }
 }

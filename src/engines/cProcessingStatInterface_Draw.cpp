@@ -19,19 +19,17 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Step.h"
 
 namespace {
 namespace pg = ProcessingGridColumns;
 constexpr int kRed = 255;
 constexpr int kOrange = 33023;
 
-// Runs one drawing step; a step that fails is passed over.
+// Runs one drawing step; a step that meets a control or cell out of range is passed over.
 template <class F>
 void Step(F f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
+  forms::TryStep(f);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/forms/Step.h"
 
 namespace {
 namespace pg = ProcessingGridColumns;
@@ -49,8 +50,9 @@ void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
       HandSwitches(d);
       InitialiseStatNet(p, picture);
       CloseVectorText(p, d, false);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // A pane that cannot be drawn stays as it was.
+      forms::SkipStepFailure(e);
     }
   }
 }
@@ -92,8 +94,9 @@ void cProcessingStatInterface::ProcessDistribution(int Index) {
     const float limit = p == 0 ? sngLimitAnglePlanes : sngLimitAngleLines;
     try {
       StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // A distribution that fails leaves the pane's values as they stand.
+      forms::SkipStepFailure(e);
     }
     for (StatPaneResult& q : mResult.Panes)
       if (q.IntersectionCount <= 1) q.Cluster = true;
@@ -105,8 +108,9 @@ void cProcessingStatInterface::ProcessDistribution(int Index) {
   DrawStatisticsNet(p);
   try {
     WriteAngularDistances(p);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The grid keeps what it held.
+    forms::SkipStepFailure(e);
   }
 }
 
@@ -119,8 +123,9 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
   try {
     StatSeparate(list, planes, lineaments, intSubsets.at(Pane(index)), sngNucleusPl.at(Pane(index)),
                  sngNucleusAz.at(Pane(index)), limit, *oStat, r);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A separation that fails leaves the subsets as they stand.
+    forms::SkipStepFailure(e);
   }
   SetResults(index, StatSeparationReport(r, sngNucleusPl.at(Pane(index)), sngNucleusAz.at(Pane(index)), list.Count(),
                                          lineaments));
@@ -128,7 +133,9 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
   DrawSeparationNet(index);
   try {
     WriteAngularDistances(index);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The grid keeps what it held.
+    forms::SkipStepFailure(e);
   }
   if (!fProcessingSheet) return;
   for (int k : {0, 1})

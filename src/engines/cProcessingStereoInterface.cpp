@@ -8,6 +8,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ void cProcessingStereoInterface::FormResize() {
   try {
     StereoDrawPlot();
     DrawFrohlich();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A redraw that fails leaves the pictures as they are.
+    forms::SkipStepFailure(e);
   }
 }
 
