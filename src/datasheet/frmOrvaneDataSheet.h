@@ -408,6 +408,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
 
  private:
   friend class cDataSheetNets;
+  friend class cDataSheetUndo;
+  friend class cDataSheetClipboard;
   void WireNets();
 
   void WireEvents();
