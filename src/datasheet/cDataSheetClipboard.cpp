@@ -4,6 +4,18 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "platform/forms/Grid.h"
+#include <string>
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Services.h"
 
 using namespace DataGridColumns;
 
@@ -113,4 +125,218 @@ std::optional<cDataSheetClipboard::PastedRows> cDataSheetClipboard::PasteIntoGri
     lastRow = std::min(r0 + dr, last);
   }
   return PastedRows{first, lastRow};
+}
+
+using namespace forms;
+
+namespace {
+
+std::string Separated(std::string text) {
+  const std::string& sep = mOrvaneMain::DecimalSeparator;
+  for (char& ch : text)
+    if (ch == ',' || ch == '.') ch = sep[0];
+  return text;
+}
+
+}  // namespace
+
+namespace {
+// The box named by the clipboard's active control ("Properties n", "Formula", "Edit"); nullptr for another.
+TextBox* NamedBox(frmOrvaneDataSheet& ws, const std::string& name) {
+  static const std::string props = "Properties ";
+  if (name.rfind(props, 0) == 0) {
+    try {
+      const int i = std::stoi(name.substr(props.size()));
+      if (i >= 0 && i <= 15) return &ws.txtProperties(i);
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
+      return nullptr;
+    }
+    return nullptr;
+  }
+  if (name == "Formula") return &ws.txtFormula();
+  if (name == "Edit") return &ws.txtEdit();
+  return nullptr;
+}
+}  // namespace
+
+void cDataSheetClipboard::Copy(frmOrvaneDataSheet& ws) {
+  Clipboard& clip = Services::clipboard();
+  auto putText = [&clip](const std::string& t) {
+    clip.Clear();
+    clip.SetText(t);
+  };
+  if (ws.nets_.HasFocus(1) || ws.nets_.HasFocus(2)) {
+    clip.Clear();
+    clip.SetImage(ws.Ctl<PictureBox>(ws.nets_.HasFocus(1) ? "pctNet1" : "pctNet2").Surface());
+  } else if (ws.bfgDataHasFocus) {
+    CopySelection(ws);
+  } else if (ws.bTxtFormulaHasFocus) {
+    putText(ws.txtFormula().SelText());
+  } else if (ws.bTxtEditHasFocus) {
+    putText(ws.txtEdit().SelText());
+  } else {
+    for (int i = 0; i <= 15; ++i)
+      if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
+        putText(ws.txtProperties(i).SelText());
+        break;
+      }
+  }
+  ws.mnuEdit_Click();
+}
+
+void cDataSheetClipboard::Cut(frmOrvaneDataSheet& ws) {
+  Clipboard& clip = Services::clipboard();
+  if (ws.nets_.HasFocus(1) || ws.nets_.HasFocus(2)) {
+    clip.SetImage(ws.Ctl<PictureBox>(ws.nets_.HasFocus(1) ? "pctNet1" : "pctNet2").Surface());
+  } else if (ws.bfgDataHasFocus) {
+    CutSelection(ws);
+  } else if (ws.bTxtFormulaHasFocus) {
+    clip.SetText(ws.txtFormula().SelText());
+    ws.txtFormula().SelText("");
+  } else {
+    for (int i = 1; i <= 15; ++i)
+      if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
+        clip.SetText(ws.txtProperties(i).SelText());
+        ws.txtProperties(i).SelText("");
+        break;
+      }
+  }
+  ws.mnuEdit_Click();
+}
+
+void cDataSheetClipboard::CopyAllProperties(frmOrvaneDataSheet& ws) {
+  std::string text;
+  for (int i = 0; i <= 15; ++i) text += ws.txtProperties(i).Text() + "\r\n";
+  Clipboard& clip = Services::clipboard();
+  clip.Clear();
+  clip.SetText(text);
+}
+
+void cDataSheetClipboard::CopySelection(frmOrvaneDataSheet& ws) {
+  std::string text;
+  if (!GridActive()) {
+    if (TextBox* box = NamedBox(ws, ActiveControl())) text = box->SelText();
+  } else {
+    Grid& grid = ws.fgData();
+    const int r1 = grid.Row(), c1 = grid.Col(), c2 = grid.ColSel();
+    int r2 = grid.RowSel();
+    if (r2 == grid.Rows() - 1) {
+      // A whole column: the data rows only, and the selection shows it.
+      QuietGuard quiet(ws.bfgDataSelChangeDisabled);
+      grid.RowSel(ws.LastDataRow());
+      r2 = ws.LastDataRow();
+    }
+    text = cDataSheetClipboard::BlockText(grid, r1, c1, r2, c2);
+  }
+  Clipboard& clip = Services::clipboard();
+  clip.Clear();
+  clip.SetText(text);
+}
+
+void cDataSheetClipboard::CutSelection(frmOrvaneDataSheet& ws) {
+  CopySelection(ws);
+  if (GridActive()) {
+    ws.ClearGridSelection();
+    ws.oFlexGridInterface->DataModifiedSinceLastSave(true);
+    ws.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+  } else if (TextBox* box = NamedBox(ws, ActiveControl())) {
+    box->SelText("");
+  }
+}
+
+void cDataSheetClipboard::Paste(frmOrvaneDataSheet& ws) {
+  Clipboard& clip = Services::clipboard();
+  if (ws.bfgDataHasFocus) {
+    ws.UndoRecordAllRows("FgData");
+    PasteClipboard(ws);
+    return;
+  }
+  if (ws.bTxtFormulaHasFocus) {
+    ws.undo_.RecordFormula(ws.txtFormula().Text());
+    ws.Mnu("mnuEditUndo").Visible(true);
+    ws.Mnu("mnuEditSep1").Visible(true);
+    if (clip.HasText()) ws.txtFormula().SelText(clip.GetText());
+    return;
+  }
+  if (ws.bTxtEditHasFocus) {
+    if (clip.HasText()) ws.txtEdit().SelText(clip.GetText());
+    return;
+  }
+  std::array<std::string, 16> properties;
+  for (int i = 0; i <= 15; ++i) properties[static_cast<size_t>(i)] = ws.txtProperties(i).Text();
+  ws.undo_.RecordProperties(properties);
+  ws.Mnu("mnuEditUndo").Visible(true);
+  ws.Mnu("mnuEditSep1").Visible(true);
+  if (!clip.HasText()) return;
+  const std::string text = clip.GetText();
+  int focused = -1;
+  for (int i = 0; i <= 15; ++i)
+    if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
+      focused = i;
+      break;
+    }
+  bool block = false;
+  for (size_t k = 0; k + 1 < text.size(); ++k)
+    if (text[k] == '\n' || text[k] == '\t') block = true;
+  if (block) {
+    int box = focused < 0 ? 0 : focused;
+    std::string value = focused < 0 ? ws.txtProperties(0).Text() : "";
+    auto put = [&] { ws.txtProperties(box).Text(box == 7 || box == 8 ? Separated(value) : value); };
+    for (size_t k = 0; k < text.size(); ++k) {
+      const char ch = text[k];
+      if (ch == '\r') continue;
+      if (ch == '\n' || ch == '\t') {
+        put();
+        if (box == 15) return;
+        ++box;
+        value = k + 1 < text.size() ? std::string() : ws.txtProperties(box).Text();
+        continue;
+      }
+      value += ch;
+    }
+    put();
+    return;
+  }
+  if (focused < 0) return;
+  TextBox& target = ws.txtProperties(focused);
+  target.SelText(text);
+  std::string v = target.Text();
+  if (!v.empty() && v.back() == '\n') v.pop_back();
+  if (!v.empty() && v.back() == '\r') v.pop_back();
+  if (focused == 7 || focused == 8) v = Separated(v);
+  target.Text(v);
+}
+
+void cDataSheetClipboard::PasteClipboard(frmOrvaneDataSheet& ws) {
+  Clipboard& clip = Services::clipboard();
+  const std::string raw = clip.HasText() ? clip.GetText() : std::string();
+  if (raw.empty()) return;
+  const std::string text = cDataSheetClipboard::PasteText(raw);
+  if (!GridActive()) {
+    if (TextBox* box = NamedBox(ws, ActiveControl())) box->SelText(text);
+    return;
+  }
+  Grid& grid = ws.fgData();
+  const int r0 = grid.Row();
+  const std::optional<cDataSheetClipboard::PastedRows> pasted =
+      cDataSheetClipboard::PasteIntoGrid(grid, text, ws.LastDataRow());
+  if (!pasted) return;
+  const int first = pasted->first, lastRow = pasted->last;
+  ws.oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+  if (!ws.bDataValidation) return;
+  ws.bDataValid = false;
+  if (ws.ValidateDataRows(first, lastRow)) {
+    ws.oFlexGridInterface_RefreshNet2();
+    ws.txtMsg().Text("Pasted data validated");
+    ws.RefreshFormula();
+    int row = r0;
+    ws.oFlexGridInterface_RefreshNet1(row);
+  } else {
+    ws.txtMsg().Text("Invalid data remaining in the database !");
+    Services::MsgBox(
+        "Invalid data remaining in the database !\r\nPlease check invalid data (marked in bold red)",
+        vb::vbInformation, "Data Validation");
+  }
 }

@@ -9,6 +9,7 @@
 namespace forms {
 class Grid;
 }
+class frmOrvaneDataSheet;
 
 class cDataSheetClipboard {
  public:
@@ -37,6 +38,18 @@ class cDataSheetClipboard {
   // column, CR, LF or CR LF: next row), no further than the last data row or the comments
   // column. Nothing when the current row is not a data row.
   static std::optional<PastedRows> PasteIntoGrid(forms::Grid& grid, const std::string& text, int lastDataRow);
+
+  // The Edit commands on ws, for the control with the focus: a net's picture, the grid block, the
+  // selected text of the value box, the cell editor or a site-property box. Paste records the
+  // undo step first; a grid paste validates the rows written when validation is on.
+  void Copy(frmOrvaneDataSheet& ws);
+  void Cut(frmOrvaneDataSheet& ws);
+  void CopyAllProperties(frmOrvaneDataSheet& ws);
+  void Paste(frmOrvaneDataSheet& ws);
+  // The same for the active control (ActiveControl): the grid block or a box's selected text.
+  void CopySelection(frmOrvaneDataSheet& ws);
+  void CutSelection(frmOrvaneDataSheet& ws);
+  void PasteClipboard(frmOrvaneDataSheet& ws);
 
  private:
   std::string activeControl_;

@@ -1,10 +1,87 @@
+// The data worksheet's two stereonets: the frame (selection of a net, showing and hiding, zoom,
+// re-layout), the Refresh Stereonets command, the redraws on grid events, the exports, and the
+// options and properties with their two dialogs.
 #include "datasheet/cDataSheetNets.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/StereonetFrameLayout.h"
+#include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmDialog_StereoOptions.h"
 #include "datasheet/frmDialog_StereoProperties.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "fileformats/mTextFile.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
 
-cDataSheetNets::cDataSheetNets() = default;
+using namespace forms;
+
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// An identifier as part of a file name: separators and the characters a file name cannot hold
+// become "_".
+std::string SafeName(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || std::string("/\\<>:\"|?*").find(c) != std::string::npos) c = '_';
+  }
+  return out;
+}
+
+// Every open data worksheet, in the order of the list of open windows.
+std::vector<frmOrvaneDataSheet*> OpenDataSheets() {
+  std::vector<frmOrvaneDataSheet*> out;
+  for (Form* f : Application::Forms())
+    if (f->Name() == "frmOrvaneDataSheet")
+      if (auto* ds = dynamic_cast<frmOrvaneDataSheet*>(f)) out.push_back(ds);
+  return out;
+}
+
+// The export switches of a net object, all cleared again whatever path the export takes.
+class ExportSwitches {
+ public:
+  explicit ExportSwitches(cStereoDataSheet& nets) : nets_(nets) {}
+  ~ExportSwitches() { Clear(); }
+  ExportSwitches(const ExportSwitches&) = delete;
+  ExportSwitches& operator=(const ExportSwitches&) = delete;
+  void Clear() {
+    nets_.EPS(false);
+    nets_.EPS2(false);
+    nets_.DXF(false);
+    nets_.DXF2(false);
+    nets_.SVG(false);
+  }
+
+ private:
+  cStereoDataSheet& nets_;
+};
+
+using mTextFile::WriteVectorFile;
+
+}  // namespace
+
+cDataSheetNets::cDataSheetNets(frmOrvaneDataSheet& ws) : ws_(ws) {}
 cDataSheetNets::~cDataSheetNets() = default;
 
 cStereoDataSheet& cDataSheetNets::MakeDrawer() {
@@ -29,4 +106,466 @@ void cDataSheetNets::UnloadDialogs() {
   optionsLoaded_ = false;
   if (properties_ && properties_->IsLoaded()) properties_->UnloadForm();
   propertiesLoaded_ = false;
+}
+
+void cDataSheetNets::Load() {
+  MakeDrawer();
+  MakeOptionsDialog([this](frmDialog_StereoOptions& o) {
+    o.Apply = [this] { ApplyOptions(); };
+    o.OK = [this] { ws_.fDialog_GraphicOptions_OK(); };
+    o.FormUnloaded = [this] { ws_.fDialog_GraphicOptions_FormUnloaded(); };
+    o.GraphicProperties = [this] { ws_.fDialog_GraphicOptions_GraphicProperties(); };
+    o.MainInnerWidth = [this] { return ws_.frame_ ? ws_.frame_->InnerWidth() : 0; };
+  });
+  MakePropertiesDialog([this](frmDialog_StereoProperties& p) {
+    p.Apply = [this] { ApplyProperties(); };
+    p.FormUnloaded = [this] { ws_.fDialog_GraphicProperties_FormUnloaded(); };
+    p.FormResize = [this] { ws_.fDialog_GraphicProperties_FormResize(); };
+    p.MainInnerWidth = [this] { return ws_.frame_ ? ws_.frame_->InnerWidth() : 0; };
+  });
+  Drawer()->Declination(ws_.txtProperties(6).Text());
+  HandOptions(ws_, *Drawer());
+  LoadProperties();
+}
+
+void cDataSheetNets::HandOptions(const StereoOptionValues& v, cStereoDataSheet& nets) {
+  nets.PROJECTION(v.bProjection);
+  nets.Hemisphere(v.bHemisphere);
+  nets.SNetGeyValueAsConfidenceLevel(v.bSNetGeyValueAsConfidenceLevel);
+  nets.SNetLineWidthAsWeight(v.bSNetLineWidthAsWeight);
+  nets.SNetDisplayPaxis(v.bSNetDisplayPaxis);
+  nets.SNetDisplayBaxis(v.bSNetDisplayBaxis);
+  nets.SNetDisplayTaxis(v.bSNetDisplayTaxis);
+  nets.SNetDisplaySHmax(v.bSNetDisplaySHmax);
+  nets.SNetDisplayShmin(v.bSNetDisplayShmin);
+  nets.GNetDisplayData(v.bGNetDisplayData);
+  nets.GNetTangentLineation(v.bGNetTangentLineation);
+  nets.GNetDisplaySlipDirections(v.bGNetDisplaySlipDirections);
+  nets.GNetDisplayGreatCircles(v.bGNetDisplayGreatCircles);
+  nets.GNetDisplayPoles(v.bGNetDisplayPoles);
+  nets.GNetDisplayPaxis(v.bGNetDisplayPaxis);
+  nets.GNetDisplayBaxis(v.bGNetDisplayBaxis);
+  nets.GNetDisplayTaxis(v.bGNetDisplayTaxis);
+  nets.GNetDisplaySHmax(v.bGNetDisplaySHmax);
+  nets.GNetDisplayShmin(v.bGNetDisplayShmin);
+  nets.DisplayPTaxesInFocalMechanism(v.bDisplayPTaxesInFocalMechanism);
+  nets.DisplaySlipDirectionInFocalMechanism(v.bDisplaySlipDirectionInFocalMechanism);
+  nets.ScaleBeachBall(v.bScaleBeachBall);
+  nets.S1ArrowColor(v.lngS1ArrowColor);
+  nets.S2ArrowColor(v.lngS2ArrowColor);
+  nets.S3ArrowColor(v.lngS3ArrowColor);
+  nets.DefaultColor(v.bDefaultColor);
+}
+
+void cDataSheetNets::LoadProperties() {
+  graphicProperties_.Read(Services::settings(), ws_.strProgramTitle);
+  HandProperties();
+}
+
+void cDataSheetNets::HandProperties() {
+  for (int i = 0; i < cStereoDataSheet::kSlots; ++i) {
+    const auto s = static_cast<size_t>(i);
+    Drawer()->GraphicBooleans(i, graphicProperties_.Booleans[s]);
+    Drawer()->GraphicIntegers(i, graphicProperties_.Integers[s]);
+    Drawer()->GraphicSingles(i, graphicProperties_.Singles[s]);
+    Drawer()->GraphicLongs(i, graphicProperties_.Longs[s]);
+  }
+  Drawer()->TransferGraphicProperties();
+}
+
+void cDataSheetNets::RefreshNet1(int& ActiveRow) {
+  if (ws_.bInitializing || ws_.bValidateData) return;
+  CompilationRefreshNet1(ActiveRow);
+}
+
+void cDataSheetNets::CompilationRefreshNet1(int& ActiveRow) {
+  if (!Drawer()) return;
+  Drawer()->Declination(ws_.txtProperties(6).Text());
+  Drawer()->RefreshNet1(ws_.pctNet1(), ws_.fgData(), ActiveRow);
+}
+
+void cDataSheetNets::RefreshNet2() {
+  if (ws_.bInitializing || ws_.bValidateData || !Drawer()) return;
+  Drawer()->Declination(ws_.txtProperties(6).Text());
+  RefreshGlobal();
+}
+
+// --- the global net ----------------------------------------------------------------------------
+
+void cDataSheetNets::PlotGlobal(int first, int last) {
+  GlobalRows(first, last);
+  const bool tooMany = (last - first - ws_.intDeletedRows) > ws_.intAutoRefreshLimit && !ws_.bGNetTangentLineation;
+  LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
+  if (!Drawer()) return;
+  Drawer()->pctNet2Initialise(ws_.pctNet2());
+  DrawGlobalRows(first, last);
+}
+
+void cDataSheetNets::DrawGlobalRows(int first, int last) {
+  PictureBox& net = ws_.pctNet2();
+  if (last - first - ws_.intDeletedRows > ws_.intAutoRefreshLimit && !ws_.bGNetTangentLineation) {
+    Drawer()->Net2TooManyData(net);
+    return;
+  }
+  Drawer()->Net2ArrowsFor(last - first + 1 - ws_.intDeletedRows);
+  ProgressBar& bar = ws_.pgbDataProgress();
+  // The range covers the rows drawn now, whatever an earlier drawing set.
+  bar.Min(0);
+  bar.Max(static_cast<float>(std::max(last, first + 1)));
+  bar.Min(static_cast<float>(first));
+  bar.Visible(true);
+  const Grid& grid = ws_.fgData();
+  for (int r = first; r <= last; ++r) {
+    bar.Value(static_cast<float>(r));
+    Drawer()->Net2PlotData(net, grid, r);
+  }
+  bar.Visible(false);
+}
+
+void cDataSheetNets::RefreshGlobal() {
+  if (!Drawer()) return;
+  Grid& grid = ws_.fgData();
+  grid.Redraw(false);
+  int first = grid.FixedRows();
+  int last = grid.Rows() - ws_.intFooterRows - 1;
+  if (grid.RowSel() != grid.Row() || grid.ColSel() != grid.Col()) {
+    first = std::min(grid.Row(), grid.RowSel());
+    last = std::max(grid.Row(), grid.RowSel());
+  }
+  GlobalRows(first, last);
+  Drawer()->pctNet2Initialise(ws_.pctNet2());
+  DrawGlobalRows(first, last);
+  LastGlobalDrawing((last - first - ws_.intDeletedRows > ws_.intAutoRefreshLimit && !ws_.bGNetTangentLineation)
+                              ? Net2Drawing::TooManyData
+                              : Net2Drawing::Plotted);
+  Drawer()->EPSNet2Terminate();
+  grid.Redraw(true);
+}
+
+// --- the frame: selection, showing and hiding, zoom --------------------------------------------
+
+void cDataSheetNets::SelectNet(int net, int button) {
+  PictureBox& p = net == 1 ? ws_.pctNet1() : ws_.pctNet2();
+  // Any button selects the net (a right click too, so that the pop-up menu acts on it).
+  if (button != vbLeftButton && p.CanSetFocus() && ws_.ActiveControl() != &p) p.SetFocus();
+  HasFocus(net, true);
+  p.Appearance(vb3D);
+  if (button == vbLeftButton) {
+    if (OptionsLoaded()) OptionsDialog()->ZOrder(0);
+    if (PropertiesLoaded()) PropertiesDialog()->ZOrder(0);
+  } else if (button == vbRightButton) {
+    ws_.PopupMenu(ws_.Mnu("mnuGraphicS"), vbPopupMenuLeftAlign);
+  }
+  ws_.RepositionLoadedFormsOnTop();
+}
+
+void cDataSheetNets::NetLostFocus(int net) {
+  HasFocus(net, false);
+  (net == 1 ? ws_.pctNet1() : ws_.pctNet2()).Appearance(vbFlat);
+}
+
+void cDataSheetNets::ShowOrHideFrame() {
+  frameVisible_ = !frameVisible_;
+  Frame& frame = ws_.fraStereonets();
+  const int boxes[] = {2, 3, 9, 10, 11, 12, 13};
+  auto& close = ws_.Ctl<CommandButton>("cmdPropertiesClose");
+  // The toolbar button is the sixth one ("ShowStereonets").
+  int button = 0;
+  for (int i = 1; i <= ws_.tbrDataSheet().ButtonCount(); ++i)
+    if (ws_.tbrDataSheet().Button(i).Key == "ShowStereonets") button = i;
+  if (!frameVisible_) {
+    if (button) ws_.tbrDataSheet().ButtonValue(button, tbrPressed);
+    ws_.Mnu("mnuViewStereonets").Checked(false);
+    frame.Visible(false);
+    ws_.fraProperties().Width(6015 + frame.Width());
+    for (int i : boxes) ws_.txtProperties(i).Width(4575 + frame.Width());
+    close.Left(5740 + frame.Width());
+    return;
+  }
+  if (button) ws_.tbrDataSheet().ButtonValue(button, tbrUnpressed);
+  ws_.Mnu("mnuViewStereonets").Checked(true);
+  frame.Width(2535);
+  frame.Top(ws_.bShowSiteProperties ? 480 : ws_.fgData().Top() + 1080);
+  frame.Left(6240);
+  if (frame.Left() + frame.Width() > ws_.Width()) frame.Left(ws_.Width() - frame.Width() - 480);
+  frame.Visible(true);
+  ws_.fraProperties().Width(6015);
+  for (int i : boxes) ws_.txtProperties(i).Width(4575);
+  close.Left(5740);
+  if (Zoom() > 1.0f) {
+    ZoomSteps(0);
+    Zoom(1.0f);
+    ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+    ResizeFrame(Zoom());
+  }
+}
+
+int cDataSheetNets::FreeHeight() const {
+  return ws_.Height() - ws_.sbrDataSheet().Height() - ws_.tbrDataSheet().Height() - 600;
+}
+
+void cDataSheetNets::ZoomIn() {
+  ZoomSteps(ZoomSteps() + 1);
+  Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
+  ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(true);
+  ResizeFrame(Zoom());
+  if (FreeHeight() <= ws_.fraStereonets().Height())
+    ws_.Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
+}
+
+void cDataSheetNets::ZoomOut() {
+  if (ZoomSteps() > 0) ZoomSteps(ZoomSteps() - 1);
+  Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
+  if (ZoomSteps() == 0) ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+  ResizeFrame(Zoom());
+  if (FreeHeight() > ws_.fraStereonets().Height())
+    ws_.Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
+}
+
+void cDataSheetNets::ResizeFrame(float factor) {
+  Frame& frame = ws_.fraStereonets();
+  frame.Visible(false);
+  const auto g = StereonetFrameLayout::At(factor, frame.Left(), frame.Width());
+  ws_.pctNet1().Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
+  ws_.pctNet2().Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
+  frame.Width(g.frameWidth);
+  frame.Left(g.frameLeft);
+  frame.Height(g.frameHeight);
+  for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"})
+    ws_.Ctl<CommandButton>(b).Left(g.buttonLeft);
+  if (Drawer()) {
+    Grid& grid = ws_.fgData();
+    Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
+    Drawer()->pctNet2Initialise(ws_.pctNet2());
+    Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+    RefreshGlobal();
+  }
+  frame.Visible(true);
+}
+
+// --- exports ----------------------------------------------------------------------------------
+
+void cDataSheetNets::Export() {
+  if (!Drawer()) return;
+  Grid& grid = ws_.fgData();
+  const bool net1 = HasFocus(1);
+  if (!net1 && !HasFocus(2)) {
+    Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
+                     "Saving graphic to BMP file");
+    return;
+  }
+  if (!ws_.frame_) return;
+  const std::string suffix = net1 ? "_" + SafeName(grid.TextMatrix(grid.Row(), 1)) : "_AllData";
+  const std::string path = ws_.frame_->FileNameForGraphicExport(ws_.file_.Path(), suffix, true);
+  if (path.empty()) return;
+  const int filter = ws_.frame_->cdlOrvane().FilterIndex();
+  PictureBox& picture = net1 ? ws_.pctNet1() : ws_.pctNet2();
+  const int i = net1 ? 0 : 1;
+  std::string error;
+  bool written = false;
+  if (filter == 1) {
+    written = picture.Surface().SaveBMP(path);
+    if (!written) error = "the picture could not be written to " + path;
+  } else if (filter >= 2 && filter <= 4) {
+    ExportSwitches switches(*Drawer());
+    Drawer()->GraphicFileName(path);
+    Drawer()->EPS2(filter == 2);
+    Drawer()->DXF(filter == 3);
+    Drawer()->SVG(filter == 4);
+    if (net1) {
+      Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
+      Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+    } else {
+      RefreshGlobal();
+    }
+    switches.Clear();
+    const std::string& text = filter == 2   ? Drawer()->EPSgraphic(i)
+                              : filter == 3 ? Drawer()->DXFgraphic(i)
+                                            : Drawer()->SVGgraphic(i);
+    written = WriteVectorFile(path, text, filter == 4, error);
+  } else {
+    return;
+  }
+  if (!written)
+    Services::MsgBox("Error while exporting graphic: " + error, vb::vbExclamation, "Saving Graphic to BMP File");
+}
+
+void cDataSheetNets::ExportAll() {
+  if (!Drawer() || !ws_.frame_) return;
+  Grid& grid = ws_.fgData();
+  int first = grid.FixedRows();
+  int last = grid.Rows() - ws_.intFooterRows - 1;
+  if (grid.RowSel() != grid.Row()) {
+    first = std::min(grid.Row(), grid.RowSel());
+    last = std::max(grid.Row(), grid.RowSel());
+  }
+  const std::string path = ws_.frame_->FileNameForGraphicExport(ws_.file_.Path(), "", true);
+  if (path.empty()) return;
+  const std::string base = ws_.oFileName.GetFilePath(path) + ws_.oFileName.GetFileName(path);
+  const std::string ext = ws_.oFileName.GetFileExtension(path);
+  if (ext != ".bmp" && ext != ".svg") return;
+  const bool svg = ext == ".svg";
+  // A failing file asks whether to go on; No ends the series with the grid and net 1 restored.
+  auto goOn = [&](const std::string& error) {
+    return Services::MsgBox("Error while exporting All Graphics" + path + "\n" + error + "\nContinue ?",
+                            vb::vbYesNo, "Saving Graphic to BMP File") == vb::vbYes;
+  };
+  auto restore = [&] {
+    int row = grid.Row();
+    if (ws_.pctNet1().HasSurface()) ws_.pctNet1().Surface().Cls();
+    RefreshNet1(row);
+    grid.Redraw(true);
+  };
+  grid.Redraw(false);
+  int written = 0;
+  {
+    ExportSwitches switches(*Drawer());
+    for (int r = first; r <= last; ++r) {
+      const std::string file = base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext;
+      std::string error;
+      bool ok = false;
+      if (svg) {
+        Drawer()->GraphicFileName(file);
+        Drawer()->SVG(true);
+        Drawer()->Declination(ws_.txtProperties(6).Text());
+        Drawer()->RefreshNet1(ws_.pctNet1(), grid, r);
+        switches.Clear();
+        ok = WriteVectorFile(file, Drawer()->SVGgraphic(0), true, error);
+      } else {
+        ws_.pctNet1().Surface().Cls();
+        int row = r;
+        RefreshNet1(row);
+        ok = ws_.pctNet1().Surface().SaveBMP(file);
+        if (!ok) error = "the picture could not be written to " + file;
+      }
+      if (ok) {
+        ++written;
+      } else if (!goOn(error)) {
+        switches.Clear();
+        restore();
+        return;
+      }
+    }
+    const std::string all = base + "_AllData" + ext;
+    std::string error;
+    bool ok = false;
+    if (svg) {
+      Drawer()->GraphicFileName(all);
+      Drawer()->SVG(true);
+      RefreshGlobal();
+      switches.Clear();
+      ok = WriteVectorFile(all, Drawer()->SVGgraphic(1), true, error);
+    } else {
+      ok = ws_.pctNet2().Surface().SaveBMP(all);
+      if (!ok) error = "the picture could not be written to " + all;
+    }
+    if (!ok && !goOn(error)) {
+      switches.Clear();
+      restore();
+      return;
+    }
+  }
+  restore();
+  Services::MsgBox(std::to_string(written) + " Graphics saved as " + Upper(ext) + " in folder: \n" +
+                       ws_.oFileName.GetFilePath(base),
+                   vb::vbOKOnly, "Saving graphics as BMP files");
+  if (grid.CanSetFocus()) grid.SetFocus();
+}
+
+void cDataSheetNets::CopyToClipboard() {
+  PictureBox* picture = HasFocus(1) ? &ws_.pctNet1() : HasFocus(2) ? &ws_.pctNet2() : nullptr;
+  if (!picture) return;
+  Clipboard& clipboard = Services::clipboard();
+  clipboard.Clear();
+  // Each failing attempt asks again whether to retry.
+  while (!clipboard.SetImage(picture->Surface())) {
+    if (Services::MsgBox("The Clipboard is busy", vb::vbRetryCancel, "Copying image to the Clipboard") !=
+        vb::vbRetry)
+      return;
+  }
+}
+
+// --- options and properties ---------------------------------------------------------------------
+
+std::string cDataSheetNets::FileNameForCaption() const {
+  std::string ext = ws_.oFileName.GetFileExtension(ws_.file_.Path());
+  return ws_.oFileName.GetFileName(ws_.file_.Path()) + ext;
+}
+
+void cDataSheetNets::ShowOptions() {
+  frmDialog_StereoOptions& dlg = *OptionsDialog();
+  dlg.Options(ws_);
+  dlg.InitialiseControls();
+  dlg.Tag(ws_.file_.Path());
+  dlg.Caption("Graphic Options - [" + FileNameForCaption() + "]");
+  dlg.Show(vbModeless);
+  dlg.ZOrder(0);
+  OptionsLoaded(true);
+  if (PropertiesLoaded()) PropertiesDialog()->ZOrder(0);
+}
+
+void cDataSheetNets::ApplyOptions() {
+  const StereoOptionValues& v = OptionsDialog()->Options();
+  static_cast<StereoOptionValues&>(ws_) = v;
+  for (frmOrvaneDataSheet* target : OpenDataSheets()) {
+    target->bProjection = v.bProjection;
+    target->bHemisphere = v.bHemisphere;
+    target->bGNetDisplaySHmax = v.bGNetDisplaySHmax;
+    target->bGNetDisplayShmin = v.bGNetDisplayShmin;
+    // The plot kind goes with them, so that each worksheet's limit test follows what it draws.
+    target->bGNetTangentLineation = v.bGNetTangentLineation;
+    cDataSheetNets& nets = target->nets_;
+    if (!nets.Drawer()) continue;
+    nets.Drawer()->Declination(target->txtProperties(6).Text());
+    HandOptions(v, *nets.Drawer());
+    nets.Redraw();
+    BringDialogsToFront(target->nets_);
+  }
+}
+
+void cDataSheetNets::ShowProperties() {
+  frmDialog_StereoProperties& dlg = *PropertiesDialog();
+  for (int i = 0; i < cStereoDataSheet::kSlots; ++i) {
+    const auto s = static_cast<size_t>(i);
+    dlg.GraphicBooleans(i, graphicProperties_.Booleans[s]);
+    dlg.GraphicIntegers(i, graphicProperties_.Integers[s]);
+    dlg.GraphicSingles(i, graphicProperties_.Singles[s]);
+    dlg.GraphicLongs(i, graphicProperties_.Longs[s]);
+  }
+  dlg.Show(vbModeless);
+  dlg.ZOrder(0);
+  PropertiesLoaded(true);
+  dlg.InitialiseControls();
+  dlg.Tag(ws_.file_.Path());
+  dlg.Caption("Graphic Properties - [" + FileNameForCaption() + "]");
+  if (OptionsLoaded()) OptionsDialog()->ZOrder(0);
+}
+
+void cDataSheetNets::ApplyProperties() {
+  const frmDialog_StereoProperties& dlg = *PropertiesDialog();
+  for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Booleans[static_cast<size_t>(i)] = dlg.GraphicBooleans(i);
+  for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Integers[static_cast<size_t>(i)] = dlg.GraphicIntegers(i);
+  for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Singles[static_cast<size_t>(i)] = dlg.GraphicSingles(i);
+  for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Longs[static_cast<size_t>(i)] = dlg.GraphicLongs(i);
+  for (frmOrvaneDataSheet* target : OpenDataSheets()) {
+    cDataSheetNets& nets = target->nets_;
+    nets.graphicProperties_ = graphicProperties_;
+    if (!nets.Drawer()) continue;
+    nets.HandProperties();
+    nets.Redraw();
+    BringDialogsToFront(target->nets_);
+  }
+}
+
+void cDataSheetNets::Redraw() {
+  Grid& grid = ws_.fgData();
+  Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
+  Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+  RefreshGlobal();
+}
+
+void cDataSheetNets::BringDialogsToFront(const cDataSheetNets& target) {
+  // This worksheet's open dialogs end in front of the worksheets just redrawn.
+  if (target.OptionsLoaded() && OptionsLoaded()) OptionsDialog()->ZOrder(0);
+  if (target.PropertiesLoaded() && PropertiesLoaded()) PropertiesDialog()->ZOrder(0);
 }

@@ -1,18 +1,24 @@
 #pragma once
 // The data worksheet's two stereonets as the worksheet holds them: the drawer of both nets, the
 // options and properties windows with whether each is loaded, which net has the focus, the
-// zoom of the stereonet frame and what the global net was last asked to show. The worksheet's
-// handlers draw through it; the pictures and the frame stay the worksheet's controls.
+// zoom of the stereonet frame, the graphic properties and what the global net was last asked to
+// show; and what the nets' commands and redraws do. The pictures, the frame and the handlers stay
+// the worksheet's: its handlers forward here.
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "datasheet/StereoPropertyValues.h"
 
 class cStereoDataSheet;
 class frmDialog_StereoOptions;
 class frmDialog_StereoProperties;
+class frmOrvaneDataSheet;
+struct StereoOptionValues;
 
 class cDataSheetNets {
  public:
-  cDataSheetNets();
+  explicit cDataSheetNets(frmOrvaneDataSheet& ws);
   ~cDataSheetNets();
   cDataSheetNets(const cDataSheetNets&) = delete;
   cDataSheetNets& operator=(const cDataSheetNets&) = delete;
@@ -56,7 +62,58 @@ class cDataSheetNets {
   }
   void LastGlobalDrawing(Net2Drawing d) { net2Drawing_ = d; }
 
+  // Whether the stereonet frame is shown (View > Stereonets).
+  bool FrameVisible() const { return frameVisible_; }
+  void FrameVisible(bool v) { frameVisible_ = v; }
+  // The graphic properties of both nets (slots 0 to 21 of the four arrays).
+  const StereoPropertyValues& Properties() const { return graphicProperties_; }
+
+  // --- what the worksheet's handlers forward to ----------------------------------------------
+  // The load: the drawer, the two windows wired to the worksheet, the options and the stored
+  // properties handed to the drawer.
+  void Load();
+  // Hands the 26 options to a net object.
+  static void HandOptions(const StereoOptionValues& v, cStereoDataSheet& nets);
+  // Redraws on grid events: net 1 of a row (not while loading or validating; the compiler's
+  // redraw always), the global net of the selection.
+  void RefreshNet1(int& ActiveRow);
+  void CompilationRefreshNet1(int& ActiveRow);
+  void RefreshNet2();
+  // The global net of rows first..last, as a validation pass asks it.
+  void PlotGlobal(int first, int last);
+  // Refresh Stereonets: the global net of the selected rows, or of all rows.
+  void RefreshGlobal();
+  // A press on net 1 or 2 (selects it; the right button opens the pop-up menu); its focus lost.
+  void SelectNet(int net, int button);
+  void NetLostFocus(int net);
+  // View > Stereonets: the frame shown or hidden, the site property boxes widened to match.
+  void ShowOrHideFrame();
+  void ZoomIn();
+  void ZoomOut();
+  // Lays the stereonet frame out at a zoom factor and redraws both nets.
+  void ResizeFrame(float factor);
+  // The Graphics menu: export of the selected net, of every row's net and the global net, copy.
+  void Export();
+  void ExportAll();
+  void CopyToClipboard();
+  // The options and properties windows shown; their Apply on every open worksheet.
+  void ShowOptions();
+  void ApplyOptions();
+  void ShowProperties();
+  void ApplyProperties();
+
  private:
+  void LoadProperties();
+  void HandProperties();
+  void DrawGlobalRows(int first, int last);
+  void Redraw();
+  void BringDialogsToFront(const cDataSheetNets& target);
+  int FreeHeight() const;
+  std::string FileNameForCaption() const;
+
+  frmOrvaneDataSheet& ws_;
+  bool frameVisible_ = false;
+  StereoPropertyValues graphicProperties_;
   std::unique_ptr<cStereoDataSheet> drawer_;
   std::unique_ptr<frmDialog_StereoOptions> options_;
   std::unique_ptr<frmDialog_StereoProperties> properties_;

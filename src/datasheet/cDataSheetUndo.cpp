@@ -1,7 +1,11 @@
 #include "datasheet/cDataSheetUndo.h"
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TextBox.h"
 
 using namespace DataGridColumns;
 
@@ -66,4 +70,87 @@ bool cDataSheetUndo::DropGridStep() {
   insertedRow_[0] = 0;
   insertedCount_[0] = 0;
   return true;
+}
+
+using namespace forms;
+
+namespace {
+void ToggleUndoCaption(forms::Menu& undo) { undo.Caption(undo.Caption() == "Undo" ? "Redo" : "Undo"); }
+}  // namespace
+
+void cDataSheetUndo::Undo(frmOrvaneDataSheet& ws) {
+  Grid& grid = ws.fgData();
+  Menu& undo = ws.Mnu("mnuEditUndo");
+  grid.Redraw(false);
+  if (ws.bfgDataHasFocus) {
+    const int first = grid.FixedRows(), last = ws.LastDataRow();
+    // A copy is restored only onto the rows it was taken from.
+    if (CopyFits(grid)) {
+      // The recolouring moves the cursor: those moves are not the user's and validate nothing.
+      const bool codeEvents = grid.RaiseCellEventsFromCode();
+      grid.RaiseCellEventsFromCode(false);
+      const bool ids = IsIdCopy();
+      for (int r = first; r <= last; ++r) {
+        const std::vector<std::string>* copied = CopiedRow(static_cast<size_t>(r - first));
+        if (!copied) break;
+        const std::vector<std::string>& saved = *copied;
+        if (ids) {
+          if (saved.size() >= 2) {
+            grid.TextMatrix(r, colId, saved[0]);
+            grid.TextMatrix(r, colIdSortKey, saved[1]);
+          }
+          continue;
+        }
+        for (int c = 0; c < grid.Cols() && c < static_cast<int>(saved.size()); ++c)
+          grid.TextMatrix(r, c, saved[static_cast<size_t>(c)]);
+        ws.oFlexGridInterface->SetBGColor(grid, r);
+      }
+      grid.RaiseCellEventsFromCode(codeEvents);
+      ws.oFlexGridInterface->DataModifiedSinceLastSave(true);
+      ws.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+      ws.bDataValid = false;
+    } else if (Action() == "InsertRow") {
+      const int row = InsertedRow(), count = InsertedCount();
+      if (row >= first && row <= last) {
+        grid.Row(row);
+        for (int k = 0; k < count; ++k) ws.mnuEditDeleteRow_Click();
+      }
+      ClearInsertedRow();
+      ws.bDataValid = false;
+    }
+    undo.Visible(false);
+    ws.Mnu("mnuEditSep1").Visible(false);
+    ClearGridStep();
+  } else if (ws.bTxtFormulaHasFocus) {
+    TextBox& box = ws.txtFormula();
+    if (!Formula().empty()) {
+      box.Text(Formula());
+      undo.Visible(false);
+      ws.Mnu("mnuEditSep1").Visible(false);
+      ClearFormula();
+    } else {
+      box.Undo();
+    }
+    if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
+      grid.TextMatrix(grid.Row(), grid.Col(), box.Text());
+    ToggleUndoCaption(undo);
+  } else if (ws.bTxtEditHasFocus) {
+    ws.txtEdit().Text(grid.Text());
+    ClearPropertiesPaste();
+    undo.Visible(false);
+    ws.Mnu("mnuEditSep1").Visible(false);
+  } else if (PropertiesPasted()) {
+    for (int i = 0; i <= 15; ++i) ws.txtProperties(i).Text(Property(i));
+    ClearPropertiesPaste();
+    undo.Visible(false);
+    ws.Mnu("mnuEditSep1").Visible(false);
+  } else {
+    for (int i = 1; i <= 15; ++i)
+      if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
+        ws.txtProperties(i).Undo();
+        ToggleUndoCaption(undo);
+        break;
+      }
+  }
+  grid.Redraw(true);
 }

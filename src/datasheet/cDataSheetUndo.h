@@ -9,6 +9,7 @@
 namespace forms {
 class Grid;
 }
+class frmOrvaneDataSheet;
 
 class cDataSheetUndo {
  public:
@@ -44,6 +45,11 @@ class cDataSheetUndo {
   const std::string& FileStep() const { return fileStep_[0]; }
   const std::string& Formula() const { return formula_; }
   const std::string& Property(int i) const { return properties_.at(static_cast<std::size_t>(i)); }
+
+  // Edit > Undo on ws: the last recorded grid step when the grid has the focus (a copy only onto
+  // the rows it was taken from; inserted rows deleted), else the value box, the cell editor, the
+  // pasted site properties or the site-property box with the focus.
+  void Undo(frmOrvaneDataSheet& ws);
 
   // After a grid Undo: nothing is left to undo.
   void ClearGridStep();

@@ -231,12 +231,12 @@ void frmOrvaneDataSheet::Form_Load() {
   }
   for (const char* trap : {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"})
     Find(trap)->ZOrder(1);
-  bStereonetsVisible = true;
+  nets_.FrameVisible(true);
   nets_.Zoom(1.0f);
   Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
   Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
   StereoOptionValues::Read(Services::settings(), strProgramTitle);
-  HandToNets();
+  nets_.Load();
   oDefaults->RefreshFormatCombos(txtProperties(15).Text(), Ctl<ComboBox>("cboPlanes"),
                                  Ctl<ComboBox>("cboLines"));
   // Initialisation after the load: the arrow captions and the first row's state.
@@ -288,7 +288,7 @@ void frmOrvaneDataSheet::Form_Resize() {
   if (fgData().Cols() < DataGridColumns::kCols) return;  // the grid is laid out later in the load
   DataSheetLayout::Resize(*this, bFramesFloating);
   if (bShowSiteProperties) {
-    if (bStereonetsVisible) fraStereonets().Visible(true);
+    if (nets_.FrameVisible()) fraStereonets().Visible(true);
   } else {
     const int free = Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
     if (free <= fraStereonets().Height() && nets_.ZoomSteps() > 0) {

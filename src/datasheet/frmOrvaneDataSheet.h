@@ -120,10 +120,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   std::array<std::string, 10> SubsetLabel{};
   std::array<bool, 10> SubsetSelect{};
   std::array<long, 10> SubsetColor{};
-  std::array<bool, 22> GraphicBooleans{};
-  std::array<int, 22> GraphicIntegers{};
-  std::array<float, 22> GraphicSingles{};
-  std::array<long, 22> GraphicLongs{};
 
   // --- loading, saving, validation -----------------------------------------------------------
   // Reads a data file into the worksheet (bAppend False: as its document; True: its rows added
@@ -246,7 +242,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   bool bMultiSelect = false;
   bool bShowSiteProperties = false;
   bool bShowFormula = false;
-  bool bStereonetsVisible = false;
   bool bDataValidation = false;
   bool bTxtEditNotLeavingWithKeyDown = false;
   bool bGridActivated = false;
@@ -412,14 +407,10 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   static void HandOptionsToNets(const StereoOptionValues& v, cStereoDataSheet& nets);
 
  private:
+  friend class cDataSheetNets;
+  friend class cDataSheetUndo;
+  friend class cDataSheetClipboard;
   void WireNets();
-  void LoadStereoPropertiesSettings();
-  void HandPropertiesToNets();
-  void DrawNet2Rows(int first, int last);
-  void RedrawNets();
-  void BringNetDialogsToFront(const frmOrvaneDataSheet& target);
-  int FreeHeightForStereonets() const;
-  std::string DataFileNameForCaption() const;
 
   void WireEvents();
   void WireFloatingFrames();
@@ -431,7 +422,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void Form_QueryUnload(int& Cancel, int UnloadMode);
   void Form_Unload(int& Cancel);
   void PlaceOnLoad();
-  void HandToNets();
   void WireController();
   // The row a compiler question is about: the row being compiled, else the current row.
   int QuestionRow() const;
@@ -442,7 +432,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   std::string SaveSteps(const std::string& path);
   // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
   void TakeNewPath(const std::string& path);
-  void PlotNet2(int first, int last);
   void StampValidInputs();
   // Makes the processing worksheet ready to be shown from the valid data rows (false, after a
   // message, when some row is invalid); it hides this worksheet and does not show that one.
@@ -454,7 +443,7 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   std::vector<unsigned long long> validStamp_;
   cDataSheetUndo undo_;
   cDataSheetClipboard clipboard_;
-  cDataSheetNets nets_;
+  cDataSheetNets nets_{*this};
   cDataSheetFile file_;
 
   // Grid handler helpers: the toolbar's lock and validation buttons, the Active Cell refresh,

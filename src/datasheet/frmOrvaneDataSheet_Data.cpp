@@ -394,7 +394,7 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
   bDataValid = allValid && wholeSheet;
   if ((!oFlexGridInterface->DataValidated() || !bLoadingData) && !bGlobalNetDrawn && allValid) {
     bGlobalNetDrawn = true;
-    PlotNet2(firstRow, lastRow);
+    nets_.PlotGlobal(firstRow, lastRow);
   }
   oFlexGridInterface->DataValidated(true);
   oFlexGridInterface->DataRowValidation(bDataValidation);

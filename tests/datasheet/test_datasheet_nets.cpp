@@ -364,11 +364,11 @@ TEST_F(DataSheetNets, AWorksheetReadsTheStoredPropertiesInEitherDecimalSign) {
     store.SaveSetting("Orvane", "StereoProperties", "bNet_CentralCross", "True");
     store.SaveSetting("Orvane", "StereoProperties", "intSlipArrow_Scale", "many");
     auto ws = NewSheet();
-    EXPECT_FLOAT_EQ(ws->GraphicSingles[10], 1.5f) << width;
-    EXPECT_TRUE(ws->GraphicBooleans[5]);
-    EXPECT_EQ(ws->GraphicIntegers[7], 2) << "an unreadable integer gives its default";
-    EXPECT_EQ(ws->GraphicLongs[4], ws->GraphicLongs[2]);
-    EXPECT_EQ(ws->GraphicLongs[0], 14737632);
+    EXPECT_FLOAT_EQ(ws->Nets().Properties().Singles[10], 1.5f) << width;
+    EXPECT_TRUE(ws->Nets().Properties().Booleans[5]);
+    EXPECT_EQ(ws->Nets().Properties().Integers[7], 2) << "an unreadable integer gives its default";
+    EXPECT_EQ(ws->Nets().Properties().Longs[4], ws->Nets().Properties().Longs[2]);
+    EXPECT_EQ(ws->Nets().Properties().Longs[0], 14737632);
   }
 }
 
@@ -406,8 +406,8 @@ TEST_F(DataSheetNets, ApplyingPropertiesReachesEveryWorksheet) {
   EXPECT_TRUE(a->Nets().PropertiesLoaded());
   EXPECT_EQ(dlg.Caption(), "Graphic Properties - [sample.ovx]");
   dlg.Ctl<CheckBox>("chkBooleans", 5).UserClick();  // "Cross"
-  EXPECT_TRUE(a->GraphicBooleans[5]);
-  EXPECT_TRUE(b->GraphicBooleans[5]);
+  EXPECT_TRUE(a->Nets().Properties().Booleans[5]);
+  EXPECT_TRUE(b->Nets().Properties().Booleans[5]);
   b->Nets().Drawer()->SVG(true);
   b->mnuGraphicsRefreshNet2_Click();
   b->Nets().Drawer()->SVG(false);
