@@ -3,7 +3,10 @@
 // menu item of a processing worksheet, with its kind, name, index, container, tab page, caption
 // and design placement. The worksheet, its layout, its engines' tests and its window tests all
 // build it through this function.
+#include <vector>
+
 namespace forms {
+class Control;
 class Form;
 }
 
@@ -14,5 +17,9 @@ enum class ProcessingControlKind {
 
 // Creates every control and menu item on an empty form.
 void CreateProcessingSheetControls(forms::Form& f);
+// Places the labels of the results panels in their frames (called by
+// CreateProcessingSheetControls with the controls created for them; the ones no panel names are
+// hidden).
+void PlaceProcessingResultsPanels(forms::Form& f, const std::vector<forms::Control*>& panel);
 // The menu bar (called by CreateProcessingSheetControls).
 void CreateProcessingSheetMenus(forms::Form& f);

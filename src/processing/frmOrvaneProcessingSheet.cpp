@@ -285,31 +285,3 @@ void frmOrvaneProcessingSheet::FctRatio(float v) {
   sngFctRatio = v;
   oProcessingShearInterface->SetFctRatio(v);
 }
-
-// ---- Solutions --------------------------------------------------------------------------------
-
-void frmOrvaneProcessingSheet::Set(std::vector<std::string>& a, int i, const std::string& v) {
-  if (i < 0) throw std::out_of_range("subscript out of range");
-  a.resize(static_cast<std::size_t>(i) + 1);
-  a[static_cast<std::size_t>(i)] = v;
-}
-
-const std::string& frmOrvaneProcessingSheet::Get(const std::vector<std::string>& a, int i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) throw std::out_of_range("subscript out of range");
-  return a[static_cast<std::size_t>(i)];
-}
-
-void frmOrvaneProcessingSheet::SolutionName(int i, const std::string& v) {
-  Set(SolutionNames, i, v);
-  SolutionValidData.resize(static_cast<std::size_t>(std::max(0, intSolutions)) + 1);
-}
-
-void frmOrvaneProcessingSheet::SolutionSubsets(int i, const std::string& v) {
-  Set(SolutionSubsetTexts, i, v);
-  SolutionSubsetBackup.resize(SolutionSubsetTexts.size());
-}
-
-std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const {
-  if (i < 0 || static_cast<std::size_t>(i) >= SolutionProcessParamTexts.size()) return "";
-  return SolutionProcessParamTexts[static_cast<std::size_t>(i)];
-}

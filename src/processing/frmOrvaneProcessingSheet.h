@@ -20,6 +20,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/cProcessingSolutions.h"
 #include "processing/cSubsetIndexRules.h"
 
 class cProcessingShearInterface;
@@ -124,25 +125,26 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void FctRatio(float v);
   void UseSlipSense(int i, bool v) { UseSlipSenses.at(Index(i, 3)) = v; }
   bool UseSlipSense(int i) const { return UseSlipSenses.at(Index(i, 3)); }
-  int nSolutions() const { return intSolutions; }
-  void nSolutions(int n) { intSolutions = n; }
+  int nSolutions() const { return solutions_.Count(); }
+  void nSolutions(int n) { solutions_.Count(n); }
 
-  // Solution arrays: a setter for index i resizes its array to 0..i (keeping 0..i) and stores.
-  // A getter past the end throws std::out_of_range, except SolutionProcessParam ("" instead).
-  void SolutionName(int i, const std::string& v);
-  const std::string& SolutionName(int i) const { return Get(SolutionNames, i); }
-  void SolutionParameters(int i, const std::string& v) { Set(SolutionParameterTexts, i, v); }
-  const std::string& SolutionParameters(int i) const { return Get(SolutionParameterTexts, i); }
-  void SolutionSubsets(int i, const std::string& v);
-  const std::string& SolutionSubsets(int i) const { return Get(SolutionSubsetTexts, i); }
-  void SolutionInitData(int i, const std::string& v) { Set(SolutionInitDataTexts, i, v); }
-  const std::string& SolutionInitData(int i) const { return Get(SolutionInitDataTexts, i); }
-  void SolutionComment(int i, const std::string& v) { Set(SolutionCommentTexts, i, v); }
-  const std::string& SolutionComment(int i) const { return Get(SolutionCommentTexts, i); }
-  void SolutionProcessParam(int i, const std::string& v) { Set(SolutionProcessParamTexts, i, v); }
-  std::string SolutionProcessParam(int i) const;
+  // Solution arrays (kept by the solutions part): a setter for index i resizes its array to 0..i
+  // (keeping 0..i) and stores. A getter past the end throws std::out_of_range, except
+  // SolutionProcessParam ("" instead).
+  void SolutionName(int i, const std::string& v) { solutions_.Name(i, v); }
+  const std::string& SolutionName(int i) const { return solutions_.Name(i); }
+  void SolutionParameters(int i, const std::string& v) { solutions_.Parameters(i, v); }
+  const std::string& SolutionParameters(int i) const { return solutions_.Parameters(i); }
+  void SolutionSubsets(int i, const std::string& v) { solutions_.Subsets(i, v); }
+  const std::string& SolutionSubsets(int i) const { return solutions_.Subsets(i); }
+  void SolutionInitData(int i, const std::string& v) { solutions_.InitData(i, v); }
+  const std::string& SolutionInitData(int i) const { return solutions_.InitData(i); }
+  void SolutionComment(int i, const std::string& v) { solutions_.Comment(i, v); }
+  const std::string& SolutionComment(int i) const { return solutions_.Comment(i); }
+  void SolutionProcessParam(int i, const std::string& v) { solutions_.ProcessParam(i, v); }
+  std::string SolutionProcessParam(int i) const { return solutions_.ProcessParam(i); }
   // Bounds of the name array (for tests and the data worksheet's save): count of elements.
-  int SolutionNameCount() const { return static_cast<int>(SolutionNames.size()); }
+  int SolutionNameCount() const { return solutions_.NameCount(); }
 
   void GraphicBooleans(int i, bool v) { GraphicBooleanArray.at(Index(i, 31)) = v; }
   bool GraphicBooleans(int i) const { return GraphicBooleanArray.at(Index(i, 31)); }
@@ -871,7 +873,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bUncertaintiesAfterOptim = false;
   bool bShowDialogCopyDataToClipboard = false;
   std::array<bool, 4>& UseSlipSenses = MethodOptions.UseSlipSense;
-  int intSolutions = 0;
 
   std::array<std::string, 100> PrimaryNodeLabels{};
   std::array<forms::Color, 100> PrimaryNodeColors{};
@@ -889,28 +890,17 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<std::string, 10> SubsetLabels{};
   std::array<bool, 10> SubsetSelects{};
   std::array<forms::Color, 10>& SubsetColors = Display.Subsets.Colors;
-  // Solutions (solution 0 is the current solution) and their two companions: the backup of the
-  // used-subsets texts and the valid-data counts.
-  std::vector<std::string> SolutionNames, SolutionParameterTexts, SolutionSubsetTexts,
-      SolutionInitDataTexts, SolutionCommentTexts, SolutionProcessParamTexts;
-  std::vector<std::string> SolutionSubsetBackup, SolutionValidData;
 
   // One-level undo of an index copy (column 36).
   bool bIndexUndoAvailable = false;
   bool bUndoTmpIndexes = false;
-  bool bSolutionSubsetsBackedUp = false;
 
-  // Solution recording: the selected record, and whether each processing step writes it.
-  int intCurrentSolution = 0;
-  int intPreviousSolution = 0;
-  bool bRecordingSolution = true;
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
 
   // Modification flags of the worksheet (any of them makes closing ask to save).
   bool bIndexChanged = false;
   bool bSubsetSelectionModified = false;
-  bool bSolutionsModified = false;
 
   // The current tensor (texts 1 to 11).
   StressParameterArray CurrentStressParameters{};
@@ -1052,14 +1042,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void cmdRotOptim_LoadTensor_Click();
   void fLoadTensor_ApplyNewTensor(int CurrentIndex);
   void fLoadTensor_SetToNothing();
-  frmLoadTensor* LoadTensorList() const { return fLoadTensor.get(); }
-  bool bLoadTensorDialogLoaded = false;
-  // While set, a tab change does not hand the tab's tensor on (beside bApplyingSolution).
-  bool bKeepTensorOnTabChange = false;
-  int CurrentSolution() const { return intCurrentSolution; }
-  int PreviousSolution() const { return intPreviousSolution; }
-  bool RecordingSolution() const { return bRecordingSolution; }
-  bool SolutionsModified() const { return bSolutionsModified; }
+  frmLoadTensor* LoadTensorList() const { return solutions_.StoredTensors(); }
+  bool LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }
+  int CurrentSolution() const { return solutions_.Selected(); }
+  int PreviousSolution() const { return solutions_.PreviousSelected(); }
+  bool RecordingSolution() const { return solutions_.Recording(); }
+  bool SolutionsModified() const { return solutions_.Modified(); }
+  // The solutions and stored tensors part: the records, the selection and recording state, the
+  // two windows that show them.
+  const cProcessingSolutions& Solutions() const { return solutions_; }
 
   // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------
   // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
@@ -1091,19 +1082,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Solutions 0 to nSolutions as the reports print them.
   std::vector<SolutionReports::SolutionEntry> ReportSolutionEntries() const;
   void WireSolutions();
-  void DefineNewSolution();
-  void LayoutSubsetManagerBelowSolutions();
-  void ApplySelectedSolution();
-  void RestoreSolutionOptions(int k, const std::string& tag);
-  void CopySolutionToCurrent(int k);
   void UndoSolution();
-  // The records, entries 0 to nSolutions, into the open management window, which refills.
-  void PushSolutionsToManagement();
-  void RebuildSolutionList();
-  std::unique_ptr<frmDialog_SolutionManagement> fDialog_SolutionManagement;
-  std::unique_ptr<frmLoadTensor> fLoadTensor;
-  // A list closed from its own unload lives on until that unload has returned.
-  std::unique_ptr<frmLoadTensor> closedLoadTensor;
+  // The solutions and stored tensors: the part reaches the worksheet's controls and its steps.
+  friend class cProcessingSolutions;
+  cProcessingSolutions solutions_{*this};
 
  public:
  private:
@@ -1135,8 +1117,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   }
   static std::size_t Primary(int i) { return Index(i, 99); }
   static std::size_t Secondary(int k) { return Index(k, 999); }
-  static void Set(std::vector<std::string>& a, int i, const std::string& v);
-  static const std::string& Get(const std::vector<std::string>& a, int i);
 
   bool bFormInitialize = false;
   bool bSstProcessingTabDesactivate = false;

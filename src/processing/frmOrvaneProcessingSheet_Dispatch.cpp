@@ -70,76 +70,7 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   return true;
 }
 
-void frmOrvaneProcessingSheet::SolutionRecording() {
-  auto& list = Ctl<forms::ComboBox>("cboSolutions");
-  if (list.ListIndex() == 0) bRecordingSolution = true;
-  if (!bRecordingSolution) return;
-  const int k = intCurrentSolution;
-  const int entry = k == 0 ? 0 : k + 1;
-  const int tab = CurrentTab();
-  std::string tag, suffix;
-  StressParameterArray sp = CurrentStressParameters;
-  const std::string* processParam = nullptr;
-  std::string initData;
-  bool hasInitData = false;
-  if (tab == 4 && oProcessingPBTInterface) {
-    tag = "PBT   ";
-    suffix = " (PBT)   ";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = oProcessingPBTInterface->StressParameter(i);
-    processParam = &strProcessingOptionsPBT;
-    initData = Ctl<forms::TextBox>("TxtPBT", 1).Text();
-    hasInitData = true;
-  } else if (tab == 5 && oProcessingDiederInterface) {
-    tag = "Dieder";
-    suffix = " (Dieder)";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = oProcessingDiederInterface->StressParameter(i);
-    processParam = &strProcessingOptionsDieder;
-    initData = Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
-    hasInitData = true;
-  } else if (tab >= 6 && tab <= 8 && oProcessingShearInterface) {
-    tag = "ROptim";
-    suffix = " (ROptim)";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = oProcessingShearInterface->StressParameter(i);
-    processParam = &strProcessingOptionsOptim;
-    initData = Ctl<forms::TextBox>("txtShear", 0).Text();
-    hasInitData = true;
-  } else if (tab == 1) {
-    tag = "Stereo";
-    suffix = " (Stereo)";
-  } else if (tab == 2) {
-    tag = "Rose  ";
-    suffix = " (Rose)  ";
-  } else if (tab == 3) {
-    tag = "Stat  ";
-    suffix = " (Stat)  ";
-  } else {
-    tag = "Other ";
-    suffix = " (Other )";
-  }
-  cOrvaneFunctions functions;
-  auto axis = [&](int i) { return functions.StringFormatORD(sp[static_cast<std::size_t>(i)], 0); };
-  auto ratio = [&](int i) { return functions.StringFormatDecimalFromStr(sp[static_cast<std::size_t>(i)], 1, 2); };
-  const std::string text = tag + ": " + axis(1) + "  " + axis(2) + "  " + axis(3) + "  " + ratio(9) + "  " + ratio(8);
-  // The list entry loses its old suffix and takes the new one.
-  if (entry < list.ListCount()) {
-    std::string item = list.List(entry);
-    if (item.size() >= 8 && item[item.size() - 8] == '(') item.erase(item.size() - 9);
-    list.List(entry, item + suffix);
-  }
-  // The record is written in place: the solutions above it stay.
-  auto put = [k](std::vector<std::string>& a, const std::string& v) {
-    if (a.size() <= static_cast<std::size_t>(k)) a.resize(static_cast<std::size_t>(k) + 1);
-    a[static_cast<std::size_t>(k)] = v;
-  };
-  put(SolutionParameterTexts, text);
-  put(SolutionSubsetTexts, SubsetUsed(false));
-  if (SolutionSubsetBackup.size() < SolutionSubsetTexts.size()) SolutionSubsetBackup.resize(SolutionSubsetTexts.size());
-  if (processParam) put(SolutionProcessParamTexts, *processParam);
-  if (hasInitData) put(SolutionInitDataTexts, initData);
-  auto& apply = Ctl<forms::CommandButton>("cmdSolution", 2);
-  apply.Visible(true);
-  apply.Enabled(true);
-}
+void frmOrvaneProcessingSheet::SolutionRecording() { solutions_.RecordStep(); }
 
 void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() {
   // Each engine that holds data finds its rows again by their keys; one that fails is skipped.

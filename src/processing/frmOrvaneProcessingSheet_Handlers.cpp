@@ -321,7 +321,7 @@ void frmOrvaneProcessingSheet::TakeIndexUndoCopy(int column, const std::string& 
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r)
     grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
   bUndoTmpIndexes = column == pg::colTempIndex;
-  bSolutionSubsetsBackedUp = false;
+  solutions_.ForgetSubsetBackup();
   bUndoNodeChecks = false;
   Ctl<forms::Menu>("mnuEditUndo").Caption(caption);
   Ctl<forms::Menu>("mnuEditUndo").Visible(true);
@@ -388,12 +388,8 @@ void frmOrvaneProcessingSheet::mnuEditUndo_Click() {
     const std::string& copy = grid.TextMatrix(r, pg::colUndo);
     if (!copy.empty()) grid.TextMatrix(r, target, copy);
   }
-  if (undo.Caption() == "Undo Change Indexes" && bSolutionSubsetsBackedUp) {
-    // The setter trims the backup to the texts it holds: the copy is taken first.
-    const std::vector<std::string> backup = SolutionSubsetBackup;
-    for (int i = 0; i <= intSolutions; ++i)
-      if (static_cast<std::size_t>(i) < backup.size()) SolutionSubsets(i, backup[static_cast<std::size_t>(i)]);
-    bSolutionSubsetsBackedUp = false;
+  if (undo.Caption() == "Undo Change Indexes" && solutions_.SubsetsBackedUp()) {
+    solutions_.RestoreSubsetBackup();
     PushSolutionSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;

@@ -42,7 +42,8 @@ const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alph
 void frmOrvaneProcessingSheet::InitializeState() {
   bFormInitialize = true;
   flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
-  bIndexChanged = bSubsetSelectionModified = bSolutionsModified = false;
+  bIndexChanged = bSubsetSelectionModified = false;
+  solutions_.Modified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
   ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), intIndexRejectedData, 9);
@@ -122,12 +123,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
 
   // Solutions: a worksheet created afresh starts with the current solution only; one whose
   // window is loaded again keeps the solutions its data worksheet handed it.
-  if (SolutionNames.empty()) {
-    intSolutions = 0;
-    SolutionNames = {"Current solution"};
-    SolutionParameterTexts = SolutionSubsetTexts = SolutionSubsetBackup = SolutionInitDataTexts =
-        SolutionCommentTexts = SolutionProcessParamTexts = SolutionValidData = {""};
-  }
+  solutions_.EnsureCurrent();
   auto& solutions = Ctl<forms::ComboBox>("cboSolutions");
   solutions.Clear();
   solutions.AddItem("Current solution", 0);

@@ -146,11 +146,7 @@ void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
 
   // The current solution.
   // (the element itself: the recorded solutions above it stay)
-  if (SolutionNames.empty()) SolutionNames.resize(1);
-  SolutionNames[0] = "Current solution";
-  if (SolutionSubsetTexts.empty()) SolutionSubsetTexts.resize(1);
-  SolutionSubsetTexts[0] = SubsetUsed(false);
-  if (SolutionSubsetBackup.size() < SolutionSubsetTexts.size()) SolutionSubsetBackup.resize(SolutionSubsetTexts.size());
+  solutions_.Current(SubsetUsed(false));
 
   for (int i = 0; i <= 2; ++i) {
     auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);

@@ -35,11 +35,6 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-const std::string& At(const std::vector<std::string>& a, int i) {
-  static const std::string empty;
-  return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : empty;
-}
-
 // Creates the folder a file is to be written in when it is missing; false with a description.
 bool MakeFolderOf(const std::string& path, int& errorNumber, std::string& error) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -85,9 +80,9 @@ void frmOrvaneProcessingSheet::RunTabForReport(int tab) {
 
 std::vector<sr::SolutionEntry> frmOrvaneProcessingSheet::ReportSolutionEntries() const {
   std::vector<sr::SolutionEntry> entries;
-  for (int i = 0; i <= intSolutions; ++i)
-    entries.push_back({At(SolutionNames, i), At(SolutionParameterTexts, i), At(SolutionSubsetTexts, i),
-                       At(SolutionCommentTexts, i), At(SolutionValidData, i)});
+  const cProcessingSolutions& s = solutions_;
+  for (int i = 0; i <= s.Count(); ++i)
+    entries.push_back({s.NameAt(i), s.ParametersAt(i), s.SubsetsAt(i), s.CommentAt(i), s.ValidDataAt(i)});
   return entries;
 }
 
@@ -133,7 +128,7 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplyAllSolutions(int 
   auto& progress = Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   auto& progressText = Ctl<forms::TextBox>("txtSolutionProcessing");
   progress.Min(0);
-  progress.Max(static_cast<float>(intSolutions));
+  progress.Max(static_cast<float>(solutions_.Count()));
   progress.Value(0);
   progress.Visible(true);
   progressText.Visible(true);
@@ -154,13 +149,13 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplyAllSolutions(int 
     } applying(bApplyingSolution);
     showWindow(false);
     for (int i = StartSolution; i <= EndSolution; ++i) {
-      progressText.Text("Processing solution " + std::to_string(i) + " of " + std::to_string(intSolutions));
+      progressText.Text("Processing solution " + std::to_string(i) + " of " + std::to_string(solutions_.Count()));
       // A step that fails is passed over: the replay goes on with the next solution.
       try {
-        if (mTextFile::CharCount(At(SolutionParameterTexts, i)) > 10) {
+        if (mTextFile::CharCount(solutions_.ParametersAt(i)) > 10) {
           ApplySolutionForReport(i);
           bApplyingSolution = true;
-          strSiteComment = At(SolutionCommentTexts, i);
+          strSiteComment = solutions_.CommentAt(i);
           std::string valid;
           bool counted = true;
           switch (CurrentTab()) {
@@ -169,11 +164,7 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplyAllSolutions(int 
             case 6: valid = ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
             default: counted = false; break;
           }
-          if (counted && i >= 0) {
-            if (SolutionValidData.size() <= static_cast<std::size_t>(i))
-              SolutionValidData.resize(static_cast<std::size_t>(i) + 1);
-            SolutionValidData[static_cast<std::size_t>(i)] = valid;
-          }
+          if (counted) solutions_.ValidData(i, valid);
           sr::AppendResultLine(lines, i, ResultsClipData(false));
           ExportGraphicsForReport(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
         }
@@ -212,7 +203,7 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ReportToWord(int Selec
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string name =
-      base + "_" + std::to_string(k) + "_" + cOrvaneFileName::SafeFileName(At(SolutionNames, k));
+      base + "_" + std::to_string(k) + "_" + cOrvaneFileName::SafeFileName(solutions_.NameAt(k));
   const std::string extension = GraphicExtensionOf(chosen);
 
   auto& list = Ctl<forms::ComboBox>("cboSolutions");
@@ -228,12 +219,12 @@ void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ReportToWord(int Selec
   const std::string dieder = ResultsClipData(false);
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
-  const std::string& parameters = At(SolutionParameterTexts, k);
+  const std::string& parameters = solutions_.ParametersAt(k);
   StressParameterArray tensor = CurrentStressParameters;
   cOrvaneSub().ExtractTensorParameters(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
   ApplyCurrentTensor(tensor);
   {
-    forms::QuietGuard keep(bKeepTensorOnTabChange);
+    forms::QuietGuard keep(solutions_.KeepTensorOnTabChangeFlag());
     RunTabForReport(6);
   }
   ExportGraphicsForReport(name, extension, false);
@@ -274,7 +265,7 @@ void frmOrvaneProcessingSheet::ReportSolutionsToText(const std::string& FilePath
   in.Date = ShortDateText(now.year, now.month, now.day);
   in.Site = SiteOf(*this);
   in.Solution = Solution;
-  if (Solution >= 0 && Solution <= intSolutions) in.Entry = ReportSolutionEntries()[static_cast<std::size_t>(Solution)];
+  if (Solution >= 0 && Solution <= solutions_.Count()) in.Entry = ReportSolutionEntries()[static_cast<std::size_t>(Solution)];
   in.Text = Text;
   int number = 0;
   std::string error;
@@ -327,7 +318,7 @@ void frmOrvaneProcessingSheet::ReportAllSolutionsToHTML(const std::string& BaseP
   const ReportInputs in = GatherReportInputs(*this, ReportSolutionEntries());
   auto& progress = Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   const std::string page =
-      sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, intSolutions, in.solutions, BasePath,
+      sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, solutions_.Count(), in.solutions, BasePath,
                                [&progress](int k) { progress.Value(static_cast<float>(k)); });
   int number = 0;
   std::string error;
@@ -370,6 +361,6 @@ void frmOrvaneProcessingSheet::ReportAllSolutionsToWord(const std::string& BaseP
   const ReportInputs in = GatherReportInputs(*this, ReportSolutionEntries());
   auto& progress = Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   WriteWordReport(BasePath + "_AllSolutions_Report.odt",
-                  sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, intSolutions, in.solutions,
+                  sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, solutions_.Count(), in.solutions,
                                                BasePath, [&progress](int k) { progress.Value(static_cast<float>(k)); }));
 }

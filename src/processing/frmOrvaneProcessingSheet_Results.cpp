@@ -70,7 +70,7 @@ std::string frmOrvaneProcessingSheet::ResultsClipData(bool bclipHeader) {
   ResultsLine::Values v;
   v.Tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
   std::string solution;
-  if (intCurrentSolution >= 0 && intCurrentSolution < SolutionNameCount()) solution = SolutionName(intCurrentSolution);
+  solution = solutions_.NameAt(solutions_.Selected());
   v.site = {strSiteId,        strSiteLong,    strSiteLat, strSiteLocation, strSiteContext,
             strSiteStructure, strSiteComment, solution,   SubsetUsed(false)};
 

@@ -91,8 +91,8 @@ void frmOrvaneProcessingSheet::mnuDataSeparateFSD_Click() {
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, UseSlipSense(i));
   auto& grid = Ctl<forms::Grid>("DataNew");
   d.ApplyToSelection(grid.RowSel() > grid.Row());
-  d.nSolutions(intSolutions);
-  for (int i = 0; i <= intSolutions; ++i) fDialog_SeparateFSD_RefreshSolution(i);
+  d.nSolutions(solutions_.Count());
+  for (int i = 0; i <= solutions_.Count(); ++i) fDialog_SeparateFSD_RefreshSolution(i);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
   bDialogLoaded[dlgSeparateFSD] = true;
@@ -145,7 +145,7 @@ void frmOrvaneProcessingSheet::fDialog_SeparateFSD_ApplyTensors(int Subsets,
 }
 
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_RefreshSolution(int Solution) {
-  if (Solution < 0 || Solution > intSolutions) return;
+  if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *fDialog_SeparateFSD;
   forms::TryStep([&] {
     d.SolutionName(Solution, SolutionName(Solution));

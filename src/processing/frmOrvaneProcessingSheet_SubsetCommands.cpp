@@ -193,17 +193,12 @@ void frmOrvaneProcessingSheet::mnuDataIndexRejectedData_Click() {
   const std::string chosen = dialog->IndexRejectedData();
   intIndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
   auto rewrite = [&](int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= SolutionProcessParamTexts.size()) return;
-    std::string& text = SolutionProcessParamTexts[static_cast<std::size_t>(i)];
-    if (text.empty()) return;
-    const std::string changed = chosen + text.substr(1);
-    if (changed != text) bSolutionsModified = true;
-    text = changed;
+    solutions_.RewriteProcessParam(i, [&](const std::string& text) { return chosen + text.substr(1); });
   };
   if (dialog->ApplyToAllSolutions()) {
-    for (int i = 1; i <= intSolutions; ++i) rewrite(i);
+    for (int i = 1; i <= solutions_.Count(); ++i) rewrite(i);
   } else if (dialog->ApplyToActiveSolution()) {
-    rewrite(intCurrentSolution);
+    rewrite(solutions_.Selected());
   }
   dialog->Release();
   ApplyIndexRejectedData();

@@ -164,8 +164,8 @@ void frmOrvaneProcessingSheet::fDialog_StatAssessIndexes_FormUnloaded() { bDialo
 
 void frmOrvaneProcessingSheet::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
-  d.nSolutions(intSolutions);
-  for (int i = 0; i <= intSolutions && i < SolutionNameCount(); ++i) {
+  d.nSolutions(solutions_.Count());
+  for (int i = 0; i <= solutions_.Count() && i < SolutionNameCount(); ++i) {
     d.SolutionName(i, SolutionName(i));
     d.SolutionParameters(i, SolutionParameters(i));
     d.SolutionSubsets(i, SolutionSubsets(i));

@@ -198,11 +198,7 @@ void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   const Rules::Range range = IndexChangeRange(intApplyTo);
   const bool wide = intApplyTo == Rules::SelectedSubsets || intApplyTo == Rules::AllData;
   if (wide) {
-    SolutionSubsetBackup.assign(static_cast<std::size_t>(std::max(intSolutions, 0)) + 1, std::string());
-    for (int i = 0; i <= intSolutions; ++i)
-      if (static_cast<std::size_t>(i) < SolutionSubsetTexts.size())
-        SolutionSubsetBackup[static_cast<std::size_t>(i)] = SolutionSubsetTexts[static_cast<std::size_t>(i)];
-    bSolutionSubsetsBackedUp = true;
+    solutions_.BackUpSubsets();
   }
   auto finish = [&] {
     RepositionLoadedFormsInFront();
@@ -232,14 +228,10 @@ void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
       const forms::TreeNode* sub = tree.Node("Subset" + Rules::CommaForm(part));
       return set && sub && set->Checked() && sub->Checked();
     };
-    for (int k = 1; k <= intSolutions && static_cast<std::size_t>(k) < SolutionSubsetTexts.size(); ++k) {
-      forms::TryStep([&] {
-        const std::string rewritten =
-            Rules::ArbitraryList(ActionSelected, OldIndex, NewIndex, SolutionSubsetTexts[static_cast<std::size_t>(k)], partSelected);
-        if (rewritten != SolutionSubsetTexts[static_cast<std::size_t>(k)]) bSolutionsModified = true;
-        SolutionSubsetTexts[static_cast<std::size_t>(k)] = rewritten;
+    for (int k = 1; k <= solutions_.Count(); ++k)
+      solutions_.RewriteSubsets(k, [&](const std::string& text) {
+        return Rules::ArbitraryList(ActionSelected, OldIndex, NewIndex, text, partSelected);
       });
-    }
     if (SolutionSubsetsToManager) SolutionSubsetsToManager();
   }
   grid.Redraw(true);
@@ -306,7 +298,7 @@ void frmOrvaneProcessingSheet::MoveSubsetChecks(int action, const std::string& O
   std::vector<forms::TreeNode*> sets;
   for (forms::TreeNode* n : tree.Nodes())
     if (n->Key().rfind("Set", 0) == 0) sets.push_back(n);
-  const std::vector<std::string> before = Rules::ListParts(SolutionSubsetTexts.empty() ? std::string() : SolutionSubsetTexts[0]);
+  const std::vector<std::string> before = Rules::ListParts(solutions_.SubsetsAt(0));
   for (forms::TreeNode* set : sets) {
     const int major = std::atoi(set->Key().c_str() + 3);
     switch (action) {

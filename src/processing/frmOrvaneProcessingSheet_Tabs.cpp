@@ -125,14 +125,14 @@ void frmOrvaneProcessingSheet::ApplyLeavingStep(int PreviousTab) {
     for (int i = 0; i <= 3; ++i) WipePicture("pctRegressionCurve", i);
   };
   auto handOn = [this](auto&& slot) {
-    if (bApplyingSolution || bKeepTensorOnTabChange || slot(1).empty()) return;
+    if (bApplyingSolution || solutions_.KeepTensorOnTabChange() || slot(1).empty()) return;
     for (int i : {1, 2, 3, 9, 11}) CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
   };
   switch (PreviousTab) {
     case 0: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
-      if (SolutionParameterTexts.empty() || SolutionParameterTexts[0].size() < 9) break;
-      cOrvaneSub().ExtractTensorParameters(SolutionParameterTexts[0].substr(8, 34),
+      if (solutions_.ParametersAt(0).size() < 9) break;
+      cOrvaneSub().ExtractTensorParameters(solutions_.ParametersAt(0).substr(8, 34),
                                            CurrentStressParameters);
       break;
     }
@@ -151,7 +151,7 @@ void frmOrvaneProcessingSheet::ApplyLeavingStep(int PreviousTab) {
       if (bDialogLoaded[dlgDiederOptimisationSeparation]) fDialog_DiederOptimisationSeparation_FormUnloaded();
       break;
     case 6:
-      if (!bApplyingSolution && !bKeepTensorOnTabChange && !oProcessingShearInterface->StressParameter(1).empty())
+      if (!bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !oProcessingShearInterface->StressParameter(1).empty())
         for (int i = 1; i <= 11; ++i)
           CurrentStressParameters[static_cast<std::size_t>(i)] = oProcessingShearInterface->StressParameter(i);
       break;

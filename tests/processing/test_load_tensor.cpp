@@ -238,7 +238,7 @@ TEST_F(LoadTensor, TheWorksheetsLoadButtonOpensOneListAndTakesItsTensor) {
   EXPECT_EQ(sheet.CurrentStressParameters[9], "0.50");
   list->cmdClose.UserClick();
   EXPECT_EQ(sheet.LoadTensorList(), nullptr);
-  EXPECT_FALSE(sheet.bLoadTensorDialogLoaded);
+  EXPECT_FALSE(sheet.LoadTensorDialogLoaded());
 }
 
 }  // namespace

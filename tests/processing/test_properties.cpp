@@ -66,7 +66,7 @@ TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
   EXPECT_EQ(s.SolutionProcessParam(5), "");
   EXPECT_THROW(s.SolutionName(5), std::out_of_range);
   EXPECT_EQ(s.SolutionProcessParam(3), "P3");
-  EXPECT_EQ(s.SolutionValidData.size(), 4u);
+  EXPECT_EQ(s.Solutions().ValidDataCount(), 4);
   s.SolutionName(3, "three");
   s.SolutionName(1, "one");
   EXPECT_EQ(s.SolutionNameCount(), 2);
@@ -74,7 +74,7 @@ TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
   EXPECT_EQ(s.SolutionName(0), "S0");
   EXPECT_THROW(s.SolutionName(2), std::out_of_range);
   s.SolutionSubsets(2, "1,0 / 3,2");
-  EXPECT_EQ(s.SolutionSubsetBackup.size(), 3u);
+  EXPECT_EQ(s.Solutions().SubsetBackupCount(), 3);
   EXPECT_THROW(s.SolutionComment(4), std::out_of_range);  // never stored
 }
 

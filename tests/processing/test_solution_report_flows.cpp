@@ -258,7 +258,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     runTabs.push_back(ps->CurrentTab());
     if (ps->CurrentTab() == 6) {
       tensorAtOptim = {ps->ShearEngine().StressParameter(1), ps->ShearEngine().StressParameter(9)};
-      keptAtOptim = ps->bKeepTensorOnTabChange;
+      keptAtOptim = ps->Solutions().KeepTensorOnTabChange();
     }
   };
   struct Case {
@@ -281,7 +281,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     EXPECT_EQ(tensorAtOptim[0].substr(0, 5), "12/03");
     EXPECT_EQ(tensorAtOptim[1], "0.30");
     EXPECT_TRUE(keptAtOptim);
-    EXPECT_FALSE(ps->bKeepTensorOnTabChange);
+    EXPECT_FALSE(ps->Solutions().KeepTensorOnTabChange());
     const std::string name = Path("rep_2_Comp_ression_ _1_");
     ASSERT_EQ(exports.size(), 3u);
     for (const Export& e : exports) {

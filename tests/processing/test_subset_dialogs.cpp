@@ -282,7 +282,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
     EXPECT_EQ(sheet.intIndexRejectedData, 6);
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.SolutionProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(sheet.bSolutionsModified, c.all);
+    EXPECT_EQ(sheet.SolutionsModified(), c.all);
     sheet.intIndexRejectedData = 9;
   }
   // Cancel: nothing changes.

@@ -1,0 +1,189 @@
+#pragma once
+// The solutions of a processing worksheet and its list of stored tensors: the records (solution
+// 0 is the current solution, 1 to Count() the named ones), the backup of their subsets texts
+// taken before an index change, the valid-data counts the reports note, which record is selected
+// and whether each processing step writes it, and the two windows that show them (the solution
+// management window and the optimisation tab's list of stored tensors). The worksheet owns one
+// and its handlers forward here; the part reaches the worksheet's controls by their names. Made
+// without a worksheet, it keeps the records alone.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class frmDialog_SolutionManagement;
+class frmLoadTensor;
+class frmOrvaneProcessingSheet;
+
+class cProcessingSolutions {
+ public:
+  // One record as the management window edits it.
+  struct Record {
+    std::string Name, Parameters, Subsets, InitData, Comment, ProcessParam;
+  };
+
+  cProcessingSolutions();
+  explicit cProcessingSolutions(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingSolutions();
+  cProcessingSolutions(const cProcessingSolutions&) = delete;
+  cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
+
+  // Number of named solutions (records 1 to Count()).
+  int Count() const { return count_; }
+  void Count(int n) { count_ = n; }
+
+  // A setter for index i resizes its array to 0..i (keeping 0..i) and stores; a negative index
+  // throws std::out_of_range. The getters throw past the end, except ProcessParam ("" instead).
+  // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
+  void Name(int i, const std::string& v);
+  const std::string& Name(int i) const { return Get(names_, i); }
+  void Parameters(int i, const std::string& v) { Set(parameters_, i, v); }
+  const std::string& Parameters(int i) const { return Get(parameters_, i); }
+  void Subsets(int i, const std::string& v);
+  const std::string& Subsets(int i) const { return Get(subsets_, i); }
+  void InitData(int i, const std::string& v) { Set(initData_, i, v); }
+  const std::string& InitData(int i) const { return Get(initData_, i); }
+  void Comment(int i, const std::string& v) { Set(comments_, i, v); }
+  const std::string& Comment(int i) const { return Get(comments_, i); }
+  void ProcessParam(int i, const std::string& v) { Set(processParams_, i, v); }
+  std::string ProcessParam(int i) const { return At(processParams_, i); }
+  // The valid-data count a report replay noted for solution i (grows the counts to hold it).
+  void ValidData(int i, const std::string& v);
+
+  // Reads that give "" past the end or for a negative index.
+  const std::string& NameAt(int i) const { return At(names_, i); }
+  const std::string& ParametersAt(int i) const { return At(parameters_, i); }
+  const std::string& SubsetsAt(int i) const { return At(subsets_, i); }
+  const std::string& InitDataAt(int i) const { return At(initData_, i); }
+  const std::string& CommentAt(int i) const { return At(comments_, i); }
+  const std::string& ValidDataAt(int i) const { return At(validData_, i); }
+  // Record i as one line (its six texts joined by Tabs), to tell whether it changed.
+  std::string RecordLine(int i) const;
+
+  // Bounds of the arrays: counts of elements.
+  int NameCount() const { return static_cast<int>(names_.size()); }
+  int ValidDataCount() const { return static_cast<int>(validData_.size()); }
+  int SubsetBackupCount() const { return static_cast<int>(subsetBackup_.size()); }
+
+  // The first six characters of record k's parameters (its method tag).
+  std::string Tag(int k) const;
+  // The named solution (1 to Count()) called name; 0 when there is none.
+  int Find(const std::string& name) const;
+
+  // A worksheet without records gets the current solution alone, with empty texts.
+  void EnsureCurrent();
+  // The current solution's name and subsets text (the subsets the tree uses).
+  void Current(const std::string& usedSubsets);
+  // A new named solution at the end, every text of it empty; returns its number.
+  int Add();
+  // The management window's records 1 to n replace the named ones (the current one stays);
+  // renames, deletions and moves are changes of the data file.
+  void Replace(int n, const std::function<Record(int)>& record);
+  // The five texts of record k become the current solution's; processParam, when given, stands
+  // for its process parameters (those of the tab in front).
+  void CopyToCurrent(int k, const std::string* processParam);
+  // Record k written in place by a processing step: the records above it stay. The process
+  // parameters and the initial data are written only when given.
+  void Write(int k, const std::string& parameters, const std::string& subsets, const std::string* processParam,
+             const std::string* initData);
+
+  // The subsets texts of records 0 to Count() kept before an index change, and put back by its
+  // undo (only while the backup is taken).
+  void BackUpSubsets();
+  bool SubsetsBackedUp() const { return subsetsBackedUp_; }
+  void ForgetSubsetBackup() { subsetsBackedUp_ = false; }
+  void RestoreSubsetBackup();
+  // Rewrites the subsets text of record k (an index change followed); a change marks the
+  // solutions modified. A rewrite that throws leaves the text as it was.
+  void RewriteSubsets(int k, const std::function<std::string(const std::string&)>& rewrite);
+  // Rewrites the process parameters of record k when it has any; a change marks them modified.
+  void RewriteProcessParam(int k, const std::function<std::string(const std::string&)>& rewrite);
+
+  // The selected record and the one selected before it (what "Undo Solution" goes back to).
+  int Selected() const { return current_; }
+  int PreviousSelected() const { return previous_; }
+  // The list's "Current solution" entry: record 0, each processing step writes it.
+  void SelectCurrent();
+  // A named solution chosen in the list: its record, written only on Update.
+  void Select(int k);
+  // Back to the record selected before.
+  void SelectPrevious() { current_ = previous_; }
+  // Whether each processing step writes the selected record.
+  bool Recording() const { return recording_; }
+  void Recording(bool v) { recording_ = v; }
+  // Whether the records changed since the worksheet was read or saved.
+  bool Modified() const { return modified_; }
+  void Modified(bool v) { modified_ = v; }
+
+  // While set, a tab change does not hand the tab's tensor on. The flag for a quiet guard.
+  bool KeepTensorOnTabChange() const { return keepTensorOnTabChange_; }
+  bool& KeepTensorOnTabChangeFlag() { return keepTensorOnTabChange_; }
+
+  // The list of stored tensors: the open one, or nullptr.
+  frmLoadTensor* StoredTensors() const { return storedTensors_.get(); }
+  bool StoredTensorsLoaded() const { return storedTensorsLoaded_; }
+
+  // ---- On the worksheet (cProcessingSolutions_List.cpp) ----------------------------------------
+  // The solution list: entry 0 the current solution, 1 "Define a new solution", k + 1 solution k.
+  void ListClick();
+  // 0 Record, 1 Update or Stop (by the recording state), 2 Apply.
+  void ButtonClick(int Index);
+  // A processing step's result written into the selected record while recording: the method
+  // tag and tensor of the tab in front, the used subsets, the tab's options and initial data.
+  void RecordStep();
+  // Re-checks the subset tree from the subsets text of solution index.
+  void CheckSubsetsOf(int index);
+  // Back to the solution applied before ("Undo Solution").
+  void Undo();
+  // The separation window's solution index chosen in the list and updated.
+  void UpdateFromSeparation(int index);
+
+  // ---- The windows (cProcessingSolutions_Windows.cpp) ------------------------------------------
+  // The solution management window, made and wired at its first use.
+  frmDialog_SolutionManagement& ManagementWindow();
+  // Data > Manage Solutions: the window filled from the records and shown.
+  void OpenManagement();
+  // The records, entries 0 to Count(), into the window (which refills when shown).
+  void RefreshManagement();
+  // The window's records taken back after an edit in it.
+  void TakeBackFromManagement();
+  // A solution applied from the window; bUpdate: it is then recorded into.
+  void ApplyFromManagement(int SelectedSolution, bool bUpdate);
+  // The subsets texts, entries first to Count(), into the open window, which refills.
+  void PushSubsetsToManagement(int first);
+  // The optimisation tab's list of stored tensors ("Load") and its events.
+  void ShowStoredTensors();
+  void ApplyStoredTensor(int CurrentIndex);
+  void StoredTensorsClosed();
+
+ private:
+  void DefineNew();
+  void LayoutBelow();
+  void ApplySelected();
+  void RestoreOptions(int k, const std::string& tag);
+  // Record k becomes the current solution, shown in the list's first entry.
+  void ShowCopyToCurrent(int k);
+  void PushToManagement();
+  void RebuildList();
+  frmLoadTensor& OpenStoredTensors();
+
+  static void Set(std::vector<std::string>& a, int i, const std::string& v);
+  static const std::string& Get(const std::vector<std::string>& a, int i);
+  static const std::string& At(const std::vector<std::string>& a, int i);
+  std::vector<std::vector<std::string>*> Arrays();
+
+  frmOrvaneProcessingSheet* sheet_ = nullptr;
+  int count_ = 0;
+  std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
+  std::vector<std::string> subsetBackup_, validData_;
+  bool subsetsBackedUp_ = false;
+  int current_ = 0;
+  int previous_ = 0;
+  bool recording_ = true;
+  bool modified_ = false;
+  bool keepTensorOnTabChange_ = false;
+  std::unique_ptr<frmDialog_SolutionManagement> management_;
+  std::unique_ptr<frmLoadTensor> storedTensors_;
+  std::unique_ptr<frmLoadTensor> closedStoredTensors_;
+  bool storedTensorsLoaded_ = false;
+};

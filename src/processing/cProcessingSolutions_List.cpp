@@ -1,0 +1,513 @@
+// The solution manager of the worksheet: the list of solutions, the definition of a new one, the
+// Record, Update and Apply buttons, the re-check of the subset tree from a solution, applying a
+// solution (options, subsets, tensor, tab) and its undo. The worksheet's handlers forward here.
+#include <algorithm>
+#include <cmath>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+#include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+// Fields of an option string, split at every Tab.
+std::vector<std::string> Fields(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = text.find('\t', start);
+    out.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return out;
+}
+
+// A field that reads as a number (1-based field numbers); nothing for an empty or unreadable one.
+bool Number(const std::vector<std::string>& f, std::size_t n, float& value) {
+  if (n == 0 || n > f.size()) return false;
+  const std::string& t = f[n - 1];
+  if (t.empty() || !mOrvaneMain::IsNumericText(t)) return false;
+  value = mOrvaneMain::SingleFromString(t);
+  return true;
+}
+
+void Flag(const std::vector<std::string>& f, std::size_t n, bool& field) {
+  float v = 0;
+  if (Number(f, n, v)) field = v != 0.0f;
+}
+
+void Whole(const std::vector<std::string>& f, std::size_t n, int& field, int lo, int hi) {
+  float v = 0;
+  if (!Number(f, n, v)) return;
+  const float r = std::nearbyint(v);
+  if (r >= static_cast<float>(lo) && r <= static_cast<float>(hi)) field = static_cast<int>(r);
+}
+
+void Real(const std::vector<std::string>& f, std::size_t n, float& field) {
+  float v = 0;
+  if (Number(f, n, v)) field = v;
+}
+
+// The tab a method tag is shown on by the Apply button (0: the tab stays).
+int TabOfTag(const std::string& tag) {
+  if (tag == "Stereo") return 1;
+  if (tag == "Rose  ") return 2;
+  if (tag == "Stat  ") return 3;
+  if (tag == "PBT   ") return 4;
+  if (tag == "Dieder") return 5;
+  return 0;
+}
+
+// A list entry without its recorded suffix (nine characters with "(" the eighth from the end).
+std::string WithoutSuffix(std::string item) {
+  if (item.size() >= 9 && item[item.size() - 8] == '(') item.erase(item.size() - 9);
+  return item;
+}
+
+}  // namespace
+
+// ---- Selection -----------------------------------------------------------------------------------
+
+void cProcessingSolutions::ListClick() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  if (ws.flags.bControlInitializing) return;
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  const int entry = list.ListIndex();
+  if (entry == 1) {
+    DefineNew();
+    return;
+  }
+  auto button = [&ws](int i) -> forms::CommandButton& { return ws.Ctl<forms::CommandButton>("cmdSolution", i); };
+  auto& frame = ws.Ctl<forms::Frame>("fraSolutionManager");
+  if (entry == 0) {
+    SelectCurrent();
+    for (int i = 0; i <= 2; ++i) forms::TryStep([&] { button(i).Visible(false); });
+    forms::TryStep([&] { frame.Height(600); });
+  } else if (entry >= 2) {
+    forms::TryStep([&] { frame.Height(975); });
+    Select(entry - 1);
+    forms::TryStep([&] {
+      if (!ParametersAt(Selected()).empty()) button(2).Visible(true);
+    });
+    forms::TryStep([&] { button(0).Visible(true); });
+    forms::TryStep([&] { button(1).Visible(true); });
+    forms::TryStep([&] { button(0).Enabled(true); });
+    forms::TryStep([&] {
+      button(1).Caption("Update");
+      button(1).ToolTipText("Update current solution");
+    });
+  }
+  LayoutBelow();
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSolutions::LayoutBelow() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  // The subset manager hangs below the solution frame, with the numbers of the layout pass: the
+  // tree leaves room for the Update button in manual mode and for the minor-subset buttons.
+  auto& subsets = ws.Ctl<forms::Frame>("fraSubsetManager");
+  const int top = ws.Ctl<forms::Frame>("fraSolutionManager").Height() - 15;
+  forms::TryStep([&] { subsets.Top(top); });
+  const int H = std::max(0, ws.Ctl<forms::Frame>("fraData").Top() - subsets.Top() - 255);
+  forms::TryStep([&] { subsets.Height(H); });
+  forms::TryStep([&] { ws.Ctl<forms::Line>("LnLine", 0).X2(static_cast<float>(ws.Ctl<forms::Frame>("fraData").Width())); });
+  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  if (H < 300) {
+    forms::TryStep([&] { tree.Height(0); });
+    return;
+  }
+  const bool automatic = ws.flags.bAutoUpdate;
+  forms::TryStep([&] { tree.Height(H - (automatic ? 930 : 1215)); });
+  forms::TryStep([&] { ws.Ctl<forms::CommandButton>("cmdUpdate").Top(H - 675); });
+  forms::TryStep([&] { ws.Ctl<forms::CommandButton>("cmdAutoUpdate").Top(H - 365); });
+  for (int j = 12; j <= 21; ++j)
+    if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j)))
+      forms::TryStep([&] { b->Top(H - (automatic ? 620 : 930)); });
+}
+
+void cProcessingSolutions::DefineNew() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  Modified(true);
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  std::string name;
+  for (;;) {
+    name = Services::InputBox("Name for this new solution ?", "Definition of a new solution",
+                              "Solution " + std::to_string(Count() + 1));
+    if (name.empty()) return;
+    const int existing = Find(name);
+    if (!existing) break;
+    const int answer = Services::MsgBox("A solution with name already exists, do you want to replace it?",
+                                        vb::vbYesNoCancel, "Definition of a new solution");
+    if (answer == vb::vbCancel) {
+      LayoutBelow();
+      ws.RepositionLoadedFormsInFront();
+      return;
+    }
+    if (answer == vb::vbYes) {
+      // As if the user had chosen its entry.
+      if (existing + 1 < list.ListCount()) list.ListIndex(existing + 1);
+      return;
+    }
+    // No: another name is asked for; the user ends with Cancel.
+  }
+  forms::TryStep([&] { ws.Ctl<forms::Frame>("fraSolutionManager").Height(975); });
+  const int n = Add();
+  // Entries beyond the named solutions (never expected) do not shift the new one's position.
+  while (list.ListCount() > n + 1) list.RemoveItem(list.ListCount() - 1);
+  while (list.ListCount() < n + 1) list.AddItem(std::to_string(list.ListCount() - 1) + " - " + NameAt(list.ListCount() - 1));
+  list.AddItem(std::to_string(n) + " - " + name, n + 1);
+  list.ListIndex(n + 1);
+  ws.Ctl<forms::CommandButton>("cmdSolution", 2).Enabled(false);
+  ButtonClick(0);
+  Name(n, name);
+  ws.SolutionRecording();
+}
+
+// ---- Recording ---------------------------------------------------------------------------------
+
+void cProcessingSolutions::RecordStep() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  if (list.ListIndex() == 0) Recording(true);
+  if (!Recording()) return;
+  const int k = Selected();
+  const int entry = k == 0 ? 0 : k + 1;
+  const int tab = ws.CurrentTab();
+  std::string tag, suffix;
+  StressParameterArray sp = ws.CurrentStressParameters;
+  const std::string* processParam = nullptr;
+  std::string initData;
+  bool hasInitData = false;
+  if (tab == 4 && ws.oProcessingPBTInterface) {
+    tag = "PBT   ";
+    suffix = " (PBT)   ";
+    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingPBTInterface->StressParameter(i);
+    processParam = &ws.strProcessingOptionsPBT;
+    initData = ws.Ctl<forms::TextBox>("TxtPBT", 1).Text();
+    hasInitData = true;
+  } else if (tab == 5 && ws.oProcessingDiederInterface) {
+    tag = "Dieder";
+    suffix = " (Dieder)";
+    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingDiederInterface->StressParameter(i);
+    processParam = &ws.strProcessingOptionsDieder;
+    initData = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
+    hasInitData = true;
+  } else if (tab >= 6 && tab <= 8 && ws.oProcessingShearInterface) {
+    tag = "ROptim";
+    suffix = " (ROptim)";
+    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingShearInterface->StressParameter(i);
+    processParam = &ws.strProcessingOptionsOptim;
+    initData = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
+    hasInitData = true;
+  } else if (tab == 1) {
+    tag = "Stereo";
+    suffix = " (Stereo)";
+  } else if (tab == 2) {
+    tag = "Rose  ";
+    suffix = " (Rose)  ";
+  } else if (tab == 3) {
+    tag = "Stat  ";
+    suffix = " (Stat)  ";
+  } else {
+    tag = "Other ";
+    suffix = " (Other )";
+  }
+  cOrvaneFunctions functions;
+  auto axis = [&](int i) { return functions.StringFormatORD(sp[static_cast<std::size_t>(i)], 0); };
+  auto ratio = [&](int i) { return functions.StringFormatDecimalFromStr(sp[static_cast<std::size_t>(i)], 1, 2); };
+  const std::string text = tag + ": " + axis(1) + "  " + axis(2) + "  " + axis(3) + "  " + ratio(9) + "  " + ratio(8);
+  // The list entry loses its old suffix and takes the new one.
+  if (entry < list.ListCount()) {
+    std::string item = list.List(entry);
+    if (item.size() >= 8 && item[item.size() - 8] == '(') item.erase(item.size() - 9);
+    list.List(entry, item + suffix);
+  }
+  // The record is written in place: the solutions above it stay.
+  Write(k, text, ws.SubsetUsed(false), processParam, hasInitData ? &initData : nullptr);
+  auto& apply = ws.Ctl<forms::CommandButton>("cmdSolution", 2);
+  apply.Visible(true);
+  apply.Enabled(true);
+}
+
+// ---- Buttons -------------------------------------------------------------------------------------
+
+void cProcessingSolutions::ButtonClick(int Index) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  auto button = [&ws](int i) -> forms::CommandButton& { return ws.Ctl<forms::CommandButton>("cmdSolution", i); };
+  // The buttons go by the recording state: the layout may have shortened their captions.
+  if (Index == 0) {
+    button(0).Visible(true);
+    if (!Recording()) {
+      Recording(true);
+      button(0).Enabled(false);
+      button(1).Visible(true);
+      button(1).Caption("Stop");
+      button(1).ToolTipText("Stop recording");
+    }
+  } else if (Index == 1) {
+    if (Recording()) {
+      Recording(false);
+      button(0).Enabled(true);
+      button(1).Caption("Update");
+      button(1).ToolTipText("Update current solution");
+    } else {
+      button(2).Visible(true);
+      Recording(true);
+      ws.SolutionRecording();
+      Recording(false);
+    }
+    Modified(true);
+    PushToManagement();
+  } else if (Index == 2) {
+    ApplySelected();
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSolutions::CheckSubsetsOf(int index) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  const std::string text = SubsetsAt(index);
+  if (text.empty()) return;
+  // Pieces cut at "/", blanks dropped; "." and "," read alike in subset indexes.
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (c == '/') pieces.emplace_back();
+    else if (c != ' ') pieces.back() += c == '.' ? ',' : c;
+  }
+  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  bool setFound = false;
+  const std::vector<forms::TreeNode*> nodes = tree.Nodes();
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    forms::TreeNode& node = *nodes[i];
+    const std::string& key = node.Key();
+    if (key.rfind("Set", 0) == 0) {
+      const std::string set = key.substr(3);
+      setFound = std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+        return p.size() >= 2 && p.substr(0, p.size() - 2) == set;
+      });
+      node.Checked(setFound);
+    } else if (key.rfind("Subset", 0) == 0 && setFound) {
+      const std::string subset = key.substr(6);
+      node.Checked(std::find(pieces.begin(), pieces.end(), subset) != pieces.end());
+    }
+  }
+}
+
+// ---- Applying ------------------------------------------------------------------------------------
+
+void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  const std::vector<std::string> f = Fields(ProcessParam(k));
+  // Field 1, the rejected-data index, is never restored; an unreadable field leaves its option.
+  if (tag == "PBT   ") {
+    ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(InitDataAt(k));
+    ws.strProcessingOptionsPBT = ProcessParam(k);
+    Flag(f, 2, ws.bWeighting);
+    Whole(f, 3, ws.intWeightingMode, 0, 2);
+    Real(f, 4, ws.sngLimitConeAngle);
+    Flag(f, 5, ws.bAutoLimitConeAngle);
+    if (ws.bDialogProcessingOptionsLoaded()) {
+      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      d.IndexRejectedData(ws.intIndexRejectedData);
+      d.Weighting(ws.bWeighting);
+      d.WeightingMode(ws.intWeightingMode);
+      d.LimitAngle(ws.sngLimitConeAngle);
+      d.AutoLimitConeAngle(ws.bAutoLimitConeAngle);
+    }
+  } else if (tag == "Dieder") {
+    ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(InitDataAt(k));
+    ws.strProcessingOptionsDieder = ProcessParam(k);
+    Flag(f, 2, ws.bWeighting);
+    Whole(f, 3, ws.intWeightingMode, 0, 2);
+    Flag(f, 4, ws.bSmoothing);
+    Flag(f, 6, ws.bFaultsAsMJoint);
+    Whole(f, 7, ws.intDiederConeAngle, -32768, 32767);
+    if (ws.bDialogProcessingOptionsLoaded()) {
+      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      d.IndexRejectedData(ws.intIndexRejectedData);
+      d.Weighting(ws.bWeighting);
+      d.WeightingMode(ws.intWeightingMode);
+      d.Smoothing(ws.bSmoothing);
+      d.FaultsAsMJoint(ws.bFaultsAsMJoint);
+      d.DiederConeAngle(ws.intDiederConeAngle);
+    }
+  } else if (tag == "ROptim") {
+    const std::string& params = ParametersAt(k);
+    StressParameterArray tensor = ws.CurrentStressParameters;
+    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
+    ws.ApplyCurrentTensor(tensor);
+    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    for (int i = 1; i <= 3; ++i)
+      forms::TryStep([&] { ws.oProcessingMohrInterface->StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]); });
+    ws.Ctl<forms::TextBox>("txtShear", 0).Text(InitDataAt(k));
+    ws.strProcessingOptionsOptim = ProcessParam(k);
+    Flag(f, 2, ws.bWeighting);
+    Whole(f, 3, ws.intWeightingMode, 0, 2);
+    Flag(f, 4, ws.bSmoothing);
+    Flag(f, 5, ws.bFaultsAsNISDJoint);
+    Flag(f, 6, ws.bFaultsAsMJoint);
+    Real(f, 7, ws.sngShearIFA);
+    Real(f, 8, ws.sngShearCOH);
+    Whole(f, 9, ws.intOptimFct, 1, 13);
+    Real(f, 10, ws.sngFctRatio);
+    Whole(f, 11, ws.intFctExp, -32768, 32767);
+    Real(f, 12, ws.sngFctMax);
+    Whole(f, 13, ws.intFctVariabilityPercent, -32768, 32767);
+    for (int s = 0; s <= 3; ++s) {
+      bool use = ws.UseSlipSenses[static_cast<std::size_t>(s)];
+      Flag(f, static_cast<std::size_t>(14 + s), use);
+      ws.UseSlipSenses[static_cast<std::size_t>(s)] = use;
+    }
+    const std::string fct = "F" + std::to_string(ws.intOptimFct);
+    forms::TryStep([&] { ws.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22, fct); });
+    forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 57).Caption(fct); });
+    forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean F" + std::to_string(ws.intOptimFct) + " +"); });
+    {
+      forms::QuietGuard quiet(ws.flags.bControlInitializing);
+      for (int i = 2; i <= 6; ++i)
+        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(ws.bWeighting ? 1 : 0);
+      for (int i = 0; i <= 1; ++i)
+        if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cboFct", i)); list && ws.intOptimFct - 1 < list->ListCount())
+          list->ListIndex(ws.intOptimFct - 1);
+      float symmetry = 0;
+      if (Number(f, 18, symmetry)) {
+        ws.Ctl<forms::CheckBox>("chkSymmetry").Value(symmetry != 0.0f ? 1 : 0);
+        e.Symmetry = symmetry != 0.0f;
+      }
+    }
+    ws.flags.bControlInitializing = false;
+    if (ws.bDialogProcessingOptionsLoaded()) {
+      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      d.IndexRejectedData(ws.intIndexRejectedData);
+      d.Weighting(ws.bWeighting);
+      d.WeightingMode(ws.intWeightingMode);
+      d.Smoothing(ws.bSmoothing);
+      d.FaultsAsNISDJoint(ws.bFaultsAsNISDJoint);
+      d.FaultsAsMJoint(ws.bFaultsAsMJoint);
+      d.ShearIFA(ws.sngShearIFA);
+      d.ShearCOH(ws.sngShearCOH);
+      d.OptimFct(ws.intOptimFct);
+      d.FctRatio(ws.sngFctRatio);
+      d.FctExp(ws.intFctExp);
+      d.FctMax(ws.sngFctMax);
+      d.FctVariabilityPercent(ws.intFctVariabilityPercent);
+      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, ws.UseSlipSenses[static_cast<std::size_t>(s)]);
+    }
+  }
+}
+
+void cProcessingSolutions::ShowCopyToCurrent(int k) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  // The current solution takes the process parameters of the tab in front, when it has any.
+  const int tab = ws.CurrentTab();
+  const std::string* inFront = nullptr;
+  if (tab == 4) inFront = &ws.strProcessingOptionsPBT;
+  else if (tab == 5) inFront = &ws.strProcessingOptionsDieder;
+  else if (tab >= 6 && tab <= 8) inFront = &ws.strProcessingOptionsOptim;
+  CopyToCurrent(k, inFront);
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  if (list.ListCount() > 0) list.List(0, WithoutSuffix(list.List(0)) + " (" + Tag(k) + ")");
+}
+
+void cProcessingSolutions::ApplySelected() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  const int k = Selected();
+  const std::string tag = Tag(k);
+  auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+  ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+  if (k > 0 && ParametersAt(k).size() > 10) {
+    const int tab = TabOfTag(tag);
+    if (tab && sst.Tab() != tab) {
+      forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
+      sst.Tab(tab);
+    }
+  }
+  RestoreOptions(k, tag);
+  CheckSubsetsOf(k);
+  if (k > 0) {
+    auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
+    undo.Caption("Undo Solution");
+    undo.Visible(true);
+    ws.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
+  }
+  ws.ApplyIndexRejectedData();
+  ws.UpdateTreeView();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  const bool remembered = ws.flags.bAutoUpdate;
+  ws.flags.bAutoUpdate = true;
+  if (tag != "ROptim") {
+    ws.sstProcessing_Click(-3);
+  } else {
+    const int tab = ws.CurrentTab();
+    if (tab >= 6 && tab <= 8) {
+      ws.sstProcessing_Click(0);
+    } else {
+      forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
+      sst.Tab(6);
+    }
+  }
+  ws.flags.bAutoUpdate = remembered;
+  ws.flags.bControlInitializing = false;
+  ws.bInitialDataNumberChanged = false;
+  ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
+  ws.RepositionLoadedFormsInFront();
+  ShowCopyToCurrent(k);
+  ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+}
+
+void cProcessingSolutions::Undo() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  SelectPrevious();
+  ButtonClick(2);
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+    const int entry = Selected() == 0 ? 0 : Selected() + 1;
+    if (entry < list.ListCount()) list.ListIndex(entry);
+  }
+  auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
+  if (ws.bIndexUndoAvailable) {
+    undo.Caption("Undo last separation");
+  } else {
+    undo.Caption("Undo");
+    undo.Visible(false);
+    ws.Ctl<forms::Menu>("mnuEditSep0").Visible(false);
+  }
+  if (ws.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible())
+    ws.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(ws.CountInitialData(true)));
+}
+
+void cProcessingSolutions::UpdateFromSeparation(int index) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  const int entry = index == 0 ? 0 : index + 1;
+  if (entry < list.ListCount()) list.ListIndex(entry);
+  ButtonClick(1);
+  ws.RepositionLoadedFormsInFront();
+}

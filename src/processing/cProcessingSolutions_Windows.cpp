@@ -1,0 +1,204 @@
+// The solution management window and the optimisation tab's list of stored tensors, as the
+// worksheet's solutions show them; the worksheet's handlers of their events forward here.
+#include <algorithm>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmLoadTensor.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  if (!management_) {
+    management_ = std::make_unique<frmDialog_SolutionManagement>();
+    frmDialog_SolutionManagement& d = *management_;
+    ws.fDialogs[frmOrvaneProcessingSheet::dlgSolutionManagement] = &d;
+    d.ApplySolution = [&ws](int solution, bool bUpdate) { ws.fDialog_SolutionManagement_ApplySolution(solution, bUpdate); };
+    d.GetUpdatedSolutions = [&ws] { ws.fDialog_SolutionManagement_GetUpdatedSolutions(); };
+    d.RefreshSolutions = [&ws] { ws.fDialog_SolutionManagement_RefreshSolutions(); };
+    d.ApplyAllSolutions = [&ws](int start, int end, bool bStereogramOnly) {
+      ws.fDialog_SolutionManagement_ApplyAllSolutions(start, end, bStereogramOnly);
+    };
+    d.ReportToWord = [&ws](int solution) { ws.fDialog_SolutionManagement_ReportToWord(solution); };
+  }
+  return *management_;
+}
+
+void cProcessingSolutions::PushToManagement() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
+  ws.fDialog_SolutionManagement_RefreshSolutions();
+  ws.SolutionManagementDialog().LoadSolutions();
+}
+
+void cProcessingSolutions::PushSubsetsToManagement(int first) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
+  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  // A setter keeps the entries below its index: the entries before `first` are set again as
+  // the window holds them.
+  for (int i = 0; i <= Count(); ++i)
+    d.SolutionSubsets(i, i < first ? d.SolutionSubsets(i) : SubsetsAt(i));
+  d.LoadSolutions();
+}
+
+void cProcessingSolutions::OpenManagement() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  if (!d.IsLoaded()) d.LoadForm();
+  ws.fDialog_SolutionManagement_RefreshSolutions();
+  d.LoadSolutions();
+  d.Show(forms::vbModeless);
+  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
+  cOrvaneFileName names;
+  d.Caption("Manage Solutions - [" + names.GetFileName(ws.strFilePathName) + names.GetFileExtension(ws.strFilePathName) + "]");
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSolutions::RefreshManagement() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  d.nSolutions(Count());
+  for (int i = 0; i <= Count(); ++i) {
+    d.SolutionName(i, NameAt(i));
+    d.SolutionParameters(i, ParametersAt(i));
+    d.SolutionSubsets(i, SubsetsAt(i));
+    d.SolutionComment(i, CommentAt(i));
+    d.SolutionInitData(i, InitDataAt(i));
+    d.SolutionProcessParam(i, ProcessParam(i));
+  }
+  if (d.IsLoaded()) d.Refresh();
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSolutions::RebuildList() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  list.Clear();
+  list.AddItem("Current solution (" + Tag(0) + ")");
+  list.AddItem("Define a new solution");
+  for (int i = 1; i <= Count(); ++i)
+    list.AddItem(std::to_string(i) + " - " + NameAt(i) + " (" + Tag(i) + ")");
+}
+
+void cProcessingSolutions::TakeBackFromManagement() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  const int n = std::max(0, d.nSolutions());
+  // The solution an "Undo Solution" would go back to: kept only while it stays where it was.
+  const bool undoPending = ws.Ctl<forms::Menu>("mnuEditUndo").Caption() == "Undo Solution";
+  const int previous = PreviousSelected();
+  const std::string undoRecord = RecordLine(previous);
+
+  Replace(n, [&d](int i) {
+    return cProcessingSolutions::Record{d.SolutionName(i),     d.SolutionParameters(i), d.SolutionSubsets(i),
+                                        d.SolutionInitData(i), d.SolutionComment(i),    d.SolutionProcessParam(i)};
+  });
+
+  if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
+    auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
+    if (ws.bIndexUndoAvailable) {
+      undo.Caption("Undo last separation");
+    } else {
+      undo.Caption("Undo");
+      undo.Visible(false);
+      ws.Ctl<forms::Menu>("mnuEditSep0").Visible(false);
+    }
+  }
+  RebuildList();
+  ws.Ctl<forms::ComboBox>("cboSolutions").ListIndex(0);
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdate) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  ws.bApplyingSolution = true;
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  const int entry = SelectedSolution == 0 ? 0 : SelectedSolution + 1;
+  if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
+  if (bUpdate) {
+    ws.Ctl<forms::CommandButton>("cmdSolution", 0).Enabled(false);
+    auto& stop = ws.Ctl<forms::CommandButton>("cmdSolution", 1);
+    stop.Caption("Stop");
+    stop.ToolTipText("Stop recording");
+  }
+  CheckSubsetsOf(Selected());
+  ws.UpdateTreeView();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  const std::string tag = Tag(SelectedSolution);
+  const std::string& initData = InitDataAt(SelectedSolution);
+  if (tag == "PBT   ") {
+    ws.RunTabForReport(4);
+    ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(initData);
+  } else if (tag == "Dieder") {
+    ws.RunTabForReport(5);
+    ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(initData);
+  } else if (tag == "ROptim") {
+    const std::string& params = ParametersAt(SelectedSolution);
+    StressParameterArray tensor = ws.CurrentStressParameters;
+    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
+    ws.ApplyCurrentTensor(tensor);
+    if (ws.CurrentTab() == 6) {
+      ws.RunTabForReport(6);
+    } else {
+      forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
+      ws.RunTabForReport(6);
+    }
+    ws.Ctl<forms::TextBox>("txtShear", 0).Text(initData);
+  }
+  ShowCopyToCurrent(Selected());
+  if (bUpdate) Recording(true);
+  ws.bApplyingSolution = false;
+  ws.RepositionLoadedFormsInFront();
+}
+
+// ---- The list of stored tensors ------------------------------------------------------------------
+
+void cProcessingSolutions::ShowStoredTensors() {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  ws.RepositionOptionForm();
+  if (StoredTensorsLoaded() && StoredTensors()) {
+    StoredTensors()->ZOrder(0);
+  } else {
+    frmLoadTensor& opened = OpenStoredTensors();
+    opened.ApplyNewTensor = [&ws](int& index) { ws.fLoadTensor_ApplyNewTensor(index); };
+    opened.SetToNothing = [&ws] { ws.fLoadTensor_SetToNothing(); };
+  }
+  frmLoadTensor& list = *StoredTensors();
+  list.FilePathName(ws.SolutionFilePath().empty() ? std::string() : ws.strFilePathName);
+  list.Tag(ws.strFilePathName);
+  list.FillTensorList();
+  list.Show(forms::vbModeless);
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSolutions::ApplyStoredTensor(int) {
+  frmOrvaneProcessingSheet& ws = *sheet_;
+  frmLoadTensor* list = StoredTensors();
+  if (!list) return;
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  StressParameterArray tensor = ws.CurrentStressParameters;
+  for (int i = 1; i <= 11; ++i) tensor[static_cast<std::size_t>(i)] = list->TensorParameter(i);
+  ws.ApplyCurrentTensor(tensor);
+  e.ProcessShear();
+  e.ShearDrawPlot();
+  ws.cmdShearRegressionCurvesUpdate_Click(0);
+  ws.RepositionOptionForm();
+}
+
+void cProcessingSolutions::StoredTensorsClosed() {
+  // Raised from the list's own unload: the window lives on until that unload has returned.
+  closedStoredTensors_ = std::move(storedTensors_);
+  storedTensorsLoaded_ = false;
+}

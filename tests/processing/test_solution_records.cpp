@@ -1,0 +1,124 @@
+// The solution records a worksheet keeps, with no form: a new record, the management window's
+// records taken back, the current solution copied from a named one, the subsets backup of an
+// index change and its undo, and the rewrites that follow an index change.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "processing/cProcessingSolutions.h"
+
+namespace {
+
+// Three named solutions behind the current one, each text telling its record.
+void Fill(cProcessingSolutions& s) {
+  s.Count(3);
+  for (int i = 0; i <= 3; ++i) {
+    const std::string k = std::to_string(i);
+    s.Name(i, "S" + k);
+    s.Parameters(i, "ROptim: " + k);
+    s.Subsets(i, k + ",0");
+    s.InitData(i, "n" + k);
+    s.Comment(i, "c" + k);
+    s.ProcessParam(i, "9\t" + k);
+  }
+}
+
+TEST(SolutionRecords, ANewRecordStartsEmptyBehindTheOthers) {
+  cProcessingSolutions s;
+  Fill(s);
+  s.Subsets(4, "stale");  // an entry beyond the named ones, left by an earlier edit
+  EXPECT_EQ(s.Add(), 4);
+  EXPECT_EQ(s.Count(), 4);
+  EXPECT_EQ(s.Name(4), "");
+  EXPECT_EQ(s.Subsets(4), "");
+  EXPECT_EQ(s.ValidDataCount(), 5);
+  EXPECT_EQ(s.SubsetBackupCount(), 5);
+  EXPECT_EQ(s.Subsets(3), "3,0");
+  EXPECT_EQ(s.Find("S2"), 2);
+  EXPECT_EQ(s.Find("S0"), 0);  // the current solution is not a named one
+}
+
+TEST(SolutionRecords, TheManagementWindowsRecordsReplaceTheNamedOnes) {
+  cProcessingSolutions s;
+  Fill(s);
+  const std::string before = s.RecordLine(2);
+  s.Replace(2, [](int i) {
+    const std::string k = std::to_string(i);
+    return cProcessingSolutions::Record{"N" + k, "PBT   : " + k, k + ",1", "m" + k, "d" + k, "7\t" + k};
+  });
+  EXPECT_TRUE(s.Modified());
+  EXPECT_EQ(s.Count(), 2);
+  EXPECT_EQ(s.NameCount(), 3);
+  EXPECT_EQ(s.ValidDataCount(), 3);
+  EXPECT_EQ(s.Name(0), "S0");  // the current solution stays
+  EXPECT_EQ(s.RecordLine(2), "N2\tPBT   : 2\t2,1\tm2\td2\t7\t2");
+  EXPECT_NE(s.RecordLine(2), before);
+  EXPECT_EQ(s.Tag(2), "PBT   ");
+  EXPECT_EQ(s.NameAt(3), "");  // dropped
+  EXPECT_THROW(s.Name(3), std::out_of_range);
+}
+
+TEST(SolutionRecords, TheCurrentSolutionTakesANamedOnesTexts) {
+  cProcessingSolutions s;
+  Fill(s);
+  const std::string optionsInFront = "0\t1";
+  s.CopyToCurrent(2, &optionsInFront);
+  EXPECT_EQ(s.Name(0), "S0");
+  EXPECT_EQ(s.RecordLine(0), "S0\tROptim: 2\t2,0\tn2\tc2\t0\t1");
+  s.CopyToCurrent(1, nullptr);
+  EXPECT_EQ(s.ProcessParam(0), "9\t1");
+}
+
+TEST(SolutionRecords, AnIndexChangeIsUndoneFromTheBackupOnlyWhileItIsTaken) {
+  cProcessingSolutions s;
+  Fill(s);
+  s.RestoreSubsetBackup();  // no backup taken: nothing to put back
+  EXPECT_EQ(s.Subsets(1), "1,0");
+  s.BackUpSubsets();
+  EXPECT_TRUE(s.SubsetsBackedUp());
+  for (int k = 0; k <= 3; ++k) s.RewriteSubsets(k, [](const std::string& t) { return t + " / 9,9"; });
+  EXPECT_EQ(s.Subsets(3), "3,0 / 9,9");
+  s.RestoreSubsetBackup();
+  EXPECT_FALSE(s.SubsetsBackedUp());
+  for (int k = 0; k <= 3; ++k) EXPECT_EQ(s.Subsets(k), std::to_string(k) + ",0") << k;
+  s.BackUpSubsets();
+  s.ForgetSubsetBackup();
+  s.RewriteSubsets(1, [](const std::string&) { return std::string("5,5"); });
+  s.RestoreSubsetBackup();
+  EXPECT_EQ(s.Subsets(1), "5,5");
+}
+
+TEST(SolutionRecords, ARewriteMarksTheSolutionsModifiedOnlyWhenATextChanges) {
+  struct Case {
+    const char* what;
+    std::string (*rewrite)(const std::string&);
+    const char* subsets;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"changed", [](const std::string& t) { return t + "!"; }, "1,0!", true},
+      {"same text", [](const std::string& t) { return t; }, "1,0", false},
+      {"rewrite fails", [](const std::string&) -> std::string { throw std::out_of_range("index"); }, "1,0", false},
+  };
+  for (const Case& c : cases) {
+    cProcessingSolutions s;
+    Fill(s);
+    s.RewriteSubsets(1, c.rewrite);
+    EXPECT_EQ(s.Subsets(1), c.subsets) << c.what;
+    EXPECT_EQ(s.Modified(), c.modified) << c.what;
+  }
+  // Process parameters: an empty text is left alone.
+  cProcessingSolutions s;
+  Fill(s);
+  s.ProcessParam(2, "");
+  s.RewriteProcessParam(2, [](const std::string& t) { return "6" + t; });
+  s.RewriteProcessParam(7, [](const std::string& t) { return "6" + t; });  // no such record
+  EXPECT_EQ(s.ProcessParam(2), "");
+  EXPECT_FALSE(s.Modified());
+  s.RewriteProcessParam(1, [](const std::string& t) { return "6" + t.substr(1); });
+  EXPECT_EQ(s.ProcessParam(1), "6\t1");
+  EXPECT_TRUE(s.Modified());
+}
+
+}  // namespace
