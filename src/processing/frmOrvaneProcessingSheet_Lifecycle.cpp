@@ -57,7 +57,10 @@ bool frmOrvaneProcessingSheet::SaveThroughDataSheet() {
   if (!DataSheet) return false;
   const bool saved = DataSheet->HasFileOfItsOwn() ? DataSheet->Save() : DataSheet->SaveAs();
   // A failed or cancelled save keeps the worksheet modified, so closing asks again.
-  if (saved) bIndexChanged = bSubsetSelectionModified = bSolutionsModified = false;
+  if (saved) {
+    bIndexChanged = bSolutionsModified = false;
+    oSubsetTree.SelectionModified(false);
+  }
   return saved;
 }
 
@@ -66,7 +69,7 @@ void frmOrvaneProcessingSheet::mnuFileSaveAs_Click() {
 }
 
 void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) {
-  if (bIndexChanged || bSubsetSelectionModified || bSolutionsModified) {
+  if (bIndexChanged || oSubsetTree.SelectionModified() || bSolutionsModified) {
     const int answer = Services::MsgBox("Data has been modified, save file ?",
                                         vb::vbYesNoCancel | vb::vbExclamation, "Closing " + Caption());
     if (answer == vb::vbCancel) {
@@ -85,7 +88,8 @@ void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) {
         Visible(true);
         return;
       }
-      bIndexChanged = bSubsetSelectionModified = bSolutionsModified = false;
+      bIndexChanged = bSolutionsModified = false;
+      oSubsetTree.SelectionModified(false);
     } else {
       bIndexChanged = false;
       bool value = false;

@@ -42,7 +42,8 @@ const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alph
 void frmOrvaneProcessingSheet::InitializeState() {
   bFormInitialize = true;
   flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
-  bIndexChanged = bSubsetSelectionModified = bSolutionsModified = false;
+  bIndexChanged = bSolutionsModified = false;
+  oSubsetTree.SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
   ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), intIndexRejectedData, 9);
@@ -53,7 +54,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
 
 void frmOrvaneProcessingSheet::Form_Load() {
   forms::QuietGuard quiet(flags.bControlInitializing);
-  bLongNodeLabel = true;
+  oSubsetTree.LongNodeLabel(true);
   Ctl<forms::Menu>("mnuEditSep2").Visible(false);
   Ctl<forms::Menu>("mnuEdittvwNode").Visible(false);
   MirrorRecentFiles();

@@ -435,7 +435,7 @@ void frmOrvaneProcessingSheet::ApplySelectedSolution() {
   }
   flags.bAutoUpdate = remembered;
   flags.bControlInitializing = false;
-  bInitialDataNumberChanged = false;
+  oSubsetTree.InitialDataNumberChanged(false);
   Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   RepositionLoadedFormsInFront();
   CopySolutionToCurrent(k);
