@@ -474,7 +474,7 @@ void cProcessingSolutions::ApplySelected() {
   }
   ws.flags.bAutoUpdate = remembered;
   ws.flags.bControlInitializing = false;
-  ws.bInitialDataNumberChanged = false;
+  ws.oSubsetTree.InitialDataNumberChanged(false);
   ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   ws.RepositionLoadedFormsInFront();
   ShowCopyToCurrent(k);

@@ -68,7 +68,7 @@ void frmOrvaneProcessingSheet::Wire() {
   tree.NodeClick = [this](forms::TreeNode& n) { tvwSubsetManager_NodeClick(n); };
   tree.DblClick = [this] { tvwSubsetManager_DblClick(); };
   tree.MouseDown = [this](int button, int, float, float) {
-    if (button == forms::vbRightButton) bTreeRightButton = true;
+    if (button == forms::vbRightButton) oSubsetTree.RightButtonDown();
   };
   Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
   QueryUnload = [this](int& cancel, int) { Form_QueryUnload(cancel); };
@@ -145,10 +145,6 @@ void frmOrvaneProcessingSheet::FilePathName(const std::string& path) {
   cOrvaneFileName names;
   Caption("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]");
   Tag(path);
-}
-
-void frmOrvaneProcessingSheet::NodeLabelDisplayDataSelected(bool v) {
-  bNodeLabelDisplayDataSelected = v;
 }
 
 void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) {

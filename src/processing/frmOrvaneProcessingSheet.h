@@ -21,6 +21,7 @@
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 #include "processing/cSubsetIndexRules.h"
 
 class cProcessingShearInterface;
@@ -78,7 +79,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& FilePathName() const { return strFilePathName; }
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
-  void NodeLabelDisplayDataSelected(bool v);
+  void NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
   void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
   void AllowWarningMessages(bool v);
   void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
@@ -87,25 +88,26 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Hemisphere(bool v) { bHemisphere = v; }
   void PROJECTION(bool v) { bProjection = v; }
 
-  const std::string& PrimaryNodeLabel(int i) const { return PrimaryNodeLabels.at(Primary(i)); }
-  void PrimaryNodeLabel(int i, const std::string& v) { PrimaryNodeLabels.at(Primary(i)) = v; }
-  forms::Color PrimaryNodeColor(int i) const { return PrimaryNodeColors.at(Primary(i)); }
-  void PrimaryNodeColor(int i, forms::Color v) { PrimaryNodeColors.at(Primary(i)) = v; }
-  bool PrimaryNodeChecked(int i) const { return PrimaryNodeCheckeds.at(Primary(i)); }
-  void PrimaryNodeChecked(int i, bool v) { PrimaryNodeCheckeds.at(Primary(i)) = v; }
-  const std::string& SecondaryNodeLabel(int k) const { return SecondaryNodeLabels.at(Secondary(k)); }
-  void SecondaryNodeLabel(int k, const std::string& v) { SecondaryNodeLabels.at(Secondary(k)) = v; }
-  forms::Color SecondaryNodeColor(int k) const { return SecondaryNodeColors.at(Secondary(k)); }
-  void SecondaryNodeColor(int k, forms::Color v) { SecondaryNodeColors.at(Secondary(k)) = v; }
-  bool SecondaryNodeChecked(int k) const { return SecondaryNodeCheckeds.at(Secondary(k)); }
-  void SecondaryNodeChecked(int k, bool v) { SecondaryNodeCheckeds.at(Secondary(k)) = v; }
+  // The subset tree's node properties (sets 0 to 99, subsets 0 to 999; out of range throws).
+  const std::string& PrimaryNodeLabel(int i) const { return oSubsetTree.PrimaryNodeLabel(i); }
+  void PrimaryNodeLabel(int i, const std::string& v) { oSubsetTree.PrimaryNodeLabel(i, v); }
+  forms::Color PrimaryNodeColor(int i) const { return oSubsetTree.PrimaryNodeColor(i); }
+  void PrimaryNodeColor(int i, forms::Color v) { oSubsetTree.PrimaryNodeColor(i, v); }
+  bool PrimaryNodeChecked(int i) const { return oSubsetTree.PrimaryNodeChecked(i); }
+  void PrimaryNodeChecked(int i, bool v) { oSubsetTree.PrimaryNodeChecked(i, v); }
+  const std::string& SecondaryNodeLabel(int k) const { return oSubsetTree.SecondaryNodeLabel(k); }
+  void SecondaryNodeLabel(int k, const std::string& v) { oSubsetTree.SecondaryNodeLabel(k, v); }
+  forms::Color SecondaryNodeColor(int k) const { return oSubsetTree.SecondaryNodeColor(k); }
+  void SecondaryNodeColor(int k, forms::Color v) { oSubsetTree.SecondaryNodeColor(k, v); }
+  bool SecondaryNodeChecked(int k) const { return oSubsetTree.SecondaryNodeChecked(k); }
+  void SecondaryNodeChecked(int k, bool v) { oSubsetTree.SecondaryNodeChecked(k, v); }
   // The node's selection is stored (read from the file or kept from an earlier tree): only then
   // does the tree take it; a used subset without one opens ticked.
-  bool PrimaryNodeStored(int i) const { return PrimaryNodeStoreds.at(Primary(i)); }
-  void PrimaryNodeStored(int i, bool v) { PrimaryNodeStoreds.at(Primary(i)) = v; }
-  bool SecondaryNodeStored(int k) const { return SecondaryNodeStoreds.at(Secondary(k)); }
-  void SecondaryNodeStored(int k, bool v) { SecondaryNodeStoreds.at(Secondary(k)) = v; }
-  void NodePropertiesExist(bool v) { bNodePropertiesExist = v; }
+  bool PrimaryNodeStored(int i) const { return oSubsetTree.PrimaryNodeStored(i); }
+  void PrimaryNodeStored(int i, bool v) { oSubsetTree.PrimaryNodeStored(i, v); }
+  bool SecondaryNodeStored(int k) const { return oSubsetTree.SecondaryNodeStored(k); }
+  void SecondaryNodeStored(int k, bool v) { oSubsetTree.SecondaryNodeStored(k, v); }
+  void NodePropertiesExist(bool v) { oSubsetTree.NodePropertiesExist(v); }
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
   void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
   void SiteId(const std::string& v) { strSiteId = v; }
@@ -155,10 +157,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void GraphicLongs(int i, forms::Color v) { GraphicLongArray.at(Index(i, 31)) = v; }
   forms::Color GraphicLongs(int i) const { return GraphicLongArray.at(Index(i, 31)); }
 
-  void SubsetLabel(int j, const std::string& v) { SubsetLabels.at(Index(j, 9)) = v; }
-  const std::string& SubsetLabel(int j) const { return SubsetLabels.at(Index(j, 9)); }
-  void SubsetSelect(int j, bool v) { SubsetSelects.at(Index(j, 9)) = v; }
-  bool SubsetSelect(int j) const { return SubsetSelects.at(Index(j, 9)); }
+  void SubsetLabel(int j, const std::string& v) { oSubsetTree.SubsetLabel(j, v); }
+  const std::string& SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
+  void SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
+  bool SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
   void SubsetColor(int j, forms::Color v) { SubsetColors.at(Index(j, 9)) = v; }
   forms::Color SubsetColor(int j) const { return SubsetColors.at(Index(j, 9)); }
 
@@ -656,8 +658,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The undo record of the tree's checks, taken when a command moves them.
   void RecordNodeChecksForUndo();
   void RestoreNodeChecksOfUndo();
-  std::vector<std::pair<std::string, bool>> UndoNodeChecks;
-  bool bUndoNodeChecks = false;
   void WireSubsets();
   void PushSubsetColoursToEngines();
   std::unique_ptr<frmDialog_SubsetIndexChange> fDialog_SubsetIndexChange;
@@ -862,33 +862,20 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   float& sngFctRatio = MethodOptions.FctRatio;
   cProcessingSheetFlags flags;  // bAutoUpdate, bUpdate, bControlInitializing and the quiet flags
 
-  bool bNodeLabelDisplayDataSelected = false;
   bool bAllowFloatingFrames = false;
   bool bAllowWarningMessages = false;
   bool bAllowWarningMessages2 = false;
   int& intDisplayTextSize = Display.Net.DisplayTextSize;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   int& intDeclination = Display.Net.Declination;
-  bool bNodePropertiesExist = false;
   bool bUncertaintiesAfterOptim = false;
   bool bShowDialogCopyDataToClipboard = false;
   std::array<bool, 4>& UseSlipSenses = MethodOptions.UseSlipSense;
-
-  std::array<std::string, 100> PrimaryNodeLabels{};
-  std::array<forms::Color, 100> PrimaryNodeColors{};
-  std::array<bool, 100> PrimaryNodeCheckeds{};
-  std::array<std::string, 1000> SecondaryNodeLabels{};
-  std::array<forms::Color, 1000> SecondaryNodeColors{};
-  std::array<bool, 1000> SecondaryNodeCheckeds{};
-  std::array<bool, 100> PrimaryNodeStoreds{};
-  std::array<bool, 1000> SecondaryNodeStoreds{};
 
   std::array<bool, 32>& GraphicBooleanArray = Display.Graphics.Booleans;
   std::array<int, 32>& GraphicIntegerArray = Display.Graphics.Integers;
   std::array<float, 32>& GraphicSingleArray = Display.Graphics.Singles;
   std::array<forms::Color, 32>& GraphicLongArray = Display.Graphics.Longs;
-  std::array<std::string, 10> SubsetLabels{};
-  std::array<bool, 10> SubsetSelects{};
   std::array<forms::Color, 10>& SubsetColors = Display.Subsets.Colors;
 
   // One-level undo of an index copy (column 36).
@@ -900,22 +887,26 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // Modification flags of the worksheet (any of them makes closing ask to save).
   bool bIndexChanged = false;
-  bool bSubsetSelectionModified = false;
 
   // The current tensor (texts 1 to 11).
   StressParameterArray CurrentStressParameters{};
 
   std::string strActiveTitle = "Results";
 
-  // Subset tree and marking.
-  std::array<int, 100> intPrimarySubsetSelectedDataNumber{};
-  std::array<int, 1000> intSecondarySubsetSelectedDataNumber{};
-  std::array<bool, 100> bSetNodeExists{};
-  bool bTreeRightButton = false;
-  bool bLongNodeLabel = true;
-  bool bInitialDataNumberChanged = false;
+  // Subset tree and marking: the worksheet's own part, with read-only views of what other code
+  // reads of it by the names it always used.
+ private:
+  cProcessingSubsetTree oSubsetTree{*this};
+
+ public:
+  cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
+  const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
+  const std::array<int, 100>& intPrimarySubsetSelectedDataNumber = oSubsetTree.PrimarySelectedCounts();
+  const std::array<int, 1000>& intSecondarySubsetSelectedDataNumber = oSubsetTree.SecondarySelectedCounts();
+  const std::array<std::string, 10>& SubsetLabels = oSubsetTree.SubsetLabelArray();
+  const std::array<bool, 10>& SubsetSelects = oSubsetTree.SubsetSelectArray();
+  bool SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
   int& intIndexRejectedData = MethodOptions.IndexRejectedData;
-  forms::TreeNode* ActiveNode = nullptr;
   bool& bDataColorPalette = Display.Net.DataColorPalette;
   // Grid interaction and sorting.
   bool bColHeaderZone = false;
@@ -1106,17 +1097,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunTabCommand(int command);
   void TakeIndexUndoCopy(int column, const std::string& caption);
   bool bFctListQuiet = false;
-  void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
-  void SetMinorGroupButtons();
-  void WrongWorkingIndex(forms::Grid& grid, int row);
   void RefreshDataRowIndexOfEngines();
 
   static std::size_t Index(int i, int hi) {
     if (i < 0 || i > hi) throw std::out_of_range("subscript out of range");
     return static_cast<std::size_t>(i);
   }
-  static std::size_t Primary(int i) { return Index(i, 99); }
-  static std::size_t Secondary(int k) { return Index(k, 999); }
 
   bool bFormInitialize = false;
   bool bSstProcessingTabDesactivate = false;

@@ -301,8 +301,8 @@ void frmOrvaneProcessingSheet::cmdUpdate_Click() {
   ShowNonSelectedSubsets();
   HighlightSelectedSubsets();
   flags.bUpdate = true;
-  TransferData(bInitialDataNumberChanged);
-  bInitialDataNumberChanged = false;
+  TransferData(oSubsetTree.InitialDataNumberChanged());
+  oSubsetTree.InitialDataNumberChanged(false);
   Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   RepositionLoadedFormsInFront();
 }
@@ -322,7 +322,7 @@ void frmOrvaneProcessingSheet::TakeIndexUndoCopy(int column, const std::string& 
     grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
   bUndoTmpIndexes = column == pg::colTempIndex;
   solutions_.ForgetSubsetBackup();
-  bUndoNodeChecks = false;
+  oSubsetTree.DropChecksUndo();
   Ctl<forms::Menu>("mnuEditUndo").Caption(caption);
   Ctl<forms::Menu>("mnuEditUndo").Visible(true);
   Ctl<forms::Menu>("mnuEditSep0").Visible(true);

@@ -320,8 +320,8 @@ void frmOrvaneProcessingSheet::cmdPBTMode_Click() {
 }
 
 void frmOrvaneProcessingSheet::mnuEditSwapNodeLabel_Click() {
-  bLongNodeLabel = !bLongNodeLabel;
-  const int width = bLongNodeLabel ? 3200 : 2700;
+  oSubsetTree.LongNodeLabel(!oSubsetTree.LongNodeLabel());
+  const int width = oSubsetTree.LongNodeLabel() ? 3200 : 2700;
   Ctl<forms::Frame>("fraSubsetManager").Width(width);
   auto& line = Ctl<forms::Line>("LnLine", 1);
   line.X1(width - 35);

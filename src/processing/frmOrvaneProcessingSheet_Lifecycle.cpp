@@ -58,8 +58,9 @@ bool frmOrvaneProcessingSheet::SaveThroughDataSheet() {
   const bool saved = DataSheet->HasFileOfItsOwn() ? DataSheet->Save() : DataSheet->SaveAs();
   // A failed or cancelled save keeps the worksheet modified, so closing asks again.
   if (saved) {
-    bIndexChanged = bSubsetSelectionModified = false;
+    bIndexChanged = false;
     solutions_.Modified(false);
+    oSubsetTree.SelectionModified(false);
   }
   return saved;
 }
@@ -69,7 +70,7 @@ void frmOrvaneProcessingSheet::mnuFileSaveAs_Click() {
 }
 
 void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) {
-  if (bIndexChanged || bSubsetSelectionModified || solutions_.Modified()) {
+  if (bIndexChanged || oSubsetTree.SelectionModified() || solutions_.Modified()) {
     const int answer = Services::MsgBox("Data has been modified, save file ?",
                                         vb::vbYesNoCancel | vb::vbExclamation, "Closing " + Caption());
     if (answer == vb::vbCancel) {
@@ -88,8 +89,9 @@ void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) {
         Visible(true);
         return;
       }
-      bIndexChanged = bSubsetSelectionModified = false;
+      bIndexChanged = false;
       solutions_.Modified(false);
+      oSubsetTree.SelectionModified(false);
     } else {
       bIndexChanged = false;
       bool value = false;

@@ -42,8 +42,9 @@ const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alph
 void frmOrvaneProcessingSheet::InitializeState() {
   bFormInitialize = true;
   flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
-  bIndexChanged = bSubsetSelectionModified = false;
+  bIndexChanged = false;
   solutions_.Modified(false);
+  oSubsetTree.SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
   ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), intIndexRejectedData, 9);
@@ -54,7 +55,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
 
 void frmOrvaneProcessingSheet::Form_Load() {
   forms::QuietGuard quiet(flags.bControlInitializing);
-  bLongNodeLabel = true;
+  oSubsetTree.LongNodeLabel(true);
   Ctl<forms::Menu>("mnuEditSep2").Visible(false);
   Ctl<forms::Menu>("mnuEdittvwNode").Visible(false);
   MirrorRecentFiles();

@@ -1,141 +1,16 @@
-// Marking of the selected data from the subset tree, the initial-data count, the subset legend,
-// and the row heights and colours that follow the selection.
-#include "engines/mSubsetLegend.h"
+// Marking of the selected data (the subset tree marks, the worksheet follows), and the row
+// heights and colours that follow the selection.
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/TabStrip.h"
-#include "platform/forms/TreeView.h"
-#include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace pg = ProcessingGridColumns;
 
-namespace {
-
-constexpr forms::Color kButtonFace = 0x8000000Fu;
-
-}  // namespace
-
-void frmOrvaneProcessingSheet::WrongWorkingIndex(forms::Grid& grid, int row) {
-  Services::MsgBox("Wrong Working Index at row " + std::to_string(row + 1) + ", Value: " +
-                       grid.TextMatrix(row, pg::colWorkingIndex),
-                   vb::vbExclamation, "Marking selected data");
-  grid.TextMatrix(row, pg::colSelected, "False");
-}
-
 void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
-  intPrimarySubsetSelectedDataNumber.fill(0);
-  intSecondarySubsetSelectedDataNumber.fill(0);
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  auto& grid = Ctl<forms::Grid>("DataNew");
-
-  // The tree's check marks and colours by set and node number; absent nodes count as unchecked.
-  std::array<bool, 100> setChecked{};
-  std::array<forms::Color, 100> setColor{};
-  std::vector<bool> subChecked(1000, false);
-  std::vector<forms::Color> subColor(1000, 0);
-  for (forms::TreeNode* n : tree.Nodes()) {
-    const std::string& key = n->Key();
-    if (key.rfind("Subset", 0) == 0) {
-      const int k = SubsetNodeNumber(key);
-      if (k < 0 || k > 999) continue;
-      subChecked[static_cast<std::size_t>(k)] = n->Checked();
-      subColor[static_cast<std::size_t>(k)] = n->ForeColor();
-    } else if (key.rfind("Set", 0) == 0) {
-      const int i = std::atoi(key.c_str() + 3);
-      if (i < 0 || i > 99) continue;
-      setChecked[static_cast<std::size_t>(i)] = n->Checked();
-      setColor[static_cast<std::size_t>(i)] = n->ForeColor();
-    }
-  }
-  const bool rootChecked = tree.Count() > 0 && tree.Node(1)->Checked();
-
-  std::vector<int> dataCount(1000, 0);
-  grid.Redraw(false);
-  const int row = grid.Row(), col = grid.Col();
-  const forms::Color marker = GraphicLongArray[2];
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-    if (mark == pg::Footer || mark.empty()) continue;
-    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
-    const int set = k / 10;
-    if (set > 99 || k < 0) {
-      WrongWorkingIndex(grid, r);
-      continue;
-    }
-    grid.Row(r);
-    grid.Col(pg::colNumber);
-    ++dataCount[static_cast<std::size_t>(k)];
-    const bool selected = rootChecked && setChecked[static_cast<std::size_t>(set)] && subChecked[static_cast<std::size_t>(k)];
-    if (selected) {
-      ++intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
-      grid.TextMatrix(r, pg::colSelected, "True");
-      grid.CellBackColor(marker);
-      const forms::Color sc = setColor[static_cast<std::size_t>(set)];
-      grid.CellForeColor(sc > 0 && sc < 0x80000000u ? sc : subColor[static_cast<std::size_t>(k)]);
-      grid.CellFontBold(true);
-    } else {
-      grid.TextMatrix(r, pg::colSelected, "False");
-      grid.CellBackColor(kButtonFace);
-      grid.CellForeColor(0);
-      grid.CellFontBold(false);
-    }
-  }
-  grid.Col(col);
-  grid.Row(row);
-  grid.Redraw(true);
-
-  // Node texts and counts.
-  const bool write = bUpdate || bNodeLabelDisplayDataSelected;
-  int totalN = 0, totalS = 0;
-  if (tree.Count() > 1) {
-    for (forms::TreeNode* n : tree.Nodes()) {
-      const std::string& key = n->Key();
-      if (key.rfind("Subset", 0) == 0) {
-        const int k = SubsetNodeNumber(key);
-        if (k < 0 || k > 999) continue;
-        const int cnt = dataCount[static_cast<std::size_t>(k)];
-        n->Bold(cnt >= 1);
-        if (write) {
-          const std::string ij = key.substr(6);
-          std::string text = bLongNodeLabel ? ij + " " + n->Tag() : "Sec.Sset " + ij;
-          if (bNodeLabelDisplayDataSelected && cnt >= 1) text += " (" + std::to_string(cnt) + ")";
-          n->Text(text);
-        }
-      } else if (key.rfind("Set", 0) == 0) {
-        const int i = std::atoi(key.c_str() + 3);
-        if (i < 0 || i > 99) continue;
-        int cnt = 0, sel = 0;
-        for (int k = 10 * i; k <= 10 * i + 9; ++k) {
-          cnt += dataCount[static_cast<std::size_t>(k)];
-          sel += intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
-        }
-        intPrimarySubsetSelectedDataNumber[static_cast<std::size_t>(i)] = sel;
-        totalN += cnt;
-        totalS += sel;
-        n->Bold(cnt >= 1);
-        if (write) {
-          std::string text = bLongNodeLabel ? std::to_string(i) + " " + n->Tag() : "Prim.Sset " + std::to_string(i);
-          if (bNodeLabelDisplayDataSelected && cnt >= 1)
-            text += " (" + std::to_string(sel) + "/" + std::to_string(cnt) + ")";
-          n->Text(text);
-        }
-      }
-    }
-  }
-  if (tree.Count() > 0) {
-    forms::TreeNode* root = tree.Node(1);
-    root->Bold(totalN >= 1);
-    if (write) {
-      std::string text = "Total Data";
-      if (bNodeLabelDisplayDataSelected && totalN >= 1)
-        text += " (" + std::to_string(totalS) + "/" + std::to_string(totalN) + ")";
-      root->Text(text);
-    }
-  }
+  oSubsetTree.Mark(bUpdate);
 
   // The subset legend of the stereonet tab.
   auto& legend = Ctl<forms::PictureBox>("pctStereonet", 1);
@@ -152,105 +27,6 @@ void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
     auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);
     if (box.ListCount() > 0) box.ListIndex(0);
   }
-}
-
-int frmOrvaneProcessingSheet::CountInitialData(bool /*bSingleFocalPlane*/) {
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  std::array<bool, 100> setChecked{};
-  for (forms::TreeNode* n : tree.Nodes()) {
-    const std::string& key = n->Key();
-    if (key.rfind("Set", 0) != 0) continue;
-    const int i = std::atoi(key.c_str() + 3);
-    if (i >= 0 && i <= 99) setChecked[static_cast<std::size_t>(i)] = n->Checked();
-  }
-  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
-  int count = 0;
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
-    if (grid.TextMatrix(r, pg::colSelected).empty()) continue;
-    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
-    const int set = k / 10;
-    if (set > 99 || k < 0) {
-      WrongWorkingIndex(grid, r);
-      continue;
-    }
-    if (!setChecked[static_cast<std::size_t>(set)]) continue;
-    const std::string& code = grid.TextMatrix(r, pg::colSense);
-    bool counted = true;
-    if (tab == 5) {
-      counted = (!code.empty() && code.back() == 'J') ||
-                !(code == "BA" || code == "FA" || code == "XA" || code == "XX" || code.empty());
-    } else if (tab == 6) {
-      counted = !(code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" || code == "BA" ||
-                  code == "XA");
-    }
-    if (counted) ++count;
-  }
-  return count;
-}
-
-void frmOrvaneProcessingSheet::DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) {
-  ::Picture& p = pctLegend.Surface();
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  const float u = p.ScaleHeight() / 100.0f;
-  const float factor = (static_cast<float>(pctLegend.Height()) - p.ScaleHeight() > 100.0f) ? 15.0f : 1.0f;
-  if (Ctl<forms::TabStrip>("sstProcessing").Tab() == 1) p.Cls();
-  p.FillStyle(vb::vbFSSolid);
-  p.FontName("arial");
-  p.FontBold(true);
-  p.FontSize(u / 7 * factor);
-  p.CurrentX(u);
-  p.CurrentY(0.3f * u);
-  p.Print("Data Subset Legend");
-  p.CurrentY(p.CurrentY() + 0.2f * u);
-  const float limit = u * static_cast<float>(intMaxHeightPercent - 5);
-  int leftOut = 0;
-  if (tree.Count() >= 2) {
-    leftOut = mSubsetLegend::Walk(
-        tree.Nodes(), intPrimarySubsetSelectedDataNumber, intSecondarySubsetSelectedDataNumber,
-        [&] { return p.CurrentY() < limit; },
-        [&](const SubsetLegendEntry& e) {
-          const forms::TreeNode& n = *e.Node;
-          if (e.IsSet) {
-            p.CurrentY(p.CurrentY() + 0.3f * u);
-            if (e.OwnColour) {
-              const int c = static_cast<int>(n.ForeColor());
-              const float y = p.CurrentY();
-              p.FillColor(c);
-              p.Circle(2 * u, y + 1.5f * u, 1.2f * u, c);
-              p.CurrentY(y);
-              p.CurrentX(5 * u);
-            } else {
-              p.CurrentX(u);
-            }
-            p.FontSize(u / 8 * factor);
-            p.FontBold(false);
-            p.FontUnderline(true);
-            p.CurrentY(p.CurrentY() + 0.1f * u);
-            p.Print(n.Text());
-            p.CurrentY(p.CurrentY() + 5);
-            p.FontUnderline(false);
-          } else {
-            const float y = p.CurrentY();
-            const int c = bDataColorPalette ? static_cast<int>(n.ForeColor()) : 0;
-            p.FillColor(c);
-            p.Circle(2 * u, y + 1.5f * u, u, c);
-            p.CurrentY(y);
-            p.CurrentX(5 * u);
-            p.FontSize(u / 9 * factor);
-            p.Print(n.Text());
-            p.CurrentY(p.CurrentY() + 0.4f * u);
-          }
-        });
-  }
-  if (leftOut > 0) {
-    p.CurrentX(u);
-    p.CurrentY(u * static_cast<float>(intMaxHeightPercent - 3));
-    p.FontSize(factor > 1 ? u / 9 * factor : u / 8);
-    p.FontBold(true);
-    p.Print(mSubsetLegend::MoreLine(leftOut));
-  }
-  p.FillStyle(vb::vbFSTransparent);
 }
 
 void frmOrvaneProcessingSheet::ShowNonSelectedSubsets() {
@@ -308,4 +84,10 @@ void frmOrvaneProcessingSheet::HighlightSelectedSubsets() {
   bColHeaderZone = false;
   if (grid.Row() > grid.FixedRows()) FgHighlightRowNew();
   grid.Redraw(true);
+}
+
+int frmOrvaneProcessingSheet::CountInitialData(bool /*bSingleFocalPlane*/) { return oSubsetTree.CountInitialData(); }
+
+void frmOrvaneProcessingSheet::DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) {
+  oSubsetTree.DrawLegend(pctLegend, intMaxHeightPercent);
 }

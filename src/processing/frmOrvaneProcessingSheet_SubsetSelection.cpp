@@ -97,11 +97,11 @@ void frmOrvaneProcessingSheet::fDialog_SubsetSelection_ApplySubsetSelection(
 void frmOrvaneProcessingSheet::fDialog_SubsetSelection_TransferSubsetParameters(const MinorSubsetParameters& p) {
   for (int i = 0; i <= 9; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    SubsetLabels[s] = p.Label[s];
-    SubsetSelects[s] = p.Select[s];
+    oSubsetTree.SubsetLabel(i, p.Label[s]);
+    oSubsetTree.SubsetSelect(i, p.Select[s]);
     SubsetColors[s] = p.Color[s];
   }
-  SetMinorGroupButtons();
+  oSubsetTree.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
   bColorBySubset = p.ColorBySubset;
   if (bDialogLoaded[dlgProcessingGraphicOptions] && fDialog_ProcessingGraphicOptions)

@@ -252,132 +252,15 @@ void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   finish();
 }
 
-forms::TreeNode* frmOrvaneProcessingSheet::AddSetNodeInOrder(int major) {
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  if (major < 0 || major > 99 || tree.Count() == 0) return nullptr;
-  const std::string key = "Set" + std::to_string(major);
-  if (forms::TreeNode* existing = tree.Node(key)) return existing;
-  forms::TreeNode* before = nullptr;  // the last set node of a smaller number
-  forms::TreeNode* firstSet = nullptr;
-  for (forms::TreeNode* n : tree.Nodes()) {
-    if (n->Key().rfind("Set", 0) != 0) continue;
-    if (!firstSet) firstSet = n;
-    if (std::atoi(n->Key().c_str() + 3) < major)
-      before = n;
-    else
-      break;
-  }
-  forms::TreeNode* set = nullptr;
-  if (before)
-    set = &tree.Add(before->Key(), forms::tvwNext, key, std::to_string(major));
-  else if (firstSet)
-    set = &tree.Add(firstSet->Key(), forms::tvwFirst, key, std::to_string(major));
-  else
-    set = &tree.Add(tree.Node(1)->Key(), forms::tvwChild, key, std::to_string(major));
-  set->Sorted(true);
-  for (int j = 0; j <= 9; ++j) {
-    const std::string ij = std::to_string(major) + "," + std::to_string(j);
-    tree.Add(key, forms::tvwChild, "Subset" + ij, ij);
-  }
-  // Recorded, so that the next tree update leaves the node and its marks alone.
-  bSetNodeExists[static_cast<std::size_t>(major)] = true;
-  return set;
-}
+forms::TreeNode* frmOrvaneProcessingSheet::AddSetNodeInOrder(int major) { return oSubsetTree.AddSetNodeInOrder(major); }
 
 void frmOrvaneProcessingSheet::MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex) {
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  const int newMajor = Rules::NumberOf(NewIndex);
-  if (action == 0 || action == 1 || action == 2) AddSetNodeInOrder(newMajor);
-  auto subset = [&](int major, const std::string& minor) {
-    return tree.Node("Subset" + std::to_string(major) + "," + minor);
-  };
-  auto check = [](forms::TreeNode* n, bool v) {
-    if (n) n->Checked(v);
-  };
-  // Sets by node order, taken before any mark moves.
-  std::vector<forms::TreeNode*> sets;
-  for (forms::TreeNode* n : tree.Nodes())
-    if (n->Key().rfind("Set", 0) == 0) sets.push_back(n);
-  const std::vector<std::string> before = Rules::ListParts(solutions_.SubsetsAt(0));
-  for (forms::TreeNode* set : sets) {
-    const int major = std::atoi(set->Key().c_str() + 3);
-    switch (action) {
-      case 0: {
-        if (major != Rules::NumberOf(OldIndex)) break;
-        set->Checked(false);
-        check(tree.Node("Set" + std::to_string(newMajor)), true);
-        for (int j = 0; j <= 9; ++j) {
-          forms::TreeNode* old = subset(major, std::to_string(j));
-          if (!old || !old->Checked()) continue;
-          old->Checked(false);
-          check(subset(newMajor, std::to_string(j)), true);
-        }
-        break;
-      }
-      case 1: {
-        for (int j = 0; j <= 9; ++j) {
-          forms::TreeNode* n = subset(major, std::to_string(j));
-          if (!n) continue;
-          const std::string index = n->Key().substr(6);
-          for (const std::string& part : before)
-            if (Rules::SameIndex(part, index)) n->Checked(false);
-          if (Rules::SameIndex(index, NewIndex)) n->Checked(true);
-        }
-        if (major == newMajor) set->Checked(true);
-        break;
-      }
-      case 2: {
-        for (int j = 0; j <= 9; ++j) {
-          forms::TreeNode* n = subset(major, std::to_string(j));
-          if (!n) continue;
-          const std::string index = n->Key().substr(6);
-          if (Rules::SameIndex(index, OldIndex)) n->Checked(false);
-          if (Rules::SameIndex(index, NewIndex)) n->Checked(true);
-        }
-        if (major == Rules::NumberOf(OldIndex)) {
-          bool any = false;
-          for (int j = 0; j <= 9; ++j)
-            if (forms::TreeNode* n = subset(major, std::to_string(j))) any = any || n->Checked();
-          if (!any) set->Checked(false);
-        } else if (major == newMajor) {
-          set->Checked(true);
-        }
-        break;
-      }
-      case 4: {
-        // "Any" moves every marked minor of the set into the new one, as the rows move.
-        bool moved = false;
-        for (int j = 0; j <= 9; ++j) {
-          forms::TreeNode* n = subset(major, std::to_string(j));
-          if (!n || !n->Checked()) continue;
-          if (OldIndex != "Any" && std::to_string(j) != OldIndex) continue;
-          n->Checked(false);
-          moved = true;
-        }
-        if (moved) check(subset(major, NewIndex), true);
-        break;
-      }
-      default: break;
-    }
-  }
+  oSubsetTree.MoveChecks(action, OldIndex, NewIndex,
+                         Rules::ListParts(solutions_.SubsetsAt(0)));
 }
 
 // ---- Undo of the tree's checks -----------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::RecordNodeChecksForUndo() {
-  UndoNodeChecks.clear();
-  for (forms::TreeNode* n : Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) UndoNodeChecks.emplace_back(n->Key(), n->Checked());
-  bUndoNodeChecks = true;
-}
+void frmOrvaneProcessingSheet::RecordNodeChecksForUndo() { oSubsetTree.RecordChecksForUndo(); }
 
-void frmOrvaneProcessingSheet::RestoreNodeChecksOfUndo() {
-  if (!bUndoNodeChecks) return;
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  // Nodes made by the command after the record carry no mark.
-  for (forms::TreeNode* n : tree.Nodes()) {
-    const auto it = std::find_if(UndoNodeChecks.begin(), UndoNodeChecks.end(),
-                                 [&](const auto& k) { return k.first == n->Key(); });
-    n->Checked(it != UndoNodeChecks.end() && it->second);
-  }
-  bUndoNodeChecks = false;
-}
+void frmOrvaneProcessingSheet::RestoreNodeChecksOfUndo() { oSubsetTree.RestoreChecksOfUndo(); }

@@ -87,7 +87,7 @@ TEST_F(ProcessingWindow, TickingAndUntickingSubsetsSelectsTheirRows) {
   EXPECT_TRUE(Node("Subset1,0").Checked());
   EXPECT_EQ(Marked("True"), 46);
   EXPECT_EQ(Shown(), 46);
-  EXPECT_TRUE(Ps().bSubsetSelectionModified);
+  EXPECT_TRUE(Ps().SubsetSelectionModified());
 
   Tree().UserToggleCheck(Node("Set1"));  // the set off: its data leave the selection
   EXPECT_EQ(Marked("False"), 46);
@@ -164,7 +164,7 @@ TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {
     EXPECT_EQ(Ps().Visible(), c.stays);
     EXPECT_EQ(ws->IsLoaded(), c.stays) << "the data worksheet closes with it";
     if (c.stays) {
-      EXPECT_TRUE(Ps().bSubsetSelectionModified) << "Cancel keeps every flag";
+      EXPECT_TRUE(Ps().SubsetSelectionModified()) << "Cancel keeps every flag";
       box.Reset();
       box.Answer(vb::vbCancel);
       Ps().Ctl<Menu>("mnuFileClose").UserClick();

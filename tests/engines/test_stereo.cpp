@@ -1,6 +1,7 @@
 // The stereonet tab's engine: settings, intake, net, subset legend, Frohlich triangle, picking.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ float Attr(const std::string& svg, const std::string& id, const std::string& nam
 struct Sheet : processing_test::ProcessingSheetFixture {
   cProcessingStereoInterface engine;
   int legendRequests = 0;
+  // The counts of selected data by set and by subset the legend is drawn with.
+  std::array<int, 100> primaryCounts{};
+  std::array<int, 1000> secondaryCounts{};
   Sheet() {
     engine.TransferForm(sheet, link);
     engine.DrawSubsetLegend = [this] { ++legendRequests; };
@@ -97,8 +101,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   }
   void Draw(int picture) {
     if (picture == 0) engine.StereoDrawPlot();
-    else if (picture == 1) engine.DrawSubsetlegend(Pic(1), 100, sheet.intPrimarySubsetSelectedDataNumber,
-                                                  sheet.intSecondarySubsetSelectedDataNumber);
+    else if (picture == 1) engine.DrawSubsetlegend(Pic(1), 100, primaryCounts, secondaryCounts);
     else engine.DrawFrohlich();
   }
   // Pixels of a picture that differ from its corner (its background).
@@ -163,8 +166,7 @@ TEST(StereoSettings, TextsOfPicturesFormatGridAndInitialising) {
   s.engine.SVG = true;
   s.engine.StereoDrawPlot();
   s.engine.DrawFrohlich();
-  s.engine.DrawSubsetlegend(s.Pic(1), 100, s.sheet.intPrimarySubsetSelectedDataNumber,
-                            s.sheet.intSecondarySubsetSelectedDataNumber);
+  s.engine.DrawSubsetlegend(s.Pic(1), 100, s.primaryCounts, s.secondaryCounts);
   // With a switch on each picture's text is a complete figure holding nothing.
   const char* drawn[] = {"Net_border", "Data Subset Legend", "Frohlich_triangle"};
   for (int k = 0; k <= 2; ++k) {
@@ -622,13 +624,13 @@ void Tree(Sheet& s, forms::Color set2Colour = 0xFF0000) {
     auto& n = tree.Add("Root", forms::tvwChild, "Set" + std::to_string(i), "Set " + std::to_string(i));
     n.Checked(true);
     n.ForeColor(colour);
-    s.sheet.intPrimarySubsetSelectedDataNumber[static_cast<std::size_t>(i)] = 3;
+    s.primaryCounts[static_cast<std::size_t>(i)] = 3;
     for (int j = 0; j <= 1; ++j) {
       auto& m = tree.Add("Set" + std::to_string(i), forms::tvwChild,
                          "Subset" + std::to_string(i) + "," + std::to_string(j), "Sub " + std::to_string(i * 10 + j));
       m.Checked(true);
       m.ForeColor(0x00FF00);
-      s.sheet.intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(i * 10 + j)] = 1;
+      s.secondaryCounts[static_cast<std::size_t>(i * 10 + j)] = 1;
     }
   };
   set(1, 0);
@@ -671,7 +673,7 @@ TEST(StereoLegend, RowsOfSetsAndMinorSubsets) {
   EXPECT_LT(std::fabs(disc - text), 3 * u);
 
   // Unticked or empty: no row, nor any of the set's minor subsets.
-  s.sheet.intPrimarySubsetSelectedDataNumber[1] = 0;
+  s.primaryCounts[1] = 0;
   tree.Node(std::string("Set2"))->Checked(false);
   svg = s.Svg(1);
   EXPECT_EQ(svg.find(">Set 1<"), std::string::npos);
@@ -704,8 +706,7 @@ TEST(StereoLegend, MinorSubsetColoursAndTheRowsThatDoNotFit) {
   // A limit of 10 per cent leaves room for the first set row only.
   auto more = [&](int limit) {
     s.engine.SVG = true;
-    s.engine.DrawSubsetlegend(s.Pic(1), limit, s.sheet.intPrimarySubsetSelectedDataNumber,
-                              s.sheet.intSecondarySubsetSelectedDataNumber);
+    s.engine.DrawSubsetlegend(s.Pic(1), limit, s.primaryCounts, s.secondaryCounts);
     s.engine.SVG = false;
     return s.engine.SVGgraphic(1);
   };

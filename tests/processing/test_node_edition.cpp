@@ -45,7 +45,7 @@ class NodeEdition : public ::testing::Test {
   forms::TreeView& tree = fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
 
   NodeEdition() {
-    fx.sheet.bNodeLabelDisplayDataSelected = true;
+    fx.sheet.NodeLabelDisplayDataSelected(true);
     fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "2,0"), Fault("F2", "30", "090", "20", "120", "N", "2,0"),
              Fault("F3", "30", "090", "20", "120", "N", "2,3")});
     fx.sheet.FillTreeView();

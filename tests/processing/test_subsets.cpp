@@ -130,10 +130,10 @@ TEST_F(SubsetTree, SubsetUsedListsCheckedSubsetsOfCheckedSets) {
   Node("Subset3,5").Checked(false);
   EXPECT_EQ(fx.sheet.SubsetUsed(false), "1,0 / 3,2");
   EXPECT_EQ(fx.sheet.SubsetUsed(true), "1,0-3,2");
-  fx.sheet.bNodeLabelDisplayDataSelected = true;
+  fx.sheet.NodeLabelDisplayDataSelected(true);
   fx.sheet.MarkSelectedData(false);  // long labels with counts keep the "i,j" part
   EXPECT_EQ(fx.sheet.SubsetUsed(false), "1,0 / 3,2");
-  fx.sheet.bLongNodeLabel = false;
+  fx.sheet.SubsetTree().LongNodeLabel(false);
   fx.sheet.MarkSelectedData(false);
   EXPECT_EQ(fx.sheet.SubsetUsed(false), "Sec.Sset 1,0 / Sec.Sset 3,2");
   Node("Set3").Checked(false);
@@ -142,7 +142,7 @@ TEST_F(SubsetTree, SubsetUsedListsCheckedSubsetsOfCheckedSets) {
 
 TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
   fx.sheet.GraphicLongs(2, 0x80FFFF);
-  fx.sheet.bNodeLabelDisplayDataSelected = true;
+  fx.sheet.NodeLabelDisplayDataSelected(true);
   Build({"1,0", "1,0", "1,0", "1,2", "1,2", "1,2", "1,2", "1,2", "2,0"});
   Node("Subset1,2").Checked(false);
   Node("Set1").ForeColor(0xFF);
@@ -293,13 +293,13 @@ TEST_F(SubsetTree, RowHeightsAndColoursFollowTheSelection) {
 }
 
 TEST_F(SubsetTree, TickingANodeWithAutomaticUpdateRemarksAndSetsTheFlags) {
-  fx.sheet.bNodeLabelDisplayDataSelected = true;
+  fx.sheet.NodeLabelDisplayDataSelected(true);
   Build({"1,0", "1,1"});
   fx.sheet.MarkSelectedData(false);
   fx.sheet.Show();
   fx.sheet.flags.bAutoUpdate = true;
   tree.UserToggleCheck(Node("Subset1,1"));
-  EXPECT_TRUE(fx.sheet.bSubsetSelectionModified);
+  EXPECT_TRUE(fx.sheet.SubsetSelectionModified());
   EXPECT_TRUE(fx.sheet.flags.bUpdate) << "the node holds data: the tab is re-run";
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False");
   fx.sheet.flags.bAutoUpdate = false;

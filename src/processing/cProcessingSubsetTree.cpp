@@ -1,0 +1,367 @@
+// The subset tree: its keys, its building and growth, its events, the text of the checked
+// subsets, and the moves and undo of its checks.
+#include "processing/cProcessingSubsetTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cSubsetIndexRules.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+using Rules = cSubsetIndexRules;
+
+int cProcessingSubsetTree::NodeNumber(const std::string& workingIndex) {
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(10.0 * mOrvaneMain::SingleFromString(workingIndex)));
+}
+
+int cProcessingSubsetTree::SubsetNodeNumber(const std::string& key) {
+  return NodeNumber(key.substr(6));
+}
+
+void cProcessingSubsetTree::UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const {
+  auto& grid = sheet.Ctl<forms::Grid>("DataNew");
+  sets.fill(false);
+  nodes.assign(1000, false);
+  for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
+    if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) continue;
+    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
+    if (k < 0 || k > 999) continue;  // the marking reports such a row
+    nodes[static_cast<std::size_t>(k)] = true;
+    sets[static_cast<std::size_t>(k / 10)] = true;
+  }
+}
+
+void cProcessingSubsetTree::RejectedBackColor(forms::TreeNode& node) const {
+  node.BackColor(node.Key().back() == static_cast<char>('0' + sheet.intIndexRejectedData) ? 0x0000FF : 0xFFFFFF);
+}
+
+void cProcessingSubsetTree::SetMinorGroupButtons() {
+  const auto& colours = sheet.Display.Subsets.Colors;
+  for (int j = 0; j <= 9; ++j) {
+    auto& b = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 12 + j);
+    b.BackColor(SubsetSelects[static_cast<std::size_t>(j)] ? colours[static_cast<std::size_t>(j)]
+                                                            : static_cast<forms::Color>(0x80000000u));
+    b.ToolTipText(SubsetLabels[static_cast<std::size_t>(j)]);
+  }
+}
+
+void cProcessingSubsetTree::Fill() {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  const int rejected = sheet.intIndexRejectedData;
+  std::array<bool, 100> sets{};
+  std::vector<bool> nodes;
+  UsedNodes(sets, nodes);
+  tree.Clear();
+  bSetNodeExists.fill(false);
+  forms::TreeNode& root = tree.AddRoot("Root", "Subsets");
+  for (int i = 0; i <= 99; ++i) {
+    if (!sets[static_cast<std::size_t>(i)]) continue;
+    forms::TreeNode& set = tree.Add("Root", forms::tvwChild, "Set" + std::to_string(i), std::to_string(i));
+    set.Sorted(true);
+    set.BackColor(0xFFFFFF);
+    set.Tag(PrimaryNodeLabels[static_cast<std::size_t>(i)]);
+    set.ForeColor(PrimaryNodeColors[static_cast<std::size_t>(i)]);
+    bSetNodeExists[static_cast<std::size_t>(i)] = true;
+    // A set or subset whose selection the file does not give is not an unticked one.
+    const bool setStored = bNodePropertiesExist && PrimaryNodeStoreds[static_cast<std::size_t>(i)];
+    set.Checked(setStored ? PrimaryNodeCheckeds[static_cast<std::size_t>(i)] : true);
+    for (int j = 0; j <= 9; ++j) {
+      const int k = 10 * i + j;
+      const std::string ij = std::to_string(i) + "," + std::to_string(j);
+      forms::TreeNode& sub = tree.Add(set.Key(), forms::tvwChild, "Subset" + ij, ij);
+      sub.Tag(SecondaryNodeLabels[static_cast<std::size_t>(k)]);
+      sub.ForeColor(SecondaryNodeColors[static_cast<std::size_t>(k)]);
+      const bool stored = bNodePropertiesExist && SecondaryNodeStoreds[static_cast<std::size_t>(k)];
+      sub.Checked(stored && SecondaryNodeCheckeds[static_cast<std::size_t>(k)]);
+      if (nodes[static_cast<std::size_t>(k)]) {
+        if (j == rejected) sub.Checked(false);
+        else if (!stored) sub.Checked(true);
+      }
+      sub.BackColor(j == rejected ? 0x0000FF : 0xFFFFFF);
+    }
+  }
+  root.Expanded(true);
+  root.Checked(true);
+  SetMinorGroupButtons();
+}
+
+void cProcessingSubsetTree::Update() {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  std::array<bool, 100> sets{};
+  std::vector<bool> nodes;
+  UsedNodes(sets, nodes);
+  int previous = 0;
+  for (int i = 0; i <= 99; ++i) {
+    if (!sets[static_cast<std::size_t>(i)]) continue;
+    if (bSetNodeExists[static_cast<std::size_t>(i)]) {
+      previous = i;
+      continue;
+    }
+    try {
+      if (tree.Count() == 0) {
+        tree.AddRoot("Root", "Subsets");
+        continue;  // the set waits for a later pass
+      }
+      forms::TreeNode* root = tree.Node("Root");
+      const std::string key = "Set" + std::to_string(i);
+      forms::TreeNode* set = nullptr;
+      if (root && root->Children() == 0) {
+        set = &tree.Add("Root", forms::tvwChild, key, std::to_string(i));
+      } else {
+        bool below = false;  // a used set below i has a node
+        for (int s = 0; s < i; ++s)
+          below = below || (sets[static_cast<std::size_t>(s)] && bSetNodeExists[static_cast<std::size_t>(s)]);
+        std::string after = below ? "Set" + std::to_string(previous) : (root ? root->Child()->Key() : "");
+        set = &tree.Add(after, forms::tvwNext, key, std::to_string(i));
+      }
+      set->Sorted(true);
+      bSetNodeExists[static_cast<std::size_t>(i)] = true;
+      previous = i;
+      for (int j = 0; j <= 9; ++j) {
+        const std::string ij = std::to_string(i) + "," + std::to_string(j);
+        forms::TreeNode& sub = tree.Add(key, forms::tvwChild, "Subset" + ij, ij);
+        sub.Checked(nodes[static_cast<std::size_t>(10 * i + j)] && j < 9);
+      }
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);  // A node that cannot be added is skipped; the pass goes on.
+    }
+  }
+}
+
+std::string cProcessingSubsetTree::Used(bool bForFileName) const {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  std::string out;
+  for (forms::TreeNode* n : tree.Nodes()) {
+    if (n->Key() == "Root" || !n->Checked() || n->Key().rfind("Subset", 0) != 0) continue;
+    if (!n->Parent() || !n->Parent()->Checked()) continue;
+    const std::string& text = n->Text();
+    const auto comma = text.find(',');
+    std::string part = comma == std::string::npos ? text : text.substr(0, std::min(text.size(), comma + 2));
+    if (!out.empty()) out += bForFileName ? "-" : " / ";
+    out += part;
+  }
+  return out;
+}
+
+// ---- events of the tree ------------------------------------------------------------------------
+
+void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
+  cProcessingSheetFlags& flags = sheet.flags;
+  activeNode = &node;
+  sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+  flags.bUpdate = false;
+  bSubsetSelectionModified = true;
+  const std::string& key = node.Key();
+  if (key.rfind("Root", 0) != 0 && key.rfind("Set", 0) != 0) {
+    bInitialDataNumberChanged = false;
+    RejectedBackColor(node);
+  } else {
+    bInitialDataNumberChanged = true;
+  }
+  if (flags.bAutoUpdate) {
+    Update();
+    sheet.MarkSelectedData(false);
+  }
+  if (flags.bAutoUpdate && !node.Text().empty() && node.Text().back() == ')') {
+    sheet.ShowNonSelectedSubsets();
+    sheet.HighlightSelectedSubsets();
+    sheet.TransferData(bInitialDataNumberChanged);
+    flags.bUpdate = true;
+    sheet.SolutionRecording();
+    sheet.FrohlichColor();
+  }
+  sheet.Ctl<forms::Grid>("DataNew").SetFocus();
+}
+
+void cProcessingSubsetTree::DblClick() {
+  if (!activeNode) return;
+  const std::string& key = activeNode->Key();
+  if (key.rfind("Subset", 0) == 0) return;
+  for (forms::TreeNode* child : activeNode->ChildList()) child->Checked(activeNode->Checked());
+  sheet.flags.bUpdate = false;
+  if (sheet.flags.bAutoUpdate) {
+    sheet.UpdateChain(true);
+    sheet.SolutionRecording();
+  } else {
+    bInitialDataNumberChanged = true;
+  }
+}
+
+void cProcessingSubsetTree::NodeClick(forms::TreeNode& node) {
+  activeNode = &node;
+  auto& sep = sheet.Ctl<forms::Menu>("mnuEditSep2");
+  auto& item = sheet.Ctl<forms::Menu>("mnuEdittvwNode");
+  if (node.Key() == "Root") {
+    sep.Visible(false);
+    item.Visible(false);
+  } else if (bTreeRightButton) {
+    sheet.EditNodeProperties(node);
+  } else {
+    sep.Visible(true);
+    item.Visible(true);
+    sheet.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
+    item.Caption(node.Key().rfind("Set", 0) == 0 ? "Primary Subset Properties" : "Secondary Subset Color");
+  }
+  bTreeRightButton = false;
+}
+
+void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
+  const std::string& key = node.Key();
+  if (key.rfind("Set", 0) == 0) {
+    if (!sheet.EditSetNode || !sheet.EditSetNode(node)) return;
+    SetMinorGroupButtons();
+  } else {
+    std::optional<int> colour = Services::colorDialog().Show(static_cast<int>(node.ForeColor()));
+    if (colour) node.ForeColor(static_cast<forms::Color>(*colour));
+    RejectedBackColor(node);
+  }
+  sheet.flags.bUpdate = false;
+  if (sheet.flags.bAutoUpdate) {
+    sheet.UpdateChain(true);
+  } else {
+    sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+    bInitialDataNumberChanged = true;
+  }
+}
+
+// ---- Set nodes and the checks an index change moves ---------------------------------------------
+
+forms::TreeNode* cProcessingSubsetTree::AddSetNodeInOrder(int major) {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  if (major < 0 || major > 99 || tree.Count() == 0) return nullptr;
+  const std::string key = "Set" + std::to_string(major);
+  if (forms::TreeNode* existing = tree.Node(key)) return existing;
+  forms::TreeNode* before = nullptr;  // the last set node of a smaller number
+  forms::TreeNode* firstSet = nullptr;
+  for (forms::TreeNode* n : tree.Nodes()) {
+    if (n->Key().rfind("Set", 0) != 0) continue;
+    if (!firstSet) firstSet = n;
+    if (std::atoi(n->Key().c_str() + 3) < major)
+      before = n;
+    else
+      break;
+  }
+  forms::TreeNode* set = nullptr;
+  if (before)
+    set = &tree.Add(before->Key(), forms::tvwNext, key, std::to_string(major));
+  else if (firstSet)
+    set = &tree.Add(firstSet->Key(), forms::tvwFirst, key, std::to_string(major));
+  else
+    set = &tree.Add(tree.Node(1)->Key(), forms::tvwChild, key, std::to_string(major));
+  set->Sorted(true);
+  for (int j = 0; j <= 9; ++j) {
+    const std::string ij = std::to_string(major) + "," + std::to_string(j);
+    tree.Add(key, forms::tvwChild, "Subset" + ij, ij);
+  }
+  // Recorded, so that the next tree update leaves the node and its marks alone.
+  bSetNodeExists[static_cast<std::size_t>(major)] = true;
+  return set;
+}
+
+void cProcessingSubsetTree::MoveChecks(int action, const std::string& OldIndex, const std::string& NewIndex,
+                                       const std::vector<std::string>& usedBefore) {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  const int newMajor = Rules::NumberOf(NewIndex);
+  if (action == 0 || action == 1 || action == 2) AddSetNodeInOrder(newMajor);
+  auto subset = [&](int major, const std::string& minor) {
+    return tree.Node("Subset" + std::to_string(major) + "," + minor);
+  };
+  auto check = [](forms::TreeNode* n, bool v) {
+    if (n) n->Checked(v);
+  };
+  // Sets by node order, taken before any mark moves.
+  std::vector<forms::TreeNode*> sets;
+  for (forms::TreeNode* n : tree.Nodes())
+    if (n->Key().rfind("Set", 0) == 0) sets.push_back(n);
+  for (forms::TreeNode* set : sets) {
+    const int major = std::atoi(set->Key().c_str() + 3);
+    switch (action) {
+      case 0: {
+        if (major != Rules::NumberOf(OldIndex)) break;
+        set->Checked(false);
+        check(tree.Node("Set" + std::to_string(newMajor)), true);
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* old = subset(major, std::to_string(j));
+          if (!old || !old->Checked()) continue;
+          old->Checked(false);
+          check(subset(newMajor, std::to_string(j)), true);
+        }
+        break;
+      }
+      case 1: {
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* n = subset(major, std::to_string(j));
+          if (!n) continue;
+          const std::string index = n->Key().substr(6);
+          for (const std::string& part : usedBefore)
+            if (Rules::SameIndex(part, index)) n->Checked(false);
+          if (Rules::SameIndex(index, NewIndex)) n->Checked(true);
+        }
+        if (major == newMajor) set->Checked(true);
+        break;
+      }
+      case 2: {
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* n = subset(major, std::to_string(j));
+          if (!n) continue;
+          const std::string index = n->Key().substr(6);
+          if (Rules::SameIndex(index, OldIndex)) n->Checked(false);
+          if (Rules::SameIndex(index, NewIndex)) n->Checked(true);
+        }
+        if (major == Rules::NumberOf(OldIndex)) {
+          bool any = false;
+          for (int j = 0; j <= 9; ++j)
+            if (forms::TreeNode* n = subset(major, std::to_string(j))) any = any || n->Checked();
+          if (!any) set->Checked(false);
+        } else if (major == newMajor) {
+          set->Checked(true);
+        }
+        break;
+      }
+      case 4: {
+        // "Any" moves every marked minor of the set into the new one, as the rows move.
+        bool moved = false;
+        for (int j = 0; j <= 9; ++j) {
+          forms::TreeNode* n = subset(major, std::to_string(j));
+          if (!n || !n->Checked()) continue;
+          if (OldIndex != "Any" && std::to_string(j) != OldIndex) continue;
+          n->Checked(false);
+          moved = true;
+        }
+        if (moved) check(subset(major, NewIndex), true);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+// ---- Undo of the tree's checks -----------------------------------------------------------------
+
+void cProcessingSubsetTree::RecordChecksForUndo() {
+  UndoNodeChecks.clear();
+  for (forms::TreeNode* n : sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) UndoNodeChecks.emplace_back(n->Key(), n->Checked());
+  bUndoNodeChecks = true;
+}
+
+void cProcessingSubsetTree::RestoreChecksOfUndo() {
+  if (!bUndoNodeChecks) return;
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  // Nodes made by the command after the record carry no mark.
+  for (forms::TreeNode* n : tree.Nodes()) {
+    const auto it = std::find_if(UndoNodeChecks.begin(), UndoNodeChecks.end(),
+                                 [&](const auto& k) { return k.first == n->Key(); });
+    n->Checked(it != UndoNodeChecks.end() && it->second);
+  }
+  bUndoNodeChecks = false;
+}

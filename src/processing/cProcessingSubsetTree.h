@@ -1,0 +1,155 @@
+#pragma once
+// The processing worksheet's subset tree and the marking of the selected data.
+//
+// It holds what the tree shows of each node (label, colour, check, and whether a stored
+// selection exists for it), the ten minor subsets' labels and switches, the counts of selected
+// data by subset, and the flags of the tree's events. It builds and grows the tree from the grid's
+// working indexes, marks the grid rows the checked nodes select, writes the node texts, reads the
+// used subsets and draws the subset legend. It reaches the tree, the grid, the menus and the
+// buttons through its worksheet's control model, by their names, and leaves the rest of a
+// selection change (engines re-read, solution recording) to the worksheet.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/Constants.h"
+
+class frmOrvaneProcessingSheet;
+
+namespace forms {
+class Grid;
+class PictureBox;
+class TreeNode;
+}  // namespace forms
+
+class cProcessingSubsetTree {
+ public:
+  explicit cProcessingSubsetTree(frmOrvaneProcessingSheet& sheet) : sheet(sheet) {}
+  cProcessingSubsetTree(const cProcessingSubsetTree&) = delete;
+  cProcessingSubsetTree& operator=(const cProcessingSubsetTree&) = delete;
+
+  // ---- Node keys ----------------------------------------------------------------------------
+  // Node number 10 x index (halves to even) of a working-index text; of a "Subset" key.
+  static int NodeNumber(const std::string& workingIndex);
+  static int SubsetNodeNumber(const std::string& key);
+
+  // ---- Node properties: sets 0 to 99, subsets 0 to 999 (10 x set + minor); minor subsets 0 to 9.
+  // Each index outside its range throws std::out_of_range.
+  const std::string& PrimaryNodeLabel(int i) const { return PrimaryNodeLabels.at(At(i)); }
+  void PrimaryNodeLabel(int i, const std::string& v) { PrimaryNodeLabels.at(At(i)) = v; }
+  forms::Color PrimaryNodeColor(int i) const { return PrimaryNodeColors.at(At(i)); }
+  void PrimaryNodeColor(int i, forms::Color v) { PrimaryNodeColors.at(At(i)) = v; }
+  bool PrimaryNodeChecked(int i) const { return PrimaryNodeCheckeds.at(At(i)); }
+  void PrimaryNodeChecked(int i, bool v) { PrimaryNodeCheckeds.at(At(i)) = v; }
+  bool PrimaryNodeStored(int i) const { return PrimaryNodeStoreds.at(At(i)); }
+  void PrimaryNodeStored(int i, bool v) { PrimaryNodeStoreds.at(At(i)) = v; }
+  const std::string& SecondaryNodeLabel(int k) const { return SecondaryNodeLabels.at(At(k)); }
+  void SecondaryNodeLabel(int k, const std::string& v) { SecondaryNodeLabels.at(At(k)) = v; }
+  forms::Color SecondaryNodeColor(int k) const { return SecondaryNodeColors.at(At(k)); }
+  void SecondaryNodeColor(int k, forms::Color v) { SecondaryNodeColors.at(At(k)) = v; }
+  bool SecondaryNodeChecked(int k) const { return SecondaryNodeCheckeds.at(At(k)); }
+  void SecondaryNodeChecked(int k, bool v) { SecondaryNodeCheckeds.at(At(k)) = v; }
+  bool SecondaryNodeStored(int k) const { return SecondaryNodeStoreds.at(At(k)); }
+  void SecondaryNodeStored(int k, bool v) { SecondaryNodeStoreds.at(At(k)) = v; }
+  const std::string& SubsetLabel(int j) const { return SubsetLabels.at(At(j)); }
+  void SubsetLabel(int j, const std::string& v) { SubsetLabels.at(At(j)) = v; }
+  bool SubsetSelect(int j) const { return SubsetSelects.at(At(j)); }
+  void SubsetSelect(int j, bool v) { SubsetSelects.at(At(j)) = v; }
+  const std::array<std::string, 10>& SubsetLabelArray() const { return SubsetLabels; }
+  const std::array<bool, 10>& SubsetSelectArray() const { return SubsetSelects; }
+
+  // ---- Switches and flags ---------------------------------------------------------------------
+  // The stored node properties are taken by the tree (the data file gave them).
+  bool NodePropertiesExist() const { return bNodePropertiesExist; }
+  void NodePropertiesExist(bool v) { bNodePropertiesExist = v; }
+  // Node texts with the counts of selected data.
+  bool NodeLabelDisplayDataSelected() const { return bNodeLabelDisplayDataSelected; }
+  void NodeLabelDisplayDataSelected(bool v) { bNodeLabelDisplayDataSelected = v; }
+  // Long node texts ("i label") or short ones ("Prim.Sset i"); long when the worksheet loads.
+  bool LongNodeLabel() const { return bLongNodeLabel; }
+  void LongNodeLabel(bool v) { bLongNodeLabel = v; }
+  // The selection of subsets changed since the worksheet was last saved.
+  bool SelectionModified() const { return bSubsetSelectionModified; }
+  void SelectionModified(bool v) { bSubsetSelectionModified = v; }
+  // The last check changed a set or the root: the engines recount their initial data.
+  bool InitialDataNumberChanged() const { return bInitialDataNumberChanged; }
+  void InitialDataNumberChanged(bool v) { bInitialDataNumberChanged = v; }
+  // The right button went down on the tree: the next node click edits the node's properties.
+  void RightButtonDown() { bTreeRightButton = true; }
+  // The node last checked or clicked (nullptr before any).
+  forms::TreeNode* ActiveNode() const { return activeNode; }
+
+  // ---- Counts of the last marking -------------------------------------------------------------
+  // Selected data by set (0 to 99) and by subset (0 to 999).
+  const std::array<int, 100>& PrimarySelectedCounts() const { return intPrimarySubsetSelectedDataNumber; }
+  const std::array<int, 1000>& SecondarySelectedCounts() const { return intSecondarySubsetSelectedDataNumber; }
+
+  // ---- The tree -------------------------------------------------------------------------------
+  // Rebuilt from the grid's working indexes with the stored node properties.
+  void Fill();
+  // The sets that have come into use since get their nodes; existing nodes are left alone.
+  void Update();
+  // The checked subsets of checked sets, " / " between them ("-" for a file name).
+  std::string Used(bool bForFileName) const;
+  // The grid rows of checked subsets of checked sets marked "True" and coloured, the others
+  // "False"; the counts; the node texts (when bUpdate or the counts are displayed).
+  void Mark(bool bUpdate);
+  // The rows of checked sets the current tab counts as initial data.
+  int CountInitialData() const;
+  // The subset legend of the selected data into pctLegend (intMaxHeightPercent of its height).
+  void DrawLegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) const;
+  // The optimisation tab's minor-subset buttons show the minor subsets' switches and labels.
+  void SetMinorGroupButtons();
+  // The set node of a major with its ten subsets, placed among the sets by number.
+  forms::TreeNode* AddSetNodeInOrder(int major);
+  // The tree's checks follow an arbitrary index change (action as the index change dialog's);
+  // usedBefore: the subsets list of the current solution before the change.
+  void MoveChecks(int action, const std::string& OldIndex, const std::string& NewIndex,
+                  const std::vector<std::string>& usedBefore);
+  // The undo record of the tree's checks, taken when a command moves them.
+  void RecordChecksForUndo();
+  void RestoreChecksOfUndo();
+  // Another undo copy was taken: the record no longer answers it.
+  void DropChecksUndo() { bUndoNodeChecks = false; }
+
+  // ---- Events of the tree (the worksheet's handlers forward here) ------------------------------
+  void NodeCheck(forms::TreeNode& node);
+  void DblClick();
+  void NodeClick(forms::TreeNode& node);
+  // A set node: the node-edition dialog; a subset node: the colour dialog. Then the update chain.
+  void EditNodeProperties(forms::TreeNode& node);
+
+ private:
+  static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+  void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
+  void WrongWorkingIndex(forms::Grid& grid, int row) const;
+  // Red for the rejected-data minor subset, white otherwise.
+  void RejectedBackColor(forms::TreeNode& node) const;
+
+  frmOrvaneProcessingSheet& sheet;
+
+  std::array<std::string, 100> PrimaryNodeLabels{};
+  std::array<forms::Color, 100> PrimaryNodeColors{};
+  std::array<bool, 100> PrimaryNodeCheckeds{};
+  std::array<bool, 100> PrimaryNodeStoreds{};
+  std::array<std::string, 1000> SecondaryNodeLabels{};
+  std::array<forms::Color, 1000> SecondaryNodeColors{};
+  std::array<bool, 1000> SecondaryNodeCheckeds{};
+  std::array<bool, 1000> SecondaryNodeStoreds{};
+  std::array<std::string, 10> SubsetLabels{};
+  std::array<bool, 10> SubsetSelects{};
+
+  std::array<int, 100> intPrimarySubsetSelectedDataNumber{};
+  std::array<int, 1000> intSecondarySubsetSelectedDataNumber{};
+  std::array<bool, 100> bSetNodeExists{};
+  bool bNodePropertiesExist = false;
+  bool bNodeLabelDisplayDataSelected = false;
+  bool bLongNodeLabel = true;
+  bool bSubsetSelectionModified = false;
+  bool bInitialDataNumberChanged = false;
+  bool bTreeRightButton = false;
+  forms::TreeNode* activeNode = nullptr;
+  std::vector<std::pair<std::string, bool>> UndoNodeChecks;
+  bool bUndoNodeChecks = false;
+};
