@@ -26,21 +26,12 @@ void cProcessingPBTInterface::TransferForm(forms::Form& fForm, cProcessingSheetL
 
 // --- Settings ------------------------------------------------------------------------------------
 
-void cProcessingPBTInterface::Weighting(int WeightingMode, bool Data)
+void cProcessingPBTInterface::Options(const ProcessingOptionValues& o)
 {
-    bWeighting = Data;
-    intWeightingMode = WeightingMode;
-    // Focal mechanisms are weighted exponentially, in the stored mode and the weights alike.
-    const bool focal = mEngineCommon::HasFocalMechanism(DatumType, nd);
-    if (focal) intWeightingMode = 2;
-    mEngineCommon::Reweigh(Weight, WeightFactor, nd, focal ? 2 : WeightingMode, Data);
-    // The axis lists carry their datum's weight.
-    for (int s = 1; s <= 3; ++s)
-        for (int j = 1; j <= nAxes[static_cast<std::size_t>(s)]; ++j) {
-            const auto sj = static_cast<std::size_t>(s), jj = static_cast<std::size_t>(j);
-            const auto datum = static_cast<std::size_t>(AxisDatum[sj][jj]);
-            if (datum < Weight.size()) AxisW[sj][jj] = Weight[datum];
-        }
+    mOptions = o;
+    Reweigh(mInput, o.WeightingMode, o.Weighting);
+    bWeighting = mInput.Weighting;
+    intWeightingMode = mInput.WeightingMode;
 }
 
 void cProcessingPBTInterface::Subsets(int i, int n)

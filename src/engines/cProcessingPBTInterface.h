@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingPBTInterface_Values.h"
 #include "engines/mEngineControls.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -41,6 +44,12 @@ class PictureBox;
 class cProcessingPBTInterface {
   private:
     EngineSettings mSettings;
+    ProcessingOptionValues mOptions;
+    EngineRunContext mContext;
+    // The data of the last transfer and the result of the last run; the public names further
+    // down refer into them.
+    PbtInput mInput;
+    PbtResult mResult;
 
 public:
     // The worksheet's display settings, handed over whole before each run. The read-only members
@@ -57,29 +66,62 @@ public:
     cProcessingPBTInterface(const cProcessingPBTInterface&) = delete;
     cProcessingPBTInterface& operator=(const cProcessingPBTInterface&) = delete;
 
+    // The method options, handed over whole before each run: the weighting switch and mode
+    // (the data of the last transfer are weighed again at once; a focal mechanism among them
+    // makes the mode 2).
+    void Options(const ProcessingOptionValues& o);
+    const ProcessingOptionValues& Options() const { return mOptions; }
+    // Where the files go and how far a run may go without asking, handed over before each run.
+    void Context(const EngineRunContext& c) { mContext = c; }
+    const EngineRunContext& Context() const { return mContext; }
+
+    // ---- Values: intake, computation, presentation -------------------------------------------
+    // The selected, shown rows of a processing grid that carry a kinematic axis, with the
+    // weighting and colour settings, read into an input value (a number no integer holds beeps).
+    PbtInput ReadInput(const forms::Grid& grid) const;
+    // Weighs the data of an input again: 1 with the switch off, else the weight factor w (mode
+    // 0), w squared (1) or 10^w (2); other modes keep the weights. A focal mechanism among the
+    // data stores mode 2 and weighs every datum by 10^w.
+    static void Reweigh(PbtInput& in, int WeightingMode, bool Data);
+    // A processing run on values: cluster test, mean axes, stress axes and R, per-datum
+    // deviations, regime, quality. What a run cannot determine (the cluster test of a set with no
+    // axes, a regime that cannot be assigned, R without three or one sets) stays as in `previous`.
+    static PbtResult Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult previous = {});
+    // Ranks "A" (best) to "E" of the data (QRwsm) and of the tensor (QRtensor), and the back colour
+    // of the mean deviation.
+    static void QualityRank(int nPlanes, int ntd, float sngDevMean, float CLw, float dtw, float Plen, float Slen,
+                            std::string& QRwsm, std::string& QRtensor, int& meanDeviationColour);
+    // Cluster or girdle test of one set of orientations with the run's limiting angle.
+    static void ClusterTest(bool bPoles, int nData, std::span<const float> Or1, std::span<const float> Or2,
+                            std::span<const float> weight, const PbtOptions& o, float& lApl, float& lAaz,
+                            float& lAlen, float& lAKa, float& lAcca, float& lIpl, float& lIaz, float& lIlen,
+                            float& lIKa, float& lIcca, int& lnIntersect, bool& lbCluster);
+    // The orientation statistics text of the tab.
+    static std::string StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle);
+    // Puts a result on the tab and into the grid's deviation columns.
+    void WriteResult(const PbtInput& in, const PbtResult& r);
+    // The data of the last transfer and the result of the last run.
+    const PbtInput& Input() const { return mInput; }
+    const PbtResult& Result() const { return mResult; }
+
     // ---- Public values ----------------------------------------------------------------------
     // The texts last shown in the result labels (the results line and report take them).
     const cResultTexts& ShownResults() const { return mShown; }
     int nd = 0;         // data taken by the last transfer
-    float DevSD = 0;    // standard deviation of the data's mean deviations (weighted when on)
-    float DevMean = 0;  // weighted mean of the data's mean deviations
+    float& DevSD = mResult.DevSD;      // standard deviation of the data's mean deviations (weighted when on)
+    float& DevMean = mResult.DevMean;  // weighted mean of the data's mean deviations
     bool bMsg_NoValidData = true;  // the "No valid data selected" warning is still shown
 
     // Raised once near the end of every processing run with data.
     forms::Event<> SortResults;
 
     // ---- Settings ---------------------------------------------------------------------------
-    void GraphicFileName(const std::string& v) { strGraphicFileName = v; }
-    void FilePathName(const std::string& v) { strFilePathName = v; }
-    void AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
-    void AutoRefreshLimit(int v) { intAutoRefreshLimit = v; }
-    // Stores the switch and the mode and weighs the data of the last transfer again: 1 with the
-    // switch off, else the weight factor w (mode 0), w squared (1) or 10^w (2); other modes keep
-    // the weights. A focal mechanism among the data stores mode 2 and weighs every datum by 10^w.
-    void Weighting(int WeightingMode, bool Data);
     void DesactivatePBTProcessPlot(bool v) { bDesactivatePBTProcessPlot = v; }
     // The solution: slots 0 to 11 of the stress-parameter layout.
     std::string StressParameter(int i) const { return StressPar.at(Slot(i, 11)); }
+    // The factor k of the separation threshold DevMean + k DevSD (what TxtPBT(0) shows), >= 0.
+    void ThresholdFactor(float k) { sngThresholdFactor = k; }
+    float ThresholdFactor() const { return sngThresholdFactor; }
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     // The minor index given to rejected data (one character, "9" by default).
     void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
@@ -234,30 +276,60 @@ public:
     // within 0 to 1.
     static void OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R);
 
-    // ---- Data of the last transfer (1 to nd) -------------------------------------------------
-    std::vector<int> DataRowKey, DataToRow, ActivType, DataSubset;
-    std::vector<int> RowToData;  // grid row -> datum, 0 when none
-    std::vector<float> DatumType, Dip, DipDir, Plunge, Azimuth, Strike, WeightFactor, Weight;
-    std::vector<std::string> Sense, ConfLevel, Regime;
-    std::vector<int> DataColor;
-    std::vector<float> Ppl, Paz, Bpl, Baz, Tpl, Taz, SHmaxAz, ShminAz;  // -1: none
-    std::vector<float> DevP, DevB, DevT, DevMeanData;
-    // Axis lists of the data that have the axis, in datum order, with their datum's weight and
-    // number (slot 1 p, 2 b, 3 t; entries 1 to nAxes).
-    std::array<int, 4> nAxes{};
-    std::array<std::vector<float>, 4> AxisPl, AxisAz, AxisW;
-    std::array<std::vector<int>, 4> AxisDatum;
-    float sngLineamentCount = 0;
-    std::vector<float> LineamentAz, LineamentLen;
+    // ---- Data of the last transfer (1 to nd): names the drawing reads, into the input ---------
+    std::vector<int>& DataRowKey = mInput.DataKey;
+    std::vector<int>& DataToRow = mInput.DataRowIndex;
+    std::vector<int>& ActivType = mInput.ActivationCode;
+    std::vector<int>& DataSubset = mInput.DataSubset;
+    std::vector<int>& RowToData = mInput.RowDatum;  // grid row -> datum, 0 when none
+    std::vector<float>& DatumType = mInput.DataType;
+    std::vector<float>& Dip = mInput.PlaneDip;
+    std::vector<float>& DipDir = mInput.PlaneDipDir;
+    std::vector<float>& Plunge = mInput.LinePlunge;
+    std::vector<float>& Azimuth = mInput.LineAzimuth;
+    std::vector<float>& Strike = mInput.PlaneStrike;
+    std::vector<float>& WeightFactor = mInput.WeightFactor;
+    std::vector<float>& Weight = mInput.DataWeight;
+    std::vector<std::string>& Sense = mInput.SenseCode;
+    std::vector<std::string>& ConfLevel = mInput.ConfidenceCode;
+    std::vector<std::string>& Regime = mInput.RegimeCode;
+    std::vector<int>& DataColor = mInput.DataColor;
+    std::vector<float>& Ppl = mInput.PPlunge;  // -1: none
+    std::vector<float>& Paz = mInput.PAzimuth;
+    std::vector<float>& Bpl = mInput.BPlunge;
+    std::vector<float>& Baz = mInput.BAzimuth;
+    std::vector<float>& Tpl = mInput.TPlunge;
+    std::vector<float>& Taz = mInput.TAzimuth;
+    std::vector<float>& SHmaxAz = mInput.SHmax;
+    std::vector<float>& ShminAz = mInput.Shmin;
+    std::vector<float>& DevP = mResult.DevP;
+    std::vector<float>& DevB = mResult.DevB;
+    std::vector<float>& DevT = mResult.DevT;
+    std::vector<float>& DevMeanData = mResult.DevMeanData;
+    std::array<int, 4>& nAxes = mInput.AxisCount;
+    std::array<std::vector<float>, 4>& AxisPl = mInput.AxisPlunge;
+    std::array<std::vector<float>, 4>& AxisAz = mInput.AxisAzimuth;
+    std::array<std::vector<float>, 4>& AxisW = mInput.AxisWeight;
+    std::array<std::vector<int>, 4>& AxisDatum = mInput.AxisDatum;
+    float& sngLineamentCount = mInput.LineamentCount;
+    std::vector<float>& LineamentAz = mInput.LineamentAzimuth;
+    std::vector<float>& LineamentLen = mInput.LineamentLength;
 
-    // ---- Solution and statistics of the last run ---------------------------------------------
-    std::array<std::string, 12> StressPar;
-    std::array<float, 4> MeanAxisPl{}, MeanAxisAz{}, AxisRm{}, AxisKa{}, AxisCone{};
-    std::array<float, 4> SigmaPl{}, SigmaAz{};
-    std::array<DirectionCosines, 4> SigmaVector{};  // the stress axes as vectors (zero: none)
-    int intMissingAxisSets = 0;
-    float sngSHmax = 0, sngShmin = 0, sngR = 0;
-    bool bRDetermined = false;  // the last run gave R (no R: no solution line)
+    // ---- Solution and statistics of the last run: names into the result ------------------------
+    std::array<std::string, 12>& StressPar = mResult.StressParameters;
+    std::array<float, 4>& MeanAxisPl = mResult.MeanAxisPl;
+    std::array<float, 4>& MeanAxisAz = mResult.MeanAxisAz;
+    std::array<float, 4>& AxisRm = mResult.AxisRm;
+    std::array<float, 4>& AxisKa = mResult.AxisKa;
+    std::array<float, 4>& AxisCone = mResult.AxisCone;
+    std::array<float, 4>& SigmaPl = mResult.SigmaPl;
+    std::array<float, 4>& SigmaAz = mResult.SigmaAz;
+    std::array<DirectionCosines, 4>& SigmaVector = mResult.SigmaVector;  // zero: none
+    int& intMissingAxisSets = mResult.MissingAxisSets;
+    float& sngSHmax = mResult.SHmax;
+    float& sngShmin = mResult.Shmin;
+    float& sngR = mResult.R;
+    bool& bRDetermined = mResult.RDetermined;  // the last run gave R (no R: no solution line)
     // Values the tab shows, kept by the steps that write them; later steps take these, never a
     // caption: the quality ranks, the deviation statistics, R', the SHmax deviation, the counts.
     std::string strQRw, strQRt;
@@ -268,13 +340,22 @@ public:
     bool bDeviationColumn = false;    // the grid's deviation column holds this run's values
     int intShownSelected = 0, intShownValid = 0; // lblPBTValue(0) and (16)
     float sngBoldDeviationLimit = 40;
-    std::array<float, 4> AxisApl{}, AxisAaz{}, AxisAlen{}, AxisAKa{}, AxisAcca{};
-    std::array<float, 4> AxisIpl{}, AxisIaz{}, AxisIlen{}, AxisIKa{}, AxisIcca{};
-    std::array<bool, 4> bAxisCluster{};
+    std::array<float, 4>& AxisApl = mResult.AxisApl;
+    std::array<float, 4>& AxisAaz = mResult.AxisAaz;
+    std::array<float, 4>& AxisAlen = mResult.AxisAlen;
+    std::array<float, 4>& AxisAKa = mResult.AxisAKa;
+    std::array<float, 4>& AxisAcca = mResult.AxisAcca;
+    std::array<float, 4>& AxisIpl = mResult.AxisIpl;
+    std::array<float, 4>& AxisIaz = mResult.AxisIaz;
+    std::array<float, 4>& AxisIlen = mResult.AxisIlen;
+    std::array<float, 4>& AxisIKa = mResult.AxisIKa;
+    std::array<float, 4>& AxisIcca = mResult.AxisIcca;
+    std::array<bool, 4>& bAxisCluster = mResult.AxisCluster;
 
     // ---- Separation state --------------------------------------------------------------------
     int lngInitialDataNumber = 0;
     int intNonCompatibleCount = 0;
+    float sngThresholdFactor = 1;  // as TxtPBT(0) first shows it
     std::string strIndexRejectedData = "9";
     int intSeparationStep = 0;
     bool bMsg_DataSeparation = true;
@@ -288,11 +369,13 @@ public:
     std::array<int, 4> intSubsets{};
 
     // ---- Settings (stored as given) ----------------------------------------------------------
+    // The weighting in force: as the options give it, the mode 2 with a focal mechanism.
     bool bWeighting = false;
     int intWeightingMode = 0;
-    std::string strGraphicFileName, strFilePathName;
-    bool bAllowWarningMessages = false;
-    int intAutoRefreshLimit = 0;
+    const std::string& strGraphicFileName = mContext.GraphicFileName;
+    const std::string& strFilePathName = mContext.FilePathName;
+    const bool& bAllowWarningMessages = mContext.AllowWarningMessages;
+    const int& intAutoRefreshLimit = mContext.AutoRefreshLimit;
     const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
     const bool& bNetGrid = mSettings.Net.NetGrid;
     const bool& bHemisphere = mSettings.Net.Hemisphere;
@@ -379,14 +462,9 @@ private:
     std::string DatumId(int i) const;
 
     // Steps of a processing run.
-    void AxesDistributionType();
-    void AxisStatistics();
-    void StatisticsText();
-    void StressAxes();
-    void Deviations();
-    void DeviationColumns();
-    void StressRegime();
-    void QualityOfRun();
+    PbtOptions ClusterOptions() const;
+    PbtOptions RunOptions() const;
+    void DeviationColumns(const PbtInput& in, const PbtResult& r);
 
     // Worksheet access.
     template <class T> T* Ctl(const char* name, int index = -1) const;

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 
 namespace {
@@ -18,20 +17,21 @@ float Rounded(float value, int decimals)
 
 } // namespace
 
-void cProcessingPBTInterface::AxesDistributionType()
+PbtOptions cProcessingPBTInterface::ClusterOptions() const
 {
-    for (int p = 0; p <= 3; ++p)
-        if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pct->Visible(true);
-    for (int k = 1; k <= 3; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        if (nAxes[s] == 0) continue;  // an empty set keeps the values of the previous run
-        int count = 0;
-        bool cluster = bAxisCluster[s];
-        GirdleClusterDistribution(false, nAxes[s], AxisPl[s], AxisAz[s], AxisW[s], AxisApl[s], AxisAaz[s],
-                                  AxisAlen[s], AxisAKa[s], AxisAcca[s], AxisIpl[s], AxisIaz[s], AxisIlen[s],
-                                  AxisIKa[s], AxisIcca[s], count, cluster);
-        bAxisCluster[s] = cluster;
+    PbtOptions o;
+    o.LimitAngle = sngLimitAngle;
+    o.AutoLimitAngle = bAutoLimitAngle;
+    // The count of each set's pairs shows on the tab's progress bar.
+    if (auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4)) {
+        o.ProgressStart = [bar](int n) {
+            bar->Visible(true);
+            bar->Min(0.0f);
+            bar->Max(static_cast<float>(std::max(n, 0)));
+        };
+        o.Progress = [bar](int i) { bar->Value(static_cast<float>(i)); };
     }
+    return o;
 }
 
 void cProcessingPBTInterface::GirdleClusterDistribution(bool bPoles, int nData, std::span<const float> Or1,
@@ -41,24 +41,38 @@ void cProcessingPBTInterface::GirdleClusterDistribution(bool bPoles, int nData, 
                                                         float& lIpl, float& lIaz, float& lIlen, float& lIKa,
                                                         float& lIcca, int& lnIntersect, bool& lbCluster)
 {
+    ClusterTest(bPoles, nData, Or1, Or2, weight, ClusterOptions(), lApl, lAaz, lAlen, lAKa, lAcca, lIpl, lIaz, lIlen,
+                lIKa, lIcca, lnIntersect, lbCluster);
+}
+
+void cProcessingPBTInterface::ClusterTest(bool bPoles, int nData, std::span<const float> Or1,
+                                          std::span<const float> Or2, std::span<const float> weight,
+                                          const PbtOptions& o, float& lApl, float& lAaz, float& lAlen, float& lAKa,
+                                          float& lAcca, float& lIpl, float& lIaz, float& lIlen, float& lIKa,
+                                          float& lIcca, int& lnIntersect, bool& lbCluster)
+{
     if (nData <= 1) {
         lbCluster = true;
         return;
     }
+    cOrvaneSub sub;
     const std::string type = bPoles ? "P" : "L";
     DirectionCosines Vm{};
-    oOrvaneSub.axisMean(nData, type, Or1, Or2, weight, Vm, lAlen, lAKa, lAcca);
-    oOrvaneSub.circ(Vm, lApl, lAaz);
+    sub.axisMean(nData, type, Or1, Or2, weight, Vm, lAlen, lAKa, lAcca);
+    sub.circ(Vm, lApl, lAaz);
     lApl = Rounded(lApl, 1);
     lAaz = Rounded(lAaz, 1);
     lAlen = Rounded(lAlen, 2);
     lAKa = Rounded(lAKa, 1);
     lAcca = Rounded(lAcca, 1);
 
-    const float limit = bAutoLimitAngle ? lAcca : sngLimitAngle;
+    const float limit = o.AutoLimitAngle ? lAcca : o.LimitAngle;
     DirectionCosines Vi{};
-    IntersectionMean(nData, type, limit, Or1, Or2, weight, Vi, lIlen, lIKa, lIcca, lnIntersect);
-    oOrvaneSub.circ(Vi, lIpl, lIaz);
+    if (o.ProgressStart) o.ProgressStart(nData);
+    cOrvaneSub::IntersectionVisit visit;
+    if (o.Progress) visit.Progress = o.Progress;
+    sub.IntersectionMean(nData, type, limit, Or1, Or2, weight, Vi, lIlen, lIKa, lIcca, lnIntersect, visit);
+    sub.circ(Vi, lIpl, lIaz);
     lIpl = Rounded(lIpl, 1);
     lIaz = Rounded(lIaz, 1);
     lIlen = Rounded(lIlen, 2);
@@ -72,13 +86,9 @@ void cProcessingPBTInterface::IntersectionMean(int n, const std::string& DataTyp
                                                std::span<const float> weight, DirectionCosines& Vm,
                                                float& Vlen, float& VKa, float& Vcca, int& ij)
 {
-    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4);
-    if (bar) {
-        bar->Visible(true);
-        bar->Min(0.0f);
-        bar->Max(static_cast<float>(std::max(n, 0)));
-    }
+    const PbtOptions o = ClusterOptions();
+    if (o.ProgressStart) o.ProgressStart(n);
     cOrvaneSub::IntersectionVisit visit;
-    if (bar) visit.Progress = [bar](int i) { bar->Value(static_cast<float>(i)); };
+    if (o.Progress) visit.Progress = o.Progress;
     oOrvaneSub.IntersectionMean(n, DataType, sngAngleLimit, Pl, Az, weight, Vm, Vlen, VKa, Vcca, ij, visit);
 }

@@ -236,7 +236,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
     if (bDrawStressAxis) {
         net.GraphicGroupOpening("Stress_axes");
         for (int k = 1; k <= 3; ++k)
-            if (!Caption("lblPBTValue", 3 + k).empty())
+            if (mResult.SigmaShown[static_cast<std::size_t>(k)])
                 net.PlotData("L", SigmaPl[static_cast<std::size_t>(k)], SigmaAz[static_cast<std::size_t>(k)], 6 + k,
                              overlay);
         net.GraphicGroupClosing();

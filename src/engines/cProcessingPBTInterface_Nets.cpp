@@ -48,7 +48,7 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
         pic.FillStyle(1);
         d.GraphicDrawWidth(GraphicSingleArray[7]);
         d.SymbolSize(d.NetRadius() / 25.0f);
-        const bool solution = !Caption("lblPBTValue", 3 + i).empty();
+        const bool solution = mResult.SigmaShown[s];
         d.GraphicGroupOpening(v.group);
         for (int j = 1; j <= nd; ++j) {
             if (!OnAxisNets(j)) continue;

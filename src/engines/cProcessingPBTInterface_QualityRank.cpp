@@ -6,6 +6,15 @@ void cProcessingPBTInterface::QualityRankPBT(int nPlanes, int ntd, float sngDevM
                                              float CLw, float dtw, float Plen, float Slen,
                                              std::string& QRwsm, std::string& QRtensor, float& /*QI*/)
 {
+    int colour = 0;
+    QualityRank(nPlanes, ntd, sngDevMean, CLw, dtw, Plen, Slen, QRwsm, QRtensor, colour);
+    BackColor("lblPBTValue", 13, colour);
+}
+
+void cProcessingPBTInterface::QualityRank(int nPlanes, int ntd, float sngDevMean, float CLw, float dtw, float Plen,
+                                          float Slen, std::string& QRwsm, std::string& QRtensor,
+                                          int& meanDeviationColour)
+{
     // Share of the initial data; no initial number counts as all data kept.
     if (ntd == 0) ntd = nPlanes;
     const float share = ntd > 0 ? static_cast<float>(nPlanes) / static_cast<float>(ntd) : 0.0f;
@@ -42,7 +51,7 @@ void cProcessingPBTInterface::QualityRankPBT(int nPlanes, int ntd, float sngDevM
         level = std::min(level, 4);
         colour = QualityColourScale[2];
     }
-    BackColor("lblPBTValue", 13, colour);
+    meanDeviationColour = colour;
 
     static const char* const letters[] = {"", "E", "D", "C", "B", "A"};
     QRwsm = letters[level];

@@ -55,9 +55,10 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
             bar->Min(0);
             bar->Value(0);
         }
+        sngThresholdFactor = kmax;
         Caption("TxtPBT", 0, mOrvaneMain::SingleToLocaleString(kmax));
     }
-    const float k = mOrvaneMain::SingleFromString(Caption("TxtPBT", 0));
+    const float k = sngThresholdFactor;
     Caption("lblPBTValue", 27, Shown(static_cast<double>(k) * DevSD + DevMean, 2));
 
     // Without spread there is nothing to separate: the call counts.

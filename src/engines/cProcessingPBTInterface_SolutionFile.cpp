@@ -13,7 +13,7 @@ bool cProcessingPBTInterface::SaveTensor()
     results.SD = DevSD;
     results.QRw = strQRw;
     results.QRt = strQRt;
-    results.nT = Caption("TxtPBT", 1);
+    results.nT = mResult.InitialCountText;
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
     StressParameterArray sp;
     for (std::size_t k = 0; k < sp.size(); ++k) sp[k] = StressPar[k];

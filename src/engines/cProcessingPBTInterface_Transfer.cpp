@@ -87,128 +87,11 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) SetCellBold(r, c, false);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
-    int rowsSeen = 0;
-    int n = 0;
-    sngLineamentCount = 0;
-    int lineaments = 0;
-    nAxes = {};
-    RowToData.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
-    for (int s = 1; s <= 3; ++s) {
-        AxisPl[static_cast<std::size_t>(s)].assign(1, 0.0f);
-        AxisAz[static_cast<std::size_t>(s)].assign(1, 0.0f);
-        AxisW[static_cast<std::size_t>(s)].assign(1, 0.0f);
-        AxisDatum[static_cast<std::size_t>(s)].assign(1, 0);
-    }
-    LineamentAz.assign(1, 0.0f);
-    LineamentLen.assign(1, 0.0f);
-    for (auto* v : {&DataRowKey, &DataToRow, &ActivType, &DataSubset, &DataColor}) v->assign(1, 0);
-    for (auto* v : {&DatumType, &Dip, &DipDir, &Plunge, &Azimuth, &Strike, &WeightFactor, &Weight,
-                    &Ppl, &Paz, &Bpl, &Baz, &Tpl, &Taz, &SHmaxAz, &ShminAz})
-        v->assign(1, 0.0f);
-    for (auto* v : {&Sense, &ConfLevel, &Regime}) v->assign(1, std::string());
-
-    bool focal = false;
-    int digit = 0;  // minor subset digit last read in this transfer
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->RowHeight(r) == 0 || g->TextMatrix(r, pg::colSelected) != "True") continue;
-        ++rowsSeen;
-        const std::string& type = g->TextMatrix(r, pg::colType);
-        if (!Numeric(type)) continue;
-        if (type == "11" || type == "12") {
-            ++lineaments;
-            sngLineamentCount = static_cast<float>(lineaments);
-            LineamentAz.push_back(0.0f);
-            LineamentLen.push_back(0.0f);
-            const std::string& az = g->TextMatrix(r, pg::colPlane);
-            const std::string& len = g->TextMatrix(r, pg::colLine);
-            if (Numeric(az)) LineamentAz.back() = mOrvaneMain::SingleFromString(az);
-            if (Numeric(len)) LineamentLen.back() = mOrvaneMain::SingleFromString(len);
-            continue;
-        }
-        bool anyAxis = false;
-        for (int c = pg::colPPlunge; c <= pg::colTAzimuth; ++c)
-            if (Numeric(g->TextMatrix(r, c))) anyAxis = true;
-        if (!anyAxis) continue;
-
-        ++n;
-        for (auto* v : {&DataRowKey, &DataToRow, &ActivType, &DataSubset, &DataColor}) v->push_back(0);
-        for (auto* v : {&DatumType, &Dip, &DipDir, &Plunge, &Azimuth, &Strike, &WeightFactor,
-                        &Weight, &Ppl, &Paz, &Bpl, &Baz, &Tpl, &Taz, &SHmaxAz, &ShminAz})
-            v->push_back(0.0f);
-        for (auto* v : {&Sense, &ConfLevel, &Regime}) v->push_back(std::string());
-        const auto i = static_cast<std::size_t>(n);
-
-        const std::string& key = g->TextMatrix(r, pg::colRowKey);
-        if (Numeric(key)) {
-            float k = 0.0f;
-            if (WholeNumber(key, k)) DataRowKey[i] = static_cast<int>(k);
-        }
-        RowToData[static_cast<std::size_t>(r)] = n;
-        DataToRow[i] = r;
-
-        // Colour: the subset's, or the text colour the worksheet gave the row's first cell.
-        int colour = 0;
-        if (bColorBySubset) {
-            const std::string& index = g->TextMatrix(r, pg::colWorkingIndex);
-            if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
-            colour = SubsetColorArray[static_cast<std::size_t>(digit)];
-        } else {
-            colour = static_cast<int>(g->Format(r, 0).fore);
-        }
-        DataColor[i] = colour < 0 ? 0 : colour;
-
-        WholeNumber(type, DatumType[i]);
-        if (DatumType[i] == 5.0f || DatumType[i] == 6.0f || DatumType[i] == 7.0f) focal = true;
-        Orientation(g->TextMatrix(r, pg::colPlane), Dip[i], DipDir[i]);
-        Orientation(g->TextMatrix(r, pg::colLine), Plunge[i], Azimuth[i]);
-        Sense[i] = g->TextMatrix(r, pg::colSense);
-        ConfLevel[i] = g->TextMatrix(r, pg::colConfidence);
-        WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));
-        const float w = WeightFactor[i];
-        if (!bWeighting)
-            Weight[i] = 1.0f;
-        else if (intWeightingMode == 0)
-            Weight[i] = w;
-        else if (intWeightingMode == 1)
-            Weight[i] = w * w;
-        else if (intWeightingMode == 2)
-            Weight[i] = static_cast<float>(std::pow(10.0, static_cast<double>(w)));
-        float strike = DipDir[i] + 90.0f;
-        if (strike >= 360.0f) strike -= 360.0f;
-        if (strike >= 180.0f) strike -= 180.0f;
-        Strike[i] = strike;
-
-        Ppl[i] = Bpl[i] = Tpl[i] = SHmaxAz[i] = ShminAz[i] = Paz[i] = Baz[i] = Taz[i] = -1.0f;
-        if (Numeric(g->TextMatrix(r, pg::colActivation))) {
-            float a = 0.0f;
-            if (WholeNumber(g->TextMatrix(r, pg::colActivation), a)) ActivType[i] = static_cast<int>(a);
-        }
-        std::vector<float>* plunges[] = {nullptr, &Ppl, &Bpl, &Tpl};
-        std::vector<float>* azimuths[] = {nullptr, &Paz, &Baz, &Taz};
-        for (int s = 1; s <= 3; ++s) {
-            const auto ss = static_cast<std::size_t>(s);
-            const std::string& pl = g->TextMatrix(r, pg::colPPlunge + 2 * (s - 1));
-            const std::string& az = g->TextMatrix(r, pg::colPAzimuth + 2 * (s - 1));
-            const bool hasPl = Numeric(pl), hasAz = Numeric(az);
-            if (hasPl) WholeNumber(pl, (*plunges[ss])[i]);
-            if (hasAz) WholeNumber(az, (*azimuths[ss])[i]);
-            if (hasPl && hasAz) {
-                ++nAxes[ss];
-                AxisPl[ss].push_back((*plunges[ss])[i]);
-                AxisAz[ss].push_back((*azimuths[ss])[i]);
-                AxisW[ss].push_back(Weight[i]);
-                AxisDatum[ss].push_back(n);
-            }
-        }
-        if (Numeric(g->TextMatrix(r, pg::colSHmax))) WholeNumber(g->TextMatrix(r, pg::colSHmax), SHmaxAz[i]);
-        if (Numeric(g->TextMatrix(r, pg::colShmin))) WholeNumber(g->TextMatrix(r, pg::colShmin), ShminAz[i]);
-        Regime[i] = g->TextMatrix(r, pg::colRegimeCode);
-    }
-    nd = n;
+    mInput = ReadInput(*g);
+    nd = mInput.Count();
+    intWeightingMode = mInput.WeightingMode;
+    const int rowsSeen = mInput.SelectedCount;
     ComputePickVectors();
-    // A focal mechanism among the data weighs every datum exponentially at once.
-    if (focal && bWeighting && intWeightingMode != 2) Weighting(2, true);
-    if (focal) intWeightingMode = 2;
 
     // Initial data number of a separation sequence.
     if (lngInitialDataNumber == 0) {
@@ -269,6 +152,141 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     g->Visible(true);
 }
 
+PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
+{
+    const forms::Grid* g = &grid;
+    PbtInput in;
+    in.Clear();
+    in.Weighting = bWeighting;
+    in.WeightingMode = intWeightingMode;
+    int n = 0;
+    int lineaments = 0;
+    in.RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+
+    bool focal = false;
+    int digit = 0;  // minor subset digit last read in this transfer
+    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+        if (g->RowHeight(r) == 0 || g->TextMatrix(r, pg::colSelected) != "True") continue;
+        ++in.SelectedCount;
+        const std::string& type = g->TextMatrix(r, pg::colType);
+        if (!Numeric(type)) continue;
+        if (type == "11" || type == "12") {
+            ++lineaments;
+            in.LineamentCount = static_cast<float>(lineaments);
+            in.LineamentAzimuth.push_back(0.0f);
+            in.LineamentLength.push_back(0.0f);
+            const std::string& az = g->TextMatrix(r, pg::colPlane);
+            const std::string& len = g->TextMatrix(r, pg::colLine);
+            if (Numeric(az)) in.LineamentAzimuth.back() = mOrvaneMain::SingleFromString(az);
+            if (Numeric(len)) in.LineamentLength.back() = mOrvaneMain::SingleFromString(len);
+            continue;
+        }
+        bool anyAxis = false;
+        for (int c = pg::colPPlunge; c <= pg::colTAzimuth; ++c)
+            if (Numeric(g->TextMatrix(r, c))) anyAxis = true;
+        if (!anyAxis) continue;
+
+        ++n;
+        for (auto* v : {&in.DataKey, &in.DataRowIndex, &in.ActivationCode, &in.DataSubset, &in.DataColor})
+            v->push_back(0);
+        for (auto* v : {&in.DataType, &in.PlaneDip, &in.PlaneDipDir, &in.LinePlunge, &in.LineAzimuth,
+                        &in.PlaneStrike, &in.WeightFactor, &in.DataWeight, &in.PPlunge, &in.PAzimuth, &in.BPlunge,
+                        &in.BAzimuth, &in.TPlunge, &in.TAzimuth, &in.SHmax, &in.Shmin})
+            v->push_back(0.0f);
+        for (auto* v : {&in.SenseCode, &in.ConfidenceCode, &in.RegimeCode}) v->push_back(std::string());
+        const auto i = static_cast<std::size_t>(n);
+
+        const std::string& key = g->TextMatrix(r, pg::colRowKey);
+        if (Numeric(key)) {
+            float k = 0.0f;
+            if (WholeNumber(key, k)) in.DataKey[i] = static_cast<int>(k);
+        }
+        in.RowDatum[static_cast<std::size_t>(r)] = n;
+        in.DataRowIndex[i] = r;
+
+        // Colour: the subset's, or the text colour the worksheet gave the row's first cell.
+        int colour = 0;
+        if (bColorBySubset) {
+            const std::string& index = g->TextMatrix(r, pg::colWorkingIndex);
+            if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
+            colour = SubsetColorArray[static_cast<std::size_t>(digit)];
+        } else {
+            colour = static_cast<int>(g->Format(r, 0).fore);
+        }
+        in.DataColor[i] = colour < 0 ? 0 : colour;
+
+        WholeNumber(type, in.DataType[i]);
+        if (in.DataType[i] == 5.0f || in.DataType[i] == 6.0f || in.DataType[i] == 7.0f) focal = true;
+        Orientation(g->TextMatrix(r, pg::colPlane), in.PlaneDip[i], in.PlaneDipDir[i]);
+        Orientation(g->TextMatrix(r, pg::colLine), in.LinePlunge[i], in.LineAzimuth[i]);
+        in.SenseCode[i] = g->TextMatrix(r, pg::colSense);
+        in.ConfidenceCode[i] = g->TextMatrix(r, pg::colConfidence);
+        in.WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));
+        const float w = in.WeightFactor[i];
+        if (!in.Weighting)
+            in.DataWeight[i] = 1.0f;
+        else if (in.WeightingMode == 0)
+            in.DataWeight[i] = w;
+        else if (in.WeightingMode == 1)
+            in.DataWeight[i] = w * w;
+        else if (in.WeightingMode == 2)
+            in.DataWeight[i] = static_cast<float>(std::pow(10.0, static_cast<double>(w)));
+        float strike = in.PlaneDipDir[i] + 90.0f;
+        if (strike >= 360.0f) strike -= 360.0f;
+        if (strike >= 180.0f) strike -= 180.0f;
+        in.PlaneStrike[i] = strike;
+
+        in.PPlunge[i] = in.BPlunge[i] = in.TPlunge[i] = in.SHmax[i] = in.Shmin[i] = in.PAzimuth[i] = in.BAzimuth[i] =
+            in.TAzimuth[i] = -1.0f;
+        if (Numeric(g->TextMatrix(r, pg::colActivation))) {
+            float a = 0.0f;
+            if (WholeNumber(g->TextMatrix(r, pg::colActivation), a)) in.ActivationCode[i] = static_cast<int>(a);
+        }
+        std::vector<float>* plunges[] = {nullptr, &in.PPlunge, &in.BPlunge, &in.TPlunge};
+        std::vector<float>* azimuths[] = {nullptr, &in.PAzimuth, &in.BAzimuth, &in.TAzimuth};
+        for (int s = 1; s <= 3; ++s) {
+            const auto ss = static_cast<std::size_t>(s);
+            const std::string& pl = g->TextMatrix(r, pg::colPPlunge + 2 * (s - 1));
+            const std::string& az = g->TextMatrix(r, pg::colPAzimuth + 2 * (s - 1));
+            const bool hasPl = Numeric(pl), hasAz = Numeric(az);
+            if (hasPl) WholeNumber(pl, (*plunges[ss])[i]);
+            if (hasAz) WholeNumber(az, (*azimuths[ss])[i]);
+            if (hasPl && hasAz) {
+                ++in.AxisCount[ss];
+                in.AxisPlunge[ss].push_back((*plunges[ss])[i]);
+                in.AxisAzimuth[ss].push_back((*azimuths[ss])[i]);
+                in.AxisWeight[ss].push_back(in.DataWeight[i]);
+                in.AxisDatum[ss].push_back(n);
+            }
+        }
+        if (Numeric(g->TextMatrix(r, pg::colSHmax))) WholeNumber(g->TextMatrix(r, pg::colSHmax), in.SHmax[i]);
+        if (Numeric(g->TextMatrix(r, pg::colShmin))) WholeNumber(g->TextMatrix(r, pg::colShmin), in.Shmin[i]);
+        in.RegimeCode[i] = g->TextMatrix(r, pg::colRegimeCode);
+    }
+    // A focal mechanism among the data weighs every datum exponentially at once.
+    if (focal && in.Weighting && in.WeightingMode != 2) Reweigh(in, 2, true);
+    if (focal) in.WeightingMode = 2;
+    return in;
+}
+
+void cProcessingPBTInterface::Reweigh(PbtInput& in, int WeightingMode, bool Data)
+{
+    in.Weighting = Data;
+    in.WeightingMode = WeightingMode;
+    // Focal mechanisms are weighted exponentially, in the stored mode and the weights alike.
+    const int nd = in.Count();
+    const bool focal = mEngineCommon::HasFocalMechanism(in.DataType, nd);
+    if (focal) in.WeightingMode = 2;
+    mEngineCommon::Reweigh(in.DataWeight, in.WeightFactor, nd, focal ? 2 : WeightingMode, Data);
+    // The axis lists carry their datum's weight.
+    for (int s = 1; s <= 3; ++s)
+        for (int j = 1; j <= in.AxisCount[static_cast<std::size_t>(s)]; ++j) {
+            const auto sj = static_cast<std::size_t>(s), jj = static_cast<std::size_t>(j);
+            const auto datum = static_cast<std::size_t>(in.AxisDatum[sj][jj]);
+            if (datum < in.DataWeight.size()) in.AxisWeight[sj][jj] = in.DataWeight[datum];
+        }
+}
+
 void cProcessingPBTInterface::ClearTab()
 {
     // The values the cleared labels showed go with them.
@@ -281,6 +299,7 @@ void cProcessingPBTInterface::ClearTab()
     intShownSelected = 0;
     intShownValid = 0;
     intNonCompatibleCount = 0;
+    mResult.SigmaShown = {};
     Caption("lblPBTValue", 0, "0");
     for (int k = 1; k <= 27; ++k) Caption("lblPBTValue", k, "");
     Caption("lblPBTValue", 16, "0");

@@ -242,7 +242,7 @@ void frmOrvaneProcessingSheet::WeightingMode(int mode) {
       oProcessingStatInterface->Weighting(bWeighting);
       break;
     case 4:
-      oProcessingPBTInterface->Weighting(intWeightingMode, bWeighting);
+      oProcessingPBTInterface->Options(MethodOptions);
       oProcessingPBTInterface->ProcessPBT();
       oProcessingPBTInterface->SaveTensor();
       break;

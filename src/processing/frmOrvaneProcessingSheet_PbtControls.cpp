@@ -75,7 +75,9 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
 void frmOrvaneProcessingSheet::VScPBT_Change() {
   if (!flags.bPBTvscTreshold_ChangeDesactivate) {
     const auto& bar = Ctl<forms::VScrollBar>("VScPBT");
-    Ctl<forms::TextBox>("TxtPBT", 0).Text(Shown((bar.Max() - bar.Value()) / 10.0, 1));
+    const double factor = (bar.Max() - bar.Value()) / 10.0;
+    Ctl<forms::TextBox>("TxtPBT", 0).Text(Shown(factor, 1));
+    oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
     oProcessingPBTInterface->PBTCountSeparateData(false, false);
   }
   RepositionLoadedFormsInFront();

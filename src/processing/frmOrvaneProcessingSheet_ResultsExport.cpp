@@ -96,7 +96,12 @@ struct EngineAccess {
       case Engine::Stereo: s.StereoEngine().GraphicFileName = name; break;
       case Engine::Roses: s.RosesEngine().GraphicFileName = name; break;
       case Engine::Stat: s.StatEngine().GraphicFileName = name; break;
-      case Engine::PBT: s.PBTEngine().GraphicFileName(name); break;
+      case Engine::PBT: {
+        EngineRunContext c = s.PBTEngine().Context();
+        c.GraphicFileName = name;
+        s.PBTEngine().Context(c);
+        break;
+      }
       case Engine::Dieder: s.DiederEngine().GraphicFileName(name); break;
       case Engine::Shear: s.ShearEngine().GraphicFileName = name; break;
       case Engine::Mohr: s.MohrEngine().GraphicFileName = name; break;

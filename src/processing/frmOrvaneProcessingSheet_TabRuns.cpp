@@ -232,12 +232,9 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
     if (forms::Control* p = Find("pctPBT", 4)) p->Visible(bDrawStressInsert);
   SetTabMenus(4, code);
 
-  e.AutoRefreshLimit(intAutoRefreshLimit);
-  e.FilePathName(SolutionFilePath().empty() ? std::string() : strFilePathName);
-  e.GraphicFileName(strGraphicFileName);
-  e.Weighting(intWeightingMode, bWeighting);
-  e.AllowWarningMessages(bAllowWarningMessages);
   e.Settings(Display);
+  e.Options(MethodOptions);
+  e.Context(RunContext(true));
 
   SetProcessingOptionsStrings();
 
@@ -247,7 +244,7 @@ void frmOrvaneProcessingSheet::RunPBTTab(int code) {
   Ctl<forms::Menu>("mnuPrevious").Enabled(false);
 
   Trace("PBT.Weighting");
-  e.Weighting(intWeightingMode, bWeighting);
+  e.Options(MethodOptions);
   if (code == -1) {
     Trace("PBT.PBTRedraw");
     e.PBTRedraw();

@@ -64,7 +64,10 @@ void frmOrvaneProcessingSheet::chkWeighting_Click(int Index) {
     case 4: {
       SetProcessingOptionsStrings();
       cProcessingPBTInterface& e = *oProcessingPBTInterface;
-      e.Weighting(intWeightingMode, on);
+      // A grey box weighs as a ticked one.
+      ProcessingOptionValues options = MethodOptions;
+      options.Weighting = on;
+      e.Options(options);
       step([&] { e.ProcessPBT(); });
       step([&] { e.PBTDrawPlot(); });
       step([&] { e.PBTDrawPBT(-1); });

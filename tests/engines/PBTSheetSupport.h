@@ -48,6 +48,23 @@ inline DataRow Datum(const std::string& id, const Axes& a, const std::string& ty
     return d;
 }
 
+// The weighting handed to the engine as the worksheet hands its method options over.
+inline void Weigh(cProcessingPBTInterface& e, int mode, bool on)
+{
+    ProcessingOptionValues o = e.Options();
+    o.WeightingMode = mode;
+    o.Weighting = on;
+    e.Options(o);
+}
+
+// A changed copy of the engine's run context, handed back as the worksheet hands it over.
+template <class Change> void ChangeContext(cProcessingPBTInterface& e, Change change)
+{
+    EngineRunContext c = e.Context();
+    change(c);
+    e.Context(c);
+}
+
 // A datum with all three axes.
 inline DataRow Full(const std::string& id, const std::string& p, const std::string& b, const std::string& t,
                     const std::string& weight = "1")

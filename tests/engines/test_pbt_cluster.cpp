@@ -179,7 +179,7 @@ TEST(PBTCluster, AxisWeightsFollowTheirData)
     // The second datum has no p axis and a large weight; the p list holds the first and third
     // data, with their own weights.
     Sheet s;
-    s.engine.Weighting(0, true);
+    Weigh(s.engine, 0, true);
     s.Load({Datum("A", {"10", "000", "", "", "", ""}, "1", "1"), Datum("B", {"", "", "20", "090", "", ""}, "1", "100"),
             Datum("C", {"80", "000", "", "", "", ""}, "1", "3")});
     ASSERT_EQ(s.engine.nAxes[1], 2);

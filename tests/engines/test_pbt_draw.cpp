@@ -131,7 +131,7 @@ TEST(PBTDraw, MainNetGroupsInTheirOrder)
 {
     ScopedDecimalSeparator dot(".");
     Drawn s;
-    s.engine.Weighting(1, true);
+    Weigh(s.engine, 1, true);
     s.engine.SVG(true);
     s.engine.PBTDrawPlot();
     const std::string svg = s.engine.SVGgraphic(0);

@@ -49,7 +49,7 @@ TEST(PBTSettings, WeightsByModeAndSwitch)
     for (const Case& c : cases) {
         Sheet s;
         s.Load({Datum("F1", kAll, "1", "1"), Datum("F2", kAll, "1", "2"), Datum("F3", kAll, "1", "3")});
-        s.engine.Weighting(c.mode, c.on);
+        Weigh(s.engine, c.mode, c.on);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_FLOAT_EQ(s.engine.Weight[static_cast<std::size_t>(i)], c.weights[static_cast<std::size_t>(i - 1)])
                 << c.mode << " " << c.on << " datum " << i;
@@ -61,8 +61,8 @@ TEST(PBTSettings, WeightsByModeAndSwitch)
     // An unknown mode is stored and keeps the weights.
     Sheet s;
     s.Load({Datum("F1", kAll, "1", "2")});
-    s.engine.Weighting(1, true);
-    s.engine.Weighting(5, true);
+    Weigh(s.engine, 1, true);
+    Weigh(s.engine, 5, true);
     EXPECT_EQ(s.engine.intWeightingMode, 5);
     EXPECT_FLOAT_EQ(s.engine.Weight[1], 4.0f);
 }
@@ -70,17 +70,17 @@ TEST(PBTSettings, WeightsByModeAndSwitch)
 TEST(PBTSettings, FocalMechanismsForceExponentialWeights)
 {
     Sheet s;
-    s.engine.Weighting(0, true);
+    Weigh(s.engine, 0, true);
     s.Load({Datum("F1", kAll, "1", "1"), Datum("M1", kAll, "7", "2")});
     // The transfer itself weighs every datum by 10^w once a focal mechanism is among the data.
     EXPECT_EQ(s.engine.intWeightingMode, 2);
     for (int i = 1; i <= s.engine.nd; ++i)
         EXPECT_FLOAT_EQ(s.engine.Weight[static_cast<std::size_t>(i)],
                         std::pow(10.0f, s.engine.WeightFactor[static_cast<std::size_t>(i)]));
-    s.engine.Weighting(0, true);
+    Weigh(s.engine, 0, true);
     EXPECT_EQ(s.engine.intWeightingMode, 2);
     EXPECT_FLOAT_EQ(s.engine.Weight[1], 10.0f);
-    s.engine.Weighting(5, true);
+    Weigh(s.engine, 5, true);
     EXPECT_EQ(s.engine.intWeightingMode, 2);
 }
 
@@ -262,7 +262,7 @@ TEST(PBTIntake, NoValidDataWarnsUntilCancelled)
     Sheet s;
     FakeMessageBox box;
     ScopedService<MessageBox> guard(box);
-    s.engine.AllowWarningMessages(true);
+    ChangeContext(s.engine, [&](EngineRunContext& c) { c.AllowWarningMessages = true; });
     s.FillSelected({Datum("F1", {}), Datum("F2", {}), Datum("F3", {})});
     s.link.countInitialData = 3;
     s.Label(5).Caption("stale");

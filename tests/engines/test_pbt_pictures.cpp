@@ -191,7 +191,7 @@ TEST(PBTPictures, HighlightRules)
         if (k == 0) s.engine.EPS(true);
         if (k == 1) s.engine.DXF(true);
         if (k == 2) {
-            s.engine.Weighting(0, true);
+            Weigh(s.engine, 0, true);
             s.grid.TextMatrix(s.RowOf(1), ProcessingGridColumns::colWeight, "0");
             s.engine.TransferData(false, false);
         }

@@ -157,12 +157,12 @@ TEST(PBTDeviations, ColumnsMeanSpreadAndMaximum)
     // Forty data fix Sigma 3 horizontal east; a light datum's t axis plunges 60 to the west,
     // 120 degrees from it, and reads 60.
     Sheet s;
-    s.engine.Weighting(2, true);
+    Weigh(s.engine, 2, true);
     std::vector<DataRow> rows = Copies(40, {"", "", "", "", "00", "090"}, "30");
     rows.push_back(Datum("T", {"", "", "", "", "60", "270"}, "1", "1"));
     rows.push_back(Datum("Z", {"", "", "", "", "60", "270"}, "1", "0"));
     s.Load(rows);
-    s.engine.Weighting(1, true);  // Z weighs 0, T 1, the others 900 each
+    Weigh(s.engine, 1, true);  // Z weighs 0, T 1, the others 900 each
     s.engine.ProcessPBT();
     EXPECT_NEAR(s.engine.DevT[41], 60.0f, 0.01f);
     EXPECT_EQ(s.engine.DevP[41], -1.0f);

@@ -98,7 +98,7 @@ TEST(PBTSeparation, LargestUsefulFactor)
 TEST(PBTSeparation, CountMarksTheIncompatibleData)
 {
     Separating s;
-    s.Box(0).Text("1");  // threshold 40: a deviation equal to it is incompatible
+    s.engine.ThresholdFactor(1);  // threshold 40: a deviation equal to it is incompatible
     // A row outside the transfer with a deviation in its cell is never counted.
     s.grid.TextMatrix(s.LastDataRow(), 15, "99");
     s.engine.PBTCountSeparateData(false, false);
@@ -117,7 +117,7 @@ TEST(PBTSeparation, SeparateAndUndo)
         s.grid.TextMatrix(s.RowOf(3), pg::colWorkingIndex, "3");  // as typed, one character
         s.sheet.FillTreeView();
         s.link.calls.clear();
-        s.Box(0).Text("1");
+        s.engine.ThresholdFactor(1);
         s.engine.PBTCountSeparateData(false, false);  // counts with the factor the user set
         s.engine.PBTCountSeparateData(true, false);   // and separates at the same factor
         // Data 4 (40) and 5 (50): "12" is kept (two characters), "1,5" becomes "1,9".
@@ -145,7 +145,7 @@ TEST(PBTSeparation, SeparateAndUndo)
 
         // A second step reaches datum 3 ("3") and datum 5 again.
         s.Deviations();
-        s.Box(0).Text("0");  // threshold 30
+        s.engine.ThresholdFactor(0);  // threshold 30
         s.engine.PBTCountSeparateData(true, false);
         EXPECT_EQ(s.engine.intSeparationStep, 2);
         EXPECT_EQ(s.Index(3), "3");  // one character: recorded, not changed
@@ -170,7 +170,7 @@ TEST(PBTSeparation, SeparateAndUndo)
 TEST(PBTSeparation, UndoRestoresTheRowsOfItsStep)
 {
     Separating s({"1,0", "1,0", "1,0", "1,0", "1,1"});
-    s.Box(0).Text("1");
+    s.engine.ThresholdFactor(1);
     s.engine.PBTCountSeparateData(true, false);
     EXPECT_EQ(s.Index(4), "1,9");
     EXPECT_EQ(s.Index(5), "1,9");
@@ -186,7 +186,7 @@ TEST(PBTSeparation, SameRejectedIndexWarnsOncePerCallUntilCancelled)
     FakeMessageBox box;
     ScopedService<MessageBox> guard(box);
     Separating s({"1,0", "1,0", "1,9", "1,9", "1,9"});
-    s.Box(0).Text("0");
+    s.engine.ThresholdFactor(0);
     box.Script({vb::vbOK});
     s.engine.PBTCountSeparateData(true, false);
     ASSERT_EQ(box.Count(), 1);
@@ -209,7 +209,7 @@ TEST(PBTSeparation, NoSpreadSeparatesNothing)
 {
     Separating s;
     s.engine.DevSD = 0;
-    s.Box(0).Text("1");
+    s.engine.ThresholdFactor(1);
     s.link.calls.clear();
     s.engine.PBTCountSeparateData(true, false);
     EXPECT_EQ(s.engine.intSeparationStep, 0);
@@ -246,7 +246,7 @@ TEST_F(SolutionLine, AppendedBesideTheDataFile)
         for (int i = 1; i <= 35; ++i) rows.push_back(Datum("F" + std::to_string(i), kAll));
         s.Run(rows);
         const auto data = dir / (std::string("site") + (sep[0] == '.' ? "A" : "B") + ".ovx");
-        s.engine.FilePathName(data.string());
+        ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = data.string(); });
         s.link.subsetUsed = "1,0 / 1,2";
         s.engine.DevMean = 0.456f;
         s.engine.DevSD = 0.5f;
@@ -274,7 +274,7 @@ TEST_F(SolutionLine, NothingWithoutSolutionAndAWarningOnFailure)
     ScopedService<MessageBox> guard(box);
     Sheet s;
     s.Run({Datum("F1", {"80", "010", "", "", "09", "190"}), Datum("F2", {"80", "010", "", "", "09", "190"})});
-    s.engine.FilePathName((dir / "noR.ovx").string());
+    ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = (dir / "noR.ovx").string(); });
     EXPECT_TRUE(s.engine.SaveTensor());  // no R: no line
     EXPECT_FALSE(std::filesystem::exists(dir / "noR.ovs"));
 
@@ -284,7 +284,7 @@ TEST_F(SolutionLine, NothingWithoutSolutionAndAWarningOnFailure)
     EXPECT_FALSE(std::filesystem::exists(dir / "noR.ovs"));
 
     s.Run({Datum("F1", kAll), Datum("F2", kAll)});
-    s.engine.FilePathName((dir / "missing" / "x.ovx").string());
+    ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = (dir / "missing" / "x.ovx").string(); });
     EXPECT_FALSE(s.engine.SaveTensor());
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt.rfind("Error when processing PBT\r\nError ", 0), 0u) << box.Last().prompt;

@@ -1,0 +1,320 @@
+// The computation of a P-B-T processing run: from an input value and the run's options to a result
+// value, with no form. The writer (cProcessingPBTInterface_Write.cpp) shows it.
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/mEngineCommon.h"
+
+#include <algorithm>
+
+#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Step.h"
+
+namespace {
+
+float Rounded(double value, int decimals)
+{
+    return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
+}
+
+// Weight of a confidence level; 0 for a code outside the table.
+float ConfidenceWeight(const std::string& code)
+{
+    return code == "C" ? 1.0f : code == "P" ? 0.75f : code == "S" ? 0.5f : code == "X" ? 0.25f : 0.0f;
+}
+
+// Weight of a data type (joints by their code); 0 for a type outside 1 to 7.
+float DataTypeWeight(float type, const std::string& code)
+{
+    if (type == 1.0f) return 1.0f;
+    if (type == 2.0f || type == 3.0f) return 0.5f;
+    if (type == 4.0f) {
+        if (code == "TJ" || code == "CJ" || code == "SA") return 0.5f;
+        if (code == "XJ") return 0.0f;
+        return 0.25f;
+    }
+    if (type == 5.0f || type == 6.0f || type == 7.0f) return 0.75f;
+    return 0.0f;
+}
+
+using Scale = std::array<int, 6>;
+constexpr const Scale& Q = cProcessingPBTInterface::QualityColourScale;
+
+void AxisStatistics(const PbtInput& in, PbtResult& r, cOrvaneSub& sub)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        DirectionCosines v{};
+        if (in.AxisCount[s] > 0) {
+            sub.axisMean(in.AxisCount[s], "L", in.AxisPlunge[s], in.AxisAzimuth[s], in.AxisWeight[s], v, r.AxisRm[s],
+                         r.AxisKa[s], r.AxisCone[s]);
+        } else {
+            r.AxisRm[s] = r.AxisKa[s] = r.AxisCone[s] = 0.0f;
+        }
+        r.SigmaVector[s] = v;
+        sub.circ(v, r.MeanAxisPl[s], r.MeanAxisAz[s]);
+    }
+}
+
+// The stress axes from the mean axes, by how many sets are present and which is best grouped,
+// and R from the resultant lengths.
+void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
+{
+    DirectionCosines& V1 = r.SigmaVector[1];
+    DirectionCosines& V2 = r.SigmaVector[2];
+    DirectionCosines& V3 = r.SigmaVector[3];
+    bool bOrthog = false;
+    r.RDetermined = false;
+    const auto axisText = [&fn](float pl, float az) {
+        return fn.StringFormatDecimalFromSng(pl, 2, 0) + "/" + fn.StringFormatDecimalFromSng(az, 3, 0);
+    };
+
+    r.MissingAxisSets = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        // A set with no mean axis (or one horizontal towards north) counts as missing.
+        r.AxisPresent[s] = r.MeanAxisPl[s] != 0.0f || r.MeanAxisAz[s] != 0.0f;
+        r.MeanAxisText[s] = r.AxisPresent[s] ? axisText(r.MeanAxisPl[s], r.MeanAxisAz[s]) : std::string();
+        r.SigmaText[s].clear();
+        r.SigmaShown[s] = false;
+        if (!r.AxisPresent[s]) {
+            r.SigmaVector[s] = DirectionCosines{};
+            ++r.MissingAxisSets;
+        }
+    }
+    const bool* present = r.AxisPresent.data();
+    const float RmP = r.AxisRm[1], RmB = r.AxisRm[2], RmT = r.AxisRm[3];
+    r.RmDecimals = 3;
+    r.ConeDecimals = 2;
+
+    if (r.MissingAxisSets == 0) {
+        int opt = 0;
+        cProcessingPBTInterface::OrthogonalisationOfSets(RmP, RmB, RmT, opt, r.R);
+        sub.AxisOrthogVec(V1, V2, V3, opt, bOrthog);
+        r.RDetermined = true;
+        r.RmDecimals = 2;
+        r.ConeDecimals = 1;
+    } else if (r.MissingAxisSets == 1) {
+        int opt = 0;
+        if (!present[1])
+            opt = RmB > RmT ? 4 : 6;
+        else if (!present[2])
+            opt = RmP > RmT ? 2 : 5;
+        else
+            opt = RmP > RmB ? 1 : 3;
+        // The missing axis is the zero vector: the orthogonalisation makes it the normal of the
+        // two present axes. No R is read from two sets.
+        sub.AxisOrthogVec(V1, V2, V3, opt, bOrthog);
+    } else if (r.MissingAxisSets == 2) {
+        // A lone set shows its mean axis as its stress axis.
+        if (present[1]) {
+            r.SigmaText[1] = r.MeanAxisText[1];
+            float az = r.MeanAxisAz[1] + 90.0f;
+            if (az > 360.0f) az -= 360.0f;
+            sub.cart(0.0f, az, V2);
+            sub.orthog(V1, V2, V3);
+            sub.AxisOrthogVec(V1, V2, V3, 1, bOrthog);
+            r.R = 0.0f;
+            r.RDetermined = true;
+        } else if (present[2]) {
+            r.SigmaText[2] = r.MeanAxisText[2];
+        } else {
+            r.SigmaText[3] = r.MeanAxisText[3];
+            float az = r.MeanAxisAz[3] + 90.0f;
+            if (az > 360.0f) az -= 360.0f;
+            sub.cart(0.0f, az, V2);
+            sub.orthog(V3, V2, V1);
+            sub.AxisOrthogVec(V1, V2, V3, 6, bOrthog);
+            r.R = 1.0f;
+            r.RDetermined = true;
+        }
+    }
+
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        sub.circ(r.SigmaVector[s], r.SigmaPl[s], r.SigmaAz[s]);
+        if (bOrthog) r.SigmaText[s] = axisText(r.SigmaPl[s], r.SigmaAz[s]);
+        r.SigmaShown[s] = !r.SigmaText[s].empty();
+    }
+
+    // The solution. A run that gives no R leaves R and what follows from it empty.
+    auto& sp = r.StressParameters;
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        sp[s] = fn.StringFormatDecimalFromSng(r.SigmaPl[s], 2, 3) + "/" +
+                fn.StringFormatDecimalFromSng(r.SigmaAz[s], 3, 3);
+    }
+    sp[4] = "100";
+    sp[5] = r.RDetermined ? mOrvaneMain::SingleToLocaleString(r.R * 100.0f) : std::string();
+    sp[6] = "0";
+    sp[7] = "0";
+    sp[8] = "0" + mOrvaneMain::DecimalSeparator + "0";
+    sp[9] = r.RDetermined ? mOrvaneMain::SingleToLocaleString(r.R) : std::string();
+    if (!r.RDetermined) sp[11].clear();
+}
+
+// Angle of each axis of each datum from its stress axis; their mean per datum, and the mean,
+// spread and largest value over the data.
+void Deviations(const PbtInput& in, PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
+{
+    const int nd = in.Count();
+    const auto size = static_cast<std::size_t>(nd) + 1;
+    r.DevP.assign(size, 0.0f);
+    r.DevB.assign(size, 0.0f);
+    r.DevT.assign(size, 0.0f);
+    r.DevMeanData.assign(size, 0.0f);
+    double S = 0.0, W = 0.0;
+    for (int i = 1; i <= nd; ++i) {
+        const auto d = static_cast<std::size_t>(i);
+        int count = 0;
+        const auto axis = [&](float pl, float az, const DirectionCosines& sigma, float& dev) {
+            if (pl >= 0.0f && az >= 0.0f) {
+                DirectionCosines u{};
+                sub.cart(pl, az, u);
+                sub.AngleVector(sigma, u, dev);
+                if (dev > 90.0f) dev = 180.0f - dev;
+                r.DevMeanData[d] += dev;
+                ++count;
+            } else {
+                dev = -1.0f;
+            }
+        };
+        axis(in.PPlunge[d], in.PAzimuth[d], r.SigmaVector[1], r.DevP[d]);
+        axis(in.BPlunge[d], in.BAzimuth[d], r.SigmaVector[2], r.DevB[d]);
+        axis(in.TPlunge[d], in.TAzimuth[d], r.SigmaVector[3], r.DevT[d]);
+        if (count > 0) r.DevMeanData[d] /= static_cast<float>(count);
+        S += static_cast<double>(r.DevMeanData[d]) * in.DataWeight[d];
+        W += in.DataWeight[d];
+    }
+    r.DevMean = W > 0.0 ? Rounded(S / W, 2) : Rounded(S, 2);
+    float mean = 0.0f, sd = 0.0f;
+    fn.StandartDev(nd, in.Weighting, r.DevMeanData, in.DataWeight, mean, sd);
+    r.DevSD = Rounded(sd, 2);
+    r.DevMax = fn.FINDMAX(r.DevMeanData, 1.0f, static_cast<float>(nd));
+}
+
+void StressRegime(PbtResult& r)
+{
+    cWSMRegimeAssignment regime;
+    try {
+        regime.AxPpl(mOrvaneMain::SingleToDotString(r.SigmaPl[1]));
+        regime.AxBpl(mOrvaneMain::SingleToDotString(r.SigmaPl[2]));
+        regime.AxTpl(mOrvaneMain::SingleToDotString(r.SigmaPl[3]));
+        regime.AxPaz(mOrvaneMain::SingleToDotString(r.SigmaAz[1]));
+        regime.AxBaz(mOrvaneMain::SingleToDotString(r.SigmaAz[2]));
+        regime.AxTaz(mOrvaneMain::SingleToDotString(r.SigmaAz[3]));
+        if (r.RDetermined) regime.R(mOrvaneMain::SingleToDotString(r.R));
+        regime.AssignRegimeFrohlich();
+    } catch (const std::exception& e) {
+        forms::SkipStepFailure(e);
+        r.RegimeAssigned = false;  // an axis that is no number leaves the regime as it was shown
+        return;
+    }
+    r.RegimeAssigned = true;
+    r.Regime = regime.Regime();
+    r.SHmaxText = regime.SHmax();
+    r.ShminText = regime.Shmin();
+    r.SHmax = mOrvaneMain::SingleFromString(r.SHmaxText);
+    r.Shmin = mOrvaneMain::SingleFromString(r.ShminText);
+    // R' goes with R: a run without R shows none.
+    r.RPrimeText = r.RDetermined ? regime.RegimeIndex() : std::string();
+    r.RPrime = mOrvaneMain::SingleFromString(r.RPrimeText);
+    r.StressParameters[11] = r.RPrimeText;
+}
+
+void Quality(const PbtInput& in, const PbtOptions& o, PbtResult& r, cOrvaneSub& sub)
+{
+    const int nd = in.Count();
+    // Diversity of the planes (by their poles) and of the slip lines.
+    DirectionCosines mean{};
+    float ka = 0.0f, cone = 0.0f;
+    sub.axisMean(nd, "P", in.PlaneDip, in.PlaneDipDir, in.DataWeight, mean, r.Plen, ka, cone);
+    sub.axisMean(nd, "L", in.LinePlunge, in.LineAzimuth, in.DataWeight, mean, r.Slen, ka, cone);
+
+    double C = 0.0, D = 0.0, Wt = 0.0;
+    for (int i = 1; i <= nd; ++i) {
+        const auto d = static_cast<std::size_t>(i);
+        const double w = in.DataWeight[d];
+        C += ConfidenceWeight(in.ConfidenceCode[d]) * w;
+        D += DataTypeWeight(in.DataType[d], in.SenseCode[d]) * w;
+        Wt += w;
+    }
+    r.CLw = Wt > 0.0 ? Rounded(C / Wt, 2) : 0.0f;
+    r.DTw = Wt > 0.0 ? Rounded(D / Wt, 2) : 0.0f;
+
+    const int nt = o.InitialCount;
+    r.InitialCount = nt;
+    r.InitialCountText = o.InitialCountText;
+    cProcessingPBTInterface::QualityRank(nd, nt, r.DevMean, r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt,
+                                         r.Colours.MeanDeviation);
+    r.DataShare = 0.0;
+    if (nt != 0) {
+        r.DataShare = mOrvaneMain::RoundHalfEven(static_cast<double>(nd) / nt, 2);
+        if (r.DataShare > 1.0) r.DataShare = 1.0;
+    }
+
+    auto& c = r.Colours;
+    c.DataCount = mEngineCommon::ColourAtLeast(Q, static_cast<float>(nd), 25.0f, 15.0f, 10.0f, 6.0f);
+    if (nt == 0) {
+        c.Share = static_cast<int>(forms::vbButtonFace);
+    } else {
+        // The colour follows the share before it is limited to 1.
+        const double share = static_cast<double>(nd) / nt;
+        c.Share = share >= 0.6 ? Q[1] : share >= 0.4 ? Q[2] : share >= 0.3 ? Q[3] : share >= 0.15 ? Q[4] : Q[5];
+    }
+    c.CLw = mEngineCommon::ColourAtLeast(Q, r.CLw, 0.7f, 0.55f, 0.4f, 0.25f);
+    c.DTw = mEngineCommon::ColourAtLeast(Q, r.DTw, 0.9f, 0.75f, 0.5f, 0.25f);
+    c.QRw = mEngineCommon::ColourOfLetter(Q, r.QRw);
+    c.Plen = mEngineCommon::ColourAtMost(Q, r.Plen, 0.75f, 0.85f, 0.92f, 0.95f);
+    c.Slen = mEngineCommon::ColourAtMost(Q, r.Slen, 0.75f, 0.85f, 0.92f, 0.95f);
+    c.QRt = mEngineCommon::ColourOfLetter(Q, r.QRt);
+}
+
+} // namespace
+
+void PbtInput::Clear()
+{
+    for (auto* v : {&DataKey, &DataRowIndex, &ActivationCode, &DataSubset, &DataColor}) v->assign(1, 0);
+    for (auto* v : {&DataType, &PlaneDip, &PlaneDipDir, &LinePlunge, &LineAzimuth, &PlaneStrike, &WeightFactor,
+                    &DataWeight, &PPlunge, &PAzimuth, &BPlunge, &BAzimuth, &TPlunge, &TAzimuth, &SHmax, &Shmin})
+        v->assign(1, 0.0f);
+    for (auto* v : {&SenseCode, &ConfidenceCode, &RegimeCode}) v->assign(1, std::string());
+    AxisCount = {};
+    for (int s = 1; s <= 3; ++s) {
+        const auto ss = static_cast<std::size_t>(s);
+        AxisPlunge[ss].assign(1, 0.0f);
+        AxisAzimuth[ss].assign(1, 0.0f);
+        AxisWeight[ss].assign(1, 0.0f);
+        AxisDatum[ss].assign(1, 0);
+    }
+    SelectedCount = 0;
+    LineamentCount = 0;
+    LineamentAzimuth.assign(1, 0.0f);
+    LineamentLength.assign(1, 0.0f);
+}
+
+PbtResult cProcessingPBTInterface::Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult r)
+{
+    r.n = in.Count();
+    r.InitialCountText = o.InitialCountText;
+    if (r.n <= 0) return r;
+    cOrvaneSub sub;
+    cOrvaneFunctions fn;
+    // Cluster or girdle test of each set; a set without axes keeps the test of the run before.
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        if (in.AxisCount[s] == 0) continue;
+        int count = 0;
+        bool cluster = r.AxisCluster[s];
+        ClusterTest(false, in.AxisCount[s], in.AxisPlunge[s], in.AxisAzimuth[s], in.AxisWeight[s], o, r.AxisApl[s],
+                    r.AxisAaz[s], r.AxisAlen[s], r.AxisAKa[s], r.AxisAcca[s], r.AxisIpl[s], r.AxisIaz[s],
+                    r.AxisIlen[s], r.AxisIKa[s], r.AxisIcca[s], count, cluster);
+        r.AxisCluster[s] = cluster;
+    }
+    AxisStatistics(in, r, sub);
+    StressAxes(r, sub, fn);
+    Deviations(in, r, sub, fn);
+    StressRegime(r);
+    Quality(in, o, r, sub);
+    return r;
+}

@@ -1,0 +1,147 @@
+// The writer of a P-B-T processing run: puts a result value on the tab (lblPBTValue, the statistics
+// text) and into the grid's deviation columns, by the controls' names and indexes. It reads no
+// control back.
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/mEngineCommon.h"
+
+#include "datamodel/GridColumns.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
+
+// Blanks that follow a piece of the statistics text, by the length of its number.
+std::string Pad(const std::string& text, std::initializer_list<int> blanksByLength)
+{
+    const std::size_t len = text.size();
+    std::size_t i = 1;
+    for (int blanks : blanksByLength) {
+        if (len == i) return std::string(static_cast<std::size_t>(blanks), ' ');
+        ++i;
+    }
+    return std::string();
+}
+
+} // namespace
+
+std::string cProcessingPBTInterface::StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle)
+{
+    cOrvaneFunctions fn;
+    std::string text = "Limiting angle : " + mOrvaneMain::SingleToLocaleString(limitAngle) + "°";
+    text += "\r\nOrientation statistics of kinematic axes";
+    text += "\r\n N       Axes    Orient.   Rm    Ka    MCA    Distrib.";
+    static const char* const names[] = {"", "p-axes  ", "b-axes  ", "t-axes   "};
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        std::string line = std::to_string(in.AxisCount[s]);
+        line += Pad(line, {7, 5, 3, 1});
+        line += names[k];
+        line += fn.StringFormatDecimalFromSng(r.MeanAxisPl[s], 2, 0) + "/" +
+                fn.StringFormatDecimalFromSng(r.MeanAxisAz[s], 3, 0) + "   ";
+        const std::string rm = Shown(r.AxisRm[s], 3);
+        line += rm + Pad(rm, {7, 5, 4, 2});
+        const std::string ka = Shown(r.AxisKa[s], 1);
+        line += "  " + ka + Pad(ka, {6, 4, 2});
+        const std::string mca = Shown(r.AxisCone[s], 1);
+        line += "  " + mca + "°" + Pad(mca, {6, 4, 2});
+        line += r.AxisCluster[s] ? "    Cluster" : "    Girdle";
+        text += "\r\n" + line;
+    }
+    return text;
+}
+
+void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r)
+{
+    for (int p = 0; p <= 3; ++p)
+        if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pct->Visible(true);
+    Caption("txtStatResults", 2, StatisticsText(in, r, sngLimitAngle));
+
+    // Mean axes, their grouping, and the stress axes.
+    for (int k : {7, 8, 9, 10, 11, 12, 39, 38, 37}) Caption("lblPBTValue", k, "");
+    for (int k = 1; k <= 3; ++k) Caption("lblPBTValue", k, r.MeanAxisText[static_cast<std::size_t>(k)]);
+    for (int k : {4, 5, 6}) Caption("lblPBTValue", k, "");
+    if (r.MissingAxisSets <= 2)
+        for (int k = 1; k <= 3; ++k) {
+            const auto s = static_cast<std::size_t>(k);
+            if (!r.AxisPresent[s]) continue;
+            Caption("lblPBTValue", 6 + k, Shown(r.AxisRm[s], r.RmDecimals));
+            Caption("lblPBTValue", 9 + k, Shown(r.AxisCone[s], r.ConeDecimals));
+            Caption("lblPBTValue", 40 - k, Shown(r.AxisCone[s], r.ConeDecimals));
+        }
+    for (int k = 1; k <= 3; ++k)
+        if (r.SigmaShown[static_cast<std::size_t>(k)])
+            Caption("lblPBTValue", 3 + k, r.SigmaText[static_cast<std::size_t>(k)]);
+    Caption("lblPBTValue", 17, r.StressParameters[9]);
+
+    // Deviations.
+    Caption("lblPBTValue", 13, Shown(r.DevMean, 1));
+    Caption("lblPBTValue", 14, Shown(r.DevSD, 1));
+    bDeviationShown = true;
+    sngDevMaxShown = static_cast<float>(mOrvaneMain::RoundHalfEven(r.DevMax, 1));
+    Caption("lblPBTValue", 15, Shown(r.DevMax, 1));
+    DeviationColumns(in, r);
+    BackColor("lblPBTValue", 31, r.Colours.DataCount);
+
+    // Regime.
+    if (r.RegimeAssigned) {
+        Caption("lblPBTValue", 32, r.Regime);
+        Caption("lblPBTValue", 33, r.SHmaxText);
+        Caption("lblPBTValue", 34, r.ShminText);
+        sngRPrimeShown = r.RPrime;
+        Caption("lblPBTValue", 18, r.RPrimeText);
+    }
+
+    // Quality.
+    strQRw = r.QRw;
+    strQRt = r.QRt;
+    BackColor("lblPBTValue", 13, r.Colours.MeanDeviation);
+    Caption("lblPBTValue", 20, Shown(r.DataShare, 2));
+    Caption("lblPBTValue", 21, Shown(r.CLw, 2));
+    Caption("lblPBTValue", 22, Shown(r.DTw, 2));
+    Caption("lblPBTValue", 23, r.QRw);
+    Caption("lblPBTValue", 24, Shown(r.Plen, 2));
+    Caption("lblPBTValue", 25, Shown(r.Slen, 2));
+    Caption("lblPBTValue", 26, r.QRt);
+    const auto& c = r.Colours;
+    BackColor("lblPBTValue", 20, c.Share);
+    BackColor("lblPBTValue", 21, c.CLw);
+    BackColor("lblPBTValue", 22, c.DTw);
+    BackColor("lblPBTValue", 23, c.QRw);
+    BackColor("lblPBTValue", 24, c.Plen);
+    BackColor("lblPBTValue", 25, c.Slen);
+    BackColor("lblPBTValue", 26, c.QRt);
+}
+
+void cProcessingPBTInterface::DeviationColumns(const PbtInput& in, const PbtResult& r)
+{
+    FormatGrid();
+    forms::Grid* g = Grid();
+    if (!g) return;
+    g->Redraw(false);
+    const int keepRow = g->Row(), keepCol = g->Col();
+    bDeviationColumn = true;
+    for (int i = 1; i <= r.n; ++i) {
+        const auto d = static_cast<std::size_t>(i);
+        const int row = in.DataRowIndex[d];
+        if (row < g->FixedRows() || row >= g->Rows()) continue;
+        const bool weighed = in.DataWeight[d] != 0.0f;
+        if (weighed) {
+            g->TextMatrix(row, pg::colPbtDeviation, Shown(r.DevMeanData[d], 2));
+            SetCellBold(row, pg::colPbtDeviation, r.DevMeanData[d] > sngBoldDeviationLimit);
+        } else {
+            g->TextMatrix(row, pg::colPbtDeviation, "");
+            SetCellBold(row, pg::colPbtDeviation, false);
+        }
+        const float devs[] = {r.DevP[d], r.DevB[d], r.DevT[d]};
+        for (int c = 0; c < 3; ++c)
+            g->TextMatrix(row, pg::colPDeviation + c,
+                          weighed && devs[c] >= 0.0f ? Shown(devs[c], 2) : std::string());
+    }
+    RestoreCell(keepRow, keepCol);
+    g->Redraw(true);
+}
