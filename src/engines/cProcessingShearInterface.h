@@ -283,6 +283,8 @@ class cProcessingShearInterface {
   void WriteResultLabels();
   void WriteResultColumns(const ShearResult& result);
   void WriteResultLabels(const ShearResult& result);
+  // Keeps a result as the last run of the current tensor and writes it (columns and labels).
+  void PresentRun(ShearResult run);
   static float ConfidenceWeight(const std::string& confidence);
   static float DataTypeWeight(int dataType, const std::string& code);
   // Data type match of an observed datum and a predicted fracture type: 1 match, 2 partial, 3 no.
@@ -332,6 +334,23 @@ class cProcessingShearInterface {
   int SeparationStep = 0;
   // Multiplier k of the standard deviation (one decimal) from the statistics of F.
   static float SeparationFactor(float mean, float SD, float maximum, bool oneByOne);
+  // The separation works on the last run of the current tensor: the statistics and per-datum
+  // values of the compared column (F when ShearHistoFunction, else the misfit angle), as the tab
+  // shows them (statistics and misfits to one decimal; 0 where the cell is empty).
+  struct SeparationStatistics {
+    float Mean = 0, SD = 0, Maximum = 0;
+  };
+  static SeparationStatistics SeparationStatisticsOf(const ShearResult& run, bool function);
+  static float SeparationValueOf(const ShearDatumResult* datum, bool function);
+  // The factor k the step bar shows (one decimal, >= 0): the engine sets it with a new threshold,
+  // the worksheet's bar hands the user's choice before a count.
+  void SeparationStepFactor(float k) { mSeparationStepFactor = k; }
+  float SeparationStepFactor() const { return mSeparationStepFactor; }
+  // Threshold mean + k SD (two decimals) of the last count and the data above it (0 until a
+  // count, and again when the results are cleared).
+  float SeparationThreshold() const { return mSeparationThreshold; }
+  static float SeparationThresholdOf(const SeparationStatistics& stats, float k);
+  int NonCompatibleCount() const { return mNonCompatibleCount; }
 
   // ---- Applied tensors ------------------------------------------------------------------------
   // StressPar[k][slot] for tensors k = 1..Subsets (at most 5).
@@ -531,6 +550,8 @@ class cProcessingShearInterface {
   bool bFaultsAsMJoint = false;
   ShearResult mRun, mApplied;
   bool mLastApplied = false;
+  float mSeparationStepFactor = 0, mSeparationThreshold = 0;
+  int mNonCompatibleCount = 0;
 
   const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
   const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;

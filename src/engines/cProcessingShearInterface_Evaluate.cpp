@@ -168,6 +168,7 @@ ShearResult cProcessingShearInterface::Evaluate(const ShearInput& in, const Shea
     d.Used = true;
     DirectionCosines p = in.Pole[k], s = in.Slip[k];
     const std::string& code = in.SenseCode[k];
+    d.MisfitShown = ShowsMisfit(in.DataType[k], code);
 
     DirectionCosines t{};
     resolve(p, t, d.Tmag, d.Nmag, d.ResolvedShearPlunge, d.ResolvedShearAzimuth);

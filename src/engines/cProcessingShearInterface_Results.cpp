@@ -10,6 +10,7 @@
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pg = ProcessingGridColumns;
 
@@ -84,6 +85,13 @@ int cProcessingShearInterface::DataTypeMatch(const std::string& code, int activa
 }
 
 void cProcessingShearInterface::WriteResultColumns() { WriteResultColumns(mRun); }
+
+void cProcessingShearInterface::PresentRun(ShearResult run) {
+  mRun = std::move(run);
+  mLastApplied = false;
+  WriteResultColumns();
+  WriteResultLabels();
+}
 
 void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
   FormatGrid();
@@ -199,6 +207,8 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption("lblFunctionTreshold", -1, "");
   caption("lblShearCompatibleData", -1, "0");
   caption("lblShearNonCompatibleData", -1, "0");
+  mSeparationThreshold = 0;
+  mNonCompatibleCount = 0;
 }
 
 void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mRun); }

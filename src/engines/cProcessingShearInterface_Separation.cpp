@@ -19,16 +19,14 @@
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace pg = ProcessingGridColumns;
 
 namespace {
 
 using mEngineControls::Reach;
-
-std::string CaptionOf(forms::Form* sheet, const char* name, int index) {
-  auto* l = Reach<forms::Label>(sheet, name, index);
-  return l ? l->Caption() : std::string();
-}
 
 void Caption(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
@@ -61,6 +59,32 @@ float cProcessingShearInterface::SeparationFactor(float mean, float SD, float ma
   return static_cast<float>(mOrvaneMain::RoundHalfEven(k - 0.05, 1));
 }
 
+cProcessingShearInterface::SeparationStatistics
+cProcessingShearInterface::SeparationStatisticsOf(const ShearResult& run, bool function) {
+  auto shown = [](float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 1)); };
+  SeparationStatistics s;
+  if (function) {
+    s.Mean = shown(run.FunctionStats[0]);
+    s.SD = shown(run.FunctionStats[5]);
+    s.Maximum = shown(run.FunctionStats[6]);
+  } else {
+    s.Mean = shown(run.AlphaStats[0]);
+    s.SD = shown(run.AlphaStats[5]);
+    s.Maximum = shown(run.MaxAlpha);
+  }
+  return s;
+}
+
+float cProcessingShearInterface::SeparationValueOf(const ShearDatumResult* d, bool function) {
+  if (!d || !d->Used || d->Separated) return 0.0f;
+  if (function) return d->FunctionValue;
+  return d->MisfitShown ? static_cast<float>(mOrvaneMain::RoundHalfEven(d->Alpha, 1)) : 0.0f;
+}
+
+float cProcessingShearInterface::SeparationThresholdOf(const SeparationStatistics& stats, float k) {
+  return static_cast<float>(mOrvaneMain::RoundHalfEven(double(stats.SD) * k + stats.Mean, 2));
+}
+
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
   forms::Grid* grid = Grid();
   if (!grid) return;
@@ -68,22 +92,13 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   forms::Form* sheet = Sheet;
 
   // The threshold is built from the statistics of the column it is compared with.
-  float mean = 0, SD = 0, maximum = 0;
-  step([&] {
-    if (ShearHistoFunction) {
-      mean = mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblShear", 58));
-      SD = mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblShear", 59));
-      maximum = mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblShear", 60));
-    } else {
-      mean = mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblShearAlpha", 1));
-      SD = mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblShearAlpha", 3));
-      maximum = mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblShearAlpha", 5));
-    }
-  });
+  const SeparationStatistics stats = SeparationStatisticsOf(mRun, ShearHistoFunction);
+  const float mean = stats.Mean, SD = stats.SD, maximum = stats.Maximum;
   if (bUpdateTreshold)
     step([&] {
       auto* oneByOne = Reach<forms::CheckBox>(sheet, "chkSmoothing", 6);
       const float k = SeparationFactor(mean, SD, maximum, oneByOne && oneByOne->Value() == 1);
+      mSeparationStepFactor = k;
       bool spare = false;
       forms::QuietGuard quiet(Link ? Link->Flags().bShearvscTreshold_ChangeDesactivate : spare);
       if (auto* bar = Reach<forms::ScrollBar>(sheet, "vscFunctionStep", 0)) {
@@ -94,14 +109,8 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       if (auto* box = Reach<forms::TextBox>(sheet, "txtFunctionStep", 0))
         box->Text(mOrvaneMain::SingleToLocaleString(k));
     });
-  step([&] {
-    float k = 0;
-    if (auto* box = Reach<forms::TextBox>(sheet, "txtFunctionStep", 0))
-      k = mOrvaneMain::SingleFromString(box->Text());
-    const float threshold =
-        static_cast<float>(mOrvaneMain::RoundHalfEven(double(SD) * k + mean, 2));
-    Caption(sheet, "lblFunctionTreshold", -1, mOrvaneMain::SingleToLocaleString(threshold));
-  });
+  mSeparationThreshold = SeparationThresholdOf(stats, mSeparationStepFactor);
+  Caption(sheet, "lblFunctionTreshold", -1, mOrvaneMain::SingleToLocaleString(mSeparationThreshold));
   bool warningAllowed = true;
   const std::string rejected = IndexRejectedData;
   if (bSeparate)
@@ -119,21 +128,27 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   int count = 0;
   grid->Redraw(false);
   const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
-  const float threshold =
-      mOrvaneMain::SingleFromString(CaptionOf(sheet, "lblFunctionTreshold", -1));
-  const int valueCol = ShearHistoFunction ? 22 : 17;
+  const float threshold = mSeparationThreshold;
+  // The datum of each grid row, taken once (rows without one compare as 0, as their empty cells).
+  std::vector<ShearDatumResult*> atRow(static_cast<size_t>(std::max(0, grid->Rows())), nullptr);
+  for (size_t k = 1; k < mRun.Data.size(); ++k) {
+    const int r = mRun.Data[k].GridRow;
+    if (r >= 0 && r < grid->Rows() && !atRow[static_cast<size_t>(r)])
+      atRow[static_cast<size_t>(r)] = &mRun.Data[k];
+  }
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
     step([&] {
-      const float value = mOrvaneMain::SingleFromString(grid->TextMatrix(r, valueCol));
+      ShearDatumResult* datum = atRow[static_cast<size_t>(r)];
+      const float value = SeparationValueOf(datum, ShearHistoFunction);
       if (value <= threshold) {
-        SetBold(*grid, r, 17, false);
-        SetBold(*grid, r, 22, false);
+        SetBold(*grid, r, pg::colMisfit, false);
+        SetBold(*grid, r, pg::colFunctionValue, false);
         return;
       }
       if (!bSeparate) {
         ++count;
-        SetBold(*grid, r, 17, true);
-        SetBold(*grid, r, 22, true);
+        SetBold(*grid, r, pg::colMisfit, true);
+        SetBold(*grid, r, pg::colFunctionValue, true);
         return;
       }
       const int key = RowKey(*grid, r);
@@ -157,10 +172,11 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
           grid->TextMatrix(r, pg::colWorkingIndex, moved);
         }
       }
-      SetBold(*grid, r, 17, false);
-      SetBold(*grid, r, 22, false);
+      SetBold(*grid, r, pg::colMisfit, false);
+      SetBold(*grid, r, pg::colFunctionValue, false);
       grid->TextMatrix(r, pg::colMisfit, "");
       grid->TextMatrix(r, pg::colFunctionValue, "");
+      if (datum) datum->Separated = true;
     });
   }
   grid->Col(rememberedCol);
@@ -168,6 +184,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   grid->Redraw(true);
 
   if (!bSeparate) {
+    mNonCompatibleCount = count;
     Caption(sheet, "lblShearNonCompatibleData", -1, std::to_string(count));
     Caption(sheet, "lblShearCompatibleData", -1, std::to_string(ne - count));
     return;

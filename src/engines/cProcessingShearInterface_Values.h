@@ -95,6 +95,8 @@ struct ShearDatumResult {
   float SlipTendency = 0, DilationTendency = 0;  // 0 to 1
   float ResolvedShearPlunge = 0, ResolvedShearAzimuth = 0;  // degrees
   std::string ModelledSense; // slip sense or joint code the tensor predicts
+  bool MisfitShown = false;  // the datum has a misfit angle (ShowsMisfit of its type and code)
+  bool Separated = false;    // moved out by a separation step since the run: its cells are empty
   float FailureNmag = 0, FailureTmag = 0;  // the failure point of the Mohr plane
   // Applied tensors: F under tensor k (1 to the count; element 0 unused), and the tensor of the
   // least F (1 to 5), 6 when even that F is above the function limit, 0 when not evaluated.

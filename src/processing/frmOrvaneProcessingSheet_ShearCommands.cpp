@@ -224,8 +224,7 @@ void frmOrvaneProcessingSheet::cmdShearSeparate_Click() {
 void frmOrvaneProcessingSheet::cmdShearNextSeparation_Click(int) {
   cProcessingShearInterface& e = *oProcessingShearInterface;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
-    const std::string shown = Ctl<forms::Label>("lblShearNonCompatibleData").Caption();
-    if (mOrvaneMain::IsNumericText(shown) && mOrvaneMain::SingleFromString(shown) > 0) {
+    if (e.NonCompatibleCount() > 0) {
       Trace("Shear.ShearCountSeparateData(True)");
       e.ShearCountSeparateData(true, false);
     }
@@ -262,6 +261,7 @@ void frmOrvaneProcessingSheet::vscFunctionStep_Change(int Index) {
     auto& bar = Ctl<forms::ScrollBar>("vscFunctionStep", 0);
     const double step = mOrvaneMain::RoundHalfEven((bar.Max() - bar.Value()) / 10.0, 1);
     Ctl<forms::TextBox>("txtFunctionStep", 0).Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(step)));
+    oProcessingShearInterface->SeparationStepFactor(static_cast<float>(step));
     oProcessingShearInterface->ShearCountSeparateData(false, false);
     if (frmDialog_ShearOptimisationSeparation* box = fDialog_ShearOptimisationSeparation()) {
       forms::QuietGuard loading(box->bLoading);

@@ -29,31 +29,53 @@ std::vector<DataRow> Faults(int n) {
   return rows;
 }
 
-// Twelve data whose function values stand in column 22, with the statistics on the tab.
+// Twelve data whose function values and misfits are those of a run the engine shows, with the
+// statistics of that run.
 struct Counted : ShearSheet {
   FakeMessageBox box;
   ScopedService<MessageBox> boxGuard{box};
   std::vector<int> rows;
+  ShearResult run;
 
   explicit Counted(const std::vector<float>& values) {
     FillSelected(Faults(static_cast<int>(values.size())));
     engine.TransferData(true, true);
+    run.Kind = ShearResultKind::Optimisation;
+    run.Data.resize(static_cast<size_t>(engine.ne) + 1);
     for (int i = 1; i <= engine.ne; ++i) {
       const int r = engine.DatumGridRow[static_cast<size_t>(i)];
       rows.push_back(r);
-      grid.TextMatrix(r, 22, mOrvaneMain::SingleToLocaleString(values[static_cast<size_t>(i - 1)]));
-      grid.TextMatrix(r, 17, "5");
-      grid.TextMatrix(r, 14, "1,0");
+      ShearDatumResult& d = run.Data[static_cast<size_t>(i)];
+      d.GridRow = r;
+      d.RowKey = engine.DatumRowKey[static_cast<size_t>(i)];
+      d.Used = true;
+      d.Weight = 1;
+      d.MisfitShown = true;
+      d.FunctionValue = values[static_cast<size_t>(i - 1)];
+      d.Alpha = 5;
+      grid.TextMatrix(r, 14, "1" + mOrvaneMain::DecimalSeparator + "0");
     }
     engine.ShearHistoFunction = true;
-    Statistics("lblShear", 58, 59, 60, "10", "4", "31");
+    FunctionStatistics(10, 4, 31);
   }
-  void Statistics(const char* name, int mean, int sd, int max, const char* m, const char* s,
-                  const char* x) {
-    Label(name, mean).Caption(m);
-    Label(name, sd).Caption(s);
-    Label(name, max).Caption(x);
+  // The run shown again with statistics of F, or of the misfit angle.
+  void FunctionStatistics(float mean, float sd, float max) {
+    run.FunctionStats[0] = mean;
+    run.FunctionStats[5] = sd;
+    run.FunctionStats[6] = max;
+    Show();
   }
+  void MisfitStatistics(float mean, float sd, float max) {
+    run.AlphaStats[0] = mean;
+    run.AlphaStats[5] = sd;
+    run.MaxAlpha = max;
+    Show();
+  }
+  // Datum i (0 first) given another value; a datum moved out since is no longer in the run.
+  void Function(size_t i, float value) { run.Data[i + 1].FunctionValue = value, Show(); }
+  void Misfit(size_t i, float value) { run.Data[i + 1].Alpha = value, Show(); }
+  void Gone(size_t i) { run.Data[i + 1].Used = false; }
+  void Show() { engine.PresentRun(run); }
   void OneByOne(bool ticked) { sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(ticked ? 1 : 0); }
 };
 
@@ -90,32 +112,39 @@ TEST(ShearSeparation, ThresholdAndCount) {
 
 TEST(ShearSeparation, NoSpreadAndTheShownFactor) {
   Counted s(kTwelve);
-  s.Statistics("lblShear", 58, 59, 60, "10", "0", "31");
+  s.FunctionStatistics(10, 0, 31);
   s.engine.ShearCountSeparateData(false, true);
   EXPECT_EQ(s.Box("txtFunctionStep", 0).Text(), "0");
   EXPECT_EQ(s.sheet.Ctl<forms::ScrollBar>("vscFunctionStep", 0).Max(), 0);
   EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "10");
-  // Without a new threshold the factor shown is used.
-  s.Statistics("lblShear", 58, 59, 60, "10", "4", "31");
-  s.Box("txtFunctionStep", 0).Text("1");
+  // Without a new threshold the factor the step bar hands over is used.
+  s.FunctionStatistics(10, 4, 31);
+  s.engine.SeparationStepFactor(1);
   s.engine.ShearCountSeparateData(false, false);
   EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "14");
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "6");
+  EXPECT_EQ(s.engine.NonCompatibleCount(), 6);
+  EXPECT_EQ(s.engine.SeparationThreshold(), 14.0f);
 }
 
 TEST(ShearSeparation, MisfitColumnIsComparedWithTheMisfitStatistics) {
   Counted s(kTwelve);
   s.engine.ShearHistoFunction = false;
-  s.Statistics("lblShearAlpha", 1, 3, 5, "5", "1", "9");
-  s.grid.TextMatrix(s.rows[0], 17, "8.5");
+  s.MisfitStatistics(5, 1, 9);
+  s.Misfit(0, 8.5f);
   s.OneByOne(true);
   s.engine.ShearCountSeparateData(false, true);
   EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "9");  // k = 4
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");
-  s.grid.TextMatrix(s.rows[1], 17, "9.5");
+  s.Misfit(1, 9.5f);
   s.engine.ShearCountSeparateData(false, false);
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "1");
   EXPECT_TRUE(s.Bold(s.rows[1], 17));
+  // A joint without a misfit angle shows none and is never above the threshold.
+  s.run.Data[2].MisfitShown = false;
+  s.Misfit(1, 30);
+  s.engine.ShearCountSeparateData(false, false);
+  EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");
 }
 
 TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
@@ -128,10 +157,10 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   tree.AddRoot("Subset1,0", "1,0").Checked(true);
   // Rows 8 and 9 lie above the threshold 30,8: one already in the rejected subset, one with a
   // one-character index; row 7 too when a second is already rejected.
-  s.grid.TextMatrix(s.rows[7], 22, "40");
+  s.Function(7, 40);
   s.grid.TextMatrix(s.rows[7], 14, "1,9");
   s.grid.TextMatrix(s.rows[8], 14, "1");
-  s.grid.TextMatrix(s.rows[6], 22, "35");
+  s.Function(6, 35);
   s.grid.TextMatrix(s.rows[6], 14, "2,9");
   s.OneByOne(true);
   s.box.Script({vb::vbOK});
@@ -155,15 +184,18 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
             calls.end());
 
   // A second step moves a datum of 1,0; Cancel silences the warning for good.
-  s.grid.TextMatrix(s.rows[2], 22, "50");
-  s.grid.TextMatrix(s.rows[7], 22, "40");
+  // Rows 6 and 8 were moved out (their cells emptied); row 7 kept its index.
+  EXPECT_EQ(s.Cell(s.rows[6], 22), "");
+  s.Gone(6);
+  s.Gone(8);
+  s.Function(2, 50);
   s.box.Script({vb::vbCancel});
   s.engine.ShearCountSeparateData(true, false);
   EXPECT_EQ(s.Cell(s.rows[2], 14), "1,9");
   EXPECT_EQ(s.box.Count(), 2);
   EXPECT_FALSE(s.engine.bMsg_DataSeparation);
-  s.grid.TextMatrix(s.rows[3], 22, "60");
-  s.grid.TextMatrix(s.rows[7], 22, "40");
+  s.Gone(2);
+  s.Function(3, 60);
   s.engine.ShearCountSeparateData(true, false);
   EXPECT_EQ(s.box.Count(), 2);
   EXPECT_EQ(s.engine.SeparationStep, 3);

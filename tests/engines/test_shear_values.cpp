@@ -4,6 +4,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "ShearSheetSupport.h"
 #include "datamodel/GridColumns.h"
+#include "geometry/ScopedDecimalSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,8 @@ void SetTensor(ShearInput& in, const Tensor& t) {
 }
 
 // n faults of varied orientation, each slipping along the resolved shear of tensor t, on grid
-// rows 10, 11, ...
-ShearInput FaultsOf(const Tensor& t, int n) {
+// rows 10, 11, ...; from datum reversedFrom on they slip the opposite way.
+ShearInput FaultsOf(const Tensor& t, int n, int reversedFrom = 0) {
   cOrvaneSub sub;
   ShearInput in;
   in.Resize(n);
@@ -51,6 +52,8 @@ ShearInput FaultsOf(const Tensor& t, int n) {
     DirectionCosines S1 = in.Sigma1, S2 = in.Sigma2, S3 = in.Sigma3;
     float T = 0, N = 0, plunge = 0, azimuth = 0;
     cProcessingShearInterface::ResolveOnPlane(pole, S1, S2, S3, kS1, kS2, kS3, direction, T, N);
+    if (reversedFrom > 0 && i >= reversedFrom)
+      for (int c = 1; c <= 3; ++c) direction[c] = -direction[c];
     sub.circ(direction, plunge, azimuth);
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
@@ -239,4 +242,23 @@ TEST(ShearValues, OnlyShearAndHybridJointsAmongJointsHaveAMisfitAngle) {
                {4, "NJ", true}, {4, "TJ", false}, {4, "CJ", false}, {4, "", false}, {5, "N", true}};
   for (const auto& c : cases)
     EXPECT_EQ(cProcessingShearInterface::ShowsMisfit(c.type, c.sense), c.shown) << c.type << " " << c.sense;
+}
+
+// Seventeen faults of a known tensor and three that slip against it: the threshold of the
+// separation lies between them, and exactly the three are above it, whatever the decimal sign.
+TEST(ShearValues, SeparationRejectsExactlyTheForeignFaults) {
+  const int n = 20, foreign = 18;
+  for (const char* sign : {".", ","}) {
+    ScopedDecimalSeparator separator(sign);
+    const ShearInput in = FaultsOf(kNormal, n, foreign);
+    const ShearResult r = cProcessingShearInterface::Evaluate(in, F1());
+    const auto stats = cProcessingShearInterface::SeparationStatisticsOf(r, false);
+    const float k = cProcessingShearInterface::SeparationFactor(stats.Mean, stats.SD, stats.Maximum, false);
+    const float threshold = cProcessingShearInterface::SeparationThresholdOf(stats, k);
+    EXPECT_EQ(stats.Maximum, 180.0f) << sign;
+    for (int i = 1; i <= n; ++i) {
+      const float v = cProcessingShearInterface::SeparationValueOf(&r.Data[static_cast<size_t>(i)], false);
+      EXPECT_EQ(v > threshold, i >= foreign) << sign << " " << i << " " << v << " > " << threshold;
+    }
+  }
 }
