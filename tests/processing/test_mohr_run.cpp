@@ -16,13 +16,13 @@
 
 namespace {
 
-struct Run {
+struct TabRun {
   MohrTensor tensor;
   MohrInput input;
   MohrResult result;
 };
 
-Run MohrTabRun(const char* sep) {
+TabRun MohrTabRun(const char* sep) {
   ScopedDecimalSeparator decimal(sep);
   const std::string point(sep);
   processing_test::ProcessingSheetFixture fx;
@@ -42,7 +42,7 @@ Run MohrTabRun(const char* sep) {
 
   const cProcessingMohrInterface& m = sheet.MohrEngine();
   const ShearResult& run = sheet.ShearEngine().LastRun();
-  Run r{m.Tensor(), m.Input(), m.LastResult()};
+  TabRun r{m.Tensor(), m.Input(), m.LastResult()};
   EXPECT_EQ(m.intDataCount, 12);
   EXPECT_GT(r.tensor.Sigma1Mag, r.tensor.Sigma3Mag);
 
@@ -91,7 +91,8 @@ Run MohrTabRun(const char* sep) {
     }
     const double shear = std::sqrt(std::max(0.0, traction2 - normal * normal));
     const int datum = m.intRowDatum[static_cast<std::size_t>(d.GridRow)];
-    ASSERT_GT(datum, 0);
+    EXPECT_GT(datum, 0) << k;
+    if (datum <= 0) continue;
     EXPECT_NEAR(r.input.Nmag[static_cast<std::size_t>(datum)], normal, 0.05 + 1e-3) << k;
     EXPECT_NEAR(r.input.Tmag[static_cast<std::size_t>(datum)], shear, 0.05 + 1e-3) << k;
     if (r.input.Nmag[static_cast<std::size_t>(datum)] > 0) {
@@ -107,8 +108,8 @@ Run MohrTabRun(const char* sep) {
 }  // namespace
 
 TEST(MohrRun, TheTabRunGivesThePureResultAtEachTractionUnderEitherDecimalSign) {
-  const Run dot = MohrTabRun(".");
-  const Run comma = MohrTabRun(",");
+  const TabRun dot = MohrTabRun(".");
+  const TabRun comma = MohrTabRun(",");
   EXPECT_EQ(dot.tensor.Sigma1Mag, comma.tensor.Sigma1Mag);
   EXPECT_EQ(dot.tensor.Sigma2Mag, comma.tensor.Sigma2Mag);
   EXPECT_EQ(dot.tensor.Sigma3Mag, comma.tensor.Sigma3Mag);
