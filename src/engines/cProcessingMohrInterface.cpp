@@ -15,7 +15,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/Step.h"
-#include "platform/forms/TextBox.h"
 
 #include <algorithm>
 #include <climits>
@@ -52,17 +51,26 @@ cProcessingMohrInterface::~cProcessingMohrInterface() = default;
 
 // ---- Settings -------------------------------------------------------------------------------------
 
+void cProcessingMohrInterface::Tensor(const MohrTensor& t) {
+  mTensor.Sigma1Mag = t.Sigma1Mag;
+  mTensor.Sigma2Mag = t.Sigma2Mag;
+  mTensor.Sigma3Mag = t.Sigma3Mag;
+  for (int i = 1; i <= 3; ++i) StressParameter(i, t.Axes[static_cast<std::size_t>(i)]);
+  StressRatio(t.Ratio);
+}
+
 void cProcessingMohrInterface::StressParameter(int i, const std::string& value) {
   const std::size_t s = Slot(i, 3);
-  strStressParameter[s] = value;
+  mTensor.Axes[s] = value;
   oSub.StdOrient(value, sngAxisPlunge[s], sngAxisAzimuth[s]);
 }
 
 const std::string& cProcessingMohrInterface::StressParameter(int i) const {
-  return strStressParameter[Slot(i, 3)];
+  return mTensor.Axes[Slot(i, 3)];
 }
 
 void cProcessingMohrInterface::StressRatio(const std::string& value) {
+  mTensor.Ratio = value;
   // Bad text keeps the ratio in force rather than failing out of the worksheet's handler.
   if (mOrvaneMain::IsNumericText(value)) sngStressRatio = mOrvaneMain::SingleFromString(value);
   cWSMRegimeAssignment regime;
@@ -122,8 +130,7 @@ void cProcessingMohrInterface::ResizeData(int n) {
   if (intDataRow.size() >= size) return;
   for (auto* v : {&intDataRow, &intRowIndex, &intDataType, &intActivation, &lngDataColor})
     v->resize(size, 0);
-  for (auto* v : {&sngWeight, &sngDip, &sngDipDir, &sngPlunge, &sngAzimuth, &sngPpl, &sngBpl,
-                  &sngTpl, &sngNmag, &sngTmag, &sngNfailure, &sngTfailure})
+  for (auto* v : {&sngDip, &sngDipDir, &sngPlunge, &sngAzimuth, &sngPpl, &sngBpl, &sngTpl})
     v->resize(size, 0.0f);
   strSense.resize(size);
 }
@@ -138,7 +145,6 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     const int r = stresses.Data[k].GridRow;
     if (r >= 0 && static_cast<std::size_t>(r) < runDatum.size()) runDatum[static_cast<std::size_t>(r)] = &stresses.Data[k];
   }
-  auto shown = [](float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 1)); };
   if (Link) Link->Refresh();
   const bool redraw = grid->Redraw();
   grid->Redraw(false);
@@ -156,6 +162,7 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
       continue;
     ++n;
     ResizeData(n);
+    if (mInput.Count() < n) mInput.Resize(n);
     const auto d = static_cast<std::size_t>(n);
     grid->Row(r);
     grid->Col(pg::colNumber);
@@ -194,47 +201,40 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     sngBpl[d] = WholeNumber(grid->TextMatrix(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
     sngTpl[d] = WholeNumber(grid->TextMatrix(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
     strSense[d] = code;
-    sngWeight[d] = NumberOrZero(grid->TextMatrix(r, pg::colWeight));
-    sngNmag[d] = sngTmag[d] = sngNfailure[d] = sngTfailure[d] = 0.0f;
-    if (const ShearDatumResult* run = runDatum[static_cast<std::size_t>(r)]) {
-      if (run->Used) {
-        sngNmag[d] = shown(run->Nmag);
-        sngTmag[d] = shown(run->Tmag);
-      }
-      sngNfailure[d] = shown(run->FailureNmag);
-      sngTfailure[d] = shown(run->FailureTmag);
-    }
+    mInput.Weight[d] = NumberOrZero(grid->TextMatrix(r, pg::colWeight));
+    mInput.TakeStresses(n, runDatum[static_cast<std::size_t>(r)]);
     intActivation[d] = 0;
     WholeNumber(grid->TextMatrix(r, pg::colActivation), intActivation[d]);
   }
   intDataCount = n;
-  auto* count = mEngineControls::Reach<forms::Label>(fForm, "lblMohrSelectedDataValue");
-  if (n == 0) {
-    if (auto* p = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr")) p->Surface().Cls();
-    if (count) count->Caption("0");
-  } else {
-    if (count) count->Caption(std::to_string(n));
-    if (SlipTendency) ComputeMohrTsMax();
-  }
+  mInput.Resize(n);
+  Evaluate();
+  // The largest slip tendency the read-outs and colours scale by is renewed by an intake of data
+  // with the slip tendency shown, and kept otherwise.
+  if (n > 0 && SlipTendency) sngMohrTsMax = mResult.TsMax;
+  WriteIntake();
   grid->Row(keepRow);
   grid->Col(keepCol);
   grid->Redraw(redraw);
 }
 
-void cProcessingMohrInterface::ComputeMohrTsMax() {
-  float s1 = 0, s3 = 0;
-  if (auto* t = mEngineControls::Reach<forms::TextBox>(fForm, "txtShearSigmaMag", 1))
-    s1 = mOrvaneMain::SingleFromString(t->Text());
-  if (auto* t = mEngineControls::Reach<forms::TextBox>(fForm, "txtShearSigmaMag", 3))
-    s3 = mOrvaneMain::SingleFromString(t->Text());
-  const float r = (s1 - s3) / 2.0f;
-  sngMohrTsMax = 0;
-  for (int m = 0; m <= 90; ++m) {
-    const double rad = oFunctions.RAD(static_cast<float>(m));
-    const float tau = static_cast<float>(r * std::sin(rad));
-    const float sigma = static_cast<float>(s3 + r - r * std::cos(rad));
-    if (sigma > 0 && tau / sigma > sngMohrTsMax) sngMohrTsMax = tau / sigma;
+void cProcessingMohrInterface::WriteIntake() {
+  auto* count = mEngineControls::Reach<forms::Label>(fForm, "lblMohrSelectedDataValue");
+  if (intDataCount == 0) {
+    if (auto* p = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr")) p->Surface().Cls();
+    if (count) count->Caption("0");
+  } else if (count) {
+    count->Caption(std::to_string(intDataCount));
   }
+}
+
+void cProcessingMohrInterface::Evaluate() {
+  mInput.Sigma1Mag = mTensor.Sigma1Mag;
+  mInput.Sigma2Mag = mTensor.Sigma2Mag;
+  mInput.Sigma3Mag = mTensor.Sigma3Mag;
+  mInput.FrictionAngle = mOptions.ShearIFA;
+  mInput.Cohesion = mOptions.ShearCOH;
+  mResult = mMohr::Evaluate(mInput);
 }
 
 void cProcessingMohrInterface::RefreshDataRowIndex() {
@@ -324,7 +324,7 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
     d.GraphicSingles(k, sngGraphicSingles[s]);
     d.GraphicLongs(k, lngGraphicLongs[s]);
   }
-  if (SlipTendency || DilationTendency) d.GraphicLongs(2, MohrBackColor);
+  if (SlipTendency || DilationTendency) d.GraphicLongs(2, MohrBackColor());
   d.InitialiseNetGraphic();
   if (pct.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct.Height()));
   d.DrawNet(true, false, 0);

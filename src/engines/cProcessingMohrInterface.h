@@ -6,10 +6,13 @@
 // companion stereonet. A datum picked on either graph is marked on both and reported to the
 // worksheet through HighlightDataOnShearNet.
 //
-// Per-datum arrays run from 1 to intDataCount (slot 0 unused). The worksheet pushes every
-// setting in before each use; the engine has no defaults of its own.
+// Per-datum arrays run from 1 to intDataCount (slot 0 unused). The worksheet hands its settings,
+// options, run context and tensor in before each use; the engine has no defaults of its own.
 
+#include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingMohrInterface_Values.h"
 #include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -31,23 +34,45 @@ class cStereonet;
 class cProcessingMohrInterface {
  private:
   EngineSettings mSettings;
+  ProcessingOptionValues mOptions;
+  EngineRunContext mContext;
+  MohrTensor mTensor;
+  MohrInput mInput;
+  MohrResult mResult;
 
  public:
-  // The worksheet's display settings, handed over whole before each run. The read-only members
-  // further down that refer into them are the names the drawing code reads.
+  // The worksheet's display settings (Method holds the diagram's), method options (friction and
+  // cohesion of the failure envelope), run context and current tensor, each handed over whole
+  // before a run. The read-only members further down that refer into them are the names the
+  // drawing code reads.
   void Settings(const EngineSettings& s) { mSettings = s; }
   const EngineSettings& Settings() const { return mSettings; }
+  void Options(const ProcessingOptionValues& o) { mOptions = o; }
+  const ProcessingOptionValues& Options() const { return mOptions; }
+  void Context(const EngineRunContext& c) { mContext = c; }
+  const EngineRunContext& Context() const { return mContext; }
+  // Magnitudes, then the axes (as StressParameter), then the ratio with the horizontal stress
+  // azimuths it gives.
+  void Tensor(const MohrTensor& t);
+  const MohrTensor& Tensor() const { return mTensor; }
+  // The data taken in by the last intake, and the diagram they gave at the last intake or
+  // drawing (with the tensor and options in force then).
+  const MohrInput& Input() const { return mInput; }
+  const MohrResult& LastResult() const { return mResult; }
 
   cProcessingMohrInterface();
   ~cProcessingMohrInterface();
   cProcessingMohrInterface(const cProcessingMohrInterface&) = delete;
   cProcessingMohrInterface& operator=(const cProcessingMohrInterface&) = delete;
 
-  // ---- Settings (stored as pushed in) ----------------------------------------------------------
-  std::string GraphicFileName, FilePathName;
-  float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;
-  float ShearCOH = 0;  // cohesion of the friction line (diagram units)
-  float ShearIFA = 0;  // friction angle, degrees
+  // ---- Settings (read-only views of the values handed over) ------------------------------------
+  const std::string& GraphicFileName = mContext.GraphicFileName;
+  const std::string& FilePathName = mContext.FilePathName;
+  const float& Sigma1Mag = mTensor.Sigma1Mag;
+  const float& Sigma2Mag = mTensor.Sigma2Mag;
+  const float& Sigma3Mag = mTensor.Sigma3Mag;
+  const float& ShearCOH = mOptions.ShearCOH;  // cohesion of the friction line (diagram units)
+  const float& ShearIFA = mOptions.ShearIFA;  // friction angle, degrees
   const bool& Hemisphere = mSettings.Net.Hemisphere;
   const bool& PROJECTION = mSettings.Net.PROJECTION;
   const int& Declination = mSettings.Net.Declination;
@@ -56,10 +81,12 @@ class cProcessingMohrInterface {
   const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
   const bool& DefaultColor = mSettings.Stress.DefaultColor;
   const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
-  int AutoRefreshLimit = 0;  // accepted for the common engine interface
+  const int& AutoRefreshLimit = mContext.AutoRefreshLimit;  // the common engine interface
   const bool& DataColorPalette = mSettings.Net.DataColorPalette;
   bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
-  bool DisplayDataType = false, DisplayMohrDomains = false, DisplayDataTypeLegend = false;
+  const bool& DisplayDataType = mSettings.Method.DisplayDataType;
+  const bool& DisplayMohrDomains = mSettings.Method.DisplayMohrDomains;
+  const bool& DisplayDataTypeLegend = mSettings.Method.DisplayDataTypeLegend;
   const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
   const bool& DisplayPoles = mSettings.Net.DisplayPoles;
   const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
@@ -68,20 +95,19 @@ class cProcessingMohrInterface {
   const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
   const bool& DisplayDetails = mSettings.Net.DisplayDetails;
   const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
-  bool SlipTendency = false, DilationTendency = false;
+  const bool& SlipTendency = mSettings.Method.SlipTendency;
+  const bool& DilationTendency = mSettings.Method.DilationTendency;
   const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
   const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
   const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
-  int MohrBackColor = 0;
+  int MohrBackColor() const { return static_cast<int>(mSettings.Method.MohrBackColor); }
 
   // Index outside 0-31 (graphic arrays) or 0-9 (subset colours) throws std::out_of_range.
 
-  // Stores the axis text of slot i (0-3) and parses it into sngAxisPlunge/sngAxisAzimuth.
+  // Stores the axis text of slot i (0-3) and parses it into sngAxisPlunge/sngAxisAzimuth (the
+  // tensor's axes alone, as a stored solution hands them).
   void StressParameter(int i, const std::string& value);
   const std::string& StressParameter(int i) const;
-  // Stores R and derives the SHmax and Shmin azimuths from the axes set before. A text that is
-  // not a number leaves R as it was.
-  void StressRatio(const std::string& value);
 
   float MohrTsMax() const { return sngMohrTsMax; }
   // The vector texts of graphic 0 (the diagram) and 1 (the stereonet); index outside 0-1 throws.
@@ -130,9 +156,14 @@ class cProcessingMohrInterface {
   // ---- State (read by the worksheet's read-outs and by tests) ------------------------------------
   int intDataCount = 0;
   std::vector<int> intDataRow, intRowIndex, intRowDatum, intDataType, intActivation;
-  std::vector<float> sngWeight, sngDip, sngDipDir, sngPlunge, sngAzimuth;
+  const std::vector<float>& sngWeight = mInput.Weight;
+  std::vector<float> sngDip, sngDipDir, sngPlunge, sngAzimuth;
   std::vector<std::string> strSense;
-  std::vector<float> sngPpl, sngBpl, sngTpl, sngNmag, sngTmag, sngNfailure, sngTfailure;
+  std::vector<float> sngPpl, sngBpl, sngTpl;
+  const std::vector<float>& sngNmag = mInput.Nmag;
+  const std::vector<float>& sngTmag = mInput.Tmag;
+  const std::vector<float>& sngNfailure = mInput.FailureNmag;
+  const std::vector<float>& sngTfailure = mInput.FailureTmag;
   std::vector<int> lngDataColor;
   float sngStressRatio = 0, sngSHmax = 0, sngShmin = 0;
   std::array<float, 4> sngAxisPlunge{}, sngAxisAzimuth{};
@@ -155,7 +186,6 @@ class cProcessingMohrInterface {
   forms::Form* fForm = nullptr;
   cProcessingSheetLink* Link = nullptr;
 
-  std::array<std::string, 4> strStressParameter{};
   float sngMohrTsMax = 0;
   const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;
   const std::array<int, 32>& intGraphicIntegers = mSettings.Graphics.Integers;
@@ -167,7 +197,13 @@ class cProcessingMohrInterface {
   forms::Grid* Grid() const;
   bool AnyExport() const { return EPS || EPS2 || DXF || DXF2 || SVG; }
   void ResizeData(int n);
-  void ComputeMohrTsMax();
+  // Stores R and derives the SHmax and Shmin azimuths from the axes set before. A text that is
+  // not a number leaves R as it was.
+  void StressRatio(const std::string& value);
+  // The diagram of the data taken in under the tensor and options in force.
+  void Evaluate();
+  // The count of data taken in, and the Mohr tab's diagram cleared when there is none.
+  void WriteIntake();
   // The identifier of datum i: grid column 3 of its current row.
   std::string DatumIdentifier(int i) const;
   // Hands the drawer's text with its trailer to slot `slot` and turns the drawer's switch off.

@@ -92,6 +92,7 @@ void cProcessingMohrInterface::PlotMohrPoint(float Nmag, float Tmag, float wt,
 
 void cProcessingMohrInterface::MohrDrawDiagram() {
   if (!pctMohrPicture) return;
+  Evaluate();
   ShowProgress(true);
   ::Picture& pic = pctMohrPicture->Surface();
   if (!AnyExport()) {
@@ -124,7 +125,7 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
   d.FilePathName(FilePathName);
   d.GraphicFileName(GraphicFileName);
 
-  if (Sigma1Mag == 0 || Sigma1Mag < Sigma2Mag || Sigma2Mag < Sigma3Mag) {
+  if (!mResult.Drawable) {
     // Nothing to draw: an export still hands over a complete, empty figure.
     pic.AutoRedraw(false);
     StoreExport(d, 0);
@@ -233,7 +234,7 @@ void cProcessingMohrInterface::DrawDiagramBody() {
       const float ys = 0.99f * r13 * static_cast<float>(std::cos(phi));
       if (C + xs * tanPhi < ys) {
         pic.FillStyle(vb::vbFSSolid);
-        pic.FillColor(MohrBackColor);
+        pic.FillColor(MohrBackColor());
         pic.FloodFill(static_cast<float>(mOrvaneMain::RoundHalfEven(XPlotM(xs), 0)),
                       static_cast<float>(mOrvaneMain::RoundHalfEven(YPlotM(ys), 0)), 0);
         pic.FillStyle(vb::vbFSTransparent);
@@ -310,11 +311,12 @@ void cProcessingMohrInterface::DrawDiagramBody() {
       const auto k = static_cast<std::size_t>(i);
       if (bar) bar->Value(static_cast<float>(i));
       int c = 0;
+      // A datum with no tendency of its own takes the colour of the one before.
       if (SlipTendency) {
-        if (sngNmag[k] > 0) ts = sngTmag[k] / sngNmag[k];
+        if (mResult.SlipRatioValid[k]) ts = mResult.SlipRatio[k];
         c = sngMohrTsMax > 0 ? oFunctions.SlipTendencyColor(ts / sngMohrTsMax) : 0;
       } else if (DilationTendency) {
-        if (Sigma1Mag - Sigma3Mag > 0) td = (Sigma1Mag - sngNmag[k]) / (Sigma1Mag - Sigma3Mag);
+        if (mResult.DilationValid) td = mResult.DilationTendency[k];
         c = oFunctions.SlipTendencyColor(td);
       } else if (DataColorPalette) {
         c = lngDataColor[k];

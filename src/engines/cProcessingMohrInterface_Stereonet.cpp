@@ -14,6 +14,7 @@ void cProcessingMohrInterface::MohrDrawStereonet() {
   if (!fForm) return;
   auto* pct = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
   if (!pct) return;
+  Evaluate();
   ShowProgress(true);
   auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
   cStereonet& d = *oNetDrawer;
@@ -43,12 +44,11 @@ void cProcessingMohrInterface::MohrDrawStereonet() {
       if (sngWeight[k] == 0) continue;
       int c = 0;
       if (SlipTendency) {
-        if (sngNmag[k] > 0) ts = sngTmag[k] / sngNmag[k];
+        if (mResult.SlipRatioValid[k]) ts = mResult.SlipRatio[k];
         c = sngMohrTsMax > 0 ? oFunctions.SlipTendencyColor(ts / sngMohrTsMax) : 0;
       } else if (DilationTendency) {
-        c = Sigma1Mag - Sigma3Mag > 0
-                ? oFunctions.SlipTendencyColor((Sigma1Mag - sngNmag[k]) / (Sigma1Mag - Sigma3Mag))
-                : 0xFFFF;
+        c = mResult.DilationValid ? oFunctions.SlipTendencyColor(mResult.DilationTendency[k])
+                                  : 0xFFFF;
       } else if (ColorByFrohlich) {
         if (sngPpl[k] == -1 || sngBpl[k] == -1 || sngTpl[k] == -1) {
           c = 0;

@@ -37,6 +37,7 @@ class cProcessingStatInterface;
 class cProcessingRosesInterface;
 class cProcessingRotationInterface;
 class cProcessingMohrInterface;
+struct MohrTensor;
 class cTabEngineSettings;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
@@ -1258,4 +1259,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last
+
+  // ---- The Mohr engine's tensor ----
+  // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
+  MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
 };

@@ -102,17 +102,16 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
     const float s1 = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
     const float s3 = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
     if (bMohrMouseDown) {
-      const float R = (s1 - s3) / 2, C = s3 + R;
-      const float angle = T == 0 ? 0.0f : N == C ? (T > 0 ? 1.5707964f : 0.0f) : std::atan(T / std::fabs(C - N));
-      Tlim = R * std::sin(angle);
+      const MohrPointReading reading = mMohr::ReadPoint(s1, s3, TsMax, N, T);
+      Tlim = reading.Tlim;
       if (bSlipTendency) {
-        if (TsMax > 0 && N > 0) {
-          TsN = T / N / TsMax;
+        if (reading.HasTsN) {
+          TsN = reading.TsN;
           colour = functions.SlipTendencyColor(TsN);
         }
       } else if (bDilationTendency) {
-        if (s1 - s3 > 0) {
-          TdN = (s1 - N) / (s1 - s3);
+        if (reading.HasTdN) {
+          TdN = reading.TdN;
           colour = functions.SlipTendencyColor(TdN);
         }
       }

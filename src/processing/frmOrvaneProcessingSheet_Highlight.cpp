@@ -29,17 +29,15 @@ frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOf
   v.Fact = mOrvaneMain::IsNumericText(activation)
                ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
                : 0;
-  // The stresses of the row's datum in the last optimisation run, as its result columns show
-  // them.
-  if (const ShearDatumResult* d = oProcessingShearInterface->LastRun().AtRow(row)) {
-    auto shown = [](float x) { return static_cast<float>(mOrvaneMain::RoundHalfEven(x, 1)); };
-    if (d->Used) {
-      v.Nmag = shown(d->Nmag);
-      v.Tmag = shown(d->Tmag);
-    }
-    v.Nfailure = shown(d->FailureNmag);
-    v.Tfailure = shown(d->FailureTmag);
-  }
+  // The stresses of the row's datum in the last optimisation run, taken as the Mohr engine's
+  // intake takes them.
+  MohrInput point;
+  point.Resize(1);
+  point.TakeStresses(1, oProcessingShearInterface->LastRun().AtRow(row));
+  v.Nmag = point.Nmag[1];
+  v.Tmag = point.Tmag[1];
+  v.Nfailure = point.FailureNmag[1];
+  v.Tfailure = point.FailureTmag[1];
   return v;
 }
 

@@ -38,18 +38,14 @@ void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
 void frmOrvaneProcessingSheet::oProcessingShearInterface_DrawMohr() {
   cProcessingShearInterface& shear = *oProcessingShearInterface;
   cProcessingMohrInterface& mohr = *oProcessingMohrInterface;
-  // The optimised axes become the worksheet's current tensor.
-  for (int i = 1; i <= 3; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    CurrentStressParameters[s] = shear.StressParameter(i);
-    mohr.StressParameter(i, CurrentStressParameters[s]);
-  }
-  mohr.StressRatio(CurrentStressParameters[9]);
-  mohr.Sigma1Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
-  mohr.Sigma2Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 2).Text());
-  mohr.Sigma3Mag = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
-  mohr.ShearCOH = sngShearCOH;
-  mohr.ShearIFA = sngShearIFA;
+  // The optimised axes become the worksheet's current tensor, with the magnitudes the tensor
+  // frame holds.
+  for (int i = 1; i <= 3; ++i) CurrentStressParameters[static_cast<std::size_t>(i)] = shear.StressParameter(i);
+  const auto magnitude = [&](int i) {
+    return mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", i).Text());
+  };
+  mohr.Tensor(CurrentMohrTensor(magnitude(1), magnitude(2), magnitude(3)));
+  mohr.Options(MethodOptions);
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", Ctl<forms::PictureBox>("pctRegression", 4));
   mohr.MohrDrawDiagram();

@@ -104,7 +104,12 @@ struct EngineAccess {
       }
       case Engine::Dieder: s.DiederEngine().GraphicFileName(name); break;
       case Engine::Shear: s.ShearEngine().GraphicFileName = name; break;
-      case Engine::Mohr: s.MohrEngine().GraphicFileName = name; break;
+      case Engine::Mohr: {
+        EngineRunContext c = s.MohrEngine().Context();
+        c.GraphicFileName = name;
+        s.MohrEngine().Context(c);
+        break;
+      }
       case Engine::Rotation: s.RotationEngine().GraphicFileName = name; break;
     }
   }

@@ -362,25 +362,24 @@ void frmOrvaneProcessingSheet::PushShearDisplaySettings() {
 // tensor, handed over on every run of the three tabs.
 void frmOrvaneProcessingSheet::PushMohrSettings() {
   cProcessingMohrInterface& m = *oProcessingMohrInterface;
-  m.AutoRefreshLimit = intAutoRefreshLimit;
-  m.FilePathName = SolutionFilePath().empty() ? std::string() : strFilePathName;
-  m.GraphicFileName = strGraphicFileName;
+  m.Context(RunContext(true));
   m.Settings(Display);
-  m.Sigma1Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[4]);
-  m.Sigma2Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[5]);
-  m.Sigma3Mag = mOrvaneMain::SingleFromString(CurrentStressParameters[6]);
-  m.ShearCOH = sngShearCOH;
-  m.ShearIFA = sngShearIFA;
-  m.DisplayDataType = bDisplayDataType;
-  m.DisplayMohrDomains = bDisplayMohrDomains;
-  m.DisplayDataTypeLegend = bDisplayDataTypeLegend;
+  m.Options(MethodOptions);
   m.TransferForm(*this, *this);
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
-  m.SlipTendency = bSlipTendency;
-  m.DilationTendency = bDilationTendency;
-  m.MohrBackColor = Colour(lngMohrBackColor);
-  for (int i = 1; i <= 3; ++i) m.StressParameter(i, CurrentStressParameters[static_cast<std::size_t>(i)]);
-  m.StressRatio(CurrentStressParameters[9]);
+  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(CurrentStressParameters[4]),
+                             mOrvaneMain::SingleFromString(CurrentStressParameters[5]),
+                             mOrvaneMain::SingleFromString(CurrentStressParameters[6])));
+}
+
+MohrTensor frmOrvaneProcessingSheet::CurrentMohrTensor(float s1, float s2, float s3) const {
+  MohrTensor t;
+  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = CurrentStressParameters[static_cast<std::size_t>(i)];
+  t.Sigma1Mag = s1;
+  t.Sigma2Mag = s2;
+  t.Sigma3Mag = s3;
+  t.Ratio = CurrentStressParameters[9];
+  return t;
 }
 
 // Both Mohr diagrams (the small one of the stability frame, then the Mohr tab's) and the
@@ -391,11 +390,7 @@ void frmOrvaneProcessingSheet::RedrawMohrDiagrams() {
     Trace("Mohr.InitialiseMohrPicture(OptimTab)");
     m.InitialiseMohrPicture("OptimTab", *small);
   }
-  {
-    EngineSettings settings = m.Settings();
-    settings.Net.DataColorPalette = Display.Net.DataColorPalette;
-    m.Settings(settings);
-  }
+  m.Settings(Display);
   Trace("Mohr.MohrDrawDiagram");
   m.MohrDrawDiagram();
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(Find("pctMohr"))) {

@@ -75,12 +75,40 @@ void PushGraphicDefaults(Engine& e) {
   }
 }
 
+// The tensor's axes (slots 1 to 3) and ratio handed over with the magnitudes in force.
+inline void Axes(cProcessingMohrInterface& e, const char* s1, const char* s2, const char* s3,
+                 const char* ratio) {
+  MohrTensor t = e.Tensor();
+  t.Axes = {"", s1, s2, s3};
+  t.Ratio = ratio;
+  e.Tensor(t);
+}
+
+// One change to the method options or to the run context, the rest kept.
+template <class Change>
+void ChangeOptions(cProcessingMohrInterface& e, Change change) {
+  ProcessingOptionValues o = e.Options();
+  change(o);
+  e.Options(o);
+}
+template <class Change>
+void ChangeContext(cProcessingMohrInterface& e, Change change) {
+  EngineRunContext c = e.Context();
+  change(c);
+  e.Context(c);
+}
+
 struct MohrSheet : processing_test::ProcessingSheetFixture {
   cProcessingMohrInterface engine;
 
   MohrSheet() {
     engine.TransferForm(sheet, link);
     PushGraphicDefaults(engine);
+    // A failure envelope through the origin with no slope unless a test gives one.
+    ChangeOptions(engine, [](ProcessingOptionValues& o) {
+      o.ShearIFA = 0;
+      o.ShearCOH = 0;
+    });
     // The Mohr tab's pictures at a known size: 600 x 400 and 300 x 200 pixels, net 300 x 300.
     Picture("pctMohr").Move(0, 0, 9000, 6000);
     Picture("pctRegression", 4).Move(0, 0, 4500, 3000);
@@ -92,11 +120,14 @@ struct MohrSheet : processing_test::ProcessingSheetFixture {
   forms::Label& Label(const char* name, int index = -1) {
     return sheet.Ctl<forms::Label>(name, index);
   }
-  // The magnitudes as the worksheet pushes them, the boxes holding the same texts.
+  // The magnitudes as the worksheet hands them over with the tensor in force, the boxes holding
+  // the same texts.
   void Magnitudes(float s1, float s2, float s3) {
-    engine.Sigma1Mag = s1;
-    engine.Sigma2Mag = s2;
-    engine.Sigma3Mag = s3;
+    MohrTensor t = engine.Tensor();
+    t.Sigma1Mag = s1;
+    t.Sigma2Mag = s2;
+    t.Sigma3Mag = s3;
+    engine.Tensor(t);
     const float v[] = {s1, s2, s3};
     for (int i = 1; i <= 3; ++i)
       sheet.Ctl<forms::TextBox>("txtShearSigmaMag", i)

@@ -50,9 +50,9 @@ std::vector<Stress> Stresses(int n) {
 
 struct Diagram : MohrSheet {
   Diagram() {
-    engine.ShearIFA = 30;
-    engine.ShearCOH = 5;
-    engine.MohrBackColor = 0xC0C0FF;
+    mohr_test::ChangeOptions(engine, [&](ProcessingOptionValues& o) { o.ShearIFA = 30; });
+    mohr_test::ChangeOptions(engine, [&](ProcessingOptionValues& o) { o.ShearCOH = 5; });
+    ChangeSettings(engine, [&](EngineSettings& v) { v.Method.MohrBackColor = 0xC0C0FF; });
   }
   std::string Svg(const char* tab) {
     engine.SVG = true;
@@ -113,9 +113,9 @@ TEST(MohrDiagram, EqualMagnitudesGiveNoActivationArea) {
 TEST(MohrDiagram, TheSmallLayoutHasNoTitlesLegendOrScale) {
   Diagram s;
   s.Magnitudes(100, 60, 20);
-  s.engine.SlipTendency = true;
-  s.engine.DisplayDataType = true;
-  s.engine.DisplayDataTypeLegend = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = true; });
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DisplayDataType = true; });
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DisplayDataTypeLegend = true; });
   ChangeSettings(s.engine, [&](EngineSettings& v) {
     v.Net.DisplayDetails = true;
   });
@@ -136,8 +136,8 @@ TEST(MohrDiagram, TendencyScaleBandTicksAndTitle) {
     SCOPED_TRACE(slip);
     Diagram s;
     s.Magnitudes(100, 60, 20);
-    s.engine.SlipTendency = slip;
-    s.engine.DilationTendency = !slip;
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = slip; });
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DilationTendency = !slip; });
     s.Load({}, {});
     const std::string svg = s.Svg("MohrTab");
     EXPECT_TRUE(Has(svg, slip ? "\"Slip-tendency-Scale\"" : "\"Dimation-tendency-Scale\""));
@@ -154,7 +154,7 @@ TEST(MohrDiagram, TendencyScaleBandTicksAndTitle) {
 TEST(MohrDiagram, PointColoursFollowTheTendencies) {
   Diagram s;
   s.Magnitudes(100, 60, 20);
-  s.engine.SlipTendency = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = true; });
   s.Load(Faults(2), {{50, 20}, {0, 30}});
   // The second datum (no positive normal stress) repeats the colour of the first.
   const std::string svg = s.Svg("MohrTab");
@@ -168,8 +168,8 @@ TEST(MohrDiagram, PointColoursFollowTheTendencies) {
   EXPECT_EQ(fill(a), fill(b));
   EXPECT_NE(fill(a).find("rgb("), std::string::npos);
   // With no largest tendency the points are black while the band keeps its colours.
-  s.engine.SlipTendency = false;
-  s.engine.DilationTendency = false;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = false; });
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DilationTendency = false; });
   ChangeSettings(s.engine, [&](EngineSettings& v) {
     v.Net.DataColorPalette = false;
   });
@@ -197,8 +197,8 @@ TEST(MohrDiagram, UnorderedMagnitudesHandAnEmptyCompleteFigure) {
 TEST(MohrDiagram, ActivationAreaIsFilledOnScreenOnlyAboveTheFrictionLine) {
   Diagram s;
   s.Magnitudes(100, 60, 20);
-  s.engine.ShearIFA = 0;
-  s.engine.ShearCOH = 0;
+  mohr_test::ChangeOptions(s.engine, [&](ProcessingOptionValues& o) { o.ShearIFA = 0; });
+  mohr_test::ChangeOptions(s.engine, [&](ProcessingOptionValues& o) { o.ShearCOH = 0; });
   s.Load(Faults(1), {{30, 2}});
   s.engine.InitialiseMohrPicture("MohrTab", s.Picture("pctMohr"));
   s.engine.MohrDrawDiagram();
@@ -212,7 +212,7 @@ TEST(MohrDiagram, ActivationAreaIsFilledOnScreenOnlyAboveTheFrictionLine) {
   EXPECT_EQ(pic.Point(s.engine.XPlotM(80), s.engine.YPlotM(5)), background);
   EXPECT_EQ(pic.Point(s.engine.XPlotM(60), s.engine.YPlotM(45)), background);
   // A friction line above the largest circle: no fill.
-  s.engine.ShearCOH = 50;
+  mohr_test::ChangeOptions(s.engine, [&](ProcessingOptionValues& o) { o.ShearCOH = 50; });
   s.engine.MohrDrawDiagram();
   EXPECT_EQ(pic.Point(s.engine.XPlotM(60), y), background);
 }
@@ -248,7 +248,7 @@ TEST(MohrStereonet, DataColoursAndGroups) {
     SCOPED_TRACE(c.name);
     MohrSheet s;
     s.Magnitudes(100, 100, c.s3);
-    s.engine.DilationTendency = c.dilation;
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DilationTendency = c.dilation; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Subsets.ColorByFrohlich = c.frohlich;
       v.Net.TangentLineation = c.tangent;
@@ -284,10 +284,10 @@ TEST(MohrViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   ScopedService<Clock> clockGuard{clock};
   Diagram s;
   s.Magnitudes(100, 60, 20);
-  s.engine.SlipTendency = true;
-  s.engine.DisplayMohrDomains = true;
-  s.engine.DisplayDataType = true;
-  s.engine.DisplayDataTypeLegend = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = true; });
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DisplayMohrDomains = true; });
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DisplayDataType = true; });
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.DisplayDataTypeLegend = true; });
   ChangeSettings(s.engine, [&](EngineSettings& v) {
     v.Net.DisplayDetails = true;
     v.Stress.DrawStressAxis = true;
@@ -296,10 +296,7 @@ TEST(MohrViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
     v.Net.DisplayPoles = true;
     v.Net.DisplaySlipDirections = true;
   });
-  s.engine.StressParameter(1, "10/090");
-  s.engine.StressParameter(2, "80/270");
-  s.engine.StressParameter(3, "00/000");
-  s.engine.StressRatio("0.5");
+  mohr_test::Axes(s.engine, "10/090", "80/270", "00/000", "0.5");
   const int n = 300;
   s.Load(Faults(n), Stresses(n));
   ASSERT_EQ(s.engine.intDataCount, n);

@@ -60,7 +60,7 @@ TEST(MohrIntake, LongOrientationTextsAndTheLastRowAreNotRead) {
 TEST(MohrIntake, NoSelectionClearsTheDiagramAndKeepsTsMax) {
   MohrSheet s;
   s.Magnitudes(100, 70, 50);
-  s.engine.SlipTendency = true;
+  ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = true; });
   s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX")}, {{60, 20}});
   const float ts = s.engine.MohrTsMax();
   EXPECT_GT(ts, 0.3f);
@@ -80,7 +80,7 @@ TEST(MohrIntake, LargestSlipTendencyOfTheOuterCircle) {
     SCOPED_TRACE(c.s3);
     MohrSheet s;
     s.Magnitudes(c.s1, (c.s1 + c.s3) / 2, c.s3);
-    s.engine.SlipTendency = true;
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.SlipTendency = true; });
     s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX")}, {{60, 20}});
     EXPECT_NEAR(s.engine.MohrTsMax(), c.expected, c.tolerance);
   }
@@ -124,17 +124,15 @@ TEST(MohrIntake, RowsFoundAgainAfterTheGridIsSorted) {
 
 TEST(MohrSettings, StressRatioDerivesTheHorizontalStressesAndKeepsItsValueOnBadText) {
   MohrSheet s;
-  s.engine.StressParameter(1, "05/090");
-  s.engine.StressParameter(2, "85/270");
-  s.engine.StressParameter(3, "00/000");
+  Axes(s.engine, "05/090", "85/270", "00/000", "0.5");
   EXPECT_FLOAT_EQ(s.engine.sngAxisPlunge[2], 85);
   EXPECT_FLOAT_EQ(s.engine.sngAxisAzimuth[1], 90);
-  s.engine.StressRatio("0.5");
   EXPECT_FLOAT_EQ(s.engine.sngStressRatio, 0.5f);
   EXPECT_FLOAT_EQ(s.engine.sngSHmax, 90);
   EXPECT_FLOAT_EQ(s.engine.sngShmin, 0);
-  EXPECT_NO_THROW(s.engine.StressRatio("abc"));
+  EXPECT_NO_THROW(Axes(s.engine, "05/090", "85/270", "00/000", "abc"));
   EXPECT_FLOAT_EQ(s.engine.sngStressRatio, 0.5f);
+  EXPECT_EQ(s.engine.Tensor().Ratio, "abc");
   EXPECT_THROW(s.engine.Settings().Graphics.Long(32), std::out_of_range);
   EXPECT_THROW(s.engine.SVGgraphic(2), std::out_of_range);
 }

@@ -121,15 +121,17 @@ TEST_F(EngineGolden, StabilityCurveAndRatioCurve) {
 TEST_F(EngineGolden, MohrDiagramAndStereonet) {
   mohr_test::MohrSheet s;
   cProcessingMohrInterface& e = s.engine;
-  e.GraphicFileName = "site.svg";
-  e.ShearIFA = 30;
-  e.ShearCOH = 5;
+  mohr_test::ChangeContext(e, [](EngineRunContext& c) { c.GraphicFileName = "site.svg"; });
+  mohr_test::ChangeOptions(e, [](ProcessingOptionValues& o) {
+    o.ShearIFA = 30;
+    o.ShearCOH = 5;
+  });
   s.Magnitudes(100, 60, 20);
-  e.DilationTendency = true;
-  e.DisplayMohrDomains = true;
-  e.DisplayDataType = true;
-  e.DisplayDataTypeLegend = true;
   ChangeSettings(e, [&](EngineSettings& v) {
+    v.Method.DilationTendency = true;
+    v.Method.DisplayMohrDomains = true;
+    v.Method.DisplayDataType = true;
+    v.Method.DisplayDataTypeLegend = true;
     v.Net.DisplayDetails = true;
     v.Stress.DrawStressAxis = true;
     v.Stress.DrawStressArrows = true;
@@ -137,10 +139,7 @@ TEST_F(EngineGolden, MohrDiagramAndStereonet) {
     v.Net.DisplayPoles = true;
     v.Net.DisplaySlipDirections = true;
   });
-  e.StressParameter(1, "10/090");
-  e.StressParameter(2, "80/270");
-  e.StressParameter(3, "00/000");
-  e.StressRatio("0.5");
+  mohr_test::Axes(e, "10/090", "80/270", "00/000", "0.5");
   const char* codes[] = {"NX", "RX", "HJ", "TJ", "CJ", "UJ"};
   std::vector<mohr_test::DataRow> rows;
   std::vector<mohr_test::Stress> stresses;

@@ -490,9 +490,11 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
   ASSERT_GT(stresses.Nmag, 0.0f);
   ASSERT_GT(stresses.Tmag, 0.0f);
   cProcessingMohrInterface& mohr = fx.sheet.MohrEngine();
-  mohr.Sigma1Mag = 100;
-  mohr.Sigma2Mag = 50;
-  mohr.Sigma3Mag = 10;
+  MohrTensor tensor = mohr.Tensor();
+  tensor.Sigma1Mag = 100;
+  tensor.Sigma2Mag = 50;
+  tensor.Sigma3Mag = 10;
+  mohr.Tensor(tensor);
   struct Case { int tab; const char* picture; int index; const char* display; };
   for (Case c : {Case{6, "pctRegression", 4, "OptimTab"}, Case{8, "pctMohr", -1, "MohrTab"}}) {
     fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);

@@ -399,7 +399,7 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_FLOAT_EQ(m.ShearIFA, 25.5f);
   EXPECT_FLOAT_EQ(m.ShearCOH, 7);
   EXPECT_TRUE(m.DisplayMohrDomains);
-  EXPECT_EQ(m.MohrBackColor, 0x123456);
+  EXPECT_EQ(m.MohrBackColor(), 0x123456);
   EXPECT_EQ(m.FilePathName, d.DataFile());
   EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentStressParameters[1]);
   EXPECT_FLOAT_EQ(m.sngStressRatio, 0.5f);

@@ -1,0 +1,91 @@
+#pragma once
+// The values the Mohr engine works on: the current tensor it draws (MohrTensor), what its intake
+// takes from the optimisation run and the method options (MohrInput) and what the diagram shows
+// of them (MohrResult). The pure functions below make a result of an input; the engine's writer
+// draws the result, and the worksheet's read-outs take the result, never a caption or a cell.
+#include "engines/cProcessingShearInterface_Values.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The worksheet's current tensor as the Mohr engine draws it.
+struct MohrTensor {
+  // Slots 1 to 3: the axes of sigma 1, 2 and 3 as the worksheet holds them ("plunge/azimuth",
+  // degrees); slot 0 unused.
+  std::array<std::string, 4> Axes{};
+  // Magnitudes, in the unit of the optimisation's stresses (sigma 1 0 to 100 as the worksheet
+  // shows it). A diagram is drawn for sigma 1 not 0 and sigma 1 >= sigma 2 >= sigma 3.
+  float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;
+  // The stress ratio R, 0 to 1, as the worksheet holds it; a text that is not a number leaves the
+  // ratio in force.
+  std::string Ratio;
+};
+
+// One circle of the diagram, in the magnitudes' unit: centre (sigma i + sigma j) / 2 on the
+// normal-stress axis, radius (sigma i - sigma j) / 2.
+struct MohrCircle {
+  float Centre = 0, Radius = 0;
+};
+
+// What the diagram is drawn from.
+struct MohrInput {
+  float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;  // as MohrTensor
+  float FrictionAngle = 0;  // initial friction angle of the failure envelope, degrees 0 to 90
+  float Cohesion = 0;       // cohesion of the failure envelope, in the magnitudes' unit, >= 0
+  // Per datum 1 to Count() (element 0 unused), all of one size: normal and shear stress on the
+  // datum's plane and its failure point, as the result columns show them (one decimal; 0 for a
+  // datum the run has no result for, N and T also 0 for a datum of no weight in the run); the
+  // weight (>= 0, 0: not drawn); the fracture type (ShearFractureType) and Mohr distance (one
+  // decimal) the run gave.
+  std::vector<float> Nmag, Tmag, FailureNmag, FailureTmag, Weight;
+  std::vector<int> FractureType;
+  std::vector<float> MohrDistance;
+
+  int Count() const { return Nmag.empty() ? 0 : static_cast<int>(Nmag.size()) - 1; }
+  // Sizes every per-datum vector to hold data 1 to n (entries kept; new ones 0).
+  void Resize(int n);
+  // Datum n's stresses from the run's datum (null: the run has none for it), rounded as shown.
+  void TakeStresses(int n, const ShearDatumResult* run);
+};
+
+// A point of the diagram read at the cursor or at a datum.
+struct MohrPointReading {
+  // The shear stress of the sigma1-sigma3 circle in the direction of the point seen from the
+  // circle's centre (the limit the point is read against).
+  float Tlim = 0;
+  // Normalised slip tendency T / N / TsMax (valid when N > 0 and TsMax > 0) and dilation tendency
+  // (sigma 1 - N) / (sigma 1 - sigma 3) (valid when sigma 1 > sigma 3); 0 when not valid.
+  float TsN = 0, TdN = 0;
+  bool HasTsN = false, HasTdN = false;
+};
+
+struct MohrResult {
+  // sigma 1 not 0 and sigma 1 >= sigma 2 >= sigma 3: the circles are drawn.
+  bool Drawable = false;
+  // sigma1-sigma3 (the outer circle), sigma1-sigma2, sigma2-sigma3.
+  std::array<MohrCircle, 3> Circles{};
+  // Failure envelope T = Cohesion + N tan(friction angle).
+  float EnvelopeSlope = 0, EnvelopeCohesion = 0;
+  // The largest shear/normal stress ratio of the outer circle (0 when no point of it has N > 0).
+  float TsMax = 0;
+  // Per datum 1 to Count() (element 0 unused): the slip tendency T / N (SlipRatioValid: N > 0)
+  // and the dilation tendency (sigma 1 - N) / (sigma 1 - sigma 3) (valid for sigma 1 > sigma 3).
+  std::vector<float> SlipRatio, DilationTendency;
+  std::vector<bool> SlipRatioValid;
+  bool DilationValid = false;
+
+  int Count() const { return SlipRatio.empty() ? 0 : static_cast<int>(SlipRatio.size()) - 1; }
+};
+
+namespace mMohr {
+
+// The largest T/N of the circle through sigma 1 and sigma 3, sampled at every whole degree of
+// its upper half.
+float TsMax(float sigma1, float sigma3);
+// The diagram of an input.
+MohrResult Evaluate(const MohrInput& in);
+// What the read-out shows for a point (N, T) of the diagram of sigma 1 and sigma 3.
+MohrPointReading ReadPoint(float sigma1, float sigma3, float TsMax, float N, float T);
+
+}  // namespace mMohr
