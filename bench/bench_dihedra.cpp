@@ -48,7 +48,7 @@ void FillFaults(cProcessingDiederInterface& e, int n)
         e.ActivationCode[i] = i % 3;
     }
     e.ne = n;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
 }
 
 void BM_DihedraNodeCounts(benchmark::State& state)
@@ -150,7 +150,7 @@ struct SheetRun {
     {
         fx.FillSelected(FaultRows(n));
         engine.TransferForm(fx.sheet, fx.link);
-        engine.ConeAngle(15);
+        ChangeOptions(engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     }
 };
 
@@ -172,7 +172,7 @@ void BM_DihedraDrawPlotSvg(benchmark::State& state)
 {
     SheetRun run(static_cast<int>(state.range(0)));
     cProcessingDiederInterface& e = run.engine;
-    e.PlotGrid(true);
+    ChangeSettings(e, [&](EngineSettings& v) { v.Method.PlotGrid = true; });
     ChangeSettings(e, [&](EngineSettings& v) {
       v.Net.PlotData = true;
       v.Net.DisplayGreatCircles = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingDiederInterface_Values.h"
@@ -38,6 +39,10 @@ private:
     // refer into them.
     DiederInput mIn;
     DiederResult mOut;
+    // What the worksheet handed over before the run: the counting and separation options, and
+    // where the files go and how far a step goes without asking.
+    DiederOptions mOptions;
+    EngineRunContext mContext;
 
 public:
     // The texts last shown in the result labels (the results line and report take them).
@@ -109,8 +114,15 @@ public:
     // The values of the last intake and of the last run.
     const DiederInput& Input() const { return mIn; }
     const DiederResult& Result() const { return mOut; }
-    // The counting options as the tab's switches set them.
-    DiederOptions Options() const { return {bSmoothing, sngConeAngle, bFaultsAsMJoint}; }
+    // The worksheet's method options, handed over whole before each run: the counting's and the
+    // separation's options are built from them (DiederOptions::From). A counting on its own may
+    // be handed its options directly.
+    void Options(const ProcessingOptionValues& v) { mOptions = DiederOptions::From(v); }
+    void Options(const DiederOptions& o) { mOptions = o; }
+    const DiederOptions& Options() const { return mOptions; }
+    // Where the run's files go and how far it goes without asking, handed over before each run.
+    void Context(const EngineRunContext& c) { mContext = c; }
+    const EngineRunContext& Context() const { return mContext; }
     // Separation counts of the threshold shown: data above it, and the others.
     int NonCompatibleCount() const { return intNonCompatible; }
     int CompatibleCount() const { return intCompatible; }
@@ -192,14 +204,6 @@ public:
     // Progress display of the counting (none when null).
     CountingProgress* pgbCountingProgress = nullptr;
 
-    // Settings read by the counting.
-    void Smoothing(bool value) { bSmoothing = value; }
-    bool Smoothing() const { return bSmoothing; }
-    void ConeAngle(float value) { sngConeAngle = value; }
-    float ConeAngle() const { return sngConeAngle; }
-    void FaultsAsMJoint(bool value) { bFaultsAsMJoint = value; }
-    bool FaultsAsMJoint() const { return bFaultsAsMJoint; }
-
     // Counts the dihedra of data nStart to nEnd over the grid.
     // Mode 1: Gcount(k), nodes 1..384, becomes the weighted mean of the data's values at node k
     // (100 extensional, 0 compressional, 50 undecided, 75 and 25 in smoothing bands), 0 when no
@@ -242,9 +246,7 @@ public:
     // Raised once near the end of every processing run; the worksheet re-sorts its grid.
     forms::Event<> SortResults;
 
-    // Settings pushed by the worksheet (stored for the members that read them).
-    void GraphicFileName(const std::string& v) { strGraphicFileName = v; }
-    void FilePathName(const std::string& v) { strFilePathName = v; }
+    // State the worksheet sets between runs.
     void DiederStereonetHasFocus(int Index, bool v) { bStereonetHasFocus.at(Slot(Index, 1)) = v; }
     void DiederSelNetHasFocus(int Index, bool v) { bSelNetHasFocus.at(Slot(Index, 1)) = v; }
     void ResetInitialDataNumber(int v) { nT = v; }
@@ -252,17 +254,9 @@ public:
     // Stores the weighting switch and mode; a focal mechanism among the data stores mode 2 and
     // weighs every datum by 10^w at once. Then sets the weight of every datum.
     void Weighting(int WeightingMode, bool Data);
-    void CountingGridColor(int v) { lngCountingGridColor = v; }
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
-    void AutoRefreshLimit(int v) { intAutoRefreshLimit = v; }
-    void AllowWarningMessages(bool v) { bAllowWarningMessages = v; }
     void DesactivateDiederProcessPlot(bool v) { bDesactivateDiederProcessPlot = v; }
-    void PlotGrid(bool v) { bPlotGrid = v; }
-    void PlotCountingScale(bool v) { bPlotCountingScale = v; }
-    void DiederHisto(bool v) { bDiederHisto = v; }
-    void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
     const std::string& IndexRejectedData() const { return strIndexRejectedData; }
-    void DiederColorScale(int v) { sngDiederColorScale = static_cast<float>(v); }
     void EPS(bool v) { bEPS = v; }
     void DXF(bool v) { bDXF = v; }
     void EPS2(bool v) { bEPS2 = v; }
@@ -414,7 +408,9 @@ private:
     std::unique_ptr<cStereonet> oResultNet, oInsertNet;
     std::array<std::unique_ptr<cStereonet>, 2> oSelNet;
 
-    std::string strGraphicFileName, strFilePathName, strIndexRejectedData = "9";
+    const std::string& strGraphicFileName = mContext.GraphicFileName;
+    const std::string& strFilePathName = mContext.FilePathName;
+    const std::string& strIndexRejectedData = mOptions.IndexRejectedData;
     std::array<bool, 2> bStereonetHasFocus{}, bSelNetHasFocus{};
     int nT = 0;
     const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
@@ -424,23 +420,23 @@ private:
     const forms::Color& lngNetRoseColor = mSettings.Rose.NetRoseColor;
     const forms::Color& lngNetGridColor = mSettings.Net.NetGridColor;
     const int& intDeclination = mSettings.Net.Declination;
-    int lngCountingGridColor = 0;
+    const forms::Color& lngCountingGridColor = mSettings.Method.CountingGridColor;
     const forms::Color& lngS1ArrowColor = mSettings.Stress.S1ArrowColor;
     const forms::Color& lngS2ArrowColor = mSettings.Stress.S2ArrowColor;
     const forms::Color& lngS3ArrowColor = mSettings.Stress.S3ArrowColor;
-    bool bAutomaticSeparation = false, bAllowWarningMessages = false;
+    bool bAutomaticSeparation = false;
+    const bool& bAllowWarningMessages = mContext.AllowWarningMessages;
     const bool& bDefaultColor = mSettings.Stress.DefaultColor;
-    int intAutoRefreshLimit = 0;
     bool bDesactivateDiederProcessPlot = false;
     const bool& bDisplayPoles = mSettings.Net.DisplayPoles;
     const bool& bDisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
     const bool& bDisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
     const bool& bTangentLineation = mSettings.Net.TangentLineation;
     const bool& bPlotData = mSettings.Net.PlotData;
-    bool bPlotGrid = false;
+    const bool& bPlotGrid = mSettings.Method.PlotGrid;
     const bool& bDrawStressAxis = mSettings.Stress.DrawStressAxis;
     const bool& bDrawStressArrows = mSettings.Stress.DrawStressArrows;
-    bool bPlotCountingScale = false;
+    const bool& bPlotCountingScale = mSettings.Method.PlotCountingScale;
     const bool& bDrawStressSymbol = mSettings.Stress.DrawStressSymbol;
     const bool& bDrawAxisLegend = mSettings.Stress.DrawAxisLegend;
     const bool& bPlotHistogram = mSettings.Stress.PlotHistogram;
@@ -455,7 +451,7 @@ private:
     const bool& bDisplayMagNorth = mSettings.Net.DisplayMagNorth;
     const bool& bDataColorPalette = mSettings.Net.DataColorPalette;
     const bool& bDrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
-    bool bDiederHisto = false;
+    const bool& bDiederHisto = mSettings.Method.DiederHisto;
     const bool& bDisplayDetails = mSettings.Net.DisplayDetails;
     const bool& bDisplayTitle = mSettings.Net.DisplayTitle;
     const bool& bLateralProjection = mSettings.Net.LateralProjection;
@@ -466,7 +462,7 @@ private:
     const bool& bInsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
     const bool& bDistributionUncertainties = mSettings.Net.DistributionUncertainties;
     const int& intInsertStressSymbol = mSettings.Stress.InsertStressSymbol;
-    float sngDiederColorScale = 0;
+    const bool& bDiederColorScale = mSettings.Method.DiederColorScale;
     const bool& bRoseProjection = mSettings.Rose.RoseProjection;
     const bool& bRoseType = mSettings.Rose.RoseType;
     const bool& bRoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
@@ -501,9 +497,7 @@ private:
     int intTensorType = 0;
     std::string strTensorType;
 
-    bool bSmoothing = true;
-    float sngConeAngle = 0;
-    bool bFaultsAsMJoint = false;
+    const bool& bFaultsAsMJoint = mOptions.FaultsAsMJoint;
 
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;

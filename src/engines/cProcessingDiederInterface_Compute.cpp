@@ -1,6 +1,7 @@
 // The right dihedron run as a pure function of its input: no control is read or written here.
 #include "engines/cProcessingDiederInterface.h"
 
+#include "engines/ProcessingOptionValues.h"
 #include "engines/cGridData.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -16,6 +17,16 @@ void DiederInput::Clear()
                     &PaxisAzimuth, &BaxisPlunge, &BaxisAzimuth, &TaxisPlunge, &TaxisAzimuth,
                     &DataSHmax, &DataShmin})
         v->assign(1, 0);
+}
+
+DiederOptions DiederOptions::From(const ProcessingOptionValues& v)
+{
+    DiederOptions o;
+    o.Smoothing = v.Smoothing;
+    o.ConeAngle = static_cast<float>(v.DiederConeAngle);
+    o.FaultsAsMJoint = v.FaultsAsMJoint;
+    o.IndexRejectedData = std::to_string(v.IndexRejectedData);
+    return o;
 }
 
 std::string DiederResult::CDMeanText() const

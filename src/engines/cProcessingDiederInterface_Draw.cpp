@@ -248,7 +248,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     }
     if (bPlotHistogram && !bDiederHisto) {
         net.GraphicGroupOpening("Counting-Scale");
-        if (sngDiederColorScale != 0.0f) {
+        if (bDiederColorScale) {
             DrawColourBar(u, sh);
             lastTextSize = sh / 40.0f;
         } else {
@@ -502,7 +502,7 @@ void cProcessingDiederInterface::DiederPlotCountingGrid(int intNet, forms::Pictu
         const int cls = CountClass(counts[static_cast<std::size_t>(n)]);
         const float count = counts[static_cast<std::size_t>(n)];
         int size, colour;
-        if (sngDiederColorScale != 0.0f) {
+        if (bDiederColorScale) {
             size = static_cast<int>(mOrvaneMain::RoundHalfEven(12.0f * r2 + 20.0f));
             colour = oFunctions.RedToBlueColor(count / 100.0f);
         } else {

@@ -49,11 +49,17 @@ struct DiederInput {
     void Clear();
 };
 
-// Options of the counting (the tab's switches).
+struct ProcessingOptionValues;
+
+// Options of the counting (the tab's switches) and of the separation.
 struct DiederOptions {
     bool Smoothing = true;        // graded bands (75, 25) at the edges of the dihedra
     float ConeAngle = 0;          // degrees, 0 to 45: the half width of the undecided bands
     bool FaultsAsMJoint = false;  // faults counted as shear joints
+    std::string IndexRejectedData = "9"; // minor index a rejected datum takes, "0" to "9"
+
+    // The options as the worksheet's method options set them.
+    static DiederOptions From(const ProcessingOptionValues& v);
 };
 
 // Back colours of the five labels the quality rank grades (unset: leave the label as it is).

@@ -29,9 +29,8 @@ forms::Grid* cProcessingRosesInterface::Grid() const {
   return mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
 }
 
-void cProcessingRosesInterface::Weighting(int weightingMode, bool bOn) {
-  intWeightingMode = weightingMode;
-  bWeighting = bOn;
+void cProcessingRosesInterface::Options(const ProcessingOptionValues& o) {
+  cTabEngineSettings::Options(o);
   for (cDataWeights* list : {&mData.Planes.W, &mData.Lines.W, &mData.Pitches.W, &mData.Rakes.W, &mData.Axes.W})
     list->Reweight(intWeightingMode, bWeighting);
 }

@@ -31,9 +31,11 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
 
-  // Stores the mode and the switch, then weighs the plane, line, pitch, rake and axis lists
-  // again (the current directions keep the weights of their intake). No drawing.
-  void Weighting(int weightingMode, bool bOn);
+  // The method options, handed over whole: their weighting mode and switch are kept and the
+  // plane, line, pitch, rake and axis lists weighed again by them (the current directions keep
+  // the weights of their intake). No drawing.
+  using cTabEngineSettings::Options;
+  void Options(const ProcessingOptionValues& o);
   int WeightingMode() const { return intWeightingMode; }
   bool Weighting() const { return bWeighting; }
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
@@ -114,8 +116,8 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   std::unique_ptr<cOrvaneSub> oSub;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
-  int intWeightingMode = 0;
-  bool bWeighting = false;
+  const int& intWeightingMode = mMethodOptions.WeightingMode;
+  const bool& bWeighting = mMethodOptions.Weighting;
   RoseInput mData;
   RoseResult mResult;
   std::array<bool, 10> bSubsetForRose{};

@@ -46,8 +46,6 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   int RotationIndex() const { return intRotationIndex; }
   int ReferencePlaneColor() const { return lngReferencePlaneColor; }
 
-  bool Weighting = false;  // off: every datum weighs 1
-
   // Vector-export switches of the next drawing.
   bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
   // The text of picture 0 to 3 made while a switch was on; another index throws

@@ -135,11 +135,11 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
     n->EPS2(EPS2);
     n->DXF2(DXF2);
     n->SVG(SVG);
-    n->GraphicFileName(GraphicFileName);
+    n->GraphicFileName(mContext.GraphicFileName);
   }
   d.ColorByFrohlich(s.Subsets.ColorByFrohlich);
   ins.Insert(true);
-  ins.FilePathName(FilePathName);
+  ins.FilePathName(mContext.FilePathName);
 
   InitialiseNetPicture(Index, box, bSmallNet);
   ::Picture& pic = box.Surface();

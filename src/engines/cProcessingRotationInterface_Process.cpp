@@ -77,7 +77,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
     for (int c = pg::colPlane1; c <= pg::colLine2; ++c) mEngineCommon::SetCellBold(g, r, c, false);
 
   RotationIntakeOptions options;
-  options.Weighting = Weighting;
+  options.Weighting = mMethodOptions.Weighting;  // off: every datum weighs 1
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
   RotationInputBuilder builder(options, static_cast<std::size_t>(std::max(0, g->Rows() - g->FixedRows())));

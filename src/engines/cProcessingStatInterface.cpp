@@ -30,8 +30,9 @@ forms::Grid* cProcessingStatInterface::Grid() const {
   return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
 }
 
-void cProcessingStatInterface::Weighting(bool v) {
-  bWeighting = v;
+void cProcessingStatInterface::ApplyWeighting() {
+  intWeightingMode = mMethodOptions.WeightingMode;
+  bWeighting = mMethodOptions.Weighting;
   mData.Planes.W.Reweight(intWeightingMode, bWeighting);
   mData.Lines.W.Reweight(intWeightingMode, bWeighting);
 }

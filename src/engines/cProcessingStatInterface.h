@@ -31,12 +31,17 @@ class cProcessingStatInterface : public cTabEngineSettings {
   void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
 
-  // 0 weight = factor, 1 its square, 2 ten to its power.
-  void WeightingMode(int v) { intWeightingMode = v; }
+  // The weighting mode (0 weight = factor, 1 its square, 2 ten to its power) and switch the
+  // plane and line lists were last weighed with; the method options handed over may differ
+  // until they are applied.
   int WeightingMode() const { return intWeightingMode; }
-  // Stores the switch, then weighs the plane and line lists again by WeightingMode.
-  void Weighting(bool v);
   bool Weighting() const { return bWeighting; }
+  // Whether the handed method options weigh as the lists were last weighed.
+  bool WeightingAsComputed() const {
+    return bWeighting == mMethodOptions.Weighting && intWeightingMode == mMethodOptions.WeightingMode;
+  }
+  // Takes the handed weighting mode and switch, then weighs the plane and line lists again.
+  void ApplyWeighting();
   // The pane (0 planes, 1 lines) processed last.
   int CurrentIndex() const { return intCurrentIndex; }
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }

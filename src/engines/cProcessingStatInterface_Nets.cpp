@@ -19,8 +19,8 @@ void cProcessingStatInterface::HandSwitches(cStereonet& d) {
   d.EPS2(EPS2);
   d.DXF2(DXF2);
   d.SVG(SVG);
-  d.FilePathName(FilePathName);
-  d.GraphicFileName(GraphicFileName);
+  d.FilePathName(mContext.FilePathName);
+  d.GraphicFileName(mContext.GraphicFileName);
 }
 
 void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& picture) {

@@ -106,8 +106,8 @@ void cProcessingStereoInterface::EmptyFigure(int index) {
   d.EPS2(EPS2);
   d.DXF2(DXF2);
   d.SVG(SVG);
-  d.FilePathName(FilePathName);
-  d.GraphicFileName(GraphicFileName);
+  d.FilePathName(mContext.FilePathName);
+  d.GraphicFileName(mContext.GraphicFileName);
   d.TransferPicture(&picture->Surface());
   picture->Surface().ScaleMode(vb::vbPixels);
   if (picture->Height() != 0) d.PCTHeightScale(5400.0f / static_cast<float>(picture->Height()));

@@ -52,9 +52,8 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   float TextSizeFactor() const { return sngTextSizeFactor; }
 
-  // Weights read from grid column 9 when on; every datum weighs 1 when off.
-  bool Weighting = false;
-
+  // The method options' weighting switch: weights read from grid column 9 when on; every datum
+  // weighs 1 when off.
   // Vector-export switches of the next drawing.
   bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
   // The text of picture 0 (net), 1 (legend) or 2 (triangle) made while a switch was on ("" before

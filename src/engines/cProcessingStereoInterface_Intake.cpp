@@ -51,7 +51,7 @@ void cProcessingStereoInterface::TransferData() {
     for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4; ++c) mEngineCommon::SetCellBold(g, r, c, false);
 
   StereoIntakeOptions options;
-  options.Weighting = Weighting;
+  options.Weighting = mMethodOptions.Weighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
   mIn = MakeStereoInput(ReadSelectedRows(*g), options);

@@ -23,8 +23,8 @@ void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture,
   d.EPS2(EPS2);
   d.DXF2(DXF2);
   d.SVG(SVG);
-  d.FilePathName(FilePathName);
-  d.GraphicFileName(GraphicFileName);
+  d.FilePathName(mContext.FilePathName);
+  d.GraphicFileName(mContext.GraphicFileName);
   d.TransferPicture(&pic);
   const GraphicArrays& ga = mSettings.Graphics;
   if (!Exporting()) {

@@ -150,7 +150,11 @@ void frmOrvaneProcessingSheet::FilePathName(const std::string& path) {
 void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) {
   bAllowWarningMessages = v;
   // The P-B-T engine receives the switch when its tab is next configured.
-  if (oProcessingDiederInterface) oProcessingDiederInterface->AllowWarningMessages(v);
+  if (oProcessingDiederInterface) {
+    EngineRunContext c = oProcessingDiederInterface->Context();
+    c.AllowWarningMessages = v;
+    oProcessingDiederInterface->Context(c);
+  }
   if (oProcessingShearInterface) oProcessingShearInterface->AllowWarningMessages = v;
 }
 
@@ -236,10 +240,10 @@ void frmOrvaneProcessingSheet::WeightingMode(int mode) {
   intWeightingMode = mode;
   // The shown tab is processed again with the new weights.
   switch (CurrentTab()) {
-    case 2: oProcessingRosesInterface->Weighting(intWeightingMode, bWeighting); break;
+    case 2: oProcessingRosesInterface->Options(MethodOptions); break;
     case 3:
-      oProcessingStatInterface->WeightingMode(intWeightingMode);
-      oProcessingStatInterface->Weighting(bWeighting);
+      oProcessingStatInterface->Options(MethodOptions);
+      oProcessingStatInterface->ApplyWeighting();
       break;
     case 4:
       oProcessingPBTInterface->Options(MethodOptions);

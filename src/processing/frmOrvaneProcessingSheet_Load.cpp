@@ -80,7 +80,11 @@ void frmOrvaneProcessingSheet::Form_Load() {
   CreateSeparationDialog();
   oProcessingShearInterface->TensorNoChange = true;
   const std::string rejected = std::to_string(intIndexRejectedData);
-  oProcessingDiederInterface->IndexRejectedData(rejected);
+  {
+    DiederOptions dieder = oProcessingDiederInterface->Options();
+    dieder.IndexRejectedData = rejected;
+    oProcessingDiederInterface->Options(dieder);
+  }
   oProcessingShearInterface->IndexRejectedData = rejected;
   oProcessingPBTInterface->IndexRejectedData(rejected);
 

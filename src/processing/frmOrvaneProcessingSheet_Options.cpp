@@ -33,7 +33,11 @@ void frmOrvaneProcessingSheet::ApplyIndexRejectedData() {
     T.intIndexRejectedData = r;
     T.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
     T.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
-    if (T.oProcessingDiederInterface) T.oProcessingDiederInterface->IndexRejectedData(text);
+    if (T.oProcessingDiederInterface) {
+      DiederOptions dieder = T.oProcessingDiederInterface->Options();
+      dieder.IndexRejectedData = text;
+      T.oProcessingDiederInterface->Options(dieder);
+    }
     if (T.oProcessingShearInterface) T.oProcessingShearInterface->IndexRejectedData = text;
     if (T.oProcessingPBTInterface) T.oProcessingPBTInterface->IndexRejectedData(text);
     T.IndexRejectedDataToOptionsDialog();

@@ -91,26 +91,23 @@ struct EngineAccess {
       case Engine::Rotation: SetFields(s.RotationEngine(), eps2, dxf, svg); break;
     }
   }
+  // The base name of an engine's graphic exports, changed in the run context it holds.
+  template <class E>
+  static void GraphicName(E& engine, const std::string& name) {
+    EngineRunContext c = engine.Context();
+    c.GraphicFileName = name;
+    engine.Context(c);
+  }
   void FileName(Engine e, const std::string& name) {
     switch (e) {
-      case Engine::Stereo: s.StereoEngine().GraphicFileName = name; break;
-      case Engine::Roses: s.RosesEngine().GraphicFileName = name; break;
-      case Engine::Stat: s.StatEngine().GraphicFileName = name; break;
-      case Engine::PBT: {
-        EngineRunContext c = s.PBTEngine().Context();
-        c.GraphicFileName = name;
-        s.PBTEngine().Context(c);
-        break;
-      }
-      case Engine::Dieder: s.DiederEngine().GraphicFileName(name); break;
+      case Engine::Stereo: GraphicName(s.StereoEngine(), name); break;
+      case Engine::Roses: GraphicName(s.RosesEngine(), name); break;
+      case Engine::Stat: GraphicName(s.StatEngine(), name); break;
+      case Engine::PBT: GraphicName(s.PBTEngine(), name); break;
+      case Engine::Dieder: GraphicName(s.DiederEngine(), name); break;
       case Engine::Shear: s.ShearEngine().GraphicFileName = name; break;
-      case Engine::Mohr: {
-        EngineRunContext c = s.MohrEngine().Context();
-        c.GraphicFileName = name;
-        s.MohrEngine().Context(c);
-        break;
-      }
-      case Engine::Rotation: s.RotationEngine().GraphicFileName = name; break;
+      case Engine::Mohr: GraphicName(s.MohrEngine(), name); break;
+      case Engine::Rotation: GraphicName(s.RotationEngine(), name); break;
     }
   }
   // kind: 1 EPS, 2 DXF, 3 SVG.

@@ -44,6 +44,17 @@ void RefreshTextSizeAndGraphics(Engine& e, const EngineSettings& held) {
   e.Settings(s);
 }
 
+// The run context, the method options and the display settings a tab engine is handed before
+// each run, in that order (an engine may act on the options as it takes them), each whole; the
+// engine's own overloads are called.
+template <class Engine>
+void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOptionValues& options,
+              const EngineSettings& settings) {
+  e.Context(context);
+  e.Options(options);
+  e.Settings(settings);
+}
+
 }  // namespace
 
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
@@ -70,8 +81,8 @@ void frmOrvaneProcessingSheet::SizeResultNet(const char* name, int index) {
 }
 
 // ---- Tabs 1 to 3 and 9 --------------------------------------------------------------------------
-// Their engines take their settings and the worksheet; their data intakes and drawings come with
-// the stereonet, rose, statistics and rotation work, and the runs call them from then on.
+// Their engines take the worksheet's run context, method options and display settings, each
+// whole, and what is the tab's own.
 
 void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
   cProcessingStereoInterface& e = *oProcessingStereoInterface;
@@ -80,11 +91,7 @@ void frmOrvaneProcessingSheet::RunStereonetTab(int code) {
   SetTabMenus(1, code);
 
   e.FormInitialize(bFormInitialize);
-  e.FilePathName = strFilePathName;
-  e.GraphicFileName = strGraphicFileName;
-  e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.Weighting = bWeighting;
-  e.Settings(Display);
+  HandOver(e, RunContext(false), MethodOptions, Display);
 
   // A redraw draws the net and the triangle of the data of the last transfer.
   if (code == -1) {
@@ -118,12 +125,9 @@ void frmOrvaneProcessingSheet::RunRoseTab(int code) {
   for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
   SetTabMenus(2, code);
 
-  e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.FilePathName = strFilePathName;
-  e.GraphicFileName = strGraphicFileName;
   e.RoseView = intRoseView();
-  e.Weighting(intWeightingMode, bWeighting);
-  e.Settings(Display);
+  // The rose engine weighs its lists again as it takes the options.
+  HandOver(e, RunContext(false), MethodOptions, Display);
 
   // A redraw draws the view from the data of the last transfer.
   if (code == -1) {
@@ -144,34 +148,28 @@ void frmOrvaneProcessingSheet::RunStatTab(int code) {
   for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
   SetTabMenus(3, code);
 
-  e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.FilePathName = strFilePathName;
-  e.GraphicFileName = strGraphicFileName;
-  e.Settings(Display);
+  // The weighting handed here is applied below only where the run asks for it.
+  HandOver(e, RunContext(false), MethodOptions, Display);
   // The typed limiting angle sets the panes' active angles and the limit-angle controls.
   e.LimitAngle(Display.Stat.LimitAngle);
 
   if (code == -1) {
     // The panes are computed again only when the weighting changed; otherwise they are redrawn
     // from their results.
-    if (e.Weighting() == bWeighting && e.WeightingMode() == intWeightingMode) {
+    if (e.WeightingAsComputed()) {
       Trace("Stat.ProcessStatInitial(False)");
       e.ProcessStatInitial(false);
       return;
     }
-    Trace("Stat.WeightingMode");
-    e.WeightingMode(intWeightingMode);
-    Trace("Stat.Weighting");
-    e.Weighting(bWeighting);
+    Trace("Stat.ApplyWeighting");
+    e.ApplyWeighting();
     Trace("Stat.ProcessStatInitial(True)");
     e.ProcessStatInitial(true);
     return;
   }
   // A refilled grid (-2) is read again like any other run.
-  Trace("Stat.WeightingMode");
-  e.WeightingMode(intWeightingMode);
-  Trace("Stat.Weighting");
-  e.Weighting(bWeighting);
+  Trace("Stat.ApplyWeighting");
+  e.ApplyWeighting();
   Trace("Stat.TransferForm");
   e.TransferForm(*this, *this);
   Trace("Stat.FormatGrid");
@@ -185,13 +183,9 @@ void frmOrvaneProcessingSheet::RunRotationTab(int code) {
   for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
   SetTabMenus(9, code);
 
-  e.FilePathName = strFilePathName;
-  e.GraphicFileName = strGraphicFileName;
-  e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.Weighting = bWeighting;
   e.PlotRotationAxis = bPlotRotationAxis;
   e.PlotReferencePlane = bPlotReferencePlane;
-  e.Settings(Display);
+  HandOver(e, RunContext(false), MethodOptions, Display);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
@@ -294,19 +288,7 @@ void frmOrvaneProcessingSheet::RunDiederTab(int code) {
   Ctl<forms::Menu>("mnuFileExportResults").Visible(false);
   SizeResultNet("pctDiederStereonet", 0);
 
-  e.FilePathName(SolutionFilePath().empty() ? std::string() : strFilePathName);
-  e.GraphicFileName(strGraphicFileName);
-  e.AutoRefreshLimit(intAutoRefreshLimit);
-  e.AllowWarningMessages(bAllowWarningMessages);
-  e.Smoothing(bSmoothing);
-  e.ConeAngle(static_cast<float>(intDiederConeAngle));
-  e.FaultsAsMJoint(bFaultsAsMJoint);
-  e.CountingGridColor(Colour(lngCountingGridColor));
-  e.PlotGrid(bPlotGrid);
-  e.PlotCountingScale(bPlotCountingScale);
-  e.DiederHisto(bDiederHisto);
-  e.DiederColorScale(bDiederColorScale ? 1 : 0);
-  e.Settings(Display);
+  HandOver(e, RunContext(true), MethodOptions, Display);
 
   SetProcessingOptionsStrings();
 

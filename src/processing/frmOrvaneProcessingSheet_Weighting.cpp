@@ -40,20 +40,30 @@ void frmOrvaneProcessingSheet::chkWeighting_Click(int Index) {
   switch (Index) {
     case 1: {
       cProcessingStereoInterface& e = *oProcessingStereoInterface;
-      e.Weighting = on;
+      ProcessingOptionValues o = e.Options();
+      o.Weighting = on;
+      e.Options(o);
       step([&] { e.TransferData(); });
       step([&] { e.StereoDrawPlot(); });
       break;
     }
     case 2: {
       cProcessingRosesInterface& e = *oProcessingRosesInterface;
-      e.Weighting(intWeightingMode, on);
+      ProcessingOptionValues o = e.Options();
+      o.WeightingMode = intWeightingMode;
+      o.Weighting = on;
+      e.Options(o);
       step([&] { e.ProcessRoses(false, true, -1); });
       break;
     }
     case 3: {
       cProcessingStatInterface& e = *oProcessingStatInterface;
-      e.Weighting(on);
+      // The switch alone changes: the lists are weighed again in the mode they were weighed in.
+      ProcessingOptionValues o = e.Options();
+      o.WeightingMode = e.WeightingMode();
+      o.Weighting = on;
+      e.Options(o);
+      e.ApplyWeighting();
       step([&] { e.ProcessStat(0, true); });
       step([&] { e.ProcessStat(1, true); });
       const int k = e.CurrentIndex();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "processing/ProcessingSheetFixture.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"

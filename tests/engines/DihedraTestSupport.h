@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 
 // A right dihedron engine with data added one by one, as the data transfer leaves them.

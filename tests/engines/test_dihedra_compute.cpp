@@ -12,6 +12,7 @@
 
 #include "DihedraSheetSupport.h"
 #include "PhysicsTestSupport.h"
+#include "engines/ProcessingOptionValues.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 
@@ -146,7 +147,7 @@ TEST(DihedraCompute, InputFromAKnownTensorGivesItBackAsTheWorksheetDoes)
 
             // The worksheet's run on the same data, typed into its grid.
             dihedra_sheet::Sheet s;
-            s.engine.ConeAngle(15);
+            ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
             s.link.countInitialData = 40;
             s.Load(RowsOf(set.faults), true);
             ExpectSameResult(s.engine.Result(), pure);
@@ -191,11 +192,11 @@ TEST(DihedraCompute, CommaAndPointGiveTheSameValuesAndTheSameSavedLine)
         SCOPED_TRACE(separators[k]);
         ScopedDecimalSeparator sep(separators[k]);
         dihedra_sheet::Sheet s;
-        s.engine.ConeAngle(15);
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         s.link.countInitialData = 40;
         s.link.subsetUsed = "1,0";
         const fs::path data = dir / (std::string("site") + std::to_string(k) + ".ovx");
-        s.engine.FilePathName(data.string());
+        ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = data.string(); });
         s.Load(RowsOf(set.faults), true);
         results[k] = s.engine.Result();
         ASSERT_TRUE(s.engine.SaveTensor());
@@ -213,6 +214,41 @@ TEST(DihedraCompute, CommaAndPointGiveTheSameValuesAndTheSameSavedLine)
     EXPECT_EQ(signs, 2) << lines[1];
     EXPECT_EQ(converted, lines[0]);
     fs::remove_all(dir);
+}
+
+// The worksheet's method options become the counting's and the separation's options; the other
+// options (the optimisation's, the rose view) do not reach them.
+TEST(DihedraCompute, OptionsAreBuiltFromTheMethodOptions)
+{
+    struct Case {
+        bool smoothing;
+        int cone;
+        bool mJoint;
+        int rejected;
+    };
+    for (const Case c : {Case{false, 15, false, 9}, Case{true, 0, true, 0}, Case{true, 45, false, 5}}) {
+        SCOPED_TRACE(c.cone);
+        ProcessingOptionValues v;
+        v.Smoothing = c.smoothing;
+        v.DiederConeAngle = c.cone;
+        v.FaultsAsMJoint = c.mJoint;
+        v.IndexRejectedData = c.rejected;
+        v.FaultsAsNISDJoint = !c.mJoint;
+        v.RoseView = 3;
+        cProcessingDiederInterface e;
+        e.Options(v);
+        const DiederOptions& o = e.Options();
+        EXPECT_EQ(o.Smoothing, c.smoothing);
+        EXPECT_FLOAT_EQ(o.ConeAngle, static_cast<float>(c.cone));
+        EXPECT_EQ(o.FaultsAsMJoint, c.mJoint);
+        EXPECT_EQ(o.IndexRejectedData, std::to_string(c.rejected));
+    }
+    // An engine handed nothing counts with graded bands, no undecided band, faults as faults.
+    const cProcessingDiederInterface fresh;
+    EXPECT_TRUE(fresh.Options().Smoothing);
+    EXPECT_EQ(fresh.Options().ConeAngle, 0.0f);
+    EXPECT_FALSE(fresh.Options().FaultsAsMJoint);
+    EXPECT_EQ(fresh.Options().IndexRejectedData, "9");
 }
 
 } // namespace

@@ -42,8 +42,8 @@ TEST(DihedraCounting, SingleNormalFaultGivesTheWorkedNodeValues)
     for (const Case c : {Case{"NX", 100, 0}, Case{"IX", 0, 100}}) {
         SCOPED_TRACE(c.code);
         DihedraEngine e;
-        e.ConeAngle(15);
-        e.Smoothing(false);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = false; });
         e.Add(60, 90, 60, 90, c.code, 2);
         const auto g = e.Counts();
         EXPECT_EQ(g[213], c.node213);
@@ -72,7 +72,7 @@ TEST(DihedraCounting, CodeClassesAndSkips)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         DihedraEngine e;
-        e.ConeAngle(15);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
         e.Add(40, 120, 35, 150, c.code, 0);
         const auto g = e.Counts();
         bool anyNonZero = false;
@@ -99,7 +99,7 @@ TEST(DihedraCounting, CodesOfOneClassCountAlike)
     std::vector<DihedraEngine::NodeArray> first;
     for (const auto& codes : classes) {
         DihedraEngine e;
-        e.ConeAngle(15);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
         for (const char* code : codes) e.Add(40, 120, 35, 150, code, 0);
         const auto reference = e.Counts(1, 1);
         for (int i = 2; i <= e.ne; ++i) EXPECT_EQ(e.Counts(i, i), reference) << codes[i - 1];
@@ -111,7 +111,7 @@ TEST(DihedraCounting, CodesOfOneClassCountAlike)
 TEST(DihedraCounting, OtherModesWriteNothing)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     e.Add(60, 90, 60, 90, "NX");
     DihedraEngine::NodeArray g, diff;
     g.fill(3.0f);
@@ -128,7 +128,7 @@ TEST(DihedraCounting, OtherModesWriteNothing)
 TEST(DihedraCounting, RangeWithoutCountedDatumGivesZeroEverywhere)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     e.Add(40, 120, 35, 150, "BJ");
     e.Add(40, 120, 35, 150, "NX", 0, 0.0f);
     DihedraEngine::NodeArray g;
@@ -145,8 +145,8 @@ TEST(DihedraCounting, SingleDatumGivesItsOwnValuesAndZeroDeviation)
     for (bool smoothing : {false, true}) {
         SCOPED_TRACE(smoothing);
         DihedraEngine e;
-        e.ConeAngle(15);
-        e.Smoothing(smoothing);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = smoothing; });
         e.Add(55, 200, 30, 250, "ID", 1);
         DihedraEngine::NodeArray g{};
         const auto cd = e.Deviations(&g);
@@ -161,7 +161,7 @@ TEST(DihedraCounting, SingleDatumGivesItsOwnValuesAndZeroDeviation)
 TEST(DihedraCounting, WeightZeroChangesNoNodeAndKeepsItsDeviation)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     e.Add(60, 90, 60, 90, "NX");
     const auto alone = e.Counts();
     e.Add(30, 10, 20, 40, "IS", 0, 0.0f);
@@ -181,7 +181,7 @@ TEST(DihedraCounting, CountsAreWeightedMeansAndDeviationsMeanDifferences)
     for (bool weighting : {false, true}) {
         SCOPED_TRACE(weighting);
         DihedraEngine e;
-        e.ConeAngle(15);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
         e.bWeighting = weighting;
         const float w[] = {0, 1.0f, 100.0f, 3.0f};
         e.Add(60, 90, 60, 90, "NX", 0, w[1]);
@@ -216,8 +216,8 @@ TEST(DihedraCounting, CountsAreWeightedMeansAndDeviationsMeanDifferences)
 TEST(DihedraCounting, WithoutSmoothingAndConeFaultsGiveOnlyFullValues)
 {
     DihedraEngine e;
-    e.ConeAngle(0);
-    e.Smoothing(false);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 0; });
+    ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = false; });
     e.Add(45, 30, 40, 70, "NS", 0);
     const auto g = e.Counts();
     for (int k = 1; k <= 384; ++k) EXPECT_TRUE(g[k] == 0.0f || g[k] == 100.0f) << k << " " << g[k];
@@ -243,8 +243,8 @@ TEST(DihedraCounting, TensionAndCompressionBandsFollowTheAngleToTheAxis)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cone << " " << c.smoothing);
         DihedraEngine e;
-        e.ConeAngle(c.cone);
-        e.Smoothing(c.smoothing);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = c.cone; });
+        ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = c.smoothing; });
         e.Add(50, 140, 0, 0, "TJ");
         e.Add(50, 140, 0, 0, "CJ");
         e.Add(0, 0, 40, 320, "SA");
@@ -293,8 +293,8 @@ TEST(DihedraCounting, ShearJointBandsFollowTheAngleToThePole)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.smoothing);
         DihedraEngine e;
-        e.ConeAngle(15);
-        e.Smoothing(c.smoothing);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = c.smoothing; });
         e.Add(35, 250, 0, 0, "MJ");
         const auto g = e.Counts();
         for (int k = 1; k <= 384; ++k) {
@@ -318,8 +318,8 @@ TEST(DihedraCounting, NodesNearThePlaneOfAShearJointGetHalf)
 {
     // A vertical north-south joint held at 89.99: nodes on the north-south line lie in it.
     DihedraEngine e;
-    e.ConeAngle(15);
-    e.Smoothing(false);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+    ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = false; });
     e.Add(89.99f, 90, 0, 0, "SJ");
     const auto g = e.Counts();
     for (int k : {3, 4, 381, 382}) EXPECT_EQ(g[k], 50.0f) << k; // x = +-1/22, the nearest to it
@@ -339,8 +339,8 @@ TEST(DihedraCounting, FaultBandsDependOnActivationAndSmoothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.activation << " " << c.smoothing);
         DihedraEngine e;
-        e.ConeAngle(15);
-        e.Smoothing(c.smoothing);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = c.smoothing; });
         // Plane 60/090 with a dip-slip line: the auxiliary plane's pole is the slip line's
         // normal in the vertical E-W plane, plunging 30 to the west.
         e.Add(60, 90, 60, 90, "NX", c.activation);
@@ -366,8 +366,8 @@ TEST(DihedraCounting, FaultBandsDependOnActivationAndSmoothing)
 TEST(DihedraCounting, FaultsAsShearJointsIgnoreSlipLineAndSense)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
-    e.FaultsAsMJoint(true);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+    ChangeOptions(e, [&](DiederOptions& o) { o.FaultsAsMJoint = true; });
     e.Add(50, 200, 50, 200, "NX");
     e.Add(50, 200, 10, 280, "IS");
     e.Add(50, 200, 0, 0, "MJ");
@@ -375,14 +375,14 @@ TEST(DihedraCounting, FaultsAsShearJointsIgnoreSlipLineAndSense)
     EXPECT_EQ(e.Counts(1, 1), joint);
     EXPECT_EQ(e.Counts(2, 2), joint);
 
-    e.FaultsAsMJoint(false);
+    ChangeOptions(e, [&](DiederOptions& o) { o.FaultsAsMJoint = false; });
     EXPECT_NE(e.Counts(1, 1), joint);
 }
 
 TEST(DihedraCounting, WithWeightingOffHeavyDataCountLikeOthers)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     e.Add(50, 140, 0, 0, "TJ", 0, 1000.0f);
     e.Add(50, 140, 0, 0, "CJ", 0, 1.0f);
     e.bWeighting = false;
@@ -407,7 +407,7 @@ struct RecordingProgress : cProcessingDiederInterface::CountingProgress {
 TEST(DihedraCounting, ProgressShowsDataThenNodesOnlyWhileVisible)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     for (int i = 0; i < 4; ++i) e.Add(60, 90, 60, 90, "NX");
     RecordingProgress p;
     e.pgbCountingProgress = &p;
@@ -430,7 +430,7 @@ TEST(DihedraCounting, ProgressShowsDataThenNodesOnlyWhileVisible)
 TEST(DihedraCounting, ProgressPointerIsResetWhenTheCountingThrows)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     for (int i = 0; i < 4; ++i) e.Add(60, 90, 60, 90, "NX");
     struct FailingProgress : RecordingProgress {
         void SetValue(float v) override
@@ -457,7 +457,7 @@ TEST(DihedraCounting, ProgressPointerIsResetWhenTheCountingThrows)
 TEST(DihedraCounting, ShortArraysAreNotWrittenBeyondTheirEnd)
 {
     DihedraEngine e;
-    e.ConeAngle(15);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     e.Add(60, 90, 60, 90, "NX");
     e.Add(50, 10, 20, 60, "IS");
     DihedraEngine::NodeArray refDiff{};

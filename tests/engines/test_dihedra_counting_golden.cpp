@@ -100,9 +100,9 @@ std::uint64_t CountingHash(const Setting& s, std::uint64_t seed)
 {
     DihedraEngine e;
     AddMixedData(e, seed, 300);
-    e.ConeAngle(s.cone);
-    e.Smoothing(s.smoothing);
-    e.FaultsAsMJoint(s.mJoint);
+    ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = s.cone; });
+    ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = s.smoothing; });
+    ChangeOptions(e, [&](DiederOptions& o) { o.FaultsAsMJoint = s.mJoint; });
     e.bWeighting = s.weighting;
     DihedraEngine::NodeArray counts{}, lastDiff{};
     const std::vector<float> cd = e.Deviations(&counts, &lastDiff);

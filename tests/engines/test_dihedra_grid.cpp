@@ -138,7 +138,7 @@ TEST(DihedraGrid, EngineHoldsTheGridFromItsCreation)
         ASSERT_EQ(engine.NodeAzimuth[k], g.az[k]) << k;
         ASSERT_EQ(engine.NodePlunge[k], g.pl[k]) << k;
     }
-    EXPECT_TRUE(engine.Smoothing());
+    EXPECT_TRUE(engine.Options().Smoothing);
 }
 
 } // namespace

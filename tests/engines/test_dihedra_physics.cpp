@@ -99,8 +99,8 @@ TEST(DihedraPhysics, CountsAreLowAtSigma1AndHighAtSigma3)
         const Vec s2 = Unit(Cross(s1, s3));
 
         DihedraEngine e;
-        e.ConeAngle(15);
-        e.Smoothing(false);
+        ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = false; });
         e.bWeighting = false;
         AddFaults(e, s1, s2, s3, t.R);
         ASSERT_EQ(e.ne, 40);

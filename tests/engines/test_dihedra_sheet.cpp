@@ -131,7 +131,7 @@ TEST(DihedraSheet, NoValidDataWarnsUntilCancelled)
     FakeMessageBox box;
     ScopedService<MessageBox> guard(box);
     Sheet s;
-    s.engine.AllowWarningMessages(true);
+    ChangeContext(s.engine, [&](EngineRunContext& c) { c.AllowWarningMessages = true; });
     s.FillSelected({Fault("X1", 40, 90, 40, 90, "XX"), Fault("X2", 40, 90, 40, 90, "FA")});
     box.Script({vb::vbOK});
     s.engine.TransferData(false, false);
@@ -152,7 +152,7 @@ TEST(DihedraSheet, NoValidDataWarnsUntilCancelled)
 
     // Nothing selected: no message.
     Sheet quiet;
-    quiet.engine.AllowWarningMessages(true);
+    ChangeContext(quiet.engine, [&](EngineRunContext& c) { c.AllowWarningMessages = true; });
     quiet.Fill({Fault("F1", 40, 90, 40, 90, "NX")});
     box.Reset();
     quiet.engine.TransferData(false, false);
@@ -164,7 +164,7 @@ TEST(DihedraSheet, ProcessingWritesTheResultPanel)
     Sheet s;
     int sorted = 0;
     s.engine.SortResults = [&] { ++sorted; };
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ScopedDecimalSeparator comma(",");
     s.Load(NormalFaults(), true);
     EXPECT_EQ(sorted, 1);
@@ -209,7 +209,7 @@ TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
 {
     // Two identical faults: some node is compressional for both (0) and one extensional (100).
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 60, 90, 60, 90, "NX")}, true);
     EXPECT_FLOAT_EQ(s.engine.CountMin, 0.0f);
     EXPECT_FLOAT_EQ(s.engine.CountMax, 100.0f);
@@ -221,7 +221,7 @@ TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
     // own rule on the count of non-compatible data is left out here).
     Sheet h;
     h.sheet.Ctl<forms::Label>("lblDiederNonCompatibleData").Change.Disconnect();
-    h.engine.ConeAngle(15);
+    ChangeOptions(h.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     h.sheet.Find("cmdDiederAutomaticSeparation")->Enabled(true);
     h.sheet.Find("mnuReject")->Enabled(true);
     h.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 60, 90, 60, 90, "IX")}, true);
@@ -288,7 +288,7 @@ TEST(DihedraSheet, CountMarksAndSeparationRejectsThenUndoRestores)
     std::vector<DataRow> rows = NormalFaults();
     rows.push_back(Fault("R1", 60, 0, 60, 0, "IX", "12,3")); // a reverse fault among normal ones
     rows.push_back(Fault("R2", 50, 180, 50, 180, "IX"));
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load(rows, true);
     const int n = s.engine.ne;
     ASSERT_EQ(n, 10);
@@ -348,7 +348,7 @@ TEST(DihedraSheet, SameRejectedIndexWarnsOnceAndCancelSilences)
     std::vector<DataRow> rows = NormalFaults();
     rows.push_back(Fault("R1", 60, 0, 60, 0, "IX", "1,9"));
     rows.push_back(Fault("R2", 50, 180, 50, 180, "IX", "1,9"));
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load(rows, true);
     s.Box("txtCDTreshold").Text("-100");
     box.Script({vb::vbCancel});

@@ -27,7 +27,7 @@ std::vector<DataRow> Faults()
 // Every layer of the result net switched on.
 void ShowEverything(cProcessingDiederInterface& e)
 {
-    e.PlotGrid(true);
+    ChangeSettings(e, [&](EngineSettings& v) { v.Method.PlotGrid = true; });
     ChangeSettings(e, [&](EngineSettings& v) {
       v.Stress.PlotHistogram = true;
       v.Net.PlotData = true;
@@ -43,7 +43,7 @@ void ShowEverything(cProcessingDiederInterface& e)
       v.Net.DisplayDetails = true;
       v.Stress.InsertStressSymbol = 1;
     });
-    e.CountingGridColor(0x808080);
+    ChangeSettings(e, [&](EngineSettings& v) { v.Method.CountingGridColor = 0x808080; });
     ChangeSettings(e, [&](EngineSettings& v) {
       v.Graphics.Singles.at(3) = 1.5f;
     });
@@ -68,7 +68,7 @@ TEST(DihedraDrawing, SvgOfTheResultNetHoldsItsGroupsInOrder)
 {
     ScopedDecimalSeparator dot(".");
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ShowEverything(s.engine);
     s.link.countInitialData = 8;
     s.Load(Faults(), true);
@@ -99,7 +99,7 @@ TEST(DihedraDrawing, WeightModeAndUpperHemisphereInTheDetails)
 {
     ScopedDecimalSeparator dot(".");
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.DisplayDetails = true;
       v.Net.Hemisphere = true;
@@ -129,7 +129,7 @@ TEST(DihedraDrawing, BothPostScriptFlavoursRestoreEverySavedState)
     for (const bool second : {false, true}) {
         SCOPED_TRACE(second ? "second flavour" : "first flavour");
         Sheet s;
-        s.engine.ConeAngle(15);
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         ChangeSettings(s.engine, [](EngineSettings& v) { v.Net.DisplayDetails = true; });
         s.Load(Faults(), true);
         if (second) s.engine.EPS2(true);
@@ -170,7 +170,7 @@ TEST(DihedraDrawing, CountingNetsOfADatum)
 {
     ScopedDecimalSeparator dot(".");
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.DisplayGreatCircles = true;
     });
@@ -214,7 +214,7 @@ std::pair<float, float> PointOf(const cProcessingDiederInterface& e, float plung
 TEST(DihedraDrawing, ClosestDatumOnTheResultNet)
 {
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.PlotData = true;
       v.Net.DisplayPoles = true;
@@ -247,9 +247,9 @@ TEST(DihedraDrawing, ClosestDatumOnTheResultNet)
 TEST(DihedraDrawing, ScreenNetIsMaskedOutsideTheCircle)
 {
     Sheet s;
-    s.engine.ConeAngle(15);
-    s.engine.PlotGrid(true);
-    s.engine.CountingGridColor(0x0000FF);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.PlotGrid = true; });
+    ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.CountingGridColor = 0x0000FF; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Graphics.Longs.at(3) = 0x00FF00;  // a border that is not black
     });
@@ -326,7 +326,7 @@ TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAn
     FakeBeep beep;
     ScopedService<Beep> guard(beep);
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Stress.DrawStressArrows = true;
       v.Net.DisplayFrohlichTriangle = true;
@@ -366,7 +366,7 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     FakeBeep beep;
     ScopedService<Beep> guard(beep);
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.Uncertainties = true;
       v.Net.AxisUncertainties = true;
@@ -451,7 +451,7 @@ TEST(DihedraDrawing, RPrimeLabelColoursFollowTheSolutionNotTheMeanLabel)
                  {"2.0", true, 0},        {"0.75", true, 0},       {"2.25", true, 0}, {"1.4", false, 0xFFFFFF},
                  {"1.5", false, 0}};
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load(Faults(), true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rPrime) + (c.defaultColour ? " colour" : " grey"));
@@ -487,7 +487,7 @@ TEST(DihedraUncertainties, ShminLabelIsTheMeanSHmaxTurnedBy90)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shmin);
         Sheet s;
-        s.engine.ConeAngle(15);
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         // Normal faults dipping both ways across the extension (the count at Sigma 2 lies
         // between the extremes, so R is neither 0 nor 1).
         std::vector<DataRow> rows;
@@ -510,7 +510,7 @@ TEST(DihedraUncertainties, ManyCandidatesRunInFullBeyondSixteenBits)
 {
     // 128 candidates on each side, every pair qualifying: 2 * 128 * 128 = 32768 trial tensors.
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load(Faults(), true);
     Candidates(s.engine, std::vector<std::pair<float, float>>(128, {80, 90}),
                std::vector<std::pair<float, float>>(128, {10, 270}));
@@ -526,7 +526,7 @@ TEST(DihedraDrawing, EveryPictureInEveryFormatPassesTheViewers)
     for (int format = 0; format < 3; ++format) {
         SCOPED_TRACE(format);
         Sheet s;
-        s.engine.ConeAngle(15);
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         ShowEverything(s.engine);
         ChangeSettings(s.engine, [&](EngineSettings& v) {
           v.Stress.DrawStressArrows = true;
@@ -619,7 +619,7 @@ TEST(DihedraDrawing, KinematicAxesFollowTheActivationRule)
     for (bool all : {false, true}) {
         SCOPED_TRACE(all);
         Sheet s;
-        s.engine.ConeAngle(15);
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         ChangeSettings(s.engine, [&](EngineSettings& v) {
           v.Net.DisplayPBTaxes = true;
           v.Net.DisplayPaxis = true;

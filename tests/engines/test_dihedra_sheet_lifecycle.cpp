@@ -76,8 +76,8 @@ TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Gr);
         Sheet s;
-        s.engine.ConeAngle(15);
-        s.engine.PlotGrid(true);
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.PlotGrid = true; });
         s.Load(Faults(), true);
         s.grid.Row(s.RowOf(2)); // the current row names the datum of the counting nets
         s.engine.SVG(true);
@@ -100,7 +100,7 @@ TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
 TEST(DihedraLifecycle, CountingNetsStayWhileTheResultPictureIsExported)
 {
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.DisplayGreatCircles = true;
     });
@@ -125,7 +125,7 @@ TEST(DihedraLifecycle, CountingNetsStayWhileTheResultPictureIsExported)
 TEST(DihedraLifecycle, HighlightDrawsTheDatumInRedButNeverAJointOrAnExcludedRow)
 {
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.PlotData = true;
       v.Net.DisplayGreatCircles = true;
@@ -198,10 +198,10 @@ TEST(DihedraLifecycle, SaveTensorAppendsTheSolutionLineBesideTheDataFile)
     ScopedDecimalSeparator dot(".");
     TempFolder tmp;
     Sheet s;
-    s.engine.ConeAngle(15);
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.link.subsetUsed = "1,0";
     s.link.countInitialData = 6;
-    s.engine.FilePathName((tmp.dir / "site.ovx").string());
+    ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = (tmp.dir / "site.ovx").string(); });
     s.Load(Faults(), true);
     ASSERT_TRUE(s.engine.SaveTensor());
     ASSERT_TRUE(s.engine.SaveTensor());

@@ -78,7 +78,7 @@ TEST(DihedraSheetPhysics, Sigma1AndSigma3FromFaultsOfEveryRegime)
             const std::uint64_t seed = 1000 * (regime + 1) + i;
             const Set set = MakeSet(regime, seed);
             Sheet s;
-            s.engine.ConeAngle(15);
+            ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
             s.Load(set.rows, true);
             ASSERT_EQ(s.engine.ne, 40);
             const double miss1 = LineAngle(Line(s.engine.Opls[1], s.engine.Oazs[1]), set.s1);

@@ -114,7 +114,10 @@ TEST(RoseSettings, WeightingByMode) {
     in.Planes.Add({}, 2, 0, false, 2, 1);
     in.Axes.Add({}, 2, 0, false, 2, 1);
     e.Data(in);
-    e.Weighting(c.mode, c.on);
+    ChangeOptions(e, [&](ProcessingOptionValues& o) {
+      o.WeightingMode = c.mode;
+      o.Weighting = c.on;
+    });
     EXPECT_FLOAT_EQ(e.Data().Planes.Weight(1), c.weight);
     EXPECT_FLOAT_EQ(e.Data().Axes.Weight(1), c.weight);
   }
@@ -392,7 +395,10 @@ TEST(RoseSubDiagrams, SectionLineDetailsAndAxisSymbols) {
   const std::string lines = s.Svg(0, 5);
   EXPECT_NE(lines.find("Line-FA1"), std::string::npos);
   EXPECT_NE(lines.find("Striae-F1"), std::string::npos);
-  s.engine.Weighting(1, true);
+  ChangeOptions(s.engine, [](ProcessingOptionValues& o) {
+    o.WeightingMode = 1;
+    o.Weighting = true;
+  });
   const std::string rose = s.Svg(0, 1);
   EXPECT_NE(rose.find("Weighting (2)"), std::string::npos);
   EXPECT_NE(rose.find("MaxFreq:50"), std::string::npos);

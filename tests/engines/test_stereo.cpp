@@ -465,7 +465,7 @@ TEST(StereoPlot, DataAxesAndStressDirectionsWithTheirFilters) {
   EXPECT_NE(svg.find("\"TL_F1\""), std::string::npos);
   EXPECT_NE(svg.find("\"AP_L1\""), std::string::npos);
   // Weight 0 leaves no mark at all.
-  s.engine.Weighting = true;
+  ChangeOptions(s.engine, [](ProcessingOptionValues& o) { o.Weighting = true; });
   s.Put(r, pg::colWeight, "0");
   s.Transfer();
   svg = s.Svg(0);

@@ -3,6 +3,7 @@
 // colour and the links of their data to the grid rows across a sort.
 #include <gtest/gtest.h>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cDataRowLinks.h"
 #include "engines/cDataWeights.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -35,12 +36,29 @@ TEST(TabEngines, WeightOfAnEntryByModeAndSwitch) {
 
 TEST(TabEngines, StatisticsWeightingFollowsItsModeOverPlanesAndLines) {
   cProcessingStatInterface stat;
+  // The options handed over are kept apart from the weighting the lists were weighed with.
+  auto hand = [&](int mode, bool on) {
+    ChangeOptions(stat, [&](ProcessingOptionValues& o) {
+      o.WeightingMode = mode;
+      o.Weighting = on;
+    });
+  };
+  auto weigh = [&](int mode, bool on) {
+    hand(mode, on);
+    stat.ApplyWeighting();
+  };
   EXPECT_FALSE(stat.Weighting());
   EXPECT_EQ(stat.WeightingMode(), 0);
+  EXPECT_TRUE(stat.WeightingAsComputed());
   EXPECT_EQ(stat.CurrentIndex(), 0);
-  stat.WeightingMode(2);
-  stat.Weighting(true);  // before any intake: only the stored values change
+  hand(2, true);
+  EXPECT_FALSE(stat.Weighting());
+  EXPECT_EQ(stat.WeightingMode(), 0);
+  EXPECT_FALSE(stat.WeightingAsComputed());
+  stat.ApplyWeighting();  // before any intake: only the stored values change
   EXPECT_TRUE(stat.Weighting());
+  EXPECT_EQ(stat.WeightingMode(), 2);
+  EXPECT_TRUE(stat.WeightingAsComputed());
   EXPECT_EQ(stat.Data().Planes.Count(), 0);
 
   StatInput in;
@@ -48,13 +66,14 @@ TEST(TabEngines, StatisticsWeightingFollowsItsModeOverPlanesAndLines) {
   in.Lines.Add({}, 3, 0, false, 2, 1);
   stat.Data(in);
   EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 1);
-  stat.Weighting(true);
+  hand(2, true);  // handed only: the lists keep their weights
+  EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 1);
+  stat.ApplyWeighting();
   EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 100);
   EXPECT_FLOAT_EQ(stat.Data().Lines.Weight(1), 1000);
-  stat.WeightingMode(1);
-  stat.Weighting(true);
+  weigh(1, true);
   EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 4);
-  stat.Weighting(false);
+  weigh(1, false);
   EXPECT_FLOAT_EQ(stat.Data().Planes.Weight(1), 1);
   EXPECT_FLOAT_EQ(stat.Data().Lines.Weight(1), 1);
 }
@@ -69,7 +88,10 @@ TEST(TabEngines, RoseWeightingLeavesTheCurrentDirectionsAsTaken) {
   in.Axes.Add({}, 2, 0, true, 2, 1);
   in.Currents.Add({}, 2, 0, true, 2, 1);
   roses.Data(in);
-  roses.Weighting(1, true);
+  ChangeOptions(roses, [](ProcessingOptionValues& o) {
+    o.WeightingMode = 1;
+    o.Weighting = true;
+  });
   EXPECT_EQ(roses.WeightingMode(), 1);
   EXPECT_TRUE(roses.Weighting());
   const RoseInput& d = roses.Data();

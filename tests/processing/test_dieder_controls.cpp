@@ -11,6 +11,7 @@
 
 #include "../engines/ShearSearchSupport.h"
 #include "datasheet/DataGridColumns.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -258,7 +259,7 @@ TEST_F(DiederTab, AFailingStepIsReportedUnderItsTitleAndLeavesTheTabUsable) {
   };
   Open(20, 4);
   // The rejected index is that of the data: the engine's warning, and the disk fails under it.
-  engine.IndexRejectedData("0");
+  ChangeOptions(engine, [](DiederOptions& o) { o.IndexRejectedData = "0"; });
   box.Responder([](const FakeMessageBox::Call& call) -> int {
     if (call.title == "Data separation") throw std::runtime_error("disk full");
     return vb::vbOK;

@@ -426,10 +426,10 @@ TEST(TabDriver, RunsOfTheStereonetRoseStatisticsAndRotationTabsByCode) {
       {1, -1, {"Stereo.StereoDrawPlot", "Stereo.DrawFrohlich"}},
       {2, 3, {"Roses.TransferForm", "Roses.FormatGrid", "Roses.TransferData"}},
       {2, -1, {"Roses.ProcessRoses"}},
-      {3, 4, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
-      {3, -2, {"Stat.WeightingMode", "Stat.Weighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
+      {3, 4, {"Stat.ApplyWeighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
+      {3, -2, {"Stat.ApplyWeighting", "Stat.TransferForm", "Stat.FormatGrid", "Stat.TransferData"}},
       // A fresh engine has another weighting than the worksheet: both panes are computed.
-      {3, -1, {"Stat.WeightingMode", "Stat.Weighting", "Stat.ProcessStatInitial(True)"}},
+      {3, -1, {"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}},
       {9, 6, {"Rotation.TransferForm", "Rotation.FormatGrid", "Rotation.TransferData"}},
       {9, -1, {"Rotation.RotationDrawPlot"}},
   };
@@ -449,10 +449,10 @@ TEST(TabDriver, StatisticsRedrawRecomputesOnlyAfterAWeightingChange) {
   EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ProcessStatInitial(False)"}));
   d.sheet.intWeightingMode = d.sheet.intWeightingMode == 2 ? 1 : 2;
   EXPECT_EQ(d.Run(-1),
-            (std::vector<std::string>{"Stat.WeightingMode", "Stat.Weighting", "Stat.ProcessStatInitial(True)"}));
+            (std::vector<std::string>{"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}));
   EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.intWeightingMode);
   d.sheet.bWeighting = !d.sheet.bWeighting;
-  EXPECT_EQ(d.Run(-1).size(), 3u);
+  EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}));
   EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.bWeighting);
 }
 
@@ -475,7 +475,10 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
     const EngineSettings& s = e.Settings();
     EXPECT_EQ(s.Net.Declination, -7);
     EXPECT_TRUE(s.Net.UseAllData || std::string(tab) == "statistics");
-    EXPECT_EQ(e.AutoRefreshLimit, 321);
+    EXPECT_EQ(e.Context().AutoRefreshLimit, 321);
+    EXPECT_EQ(e.Context().GraphicFileName, d.sheet.strGraphicFileName);
+    EXPECT_EQ(e.Options().Weighting, d.sheet.bWeighting);
+    EXPECT_EQ(e.Options().WeightingMode, d.sheet.intWeightingMode);
     EXPECT_EQ(s.Subsets.Color(4), 0x00AA00);
     EXPECT_EQ(s.Graphics.Long(31), 0x0000BB);
     EXPECT_FLOAT_EQ(s.Graphics.Single(2), 1.5f);
@@ -495,6 +498,36 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   common(d.sheet.RotationEngine(), "rotation");
   EXPECT_TRUE(d.sheet.RotationEngine().PlotReferencePlane);
   EXPECT_EQ(d.sheet.RotationEngine().Settings().Stress.InsertStressSymbol, 3);
+}
+
+// The right dihedron run hands over the worksheet's method options, display settings and run
+// context whole; a worksheet without a file of its own gives no path to store tensors at.
+TEST(TabDriver, TheRightDihedronEngineTakesTheWorksheetsOptionsAndContext) {
+  for (const bool ownFile : {true, false}) {
+    SCOPED_TRACE(ownFile);
+    Driver d;
+    if (ownFile) d.sheet.FilePathName(d.DataFile());
+    d.FillFaults();
+    d.sheet.bSmoothing = true;
+    d.sheet.intDiederConeAngle = 20;
+    d.sheet.bFaultsAsMJoint = true;
+    d.sheet.bPlotGrid = true;
+    d.sheet.bDiederColorScale = true;
+    d.sheet.lngCountingGridColor = forms::Color{0x102030};
+    d.sheet.intAutoRefreshLimit = 77;
+    d.Show(5);
+    d.Run(3);
+    const cProcessingDiederInterface& e = d.sheet.DiederEngine();
+    EXPECT_TRUE(e.Options().Smoothing);
+    EXPECT_FLOAT_EQ(e.Options().ConeAngle, 20);
+    EXPECT_TRUE(e.Options().FaultsAsMJoint);
+    EXPECT_EQ(e.Options().IndexRejectedData, std::to_string(d.sheet.intIndexRejectedData));
+    EXPECT_TRUE(e.Settings().Method.PlotGrid);
+    EXPECT_TRUE(e.Settings().Method.DiederColorScale);
+    EXPECT_EQ(e.Settings().Method.CountingGridColor, 0x102030u);
+    EXPECT_EQ(e.Context().AutoRefreshLimit, 77);
+    EXPECT_EQ(e.Context().FilePathName, ownFile ? d.DataFile() : std::string());
+  }
 }
 
 TEST(TabDriver, StereonetEngineStopsInitialisingExceptWhenTheRoseTabWasLeft) {
