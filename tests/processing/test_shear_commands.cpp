@@ -82,15 +82,24 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
   shear_test::KnownTensor truth = shear_test::MakeTensor(80, 10, 5, 100, 0.4);
   static constexpr int kWrong[] = {3, 7, 11};
 
-  explicit Tab6(int n = 16) {
+  // alike: n copies of one fault (under their own names), whose misfits are all the same.
+  explicit Tab6(int n = 16, bool alike = false) {
     sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
     folder = testsupport::MakeTempFolder("orvane_shear_");
     std::filesystem::create_directories(folder);
     sheet.FilePathName((folder / "site.ovx").string());
     std::vector<DataRow> rows = shear_test::FaultsFrom(truth, n);
-    for (int k : kWrong) {
-      std::string& sense = rows[static_cast<std::size_t>(k)][DataGridColumns::colSet1Slip];
-      sense[0] = sense[0] == 'N' ? 'I' : 'N';
+    if (alike) {
+      for (std::size_t k = 1; k < rows.size(); ++k) {
+        const std::string id = rows[k][DataGridColumns::colId];
+        rows[k] = rows[0];
+        rows[k][DataGridColumns::colId] = id;
+      }
+    } else {
+      for (int k : kWrong) {
+        std::string& sense = rows[static_cast<std::size_t>(k)][DataGridColumns::colSet1Slip];
+        sense[0] = sense[0] == 'N' ? 'I' : 'N';
+      }
     }
     Fill(rows);
     sheet.FormInitialize(false);
@@ -292,9 +301,11 @@ TEST(ShearSeparation, RejectSeparatesAtTheStepTheUserSetThenResetsIt) {
 }
 
 TEST(ShearSeparation, NextWithNothingAboveTheThresholdStillOptimisesAndStores) {
-  Tab6 t;
+  // Data that all lie at the same misfit: none lies above the mean.
+  Tab6 t(16, true);
   ASSERT_EQ(t.Step().Value(), 0);
-  t.Label("lblShearNonCompatibleData").Caption("0");
+  ASSERT_EQ(t.Engine().NonCompatibleCount(), 0);
+  ASSERT_EQ(t.Label("lblShearNonCompatibleData").Caption(), "0");
   t.sheet.Ctl<forms::Menu>("mnuEditUndo").Visible(false);
   const int lines = t.SolutionLines();
   t.Button("cmdShearNextSeparation", 0).UserClick();
