@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
 #include "engines/mShearKernel.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressParameterArray.h"
@@ -45,6 +47,13 @@ class cProcessingShearInterface {
   // further down that refer into them are the names the drawing code reads.
   void Settings(const EngineSettings& s) { mSettings = s; }
   const EngineSettings& Settings() const { return mSettings; }
+  // The method options (friction, cohesion, function, function shape, fault treatment, slip
+  // senses, smoothing), the run context (files, refresh limit, warnings) and the optimisation's
+  // display (modelled shear, histogram, tendencies), each handed over whole before a run and
+  // kept in the members the optimisation reads.
+  void Options(const ProcessingOptionValues& o);
+  void Context(const EngineRunContext& c);
+  void MethodDisplay(const MethodDisplaySettings& d);
   // Copies are not made: the members that refer into the settings would refer into the original.
   cProcessingShearInterface(const cProcessingShearInterface&) = delete;
   cProcessingShearInterface& operator=(const cProcessingShearInterface&) = delete;

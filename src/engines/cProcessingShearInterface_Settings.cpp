@@ -14,6 +14,36 @@ size_t Checked(int i, int last, const char* what) {
 
 }  // namespace
 
+void cProcessingShearInterface::Options(const ProcessingOptionValues& o) {
+  ShearCOH = o.ShearCOH;
+  ShearIFA = o.ShearIFA;
+  shearFctMax = o.ShearFctMax;
+  FctVariabilityPercent = o.FctVariabilityPercent;
+  Smoothing = o.Smoothing;
+  OptimFunction = o.OptimFct;
+  FctMax = o.FctMax;
+  FctExp = static_cast<float>(o.FctExp);
+  SetFctRatio(o.FctRatio);
+  SetFaultsAsNISDJoint(o.FaultsAsNISDJoint);
+  SetFaultsAsMJoint(o.FaultsAsMJoint);
+  for (int i = 0; i <= 3; ++i) SetUseSlipSense(i, o.UseSlipSense[static_cast<size_t>(i)]);
+}
+
+void cProcessingShearInterface::Context(const EngineRunContext& c) {
+  AutoRefreshLimit = c.AutoRefreshLimit;
+  AllowWarningMessages = c.AllowWarningMessages;
+  FilePathName = c.FilePathName;
+  GraphicFileName = c.GraphicFileName;
+}
+
+void cProcessingShearInterface::MethodDisplay(const MethodDisplaySettings& d) {
+  ModelledShearColor = static_cast<int>(d.ModelledShearColor);
+  PlotShear = d.PlotShear;
+  ShearHistoFunction = d.ShearHistoFunction;
+  SlipTendency = d.SlipTendency;
+  DilationTendency = d.DilationTendency;
+}
+
 void cProcessingShearInterface::Weighting(int mode, bool v) {
   bWeighting = v;
   WeightingMode = mode;

@@ -270,18 +270,18 @@ void frmOrvaneProcessingSheet::WeightingMode(int mode) {
 void frmOrvaneProcessingSheet::FctExp(int v) {
   if (v <= 0) v = 1;
   if (v > 5) v = 5;
-  oProcessingShearInterface->FctExp = static_cast<float>(v);
   intFctExp = v;
+  oProcessingShearInterface->Options(MethodOptions);
 }
 
 void frmOrvaneProcessingSheet::FctMax(float v) {
   sngFctMax = v;
-  oProcessingShearInterface->FctMax = v;
+  oProcessingShearInterface->Options(MethodOptions);
 }
 
 void frmOrvaneProcessingSheet::FctRatio(float v) {
   if (!(v >= 0)) v = 0;  // negative or not a number
   if (v > 1) v = 1;
   sngFctRatio = v;
-  oProcessingShearInterface->SetFctRatio(v);
+  oProcessingShearInterface->Options(MethodOptions);
 }

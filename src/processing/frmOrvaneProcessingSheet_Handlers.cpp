@@ -251,7 +251,7 @@ void frmOrvaneProcessingSheet::cboFct_Click(int Index) {
   if (grid.Rows() > 1 && grid.Cols() > pg::colFunctionValue) grid.TextMatrix(1, pg::colFunctionValue, f);
   Ctl<forms::Label>("lblShear", 57).Caption(f);
   Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
-  if (oProcessingShearInterface) oProcessingShearInterface->OptimFunction = intOptimFct;
+  if (oProcessingShearInterface) oProcessingShearInterface->Options(MethodOptions);
   const int n = intOptimFct;
   Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);
   if (n >= 1 && n <= 13)

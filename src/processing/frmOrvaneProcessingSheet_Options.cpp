@@ -209,10 +209,8 @@ void frmOrvaneProcessingSheet::fDialog_ProcessingOptions_Apply(bool bMohr) {
       W.Ctl<forms::Label>("lblShear", 57).Caption(f);
       W.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
       for (int i = 0; i <= 1; ++i) W.Ctl<forms::ComboBox>("cboFct", i).ListIndex(W.intOptimFct - 1);
-      for (int i = 0; i <= 3; ++i) {
-        W.UseSlipSenses[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
-        W.oProcessingShearInterface->SetUseSlipSense(i, W.UseSlipSenses[static_cast<std::size_t>(i)]);
-      }
+      for (int i = 0; i <= 3; ++i) W.UseSlipSenses[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
+      W.oProcessingShearInterface->Options(W.MethodOptions);
     }
     W.SetProcessingOptionsStrings();
     const bool autoUpdate = W.flags.bAutoUpdate;

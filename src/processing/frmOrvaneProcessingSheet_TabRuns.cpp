@@ -31,8 +31,6 @@
 
 namespace {
 
-int Colour(forms::Color c) { return static_cast<int>(c); }
-
 // The display settings an engine keeps, with the lettering size code and the graphic arrays of
 // the worksheet's settings: what a run of the optimisation tabs refreshes without touching the
 // rest of what the engine was last handed.
@@ -511,28 +509,10 @@ void frmOrvaneProcessingSheet::RunShearTab(int code) {
 void frmOrvaneProcessingSheet::TransferShearSettings(int code) {
   cProcessingShearInterface& e = *oProcessingShearInterface;
   bShearSettingsTransferred = true;
-  e.AutoRefreshLimit = intAutoRefreshLimit;
-  e.AllowWarningMessages = bAllowWarningMessages;
-  e.FilePathName = SolutionFilePath().empty() ? std::string() : strFilePathName;
-  e.GraphicFileName = strGraphicFileName;
+  e.Context(RunContext(true));
   e.Settings(Display);
-  e.ShearCOH = sngShearCOH;
-  e.ShearIFA = sngShearIFA;
-  e.shearFctMax = sngShearFctMax;
-  e.FctVariabilityPercent = intFctVariabilityPercent;
-  e.ModelledShearColor = Colour(lngModelledShearColor);
-  e.PlotShear = bPlotShear;
-  e.ShearHistoFunction = bShearHistoFunction;
-  e.SlipTendency = bSlipTendency;
-  e.DilationTendency = bDilationTendency;
-  e.Smoothing = bSmoothing;
-  e.OptimFunction = intOptimFct;
-  e.FctMax = sngFctMax;
-  e.FctExp = static_cast<float>(intFctExp);
-  e.SetFctRatio(sngFctRatio);
-  e.SetFaultsAsNISDJoint(bFaultsAsNISDJoint);
-  e.SetFaultsAsMJoint(bFaultsAsMJoint);
-  for (int i = 0; i <= 3; ++i) e.SetUseSlipSense(i, UseSlipSenses[static_cast<std::size_t>(i)]);
+  e.MethodDisplay(Display.Method);
+  e.Options(MethodOptions);
 
   for (int i = 0; i <= 1; ++i)
     if (auto* ratio = dynamic_cast<forms::Label*>(Find("lblShearUsedDataRatio", i))) ratio->Caption("100 %");
