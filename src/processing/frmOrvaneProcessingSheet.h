@@ -24,6 +24,20 @@
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cSubsetIndexRules.h"
 
+// The headers of the parts the worksheet owns, one block each.
+// (results output and reports)
+
+// (grid editing and the index editor)
+
+// (tab driver and runs)
+
+// (layout, graphic options and settings)
+
+// (commands of the inversion tabs)
+
+// (method tab controls and the pointer)
+
+
 class cProcessingShearInterface;
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
@@ -1263,4 +1277,19 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- The Mohr engine's tensor ----
   // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
   MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
+
+ private:
+  // ---- Parts the worksheet owns, one block each ----
+  // (results output and reports)
+
+  // (grid editing and the index editor)
+
+  // (tab driver and runs)
+
+  // (layout, graphic options and settings)
+
+  // (commands of the inversion tabs)
+
+  // (method tab controls and the pointer)
+
 };
