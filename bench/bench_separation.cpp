@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
@@ -59,10 +60,12 @@ struct Sheet {
     fx.FillSelected(rows);
     cProcessingShearInterface& e = fx.sheet.ShearEngine();
     e.TransferForm(fx.sheet, fx.sheet);
-    e.OptimFunction = 5;
-    e.FctMax = 360;
-    e.FctExp = 2;
-    e.shearFctMax = 30;
+    ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
+      o.OptimFct = 5;
+      o.FctMax = 360;
+      o.FctExp = 2;
+      o.ShearFctMax = 30;
+    });
     for (auto [slot, text] : {std::pair{1, "80/010"}, std::pair{2, "10/190"}, std::pair{3, "00/100"},
                               std::pair{4, "100"}, std::pair{5, "55"}, std::pair{6, "10"}, std::pair{8, "0.1"},
                               std::pair{9, "0.5"}}) {

@@ -1,5 +1,6 @@
 // Function value of a trial tensor (the inner step of the optimisation searches) over 100, 1,000
 // and 10,000 fault-slip data, beside a minimal loop doing the same resolution and misfit angle.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -50,9 +51,11 @@ struct Setup {
   cProcessingShearInterface engine;
   DirectionCosines S1{}, S2{}, S3{};
   Setup(int n, int function) {
-    engine.OptimFunction = function;
-    engine.FctMax = 360;
-    engine.FctExp = 2;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+      o.OptimFct = function;
+      o.FctMax = 360;
+      o.FctExp = 2;
+    });
     engine.SetFctRatio(0.5);
     engine.Tsmax = 1.423f;
     Fill(engine, n);

@@ -1,6 +1,7 @@
 // The automatic optimisation (levels 1 to 4) and the optimum check on a processing worksheet,
 // over 100, 1,000 and 10,000 faults made from a known tensor, started 20 degrees away from it.
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +93,7 @@ struct Sheet {
     }
     fx.FillSelected(rows);
     engine.TransferForm(fx.sheet, fx.link);
-    engine.OptimFunction = 1;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     const V k = Unit(V{0.4, -0.7, 0.59});
     for (int i = 0; i < 3; ++i) start.push_back(AxisText(Turned(truth.axis[i], k, 20.0)));

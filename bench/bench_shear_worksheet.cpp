@@ -2,6 +2,7 @@
 // and applying the current tensor (result columns and labels included) over 100, 1,000 and
 // 10,000 rows.
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +32,11 @@ void BM_TransferAndProcess(benchmark::State& state) {
   fx.FillSelected(rows);
   cProcessingShearInterface engine;
   engine.TransferForm(fx.sheet, fx.link);
-  engine.OptimFunction = 5;
-  engine.FctMax = 360;
-  engine.FctExp = 2;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+    o.OptimFct = 5;
+    o.FctMax = 360;
+    o.FctExp = 2;
+  });
   engine.SetFctRatio(0.5);
   for (auto [slot, text] : {std::pair{1, "80/010"}, std::pair{2, "10/190"}, std::pair{3, "00/100"},
                             std::pair{4, "100"}, std::pair{5, "55"}, std::pair{6, "10"},

@@ -114,6 +114,10 @@ public:
     // The values of the last intake and of the last run.
     const DiederInput& Input() const { return mIn; }
     const DiederResult& Result() const { return mOut; }
+    // Keeps a result as the last run's and writes it, as a processing run leaves them: the
+    // solution's slots, the regime's directions, the tab and the results column, which the
+    // separation, the drawings and the solution line then read.
+    void PresentResult(DiederResult r);
     // The worksheet's method options, handed over whole before each run: the counting's and the
     // separation's options are built from them (DiederOptions::From). A counting on its own may
     // be handed its options directly.

@@ -58,16 +58,7 @@ void cProcessingDiederInterface::ProcessDieder()
     // Intake of the initial count as the box holds it now, then the run on the values.
     mIn.InitialCountText = InitialCountText();
     mIn.InitialCount = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(mIn.InitialCountText)));
-    DiederResult result = Compute(mIn, Options(), bar ? &progress : nullptr);
-    if (result.RegimeAssigned) {
-        SHmaxAzimuth = result.SHmaxAzimuth;
-        ShminAzimuth = result.ShminAzimuth;
-    }
-    for (std::size_t k = 1; k <= 9; ++k) strStressParameters[k] = result.StressParameters[k];
-    if (result.RegimeAssigned) strStressParameters[11] = result.StressParameters[11];
-    mOut = std::move(result);
-
-    WriteResult(mOut);
+    PresentResult(Compute(mIn, Options(), bar ? &progress : nullptr));
 
     // Separation count at the default factor of these statistics.
     DiederCountSeparateData(false, true);
@@ -88,6 +79,18 @@ void cProcessingDiederInterface::ProcessDieder()
 
     SortResults();
     MousePointers(forms::vbDefault);
+}
+
+void cProcessingDiederInterface::PresentResult(DiederResult r)
+{
+    if (r.RegimeAssigned) {
+        SHmaxAzimuth = r.SHmaxAzimuth;
+        ShminAzimuth = r.ShminAzimuth;
+    }
+    for (std::size_t k = 1; k <= 9; ++k) strStressParameters[k] = r.StressParameters[k];
+    if (r.RegimeAssigned) strStressParameters[11] = r.StressParameters[11];
+    mOut = std::move(r);
+    WriteResult(mOut);
 }
 
 void cProcessingDiederInterface::WriteResult(const DiederResult& r)

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/EngineRunContext.h"
@@ -100,6 +101,13 @@ public:
     static std::string StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle);
     // Puts a result on the tab and into the grid's deviation columns.
     void WriteResult(const PbtInput& in, const PbtResult& r);
+    // Keeps a result as the last run's and writes it with the data of the last transfer, as a
+    // processing run leaves them: what the separation, the drawings and the solution line read.
+    void PresentResult(PbtResult r)
+    {
+        mResult = std::move(r);
+        WriteResult(mInput, mResult);
+    }
     // The data of the last transfer and the result of the last run.
     const PbtInput& Input() const { return mInput; }
     const PbtResult& Result() const { return mResult; }

@@ -54,6 +54,37 @@ class cProcessingShearInterface {
   void Options(const ProcessingOptionValues& o);
   void Context(const EngineRunContext& c);
   void MethodDisplay(const MethodDisplaySettings& d);
+  // What the engine holds, as the values that hand it over: Options(OptionsInForce()),
+  // Context(Context()) and MethodDisplay(MethodDisplay()) change nothing. The method options the
+  // optimisation does not take keep their defaults.
+  ProcessingOptionValues OptionsInForce() const {
+    ProcessingOptionValues o;
+    o.ShearCOH = ShearCOH;
+    o.ShearIFA = ShearIFA;
+    o.ShearFctMax = shearFctMax;
+    o.FctVariabilityPercent = FctVariabilityPercent;
+    o.Smoothing = Smoothing;
+    o.OptimFct = OptimFunction;
+    o.FctMax = FctMax;
+    o.FctExp = static_cast<int>(FctExp);
+    o.FctRatio = static_cast<float>(dblFctRatio);
+    o.FaultsAsNISDJoint = bFaultsAsNISDJoint;
+    o.FaultsAsMJoint = bFaultsAsMJoint;
+    o.UseSlipSense = bUseSlipSense;
+    return o;
+  }
+  EngineRunContext Context() const {
+    return {FilePathName, GraphicFileName, AutoRefreshLimit, AllowWarningMessages};
+  }
+  MethodDisplaySettings MethodDisplay() const {
+    MethodDisplaySettings d;
+    d.ModelledShearColor = static_cast<forms::Color>(ModelledShearColor);
+    d.PlotShear = PlotShear;
+    d.ShearHistoFunction = ShearHistoFunction;
+    d.SlipTendency = SlipTendency;
+    d.DilationTendency = DilationTendency;
+    return d;
+  }
   // Copies are not made: the members that refer into the settings would refer into the original.
   cProcessingShearInterface(const cProcessingShearInterface&) = delete;
   cProcessingShearInterface& operator=(const cProcessingShearInterface&) = delete;

@@ -70,6 +70,13 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     }
     // The grid row of datum i.
     int RowOf(int i) const { return engine.DataRowIndex[static_cast<std::size_t>(i)]; }
+    // The last run's result, changed, handed back whole as a processing run leaves it.
+    template <class Change> void ChangeResult(Change change)
+    {
+        DiederResult r = engine.Result();
+        change(r);
+        engine.PresentResult(r);
+    }
 };
 
 } // namespace dihedra_sheet

@@ -100,6 +100,14 @@ struct Sheet : processing_test::ProcessingSheetFixture {
         engine.ProcessPBT();
     }
     int RowOf(int i) const { return engine.DataToRow[static_cast<std::size_t>(i)]; }
+    // The last run's result, changed, handed back whole as a processing run leaves it: kept by
+    // the engine and written to the tab and the deviation columns.
+    template <class Change> void ChangeResult(Change change)
+    {
+        PbtResult r = engine.Result();
+        change(r);
+        engine.PresentResult(r);
+    }
     std::string Cell(int i, int col) const { return grid.TextMatrix(RowOf(i), col); }
 };
 

@@ -51,7 +51,7 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
 // Every layer of the result net: data, shear, axes, stress symbol, legends, histogram, title,
 // details, triangle, the insert's stress symbol and the slip-tendency colours.
 inline void ResultNetLayersOn(cProcessingShearInterface& e) {
-  e.PlotShear = true;
+  ChangeMethodDisplay(e, [&](MethodDisplaySettings& d) { d.PlotShear = true; });
   ChangeSettings(e, [&](EngineSettings& v) {
     v.Net.PlotData = true;
     v.Net.DisplayGreatCircles = true;
@@ -73,7 +73,7 @@ inline void ResultNetLayersOn(cProcessingShearInterface& e) {
     v.Net.DisplayFrohlichTriangle = true;
     v.Stress.InsertStressSymbol = 1;
   });
-  e.SlipTendency = true;
+  ChangeMethodDisplay(e, [&](MethodDisplaySettings& d) { d.SlipTendency = true; });
 }
 // Every uncertainty plot: axes, distribution, frequency bars, deviations, the insert's deviation.
 inline void UncertaintyPlotsOn(cProcessingShearInterface& e) {

@@ -254,9 +254,11 @@ TEST(DihedraSheet, ThresholdFromTheStatistics)
     Sheet s;
     ScopedDecimalSeparator dot(".");
     s.Load(NormalFaults());
-    s.engine.CDMean = 20;
-    s.engine.CDSD = 5;
-    s.engine.CDmax = 32.4f;
+    s.ChangeResult([](DiederResult& r) {
+        r.CDMean = 20;
+        r.CDSD = 5;
+        r.CDmax = 32.4f;
+    });
     auto& oneByOne = s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5);
     auto& bar = s.sheet.Ctl<forms::ScrollBar>("vscCDTreshold");
     int changes = 0;
@@ -276,7 +278,7 @@ TEST(DihedraSheet, ThresholdFromTheStatistics)
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(s.link.flags.bDiedervscTreshold_ChangeDesactivate);
     EXPECT_FALSE(s.link.flags.bControlInitializing);
-    s.engine.CDSD = 0;
+    s.ChangeResult([](DiederResult& r) { r.CDSD = 0; });
     s.engine.DiederCountSeparateData(false, true);
     EXPECT_EQ(s.Box("txtCDTreshold").Text(), "0");
 }

@@ -293,25 +293,28 @@ namespace {
 
 using namespace dihedra_sheet;
 
-// The candidate nodes of the extreme counts, set by hand after a processing: Sigma 1 candidates
-// (smallest count) and Sigma 3 candidates (largest count), as plunge/azimuth pairs.
-void Candidates(cProcessingDiederInterface& e, const std::vector<std::pair<float, float>>& s1,
+// The candidate nodes of the extreme counts, handed back with the rest of a processing's result:
+// Sigma 1 candidates (smallest count) and Sigma 3 candidates (largest count), as plunge/azimuth
+// pairs.
+void Candidates(Sheet& s, const std::vector<std::pair<float, float>>& s1,
                 const std::vector<std::pair<float, float>>& s3)
 {
-    e.jmin = static_cast<int>(s1.size());
-    e.jmax = static_cast<int>(s3.size());
-    e.MinCountPlunge.assign(1, 0.0f);
-    e.MinCountAzimuth.assign(1, 0.0f);
-    e.MaxCountPlunge.assign(1, 0.0f);
-    e.MaxCountAzimuth.assign(1, 0.0f);
-    for (auto [p, a] : s1) {
-        e.MinCountPlunge.push_back(p);
-        e.MinCountAzimuth.push_back(a);
-    }
-    for (auto [p, a] : s3) {
-        e.MaxCountPlunge.push_back(p);
-        e.MaxCountAzimuth.push_back(a);
-    }
+    s.ChangeResult([&](DiederResult& r) {
+        r.jmin = static_cast<int>(s1.size());
+        r.jmax = static_cast<int>(s3.size());
+        r.MinCountPlunge.assign(1, 0.0f);
+        r.MinCountAzimuth.assign(1, 0.0f);
+        r.MaxCountPlunge.assign(1, 0.0f);
+        r.MaxCountAzimuth.assign(1, 0.0f);
+        for (auto [p, a] : s1) {
+            r.MinCountPlunge.push_back(p);
+            r.MinCountAzimuth.push_back(a);
+        }
+        for (auto [p, a] : s3) {
+            r.MaxCountPlunge.push_back(p);
+            r.MaxCountAzimuth.push_back(a);
+        }
+    });
 }
 
 // Labels the statistics fill, pre-set so that a label left alone shows.
@@ -337,7 +340,7 @@ TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAn
     s.Load(Faults(), true);
     MarkStatisticsLabels(s);
     // 80/090 and 10/270 stand 90 degrees apart; 45/090 is 35 degrees from the Sigma 1 candidate.
-    Candidates(s.engine, {{80, 90}}, {{10, 270}, {45, 90}});
+    Candidates(s, {{80, 90}}, {{10, 270}, {45, 90}});
     s.engine.SVG(true);
     s.engine.DiederDrawPlot();
     EXPECT_EQ(s.engine.nUncertainties, 2);
@@ -380,7 +383,7 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     MarkStatisticsLabels(s);
     // Of the four pairs, 0/090 with 30/000 and 70/090 with 20/270 qualify (90 degrees); the
     // others stand 160 and 62 degrees apart. The flat Sigma 1 candidate sounds the beep.
-    Candidates(s.engine, {{0, 90}, {70, 90}}, {{30, 0}, {20, 270}});
+    Candidates(s, {{0, 90}, {70, 90}}, {{30, 0}, {20, 270}});
     s.engine.SVG(true);
     s.engine.DiederDrawPlot();
     ASSERT_EQ(s.engine.nUncertainties, 4);
@@ -458,7 +461,10 @@ TEST(DihedraDrawing, RPrimeLabelColoursFollowTheSolutionNotTheMeanLabel)
         ChangeSettings(s.engine, [&](EngineSettings& v) {
           v.Stress.DefaultColor = c.defaultColour;
         });
-        s.engine.strStressParameters[11] = c.rPrime;
+        s.ChangeResult([&](DiederResult& r) {
+            r.RegimeAssigned = true;
+            r.StressParameters[11] = c.rPrime;
+        });
         // The label shows another value (as the mean R' of the trial tensors would).
         s.Label("lblDiederRPrimeValue", 0).Caption(std::string(c.rPrime) == "1.5" ? "0.5" : "1.5");
         s.engine.DiederDrawPlot();
@@ -498,7 +504,7 @@ TEST(DihedraUncertainties, ShminLabelIsTheMeanSHmaxTurnedBy90)
             rows.push_back(Fault("F" + std::to_string(k), dips[k], dir, dips[k], dir, "NX"));
         }
         s.Load(rows, true);
-        Candidates(s.engine, c.s1, c.s3);
+        Candidates(s, c.s1, c.s3);
         s.engine.DiederDrawPlot();
         ASSERT_EQ(s.engine.nUncertainties, 4);
         EXPECT_EQ(s.Caption("lblDiederShminValue"), c.shmin);
@@ -512,7 +518,7 @@ TEST(DihedraUncertainties, ManyCandidatesRunInFullBeyondSixteenBits)
     Sheet s;
     ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load(Faults(), true);
-    Candidates(s.engine, std::vector<std::pair<float, float>>(128, {80, 90}),
+    Candidates(s, std::vector<std::pair<float, float>>(128, {80, 90}),
                std::vector<std::pair<float, float>>(128, {10, 270}));
     s.engine.DiederDrawPlot();
     EXPECT_EQ(s.engine.nUncertainties, 32768);
@@ -539,7 +545,7 @@ TEST(DihedraDrawing, EveryPictureInEveryFormatPassesTheViewers)
           v.Stress.InsertStressSymbol = 7;
         });
         s.Load(Faults(), true);
-        Candidates(s.engine, {{80, 0}, {70, 0}}, {{10, 180}, {20, 180}});
+        Candidates(s, {{80, 0}, {70, 0}}, {{10, 180}, {20, 180}});
         const auto on = [&] {
             s.engine.EPS(format == 0);
             s.engine.SVG(format == 1);

@@ -220,7 +220,11 @@ TEST(PBTDraw, RPrimeLabelColours)
         ChangeSettings(s.engine, [&](EngineSettings& v) {
           v.Stress.DefaultColor = c.defaultColour;
         });
-        s.engine.sngRPrimeShown = mOrvaneMain::SingleFromString(c.rPrime);
+        s.ChangeResult([&](PbtResult& r) {
+            r.RegimeAssigned = true;
+            r.RPrime = mOrvaneMain::SingleFromString(c.rPrime);
+            r.RPrimeText = c.rPrime;
+        });
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.Label(18).ForeColor(), c.fore) << c.rPrime;
         cOrvaneFunctions f;
@@ -245,9 +249,13 @@ TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
         ChangeSettings(s.engine, [&](EngineSettings& v) {
           v.Net.LateralProjection = true;
         });
-        s.engine.sngSHmax = 120;
-        s.engine.sngShmin = 30;
-        s.engine.sngRPrimeShown = mOrvaneMain::SingleFromString(c.rPrime);
+        s.ChangeResult([&](PbtResult& r) {
+            r.SHmax = 120;
+            r.Shmin = 30;
+            r.RegimeAssigned = true;
+            r.RPrime = mOrvaneMain::SingleFromString(c.rPrime);
+            r.RPrimeText = c.rPrime;
+        });
         s.engine.SVG(true);
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.engine.strLateralRight, c.right) << c.rPrime;

@@ -184,9 +184,11 @@ TEST(PBTAxisNets, GirdleCircleOnlyWithAGirdleAxis)
     SizePictures(s);
     s.Run(Faults());
     for (bool axis : {true, false}) {
-        s.engine.bAxisCluster[2] = false;
-        s.engine.AxisIpl[2] = axis ? 10.0f : 0.0f;
-        s.engine.AxisIaz[2] = axis ? 120.0f : 0.0f;
+        s.ChangeResult([&](PbtResult& r) {
+            r.AxisCluster[2] = false;
+            r.AxisIpl[2] = axis ? 10.0f : 0.0f;
+            r.AxisIaz[2] = axis ? 120.0f : 0.0f;
+        });
         s.engine.SVG(true);
         s.engine.PBTDrawPBT(2);
         const std::string svg = s.engine.SVGgraphic(2);
@@ -258,7 +260,7 @@ TEST(PBTSeparation, AutomaticLimitShownUnroundedWithTheLocaleSign)
 {
     ScopedDecimalSeparator comma(",");
     Separated s;
-    s.engine.AxisCone[3] = 23.45678f;
+    s.ChangeResult([](PbtResult& r) { r.AxisCone[3] = 23.45678f; });
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Stat.AutoLimitAngle = true;
     });

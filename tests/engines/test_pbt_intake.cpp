@@ -87,7 +87,9 @@ TEST(PBTSettings, FocalMechanismsForceExponentialWeights)
 TEST(PBTSettings, LimitingAnglesAndSubsets)
 {
     cProcessingPBTInterface e;
-    e.AxisCone = {0, 12, 20, 35};
+    PbtResult cones;  // the cone angles of the sets as a run leaves them
+    cones.AxisCone = {0, 12, 20, 35};
+    e.PresentResult(cones);
     ChangeSettings(e, [&](EngineSettings& v) {
       v.Stat.LimitAngle = 30;
       v.Stat.AutoLimitAngle = true;

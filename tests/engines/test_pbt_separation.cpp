@@ -32,20 +32,26 @@ struct Separating : Sheet {
             rows.push_back(Datum("F" + std::to_string(i + 1), kAll, "1", "1", indexes[i]));
         Load(rows);
         Deviations();
-        engine.DevMean = 30;
-        engine.DevSD = 10;
     }
-    // The deviations 10, 20, ... of data 1 to 5 (those read in), in the engine and in their
-    // results cells, as a processing run leaves them.
-    void Deviations()
+    // The deviations 10, 20, ... of data 1 to 5 (those read in) with their mean, spread and
+    // largest value, handed to the engine as a processing run leaves them, and in their results
+    // cells.
+    void Deviations(float mean = 30, float sd = 10, float max = 50)
     {
-        if (engine.DevMeanData.size() < static_cast<std::size_t>(engine.nd) + 1)
-            engine.DevMeanData.resize(static_cast<std::size_t>(engine.nd) + 1, 0.0f);
-        for (int i = 1; i <= 5; ++i) {
-            grid.TextMatrix(RowOf(i), 15, std::to_string(10 * i));
-            if (i <= engine.nd) engine.DevMeanData[static_cast<std::size_t>(i)] = 10.0f * static_cast<float>(i);
-        }
-        engine.bDeviationColumn = true;
+        ChangeResult([&](PbtResult& r) {
+            const auto size = static_cast<std::size_t>(engine.nd) + 1;
+            r.n = engine.nd;
+            r.DevMeanData.assign(size, 0.0f);
+            r.DevP.assign(size, -1.0f);
+            r.DevB.assign(size, -1.0f);
+            r.DevT.assign(size, -1.0f);
+            for (int i = 1; i <= engine.nd; ++i)
+                r.DevMeanData[static_cast<std::size_t>(i)] = 10.0f * static_cast<float>(i);
+            r.DevMean = mean;
+            r.DevSD = sd;
+            r.DevMax = max;
+        });
+        for (int i = 1; i <= 5; ++i) grid.TextMatrix(RowOf(i), 15, std::to_string(10 * i));
     }
     std::string Index(int i) { return grid.TextMatrix(RowOf(i), pg::colWorkingIndex); }
     bool Bold(int i) { return grid.Format(RowOf(i), 15).bold; }
@@ -66,10 +72,7 @@ TEST(PBTSeparation, LargestUsefulFactor)
     for (const Case& c : cases) {
         ScopedDecimalSeparator separator(c.sep);
         Separating s;
-        s.engine.DevMean = 10;
-        s.engine.DevSD = 3;
-        s.engine.bDeviationShown = true;
-        s.engine.sngDevMaxShown = 22.8f;
+        s.Deviations(10, 3, 22.8f);
         s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 7).Value(c.oneByOne ? 1 : 0);
         auto& bar = s.sheet.Ctl<forms::ScrollBar>("VScPBT");
         bar.Max(100);
@@ -88,7 +91,7 @@ TEST(PBTSeparation, LargestUsefulFactor)
     }
     // Without spread the factor is 0 and the threshold the mean.
     Separating s;
-    s.engine.DevSD = 0;
+    s.Deviations(30, 0);
     s.engine.PBTCountSeparateData(false, true);
     EXPECT_EQ(s.Box(0).Text(), "0");
     EXPECT_EQ(s.Value(27), "30");
@@ -208,7 +211,7 @@ TEST(PBTSeparation, SameRejectedIndexWarnsOncePerCallUntilCancelled)
 TEST(PBTSeparation, NoSpreadSeparatesNothing)
 {
     Separating s;
-    s.engine.DevSD = 0;
+    s.Deviations(30, 0);
     s.engine.ThresholdFactor(1);
     s.link.calls.clear();
     s.engine.PBTCountSeparateData(true, false);
@@ -248,8 +251,10 @@ TEST_F(SolutionLine, AppendedBesideTheDataFile)
         const auto data = dir / (std::string("site") + (sep[0] == '.' ? "A" : "B") + ".ovx");
         ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = data.string(); });
         s.link.subsetUsed = "1,0 / 1,2";
-        s.engine.DevMean = 0.456f;
-        s.engine.DevSD = 0.5f;
+        s.ChangeResult([](PbtResult& r) {
+            r.DevMean = 0.456f;
+            r.DevSD = 0.5f;
+        });
         ASSERT_TRUE(s.engine.SaveTensor());
         const std::string text = Read(dir / (std::string("site") + (sep[0] == '.' ? "A" : "B") + ".ovs"));
         const auto lines = text.find("\r\n");
@@ -279,7 +284,7 @@ TEST_F(SolutionLine, NothingWithoutSolutionAndAWarningOnFailure)
     EXPECT_FALSE(std::filesystem::exists(dir / "noR.ovs"));
 
     s.Run({Datum("F1", kAll), Datum("F2", kAll)});
-    s.engine.StressPar[1] = s.engine.StressPar[2] = "00.000/000.000";
+    s.ChangeResult([](PbtResult& r) { r.StressParameters[1] = r.StressParameters[2] = "00.000/000.000"; });
     EXPECT_TRUE(s.engine.SaveTensor());
     EXPECT_FALSE(std::filesystem::exists(dir / "noR.ovs"));
 

@@ -140,8 +140,8 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
   ChangeSettings(s.engine, [&](EngineSettings& v) {
     v.Stress.PlotHistogram = true;
   });
-  s.engine.ShearHistoFunction = true;
-  s.engine.OptimFunction = 12;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.ShearHistoFunction = true; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 12; });
   s.engine.SVG = true;
   s.Draw();
   EXPECT_TRUE(Has(s.engine.SVGgraphic(0), ">Function F12<"));
@@ -236,16 +236,18 @@ TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
 
 TEST(ShearDomains, SampleCountAndPrincipalPlanes) {
   DrawSheet s(12);
-  s.engine.SlipTendency = true;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.SlipTendency = true; });
   s.engine.TendencyDomains(1.0f);
   EXPECT_EQ(s.engine.intSlipDomainCount, 1008);
   EXPECT_EQ(s.engine.intDilationDomainCount, 0);
-  s.engine.SlipTendency = false;
-  s.engine.DilationTendency = true;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) {
+    d.SlipTendency = false;
+    d.DilationTendency = true;
+  });
   s.engine.TendencyDomains(0.0f);
   EXPECT_EQ(s.engine.intDilationDomainCount, 1008);
   // A zero largest ratio leaves the slip tendencies empty instead of dividing by zero.
-  s.engine.SlipTendency = true;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.SlipTendency = true; });
   s.engine.TendencyDomains(0.0f);
   for (int i = 1; i <= s.engine.intSlipDomainCount; ++i)
     EXPECT_EQ(s.engine.sngDomainSlipTendency[static_cast<std::size_t>(i)], 0.0f);
@@ -553,8 +555,10 @@ TEST(ShearEngineDraws, ProcessingSamplesTheTendencyDomainsOnlyWhenATendencyIsSho
   } cases[] = {{true, false, 1008, 0}, {false, true, 0, 1008}, {false, false, 0, 0}};
   for (const auto& c : cases) {
     DrawSheet s(12);
-    s.engine.SlipTendency = c.slip;
-    s.engine.DilationTendency = c.dilation;
+    ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) {
+      d.SlipTendency = c.slip;
+      d.DilationTendency = c.dilation;
+    });
     s.engine.ProcessShear();
     EXPECT_EQ(s.engine.intSlipDomainCount, c.slipCount) << c.slip << c.dilation;
     EXPECT_EQ(s.engine.intDilationDomainCount, c.dilationCount) << c.slip << c.dilation;
@@ -575,7 +579,7 @@ TEST(ShearEngineDraws, IntakeDrawsTheNetAsTheUpdateModeSays) {
     SCOPED_TRACE(c.name);
     DrawSheet s(12);
     s.Everything();
-    s.engine.AutoRefreshLimit = 0;
+    ChangeContext(s.engine, [&](EngineRunContext& context) { context.AutoRefreshLimit = 0; });
     s.engine.DesactivateShearProcessPlot = c.quiet;
     s.link.Flags().bAutoUpdate = c.autoUpdate;
     s.link.Flags().bUpdate = c.update;

@@ -1,4 +1,5 @@
 // The 13 optimisation functions and the function value of a trial tensor.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@ namespace {
 // An engine set to one function, M 360, e 2 and the given ratio.
 struct Engine : cProcessingShearInterface {
   explicit Engine(int function, double ratio = 0.5) {
-    OptimFunction = function;
-    FctMax = 360;
-    FctExp = 2;
-    SetFctRatio(ratio);
+    ChangeOptionValues(*this, [&](ProcessingOptionValues& o) {
+      o.OptimFct = function;
+      o.FctMax = 360;
+      o.FctExp = 2;
+      o.FctRatio = static_cast<float>(ratio);
+    });
   }
 };
 
@@ -104,14 +107,17 @@ TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
 }
 
 TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
-  Engine engine(5);
-  engine.FctExp = 2.5f;
+  // An exponent the worksheet's options cannot hold: the evaluation's own options carry it.
+  ShearOptions o = Engine(5).Options();
+  o.Exponent = 2.5f;
   // A tension joint a rounding error below the sigma3 point, a fault a hair beyond the tangent.
-  EXPECT_FLOAT_EQ(engine.OptimisationFunction(23, 0, -0.0001f, 100, 0, 0, 0, 0, 0, 1), 0.0f);
-  const float tangentN = 50.0f - 50.0f * std::sqrt(0.5f), tangentT = 50.0f * std::sqrt(0.5f);
-  engine.SetFctRatio(1.0);
   EXPECT_FLOAT_EQ(
-      engine.OptimisationFunction(10, tangentT + 0.001f, tangentN, 100, 0, 0, 0, 0, 0, 1), 0.0f);
+      cProcessingShearInterface::FunctionValueWith(o, 23, 0, -0.0001f, 100, 0, 0, 0, 0, 0, 1), 0.0f);
+  const float tangentN = 50.0f - 50.0f * std::sqrt(0.5f), tangentT = 50.0f * std::sqrt(0.5f);
+  o.Ratio = 1.0f;
+  EXPECT_FLOAT_EQ(cProcessingShearInterface::FunctionValueWith(o, 10, tangentT + 0.001f, tangentN,
+                                                               100, 0, 0, 0, 0, 0, 1),
+                  0.0f);
 }
 
 TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
@@ -146,10 +152,12 @@ struct TrialFixture {
   DirectionCosines S1{}, S2{}, S3{};
 
   explicit TrialFixture(const std::vector<std::string>& codes, int function = 1) {
-    engine.OptimFunction = function;
-    engine.FctMax = 360;
-    engine.FctExp = 2;
-    engine.SetUseSlipSense(0, true);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+      o.OptimFct = function;
+      o.FctMax = 360;
+      o.FctExp = 2;
+      o.UseSlipSense[0] = true;
+    });
     engine.ne = static_cast<int>(codes.size());
     engine.ResizeData(engine.ne);
     for (int i = 1; i <= engine.ne; ++i) {
@@ -193,7 +201,7 @@ TEST(ShearTrialTensor, FittingAndContrarySensesAveragedByWeight) {
   // A normal fault fits the vertical sigma1 (alpha 0); a reverse one is contrary (alpha 180).
   TrialFixture f({"NX", "IX"});
   EXPECT_FLOAT_EQ(f.Value(), 90.0f);
-  f.engine.bWeighting = true;
+  f.engine.Weighting(f.engine.WeightingMode, true);
   f.engine.DatumWeight[1] = 1;
   f.engine.DatumWeight[2] = 3;
   EXPECT_FLOAT_EQ(f.Value(), 135.0f);

@@ -63,7 +63,7 @@ struct NetSheet : SearchSheet {
   NetSheet() : SearchSheet(MakeTensor(70, 20, 10, 200, 0.4), 6) {
     engine.CurveDisplay = nullptr;
     engine.TransferForm(sheet, link);  // the engine's own curve drawing
-    engine.GraphicFileName = "site.svg";
+    ChangeContext(engine, [&](EngineRunContext& c) { c.GraphicFileName = "site.svg"; });
     mohr_test::PushGraphicDefaults(engine);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0).Move(0, 0, 6000, 4500);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 1).Move(0, 0, 1500, 1500);

@@ -1,4 +1,5 @@
 // Mohr distance, failure point and fracture type of a datum.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +87,11 @@ TEST(ShearMohr, JointsMeasuredToTheirOwnPoints) {
 
 TEST(ShearMohr, DatumBelowFrictionLineIsNotActivated) {
   cProcessingShearInterface engine;
-  engine.ShearIFA = 16.7f;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.ShearIFA = 16.7f; });
   EXPECT_EQ(Place(engine, 1, "NX", 1, 100, 50, 0, 50, 0).type, 0);
   EXPECT_EQ(Place(engine, 1, "NX", 1, 100, 50, 0, 60, 17).type, 0);  // tan 16.7 * 60 = 18.0
   EXPECT_EQ(Place(engine, 1, "NX", 1, 100, 50, 0, 60, 19).type, 2);
-  engine.ShearCOH = 2.0f;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.ShearCOH = 2.0f; });
   EXPECT_EQ(Place(engine, 1, "NX", 1, 100, 50, 0, 60, 19).type, 0);
 }
 

@@ -1,5 +1,6 @@
 // Fault-slip data made from a known tensor fit that tensor exactly, and fit worse the further the
 // tensor is rotated away from it.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <gtest/gtest.h>
@@ -120,9 +121,11 @@ TEST(ShearPhysics, DataMadeFromATensorHaveNoMisfitAtIt) {
           << regime.name << " datum " << i << " code " << engine.SenseCode[k];
     }
     for (int function : {1, 2}) {
-      engine.OptimFunction = function;
-      engine.FctMax = 360;
-      engine.FctExp = 2;
+      ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+        o.OptimFct = function;
+        o.FctMax = 360;
+        o.FctExp = 2;
+      });
       EXPECT_EQ(Value(engine, regime.tensor), 0.0f) << regime.name << " F" << function;
     }
   }
@@ -133,7 +136,7 @@ TEST(ShearPhysics, FunctionValueGrowsAsTheTensorIsRotatedAway) {
     for (int function : {1, 2}) {
       cProcessingShearInterface engine;
       engine.SetUseSlipSense(0, true);
-      engine.OptimFunction = function;
+      ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = function; });
       MakeData(engine, regime.tensor);
       float previous = Value(engine, regime.tensor);
       for (float angle : {5.0f, 10.0f, 20.0f, 40.0f, 70.0f}) {

@@ -1,4 +1,5 @@
 // Optimum of a search curve: best sampled point and polynomial fit.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cShearCurveDisplay.h"
 
@@ -75,7 +76,7 @@ TEST(ShearCurveOptimum, SampledPoints) {
   };
   for (auto& c : cases) {
     cProcessingShearInterface engine;
-    engine.OptimFunction = c.function;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = c.function; });
     const Optimum o = Find(engine, c.curve);
     EXPECT_FLOAT_EQ(o.x, c.x) << "F" << c.function;
     EXPECT_FLOAT_EQ(o.y, c.y) << "F" << c.function;
@@ -84,7 +85,7 @@ TEST(ShearCurveOptimum, SampledPoints) {
 
 TEST(ShearCurveOptimum, FitFindsTheMinimumBetweenPoints) {
   cProcessingShearInterface engine;
-  engine.OptimFunction = 1;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
   // Four points of a parabola with its minimum 1 at x = 2, between the samples.
   const Optimum o = Fit(engine, Curve{{0, 5}, {1, 2}, {3, 2}, {4, 5}});
   EXPECT_NEAR(o.x, 2.0f, 1e-4);
@@ -93,7 +94,7 @@ TEST(ShearCurveOptimum, FitFindsTheMinimumBetweenPoints) {
 
 TEST(ShearCurveOptimum, FitOfMoreThanSixPointsUsesDegreeFive) {
   cProcessingShearInterface engine;
-  engine.OptimFunction = 2;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 2; });
   // Seven points of a parabola with its minimum 0 at x = 0.5, between two samples of 0.25.
   const Curve c(-3.0f, 1.0f, 7, [](float x) { return (x - 0.5f) * (x - 0.5f); });
   const Optimum o = Fit(engine, c);
@@ -103,7 +104,7 @@ TEST(ShearCurveOptimum, FitOfMoreThanSixPointsUsesDegreeFive) {
 
 TEST(ShearCurveOptimum, FitThatFallsBelowZeroTakesTheLowestPoint) {
   cProcessingShearInterface engine;
-  engine.OptimFunction = 1;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
   // The cubic through these points dips to -0.0125 at x = 1.5.
   const Optimum o = Fit(engine, Curve{{0, 1}, {1, 0.1f}, {2, 0.1f}, {3, 1}});
   EXPECT_FLOAT_EQ(o.x, 2.0f);
@@ -112,7 +113,7 @@ TEST(ShearCurveOptimum, FitThatFallsBelowZeroTakesTheLowestPoint) {
 
 TEST(ShearCurveOptimum, SampledPointAsGoodAsTheFitWins) {
   cProcessingShearInterface engine;
-  engine.OptimFunction = 1;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
   const Optimum o = Fit(engine, Curve{{0, 4}, {1, 1}, {2, 0}, {3, 1}, {4, 4}});
   EXPECT_FLOAT_EQ(o.x, 2.0f);
   EXPECT_FLOAT_EQ(o.y, 0.0f);
@@ -120,7 +121,7 @@ TEST(ShearCurveOptimum, SampledPointAsGoodAsTheFitWins) {
 
 TEST(ShearCurveOptimum, FitMaximisesForMaximisedFunctions) {
   cProcessingShearInterface engine;
-  engine.OptimFunction = 9;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 9; });
   const Optimum o = Fit(engine, Curve{{0, 1}, {1, 4}, {3, 4}, {4, 1}});
   EXPECT_NEAR(o.x, 2.0f, 1e-4);
   EXPECT_NEAR(o.y, 5.0f, 1e-3);
@@ -128,7 +129,7 @@ TEST(ShearCurveOptimum, FitMaximisesForMaximisedFunctions) {
 
 TEST(ShearCurveOptimum, TooFewPointsOrSingularSystemLeaveTheOutputs) {
   cProcessingShearInterface engine;
-  engine.OptimFunction = 1;
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
   const Optimum three = Fit(engine, Curve{{0, 5}, {1, 2}, {2, 5}});
   EXPECT_FLOAT_EQ(three.x, -77);
   EXPECT_FLOAT_EQ(three.y, -77);
@@ -153,7 +154,7 @@ TEST(ShearCurveOptimum, CurvesDrawnOnlyInTheFinalPassOfTheLastLevel) {
     cProcessingShearInterface engine;
     RecordingDisplay display;
     engine.CurveDisplay = &display;
-    engine.OptimFunction = 1;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
     engine.bFinalSearchPass = c.finalPass;
     engine.bLastPrecisionLevel = c.lastLevel;
     const Optimum o = c.fit ? Fit(engine, *c.curve) : Find(engine, *c.curve);

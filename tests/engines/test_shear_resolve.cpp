@@ -1,4 +1,5 @@
 // Resolved stress, friction angle and misfit angle of one datum.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST(ShearMisfit, JointsAndOtherCodes) {
   };
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
-    engine.Smoothing = c.smoothing;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = c.smoothing; });
     DirectionCosines pole = c.pole;
     EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, Vec(1, 0, 0), Vec(0, 1, 0), c.code, "ND", 10, "C",
                                        c.activation),
@@ -208,7 +209,7 @@ TEST(ShearMisfit, ShearJointSensesAgainstModelledSense) {
   };
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
-    engine.Smoothing = c.smoothing;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = c.smoothing; });
     engine.SetUseSlipSense(1, c.classSwitch);
     DirectionCosines pole = Vec(0.8660254f, 0, -0.5f);
     EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, DirectionCosines{}, DirectionCosines{}, c.code,
@@ -227,7 +228,7 @@ TEST(ShearMisfit, FaultsJudgedAsJointsUseStrikeSlipLettersForSteepBAxis) {
   } cases[] = {{60, false, 180.0f}, {30, false, 0.0f}, {60, true, 0.0f}};
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
-    engine.Smoothing = false;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = false; });
     engine.SetFaultsAsNISDJoint(true);
     engine.SetFaultsAsMJoint(c.asMJoint);
     DirectionCosines pole = Vec(0.8660254f, 0, -0.5f);

@@ -53,7 +53,9 @@ TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
     SCOPED_TRACE(c.name);
     SearchSheet s(c.truth);
     const fs::path dir = testsupport::MakeTempFolder("orvane-autooptim-");
-    s.engine.FilePathName = (dir / "site.ovx").string();
+    ChangeContext(s.engine, [&](EngineRunContext& context) {
+      context.FilePathName = (dir / "site.ovx").string();
+    });
     s.Start(c.truth.Turned(kOblique, 20.0));
     ASSERT_EQ(s.engine.ne, 60);
     // The start is far from the truth.
@@ -130,7 +132,7 @@ TEST(ShearAutoOptim, RatioOnlyWithAMaximisedFunctionSearchesNothingYetAppliesThe
   const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.3);
   SearchSheet s(truth);
   s.Start(truth, "0.3");
-  s.engine.OptimFunction = 3;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 3; });
   int processed = 0;
   s.engine.SortResults = [&] { ++processed; };
   s.engine.strStressParameter[1] = "80.4/030";  // not orthogonal to the others
@@ -411,7 +413,7 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   ShearSheet s;
   CurveRecorder recorder;
   s.engine.CurveDisplay = &recorder;
-  s.engine.OptimFunction = 1;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
   s.engine.ne = 0;
   s.engine.bLastPrecisionLevel = true;
   DirectionCosines S1{}, S2{}, S3{};
@@ -461,9 +463,11 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
     for (int function = 1; function <= 13; ++function) {
       SCOPED_TRACE(std::string(set.name) + " F" + std::to_string(function));
       SearchSheet s(set.rows);
-      s.engine.OptimFunction = function;
-      s.engine.FctMax = 360;
-      s.engine.FctExp = 2;
+      ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) {
+        o.OptimFct = function;
+        o.FctMax = 360;
+        o.FctExp = 2;
+      });
       s.engine.SetFctRatio(0.4);
       s.Start(set.truth.Turned(kOblique, 25.0), "0.5");
       const bool maximised = cProcessingShearInterface::IsMaximised(function);

@@ -55,7 +55,7 @@ struct Counted : ShearSheet {
       d.Alpha = 5;
       grid.TextMatrix(r, 14, "1" + mOrvaneMain::DecimalSeparator + "0");
     }
-    engine.ShearHistoFunction = true;
+    ChangeMethodDisplay(engine, [&](MethodDisplaySettings& d) { d.ShearHistoFunction = true; });
     FunctionStatistics(10, 4, 31);
   }
   // The run shown again with statistics of F, or of the misfit angle.
@@ -129,7 +129,7 @@ TEST(ShearSeparation, NoSpreadAndTheShownFactor) {
 
 TEST(ShearSeparation, MisfitColumnIsComparedWithTheMisfitStatistics) {
   Counted s(kTwelve);
-  s.engine.ShearHistoFunction = false;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.ShearHistoFunction = false; });
   s.MisfitStatistics(5, 1, 9);
   s.Misfit(0, 8.5f);
   s.OneByOne(true);
@@ -242,10 +242,10 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
   std::vector<DataRow> rows = Faults(8);
   rows[3][DataGridColumns::colWeight] = "0";
   s.FillSelected(rows);
-  s.engine.OptimFunction = 1;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
   s.engine.TransferData(false, false);
   s.engine.Weighting(0, true);
-  s.engine.shearFctMax = 180;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = 180; });
   const int title = s.grid.FixedRows() - 1;
 
   s.engine.ApplyTensors(2, {{}, kNormal, kNormal});
@@ -272,10 +272,12 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
   const float a = mOrvaneMain::SingleFromString(s.Cell(r, 16));
   const float b = mOrvaneMain::SingleFromString(s.Cell(r, 17));
   const std::string best = a <= b ? "1" : "2";
-  s.engine.shearFctMax = std::min(a, b);
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = std::min(a, b); });
   s.engine.ApplyTensors(2, {{}, kReverse, kNormal});
   EXPECT_EQ(s.Cell(r, 15), best);
-  s.engine.shearFctMax = std::min(a, b) - 0.1f;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) {
+    o.ShearFctMax = std::min(a, b) - 0.1f;
+  });
   s.engine.ApplyTensors(2, {{}, kReverse, kNormal});
   EXPECT_EQ(s.Cell(r, 15), "6");
 }
@@ -283,9 +285,9 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
 TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVectors) {
   ShearSheet s;
   s.FillSelected(Faults(6));
-  s.engine.OptimFunction = 2;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 2; });
   s.engine.TransferData(false, false);
-  s.engine.shearFctMax = 400;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = 400; });
   StressParameterArray second = kReverse;
   second[8] = "";
   second[9] = "";

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,82 @@ TEST(ShearWeighting, OneFocalMechanismForcesTenToTheFactorForEveryDatum) {
   none.Weighting(1, true);  // no data: only the mode and switch are stored
   EXPECT_EQ(none.WeightingMode, 1);
   EXPECT_TRUE(none.bWeighting);
+}
+
+// What the engine holds, read as the values that hand it over and handed back, leaves it exactly
+// as it was: on a fresh engine (whose defaults differ from the values' own) and on one whose ratio
+// in force is not the stored ratio, as faults judged as joints keep it.
+TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
+  struct Held {
+    ShearOptions evaluation;
+    std::vector<std::string> keys;
+    double ratio;
+    EngineRunContext context;
+    MethodDisplaySettings display;
+  };
+  const auto held = [](const cProcessingShearInterface& e) {
+    Held h{e.Options(), {}, e.GetFctRatio(), e.Context(), e.MethodDisplay()};
+    const ProcessingOptionValues o = e.OptionsInForce();
+    for (const auto& k : ProcessingOptionValues::Keys()) h.keys.push_back(o.Text(k));
+    return h;
+  };
+  const auto expectSame = [](const Held& a, const Held& b) {
+    const ShearOptions &x = a.evaluation, &y = b.evaluation;
+    EXPECT_EQ(x.Function, y.Function);
+    EXPECT_EQ(x.Exponent, y.Exponent);
+    EXPECT_EQ(x.Maximum, y.Maximum);
+    EXPECT_EQ(x.Ratio, y.Ratio);
+    EXPECT_EQ(x.FaultsAsNISDJoint, y.FaultsAsNISDJoint);
+    EXPECT_EQ(x.FaultsAsMJoint, y.FaultsAsMJoint);
+    EXPECT_EQ(x.Weighting, y.Weighting);
+    EXPECT_EQ(x.Smoothing, y.Smoothing);
+    EXPECT_EQ(x.Symmetry, y.Symmetry);
+    EXPECT_EQ(x.UseSlipSense, y.UseSlipSense);
+    EXPECT_EQ(x.FrictionAngle, y.FrictionAngle);
+    EXPECT_EQ(x.Cohesion, y.Cohesion);
+    EXPECT_EQ(x.FunctionLimit, y.FunctionLimit);
+    EXPECT_EQ(a.keys, b.keys);
+    EXPECT_EQ(a.ratio, b.ratio);
+    EXPECT_EQ(a.context.FilePathName, b.context.FilePathName);
+    EXPECT_EQ(a.context.GraphicFileName, b.context.GraphicFileName);
+    EXPECT_EQ(a.context.AutoRefreshLimit, b.context.AutoRefreshLimit);
+    EXPECT_EQ(a.context.AllowWarningMessages, b.context.AllowWarningMessages);
+    EXPECT_EQ(a.display.ModelledShearColor, b.display.ModelledShearColor);
+    EXPECT_EQ(a.display.PlotShear, b.display.PlotShear);
+    EXPECT_EQ(a.display.ShearHistoFunction, b.display.ShearHistoFunction);
+    EXPECT_EQ(a.display.SlipTendency, b.display.SlipTendency);
+    EXPECT_EQ(a.display.DilationTendency, b.display.DilationTendency);
+  };
+  const auto handBack = [](cProcessingShearInterface& e) {
+    e.Options(e.OptionsInForce());
+    e.Context(e.Context());
+    e.MethodDisplay(e.MethodDisplay());
+  };
+
+  cProcessingShearInterface fresh;
+  const Held before = held(fresh);
+  EXPECT_TRUE(before.evaluation.Smoothing);  // the engine's default, unlike the options'
+  handBack(fresh);
+  expectSame(held(fresh), before);
+
+  cProcessingShearInterface set;
+  ProcessingOptionValues o;
+  o.OptimFct = 11;
+  o.FctRatio = 0.3f;
+  o.FaultsAsNISDJoint = true;
+  o.UseSlipSense = {true, false, true, false};
+  set.Options(o);
+  o.FctRatio = 0.7f;  // stored; the ratio in force stays 0.3 while faults count as joints
+  set.Options(o);
+  set.Context({"site.ovx", "site", 250, true});
+  MethodDisplaySettings d;
+  d.ModelledShearColor = 0xFF00FF;
+  d.PlotShear = d.DilationTendency = true;
+  set.MethodDisplay(d);
+  const Held configured = held(set);
+  ASSERT_FLOAT_EQ(configured.evaluation.Ratio, 0.3f);
+  handBack(set);
+  expectSame(held(set), configured);
 }
 
 TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {

@@ -367,10 +367,10 @@ struct SavingEngine {
 
   SavingEngine() {
     sheet.link.subsetUsed = "1,0 / 1,2";
-    engine.FilePathName = tmp / "site.ovx";
+    ChangeContext(engine, [&](EngineRunContext& c) { c.FilePathName = tmp / "site.ovx"; });
     engine.ne = 25;
     engine.nInitialData = 40;
-    engine.OptimFunction = 1;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
     engine.strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
   }
   bool Save(const std::string& label, const std::string& comment) {
@@ -421,7 +421,7 @@ TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
 
 TEST(ShearSaveTensor, NoPathWritesNothing) {
   SavingEngine s;
-  s.engine.FilePathName = "";
+  ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = ""; });
   EXPECT_TRUE(s.Save("", ""));
   EXPECT_EQ(s.tmp.FileCount(), 0u);
   EXPECT_EQ(s.box.Count(), 0);
@@ -429,7 +429,9 @@ TEST(ShearSaveTensor, NoPathWritesNothing) {
 
 TEST(ShearSaveTensor, FailureIsShownAndReturned) {
   SavingEngine s;
-  s.engine.FilePathName = s.tmp / "missing/site.ovx";
+  ChangeContext(s.engine, [&](EngineRunContext& c) {
+    c.FilePathName = s.tmp / "missing/site.ovx";
+  });
   EXPECT_FALSE(s.Save("", ""));
   ASSERT_EQ(s.box.Count(), 1);
   EXPECT_EQ(s.box.Last().title, "Saving Tensor parameters");

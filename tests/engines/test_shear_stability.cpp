@@ -29,8 +29,10 @@ struct StabilitySheet : ShearSheet {
   CurveRecorder recorder;
   StabilitySheet() {
     engine.CurveDisplay = &recorder;
-    engine.OptimFunction = 1;
-    engine.FctVariabilityPercent = 10;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+      o.OptimFct = 1;
+      o.FctVariabilityPercent = 10;
+    });
     engine.bFinalSearchPass = true;
     engine.bLastPrecisionLevel = true;
   }
@@ -123,7 +125,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   StabilitySheet s;
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {1, 2, 3, 9, 3, 2, 1});
   // A maximised function: no widths, a table of seven equal entries.
-  s.engine.OptimFunction = 3;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 3; });
   Checked out = s.Check(curve, 1);
   EXPECT_EQ(out.x, 0.0f);
   EXPECT_EQ(out.y, 9.0f);
@@ -132,7 +134,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   EXPECT_EQ(s.Drawn().V, 0.0f);
   EXPECT_EQ(s.Drawn().A, 0.0f);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.engine.sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
-  s.engine.OptimFunction = 1;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
 
   // The R curve: the optimum is handed back and drawn, no table is written.
   s.engine.sngRPrimeRange.fill(-7);
@@ -177,7 +179,7 @@ namespace {
 
 struct CheckSheet : SearchSheet {
   explicit CheckSheet(const KnownTensor& truth) : SearchSheet(truth, 40) {
-    engine.FctVariabilityPercent = 10;
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FctVariabilityPercent = 10; });
     Start(truth, "0.3");
   }
   forms::CommandButton& Button(int i) {

@@ -1,6 +1,7 @@
 // The prepared trial evaluation of the searches against the evaluation of a trial tensor written
 // out step by step with the engine's per-datum operations: same value for every function, fault
 // treatment, symmetry and search mode; the axes and fracture types left as a trial leaves them.
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
 #include <gtest/gtest.h>
@@ -143,18 +144,23 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
         for (int searchmode : {1, 2}) {
           cProcessingShearInterface e;
           Fill(e);
-          e.OptimFunction = f;
-          e.FctMax = 360;
-          e.FctExp = variant == 3 ? 1.5f : 2.0f;
-          e.SetFctRatio(0.4);
-          e.Tsmax = 1.2f;
-          e.ShearIFA = 30;
-          e.Smoothing = variant != 2;
+          ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
+            o.OptimFct = f;
+            o.FctMax = 360;
+            o.FctExp = 2;
+            o.FctRatio = 0.4f;
+            o.ShearIFA = 30;
+            o.Smoothing = variant != 2;
+            o.UseSlipSense[0] = variant != 3;
+            o.UseSlipSense[2] = true;
+            o.FaultsAsNISDJoint = variant == 2;
+            o.FaultsAsMJoint = variant == 3 && f == 5;
+          });
+          // An exponent the worksheet's options cannot hold, and the virtual symmetry, which only
+          // the tab's check box sets: both are read by the trials from the engine itself.
+          if (variant == 3) e.FctExp = 1.5f;
           e.Symmetry = variant == 1;
-          e.SetUseSlipSense(0, variant != 3);
-          e.SetUseSlipSense(2, true);
-          e.SetFaultsAsNISDJoint(variant == 2);
-          e.SetFaultsAsMJoint(variant == 3 && f == 5);
+          e.Tsmax = 1.2f;
           DirectionCosines S[3];
           for (int a = 0; a < 3; ++a) sub.cart(tensor.pl[a], tensor.az[a], S[a]);
           const Trial expected = StepByStep(e, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
@@ -187,7 +193,7 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
   // back negated, as from Shear.
   cProcessingShearInterface e;
   cOrvaneSub sub;
-  e.OptimFunction = 1;
+  ChangeOptionValues(e, [](ProcessingOptionValues& o) { o.OptimFct = 1; });
   e.ne = 1;
   e.ResizeData(1);
   e.SenseCode[1] = "NX";

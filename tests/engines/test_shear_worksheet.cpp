@@ -129,9 +129,11 @@ TEST(ShearSheetGrid, ResultColumnTitlesAndEmptiedCells) {
   const int title = s.grid.FixedRows() - 1;
   for (int r = s.FirstDataRow(); r < s.grid.Rows(); ++r)
     for (int c : {15, 19, 23, 24, 38, 39}) s.grid.TextMatrix(r, c, "x");
-  s.engine.OptimFunction = 13;
-  s.engine.SlipTendency = true;
-  s.engine.DilationTendency = true;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 13; });
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) {
+    d.SlipTendency = true;
+    d.DilationTendency = true;
+  });
   s.engine.FormatGrid();
   EXPECT_EQ(s.Cell(title, 22), " F13");
   EXPECT_EQ(s.Cell(title, 18), "TsN");
@@ -147,10 +149,10 @@ TEST(ShearSheetGrid, ResultColumnTitlesAndEmptiedCells) {
   }
   EXPECT_EQ(s.link.activeTitle, "Optimisation Results (Resolved stress)");
   EXPECT_EQ(s.link.calls.back(), "ColumnHeaders");
-  s.engine.SlipTendency = false;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.SlipTendency = false; });
   s.engine.FormatGrid();
   EXPECT_EQ(s.Cell(title, 18), "TdN");
-  s.engine.DilationTendency = false;
+  ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.DilationTendency = false; });
   s.engine.FormatGrid();
   EXPECT_EQ(s.Cell(title, 18), "Phi");
 }
@@ -295,7 +297,7 @@ TEST(ShearSheetIntake, WarningsAndTheirCancel) {
     FakeMessageBox box;
     ScopedService<MessageBox> guard(box);
     ShearSheet s;
-    s.engine.AllowWarningMessages = true;
+    ChangeContext(s.engine, [&](EngineRunContext& context) { context.AllowWarningMessages = true; });
     s.FillSelected(c.rows);
     box.Script({vb::vbCancel});
     s.engine.TransferData(false, false);
@@ -312,7 +314,7 @@ TEST(ShearSheetIntake, WarningsAndTheirCancel) {
     FakeMessageBox box;
     ScopedService<MessageBox> guard(box);
     ShearSheet s;
-    s.engine.AllowWarningMessages = true;
+    ChangeContext(s.engine, [&](EngineRunContext& c) { c.AllowWarningMessages = true; });
     s.FillSelected(parallel);
     box.Script({answer});
     s.engine.TransferData(false, false);
@@ -334,7 +336,7 @@ TEST(ShearSheetIntake, NoRowSelected) {
   FakeMessageBox box;
   ScopedService<MessageBox> guard(box);
   ShearSheet s;
-  s.engine.AllowWarningMessages = true;
+  ChangeContext(s.engine, [&](EngineRunContext& c) { c.AllowWarningMessages = true; });
   s.Fill(Faults(4));
   int mohr = 0;
   s.engine.DrawMohr = [&] { ++mohr; };
@@ -394,8 +396,7 @@ TEST(ShearSheetProcess, WeightZeroKeepsThePreviousFractureTypeAndEmptyCells) {
   rows[1][DataGridColumns::colWeight] = "0";
   s.FillSelected(rows);
   s.Tensor({"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"});
-  s.engine.bWeighting = true;
-  s.engine.WeightingMode = 0;
+  s.engine.Weighting(0, true);
   s.engine.FormatGrid();
   s.engine.TransferData(false, false);
   s.engine.Weighting(0, true);
@@ -430,7 +431,7 @@ TEST(ShearSheetResults, BoldMisfitAndFriction) {
   ShearSheet s;
   s.FillSelected(Faults(4));
   s.engine.TransferData(false, false);
-  s.engine.ShearIFA = 30;
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearIFA = 30; });
   const float misfits[] = {0, 30.0f, 30.1f, 5};
   const float friction[] = {0, 30.0f, 29.9f, 31};
   s.engine.ProcessShear();

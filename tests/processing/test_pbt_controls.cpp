@@ -45,6 +45,12 @@ class PbtTab : public SampleProcessingWindow {
   forms::Menu& Menu(const char* name) { return ps->Ctl<forms::Menu>(name); }
   forms::PictureBox& Net(int i) { return ps->Ctl<forms::PictureBox>("pctPBT", i); }
   std::string Value(int i) { return Label("lblPBTValue", i).Caption(); }
+  // The run's result with another mean deviation, handed back whole as a run leaves it.
+  void MeanDeviation(float mean) {
+    PbtResult r = e->Result();
+    r.DevMean = mean;
+    e->PresentResult(r);
+  }
   std::vector<std::string> Indexes() {
     std::vector<std::string> v;
     for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r) v.push_back(Grid().TextMatrix(r, pg::colWorkingIndex));
@@ -101,14 +107,14 @@ TEST_F(PbtTab, AutoRejectFollowsTheRoundedMeanDeviationAndNextTheCount) {
   };
   for (const Case& c : {Case{19.5f, true}, Case{19.4f, false}, Case{25.0f, true}, Case{12.0f, false}}) {
     SCOPED_TRACE(c.mean);
-    e->DevMean = c.mean;
+    MeanDeviation(c.mean);
     Label("lblPBTValue", 13).Caption(mOrvaneMain::RoundedToLocaleString(c.mean, 1) + " ");
     EXPECT_EQ(Button(0).Enabled(), c.enabled);
     EXPECT_EQ(Menu("mnuReject").Enabled(), c.enabled);
   }
 
   // A click on the non-compatible count: none disables Next and Auto Reject, some enable Next.
-  e->DevMean = 30;
+  MeanDeviation(30);
   Label("lblPBTValue", 13).Caption("30");
   while (e->NonCompatibleCount() > 0 && Bar().Value() > 0) Bar().UserLine(-1);
   if (e->NonCompatibleCount() == 0) {
@@ -240,7 +246,7 @@ TEST_F(PbtTab, AutoRejectPassesTakeTheUndoCopyAndEndBelowTheMinimumMean) {
   const int lines = SolutionLines();
   std::vector<std::pair<int, float>> processed;  // nd and mean deviation after each re-processing
   e->SortResults = [&] { processed.emplace_back(e->nd, e->DevMean); };
-  e->DevMean = 40;  // the passes start whatever the sample's spread
+  MeanDeviation(40);  // the passes start whatever the sample's spread
   Button(0).Enabled(true);
   Button(0).UserClick();
   ASSERT_FALSE(processed.empty());
@@ -264,7 +270,7 @@ TEST_F(PbtTab, AutoRejectPassesTakeTheUndoCopyAndEndBelowTheMinimumMean) {
 
   // A mean of 19.5 offers the command but makes no pass: the tab is redrawn, stored and counted.
   processed.clear();
-  e->DevMean = 19.5f;
+  MeanDeviation(19.5f);
   Label("lblPBTValue", 13).Caption("19.5");
   ASSERT_TRUE(Button(0).Enabled());
   const int stored = SolutionLines();

@@ -171,7 +171,7 @@ TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
     d.Show(5);
     d.Run(1);
     auto& dieder = d.sheet.DiederEngine();
-    if (!c.result) dieder.strStressParameters = {};
+    if (!c.result) dieder.PresentResult(DiederResult{});  // a run that gave no solution
     StressParameterArray before = d.sheet.CurrentStressParameters;
     before[4] = "77";
     d.sheet.CurrentStressParameters[4] = "77";

@@ -67,7 +67,7 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
       SCOPED_TRACE(std::to_string(tab) + (renew ? " True" : " False"));
       Show(tab);
       e.ResetInitialDataNumber = 99;
-      e.AutoRefreshLimit = 1;
+      ChangeContext(e, [](EngineRunContext& c) { c.AutoRefreshLimit = 1; });
       ChangeSettings(e, [&](EngineSettings& v) {
         v.Net.Declination = 0;
       });
