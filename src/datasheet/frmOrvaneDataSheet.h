@@ -19,8 +19,11 @@
 #include "datasheet/cDataDigitizer.h"
 #include "datasheet/StereoPropertyValues.h"
 #include "datasheet/cDataSheetClipboard.h"
+#include "datasheet/cDataSheetDataCommands.h"
 #include "datasheet/cDataSheetFile.h"
+#include "datasheet/cDataSheetFileCommands.h"
 #include "datasheet/cDataSheetNets.h"
+#include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cDataSheetUndo.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "geometry/cOrvaneFileName.h"
@@ -92,13 +95,13 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void AllowFloatingFrames(bool v);
   void AllowWarningMessages(bool v);
   void AllowWarningMessages2(bool v);
-  void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
-  int AutoRefreshLimit() const { return intAutoRefreshLimit; }
+  void AutoRefreshLimit(int v) { processing_.AutoRefreshLimit(v < 0 ? 500 : v); }
+  int AutoRefreshLimit() const { return processing_.AutoRefreshLimit(); }
   void HalfDiederAngleNeof(int v);
   int HalfDiederAngleNeof() const { return intHalfDiederAngleNeof; }
-  void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
-  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
-  void DisplayTextSize(int v) { intDisplayTextSize = v; }
+  void UncertaintiesAfterOptim(bool v) { processing_.UncertaintiesAfterOptim(v); }
+  void ShowDialogCopyDataToClipboard(bool v) { processing_.ShowDialogCopyDataToClipboard(v); }
+  void DisplayTextSize(int v) { processing_.DisplayTextSize(v); }
   void fDataDigitize_FormUnloaded() override { bDataDigitizeLoaded = false; }
   // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
   bool HasNoFileOfItsOwn() const { return file_.NoFileOfItsOwn(); }
@@ -106,20 +109,11 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   // A file was appended or inserted since the load.
   bool FileAppended() const { return file_.Appended(); }
 
-  // Node properties of the subset tree, subset groups, graphic slots.
-  std::array<std::string, 100> PrimaryNodeLabel{};
-  std::array<long, 100> PrimaryNodeColor{};
-  std::array<bool, 100> PrimaryNodeChecked{};
-  std::array<std::string, 1000> SecondaryNodeLabel{};
-  std::array<long, 1000> SecondaryNodeColor{};
-  std::array<bool, 1000> SecondaryNodeChecked{};
-  // The node's selection was read from the file or taken from the subset tree (a node without
-  // one opens ticked when its subset is used).
-  std::array<bool, 100> PrimaryNodeStored{};
-  std::array<bool, 1000> SecondaryNodeStored{};
-  std::array<std::string, 10> SubsetLabel{};
-  std::array<bool, 10> SubsetSelect{};
-  std::array<long, 10> SubsetColor{};
+  // The processing worksheet (made, hidden, with the worksheet) and what this worksheet holds for
+  // it: the node properties of the subset tree, the options it reads.
+  frmOrvaneProcessingSheet* ProcessingSheet() const { return processing_.Sheet(); }
+  const cDataSheetProcessingState& ProcessingState() const { return processing_; }
+  cDataSheetProcessingState& ProcessingState() { return processing_; }
 
   // --- loading, saving, validation -----------------------------------------------------------
   // Reads a data file into the worksheet (bAppend False: as its document; True: its rows added
@@ -184,9 +178,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
                          const std::vector<std::string>& SolutionComment,
                          const std::vector<std::string>& SolutionInitData,
                          const std::vector<std::string>& SolutionProcessParam);
-  // The hand-over arrays of the last export from this worksheet (element 0 never filled).
-  std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},
-      strSolutionComment{""}, strSolutionInitData{""}, strSolutionProcessParam{""};
   void SetCommentsColumnWidth(bool bRecompute);
   void RepositionLoadedFormsOnTop();
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
@@ -225,16 +216,8 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   std::array<std::string, 16> strDefaultProperties{};
   std::string strDefaultOutcropCode;
   bool bFilesInSubdirectory = false, bFaultIDConstruction = false;
-  bool bNodeLabelDisplayDataSelected = false, bAllowFloatingFrames = false;
-  bool bAllowWarningMessages = false, bAllowWarningMessages2 = false;
-  int intAutoRefreshLimit = 0;
   int intHalfDiederAngleNeof = 0;
-  bool bUncertaintiesAfterOptim = false, bShowDialogCopyDataToClipboard = false;
-  int intDisplayTextSize = 0;
 
-  bool bProcessingSheetCreated = false;
-  // The Processing Worksheet command has shown the processing worksheet once.
-  bool bProcessingSheetShown = false;
   bool bNewDataSheet = false;
   int lngPreviousCol = 0, lngPreviousRow = 0;
   int intFooterRows = 0;
@@ -255,7 +238,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   bool bValidateData = false;
   bool bfgDataSelChangeDisabled = false;
   int intDeletedRows = 0;
-  bool bNodePropertiesExist = false;
   int lngCancelledRow = 0;
   // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
   // that asked for the move to show once its own handling is done.
@@ -275,7 +257,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
   std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
   std::unique_ptr<frmDialog_DataFormatConversion> fDialog_DataFormatConversion;
-  std::unique_ptr<frmOrvaneProcessingSheet> fOrvaneProcessingSheet;
 
   // --- the grid, the cell editor, the value box and the focus traps ------------------------
   // Connects the handlers below to their controls and to the grid controller they pass the
@@ -410,6 +391,9 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   friend class cDataSheetNets;
   friend class cDataSheetUndo;
   friend class cDataSheetClipboard;
+  friend class cDataSheetFileCommands;
+  friend class cDataSheetProcessingState;
+  friend class cDataSheetDataCommands;
   void WireNets();
 
   void WireEvents();
@@ -423,28 +407,16 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void Form_Unload(int& Cancel);
   void PlaceOnLoad();
   void WireController();
-  // The row a compiler question is about: the row being compiled, else the current row.
-  int QuestionRow() const;
-  void PaintCells(int row, int c1, int c2, unsigned color);
-  void EmptyCompiledCells(int row);
   void UndoRecordAllRows(const std::string& action);
-  // The Save steps for path; returns the path written ("" when nothing was written).
-  std::string SaveSteps(const std::string& path);
-  // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
-  void TakeNewPath(const std::string& path);
   void StampValidInputs();
-  // Makes the processing worksheet ready to be shown from the valid data rows (false, after a
-  // message, when some row is invalid); it hides this worksheet and does not show that one.
-  void TransferDataToProcessingSheet(bool& bTransferred);
-  void CreateProcessingSheet();
-  void HandNodePropertiesToProcessingSheet();
-  void OpenProcessingTab(int tab, bool bFocusGrid);
 
   std::vector<unsigned long long> validStamp_;
   cDataSheetUndo undo_;
   cDataSheetClipboard clipboard_;
   cDataSheetNets nets_{*this};
   cDataSheetFile file_;
+  cDataSheetFileCommands files_{*this};
+  cDataSheetDataCommands data_{*this};
 
   // Grid handler helpers: the toolbar's lock and validation buttons, the Active Cell refresh,
   // a focus-trap move (+1 Tab, -1 Shift+Tab).
@@ -454,6 +426,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void TrapMove(int increment);
   cFlexGridInterface* gridController_ = nullptr;
   cDataSheetFrameLink* frame_ = nullptr;
-  // What the processing worksheet holds as its data worksheet.
-  std::unique_ptr<cDataSheetProcessingLink> processingLink_;
+  // Declared last: the processing worksheet goes first.
+  cDataSheetProcessingState processing_{*this};
 };

@@ -166,8 +166,8 @@ TEST_F(GeneralOptionsTest, OkAppliesSavesAndReachesTheOpenWorksheets) {
   }
   EXPECT_EQ(keys.size(), 32u);
   // The open worksheet took the new values.
-  EXPECT_EQ(sheet.intAutoRefreshLimit, 1200);
-  EXPECT_TRUE(sheet.bAllowFloatingFrames);
+  EXPECT_EQ(sheet.AutoRefreshLimit(), 1200);
+  EXPECT_TRUE(sheet.ProcessingState().AllowFloatingFrames());
   EXPECT_EQ(sheet.strDefaultValues[3], "10");
 }
 
@@ -325,7 +325,7 @@ TEST_F(GeneralOptionsTest, ADisplayTextClickAppliesAtOnceAndCancelKeepsIt) {
   });
   EXPECT_EQ(layouts, 1);
   EXPECT_EQ(frame->DisplayTextSize, 2) << "Cancel takes nothing back";
-  EXPECT_EQ(frame->DataSheets().front()->intDisplayTextSize, 2);
+  EXPECT_EQ(frame->DataSheets().front()->ProcessingState().DisplayTextSize(), 2);
 }
 
 TEST_F(GeneralOptionsTest, WeightAndIndexFollowTheDecimalSign) {

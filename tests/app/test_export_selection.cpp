@@ -41,7 +41,7 @@ TEST_F(ExportSelectionTest, TheChosenDataBecomeANewUnlockedWorksheet) {
   ASSERT_EQ(frame->DataSheets().size(), 1u);
   frmOrvaneDataSheet& source = *frame->DataSheets()[0];
   source.Mnu("mnuToolsProcessingWorksheet").UserClick();
-  frmOrvaneProcessingSheet& ps = *source.fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& ps = *source.ProcessingSheet();
   ASSERT_TRUE(ps.Visible());
 
   // Three data chosen (single-row data, so one row each).

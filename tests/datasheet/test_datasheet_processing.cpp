@@ -31,7 +31,7 @@ const char* const kDirectItems[] = {"mnuToolsSep0",        "mnuToolsStereonet", 
 
 class ProcessingTransfer : public DataSheetFixture {
  protected:
-  static frmOrvaneProcessingSheet& Ps(frmOrvaneDataSheet& ws) { return *ws.fOrvaneProcessingSheet; }
+  static frmOrvaneProcessingSheet& Ps(frmOrvaneDataSheet& ws) { return *ws.ProcessingSheet(); }
   static Grid& DataNew(frmOrvaneDataSheet& ws) { return Ps(ws).Ctl<Grid>("DataNew"); }
   // A shown worksheet opened on a file of the rows given, as a user opens one.
   std::unique_ptr<frmOrvaneDataSheet> Opened(const std::vector<std::vector<std::string>>& rows) {
@@ -165,7 +165,7 @@ TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) 
   EXPECT_TRUE(io.DataModifiedSinceLastSave());
 
   // Node properties come back from the tree: its set node's label, colour and check.
-  ws->PrimaryNodeLabel[7] = "stale";
+  ws->ProcessingState().PrimaryNodeLabel(7, "stale");
   TreeView& tree = Ps(*ws).Ctl<TreeView>("tvwSubsetManager");
   TreeNode* set = nullptr;
   for (TreeNode* n : tree.Nodes())
@@ -176,10 +176,10 @@ TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) 
   set->Checked(true);
   link.UpdateNodeProperties();
   const int i = std::stoi(set->Key().substr(3));
-  EXPECT_EQ(ws->PrimaryNodeLabel[static_cast<std::size_t>(i)], "Quarry");
-  EXPECT_EQ(ws->PrimaryNodeColor[static_cast<std::size_t>(i)], 0x0000FF);
-  EXPECT_TRUE(ws->PrimaryNodeChecked[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(ws->PrimaryNodeLabel[7], "");
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeLabel(i), "Quarry");
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeColor(i), 0x0000FF);
+  EXPECT_TRUE(ws->ProcessingState().PrimaryNodeChecked(i));
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeLabel(7), "");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(ProcessingGridWindow, TypedIndexesGoBackToTheDataWorksheet) {
   ws->oFlexGridInterface->DataModifiedSinceLastSave(false);
   box.Reset();
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-  frmOrvaneProcessingSheet& ps = *ws->fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
   ASSERT_TRUE(ps.Visible());
   Grid& grid = ps.Ctl<Grid>("DataNew");
   TextBox& editor = ps.Ctl<TextBox>("TxtEdit");
