@@ -211,52 +211,43 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   using Net2Drawing = cDataSheetNets::Net2Drawing;
 
   // --- state (names as the worksheet's Parts give them) --------------------------------------
-  std::string strProgramTitle = "Orvane";
-  std::array<std::string, 15> strDefaultValues{};
-  std::array<std::string, 16> strDefaultProperties{};
-  std::string strDefaultOutcropCode;
-  bool bFilesInSubdirectory = false, bFaultIDConstruction = false;
-  int intHalfDiederAngleNeof = 0;
-
-  bool bNewDataSheet = false;
-  int lngPreviousCol = 0, lngPreviousRow = 0;
-  int intFooterRows = 0;
-  bool bShowComments = false;
-  bool bMultiSelect = false;
-  bool bShowSiteProperties = false;
-  bool bShowFormula = false;
-  bool bDataValidation = false;
-  bool bTxtEditNotLeavingWithKeyDown = false;
-  bool bGridActivated = false;
-  bool bInitializing = false;
-  bool bDataDigitizeLoaded = false;
-  bool bFramesFloating = false;
-  bool bLoadingData = false;
-  bool bDataValid = false;
-  bool bStopValidation = false;
-  bool bGlobalNetDrawn = false;
-  bool bValidateData = false;
-  bool bfgDataSelChangeDisabled = false;
-  int intDeletedRows = 0;
-  int lngCancelledRow = 0;
-  // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
-  // that asked for the move to show once its own handling is done.
-  std::string strRefusedMoveReason;
+  // --- state (names as the worksheet's Parts give them; the fields are private below) ---------
+  // The grid controller (none before the load) and the Change Format dialog.
+  cFlexGridInterface* FlexGridInterface() const { return oFlexGridInterface.get(); }
+  frmDialog_DataFormatConversion* FormatConversionDialog() const { return fDialog_DataFormatConversion.get(); }
+  // A new worksheet that holds no data read from a file yet.
+  bool NewDataSheet() const { return bNewDataSheet; }
+  void NewDataSheet(bool v) { bNewDataSheet = v; }
+  int FooterRows() const { return intFooterRows; }
+  void FooterRows(int v) { intFooterRows = v; }
+  int DeletedRows() const { return intDeletedRows; }
+  void DeletedRows(int v) { intDeletedRows = v; }
+  bool ShowComments() const { return bShowComments; }
+  // Row validation is on (Edit > Data Validation).
+  bool DataValidation() const { return bDataValidation; }
+  void DataValidation(bool v) { bDataValidation = v; }
+  // The grid has been activated by the user once.
+  bool GridActivated() const { return bGridActivated; }
+  void GridActivated(bool v) { bGridActivated = v; }
+  // The digitiser this worksheet handles the events of, and whether its window is loaded.
+  void DataDigitizer(cDataDigitizer* d) { fDataDigitize = d; }
+  bool DataDigitizeLoaded() const { return bDataDigitizeLoaded; }
+  void DataDigitizeLoaded(bool v) { bDataDigitizeLoaded = v; }
+  // A file is being read; a validation pass is running; the grid's selection events are held.
+  bool LoadingData() const { return bLoadingData; }
+  bool ValidatingData() const { return bValidateData; }
+  bool SelChangeDisabled() const { return bfgDataSelChangeDisabled; }
+  // A compiler question was cancelled: the running pass stops (at the row given).
+  bool StopValidation() const { return bStopValidation; }
+  void StopValidation(bool v) { bStopValidation = v; }
+  int CancelledRow() const { return lngCancelledRow; }
+  // The global net has been drawn by a validation pass.
+  bool GlobalNetDrawn() const { return bGlobalNetDrawn; }
+  bool TxtEditHasFocus() const { return bTxtEditHasFocus; }
   // The one-level undo record.
   const cDataSheetUndo& UndoRecord() const { return undo_; }
   cDataSheetUndo& UndoRecord() { return undo_; }
 
-  // Owned objects.
-  cOrvaneFunctions oFunctions;
-  cOrvaneSub oSub;
-  cOrvaneFileName oFileName;
-  std::unique_ptr<cOrvaneDataSheetInterface> oDataSheetInterface;
-  std::unique_ptr<cFaultSlipDataValidation> oValidation;
-  std::unique_ptr<cDataConversion> oConversion;
-  std::unique_ptr<cDefaults> oDefaults;
-  std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
-  std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
-  std::unique_ptr<frmDialog_DataFormatConversion> fDialog_DataFormatConversion;
 
   // --- the grid, the cell editor, the value box and the focus traps ------------------------
   // Connects the handlers below to their controls and to the grid controller they pass the
@@ -279,9 +270,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void txtEdit_KeyDown(int& KeyCode, int Shift);
   void txtEdit_Change();
   void txtFormula_KeyDown(int& KeyCode, int Shift);
-  bool bRowColChanged = false;
-  bool bfgDataHasFocus = false;
-  bool bDataExported = false;
   // The control Cut, Copy and Paste act on, and the clipboard texts of the grid.
   const cDataSheetClipboard& ClipboardPart() const { return clipboard_; }
 
@@ -340,14 +328,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void fDataDigitize_TransferCompleted(int& startRow, int& endRow) override;
   // Data > Digitize from stereonet: the program's digitiser window with this worksheet's settings.
   void mnuDataDigitize_Click();
-  // The digitiser window whose events this worksheet handles (none until it is opened).
-  cDataDigitizer* fDataDigitize = nullptr;
-  bool bMouseInHeader = false;
-  std::array<bool, 50> bSortAscending{};
-  bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
-  std::array<bool, 16> bTxtPropertiesHasFocus{};
-  int lngEditTopRow = 0;
-  std::vector<int> intSelTypes, intSelFormats;
   // Rows were inserted, deleted, sorted or moved: a grid step of the undo record is dropped, so
   // Undo never writes rows to other places.
   void DropGridUndo();
@@ -388,6 +368,60 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   static void HandOptionsToNets(const StereoOptionValues& v, cStereoDataSheet& nets);
 
  private:
+  std::string strProgramTitle = "Orvane";
+  std::array<std::string, 15> strDefaultValues{};
+  std::array<std::string, 16> strDefaultProperties{};
+  std::string strDefaultOutcropCode;
+  bool bFilesInSubdirectory = false, bFaultIDConstruction = false;
+  int intHalfDiederAngleNeof = 0;
+
+  bool bNewDataSheet = false;
+  int lngPreviousCol = 0, lngPreviousRow = 0;
+  int intFooterRows = 0;
+  bool bShowComments = false;
+  bool bMultiSelect = false;
+  bool bShowSiteProperties = false;
+  bool bShowFormula = false;
+  bool bDataValidation = false;
+  bool bTxtEditNotLeavingWithKeyDown = false;
+  bool bGridActivated = false;
+  bool bInitializing = false;
+  bool bDataDigitizeLoaded = false;
+  bool bFramesFloating = false;
+  bool bLoadingData = false;
+  bool bDataValid = false;
+  bool bStopValidation = false;
+  bool bGlobalNetDrawn = false;
+  bool bValidateData = false;
+  bool bfgDataSelChangeDisabled = false;
+  int intDeletedRows = 0;
+  int lngCancelledRow = 0;
+  // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
+  // that asked for the move to show once its own handling is done.
+  std::string strRefusedMoveReason;
+  // Owned objects.
+  cOrvaneFunctions oFunctions;
+  cOrvaneSub oSub;
+  cOrvaneFileName oFileName;
+  std::unique_ptr<cOrvaneDataSheetInterface> oDataSheetInterface;
+  std::unique_ptr<cFaultSlipDataValidation> oValidation;
+  std::unique_ptr<cDataConversion> oConversion;
+  std::unique_ptr<cDefaults> oDefaults;
+  std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
+  std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
+  std::unique_ptr<frmDialog_DataFormatConversion> fDialog_DataFormatConversion;
+  bool bRowColChanged = false;
+  bool bfgDataHasFocus = false;
+  bool bDataExported = false;
+  // The digitiser window whose events this worksheet handles (none until it is opened).
+  cDataDigitizer* fDataDigitize = nullptr;
+  bool bMouseInHeader = false;
+  std::array<bool, 50> bSortAscending{};
+  bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
+  std::array<bool, 16> bTxtPropertiesHasFocus{};
+  int lngEditTopRow = 0;
+  std::vector<int> intSelTypes, intSelFormats;
+
   friend class cDataSheetNets;
   friend class cDataSheetUndo;
   friend class cDataSheetClipboard;

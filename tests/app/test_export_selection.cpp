@@ -68,7 +68,7 @@ TEST_F(ExportSelectionTest, TheChosenDataBecomeANewUnlockedWorksheet) {
   EXPECT_FALSE(exported.Mnu("mnuFileSave").Visible());
   EXPECT_TRUE(exported.Mnu("mnuEditUnLockFile").Checked());
   EXPECT_EQ(exported.sbrDataSheet().PanelText(1), "File UnLocked");
-  EXPECT_TRUE(exported.oFlexGridInterface->FileUnlocked());
+  EXPECT_TRUE(exported.FlexGridInterface()->FileUnlocked());
   // The first Unlock File click on it locks it.
   exported.tbrDataSheet().UserClickButton("UnlockFile");
   EXPECT_FALSE(exported.Mnu("mnuEditUnLockFile").Checked());

@@ -43,9 +43,9 @@ TEST_F(DataSheetFile, LoadingASampleFillsTheWorksheetAndItsProcessingWorksheet) 
   EXPECT_TRUE(ws->Mnu("mnuToolsProcessingWorksheet").Enabled());
   EXPECT_TRUE(ws->tbrDataSheet().Button(7).Enabled);
   EXPECT_FALSE(ws->Mnu("mnuEditUnLockFile").Checked());
-  EXPECT_FALSE(ws->oFlexGridInterface->FileUnlocked());
-  EXPECT_FALSE(ws->bLoadingData);
-  EXPECT_FALSE(ws->bNewDataSheet);
+  EXPECT_FALSE(ws->FlexGridInterface()->FileUnlocked());
+  EXPECT_FALSE(ws->LoadingData());
+  EXPECT_FALSE(ws->NewDataSheet());
   const frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
   const int n = ps.nSolutions();
   EXPECT_EQ(ws->sbrDataSheet().PanelText(4), "Solutions: " + std::to_string(n));
@@ -77,7 +77,7 @@ TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
     SCOPED_TRACE(ext);
     const std::string path = Path(std::string("round") + ext);
     ASSERT_TRUE(first->SaveData(path));
-    EXPECT_FALSE(first->oFlexGridInterface->DataModifiedSinceLastSave());
+    EXPECT_FALSE(first->FlexGridInterface()->DataModifiedSinceLastSave());
     auto again = Open(path);
     ASSERT_EQ(again->DataCount(), first->DataCount());
     for (int r = 3; r <= first->LastDataRow(); ++r) EXPECT_EQ(Inputs(again->fgData(), r), Inputs(first->fgData(), r)) << r;
@@ -119,7 +119,7 @@ TEST_F(DataSheetFile, ABrokenFileLeavesTheWorksheetAsItWas) {
   EXPECT_EQ(ws->Caption(), caption);
   EXPECT_EQ(ws->Tag(), "");
   EXPECT_EQ(ws->FilePathName(), "");
-  EXPECT_FALSE(ws->bLoadingData);
+  EXPECT_FALSE(ws->LoadingData());
   EXPECT_EQ(ws->sbrDataSheet().PanelText(1), "");
 }
 
@@ -160,11 +160,11 @@ TEST_F(DataSheetFile, SavingAWorksheetWithOneRowAsksNothing) {
   auto ws = Open(path);
   box.Reset();
   ws->fgData().TextMatrix(3, colComments, "changed");
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
   ws->Show();
   ws->Mnu("mnuFileSave").UserClick();
   EXPECT_EQ(box.Count(), 0);
-  EXPECT_FALSE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   auto again = Open(path);
   EXPECT_EQ(again->fgData().TextMatrix(3, colComments), "changed");
 }
@@ -201,12 +201,12 @@ TEST_F(DataSheetFile, AFailedSaveKeepsTheWorksheetModifiedAndOpen) {
   WriteFile(path, FaultRows(3));
   auto ws = Open(path);
   ws->Show();
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
   // The file's folder is gone: the writer fails and says so.
   std::filesystem::remove_all(dir);
   box.Reset();
   EXPECT_FALSE(ws->SaveData(path));
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   box.Reset();
   box.Responder([](const FakeMessageBox::Call& call) {
     return call.prompt == "Data has been modified, save file ?" ? vb::vbYes : vb::vbOK;
@@ -214,7 +214,7 @@ TEST_F(DataSheetFile, AFailedSaveKeepsTheWorksheetModifiedAndOpen) {
   EXPECT_FALSE(ws->UserClose());
   EXPECT_TRUE(ws->IsLoaded());
   EXPECT_EQ(box.Calls()[0].title, "Closing " + ws->Caption());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
 }
 
 TEST_F(DataSheetFile, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
@@ -230,7 +230,7 @@ TEST_F(DataSheetFile, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
   {
     auto ws = Open(path);
     ws->Show();
-    ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+    ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
     box.Reset();
     box.Answer(vb::vbCancel);
     EXPECT_FALSE(ws->UserClose());
@@ -244,7 +244,7 @@ TEST_F(DataSheetFile, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     auto ws = Open(path);
     ws->Show();
     ws->fgData().TextMatrix(3, colComments, "saved on close");
-    ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+    ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
     box.Reset();
     box.Answer(vb::vbYes);
     EXPECT_TRUE(ws->UserClose());
@@ -368,9 +368,9 @@ TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
   EXPECT_EQ(ws->UndoRecord().FileStep(), "InsertRow");
   EXPECT_EQ(ws->UndoRecord().InsertedCount(), 2);
   EXPECT_TRUE(ws->Mnu("mnuEditUndo").Visible());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataAppend());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataAppend());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
   EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "6");
   // The worksheet keeps its own groups and nodes.
   EXPECT_EQ(ws->ProcessingSheet()->SubsetLabel(2), "own group");

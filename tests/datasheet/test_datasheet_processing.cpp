@@ -114,7 +114,7 @@ TEST_F(ProcessingTransfer, ValidationIsTurnedOnAndModifiedDataAreOfferedForSavin
   auto ws = Opened(FaultRows(2));
   ws->mnuEditDataValidation_Click();  // off
   ASSERT_FALSE(ws->Mnu("mnuEditDataValidation").Checked());
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
   box.Answer(vb::vbNo);
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_TRUE(ws->Mnu("mnuEditDataValidation").Checked());
@@ -134,7 +134,7 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
   grid.TextMatrix(3, pg::colComments, "kept");  // a mark the refilling would overwrite
 
   // Unchanged data: the grid stays as it is.
-  ws->oFlexGridInterface->DataModifiedSinceLastTransfer(false);
+  ws->FlexGridInterface()->DataModifiedSinceLastTransfer(false);
   Ps(*ws).DataSheet->ShowDataSheet();
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_EQ(grid.TextMatrix(3, pg::colComments), "kept");
@@ -142,18 +142,18 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
   // Changed data: refilled; the working index is completed from the input index.
   Ps(*ws).DataSheet->ShowDataSheet();
   ws->fgData().TextMatrix(4, dg::colComments, "new comment");
-  ws->oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastTransfer(true);
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_EQ(grid.TextMatrix(3, pg::colComments), "new comment");
   EXPECT_EQ(grid.TextMatrix(3, pg::colWorkingIndex), grid.TextMatrix(3, pg::colInputIndex));
-  EXPECT_FALSE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
 }
 
 TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) {
   auto ws = Opened(FaultRows(2));
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   cProcessingDataSheet& link = *Ps(*ws).DataSheet;
-  cFlexGridInterface& io = *ws->oFlexGridInterface;
+  cFlexGridInterface& io = *ws->FlexGridInterface();
   io.DataModifiedSinceLastSave(false);
   link.SubsetpropertiesChanged();
   EXPECT_TRUE(io.DataModifiedSinceLastSave());

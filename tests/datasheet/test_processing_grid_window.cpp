@@ -33,7 +33,7 @@ TEST_F(ProcessingGridWindow, TypedIndexesGoBackToTheDataWorksheet) {
   WriteFile(path, FaultRows(4));
   auto ws = Open(path);
   ws->Show();
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(false);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(false);
   box.Reset();
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
