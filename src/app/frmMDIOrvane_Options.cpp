@@ -118,7 +118,7 @@ void frmMDIOrvane::fDialog_GeneralOptions_ApplyOptions() {
   }
   // A processing worksheet made by its data worksheet but never loaded is brought up to date too.
   for (frmOrvaneDataSheet* sheet : DataSheets()) {
-    frmOrvaneProcessingSheet* processing = sheet->fOrvaneProcessingSheet.get();
+    frmOrvaneProcessingSheet* processing = sheet->ProcessingSheet();
     if (!processing) continue;
     bool done = false;
     for (auto* p : reached) done = done || p == processing;

@@ -194,7 +194,7 @@ void cDataSheetNets::RefreshNet2() {
 
 void cDataSheetNets::PlotGlobal(int first, int last) {
   GlobalRows(first, last);
-  const bool tooMany = (last - first - ws_.intDeletedRows) > ws_.intAutoRefreshLimit && !ws_.bGNetTangentLineation;
+  const bool tooMany = (last - first - ws_.intDeletedRows) > ws_.AutoRefreshLimit() && !ws_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   if (!Drawer()) return;
   Drawer()->pctNet2Initialise(ws_.pctNet2());
@@ -203,7 +203,7 @@ void cDataSheetNets::PlotGlobal(int first, int last) {
 
 void cDataSheetNets::DrawGlobalRows(int first, int last) {
   PictureBox& net = ws_.pctNet2();
-  if (last - first - ws_.intDeletedRows > ws_.intAutoRefreshLimit && !ws_.bGNetTangentLineation) {
+  if (last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !ws_.bGNetTangentLineation) {
     Drawer()->Net2TooManyData(net);
     return;
   }
@@ -235,7 +235,7 @@ void cDataSheetNets::RefreshGlobal() {
   GlobalRows(first, last);
   Drawer()->pctNet2Initialise(ws_.pctNet2());
   DrawGlobalRows(first, last);
-  LastGlobalDrawing((last - first - ws_.intDeletedRows > ws_.intAutoRefreshLimit && !ws_.bGNetTangentLineation)
+  LastGlobalDrawing((last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !ws_.bGNetTangentLineation)
                               ? Net2Drawing::TooManyData
                               : Net2Drawing::Plotted);
   Drawer()->EPSNet2Terminate();

@@ -43,19 +43,17 @@ frmOrvaneDataSheet::frmOrvaneDataSheet(cDataSheetFrameLink* frame, forms::Form* 
   CreateControls();
   WireEvents();
   // Initialisation: the utility objects exist with the worksheet; no limit given yet.
-  intAutoRefreshLimit = -1;
+  processing_.AutoRefreshLimit(-1);
   bGlobalNetDrawn = false;
   if (mdiFrame) MDIParent(mdiFrame);
   LoadForm();
   // The processing worksheet exists, hidden, with its data worksheet.
-  if (!bProcessingSheetCreated) CreateProcessingSheet();
-  fOrvaneProcessingSheet->Hide();
+  processing_.Ensure().Hide();
 }
 
 frmOrvaneDataSheet::~frmOrvaneDataSheet() {
   // The processing worksheet goes first; it must not reach back into this one meanwhile.
-  if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->DataSheet = nullptr;
-  fOrvaneProcessingSheet.reset();
+  processing_.Release();
 }
 
 // --- controls -----------------------------------------------------------------------------------
@@ -129,7 +127,7 @@ void frmOrvaneDataSheet::WireEvents() {
     else if (key == "ShowStereonets") mnuViewStereonets_Click();
     else if (key == "ProcessingSheet") {
       tbrDataSheet().ButtonValue(index, tbrUnpressed);
-      if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->Hide();
+      if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->Hide();
       mnuToolsProcessingWorksheet_Click();
       return;
     } else return;
@@ -280,7 +278,7 @@ void frmOrvaneDataSheet::MirrorRecentFiles() {
   Mnu("mnuFileSep4").Visible(any);
   for (int i = 0; i <= UBound("mnuRecentFiles"); ++i)
     Mnu("mnuRecentFiles", i).Visible(any ? i < static_cast<int>(recent.size()) : false);
-  if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->MirrorRecentFiles();
+  if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->MirrorRecentFiles();
 }
 
 void frmOrvaneDataSheet::Form_Resize() {
@@ -359,33 +357,6 @@ void frmOrvaneDataSheet::InitialiseProperties() {
       txtProperties(5).Text(text);
     }
   }
-}
-
-// The four options passed on to the processing worksheets that carry this worksheet's Tag.
-namespace {
-template <class F>
-void ForEachProcessingSheet(const std::string& tag, F f) {
-  for (Form* form : Application::Forms())
-    if (form->Name() == "frmOrvaneProcessingSheet" && form->Tag() == tag)
-      if (auto* ps = dynamic_cast<frmOrvaneProcessingSheet*>(form)) f(*ps);
-}
-}  // namespace
-
-void frmOrvaneDataSheet::NodeLabelDisplayDataSelected(bool v) {
-  bNodeLabelDisplayDataSelected = v;
-  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.NodeLabelDisplayDataSelected(v); });
-}
-void frmOrvaneDataSheet::AllowFloatingFrames(bool v) {
-  bAllowFloatingFrames = v;
-  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowFloatingFrames(v); });
-}
-void frmOrvaneDataSheet::AllowWarningMessages(bool v) {
-  bAllowWarningMessages = v;
-  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages(v); });
-}
-void frmOrvaneDataSheet::AllowWarningMessages2(bool v) {
-  bAllowWarningMessages2 = v;
-  ForEachProcessingSheet(Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages2(v); });
 }
 
 void frmOrvaneDataSheet::HalfDiederAngleNeof(int v) {

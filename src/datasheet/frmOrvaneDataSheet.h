@@ -19,8 +19,11 @@
 #include "datasheet/cDataDigitizer.h"
 #include "datasheet/StereoPropertyValues.h"
 #include "datasheet/cDataSheetClipboard.h"
+#include "datasheet/cDataSheetDataCommands.h"
 #include "datasheet/cDataSheetFile.h"
+#include "datasheet/cDataSheetFileCommands.h"
 #include "datasheet/cDataSheetNets.h"
+#include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cDataSheetUndo.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "geometry/cOrvaneFileName.h"
@@ -92,13 +95,13 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void AllowFloatingFrames(bool v);
   void AllowWarningMessages(bool v);
   void AllowWarningMessages2(bool v);
-  void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
-  int AutoRefreshLimit() const { return intAutoRefreshLimit; }
+  void AutoRefreshLimit(int v) { processing_.AutoRefreshLimit(v < 0 ? 500 : v); }
+  int AutoRefreshLimit() const { return processing_.AutoRefreshLimit(); }
   void HalfDiederAngleNeof(int v);
   int HalfDiederAngleNeof() const { return intHalfDiederAngleNeof; }
-  void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
-  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
-  void DisplayTextSize(int v) { intDisplayTextSize = v; }
+  void UncertaintiesAfterOptim(bool v) { processing_.UncertaintiesAfterOptim(v); }
+  void ShowDialogCopyDataToClipboard(bool v) { processing_.ShowDialogCopyDataToClipboard(v); }
+  void DisplayTextSize(int v) { processing_.DisplayTextSize(v); }
   void fDataDigitize_FormUnloaded() override { bDataDigitizeLoaded = false; }
   // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
   bool HasNoFileOfItsOwn() const { return file_.NoFileOfItsOwn(); }
@@ -106,20 +109,11 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   // A file was appended or inserted since the load.
   bool FileAppended() const { return file_.Appended(); }
 
-  // Node properties of the subset tree, subset groups, graphic slots.
-  std::array<std::string, 100> PrimaryNodeLabel{};
-  std::array<long, 100> PrimaryNodeColor{};
-  std::array<bool, 100> PrimaryNodeChecked{};
-  std::array<std::string, 1000> SecondaryNodeLabel{};
-  std::array<long, 1000> SecondaryNodeColor{};
-  std::array<bool, 1000> SecondaryNodeChecked{};
-  // The node's selection was read from the file or taken from the subset tree (a node without
-  // one opens ticked when its subset is used).
-  std::array<bool, 100> PrimaryNodeStored{};
-  std::array<bool, 1000> SecondaryNodeStored{};
-  std::array<std::string, 10> SubsetLabel{};
-  std::array<bool, 10> SubsetSelect{};
-  std::array<long, 10> SubsetColor{};
+  // The processing worksheet (made, hidden, with the worksheet) and what this worksheet holds for
+  // it: the node properties of the subset tree, the options it reads.
+  frmOrvaneProcessingSheet* ProcessingSheet() const { return processing_.Sheet(); }
+  const cDataSheetProcessingState& ProcessingState() const { return processing_; }
+  cDataSheetProcessingState& ProcessingState() { return processing_; }
 
   // --- loading, saving, validation -----------------------------------------------------------
   // Reads a data file into the worksheet (bAppend False: as its document; True: its rows added
@@ -184,9 +178,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
                          const std::vector<std::string>& SolutionComment,
                          const std::vector<std::string>& SolutionInitData,
                          const std::vector<std::string>& SolutionProcessParam);
-  // The hand-over arrays of the last export from this worksheet (element 0 never filled).
-  std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},
-      strSolutionComment{""}, strSolutionInitData{""}, strSolutionProcessParam{""};
   void SetCommentsColumnWidth(bool bRecompute);
   void RepositionLoadedFormsOnTop();
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
@@ -220,62 +211,43 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   using Net2Drawing = cDataSheetNets::Net2Drawing;
 
   // --- state (names as the worksheet's Parts give them) --------------------------------------
-  std::string strProgramTitle = "Orvane";
-  std::array<std::string, 15> strDefaultValues{};
-  std::array<std::string, 16> strDefaultProperties{};
-  std::string strDefaultOutcropCode;
-  bool bFilesInSubdirectory = false, bFaultIDConstruction = false;
-  bool bNodeLabelDisplayDataSelected = false, bAllowFloatingFrames = false;
-  bool bAllowWarningMessages = false, bAllowWarningMessages2 = false;
-  int intAutoRefreshLimit = 0;
-  int intHalfDiederAngleNeof = 0;
-  bool bUncertaintiesAfterOptim = false, bShowDialogCopyDataToClipboard = false;
-  int intDisplayTextSize = 0;
-
-  bool bProcessingSheetCreated = false;
-  // The Processing Worksheet command has shown the processing worksheet once.
-  bool bProcessingSheetShown = false;
-  bool bNewDataSheet = false;
-  int lngPreviousCol = 0, lngPreviousRow = 0;
-  int intFooterRows = 0;
-  bool bShowComments = false;
-  bool bMultiSelect = false;
-  bool bShowSiteProperties = false;
-  bool bShowFormula = false;
-  bool bDataValidation = false;
-  bool bTxtEditNotLeavingWithKeyDown = false;
-  bool bGridActivated = false;
-  bool bInitializing = false;
-  bool bDataDigitizeLoaded = false;
-  bool bFramesFloating = false;
-  bool bLoadingData = false;
-  bool bDataValid = false;
-  bool bStopValidation = false;
-  bool bGlobalNetDrawn = false;
-  bool bValidateData = false;
-  bool bfgDataSelChangeDisabled = false;
-  int intDeletedRows = 0;
-  bool bNodePropertiesExist = false;
-  int lngCancelledRow = 0;
-  // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
-  // that asked for the move to show once its own handling is done.
-  std::string strRefusedMoveReason;
+  // --- state (names as the worksheet's Parts give them; the fields are private below) ---------
+  // The grid controller (none before the load) and the Change Format dialog.
+  cFlexGridInterface* FlexGridInterface() const { return oFlexGridInterface.get(); }
+  frmDialog_DataFormatConversion* FormatConversionDialog() const { return fDialog_DataFormatConversion.get(); }
+  // A new worksheet that holds no data read from a file yet.
+  bool NewDataSheet() const { return bNewDataSheet; }
+  void NewDataSheet(bool v) { bNewDataSheet = v; }
+  int FooterRows() const { return intFooterRows; }
+  void FooterRows(int v) { intFooterRows = v; }
+  int DeletedRows() const { return intDeletedRows; }
+  void DeletedRows(int v) { intDeletedRows = v; }
+  bool ShowComments() const { return bShowComments; }
+  // Row validation is on (Edit > Data Validation).
+  bool DataValidation() const { return bDataValidation; }
+  void DataValidation(bool v) { bDataValidation = v; }
+  // The grid has been activated by the user once.
+  bool GridActivated() const { return bGridActivated; }
+  void GridActivated(bool v) { bGridActivated = v; }
+  // The digitiser this worksheet handles the events of, and whether its window is loaded.
+  void DataDigitizer(cDataDigitizer* d) { fDataDigitize = d; }
+  bool DataDigitizeLoaded() const { return bDataDigitizeLoaded; }
+  void DataDigitizeLoaded(bool v) { bDataDigitizeLoaded = v; }
+  // A file is being read; a validation pass is running; the grid's selection events are held.
+  bool LoadingData() const { return bLoadingData; }
+  bool ValidatingData() const { return bValidateData; }
+  bool SelChangeDisabled() const { return bfgDataSelChangeDisabled; }
+  // A compiler question was cancelled: the running pass stops (at the row given).
+  bool StopValidation() const { return bStopValidation; }
+  void StopValidation(bool v) { bStopValidation = v; }
+  int CancelledRow() const { return lngCancelledRow; }
+  // The global net has been drawn by a validation pass.
+  bool GlobalNetDrawn() const { return bGlobalNetDrawn; }
+  bool TxtEditHasFocus() const { return bTxtEditHasFocus; }
   // The one-level undo record.
   const cDataSheetUndo& UndoRecord() const { return undo_; }
   cDataSheetUndo& UndoRecord() { return undo_; }
 
-  // Owned objects.
-  cOrvaneFunctions oFunctions;
-  cOrvaneSub oSub;
-  cOrvaneFileName oFileName;
-  std::unique_ptr<cOrvaneDataSheetInterface> oDataSheetInterface;
-  std::unique_ptr<cFaultSlipDataValidation> oValidation;
-  std::unique_ptr<cDataConversion> oConversion;
-  std::unique_ptr<cDefaults> oDefaults;
-  std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
-  std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
-  std::unique_ptr<frmDialog_DataFormatConversion> fDialog_DataFormatConversion;
-  std::unique_ptr<frmOrvaneProcessingSheet> fOrvaneProcessingSheet;
 
   // --- the grid, the cell editor, the value box and the focus traps ------------------------
   // Connects the handlers below to their controls and to the grid controller they pass the
@@ -298,9 +270,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void txtEdit_KeyDown(int& KeyCode, int Shift);
   void txtEdit_Change();
   void txtFormula_KeyDown(int& KeyCode, int Shift);
-  bool bRowColChanged = false;
-  bool bfgDataHasFocus = false;
-  bool bDataExported = false;
   // The control Cut, Copy and Paste act on, and the clipboard texts of the grid.
   const cDataSheetClipboard& ClipboardPart() const { return clipboard_; }
 
@@ -359,14 +328,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void fDataDigitize_TransferCompleted(int& startRow, int& endRow) override;
   // Data > Digitize from stereonet: the program's digitiser window with this worksheet's settings.
   void mnuDataDigitize_Click();
-  // The digitiser window whose events this worksheet handles (none until it is opened).
-  cDataDigitizer* fDataDigitize = nullptr;
-  bool bMouseInHeader = false;
-  std::array<bool, 50> bSortAscending{};
-  bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
-  std::array<bool, 16> bTxtPropertiesHasFocus{};
-  int lngEditTopRow = 0;
-  std::vector<int> intSelTypes, intSelFormats;
   // Rows were inserted, deleted, sorted or moved: a grid step of the undo record is dropped, so
   // Undo never writes rows to other places.
   void DropGridUndo();
@@ -407,9 +368,66 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   static void HandOptionsToNets(const StereoOptionValues& v, cStereoDataSheet& nets);
 
  private:
+  std::string strProgramTitle = "Orvane";
+  std::array<std::string, 15> strDefaultValues{};
+  std::array<std::string, 16> strDefaultProperties{};
+  std::string strDefaultOutcropCode;
+  bool bFilesInSubdirectory = false, bFaultIDConstruction = false;
+  int intHalfDiederAngleNeof = 0;
+
+  bool bNewDataSheet = false;
+  int lngPreviousCol = 0, lngPreviousRow = 0;
+  int intFooterRows = 0;
+  bool bShowComments = false;
+  bool bMultiSelect = false;
+  bool bShowSiteProperties = false;
+  bool bShowFormula = false;
+  bool bDataValidation = false;
+  bool bTxtEditNotLeavingWithKeyDown = false;
+  bool bGridActivated = false;
+  bool bInitializing = false;
+  bool bDataDigitizeLoaded = false;
+  bool bFramesFloating = false;
+  bool bLoadingData = false;
+  bool bDataValid = false;
+  bool bStopValidation = false;
+  bool bGlobalNetDrawn = false;
+  bool bValidateData = false;
+  bool bfgDataSelChangeDisabled = false;
+  int intDeletedRows = 0;
+  int lngCancelledRow = 0;
+  // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
+  // that asked for the move to show once its own handling is done.
+  std::string strRefusedMoveReason;
+  // Owned objects.
+  cOrvaneFunctions oFunctions;
+  cOrvaneSub oSub;
+  cOrvaneFileName oFileName;
+  std::unique_ptr<cOrvaneDataSheetInterface> oDataSheetInterface;
+  std::unique_ptr<cFaultSlipDataValidation> oValidation;
+  std::unique_ptr<cDataConversion> oConversion;
+  std::unique_ptr<cDefaults> oDefaults;
+  std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
+  std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
+  std::unique_ptr<frmDialog_DataFormatConversion> fDialog_DataFormatConversion;
+  bool bRowColChanged = false;
+  bool bfgDataHasFocus = false;
+  bool bDataExported = false;
+  // The digitiser window whose events this worksheet handles (none until it is opened).
+  cDataDigitizer* fDataDigitize = nullptr;
+  bool bMouseInHeader = false;
+  std::array<bool, 50> bSortAscending{};
+  bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
+  std::array<bool, 16> bTxtPropertiesHasFocus{};
+  int lngEditTopRow = 0;
+  std::vector<int> intSelTypes, intSelFormats;
+
   friend class cDataSheetNets;
   friend class cDataSheetUndo;
   friend class cDataSheetClipboard;
+  friend class cDataSheetFileCommands;
+  friend class cDataSheetProcessingState;
+  friend class cDataSheetDataCommands;
   void WireNets();
 
   void WireEvents();
@@ -423,28 +441,16 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void Form_Unload(int& Cancel);
   void PlaceOnLoad();
   void WireController();
-  // The row a compiler question is about: the row being compiled, else the current row.
-  int QuestionRow() const;
-  void PaintCells(int row, int c1, int c2, unsigned color);
-  void EmptyCompiledCells(int row);
   void UndoRecordAllRows(const std::string& action);
-  // The Save steps for path; returns the path written ("" when nothing was written).
-  std::string SaveSteps(const std::string& path);
-  // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
-  void TakeNewPath(const std::string& path);
   void StampValidInputs();
-  // Makes the processing worksheet ready to be shown from the valid data rows (false, after a
-  // message, when some row is invalid); it hides this worksheet and does not show that one.
-  void TransferDataToProcessingSheet(bool& bTransferred);
-  void CreateProcessingSheet();
-  void HandNodePropertiesToProcessingSheet();
-  void OpenProcessingTab(int tab, bool bFocusGrid);
 
   std::vector<unsigned long long> validStamp_;
   cDataSheetUndo undo_;
   cDataSheetClipboard clipboard_;
   cDataSheetNets nets_{*this};
   cDataSheetFile file_;
+  cDataSheetFileCommands files_{*this};
+  cDataSheetDataCommands data_{*this};
 
   // Grid handler helpers: the toolbar's lock and validation buttons, the Active Cell refresh,
   // a focus-trap move (+1 Tab, -1 Shift+Tab).
@@ -454,6 +460,6 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void TrapMove(int increment);
   cFlexGridInterface* gridController_ = nullptr;
   cDataSheetFrameLink* frame_ = nullptr;
-  // What the processing worksheet holds as its data worksheet.
-  std::unique_ptr<cDataSheetProcessingLink> processingLink_;
+  // Declared last: the processing worksheet goes first.
+  cDataSheetProcessingState processing_{*this};
 };

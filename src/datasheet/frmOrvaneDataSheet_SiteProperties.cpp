@@ -78,8 +78,8 @@ void frmOrvaneDataSheet::txtProperties_Change(int Index) {
     select(Ctl<ComboBox>("cboPlanes"), text[0]);
     select(Ctl<ComboBox>("cboLines"), text[1]);
   }
-  if (fOrvaneProcessingSheet) {
-    frmOrvaneProcessingSheet& ps = *fOrvaneProcessingSheet;
+  if (frmOrvaneProcessingSheet* sheet = processing_.Sheet()) {
+    frmOrvaneProcessingSheet& ps = *sheet;
     switch (Index) {
       case 1: ps.SiteId(text); break;
       case 2: ps.SiteLocation(text); break;
@@ -125,5 +125,5 @@ void frmOrvaneDataSheet::VScroll1_Change() {
   int row = grid.Row();
   oFlexGridInterface_RefreshNet1(row);
   oFlexGridInterface_RefreshNet2();
-  if (fOrvaneProcessingSheet) fOrvaneProcessingSheet->MagneticDeclination(text);
+  if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->MagneticDeclination(text);
 }

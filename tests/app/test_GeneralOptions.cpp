@@ -166,9 +166,9 @@ TEST_F(GeneralOptionsTest, OkAppliesSavesAndReachesTheOpenWorksheets) {
   }
   EXPECT_EQ(keys.size(), 32u);
   // The open worksheet took the new values.
-  EXPECT_EQ(sheet.intAutoRefreshLimit, 1200);
-  EXPECT_TRUE(sheet.bAllowFloatingFrames);
-  EXPECT_EQ(sheet.strDefaultValues[3], "10");
+  EXPECT_EQ(sheet.AutoRefreshLimit(), 1200);
+  EXPECT_TRUE(sheet.ProcessingState().AllowFloatingFrames());
+  EXPECT_EQ(sheet.DefaultValues(3), "10");
 }
 
 TEST_F(GeneralOptionsTest, AnEmptyAutoRefreshBoxIsRefusedUntilTheNextOk) {
@@ -221,13 +221,13 @@ TEST_F(GeneralOptionsTest, TheAngleReachesOpenWorksheetsOnlyWhenTheFlagIsRaised)
     d.Ctl<CommandButton>("cmdOK").UserClick();
   });
   EXPECT_EQ(frame->HalfDiederAngleNeof, 20);
-  EXPECT_EQ(sheet.intHalfDiederAngleNeof, 30);
+  EXPECT_EQ(sheet.HalfDiederAngleNeof(), 30);
   Open([&](frmDialog_GeneralOptions& d) {
     Retype(Box(d, "txtHalfDiederAngleNeof"), "");  // no number: 30, and the flag
     d.Ctl<CommandButton>("cmdOK").UserClick();
   });
   EXPECT_EQ(frame->HalfDiederAngleNeof, 30);
-  EXPECT_EQ(sheet.intHalfDiederAngleNeof, 30);
+  EXPECT_EQ(sheet.HalfDiederAngleNeof(), 30);
 }
 
 TEST_F(GeneralOptionsTest, NumberBoxesTakeDigitsAndTheDecimalSignOnly) {
@@ -325,7 +325,7 @@ TEST_F(GeneralOptionsTest, ADisplayTextClickAppliesAtOnceAndCancelKeepsIt) {
   });
   EXPECT_EQ(layouts, 1);
   EXPECT_EQ(frame->DisplayTextSize, 2) << "Cancel takes nothing back";
-  EXPECT_EQ(frame->DataSheets().front()->intDisplayTextSize, 2);
+  EXPECT_EQ(frame->DataSheets().front()->ProcessingState().DisplayTextSize(), 2);
 }
 
 TEST_F(GeneralOptionsTest, WeightAndIndexFollowTheDecimalSign) {

@@ -41,7 +41,7 @@ TEST_F(ExportSelectionTest, TheChosenDataBecomeANewUnlockedWorksheet) {
   ASSERT_EQ(frame->DataSheets().size(), 1u);
   frmOrvaneDataSheet& source = *frame->DataSheets()[0];
   source.Mnu("mnuToolsProcessingWorksheet").UserClick();
-  frmOrvaneProcessingSheet& ps = *source.fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& ps = *source.ProcessingSheet();
   ASSERT_TRUE(ps.Visible());
 
   // Three data chosen (single-row data, so one row each).
@@ -68,7 +68,7 @@ TEST_F(ExportSelectionTest, TheChosenDataBecomeANewUnlockedWorksheet) {
   EXPECT_FALSE(exported.Mnu("mnuFileSave").Visible());
   EXPECT_TRUE(exported.Mnu("mnuEditUnLockFile").Checked());
   EXPECT_EQ(exported.sbrDataSheet().PanelText(1), "File UnLocked");
-  EXPECT_TRUE(exported.oFlexGridInterface->FileUnlocked());
+  EXPECT_TRUE(exported.FlexGridInterface()->FileUnlocked());
   // The first Unlock File click on it locks it.
   exported.tbrDataSheet().UserClickButton("UnlockFile");
   EXPECT_FALSE(exported.Mnu("mnuEditUnLockFile").Checked());

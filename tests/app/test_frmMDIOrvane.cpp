@@ -233,7 +233,7 @@ TEST_F(MainFrameTest, NewWorksheetsAndExportsShareTheCounter) {
     EXPECT_EQ(d->DefaultValues(10), "2,0");
     EXPECT_EQ(d->HalfDiederAngleNeof(), 30);
     // A new worksheet and an export are open for typing at once.
-    EXPECT_TRUE(d->oFlexGridInterface->FileUnlocked()) << d->Caption();
+    EXPECT_TRUE(d->FlexGridInterface()->FileUnlocked()) << d->Caption();
     EXPECT_TRUE(d->Mnu("mnuEditUnLockFile").Checked()) << d->Caption();
     EXPECT_EQ(d->Ctl<forms::StatusBar>("sbrDataSheet").PanelText(1), "File UnLocked") << d->Caption();
   }

@@ -95,7 +95,7 @@ class DataSheetFixture : public ::testing::Test {
   std::unique_ptr<frmOrvaneDataSheet> Sheet(const std::vector<std::vector<std::string>>& rows) {
     auto ws = NewSheet();
     forms::Load(*ws);
-    ws->bNewDataSheet = false;  // it holds data, as after reading a file
+    ws->NewDataSheet(false);  // it holds data, as after reading a file
     forms::Grid& g = ws->fgData();
     g.Rows(3 + static_cast<int>(rows.size()) + 5);
     for (size_t r = 0; r < rows.size(); ++r) {

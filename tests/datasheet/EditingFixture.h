@@ -52,7 +52,7 @@ class EditingFixture : public DataSheetFixture {
   frmOrvaneDataSheet& Loaded(int n) { return Loaded(FaultRows(n)); }
 
   forms::Grid& G() const { return ws->fgData(); }
-  cFlexGridInterface& Controller() const { return *ws->oFlexGridInterface; }
+  cFlexGridInterface& Controller() const { return *ws->FlexGridInterface(); }
   std::string Cell(int r, int c) const { return G().TextMatrix(r, c); }
   forms::Menu& Mnu(const char* name) const { return ws->Mnu(name); }
   int Last() const { return ws->LastDataRow(); }

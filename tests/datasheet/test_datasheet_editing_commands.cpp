@@ -114,8 +114,8 @@ TEST_F(EditingCommands, PropertyChanges) {
   ws->txtProperties(1).UserSetText("BR");
   ws->txtProperties(8).UserFocus();
   ws->txtProperties(8).UserSetText("45,5");
-  EXPECT_EQ(ws->fOrvaneProcessingSheet->strSiteId, "BR");
-  EXPECT_EQ(ws->fOrvaneProcessingSheet->strSiteLat, "45,5");
+  EXPECT_EQ(ws->ProcessingSheet()->strSiteId, "BR");
+  EXPECT_EQ(ws->ProcessingSheet()->strSiteLat, "45,5");
   EXPECT_TRUE(Mnu("mnuEditCopyAllProperties").Visible()) << "shown while a box has the focus";
   ws->txtProperties(15).Text("23");
   EXPECT_EQ(ws->Ctl<ComboBox>("cboPlanes").Text(), "2 - Dip direction/angle");
@@ -205,7 +205,7 @@ TEST_F(EditingCommands, LockToggle) {
   EXPECT_TRUE(Mnu("mnuEditUnLockFile").Checked());
   EXPECT_EQ(Mnu("mnuEditUnLockFile").Caption(), "&UnLock File");
   EXPECT_TRUE(Controller().FileUnlocked());
-  EXPECT_TRUE(ws->bShowComments) << "unlocking expands the comments";
+  EXPECT_TRUE(ws->ShowComments()) << "unlocking expands the comments";
   EXPECT_EQ(G().ColWidth(5), Column(5).width) << "and shows every column";
   G().Col(8);
   Mnu("mnuEditHideCol").Click();
@@ -214,7 +214,7 @@ TEST_F(EditingCommands, LockToggle) {
   EXPECT_EQ(bar.Button("UnlockFile").Caption, "Unlock &File");
   EXPECT_EQ(bar.Button("UnlockFile").Value, tbrUnpressed);
   EXPECT_FALSE(Controller().FileUnlocked());
-  EXPECT_FALSE(ws->bShowComments);
+  EXPECT_FALSE(ws->ShowComments());
   EXPECT_EQ(G().ColWidth(colComments), 1000);
   EXPECT_EQ(G().ColWidth(8), 0) << "locking leaves the other widths";
   Mnu("mnuEditUnhideCols").Click();
@@ -293,7 +293,7 @@ TEST_F(EditingCommands, DeleteRows) {
   ClearFlags();
   Mnu("mnuEditDeleteRow").Click();
   EXPECT_EQ(ws->DataCount(), 3);
-  EXPECT_EQ(ws->intDeletedRows, 3);
+  EXPECT_EQ(ws->DeletedRows(), 3);
   for (int r = 3; r <= 5; ++r) {
     EXPECT_EQ(Cell(r, colNumber), IsDeleted);
     EXPECT_EQ(G().RowHeight(r), 0);
@@ -660,9 +660,9 @@ TEST_F(EditingCommands, DigitizeInitId) {
 TEST_F(EditingCommands, DigitisedRowsAreValidated) {
   Loaded(25);
   FakeDigitizer dig;
-  ws->fDataDigitize = &dig;
-  ws->bDataDigitizeLoaded = true;
-  ws->bGridActivated = false;
+  ws->DataDigitizer(&dig);
+  ws->DataDigitizeLoaded(true);
+  ws->GridActivated(false);
   G().UserClickCell(6, colOr1A);
   EXPECT_EQ(dig.fronts, 1) << "a click in the grid keeps the digitiser in front";
   for (int r = 12; r <= 20; ++r) G().TextMatrix(r, colRowState, "0");
@@ -676,7 +676,7 @@ TEST_F(EditingCommands, DigitisedRowsAreValidated) {
   for (int r = 12; r <= 20; ++r) EXPECT_EQ(Cell(r, colRowState), RowStateValid) << r;
   EXPECT_EQ(Cell(11, colRowState), "0");
   EXPECT_EQ(Cell(21, colRowState), "0");
-  EXPECT_TRUE(ws->bGridActivated);
+  EXPECT_TRUE(ws->GridActivated());
   EXPECT_TRUE(BothFlags());
   EXPECT_TRUE(Mnu("mnuToolsProcessingWorksheet").Enabled());
   EXPECT_TRUE(ws->tbrDataSheet().Button("ProcessingSheet").Enabled);
@@ -728,7 +728,7 @@ TEST_F(EditingCommands, UndoInTheCellEditor) {
   G().UserClickCell(4, colComments);
   G().UserKey('X', 0, 'x');
   ws->txtEdit().UserType("yz");
-  ASSERT_TRUE(ws->bTxtEditHasFocus);
+  ASSERT_TRUE(ws->TxtEditHasFocus());
   Mnu("mnuEditUndo").Click();
   EXPECT_EQ(ws->txtEdit().Text(), "c F2");
   EXPECT_FALSE(Mnu("mnuEditUndo").Visible());

@@ -181,7 +181,7 @@ TEST_F(GridEditing, PopupItemsRunTheEditCommands) {
   Loaded(3);
   G().UserClickCell(4, colOr1A);
   Mnu("mnuFlexGridDeleteRows").Click();
-  EXPECT_EQ(ws->intDeletedRows, 1);
+  EXPECT_EQ(ws->DeletedRows(), 1);
   input.Answer("2");
   Mnu("mnuFlexGridInsertRowsAtBottom").Click();
   EXPECT_EQ(ws->DataCount(), 4);

@@ -44,7 +44,7 @@ class SelectionExport : public DataSheetFixture {
     ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
     return ws;
   }
-  static Grid& DataNew(frmOrvaneDataSheet& ws) { return ws.fOrvaneProcessingSheet->Ctl<Grid>("DataNew"); }
+  static Grid& DataNew(frmOrvaneDataSheet& ws) { return ws.ProcessingSheet()->Ctl<Grid>("DataNew"); }
   static void SelectAll(frmOrvaneDataSheet& ws, const std::vector<bool>& selected) {
     Grid& g = DataNew(ws);
     for (int r = 2; r <= g.Rows() - 2; ++r)
@@ -81,9 +81,9 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
   ASSERT_EQ(g.TextMatrix(4, pg::colId), "C3-a");
   SelectAll(*ws, {true, false, true, true, true, true});
   ws->txtProperties(1).Text("Quarry 12");
-  ws->PrimaryNodeLabel[3] = "North wall";
-  ws->SecondaryNodeChecked[31] = true;
-  frmOrvaneProcessingSheet& ps = *ws->fOrvaneProcessingSheet;
+  ws->ProcessingState().PrimaryNodeLabel(3, "North wall");
+  ws->ProcessingState().SecondaryNodeChecked(31, true);
+  frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
   ps.nSolutions(2);
   const char* names[] = {"", "First", "Second"};
   const char* parameters[] = {"", "PBT001 rest", "OPT002 rest"};
@@ -126,13 +126,13 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
   EXPECT_EQ(t.TextMatrix(7, 0), dg::FooterMark) << "nothing more";
   EXPECT_EQ(target->txtProperties(1).Text(), "Quarry 12");
   EXPECT_EQ(target->txtProperties(6).Text(), "5W");
-  EXPECT_EQ(target->PrimaryNodeLabel[3], "North wall");
-  EXPECT_TRUE(target->SecondaryNodeChecked[31]);
+  EXPECT_EQ(target->ProcessingState().PrimaryNodeLabel(3), "North wall");
+  EXPECT_TRUE(target->ProcessingState().SecondaryNodeChecked(31));
   // The first focus on the new grid kept the first row's identifier (F1 above).
   Toolbar& tb = target->tbrDataSheet();
   EXPECT_TRUE(tb.Button("ProcessingSheet").Enabled);
   // The solutions, without the current one.
-  frmOrvaneProcessingSheet& tps = *target->fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& tps = *target->ProcessingSheet();
   EXPECT_EQ(tps.nSolutions(), 2);
   EXPECT_EQ(tps.SolutionName(0), "");
   EXPECT_EQ(tps.SolutionComment(2), "kept");
@@ -148,21 +148,21 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
 TEST_F(SelectionExport, NoSelectionKeepsTheEmptyRowAndResultsTakeTheirColumns) {
   auto ws = Source({Row("F1", "1", "45", "090", "45", "090", "N")}, "");
   SelectAll(*ws, {false});
-  ws->PrimaryNodeLabel[1] = "Set one";
+  ws->ProcessingState().PrimaryNodeLabel(1, "Set one");
   auto target = NewSheet();
   target->Show();
   ws->ExportSelection(*target, false, 0);
   EXPECT_EQ(target->fgData().TextMatrix(3, dg::colId), "");
   EXPECT_EQ(target->fgData().TextMatrix(4, 0), dg::FooterMark);
-  EXPECT_EQ(target->PrimaryNodeLabel[1], "Set one");
-  EXPECT_EQ(target->fOrvaneProcessingSheet->nSolutions(), 0);
+  EXPECT_EQ(target->ProcessingState().PrimaryNodeLabel(1), "Set one");
+  EXPECT_EQ(target->ProcessingSheet()->nSolutions(), 0);
 
   // Results: the resolved shear on the optimisation tab, the rotated data on the Rotations tab.
   SelectAll(*ws, {true});
   Grid& g = DataNew(*ws);
   // The tabs are only shown here: their runs would replace the results typed below.
-  ws->fOrvaneProcessingSheet->sstProcessingTabDesactivate(true);
-  auto& sst = ws->fOrvaneProcessingSheet->Ctl<TabStrip>("sstProcessing");
+  ws->ProcessingSheet()->sstProcessingTabDesactivate(true);
+  auto& sst = ws->ProcessingSheet()->Ctl<TabStrip>("sstProcessing");
   struct Case { int tab, rot; const char* results[6]; const char* a1; const char* b1; const char* a2; const char* b2; const char* sense; };
   const Case cases[] = {
       {6, 0, {"45/090", "I", "12", "", "", ""}, "45", "090", "45", "090", "I"},

@@ -43,10 +43,10 @@ TEST_F(DataSheetFile, LoadingASampleFillsTheWorksheetAndItsProcessingWorksheet) 
   EXPECT_TRUE(ws->Mnu("mnuToolsProcessingWorksheet").Enabled());
   EXPECT_TRUE(ws->tbrDataSheet().Button(7).Enabled);
   EXPECT_FALSE(ws->Mnu("mnuEditUnLockFile").Checked());
-  EXPECT_FALSE(ws->oFlexGridInterface->FileUnlocked());
-  EXPECT_FALSE(ws->bLoadingData);
-  EXPECT_FALSE(ws->bNewDataSheet);
-  const frmOrvaneProcessingSheet& ps = *ws->fOrvaneProcessingSheet;
+  EXPECT_FALSE(ws->FlexGridInterface()->FileUnlocked());
+  EXPECT_FALSE(ws->LoadingData());
+  EXPECT_FALSE(ws->NewDataSheet());
+  const frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
   const int n = ps.nSolutions();
   EXPECT_EQ(ws->sbrDataSheet().PanelText(4), "Solutions: " + std::to_string(n));
   if (n > 0) {
@@ -68,22 +68,22 @@ TEST_F(DataSheetFile, LoadingASampleFillsTheWorksheetAndItsProcessingWorksheet) 
 TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
   const std::string sample = std::string(ORVANE_EXAMPLES) + "/sample.ovx";
   auto first = Open(sample);
-  first->PrimaryNodeLabel[3] = "set three";
-  first->PrimaryNodeColor[3] = 255;
-  first->SecondaryNodeLabel[31] = "sub 3,1";
-  first->SecondaryNodeChecked[31] = true;
-  first->fOrvaneProcessingSheet->SubsetLabel(4, "group four");
+  first->ProcessingState().PrimaryNodeLabel(3, "set three");
+  first->ProcessingState().PrimaryNodeColor(3, 255);
+  first->ProcessingState().SecondaryNodeLabel(31, "sub 3,1");
+  first->ProcessingState().SecondaryNodeChecked(31, true);
+  first->ProcessingSheet()->SubsetLabel(4, "group four");
   for (const char* ext : {".ovx", ".txt", ".csv", ".xlsx"}) {
     SCOPED_TRACE(ext);
     const std::string path = Path(std::string("round") + ext);
     ASSERT_TRUE(first->SaveData(path));
-    EXPECT_FALSE(first->oFlexGridInterface->DataModifiedSinceLastSave());
+    EXPECT_FALSE(first->FlexGridInterface()->DataModifiedSinceLastSave());
     auto again = Open(path);
     ASSERT_EQ(again->DataCount(), first->DataCount());
     for (int r = 3; r <= first->LastDataRow(); ++r) EXPECT_EQ(Inputs(again->fgData(), r), Inputs(first->fgData(), r)) << r;
     for (int i = 0; i < 16; ++i) EXPECT_EQ(again->txtProperties(i).Text(), first->txtProperties(i).Text()) << i;
-    const auto& a = *again->fOrvaneProcessingSheet;
-    const auto& b = *first->fOrvaneProcessingSheet;
+    const auto& a = *again->ProcessingSheet();
+    const auto& b = *first->ProcessingSheet();
     ASSERT_EQ(a.nSolutions(), b.nSolutions());
     for (int i = 1; i <= a.nSolutions(); ++i) {
       EXPECT_EQ(a.SolutionName(i), b.SolutionName(i));
@@ -92,10 +92,10 @@ TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
     if (std::string(ext) != ".xlsx") {  // the workbook has no room for the groups
       EXPECT_EQ(a.SubsetLabel(4), "group four");
     }
-    EXPECT_EQ(again->PrimaryNodeLabel[3], "set three");
-    EXPECT_EQ(again->PrimaryNodeColor[3], 255);
-    EXPECT_EQ(again->SecondaryNodeLabel[31], "sub 3,1");
-    EXPECT_TRUE(again->SecondaryNodeChecked[31]);
+    EXPECT_EQ(again->ProcessingState().PrimaryNodeLabel(3), "set three");
+    EXPECT_EQ(again->ProcessingState().PrimaryNodeColor(3), 255);
+    EXPECT_EQ(again->ProcessingState().SecondaryNodeLabel(31), "sub 3,1");
+    EXPECT_TRUE(again->ProcessingState().SecondaryNodeChecked(31));
   }
   // The DOS file keeps the inputs of rows it can hold.
   const std::string src = Path("faults.ovx");
@@ -119,7 +119,7 @@ TEST_F(DataSheetFile, ABrokenFileLeavesTheWorksheetAsItWas) {
   EXPECT_EQ(ws->Caption(), caption);
   EXPECT_EQ(ws->Tag(), "");
   EXPECT_EQ(ws->FilePathName(), "");
-  EXPECT_FALSE(ws->bLoadingData);
+  EXPECT_FALSE(ws->LoadingData());
   EXPECT_EQ(ws->sbrDataSheet().PanelText(1), "");
 }
 
@@ -160,11 +160,11 @@ TEST_F(DataSheetFile, SavingAWorksheetWithOneRowAsksNothing) {
   auto ws = Open(path);
   box.Reset();
   ws->fgData().TextMatrix(3, colComments, "changed");
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
   ws->Show();
   ws->Mnu("mnuFileSave").UserClick();
   EXPECT_EQ(box.Count(), 0);
-  EXPECT_FALSE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   auto again = Open(path);
   EXPECT_EQ(again->fgData().TextMatrix(3, colComments), "changed");
 }
@@ -201,12 +201,12 @@ TEST_F(DataSheetFile, AFailedSaveKeepsTheWorksheetModifiedAndOpen) {
   WriteFile(path, FaultRows(3));
   auto ws = Open(path);
   ws->Show();
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
   // The file's folder is gone: the writer fails and says so.
   std::filesystem::remove_all(dir);
   box.Reset();
   EXPECT_FALSE(ws->SaveData(path));
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   box.Reset();
   box.Responder([](const FakeMessageBox::Call& call) {
     return call.prompt == "Data has been modified, save file ?" ? vb::vbYes : vb::vbOK;
@@ -214,7 +214,7 @@ TEST_F(DataSheetFile, AFailedSaveKeepsTheWorksheetModifiedAndOpen) {
   EXPECT_FALSE(ws->UserClose());
   EXPECT_TRUE(ws->IsLoaded());
   EXPECT_EQ(box.Calls()[0].title, "Closing " + ws->Caption());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
 }
 
 TEST_F(DataSheetFile, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
@@ -230,21 +230,21 @@ TEST_F(DataSheetFile, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
   {
     auto ws = Open(path);
     ws->Show();
-    ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+    ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
     box.Reset();
     box.Answer(vb::vbCancel);
     EXPECT_FALSE(ws->UserClose());
     EXPECT_TRUE(ws->IsLoaded());
-    EXPECT_TRUE(ws->fOrvaneProcessingSheet->IsLoaded());
+    EXPECT_TRUE(ws->ProcessingSheet()->IsLoaded());
     box.Answer(vb::vbNo);
     EXPECT_TRUE(ws->UserClose());
-    EXPECT_FALSE(ws->fOrvaneProcessingSheet->IsLoaded());
+    EXPECT_FALSE(ws->ProcessingSheet()->IsLoaded());
   }
   {
     auto ws = Open(path);
     ws->Show();
     ws->fgData().TextMatrix(3, colComments, "saved on close");
-    ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+    ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
     box.Reset();
     box.Answer(vb::vbYes);
     EXPECT_TRUE(ws->UserClose());
@@ -350,8 +350,8 @@ TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
   WriteFile(mine, FaultRows(4, 1));
   WriteFile(other, FaultRows(2, 50));
   auto ws = Open(mine);
-  ws->fOrvaneProcessingSheet->SubsetLabel(2, "own group");
-  ws->PrimaryNodeLabel[1] = "own node";
+  ws->ProcessingSheet()->SubsetLabel(2, "own group");
+  ws->ProcessingState().PrimaryNodeLabel(1, "own node");
   ws->Show();
   // Insert with the current row on the first data row: to the bottom.
   ws->fgData().Row(3);
@@ -368,13 +368,13 @@ TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
   EXPECT_EQ(ws->UndoRecord().FileStep(), "InsertRow");
   EXPECT_EQ(ws->UndoRecord().InsertedCount(), 2);
   EXPECT_TRUE(ws->Mnu("mnuEditUndo").Visible());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataAppend());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataAppend());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
   EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "6");
   // The worksheet keeps its own groups and nodes.
-  EXPECT_EQ(ws->fOrvaneProcessingSheet->SubsetLabel(2), "own group");
-  EXPECT_EQ(ws->PrimaryNodeLabel[1], "own node");
+  EXPECT_EQ(ws->ProcessingSheet()->SubsetLabel(2), "own group");
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeLabel(1), "own node");
   // Insert at row 5: the rows go there.
   ws->fgData().Row(5);
   files.Choose(other);

@@ -210,7 +210,7 @@ TEST_F(DataSheetNets, TheLimitCountsRowsLessDeletedOnesUnlessTangentLineations) 
                         {521, 20, false, D::Plotted}};
   for (const Case& c : cases) {
     auto ws = Sheet(FaultRows(c.rows));
-    ws->intDeletedRows = c.deleted;
+    ws->DeletedRows(c.deleted);
     ws->bGNetTangentLineation = c.tangent;
     ws->Nets().Drawer()->GNetTangentLineation(c.tangent);
     Choose(*ws, "mnuGraphicsRefreshNet2");
@@ -459,7 +459,7 @@ TEST_F(DataSheetNets, FirstValidPassDrawsTheGlobalNetOrTheNoticeByTheLimit) {
     ws->fgData().Col(3);
     Choose(*ws, "mnuDataValidateData");
     EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
-    EXPECT_TRUE(ws->bGlobalNetDrawn);
+    EXPECT_TRUE(ws->GlobalNetDrawn());
     PictureBox& n2 = ws->pctNet2();
     PictureBox notice;
     notice.Move(0, 0, n2.Width(), n2.Height());

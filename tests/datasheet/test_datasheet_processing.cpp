@@ -31,7 +31,7 @@ const char* const kDirectItems[] = {"mnuToolsSep0",        "mnuToolsStereonet", 
 
 class ProcessingTransfer : public DataSheetFixture {
  protected:
-  static frmOrvaneProcessingSheet& Ps(frmOrvaneDataSheet& ws) { return *ws.fOrvaneProcessingSheet; }
+  static frmOrvaneProcessingSheet& Ps(frmOrvaneDataSheet& ws) { return *ws.ProcessingSheet(); }
   static Grid& DataNew(frmOrvaneDataSheet& ws) { return Ps(ws).Ctl<Grid>("DataNew"); }
   // A shown worksheet opened on a file of the rows given, as a user opens one.
   std::unique_ptr<frmOrvaneDataSheet> Opened(const std::vector<std::vector<std::string>>& rows) {
@@ -114,7 +114,7 @@ TEST_F(ProcessingTransfer, ValidationIsTurnedOnAndModifiedDataAreOfferedForSavin
   auto ws = Opened(FaultRows(2));
   ws->mnuEditDataValidation_Click();  // off
   ASSERT_FALSE(ws->Mnu("mnuEditDataValidation").Checked());
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
   box.Answer(vb::vbNo);
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_TRUE(ws->Mnu("mnuEditDataValidation").Checked());
@@ -134,7 +134,7 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
   grid.TextMatrix(3, pg::colComments, "kept");  // a mark the refilling would overwrite
 
   // Unchanged data: the grid stays as it is.
-  ws->oFlexGridInterface->DataModifiedSinceLastTransfer(false);
+  ws->FlexGridInterface()->DataModifiedSinceLastTransfer(false);
   Ps(*ws).DataSheet->ShowDataSheet();
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_EQ(grid.TextMatrix(3, pg::colComments), "kept");
@@ -142,18 +142,18 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
   // Changed data: refilled; the working index is completed from the input index.
   Ps(*ws).DataSheet->ShowDataSheet();
   ws->fgData().TextMatrix(4, dg::colComments, "new comment");
-  ws->oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+  ws->FlexGridInterface()->DataModifiedSinceLastTransfer(true);
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_EQ(grid.TextMatrix(3, pg::colComments), "new comment");
   EXPECT_EQ(grid.TextMatrix(3, pg::colWorkingIndex), grid.TextMatrix(3, pg::colInputIndex));
-  EXPECT_FALSE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
 }
 
 TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) {
   auto ws = Opened(FaultRows(2));
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   cProcessingDataSheet& link = *Ps(*ws).DataSheet;
-  cFlexGridInterface& io = *ws->oFlexGridInterface;
+  cFlexGridInterface& io = *ws->FlexGridInterface();
   io.DataModifiedSinceLastSave(false);
   link.SubsetpropertiesChanged();
   EXPECT_TRUE(io.DataModifiedSinceLastSave());
@@ -165,7 +165,7 @@ TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) 
   EXPECT_TRUE(io.DataModifiedSinceLastSave());
 
   // Node properties come back from the tree: its set node's label, colour and check.
-  ws->PrimaryNodeLabel[7] = "stale";
+  ws->ProcessingState().PrimaryNodeLabel(7, "stale");
   TreeView& tree = Ps(*ws).Ctl<TreeView>("tvwSubsetManager");
   TreeNode* set = nullptr;
   for (TreeNode* n : tree.Nodes())
@@ -176,10 +176,10 @@ TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) 
   set->Checked(true);
   link.UpdateNodeProperties();
   const int i = std::stoi(set->Key().substr(3));
-  EXPECT_EQ(ws->PrimaryNodeLabel[static_cast<std::size_t>(i)], "Quarry");
-  EXPECT_EQ(ws->PrimaryNodeColor[static_cast<std::size_t>(i)], 0x0000FF);
-  EXPECT_TRUE(ws->PrimaryNodeChecked[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(ws->PrimaryNodeLabel[7], "");
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeLabel(i), "Quarry");
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeColor(i), 0x0000FF);
+  EXPECT_TRUE(ws->ProcessingState().PrimaryNodeChecked(i));
+  EXPECT_EQ(ws->ProcessingState().PrimaryNodeLabel(7), "");
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(DataSheetValidation, PassBasics) {
   EXPECT_EQ(g.Col(), 2);
   EXPECT_FALSE(ws->pgbDataProgress().Visible());
   EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "8");
-  EXPECT_FALSE(ws->bValidateData);
-  EXPECT_FALSE(ws->bfgDataSelChangeDisabled);
+  EXPECT_FALSE(ws->ValidatingData());
+  EXPECT_FALSE(ws->SelChangeDisabled());
 }
 
 TEST_F(DataSheetValidation, DeletedRowsAreSkipped) {
@@ -55,7 +55,7 @@ TEST_F(DataSheetValidation, DeletedRowsAreSkipped) {
   rows[1][3] = "95";
   auto ws = Sheet(rows);
   ws->fgData().TextMatrix(4, colNumber, IsDeleted);
-  ws->intDeletedRows = 1;
+  ws->DeletedRows(1);
   EXPECT_TRUE(ws->ValidateDataRows(3, 6));
   EXPECT_EQ(ws->fgData().TextMatrix(4, colRowState), "");
   EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "3");
@@ -86,7 +86,7 @@ TEST_F(DataSheetValidation, ValidationSwitchedOffValidatesNothing) {
   rows[0][3] = "95";
   auto ws = Sheet(rows);
   ws->Mnu("mnuEditDataValidation").UserClick();
-  EXPECT_FALSE(ws->bDataValidation);
+  EXPECT_FALSE(ws->DataValidation());
   EXPECT_EQ(ws->sbrDataSheet().PanelText(2), "Row Validation Off");
   EXPECT_TRUE(ws->ValidateDataRows(3, 5));
   EXPECT_EQ(ws->fgData().TextMatrix(4, colRowState), "");
@@ -96,7 +96,7 @@ TEST_F(DataSheetValidation, ValidationSwitchedOffValidatesNothing) {
 
 TEST_F(DataSheetValidation, AStopRequestOlderThanThePassIsIgnored) {
   auto ws = Sheet(FaultRows(5));
-  ws->bStopValidation = true;  // left from a question answered while editing
+  ws->StopValidation(true);  // left from a question answered while editing
   EXPECT_TRUE(ws->ValidateDataRows(3, 7));
   EXPECT_EQ(ws->fgData().TextMatrix(7, colRowState), RowStateValid);
 }
@@ -116,7 +116,7 @@ TEST_F(DataSheetValidation, FirstDrawingOfTheGlobalNetFollowsTheLimit) {
     ws->bGNetTangentLineation = c.tangent;
     EXPECT_TRUE(ws->ValidateDataRows(3, ws->LastDataRow()));
     EXPECT_EQ(ws->Nets().LastGlobalDrawing(), c.drawing) << c.rows;
-    EXPECT_TRUE(ws->bGlobalNetDrawn);
+    EXPECT_TRUE(ws->GlobalNetDrawn());
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(DataSheetValidation, ValidateDataCommandOnAllOrSelectedRows) {
   // Switched off, the command switches validation on first.
   ws->Mnu("mnuEditDataValidation").UserClick();
   ws->Mnu("mnuDataValidateData").UserClick();
-  EXPECT_TRUE(ws->bDataValidation);
+  EXPECT_TRUE(ws->DataValidation());
   EXPECT_TRUE(ws->Mnu("mnuEditDataValidation").Checked());
 }
 
@@ -156,7 +156,7 @@ TEST_F(DataSheetValidation, ChangeFormatThroughItsDialog) {
   ws->DefaultValues(2, "23");
   ws->fgData().Row(4);
   ws->Mnu("mnuDataFormatConversion").UserClick();
-  frmDialog_DataFormatConversion& dlg = *ws->fDialog_DataFormatConversion;
+  frmDialog_DataFormatConversion& dlg = *ws->FormatConversionDialog();
   ASSERT_TRUE(dlg.Visible());
   EXPECT_EQ(dlg.Caption(), "Converting data format (All data)");
   EXPECT_EQ(dlg.cboPlanes().ListIndex(), 1);
@@ -173,8 +173,8 @@ TEST_F(DataSheetValidation, ChangeFormatThroughItsDialog) {
   }
   EXPECT_EQ(ws->txtProperties(15).Text(), "21");
   EXPECT_EQ(ws->txtMsg().Text(), "All data validated and converted");
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
   EXPECT_EQ(g.TextMatrix(3, colSet1Dip), "45") << "compiled columns stay";
   dlg.Ctl<CommandButton>("CancelButton").UserClick();
   EXPECT_FALSE(dlg.IsLoaded());
@@ -332,7 +332,7 @@ TEST_F(DataSheetResetId, RenumberEveryRowSkippingDeletedOnes) {
   EXPECT_EQ(g.TextMatrix(5, colId), "BR-2");
   EXPECT_EQ(g.TextMatrix(5, colIdSortKey), "BR-00002");
   EXPECT_EQ(ws->UndoRecord().Action(), "ResetId");
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
 }
 
 TEST_F(DataSheetResetId, ProposalsAndModes) {
@@ -414,20 +414,20 @@ TEST_F(DataSheetValidation, HalfDihedralAngle) {
   auto fresh = NewSheet();
   fresh->HalfDiederAngleNeof(50);
   EXPECT_EQ(fresh->HalfDiederAngleNeof(), 45);
-  EXPECT_EQ(fresh->oFlexGridInterface->HalfDiederAngleNeof(), 45);
+  EXPECT_EQ(fresh->FlexGridInterface()->HalfDiederAngleNeof(), 45);
   fresh->HalfDiederAngleNeof(5);
   EXPECT_EQ(fresh->HalfDiederAngleNeof(), 10);
-  EXPECT_FALSE(fresh->oFlexGridInterface->DataModifiedSinceLastSave()) << "a fresh worksheet only stores";
+  EXPECT_FALSE(fresh->FlexGridInterface()->DataModifiedSinceLastSave()) << "a fresh worksheet only stores";
   const std::string path = Path("angle.ovx");
   WriteFile(path, FaultRows(4));
   auto ws = Open(path);
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(false);
-  ws->oFlexGridInterface->DataModifiedSinceLastTransfer(false);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(false);
+  ws->FlexGridInterface()->DataModifiedSinceLastTransfer(false);
   ws->fgData().TextMatrix(6, colSet1Dip, "sentinel");
   ws->HalfDiederAngleNeof(ws->HalfDiederAngleNeof());
   EXPECT_EQ(ws->fgData().TextMatrix(6, colSet1Dip), "45") << "every row validated again";
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastSave());
-  EXPECT_TRUE(ws->oFlexGridInterface->DataModifiedSinceLastTransfer());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
 }
 
 class DataSheetQuestions : public DataSheetValidation {};
@@ -474,8 +474,8 @@ TEST_F(DataSheetQuestions, LineNotInPlaneAnswers) {
   ws->oFlexGridInterface_LineNotInPlane(cancel, p, a);
   EXPECT_EQ(g.Col(), colSlipSense);
   EXPECT_EQ(g.TextMatrix(3, colRowState), "0");
-  EXPECT_EQ(ws->lngCancelledRow, 3);
-  EXPECT_TRUE(ws->bStopValidation);
+  EXPECT_EQ(ws->CancelledRow(), 3);
+  EXPECT_TRUE(ws->StopValidation());
 }
 
 TEST_F(DataSheetQuestions, OtherQuestions) {

@@ -718,7 +718,7 @@ TEST_F(Digitizer, ClosingWhileDataWaitAsksFirst) {
   box.Answer(vb::vbYes);
   EXPECT_TRUE(w.UserClose());
   EXPECT_EQ(ws->DataCount(), before + 1) << "Yes appends the waiting datum";
-  EXPECT_FALSE(ws->bDataDigitizeLoaded);
+  EXPECT_FALSE(ws->DataDigitizeLoaded());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 // The worksheet loaded as the main frame loads it, and the grid controller its load wired.
 cFlexGridInterface& LoadedController(frmOrvaneDataSheet& ws) {
   forms::Load(ws);
-  return *ws.oFlexGridInterface;
+  return *ws.FlexGridInterface();
 }
 
 using namespace DataGridColumns;
@@ -44,8 +44,8 @@ struct KeyboardSheet {
     fi.HalfDiederAngleNeof(30);
     for (int i = 1; i <= 14; ++i) fi.DefaultValues(i, FactoryDefaultValue(i));
     for (int i = 1; i <= 14; ++i) ws.DefaultValues(i, FactoryDefaultValue(i));
-    ws.intFooterRows = kFooterRows;
-    ws.bDataValidation = true;
+    ws.FooterRows(kFooterRows);
+    ws.DataValidation(true);
     forms::Toolbar& bar = ws.tbrDataSheet();
     bar.ButtonValue(bar.ButtonIndex("UnlockFile"), 1);
     ws.Visible(true);

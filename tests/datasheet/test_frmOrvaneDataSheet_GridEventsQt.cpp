@@ -34,7 +34,7 @@ namespace {
 // The worksheet loaded as the main frame loads it, and the grid controller its load wired.
 cFlexGridInterface& LoadedController(frmOrvaneDataSheet& ws) {
   forms::Load(ws);
-  return *ws.oFlexGridInterface;
+  return *ws.FlexGridInterface();
 }
 
 using namespace DataGridColumns;

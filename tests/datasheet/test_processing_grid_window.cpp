@@ -33,10 +33,10 @@ TEST_F(ProcessingGridWindow, TypedIndexesGoBackToTheDataWorksheet) {
   WriteFile(path, FaultRows(4));
   auto ws = Open(path);
   ws->Show();
-  ws->oFlexGridInterface->DataModifiedSinceLastSave(false);
+  ws->FlexGridInterface()->DataModifiedSinceLastSave(false);
   box.Reset();
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-  frmOrvaneProcessingSheet& ps = *ws->fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
   ASSERT_TRUE(ps.Visible());
   Grid& grid = ps.Ctl<Grid>("DataNew");
   TextBox& editor = ps.Ctl<TextBox>("TxtEdit");

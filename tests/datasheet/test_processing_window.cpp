@@ -27,7 +27,7 @@ class ProcessingWindow : public DataSheetFixture {
   std::unique_ptr<frmOrvaneDataSheet> ws;
   std::string path;
 
-  frmOrvaneProcessingSheet& Ps() { return *ws->fOrvaneProcessingSheet; }
+  frmOrvaneProcessingSheet& Ps() { return *ws->ProcessingSheet(); }
   TreeView& Tree() { return Ps().Ctl<TreeView>("tvwSubsetManager"); }
   Grid& DataNew() { return Ps().Ctl<Grid>("DataNew"); }
   TreeNode& Node(const std::string& key) {

@@ -29,7 +29,7 @@ class RotationWindow : public DataSheetFixture {
  protected:
   std::unique_ptr<frmOrvaneDataSheet> ws;
 
-  frmOrvaneProcessingSheet& Ps() { return *ws->fOrvaneProcessingSheet; }
+  frmOrvaneProcessingSheet& Ps() { return *ws->ProcessingSheet(); }
   Grid& DataNew() { return Ps().Ctl<Grid>("DataNew"); }
   TextBox& Box(const char* name, int i) { return Ps().Ctl<TextBox>(name, i); }
   std::string Label(int i) { return Ps().Ctl<forms::Label>("lblRotation", i).Caption(); }

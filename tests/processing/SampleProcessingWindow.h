@@ -36,7 +36,7 @@ class SampleProcessingWindow : public DataSheetFixture {
     ws->Show();
     ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
     ASSERT_EQ(box.Count(), 0) << box.Calls()[0].prompt;
-    ps = ws->fOrvaneProcessingSheet.get();
+    ps = ws->ProcessingSheet();
     ASSERT_TRUE(ps && ps->Visible());
     auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
     for (forms::TreeNode* n : tree.Nodes())

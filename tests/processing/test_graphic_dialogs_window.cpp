@@ -48,7 +48,7 @@ class GraphicDialogsWindow : public DataSheetFixture {
     ws = Open(path);
     ws->Show();
     ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-    frmOrvaneProcessingSheet* p = ws->fOrvaneProcessingSheet.get();
+    frmOrvaneProcessingSheet* p = ws->ProcessingSheet();
     p->TabRunTrace = [this, p](const std::string& call) {
       if (call == "Stereo.TransferData") ++runs[p];
     };

@@ -37,7 +37,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   auto ws2 = Open(second);
   ws2->Show();
   ws2->Mnu("mnuToolsProcessingWorksheet").UserClick();
-  frmOrvaneProcessingSheet* other = ws2->fOrvaneProcessingSheet.get();
+  frmOrvaneProcessingSheet* other = ws2->ProcessingSheet();
   ASSERT_NE(other, nullptr);
   Tabs(*first).UserSelectTab(6);
   Tabs(*other).UserSelectTab(6);

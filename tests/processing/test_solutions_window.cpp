@@ -118,7 +118,7 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   auto again = Open(Path("sample.ovx"));
   again->Show();
   again->Mnu("mnuToolsProcessingWorksheet").UserClick();
-  frmOrvaneProcessingSheet* reopened = again->fOrvaneProcessingSheet.get();
+  frmOrvaneProcessingSheet* reopened = again->ProcessingSheet();
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->nSolutions(), 2);
   EXPECT_EQ(reopened->SolutionName(2), "Renamed");

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/cDataSheetFileCommands.h"
+#include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/cOrvaneSub.h"
@@ -60,12 +62,11 @@ std::string IdWithout(const std::string& id) {
 
 }  // namespace
 
-void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex) {
+void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex) {
   // 1. Site values (the project code stays the new worksheet's own).
-  for (int i = 1; i <= 15; ++i) eDataSheet.txtProperties(i).Text(txtProperties(i).Text());
+  for (int i = 1; i <= 15; ++i) eDataSheet.txtProperties(i).Text(ws_.txtProperties(i).Text());
 
-  if (!bProcessingSheetCreated || !fOrvaneProcessingSheet) CreateProcessingSheet();
-  frmOrvaneProcessingSheet& ps = *fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& ps = ws_.processing_.Ensure();
   const Grid& source = ps.Ctl<Grid>("DataNew");
   // 2. The columns exported: as measured, or the results of the shown tab.
   int planeCol = pg::colPlane, lineCol = pg::colLine, senseCol = pg::colSense;
@@ -82,7 +83,7 @@ void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bR
   // 3. The new worksheet's first grid focus keeps its first row's identifier.
   eDataSheet.bDataExported = true;
   // 4. The declination of the source's magnetic north (east positive).
-  const std::string& north = txtProperties(6).Text();
+  const std::string& north = ws_.txtProperties(6).Text();
   const int declination = north.empty() ? 0 : cOrvaneSub().MagneticDeclination(north);
 
   // 5. The selected rows.
@@ -177,19 +178,7 @@ void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bR
   }
 
   // 6. Node properties.
-  for (int i = 0; i <= 99; ++i) {
-    eDataSheet.PrimaryNodeLabel[static_cast<std::size_t>(i)] = PrimaryNodeLabel[static_cast<std::size_t>(i)];
-    eDataSheet.PrimaryNodeColor[static_cast<std::size_t>(i)] = PrimaryNodeColor[static_cast<std::size_t>(i)];
-    eDataSheet.PrimaryNodeChecked[static_cast<std::size_t>(i)] = PrimaryNodeChecked[static_cast<std::size_t>(i)];
-    eDataSheet.PrimaryNodeStored[static_cast<std::size_t>(i)] = PrimaryNodeStored[static_cast<std::size_t>(i)];
-    for (int j = 0; j <= 9; ++j) {
-      const auto s = static_cast<std::size_t>(10 * i + j);
-      eDataSheet.SecondaryNodeLabel[s] = SecondaryNodeLabel[s];
-      eDataSheet.SecondaryNodeColor[s] = SecondaryNodeColor[s];
-      eDataSheet.SecondaryNodeChecked[s] = SecondaryNodeChecked[s];
-      eDataSheet.SecondaryNodeStored[s] = SecondaryNodeStored[s];
-    }
-  }
+  eDataSheet.processing_.CopyNodeProperties(ws_.processing_);
 
   // 7. Solutions 1 to n (the current solution 0 stays empty).
   const int n = ps.nSolutions();
@@ -218,14 +207,13 @@ void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bR
   toolbar.ButtonEnabled(toolbar.ButtonIndex("ProcessingSheet"), true);
 }
 
-void frmOrvaneDataSheet::TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
+void cDataSheetFileCommands::TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
                                            const std::vector<std::string>& SolutionParameters,
                                            const std::vector<std::string>& SolutionSubsets,
                                            const std::vector<std::string>& SolutionComment,
                                            const std::vector<std::string>& SolutionInitData,
                                            const std::vector<std::string>& SolutionProcessParam) {
-  if (!bProcessingSheetCreated || !fOrvaneProcessingSheet) CreateProcessingSheet();
-  frmOrvaneProcessingSheet& ps = *fOrvaneProcessingSheet;
+  frmOrvaneProcessingSheet& ps = ws_.processing_.Ensure();
   ps.nSolutions(intSolutions);
   if (intSolutions < 1) return;
   auto at = [](const std::vector<std::string>& a, int i) -> std::string {

@@ -1,0 +1,230 @@
+// The File commands: Save and Save As with their questions, the new path taken after a write,
+// Append or insert from a file, and the offer to save the modified data on closing.
+#include "datasheet/cDataSheetFileCommands.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/cDataSheetFile.h"
+#include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmDialog_NonComptaibleDataFormat.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using namespace forms;
+using namespace DataGridColumns;
+
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string ErrorText(const std::exception& e) { return e.what(); }
+}  // namespace
+
+// --- Save -------------------------------------------------------------------------------------
+bool cDataSheetFileCommands::FileSave() {
+  // A worksheet with no file of its own, or whose file has no writer here, saves through Save As.
+  if (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) return FileSaveAs();
+  const std::string written = SaveSteps(ws_.file_.Path());
+  if (written.empty()) return false;
+  if (written != ws_.file_.Path()) TakeNewPath(written);
+  return true;
+}
+
+std::string cDataSheetFileCommands::SaveSteps(const std::string& path) {
+  try {
+    Grid& grid = ws_.fgData();
+    if (ws_.txtEdit().Visible()) {
+      grid.Text(ws_.txtEdit().Text());
+      grid.SetFocus();
+    }
+    if (grid.Rows() > grid.FixedRows() + ws_.intFooterRows + 1) {
+      if (ws_.ValidateDataRows(grid.FixedRows(), ws_.LastDataRow())) {
+        ws_.txtMsg().Text("All data validated");
+      } else {
+        int filled = 0;
+        for (int c = colOr1A; c <= colOr2B && filled < 2; ++c)
+          if (!grid.TextMatrix(ws_.LastDataRow(), c).empty()) ++filled;
+        if (filled == 2 &&
+            Services::MsgBox("Invalid data remaining in the database !\nSave anyway?",
+                             vb::vbYesNo + vb::vbExclamation, "Saving data") != vb::vbYes)
+          return "";
+      }
+    }
+    std::string target = path;
+    if (Upper(ws_.oFileName.GetFileExtension(path)) == ".DAT") {
+      const int answer = Services::MsgBox(
+          "Saving file in .DAT format will result in the loose of information\n"
+          "Do you accept to save it into .OVX format?",
+          vb::vbYesNo, "Converting .DAT file into .OVX");
+      if (answer == vb::vbYes) {
+        target = ws_.oFileName.GetFilePathName(path) + ".ovx";
+        if (FileExists(target) &&
+            Services::MsgBox(target + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
+                             "Saving file As") != vb::vbYes)
+          return "";
+      } else {
+        const std::string format = ws_.txtProperties(15).Text();
+        bool differs = false;
+        for (int r = grid.FixedRows(); r <= ws_.LastDataRow() && !differs; ++r)
+          if (!IsDeletedRow(grid, r) && grid.TextMatrix(r, colFormat) != format) differs = true;
+        if (differs) {
+          frmDialog_NonComptaibleDataFormat dlg;
+          dlg.DataFormat = format;
+          dlg.Show(vbModal);
+          ws_.txtProperties(15).Text(dlg.DataFormat);
+          if (dlg.Response == 6) {
+            ws_.ConvertRowsDataFormat(dlg.DataFormat);
+            return "";
+          }
+          if (dlg.Response != 5) return "";
+        }
+      }
+    }
+    return SaveData(target) ? target : "";
+  } catch (const std::exception& e) {
+    Services::MsgBox("Error while saving file " + path + "\nError number 0\nDescription " + ErrorText(e),
+                     vb::vbExclamation, "Menu File Save");
+    return "";
+  }
+}
+
+void cDataSheetFileCommands::TakeNewPath(const std::string& path) {
+  const std::string oldTag = ws_.Tag();
+  ws_.Mnu("mnuFileSave").Visible(true);
+  for (Form* f : Application::Forms())
+    if (f->Name() == "frmOrvaneProcessingSheet" && f->Tag() == oldTag)
+      if (auto* ps = dynamic_cast<frmOrvaneProcessingSheet*>(f)) {
+        if (Control* save = ps->Find("mnuFileSave")) save->Visible(true);
+        ps->FilePathName(path);
+      }
+  ws_.FilePathName(path);
+  ws_.file_.NoFileOfItsOwn(false);
+  if (ws_.frame_) {
+    ws_.frame_->CurrentFilePath(ws_.oFileName.GetFilePath(path));
+    ws_.frame_->AddRecentFile(path);
+  }
+}
+
+// --- Save As ------------------------------------------------------------------------------------
+bool cDataSheetFileCommands::FileSaveAs() {
+  if (!ws_.frame_) return false;
+  CommonDialog& cdl = ws_.frame_->cdlOrvane();
+  std::string ext = ws_.oFileName.GetFileExtension(ws_.file_.Path());
+  std::string proposed = ws_.file_.Path();
+  if (ws_.oFileName.GetFileName(ws_.file_.Path()).substr(0, 10) == "Datasheet_" &&
+      !ws_.txtProperties(1).Text().empty() && ws_.txtProperties(1).Text() != ws_.strDefaultOutcropCode)
+    proposed = cDataSheetFile::SafeFileName(ws_.txtProperties(1).Text()) + ext;
+  const std::string folder = ws_.oFileName.GetFilePath(proposed);
+  cdl.InitDir(folder.empty() ? ws_.frame_->DefaultFilePath() : ws_.frame_->CurrentFilePath());
+  cdl.DialogTitle("Saving Data File As");
+  cdl.Filter(cDataSheetFile::SaveAsFilter());
+  // A file without a writer here is proposed as the own data file.
+  const std::string upper = Upper(ext);
+  if (!HasWriter(ws_.file_.Path()) && upper != ".XLS" && upper != ".TSV" && upper != ".RGF") ext = ".ovx";
+  cdl.DefaultExt(ext.empty() ? "" : ext.substr(1));
+  if (!proposed.empty()) {
+    cdl.FileName(proposed);
+    if (const int index = cDataSheetFile::FilterIndexOf(Upper(ext))) cdl.FilterIndex(index);
+    const bool rgf = Upper(ext) == ".RGF";
+    ws_.Ctl<VScrollBar>("VScroll1").Enabled(!rgf);
+    ws_.txtProperties(6).Enabled(!rgf);
+  }
+  cdl.CancelError(false);
+  cdl.FileName(ws_.oFileName.GetFilePathName(cdl.FileName()));
+  if (!cdl.ShowSave()) return false;
+  try {
+    const int index = cdl.FilterIndex();
+    const std::string chosen = index >= 1 && index <= 7
+                                   ? ws_.oFileName.GetFilePathName(cdl.FileName()) + cDataSheetFile::SaveAsExtension(index)
+                                   : proposed;
+    if (FileExists(chosen) &&
+        Services::MsgBox(chosen + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
+                         "Saving file As") != vb::vbYes)
+      return false;
+    if (Upper(ext) != ".DAT" && Upper(ws_.oFileName.GetFileExtension(chosen)) == ".DAT" &&
+        Services::MsgBox("This might cause some lost in the data\nDo you want to proceed?",
+                         vb::vbYesNo + vb::vbExclamation,
+                         "Saving data in Orvane for DOS format (*.dat)") != vb::vbYes)
+      return false;
+    if (!HasWriter(chosen)) {
+      Services::MsgBox("Error while saving file as " + chosen +
+                           "\nError number 0\nDescription This format cannot be written yet",
+                       vb::vbExclamation, "Menu File SaveAs");
+      return false;
+    }
+    // The worksheet takes the new name only once the file is written.
+    const std::string written = SaveSteps(chosen);
+    if (written.empty()) return false;
+    TakeNewPath(written);
+    return true;
+  } catch (const std::exception& e) {
+    Services::MsgBox("Error while saving file as " + ws_.file_.Path() + "\nError number 0\nDescription " +
+                         ErrorText(e),
+                     vb::vbExclamation, "Menu File SaveAs");
+    return false;
+  }
+}
+
+// --- Append or insert ---------------------------------------------------------------------------
+void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
+  if (!ws_.frame_) return;
+  std::string path;
+  try {
+    CommonDialog& cdl = ws_.frame_->cdlOrvane();
+    cdl.InitDir(ws_.frame_->CurrentFilePath() + "/");
+    cdl.Filter(cDataSheetFile::AppendFilter());
+    cdl.Flags(4100);
+    cdl.CancelError(false);
+    cdl.DialogTitle("Appending Orvane file to existing data");
+    if (!cdl.ShowOpen()) return;
+    path = cdl.FileName();
+  } catch (const std::exception& e) {
+    Services::MsgBox("Error while Appending/Inserting file\n" + ErrorText(e));
+    return;
+  }
+  const std::string name = ws_.oFileName.GetFileName(path) + ws_.oFileName.GetFileExtension(path);
+  if (!LoadData(path, true, RowStartInsertingFile)) return;
+  ws_.Caption(ws_.Caption() + "[" + name + "]");
+  ws_.file_.Appended(true);
+  ws_.undo_.RecordAppendedFile(ws_.fgData().Row(), ws_.oDataSheetInterface->RowsRead());
+  ws_.Mnu("mnuEditUndo").Visible(true);
+  ws_.oFlexGridInterface->DataAppend(true);
+  ws_.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+  ws_.oFlexGridInterface->DataModifiedSinceLastSave(true);
+  ws_.Ctl<TextBox>("txtValidData", 1).Text(std::to_string(ws_.DataCount()));
+}
+
+// --- closing ------------------------------------------------------------------------------------
+void cDataSheetFileCommands::QueryUnload(int& Cancel) {
+  if (!ws_.oFlexGridInterface || !ws_.oFlexGridInterface->DataModifiedSinceLastSave()) return;
+  const int answer = Services::MsgBox("Data has been modified, save file ?",
+                                      vb::vbYesNoCancel + vb::vbExclamation, "Closing " + ws_.Caption());
+  if (answer == vb::vbCancel) {
+    Cancel = 2;
+    return;
+  }
+  if (answer != vb::vbYes) return;
+  const bool saved = (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) ? FileSaveAs()
+                                                                      : SaveData(ws_.file_.Path());
+  // A save that wrote nothing keeps the worksheet open and modified.
+  if (!saved) Cancel = 2;
+}
+

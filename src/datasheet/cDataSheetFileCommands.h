@@ -1,0 +1,53 @@
+#pragma once
+// The data worksheet's file commands: Save and Save As with their questions, the offer to save on
+// closing, Append or insert from a file, the reading of a data file into the worksheet and the
+// writing of the worksheet to one, and a new worksheet filled from the selection of the
+// processing worksheet. The path and the two file switches stay in the worksheet's
+// cDataSheetFile; the worksheet's handlers forward here.
+#include <string>
+#include <vector>
+
+class frmOrvaneDataSheet;
+
+class cDataSheetFileCommands {
+ public:
+  explicit cDataSheetFileCommands(frmOrvaneDataSheet& ws) : ws_(ws) {}
+  cDataSheetFileCommands(const cDataSheetFileCommands&) = delete;
+  cDataSheetFileCommands& operator=(const cDataSheetFileCommands&) = delete;
+
+  // The Save and Save As commands; true when the file was written.
+  bool FileSave();
+  bool FileSaveAs();
+  // Append or insert from a file at RowStartInsertingFile (0: after the last data row).
+  void AppendDataFromFile(int RowStartInsertingFile);
+  // The closing question: the modified data saved, or not, or the closing cancelled (Cancel 2).
+  void QueryUnload(int& Cancel);
+
+  // Reads a data file into the worksheet, or appends its rows; false when the reader failed.
+  bool LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile);
+  // Writes the worksheet to strFileName; true only after a real write.
+  bool SaveData(const std::string& strFileName);
+  // Whether the worksheet has a writer for a path's extension.
+  bool HasWriter(const std::string& path) const;
+
+  // Fills the new worksheet eDataSheet from the selected rows of the processing worksheet.
+  void ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex);
+  // The solutions 0..intSolutions into the processing worksheet and its solution box.
+  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
+                         const std::vector<std::string>& SolutionParameters,
+                         const std::vector<std::string>& SolutionSubsets,
+                         const std::vector<std::string>& SolutionComment,
+                         const std::vector<std::string>& SolutionInitData,
+                         const std::vector<std::string>& SolutionProcessParam);
+
+ private:
+  // The Save steps for path; returns the path written ("" when nothing was written).
+  std::string SaveSteps(const std::string& path);
+  // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
+  void TakeNewPath(const std::string& path);
+
+  frmOrvaneDataSheet& ws_;
+  // The hand-over arrays of the last export from this worksheet (element 0 never filled).
+  std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},
+      strSolutionComment{""}, strSolutionInitData{""}, strSolutionProcessParam{""};
+};

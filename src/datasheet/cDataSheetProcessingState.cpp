@@ -1,0 +1,138 @@
+// The processing worksheet as its data worksheet holds it: its making, the node properties of
+// the subset tree handed to it and taken back from it, the options it reads, and the handlers
+// of its events.
+#include "datasheet/cDataSheetProcessingState.h"
+
+#include <cmath>
+#include <string>
+
+#include "datasheet/cDataSheetProcessingLink.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using namespace forms;
+
+cDataSheetProcessingState::cDataSheetProcessingState(frmOrvaneDataSheet& ws) : ws_(ws) {}
+
+cDataSheetProcessingState::~cDataSheetProcessingState() { Release(); }
+
+void cDataSheetProcessingState::Create() {
+  if (!link_) link_ = std::make_unique<cDataSheetProcessingLink>(ws_);
+  // A child window of the same frame, whose menus it shows while it is active.
+  sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MDIParent());
+  sheet_->DataSheet = link_.get();
+  sheet_->MirrorRecentFiles();
+  created_ = true;
+}
+
+frmOrvaneProcessingSheet& cDataSheetProcessingState::Ensure() {
+  if (!created_ || !sheet_) Create();
+  return *sheet_;
+}
+
+void cDataSheetProcessingState::Release() {
+  if (sheet_) sheet_->DataSheet = nullptr;
+  sheet_.reset();
+}
+
+void cDataSheetProcessingState::CopyNodeProperties(const cDataSheetProcessingState& from) {
+  primaryLabel_ = from.primaryLabel_;
+  primaryColor_ = from.primaryColor_;
+  primaryChecked_ = from.primaryChecked_;
+  primaryStored_ = from.primaryStored_;
+  secondaryLabel_ = from.secondaryLabel_;
+  secondaryColor_ = from.secondaryColor_;
+  secondaryChecked_ = from.secondaryChecked_;
+  secondaryStored_ = from.secondaryStored_;
+}
+
+// --- the options, passed on to the processing worksheets that carry the worksheet's Tag ----------
+namespace {
+template <class F>
+void ForEachProcessingSheet(const std::string& tag, F f) {
+  for (Form* form : Application::Forms())
+    if (form->Name() == "frmOrvaneProcessingSheet" && form->Tag() == tag)
+      if (auto* ps = dynamic_cast<frmOrvaneProcessingSheet*>(form)) f(*ps);
+}
+}  // namespace
+
+void cDataSheetProcessingState::NodeLabelDisplayDataSelected(bool v) {
+  bNodeLabelDisplayDataSelected = v;
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.NodeLabelDisplayDataSelected(v); });
+}
+void cDataSheetProcessingState::AllowFloatingFrames(bool v) {
+  bAllowFloatingFrames = v;
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowFloatingFrames(v); });
+}
+void cDataSheetProcessingState::AllowWarningMessages(bool v) {
+  bAllowWarningMessages = v;
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages(v); });
+}
+void cDataSheetProcessingState::AllowWarningMessages2(bool v) {
+  bAllowWarningMessages2 = v;
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages2(v); });
+}
+
+// --- node properties ----------------------------------------------------------------------------
+void cDataSheetProcessingState::HandNodePropertiesToProcessingSheet() {
+  frmOrvaneProcessingSheet& ps = *sheet_;
+  ps.NodePropertiesExist(nodePropertiesExist_);
+  for (int i = 0; i < 100; ++i) {
+    ps.PrimaryNodeLabel(i, primaryLabel_[Index(i)]);
+    ps.PrimaryNodeColor(i, static_cast<Color>(primaryColor_[Index(i)]));
+    ps.PrimaryNodeChecked(i, primaryChecked_[Index(i)]);
+    ps.PrimaryNodeStored(i, primaryStored_[Index(i)]);
+    for (int j = 0; j < 10; ++j) {
+      const int k = 10 * i + j;
+      ps.SecondaryNodeLabel(k, secondaryLabel_[Index(k)]);
+      ps.SecondaryNodeColor(k, static_cast<Color>(secondaryColor_[Index(k)]));
+      ps.SecondaryNodeChecked(k, secondaryChecked_[Index(k)]);
+      ps.SecondaryNodeStored(k, secondaryStored_[Index(k)]);
+    }
+  }
+  ps.FillTreeView();
+}
+
+// --- events of the processing worksheet -------------------------------------------------------------
+void cDataSheetProcessingState::IndexModified(bool& bIndexChanged) {
+  if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(bIndexChanged);
+}
+
+void cDataSheetProcessingState::SubsetpropertiesChanged() {
+  if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(true);
+}
+
+void cDataSheetProcessingState::UpdateNodeProperties() {
+  primaryLabel_.fill("");
+  primaryColor_.fill(0);
+  primaryChecked_.fill(false);
+  secondaryLabel_.fill("");
+  secondaryColor_.fill(0);
+  secondaryChecked_.fill(false);
+  primaryStored_.fill(false);
+  secondaryStored_.fill(false);
+  if (!sheet_) return;
+  for (TreeNode* node : sheet_->Ctl<TreeView>("tvwSubsetManager").Nodes()) {
+    const std::string& key = node->Key();
+    if (key.rfind("Subset", 0) == 0) {
+      const long k = std::lround(mOrvaneMain::SingleFromString(key.substr(6)) * 10.0);
+      if (k < 0 || k > 999) continue;
+      secondaryLabel_[static_cast<std::size_t>(k)] = node->Tag();
+      secondaryColor_[static_cast<std::size_t>(k)] = static_cast<long>(node->ForeColor());
+      secondaryChecked_[static_cast<std::size_t>(k)] = node->Checked();
+      secondaryStored_[static_cast<std::size_t>(k)] = true;
+    } else if (key.rfind("Set", 0) == 0) {
+      const long i = std::lround(mOrvaneMain::SingleFromString(key.substr(3)));
+      if (i < 0 || i > 99) continue;
+      primaryLabel_[static_cast<std::size_t>(i)] = node->Tag();
+      primaryColor_[static_cast<std::size_t>(i)] = static_cast<long>(node->ForeColor());
+      primaryChecked_[static_cast<std::size_t>(i)] = node->Checked();
+      primaryStored_[static_cast<std::size_t>(i)] = true;
+    }
+  }
+}

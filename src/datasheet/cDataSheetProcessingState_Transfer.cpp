@@ -1,0 +1,302 @@
+// The data worksheet's way to its processing worksheet: the transfer of the data and the Tools
+// commands that open the processing worksheet.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "datasheet/DataGridColumns.h"
+#include "datasheet/cDataSheetProcessingState.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/RuntimeError.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using namespace forms;
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+// Error 384: a window that cannot be moved or sized in its state.
+constexpr int kCannotMoveOrSize = 384;
+
+void SetPointers(frmOrvaneProcessingSheet& ps, int pointer) {
+  ps.MousePointer(pointer);
+  ps.Ctl<TabStrip>("sstProcessing").MousePointer(pointer);
+  ps.Ctl<Grid>("DataNew").MousePointer(pointer);
+  ps.Ctl<TreeView>("tvwSubsetManager").MousePointer(pointer);
+}
+
+// A failure while the processing worksheet is loaded is reported with the loading's message
+// (error 384, a window that cannot be moved, quietly).
+void ReportLoadingFailure(frmOrvaneProcessingSheet* ps, const std::exception& e) {
+  const auto* runtime = dynamic_cast<const RuntimeError*>(&e);
+  const int number = runtime ? runtime->Number() : 0;
+  if (number == kCannotMoveOrSize) return;
+  if (ps) SetPointers(*ps, vbDefault);
+  Services::MsgBox("Error when loading Processing Worksheet\nError " + std::to_string(number) + " : " + e.what(),
+                   vb::vbExclamation, "Loading Processing Workshhet");
+}
+
+// Runs one step of the transfer: a step that fails is reported and the transfer goes on with
+// the next one.
+void Step(frmOrvaneProcessingSheet& ps, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    ReportLoadingFailure(&ps, e);
+  }
+}
+
+bool IsZeroOrEmptyIndex(const std::string& text) { return text.empty() || text == "0,0" || text == "0.0"; }
+
+}  // namespace
+
+void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred) {
+  Grid& data = ws_.fgData();
+  // The nets' option windows belong to the data worksheet and close as the processing one opens.
+  ws_.UnloadNetDialogs();
+  // Every data row must be valid.
+  bool valid = false;
+  try {
+    valid = ws_.ValidateDataRows(data.FixedRows(), ws_.LastDataRow());
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+    valid = false;
+  }
+  if (!valid) {
+    Services::MsgBox("Invalid data remaining in the Data sheet", vb::vbExclamation,
+                     "Transferring data to Processing sheet");
+    bTransferred = false;
+    return;
+  }
+
+  if (!created_ || !sheet_) Create();
+  frmOrvaneProcessingSheet& ps = *sheet_;
+  Grid& grid = ps.Ctl<Grid>("DataNew");
+  cFlexGridInterface& io = *ws_.oFlexGridInterface;
+
+  // Place: hidden, in the data worksheet's window state (and place once it has been shown).
+  Step(ps, [&] {
+    ps.Hide();
+    ps.WindowState(ws_.WindowState());
+    if (shown_ && ps.WindowState() == vbNormal) ps.Move(ws_.Left(), ws_.Top(), ws_.Width(), ws_.Height());
+  });
+  Step(ps, [&] {
+    ws_.Hide();
+    ps.ZOrder(0);
+  });
+
+  // Site values and settings, until the processing worksheet has been shown once.
+  if (!shown_) {
+    Step(ps, [&] {
+      ps.AutoRefreshLimit(intAutoRefreshLimit);
+      SetPointers(ps, vbHourglass);
+      ps.FilePathName(ws_.Tag());
+      ps.Tag(ws_.Tag());
+      ps.Ctl<forms::Menu>("mnuFileSave").Visible(ws_.Mnu("mnuFileSave").Visible());
+      ps.Hemisphere(ws_.bHemisphere);
+      ps.PROJECTION(ws_.bProjection);
+      ps.MagneticDeclination(ws_.txtProperties(6).Text());
+      ps.UncertaintiesAfterOptim(bUncertaintiesAfterOptim);
+      ps.SiteId(ws_.txtProperties(1).Text());
+      ps.SiteLong(ws_.txtProperties(7).Text());
+      ps.SiteLat(ws_.txtProperties(8).Text());
+      ps.SiteLocation(ws_.txtProperties(2).Text());
+      ps.SiteContext(ws_.txtProperties(10).Text());
+    });
+  }
+  const int rememberedRow = grid.Row();
+
+  // First filling of the empty grid, or a refilling; the offer to save the data first.
+  const bool firstFilling = grid.Rows() == grid.FixedRows() + 1;
+  bool transferNeeded = false;
+  auto offerToSave = [&](const std::string& text) {
+    Step(ps, [&] {
+      if (!io.DataModifiedSinceLastSave()) return;
+      const int answer = Services::MsgBox(text, vb::vbYesNo + vb::vbExclamation,
+                                          "Transferring " + ws_.Caption() + " to Processing Worksheet");
+      if (answer == vb::vbYes) ws_.FileSave();
+    });
+  };
+  if (firstFilling) {
+    offerToSave("Data has been modified, save file before transferring?");
+    Step(ps, [&] { ps.Ctl<TabStrip>("sstProcessing").Tab(1); });
+    transferNeeded = true;
+  } else if (io.DataModifiedSinceLastTransfer()) {
+    offerToSave("Data has been modified, save file before transferring ?");
+    transferNeeded = true;
+    io.DataModifiedSinceLastTransfer(false);
+  }
+
+  const std::string zeroIndex = "0" + mOrvaneMain::DecimalSeparator + "0";
+  // Working indexes: the undo copy, then the input index where the working index is empty.
+  auto completeWorkingIndexes = [&] {
+    for (int r = pg::kFirstDataRow; r < grid.Rows() - 1; ++r) {
+      const std::string working = grid.TextMatrix(r, pg::colWorkingIndex);
+      grid.TextMatrix(r, pg::colUndo, working);
+      if (!ws_.oFunctions.IndexOut(working).empty()) continue;
+      const std::string input = ws_.oFunctions.IndexOut(grid.TextMatrix(r, pg::colInputIndex));
+      grid.TextMatrix(r, pg::colWorkingIndex, input.empty() ? zeroIndex : input);
+    }
+  };
+
+  if (transferNeeded) {
+    // The rows (every fill ends with its one footer row).
+    Step(ps, [&] {
+      ps.WriteDataRows(data.FixedRows(), ws_.LastDataRow(),
+                       [&](int r, int c) { return data.TextMatrix(r, c); });
+      io.DataLineAddedSinceLastTransfer(false);
+    });
+    if (firstFilling) {
+      Step(ps, [&] {
+        bool present = false;
+        for (int r = grid.FixedRows(); r < grid.Rows() && !present; ++r)
+          present = !IsZeroOrEmptyIndex(grid.TextMatrix(r, pg::colWorkingIndex));
+        if (present) {
+          completeWorkingIndexes();
+        } else {
+          // The input index becomes the working index (the zero index where there is none).
+          for (int r = pg::kFirstDataRow; r < grid.Rows() - 1; ++r) {
+            grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, pg::colWorkingIndex));
+            const std::string input = grid.TextMatrix(r, pg::colInputIndex);
+            grid.TextMatrix(r, pg::colWorkingIndex, input.empty() ? zeroIndex : input);
+          }
+        }
+      });
+      Step(ps, [&] { HandNodePropertiesToProcessingSheet(); });
+    } else {
+      Step(ps, [&] {
+        if (ws_.file_.Appended()) HandNodePropertiesToProcessingSheet();
+        else completeWorkingIndexes();
+      });
+      Step(ps, [&] {
+        ps.MarkSelectedData(false);
+        ps.ShowNonSelectedSubsets();
+        ps.HighlightSelectedSubsets();
+      });
+    }
+    Step(ps, [&] { ps.UpdateTreeView(); });
+    if (io.DataAppend()) {
+      // Appended rows: the current tab reads the grid again.
+      Step(ps, [&] {
+        ps.MarkSelectedData(false);
+        ps.TransferData(true);
+      });
+      io.DataAppend(false);
+    }
+  }
+
+  bTransferred = true;
+  if (!shown_) {
+    Step(ps, [&] {
+      const int rows = ws_.LastDataRow() - data.FixedRows() + 1;
+      ps.AutoUpdate(rows <= intAutoRefreshLimit);
+      SetPointers(ps, vbDefault);
+    });
+  }
+  Step(ps, [&] { pg::WriteCaptions(grid); });
+  Step(ps, [&] {
+    ps.ActiveTitle("Results");
+    ps.ColumnHeaders();
+    if (rememberedRow < grid.Rows()) grid.Row(rememberedRow);
+    ps.FrohlichColor();
+  });
+}
+
+// --- Tools menu -----------------------------------------------------------------------------------
+void cDataSheetProcessingState::ProcessingWorksheet() {
+  // A step that meets a control or a cell outside its range is skipped; any other failure is
+  // reported as the loading's, and the command goes on.
+  auto step = [this](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      if (!forms::IsStepFailure(e)) ReportLoadingFailure(sheet_.get(), e);
+    }
+  };
+  step([&] {
+    if (!ws_.bDataValidation) ws_.mnuEditDataValidation_Click();
+  });
+  if (!created_ || !sheet_) Create();
+  frmOrvaneProcessingSheet& ps = *sheet_;
+  step([&] { ps.Caption("Processing Worksheet" + ws_.Caption().substr(std::min<std::size_t>(14, ws_.Caption().size()))); });
+  bool bTransferred = false;
+  TransferDataToProcessingSheet(bTransferred);
+  if (bTransferred) {
+    step([&] {
+      ps.FormInitialize(true);
+      ps.Hide();
+    });
+    step([&] {
+      ps.NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+      ps.AllowFloatingFrames(bAllowFloatingFrames);
+      ps.AllowWarningMessages(bAllowWarningMessages);
+      ps.AllowWarningMessages2(bAllowWarningMessages2);
+      ps.intAutoRefreshLimit = intAutoRefreshLimit;
+      ps.ShowDialogCopyDataToClipboard(bShowDialogCopyDataToClipboard);
+      ps.DisplayTextSize(intDisplayTextSize);
+    });
+    step([&] {
+      if (ps.WindowState() == vbNormal) ps.Move(ws_.Left(), ws_.Top(), ws_.Width(), ws_.Height());
+    });
+    step([&] {
+      if (ps.CurrentTab() == 1) {
+        ps.FormInitialize(false);
+        ps.Resize();
+      }
+    });
+    step([&] {
+      // A later opening: the current tab reads the grid again and processes it; the first one
+      // is the worksheet's first display.
+      if (shown_) ps.TransferData(false);
+      else ps.sstProcessing_Click(0);
+    });
+    step([&] {
+      ps.Show();
+      ws_.Hide();
+      shown_ = true;
+      Grid& grid = ps.Ctl<Grid>("DataNew");
+      if (grid.CanSetFocus()) grid.SetFocus();
+      ps.FgHighlightRowNew();
+    });
+  }
+  step([&] { ps.FormInitialize(false); });
+  for (const char* item : {"mnuToolsSep0", "mnuToolsStereonet", "mnuToolsRoses", "mnuToolsStat", "mnuToolsPBT",
+                           "mnuToolsRightDieder", "mnuToolsRotationalOptimisation", "mnuToolsRotations"})
+    ws_.Mnu(item).Visible(true);
+}
+
+void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {
+  // The first step that fails ends the command.
+  try {
+    bool bTransferred = true;
+    TransferDataToProcessingSheet(bTransferred);
+    frmOrvaneProcessingSheet& ps = *sheet_;
+    ps.NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+    ps.AllowFloatingFrames(bAllowFloatingFrames);
+    ps.AllowWarningMessages(bAllowWarningMessages);
+    ps.AllowWarningMessages2(bAllowWarningMessages2);
+    ps.intAutoRefreshLimit = intAutoRefreshLimit;
+    ps.Ctl<TabStrip>("sstProcessing").Tab(tab);
+    ps.Show();
+    if (bFocusGrid) ps.Ctl<Grid>("DataNew").SetFocus();
+  } catch (const std::exception& e) {
+    // A control or a cell the opening meets outside its range ends it quietly; any other
+    // failure is reported as the loading's.
+    if (!forms::IsStepFailure(e)) ReportLoadingFailure(sheet_.get(), e);
+  }
+}
+
