@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tests/processing/ProcessingSheetFixture.h"
@@ -24,11 +25,11 @@ void BM_SortTenThousandRowsBothOrders(benchmark::State& state) {
     // Results in an order unrelated to the rows, every tenth one missing.
     for (int r = 2; r <= g.Rows() - 2; ++r)
       g.TextMatrix(r, 17, r % 10 == 0 ? "" : std::to_string((r * 7919) % 9973) + ",5");
-    fx.sheet.lngRowDataNumber.assign(static_cast<std::size_t>(g.Rows()) + 1, 0);
-    for (int r = 2; r <= g.Rows() - 2; ++r)
-      fx.sheet.lngRowDataNumber[static_cast<std::size_t>(r)] = std::stoi(g.TextMatrix(r, 1));
-    fx.sheet.lngEditRow = 5000;
-    fx.sheet.bColSortAscending.fill(false);
+    std::vector<int> numbers(static_cast<std::size_t>(g.Rows()) + 1, 0);
+    for (int r = 2; r <= g.Rows() - 2; ++r) numbers[static_cast<std::size_t>(r)] = std::stoi(g.TextMatrix(r, 1));
+    fx.sheet.GridEditor().RowDataNumbers(std::move(numbers));
+    fx.sheet.GridEditor().EditRow(5000);
+    for (int k = 0; k < 38; ++k) fx.sheet.GridEditor().ColSortAscending(k, false);
   };
   for (auto _ : state) {
     state.PauseTiming();

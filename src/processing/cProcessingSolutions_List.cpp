@@ -492,7 +492,7 @@ void cProcessingSolutions::Undo() {
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
   auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
-  if (ws.bIndexUndoAvailable) {
+  if (ws.indexCommands_.IndexUndoAvailable()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");

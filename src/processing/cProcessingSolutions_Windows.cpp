@@ -106,7 +106,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
     auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
-    if (ws.bIndexUndoAvailable) {
+    if (ws.indexCommands_.IndexUndoAvailable()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");

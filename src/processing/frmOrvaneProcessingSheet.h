@@ -28,6 +28,8 @@
 // (results output and reports)
 
 // (grid editing and the index editor)
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingIndexCommands.h"
 
 // (tab driver and runs)
 
@@ -248,18 +250,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The datum of the current row highlighted on the graphs of the current tab.
   void HighlightDataOnGraphs();
   // The values of a grid row that the Mohr point of the highlight is drawn from.
-  struct MohrPointValues {
-    float Nmag = 0, Tmag = 0, Wt = 0;
-    std::string Fsense;
-    int Fact = 0;
-    float Nfailure = 0, Tfailure = 0;
-  };
+  using MohrPointValues = cProcessingGridEditor::MohrPointValues;
   MohrPointValues MohrValuesOfRow(int row) const;
   void munViewSortResults_Click();
   void mnuViewSortResultsAscending_Click();
   void mnuFileExportDataSelected_Click();
   void mnuFileExportResults_Click();
-  bool bGridHasFocus = false;
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
   // The worksheet's two dialogs; their commands are offered once they are attached.
@@ -287,7 +283,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void fDialog_GraphicProperties_FormUnloaded();
   void fDialog_GraphicProperties_FormResize();
   void SetTangentLineationInGraphicOptions(bool value);
-  int intPreviousRow = 0;
 
   // ---- Tab processing ----------------------------------------------------------------------------
   int CurrentTab() const;
@@ -657,26 +652,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuDataSetMinorIndexTo9_Click();
   // Set Minor Index for Rejected Data (Ctrl+M).
   void mnuDataIndexRejectedData_Click();
-  bool bAskIndexChangeConfirmation = true;
-  bool bRejectSameIndexWarning = true;
-  // The solution-management window takes the rewritten subsets lists (set by its opener).
-  std::function<void()> SolutionSubsetsToManager;
-  // Frame of every index change: the rows of a choice; the question (true: go ahead); the refresh.
-  cSubsetIndexRules::Range IndexChangeRange(int intApplyTo);
-  bool ConfirmIndexChange(int intApplyTo);
-  void RefreshAfterIndexChange(bool bUpdateInitialDataNumber);
-  // One separation by a class of each row: minorOf gives the row's new minor (-1 keeps it).
-  void ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf);
-  // The set node of a major with its ten subsets, placed among the sets by number.
-  forms::TreeNode* AddSetNodeInOrder(int major);
-  void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);
   // The undo record of the tree's checks, taken when a command moves them.
   void RecordNodeChecksForUndo();
   void RestoreNodeChecksOfUndo();
   void WireSubsets();
   void PushSubsetColoursToEngines();
-  std::unique_ptr<frmDialog_SubsetIndexChange> fDialog_SubsetIndexChange;
-  std::unique_ptr<frmDialog_SubsetIndexTransfer> fDialog_SubsetIndexTransfer;
 
   // ---- Stress-based and focal-plane separation (frmOrvaneProcessingSheet_Separation.cpp) ------
   // Data > Process & Separate Fault-slip Data (Ctrl+E): the separation dialog filled and shown.
@@ -893,10 +873,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<forms::Color, 32>& GraphicLongArray = Display.Graphics.Longs;
   std::array<forms::Color, 10>& SubsetColors = Display.Subsets.Colors;
 
-  // One-level undo of an index copy (column 36).
-  bool bIndexUndoAvailable = false;
-  bool bUndoTmpIndexes = false;
-
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
 
@@ -923,14 +899,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
   int& intIndexRejectedData = MethodOptions.IndexRejectedData;
   bool& bDataColorPalette = Display.Net.DataColorPalette;
-  // Grid interaction and sorting.
-  bool bColHeaderZone = false;
-  int lngEditRow = 0;
-  int lngEditCol = 14;
-  std::array<bool, 38> bColSortAscending{};
-  std::vector<int> lngRowDataNumber;
-  bool bSortResults = false;
-  bool bSortResultsAscending = false;
   bool& bShearHistoFunction = Display.Method.ShearHistoFunction;
   bool& bSlipTendency = Display.Method.SlipTendency;
   float sngRPrime = 0;
@@ -1225,16 +1193,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
   // The tab driver run with a command and automatic update held on.
   void RedrawForGraphicChange(int command);
-  // Writes an index text into the working-index cells of rows top..bottom that are shown; false
-  // when the text is no subset index (major 0-99, the separator, minor 0-9) or empty.
-  bool IndexTextAcceptable(const std::string& text) const;
-  void AfterIndexChange(bool changed);
-  void SetEditorLook();
-  void SaveIndexUndo();
-  void ShowDataDetail();
-  void SetEditMenuForGrid();
-  void WriteEditorTextToEditRow();
-  bool bTxtEditSetByCode = false;
   // Results output: the two texts only the site dialog sets, the dialogs, the wiring.
   void WireResults();
   std::string strSiteStructure, strSiteComment;
@@ -1283,7 +1241,26 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // (results output and reports)
 
   // (grid editing and the index editor)
+  // The grid editor (grid, index editor, highlight on the graphs) and the commands that rewrite
+  // working indexes: they reach the worksheet's controls and its steps.
+  friend class cProcessingGridEditor;
+  friend class cProcessingIndexCommands;
+  cProcessingGridEditor gridEditor_{*this};
+  cProcessingIndexCommands indexCommands_{*this};
+  // The grid editor's fields by the names the worksheet's own code has always used.
+  bool& bColHeaderZone = gridEditor_.ColHeaderZoneFlag();
+  const bool& bGridHasFocus = gridEditor_.GridHasFocusFlag();
+  int& lngEditCol = gridEditor_.EditColField();
+  bool& bSortResults = gridEditor_.SortResultsFlag();
+  bool& bSortResultsAscending = gridEditor_.SortResultsAscendingFlag();
 
+ public:
+  cProcessingGridEditor& GridEditor() { return gridEditor_; }
+  const cProcessingGridEditor& GridEditor() const { return gridEditor_; }
+  cProcessingIndexCommands& IndexCommands() { return indexCommands_; }
+  const cProcessingIndexCommands& IndexCommands() const { return indexCommands_; }
+
+ private:
   // (tab driver and runs)
 
   // (layout, graphic options and settings)

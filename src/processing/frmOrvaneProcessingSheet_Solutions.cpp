@@ -17,7 +17,7 @@ void frmOrvaneProcessingSheet::WireSolutions() {
   });
   Ctl<forms::Menu>("mnuToolsSolutionManagement").Click = [this] { mnuToolsSolutionManagement_Click(); };
   Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").Click = [this] { cmdRotOptim_LoadTensor_Click(); };
-  SolutionSubsetsToManager = [this] { PushSolutionSubsetsToManagement(1); };
+  indexCommands_.SolutionSubsetsToManager([this] { PushSolutionSubsetsToManagement(1); });
 }
 
 void frmOrvaneProcessingSheet::cboSolutions_Click() { solutions_.ListClick(); }

@@ -1,266 +1,88 @@
-// Commands that rewrite working indexes: the shared frame (rows of an apply-to choice,
-// confirmation, refresh), the separations by kinematic type, codes and text query, the arbitrary
-// change of indexes with the solutions' subsets lists and the tree's checks following, and the
-// undo record of those checks.
-#include <algorithm>
-#include <exception>
-#include <string>
-#include <vector>
-
-#include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
+// The worksheet's handlers of the commands that rewrite working indexes (the index change and
+// transfer dialogs, paste, rejection, the rejected-data index, the undo of an index copy): each
+// forwards to the index commands part (cProcessingIndexCommands); the wiring of their menus.
 #include "platform/forms/Menu.h"
-#include "platform/forms/Step.h"
-#include "platform/forms/TreeView.h"
-#include "platform/services/Services.h"
-#include "processing/ProcessingGridColumns.h"
-#include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
-namespace pg = ProcessingGridColumns;
-using Rules = cSubsetIndexRules;
-
-namespace {
-
-constexpr const char* kChangingTitle = "Changing subset indexes";
-
-// Redraw of the grid off for a scope.
-struct RedrawOff {
-  explicit RedrawOff(forms::Grid& g) : grid(g) { grid.Redraw(false); }
-  ~RedrawOff() { grid.Redraw(true); }
-  forms::Grid& grid;
-};
-
-}  // namespace
-
-// ---- The frame --------------------------------------------------------------------------------
-
-Rules::Range frmOrvaneProcessingSheet::IndexChangeRange(int intApplyTo) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  return Rules::RowsOf(intApplyTo, grid.Row(), grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
+void frmOrvaneProcessingSheet::WireSubsets() {
+  Ctl<forms::Menu>("mnuDataChangeSubsetIndex").Click = [this] { mnuDataChangeSubsetIndex_Click(); };
+  Ctl<forms::Menu>("mnuDataTransferSubsetIndex").Click = [this] { mnuDataTransferSubsetIndex_Click(); };
+  Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Click = [this] { mnuDataSetMinorIndexTo9_Click(); };
+  Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Click = [this] { mnuDataSetMinorIndexTo9_Click(); };
+  Ctl<forms::Menu>("mnuDataIndexRejectedData").Click = [this] { mnuDataIndexRejectedData_Click(); };
+  Ctl<forms::Menu>("mnuData").Click = [this] { mnuData_Click(); };
+  Ctl<forms::Menu>("mnuEditPaste").Click = [this] { mnuEditPaste_Click(); };
 }
 
-bool frmOrvaneProcessingSheet::ConfirmIndexChange(int intApplyTo) {
-  if (intApplyTo != Rules::SelectedSubsets && intApplyTo != Rules::AllData) return true;
-  if (!bAllowWarningMessages2 || !bAskIndexChangeConfirmation) return true;
-  const std::string what = intApplyTo == Rules::SelectedSubsets ? "ALL selected Subsets" : "ALL Data";
-  const int answer = Services::MsgBox("Are you sure you want to modify the Subset Index of " + what +
-                                          "?\r\nTo desactivate this message, press Cancel",
-                                      vb::vbYesNoCancel, kChangingTitle);
-  if (answer == vb::vbYes) return true;
-  if (answer == vb::vbCancel) bAskIndexChangeConfirmation = false;
-  return false;
+// ---- The index change dialog and its separations ---------------------------------------------------
+
+frmDialog_SubsetIndexChange& frmOrvaneProcessingSheet::SubsetIndexChangeDialog() {
+  return indexCommands_.SubsetIndexChangeDialog();
 }
-
-void frmOrvaneProcessingSheet::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
-  UpdateTreeView();
-  MarkSelectedData(false);
-  ShowNonSelectedSubsets();
-  HighlightSelectedSubsets();
-  TransferData(bUpdateInitialDataNumber);
-  cmdShearRegressionCurvesUpdate_Click(0);
-  flags.bUpdate = true;
-  RepositionLoadedFormsInFront();
+void frmOrvaneProcessingSheet::mnuDataChangeSubsetIndex_Click() { indexCommands_.mnuDataChangeSubsetIndex_Click(); }
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_FormUnloaded() {
+  indexCommands_.fDialog_SubsetIndexChange_FormUnloaded();
 }
-
-void frmOrvaneProcessingSheet::ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf) {
-  const Rules::Range range = IndexChangeRange(intApplyTo);
-  if (!ConfirmIndexChange(intApplyTo)) {
-    RepositionLoadedFormsInFront();
-    return;
-  }
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  {
-    RedrawOff off(grid);
-    for (int r = range.first; r <= range.last; ++r) {
-      // A row whose class cannot be read keeps its index; the next row follows.
-      forms::TryStep([&] {
-        if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) return;
-        const int minor = minorOf(r);
-        if (minor < 0) return;
-        grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
-      });
-    }
-  }
-  RefreshAfterIndexChange(true);
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyArbitrarySeparation(
+    int intApplyTo, int ActionSelected, const std::string& OldIndex, const std::string& NewIndex,
+    const std::array<bool, 2>& bApplyIndexChangeToSubsets) {
+  indexCommands_.fDialog_SubsetIndexChange_ApplyArbitrarySeparation(intApplyTo, ActionSelected, OldIndex, NewIndex,
+                                                                    bApplyIndexChangeToSubsets);
 }
-
-// ---- The dialog's criteria --------------------------------------------------------------------
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyKinematicSeparation(int intApplyTo,
                                                                                 const std::vector<int>& PlaneIndex,
                                                                                 const std::vector<int>& FaultIndex,
                                                                                 const std::vector<int>& LineIndex) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    const Rules::KinematicClass k = Rules::KinematicOf(grid.TextMatrix(r, pg::colRegimeCode));
-    switch (k.array) {
-      case Rules::KinematicArray::Plane: return Rules::Choice(PlaneIndex, k.element);
-      case Rules::KinematicArray::Fault: return Rules::Choice(FaultIndex, k.element);
-      case Rules::KinematicArray::Line: return Rules::Choice(LineIndex, k.element);
-      default: return -1;
-    }
-  });
+  indexCommands_.fDialog_SubsetIndexChange_ApplyKinematicSeparation(intApplyTo, PlaneIndex, FaultIndex, LineIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo,
                                                                                 const std::vector<int>& SlipSenseIndex) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    const int k = Rules::SlipSenseOf(grid.TextMatrix(r, pg::colSense));
-    return k > 0 ? Rules::Choice(SlipSenseIndex, k) : -1;
-  });
+  indexCommands_.fDialog_SubsetIndexChange_ApplySlipSenseSeparation(intApplyTo, SlipSenseIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(
     int intApplyTo, const std::vector<int>& ConfidenceLevelIndex) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    const int k = Rules::ConfidenceLevelOf(grid.TextMatrix(r, pg::colConfidence));
-    return k > 0 ? Rules::Choice(ConfidenceLevelIndex, k) : -1;
-  });
+  indexCommands_.fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(intApplyTo, ConfidenceLevelIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo,
                                                                              const std::vector<int>& WeightIndex) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    return Rules::Choice(WeightIndex, Rules::WeightOf(grid.TextMatrix(r, pg::colWeight)));
-  });
+  indexCommands_.fDialog_SubsetIndexChange_ApplyWeightSeparation(intApplyTo, WeightIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(
     int intApplyTo, const std::vector<int>& ActivationTypeIndex) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    return Rules::Choice(ActivationTypeIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colActivation)));
-  });
+  indexCommands_.fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(intApplyTo, ActivationTypeIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(
     int intApplyTo, const std::vector<int>& StriaeIntensityIndex) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    return Rules::Choice(StriaeIntensityIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colStriae)));
-  });
+  indexCommands_.fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(intApplyTo, StriaeIntensityIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyQuerySeparation(int intApplyTo, int intQueryObject,
                                                                             int intQueryTarget,
                                                                             const std::string& strQueryText,
                                                                             bool bMatchCase,
                                                                             const std::vector<int>& QueryIndex) {
-  if (strQueryText.empty()) return;
-  const Rules::Range range = IndexChangeRange(intApplyTo);
-  if (!ConfirmIndexChange(intApplyTo)) {
-    RepositionLoadedFormsInFront();
-    return;
-  }
-  const Rules::Query query = Rules::MakeQuery(intQueryObject, strQueryText, bMatchCase);
-  const int column = intQueryTarget == 0 ? pg::colId : pg::colComments;
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  try {
-    RedrawOff off(grid);
-    for (int r = range.first; r <= range.last; ++r) {
-      if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) continue;
-      const int minor = Rules::Choice(QueryIndex, Rules::Matches(query, grid.TextMatrix(r, column)) ? 2 : 1);
-      if (minor < 0) continue;
-      grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
-    }
-  } catch (const std::exception&) {
-    // The rows go back to the undo copy; the grid draws again; one message.
-    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
-      const std::string& copy = grid.TextMatrix(r, pg::colUndo);
-      if (!copy.empty()) grid.TextMatrix(r, pg::colWorkingIndex, copy);
-    }
-    grid.Redraw(true);
-    Services::MsgBox("Error while applying query", vb::vbExclamation, "Query separation");
-    return;
-  }
-  RefreshAfterIndexChange(true);
+  indexCommands_.fDialog_SubsetIndexChange_ApplyQuerySeparation(intApplyTo, intQueryObject, intQueryTarget,
+                                                                strQueryText, bMatchCase, QueryIndex);
 }
 
-// ---- Arbitrary change --------------------------------------------------------------------------
+// ---- Paste, transfer, rejection, undo ---------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::fDialog_SubsetIndexChange_ApplyArbitrarySeparation(
-    int intApplyTo, int ActionSelected, const std::string& OldIndex, const std::string& NewIndex,
-    const std::array<bool, 2>& bApplyIndexChangeToSubsets) {
-  if (ActionSelected == 2 && OldIndex == NewIndex) {
-    Services::MsgBox("New index is the same as the old Index, no separation performed !", vb::vbExclamation,
-                     kChangingTitle);
-    return;
-  }
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
-  const Rules::Range range = IndexChangeRange(intApplyTo);
-  const bool wide = intApplyTo == Rules::SelectedSubsets || intApplyTo == Rules::AllData;
-  if (wide) {
-    solutions_.BackUpSubsets();
-  }
-  auto finish = [&] {
-    RepositionLoadedFormsInFront();
-    if (grid.Row() != range.first && range.first <= range.last) grid.Row(range.first);
-  };
-  if (!ConfirmIndexChange(intApplyTo)) {
-    finish();
-    return;
-  }
-  const bool follows = wide && (ActionSelected == 0 || ActionSelected == 1 || ActionSelected == 2 || ActionSelected == 4);
-
-  // The rows.
-  grid.Redraw(false);
-  for (int r = range.first; r <= range.last; ++r) {
-    forms::TryStep([&] {
-      const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-      if (!Rules::RowTaken(intApplyTo, mark)) return;
-      if (auto index = Rules::ArbitraryRow(ActionSelected, OldIndex, NewIndex, grid.TextMatrix(r, pg::colWorkingIndex), mark))
-        grid.TextMatrix(r, pg::colWorkingIndex, *index);
-    });
-  }
-
-  // The recorded solutions' subsets lists (the current solution's is the tree's).
-  if (follows && bApplyIndexChangeToSubsets[1]) {
-    auto partSelected = [&](const std::string& part) {
-      const forms::TreeNode* set = tree.Node("Set" + std::to_string(Rules::NumberOf(part)));
-      const forms::TreeNode* sub = tree.Node("Subset" + Rules::CommaForm(part));
-      return set && sub && set->Checked() && sub->Checked();
-    };
-    for (int k = 1; k <= solutions_.Count(); ++k)
-      solutions_.RewriteSubsets(k, [&](const std::string& text) {
-        return Rules::ArbitraryList(ActionSelected, OldIndex, NewIndex, text, partSelected);
-      });
-    if (SolutionSubsetsToManager) SolutionSubsetsToManager();
-  }
-  grid.Redraw(true);
-
-  // The subset selection follows the moved indexes.
-  if (follows && bApplyIndexChangeToSubsets[0]) {
-    RecordNodeChecksForUndo();
-    forms::TryStep([&] { MoveSubsetChecks(ActionSelected, OldIndex, NewIndex); });
-  }
-
-  UpdateTreeView();
-  MarkSelectedData(false);
-  ShowNonSelectedSubsets();
-  HighlightSelectedSubsets();
-  TransferData(false);
-  cmdShearRegressionCurvesUpdate_Click(0);
-  flags.bUpdate = true;
-  finish();
+void frmOrvaneProcessingSheet::mnuEditPaste_Click() { indexCommands_.mnuEditPaste_Click(); }
+frmDialog_SubsetIndexTransfer& frmOrvaneProcessingSheet::SubsetIndexTransferDialog() {
+  return indexCommands_.SubsetIndexTransferDialog();
 }
-
-forms::TreeNode* frmOrvaneProcessingSheet::AddSetNodeInOrder(int major) { return oSubsetTree.AddSetNodeInOrder(major); }
-
-void frmOrvaneProcessingSheet::MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex) {
-  oSubsetTree.MoveChecks(action, OldIndex, NewIndex,
-                         Rules::ListParts(solutions_.SubsetsAt(0)));
+void frmOrvaneProcessingSheet::mnuDataTransferSubsetIndex_Click() { indexCommands_.mnuDataTransferSubsetIndex_Click(); }
+void frmOrvaneProcessingSheet::mnuData_Click() { indexCommands_.mnuData_Click(); }
+void frmOrvaneProcessingSheet::mnuDataSetMinorIndexTo9_Click() { indexCommands_.mnuDataSetMinorIndexTo9_Click(); }
+void frmOrvaneProcessingSheet::mnuDataIndexRejectedData_Click() { indexCommands_.mnuDataIndexRejectedData_Click(); }
+void frmOrvaneProcessingSheet::TakeIndexUndoCopy(int column, const std::string& caption) {
+  indexCommands_.TakeIndexUndoCopy(column, caption);
 }
+void frmOrvaneProcessingSheet::fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly) {
+  indexCommands_.fDialog_SubsetIndexTransfer_ApplyIndexChange(mode, bSelectedOnly);
+}
+void frmOrvaneProcessingSheet::mnuEditUndo_Click() { indexCommands_.mnuEditUndo_Click(); }
 
-// ---- Undo of the tree's checks -----------------------------------------------------------------
+// ---- The undo record of the tree's checks -------------------------------------------------------------
 
 void frmOrvaneProcessingSheet::RecordNodeChecksForUndo() { oSubsetTree.RecordChecksForUndo(); }
-
 void frmOrvaneProcessingSheet::RestoreNodeChecksOfUndo() { oSubsetTree.RestoreChecksOfUndo(); }

@@ -95,8 +95,8 @@ TEST(ProcessingGrid, SortingKeepsEmptyKeysAndTheFooterLastAndTheCurrentDatum) {
   // Results of an engine in column 17; one datum without a result.
   const char* results[] = {"12.5", "3", "", "40"};
   for (int r = 2; r <= 5; ++r) g.TextMatrix(r, 17, results[r - 2]);
-  fx.sheet.lngRowDataNumber = {0, 0, 1, 2, 3, 4};
-  fx.sheet.lngEditRow = 3;  // datum "A"
+  fx.sheet.GridEditor().RowDataNumbers({0, 0, 1, 2, 3, 4});
+  fx.sheet.GridEditor().EditRow(3);  // datum "A"
   g.Row(3);
   EXPECT_TRUE(fx.sheet.DataColSort(17)) << "the first sort is descending; the next one ascends";
   std::vector<std::string> ids;
@@ -106,14 +106,14 @@ TEST(ProcessingGrid, SortingKeepsEmptyKeysAndTheFooterLastAndTheCurrentDatum) {
   EXPECT_EQ(g.TextMatrix(2, pg::colNumber), "1");
   EXPECT_EQ(g.TextMatrix(5, pg::colNumber), "4");
   EXPECT_EQ(g.Row(), 4) << "datum A stays current";
-  EXPECT_EQ(fx.sheet.lngEditRow, 4);
+  EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 4);
   EXPECT_FALSE(fx.sheet.DataColSort(17));
   ids.clear();
   for (int r = 2; r <= 5; ++r) ids.push_back(g.TextMatrix(r, pg::colId));
   EXPECT_EQ(ids, (std::vector<std::string>{"A", "B", "D", "C"})) << "ascending, the empty key last";
   // The Id column sorts by its sort key.
   g.TextMatrix(2, pg::colIdSortKey, "Z");
-  fx.sheet.bColSortAscending[pg::colIdSortKey] = true;
+  fx.sheet.GridEditor().ColSortAscending(pg::colIdSortKey, true);
   fx.sheet.DataColSort(pg::colId);
   EXPECT_EQ(g.TextMatrix(5, pg::colId), "A");
 }
@@ -126,9 +126,9 @@ TEST(ProcessingGrid, ResultsSortEndsInTheChosenOrder) {
   fx.sheet.sstProcessingTabDesactivate(true);  // the tab shown, not run
   fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(5);
   fx.sheet.sstProcessingTabDesactivate(false);
-  fx.sheet.bSortResults = true;
+  fx.sheet.GridEditor().SortResults(true);
   for (bool ascending : {true, false, true}) {
-    fx.sheet.bSortResultsAscending = ascending;
+    fx.sheet.GridEditor().SortResultsAscending(ascending);
     fx.sheet.SortResultsColumn();
     EXPECT_EQ(fx.grid.TextMatrix(2, 15), ascending ? "1" : "2");
   }

@@ -71,7 +71,7 @@ class GridInput : public ::testing::Test {
     grid.Row(2);
     grid.Col(pg::colWorkingIndex);
     grid.SetFocus();
-    fx.sheet.lngEditRow = 2;
+    fx.sheet.GridEditor().EditRow(2);
     fx.sheet.bIndexChanged = false;
   }
   // A character typed in the grid (the key of a digit, or a key without a code of its own).
@@ -164,7 +164,7 @@ TEST_F(GridInput, ACommitWritesTheShownRowsOfTheSelectionWithAnUndoCopy) {
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Change Indexes");
   EXPECT_TRUE(fx.sheet.Ctl<Menu>("mnuEditSep0").Visible());
-  EXPECT_TRUE(fx.sheet.bIndexUndoAvailable);
+  EXPECT_TRUE(fx.sheet.IndexCommands().IndexUndoAvailable());
   EXPECT_TRUE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
   EXPECT_EQ(editor.BackColor(), 0xFF0000u);
   EXPECT_EQ(editor.ForeColor(), 0xFFFFFFu);
@@ -196,7 +196,7 @@ TEST_F(GridInput, EscapeWritesNothingAndIndexesThatAreNoIndexAreRefused) {
   EXPECT_EQ(Index(3), "3,2");
   grid.SetFocus();
   grid.Row(2);
-  fx.sheet.lngEditRow = 2;
+  fx.sheet.GridEditor().EditRow(2);
   TypeIndex("8");
   fx.sheet.Ctl<Menu>("mnuData").UserClick();  // the menu drops down
   EXPECT_FALSE(editor.Visible());
@@ -228,21 +228,21 @@ TEST_F(GridInput, MovingTheCurrentRowDoesNotMarkIndexesChanged) {
   EXPECT_EQ(grid.Row(), 3);
   EXPECT_EQ(editor.Text(), "5,1") << "the editor follows the row";
   EXPECT_FALSE(fx.sheet.bIndexChanged);
-  EXPECT_EQ(fx.sheet.lngEditRow, 3);
+  EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 3);
 }
 
 TEST_F(GridInput, UpAndDownCommitAndStayOnTheDataRows) {
   Open(4);
   // Down on the last data row keeps it current.
   grid.Row(5);
-  fx.sheet.lngEditRow = 5;
+  fx.sheet.GridEditor().EditRow(5);
   TypeIndex("1");
   editor.UserKeyDown(kDown);
   EXPECT_EQ(Index(5), "3,1");
   EXPECT_EQ(grid.Row(), 5);
   // Up on the first data row keeps it current.
   grid.Row(2);
-  fx.sheet.lngEditRow = 2;
+  fx.sheet.GridEditor().EditRow(2);
   grid.SetFocus();
   TypeIndex("4");
   editor.UserKeyDown(kUp);
@@ -257,7 +257,7 @@ TEST_F(GridInput, UpAndDownCommitAndStayOnTheDataRows) {
   TypeIndex("6");
   editor.UserKeyDown(kDown);
   EXPECT_EQ(grid.Row(), 5);
-  EXPECT_EQ(fx.sheet.lngEditRow, 5);
+  EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 5);
   EXPECT_EQ(grid.Format(5, 1).back, pg::kCurrentRowBackColor);
   // ... and Up back over them, never above the first data row.
   grid.SetFocus();
@@ -270,7 +270,7 @@ TEST_F(GridInput, EnterOnARowThatLeftTheSelectionMovesToTheNextSelectedRow) {
   Open(4);
   // The row the commit moved into a non-selected subset (marked, not yet hidden).
   grid.Row(3);
-  fx.sheet.lngEditRow = 3;
+  fx.sheet.GridEditor().EditRow(3);
   TypeIndex("7");
   grid.TextMatrix(3, pg::colSelected, "False");
   grid.TextMatrix(4, pg::colSelected, "False");
@@ -367,7 +367,7 @@ TEST_F(GridInput, DoubleClicksOnATitleSortAndElsewhereNot) {
     for (int r = 2; r <= 4; ++r) s += grid.TextMatrix(r, pg::colWeight) + ";";
     return s;
   };
-  fx.sheet.lngRowDataNumber = {0, 0, 1, 2, 3, 4};
+  fx.sheet.GridEditor().RowDataNumbers({0, 0, 1, 2, 3, 4});
   auto dblClickTitle = [&] {
     grid.UserMouseMove(0, 0, 100, 300);  // over the titles
     grid.UserDblClickCell(1, pg::colWeight);
@@ -411,23 +411,23 @@ TEST_F(GridInput, ResultsSortFollowsTheTabAndTheViewMenu) {
   sst.Tab(5);
   ascending.Visible(true);
   ascending.UserClick();
-  EXPECT_TRUE(fx.sheet.bSortResultsAscending);
+  EXPECT_TRUE(fx.sheet.GridEditor().SortResultsAscending());
   EXPECT_EQ(column(15), "132");
   // On: the results column of the tab, in the order chosen.
   struct Case { int tab; bool ascending; int col; const char* order; };
   const Case cases[] = {{5, true, 15, "123"}, {5, false, 15, "321"}, {4, true, 15, "123"},
                         {6, false, 17, "321"}, {2, true, 15, "321"}, {9, true, 15, "321"}};
   sortResults.UserClick();
-  EXPECT_TRUE(fx.sheet.bSortResults);
+  EXPECT_TRUE(fx.sheet.GridEditor().SortResults());
   EXPECT_TRUE(ascending.Visible());
   for (const Case& c : cases) {
     sst.Tab(c.tab);
-    fx.sheet.bSortResultsAscending = c.ascending;
+    fx.sheet.GridEditor().SortResultsAscending(c.ascending);
     fx.sheet.SortResultsColumn();
     EXPECT_EQ(column(c.col), c.order) << "tab " << c.tab;
   }
   sortResults.UserClick();
-  EXPECT_FALSE(fx.sheet.bSortResults);
+  EXPECT_FALSE(fx.sheet.GridEditor().SortResults());
   EXPECT_FALSE(ascending.Visible());
 }
 

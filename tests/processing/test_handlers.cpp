@@ -209,7 +209,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   EXPECT_NE(tree.Node("Set0"), nullptr);
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Working indexes");
-  EXPECT_TRUE(sheet.bIndexUndoAvailable);
+  EXPECT_TRUE(sheet.IndexCommands().IndexUndoAvailable());
   EXPECT_TRUE(sheet.bIndexChanged);
 
   undo.UserClick();
@@ -219,7 +219,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   EXPECT_FALSE(undo.Visible());
   EXPECT_FALSE(sheet.Ctl<forms::Menu>("mnuEditSep0").Visible());
   EXPECT_EQ(undo.Caption(), "Undo");
-  EXPECT_FALSE(sheet.bIndexUndoAvailable);
+  EXPECT_FALSE(sheet.IndexCommands().IndexUndoAvailable());
   EXPECT_TRUE(sheet.bIndexChanged) << "the undo leaves the modification as it is";
 }
 

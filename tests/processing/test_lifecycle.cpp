@@ -329,7 +329,7 @@ TEST_F(Lifecycle, TerminateWritesFourKeys) {
   {
     ProcessingSheetFixture fx;
     fx.sheet.intIndexRejectedData = 8;
-    fx.sheet.bSortResults = true;
+    fx.sheet.GridEditor().SortResults(true);
     fx.sheet.Release();
   }
   EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "IndexRejectedData", ""), "8");

@@ -373,7 +373,7 @@ TEST_F(ResultsWindow, CopyGraphic) {
   Tab(8);
   // The focus leaves the grid for the tab control (with the grid focused the copy takes its data).
   ps->Ctl<forms::TabStrip>("sstProcessing").UserFocus();
-  ASSERT_FALSE(ps->bGridHasFocus);
+  ASSERT_FALSE(ps->GridEditor().GridHasFocus());
   Menu("mnuGraphicsCopyToClipboard").UserClick();
   EXPECT_TRUE(clip.HasImage());  // the Mohr diagram, marked or not
   Tab(1);
@@ -382,7 +382,7 @@ TEST_F(ResultsWindow, CopyGraphic) {
   EXPECT_FALSE(clip.HasImage());  // nothing marked: the clipboard was only cleared
   ps->bStereonetHasFocus[0] = true;  // the stereonet marked, as a press in it marks it
   ASSERT_EQ(ps->Ctl<forms::TabStrip>("sstProcessing").Tab(), 1);
-  ASSERT_FALSE(ps->bGridHasFocus);
+  ASSERT_FALSE(ps->GridEditor().GridHasFocus());
   clip.BusyFor(2);
   box.Script({vb::vbRetry, vb::vbRetry});
   Menu("mnuEditCopy").Click();
@@ -398,7 +398,7 @@ TEST_F(ResultsWindow, CopyGraphic) {
   g.Col(pg::colWorkingIndex);
   g.RowSel(g.Rows() - 1);
   g.ColSel(pg::colWorkingIndex);
-  ASSERT_TRUE(ps->bGridHasFocus);
+  ASSERT_TRUE(ps->GridEditor().GridHasFocus());
   Menu("mnuEditCopy").Click();
   EXPECT_EQ(clip.GetText(), g.TextMatrix(g.Rows() - 3, pg::colWorkingIndex) + "\r\n" +
                                 g.TextMatrix(g.Rows() - 2, pg::colWorkingIndex));

@@ -155,11 +155,11 @@ TEST_F(IndexCommands, TheQuestionOfWideChangesAndItsCancel) {
   EXPECT_EQ(Working()[0], "1,4");
   processing_test::ProcessingSheetFixture other;
   other.sheet.AllowWarningMessages2(true);
-  EXPECT_TRUE(other.sheet.bAskIndexChangeConfirmation);
-  EXPECT_FALSE(sheet.bAskIndexChangeConfirmation);
+  EXPECT_TRUE(other.sheet.IndexCommands().AskIndexChangeConfirmation());
+  EXPECT_FALSE(sheet.IndexCommands().AskIndexChangeConfirmation());
   // Without the general option nothing asks.
   Load({{"1,0"}});
-  sheet.bAskIndexChangeConfirmation = true;
+  sheet.IndexCommands().AskIndexChangeConfirmation(true);
   sheet.AllowWarningMessages2(false);
   box.Reset();
   sheet.fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 2}}));

@@ -1,5 +1,7 @@
 // The in-place editor TxtEdit of working indexes: its keys, the filter of typed characters with
 // the automatic separator, and the commit into the visible rows of the grid's selection.
+#include "processing/cProcessingGridEditor.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -34,19 +36,19 @@ std::vector<std::string> Characters(const std::string& text) {
 
 }  // namespace
 
-void frmOrvaneProcessingSheet::SetEditorTextQuietly(const std::string& text) {
+void cProcessingGridEditor::SetEditorTextQuietly(const std::string& text) {
   forms::QuietGuard quiet(bTxtEditSetByCode);
-  Ctl<forms::TextBox>("TxtEdit").Text(text);
+  sheet_.Ctl<forms::TextBox>("TxtEdit").Text(text);
 }
 
-void frmOrvaneProcessingSheet::SetEditorLook() {
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+void cProcessingGridEditor::SetEditorLook() {
+  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   editor.BackColor(0xFF0000);
   editor.ForeColor(0xFFFFFF);
   editor.FontBold(true);
 }
 
-bool frmOrvaneProcessingSheet::IndexTextAcceptable(const std::string& text) const {
+bool cProcessingGridEditor::IndexTextAcceptable(const std::string& text) const {
   if (text.empty()) return true;
   // Major 0 to 99, the separator, minor 0 to 9.
   const std::vector<std::string> c = Characters(text);
@@ -56,27 +58,27 @@ bool frmOrvaneProcessingSheet::IndexTextAcceptable(const std::string& text) cons
   return false;
 }
 
-void frmOrvaneProcessingSheet::SaveIndexUndo() {
+void cProcessingGridEditor::SaveIndexUndo() {
   // The working indexes as they were, for the Edit menu's Undo.
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  sheet_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
 }
 
-void frmOrvaneProcessingSheet::AfterIndexChange(bool changed) {
+void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
-  Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
-  if (!flags.bAutoUpdate) return;
-  UpdateTreeView();
-  MarkSelectedData(false);
-  ShowNonSelectedSubsets();
-  HighlightSelectedSubsets();
-  oProcessingShearInterface->UncertaintiesAfterOptim = bUncertaintiesAfterOptim;
-  TransferData(false);
-  oProcessingShearInterface->UncertaintiesAfterOptim = true;
+  sheet_.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+  if (!sheet_.flags.bAutoUpdate) return;
+  sheet_.UpdateTreeView();
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
+  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim = sheet_.bUncertaintiesAfterOptim;
+  sheet_.TransferData(false);
+  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim = true;
 }
 
-void frmOrvaneProcessingSheet::WriteEditorTextToEditRow() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  const std::string& text = Ctl<forms::TextBox>("TxtEdit").Text();
+void cProcessingGridEditor::WriteEditorTextToEditRow() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  const std::string& text = sheet_.Ctl<forms::TextBox>("TxtEdit").Text();
   const std::string formatted = text.empty() ? text : mOrvaneMain::FormatSubsetIndex(text);
   const bool dataRow = lngEditRow >= grid.FixedRows() && lngEditRow <= grid.Rows() - 2;
   if (!dataRow || !IndexTextAcceptable(formatted)) {
@@ -89,13 +91,13 @@ void frmOrvaneProcessingSheet::WriteEditorTextToEditRow() {
 
 // ---- Keys of the editor -------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   const int top = std::min(grid.Row(), grid.RowSel());
   const int bottom = std::max(grid.Row(), grid.RowSel());
   const int first = grid.FixedRows(), last = grid.Rows() - 2;
-  const bool showAll = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
+  const bool showAll = sheet_.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
   auto focusGrid = [&] {
     if (grid.CanSetFocus()) grid.SetFocus();
   };
@@ -159,8 +161,8 @@ void frmOrvaneProcessingSheet::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   }
 }
 
-void frmOrvaneProcessingSheet::TxtEdit_KeyPress(int& KeyAscii) {
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+void cProcessingGridEditor::TxtEdit_KeyPress(int& KeyAscii) {
+  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   try {
     if (KeyAscii == vbKeyReturn) {
       KeyAscii = 0;  // committed on key-down; the editor is closed
@@ -201,16 +203,16 @@ void frmOrvaneProcessingSheet::TxtEdit_KeyPress(int& KeyAscii) {
   }
 }
 
-void frmOrvaneProcessingSheet::TxtEdit_Change() {
+void cProcessingGridEditor::TxtEdit_Change() {
   // Only what the user types marks the indexes changed, not the text the grid shows on a move.
-  if (!bTxtEditSetByCode) bIndexChanged = true;
+  if (!bTxtEditSetByCode) sheet_.bIndexChanged = true;
 }
 
 // ---- Commit ---------------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::ApplyEditedIndex() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+void cProcessingGridEditor::ApplyEditedIndex() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   if (grid.CanSetFocus()) grid.SetFocus();  // hides the editor
   editor.Visible(false);
   SetEditorLook();

@@ -1,14 +1,14 @@
 // The processing grid in use: keys, focus, current cell and mouse of DataNew, the detail line of
-// the current datum, the Edit menu while the grid is used, and the View menu's results sort.
+// the current datum, the Edit menu while the grid is used, the View menu's results sort and the
+// File menu's export of the selection.
+#include "processing/cProcessingGridEditor.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
 
 #include "geometry/AzertyDigit.h"
-#include "engines/cProcessingDiederInterface.h"
-#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
-#include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
@@ -41,57 +41,11 @@ void Step(F&& f) {
 
 }  // namespace
 
-void frmOrvaneProcessingSheet::WireGrid() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  // Moves of the current cell made by the worksheet's own code raise no cell events.
-  grid.RaiseCellEventsFromCode(false);
-  grid.KeyDown = [this](int& k, int s) { DataNew_KeyDown(k, s); };
-  grid.KeyPress = [this](int& k) { DataNew_KeyPress(k); };
-  grid.GotFocus = [this] { DataNew_GotFocus(); };
-  grid.LostFocus = [this] { DataNew_LostFocus(); };
-  grid.LeaveCell = [this] { DataNew_LeaveCell(); };
-  grid.EnterCell = [this] { DataNew_EnterCell(); };
-  grid.RowColChange = [this] { DataNew_RowColChange(); };
-  grid.MouseMove = [this](int b, int s, float x, float y) { DataNew_MouseMove(b, s, x, y); };
-  grid.MouseDown = [this](int b, int s, float x, float y) { DataNew_MouseDown(b, s, x, y); };
-  grid.DblClick = [this] { DataNew_DblClick(); };
-
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
-  editor.BorderStyle(0);
-  editor.Alignment(forms::vbCenter);
-  editor.FontName("Arial");
-  editor.FontSize(9.6f);
-  editor.FontBold(true);
-  editor.ForeColor(0);
-  editor.BackColor(0xFFFFFF);
-  editor.MaxLength(4);
-  editor.KeyDown = [this](int& k, int s) { TxtEdit_KeyDown(k, s); };
-  editor.KeyPress = [this](int& k) { TxtEdit_KeyPress(k); };
-  editor.Change = [this] { TxtEdit_Change(); };
-
-  // An editor that is open when one of these menus drops down writes its text first.
-  for (const char* menu : {"mnuFile", "mnuData", "mnuGraphics", "mnuTools"})
-    Ctl<forms::Menu>(menu).Click = [this] { DataNew_LeaveCell(); };
-  Ctl<forms::Menu>("munViewSortResults").Click = [this] { munViewSortResults_Click(); };
-  Ctl<forms::Menu>("mnuViewSortResultsAscending").Click = [this] { mnuViewSortResultsAscending_Click(); };
-  Ctl<forms::Menu>("mnuFileExportDataSelected").Click = [this] { mnuFileExportDataSelected_Click(); };
-  Ctl<forms::Menu>("mnuFileExportResults").Click = [this] { mnuFileExportResults_Click(); };
-  WireGraphicDialogs();
-}
-
-void frmOrvaneProcessingSheet::ConnectSortResultsEvents() {
-  // The P-B-T, right dihedron and optimisation engines ask for the results sort when they have
-  // written their result columns.
-  oProcessingPBTInterface->SortResults = [this] { SortResultsColumn(); };
-  oProcessingDiederInterface->SortResults = [this] { SortResultsColumn(); };
-  oProcessingShearInterface->SortResults = [this] { SortResultsColumn(); };
-}
-
 // ---- Keys -------------------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
+void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode == vbKeyShift) return;
-  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   Step([&] {
     if (grid.Col() != pg::colWorkingIndex) grid.Col(pg::colWorkingIndex);
@@ -100,7 +54,7 @@ void frmOrvaneProcessingSheet::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
     if (grid.Row() <= grid.Rows() - 2) return;
     // Off the footer row, onto a data row.
     int target = -1;
-    if (Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked()) {
+    if (sheet_.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked()) {
       target = grid.Row() - 1;
     } else {
       for (int r = grid.Rows() - 2; r >= grid.FixedRows() && target < 0; --r)
@@ -124,7 +78,7 @@ void frmOrvaneProcessingSheet::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
         grid.TextMatrix(r, lngEditCol, zero);
         changed = true;
       }
-      if (changed) bIndexChanged = true;
+      if (changed) sheet_.bIndexChanged = true;
       AfterIndexChange(changed);
     });
   } else if (KeyCode == vbKeyReturn) {
@@ -136,18 +90,18 @@ void frmOrvaneProcessingSheet::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
   }
 }
 
-void frmOrvaneProcessingSheet::DataNew_KeyPress(int& KeyAscii) {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_KeyPress(int& KeyAscii) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol || grid.Col() != lngEditCol) return;
   const int key = AzertyDigit(KeyAscii);
   const char digit = key >= '0' && key <= '9' ? static_cast<char>(key) : 0;
   // Only a digit opens the editor; the grid itself takes no character.
   KeyAscii = 0;
   if (!digit) return;
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   Step([&] {
     SetEditorTextQuietly(std::string(1, digit));
-    bIndexChanged = true;  // typed
+    sheet_.bIndexChanged = true;  // typed
     editor.SelStart(1);
   });
   Step([&] {
@@ -162,31 +116,31 @@ void frmOrvaneProcessingSheet::DataNew_KeyPress(int& KeyAscii) {
 
 // ---- Focus -----------------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::DataNew_GotFocus() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_GotFocus() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = true;
-  Step([&] { Ctl<forms::Menu>("mnuDataCopyData").Visible(true); });
-  Step([&] { Ctl<forms::TextBox>("TxtEdit").Visible(false); });
+  Step([&] { sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true); });
+  Step([&] { sheet_.Ctl<forms::TextBox>("TxtEdit").Visible(false); });
   Step([&] { SetEditMenuForGrid(); });
   Step([&] { ShowDataDetail(); });
 }
 
-void frmOrvaneProcessingSheet::DataNew_LostFocus() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_LostFocus() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = false;
-  Ctl<forms::Menu>("mnuDataCopyData").Visible(false);
-  for (int i = 1; i <= 8; ++i) Ctl<forms::Label>("lblDataDetail", i).Visible(false);
+  sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(false);
+  for (int i = 1; i <= 8; ++i) sheet_.Ctl<forms::Label>("lblDataDetail", i).Visible(false);
   if (bColHeaderZone) return;
   lngEditRow = grid.Row();
-  Ctl<forms::Menu>("mnuEditPaste").Visible(false);
+  sheet_.Ctl<forms::Menu>("mnuEditPaste").Visible(false);
 }
 
-void frmOrvaneProcessingSheet::SetEditMenuForGrid() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  auto& copy = Ctl<forms::Menu>("mnuEditCopy");
-  auto& paste = Ctl<forms::Menu>("mnuEditPaste");
+void cProcessingGridEditor::SetEditMenuForGrid() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& copy = sheet_.Ctl<forms::Menu>("mnuEditCopy");
+  auto& paste = sheet_.Ctl<forms::Menu>("mnuEditPaste");
   if (grid.Col() == pg::colWorkingIndex) {
     copy.Enabled(true);
     copy.Caption("Copy Working Indexes");
@@ -198,15 +152,15 @@ void frmOrvaneProcessingSheet::SetEditMenuForGrid() {
   }
 }
 
-void frmOrvaneProcessingSheet::ShowDataDetail() {
-  const int tab = CurrentTab();
+void cProcessingGridEditor::ShowDataDetail() {
+  const int tab = sheet_.CurrentTab();
   if (tab < 1 || tab > 9) return;  // no label on tab 0
   const int index = tab <= 6 ? tab : tab - 1;
-  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   const int r = grid.Row();
   const std::string text =
       grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-  auto& label = Ctl<forms::Label>("lblDataDetail", index);
+  auto& label = sheet_.Ctl<forms::Label>("lblDataDetail", index);
   label.Caption(text);
   label.ToolTipText(text);
   label.Visible(true);
@@ -214,19 +168,19 @@ void frmOrvaneProcessingSheet::ShowDataDetail() {
 
 // ---- Current cell ----------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::DataNew_LeaveCell() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_LeaveCell() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   intPreviousRow = grid.Row();
   lngEditRow = grid.Row();
-  auto& editor = Ctl<forms::TextBox>("TxtEdit");
+  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   if (!editor.Visible()) return;
   WriteEditorTextToEditRow();
   editor.Visible(false);
 }
 
-void frmOrvaneProcessingSheet::DataNew_EnterCell() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_EnterCell() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   Step([&] {
     if (grid.Rows() != grid.Row() + 1 || grid.Rows() - 2 < grid.FixedRows()) return;
@@ -244,8 +198,8 @@ void frmOrvaneProcessingSheet::DataNew_EnterCell() {
   Step([&] { ShowDataDetail(); });
 }
 
-void frmOrvaneProcessingSheet::DataNew_RowColChange() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_RowColChange() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   if (!bColHeaderZone) lngEditRow = grid.Row();
   Step([&] { SetEditorTextQuietly(grid.TextMatrix(grid.Row(), pg::colTempIndex)); });
@@ -267,40 +221,40 @@ void frmOrvaneProcessingSheet::DataNew_RowColChange() {
 
 // ---- Mouse -----------------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::DataNew_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float Y) {
+void cProcessingGridEditor::DataNew_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float Y) {
   bColHeaderZone = Y < kHeaderBandTwips;
-  MousePointer(forms::vbDefault);
+  sheet_.MousePointer(forms::vbDefault);
 }
 
-void frmOrvaneProcessingSheet::DataNew_MouseDown(int Button, int /*Shift*/, float X, float Y) {
-  MousePointer(forms::vbDefault);
-  Step([&] { ColumnHeaders(); });
+void cProcessingGridEditor::DataNew_MouseDown(int Button, int /*Shift*/, float X, float Y) {
+  sheet_.MousePointer(forms::vbDefault);
+  Step([&] { sheet_.ColumnHeaders(); });
   Step([&] { HighlightDataOnGraphs(); });
   if (Button == forms::vbRightButton) {
-    Ctl<forms::Menu>("mnuDataSeparator2").Visible(true);
-    Ctl<forms::Menu>("mnuDataCopyData").Visible(true);
+    sheet_.Ctl<forms::Menu>("mnuDataSeparator2").Visible(true);
+    sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true);
     bColHeaderZone = false;
-    auto& grid = Ctl<forms::Grid>("DataNew");
-    PopupMenu(Ctl<forms::Menu>("mnuData"), 0, grid.Left() + X, grid.Top() + Y);
+    auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+    sheet_.PopupMenu(sheet_.Ctl<forms::Menu>("mnuData"), 0, grid.Left() + X, grid.Top() + Y);
   } else {
     bColHeaderZone = Y < kHeaderBandTwips;
   }
 }
 
-void frmOrvaneProcessingSheet::DataNew_DblClick() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::DataNew_DblClick() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol || !bColHeaderZone) return;
-  Step([&] { DataColSort(grid.ColSel()); });
-  bIndexChanged = true;
+  Step([&] { sheet_.DataColSort(grid.ColSel()); });
+  sheet_.bIndexChanged = true;
 }
 
 // ---- View menu: results sort ------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::munViewSortResults_Click() {
-  auto& item = Ctl<forms::Menu>("munViewSortResults");
+void cProcessingGridEditor::munViewSortResults_Click() {
+  auto& item = sheet_.Ctl<forms::Menu>("munViewSortResults");
   item.Checked(!item.Checked());
   bSortResults = item.Checked();
-  auto& ascending = Ctl<forms::Menu>("mnuViewSortResultsAscending");
+  auto& ascending = sheet_.Ctl<forms::Menu>("mnuViewSortResultsAscending");
   if (bSortResults) {
     SortResultsColumn();
     ascending.Visible(true);
@@ -309,8 +263,8 @@ void frmOrvaneProcessingSheet::munViewSortResults_Click() {
   }
 }
 
-void frmOrvaneProcessingSheet::mnuViewSortResultsAscending_Click() {
-  auto& item = Ctl<forms::Menu>("mnuViewSortResultsAscending");
+void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
+  auto& item = sheet_.Ctl<forms::Menu>("mnuViewSortResultsAscending");
   item.Checked(!item.Checked());
   bSortResultsAscending = item.Checked();
   SortResultsColumn();
@@ -318,11 +272,11 @@ void frmOrvaneProcessingSheet::mnuViewSortResultsAscending_Click() {
 
 // ---- File menu: export of the selection -------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::mnuFileExportDataSelected_Click() {
-  if (DataSheet) DataSheet->ExportSelection(false, 0);
+void cProcessingGridEditor::mnuFileExportDataSelected_Click() {
+  if (sheet_.DataSheet) sheet_.DataSheet->ExportSelection(false, 0);
 }
 
-void frmOrvaneProcessingSheet::mnuFileExportResults_Click() {
+void cProcessingGridEditor::mnuFileExportResults_Click() {
   // "Export Rotated Data" takes the orientations after the rotation step done last.
-  if (DataSheet) DataSheet->ExportSelection(true, oProcessingRotationInterface->RotationIndex());
+  if (sheet_.DataSheet) sheet_.DataSheet->ExportSelection(true, sheet_.oProcessingRotationInterface->RotationIndex());
 }

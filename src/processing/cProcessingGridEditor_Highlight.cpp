@@ -1,6 +1,8 @@
 // The datum of the current grid row highlighted on the graphs of the current tab: the previous
 // highlight is cleared (the engines' drawings stay), and the engine of the tab draws the datum
 // when it belongs to a selected subset.
+#include "processing/cProcessingGridEditor.h"
+
 #include <string>
 
 #include "engines/cProcessingDiederInterface.h"
@@ -19,8 +21,8 @@
 
 namespace pg = ProcessingGridColumns;
 
-frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOfRow(int row) const {
-  const auto& grid = Ctl<forms::Grid>("DataNew");
+cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(int row) const {
+  const auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(row, c)); };
   MohrPointValues v;
   v.Fsense = grid.TextMatrix(row, pg::colSense);
@@ -33,7 +35,7 @@ frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOf
   // intake takes them.
   MohrInput point;
   point.Resize(1);
-  point.TakeStresses(1, oProcessingShearInterface->LastRun().AtRow(row));
+  point.TakeStresses(1, sheet_.oProcessingShearInterface->LastRun().AtRow(row));
   v.Nmag = point.Nmag[1];
   v.Tmag = point.Tmag[1];
   v.Nfailure = point.FailureNmag[1];
@@ -41,44 +43,46 @@ frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOf
   return v;
 }
 
-void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingGridEditor::HighlightDataOnGraphs() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   const int row = grid.Row();
   const bool selected = grid.TextMatrix(row, pg::colSelected) == "True";
   // Clearing with persistence off removes only what was drawn over the engine's graph.
   auto clear = [&](const char* name, int index) {
-    auto& p = Ctl<forms::PictureBox>(name, index);
+    auto& p = sheet_.Ctl<forms::PictureBox>(name, index);
     p.AutoRedraw(false);
     p.Surface().Cls();
   };
-  switch (CurrentTab()) {
+  switch (sheet_.CurrentTab()) {
     case 1:
       clear("pctStereonet", 0);
       clear("pctStereonet", 2);
-      if (selected) oProcessingStereoInterface->NetHighlightData(Ctl<forms::PictureBox>("pctStereonet", 0), row);
+      if (selected)
+        sheet_.oProcessingStereoInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctStereonet", 0), row);
       break;
     case 3:
       for (int i = 0; i <= 1; ++i) {
         clear("pctStat", i);
-        if (selected) oProcessingStatInterface->NetHighlightData(i, Ctl<forms::PictureBox>("pctStat", i), row);
+        if (selected)
+          sheet_.oProcessingStatInterface->NetHighlightData(i, sheet_.Ctl<forms::PictureBox>("pctStat", i), row);
       }
       break;
     case 4:
       for (int i = 0; i <= 3; ++i) {
         clear("pctPBT", i);
-        if (selected) oProcessingPBTInterface->NetHighlightData(i, row);
+        if (selected) sheet_.oProcessingPBTInterface->NetHighlightData(i, row);
       }
       break;
     case 5: {
-      auto& net = Ctl<forms::PictureBox>("pctDiederStereonet", 0);
+      auto& net = sheet_.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
       clear("pctDiederStereonet", 0);
       if (selected) {
-        oProcessingDiederInterface->NetHighlightData(net, row);
-        oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
+        sheet_.oProcessingDiederInterface->NetHighlightData(net, row);
+        sheet_.oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
       } else {
-        Ctl<forms::Frame>("fraProcessing", 5).Caption("No data selected");
+        sheet_.Ctl<forms::Frame>("fraProcessing", 5).Caption("No data selected");
         for (int i = 0; i <= 1; ++i) {
-          auto& p = Ctl<forms::PictureBox>("pctDiederSelNet", i);
+          auto& p = sheet_.Ctl<forms::PictureBox>("pctDiederSelNet", i);
           p.AutoRedraw(true);
           p.Surface().Cls();
         }
@@ -88,28 +92,30 @@ void frmOrvaneProcessingSheet::HighlightDataOnGraphs() {
     case 6:
     case 8: {
       clear("pctShearStereonet", 0);
-      if (selected) oProcessingShearInterface->NetHighlightData(Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
-      const bool mohrTab = CurrentTab() == 8;
+      if (selected)
+        sheet_.oProcessingShearInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
+      const bool mohrTab = sheet_.CurrentTab() == 8;
       const char* diagramName = mohrTab ? "pctMohr" : "pctRegression";
       const int diagramIndex = mohrTab ? -1 : 4;
-      forms::PictureBox& diagram = Ctl<forms::PictureBox>(diagramName, diagramIndex);
+      forms::PictureBox& diagram = sheet_.Ctl<forms::PictureBox>(diagramName, diagramIndex);
       clear(diagramName, diagramIndex);
       // The diagram is taken over by the Mohr engine also for a row that is not drawn.
       const MohrPointValues v = MohrValuesOfRow(row);
-      oProcessingMohrInterface->InitialiseMohrPicture(mohrTab ? "MohrTab" : "OptimTab", diagram);
+      sheet_.oProcessingMohrInterface->InitialiseMohrPicture(mohrTab ? "MohrTab" : "OptimTab", diagram);
       if (selected)
-        oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true,
-                                                v.Nfailure, v.Tfailure);
+        sheet_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true,
+                                                       v.Nfailure, v.Tfailure);
       if (mohrTab) {
         clear("pctShearStereonet", 2);
-        if (selected) oProcessingMohrInterface->NetHighlightData(&Ctl<forms::PictureBox>("pctShearStereonet", 2), row);
+        if (selected)
+          sheet_.oProcessingMohrInterface->NetHighlightData(&sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 2), row);
       }
       break;
     }
     case 9:
       clear("PctRotation", 0);
       clear("PctRotation", 1);
-      if (selected) oProcessingRotationInterface->NetHighlightData(0, row);
+      if (selected) sheet_.oProcessingRotationInterface->NetHighlightData(0, row);
       break;
     default:  // 0, the rose diagrams and the stability curves
       break;

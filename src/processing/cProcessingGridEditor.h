@@ -1,0 +1,124 @@
+#pragma once
+// The processing grid in use: the highlight of the current row, the sorts by column and by the
+// results of the tab, the Frohlich colouring of the regime codes and the column group headers; the
+// grid's keys, focus, current cell and mouse; the in-place editor of working indexes (TxtEdit);
+// and the datum of the current row highlighted on the graphs of the current tab.
+//
+// It holds the row and column being edited, the sort directions, the row-to-datum table, the
+// results-sort switches and the grid's focus flags. The worksheet owns one and its handlers
+// forward here; the part reaches the grid, the editor, the menus and the engines through the
+// worksheet, by their names.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+class frmOrvaneProcessingSheet;
+
+class cProcessingGridEditor {
+ public:
+  explicit cProcessingGridEditor(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+  cProcessingGridEditor(const cProcessingGridEditor&) = delete;
+  cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
+
+  // ---- State ------------------------------------------------------------------------------------
+  // The grid holds the focus (the Edit menu's Copy copies indexes then).
+  bool GridHasFocus() const { return bGridHasFocus; }
+  // The row whose index the editor writes, and the index column it writes (14 when loaded).
+  int EditRow() const { return lngEditRow; }
+  void EditRow(int row) { lngEditRow = row; }
+  int EditCol() const { return lngEditCol; }
+  // The pointer is over the column titles: a double click sorts, the row highlight waits.
+  bool ColHeaderZone() const { return bColHeaderZone; }
+  void ColHeaderZone(bool v) { bColHeaderZone = v; }
+  // The direction the next sort of sort key k takes (true ascending); out of range throws.
+  bool ColSortAscending(int k) const { return bColSortAscending.at(static_cast<std::size_t>(k)); }
+  void ColSortAscending(int k, bool v) { bColSortAscending.at(static_cast<std::size_t>(k)) = v; }
+  // The datum number (column 1) of each grid row, as the last sort left it.
+  const std::vector<int>& RowDataNumbers() const { return lngRowDataNumber; }
+  void RowDataNumbers(std::vector<int> numbers) { lngRowDataNumber = std::move(numbers); }
+  // View > Sort Results and its Ascending switch.
+  bool SortResults() const { return bSortResults; }
+  void SortResults(bool v) { bSortResults = v; }
+  bool SortResultsAscending() const { return bSortResultsAscending; }
+  void SortResultsAscending(bool v) { bSortResultsAscending = v; }
+  // The fields the worksheet's own code reads and sets by the names it always used.
+  bool& ColHeaderZoneFlag() { return bColHeaderZone; }
+  const bool& GridHasFocusFlag() const { return bGridHasFocus; }
+  int& EditColField() { return lngEditCol; }
+  bool& SortResultsFlag() { return bSortResults; }
+  bool& SortResultsAscendingFlag() { return bSortResultsAscending; }
+
+  // ---- The grid (cProcessingGridEditor.cpp) ---------------------------------------------------
+  void FgHighlightRowNew();
+  void FgUnhighlightRow(int row);
+  // Sorts the rows by a column (the identifier by its sort key); the footer stays last, the rows
+  // are renumbered and the current datum stays current. Returns the direction of the next sort.
+  bool DataColSort(int dataCol);
+  // The results column of the tab in front, in the direction the View menu asks, when sorting by
+  // results is on.
+  void SortResultsColumn();
+  void FrohlichColor();
+  // The group titles over the columns, placed over the visible columns of each group.
+  void ColumnHeaders();
+
+  // ---- Keys, focus, current cell, mouse (cProcessingGridEditor_Input.cpp) ----------------------
+  void DataNew_KeyDown(int& KeyCode, int Shift);
+  void DataNew_KeyPress(int& KeyAscii);
+  void DataNew_GotFocus();
+  void DataNew_LostFocus();
+  void DataNew_LeaveCell();
+  void DataNew_EnterCell();
+  void DataNew_RowColChange();
+  void DataNew_MouseMove(int Button, int Shift, float X, float Y);
+  void DataNew_MouseDown(int Button, int Shift, float X, float Y);
+  void DataNew_DblClick();
+  void munViewSortResults_Click();
+  void mnuViewSortResultsAscending_Click();
+  void mnuFileExportDataSelected_Click();
+  void mnuFileExportResults_Click();
+
+  // ---- The index editor (cProcessingGridEditor_IndexEditor.cpp) --------------------------------
+  void TxtEdit_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit_KeyPress(int& KeyAscii);
+  void TxtEdit_Change();
+  // The commit of the editor: the edited index into every visible row of the selection.
+  void ApplyEditedIndex();
+  // Sets the editor's text as the grid does on a move, without marking the indexes changed.
+  void SetEditorTextQuietly(const std::string& text);
+  // An index text the grid takes: empty, or major 0-99, the separator, minor 0-9.
+  bool IndexTextAcceptable(const std::string& text) const;
+
+  // ---- The highlight on the graphs (cProcessingGridEditor_Highlight.cpp) -----------------------
+  // The values of a grid row that the Mohr point of the highlight is drawn from.
+  struct MohrPointValues {
+    float Nmag = 0, Tmag = 0, Wt = 0;
+    std::string Fsense;
+    int Fact = 0;
+    float Nfailure = 0, Tfailure = 0;
+  };
+  MohrPointValues MohrValuesOfRow(int row) const;
+  // The datum of the current row highlighted on the graphs of the current tab.
+  void HighlightDataOnGraphs();
+
+ private:
+  void ShowDataDetail();
+  void SetEditMenuForGrid();
+  void AfterIndexChange(bool changed);
+  void SetEditorLook();
+  void SaveIndexUndo();
+  void WriteEditorTextToEditRow();
+
+  frmOrvaneProcessingSheet& sheet_;
+
+  bool bGridHasFocus = false;
+  int intPreviousRow = 0;
+  bool bColHeaderZone = false;
+  int lngEditRow = 0;
+  int lngEditCol = 14;
+  std::array<bool, 38> bColSortAscending{};
+  std::vector<int> lngRowDataNumber;
+  bool bSortResults = false;
+  bool bSortResultsAscending = false;
+  bool bTxtEditSetByCode = false;
+};

@@ -1,0 +1,263 @@
+// Commands that rewrite working indexes: the shared frame (rows of an apply-to choice,
+// confirmation, refresh), the separations by kinematic type, codes and text query, the arbitrary
+// change of indexes with the solutions' subsets lists and the tree's checks following.
+#include "processing/cProcessingIndexCommands.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cSubsetIndexRules.h"
+#include "processing/frmDialog_SubsetIndexChange.h"
+#include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+using Rules = cSubsetIndexRules;
+
+namespace {
+
+constexpr const char* kChangingTitle = "Changing subset indexes";
+
+// Redraw of the grid off for a scope.
+struct RedrawOff {
+  explicit RedrawOff(forms::Grid& g) : grid(g) { grid.Redraw(false); }
+  ~RedrawOff() { grid.Redraw(true); }
+  forms::Grid& grid;
+};
+
+}  // namespace
+
+cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+cProcessingIndexCommands::~cProcessingIndexCommands() = default;
+
+// ---- The frame --------------------------------------------------------------------------------
+
+Rules::Range cProcessingIndexCommands::IndexChangeRange(int intApplyTo) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  return Rules::RowsOf(intApplyTo, grid.Row(), grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
+}
+
+bool cProcessingIndexCommands::ConfirmIndexChange(int intApplyTo) {
+  if (intApplyTo != Rules::SelectedSubsets && intApplyTo != Rules::AllData) return true;
+  if (!sheet_.bAllowWarningMessages2 || !bAskIndexChangeConfirmation) return true;
+  const std::string what = intApplyTo == Rules::SelectedSubsets ? "ALL selected Subsets" : "ALL Data";
+  const int answer = Services::MsgBox("Are you sure you want to modify the Subset Index of " + what +
+                                          "?\r\nTo desactivate this message, press Cancel",
+                                      vb::vbYesNoCancel, kChangingTitle);
+  if (answer == vb::vbYes) return true;
+  if (answer == vb::vbCancel) bAskIndexChangeConfirmation = false;
+  return false;
+}
+
+void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
+  sheet_.UpdateTreeView();
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
+  sheet_.TransferData(bUpdateInitialDataNumber);
+  sheet_.cmdShearRegressionCurvesUpdate_Click(0);
+  sheet_.flags.bUpdate = true;
+  sheet_.RepositionLoadedFormsInFront();
+}
+
+void cProcessingIndexCommands::ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf) {
+  const Rules::Range range = IndexChangeRange(intApplyTo);
+  if (!ConfirmIndexChange(intApplyTo)) {
+    sheet_.RepositionLoadedFormsInFront();
+    return;
+  }
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  {
+    RedrawOff off(grid);
+    for (int r = range.first; r <= range.last; ++r) {
+      // A row whose class cannot be read keeps its index; the next row follows.
+      forms::TryStep([&] {
+        if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) return;
+        const int minor = minorOf(r);
+        if (minor < 0) return;
+        grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+      });
+    }
+  }
+  RefreshAfterIndexChange(true);
+}
+
+// ---- The dialog's criteria --------------------------------------------------------------------
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyKinematicSeparation(int intApplyTo,
+                                                                                const std::vector<int>& PlaneIndex,
+                                                                                const std::vector<int>& FaultIndex,
+                                                                                const std::vector<int>& LineIndex) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    const Rules::KinematicClass k = Rules::KinematicOf(grid.TextMatrix(r, pg::colRegimeCode));
+    switch (k.array) {
+      case Rules::KinematicArray::Plane: return Rules::Choice(PlaneIndex, k.element);
+      case Rules::KinematicArray::Fault: return Rules::Choice(FaultIndex, k.element);
+      case Rules::KinematicArray::Line: return Rules::Choice(LineIndex, k.element);
+      default: return -1;
+    }
+  });
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo,
+                                                                                const std::vector<int>& SlipSenseIndex) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    const int k = Rules::SlipSenseOf(grid.TextMatrix(r, pg::colSense));
+    return k > 0 ? Rules::Choice(SlipSenseIndex, k) : -1;
+  });
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(
+    int intApplyTo, const std::vector<int>& ConfidenceLevelIndex) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    const int k = Rules::ConfidenceLevelOf(grid.TextMatrix(r, pg::colConfidence));
+    return k > 0 ? Rules::Choice(ConfidenceLevelIndex, k) : -1;
+  });
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo,
+                                                                             const std::vector<int>& WeightIndex) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    return Rules::Choice(WeightIndex, Rules::WeightOf(grid.TextMatrix(r, pg::colWeight)));
+  });
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(
+    int intApplyTo, const std::vector<int>& ActivationTypeIndex) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    return Rules::Choice(ActivationTypeIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colActivation)));
+  });
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(
+    int intApplyTo, const std::vector<int>& StriaeIntensityIndex) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  ApplyCriterionSeparation(intApplyTo, [&](int r) {
+    return Rules::Choice(StriaeIntensityIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colStriae)));
+  });
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyQuerySeparation(int intApplyTo, int intQueryObject,
+                                                                            int intQueryTarget,
+                                                                            const std::string& strQueryText,
+                                                                            bool bMatchCase,
+                                                                            const std::vector<int>& QueryIndex) {
+  if (strQueryText.empty()) return;
+  const Rules::Range range = IndexChangeRange(intApplyTo);
+  if (!ConfirmIndexChange(intApplyTo)) {
+    sheet_.RepositionLoadedFormsInFront();
+    return;
+  }
+  const Rules::Query query = Rules::MakeQuery(intQueryObject, strQueryText, bMatchCase);
+  const int column = intQueryTarget == 0 ? pg::colId : pg::colComments;
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  try {
+    RedrawOff off(grid);
+    for (int r = range.first; r <= range.last; ++r) {
+      if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) continue;
+      const int minor = Rules::Choice(QueryIndex, Rules::Matches(query, grid.TextMatrix(r, column)) ? 2 : 1);
+      if (minor < 0) continue;
+      grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+    }
+  } catch (const std::exception&) {
+    // The rows go back to the undo copy; the grid draws again; one message.
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
+      const std::string& copy = grid.TextMatrix(r, pg::colUndo);
+      if (!copy.empty()) grid.TextMatrix(r, pg::colWorkingIndex, copy);
+    }
+    grid.Redraw(true);
+    Services::MsgBox("Error while applying query", vb::vbExclamation, "Query separation");
+    return;
+  }
+  RefreshAfterIndexChange(true);
+}
+
+// ---- Arbitrary change --------------------------------------------------------------------------
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparation(
+    int intApplyTo, int ActionSelected, const std::string& OldIndex, const std::string& NewIndex,
+    const std::array<bool, 2>& bApplyIndexChangeToSubsets) {
+  if (ActionSelected == 2 && OldIndex == NewIndex) {
+    Services::MsgBox("New index is the same as the old Index, no separation performed !", vb::vbExclamation,
+                     kChangingTitle);
+    return;
+  }
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& tree = sheet_.Ctl<forms::TreeView>("tvwSubsetManager");
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  const Rules::Range range = IndexChangeRange(intApplyTo);
+  const bool wide = intApplyTo == Rules::SelectedSubsets || intApplyTo == Rules::AllData;
+  if (wide) {
+    sheet_.solutions_.BackUpSubsets();
+  }
+  auto finish = [&] {
+    sheet_.RepositionLoadedFormsInFront();
+    if (grid.Row() != range.first && range.first <= range.last) grid.Row(range.first);
+  };
+  if (!ConfirmIndexChange(intApplyTo)) {
+    finish();
+    return;
+  }
+  const bool follows = wide && (ActionSelected == 0 || ActionSelected == 1 || ActionSelected == 2 || ActionSelected == 4);
+
+  // The rows.
+  grid.Redraw(false);
+  for (int r = range.first; r <= range.last; ++r) {
+    forms::TryStep([&] {
+      const std::string& mark = grid.TextMatrix(r, pg::colSelected);
+      if (!Rules::RowTaken(intApplyTo, mark)) return;
+      if (auto index = Rules::ArbitraryRow(ActionSelected, OldIndex, NewIndex, grid.TextMatrix(r, pg::colWorkingIndex), mark))
+        grid.TextMatrix(r, pg::colWorkingIndex, *index);
+    });
+  }
+
+  // The recorded solutions' subsets lists (the current solution's is the tree's).
+  if (follows && bApplyIndexChangeToSubsets[1]) {
+    auto partSelected = [&](const std::string& part) {
+      const forms::TreeNode* set = tree.Node("Set" + std::to_string(Rules::NumberOf(part)));
+      const forms::TreeNode* sub = tree.Node("Subset" + Rules::CommaForm(part));
+      return set && sub && set->Checked() && sub->Checked();
+    };
+    for (int k = 1; k <= sheet_.solutions_.Count(); ++k)
+      sheet_.solutions_.RewriteSubsets(k, [&](const std::string& text) {
+        return Rules::ArbitraryList(ActionSelected, OldIndex, NewIndex, text, partSelected);
+      });
+    if (solutionSubsetsToManager_) solutionSubsetsToManager_();
+  }
+  grid.Redraw(true);
+
+  // The subset selection follows the moved indexes.
+  if (follows && bApplyIndexChangeToSubsets[0]) {
+    sheet_.RecordNodeChecksForUndo();
+    forms::TryStep([&] { MoveSubsetChecks(ActionSelected, OldIndex, NewIndex); });
+  }
+
+  sheet_.UpdateTreeView();
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
+  sheet_.TransferData(false);
+  sheet_.cmdShearRegressionCurvesUpdate_Click(0);
+  sheet_.flags.bUpdate = true;
+  finish();
+}
+
+void cProcessingIndexCommands::MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex) {
+  sheet_.oSubsetTree.MoveChecks(action, OldIndex, NewIndex, Rules::ListParts(sheet_.solutions_.SubsetsAt(0)));
+}

@@ -1,0 +1,299 @@
+// The Data and Edit menu commands on index columns: the index change dialog and its requests, the
+// paste of working indexes, the index transfer dialog, the rejection of the rows of the grid
+// selection and the rejected-data index; the undo copy of an index column, the transfer of
+// indexes between columns and the Edit menu's Undo of both.
+#include "processing/cProcessingIndexCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/cSubsetIndexRules.h"
+#include "processing/frmDialog_RejectedData.h"
+#include "processing/frmDialog_SubsetIndexChange.h"
+#include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+using Rules = cSubsetIndexRules;
+
+// ---- Index change dialog -------------------------------------------------------------------------
+
+frmDialog_SubsetIndexChange& cProcessingIndexCommands::SubsetIndexChangeDialog() {
+  if (fDialog_SubsetIndexChange) return *fDialog_SubsetIndexChange;
+  fDialog_SubsetIndexChange = std::make_unique<frmDialog_SubsetIndexChange>();
+  frmDialog_SubsetIndexChange& d = *fDialog_SubsetIndexChange;
+  sheet_.fDialogs[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = &d;
+  d.FormUnloaded = [this] { sheet_.fDialog_SubsetIndexChange_FormUnloaded(); };
+  d.ApplyArbitrarySeparation = [this](int& applyTo, int& action, std::string& oldIndex, std::string& newIndex,
+                                      std::array<bool, 2>& toSubsets) {
+    sheet_.fDialog_SubsetIndexChange_ApplyArbitrarySeparation(applyTo, action, oldIndex, newIndex, toSubsets);
+  };
+  d.ApplyKinematicSeparation = [this](int& applyTo, std::vector<int>& plane, std::vector<int>& fault,
+                                      std::vector<int>& line) {
+    sheet_.fDialog_SubsetIndexChange_ApplyKinematicSeparation(applyTo, plane, fault, line);
+  };
+  d.ApplySlipSenseSeparation = [this](int& applyTo, std::vector<int>& a) {
+    sheet_.fDialog_SubsetIndexChange_ApplySlipSenseSeparation(applyTo, a);
+  };
+  d.ApplyConfidenceLevelSeparation = [this](int& applyTo, std::vector<int>& a) {
+    sheet_.fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(applyTo, a);
+  };
+  d.ApplyWeightSeparation = [this](int& applyTo, std::vector<int>& a) {
+    sheet_.fDialog_SubsetIndexChange_ApplyWeightSeparation(applyTo, a);
+  };
+  d.ApplyActivationTypeSeparation = [this](int& applyTo, std::vector<int>& a) {
+    sheet_.fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(applyTo, a);
+  };
+  d.ApplyStriaeIntensitySeparation = [this](int& applyTo, std::vector<int>& a) {
+    sheet_.fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(applyTo, a);
+  };
+  d.ApplyQuerySeparation = [this](int& applyTo, int& object, int& target, std::string& text, bool& matchCase,
+                                  std::vector<int>& index) {
+    sheet_.fDialog_SubsetIndexChange_ApplyQuerySeparation(applyTo, object, target, text, matchCase, index);
+  };
+  return d;
+}
+
+void cProcessingIndexCommands::mnuDataChangeSubsetIndex_Click() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  int applyTo = Rules::SelectedSubsets;
+  if (grid.RowSel() - grid.Row() > 0)
+    applyTo = Rules::SelectedData;
+  else if (sheet_.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked())
+    applyTo = Rules::AllData;
+  frmDialog_SubsetIndexChange& d = SubsetIndexChangeDialog();
+  if (!d.IsLoaded()) d.LoadForm();
+  d.ApplyTo(applyTo);
+  d.Show(forms::vbModeless);
+  sheet_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = true;
+  sheet_.RepositionLoadedFormsInFront();
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexChange_FormUnloaded() {
+  sheet_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = false;
+}
+
+// ---- Paste ------------------------------------------------------------------------------------------
+
+void cProcessingIndexCommands::mnuEditPaste_Click() {
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Paste");
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  Clipboard& clipboard = Services::clipboard();
+  const std::string text = clipboard.HasText() ? clipboard.GetText() : std::string();
+  const std::vector<std::string> lines = Rules::PastedIndexes(text);
+  const int start = grid.Row(), last = pg::LastDataRow(grid);
+  int refused = 0;
+  grid.Redraw(false);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const int r = start + static_cast<int>(k);
+    if (r < pg::kFirstDataRow || r > last) break;
+    // Each first field as the editor takes a typed index; a text that is no index keeps the row's.
+    const std::string index = lines[k].empty() ? lines[k] : mOrvaneMain::FormatSubsetIndex(lines[k]);
+    if (sheet_.gridEditor_.IndexTextAcceptable(index))
+      grid.TextMatrix(r, pg::colWorkingIndex, index);
+    else
+      ++refused;
+  }
+  grid.Redraw(true);
+  if (refused > 0)
+    Services::MsgBox(std::to_string(refused) +
+                         (refused == 1 ? " pasted line holds" : " pasted lines hold") +
+                         " no subset index (major 0 to 99, separator, minor 0 to 9): " +
+                         (refused == 1 ? "its row keeps its" : "their rows keep their") + " working index.",
+                     vb::vbExclamation, "Paste Working Indexes");
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
+  sheet_.TransferData(false);
+  const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
+  if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
+    sheet_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+  sheet_.bIndexChanged = true;
+}
+
+// ---- Transfer ---------------------------------------------------------------------------------------
+
+frmDialog_SubsetIndexTransfer& cProcessingIndexCommands::SubsetIndexTransferDialog() {
+  if (fDialog_SubsetIndexTransfer) return *fDialog_SubsetIndexTransfer;
+  fDialog_SubsetIndexTransfer = std::make_unique<frmDialog_SubsetIndexTransfer>();
+  fDialog_SubsetIndexTransfer->ApplyIndexChange = [this](int mode, int applyTo) {
+    sheet_.fDialog_SubsetIndexTransfer_ApplyIndexChange(mode, applyTo != 0);
+  };
+  return *fDialog_SubsetIndexTransfer;
+}
+
+void cProcessingIndexCommands::mnuDataTransferSubsetIndex_Click() {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  frmDialog_SubsetIndexTransfer& d = SubsetIndexTransferDialog();
+  if (!d.IsLoaded()) d.LoadForm();
+  d.ApplyTo(grid.RowSel() > grid.Row() ? 1 : 0);
+  d.Show(forms::vbModeless);
+}
+
+// ---- Data menu ------------------------------------------------------------------------------------
+
+void cProcessingIndexCommands::mnuData_Click() { sheet_.DataNew_LeaveCell(); }
+
+void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
+  const int r = sheet_.intIndexRejectedData;
+  const std::string digit = std::to_string(r);
+  auto& tree = sheet_.Ctl<forms::TreeView>("tvwSubsetManager");
+  for (forms::TreeNode* n : tree.Nodes()) {
+    const std::string& key = n->Key();
+    if (key.rfind("Subset", 0) == 0 && !key.empty() && key.back() == digit[0]) n->Checked(false);
+  }
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Minor Index change");
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  const Rules::Range range = Rules::RowsOf(Rules::SelectedData, grid.Row(), grid.RowSel(), pg::kFirstDataRow,
+                                           pg::LastDataRow(grid));
+  for (int row = range.first; row <= range.last; ++row) {
+    const std::string index = grid.TextMatrix(row, pg::colWorkingIndex);
+    if (Rules::AlreadyRejected(index, r)) {
+      if (bRejectSameIndexWarning &&
+          Services::MsgBox("Minor Index for rejected data is the same as for the data selected !\r\n"
+                           "No separation will be performed.\r\nTo desactivate this message, press Cancel",
+                           vb::vbOKCancel, "Data separation") == vb::vbCancel)
+        bRejectSameIndexWarning = false;
+      continue;
+    }
+    grid.TextMatrix(row, pg::colWorkingIndex, Rules::Rejected(index, r));
+  }
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
+  sheet_.TransferData(false);
+  const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
+  if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow &&
+      lngEditRow <= pg::LastDataRow(grid))
+    sheet_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+  sheet_.RepositionLoadedFormsInFront();
+}
+
+void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
+  auto dialog = std::make_unique<frmDialog_RejectedData>();
+  dialog->IndexRejectedData(std::to_string(sheet_.intIndexRejectedData));
+  dialog->ZOrder(0);
+  dialog->Show(forms::vbModal);
+  if (dialog->Response() != "OK") {
+    dialog->Release();
+    return;
+  }
+  const std::string chosen = dialog->IndexRejectedData();
+  sheet_.intIndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
+  auto rewrite = [&](int i) {
+    sheet_.solutions_.RewriteProcessParam(i, [&](const std::string& text) { return chosen + text.substr(1); });
+  };
+  if (dialog->ApplyToAllSolutions()) {
+    for (int i = 1; i <= sheet_.solutions_.Count(); ++i) rewrite(i);
+  } else if (dialog->ApplyToActiveSolution()) {
+    rewrite(sheet_.solutions_.Selected());
+  }
+  dialog->Release();
+  sheet_.ApplyIndexRejectedData();
+  sheet_.RepositionLoadedFormsInFront();
+}
+
+// ---- The undo copy, the transfer between index columns, the undo ---------------------------------
+
+void cProcessingIndexCommands::TakeIndexUndoCopy(int column, const std::string& caption) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r)
+    grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
+  bUndoTmpIndexes = column == pg::colTempIndex;
+  sheet_.solutions_.ForgetSubsetBackup();
+  sheet_.oSubsetTree.DropChecksUndo();
+  sheet_.Ctl<forms::Menu>("mnuEditUndo").Caption(caption);
+  sheet_.Ctl<forms::Menu>("mnuEditUndo").Visible(true);
+  sheet_.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
+  bIndexUndoAvailable = true;
+  sheet_.bIndexChanged = true;
+}
+
+void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly) {
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  const int firstData = pg::kFirstDataRow, lastData = pg::LastDataRow(grid);
+  int first = firstData, last = lastData;
+  if (bSelectedOnly) {
+    first = std::max(firstData, std::min(grid.Row(), grid.RowSel()));
+    last = std::min(lastData, std::max(grid.Row(), grid.RowSel()));
+  }
+  const std::string zero = "0" + mOrvaneMain::DecimalSeparator + "0";
+  cOrvaneFunctions functions;
+  if (mode == 0) {
+    TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working indexes");
+    for (int r = first; r <= last; ++r) {
+      const std::string index = functions.IndexOut(grid.TextMatrix(r, pg::colInputIndex));
+      grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : index);
+    }
+    sheet_.UpdateTreeView();
+    sheet_.MarkSelectedData(false);
+    sheet_.ShowNonSelectedSubsets();
+    sheet_.HighlightSelectedSubsets();
+    sheet_.TransferData(false);
+  } else if (mode == 1) {
+    TakeIndexUndoCopy(pg::colTempIndex, "Undo Tmp indexes");
+    for (int r = first; r <= last; ++r) {
+      const std::string index = functions.IndexOut(grid.TextMatrix(r, pg::colWorkingIndex));
+      grid.TextMatrix(r, pg::colTempIndex, index.empty() ? zero : index);
+    }
+  } else if (mode == 2) {
+    // The temporary indexes come back as they stand; the stability curves of the optimisation
+    // tab are made again for the new selection.
+    TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working Indexes");
+    for (int r = first; r <= last; ++r) {
+      const std::string& index = grid.TextMatrix(r, pg::colTempIndex);
+      grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : std::string(index));
+    }
+    sheet_.UpdateTreeView();
+    sheet_.MarkSelectedData(false);
+    sheet_.ShowNonSelectedSubsets();
+    sheet_.HighlightSelectedSubsets();
+    sheet_.TransferData(false);
+    sheet_.RunStressStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
+  }
+  sheet_.bIndexChanged = true;
+}
+
+void cProcessingIndexCommands::mnuEditUndo_Click() {
+  auto& undo = sheet_.Ctl<forms::Menu>("mnuEditUndo");
+  // The undo of an applied solution belongs to the solution commands.
+  if (undo.Caption() == "Undo Solution") {
+    sheet_.UndoSolution();
+    return;
+  }
+  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  const int target = bUndoTmpIndexes ? pg::colTempIndex : pg::colWorkingIndex;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
+    const std::string& copy = grid.TextMatrix(r, pg::colUndo);
+    if (!copy.empty()) grid.TextMatrix(r, target, copy);
+  }
+  if (undo.Caption() == "Undo Change Indexes" && sheet_.solutions_.SubsetsBackedUp()) {
+    sheet_.solutions_.RestoreSubsetBackup();
+    sheet_.PushSolutionSubsetsToManagement(0);
+  }
+  bUndoTmpIndexes = false;
+  sheet_.RestoreNodeChecksOfUndo();
+  grid.RowSel(grid.Row());
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
+  sheet_.TransferData(false);
+  undo.Caption("Undo");
+  undo.Visible(false);
+  sheet_.Ctl<forms::Menu>("mnuEditSep0").Visible(false);
+  bIndexUndoAvailable = false;
+  if (sheet_.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible())
+    sheet_.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(sheet_.CountInitialData(true)));
+}
