@@ -207,13 +207,15 @@ void cProcessingShearInterface::ProcessUncertainties() {
   if (sngSHmaxMean > 180) sngSHmaxMean -= 180;
   // SHmax is axial: the mean is kept in 0 to 180 for every text and label.
   if (sngSHmaxMean < 0) sngSHmaxMean += 180;
-  SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, Plain(sngSHmaxSD));
+  mRun.SHmaxDeviation = sngSHmaxSD;
+  SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, Plain(mRun.SHmaxDeviation));
 
   // R' deviation over all seven samples.
   float rMean = 0, dR = 0;
   oFunctions.StandartDev(7, false, r, ones, rMean, dR);
   dR = Round(dR, 2);
-  SetCaption(mShown, Sheet, "lblShear", 26, Plain(dR));
+  mRun.RPrimeDeviation = dR;
+  SetCaption(mShown, Sheet, "lblShear", 26, Plain(mRun.RPrimeDeviation));
 
   if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) {
     const auto insert = [&](const std::string& line) {
@@ -257,12 +259,14 @@ void cProcessingShearInterface::ProcessUncertainties() {
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
   SetCaption(mShown, Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
-  SetCaption(mShown, Sheet, "lblShearUncValue", 12, Text(Sheet, "lblShear", 26));
-  SetCaption(mShown, Sheet, "lblShearUncValue", 13, Text(Sheet, "lblShearSHmaxValue", 0));
+  // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
+  const ShearResult& run = LastRun();
+  SetCaption(mShown, Sheet, "lblShearUncValue", 12, Plain(run.RPrimeDeviation));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 13, run.SHmax);
   SetCaption(mShown, Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
-  SetCaption(mShown, Sheet, "lblShearUncValue", 15, Text(Sheet, "lblShearSHmaxValue", 1));
+  SetCaption(mShown, Sheet, "lblShearUncValue", 15, Plain(run.SHmaxDeviation));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
-  float optimum = mOrvaneMain::SingleFromString(Text(Sheet, "lblShearSHmaxValue", 0));
+  float optimum = mOrvaneMain::SingleFromString(run.SHmax);
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
   const float diff = std::fabs(optimum - sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);

@@ -14,6 +14,8 @@
 #include "platform/forms/TextBox.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,7 @@ void cProcessingShearInterface::AssignStressRegime() {
   });
   step([&] { regime.AssignRegimeFrohlich(); });
   step([&] {
+    mRun.SHmax = regime.SHmax();
     mShown.Caption("lblShearWSMRegimeValue", -1, regime.Regime());
     mShown.Caption("lblShearSHmaxValue", 0, regime.SHmax());
     mShown.Caption("lblShearShminValue", -1, regime.Shmin());
@@ -176,7 +179,10 @@ void cProcessingShearInterface::ProcessShear() {
 
   // The evaluation runs on values; the per-datum tables and run totals the drawings and trials
   // read are then taken from the result.
+  // The regime assigned above stays with the run.
+  std::string shmax = std::move(mRun.SHmax);
   mRun = Evaluate(Input(), Options());
+  mRun.SHmax = std::move(shmax);
   for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(ne));
   Sigma1 = mRun.Sigma1;
   Sigma2 = mRun.Sigma2;

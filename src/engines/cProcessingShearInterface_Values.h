@@ -140,6 +140,12 @@ struct ShearResult {
   float DataShare = 0, CLw = 0, DTw = 0, Plen = 0, Slen = 0;
   std::string QRw, QRt, QRfm;
   float QualityIndex = 0;
+  // The regime of the tensor and its uncertainties as the tab shows them: the SHmax azimuth as
+  // the regime assignment writes it ("" when it gives none), and the standard deviations of
+  // SHmax (degrees, one decimal) and of R' (two decimals) that the uncertainties of the tensor
+  // gave (0 until they are processed for it).
+  std::string SHmax;
+  float SHmaxDeviation = 0, RPrimeDeviation = 0;
 
   int Count() const { return Data.empty() ? 0 : static_cast<int>(Data.size()) - 1; }
   // The datum shown on a grid row, or null.

@@ -36,6 +36,9 @@
 // (layout, graphic options and settings)
 
 // (commands of the inversion tabs)
+#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingStressSeparation.h"
 
 // (method tab controls and the pointer)
 
@@ -663,7 +666,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuDataSeparateFSD_Click();
   // Data > Process & Separate Focal Mechanisms (Ctrl+F): fault and auxiliary planes told apart.
   void mnuDataSeparateFocalPlanes_Click();
-  frmDialog_SeparateFSD& SeparateFSDDialog() { return *fDialog_SeparateFSD; }
+  frmDialog_SeparateFSD& SeparateFSDDialog() { return stressSeparation_.Dialog(); }
   bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
   // The separation dialog's events.
   void fDialog_SeparateFSD_Apply(bool bMohr);
@@ -682,13 +685,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  private:
   void CreateSeparationDialog();
-  // The optimisation's result is the one the grid shows (else one message, and false).
-  bool ShearResultShown(const char* title, bool appliedTensors);
-  // Rewrites the minor of the engine's data rows (minorOf(datum) -1 keeps the row's index) after
-  // the undo copy; rowTaken decides on the grid row.
-  void AssessDataRows(const std::function<bool(int row)>& rowTaken, const std::function<int(int datum)>& minorOf);
-  void RefreshAfterAssessment();
-  std::unique_ptr<frmDialog_SeparateFSD> fDialog_SeparateFSD;
 
  public:
   // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
@@ -1139,25 +1135,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void ConnectShearCommandEvents();
   void WireStabilityControls();
   void WireShearNetMouse();
-  void ResetShearAxisRotation(int Object);
-  void ApplyPendingAxisEdit();
-  void ApplyMinorSubsetButtons();
-  // Reject, Next and Previous: hourglass, pending update (Reject, Next), the steps under the error
-  // trap with the message titled title, then the common end; false when a step failed.
-  bool RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
-                          const std::function<void()>& steps);
-  void MirrorShearLabel(const char* name, int index);
-  // A menu-bar command pressing a tab button: nothing when the button does not exist, else the
-  // button takes the focus and `click` runs (the button's own Click when `click` is empty).
-  void PressForMenu(const char* name, int index, const std::function<void()>& click);
   void RaisePicture(const char* name, int index, bool raised);
-  // The hourglass on the worksheet, its tab control, grid and subset tree for a scope.
-  struct BusyPointers {
-    explicit BusyPointers(frmOrvaneProcessingSheet& sheet);
-    ~BusyPointers();
-    void Set(int pointer);
-    frmOrvaneProcessingSheet& s;
-  };
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
   // A box closed from its own unload lives on until that unload has returned.
   std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;
@@ -1172,7 +1150,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void ConnectSeparationEngineEvents();
   // Runs one separation command in its busy frame; a failure is reported under the title.
   void RunDiederSeparation(const char* title, const std::function<void()>& command);
-  int DiederNonCompatibleCount() const;
 
   bool bIgnoreGraphicOptionsChangeTab = false;
   int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered
@@ -1266,6 +1243,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // (layout, graphic options and settings)
 
   // (commands of the inversion tabs)
+  // The optimisation tab's commands, stability and Mohr events; the right dihedron tab's
+  // commands; the stress-based and focal-plane separation. Each reaches the worksheet's controls
+  // and its steps.
+  friend class cProcessingShearCommands;
+  friend class cProcessingDiederCommands;
+  friend class cProcessingStressSeparation;
+  cProcessingShearCommands shearCommands_{*this};
+  cProcessingDiederCommands diederCommands_{*this};
+  cProcessingStressSeparation stressSeparation_{*this};
 
   // (method tab controls and the pointer)
 

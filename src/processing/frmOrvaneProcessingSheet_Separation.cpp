@@ -1,61 +1,15 @@
-// Separation of fault-slip data by the stress they resolve (the separation dialog and its events)
-// and of focal mechanisms into fault and auxiliary planes. Both read the optimisation engine's
-// result values of the data it took in, never the grid's result columns.
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <string>
+// The worksheet's handlers of the separation of fault-slip data by the stress they resolve (the
+// separation dialog and its events) and of focal mechanisms into fault and auxiliary planes. Each
+// forwards to the stress separation part (cProcessingStressSeparation); the wiring stays here.
 #include <vector>
 
-#include "engines/cProcessingShearInterface.h"
-#include "geometry/mOrvaneMain.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/ComboBox.h"
-#include "platform/forms/Grid.h"
-#include "platform/forms/HScrollBar.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
-#include "platform/forms/TextBox.h"
-#include "platform/forms/TreeView.h"
-#include "platform/services/Services.h"
-#include "processing/ProcessingGridColumns.h"
-#include "processing/cSubsetIndexRules.h"
-#include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
-namespace pg = ProcessingGridColumns;
-using Rules = cSubsetIndexRules;
-
-namespace {
-
-constexpr const char* kOptimisationTitle = "Optimisation Results (Resolved stress)";
-constexpr const char* kAppliedTensorsTitle = "Function values";
-constexpr const char* kSeparationTitle = "Process fault-slip data and separate into Subsets";
-constexpr const char* kFocalTitle = "Process & separate Focal Mechanisms";
-
-// Redraw of the grid off for a scope.
-struct RedrawOff {
-  explicit RedrawOff(forms::Grid& g) : grid(g) { grid.Redraw(false); }
-  ~RedrawOff() { grid.Redraw(true); }
-  forms::Grid& grid;
-};
-
-// A value as the result column shows it (its decimals), so that a shown 30 counts as 30.
-float Shown(float v, int decimals) {
-  return decimals < 0 ? v : static_cast<float>(mOrvaneMain::RoundHalfEven(v, decimals));
-}
-
-}  // namespace
-
-// ---- The dialog -------------------------------------------------------------------------------------
-
 void frmOrvaneProcessingSheet::CreateSeparationDialog() {
-  if (fDialog_SeparateFSD) return;
-  fDialog_SeparateFSD = std::make_unique<frmDialog_SeparateFSD>();
-  frmDialog_SeparateFSD& d = *fDialog_SeparateFSD;
-  fDialogs[dlgSeparateFSD] = &d;
+  if (stressSeparation_.DialogMade()) return;
+  frmDialog_SeparateFSD& d = stressSeparation_.MakeDialog();
   d.Apply = [this](bool& bMohr) { fDialog_SeparateFSD_Apply(bMohr); };
   d.FormUnloaded = [this] { fDialog_SeparateFSD_FormUnloaded(); };
   d.ApplyTensors = [this](int& n, frmDialog_SeparateFSD::SubsetStressTable& t) { fDialog_SeparateFSD_ApplyTensors(n, t); };
@@ -78,347 +32,37 @@ void frmOrvaneProcessingSheet::CreateSeparationDialog() {
   Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Click = [this] { mnuDataSeparateFocalPlanes_Click(); };
 }
 
-void frmOrvaneProcessingSheet::mnuDataSeparateFSD_Click() {
-  frmDialog_SeparateFSD& d = *fDialog_SeparateFSD;
-  d.MisfitFunction("F" + std::to_string(intOptimFct));
-  d.ShearCOH(sngShearCOH);
-  d.shearFctMax(sngShearFctMax);
-  d.ShearIFA(sngShearIFA);
-  d.IndexRejectedData(std::to_string(intIndexRejectedData));
-  d.FilePathName(strFilePathName);
-  d.FctVariabilityPercent(intFctVariabilityPercent);
-  d.ZOrder(0);
-  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, UseSlipSense(i));
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  d.ApplyToSelection(grid.RowSel() > grid.Row());
-  d.nSolutions(solutions_.Count());
-  for (int i = 0; i <= solutions_.Count(); ++i) fDialog_SeparateFSD_RefreshSolution(i);
-  d.LoadSolutionCombo();
-  d.Show(forms::vbModeless);
-  bDialogLoaded[dlgSeparateFSD] = true;
-  RepositionLoadedFormsInFront();
-}
-
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_FormUnloaded() { bDialogLoaded[dlgSeparateFSD] = false; }
-
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_Apply(bool bMohr) {
-  frmDialog_SeparateFSD& d = *fDialog_SeparateFSD;
-  cProcessingShearInterface& e = *oProcessingShearInterface;
-  forms::TryStep([&] {
-    for (int i = 0; i <= 3; ++i) {
-      UseSlipSense(i, d.UseSlipSense(i));
-      e.SetUseSlipSense(i, d.UseSlipSense(i));
-    }
-  });
-  sngShearCOH = d.ShearCOH();
-  sngShearFctMax = d.shearFctMax();
-  sngShearIFA = d.ShearIFA();
-  intFctVariabilityPercent = d.FctVariabilityPercent();
-  forms::TryStep([&] {
-    Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(sngShearIFA));
-    Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(sngShearCOH));
-    SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(sngShearIFA)));
-    SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(sngShearCOH)));
-  });
-  forms::TryStep([&] {
-    auto flag = [](bool v) { return std::string(v ? "True" : "False"); };
-    const std::string section = "ShearOptions";
-    Services::settings().SaveSettings(
-        "Orvane", {{section, "UseSlipSense", flag(UseSlipSense(0))},
-                   {section, "UseSlipSenseForC", flag(UseSlipSense(1))},
-                   {section, "UseSlipSenseForP", flag(UseSlipSense(2))},
-                   {section, "UseSlipSenseForS", flag(UseSlipSense(3))},
-                   {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(sngShearCOH)},
-                   {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(sngShearIFA)},
-                   {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(sngShearFctMax)},
-                   {section, "FctVariabilityPercent", std::to_string(intFctVariabilityPercent)}});
-  });
-  RepositionLoadedFormsInFront();
-  forms::TryStep([&] { sstProcessing_Click(bMohr ? -3 : 1); });
-  bIndexChanged = true;
-  RepositionLoadedFormsInFront();
-}
-
+void frmOrvaneProcessingSheet::mnuDataSeparateFSD_Click() { stressSeparation_.mnuDataSeparateFSD_Click(); }
+void frmOrvaneProcessingSheet::mnuDataSeparateFocalPlanes_Click() { stressSeparation_.mnuDataSeparateFocalPlanes_Click(); }
+void frmOrvaneProcessingSheet::fDialog_SeparateFSD_Apply(bool bMohr) { stressSeparation_.fDialog_SeparateFSD_Apply(bMohr); }
+void frmOrvaneProcessingSheet::fDialog_SeparateFSD_FormUnloaded() { stressSeparation_.fDialog_SeparateFSD_FormUnloaded(); }
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_ApplyTensors(int Subsets,
                                                                const std::vector<StressParameterArray>& SubsetStressPar) {
-  oProcessingShearInterface->ApplyTensors(Subsets, SubsetStressPar);
+  stressSeparation_.fDialog_SeparateFSD_ApplyTensors(Subsets, SubsetStressPar);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_RefreshSolution(int Solution) {
-  if (Solution < 0 || Solution > solutions_.Count()) return;
-  frmDialog_SeparateFSD& d = *fDialog_SeparateFSD;
-  forms::TryStep([&] {
-    d.SolutionName(Solution, SolutionName(Solution));
-    d.SolutionParameters(Solution, SolutionParameters(Solution));
-    d.SolutionSubsets(Solution, SolutionSubsets(Solution));
-    d.SolutionInitData(Solution, SolutionInitData(Solution));
-    d.SolutionComment(Solution, SolutionComment(Solution));
-    d.SolutionProcessParam(Solution, SolutionProcessParam(Solution));
-  });
+  stressSeparation_.fDialog_SeparateFSD_RefreshSolution(Solution);
 }
-
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() { mnuToolsSelectMinorSubsets_Click(); }
-
-// ---- Assessments ------------------------------------------------------------------------------------
-
-bool frmOrvaneProcessingSheet::ShearResultShown(const char* title, bool appliedTensors) {
-  const cProcessingShearInterface& e = *oProcessingShearInterface;
-  const std::string wanted = appliedTensors ? kAppliedTensorsTitle : kOptimisationTitle;
-  const int tab = CurrentTab();
-  if (tab >= 6 && tab <= 8 && strActiveTitle == wanted && e.ne > 0 &&
-      (!appliedTensors || e.AppliedTensorBest.size() > std::size_t(e.ne)))
-    return true;
-  Services::MsgBox(appliedTensors
-                       ? "Apply Stress first: the indexes are assessed on the function values of the applied "
-                         "tensors, which the grid no longer shows."
-                       : "Process the data on the Rotational Optimization tab first: this separation reads the "
-                         "results of the rotational optimisation, which the grid does not show now.",
-                   vb::vbExclamation, title);
-  return false;
+void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() { stressSeparation_.fDialog_SeparateFSD_SelectSubset(); }
+void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex) {
+  stressSeparation_.fDialog_SeparateFSD_AssessIndexes(Subsets, subsetIndex);
 }
-
-void frmOrvaneProcessingSheet::AssessDataRows(const std::function<bool(int row)>& rowTaken,
-                                              const std::function<int(int datum)>& minorOf) {
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
-  const cProcessingShearInterface& e = *oProcessingShearInterface;
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  const int last = pg::LastDataRow(grid);
-  RedrawOff off(grid);
-  for (int d = 1; d <= e.ne; ++d) {
-    forms::TryStep([&] {
-      const int r = e.DatumGridRow.at(static_cast<std::size_t>(d));
-      if (r < pg::kFirstDataRow || r > last || !rowTaken(r)) return;
-      const int minor = minorOf(d);
-      if (minor < 0) return;
-      grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
-    });
-  }
-}
-
-void frmOrvaneProcessingSheet::RefreshAfterAssessment() {
-  forms::TryStep([&] { UpdateTreeView(); });
-  forms::TryStep([&] { MarkSelectedData(false); });
-  forms::TryStep([&] { ShowNonSelectedSubsets(); });
-  forms::TryStep([&] { HighlightSelectedSubsets(); });
-  forms::TryStep([&] { TransferData(false); });
-}
-
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
-  if (!ShearResultShown(kSeparationTitle, true)) return;
-  const cProcessingShearInterface& e = *oProcessingShearInterface;
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  AssessDataRows([&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
-                 [&](int d) { return Rules::BestTensorMinor(e.AppliedTensorBest[static_cast<std::size_t>(d)], subsetIndex); });
-  if (flags.bAutoUpdate) RefreshAfterAssessment();
-}
-
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection,
                                                                      bool bApplyToDataSelection,
                                                                      const std::vector<int>& FractureTypeIndex) {
-  if (!ShearResultShown(kSeparationTitle, false)) return;
-  const cProcessingShearInterface& e = *oProcessingShearInterface;
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
-                                           grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
-  AssessDataRows(
-      [&](int r) {
-        return r >= range.first && r <= range.last &&
-               (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
-      },
-      [&](int d) {
-        const std::size_t k = static_cast<std::size_t>(d);
-        // Data the optimisation did not use have no fracture type.
-        if (e.DatumWeight.at(k) == 0.0f) return -1;
-        return Rules::FractureTypeMinor(e.FractureTypeCode.at(k), FractureTypeIndex);
-      });
-  RefreshAfterAssessment();
+  stressSeparation_.fDialog_SeparateFSD_AssessFractureType(bApplyToSubsetSelection, bApplyToDataSelection,
+                                                           FractureTypeIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessMisfitResolvedStress(bool bApplyToSubsetSelection,
                                                                              bool bApplyToDataSelection,
                                                                              int intSeparationParameter,
                                                                              float sngLimitValue,
                                                                              const std::vector<int>& MisfitIndex) {
-  if (!ShearResultShown(kSeparationTitle, false)) return;
-  const cProcessingShearInterface& e = *oProcessingShearInterface;
-  // The value of the criterion and the decimals its column shows.
-  const std::vector<float>* values = nullptr;
-  int decimals = -1;
-  switch (intSeparationParameter) {
-    case 0: values = &e.DatumFunctionValue; break;
-    case 1: values = &e.DatumMisfit, decimals = 1; break;
-    case 2:
-      values = e.SlipTendency ? &e.DatumSlipTendency : e.DilationTendency ? &e.DatumDilationTendency : &e.DatumFrictionAngle;
-      decimals = 2;
-      break;
-    case 3: values = &e.Nmag, decimals = 1; break;
-    case 4: values = &e.Tmag, decimals = 1; break;
-    default: break;
-  }
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
-                                           grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
-  AssessDataRows(
-      [&](int r) {
-        return values && r >= range.first && r <= range.last &&
-               (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
-      },
-      [&](int d) {
-        const std::size_t k = static_cast<std::size_t>(d);
-        // Data the optimisation did not use show no value, nor has a joint that is no shear or
-        // hybrid joint a misfit angle: they keep their index.
-        if (e.DatumWeight.at(k) == 0.0f) return -1;
-        if (intSeparationParameter == 1 && !cProcessingShearInterface::ShowsMisfit(e.DatumType.at(k), e.SenseCode.at(k)))
-          return -1;
-        return Rules::LimitMinor(Shown(values->at(k), decimals), sngLimitValue, MisfitIndex);
-      });
-  RefreshAfterAssessment();
+  stressSeparation_.fDialog_SeparateFSD_AssessMisfitResolvedStress(bApplyToSubsetSelection, bApplyToDataSelection,
+                                                                   intSeparationParameter, sngLimitValue, MisfitIndex);
 }
-
 void frmOrvaneProcessingSheet::fDialog_SeparateFSD_ApplyCurrentTensor(
     int Index, const std::vector<StressParameterArray>& SubsetStressPar, const std::vector<int>& subsetIndex,
     int intSelectedSolution) {
-  if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
-  forms::TryStep([&] {
-    StressParameterArray tensor = CurrentStressParameters;
-    for (int i = 1; i <= 11; ++i)
-      tensor[static_cast<std::size_t>(i)] = SubsetStressPar[static_cast<std::size_t>(Index)][static_cast<std::size_t>(i)];
-    ApplyCurrentTensor(tensor);
-  });
-  // "X" leaves the subset checks as they are.
-  const int minor = Rules::Choice(subsetIndex, Index);
-  if (minor >= 0) {
-    auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-    for (forms::TreeNode* n : tree.Nodes()) {
-      const std::string& key = n->Key();
-      if (key.rfind("Set", 0) != 0) continue;
-      const std::string major = key.substr(3);
-      for (int i = 0; i <= 9; ++i)
-        if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == minor);
-    }
-  }
-  forms::TryStep([&] {
-    auto& list = Ctl<forms::ComboBox>("cboSolutions");
-    const int entry = intSelectedSolution != 0 ? intSelectedSolution + 1 : 0;
-    if (entry < list.ListCount()) list.ListIndex(entry);
-  });
-  RefreshAfterAssessment();
-}
-
-// ---- Focal mechanisms -----------------------------------------------------------------------------
-
-void frmOrvaneProcessingSheet::mnuDataSeparateFocalPlanes_Click() {
-  // The automatic update is off for the command and comes back on every way out.
-  struct AutoUpdateOff {
-    bool& flag;
-    bool was;
-    explicit AutoUpdateOff(bool& f) : flag(f), was(f) { flag = false; }
-    ~AutoUpdateOff() { flag = was; }
-  } off(flags.bAutoUpdate);
-  if (!ShearResultShown(kFocalTitle, false)) return;
-
-  int parameter = 0;
-  float limit = 30;
-  std::string movPlane, auxPlane, exclusion;
-  {
-    auto dialog = std::make_unique<frmDialog_FocalPlanes>();
-    dialog->IndexRejectedData(std::to_string(intIndexRejectedData));
-    dialog->ZOrder(0);
-    dialog->Show(forms::vbModal);
-    if (dialog->Response != "OK") {
-      dialog->Release();
-      return;
-    }
-    parameter = dialog->intSeparationParameter;
-    movPlane = dialog->strIndexMovPlane;
-    auxPlane = dialog->strIndexAuxPlane;
-    exclusion = dialog->strIndexExclusion;
-    limit = dialog->sngFunctionLimit;
-    dialog->Release();
-  }
-  const int fault = Rules::NumberOf(movPlane), aux = Rules::NumberOf(auxPlane), excluded = Rules::NumberOf(exclusion);
-  bool failed = false;
-  auto step = [&](auto&& f) {
-    if (!forms::TryStep(f)) failed = true;
-  };
-
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
-  RecordNodeChecksForUndo();
-  auto& grid = Ctl<forms::Grid>("DataNew");
-  const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
-  const cProcessingShearInterface& e = *oProcessingShearInterface;
-  // The values the optimisation gave a row (0 for a row it did not use, whose cells are empty).
-  auto valuesOf = [&](int r, float& F, float& Phi) {
-    F = Phi = 0;
-    if (r < 0 || static_cast<std::size_t>(r) >= e.GridRowDatum.size()) return;
-    const int d = e.GridRowDatum[static_cast<std::size_t>(r)];
-    if (d < 1 || d > e.ne || e.DatumWeight[static_cast<std::size_t>(d)] == 0.0f) return;
-    const std::size_t k = static_cast<std::size_t>(d);
-    F = e.DatumFunctionValue[k];
-    const float shown18 =
-        e.SlipTendency ? e.DatumSlipTendency[k] : e.DilationTendency ? e.DatumDilationTendency[k] : e.DatumFrictionAngle[k];
-    Phi = Shown(shown18, 2);
-  };
-  std::vector<std::string> ids;
-  ids.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
-  for (int r = first; r <= last; ++r) ids.push_back(grid.TextMatrix(r, pg::colId));
-  const std::vector<int> twins = Rules::FocalTwins(ids);
-  // The selection marks before the command (step of the set marks).
-  std::vector<char> selected(ids.size());
-  for (int r = first; r <= last; ++r) selected[static_cast<std::size_t>(r - first)] = grid.TextMatrix(r, pg::colSelected) == "True";
-  {
-    RedrawOff redraw(grid);
-    for (int r = first; r <= last; ++r) {
-      step([&] {
-        const std::size_t i = static_cast<std::size_t>(r - first);
-        if (!selected[i] || twins[i] < 0) return;
-        const std::string type = grid.TextMatrix(r, pg::colType);
-        if (type != "5" && type != "6" && type != "7") return;
-        const int b = first + twins[i];
-        float Fa = 0, Fb = 0, PhiA = 0, PhiB = 0;
-        valuesOf(r, Fa, PhiA);
-        valuesOf(b, Fb, PhiB);
-        int minorA = -1, minorB = -1;
-        switch (Rules::FocalPlanes(parameter, Fa, Fb, PhiA, PhiB, limit)) {
-          case Rules::FocalChoice::AFault: minorA = fault, minorB = aux; break;
-          case Rules::FocalChoice::BFault: minorA = aux, minorB = fault; break;
-          case Rules::FocalChoice::Excluded: minorA = minorB = excluded; break;
-          case Rules::FocalChoice::None: return;
-        }
-        if (minorA >= 0) grid.TextMatrix(r, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(r, pg::colWorkingIndex), minorA));
-        if (minorB >= 0) grid.TextMatrix(b, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(b, pg::colWorkingIndex), minorB));
-      });
-    }
-  }
-  // The sets of the selected data.
-  std::array<bool, 100> sets{};
-  for (int r = first; r <= last; ++r) {
-    if (!selected[static_cast<std::size_t>(r - first)]) continue;
-    const int major = Rules::NumberOf(grid.TextMatrix(r, pg::colWorkingIndex));
-    if (major < 0 || major > 99) {
-      failed = true;
-      continue;
-    }
-    sets[static_cast<std::size_t>(major)] = true;
-  }
-  step([&] {
-    auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-    for (int major = 0; major <= 99; ++major) {
-      if (!sets[static_cast<std::size_t>(major)] || !tree.Node("Set" + std::to_string(major))) continue;
-      auto check = [&](int minor, bool on) {
-        if (minor < 0) return;
-        if (forms::TreeNode* n = tree.Node("Subset" + std::to_string(major) + "," + std::to_string(minor))) n->Checked(on);
-      };
-      check(0, false);
-      check(fault, true);
-      check(aux, false);
-    }
-  });
-  step([&] { MarkSelectedData(false); });
-  step([&] { ShowNonSelectedSubsets(); });
-  step([&] { HighlightSelectedSubsets(); });
-  step([&] { TransferData(false); });
-  step([&] { Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(CountInitialData(true))); });
-  if (failed)
-    Services::MsgBox("Error when defining focal planes", vb::vbExclamation, "Procedure: mnuDataSeparateFocalPlanes");
+  stressSeparation_.fDialog_SeparateFSD_ApplyCurrentTensor(Index, SubsetStressPar, subsetIndex, intSelectedSolution);
 }

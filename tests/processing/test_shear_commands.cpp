@@ -467,6 +467,40 @@ TEST(ShearStability, UncertaintiesCommandDisablesItsButtons) {
   EXPECT_EQ(t.sheet.MousePointer(), 0);
 }
 
+TEST(ShearStability, UncertaintiesTakeTheDeviationsAndSHmaxFromTheRunNotTheCaptions) {
+  // The table's deviation of R', the optimum's SHmax, the deviation of SHmax and the SHmax
+  // difference, after the Uncertainties command.
+  auto table = [](Tab6& t) {
+    t.Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+    t.Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+    std::vector<std::string> v;
+    for (int i : {12, 13, 15, 20}) v.push_back(t.Label("lblShearUncValue", i).Caption());
+    return v;
+  };
+  Tab6 plain;
+  const std::vector<std::string> expected = table(plain);
+  const ShearResult& run = plain.Engine().LastRun();
+  EXPECT_EQ(expected[0], mOrvaneMain::SingleToLocaleString(run.RPrimeDeviation));
+  EXPECT_EQ(expected[1], run.SHmax);
+  EXPECT_FALSE(run.SHmax.empty());
+  EXPECT_EQ(expected[1], plain.Label("lblShearSHmaxValue", 0).Caption());
+  EXPECT_EQ(expected[2], mOrvaneMain::SingleToLocaleString(run.SHmaxDeviation));
+  EXPECT_EQ(plain.Label("lblShear", 26).Caption(), expected[0]);
+  EXPECT_EQ(plain.Label("lblShearSHmaxValue", 1).Caption(), expected[2]);
+
+  // The same data with junk in the tab's captions: the SHmax before the command, the two
+  // deviations as soon as the command writes them. The table is the same.
+  Tab6 junk;
+  junk.Label("lblShearSHmaxValue", 0).Caption("123");
+  for (auto [name, index] : {std::pair<const char*, int>{"lblShear", 26}, {"lblShearSHmaxValue", 1}}) {
+    // (Writing the same caption again raises no Change.)
+    forms::Label& label = junk.Label(name, index);
+    label.Change = [&label] { label.Caption("junk"); };
+  }
+  EXPECT_EQ(table(junk), expected);
+  EXPECT_EQ(junk.Label("lblShear", 26).Caption(), "junk");
+}
+
 TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   Tab6 t;
   t.sheet.bUncertaintiesAfterOptim = false;

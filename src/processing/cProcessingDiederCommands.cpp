@@ -1,0 +1,389 @@
+// The right dihedron tab's commands: the threshold bar, the enabling that follows the count of
+// non-compatible data, the separation commands Next, Previous and Auto Reject, the initial data
+// count, the shared one-by-one and tendency switches, the nets and the floating box.
+#include "processing/cProcessingDiederCommands.h"
+
+#include <array>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/RuntimeError.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmDialog_DiederOptimisationSeparation.h"
+#include "processing/frmDialog_ShearOptimisationSeparation.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+// The platform's number of a failure: its own when it carries one, else the nearest of the
+// platform's (subscript out of range, out of memory, invalid call).
+int ErrorNumber(const std::exception& e) {
+  if (const auto* r = dynamic_cast<const forms::RuntimeError*>(&e)) return r->Number();
+  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
+  return 5;
+}
+
+constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
+
+int IntegerOf(const std::string& text) {
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
+}
+
+}  // namespace
+
+frmDialog_DiederOptimisationSeparation* cProcessingDiederCommands::DiederOptimisationBox() const {
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]) return nullptr;
+  return dynamic_cast<frmDialog_DiederOptimisationSeparation*>(
+      ws.fDialogs[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]);
+}
+
+// ---- Threshold and enabling -------------------------------------------------------------------
+
+void cProcessingDiederCommands::vscCDTreshold_Change() {
+  if (!ws.flags.bDiedervscTreshold_ChangeDesactivate) {
+    const auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
+    const double t = static_cast<double>(bar.Max()) / 10.0 - static_cast<double>(bar.Value()) / 10.0;
+    ws.Ctl<forms::TextBox>("txtCDTreshold").Text(Shown(t, 1));
+    ws.oProcessingDiederInterface->DiederCountSeparateData(false, false);
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+int cProcessingDiederCommands::DiederNonCompatibleCount() const {
+  return ws.oProcessingDiederInterface->NonCompatibleCount();
+}
+
+void cProcessingDiederCommands::lblDiederNonCompatibleData_Change() {
+  const bool any = DiederNonCompatibleCount() > 0;
+  ws.Ctl<forms::CommandButton>("cmdDiederNextSeparation").Enabled(any);
+  ws.Ctl<forms::Menu>("mnuNext").Enabled(any);
+  if (!any) {
+    ws.Ctl<forms::CommandButton>("cmdDiederAutomaticSeparation").Enabled(false);
+    ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
+  }
+}
+
+// ---- The three separation commands --------------------------------------------------------------
+
+void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std::function<void()>& command) {
+  static const char* const kBusy[] = {"sstProcessing", "DataNew", "tvwSubsetManager"};
+  auto pointers = [this](int pointer) {
+    ws.MousePointer(pointer);
+    for (const char* name : kBusy)
+      if (forms::Control* c = ws.Find(name)) c->MousePointer(pointer);
+  };
+  ws.forms::Form::Refresh();
+  pointers(forms::vbHourglass);
+  ws.flags.bDiedervscTreshold_ChangeDesactivate = true;
+  try {
+    command();
+  } catch (const std::exception& e) {
+    // The command ends here; the pointers, the guard and the grid's drawing are given back all
+    // the same.
+    ws.flags.bDiedervscTreshold_ChangeDesactivate = false;
+    pointers(forms::vbDefault);
+    ws.Ctl<forms::Grid>("DataNew").Redraw(true);
+    Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
+                         ":  " + e.what(),
+                     vb::vbExclamation, title);
+    return;
+  }
+  ws.forms::Form::Refresh();
+  pointers(forms::vbDefault);
+  ws.flags.bDiedervscTreshold_ChangeDesactivate = false;
+  ws.bIndexChanged = true;
+  ws.SolutionRecording();
+}
+
+void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
+  RunDiederSeparation("Dieder Next Separation ", [this] {
+    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
+    // A pending subset selection is applied first, without drawing.
+    if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
+      e.DesactivateDiederProcessPlot(true);
+      struct Plot {
+        cProcessingDiederInterface& e;
+        ~Plot() { e.DesactivateDiederProcessPlot(false); }
+      } plot{e};
+      ws.cmdUpdate_Click();
+    }
+    // The first position from the top that leaves a datum above the threshold. While the guard
+    // is still set the bar does not recount, so the count shown when the command began decides.
+    auto scan = [&] {
+      const int last = bar.Max();
+      for (int p = 0; p <= last; ++p) {
+        if (p > bar.Max()) continue;
+        bar.Value(p);
+        if (DiederNonCompatibleCount() > 0) return true;
+      }
+      return false;
+    };
+    if (scan()) {
+      // The data above the threshold the box shows (the one the user set) are separated; the
+      // re-processing that follows resets the scale.
+      e.DiederCountSeparateData(true, false);
+      scan();
+    }
+    e.DiederDrawPlot();
+    e.SaveTensor();
+  });
+}
+
+void cProcessingDiederCommands::cmdDiederPreviousSeparation_Click() {
+  RunDiederSeparation("Dieder Previous Separation ", [this] {
+    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    e.DiederPreviousSeparation();
+    e.DiederDrawPlot();
+    e.SaveTensor();
+  });
+}
+
+void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
+  if (ws.Ctl<forms::CheckBox>("chkSmoothing", 5).Value() == forms::vbChecked &&
+      ws.oProcessingDiederInterface->ValidCount() > ws.intAutoRefreshLimit) {
+    const int answer = Services::MsgBox(
+        "Large number of data and Removal 1 by 1 checked : This will be a (very) long process\r\n"
+        "Do you really want to continue? ",
+        vb::vbYesNo, "Automatic separation using Dieder method");
+    if (answer == vb::vbNo) return;
+  }
+  RunDiederSeparation("Dieder Automatic Separation ", [this] {
+    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
+    ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    // Every way out, a failure included, gives the grid and the engine back their drawing.
+    struct Quiet {
+      cProcessingDiederInterface& e;
+      forms::Grid& grid;
+      Quiet(cProcessingDiederInterface& engine, forms::Grid& g) : e(engine), grid(g) {
+        grid.Redraw(false);
+        e.AutomaticSeparation(true);
+        e.DesactivateDiederProcessPlot(true);
+      }
+      ~Quiet() {
+        e.DesactivateDiederProcessPlot(false);
+        e.AutomaticSeparation(false);
+        grid.Redraw(true);
+      }
+    };
+    {
+      Quiet quiet(e, grid);
+      // At most 11 rounds; none once the counting grid spans the whole range or when 4 data or
+      // fewer are left.
+      for (int round = 0; round <= 10; ++round) {
+        if ((e.CountMax == 100.0f && e.CountMin == 0.0f) || e.ne <= 4) break;
+        bool found = false;
+        for (int p = 0; p <= 15 && p <= bar.Max(); ++p) {
+          bar.Value(p);
+          if (e.NonCompatibleCount() > 0) {
+            found = true;
+            break;
+          }
+        }
+        if (!found) break;
+        e.DiederCountSeparateData(true, true);
+      }
+    }
+    e.DiederDrawPlot();
+    e.DiederCountSeparateData(false, true);
+    ws.ShowNonSelectedSubsets();
+    ws.HighlightSelectedSubsets();
+    ws.Ctl<forms::CommandButton>("cmdDiederAutomaticSeparation").Enabled(false);
+    ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
+    e.SaveTensor();
+  });
+}
+
+// ---- Initial data count -------------------------------------------------------------------------
+
+void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii) {
+  cOrvaneSub sub;
+  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    auto& box = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue");
+    // A count that is no number, or not above 0, gives no ratio: it is refused.
+    if (!mOrvaneMain::IsNumericText(box.Text()) || IntegerOf(box.Text()) <= 0) {
+      Services::MsgBox("The initial data count must be a whole number above 0.", vb::vbExclamation,
+                       "Initial data");
+      ws.RepositionLoadedFormsInFront();
+      return;
+    }
+    // The data left after the separations (the count the tab shows).
+    const int after = ws.oProcessingDiederInterface->ne;
+    if (IntegerOf(box.Text()) < after) box.Text(std::to_string(after));
+    const int initial = IntegerOf(box.Text());
+    ws.Ctl<forms::Label>("lblDiederUsedDataRatio")
+        .Caption(Shown(static_cast<double>(after) / initial * 100.0, 1) + " %");
+    if (after > 0) {
+      cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+      e.ResetInitialDataNumber(IntegerOf(box.Text()));
+      e.ProcessDieder();
+      e.DiederDrawPlot();
+      e.SaveTensor();
+    }
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+// ---- The shared switches ------------------------------------------------------------------------
+
+void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
+  if (ws.flags.bDesactivatechkSmoothing_Click) return;
+  auto check = [this](int i) -> forms::CheckBox& { return ws.Ctl<forms::CheckBox>("chkSmoothing", i); };
+  auto& stereogram = ws.Ctl<forms::Frame>("fraProcessing", 8);
+  switch (Index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      const bool slip = Index <= 1;
+      const int twin = slip ? 1 - Index : 5 - Index;
+      const int state = check(Index).Value();
+      bool& own = slip ? ws.bSlipTendency : ws.bDilationTendency;
+      bool& other = slip ? ws.bDilationTendency : ws.bSlipTendency;
+      own = state == forms::vbChecked;
+      {
+        forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);
+        check(twin).Value(state);
+        for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
+        forms::QuietGuard initializing(ws.flags.bControlInitializing);
+        for (int i = 8; i <= 17; ++i)
+          if (auto* rose = dynamic_cast<forms::CheckBox*>(ws.Find("chkRose", i))) rose->Value(forms::vbUnchecked);
+      }
+      other = false;
+      stereogram.Caption(own ? (slip ? "Slip Tendency" : "Dilation Tendency") : "Stereogram");
+      ws.RunTabCommand(-5);
+      ws.flags.bControlInitializing = false;
+      break;
+    }
+    case 5:
+      ws.oProcessingDiederInterface->DiederCountSeparateData(false, true);
+      if (auto* box = DiederOptimisationBox()) box->RefreshThresholdFromSheet();
+      break;
+    case 6:
+      ws.oProcessingShearInterface->ShearCountSeparateData(false, true);
+      if (auto* box = ws.fDialog_ShearOptimisationSeparation()) box->RefreshScaleFromSheet();
+      ws.RepositionLoadedFormsInFront();
+      break;
+    case 7:
+      ws.oProcessingPBTInterface->PBTCountSeparateData(false, true);
+      break;
+    default:
+      return;
+  }
+  for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+  auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  net.AutoRedraw(true);
+  ws.oProcessingShearInterface->DrawStressArrowsOnNet();
+  net.AutoRedraw(false);
+  stereogram.Caption(ws.bSlipTendency ? "Slip Tendency" : ws.bDilationTendency ? "Dilation Tendency" : "Stereogram");
+  ws.RepositionLoadedFormsInFront();
+}
+
+// ---- Nets -----------------------------------------------------------------------------------------
+
+void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Button, float, float) {
+  ws.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = true;
+  ws.oProcessingDiederInterface->DiederStereonetHasFocus(Index, true);
+  ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  ws.bDiederStereonetMouseDown = true;
+  if (Button == forms::vbLeftButton && Index == 0) {
+    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
+    for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  } else if (Button == forms::vbRightButton) {
+    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(ws.IntClosestDataRow != 0);
+    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    results.Visible(true);
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    results.Visible(false);
+  }
+}
+
+void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
+  if (Index == 0) ws.DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
+}
+
+void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
+  ws.bDiederStereonetMouseDown = false;
+  // What the read-out drew over the net goes; the net stays.
+  auto& resultNet = ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
+  resultNet.AutoRedraw(false);
+  resultNet.Surface().Cls();
+  ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vbFlat);
+  if (Button != forms::vbLeftButton) return;
+  ws.RepositionLoadedFormsInFront();
+  for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (ws.IntClosestDataRow > 0 && ws.IntClosestDataRow < grid.Rows()) grid.Row(ws.IntClosestDataRow);
+  const int r = grid.Row();
+  const std::string detail =
+      grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
+  auto& line = ws.Ctl<forms::Label>("lblDataDetail", 5);
+  line.Caption(detail);
+  line.ToolTipText(detail);
+  line.Visible(true);
+}
+
+void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
+  ws.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = false;
+  ws.oProcessingDiederInterface->DiederStereonetHasFocus(Index, false);
+  auto& net = ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index);
+  net.Appearance(forms::vbFlat);
+  net.Refresh();
+  for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(true);
+}
+
+void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button) {
+  ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = true;
+  ws.oProcessingDiederInterface->DiederSelNetHasFocus(Index, true);
+  ws.Ctl<forms::PictureBox>("pctDiederSelNet", Index).Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  if (Button == forms::vbRightButton) {
+    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    results.Visible(true);
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    results.Visible(false);
+  }
+}
+
+void cProcessingDiederCommands::pctDiederSelNet_MouseUp(int, int Button) {
+  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingDiederCommands::pctDiederSelNet_LostFocus(int Index) {
+  ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = false;
+  ws.oProcessingDiederInterface->DiederSelNetHasFocus(Index, false);
+  auto& net = ws.Ctl<forms::PictureBox>("pctDiederSelNet", Index);
+  net.Appearance(forms::vbFlat);
+  net.Refresh();
+}

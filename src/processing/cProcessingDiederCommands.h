@@ -1,0 +1,50 @@
+#pragma once
+// The right dihedron tab's commands: the threshold bar, the enabling that follows the count of
+// non-compatible data, the separation commands Next, Previous and Auto Reject in their busy
+// frame, the initial data count, the shared one-by-one and tendency switches, the mouse on the
+// result and selection nets, and the floating right dihedron box.
+//
+// The worksheet owns one and its handlers forward here; the part reaches the worksheet's
+// controls by their names and its steps as a friend.
+#include <functional>
+
+class frmOrvaneProcessingSheet;
+class frmDialog_DiederOptimisationSeparation;
+
+class cProcessingDiederCommands {
+ public:
+  explicit cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
+  cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
+
+  // The floating right dihedron box while it is loaded, else nullptr.
+  frmDialog_DiederOptimisationSeparation* DiederOptimisationBox() const;
+
+  // The threshold bar: the multiple of the counting deviation's spread, recounted unless the
+  // separation guard is set.
+  void vscCDTreshold_Change();
+  // Next and Auto Reject follow the count of non-compatible data.
+  void lblDiederNonCompatibleData_Change();
+  // Runs one separation command in its busy frame; a failure is reported under the title.
+  void RunDiederSeparation(const char* title, const std::function<void()>& command);
+  void cmdDiederNextSeparation_Click();
+  void cmdDiederPreviousSeparation_Click();
+  void cmdDiederAutomaticSeparation_Click();
+  // The initial data count box: the key filtered in place; Enter applies the count.
+  void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii);
+  // The shared switches: TsN (0, 1), TdN (2, 3), one by one (5 right dihedron, 6 optimisation,
+  // 7 P-B-T).
+  void chkSmoothing_Click(int Index);
+  void pctDiederStereonet_MouseDown(int Index, int Button, float X, float Y);
+  void pctDiederStereonet_MouseMove(int Index, int Button, float X, float Y);
+  void pctDiederStereonet_MouseUp(int Index, int Button, float X, float Y);
+  void pctDiederStereonet_LostFocus(int Index);
+  void pctDiederSelNet_MouseDown(int Index, int Button);
+  void pctDiederSelNet_MouseUp(int Index, int Button);
+  void pctDiederSelNet_LostFocus(int Index);
+
+ private:
+  int DiederNonCompatibleCount() const;
+
+  frmOrvaneProcessingSheet& ws;
+};

@@ -1,0 +1,351 @@
+// The optimise and separation commands of the optimisation tab (and their Mohr-tab twins): the
+// button array cmdSigmaOptimize, Reject, Next and Previous, the step bar and its text, the mirrors
+// into the floating separation box, and the menu-bar commands that stand for these buttons on
+// every inversion tab.
+#include "processing/cProcessingShearCommands.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/RuntimeError.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/frmDialog_ShearOptimisationSeparation.h"
+#include "processing/frmDialog_Uncertainties.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+constexpr int kHourglass = 11;
+
+// The error number a trapped failure reports: the platform's own number when it has one.
+int ErrorNumber(const std::exception& e) {
+  if (const auto* r = dynamic_cast<const forms::RuntimeError*>(&e)) return r->Number();
+  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
+  if (dynamic_cast<const std::invalid_argument*>(&e)) return 13;
+  return 5;
+}
+
+}  // namespace
+
+// ---- Floating boxes ------------------------------------------------------------------------------
+
+frmDialog_ShearOptimisationSeparation* cProcessingShearCommands::ShearOptimisationBox() const {
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]) return nullptr;
+  return dynamic_cast<frmDialog_ShearOptimisationSeparation*>(
+      ws.fDialogs[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]);
+}
+
+frmDialog_Uncertainties* cProcessingShearCommands::UncertaintiesBox() const {
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgUncertainties]) return nullptr;
+  return dynamic_cast<frmDialog_Uncertainties*>(ws.fDialogs[frmOrvaneProcessingSheet::dlgUncertainties]);
+}
+
+// ---- Hourglass -------------------------------------------------------------------------------------
+
+cProcessingShearCommands::BusyPointers::BusyPointers(frmOrvaneProcessingSheet& sheet) : s(sheet) { Set(kHourglass); }
+cProcessingShearCommands::BusyPointers::~BusyPointers() { Set(0); }
+void cProcessingShearCommands::BusyPointers::Set(int pointer) {
+  s.MousePointer(pointer);
+  for (const char* name : {"sstProcessing", "DataNew", "tvwSubsetManager"})
+    if (forms::Control* c = s.Find(name)) c->MousePointer(pointer);
+}
+
+// ---- Optimise ----------------------------------------------------------------------------------------
+
+void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
+  forms::QuietGuard rotation(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
+  forms::QuietGuard angle(ws.flags.bDesactivateApplyRotationAngle);
+  cStressTensorEditor& ed = *ws.oStressEditor;
+  const int last = ed.intLastRotationAxis;
+  if (last > 0 && last <= 3 && last != Object) {
+    ws.CaptureStressControls();
+    const auto s = static_cast<std::size_t>(last);
+    ed.RotationBar[s] = 0;
+    ed.RotationText[s] = "0";
+    ed.RotationTag[s] = "0";
+    ws.MirrorStressControls();
+  }
+}
+
+void cProcessingShearCommands::ApplyPendingAxisEdit() {
+  if (!ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible()) return;
+  if (ws.bStressMirroring || ws.flags.bControlInitializing) return;
+  ws.CaptureStressControls();
+  int kept = 3;
+  ws.oStressEditor->ApplySigmaOrientations(kept);
+  ws.MirrorStressControls();
+}
+
+void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
+  if (Index == 5) {
+    // The uncertainties frame moves up over the stress frame and back.
+    auto& button = ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 5);
+    auto& frame = ws.Ctl<forms::Frame>("fraUncertainties");
+    const bool up = button.Caption() == "Top";
+    button.Caption(up ? "Bottom" : "Top");
+    frame.Top(up ? 840 : 5760);
+    ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Visible(!up);
+    return;
+  }
+  if (Index >= 12 && Index <= 21) {
+    const int j = Index - 12;
+    ws.SubsetSelect(j, !ws.SubsetSelect(j));
+    ws.PushSubsetSelectToWindow(j);
+    ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
+        .BackColor(ws.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
+    ApplyMinorSubsetButtons();
+    ws.fDialog_SubsetSelection_TransferData();
+    ws.RepositionLoadedFormsInFront();
+    return;
+  }
+  int object = Index;
+  if (Index == 6 || Index == 11) object = 0;
+  else if (Index >= 7 && Index <= 9) object = Index - 6;
+  else if (Index == 10) object = 4;
+  if (object < 0 || object > 4) return;
+
+  ResetShearAxisRotation(object);
+  if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) ws.cmdUpdate_Click();
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
+  ws.Trace("Shear.AutoOptim");
+  e.AutoOptim(object, mode < 0 ? 2 : mode);
+  ws.RepositionLoadedFormsInFront();
+  ws.SolutionRecording();
+  ws.Ctl<forms::Label>("lblShear", 26).Caption("");
+  ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
+  ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+  if (object == 0 && ws.bUncertaintiesAfterOptim) {
+    ws.cmdShearRegressionCurvesUpdate_Click(0);
+  } else {
+    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+    auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+    net.AutoRedraw(true);
+    e.DrawStressArrowsOnNet();
+    net.AutoRedraw(false);
+  }
+}
+
+// The minor-subset buttons' selection into the tree: under every checked set node, the ten
+// subset nodes take the buttons' states; the marks of the selected data and the subset colours
+// follow.
+void cProcessingShearCommands::ApplyMinorSubsetButtons() {
+  // The worksheet's own selection applied as the subset-selection dialog applies one.
+  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.SubsetLabels, ws.SubsetSelects, ws.SubsetColors, true);
+}
+
+// ---- Reject, Next, Previous -----
+//
+// The optimisation (AutoOptim) stores the tensor it ends with in the stress-solution file; the
+// commands do not store that same tensor a second time, so Reject and Next append one line and
+// Previous two (the tensor of the restored data, then the re-optimised one).
+//------------------------------------------------------------------------
+
+bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
+                                                  const std::function<void()>& steps) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  bool done = true;
+  {
+    BusyPointers busy(ws);
+    try {
+      if (pendingUpdate && !ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
+        struct Plot {
+          bool& b;
+          ~Plot() { b = false; }
+        } plot{e.DesactivateShearProcessPlot};
+        e.DesactivateShearProcessPlot = true;
+        ws.cmdUpdate_Click();
+      }
+      steps();
+    } catch (const std::exception& x) {
+      done = false;
+      if (pendingUpdate) ws.flags.bShearvscTreshold_ChangeDesactivate = false;
+      Services::MsgBox("Error when processing separation\r\nError N° " + std::to_string(ErrorNumber(x)) +
+                           ":  " + x.what(),
+                       vb::vbOKOnly | vb::vbExclamation, title);
+    }
+  }
+  if (!done) return false;
+  ws.SolutionRecording();
+  ws.bIndexChanged = true;
+  ws.Ctl<forms::Label>("lblShear", 26).Caption("");
+  ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
+  if (nextOrPrevious) {
+    ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+    if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
+  }
+  ws.RepositionLoadedFormsInFront();
+  return true;
+}
+
+void cProcessingShearCommands::cmdShearSeparate_Click() {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  RunShearSeparation("Shear Data Separation ", true, false, [&] {
+    ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    // The data above the threshold the user set are rejected; the step is reset afterwards.
+    ws.Trace("Shear.ShearCountSeparateData(True)");
+    e.ShearCountSeparateData(true, false);
+    ws.Trace("Shear.AutoOptim");
+    e.AutoOptim(0, 6);
+    ws.Trace("Shear.OptimCheck");
+    e.OptimCheck(-1, false);
+    e.ShearCountSeparateData(false, true);
+  });
+}
+
+void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  RunShearSeparation("Shear Next Separation ", true, true, [&] {
+    if (e.NonCompatibleCount() > 0) {
+      ws.Trace("Shear.ShearCountSeparateData(True)");
+      e.ShearCountSeparateData(true, false);
+    }
+    ws.Trace("Shear.AutoOptim");
+    e.AutoOptim(0, 6);
+    ws.Trace("Shear.OptimCheck");
+    e.OptimCheck(-1, false);
+    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+    e.ShearCountSeparateData(false, true);
+  });
+}
+
+void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  RunShearSeparation("Shear Previous Separation ", false, true, [&] {
+    ws.Trace("Shear.ShearPreviousSeparation");
+    e.ShearPreviousSeparation();
+    ws.Trace("Shear.SaveTensor");
+    e.SaveTensor("", "");
+    ws.Trace("Shear.AutoOptim");
+    e.AutoOptim(0, 6);
+    ws.Trace("Shear.OptimCheck");
+    e.OptimCheck(-1, false);
+    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+    e.ShearCountSeparateData(false, true);
+  });
+}
+
+// ---- Step bar and text ---------------------------------------------------------------------------------
+
+void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
+  if (ws.FormInitialize()) return;
+  if (Index == 0 && !ws.flags.bShearvscTreshold_ChangeDesactivate) {
+    auto& bar = ws.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+    const double step = mOrvaneMain::RoundHalfEven((bar.Max() - bar.Value()) / 10.0, 1);
+    ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(step)));
+    ws.oProcessingShearInterface->SeparationStepFactor(static_cast<float>(step));
+    ws.oProcessingShearInterface->ShearCountSeparateData(false, false);
+    if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
+      forms::QuietGuard loading(box->bLoading);
+      box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
+      box->lblFunctionTreshold.Caption(ws.Ctl<forms::Label>("lblFunctionTreshold").Caption());
+      box->txtFunctionStep.Text(ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text());
+    }
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingShearCommands::txtFunctionStep_Change(int Index) {
+  if (Index != 0) return;
+  if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
+    forms::QuietGuard loading(box->bLoading);
+    box->txtFunctionStep.Text(ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text());
+    // The engine resets the bar's range with the text: the box's bar keeps the same range.
+    const auto& bar = ws.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+    box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
+  }
+}
+
+void cProcessingShearCommands::txtFunctionStep_KeyPress(int, int& KeyAscii) {
+  // Backspace, the digits (AZERTY digit keys mapped), "." and "/" pass; every other key, Enter
+  // included, is consumed. The box is read-only, so none of them changes its text.
+  const int mapped = cOrvaneSub().ManageKeyAsciiForIntegers(KeyAscii);
+  if (mapped != 0 && mapped != 13) KeyAscii = mapped;
+  else if (KeyAscii != '.' && KeyAscii != '/') KeyAscii = 0;
+}
+
+void cProcessingShearCommands::cmbAutoOptimMode_Click() {
+  ws.RepositionOptionForm();
+  if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
+    forms::QuietGuard loading(box->bLoading);
+    box->cmbAutoOptimMode.ListIndex(ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex());
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingShearCommands::MirrorShearLabel(const char* name, int index) {
+  frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox();
+  if (!box) return;
+  auto* source = dynamic_cast<forms::Label*>(ws.Find(name, index));
+  auto* target = dynamic_cast<forms::Label*>(box->Find(name));
+  if (!source || !target) return;
+  forms::QuietGuard loading(box->bLoading);
+  target->Caption(source->Caption());
+}
+
+// ---- Menu-bar commands -------------------------------------------------------------------------------------
+
+void cProcessingShearCommands::PressForMenu(const char* name, int index, const std::function<void()>& click) {
+  forms::Control* button = ws.Find(name, index);
+  if (!button) return;
+  try {
+    if (button->CanSetFocus()) button->SetFocus();
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+  try {
+    if (click)
+      click();
+    else
+      button->Click();
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+}
+
+void cProcessingShearCommands::mnuOptimize_Click() {
+  const int tab = ws.CurrentTab();
+  if (tab >= 6 && tab <= 8) PressForMenu("cmdSigmaOptimize", 0, [this] { ws.cmdSigmaOptimize_Click(0); });
+}
+
+void cProcessingShearCommands::mnuReject_Click() {
+  const int tab = ws.CurrentTab();
+  if (tab == 4) PressForMenu("CmdPbt", 0, {});
+  else if (tab == 5) PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { ws.cmdDiederAutomaticSeparation_Click(); });
+  else if (tab >= 6 && tab <= 8) PressForMenu("cmdShearSeparate", -1, [this] { ws.cmdShearSeparate_Click(); });
+}
+
+void cProcessingShearCommands::mnuPrevious_Click() {
+  const int tab = ws.CurrentTab();
+  if (tab == 4) PressForMenu("CmdPbt", 1, {});
+  else if (tab == 5) PressForMenu("cmdDiederPreviousSeparation", -1, [this] { ws.cmdDiederPreviousSeparation_Click(); });
+  else if (tab >= 6 && tab <= 8)
+    PressForMenu("cmdShearPreviousSeparation", 0, [this] { ws.cmdShearPreviousSeparation_Click(0); });
+}
+
+void cProcessingShearCommands::mnuNext_Click() {
+  const int tab = ws.CurrentTab();
+  if (tab == 4) PressForMenu("CmdPbt", 2, {});
+  else if (tab == 5) PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.cmdDiederNextSeparation_Click(); });
+  else if (tab >= 6 && tab <= 8)
+    PressForMenu("cmdShearNextSeparation", 0, [this] { ws.cmdShearNextSeparation_Click(0); });
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The commands of the optimisation tab and of its Mohr-tab twins: the optimise buttons
+// (cmdSigmaOptimize: optimise objects 0-4, the uncertainties frame's "Top" button and the ten
+// minor-subset buttons), Reject, Next and Previous, the step bar and its text, the mirrors into
+// the floating separation box, the menu-bar commands that stand for these buttons on every
+// inversion tab, the stability curves and uncertainties, and the optimisation and Mohr engines'
+// events that keep the Mohr diagrams and the result net in step.
+//
+// The worksheet owns one and its handlers forward here; the part reaches the worksheet's
+// controls by their names and its steps as a friend.
+#include <functional>
+
+class frmOrvaneProcessingSheet;
+class frmDialog_ShearOptimisationSeparation;
+class frmDialog_Uncertainties;
+
+class cProcessingShearCommands {
+ public:
+  explicit cProcessingShearCommands(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingShearCommands(const cProcessingShearCommands&) = delete;
+  cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
+
+  // The floating boxes of the optimisation tab while they are loaded (else nullptr).
+  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const;
+  frmDialog_Uncertainties* UncertaintiesBox() const;
+
+  // ---- Optimise, Reject, Next, Previous (cProcessingShearCommands.cpp) -------------------------
+  // 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up or down, 6-11 the
+  // Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
+  void cmdSigmaOptimize_Click(int Index);
+  // A pending edit of the axes is applied when a command button takes the focus.
+  void ApplyPendingAxisEdit();
+  void cmdShearSeparate_Click();
+  void cmdShearNextSeparation_Click(int Index);
+  void cmdShearPreviousSeparation_Click(int Index);
+  void vscFunctionStep_Change(int Index);
+  void txtFunctionStep_Change(int Index);
+  void txtFunctionStep_KeyPress(int Index, int& KeyAscii);
+  void cmbAutoOptimMode_Click();
+  // A result label of the tab copied into the floating separation box.
+  void MirrorShearLabel(const char* name, int index);
+  // The menu bar's Optimize, Reject, Previous and Next: the focus to the button they stand for on
+  // the shown tab, then its command; failures are ignored.
+  void mnuOptimize_Click();
+  void mnuReject_Click();
+  void mnuPrevious_Click();
+  void mnuNext_Click();
+
+  // ---- Stability curves and uncertainties (cProcessingShearCommands_Stability.cpp) -------------
+  void cmdShearRegressionCurvesUpdate_Click(int Index);
+  void cmdRegressionApplyTensor_Click();
+  void pctRegressionCurve_MouseDown(int Index, int Button);
+  void pctRegressionCurve_LostFocus(int Index);
+
+  // ---- Mohr diagram events (cProcessingShearCommands_Mohr.cpp) ---------------------------------
+  void oProcessingShearInterface_DrawMohr();
+  void oProcessingShearInterface_RefreshMohr(int Index);
+  void oProcessingShearInterface_HighlightDataOnMohrCircle();
+  void oProcessingMohrInterface_HighlightDataOnShearNet();
+
+ private:
+  // The hourglass on the worksheet, its tab control, grid and subset tree for a scope.
+  struct BusyPointers {
+    explicit BusyPointers(frmOrvaneProcessingSheet& sheet);
+    ~BusyPointers();
+    void Set(int pointer);
+    frmOrvaneProcessingSheet& s;
+  };
+  void ResetShearAxisRotation(int Object);
+  void ApplyMinorSubsetButtons();
+  // Reject, Next and Previous: hourglass, pending update (Reject, Next), the steps under the error
+  // trap with the message titled title, then the common end; false when a step failed.
+  bool RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
+                          const std::function<void()>& steps);
+  // A menu-bar command pressing a tab button: nothing when the button does not exist, else the
+  // button takes the focus and `click` runs (the button's own Click when `click` is empty).
+  void PressForMenu(const char* name, int index, const std::function<void()>& click);
+
+  frmOrvaneProcessingSheet& ws;
+};

@@ -1,0 +1,75 @@
+// The engines' events that keep the two Mohr diagrams, the Mohr tab's net and the optimisation
+// result net in step with the optimisation and with the grid's current datum.
+#include <string>
+#include <utility>
+
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+// Removes the highlight marks of a picture and leaves its drawing; later marks are temporary.
+void ClearMarks(forms::PictureBox& picture) {
+  picture.AutoRedraw(false);
+  picture.Surface().Cls();
+}
+
+}  // namespace
+
+void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
+  cProcessingShearInterface& shear = *ws.oProcessingShearInterface;
+  cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
+  // The optimised axes become the worksheet's current tensor, with the magnitudes the tensor
+  // frame holds.
+  for (int i = 1; i <= 3; ++i) ws.CurrentStressParameters[static_cast<std::size_t>(i)] = shear.StressParameter(i);
+  const auto magnitude = [&](int i) {
+    return mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", i).Text());
+  };
+  mohr.Tensor(ws.CurrentMohrTensor(magnitude(1), magnitude(2), magnitude(3)));
+  mohr.Options(ws.MethodOptions);
+  mohr.TransferData(shear.LastRun());
+  mohr.InitialiseMohrPicture("OptimTab", ws.Ctl<forms::PictureBox>("pctRegression", 4));
+  mohr.MohrDrawDiagram();
+  mohr.InitialiseMohrPicture("MohrTab", ws.Ctl<forms::PictureBox>("pctMohr"));
+  mohr.MohrDrawDiagram();
+  mohr.InitialiseStereoPicture(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  mohr.MohrDrawStereonet();
+}
+
+void cProcessingShearCommands::oProcessingShearInterface_RefreshMohr(int) {
+  cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
+  mohr.InitialiseMohrPicture("MohrTab", ws.Ctl<forms::PictureBox>("pctMohr"));
+  mohr.MohrDrawDiagram();
+}
+
+void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCircle() {
+  // The grid's current datum, whichever datum the net marked.
+  const auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const int r = grid.Row();
+  const frmOrvaneProcessingSheet::MohrPointValues v = ws.MohrValuesOfRow(r);
+  const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
+  cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
+  for (auto [layout, picture] :
+       {std::pair<const char*, forms::PictureBox*>{"OptimTab", &ws.Ctl<forms::PictureBox>("pctRegression", 4)},
+        std::pair<const char*, forms::PictureBox*>{"MohrTab", &ws.Ctl<forms::PictureBox>("pctMohr")}}) {
+    ClearMarks(*picture);
+    mohr.InitialiseMohrPicture(layout, *picture);
+    if (selected) mohr.PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true, v.Nfailure, v.Tfailure);
+  }
+}
+
+void cProcessingShearCommands::oProcessingMohrInterface_HighlightDataOnShearNet() {
+  auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  ClearMarks(net);
+  const auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") ws.oProcessingShearInterface->NetHighlightData(net, grid.Row());
+}

@@ -1,0 +1,93 @@
+// The stability curves and uncertainties of the optimisation: the "Uncertainties" command, the
+// application of a tensor picked from the list of optimisation steps, and the selection look of
+// the curve pictures.
+#include <algorithm>
+#include <string>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/frmDialog_Uncertainties.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
+  {
+    // The hourglass on the worksheet and its tab control while the curves are computed.
+    struct Pointers {
+      frmOrvaneProcessingSheet& s;
+      explicit Pointers(frmOrvaneProcessingSheet& sheet) : s(sheet) { Set(11); }
+      ~Pointers() { Set(0); }
+      void Set(int p) {
+        s.MousePointer(p);
+        if (forms::Control* c = s.Find("sstProcessing")) c->MousePointer(p);
+      }
+    } busy(ws);
+    ws.Trace("Shear.OptimCheck");
+    ws.oProcessingShearInterface->OptimCheck(-1, false);
+  }
+  for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+  if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
+  auto& list = ws.Ctl<forms::ListBox>("lstOptimResults");
+  const int index = list.ListIndex();
+  if (index <= 0) return;
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  StressParameterArray& current = ws.CurrentStressParameters;
+  current[8] = e.StressParameter(8);
+  const std::string line = list.List(index);
+  // The step label takes the first 15 characters; the axes follow after blanks.
+  std::string text = line.size() > 15 ? line.substr(15) : std::string();
+  text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+  if (text.size() > 50) text.resize(50);
+  text += " " + current[8];
+  cOrvaneSub sub;
+  if (text.size() > 2 && text[2] == '/') sub.ExtractTensorParameters(text, current);
+  else sub.ExtractTensorDecParameters(text, current);
+  {
+    // The engine shows each slot in the stress controls; their own handling stays quiet.
+    forms::QuietGuard quiet(ws.bStressMirroring);
+    for (int i = 1; i <= 11; ++i) {
+      std::string value = current[static_cast<std::size_t>(i)];
+      e.StressParameter(i, value);
+    }
+  }
+  ws.Trace("Shear.ProcessShear");
+  e.ProcessShear();
+  ws.Trace("Shear.SaveTensor");
+  e.SaveTensor("", "");
+  ws.Trace("Shear.ShearDrawPlot");
+  e.ShearDrawPlot();
+}
+
+void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Button) {
+  if (Index < 0 || Index > 3) return;
+  ws.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = true;
+  ws.Ctl<forms::PictureBox>("pctRegressionCurve", Index).Appearance(1);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  if (Button != forms::vbRightButton) return;
+  auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+  results.Visible(true);
+  try {
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+  results.Visible(false);
+}
+
+void cProcessingShearCommands::pctRegressionCurve_LostFocus(int Index) {
+  if (Index < 0 || Index > 3) return;
+  ws.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = false;
+  ws.Ctl<forms::PictureBox>("pctRegressionCurve", Index).Appearance(0);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Separation of fault-slip data by the stress they resolve (the separation dialog, its requests
+// and the assessments of indexes from the optimisation's results) and of focal mechanisms into
+// fault and auxiliary planes. Both read the optimisation engine's result values of the data it
+// took in, never the grid's result columns.
+//
+// The worksheet owns one and its handlers forward here; the part keeps the separation dialog,
+// reaches the worksheet's controls by their names and its steps as a friend.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/StressParameterArray.h"
+
+class frmOrvaneProcessingSheet;
+class frmDialog_SeparateFSD;
+
+class cProcessingStressSeparation {
+ public:
+  explicit cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingStressSeparation();
+  cProcessingStressSeparation(const cProcessingStressSeparation&) = delete;
+  cProcessingStressSeparation& operator=(const cProcessingStressSeparation&) = delete;
+
+  // The separation dialog: made once (and entered among the worksheet's dialogs in front);
+  // nullptr before.
+  bool DialogMade() const { return dialog_ != nullptr; }
+  frmDialog_SeparateFSD& MakeDialog();
+  frmDialog_SeparateFSD& Dialog() { return *dialog_; }
+
+  // Data > Process & Separate Fault-slip Data: the separation dialog filled and shown.
+  void mnuDataSeparateFSD_Click();
+  // Data > Process & Separate Focal Mechanisms: fault and auxiliary planes told apart.
+  void mnuDataSeparateFocalPlanes_Click();
+  // The separation dialog's events.
+  void fDialog_SeparateFSD_Apply(bool bMohr);
+  void fDialog_SeparateFSD_FormUnloaded();
+  void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<StressParameterArray>& SubsetStressPar);
+  void fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex);
+  void fDialog_SeparateFSD_RefreshSolution(int Solution);
+  void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<StressParameterArray>& SubsetStressPar,
+                                              const std::vector<int>& subsetIndex, int intSelectedSolution);
+  void fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
+                                              const std::vector<int>& FractureTypeIndex);
+  void fDialog_SeparateFSD_AssessMisfitResolvedStress(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
+                                                      int intSeparationParameter, float sngLimitValue,
+                                                      const std::vector<int>& MisfitIndex);
+  void fDialog_SeparateFSD_SelectSubset();
+
+ private:
+  // The optimisation's result is the one the grid shows (else one message, and false).
+  bool ShearResultShown(const char* title, bool appliedTensors);
+  // Rewrites the minor of the engine's data rows (minorOf(datum) -1 keeps the row's index) after
+  // the undo copy; rowTaken decides on the grid row.
+  void AssessDataRows(const std::function<bool(int row)>& rowTaken, const std::function<int(int datum)>& minorOf);
+  void RefreshAfterAssessment();
+
+  frmOrvaneProcessingSheet& ws;
+  std::unique_ptr<frmDialog_SeparateFSD> dialog_;
+};
