@@ -234,8 +234,8 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   s.fDialog_SolutionManagement_RefreshSolutions();
   s.fDialog_SolutionManagement_GetUpdatedSolutions();
   long runs = 0, exports = 0;
-  s.TabRunDouble = [&runs](int) { ++runs; };
-  s.ExportAllGraphicsDouble = [&exports](const std::string&, const std::string&, bool) { ++exports; };
+  s.Reports().TabRunDouble([&runs](int) { ++runs; });
+  s.Reports().ExportAllGraphicsDouble([&exports](const std::string&, const std::string&, bool) { ++exports; });
   for (auto _ : state) {
     s.fDialog_SolutionManagement_ApplyAllSolutions(1, kReplayedSolutions, true);
     benchmark::DoNotOptimize(clipboard.GetText().size());

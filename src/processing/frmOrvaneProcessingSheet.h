@@ -26,6 +26,8 @@
 
 // The headers of the parts the worksheet owns, one block each.
 // (results output and reports)
+#include "processing/cProcessingReports.h"
+#include "processing/cProcessingResultsOutput.h"
 
 // (grid editing and the index editor)
 #include "processing/cProcessingGridEditor.h"
@@ -129,12 +131,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SecondaryNodeStored(int k, bool v) { oSubsetTree.SecondaryNodeStored(k, v); }
   void NodePropertiesExist(bool v) { oSubsetTree.NodePropertiesExist(v); }
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
-  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
-  void SiteId(const std::string& v) { strSiteId = v; }
-  void SiteLong(const std::string& v) { strSiteLong = v; }
-  void SiteLat(const std::string& v) { strSiteLat = v; }
-  void SiteLocation(const std::string& v) { strSiteLocation = v; }
-  void SiteContext(const std::string& v) { strSiteContext = v; }
+  void ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
+  void SiteId(const std::string& v) { results_.SiteId(v); }
+  void SiteLong(const std::string& v) { results_.SiteLong(v); }
+  void SiteLat(const std::string& v) { results_.SiteLat(v); }
+  void SiteLocation(const std::string& v) { results_.SiteLocation(v); }
+  void SiteContext(const std::string& v) { results_.SiteContext(v); }
   // Empty text: 0; otherwise the declination of the text (east positive, whole degrees).
   void MagneticDeclination(const std::string& text);
   // Switches the update mode (through cmdAutoUpdate Click) when the value differs.
@@ -392,22 +394,20 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<bool, 5> bPBTHasFocus{};
   std::array<bool, 4> bRotationHasFocus{};
 
-  // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results*.cpp) ---------------
-  const std::string& SiteId() const { return strSiteId; }
-  const std::string& SiteLong() const { return strSiteLong; }
-  const std::string& SiteLat() const { return strSiteLat; }
-  const std::string& SiteLocation() const { return strSiteLocation; }
-  const std::string& SiteContext() const { return strSiteContext; }
-  const std::string& SiteStructure() const { return strSiteStructure; }
-  void SiteStructure(const std::string& v) { strSiteStructure = v; }
-  const std::string& SiteComment() const { return strSiteComment; }
-  void SiteComment(const std::string& v) { strSiteComment = v; }
-  // The results text of the shown tab (header line first when bclipHeader).
-  std::string ResultsClipData(bool bclipHeader);
-  // The site-and-subset dialog, modal, captioned by the asking command.
-  void ShowResultComments(const std::string& action);
+  // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
+  // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
+  cProcessingResultsOutput& ResultsOutput() { return results_; }
+  const std::string& SiteId() const { return results_.SiteId(); }
+  const std::string& SiteLong() const { return results_.SiteLong(); }
+  const std::string& SiteLat() const { return results_.SiteLat(); }
+  const std::string& SiteLocation() const { return results_.SiteLocation(); }
+  const std::string& SiteContext() const { return results_.SiteContext(); }
+  const std::string& SiteStructure() const { return results_.SiteStructure(); }
+  void SiteStructure(const std::string& v) { results_.SiteStructure(v); }
+  const std::string& SiteComment() const { return results_.SiteComment(); }
+  void SiteComment(const std::string& v) { results_.SiteComment(v); }
+  // The site-and-subset dialog's OK.
   void fDialog_ResultComments_cmdOK();
-  bool bResultCommentsAccepted = false;
   void mnuEditCopyResultsHeader_Click();
   void mnuEditCopyResultsNoHeader_Click();
   void mnuDataCopyData_Click();
@@ -426,14 +426,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuFileSaveResults_Click();
   void mnuFileSaveResultsGraphics_Click();
   void mnuGraphicsSaveOrvaneGraphics_Click();
-  void SaveResultsToFile();
   void mnuFilePrint_Click();
   // The results window.
   void mnuEditDisplayResults_Click();
-  void FillResultsWindow();
-  frmDialog_ResultComments& ResultCommentsDialog() { return *fDialog_ResultComments; }
-  frmDialog_CopyDataToClipboard& CopyDataDialog() { return *fDialog_CopyDataToClipboard; }
-  frmDialog_Results& ResultsDialog() { return *fDialog_Results; }
+  frmDialog_Results& ResultsDialog() { return results_.ResultsDialog(); }
   bool bMohrDiagramHasFocus() const { return bMohrHasFocus; }
 
   // ---- Data worksheet --------------------------------------------------------------------------
@@ -857,10 +853,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bAllowWarningMessages = false;
   bool bAllowWarningMessages2 = false;
   int& intDisplayTextSize = Display.Net.DisplayTextSize;
-  std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   int& intDeclination = Display.Net.Declination;
   bool bUncertaintiesAfterOptim = false;
-  bool bShowDialogCopyDataToClipboard = false;
   std::array<bool, 4>& UseSlipSenses = MethodOptions.UseSlipSense;
 
   std::array<bool, 32>& GraphicBooleanArray = Display.Graphics.Booleans;
@@ -1023,6 +1017,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const cProcessingSolutions& Solutions() const { return solutions_; }
 
   // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------
+  // The reports part (cProcessingReports), where the tests' and benchmark's doubles are set.
+  cProcessingReports& Reports() { return reports_; }
   // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
   // name asked, graphics exported per solution, the database text to the clipboard and the text
   // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
@@ -1036,21 +1032,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void ReportAllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution);
   void ReportSolutionToWord(const std::string& BasePath, int Solution);
   void ReportAllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
-  // Recording doubles for tests and the benchmark; while unset the reports run the tab driver,
-  // apply solutions and export graphics for real. TabRunDouble receives the tab driver's argument
-  // (the tab left, or 1 for a re-run of the tab in front) after the tab has been turned quietly.
-  std::function<void(int PreviousTab)> TabRunDouble;
-  std::function<void(int SelectedSolution)> ApplySolutionDouble;
-  std::function<void(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly)>
-      ExportAllGraphicsDouble;
 
  private:
   // Reports: runs a tab as a change of tab, or as a re-run when it is in front already.
   void RunTabForReport(int tab);
-  void ApplySolutionForReport(int solution);
-  void ExportGraphicsForReport(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly);
-  // Solutions 0 to nSolutions as the reports print them.
-  std::vector<SolutionReports::SolutionEntry> ReportSolutionEntries() const;
   void WireSolutions();
   void UndoSolution();
   // The solutions and stored tensors: the part reaches the worksheet's controls and its steps.
@@ -1170,15 +1155,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
   // The tab driver run with a command and automatic update held on.
   void RedrawForGraphicChange(int command);
-  // Results output: the two texts only the site dialog sets, the dialogs, the wiring.
+  // Results output: its dialogs made and wired with the menus.
   void WireResults();
-  std::string strSiteStructure, strSiteComment;
-  std::unique_ptr<frmDialog_ResultComments> fDialog_ResultComments;
-  std::unique_ptr<frmDialog_CopyDataToClipboard> fDialog_CopyDataToClipboard;
-  std::unique_ptr<frmDialog_Results> fDialog_Results;
-  // Exports one graph; false after the failure message.
-  bool ExportShownGraphic();
-  bool CopyMarkedGraphics(int tab);
 
   // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
  public:
@@ -1216,6 +1194,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  private:
   // ---- Parts the worksheet owns, one block each ----
   // (results output and reports)
+  // The results output and the solution reports: the parts reach the worksheet's controls, its
+  // engines and its steps.
+  friend class cProcessingResultsOutput;
+  friend class cProcessingReports;
+  cProcessingResultsOutput results_{*this};
+  cProcessingReports reports_{*this};
 
   // (grid editing and the index editor)
   // The grid editor (grid, index editor, highlight on the graphs) and the commands that rewrite

@@ -114,8 +114,8 @@ TEST_F(EditingCommands, PropertyChanges) {
   ws->txtProperties(1).UserSetText("BR");
   ws->txtProperties(8).UserFocus();
   ws->txtProperties(8).UserSetText("45,5");
-  EXPECT_EQ(ws->ProcessingSheet()->strSiteId, "BR");
-  EXPECT_EQ(ws->ProcessingSheet()->strSiteLat, "45,5");
+  EXPECT_EQ(ws->ProcessingSheet()->SiteId(), "BR");
+  EXPECT_EQ(ws->ProcessingSheet()->SiteLat(), "45,5");
   EXPECT_TRUE(Mnu("mnuEditCopyAllProperties").Visible()) << "shown while a box has the focus";
   ws->txtProperties(15).Text("23");
   EXPECT_EQ(ws->Ctl<ComboBox>("cboPlanes").Text(), "2 - Dip direction/angle");

@@ -101,7 +101,7 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
     Menu("mnuGraphicsCopyResultsNoHeader").UserClick();
   }
   EXPECT_EQ(caption, "Copy Tensor parameters to Clipboard :  Site and subset description");
-  EXPECT_TRUE(ps->bResultCommentsAccepted);
+  EXPECT_TRUE(ps->ResultsOutput().ResultCommentsAccepted());
   const std::vector<std::string> f = Split(clip.GetText(), "\t");
   ASSERT_EQ(f.size(), 12u);
   EXPECT_EQ(f[1], "");        // "°E" alone is blanked for good

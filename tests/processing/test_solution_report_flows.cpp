@@ -86,13 +86,13 @@ class ReportFlows : public SampleProcessingWindow {
   }
   // Tab runs and exports recorded instead of computed and written.
   void Doubles() {
-    ps->TabRunDouble = [this](int previous) {
+    ps->Reports().TabRunDouble([this](int previous) {
       runs.push_back(previous);
       runTabs.push_back(ps->CurrentTab());
-    };
-    ps->ExportAllGraphicsDouble = [this](const std::string& base, const std::string& ext, bool only) {
+    });
+    ps->Reports().ExportAllGraphicsDouble([this](const std::string& base, const std::string& ext, bool only) {
       exports.push_back({base, ext, only, ps->bApplyingSolution});
-    };
+    });
     auto& text = ps->Ctl<forms::TextBox>("txtSolutionProcessing");
     text.Change = [this, &text] {
       progress.push_back(text.Text() + " @" +
@@ -232,9 +232,9 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   // cleared at its end.
   exports.clear();
   box.Reset();
-  ps->ApplySolutionDouble = [](int i) {
+  ps->Reports().ApplySolutionDouble([](int i) {
     if (i == 2) throw std::runtime_error("cannot apply");
-  };
+  });
   Answer("again.bmp", 1);
   ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
   ASSERT_EQ(exports.size(), 2u);
@@ -253,14 +253,14 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   Doubles();
   std::vector<std::string> tensorAtOptim;
   bool keptAtOptim = false;
-  ps->TabRunDouble = [&](int previous) {
+  ps->Reports().TabRunDouble([&](int previous) {
     runs.push_back(previous);
     runTabs.push_back(ps->CurrentTab());
     if (ps->CurrentTab() == 6) {
       tensorAtOptim = {ps->ShearEngine().StressParameter(1), ps->ShearEngine().StressParameter(9)};
       keptAtOptim = ps->Solutions().KeepTensorOnTabChange();
     }
-  };
+  });
   struct Case {
     int tabInFront;
     std::vector<int> runs;

@@ -20,6 +20,7 @@
 #include "platform/services/Printer.h"
 #include "platform/services/Services.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingResultsOutput.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
@@ -33,12 +34,13 @@ std::string ToNextZone(const std::string& text) {
 
 }  // namespace
 
-void frmOrvaneProcessingSheet::mnuFileSaveResults_Click() {
+void cProcessingResultsOutput::SaveResults() {
   ShowResultComments("Save Tensor parameters");
   if (bResultCommentsAccepted) SaveResultsToFile();
 }
 
-void frmOrvaneProcessingSheet::SaveResultsToFile() {
+void cProcessingResultsOutput::SaveResultsToFile() {
+  const std::string& strFilePathName = sheet_.FilePathName();
   if (!bResultCommentsAccepted) return;
   cOrvaneFileName names;
   const std::string folder = names.GetFilePath(strFilePathName) + names.GetFileName(strFilePathName) + "/";
@@ -65,26 +67,27 @@ void frmOrvaneProcessingSheet::SaveResultsToFile() {
     Services::MsgBox("Error while saving file " + path + "\n" + error, vb::vbExclamation, "Save Results");
 }
 
-void frmOrvaneProcessingSheet::mnuFileSaveResultsGraphics_Click() {
-  if (Ctl<forms::TabStrip>("sstProcessing").Tab() == 6) {
-    ShearEngine().OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+void cProcessingResultsOutput::SaveResultsAndGraphics() {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  if (ws.Ctl<forms::TabStrip>("sstProcessing").Tab() == 6) {
+    ws.ShearEngine().OptimCheck(-1, false);
+    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
   }
   ShowResultComments("Save Tensor parameters & Graphics");
   if (!bResultCommentsAccepted) return;
   SaveResultsToFile();
-  mnuGraphicsExportAll_Click();
+  ws.mnuGraphicsExportAll_Click();
   Services::clipboard().Clear();
   Services::clipboard().SetText(ResultsClipData(false));
 }
 
-void frmOrvaneProcessingSheet::mnuGraphicsSaveOrvaneGraphics_Click() {
-  mnuFileSaveResultsGraphics_Click();
-  RepositionLoadedFormsInFront();
+void cProcessingResultsOutput::SaveOrvaneGraphics() {
+  sheet_.mnuFileSaveResultsGraphics_Click();
+  sheet_.RepositionLoadedFormsInFront();
 }
 
-void frmOrvaneProcessingSheet::mnuFilePrint_Click() {
-  CommonDialog* cdl = DataSheet ? DataSheet->cdlOrvane() : nullptr;
+void cProcessingResultsOutput::Print() {
+  CommonDialog* cdl = sheet_.DataSheet ? sheet_.DataSheet->cdlOrvane() : nullptr;
   if (!cdl) return;
   try {
     cdl->Flags(vb::cdlPDReturnDC);
@@ -99,29 +102,32 @@ void frmOrvaneProcessingSheet::mnuFilePrint_Click() {
     return;
   }
   // One job with the copies and orientation of the printer dialog; a failure is ignored.
-  Services::printer().PrintForm(*this);
+  Services::printer().PrintForm(sheet_);
 }
 
 // ---- Results window -------------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::mnuEditDisplayResults_Click() {
+void cProcessingResultsOutput::DisplayResults() {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  const std::string& strFilePathName = ws.FilePathName();
   ShowResultComments("Display Tensor parameters");
   frmDialog_Results& w = *fDialog_Results;
   w.LoadForm();
   w.ZOrder(0);
   w.Move(w.Left(), w.Top(), 6000, 10000);
   w.Tag(strFilePathName);
-  w.cdlOrvane = DataSheet ? DataSheet->cdlOrvane() : nullptr;
+  w.cdlOrvane = ws.DataSheet ? ws.DataSheet->cdlOrvane() : nullptr;
   FillResultsWindow();
   cOrvaneFileName names;
   w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));
-  auto& tabs = Ctl<forms::TabStrip>("sstProcessing");
+  auto& tabs = ws.Ctl<forms::TabStrip>("sstProcessing");
   w.fraResults.Caption(tabs.TabCaption(tabs.Tab()));
   w.FilePathName(strFilePathName);
   w.Show();
 }
 
-void frmOrvaneProcessingSheet::FillResultsWindow() {
+void cProcessingResultsOutput::FillResultsWindow() {
+  frmOrvaneProcessingSheet& ws = sheet_;
   const std::string nl = "\r\n";
   std::string site = "Site identification and characterisation" + nl + std::string(40, '-') + nl;
   site += "SiteID            \t" + strSiteId + nl;
@@ -130,11 +136,11 @@ void frmOrvaneProcessingSheet::FillResultsWindow() {
   site += "Context           \t" + strSiteContext + nl;
   site += "Structure         \t" + strSiteStructure + nl;
   site += "Timing           \t" + strSiteComment + nl;
-  site += "Subet used        \t" + SubsetUsed(false) + nl;
+  site += "Subet used        \t" + ws.SubsetUsed(false) + nl;
   site += nl;
 
-  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
-  auto text = [this](const char* name, int index = -1) { return Ctl<forms::TextBox>(name, index).Text(); };
+  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
+  auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
   auto line = [&nl](std::initializer_list<std::string> parts) {
     std::string s;
     for (const std::string& p : parts) s += p;
@@ -168,7 +174,7 @@ void frmOrvaneProcessingSheet::FillResultsWindow() {
     method = text("txtStatResults", 0) + nl + nl;
     quality = text("txtStatResults", 1);
   } else if (tab == 4) {
-    const cResultTexts& r = PBTEngine().ShownResults();
+    const cResultTexts& r = ws.PBTEngine().ShownResults();
     auto l = [&r](int i) { return r.Caption("lblPBTValue", i); };
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
              line({text("txtStatResults", 2)}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
@@ -179,7 +185,7 @@ void frmOrvaneProcessingSheet::FillResultsWindow() {
     const std::string q[7] = {l(20), l(21), l(22), l(23), l(24), l(25), l(26)};
     quality = qualityBlock(l(16), text("TxtPBT", 1), q, l(32), l(33), l(34), l(18), r.ToolTip("lblPBTValue", 19));
   } else if (tab == 5) {
-    const cResultTexts& r = DiederEngine().ShownResults();
+    const cResultTexts& r = ws.DiederEngine().ShownResults();
     auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
     method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
              line({" Sigma1 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 1)}) +
@@ -196,10 +202,10 @@ void frmOrvaneProcessingSheet::FillResultsWindow() {
                            c("lblDiederWSMRegimeValue"), c("lblDiederSHmaxValue", 0), c("lblDiederShminValue"),
                            c("lblDiederRPrimeValue", 0), r.ToolTip("lblDiederStressTensorType"));
   } else if (tab == 6) {
-    cProcessingShearInterface& e = ShearEngine();
+    cProcessingShearInterface& e = ws.ShearEngine();
     const cResultTexts& r = e.ShownResults();
     auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
-    const std::string f = "F" + std::to_string(intOptimFct);
+    const std::string f = "F" + std::to_string(ws.intOptimFct);
     auto axis = [&e](int k) {
       cOrvaneFunctions fn;
       return fn.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);

@@ -31,6 +31,7 @@
 #include "processing/ProcessingGraphs.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingResultsOutput.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace pg = ProcessingGridColumns;
@@ -163,30 +164,29 @@ struct EngineAccess {
 
 // ---- Export of the shown graphic ------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::mnuGraphicsExport_Click() { ExportShownGraphic(); }
-
-bool frmOrvaneProcessingSheet::ExportShownGraphic() {
-  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+bool cProcessingResultsOutput::ExportShownGraphic() {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
   if (tab < 1 || tab > 9) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
                      "Exporting graphic");
-    RepositionLoadedFormsInFront();
+    ws.RepositionLoadedFormsInFront();
     return true;
   }
-  const std::string namePart = "_Subset" + SubsetUsed(true);
-  auto flagOf = [this](const Graph& g) -> bool* {
+  const std::string namePart = "_Subset" + ws.SubsetUsed(true);
+  auto flagOf = [&ws](const Graph& g) -> bool* {
     const std::string p = g.Picture;
     const auto i = static_cast<std::size_t>(g.Index < 0 ? 0 : g.Index);
-    if (p == "pctStereonet") return &bStereonetHasFocus.at(i);
-    if (p == "pctRose") return &bRoseHasFocus.at(i);
-    if (p == "pctStat") return &bStatHasFocus.at(i);
-    if (p == "pctPBT") return &bPBTHasFocus.at(i);
-    if (p == "pctDiederStereonet") return &bDiederStereonetHasFocus.at(i);
-    if (p == "pctDiederSelNet") return &bDiederSelNetHasFocus.at(i);
-    if (p == "pctShearStereonet") return &bShearStereonetHasFocus.at(i);
-    if (p == "pctRegressionCurve") return &bRegressionCurveHasFocus.at(i);
-    if (p == "pctMohr") return &bMohrHasFocus;
-    return &bRotationHasFocus.at(i);
+    if (p == "pctStereonet") return &ws.bStereonetHasFocus.at(i);
+    if (p == "pctRose") return &ws.bRoseHasFocus.at(i);
+    if (p == "pctStat") return &ws.bStatHasFocus.at(i);
+    if (p == "pctPBT") return &ws.bPBTHasFocus.at(i);
+    if (p == "pctDiederStereonet") return &ws.bDiederStereonetHasFocus.at(i);
+    if (p == "pctDiederSelNet") return &ws.bDiederSelNetHasFocus.at(i);
+    if (p == "pctShearStereonet") return &ws.bShearStereonetHasFocus.at(i);
+    if (p == "pctRegressionCurve") return &ws.bRegressionCurveHasFocus.at(i);
+    if (p == "pctMohr") return &ws.bMohrHasFocus;
+    return &ws.bRotationHasFocus.at(i);
   };
   const Graph* marked = nullptr;
   for (const Graph* g : ProcessingGraphs::OfTab(tab))
@@ -197,15 +197,16 @@ bool frmOrvaneProcessingSheet::ExportShownGraphic() {
   if (tab == 3) {
     // A marked results box whose picture is not marked only loses its mark.
     for (int i = 0; i < 2; ++i)
-      if (bStatResultsHasFocus.at(static_cast<std::size_t>(i)) && !bStatHasFocus.at(static_cast<std::size_t>(i))) {
-        bStatResultsHasFocus.at(static_cast<std::size_t>(i)) = false;
+      if (ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) &&
+          !ws.bStatHasFocus.at(static_cast<std::size_t>(i))) {
+        ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) = false;
       }
   }
   bool ok = true;
   if (marked) {
-    EngineAccess engines{*this};
+    EngineAccess engines{ws};
     const Graph& g = *marked;
-    auto& picture = Ctl<forms::PictureBox>(g.Picture, g.Index);
+    auto& picture = ws.Ctl<forms::PictureBox>(g.Picture, g.Index);
     picture.Appearance(0);
     *flagOf(g) = false;
     // The right dihedron's switches telling its drawing which net is exported are off again on
@@ -215,25 +216,26 @@ bool frmOrvaneProcessingSheet::ExportShownGraphic() {
     auto diederMark = [&](bool v) {
       if (!dieder) return;
       if (selNet)
-        DiederEngine().DiederSelNetHasFocus(g.Index, v);
+        ws.DiederEngine().DiederSelNetHasFocus(g.Index, v);
       else
-        DiederEngine().DiederStereonetHasFocus(g.Index, v);
+        ws.DiederEngine().DiederStereonetHasFocus(g.Index, v);
     };
     diederMark(true);
     SwitchesOff dieder_off([&] { diederMark(false); });
     ProcessingGraphs::SuffixContext ctx;
-    ctx.StatSubsets[0] = Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
-    ctx.StatSubsets[1] = Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
-    ctx.PBTSeparation = PBTEngine().PlotSeparation();
+    ctx.StatSubsets[0] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
+    ctx.StatSubsets[1] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
+    ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
     ctx.RoseTag = picture.Tag();
-    auto& grid = Ctl<forms::Grid>("DataNew");
+    auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = "F" + std::to_string(intOptimFct);
+    ctx.Function = "F" + std::to_string(ws.intOptimFct);
     std::string path;
-    if (DataSheet) path = DataSheet->FileNameForGraphicExport(strFilePathName, namePart + Suffix(g, false, ctx), true);
-    strGraphicFileName = path;
+    if (ws.DataSheet)
+      path = ws.DataSheet->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
+    ws.strGraphicFileName = path;
     if (!path.empty()) {
-      const int type = DataSheet && DataSheet->cdlOrvane() ? DataSheet->cdlOrvane()->FilterIndex() : 0;
+      const int type = ws.DataSheet && ws.DataSheet->cdlOrvane() ? ws.DataSheet->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
         if (!picture.Surface().SaveBMP(path)) {
@@ -252,33 +254,35 @@ bool frmOrvaneProcessingSheet::ExportShownGraphic() {
       if (!ok) Services::MsgBox("Error while saving file" + error, vb::vbExclamation, "Exporting Graphic");
     }
   }
-  if (tab == 3) Ctl<forms::ProgressBar>("pgbProgress", 3).Value(100);
-  if (tab == 3 || tab == 4 || tab == 5 || tab == 6 || tab == 8 || !marked) RepositionLoadedFormsInFront();
+  if (tab == 3) ws.Ctl<forms::ProgressBar>("pgbProgress", 3).Value(100);
+  if (tab == 3 || tab == 4 || tab == 5 || tab == 6 || tab == 8 || !marked) ws.RepositionLoadedFormsInFront();
   return ok;
 }
 
 // ---- Export of all graphics -------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::mnuGraphicsExportAll_Click() {
-  const std::string namePart = "_Subset" + SubsetUsed(true);
-  if (!DataSheet) return;
-  const std::string path = DataSheet->FileNameForGraphicExport(strFilePathName, namePart, true);
+void cProcessingResultsOutput::ExportAll() {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  const std::string namePart = "_Subset" + ws.SubsetUsed(true);
+  if (!ws.DataSheet) return;
+  const std::string path = ws.DataSheet->FileNameForGraphicExport(ws.FilePathName(), namePart, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;
   ExportAllGraphics(names.GetFilePath(path) + names.GetFileName(path), extension, false);
-  RepositionLoadedFormsInFront();
+  ws.RepositionLoadedFormsInFront();
 }
 
-void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension,
+void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension,
                                                  bool bStereogramOnly) {
+  frmOrvaneProcessingSheet& ws = sheet_;
   const bool eps2 = strExtension == ".eps", dxf = strExtension == ".dxf", svg = strExtension == ".svg";
-  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
   if (tab < 1 || tab > 9) {
-    RepositionLoadedFormsInFront();
+    ws.RepositionLoadedFormsInFront();
     return;
   }
-  EngineAccess engines{*this};
+  EngineAccess engines{ws};
   const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(tab, bStereogramOnly);
   // The engines the drawing uses, their names and switches; every switch is off at the end.
   std::vector<Engine> used;
@@ -291,46 +295,46 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
       for (Engine e : used) engines.Switches(e, false, false, false);
     });
     for (Engine e : used) {
-      engines.FileName(e, strGraphicFileName);
+      engines.FileName(e, ws.strGraphicFileName);
       engines.Switches(e, eps2, dxf, svg);
     }
     switch (tab) {
       case 1:
-        StereoEngine().FormResize();
-        DrawStereoSubsetLegend();
+        ws.StereoEngine().FormResize();
+        ws.DrawStereoSubsetLegend();
         break;
-      case 2: RosesEngine().FormResize(-1); break;
-      case 3: StatEngine().FormResize(); break;
-      case 4: PBTEngine().FormResize(-1); break;
-      case 5: DiederEngine().FormResize(-1); break;
-      case 9: RotationEngine().FormResize(); break;
+      case 2: ws.RosesEngine().FormResize(-1); break;
+      case 3: ws.StatEngine().FormResize(); break;
+      case 4: ws.PBTEngine().FormResize(-1); break;
+      case 5: ws.DiederEngine().FormResize(-1); break;
+      case 9: ws.RotationEngine().FormResize(); break;
       default:
-        ShearEngine().DrawGraphic(-1, true);
+        ws.ShearEngine().DrawGraphic(-1, true);
         // What the tab's own redraw leaves out is drawn too, so that no file holds an earlier
         // drawing: the net and its stress symbol off tab 6, the curves on tab 8, the Mohr
         // diagram off tab 8.
         if (tab != 6) {
-          ShearEngine().ShearDrawPlot();
-          ShearEngine().ShearPlotUncertainties();
+          ws.ShearEngine().ShearDrawPlot();
+          ws.ShearEngine().ShearPlotUncertainties();
         }
-        if (tab == 8 && !bStereogramOnly) ShearEngine().OptimCheck(-1, true);
-        if (tab != 8 && !bStereogramOnly) MohrEngine().MohrDrawDiagram();
+        if (tab == 8 && !bStereogramOnly) ws.ShearEngine().OptimCheck(-1, true);
+        if (tab != 8 && !bStereogramOnly) ws.MohrEngine().MohrDrawDiagram();
         break;
     }
   }
-  if (tab >= 6 && tab <= 8 && Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
+  if (tab >= 6 && tab <= 8 && ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      cmdShearRegressionCurvesUpdate_Click(0);
+      ws.cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (eps2 || dxf || svg || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;
-    ctx.StatSubsets[0] = Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
-    ctx.StatSubsets[1] = Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
-    ctx.PBTSeparation = PBTEngine().PlotSeparation();
-    auto& grid = Ctl<forms::Grid>("DataNew");
+    ctx.StatSubsets[0] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
+    ctx.StatSubsets[1] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
+    ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
+    auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = "F" + std::to_string(intOptimFct);
+    ctx.Function = "F" + std::to_string(ws.intOptimFct);
     // The files in the table's order; vector texts are written to temporary files side by side,
     // then put in place one by one, so that the first failure still ends the export with the
     // earlier files complete and the later ones untouched.
@@ -343,7 +347,7 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
     };
     std::vector<File> files;
     for (const Graph* g : graphs) {
-      auto& picture = Ctl<forms::PictureBox>(g->Picture, g->Index);
+      auto& picture = ws.Ctl<forms::PictureBox>(g->Picture, g->Index);
       if (g->Owner == Engine::Roses && picture.Tag() == "Unused") continue;
       ctx.RoseTag = picture.Tag();
       File f;
@@ -391,52 +395,53 @@ void frmOrvaneProcessingSheet::ExportAllGraphics(const std::string& strBasePath,
       }
     }
   }
-  RepositionLoadedFormsInFront();
+  ws.RepositionLoadedFormsInFront();
 }
 
-void frmOrvaneProcessingSheet::mnuGraphicsExportGraphicResults_Click() {
+void cProcessingResultsOutput::ExportGraphicResults() {
   ShowResultComments("Copy Tensor parameters to Clipboard");
   Services::clipboard().Clear();
   Services::clipboard().SetText(ResultsClipData(false));
-  mnuGraphicsExport_Click();
-  RepositionLoadedFormsInFront();
+  sheet_.mnuGraphicsExport_Click();
+  sheet_.RepositionLoadedFormsInFront();
 }
 
-void frmOrvaneProcessingSheet::mnuGraphics_Click() { DataNew_LeaveCell(); }
-
-void frmOrvaneProcessingSheet::mnuGraphicsSetMinorIndexTo9_Click() {
+void cProcessingResultsOutput::RejectCurrentData() {
   // The Data menu's Reject Current Data.
-  auto& item = Ctl<forms::Menu>("mnuDataSetMinorIndexTo9");
+  auto& item = sheet_.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9");
   if (item.Click) item.Click();
 }
 
 // ---- Copy of the shown graphic ----------------------------------------------------------------------
 
-bool frmOrvaneProcessingSheet::CopyMarkedGraphics(int tab) {
+bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
+  frmOrvaneProcessingSheet& ws = sheet_;
   // false when the clipboard was busy.
   Clipboard& clip = Services::clipboard();
-  auto copy = [&](const char* name, int index) { return clip.SetImage(Ctl<forms::PictureBox>(name, index).Surface()); };
+  auto copy = [&](const char* name, int index) {
+    return clip.SetImage(ws.Ctl<forms::PictureBox>(name, index).Surface());
+  };
   bool ok = true;
   switch (tab) {
     case 3:
       for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (bStatHasFocus.at(k))
+        if (ws.bStatHasFocus.at(k))
           ok = copy("pctStat", i) && ok;
-        else if (bStatResultsHasFocus.at(k))
-          ok = clip.SetText(Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
+        else if (ws.bStatResultsHasFocus.at(k))
+          ok = clip.SetText(ws.Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
       }
       return ok;
     case 5:
       for (const Graph* g : ProcessingGraphs::OfTab(5)) {
         const bool marked = std::string(g->Picture) == "pctDiederSelNet"
-                                ? bDiederSelNetHasFocus.at(static_cast<std::size_t>(g->Index))
-                                : bDiederStereonetHasFocus.at(static_cast<std::size_t>(g->Index));
+                                ? ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(g->Index))
+                                : ws.bDiederStereonetHasFocus.at(static_cast<std::size_t>(g->Index));
         if (marked) return copy(g->Picture, g->Index);
       }
       return true;
     case 8:
-      return clip.SetImage(Ctl<forms::PictureBox>("pctMohr").Surface());
+      return clip.SetImage(ws.Ctl<forms::PictureBox>("pctMohr").Surface());
     default:
       break;
   }
@@ -444,28 +449,29 @@ bool frmOrvaneProcessingSheet::CopyMarkedGraphics(int tab) {
     if (!g->Copied) continue;
     const std::string p = g->Picture;
     const auto i = static_cast<std::size_t>(g->Index);
-    const bool marked = p == "pctStereonet"         ? bStereonetHasFocus.at(i)
-                        : p == "pctRose"            ? bRoseHasFocus.at(i)
-                        : p == "pctPBT"             ? bPBTHasFocus.at(i)
-                        : p == "pctShearStereonet"  ? bShearStereonetHasFocus.at(i)
-                        : p == "pctRegressionCurve" ? bRegressionCurveHasFocus.at(i)
-                                                    : bRotationHasFocus.at(i);
+    const bool marked = p == "pctStereonet"         ? ws.bStereonetHasFocus.at(i)
+                        : p == "pctRose"            ? ws.bRoseHasFocus.at(i)
+                        : p == "pctPBT"             ? ws.bPBTHasFocus.at(i)
+                        : p == "pctShearStereonet"  ? ws.bShearStereonetHasFocus.at(i)
+                        : p == "pctRegressionCurve" ? ws.bRegressionCurveHasFocus.at(i)
+                                                    : ws.bRotationHasFocus.at(i);
     if (marked) ok = copy(g->Picture, g->Index) && ok;
   }
   return ok;
 }
 
-void frmOrvaneProcessingSheet::mnuEditCopy_Click() {
-  if (bGridHasFocus) {
-    auto& g = Ctl<forms::Grid>("DataNew");
+void cProcessingResultsOutput::Copy() {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  if (ws.bGridHasFocus) {
+    auto& g = ws.Ctl<forms::Grid>("DataNew");
     if (g.Col() != pg::colWorkingIndex) return;
     int footers = 0;
     for (int r = g.Rows() - 1; r >= g.FixedRows() && g.TextMatrix(r, pg::colSelected) == "Footer"; --r) ++footers;
     if (g.RowSel() == g.Rows() - 1) g.RowSel(g.Rows() - 1 - footers);
-    fDialog_CopyDataToClipboard_ApplyCopyData(true, false);
+    ws.fDialog_CopyDataToClipboard_ApplyCopyData(true, false);
     return;
   }
-  const int tab = Ctl<forms::TabStrip>("sstProcessing").Tab();
+  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
   if (tab < 1 || tab > 9) return;
   Services::clipboard().Clear();
   // A busy clipboard is asked about again at each failing Retry.
@@ -474,7 +480,7 @@ void frmOrvaneProcessingSheet::mnuEditCopy_Click() {
       break;
 }
 
-void frmOrvaneProcessingSheet::mnuGraphicsCopyToClipboard_Click() {
-  mnuEditCopy_Click();
-  RepositionLoadedFormsInFront();
+void cProcessingResultsOutput::CopyGraphicsToClipboard() {
+  sheet_.mnuEditCopy_Click();
+  sheet_.RepositionLoadedFormsInFront();
 }

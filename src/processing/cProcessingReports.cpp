@@ -1,0 +1,374 @@
+// The solution reports of the processing worksheet: the replay of a range of solutions, the
+// report of one solution under the three inversion methods, and the writers of the text, HTML
+// and word-processor reports. The texts and documents come from SolutionReports, built from
+// values; this file gathers those values, asks the file name, runs the tabs and writes.
+#include "processing/cProcessingReports.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "fileformats/OdtWriter.h"
+#include "fileformats/mTextFile.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneSub.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Clock.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/SolutionReports.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingResultsOutput.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace sr = SolutionReports;
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+// Creates the folder a file is to be written in when it is missing; false with a description.
+bool MakeFolderOf(const std::string& path, int& errorNumber, std::string& error) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) return true;
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec && std::filesystem::is_directory(folder)) return true;
+  errorNumber = ec ? ec.value() : 0;
+  error = "the folder " + folder.string() + " could not be created" + (ec ? ": " + ec.message() : std::string());
+  return false;
+}
+
+// Writes a whole file in place of path (creating its folder first); false with a description.
+bool WriteReportFile(const std::string& path, const std::string& bytes, int& errorNumber, std::string& error) {
+  return MakeFolderOf(path, errorNumber, error) && mTextFile::WriteAtomically(path, bytes, errorNumber, error);
+}
+
+std::string ErrorText(int errorNumber, const std::string& error) {
+  return std::string(kCrLf) + "Error " + std::to_string(errorNumber) + " " + error;
+}
+
+}  // namespace
+
+cProcessingReports::cProcessingReports(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+
+// ---- Steps the reports take on the worksheet -----------------------------------------------------
+
+void cProcessingReports::RunTab(int tab) {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+  const int previous = ws.CurrentTab();
+  if (!tabRunDouble_) {
+    if (previous == tab)
+      ws.sstProcessing_Click(1);
+    else
+      sst.Tab(tab);
+    return;
+  }
+  if (previous != tab) {
+    forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
+    sst.Tab(tab);
+  }
+  tabRunDouble_(previous == tab ? 1 : previous);
+}
+
+std::vector<sr::SolutionEntry> cProcessingReports::SolutionEntries() const {
+  std::vector<sr::SolutionEntry> entries;
+  const cProcessingSolutions& s = sheet_.solutions_;
+  for (int i = 0; i <= s.Count(); ++i)
+    entries.push_back({s.NameAt(i), s.ParametersAt(i), s.SubsetsAt(i), s.CommentAt(i), s.ValidDataAt(i)});
+  return entries;
+}
+
+void cProcessingReports::ApplySolution(int solution) {
+  if (applySolutionDouble_)
+    applySolutionDouble_(solution);
+  else
+    sheet_.fDialog_SolutionManagement_ApplySolution(solution, false);
+}
+
+void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::string& Extension,
+                                        bool bStereogramOnly) {
+  if (exportAllGraphicsDouble_)
+    exportAllGraphicsDouble_(BasePath, Extension, bStereogramOnly);
+  else
+    sheet_.ExportAllGraphics(BasePath, Extension, bStereogramOnly);
+}
+
+namespace {
+
+// The chosen path's graphic extension: ".svg" for an SVG file (in any letter case), else ".bmp".
+std::string GraphicExtensionOf(const std::string& path) {
+  return cOrvaneFileName().GetFileExtension(path) == ".svg" ? ".svg" : ".bmp";
+}
+
+}  // namespace
+
+// ---- Replay of a range of solutions ---------------------------------------------------------------
+
+void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly) {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  cProcessingSolutions& solutions = ws.solutions_;
+  const std::vector<sr::SolutionEntry> entries = SolutionEntries();
+  const std::string header = sr::AllSolutionsHeader(sr::MarksOfRange(entries, StartSolution, EndSolution));
+  Clipboard& clipboard = Services::clipboard();
+  clipboard.Clear();
+  clipboard.SetText(header);
+
+  const std::string chosen = ws.DataSheet ? ws.DataSheet->FileNameForGraphicExport(ws.FilePathName(), "", true) : "";
+  if (chosen.empty()) return;
+  const std::string base = cOrvaneFileName().GetFilePathName(chosen);
+  const std::string extension = GraphicExtensionOf(chosen);
+
+  auto& progress = ws.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
+  auto& progressText = ws.Ctl<forms::TextBox>("txtSolutionProcessing");
+  progress.Min(0);
+  progress.Max(static_cast<float>(solutions.Count()));
+  progress.Value(0);
+  progress.Visible(true);
+  progressText.Visible(true);
+  frmDialog_SolutionManagement* window =
+      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.SolutionManagementDialog() : nullptr;
+  auto showWindow = [window](bool v) {
+    if (window && window->IsLoaded()) window->Visible(v);
+  };
+
+  std::string lines;
+  {
+    // Set for the whole replay, also again after each apply (which clears it on its way out),
+    // and cleared on every way out.
+    struct Applying {
+      bool& flag;
+      explicit Applying(bool& f) : flag(f) { flag = true; }
+      ~Applying() { flag = false; }
+    } applying(ws.bApplyingSolution);
+    showWindow(false);
+    for (int i = StartSolution; i <= EndSolution; ++i) {
+      progressText.Text("Processing solution " + std::to_string(i) + " of " + std::to_string(solutions.Count()));
+      // A step that fails is passed over: the replay goes on with the next solution.
+      try {
+        if (mTextFile::CharCount(solutions.ParametersAt(i)) > 10) {
+          ApplySolution(i);
+          ws.bApplyingSolution = true;
+          ws.results_.SiteComment(solutions.CommentAt(i));
+          std::string valid;
+          bool counted = true;
+          switch (ws.CurrentTab()) {
+            case 4: valid = ws.PBTEngine().ShownResults().Caption("lblPBTValue", 16); break;
+            case 5: valid = ws.DiederEngine().ShownResults().Caption("lblDiederValidDataValue"); break;
+            case 6: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
+            default: counted = false; break;
+          }
+          if (counted) solutions.ValidData(i, valid);
+          sr::AppendResultLine(lines, i, ws.results_.ResultsClipData(false));
+          ExportGraphics(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
+        }
+      } catch (const std::exception&) {
+      }
+      progress.Value(static_cast<float>(i));
+    }
+  }
+
+  const std::string text = sr::AllSolutionsText(header, lines);
+  clipboard.Clear();
+  clipboard.SetText(text);
+  SolutionsToText(base + "_AllSolutions_Report.txt", text, -1);
+  showWindow(false);
+  if (extension == ".svg") {
+    progressText.Text("Reporting solutions to HTML");
+    AllSolutionsToHTML(base, StartSolution, EndSolution);
+  } else {
+    progressText.Text("Reporting solutions to Word");
+    AllSolutionsToWord(base, StartSolution, EndSolution);
+  }
+  progress.Visible(false);
+  progressText.Visible(false);
+  if (window && window->IsLoaded()) {
+    window->Visible(true);
+    window->Show(forms::vbModeless);
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+// ---- Report of one solution ------------------------------------------------------------------------
+
+void cProcessingReports::ReportToWord(int SelectedSolution) {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  cProcessingSolutions& solutions = ws.solutions_;
+  const int k = SelectedSolution;
+  const std::string chosen = ws.DataSheet ? ws.DataSheet->FileNameForGraphicExport(ws.FilePathName(), "", true) : "";
+  if (chosen.empty()) return;
+  const std::string base = cOrvaneFileName().GetFilePathName(chosen);
+  const std::string name =
+      base + "_" + std::to_string(k) + "_" + cOrvaneFileName::SafeFileName(solutions.NameAt(k));
+  const std::string extension = GraphicExtensionOf(chosen);
+
+  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  const int entry = k == 0 ? 0 : k + 1;
+  if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
+
+  RunTab(4);
+  ExportGraphics(name, extension, false);
+  const std::string pbt = ws.results_.ResultsClipData(false);
+
+  RunTab(5);
+  ExportGraphics(name, extension, false);
+  const std::string dieder = ws.results_.ResultsClipData(false);
+
+  // The optimisation starts from the solution's own tensor, not from the right dihedron's.
+  const std::string& parameters = solutions.ParametersAt(k);
+  StressParameterArray tensor = ws.CurrentStressParameters;
+  cOrvaneSub().ExtractTensorParameters(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
+  ws.ApplyCurrentTensor(tensor);
+  {
+    forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
+    RunTab(6);
+  }
+  ExportGraphics(name, extension, false);
+  const std::string optim = ws.results_.ResultsClipData(false);
+
+  const std::string text = sr::OneSolutionText(pbt, dieder, optim);
+  frmDialog_SolutionManagement* window =
+      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.SolutionManagementDialog() : nullptr;
+  const bool windowShown = window && window->IsLoaded() && window->Visible();
+  if (windowShown) window->Visible(false);
+  if (extension == ".svg")
+    SolutionToHTML(name, k);
+  else
+    SolutionToWord(name, k);
+  if (windowShown) window->Visible(true);
+  Clipboard& clipboard = Services::clipboard();
+  clipboard.Clear();
+  clipboard.SetText(text);
+  SolutionsToText(name + "_Report.txt", text, k);
+}
+
+// ---- Writers -------------------------------------------------------------------------------------
+
+namespace {
+
+sr::SiteTexts SiteOf(const frmOrvaneProcessingSheet& ps) {
+  return {ps.SiteId(), ps.SiteLong(), ps.SiteLat(), ps.SiteLocation(), ps.SiteContext(), ps.SiteStructure()};
+}
+
+}  // namespace
+
+void cProcessingReports::SolutionsToText(const std::string& FilePath, const std::string& Text, int Solution) {
+  const cProcessingSolutions& solutions = sheet_.solutions_;
+  if (FilePath.empty()) return;
+  sr::TextReportInput in;
+  in.DataFileName = cOrvaneFileName().GetFileNameExtension(sheet_.FilePathName());
+  const DateTime now = Services::clock().Now();
+  in.Date = ShortDateText(now.year, now.month, now.day);
+  in.Site = SiteOf(sheet_);
+  in.Solution = Solution;
+  if (Solution >= 0 && Solution <= solutions.Count()) in.Entry = SolutionEntries()[static_cast<std::size_t>(Solution)];
+  in.Text = Text;
+  int number = 0;
+  std::string error;
+  if (!WriteReportFile(FilePath, mTextFile::Encode(sr::TextReport(in)), number, error))
+    Services::MsgBox("Error when writing Solution(s) to Text file" + ErrorText(number, error), vb::vbInformation,
+                     "Writing solution(s) to Text file");
+}
+
+namespace {
+
+struct ReportInputs {
+  sr::ReportContext context;
+  std::vector<sr::SolutionEntry> solutions;
+};
+
+}  // namespace
+
+// The values every HTML page and word-processor document prints.
+static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
+                                       std::vector<sr::SolutionEntry> solutions) {
+  ReportInputs r;
+  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.FilePathName());
+  r.context.Site = SiteOf(ps);
+  r.context.FunctionLabel = "F" + std::to_string(ps.intOptimFct);
+  r.context.WideNets = ps.LayoutState.bGraphicSidePanel;
+  r.solutions = std::move(solutions);
+  return r;
+}
+
+void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solution) {
+  if (BasePath.empty()) return;
+  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  const sr::SolutionEntry entry =
+      Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
+                                                                               : sr::SolutionEntry{};
+  int number = 0;
+  std::string error;
+  const std::string title = "Reporting solution to HTML file";
+  if (!WriteReportFile(BasePath + "_Report.html", sr::SolutionHtmlPage(in.context, Solution, entry, BasePath), number,
+                       error)) {
+    Services::MsgBox("Error when reporting Solution to HTML" + ErrorText(number, error), vb::vbInformation, title);
+    return;
+  }
+  Services::MsgBox("Solution reported to HTML\r\nOpen the .html file in a web brouwser", vb::vbOKOnly, title);
+}
+
+void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution) {
+  if (BasePath.empty()) return;
+  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
+  const std::string page =
+      sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, sheet_.solutions_.Count(), in.solutions,
+                               BasePath, [&progress](int k) { progress.Value(static_cast<float>(k)); });
+  int number = 0;
+  std::string error;
+  if (!WriteReportFile(BasePath + "AllSolutions_Report.html", page, number, error)) {
+    Services::MsgBox("Error when reporting All solutions to HTML" + ErrorText(number, error), vb::vbInformation,
+                     "Reporting solution to HTML file");
+    return;
+  }
+  Services::MsgBox("All solutions reported to HTML", vb::vbOKOnly, "Reporting solutions to HTML file");
+}
+
+namespace {
+
+// Writes a document (its folder created first) and confirms it, or shows the one failure.
+void WriteWordReport(const std::string& path, const OdtWriter::Document& doc) {
+  int number = 0;
+  std::string error;
+  const std::string title = "Reporting solution to Word file";
+  if (!MakeFolderOf(path, number, error) || !OdtWriter::Write(path, doc, number, error)) {
+    Services::MsgBox("Error when reporting Solution to Word" + ErrorText(number, error), vb::vbInformation, title);
+    return;
+  }
+  Services::MsgBox("Solution reported to Word", vb::vbOKOnly, title);
+}
+
+}  // namespace
+
+void cProcessingReports::SolutionToWord(const std::string& BasePath, int Solution) {
+  if (BasePath.empty()) return;
+  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  const sr::SolutionEntry entry =
+      Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
+                                                                               : sr::SolutionEntry{};
+  WriteWordReport(BasePath + "_Report.odt", sr::SolutionWordDocument(in.context, Solution, entry, BasePath));
+}
+
+void cProcessingReports::AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution) {
+  if (BasePath.empty()) return;
+  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
+  WriteWordReport(BasePath + "_AllSolutions_Report.odt",
+                  sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, sheet_.solutions_.Count(),
+                                               in.solutions, BasePath,
+                                               [&progress](int k) { progress.Value(static_cast<float>(k)); }));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The solution reports of a processing worksheet: the replay of a range of solutions with its
+// graphics, database text and report, the report of one solution under the three inversion
+// methods, and the writers of the text, HTML and word-processor reports. The texts and documents
+// come from SolutionReports, built from values; this part gathers those values, asks the file
+// name, runs the tabs and writes. The worksheet owns one and its handlers forward here.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class frmOrvaneProcessingSheet;
+
+namespace SolutionReports {
+struct SolutionEntry;
+}
+
+class cProcessingReports {
+ public:
+  using TabRun = std::function<void(int PreviousTab)>;
+  using SolutionApply = std::function<void(int SelectedSolution)>;
+  using GraphicsExport =
+      std::function<void(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly)>;
+
+  explicit cProcessingReports(frmOrvaneProcessingSheet& sheet);
+  cProcessingReports(const cProcessingReports&) = delete;
+  cProcessingReports& operator=(const cProcessingReports&) = delete;
+
+  // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
+  // name asked, graphics exported per solution, the database text to the clipboard and the text
+  // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
+  void ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly);
+  // Reports one solution under the three inversion methods.
+  void ReportToWord(int SelectedSolution);
+  // The writers; each shows its own failure (once) and its confirmation, and returns nothing.
+  // Solution -1: all recorded solutions.
+  void SolutionsToText(const std::string& FilePath, const std::string& Text, int Solution);
+  void SolutionToHTML(const std::string& BasePath, int Solution);
+  void AllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution);
+  void SolutionToWord(const std::string& BasePath, int Solution);
+  void AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
+
+  // Runs a tab as a change of tab, or as a re-run when it is in front already.
+  void RunTab(int tab);
+
+  // Recording doubles for tests and the benchmark; while unset the reports run the tab driver,
+  // apply solutions and export graphics for real. The tab run receives the tab driver's argument
+  // (the tab left, or 1 for a re-run of the tab in front) after the tab has been turned quietly.
+  void TabRunDouble(TabRun f) { tabRunDouble_ = std::move(f); }
+  void ApplySolutionDouble(SolutionApply f) { applySolutionDouble_ = std::move(f); }
+  void ExportAllGraphicsDouble(GraphicsExport f) { exportAllGraphicsDouble_ = std::move(f); }
+
+ private:
+  void ApplySolution(int solution);
+  void ExportGraphics(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly);
+  // Solutions 0 to nSolutions as the reports print them.
+  std::vector<SolutionReports::SolutionEntry> SolutionEntries() const;
+
+  frmOrvaneProcessingSheet& sheet_;
+  TabRun tabRunDouble_;
+  SolutionApply applySolutionDouble_;
+  GraphicsExport exportAllGraphicsDouble_;
+};

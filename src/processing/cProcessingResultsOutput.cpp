@@ -1,0 +1,272 @@
+// Results output of the processing worksheet: the results text of the shown tab, the site and
+// subset dialog, the results and data copies to the clipboard.
+#include "processing/cProcessingResultsOutput.h"
+
+#include <algorithm>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/ResultsLine.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/frmDialog_CopyDataToClipboard.h"
+#include "processing/frmDialog_ResultComments.h"
+#include "processing/frmDialog_Results.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+cProcessingResultsOutput::cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+cProcessingResultsOutput::~cProcessingResultsOutput() = default;
+
+void cProcessingResultsOutput::CreateDialogs() {
+  fDialog_ResultComments = std::make_unique<frmDialog_ResultComments>();
+  fDialog_CopyDataToClipboard = std::make_unique<frmDialog_CopyDataToClipboard>();
+  fDialog_Results = std::make_unique<frmDialog_Results>();
+}
+
+// ---- Results text ---------------------------------------------------------------------------------
+
+std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  // The stability check of the optimised tensor first, when it is out of date.
+  if (ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled())
+    ws.cmdShearRegressionCurvesUpdate_Click(0);
+  // A longitude or latitude that holds only its unit is blanked for good.
+  if (strSiteLong == "°E") strSiteLong.clear();
+  if (strSiteLat == "°N") strSiteLat.clear();
+
+  ResultsLine::Values v;
+  v.Tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
+  std::string solution;
+  solution = ws.solutions_.NameAt(ws.solutions_.Selected());
+  v.site = {strSiteId,        strSiteLong,    strSiteLat, strSiteLocation, strSiteContext,
+            strSiteStructure, strSiteComment, solution,   ws.SubsetUsed(false)};
+
+  ResultsLine::Inversion& m = v.inversion;
+  auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
+  switch (v.Tab) {
+    case 4: {
+      const cResultTexts& r = ws.PBTEngine().ShownResults();
+      auto l = [&r](int i) { return r.Caption("lblPBTValue", i); };
+      m.n = l(16);
+      m.nt = text("TxtPBT", 1);
+      m.Axes = {l(4), l(5), l(6)};
+      m.R = l(17);
+      m.RPrime = l(18);
+      m.SHmax = l(33);
+      m.Shmin = l(34);
+      m.AxisSD = {l(39), l(38), l(37)};
+      m.RPrimeSD = l(36);
+      m.SHmaxSD = l(35);
+      m.Regime = l(32);
+      m.RegimeWords = r.ToolTip("lblPBTValue", 19);
+      m.Statistics = {l(13), l(14), l(15)};
+      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = l(20 + k);
+      m.Options = ws.strProcessingOptionsPBT;
+      break;
+    }
+    case 5: {
+      const cResultTexts& r = ws.DiederEngine().ShownResults();
+      m.n = r.Caption("lblDiederValidDataValue");
+      m.nt = text("txtDiederDataInitialSubsetValue");
+      m.Axes = {r.Caption("lblOrthogSigma", 1), r.Caption("lblOrthogSigma", 2), r.Caption("lblOrthogSigma", 3)};
+      m.R = r.Caption("lblDiederRvalue");
+      m.RPrime = r.Caption("lblDiederRPrimeValue", 0);
+      m.SHmax = r.Caption("lblDiederSHmaxValue", 0);
+      m.Shmin = r.Caption("lblDiederShminValue");
+      m.AxisSD = {r.Caption("lblDiederUncValue", 3), r.Caption("lblDiederUncValue", 6),
+                  r.Caption("lblDiederUncValue", 9)};
+      m.RPrimeSD = r.Caption("lblDiederRPrimeValue", 1);
+      m.SHmaxSD = r.Caption("lblDiederSHmaxValue", 1);
+      m.Regime = r.Caption("lblDiederWSMRegimeValue");
+      m.RegimeWords = r.ToolTip("lblDiederStressTensorType");
+      m.Statistics = {r.Caption("lblDiederCDmean"), r.Caption("lblDiederCDSD"), r.Caption("lblDiederCDmax"), "",
+                      r.Caption("lblNbrPoints", 1) + " x " + r.Caption("lblCV", 1),
+                      r.Caption("lblNbrPoints", 3) + " x " + r.Caption("lblCV", 3)};
+      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Caption("lblDiederQRValue", k + 1);
+      m.Options = ws.strProcessingOptionsDieder;
+      break;
+    }
+    case 6: {
+      cProcessingShearInterface& e = ws.ShearEngine();
+      const cResultTexts& r = e.ShownResults();
+      cOrvaneFunctions f;
+      m.n = r.Caption("lblShearValidDataValue");
+      m.nt = text("txtShear", 0);
+      for (int k = 1; k <= 3; ++k)
+        m.Axes[static_cast<std::size_t>(k - 1)] =
+            f.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);
+      m.R = e.strStressParameter[9];
+      m.RPrime = e.strStressParameter[11];
+      m.SHmax = r.Caption("lblShearSHmaxValue", 0);
+      m.Shmin = r.Caption("lblShearShminValue");
+      m.AxisSD = {r.Caption("lblShearUncValue", 3), r.Caption("lblShearUncValue", 6),
+                  r.Caption("lblShearUncValue", 9)};
+      m.RPrimeSD = r.Caption("lblShear", 26);
+      m.SHmaxSD = r.Caption("lblShearSHmaxValue", 1);
+      m.Regime = r.Caption("lblShearWSMRegimeValue");
+      m.RegimeWords = r.ToolTip("lblShear", 15);
+      m.Statistics = {r.Caption("lblShearAlpha", 1), r.Caption("lblShearAlpha", 3), r.Caption("lblShearAlpha", 5),
+                      "F" + std::to_string(ws.intOptimFct), r.Caption("lblShear", 58), r.Caption("lblShear", 59),
+                      r.Caption("lblShear", 60), r.Caption("lblShear", 61), e.AverageNmag, e.AverageTmag,
+                      r.Caption("lblShear", 52)};
+      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Caption("lblShearQRValue", k + 1);
+      m.Options = ws.strProcessingOptionsOptim;
+      break;
+    }
+    case 9: {
+      cProcessingRotationInterface& e = ws.RotationEngine();
+      const cResultTexts& r = e.ShownResults();
+      ResultsLine::Rotation& t = v.rotation;
+      t.Count = r.Caption("lblRotation", 1);
+      for (int k = 1; k <= 3; ++k) {
+        t.OriginalAxes[static_cast<std::size_t>(2 * k - 2)] = e.OriginalPl(k);
+        t.OriginalAxes[static_cast<std::size_t>(2 * k - 1)] = e.OriginalAz(k);
+        t.RotatedAxes[static_cast<std::size_t>(k - 1)] = r.Caption("lblRotation", 15 + 2 * k);
+      }
+      t.R = ws.CurrentStressParameters[9];
+      t.OriginalSHmax = e.OriginalSHmax();
+      t.OriginalShmin = e.OriginalShmin();
+      t.OriginalRPrime = e.OriginalRegimeIndex();
+      t.OriginalRegime = e.OriginalRegimeWSM();
+      t.OriginalRegimeWords = e.OriginalRegimeDetails();
+      t.RotatedSHmax = r.Caption("lblRotation", 25);
+      t.RotatedShmin = r.Caption("lblRotation", 27);
+      t.RotatedRPrime = r.Caption("lblRotation", 23);
+      t.RotatedRegime = r.Caption("lblRotation", 29);
+      t.RotatedRegimeWords = r.ToolTip("lblRotation", 29);
+      cOrvaneSub sub;
+      float pl = 0, az = 0;
+      sub.StdOrient(text("txtRotationAxis", 0), pl, az);
+      t.R1Plunge = mOrvaneMain::SingleToLocaleString(pl);
+      t.R1Azimuth = mOrvaneMain::SingleToLocaleString(az);
+      t.R1Angle = text("txtRotationAngle", 0);
+      sub.StdOrient(text("txtRotationAxis", 1), pl, az);
+      t.R2Plunge = mOrvaneMain::SingleToLocaleString(pl);
+      t.R2Azimuth = mOrvaneMain::SingleToLocaleString(az);
+      t.R2Angle = text("txtRotationAngle", 1);
+      break;
+    }
+    default:
+      break;
+  }
+  return ResultsLine::ResultsText(v, bclipHeader);
+}
+
+// ---- Site and subset dialog -------------------------------------------------------------------
+
+void cProcessingResultsOutput::ShowResultComments(const std::string& action) {
+  bResultCommentsAccepted = false;
+  frmDialog_ResultComments& d = *fDialog_ResultComments;
+  d.LoadForm();
+  d.txtSiteID.Text(strSiteId);
+  d.txtLongitude.Text(strSiteLong);
+  d.txtLatitude.Text(strSiteLat);
+  d.txtLocation.Text(strSiteLocation);
+  d.txtContext.Text(strSiteContext);
+  d.txtStructure.Text(strSiteStructure);
+  d.txtComments.Text(strSiteComment);
+  d.Caption(action + " :  Site and subset description");
+  d.ZOrder(0);
+  d.Show(forms::vbModal);
+}
+
+void cProcessingResultsOutput::ResultCommentsOK() {
+  frmDialog_ResultComments& d = *fDialog_ResultComments;
+  strSiteId = d.txtSiteID.Text();
+  strSiteLong = d.txtLongitude.Text();
+  strSiteLat = d.txtLatitude.Text();
+  strSiteLocation = d.txtLocation.Text();
+  strSiteContext = d.txtContext.Text();
+  strSiteStructure = d.txtStructure.Text();
+  strSiteComment = d.txtComments.Text();
+  bResultCommentsAccepted = true;
+}
+
+// ---- Results to the clipboard -------------------------------------------------------------------
+
+void cProcessingResultsOutput::CopyResultsWithHeader() {
+  ShowResultComments("Copy Tensor parameters to Clipboard with Header");
+  Services::clipboard().Clear();
+  Services::clipboard().SetText(ResultsClipData(true));
+}
+
+void cProcessingResultsOutput::CopyResultsWithoutHeader() {
+  ShowResultComments("Copy Tensor parameters to Clipboard");
+  Services::clipboard().Clear();
+  Services::clipboard().SetText(ResultsClipData(false));
+}
+
+// ---- Copy of data -------------------------------------------------------------------------------
+
+void cProcessingResultsOutput::CopyData() {
+  frmOrvaneProcessingSheet& ws = sheet_;
+  auto& g = ws.Ctl<forms::Grid>("DataNew");
+  const bool data = g.ColSel() != g.Col() || g.RowSel() != g.Row();
+  const bool subsets = !ws.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
+  if (bShowDialogCopyDataToClipboard) {
+    frmDialog_CopyDataToClipboard& d = *fDialog_CopyDataToClipboard;
+    d.ApplyToDataSelection(data);
+    d.ApplyToSubsetSelection(subsets);
+    d.Show(forms::vbModal);
+  } else {
+    ws.fDialog_CopyDataToClipboard_ApplyCopyData(data, subsets);
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection) {
+  auto& g = sheet_.Ctl<forms::Grid>("DataNew");
+  int firstCol = g.Col(), firstRow = g.Row(), lastCol = g.ColSel(), lastRow = g.RowSel();
+  std::string text;
+  if (!bApplyToDataSelection || (lastCol == firstCol && lastRow == firstRow)) {
+    firstCol = 0;
+    lastCol = pg::colComments;
+    firstRow = 1;
+    lastRow = g.Rows() - 1;
+    text = "Data Id\t\tCompiled fault-slip data\t\t\t\t\t\t\t\tSubsets\t\t\tResults\r\n";
+  }
+  if (lastRow < firstRow) std::swap(firstRow, lastRow);
+  if (lastCol < firstCol) std::swap(firstCol, lastCol);
+  firstCol = std::min(firstCol, 36);
+  lastCol = std::min(lastCol, 36);
+  // One block of text: rows end with CR LF (a lone CR pastes as one line outside Windows), the
+  // last one without.
+  std::size_t size = text.size();
+  for (int r = firstRow; r <= lastRow; ++r)
+    for (int c = firstCol; c <= lastCol; ++c) size += g.TextMatrix(r, c).size() + 2;
+  text.reserve(size);
+  bool anyRow = false;
+  for (int r = firstRow; r <= lastRow; ++r) {
+    if (bApplyToSubsetSelection && g.TextMatrix(r, pg::colSelected) == "False") continue;
+    if (anyRow) text += "\r\n";
+    anyRow = true;
+    bool anyCell = false;
+    for (int c = firstCol; c <= lastCol; ++c) {
+      if (c == pg::colRowKey || c == pg::colSelected) continue;
+      if (anyCell) text += '\t';
+      anyCell = true;
+      text += g.TextMatrix(r, c);
+    }
+  }
+  Services::clipboard().Clear();
+  Services::clipboard().SetText(text);
+}
+
+void cProcessingResultsOutput::ExtractToFile() {
+  Services::MsgBox("Function to be developed", vb::vbOKOnly, "Orvane");
+}

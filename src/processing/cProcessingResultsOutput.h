@@ -1,0 +1,99 @@
+#pragma once
+// The results output of a processing worksheet: the site and subset texts its results carry, the
+// results text of the shown tab with its dialog of site and subset, the copies of results, data
+// and graphics to the clipboard, the export of one or every graph of the tab, the results text
+// file beside the data file, printing and the results window. The worksheet owns one and its
+// handlers forward here; the part reaches the worksheet's controls, engines and steps by their
+// names.
+#include <memory>
+#include <string>
+
+class frmDialog_CopyDataToClipboard;
+class frmDialog_ResultComments;
+class frmDialog_Results;
+class frmOrvaneProcessingSheet;
+
+class cProcessingResultsOutput {
+ public:
+  explicit cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingResultsOutput();
+  cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
+  cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
+
+  // ---- Site and subset texts ----------------------------------------------------------------
+  // The first five are set by the data worksheet's properties; structure and comment by the site
+  // dialog alone (and the comment by a report replay, from each solution).
+  const std::string& SiteId() const { return strSiteId; }
+  void SiteId(const std::string& v) { strSiteId = v; }
+  const std::string& SiteLong() const { return strSiteLong; }
+  void SiteLong(const std::string& v) { strSiteLong = v; }
+  const std::string& SiteLat() const { return strSiteLat; }
+  void SiteLat(const std::string& v) { strSiteLat = v; }
+  const std::string& SiteLocation() const { return strSiteLocation; }
+  void SiteLocation(const std::string& v) { strSiteLocation = v; }
+  const std::string& SiteContext() const { return strSiteContext; }
+  void SiteContext(const std::string& v) { strSiteContext = v; }
+  const std::string& SiteStructure() const { return strSiteStructure; }
+  void SiteStructure(const std::string& v) { strSiteStructure = v; }
+  const std::string& SiteComment() const { return strSiteComment; }
+  void SiteComment(const std::string& v) { strSiteComment = v; }
+  // Whether the copy of data asks first which rows and subsets (the general option).
+  bool ShowDialogCopyDataToClipboard() const { return bShowDialogCopyDataToClipboard; }
+  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
+  // The site dialog was last closed with OK.
+  bool ResultCommentsAccepted() const { return bResultCommentsAccepted; }
+
+  // ---- The dialogs, made when the worksheet is wired --------------------------------------------
+  void CreateDialogs();
+  frmDialog_ResultComments& ResultCommentsDialog() { return *fDialog_ResultComments; }
+  frmDialog_CopyDataToClipboard& CopyDataDialog() { return *fDialog_CopyDataToClipboard; }
+  frmDialog_Results& ResultsDialog() { return *fDialog_Results; }
+
+  // ---- Results text and copies (cProcessingResultsOutput.cpp) -------------------------------------
+  // The results text of the shown tab (header line first when bclipHeader).
+  std::string ResultsClipData(bool bclipHeader);
+  // The site-and-subset dialog, modal, captioned by the asking command; its OK.
+  void ShowResultComments(const std::string& action);
+  void ResultCommentsOK();
+  void CopyResultsWithHeader();
+  void CopyResultsWithoutHeader();
+  // Data > Copy Data: the rows asked for (or chosen by the selection) to the clipboard.
+  void CopyData();
+  void ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection);
+  void ExtractToFile();
+
+  // ---- Graphic export and copy (cProcessingResultsOutput_Export.cpp) -----------------------------
+  // The marked graph of the shown tab to a file; false after the failure message.
+  bool ExportShownGraphic();
+  // Every graph of the shown tab to files: a name asked; to base path + suffix + extension.
+  void ExportAll();
+  void ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension, bool bStereogramOnly);
+  void ExportGraphicResults();
+  // The Graphics menu's Reject Current Data: the Data menu's item.
+  void RejectCurrentData();
+  // Edit > Copy: the working indexes of the grid, or the marked graphs of the shown tab.
+  void Copy();
+  void CopyGraphicsToClipboard();
+
+  // ---- Results file, printing, results window (cProcessingResultsOutput_File.cpp) ---------------
+  void SaveResults();
+  void SaveResultsToFile();
+  void SaveResultsAndGraphics();
+  void SaveOrvaneGraphics();
+  void Print();
+  void DisplayResults();
+  void FillResultsWindow();
+
+ private:
+  // The marked graphs of a tab to the clipboard; false when the clipboard was busy.
+  bool CopyMarkedGraphics(int tab);
+
+  frmOrvaneProcessingSheet& sheet_;
+  std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
+  std::string strSiteStructure, strSiteComment;
+  bool bShowDialogCopyDataToClipboard = false;
+  bool bResultCommentsAccepted = false;
+  std::unique_ptr<frmDialog_ResultComments> fDialog_ResultComments;
+  std::unique_ptr<frmDialog_CopyDataToClipboard> fDialog_CopyDataToClipboard;
+  std::unique_ptr<frmDialog_Results> fDialog_Results;
+};
