@@ -34,6 +34,8 @@
 #include "processing/cProcessingIndexCommands.h"
 
 // (tab driver and runs)
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingTabDriver.h"
 
 // (layout, graphic options and settings)
 
@@ -313,23 +315,23 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::string SolutionFilePath() const;
   // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
   // the footer).
-  std::vector<int> lngGridRowIndex;
-  int lngCurrentDataRow = 0;
-  bool bShearSettingsTransferred = false;
+  const std::vector<int>& GridRowIndex() const { return tabDriver_.GridRowIndex(); }
+  // Whether the optimisation engine has had the worksheet's settings since the worksheet loaded.
+  bool ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
   std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings below)
   std::string strGraphicFileName;
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
-  std::function<void(const std::string& call)> TabRunTrace;
+  void TabRunTrace(std::function<void(const std::string& call)> trace) { tabDriver_.TabRunTrace(std::move(trace)); }
   // The stress controls of the optimisation tab as data, mirrored into the controls.
-  cStressTensorEditor& StressEditor() { return *oStressEditor; }
+  cStressTensorEditor& StressEditor() { return stressControls_.Editor(); }
   float sngCurrentRPrime() const;
   // Mark's label dialog result: the engine appends a labelled line (false and a message when
   // nothing could be written).
   bool fDialog_InputTensorLabel_cmdOK(const std::string& TensorLabel, const std::string& Comment);
   // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
   void cmdRotOptim_MarkTensor_Click();
-  frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
-  std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;
+  // The newest label dialog of Mark while it is open, else nullptr.
+  frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return stressControls_.InputTensorLabelDialog(); }
 
   // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
   // cmdSigmaOptimize: 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up
@@ -1085,27 +1087,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<cProcessingMohrInterface> oProcessingMohrInterface;
   std::unique_ptr<cProcessingRotationInterface> oProcessingRotationInterface;
   std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
-  std::unique_ptr<cStressTensorEditor> oStressEditor;
-  bool bStressMirroring = false;  // the stress controls are being set from the editor
   void Trace(const char* call);
-  void ApplyLeavingStep(int PreviousTab);
-  void BuildRowIndexTable(bool keep);
-  void SetTabMenus(int tab, int code);
-  void WipePicture(const char* name, int index);
-  void RunStereonetTab(int code);
-  void RunRoseTab(int code);
-  void RunStatTab(int code);
-  void RunPBTTab(int code);
-  void RunDiederTab(int code);
-  void RunShearTab(int code);
-  void RunRotationTab(int code);
-  // What every engine is told before a run: the data file (empty for an engine that stores
-  // tensors when the worksheet has no file of its own), graphic base name, refresh limit, warnings.
-  EngineRunContext RunContext(bool storesTensors) const;
-  void PushShearDisplaySettings();
-  void PushMohrSettings();
-  void RedrawMohrDiagrams();
-  void SizeResultNet(const char* picture, int index);
   void WireStressControls();
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
   void ConnectStressEngineEvents();
@@ -1223,6 +1205,16 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  private:
   // (tab driver and runs)
+  // The tab driver with its runs, and the optimisation tab's stress controls: the parts reach the
+  // worksheet's controls, settings, engines and steps.
+  friend class cProcessingTabDriver;
+  friend class cProcessingStressControls;
+  cProcessingTabDriver tabDriver_{*this};
+  cProcessingStressControls stressControls_{*this};
+  // The stress controls' editor and the guard set while the controls are set from it, by the
+  // names the worksheet's other code uses.
+  std::unique_ptr<cStressTensorEditor>& oStressEditor = stressControls_.EditorSlot();
+  bool& bStressMirroring = stressControls_.MirroringFlag();
 
   // (layout, graphic options and settings)
 

@@ -69,13 +69,33 @@ std::vector<Use> UsesIn(const fs::path& file) {
   return uses;
 }
 
-// The engines (all of src/engines) and the worksheet's own files, tab runs included.
+// The classes of the parts the worksheet owns: those its header names as friends.
+std::vector<std::string> WorksheetParts() {
+  std::ifstream in(kSource / "processing" / "frmOrvaneProcessingSheet.h", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string code = WithoutComments(ss.str());
+  static const std::regex kFriend(R"re(friend\s+class\s+([A-Za-z_][A-Za-z0-9_]*)\s*;)re");
+  std::vector<std::string> parts;
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), kFriend); it != std::sregex_iterator(); ++it)
+    parts.push_back((*it)[1].str());
+  return parts;
+}
+
+// The engines (all of src/engines), the worksheet's own files and the files of the parts it owns
+// (a part's files are named after its class), tab runs included.
 std::vector<fs::path> ScannedFiles() {
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(kSource / "engines"))
     if (e.path().extension() == ".cpp" || e.path().extension() == ".h") files.push_back(e.path());
-  for (const auto& e : fs::directory_iterator(kSource / "processing"))
-    if (e.path().filename().string().rfind("frmOrvaneProcessingSheet", 0) == 0) files.push_back(e.path());
+  const std::vector<std::string> parts = WorksheetParts();
+  for (const auto& e : fs::directory_iterator(kSource / "processing")) {
+    const std::string name = e.path().filename().string();
+    const std::string stem = e.path().stem().string();
+    bool part = false;
+    for (const std::string& p : parts) part = part || stem == p || stem.rfind(p + "_", 0) == 0;
+    if (name.rfind("frmOrvaneProcessingSheet", 0) == 0 || part) files.push_back(e.path());
+  }
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -91,7 +111,7 @@ TEST(ProcessingSheetControlNames, EveryNameTheEnginesAndTheWorksheetUseIsCreated
   bool tabRunsRead = false;
   for (const fs::path& f : files) {
     for (const Use& u : UsesIn(f)) {
-      if (u.file == "frmOrvaneProcessingSheet_TabRuns.cpp") tabRunsRead = true;
+      if (u.file == "cProcessingTabDriver_Runs.cpp") tabRunsRead = true;
       names.insert(u.name);
       if (u.index) {
         indexed.insert({u.name, *u.index});

@@ -49,9 +49,9 @@ class GraphicDialogsWindow : public DataSheetFixture {
     ws->Show();
     ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
     frmOrvaneProcessingSheet* p = ws->ProcessingSheet();
-    p->TabRunTrace = [this, p](const std::string& call) {
+    p->TabRunTrace([this, p](const std::string& call) {
       if (call == "Stereo.TransferData") ++runs[p];
-    };
+    });
     return p;
   }
   void SetUp() override {

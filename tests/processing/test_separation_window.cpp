@@ -269,7 +269,7 @@ TEST_F(StressSeparationWindow, ALimitOnAlphaOverTheSelectedBlock) {
 
 TEST_F(StressSeparationWindow, ApplyTakesTheParametersAndWritesTheEightKeysInOrder) {
   std::vector<std::string> calls;
-  ps->TabRunTrace = [&](const std::string& c) { calls.push_back(c); };
+  ps->TabRunTrace([&](const std::string& c) { calls.push_back(c); });
   D().txtShearCOH.UserSelect(0, 5);
   D().txtShearCOH.UserType("5\r");
   EXPECT_EQ(ps->sngShearCOH, 5.0f);

@@ -84,7 +84,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
 
   // alike: n copies of one fault (under their own names), whose misfits are all the same.
   explicit Tab6(int n = 16, bool alike = false) {
-    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
     folder = testsupport::MakeTempFolder("orvane_shear_");
     std::filesystem::create_directories(folder);
     sheet.FilePathName((folder / "site.ovx").string());
@@ -354,9 +354,9 @@ TEST(ShearSeparation, AFailureIsReportedUnderTheCommandsTitle) {
     Tab6 t;
     t.Button("cmdShearPreviousSeparation", 0).Enabled(true);
     const std::string failing = c.failingCall;
-    t.sheet.TabRunTrace = [failing](const std::string& call) {
+    t.sheet.TabRunTrace([failing](const std::string& call) {
       if (call == failing) throw forms::RuntimeError(91, "Object variable not set");
-    };
+    });
     const int lines = t.SolutionLines();
     t.Button(c.button, c.index).UserClick();
     ASSERT_EQ(t.box.Count(), 1);

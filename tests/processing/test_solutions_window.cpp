@@ -192,9 +192,9 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   EXPECT_EQ(functions.StringFormatORD(ps->CurrentStressParameters[1], 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  ASSERT_NE(ps->fDialog_InputTensorLabel, nullptr);
-  ps->fDialog_InputTensorLabel->txtTensorLabel.UserType("mine");
-  ps->fDialog_InputTensorLabel->OKButton.UserClick();
+  ASSERT_NE(ps->InputTensorLabelDialog(), nullptr);
+  ps->InputTensorLabelDialog()->txtTensorLabel.UserType("mine");
+  ps->InputTensorLabelDialog()->OKButton.UserClick();
   list->optTensorList[5]->UserClick();
   ASSERT_EQ(list->lstTensorSolutions.ListCount(), 2);
   EXPECT_EQ(list->lstTensorSolutions.List(1).substr(7, 11), "LABEL: mine");

@@ -222,7 +222,7 @@ TEST_F(IndexCommands, SelectedSubsetsLeaveTheOthersAndEveryElementXChangesNothin
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,4", "2,0"}));
 
   std::vector<std::string> trace;
-  sheet.TabRunTrace = [&](const std::string& call) { trace.push_back(call); };
+  sheet.TabRunTrace([&](const std::string& call) { trace.push_back(call); });
   box.Answer(vb::vbYes);
   sheet.fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {}), Array(7, {}), Array(7, {}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,4", "2,0"}));

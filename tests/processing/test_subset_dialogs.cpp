@@ -305,7 +305,7 @@ TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutRep
   }
   std::vector<std::string> trace;
   for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet})
-    s->TabRunTrace = [&](const std::string& call) { trace.push_back(call); };
+    s->TabRunTrace([&](const std::string& call) { trace.push_back(call); });
   forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
     auto& d = dynamic_cast<frmDialog_RejectedData&>(f);
     d.cmbRejectedIndex.UserSelect(8);

@@ -41,7 +41,7 @@ class SubsetSelection : public ::testing::Test {
 
   SubsetSelection() {
     sheet.Show();
-    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
   }
   void Show(int tab) {
     sheet.sstProcessingTabDesactivate(true);

@@ -69,7 +69,7 @@ struct Driver : processing_test::ProcessingSheetFixture {
   std::filesystem::path folder;
 
   Driver() {
-    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
     folder = testsupport::MakeTempFolder("orvane_tabs_");
   }
   ~Driver() { std::filesystem::remove_all(folder); }
@@ -120,7 +120,7 @@ TEST(TabDriver, GuardChangesNothing) {
   const bool visible = d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible();
   d.sheet.sstProcessingTabDesactivate(true);
   EXPECT_TRUE(d.Run(0).empty());
-  EXPECT_TRUE(d.sheet.lngGridRowIndex.empty());
+  EXPECT_TRUE(d.sheet.GridRowIndex().empty());
   EXPECT_EQ(d.sheet.CurrentStressParameters, before);
   EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible(), visible);
 }
@@ -151,10 +151,10 @@ TEST(TabDriver, FirstDisplayBuildsTheRowIndexTable) {
   d.Show(1);
   d.Run(0);
   const int rows = d.grid.Rows();
-  ASSERT_EQ(static_cast<int>(d.sheet.lngGridRowIndex.size()), rows + 1);
+  ASSERT_EQ(static_cast<int>(d.sheet.GridRowIndex().size()), rows + 1);
   for (int r = 0; r <= rows; ++r) {
     const bool data = r >= d.FirstDataRow() && r <= d.LastDataRow();
-    EXPECT_EQ(d.sheet.lngGridRowIndex[static_cast<std::size_t>(r)],
+    EXPECT_EQ(d.sheet.GridRowIndex()[static_cast<std::size_t>(r)],
               data ? std::stoi(d.grid.TextMatrix(r, pg::colRowKey)) : 0)
         << r;
   }
@@ -690,7 +690,7 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.sngCurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange);
-  EXPECT_TRUE(d.sheet.bShearSettingsTransferred);
+  EXPECT_TRUE(d.sheet.ShearSettingsTransferred());
   d.sheet.TransferShearSettings(1);
   EXPECT_NE(e.strStressParameter[1], "engine");
 }
@@ -807,9 +807,9 @@ TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
   m.Run(1);  // a settings transfer: the next plain storing writes nothing, a labelled one does
   auto& mark = m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor");
   mark.UserClick();
-  frmDialog_InputTensorLabel* first = m.sheet.fDialog_InputTensorLabel;
+  frmDialog_InputTensorLabel* first = m.sheet.InputTensorLabelDialog();
   mark.UserClick();
-  frmDialog_InputTensorLabel* second = m.sheet.fDialog_InputTensorLabel;
+  frmDialog_InputTensorLabel* second = m.sheet.InputTensorLabelDialog();
   ASSERT_TRUE(first && second && first != second);
   EXPECT_EQ(second->Caption(), "Marking a Tensor Solution");
   EXPECT_EQ(second->lblTensorLabel.Caption(), "Label  (max. 10 characters)");
@@ -822,10 +822,10 @@ TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
   EXPECT_NE(lines[0].find("LABEL: FAULTS-123"), std::string::npos);
   EXPECT_EQ(lines[0].find("FAULTS-1234"), std::string::npos);  // the label box takes ten characters
   EXPECT_NE(lines[0].find("normal regime"), std::string::npos);
-  EXPECT_EQ(m.sheet.fDialog_InputTensorLabel, nullptr);
+  EXPECT_EQ(m.sheet.InputTensorLabelDialog(), nullptr);
   // Cancel stores nothing.
   mark.UserClick();
-  m.sheet.fDialog_InputTensorLabel->CancelButton.UserClick();
+  m.sheet.InputTensorLabelDialog()->CancelButton.UserClick();
   EXPECT_EQ(m.Labelled().size(), 1u);
   EXPECT_EQ(m.box.Count(), 0);
 }
@@ -837,7 +837,7 @@ TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
   m.sheet.DataSheet = &data;
   m.sheet.FilePathName(m.DataFile());
   m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  m.Ok(*m.sheet.fDialog_InputTensorLabel, "A", "");
+  m.Ok(*m.sheet.InputTensorLabelDialog(), "A", "");
   ASSERT_EQ(m.box.Count(), 1);
   EXPECT_NE(m.box.Calls()[0].prompt.find("no file of its own"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(m.DataFile())));

@@ -81,7 +81,7 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
   OpenSample();
   forms::Grid& grid = ps->Ctl<forms::Grid>("DataNew");
   // First display: the row-index table covers the grid.
-  EXPECT_EQ(static_cast<int>(ps->lngGridRowIndex.size()), grid.Rows() + 1);
+  EXPECT_EQ(static_cast<int>(ps->GridRowIndex().size()), grid.Rows() + 1);
 
   for (int tab = 1; tab <= 9; ++tab) {
     SCOPED_TRACE(tab);
@@ -229,7 +229,7 @@ TEST_F(TabsWindow, StressControlsOpenWithoutOverlaps) {
     }
   // Mark's label dialog.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  frmDialog_InputTensorLabel& d = *ps->fDialog_InputTensorLabel;
+  frmDialog_InputTensorLabel& d = *ps->InputTensorLabelDialog();
   QtFormView& dialogView = QtBackend::Attach(d);
   dialogView.Sync();
   std::vector<forms::Control*> controls = d.Controls();

@@ -42,7 +42,7 @@ class Sheet : public ::testing::Test {
 
   Sheet() {
     sheet.Show();
-    sheet.TabRunTrace = [this](const std::string& call) { trace.push_back(call); };
+    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
   }
   forms::TabStrip& Tabs() { return sheet.Ctl<forms::TabStrip>("sstProcessing"); }
   void Show(int tab) {

@@ -1,0 +1,439 @@
+// The stress tensor controls of the optimisation tab and their Mohr-tab twins: each handler takes
+// the controls into the editor, lets it apply the user's action and mirrors the result back
+// with the handlers kept quiet; the steps the editor asks for, the Edit menu's paste of stress
+// parameters and the tensor label dialog of Mark.
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/Services.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/frmDialog_ShearOptimisationSeparation.h"
+#include "processing/frmDialog_InputTensorLabel.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+template <class T>
+void SetIfDifferent(T& control, const std::string& text) {
+  if (control.Text() != text) control.Text(text);
+}
+void SetValue(forms::ScrollBar& bar, int v) {
+  if (bar.Value() != v) bar.Value(v);
+}
+
+}  // namespace
+
+using Sheet = frmOrvaneProcessingSheet;
+
+cProcessingStressControls::cProcessingStressControls(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingStressControls::~cProcessingStressControls() = default;
+
+float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
+
+void cProcessingStressControls::Capture() {
+  cStressTensorEditor& ed = *oStressEditor;
+  for (int i = 1; i <= 3; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+    ed.Orient[s] = orient.Text();
+    ed.OrientTag[s] = orient.Tag();
+    ed.RotationBar[s] = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i).Value();
+    auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+    ed.RotationText[s] = angle.Text();
+    ed.RotationTag[s] = angle.Tag().empty() ? "0" : angle.Tag();
+    ed.Magnitude[s] = ws.Ctl<forms::TextBox>("txtShearSigmaMag", i).Text();
+  }
+  ed.RText = ws.Ctl<forms::TextBox>("txtShearRvalue").Text();
+  ed.RPrimeText = ws.Ctl<forms::TextBox>("txtShearRPrimeValue").Text();
+  ed.RBar = ws.Ctl<forms::ScrollBar>("hscShearR").Value();
+  ed.RPrimeBar = ws.Ctl<forms::ScrollBar>("hscShearRPrime").Value();
+  for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = ws.Ctl<forms::TextBox>("txtShearPhiValue", i).Text();
+  for (int i = 0; i <= 3; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = ws.Ctl<forms::ScrollBar>("hscShearPhi", i).Value();
+  ed.InitialDataText = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
+  ed.FrictionText = ws.Ctl<forms::TextBox>("txtShear", 1).Text();
+  ed.CohesionText = ws.Ctl<forms::TextBox>("txtShear", 2).Text();
+  ed.DataLeftText = ws.Ctl<forms::Label>("lblShearDataAfterSeparationValue").Caption();
+  for (int i = 0; i <= 1; ++i)
+    ed.UsedDataRatio[static_cast<std::size_t>(i)] = ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption();
+  ed.ApplyVisible = ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible();
+  ed.sngShearIFA = ws.sngShearIFA;
+  ed.sngShearCOH = ws.sngShearCOH;
+  ed.bDrawAxisLegend = ws.bDrawAxisLegend;
+  ed.bLegendFull = ws.bLegendFull;
+}
+
+void cProcessingStressControls::Mirror() {
+  forms::QuietGuard quiet(bStressMirroring);
+  cStressTensorEditor& ed = *oStressEditor;
+  for (int i = 1; i <= 3; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+    SetIfDifferent(orient, ed.Orient[s]);
+    orient.Tag(ed.OrientTag[s]);
+    SetValue(ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i), ed.RotationBar[s]);
+    auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+    SetIfDifferent(angle, ed.RotationText[s]);
+    angle.Tag(ed.RotationTag[s]);
+    SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearSigmaMag", i), ed.Magnitude[s]);
+  }
+  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearRvalue"), ed.RText);
+  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearRPrimeValue"), ed.RPrimeText);
+  SetValue(ws.Ctl<forms::ScrollBar>("hscShearR"), ed.RBar);
+  SetValue(ws.Ctl<forms::ScrollBar>("hscShearRPrime"), ed.RPrimeBar);
+  for (int i = 0; i <= 1; ++i)
+    SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearPhiValue", i), ed.PhiText[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= 3; ++i) SetValue(ws.Ctl<forms::ScrollBar>("hscShearPhi", i), ed.PhiBar[static_cast<std::size_t>(i)]);
+  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 0), ed.InitialDataText);
+  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 1), ed.FrictionText);
+  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 2), ed.CohesionText);
+  for (int i = 0; i <= 1; ++i)
+    ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption(ed.UsedDataRatio[static_cast<std::size_t>(i)]);
+  ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible(ed.ApplyVisible);
+  ws.sngShearIFA = ed.sngShearIFA;
+  ws.sngShearCOH = ed.sngShearCOH;
+}
+
+void cProcessingStressControls::Wire() {
+  cStressTensorEditor::Hooks hooks;
+  hooks.Push = [this](int slot, std::string& text) {
+    forms::QuietGuard quiet(bStressMirroring);
+    ws.oProcessingShearInterface->StressParameter(slot, text);
+  };
+  hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
+  hooks.AutoUpdate = [this] { return ws.flags.bAutoUpdate; };
+  hooks.UpdatePending = [this] { return ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(); };
+  hooks.Message = [](const std::string& title, const std::string& text) {
+    Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
+  };
+  oStressEditor = std::make_unique<cStressTensorEditor>(ws.CurrentStressParameters, std::move(hooks));
+
+  // Every handler: nothing while the controls are set from code; otherwise the controls into
+  // the editor, the action, the editor back into the controls.
+  auto quiet = [this] { return bStressMirroring || ws.flags.bControlInitializing; };
+  auto act = [this, quiet](auto&& action) {
+    if (quiet()) return;
+    Capture();
+    action(*oStressEditor);
+    Mirror();
+    ws.RepositionLoadedFormsInFront();
+  };
+  auto applyPending = [this, act](int kept) {
+    if (!ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible()) return;
+    act([kept](cStressTensorEditor& ed) {
+      int k = kept;
+      ed.ApplySigmaOrientations(k);
+    });
+  };
+  auto selectAll = [](forms::TextBox& box) {
+    box.SelStart(0);
+    box.SelLength(static_cast<int>(box.Text().size()));
+  };
+
+  for (int i = 1; i <= 3; ++i) {
+    auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+    orient.KeyPress = [this, act, i](int& key) {
+      if (bStressMirroring || ws.flags.bControlInitializing) return;
+      act([&key, i](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key); });
+    };
+    orient.GotFocus = [this, &orient, selectAll, i] {
+      selectAll(orient);
+      const std::string clip = Services::clipboard().GetText();
+      ws.Ctl<forms::Menu>("mnuEditPasteStressParameters").Visible(i == 1 && clip.size() > 1);
+    };
+    orient.LostFocus = [this] { ws.Ctl<forms::Menu>("mnuEditPasteStressParameters").Visible(false); };
+
+    auto& bar = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i);
+    bar.Change = [this, act, i] {
+      if (ws.flags.bDesactivatehscShearAxisRotationAngle_Change) return;
+      act([i](cStressTensorEditor& ed) { ed.RotationStep(i); });
+    };
+    bar.Scroll = [this, act, i] {
+      if (ws.flags.bDesactivatehscShearAxisRotationAngle_Change) return;
+      act([i](cStressTensorEditor& ed) {
+        ed.bScrollInProgress = true;
+        ed.RotationStep(i);
+        ed.bScrollInProgress = false;
+      });
+    };
+    bar.GotFocus = [applyPending, i] { applyPending(i); };
+
+    auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+    angle.GotFocus = [&angle, selectAll] { selectAll(angle); };
+    angle.KeyPress = [this, act, i](int& key) {
+      if (key == 13 && ws.flags.bDesactivateApplyRotationAngle) {
+        key = 0;
+        return;
+      }
+      act([&key, i](cStressTensorEditor& ed) { key = ed.RotationAngleKeyPress(i, key); });
+    };
+
+    auto& magnitude = ws.Ctl<forms::TextBox>("txtShearSigmaMag", i);
+    magnitude.GotFocus = [&magnitude, selectAll] { selectAll(magnitude); };
+    magnitude.KeyPress = [act, i](int& key) {
+      act([&key, i](cStressTensorEditor& ed) { key = ed.MagnitudeKeyPress(i, key); });
+    };
+  }
+
+  auto& r = ws.Ctl<forms::TextBox>("txtShearRvalue");
+  r.Change = [act, &r] {
+    const std::string text = r.Text();
+    act([&text](cStressTensorEditor& ed) { ed.SetRText(text); });
+  };
+  r.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(0, key); }); };
+  r.GotFocus = [&r, selectAll] { selectAll(r); };
+  auto& rPrime = ws.Ctl<forms::TextBox>("txtShearRPrimeValue");
+  rPrime.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(1, key); }); };
+  rPrime.GotFocus = [&rPrime, selectAll] { selectAll(rPrime); };
+  for (int i = 0; i <= 1; ++i) {
+    auto& phi = ws.Ctl<forms::TextBox>("txtShearPhiValue", i);
+    phi.KeyPress = [act, i](int& key) {
+      act([&key, i](cStressTensorEditor& ed) { key = ed.RatioKeyPress(2 + i, key); });
+    };
+    phi.LostFocus = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBoxLeave(i); }); };
+    phi.GotFocus = [&phi, selectAll] { selectAll(phi); };
+  }
+
+  auto& rBar = ws.Ctl<forms::ScrollBar>("hscShearR");
+  rBar.Change = [this, act] {
+    if (ws.flags.bDesactivatehscShearR_Change) return;
+    act([](cStressTensorEditor& ed) { ed.RBarChanged(); });
+  };
+  rBar.Scroll = [this, act, &rBar] {
+    if (ws.flags.bDesactivatehscShearR_Change) return;
+    const int v = rBar.Value();
+    act([v](cStressTensorEditor& ed) { ed.RBarScroll(v); });
+  };
+  rBar.GotFocus = [applyPending] { applyPending(3); };
+  rBar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
+  auto& rPrimeBar = ws.Ctl<forms::ScrollBar>("hscShearRPrime");
+  rPrimeBar.Change = [this, act] {
+    if (ws.flags.bDesactivatehscShearRPrime_Change) return;
+    act([](cStressTensorEditor& ed) { ed.RPrimeBarChanged(); });
+  };
+  rPrimeBar.Scroll = [this, act, &rPrimeBar] {
+    if (ws.flags.bDesactivatehscShearRPrime_Change) return;
+    const int v = rPrimeBar.Value();
+    act([v](cStressTensorEditor& ed) { ed.RPrimeBarScroll(v); });
+  };
+  for (int i = 0; i <= 3; ++i) {
+    auto& bar = ws.Ctl<forms::ScrollBar>("hscShearPhi", i);
+    bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
+    bar.Scroll = [act, i, &bar] {
+      const int v = bar.Value();
+      act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
+    };
+    bar.GotFocus = [applyPending] { applyPending(3); };
+    bar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
+  }
+
+  for (int i = 0; i <= 2; ++i) {
+    auto& box = ws.Ctl<forms::TextBox>("txtShear", i);
+    box.GotFocus = [&box, selectAll] { selectAll(box); };
+    box.KeyPress = [act, i](int& key) {
+      key = cOrvaneSub().ManageKeyAsciiForSingles(key);
+      if (key != 13) return;
+      key = 0;
+      act([i](cStressTensorEditor& ed) {
+        if (i == 0) ed.InitialDataEnter();
+        else if (i == 1) ed.FrictionEnter();
+        else ed.CohesionEnter();
+      });
+    };
+  }
+  auto& initial = ws.Ctl<forms::TextBox>("txtShear", 0);
+  initial.Change = [this, &initial] {
+    ws.Ctl<forms::Label>("lblMohrInitialDataValue").Caption(initial.Text());
+    if (frmDialog_ShearOptimisationSeparation* box = ws.fDialog_ShearOptimisationSeparation()) {
+      forms::QuietGuard loading(box->bLoading);
+      box->txtShearDataInitialSubsetValue.Text(initial.Text());
+    }
+  };
+
+  ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Click = [this, act] {
+    act([this](cStressTensorEditor& ed) {
+      int kept = ed.intEditedSigmaAxis;
+      ed.ApplySigmaOrientations(kept);
+      ed.intEditedSigmaAxis = kept;
+    });
+    if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && ws.fDialogs[Sheet::dlgShearOptimisationSeparation])
+      ws.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
+  };
+  ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { ws.cmdRotOptim_MarkTensor_Click(); };
+  ws.Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
+    if (ws.flags.bControlInitializing) return;
+    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    e.Symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1;
+    ws.SetProcessingOptionsStrings();
+    RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
+    RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
+    RunStep(static_cast<int>(cStressTensorEditor::Step::DrawPlot), 0);
+    RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
+    ws.RepositionLoadedFormsInFront();
+  };
+}
+
+void cProcessingStressControls::ConnectEngineEvents() {
+  ws.oProcessingShearInterface->UpdateStresses = [this](const std::string& s1, const std::string& s2,
+                                                    const std::string& s3, const std::string& rValue,
+                                                    float rRatio) {
+    if (bStressMirroring) return;
+    Capture();
+    oStressEditor->UpdateStresses(s1, s2, s3, rValue, rRatio);
+    Mirror();
+  };
+}
+
+bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabel,
+                                                             const std::string& Comment) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  // A labelled line is the user's explicit request: it is written even right after a settings
+  // transfer, and a worksheet that cannot store one says why.
+  e.TensorNoChange = false;
+  if (ws.SolutionFilePath().empty()) {
+    Services::MsgBox("The tensor cannot be marked: this data worksheet has no file of its own yet. "
+                     "Save the data file first.",
+                     vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");
+    return false;
+  }
+  e.FilePathName = ws.strFilePathName;
+  return e.SaveTensor("LABEL: " + TensorLabel, Comment);
+}
+
+void cProcessingStressControls::MarkTensor() {
+  // Dialogs closed since the last Mark are released.
+  std::erase_if(LabelDialogs, [](const auto& d) { return !d->IsLoaded(); });
+  auto dialog = std::make_unique<frmDialog_InputTensorLabel>();
+  frmDialog_InputTensorLabel* d = dialog.get();
+  d->cmdOK = [this, d](const std::string& label, const std::string& comment) {
+    if (d == fDialog_InputTensorLabel) ws.fDialog_InputTensorLabel_cmdOK(label, comment);
+  };
+  d->QueryUnloadEvent = [this, d] {
+    if (d == fDialog_InputTensorLabel) fDialog_InputTensorLabel = nullptr;
+  };
+  fDialog_InputTensorLabel = d;
+  LabelDialogs.push_back(std::move(dialog));
+  d->Show(forms::vbModeless);
+  ws.RepositionOptionForm();
+  ws.RepositionLoadedFormsInFront();
+}
+
+// What the stress controls ask of the engine and of the worksheet.
+void cProcessingStressControls::RunStep(int step, int arg) {
+  using Step = cStressTensorEditor::Step;
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  auto white = [this](const char* name, int index) {
+    if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, index))) p->BackColor(0xFFFFFF);
+  };
+  auto uncertainties = [this](bool enabled) {
+    for (int i = 0; i <= 2; ++i)
+      if (forms::Control* c = ws.Find("cmdShearRegressionCurvesUpdate", i)) c->Enabled(enabled);
+  };
+  switch (static_cast<Step>(step)) {
+    case Step::Process: ws.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
+    case Step::SaveTensor:
+      ws.Trace("Shear.SaveTensor");
+      if (e.ne > 0) e.SaveTensor("", "");
+      break;
+    case Step::DrawPlot: ws.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
+    case Step::DrawArrows: ws.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
+    case Step::DrawFrohlich: ws.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
+    case Step::PlotUncertainties: ws.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
+    case Step::EnableUpdate: ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
+    case Step::RunUpdate: ws.cmdUpdate_Click(); break;
+    case Step::EnableUncertainties: uncertainties(true); break;
+    case Step::StabilityCheck:
+      // The Uncertainties command: the four stability curves, then the buttons wait for the
+      // next change of the tensor.
+      ws.cmdShearRegressionCurvesUpdate_Click(0);
+      break;
+    case Step::ClearAxisStability:
+      white("pctRegressionCurve", arg - 1);
+      white("pctRegression", arg - 1);
+      break;
+    case Step::ClearRStability:
+      white("pctRegressionCurve", 3);
+      white("pctRegression", 3);
+      break;
+    case Step::SolutionRecording: ws.SolutionRecording(); break;
+    case Step::ClearDeviationLabels:
+      if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShear", 26))) l->Caption("");
+      if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShearSHmaxValue", 1))) l->Caption("");
+      break;
+    case Step::FrictionSettings:
+      ws.sngShearIFA = oStressEditor->sngShearIFA;
+      ws.sngShearCOH = oStressEditor->sngShearCOH;
+      ws.FrictionCohesionChanged();
+      break;
+    case Step::DrawMohr: ws.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
+    case Step::Refresh: {
+      const bool autoUpdate = ws.flags.bAutoUpdate;
+      ws.flags.bAutoUpdate = true;
+      ws.sstProcessing_Click(-3);
+      ws.flags.bAutoUpdate = autoUpdate;
+      ws.flags.bControlInitializing = false;
+      break;
+    }
+  }
+}
+
+void cProcessingStressControls::PasteStressParameters() {
+  if (!Services::clipboard().HasText()) return;
+  const std::string text = Services::clipboard().GetText();
+  // A spreadsheet row or column: numbers separated by Tabs or line breaks, one separator inside
+  // the text at least.
+  bool inner = false;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) inner = inner || text[i] == '\t' || text[i] == '\n';
+  if (text.size() < 2 || !inner) return;
+
+  // The fields, carriage returns skipped; a separator at the very end opens no field.
+  std::vector<std::string> fields(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') continue;
+    if (c == '\t' || c == '\n') {
+      std::size_t rest = i + 1;
+      while (rest < text.size() && text[rest] == '\r') ++rest;
+      if (rest < text.size()) fields.emplace_back();
+      continue;
+    }
+    fields.back() += c == ',' || c == '.' ? mOrvaneMain::DecimalSeparator : std::string(1, c);
+  }
+  // Seven numbers at most (three axes as plunge and azimuth, then R), every one a number:
+  // anything else would leave boxes half written.
+  bool numbers = fields.size() <= 7;
+  for (const std::string& f : fields) numbers = numbers && mOrvaneMain::IsNumericText(f);
+  if (!numbers) {
+    Services::MsgBox("The clipboard does not hold stress parameters: up to seven numbers are expected "
+                     "(plunge and azimuth of Sigma 1, Sigma 2 and Sigma 3, then R), separated by Tabs or "
+                     "line breaks.\r\nNothing was pasted.",
+                     vb::vbExclamation, "Paste stress parameters");
+    return;
+  }
+
+  // Plunge "/" azimuth into the axis boxes in turn; the seventh number is R.
+  for (std::size_t f = 0; f < fields.size() && f < 6; f += 2) {
+    std::string axis = fields[f];
+    if (f + 1 < fields.size()) axis += "/" + fields[f + 1];
+    ws.Ctl<forms::TextBox>("txtShearSigmaOrient", static_cast<int>(f / 2) + 1).Text(axis);
+  }
+  // The R box's own change handling keeps R within 0 and 1.
+  if (fields.size() == 7) ws.Ctl<forms::TextBox>("txtShearRvalue").Text(fields[6]);
+
+  Capture();
+  int kept = 1;
+  oStressEditor->ApplySigmaOrientations(kept);
+  Mirror();
+  ws.RepositionLoadedFormsInFront();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The stress tensor controls of the processing worksheet's optimisation tab and their Mohr-tab
+// twins, held as data in a stress tensor editor: each handler takes the controls into the editor,
+// lets it apply the user's action and mirrors the result back with the handlers kept quiet. Also
+// the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
+// parameters and the tensor label dialog of Mark.
+//
+// The worksheet owns one and its handlers forward here; the part reaches the worksheet's controls
+// by their names and the optimisation engine as the worksheet's part.
+#include <memory>
+#include <string>
+#include <vector>
+
+class cStressTensorEditor;
+class frmDialog_InputTensorLabel;
+class frmOrvaneProcessingSheet;
+
+class cProcessingStressControls {
+ public:
+  explicit cProcessingStressControls(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingStressControls();
+  cProcessingStressControls(const cProcessingStressControls&) = delete;
+  cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
+
+  // Makes the editor and sets the controls' handlers (once, when the worksheet is made).
+  void Wire();
+  // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
+  void ConnectEngineEvents();
+  // The controls into the editor; the editor back into the controls with the handlers quiet.
+  void Capture();
+  void Mirror();
+  // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
+  void RunStep(int step, int arg);
+
+  // The stress controls of the optimisation tab as data, mirrored into the controls.
+  cStressTensorEditor& Editor() { return *oStressEditor; }
+  float CurrentRPrime() const;
+  // The editor and the guard set while the controls are set from the editor, for the
+  // worksheet's other parts that act on them.
+  std::unique_ptr<cStressTensorEditor>& EditorSlot() { return oStressEditor; }
+  bool& MirroringFlag() { return bStressMirroring; }
+
+  // Edit > Paste stress parameters: the three axes and R from the clipboard's seven numbers;
+  // anything else is refused and changes nothing.
+  void PasteStressParameters();
+
+  // Mark's label dialog result: the engine appends a labelled line (false and a message when
+  // nothing could be written).
+  bool InputTensorLabelOK(const std::string& TensorLabel, const std::string& Comment);
+  // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
+  void MarkTensor();
+  // The newest label dialog while it is open, else nullptr.
+  frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return fDialog_InputTensorLabel; }
+
+ private:
+  frmOrvaneProcessingSheet& ws;
+  std::unique_ptr<cStressTensorEditor> oStressEditor;
+  bool bStressMirroring = false;  // the stress controls are being set from the editor
+  frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
+  std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;
+};

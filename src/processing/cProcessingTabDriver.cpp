@@ -1,0 +1,251 @@
+// The tab driver: the one pass that shows and recomputes a method tab, with the tensor handed on
+// from the inversion tab left, the pending subset selection applied, the menus of the shown tab
+// and the return to the data worksheet for tab 0; the choice of a tab from the Tools menu.
+#include <cstdlib>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/CheckBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingTabDriver.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+// The menu items the tab runs set, in the order of the table they follow.
+enum MenuItem {
+  SaveResultsGraphics, SaveResults, DisplayResults, CopyResults, Separator2, SeparateFocalPlanes,
+  SeparateFSD, Optimize, Reject, Previous, Next, Separator5, ProcessingOptions, ExportResults,
+  kMenuItems
+};
+const char* const kMenuNames[kMenuItems] = {
+    "mnuFileSaveResultsGraphics", "mnuFileSaveResults",       "mnuEditDisplayResults",
+    "mnuEditCopyResults",         "mnuDataSeparator2",        "mnuDataSeparateFocalPlanes",
+    "mnuDataSeparateFSD",         "mnuOptimize",              "mnuReject",
+    "mnuPrevious",                "mnuNext",                  "mnuDataSeparator5",
+    "mnuDataProcessingOptions",   "mnuFileExportResults"};
+
+// What a run does to one item: H hidden, S shown, E enabled only, D disabled only, SE shown and
+// enabled, SD shown then disabled, K kept.
+enum Set { H, S, E, D, SE, SD, K };
+// Rows: tabs 1 to 9.
+const Set kMenuTable[9][kMenuItems] = {
+    /*1*/ {H, H, H, H, H, H, H, H, H, H, H, H, S, H},
+    /*2*/ {H, H, H, H, H, H, H, H, H, H, H, S, S, H},
+    /*3*/ {H, H, S, H, H, H, H, H, H, H, H, S, S, H},
+    /*4*/ {S, S, S, S, S, H, H, H, S, SD, S, S, S, H},
+    /*5*/ {S, S, S, S, S, H, H, H, S, SD, S, S, S, H},
+    /*6*/ {S, S, S, S, S, E, E, S, S, S, S, S, S, S},
+    /*7*/ {S, H, S, S, H, E, E, S, S, S, S, S, S, S},
+    /*8*/ {S, H, S, S, S, D, SE, S, S, S, S, S, S, S},
+    /*9*/ {H, S, H, H, S, D, D, H, H, H, H, H, H, K},
+};
+
+}  // namespace
+
+using Sheet = frmOrvaneProcessingSheet;
+
+void cProcessingTabDriver::Trace(const char* call) {
+  if (tabRunTrace_) tabRunTrace_(call);
+}
+
+void cProcessingTabDriver::SetTabMenus(int tab, int code) {
+  if (tab < 1 || tab > 9) return;
+  for (int i = 0; i < kMenuItems; ++i) {
+    forms::Menu* item = dynamic_cast<forms::Menu*>(ws.Find(kMenuNames[i]));
+    if (!item) continue;
+    switch (kMenuTable[tab - 1][i]) {
+      case H: item->Visible(false); break;
+      case S: item->Visible(true); break;
+      case E: item->Enabled(true); break;
+      case D: item->Enabled(false); break;
+      case SE: item->Visible(true); item->Enabled(true); break;
+      case SD: item->Visible(true); item->Enabled(false); break;
+      case K: break;
+    }
+  }
+  auto& reject = ws.Ctl<forms::Menu>("mnuReject");
+  auto& exportResults = ws.Ctl<forms::Menu>("mnuFileExportResults");
+  if (tab == 4 || tab == 5) reject.Caption("AutoReject");
+  if (tab >= 6 && tab <= 8) {
+    reject.Caption("Reject");
+    exportResults.Caption("Export Resolved Shear");
+    if (code == 4 || code == 5) {
+      ws.Ctl<forms::Menu>("mnuEditDisplayResults").Visible(false);
+      ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(false);
+    }
+  }
+  if (tab == 9) exportResults.Caption("Export Rotated Data");
+}
+
+void cProcessingTabDriver::WipePicture(const char* name, int index) {
+  auto* picture = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
+  if (!picture) return;
+  picture->AutoRedraw(true);
+  picture->BackColor(ws.GraphicBooleanArray[0] ? ws.GraphicLongArray[0] : forms::Color{0xFFFFFF});
+  picture->AutoRedraw(false);
+}
+
+void cProcessingTabDriver::BuildRowIndexTable(bool keep) {
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const std::size_t size = static_cast<std::size_t>(grid.Rows()) + 1;
+  if (keep)
+    lngGridRowIndex.resize(size);
+  else
+    lngGridRowIndex.assign(size, 0);
+  for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
+    const std::string& key = grid.TextMatrix(r, ProcessingGridColumns::colRowKey);
+    // A key that is not a number keeps the entry the row had.
+    if (!key.empty() && mOrvaneMain::IsNumericText(key))
+      lngGridRowIndex[static_cast<std::size_t>(r)] =
+          static_cast<int>(mOrvaneMain::SingleFromString(key));
+  }
+}
+
+void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
+  auto clearOptimisationPictures = [this] {
+    for (int i = 0; i <= 2; ++i) WipePicture("pctShearStereonet", i);
+    WipePicture("pctMohr", -1);
+    for (int i = 0; i <= 4; ++i) WipePicture("pctRegression", i);
+    for (int i = 0; i <= 3; ++i) WipePicture("pctRegressionCurve", i);
+  };
+  auto handOn = [this](auto&& slot) {
+    if (ws.bApplyingSolution || ws.solutions_.KeepTensorOnTabChange() || slot(1).empty()) return;
+    for (int i : {1, 2, 3, 9, 11}) ws.CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
+  };
+  switch (PreviousTab) {
+    case 0: {
+      // The tensor of the current solution: the axes, R and Phi behind the method tag.
+      if (ws.solutions_.ParametersAt(0).size() < 9) break;
+      cOrvaneSub().ExtractTensorParameters(ws.solutions_.ParametersAt(0).substr(8, 34),
+                                           ws.CurrentStressParameters);
+      break;
+    }
+    case 4:
+      clearOptimisationPictures();
+      handOn([this](int i) { return ws.oProcessingPBTInterface->StressParameter(i); });
+      for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
+                                        {"VscLimitConeAngle", 1},
+                                        {"txtStatLimitingConeAngle", 1},
+                                        {"chkAutoLimitConeAngle", 1}})
+        if (forms::Control* c = ws.Find(name, index)) c->Visible(false);
+      break;
+    case 5:
+      clearOptimisationPictures();
+      handOn([this](int i) { return ws.oProcessingDiederInterface->StressParameter(i); });
+      if (ws.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
+      break;
+    case 6:
+      if (!ws.bApplyingSolution && !ws.solutions_.KeepTensorOnTabChange() && !ws.oProcessingShearInterface->StressParameter(1).empty())
+        for (int i = 1; i <= 11; ++i)
+          ws.CurrentStressParameters[static_cast<std::size_t>(i)] = ws.oProcessingShearInterface->StressParameter(i);
+      break;
+    default: break;
+  }
+}
+
+void cProcessingTabDriver::Run(int PreviousTab) {
+  if (ws.bSstProcessingTabDesactivate) return;
+  if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
+  if (ws.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
+
+  if (PreviousTab == 0) BuildRowIndexTable(false);
+  if (PreviousTab == -2) {
+    BuildRowIndexTable(true);
+    ws.FillTreeView();
+    ws.UpdateTreeView();
+    ws.MarkSelectedData(false);
+    ws.ShowNonSelectedSubsets();
+    ws.HighlightSelectedSubsets();
+  }
+  ApplyLeavingStep(PreviousTab);
+
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (grid.Rows() > grid.FixedRows()) {
+    if (grid.Row() == 0) grid.Row(2);
+    if (lngCurrentDataRow == 0) lngCurrentDataRow = 2;
+  }
+
+  const int tab = ws.CurrentTab();
+  if (tab >= 2 && !ws.flags.bUpdate) {
+    if (tab == 6) ws.oProcessingShearInterface->TensorNoChange = true;
+    ws.UpdateTreeView();
+    ws.MarkSelectedData(true);
+    ws.ShowNonSelectedSubsets();
+    ws.HighlightSelectedSubsets();
+    ws.flags.bUpdate = true;
+  }
+
+  if (tab == 0) {
+    ws.mnuToolsDataWorksheet_Click();
+    {
+      forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
+      auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+      if (PreviousTab >= 0 && PreviousTab < sst.Tabs()) sst.Tab(PreviousTab);
+    }
+  } else {
+    if (forms::Control* frame = ws.Find("fraProcessing", tab)) frame->Visible(true);
+    ws.strCommonOptions = std::to_string(ws.intIndexRejectedData) + "\t" + (ws.bWeighting ? "-1" : "0") + "\t" +
+                       std::to_string(ws.intWeightingMode);
+    if (tab >= 2)
+      if (forms::Control* triangle = ws.Find("pctStereonet", 2)) triangle->Visible(false);
+    switch (tab) {
+      case 1: RunStereonetTab(PreviousTab); break;
+      case 2: RunRoseTab(PreviousTab); break;
+      case 3: RunStatTab(PreviousTab); break;
+      case 4: RunPBTTab(PreviousTab); break;
+      case 5: RunDiederTab(PreviousTab); break;
+      case 6:
+      case 7:
+      case 8: RunShearTab(PreviousTab); break;
+      case 9: RunRotationTab(PreviousTab); break;
+      default: break;
+    }
+    ws.RepositionOptionForm();
+    for (int i = 1; i <= 8; ++i)
+      if (i != 3)
+        if (forms::Control* frame = ws.Find("fraProcessing", i)) frame->Visible(tab == i);
+    if (forms::Control* legend = ws.Find("pctStereonet", 1)) legend->Visible(tab == 1);
+    if (forms::Control* net = ws.Find("pctPBT", 0)) net->Visible(tab == 4);
+    if (forms::Control* mode = ws.Find("cmdPBTMode")) mode->Visible(tab == 4);
+  }
+  if (grid.CanSetFocus()) grid.SetFocus();
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingTabDriver::ReturnToDataSheet() {
+  ws.WriteIndexesToDataSheet();
+  if (ws.DataSheet) {
+    ws.DataSheet->SubsetpropertiesChanged();
+    ws.DataSheet->ShowDataSheetInPlaceOf(ws);
+  }
+  ws.Visible(false);
+  if (ws.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
+  if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
+  if (ws.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
+  for (Sheet::DialogInFront d : {Sheet::dlgGraphicProperties, Sheet::dlgProcessingGraphicOptions}) {
+    if (!ws.bDialogLoaded[d]) continue;
+    forms::Form* dialog = ws.fDialogs[d];
+    ws.bDialogLoaded[d] = false;
+    ws.fDialogs[d] = nullptr;
+    if (dialog && dialog->IsLoaded()) dialog->UnloadForm();
+  }
+}
+
+void cProcessingTabDriver::ChooseTab(int Index) {
+  // The tab control raises its click (and the driver runs) only when the tab changes.
+  ws.Ctl<forms::TabStrip>("sstProcessing").Tab(Index);
+}

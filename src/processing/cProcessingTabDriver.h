@@ -1,0 +1,96 @@
+#pragma once
+// The processing worksheet's tab driver and its runs.
+//
+// The driver is the one pass that shows and recomputes a method tab: the tensor handed on from
+// the inversion tab left, the row index table built when the grid was (re)filled, the pending
+// subset selection applied, the menus of the shown tab, the return to the data worksheet for
+// tab 0. Each tab run hands the worksheet's run context, method options and display settings to
+// its engine and runs the engine as the command asks. The driver also fills the grid from the
+// data worksheet's rows and tells the engine of the shown tab to read the grid again.
+//
+// The worksheet owns one and its handlers forward here; the driver reaches the worksheet's
+// controls by their names and its settings and engines as the worksheet's part.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/EngineRunContext.h"
+
+class frmOrvaneProcessingSheet;
+struct MohrTensor;
+
+class cProcessingTabDriver {
+ public:
+  explicit cProcessingTabDriver(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingTabDriver(const cProcessingTabDriver&) = delete;
+  cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
+
+  // ---- The driver (cProcessingTabDriver.cpp) ---------------------------------------------------
+  // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
+  // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
+  // processing options, -5 rose/colour/tendency option, -6 graphic options).
+  void Run(int PreviousTab);
+  // Indexes written back, the data worksheet shown in the worksheet's place, the floating boxes
+  // and graphic dialogs closed, the worksheet hidden.
+  void ReturnToDataSheet();
+  // F1 to F9: the tab shown through the tab control (the driver runs on its click).
+  void ChooseTab(int Index);
+  // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
+  void Trace(const char* call);
+  void TabRunTrace(std::function<void(const std::string& call)> trace) { tabRunTrace_ = std::move(trace); }
+  // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
+  // the footer).
+  const std::vector<int>& GridRowIndex() const { return lngGridRowIndex; }
+
+  // ---- The tab runs (cProcessingTabDriver_Runs.cpp, _ShearRuns.cpp) ----------------------------
+  // The worksheet's settings into the optimisation engine; with a code of 0 or more the current
+  // tensor too (completed from the stress-solution file first).
+  void TransferShearSettings(int code);
+  // Whether the optimisation engine has had the worksheet's settings since the worksheet loaded.
+  bool ShearSettingsTransferred() const { return bShearSettingsTransferred; }
+  // An incomplete current tensor is replaced by the last tensor of the stress-solution file.
+  void TransferStressTensor();
+  // The stress-solution file of the worksheet's data file; empty for a data worksheet without a
+  // file of its own, which stores no tensor.
+  std::string SolutionFilePath() const;
+  // What every engine is told before a run: the data file (empty for an engine that stores
+  // tensors when the worksheet has no file of its own), graphic base name, refresh limit, warnings.
+  EngineRunContext RunContext(bool storesTensors) const;
+  // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
+  // worksheet's counts of selected data.
+  void DrawStereoSubsetLegend();
+  // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
+  MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
+
+  // ---- What the worksheet asks of the current tab's engine (cProcessingTabDriver_Dispatch.cpp) --
+  // The engine of the shown tab re-reads the grid.
+  bool TransferData(bool bUpdateInitialDataNumber);
+  // Each engine that holds data finds its rows again by their keys.
+  void RefreshDataRowIndexOfEngines();
+  // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
+  // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
+  void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell);
+
+ private:
+  void ApplyLeavingStep(int PreviousTab);
+  void BuildRowIndexTable(bool keep);
+  void SetTabMenus(int tab, int code);
+  void WipePicture(const char* name, int index);
+  void RunStereonetTab(int code);
+  void RunRoseTab(int code);
+  void RunStatTab(int code);
+  void RunPBTTab(int code);
+  void RunDiederTab(int code);
+  void RunShearTab(int code);
+  void RunRotationTab(int code);
+  void PushShearDisplaySettings();
+  void PushMohrSettings();
+  void RedrawMohrDiagrams();
+  void SizeResultNet(const char* picture, int index);
+
+  frmOrvaneProcessingSheet& ws;
+  std::vector<int> lngGridRowIndex;
+  int lngCurrentDataRow = 0;
+  bool bShearSettingsTransferred = false;
+  std::function<void(const std::string& call)> tabRunTrace_;
+};

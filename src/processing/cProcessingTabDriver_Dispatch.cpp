@@ -1,0 +1,139 @@
+// What the worksheet asks of the engine of the current tab, and the filling of the processing grid
+// from the rows of the data worksheet.
+#include <algorithm>
+
+#include "datamodel/GridColumns.h"
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingTabDriver.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
+  // The engine of the shown tab reads the selected rows again and processes them: True takes the
+  // count of this run as the new initial data number, False keeps it and hands the declination
+  // first.
+  const int tab = ws.CurrentTab();
+  const bool b = bUpdateInitialDataNumber;
+  auto declination = [this](auto& engine) {
+    EngineSettings s = engine.Settings();
+    s.Net.Declination = ws.intDeclination;
+    engine.Settings(s);
+  };
+  if (tab == 4 && ws.oProcessingPBTInterface) {
+    cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+    if (b) e.ResetInitialDataNumber(0);
+    else declination(e);
+    e.TransferData(b, true);
+    e.ProcessPBT();
+    e.PBTDrawPlot();
+    e.PBTDrawPBT(-1);
+    e.SaveTensor();
+  } else if (tab == 5 && ws.oProcessingDiederInterface) {
+    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    if (b) e.ResetInitialDataNumber(0);
+    else declination(e);
+    e.TransferData(b, true);
+    e.DiederDrawPlot();
+  } else if (tab >= 6 && tab <= 8 && ws.oProcessingShearInterface) {
+    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    if (b) {
+      e.ResetInitialDataNumber = 0;
+      e.AutoRefreshLimit = ws.intAutoRefreshLimit;
+    } else {
+      declination(e);
+    }
+    e.TransferData(b, true);
+  } else if (tab == 1 && ws.oProcessingStereoInterface) {
+    if (!b) declination(*ws.oProcessingStereoInterface);
+    ws.oProcessingStereoInterface->TransferData();
+  } else if (tab == 2 && ws.oProcessingRosesInterface) {
+    if (!b) declination(*ws.oProcessingRosesInterface);
+    ws.oProcessingRosesInterface->TransferData(true);
+  } else if (tab == 3 && ws.oProcessingStatInterface) {
+    // Its transfer ends by processing both panes.
+    if (!b) declination(*ws.oProcessingStatInterface);
+    ws.oProcessingStatInterface->TransferData();
+  } else if (tab == 9 && ws.oProcessingRotationInterface) {
+    if (!b) declination(*ws.oProcessingRotationInterface);
+    ws.oProcessingRotationInterface->TransferData(true);
+  }
+  ws.RepositionLoadedFormsInFront();
+  return true;
+}
+
+void cProcessingTabDriver::RefreshDataRowIndexOfEngines() {
+  // Each engine that holds data finds its rows again by their keys; one that fails is skipped.
+  const std::function<void()> steps[] = {
+      [this] { ws.oProcessingStereoInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingRosesInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingStatInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingPBTInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingDiederInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingShearInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingMohrInterface->RefreshDataRowIndex(); },
+      [this] { ws.oProcessingRotationInterface->RefreshDataRowIndex(); },
+  };
+  for (const auto& step : steps) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
+    }
+  }
+}
+
+void cProcessingTabDriver::WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) {
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const bool redraw = grid.Redraw();
+  grid.Redraw(false);
+  if (grid.Cols() != pg::kCols || grid.FixedRows() != pg::kFixedRows) pg::ApplyLayout(grid);
+  grid.Clear();
+  int k = pg::kFirstDataRow - 1;
+  for (int r = firstRow; r <= lastRow; ++r) {
+    if (cell(r, DataGridColumns::colNumber) == DataGridColumns::IsDeleted) continue;
+    k = pg::WriteDatum(grid, k, [&](int c) { return cell(r, c); }, r);
+  }
+  // Every fill ends with exactly one footer row right below the data: surplus rows of an earlier
+  // fill are removed, so no datum is ever taken for the footer.
+  const int footer = k + 1;
+  if (grid.Rows() < footer + 1) grid.AddItem("", footer);
+  while (grid.Rows() > footer + 1) grid.RemoveItem(grid.Rows() - 1);
+  for (int c = 0; c < pg::kCols; ++c) grid.TextMatrix(footer, c, "");
+  grid.TextMatrix(footer, pg::colSelected, pg::Footer);
+  const int fillStyle = grid.FillStyle();
+  grid.FillStyle(forms::flexFillRepeat);
+  if (footer > pg::kFirstDataRow) {
+    grid.Row(pg::kFirstDataRow);
+    grid.Col(pg::colWorkingIndex);
+    grid.RowSel(footer - 1);
+    grid.ColSel(pg::colWorkingIndex);
+    grid.CellBackColor(pg::kEditableBackColor);
+  }
+  grid.Row(footer);
+  grid.Col(pg::colSelected);
+  grid.RowSel(footer);
+  grid.ColSel(pg::colRegimeCode);
+  grid.CellBackColor(pg::kGreyBackColor);
+  grid.FillStyle(fillStyle);
+  grid.Row(std::min(pg::kFirstDataRow, footer));
+  grid.Col(pg::colWorkingIndex);
+  grid.RowSel(grid.Row());
+  grid.ColSel(grid.Col());
+  grid.Redraw(redraw);
+}

@@ -1,0 +1,323 @@
+// The tab runs of the stereonet, rose, statistics, P-B-T, right dihedron and rotation tabs: each
+// sets its menus and pictures, hands the worksheet's display settings and what is the tab's own to
+// its engine and runs the engine as the command asks; the run context every engine is handed.
+#include <cmath>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/cProcessingTabDriver.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+// The run context, the method options and the display settings a tab engine is handed before
+// each run, in that order (an engine may act on the options as it takes them), each whole; the
+// engine's own overloads are called.
+template <class Engine>
+void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOptionValues& options,
+              const EngineSettings& settings) {
+  e.Context(context);
+  e.Options(options);
+  e.Settings(settings);
+}
+
+}  // namespace
+
+// The engines store tensors beside the data file; a worksheet without a file of its own stores
+// none (its Tag is only a proposed path).
+std::string cProcessingTabDriver::SolutionFilePath() const {
+  if (ws.DataSheet && !ws.DataSheet->HasFileOfItsOwn()) return "";
+  return mOrvaneSolutionFile::SolutionFilePath(ws.strFilePathName);
+}
+
+EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
+  EngineRunContext c;
+  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.strFilePathName;
+  c.GraphicFileName = ws.strGraphicFileName;
+  c.AutoRefreshLimit = ws.intAutoRefreshLimit;
+  c.AllowWarningMessages = ws.bAllowWarningMessages;
+  return c;
+}
+
+void cProcessingTabDriver::SizeResultNet(const char* name, int index) {
+  auto* net = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
+  if (!net) return;
+  const bool side = ws.bDrawStressSymbol || ws.bDrawSubsetlegend || ws.bDrawAxisLegend || ws.bPlotHistogram;
+  net->Width(side ? static_cast<int>(std::lround(net->Height() * 1.33)) : net->Height());
+}
+
+// ---- Tabs 1 to 3 and 9 --------------------------------------------------------------------------
+// Their engines take the worksheet's run context, method options and display settings, each
+// whole, and what is the tab's own.
+
+void cProcessingTabDriver::RunStereonetTab(int code) {
+  cProcessingStereoInterface& e = *ws.oProcessingStereoInterface;
+  for (int i = 0; i <= 2; ++i)
+    if (forms::Control* p = ws.Find("pctStereonet", i)) p->Visible(true);
+  SetTabMenus(1, code);
+
+  e.FormInitialize(ws.bFormInitialize);
+  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+
+  // A redraw draws the net and the triangle of the data of the last transfer.
+  if (code == -1) {
+    Trace("Stereo.StereoDrawPlot");
+    e.StereoDrawPlot();
+    Trace("Stereo.DrawFrohlich");
+    e.DrawFrohlich();
+    return;
+  }
+  Trace("Stereo.TransferForm");
+  e.TransferForm(ws, ws);
+  Trace("Stereo.FormatGrid");
+  e.FormatGrid();
+  Trace("Stereo.TransferData");
+  e.TransferData();
+  // Coming back from the rose tab keeps the engine as the worksheet set it.
+  if (code != 2) e.FormInitialize(false);
+  // The triangle is drawn on every run, initialising or not.
+  Trace("Stereo.DrawFrohlich");
+  e.DrawFrohlich();
+}
+
+void cProcessingTabDriver::DrawStereoSubsetLegend() {
+  if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1)))
+    ws.oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, ws.intPrimarySubsetSelectedDataNumber,
+                                                 ws.intSecondarySubsetSelectedDataNumber);
+}
+
+void cProcessingTabDriver::RunRoseTab(int code) {
+  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
+  SetTabMenus(2, code);
+
+  e.RoseView = ws.intRoseView();
+  // The rose engine weighs its lists again as it takes the options.
+  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+
+  // A redraw draws the view from the data of the last transfer.
+  if (code == -1) {
+    Trace("Roses.ProcessRoses");
+    e.ProcessRoses(false, true, -1);
+    return;
+  }
+  Trace("Roses.TransferForm");
+  e.TransferForm(ws, ws);
+  Trace("Roses.FormatGrid");
+  e.FormatGrid();
+  Trace("Roses.TransferData");
+  e.TransferData(true);
+}
+
+void cProcessingTabDriver::RunStatTab(int code) {
+  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
+  SetTabMenus(3, code);
+
+  // The weighting handed here is applied below only where the run asks for it.
+  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+  // The typed limiting angle sets the panes' active angles and the limit-angle controls.
+  e.LimitAngle(ws.Display.Stat.LimitAngle);
+
+  if (code == -1) {
+    // The panes are computed again only when the weighting changed; otherwise they are redrawn
+    // from their results.
+    if (e.WeightingAsComputed()) {
+      Trace("Stat.ProcessStatInitial(False)");
+      e.ProcessStatInitial(false);
+      return;
+    }
+    Trace("Stat.ApplyWeighting");
+    e.ApplyWeighting();
+    Trace("Stat.ProcessStatInitial(True)");
+    e.ProcessStatInitial(true);
+    return;
+  }
+  // A refilled grid (-2) is read again like any other run.
+  Trace("Stat.ApplyWeighting");
+  e.ApplyWeighting();
+  Trace("Stat.TransferForm");
+  e.TransferForm(ws, ws);
+  Trace("Stat.FormatGrid");
+  e.FormatGrid();
+  Trace("Stat.TransferData");
+  e.TransferData();
+}
+
+void cProcessingTabDriver::RunRotationTab(int code) {
+  cProcessingRotationInterface& e = *ws.oProcessingRotationInterface;
+  for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
+  SetTabMenus(9, code);
+
+  e.PlotRotationAxis = ws.bPlotRotationAxis;
+  e.PlotReferencePlane = ws.bPlotReferencePlane;
+  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+
+  // The stress to rotate: the axes first, since the ratio derives the regime from them.
+  TransferStressTensor();
+  for (int i = 1; i <= 3; ++i) e.StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]);
+  try {
+    e.StressRatio(ws.CurrentStressParameters[9]);
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // An R that does not read as a number leaves the regime description as it was.
+  }
+
+  const bool inserts = ws.intInsertStressSymbol <= 5 && ws.bDrawStressInsert;
+  for (int i = 2; i <= 3; ++i)
+    if (forms::Control* p = ws.Find("PctRotation", i)) p->Visible(inserts);
+
+  if (code == -1) {
+    // A redraw: both nets from the data and the rotation last done, the grid not read.
+    Trace("Rotation.RotationDrawPlot");
+    e.RotationDrawPlot(0, 0, ws.Ctl<forms::PictureBox>("PctRotation", 0), false);
+    e.RotationDrawPlot(1, e.RotationIndex(), ws.Ctl<forms::PictureBox>("PctRotation", 1), false);
+    return;
+  }
+  Trace("Rotation.TransferForm");
+  e.TransferForm(ws, ws);
+  Trace("Rotation.FormatGrid");
+  e.FormatGrid();
+  Trace("Rotation.TransferData");
+  e.TransferData(true);
+}
+
+// ---- Tab 4 ------------------------------------------------------------------------------------
+
+void cProcessingTabDriver::RunPBTTab(int code) {
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  for (int i = 0; i <= 4; ++i) WipePicture("pctPBT", i);
+  for (int i = 0; i <= 3; ++i)
+    if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
+  if (!ws.LayoutState.bPBTModeSeparate)
+    if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(ws.bDrawStressInsert);
+  SetTabMenus(4, code);
+
+  e.Settings(ws.Display);
+  e.Options(ws.MethodOptions);
+  e.Context(RunContext(true));
+
+  ws.SetProcessingOptionsStrings();
+
+  if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblPBTValue", 30))) ratio->Caption("100 %");
+  e.ResetInitialDataNumber(0);
+  if (forms::Control* previous = ws.Find("CmdPbt", 1)) previous->Enabled(false);
+  ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+
+  Trace("PBT.Weighting");
+  e.Options(ws.MethodOptions);
+  if (code == -1) {
+    Trace("PBT.PBTRedraw");
+    e.PBTRedraw();
+    return;
+  }
+  // A refilled grid is read again, so rows appended to the data worksheet are processed.
+  Trace("PBT.TransferForm");
+  e.TransferForm(ws, ws);
+  Trace("PBT.FormatGrid");
+  e.FormatGrid();
+  Trace("PBT.TransferData");
+  e.TransferData(false, false);
+  Trace("PBT.ProcessPBT");
+  e.ProcessPBT();
+  Trace("PBT.PBTDrawPlot");
+  e.PBTDrawPlot();
+  Trace("PBT.PBTDrawPBT");
+  e.PBTDrawPBT(-1);
+  // A run that used no datum stores and records nothing.
+  if (e.nd > 0) {
+    Trace("PBT.SaveTensor");
+    e.SaveTensor();
+    Trace("SolutionRecording");
+    ws.SolutionRecording();
+  }
+  for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
+                                    {"VscLimitConeAngle", 1},
+                                    {"txtStatLimitingConeAngle", 1},
+                                    {"chkAutoLimitConeAngle", 1}})
+    if (forms::Control* c = ws.Find(name, index)) c->Visible(true);
+  for (int i = 0; i <= 3; ++i)
+    if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
+}
+
+// ---- Tab 5 ------------------------------------------------------------------------------------
+
+void cProcessingTabDriver::RunDiederTab(int code) {
+  cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+  for (int i = 0; i <= 1; ++i) {
+    WipePicture("pctDiederStereonet", i);
+    WipePicture("pctDiederSelNet", i);
+  }
+  SetTabMenus(5, code);
+  if (forms::Control* frame = ws.Find("fraProcessing", 5)) frame->Visible(true);
+  for (int i = 0; i <= 1; ++i)
+    if (forms::Control* p = ws.Find("pctDiederSelNet", i)) p->Visible(true);
+  ws.Ctl<forms::Menu>("mnuFileExportResults").Visible(false);
+  SizeResultNet("pctDiederStereonet", 0);
+
+  HandOver(e, RunContext(true), ws.MethodOptions, ws.Display);
+
+  ws.SetProcessingOptionsStrings();
+
+  if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblDiederUsedDataRatio"))) ratio->Caption("100 %");
+  e.ResetInitialDataNumber(0);
+  if (forms::Control* previous = ws.Find("cmdDiederPreviousSeparation")) previous->Enabled(false);
+  ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+
+  if (code == -1) {
+    Trace("Dieder.Weighting");
+    e.Weighting(ws.intWeightingMode, ws.bWeighting);
+    Trace("Dieder.DiederDrawPlot");
+    e.DiederDrawPlot();
+    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    const int row = grid.Row();
+    if (row >= grid.FixedRows() && row < grid.Rows() &&
+        grid.TextMatrix(row, ProcessingGridColumns::colSelected) == "True") {
+      Trace("Dieder.pctDiederCurrentCountingNet");
+      e.pctDiederCurrentCountingNet(row);
+    }
+    return;
+  }
+  // A refilled grid is read again, so rows appended to the data worksheet are processed.
+  Trace("Dieder.TransferForm");
+  e.TransferForm(ws, ws);
+  Trace("Dieder.FormatGrid");
+  e.FormatGrid();
+  Trace("Dieder.TransferData");
+  e.TransferData(false, false);
+  Trace("Dieder.Weighting");
+  e.Weighting(ws.intWeightingMode, ws.bWeighting);
+  Trace("Dieder.ProcessDieder");
+  e.ProcessDieder();
+  Trace("Dieder.DiederDrawPlot");
+  e.DiederDrawPlot();
+  if (e.ne > 0) {
+    Trace("Dieder.SaveTensor");
+    e.SaveTensor();
+    Trace("SolutionRecording");
+    ws.SolutionRecording();
+  }
+  Trace("Dieder.DiederCountSeparateData");
+  e.DiederCountSeparateData(false, true);
+}

@@ -1,0 +1,272 @@
+// The tab runs of the optimisation tabs (6 to 8) and the Mohr diagrams they draw: the settings
+// handed to the optimisation and Mohr engines, the engines run as the command asks; and the
+// optimisation engine's settings transfer with the current tensor.
+#include <cmath>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/cProcessingTabDriver.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+// The display settings an engine keeps, with the lettering size code and the graphic arrays of
+// the worksheet's settings: what a run of the optimisation tabs refreshes without touching the
+// rest of what the engine was last handed.
+template <class Engine>
+void RefreshTextSizeAndGraphics(Engine& e, const EngineSettings& held) {
+  EngineSettings s = e.Settings();
+  s.Net.DisplayTextSize = held.Net.DisplayTextSize;
+  s.Graphics = held.Graphics;
+  e.Settings(s);
+}
+
+}  // namespace
+
+void cProcessingTabDriver::PushShearDisplaySettings() {
+  RefreshTextSizeAndGraphics(*ws.oProcessingShearInterface, ws.Display);
+}
+
+// The Mohr engine draws the diagrams of tabs 6 and 8 from the worksheet's settings and current
+// tensor, handed over on every run of the three tabs.
+void cProcessingTabDriver::PushMohrSettings() {
+  cProcessingMohrInterface& m = *ws.oProcessingMohrInterface;
+  m.Context(RunContext(true));
+  m.Settings(ws.Display);
+  m.Options(ws.MethodOptions);
+  m.TransferForm(ws, ws);
+  if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
+  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(ws.CurrentStressParameters[4]),
+                             mOrvaneMain::SingleFromString(ws.CurrentStressParameters[5]),
+                             mOrvaneMain::SingleFromString(ws.CurrentStressParameters[6])));
+}
+
+MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3) const {
+  MohrTensor t;
+  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = ws.CurrentStressParameters[static_cast<std::size_t>(i)];
+  t.Sigma1Mag = s1;
+  t.Sigma2Mag = s2;
+  t.Sigma3Mag = s3;
+  t.Ratio = ws.CurrentStressParameters[9];
+  return t;
+}
+
+// Both Mohr diagrams (the small one of the stability frame, then the Mohr tab's) and the
+// companion net, from the data the Mohr engine holds.
+void cProcessingTabDriver::RedrawMohrDiagrams() {
+  cProcessingMohrInterface& m = *ws.oProcessingMohrInterface;
+  if (auto* small = dynamic_cast<forms::PictureBox*>(ws.Find("pctRegression", 4))) {
+    Trace("Mohr.InitialiseMohrPicture(OptimTab)");
+    m.InitialiseMohrPicture("OptimTab", *small);
+  }
+  m.Settings(ws.Display);
+  Trace("Mohr.MohrDrawDiagram");
+  m.MohrDrawDiagram();
+  if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) {
+    Trace("Mohr.InitialiseMohrPicture(MohrTab)");
+    m.InitialiseMohrPicture("MohrTab", *mohr);
+  }
+  Trace("Mohr.MohrDrawDiagram");
+  m.MohrDrawDiagram();
+  Trace("Mohr.MohrDrawStereonet");
+  m.MohrDrawStereonet();
+}
+
+void cProcessingTabDriver::RunShearTab(int code) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  const int tab = ws.CurrentTab();
+  SetTabMenus(tab, code);
+  e.TransferForm(ws, ws);
+  if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
+    Trace("TransferShearSettings");
+    TransferShearSettings(code);
+  }
+  PushShearDisplaySettings();
+
+  ws.SetProcessingOptionsStrings();
+
+  PushMohrSettings();
+
+  auto stabilityCheck = [&](bool always) {
+    const bool pending = !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
+                         !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled();
+    if (always || pending) {
+      Trace("Shear.OptimCheck");
+      e.OptimCheck(-1, false);
+    }
+  };
+  auto store = [&] {
+    // A run that used no datum stores nothing; the skipped storing is the one the flag meant.
+    if (e.ne > 0) {
+      Trace("Shear.SaveTensor");
+      e.SaveTensor("", "");
+    } else {
+      e.TensorNoChange = false;
+    }
+  };
+  auto count = [&] {
+    Trace("Shear.ShearCountSeparateData");
+    e.ShearCountSeparateData(false, true);
+  };
+  auto weighting = [&] {
+    Trace("Shear.Weighting");
+    e.Weighting(ws.intWeightingMode, ws.bWeighting);
+  };
+  auto process = [&] {
+    Trace("Shear.ProcessShear");
+    e.ProcessShear();
+  };
+
+  switch (code) {
+    case -1:
+      weighting();
+      Trace("Shear.ShearDrawPlot");
+      e.ShearDrawPlot();
+      Trace("Shear.ShearPlotUncertainties");
+      e.ShearPlotUncertainties();
+      stabilityCheck(true);
+      RedrawMohrDiagrams();
+      break;
+    case -3:
+      weighting();
+      process();
+      // The new axes and magnitudes into both Mohr diagrams and the companion net.
+      Trace("Shear.DrawMohr");
+      ws.oProcessingShearInterface_DrawMohr();
+      break;
+    case -4:
+      weighting();
+      process();
+      store();
+      Trace("Shear.ShearDrawPlot");
+      e.ShearDrawPlot();
+      stabilityCheck(false);
+      count();
+      break;
+    case 6:
+    case 7:
+    case 8: count(); break;
+    default:
+      if (tab == 8) {
+        Trace("Mohr.FormatGrid");
+        ws.oProcessingMohrInterface->FormatGrid();
+      } else {
+        Trace("Shear.FormatGrid");
+        e.FormatGrid();
+      }
+      Trace("Shear.TransferData");
+      e.TransferData(false, false);
+      weighting();
+      process();
+      store();
+      Trace("Shear.ShearDrawPlot");
+      e.ShearDrawPlot();
+      Trace("Shear.DrawStressArrowsOnNet");
+      e.DrawStressArrowsOnNet();
+      Trace("Shear.DrawFrohlich");
+      e.DrawFrohlich();
+      if (code != -5) stabilityCheck(false);
+      count();
+      break;
+  }
+
+  ws.oStressEditor->sngCurrentRPrime =
+      mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearRPrimeValue").Text());
+
+  auto show = [this](const char* name, int index, bool v) {
+    if (forms::Control* c = ws.Find(name, index)) c->Visible(v);
+  };
+  if (tab == 6) {
+    show("chkSmoothing", 0, true);
+    show("chkSmoothing", 2, true);
+    show("cmdShearRegressionCurvesUpdate", 0, true);
+    show("cmdShearRegressionCurvesUpdate", 1, ws.Ctl<forms::Frame>("fraProcessing", 6).Left() >= 8900);
+    show("chkSmoothing", 1, false);
+    show("chkSmoothing", 3, false);
+    show("cmdShearRegressionCurvesUpdate", 2, false);
+  } else if (tab == 8) {
+    show("chkSmoothing", 0, false);
+    show("chkSmoothing", 2, false);
+    show("cmdShearRegressionCurvesUpdate", 0, false);
+    show("cmdShearRegressionCurvesUpdate", 1, false);
+    show("chkSmoothing", 1, true);
+    show("chkSmoothing", 3, true);
+    show("cmdShearRegressionCurvesUpdate", 2, true);
+  }
+}
+
+void cProcessingTabDriver::TransferShearSettings(int code) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  bShearSettingsTransferred = true;
+  e.Context(RunContext(true));
+  e.Settings(ws.Display);
+  e.MethodDisplay(ws.Display.Method);
+  e.Options(ws.MethodOptions);
+
+  for (int i = 0; i <= 1; ++i)
+    if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblShearUsedDataRatio", i))) ratio->Caption("100 %");
+  e.ResetInitialDataNumber = 0;
+  for (int i = 0; i <= 1; ++i)
+    if (forms::Control* previous = ws.Find("cmdShearPreviousSeparation", i)) previous->Enabled(false);
+  ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+
+  SizeResultNet("pctShearStereonet", 0);
+  auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  ws.Ctl<forms::Frame>("fraProcessing", 6).Left(net.Left() + net.Width() + 60);
+
+  if (code >= 0) {
+    TransferStressTensor();
+    forms::QuietGuard quiet(ws.bStressMirroring);
+    for (int i = 1; i <= 11; ++i) {
+      std::string copy = ws.CurrentStressParameters[static_cast<std::size_t>(i)];
+      e.StressParameter(i, copy);
+    }
+  }
+  cOrvaneFunctions functions;
+  for (int i = 1; i <= 3; ++i)
+    ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i)
+        .Tag(functions.StringFormatORD(ws.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
+  const std::string& rPrime = ws.CurrentStressParameters[11];
+  if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
+  ws.oStressEditor->sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  e.TensorNoChange = true;
+}
+
+void cProcessingTabDriver::TransferStressTensor() {
+  bool incomplete = false;
+  for (int i = 1; i <= 9; ++i) incomplete = incomplete || ws.CurrentStressParameters[static_cast<std::size_t>(i)].empty();
+  if (!incomplete) return;
+  StressParameterArray loaded{};
+  const std::string path = SolutionFilePath();
+  if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
+    ws.CurrentStressParameters = loaded;
+    return;
+  }
+  // No stored tensor: the worksheet's default tensor, all eleven slots.
+  const bool dot = mOrvaneMain::DecimalSeparator == ".";
+  const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
+  const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
+  for (std::size_t i = 1; i <= 11; ++i) ws.CurrentStressParameters[i] = dot ? dotted[i] : comma[i];
+}
