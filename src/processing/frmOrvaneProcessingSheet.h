@@ -38,6 +38,9 @@
 #include "processing/cProcessingTabDriver.h"
 
 // (layout, graphic options and settings)
+#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingMethodSettings.h"
 
 // (commands of the inversion tabs)
 #include "processing/cProcessingDiederCommands.h"
@@ -268,18 +271,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
-  static int GraphicOptionCount();
   // One of the 73 graphic options by its name in the dialog, as the dialog holds it (Booleans -1
   // or 0); std::out_of_range for another name. Setting stores the field only.
   void GraphicOption(const std::string& name, long value);
   long GraphicOption(const std::string& name) const;
-  // The 73 options from the settings store (when the worksheet loads).
-  void LoadGraphicOptionSettings();
   // The worksheet's own two dialogs, made when it loads (AttachGraphicDialogs is also the seam
   // through which tests hand it others).
   void CreateGraphicDialogs();
-  cProcessingGraphicOptionsDialog* GraphicOptionsDialog() const { return fDialog_ProcessingGraphicOptions.get(); }
-  cGraphicPropertiesDialog* GraphicPropertiesDialog() const { return fDialog_GraphicProperties.get(); }
+  cProcessingGraphicOptionsDialog* GraphicOptionsDialog() const;
+  cGraphicPropertiesDialog* GraphicPropertiesDialog() const;
   void mnuGraphicOptions_Click();
   void mnuGraphicProperties_Click();
   void fDialog_ProcessingGraphicOptions_Apply();
@@ -536,20 +536,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::array<forms::Form*, kDialogsInFront> fDialogs{};
   std::array<bool, kDialogsInFront> bDialogLoaded{};
   bool bApplyingSolution = false;
-  frmDialog_GraphicSize& GraphicSizeDialog() { return *fDialog_GraphicSize; }
-  // Turns the processing options dialog to the page of a worksheet tab (set by that dialog).
-  std::function<void(int tab)> ProcessingOptionsOptionTab;
+  frmDialog_GraphicSize& GraphicSizeDialog();
   // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
   std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)> CreateFloatingBox;
   // Replaces the engines' redraw of the shown tab at the end of a layout pass (tests, benchmark).
   std::function<void(int tab)> RedrawTab;
 
-  ProcessingSheetLayout::State LayoutState;
-  ProcessingSheetLayout::Window LayoutWindow() const;
-  int intFrameBorder = 0;
-  bool bDragDataBorder = false, bDragSubsetManagerBorder = false, bDragOptionFrameBorder = false;
-  int intDragMoveCount = 0;
-  int intDragStartLeft = 0;
   int intRoseView() const;
 
   // ---- Right dihedron tab controls (frmOrvaneProcessingSheet_DiederCommands.cpp) -------------
@@ -707,9 +699,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // written (4 P-B-T, 5 right dihedron, 6-8 optimisation), the others empty.
   void SetProcessingOptionsStrings();
   bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
-  class frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
-  // The limiting-angle bars are being set from code (their handlers do nothing).
-  bool bLimitAngleQuiet = false;
+  class frmDialog_ProcessingOptions& ProcessingOptionsDialog();
 
   // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
   // picture under the cursor, its index in its control array, the cursor in its own scale.
@@ -771,8 +761,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
-  // While set, a click of either automatic switch does nothing (one gives the other its state).
-  bool bAutoLimitAngleMirror = false;
   // ---- Stereonet and rotation tab pictures (frmOrvaneProcessingSheet_StereoRotationPictures.cpp)
   void pctStereonet_DragOver(int Index);
   void pctStereonet_LostFocus(int Index);
@@ -805,12 +793,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void StatNucleusPreview(int Index, float X, float Y);
   void StatNucleusPick(int Index);
   void WireLimitAngleControls();
-  // The P-B-T running separation text gets the header of the current axis net with this angle.
-  void RewritePbtSeparationHeader(float angle);
-  void LimitAngleToEngines();
-  // The tab of box, bar or switch Index runs again: the statistics panes (0) or the P-B-T
-  // method, whose header then shows headerAngle (the angle when negative).
-  void RerunLimitAngleTab(int Index, float headerAngle);
   void WireStereoRotationPictures();
   // The data-detail text of the grid's current row: its key, "/ ", identifier, ": ", comments.
   std::string DataDetailText();
@@ -828,8 +810,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireWeighting();
   // The datum the read-out found becomes the grid's current, highlighted row.
   void MakeReadoutRowCurrent();
-  void IndexRejectedDataToOptionsDialog();
-  std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
 
  public:
   // ---- Fields ----------------------------------------------------------------------------------
@@ -900,7 +880,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   forms::Color& lngS2ArrowColor = Display.Stress.S2ArrowColor;
   forms::Color& lngS3ArrowColor = Display.Stress.S3ArrowColor;
   bool& bDefaultColor = Display.Stress.DefaultColor;
-  forms::Color& lngModelledShearColor = Display.Method.ModelledShearColor;
   forms::Color& lngCountingGridColor = Display.Method.CountingGridColor;
   forms::Color& lngNetRoseColor = Display.Rose.NetRoseColor;
   forms::Color& lngNetGridColor = Display.Net.NetGridColor;
@@ -929,9 +908,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int& intInsertStressSymbol = Display.Stress.InsertStressSymbol;
   bool& bInsertStandardDeviation = Display.Stress.InsertStandardDeviation;
   bool& bNetGrid = Display.Net.NetGrid;
-  bool& bDisplayDataType = Display.Method.DisplayDataType;
   bool& bDisplayMohrDomains = Display.Method.DisplayMohrDomains;
-  bool& bDisplayDataTypeLegend = Display.Method.DisplayDataTypeLegend;
   bool& bDisplayFrohlichTriangle = Display.Net.DisplayFrohlichTriangle;
   bool& bSmoothing = MethodOptions.Smoothing;
   bool& bAutoLimitConeAngle = Display.Stat.AutoLimitAngle;
@@ -949,12 +926,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool& bAxisUncertainties = Display.Net.AxisUncertainties;
   bool& bDilationTendency = Display.Method.DilationTendency;
   bool& bPlotMeanAxis = Display.Stat.PlotMeanAxis;
-  bool& bPlotStatData = Display.Stat.PlotStatData;
-  bool& bPlotIntersections = Display.Stat.PlotIntersections;
-  bool& bPlotGreatCircles = Display.Stat.PlotGreatCircles;
-  bool& bPlotSelectedDistribution = Display.Stat.PlotSelectedDistribution;
-  bool& bPlotDistributionGreatCircles = Display.Stat.PlotDistributionGreatCircles;
-  bool& bPlotShear = Display.Method.PlotShear;
   bool& bDrawStressAxis = Display.Stress.DrawStressAxis;
   bool& bDrawStressArrows = Display.Stress.DrawStressArrows;
   bool& bDrawStressSymbol = Display.Stress.DrawStressSymbol;
@@ -962,8 +933,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool& bDrawAxisLegend = Display.Stress.DrawAxisLegend;
   bool& bPlotHistogram = Display.Stress.PlotHistogram;
   bool& bPlotGrid = Display.Method.PlotGrid;
-  bool& bPlotCountingScale = Display.Method.PlotCountingScale;
-  bool& bDiederHisto = Display.Method.DiederHisto;
   bool& bDiederColorScale = Display.Method.DiederColorScale;
   bool& bNetRoseBG = Display.Rose.NetRoseBG;
   bool& bRosesDisplayPoles = Display.Rose.RosesDisplayPoles;
@@ -973,15 +942,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int& intRoseAperture = Display.Rose.RoseAperture;
   float& sngRoseWeightingFactor = Display.Rose.RoseWeightingFactor;
   int& intRoseBinSize = Display.Rose.RoseBinSize;
-  bool& bRoseFrequencyLines = Display.Rose.RoseFrequencyLines;
   bool& bRoseBySubset = Display.Rose.RoseBySubset;
-  bool& bRoseOrder = Display.Rose.RoseOrder;
   bool& bNetRoseLineament = Display.Rose.NetRoseLineament;
   int& intNetRoseOrder = Display.Rose.NetRoseOrder;
   bool& bColorBySubset = Display.Subsets.ColorBySubset;
   bool& bColorByFrohlich = Display.Subsets.ColorByFrohlich;
-  bool bPlotRotationAxis{};
-  bool bPlotReferencePlane{};
   float& sngLimitConeAngle = Display.Stat.LimitAngle;
   float& sngIntersectionAngle = Display.Stat.IntersectionAngle;
 
@@ -1051,18 +1016,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void AfterLoad();
   void LoadProcessingSettings();
   void LoadGraphicPropertiesSettings();
-  void ApplyRoseType();
   void SetBarQuietly(const char* name, int index, int value);
-  std::string Get(const char* section, const char* key, const std::string& def) const;
   static void ReadBoolean(const std::string& text, bool& field, bool def);
   static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
-  static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
-  static void ReadSingle(const std::string& text, float& field, float def);
   void Wire();
   void WireHandlers();
   void RunTabCommand(int command);
   void TakeIndexUndoCopy(int column, const std::string& caption);
-  bool bFctListQuiet = false;
   void RefreshDataRowIndexOfEngines();
 
   static std::size_t Index(int i, int hi) {
@@ -1086,7 +1046,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
   std::unique_ptr<cProcessingMohrInterface> oProcessingMohrInterface;
   std::unique_ptr<cProcessingRotationInterface> oProcessingRotationInterface;
-  std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
   void Trace(const char* call);
   void WireStressControls();
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
@@ -1103,9 +1062,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireStabilityControls();
   void WireShearNetMouse();
   void RaisePicture(const char* name, int index, bool raised);
-  std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
-  // A box closed from its own unload lives on until that unload has returned.
-  std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;
   void WireDiederControls();
   // The rotation tab's entry of axes, reference plane and angles.
   void WireRotationControls();
@@ -1118,25 +1074,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Runs one separation command in its busy frame; a failure is reported under the title.
   void RunDiederSeparation(const char* title, const std::function<void()>& command);
 
-  bool bIgnoreGraphicOptionsChangeTab = false;
-  int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered
 
-  ProcessingSheetLayout::Options LayoutOptions() const;
-  void RunTabInterior(ProcessingSheetLayout::Geometry& g, bool bRedraw, bool& ended);
-  void AfterTabPass(const ProcessingSheetLayout::TabPass& pass);
-  void OpenFloatingBox(ProcessingSheetLayout::Box box);
-  void CloseFloatingBox(ProcessingSheetLayout::Box box);
   void WireLayout();
   void WireGrid();
   void WireGraphicDialogs();
   // The engines' SortResults requests end in SortResultsColumn (each engine made).
   void ConnectSortResultsEvents();
-  std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
-  std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
-  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
-  static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
-  // The tab driver run with a command and automatic update held on.
-  void RedrawForGraphicChange(int command);
   // Results output: its dialogs made and wired with the menus.
   void WireResults();
 
@@ -1217,7 +1160,25 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool& bStressMirroring = stressControls_.MirroringFlag();
 
   // (layout, graphic options and settings)
+  // The layout steps, the graphic options and the method settings: each part reaches the
+  // worksheet's controls and its steps.
+  friend class cProcessingLayoutSteps;
+  friend class cProcessingGraphicOptions;
+  friend class cProcessingMethodSettings;
+  cProcessingLayoutSteps layout_{*this};
+  cProcessingGraphicOptions graphics_{*this};
+  cProcessingMethodSettings methodSettings_{*this};
 
+ public:
+  // Read-only views of the parts' state by the names other code has always used.
+  const ProcessingSheetLayout::State& LayoutState = layout_.State();
+  const bool& bPlotRotationAxis = graphics_.PlotRotationAxis();
+  const bool& bPlotReferencePlane = graphics_.PlotReferencePlane();
+  bool DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
+  // The limiting-angle bars are being set from code (their handlers do nothing).
+  bool LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }
+
+ private:
   // (commands of the inversion tabs)
   // The optimisation tab's commands, stability and Mohr events; the right dihedron tab's
   // commands; the stress-based and focal-plane separation. Each reaches the worksheet's controls

@@ -104,8 +104,8 @@ void frmOrvaneProcessingSheet::fDialog_SubsetSelection_TransferSubsetParameters(
   oSubsetTree.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
   bColorBySubset = p.ColorBySubset;
-  if (bDialogLoaded[dlgProcessingGraphicOptions] && fDialog_ProcessingGraphicOptions)
-    fDialog_ProcessingGraphicOptions->Option("ColorBySubset", bColorBySubset ? -1 : 0);
+  if (bDialogLoaded[dlgProcessingGraphicOptions] && GraphicOptionsDialog())
+    GraphicOptionsDialog()->Option("ColorBySubset", bColorBySubset ? -1 : 0);
   if (bColorBySubset) bColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
   Ctl<forms::CheckBox>("chkRose", 6).Value(bColorBySubset ? vb::vbChecked : vb::vbUnchecked);

@@ -176,7 +176,7 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
   for (int i = 0; i < 3; ++i) frame.UserMouseMove(1, 0, 3000, 1000);
   frame.UserMouseMove(1, 0, 3000, 1000);
   EXPECT_EQ(o.sheet.LayoutState.intGraphicMargin[1], 240);
-  EXPECT_FALSE(o.sheet.bDragOptionFrameBorder);
+  EXPECT_FALSE(o.sheet.DraggingOptionFrameBorder());
   frame.UserMouseUp(1, 0, 0, 1000);
   EXPECT_EQ(o.C("pctStereonet", 0).Top(), 720);
 }

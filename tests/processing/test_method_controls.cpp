@@ -130,7 +130,7 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_EQ(Text("txtStatResults", 0).Text(), planes);
   EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), 45.0f);
   EXPECT_FALSE(ps->flags.bControlInitializing);
-  EXPECT_FALSE(ps->bLimitAngleQuiet);
+  EXPECT_FALSE(ps->LimitAngleQuiet());
 }
 
 TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {

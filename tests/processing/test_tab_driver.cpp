@@ -466,7 +466,7 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   d.sheet.GraphicSingles(2, 1.5f);
   d.sheet.bPlotMeanAxis = true;
   d.sheet.sngLimitConeAngle = 12.5f;
-  d.sheet.bPlotReferencePlane = true;
+  d.sheet.GraphicOption("PlotReferencePlane", -1);
   d.sheet.intInsertStressSymbol = 3;
   d.sheet.bRosesDisplayPoles = true;
   d.sheet.bRoseBySubset = true;

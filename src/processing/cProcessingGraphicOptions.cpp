@@ -1,0 +1,348 @@
+// The graphic options and graphic properties of the worksheet: the 73 options by their names in
+// the options dialog, what the worksheet hands the two dialogs when it opens them, their Apply,
+// which reaches every loaded processing worksheet, and the options' and properties' settings.
+#include "processing/cProcessingGraphicOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "geometry/cOrvaneFileName.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
+#include "processing/GraphicOptionKeys.h"
+#include "processing/GraphicPropertyKeys.h"
+#include "processing/ProcessingSheetLayout.h"
+#include "processing/cProcessingGraphicDialogs.h"
+#include "processing/frmDialog_GraphicProperties.h"
+#include "processing/frmDialog_ProcessingGraphicOptions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using Sheet = frmOrvaneProcessingSheet;
+
+// One display option: the dialog's property and the worksheet's field (one of the three kinds),
+// reached through a function of the worksheet (several fields are views into its settings).
+template <class T>
+using FieldOf = T& (*)(Sheet&);
+using OptionField = cProcessingGraphicOptions::OptionField;
+
+struct cProcessingGraphicOptions::OptionField {
+  const char* name;
+  FieldOf<bool> b = nullptr;
+  FieldOf<forms::Color> c = nullptr;
+  FieldOf<int> i = nullptr;
+  bool own = false;  // only the applying worksheet takes it
+};
+
+namespace {
+
+OptionField B(const char* n, FieldOf<bool> f, bool own = false) { return {n, f, nullptr, nullptr, own}; }
+OptionField C(const char* n, FieldOf<forms::Color> f, bool own = false) { return {n, nullptr, f, nullptr, own}; }
+OptionField I(const char* n, FieldOf<int> f) { return {n, nullptr, nullptr, f, false}; }
+
+}  // namespace
+
+#define SHEET_FIELD(field) [](Sheet& s) -> auto& { return s.field; }
+#define DISPLAY_FIELD(field) [](Sheet& s) -> auto& { return s.Display.field; }
+
+// In the order they are handed to the dialog (ColorBySubset before ColorByFrohlich).
+const std::vector<OptionField>& cProcessingGraphicOptions::Options() {
+  static const std::vector<OptionField> kOptions = {
+      B("PROJECTION", SHEET_FIELD(bProjection)),
+      B("Hemisphere", SHEET_FIELD(bHemisphere)),
+      B("DisplayMagNorth", SHEET_FIELD(bDisplayMagNorth)),
+      B("DisplayTitle", SHEET_FIELD(bDisplayTitle)),
+      B("DisplayDetails", SHEET_FIELD(bDisplayDetails)),
+      B("LegendFull", SHEET_FIELD(bLegendFull)),
+      B("DrawSubsetlegend", SHEET_FIELD(bDrawSubsetlegend)),
+      B("DataColorPalette", SHEET_FIELD(bDataColorPalette)),
+      B("DefaultColor", SHEET_FIELD(bDefaultColor)),
+      B("PlotData", SHEET_FIELD(bPlotData)),
+      B("TangentLineation", SHEET_FIELD(bTangentLineation)),
+      B("LateralProjection", SHEET_FIELD(bLateralProjection)),
+      C("S1ArrowColor", SHEET_FIELD(lngS1ArrowColor)),
+      C("S2ArrowColor", SHEET_FIELD(lngS2ArrowColor)),
+      C("S3ArrowColor", SHEET_FIELD(lngS3ArrowColor)),
+      B("DrawStressAxis", SHEET_FIELD(bDrawStressAxis)),
+      B("DrawStressArrows", SHEET_FIELD(bDrawStressArrows)),
+      B("DrawStressSymbol", SHEET_FIELD(bDrawStressSymbol)),
+      B("DrawAxisLegend", SHEET_FIELD(bDrawAxisLegend)),
+      B("DrawStressInsert", SHEET_FIELD(bDrawStressInsert)),
+      I("InsertStressSymbol", SHEET_FIELD(intInsertStressSymbol)),
+      B("InsertStandardDeviation", SHEET_FIELD(bInsertStandardDeviation)),
+      B("DisplayPBTaxes", SHEET_FIELD(bDisplayPBTaxes)),
+      B("DisplayPaxis", SHEET_FIELD(bDisplayPaxis)),
+      B("DisplayBaxis", SHEET_FIELD(bDisplayBaxis)),
+      B("DisplayTaxis", SHEET_FIELD(bDisplayTaxis)),
+      B("DisplaySHmax", SHEET_FIELD(bDisplaySHmax)),
+      B("DisplayShmin", SHEET_FIELD(bDisplayShmin)),
+      B("DisplayPoles", SHEET_FIELD(bDisplayPoles)),
+      B("DisplayGreatCircles", SHEET_FIELD(bDisplayGreatCircles)),
+      B("DisplaySlipDirections", SHEET_FIELD(bDisplaySlipDirections)),
+      B("NetGrid", SHEET_FIELD(bNetGrid)),
+      C("NetGridColor", SHEET_FIELD(lngNetGridColor)),
+      B("NetRoseBG", SHEET_FIELD(bNetRoseBG)),
+      C("NetRoseColor", SHEET_FIELD(lngNetRoseColor)),
+      B("NetRoseLineament", SHEET_FIELD(bNetRoseLineament)),
+      C("NetRoseLineamentColor", SHEET_FIELD(lngNetRoseLineamentColor)),
+      I("NetRoseOrder", SHEET_FIELD(intNetRoseOrder)),
+      B("RosesDisplayPoles", SHEET_FIELD(bRosesDisplayPoles)),
+      B("RoseFrequencyLines", DISPLAY_FIELD(Rose.RoseFrequencyLines)),
+      B("RoseBySubset", SHEET_FIELD(bRoseBySubset)),
+      B("RoseOrder", DISPLAY_FIELD(Rose.RoseOrder)),
+      B("PlotStatData", DISPLAY_FIELD(Stat.PlotStatData)),
+      B("PlotGreatCircles", DISPLAY_FIELD(Stat.PlotGreatCircles)),
+      B("PlotIntersections", DISPLAY_FIELD(Stat.PlotIntersections)),
+      B("PlotMeanAxis", SHEET_FIELD(bPlotMeanAxis)),
+      B("PlotSelectedDistribution", DISPLAY_FIELD(Stat.PlotSelectedDistribution)),
+      B("PlotDistributionGreatCircles", DISPLAY_FIELD(Stat.PlotDistributionGreatCircles)),
+      B("UseAllData", SHEET_FIELD(bUseAllData)),
+      B("PlotHistogram", SHEET_FIELD(bPlotHistogram)),
+      B("PlotGrid", SHEET_FIELD(bPlotGrid)),
+      C("CountingGridColor", SHEET_FIELD(lngCountingGridColor)),
+      B("PlotCountingScale", DISPLAY_FIELD(Method.PlotCountingScale)),
+      B("DiederHisto", DISPLAY_FIELD(Method.DiederHisto)),
+      B("DiederColorScale", SHEET_FIELD(bDiederColorScale)),
+      B("PlotShear", DISPLAY_FIELD(Method.PlotShear)),
+      C("ModelledShearColor", DISPLAY_FIELD(Method.ModelledShearColor)),
+      B("ShearHistoFunction", SHEET_FIELD(bShearHistoFunction)),
+      B("DisplayDataType", DISPLAY_FIELD(Method.DisplayDataType)),
+      B("DisplayDataTypeLegend", DISPLAY_FIELD(Method.DisplayDataTypeLegend)),
+      B("DisplayMohrDomains", SHEET_FIELD(bDisplayMohrDomains)),
+      C("MohrBackColor", SHEET_FIELD(lngMohrBackColor), true),
+      B("Uncertainties", SHEET_FIELD(bUncertainties)),
+      B("StandardDeviation", SHEET_FIELD(bStandardDeviation)),
+      B("FrequencyBars", SHEET_FIELD(bFrequencyBars)),
+      B("AxisUncertainties", SHEET_FIELD(bAxisUncertainties)),
+      B("DistributionUncertainties", SHEET_FIELD(bDistributionUncertainties)),
+      B("PlotRotationAxis", [](Sheet& s) -> auto& { return s.graphics_.bPlotRotationAxis; }),
+      B("PlotReferencePlane", [](Sheet& s) -> auto& { return s.graphics_.bPlotReferencePlane; }),
+      B("DisplayFrohlichTriangle", SHEET_FIELD(bDisplayFrohlichTriangle)),
+      C("FrohlichBackColor", SHEET_FIELD(lngFrohlichBackColor), true),
+      B("ColorBySubset", SHEET_FIELD(bColorBySubset), true),
+      B("ColorByFrohlich", SHEET_FIELD(bColorByFrohlich), true),
+  };
+  return kOptions;
+}
+#undef SHEET_FIELD
+#undef DISPLAY_FIELD
+
+namespace {
+
+long ValueOf(const Sheet& s, const OptionField& o) {
+  Sheet& sheet = const_cast<Sheet&>(s);  // read only
+  if (o.b) return o.b(sheet) ? -1 : 0;
+  if (o.c) return static_cast<long>(o.c(sheet));
+  return o.i(sheet);
+}
+
+void Take(Sheet& s, const OptionField& o, long v) {
+  if (o.b) o.b(s) = v != 0;
+  else if (o.c) o.c(s) = static_cast<forms::Color>(v);
+  else o.i(s) = static_cast<int>(v);
+}
+
+// " - [" + name + lower-case extension + "]".
+std::string DialogCaption(const std::string& title, const std::string& path) {
+  cOrvaneFileName names;
+  std::string ext = names.GetFileExtension(path);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return title + " - [" + names.GetFileName(path) + ext + "]";
+}
+
+void Check(Sheet& s, const char* name, int index, bool v) {
+  s.Ctl<forms::CheckBox>(name, index).Value(v ? 1 : 0);
+}
+
+}  // namespace
+
+cProcessingGraphicOptions::cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingGraphicOptions::~cProcessingGraphicOptions() = default;
+
+int cProcessingGraphicOptions::GraphicOptionCount() { return static_cast<int>(Options().size()); }
+
+const OptionField& cProcessingGraphicOptions::FieldNamed(const std::string& name) {
+  for (const OptionField& o : Options())
+    if (name == o.name) return o;
+  throw std::out_of_range("no graphic option " + name);
+}
+
+void cProcessingGraphicOptions::GraphicOption(const std::string& name, long value) { Take(ws, FieldNamed(name), value); }
+
+long cProcessingGraphicOptions::GraphicOption(const std::string& name) const { return ValueOf(ws, FieldNamed(name)); }
+
+void cProcessingGraphicOptions::Attach(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
+                                       std::unique_ptr<cGraphicPropertiesDialog> properties) {
+  fDialog_ProcessingGraphicOptions = std::move(options);
+  fDialog_GraphicProperties = std::move(properties);
+}
+
+void cProcessingGraphicOptions::CreateGraphicDialogs() {
+  auto options = std::make_unique<frmDialog_ProcessingGraphicOptions>();
+  auto properties = std::make_unique<frmDialog_GraphicProperties>();
+  auto inner = [this] { return ws.MDIParent() ? ws.MDIParent()->ScaleWidth() : 0; };
+  options->MainInnerWidth = inner;
+  properties->MainInnerWidth = inner;
+  ws.AttachGraphicDialogs(std::move(options), std::move(properties));
+}
+
+// ---- Opening ----------------------------------------------------------------------------------------
+
+void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
+  if (!fDialog_ProcessingGraphicOptions) return;
+  cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
+  const int tab = ws.CurrentTab();
+  d.ProcessingTab(tab);
+  for (const OptionField& o : Options()) d.Option(o.name, ValueOf(ws, o));
+  // The dialog turns to the tab's page without turning the worksheet (tab 7 shares page 5).
+  d.Desactivate(true);
+  d.OptionTab(ProcessingSheetLayout::GraphicOptionsPage(tab));
+  d.Desactivate(false);
+  forms::Form& window = d.Window();
+  window.Show(forms::vbModeless);
+  window.ZOrder(0);
+  ws.fDialogs[Sheet::dlgProcessingGraphicOptions] = &window;
+  ws.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = true;
+  d.InitialiseControls();
+  window.Tag(ws.FilePathName());
+  window.Caption(DialogCaption("Graphic Options", ws.FilePathName()));
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
+  if (!fDialog_GraphicProperties) return;
+  cGraphicPropertiesDialog& d = *fDialog_GraphicProperties;
+  for (int i = 0; i <= 31; ++i) {
+    d.GraphicBooleans(i, ws.GraphicBooleans(i));
+    d.GraphicIntegers(i, ws.GraphicIntegers(i));
+    d.GraphicSingles(i, ws.GraphicSingles(i));
+    d.GraphicLongs(i, ws.GraphicLongs(i));
+  }
+  forms::Form& window = d.Window();
+  window.Show(forms::vbModeless);
+  window.ZOrder(0);
+  ws.fDialogs[Sheet::dlgGraphicProperties] = &window;
+  ws.bDialogLoaded[Sheet::dlgGraphicProperties] = true;
+  d.InitialiseControls();
+  window.Tag(ws.FilePathName());
+  window.Caption(DialogCaption("Graphic Properties", ws.FilePathName()));
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingGraphicOptions::SetTangentLineationInGraphicOptions(bool value) {
+  ws.bTangentLineation = value;
+  ws.RepositionLoadedFormsInFront();
+}
+
+// ---- Events of the dialogs ------------------------------------------------------------------------------
+
+std::vector<frmOrvaneProcessingSheet*> cProcessingGraphicOptions::LoadedProcessingSheets() {
+  // Taken whole before any target is redrawn: windows closing during the pass change nothing.
+  std::vector<frmOrvaneProcessingSheet*> targets;
+  for (forms::Form* f : forms::Application::Forms())
+    if (f->Name() == "frmOrvaneProcessingSheet")
+      if (auto* sheet = dynamic_cast<frmOrvaneProcessingSheet*>(f)) targets.push_back(sheet);
+  return targets;
+}
+
+void cProcessingGraphicOptions::RedrawForGraphicChange(int command) {
+  const bool autoUpdate = ws.flags.bAutoUpdate;
+  ws.flags.bAutoUpdate = true;
+  ws.sstProcessing_Click(command);
+  ws.flags.bAutoUpdate = autoUpdate;
+}
+
+void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
+  if (!fDialog_ProcessingGraphicOptions) return;
+  const cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
+  for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets()) {
+    Sheet& T = *target;
+    const bool applying = target == &ws;
+    T.flags.bControlInitializing = true;
+    for (const OptionField& o : Options())
+      if (!o.own) Take(T, o, d.Option(o.name));
+    for (int i = 2; i <= 6; ++i) Check(T, "chkWeighting", i, T.bWeighting);
+    Check(T, "chkRose", 2, T.bNetRoseBG);
+    Check(T, "chkRose", 3, T.bRoseBySubset);
+    Check(T, "chkRose", 4, T.Display.Rose.RoseOrder);
+    if (applying) {
+      for (const OptionField& o : Options())
+        if (o.own) Take(T, o, d.Option(o.name));
+      for (int i : {6, 8, 9, 10, 14, 17}) Check(T, "chkRose", i, T.bColorBySubset);
+      for (int i : {7, 11, 12, 13, 15, 16}) Check(T, "chkRose", i, T.bColorByFrohlich);
+    }
+    // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
+    if (!T.LayoutState.bPBTModeSeparate) T.Ctl<forms::PictureBox>("pctPBT", 4).Visible(T.bDrawStressInsert);
+    T.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(T.bDrawStressInsert);
+    T.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(T.bDrawStressInsert);
+    T.Ctl<forms::PictureBox>("PctRotation", 2).Visible(T.bDrawStressInsert);
+    T.Ctl<forms::PictureBox>("PctRotation", 3).Visible(T.bDrawStressInsert);
+    T.ResizeTabInterior(false);
+    T.graphics_.RedrawForGraphicChange(-6);
+    T.flags.bControlInitializing = false;
+    T.MarkSelectedData(false);
+    T.PushColorBySubsetToWindow();
+    T.RepositionLoadedFormsInFront();
+  }
+}
+
+void cProcessingGraphicOptions::fDialog_GraphicProperties_Apply() {
+  if (!fDialog_GraphicProperties) return;
+  const cGraphicPropertiesDialog& d = *fDialog_GraphicProperties;
+  for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets()) {
+    Sheet& T = *target;
+    for (int i = 0; i <= 31; ++i) T.GraphicBooleans(i, d.GraphicBooleans(i));
+    for (int i = 0; i <= 31; ++i) T.GraphicIntegers(i, d.GraphicIntegers(i));
+    for (int i = 0; i <= 31; ++i) T.GraphicSingles(i, d.GraphicSingles(i));
+    for (int i = 0; i <= 31; ++i) T.GraphicLongs(i, d.GraphicLongs(i));
+    T.graphics_.RedrawForGraphicChange(-1);
+    T.flags.bControlInitializing = false;
+    T.MarkSelectedData(false);
+    T.RepositionLoadedFormsInFront();
+  }
+}
+
+void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_FormUnloaded() {
+  ws.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = false;
+}
+
+void cProcessingGraphicOptions::fDialog_GraphicProperties_FormUnloaded() { ws.bDialogLoaded[Sheet::dlgGraphicProperties] = false; }
+
+void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_FormResize() {
+  ws.FormInitialize(false);
+  ws.Form_Resize();
+}
+
+void cProcessingGraphicOptions::fDialog_GraphicProperties_FormResize() { fDialog_ProcessingGraphicOptions_FormResize(); }
+
+void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_GraphicProperties() { mnuGraphicProperties_Click(); }
+
+// ---- Settings ------------------------------------------------------------------------------------
+
+void cProcessingGraphicOptions::LoadGraphicPropertiesSettings() {
+  GraphicPropertyKeys::Load(ws.Display.Graphics, Services::settings());
+}
+
+// The 73 graphic options from their table. The data colouring comes from SubsetSelection, where
+// the colouring boxes store it at once; the counting grid keeps its stored colour only in colour
+// presentation (grey otherwise).
+void cProcessingGraphicOptions::LoadGraphicOptionSettings() {
+  namespace K = GraphicOptionKeys;
+  std::vector<SettingsStore::Read> reads;
+  for (const K::Option& o : K::Options()) {
+    const std::string name = o.name;
+    const bool colouring = name == "ColorBySubset" || name == "ColorByFrohlich";
+    reads.push_back({colouring ? "SubsetSelection" : o.section, o.key, K::Text(o.kind, o.load)});
+  }
+  const std::vector<std::string> texts = Services::settings().GetSettings("Orvane", reads);
+  for (std::size_t i = 0; i < K::Options().size(); ++i)
+    GraphicOption(K::Options()[i].name, K::Read(K::Options()[i].kind, texts[i], K::Options()[i].load));
+  if (!ws.bDefaultColor) ws.lngCountingGridColor = 0xC0C0C0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The processing worksheet's graphic options and graphic properties: the 73 display options by
+// their names in the options dialog (most are fields of the worksheet's display settings, two are
+// kept here), the two dialogs that edit them and the graphic property arrays, what the worksheet
+// hands the dialogs when it opens them, their Apply (which reaches every loaded processing
+// worksheet) and the loading of both from the settings store. The worksheet owns one and its
+// handlers forward here; the part reaches the worksheet's controls by their names.
+#include <memory>
+#include <string>
+#include <vector>
+
+class cGraphicPropertiesDialog;
+class cProcessingGraphicOptionsDialog;
+class frmOrvaneProcessingSheet;
+
+class cProcessingGraphicOptions {
+ public:
+  explicit cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingGraphicOptions();
+  cProcessingGraphicOptions(const cProcessingGraphicOptions&) = delete;
+  cProcessingGraphicOptions& operator=(const cProcessingGraphicOptions&) = delete;
+
+  // One option of the table: its name in the dialog and the field it stands for.
+  struct OptionField;
+
+  static int GraphicOptionCount();
+  // One option by its name in the dialog, as the dialog holds it (Booleans -1 or 0);
+  // std::out_of_range for another name. Setting stores the field only.
+  void GraphicOption(const std::string& name, long value);
+  long GraphicOption(const std::string& name) const;
+  // The rotation tab's two options kept here.
+  const bool& PlotRotationAxis() const { return bPlotRotationAxis; }
+  const bool& PlotReferencePlane() const { return bPlotReferencePlane; }
+
+  // ---- Settings ----------------------------------------------------------------------------------
+  // The 73 options from the settings store (when the worksheet loads).
+  void LoadGraphicOptionSettings();
+  void LoadGraphicPropertiesSettings();
+
+  // ---- The two dialogs ---------------------------------------------------------------------------
+  // Keeps the dialogs (either may be missing); the worksheet wires them.
+  void Attach(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
+              std::unique_ptr<cGraphicPropertiesDialog> properties);
+  // The worksheet's own two dialogs, made when it loads and attached through the worksheet.
+  void CreateGraphicDialogs();
+  cProcessingGraphicOptionsDialog* OptionsDialog() const { return fDialog_ProcessingGraphicOptions.get(); }
+  cGraphicPropertiesDialog* PropertiesDialog() const { return fDialog_GraphicProperties.get(); }
+  void mnuGraphicOptions_Click();
+  void mnuGraphicProperties_Click();
+  void SetTangentLineationInGraphicOptions(bool value);
+  void fDialog_ProcessingGraphicOptions_Apply();
+  void fDialog_GraphicProperties_Apply();
+  void fDialog_ProcessingGraphicOptions_FormUnloaded();
+  void fDialog_GraphicProperties_FormUnloaded();
+  void fDialog_ProcessingGraphicOptions_FormResize();
+  void fDialog_GraphicProperties_FormResize();
+  void fDialog_ProcessingGraphicOptions_GraphicProperties();
+
+  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
+  static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
+  // The tab driver run with a command and automatic update held on.
+  void RedrawForGraphicChange(int command);
+
+ private:
+  static const std::vector<OptionField>& Options();
+  static const OptionField& FieldNamed(const std::string& name);
+
+  frmOrvaneProcessingSheet& ws;
+  std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
+  std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
+  bool bPlotRotationAxis{};
+  bool bPlotReferencePlane{};
+};

@@ -1,0 +1,336 @@
+// The worksheet's layout steps: they run the layout rules (ProcessingSheetLayout) on a copy of
+// the controls' geometry, apply it, and then do what the pass asks: the redraw of the shown tab,
+// the floating boxes, the grid headers, the dialogs kept in front.
+#include <algorithm>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "platform/forms/ChildFrame.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/ComboBox.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/frmDialog_GraphicSize.h"
+#include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace L = ProcessingSheetLayout;
+using Sheet = frmOrvaneProcessingSheet;
+
+namespace {
+
+// The frame each floating box replaces, and the slot of the dialogs in front.
+struct FloatingBoxInfo {
+  const char* frame;
+  int index;
+  frmOrvaneProcessingSheet::DialogInFront slot;
+};
+FloatingBoxInfo Info(L::Box box) {
+  switch (box) {
+    case L::Box::Dieder:
+      return {"fraDiederDataOptimSep", -1, Sheet::dlgDiederOptimisationSeparation};
+    case L::Box::ShearOptim:
+      return {"fraShearDataOptimSep", 0, Sheet::dlgShearOptimisationSeparation};
+    case L::Box::Uncertainties: break;
+  }
+  return {"fraUncertainties", -1, Sheet::dlgUncertainties};
+}
+
+}  // namespace
+
+cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
+
+// ---- Layout passes ----------------------------------------------------------------------------
+
+L::Window cProcessingLayoutSteps::LayoutWindow() const {
+  // The rules speak of the outer size of a child window with a nominal frame; they are applied
+  // to the inner size, so the window lays out alike whatever its frame measures.
+  return {ws.ScaleWidth() + forms::kNominalChildFrameWidth,
+          ws.ScaleHeight() + forms::kNominalChildFrameHeight, ws.WindowState()};
+}
+
+L::Options cProcessingLayoutSteps::LayoutOptions() const {
+  L::Options o;
+  o.bDrawStressSymbol = ws.bDrawStressSymbol;
+  o.bDrawAxisLegend = ws.bDrawAxisLegend;
+  o.bPlotHistogram = ws.bPlotHistogram;
+  o.bDrawStressInsert = ws.bDrawStressInsert;
+  o.bDisplayTitle = ws.bDisplayTitle;
+  return o;
+}
+
+int cProcessingLayoutSteps::intRoseView() const { return ws.Ctl<forms::ComboBox>("cmbRosesView").ListIndex(); }
+
+void cProcessingLayoutSteps::Form_Resize() {
+  const L::Window w = LayoutWindow();
+  LayoutState.FormInitialize = ws.bFormInitialize;
+  LayoutState.bAutoUpdate = ws.flags.bAutoUpdate;
+  L::Geometry g(ws);
+  const L::PaneOutcome outcome = L::Panes(g, LayoutState, w);
+  if (outcome == L::PaneOutcome::Minimised || outcome == L::PaneOutcome::SizeStored) return;
+  L::TabPass pass;
+  const bool tabs = outcome == L::PaneOutcome::TabInterior;
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    if (tabs) {
+      L::Floating f;
+      f.allow = ws.bAllowFloatingFrames;
+      for (int b = 0; b < 3; ++b)
+        f.loaded[static_cast<std::size_t>(b)] = ws.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
+      pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), intRoseView(), true, w, f);
+    }
+    L::PanesAfterTabs(g);
+    g.Apply();
+    if (tabs) {
+      auto& dip = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 0);
+      auto& strike = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 1);
+      dip.Min(0);
+      dip.Max(90);
+      dip.Value(90);
+      dip.SmallChange(5);
+      strike.Min(0);
+      strike.Max(360);
+      strike.Value(0);
+      strike.SmallChange(5);
+    }
+  }
+  if (tabs) AfterTabPass(pass);
+  ws.ColumnHeaders();
+  ws.DrawStereoSubsetLegend();
+  RepositionLoadedFormsInFront();
+  L::StoreSize(LayoutState, w);
+}
+
+void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
+  L::Geometry g(ws);
+  L::TabPass pass;
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    LayoutState.FormInitialize = ws.bFormInitialize;
+    LayoutState.bAutoUpdate = ws.flags.bAutoUpdate;
+    L::Floating f;
+    f.allow = ws.bAllowFloatingFrames;
+    for (int b = 0; b < 3; ++b)
+      f.loaded[static_cast<std::size_t>(b)] = ws.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
+    pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), intRoseView(), bRedraw, LayoutWindow(), f);
+    g.Apply();
+    auto& dip = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 0);
+    auto& strike = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 1);
+    dip.Min(0);
+    dip.Max(90);
+    dip.Value(90);
+    dip.SmallChange(5);
+    strike.Min(0);
+    strike.Max(360);
+    strike.Value(0);
+    strike.SmallChange(5);
+  }
+  AfterTabPass(pass);
+}
+
+void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
+  for (const L::BoxAction& a : pass.boxes) {
+    if (a.kind == L::BoxAction::Close) CloseFloatingBox(a.box);
+    else if (a.kind == L::BoxAction::Open) OpenFloatingBox(a.box);
+    else if (forms::Form* box = floatingBoxes[static_cast<std::size_t>(a.box)].get()) box->ZOrder(0);
+  }
+  if (pass.endedEarly) return;
+  if (pass.redraw) {
+    const int tab = ws.CurrentTab();
+    if (ws.RedrawTab) {
+      ws.RedrawTab(tab);
+    } else if (tab == 2) {
+      ws.oProcessingRosesInterface->FormResize(-1);
+    } else if (tab == 3) {
+      ws.oProcessingStatInterface->FormResize();
+    } else if (tab == 4) {
+      ws.oProcessingPBTInterface->FormResize(-1);
+    } else if (tab == 5) {
+      ws.oProcessingDiederInterface->FormResize(-1);
+    } else if (tab >= 6 && tab <= 8) {
+      ws.oProcessingShearInterface->FormResize();
+    } else if (tab == 1) {
+      ws.oProcessingStereoInterface->FormResize();
+      ws.DrawStereoSubsetLegend();
+    } else if (tab == 9) {
+      ws.DrawStereoSubsetLegend();
+      ws.oProcessingRotationInterface->FormResize();
+    }
+  }
+  RepositionLoadedFormsInFront();
+}
+
+// ---- Floating option boxes ------------------------------------------------------------------------
+
+void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
+  const FloatingBoxInfo info = Info(box);
+  auto& held = floatingBoxes[static_cast<std::size_t>(box)];
+  if (!held && ws.CreateFloatingBox) held = ws.CreateFloatingBox(box);
+  if (!held) return;  // no box to float into: the frame stays where it is
+  forms::Form& dialog = *held;
+  if (ws.WindowState() == forms::vbNormal) {
+    const forms::Form* main = ws.MDIParent();
+    const L::Point p =
+        L::BoxPlace(box, main ? main->Left() : 0, main ? main->Top() : 0, ws.Left(), dialog.Height());
+    dialog.Move(p.x, p.y);
+  }
+  if (box == L::Box::Uncertainties) dialog.Caption("R.Optim Uncertainties");
+  dialog.Unload = [this, box](int&) {
+    if (box == L::Box::Dieder) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
+    else if (box == L::Box::ShearOptim) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
+    else ws.fDialog_Uncertainties_FormUnloaded();
+  };
+  ws.fDialogs[info.slot] = &dialog;
+  ws.bDialogLoaded[info.slot] = true;
+  ws.Ctl<forms::Frame>(info.frame, info.index).Visible(false);
+  dialog.Show(forms::vbModeless);
+}
+
+void cProcessingLayoutSteps::CloseFloatingBox(L::Box box) {
+  const FloatingBoxInfo info = Info(box);
+  auto& held = floatingBoxes[static_cast<std::size_t>(box)];
+  ws.bDialogLoaded[info.slot] = false;
+  ws.fDialogs[info.slot] = nullptr;
+  if (held) {
+    std::unique_ptr<forms::Form> dialog = std::move(held);  // a re-entry from its Unload finds none
+    dialog->Unload.Disconnect();
+    if (dialog->IsLoaded()) dialog->UnloadForm();
+    // Closed from its own unload, the box is still inside that unload: it is released later.
+    closedFloatingBoxes[static_cast<std::size_t>(box)] = std::move(dialog);
+  }
+  ws.Ctl<forms::Frame>(info.frame, info.index).Visible(true);
+}
+
+// ---- Dialogs in front -------------------------------------------------------------------------------
+
+void cProcessingLayoutSteps::RepositionLoadedFormsInFront() {
+  if (ws.bApplyingSolution) return;
+  for (int i = 0; i < Sheet::kDialogsInFront; ++i)
+    if (ws.bDialogLoaded[static_cast<std::size_t>(i)] && ws.fDialogs[static_cast<std::size_t>(i)])
+      ws.fDialogs[static_cast<std::size_t>(i)]->ZOrder(0);
+}
+
+void cProcessingLayoutSteps::RepositionOptionForm() {
+  const int tab = ws.CurrentTab();
+  if (ws.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] && ws.fDialogs[Sheet::dlgProcessingGraphicOptions]) {
+    forms::Form& dialog = *ws.fDialogs[Sheet::dlgProcessingGraphicOptions];
+    const int page = L::GraphicOptionsPage(tab);
+    if (auto* pages = dynamic_cast<forms::TabStrip*>(dialog.Find("SSTabStereogramOptions"));
+        pages && page >= 0 && page < pages->Tabs()) {
+      // Tab 7 shares page 5 with tab 6: the page change must not turn the worksheet to tab 6.
+      forms::QuietGuard quiet(bIgnoreGraphicOptionsChangeTab, tab == 7);
+      pages->Tab(page);
+    }
+    dialog.ZOrder(0);
+  }
+  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) ws.methodSettings_.ProcessingOptionsDialog().OptionTab(tab);
+}
+
+void cProcessingLayoutSteps::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {
+  if (bIgnoreGraphicOptionsChangeTab) return;
+  auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+  if (index >= 0 && index <= 5) sst.Tab(index + 1);
+  else if (index == 6 || index == 7) sst.Tab(index + 2);
+}
+
+// ---- Graphic size -------------------------------------------------------------------------------
+
+frmDialog_GraphicSize& cProcessingLayoutSteps::CreateGraphicSizeDialog() {
+  fDialog_GraphicSize = std::make_unique<frmDialog_GraphicSize>();
+  return *fDialog_GraphicSize;
+}
+
+void cProcessingLayoutSteps::mnuGraphicsAsFullSize_Click() { fDialog_GraphicSize_Apply(L::kDefaultGraphicSize); }
+
+void cProcessingLayoutSteps::mnuGraphicAsCustomSize_Click() {
+  fDialog_GraphicSize->Show(forms::vbModeless);
+  ws.bDialogLoaded[Sheet::dlgGraphicSize] = true;
+  RepositionLoadedFormsInFront();
+}
+
+void cProcessingLayoutSteps::fDialog_GraphicSize_Apply(int intGraphicSize) {
+  L::GraphicSize size{};
+  if (L::GraphicSizePreset(intGraphicSize, size)) {
+    ws.Ctl<forms::Frame>("fraData").Top(size.dataTop);
+    for (int i = 1; i <= 9; ++i) LayoutState.intGraphicMargin[static_cast<std::size_t>(i)] = size.margin;
+  }
+  ws.bFormInitialize = false;
+  Form_Resize();
+  RepositionLoadedFormsInFront();
+}
+
+void cProcessingLayoutSteps::fDialog_GraphicSize_FormUnload() { ws.bDialogLoaded[Sheet::dlgGraphicSize] = false; }
+
+// ---- Column hiding ----------------------------------------------------------------------------------
+
+void cProcessingLayoutSteps::mnuEditHideCol_Click() {
+  // The selected columns go to width 0 and the selection collapses onto a neighbour column, as
+  // the data grid's editor does it (the editor's library lies below this one in the program's
+  // link order, which the benchmarks keep).
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const int col = grid.Col(), end = grid.ColSel();
+  int newCol = col <= 1 ? end + 1 : col - 1;
+  if (newCol >= grid.Cols()) newCol = 0;
+  for (int c = col; c <= end; ++c) grid.ColWidth(c, 0);
+  grid.RowSel(grid.Row());
+  grid.Col(newCol);
+  ws.strActiveTitle = "Results";
+  ws.ColumnHeaders();
+}
+
+void cProcessingLayoutSteps::mnuEditUnhideCols_Click() {
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const auto widths = L::UnhiddenColumnWidths(ws.CurrentTab());
+  for (int c = 0; c < 36 && c < grid.Cols(); ++c) grid.ColWidth(c, widths[static_cast<std::size_t>(c)]);
+  ws.strActiveTitle = "Results";
+  ws.ColumnHeaders();
+}
+
+// ---- P-B-T arrangement and subset labels ----------------------------------------------------------
+
+void cProcessingLayoutSteps::cmdPBTMode_Click() {
+  bool& separate = LayoutState.bPBTModeSeparate;
+  separate = !separate;
+  auto& mode = ws.Ctl<forms::CommandButton>("cmdPBTMode");
+  auto& frame = ws.Ctl<forms::Frame>("fraProcessing", 4);
+  if (!separate) {
+    mode.Caption("Separation Mode");
+    frame.Left(intPBTFrameLeft);
+    ws.Find("lblPBTan", 32)->Visible(false);
+    ws.Find("cmbStatSubsets", 2)->Visible(false);
+    ws.Find("cmdStatSubsets", 2)->Visible(false);
+  } else {
+    mode.Caption("Normal Mode");
+    intPBTFrameLeft = frame.Left();
+    if (ws.bPBTNucleiSeparationDone) {
+      ws.Find("cmdStatSubsets", 2)->Visible(true);
+      ws.Find("lblPBTan", 32)->Visible(true);
+      ws.Find("cmbStatSubsets", 2)->Visible(true);
+    }
+  }
+  ResizeTabInterior(true);
+}
+
+void cProcessingLayoutSteps::mnuEditSwapNodeLabel_Click() {
+  ws.oSubsetTree.LongNodeLabel(!ws.oSubsetTree.LongNodeLabel());
+  const int width = ws.oSubsetTree.LongNodeLabel() ? 3200 : 2700;
+  ws.Ctl<forms::Frame>("fraSubsetManager").Width(width);
+  auto& line = ws.Ctl<forms::Line>("LnLine", 1);
+  line.X1(width - 35);
+  line.X2(width - 35);
+  Form_Resize();
+  ws.MarkSelectedData(false);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The processing worksheet's layout steps: the thin steps that run the layout rules
+// (ProcessingSheetLayout) on a copy of the controls' geometry, apply it and do what a pass asks
+// (the redraw of the shown tab, the floating option boxes, the grid headers, the dialogs kept in
+// front); the graphic size, the hidden columns, the P-B-T arrangement, the subset labels' width
+// and the dividers dragged with the mouse. It holds the layout state, the drag state, the floating
+// boxes and the graphic size dialog. The worksheet owns one and its handlers forward here; the part
+// reaches the worksheet's controls by their names.
+#include <array>
+#include <memory>
+
+#include "processing/ProcessingSheetLayout.h"
+
+class frmDialog_GraphicSize;
+class frmOrvaneProcessingSheet;
+
+namespace forms {
+class Form;
+}
+
+class cProcessingLayoutSteps {
+ public:
+  explicit cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingLayoutSteps();
+  cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
+  cProcessingLayoutSteps& operator=(const cProcessingLayoutSteps&) = delete;
+
+  // The layout state the rules keep between passes (margins, side panel, P-B-T arrangement, the
+  // last laid-out size).
+  const ProcessingSheetLayout::State& State() const { return LayoutState; }
+  // A divider of a tab's side frame is being dragged.
+  bool DraggingOptionFrameBorder() const { return bDragOptionFrameBorder; }
+
+  // ---- Passes ----------------------------------------------------------------------------------
+  ProcessingSheetLayout::Window LayoutWindow() const;
+  int intRoseView() const;
+  // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
+  void Form_Resize();
+  // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
+  void ResizeTabInterior(bool bRedraw);
+  // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
+  // applied); turns the option dialogs to the current tab's page.
+  void RepositionLoadedFormsInFront();
+  void RepositionOptionForm();
+  void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
+  // The floating option boxes' unload (also called to close a box).
+  void CloseFloatingBox(ProcessingSheetLayout::Box box);
+
+  // ---- Graphic size, columns, P-B-T arrangement, subset labels ---------------------------------
+  // The graphic size dialog, made when the worksheet is wired.
+  frmDialog_GraphicSize& CreateGraphicSizeDialog();
+  frmDialog_GraphicSize& GraphicSizeDialog() { return *fDialog_GraphicSize; }
+  void mnuGraphicsAsFullSize_Click();
+  void mnuGraphicAsCustomSize_Click();
+  void fDialog_GraphicSize_Apply(int intGraphicSize);
+  void fDialog_GraphicSize_FormUnload();
+  void mnuEditHideCol_Click();
+  void mnuEditUnhideCols_Click();
+  void cmdPBTMode_Click();
+  void mnuEditSwapNodeLabel_Click();
+
+  // ---- Dividers (cProcessingLayoutSteps_Dividers.cpp) ------------------------------------------
+  void fraData_MouseDown();
+  void fraData_MouseMove(float X, float Y);
+  void fraData_MouseUp();
+  void fraSubsetManager_MouseDown();
+  void fraSubsetManager_MouseMove(float X, float Y);
+  void fraSubsetManager_MouseUp();
+  void fraProcessing_MouseDown(int Index);
+  void fraProcessing_MouseMove(int Index, float X, float Y);
+  void fraProcessing_MouseUp(int Index);
+
+ private:
+  ProcessingSheetLayout::Options LayoutOptions() const;
+  void AfterTabPass(const ProcessingSheetLayout::TabPass& pass);
+  void OpenFloatingBox(ProcessingSheetLayout::Box box);
+
+  frmOrvaneProcessingSheet& ws;
+  ProcessingSheetLayout::State LayoutState;
+  int intFrameBorder = 0;
+  bool bDragDataBorder = false, bDragSubsetManagerBorder = false, bDragOptionFrameBorder = false;
+  int intDragMoveCount = 0;
+  int intDragStartLeft = 0;
+  int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered
+  bool bIgnoreGraphicOptionsChangeTab = false;
+  std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
+  // A box closed from its own unload lives on until that unload has returned.
+  std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;
+  std::unique_ptr<frmDialog_GraphicSize> fDialog_GraphicSize;
+};

@@ -1,0 +1,386 @@
+// The method settings of the worksheet: the rejected-data index shared by every loaded processing
+// worksheet, the processing options dialog and its Apply, the processing-option strings, and the
+// loading of the processing and display options from the settings store. A stored text that does
+// not convert, or lies outside the field's range, gives the key's default and loading goes on.
+#include "processing/cProcessingMethodSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
+#include "processing/GraphicOptionKeys.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingGraphicOptions.h"
+#include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using Sheet = frmOrvaneProcessingSheet;
+
+cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingMethodSettings::~cProcessingMethodSettings() = default;
+
+frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsDialog() {
+  fDialog_ProcessingOptions = std::make_unique<frmDialog_ProcessingOptions>();
+  return *fDialog_ProcessingOptions;
+}
+
+void cProcessingMethodSettings::ApplyIndexRejectedData() {
+  const int r = ws.intIndexRejectedData;
+  const std::string text = std::to_string(r);
+  const std::string caption = "&Reject current data (->" + text + ")";
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets()) {
+    frmOrvaneProcessingSheet& T = *target;
+    T.intIndexRejectedData = r;
+    T.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
+    T.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
+    if (T.oProcessingDiederInterface) {
+      DiederOptions dieder = T.oProcessingDiederInterface->Options();
+      dieder.IndexRejectedData = text;
+      T.oProcessingDiederInterface->Options(dieder);
+    }
+    if (T.oProcessingShearInterface) T.oProcessingShearInterface->IndexRejectedData = text;
+    if (T.oProcessingPBTInterface) T.oProcessingPBTInterface->IndexRejectedData(text);
+    T.methodSettings_.IndexRejectedDataToOptionsDialog();
+    Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);
+    // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
+    for (forms::TreeNode* node : T.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) {
+      const std::string& key = node->Key();
+      if (key.rfind("Subset", 0) != 0) continue;
+      const bool rejected = !key.empty() && key.back() == text.back();
+      if (rejected) node->Checked(false);
+      node->BackColor(rejected ? 0x0000FFu : 0xFFFFFFu);
+    }
+  }
+}
+
+// ---- The processing options dialog ------------------------------------------------------------
+
+namespace {
+
+std::string Flag(bool v) { return v ? "-1" : "0"; }
+std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
+
+// "Processing Options - [name.ext]" with the extension in lower case.
+std::string OptionsCaption(const std::string& path) {
+  cOrvaneFileName names;
+  std::string ext = names.GetFileExtension(path);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return "Processing Options - [" + names.GetFileName(path) + ext + "]";
+}
+
+}  // namespace
+
+void cProcessingMethodSettings::IndexRejectedDataToOptionsDialog() {
+  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(ws.intIndexRejectedData);
+}
+
+void cProcessingMethodSettings::FrictionCohesionChanged() {
+  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) {
+    fDialog_ProcessingOptions->ShearIFA(ws.sngShearIFA);
+    fDialog_ProcessingOptions->ShearCOH(ws.sngShearCOH);
+  }
+  SetProcessingOptionsStrings();
+}
+
+void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
+  frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
+  d.InitialiseControls();
+  d.Tag(ws.strFilePathName);
+  d.Weighting(ws.bWeighting);
+  d.WeightingMode(ws.intWeightingMode);
+  d.IndexRejectedData(ws.intIndexRejectedData);
+  d.RoseView(std::max(0, ws.intRoseView()));
+  d.LimitAngle(ws.sngLimitConeAngle);
+  d.AutoLimitConeAngle(ws.bAutoLimitConeAngle);
+  d.Smoothing(ws.bSmoothing);
+  d.DiederConeAngle(ws.intDiederConeAngle);
+  d.FaultsAsNISDJoint(ws.bFaultsAsNISDJoint);
+  d.FaultsAsMJoint(ws.bFaultsAsMJoint);
+  d.FctVariabilityPercent(ws.intFctVariabilityPercent);
+  d.FctMax(ws.sngFctMax);
+  d.FctRatio(ws.sngFctRatio);
+  d.FctExp(ws.intFctExp);
+  d.ShearIFA(ws.sngShearIFA);
+  d.ShearCOH(ws.sngShearCOH);
+  d.OptimFct(ws.intOptimFct);
+  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSenses[static_cast<std::size_t>(i)]);
+  d.OptionTab(ws.CurrentTab());
+  d.Show(forms::vbModeless);
+  d.ZOrder(0);
+  ws.bDialogLoaded[Sheet::dlgProcessingOptions] = true;
+  d.Caption(OptionsCaption(ws.strFilePathName));
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTab) {
+  if (ActiveTab < 0 || ActiveTab > 4) return;
+  ws.Ctl<forms::TabStrip>("sstProcessing").Tab(ActiveTab + 2);
+}
+
+void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
+  ws.bDialogLoaded[Sheet::dlgProcessingOptions] = false;
+}
+
+void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
+  frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
+  const ProcessingOptionValues& v = d.Values();
+  const bool weighting = d.Weighting();
+  // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets()) {
+    frmOrvaneProcessingSheet& W = *target;
+    if (W.bWeighting != weighting) {
+      W.bWeighting = weighting;
+      forms::QuietGuard quiet(W.flags.bControlInitializing);
+      for (int i = 0; i <= 1; ++i)
+        if (auto* list = dynamic_cast<forms::ComboBox*>(W.Find("cmbStatSubsets", i)); list && list->ListCount() > 0)
+          list->ListIndex(0);
+    }
+    {
+      // The rose view lives in the rose tab's list.
+      forms::QuietGuard quiet(W.flags.bControlInitializing);
+      auto& views = W.Ctl<forms::ComboBox>("cmbRosesView");
+      if (v.RoseView < views.ListCount()) views.ListIndex(v.RoseView);
+    }
+    W.intWeightingMode = v.WeightingMode;
+    if (W.intIndexRejectedData != v.IndexRejectedData) {
+      W.intIndexRejectedData = v.IndexRejectedData;
+      W.ApplyIndexRejectedData();
+    }
+    W.sngLimitConeAngle = v.LimitAngle;
+    W.bAutoLimitConeAngle = v.AutoLimitConeAngle;
+    {
+      forms::QuietGuard quiet(W.methodSettings_.bLimitAngleQuiet);
+      const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(W.sngLimitConeAngle));
+      for (int i = 0; i <= 1; ++i) W.SetBarQuietly("VscLimitConeAngle", i, angle);
+      for (int i = 0; i <= 1; ++i)
+        W.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(W.sngLimitConeAngle));
+    }
+    {
+      forms::QuietGuard quiet(W.flags.bControlInitializing);
+      for (int i = 0; i <= 1; ++i) W.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Value(W.bAutoLimitConeAngle ? 1 : 0);
+      W.Ctl<forms::CheckBox>("chkWeighting", 2).Value(W.bWeighting ? 1 : 0);
+      const int state = W.Ctl<forms::CheckBox>("chkWeighting", 2).Value();
+      for (int i : {1, 3, 4, 5, 6}) W.Ctl<forms::CheckBox>("chkWeighting", i).Value(state);
+    }
+    const int tab = W.CurrentTab();
+    if (tab == 3 || tab == 4) {
+      W.StatEngine().LimitAngle(W.sngLimitConeAngle);
+    } else if (tab == 5) {
+      W.bSmoothing = v.Smoothing;
+      W.bFaultsAsMJoint = v.FaultsAsMJoint;
+      W.intDiederConeAngle = v.DiederConeAngle;
+    } else if (tab >= 6 && tab <= 8) {
+      W.bSmoothing = v.Smoothing;
+      W.bFaultsAsNISDJoint = v.FaultsAsNISDJoint;
+      W.bFaultsAsMJoint = v.FaultsAsMJoint;
+      W.intFctVariabilityPercent = v.FctVariabilityPercent;
+      W.FctExp(v.FctExp);
+      W.FctMax(v.FctMax);
+      W.FctRatio(v.FctRatio);
+      W.sngShearIFA = v.ShearIFA;
+      W.sngShearCOH = v.ShearCOH;
+      W.intOptimFct = v.OptimFct;
+      {
+        forms::QuietGuard quiet(W.flags.bControlInitializing);
+        W.Ctl<forms::TextBox>("txtShear", 1).Text(Number(W.sngShearIFA));
+        W.Ctl<forms::TextBox>("txtShear", 2).Text(Number(W.sngShearCOH));
+      }
+      // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
+      W.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.sngShearIFA)));
+      W.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.sngShearCOH)));
+      const std::string f = "F" + std::to_string(W.intOptimFct);
+      auto& grid = W.Ctl<forms::Grid>("DataNew");
+      if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
+        grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
+      W.Ctl<forms::Label>("lblShear", 57).Caption(f);
+      W.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
+      for (int i = 0; i <= 1; ++i) W.Ctl<forms::ComboBox>("cboFct", i).ListIndex(W.intOptimFct - 1);
+      for (int i = 0; i <= 3; ++i) W.UseSlipSenses[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
+      W.oProcessingShearInterface->Options(W.MethodOptions);
+    }
+    W.SetProcessingOptionsStrings();
+    const bool autoUpdate = W.flags.bAutoUpdate;
+    W.flags.bAutoUpdate = true;
+    W.sstProcessing_Click(bMohr ? -3 : -4);
+    W.flags.bAutoUpdate = autoUpdate;
+    W.flags.bControlInitializing = false;
+    W.RepositionLoadedFormsInFront();
+  }
+}
+
+void cProcessingMethodSettings::SetProcessingOptionsStrings() {
+  ws.strProcessingOptionsPBT.clear();
+  ws.strProcessingOptionsDieder.clear();
+  ws.strProcessingOptionsOptim.clear();
+  ws.strCommonOptions = std::to_string(ws.intIndexRejectedData) + "\t" + Flag(ws.bWeighting) + "\t" + std::to_string(ws.intWeightingMode);
+  const int tab = ws.CurrentTab();
+  if (tab == 4) {
+    ws.strProcessingOptionsPBT = ws.strCommonOptions + "\t" + Number(ws.sngLimitConeAngle) + "\t" + Flag(ws.bAutoLimitConeAngle);
+  } else if (tab == 5) {
+    ws.strProcessingOptionsDieder = ws.strCommonOptions + "\t" + Flag(ws.bSmoothing) + "\t\t" + Flag(ws.bFaultsAsMJoint) + "\t" +
+                                 std::to_string(ws.intDiederConeAngle);
+  } else if (tab >= 6 && tab <= 8) {
+    const int symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value();
+    ws.strProcessingOptionsOptim = ws.strCommonOptions;
+    for (const std::string& f :
+         {Flag(ws.bSmoothing), Flag(ws.bFaultsAsNISDJoint), Flag(ws.bFaultsAsMJoint), Number(ws.sngShearIFA), Number(ws.sngShearCOH),
+          std::to_string(ws.intOptimFct), Number(ws.sngFctRatio), std::to_string(ws.intFctExp), Number(ws.sngFctMax),
+          std::to_string(ws.intFctVariabilityPercent), Flag(ws.UseSlipSenses[0]), Flag(ws.UseSlipSenses[1]),
+          Flag(ws.UseSlipSenses[2]), Flag(ws.UseSlipSenses[3]), std::to_string(symmetry)})
+      ws.strProcessingOptionsOptim += "\t" + f;
+  }
+}
+
+// The settings loaders of the processing worksheet: the processing and display options, and
+// the graphic property arrays. A stored text that does not convert, or lies outside the field's
+// range, gives the key's default and loading goes on.
+
+std::string cProcessingMethodSettings::Get(const char* section, const char* key, const std::string& def) const {
+  return Services::settings().GetSetting("Orvane", section, key, def);
+}
+
+void cProcessingMethodSettings::ReadBoolean(const std::string& text, bool& field, bool def) {
+  field = GraphicOptionKeys::ReadBoolean(text, def);
+}
+
+void cProcessingMethodSettings::ReadInteger(const std::string& text, int& field, int def, int lo, int hi) {
+  field = static_cast<int>(GraphicOptionKeys::ReadWhole(text, def, lo, hi));
+}
+
+void cProcessingMethodSettings::ReadLong(const std::string& text, forms::Color& field, forms::Color def) {
+  field = static_cast<forms::Color>(GraphicOptionKeys::Read(GraphicOptionKeys::Kind::Colour, text, static_cast<long>(def)));
+}
+
+void cProcessingMethodSettings::ReadSingle(const std::string& text, float& field, float def) {
+  // The locale's notation: a decimal sign other than the locale's does not convert.
+  const char other = mOrvaneMain::DecimalSeparator == "," ? '.' : ',';
+  if (!mOrvaneMain::IsNumericText(text) || text.find(other) != std::string::npos) {
+    field = def;
+    return;
+  }
+  field = mOrvaneMain::SingleFromString(text);
+}
+
+void cProcessingMethodSettings::LoadProcessingSettings() {
+  forms::QuietGuard quiet(ws.flags.bControlInitializing);
+  // The method options: one key table with the options dialog.
+  ProcessingOptionValues options;
+  options.Read(Services::settings(), "Orvane");
+  ws.bWeighting = options.Weighting;
+  ws.graphics_.LoadGraphicOptionSettings();
+  ws.bSmoothing = options.Smoothing;
+  ws.sngLimitConeAngle = options.LimitAngle;
+  ws.sngIntersectionAngle = ws.sngLimitConeAngle;
+  ws.bAutoLimitConeAngle = options.AutoLimitConeAngle;
+  ws.intIndexRejectedData = options.IndexRejectedData;
+  ws.intDiederConeAngle = options.DiederConeAngle;
+  ws.bFaultsAsMJoint = options.FaultsAsMJoint;
+  ws.bFaultsAsNISDJoint = options.FaultsAsNISDJoint;
+  ws.intFctVariabilityPercent = options.FctVariabilityPercent;
+  ws.UseSlipSenses = options.UseSlipSense;
+  ws.sngFctRatio = options.FctRatio;
+  ws.intFctExp = options.FctExp;
+  ws.sngFctMax = options.FctMax;
+  ws.sngShearIFA = options.ShearIFA;
+  ws.sngShearCOH = options.ShearCOH;
+  // Friction and cohesion: the boxes show the values read; the bars are set quietly, so a value
+  // between whole degrees (25.5) is kept.
+  ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.sngShearIFA));
+  ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.sngShearCOH));
+  SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.sngShearIFA)));
+  SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.sngShearCOH)));
+  ws.sngShearFctMax = options.ShearFctMax;
+  ws.intWeightingMode = options.WeightingMode;
+  ws.intOptimFct = options.OptimFct;
+  const std::string f = "F" + std::to_string(ws.intOptimFct);
+  ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
+  ws.Ctl<forms::Label>("lblShear", 62).Caption(f);
+  ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
+  for (int i = 0; i <= 1; ++i) {
+    auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);
+    if (ws.intOptimFct - 1 < box.ListCount()) box.ListIndex(ws.intOptimFct - 1);
+  }
+  ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), ws.bSlipTendency, false);
+  ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), ws.bDilationTendency, false);
+  {
+    forms::QuietGuard smoothing(ws.flags.bDesactivatechkSmoothing_Click);
+    ws.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.bSlipTendency));
+    ws.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.bSlipTendency));
+    ws.Ctl<forms::Frame>("fraProcessing", 8)
+        .Caption(ws.bSlipTendency ? "Slip Tendency" : ws.bDilationTendency ? "Dilation Tendency" : "Stereogram");
+  }
+  ws.Ctl<forms::CheckBox>("chkRose", 2).Value(mOrvaneMain::BooleanToCheckValue(ws.bNetRoseBG));
+  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), ws.bRoseProjection, true);
+  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseProjection ? 1 : 0).Value(true);
+  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseProjection ? 5 : 4).Value(true);
+  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), ws.bRoseType, false);
+  ApplyRoseType();
+  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), ws.bRoseMovingAverageWeighting, false);
+  ws.Ctl<forms::CheckBox>("chkRose", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.bRoseMovingAverageWeighting));
+  ws.Ctl<forms::CheckBox>("chkRose", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.bRoseMovingAverageWeighting));
+  for (const char* name : {"txtRose", "vscRoseStep"})
+    for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.bRoseMovingAverageWeighting);
+  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), ws.intRoseAperture, 5, 1, 35);
+  SetBarQuietly("vscRoseStep", 0, 36 - ws.intRoseAperture);
+  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), ws.sngRoseWeightingFactor, 0.9f);
+  SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * ws.sngRoseWeightingFactor)));
+  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), ws.intRoseBinSize, 1, 1, 3);
+  SetBarQuietly("vscRoseStep", 4, 4 - ws.intRoseBinSize);
+  // The boxes beside the bars show the values read, also where a bar kept its position.
+  for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
+  ws.Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(ws.bRoseBySubset));
+  ws.Ctl<forms::CheckBox>("chkRose", 4).Visible(ws.bRoseBySubset);
+  ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.bRoseBySubset);
+  ws.Ctl<forms::CheckBox>("chkRose", 4).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseOrder));
+  ws.Ctl<forms::CheckBox>("chkRose", 5).Value(mOrvaneMain::BooleanToCheckValue(ws.bNetRoseLineament));
+  for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.bColorBySubset));
+  for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.bColorByFrohlich));
+  ws.flags.bControlInitializing = false;
+}
+
+void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {
+  auto* bar = dynamic_cast<forms::ScrollBar*>(ws.Find(name, index));
+  if (!bar) return;
+  const int lo = std::min(bar->Min(), bar->Max()), hi = std::max(bar->Min(), bar->Max());
+  if (value < lo || value > hi) return;  // the bar keeps its position, the field its value
+  forms::QuietGuard quiet(ws.flags.bControlInitializing);
+  bar->Value(value);
+}
+
+void cProcessingMethodSettings::ApplyRoseType() {
+  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseType ? 3 : 2).Value(true);
+  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseType ? 7 : 6).Value(true);
+  for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.bRoseType ? "Aperture" : "Bin size");
+  for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.bRoseType);
+  for (const char* name : {"txtRose", "vscRoseStep"}) {
+    for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.bRoseType);
+    for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.bRoseType);
+    if (!ws.bRoseType)
+      for (int i : {1, 3}) ws.Find(name, i)->Enabled(false);
+  }
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The processing worksheet's method settings: the processing options (the rejected-data index
+// shared by every loaded processing worksheet, the options dialog and its Apply, the processing-
+// option strings), the weighting boxes of the method tabs, the limiting cone angle of the
+// statistics and P-B-T tabs, the rose parameters and options, the misfit-function lists and the
+// update buttons, and the loading of the processing and display options from the settings store.
+// The values themselves stay in the worksheet's display settings and method options (held once);
+// this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
+// and its handlers forward here; the part reaches the worksheet's controls by their names.
+#include <memory>
+#include <string>
+
+#include "platform/forms/Constants.h"
+
+class frmDialog_ProcessingOptions;
+class frmOrvaneProcessingSheet;
+
+class cProcessingMethodSettings {
+ public:
+  explicit cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingMethodSettings();
+  cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
+  cProcessingMethodSettings& operator=(const cProcessingMethodSettings&) = delete;
+
+  // ---- Processing options (cProcessingMethodSettings.cpp) --------------------------------------
+  // The worksheet's own options dialog, made when the worksheet is wired.
+  frmDialog_ProcessingOptions& CreateProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
+  // Spreads this worksheet's rejected-data index to every loaded processing worksheet.
+  void ApplyIndexRejectedData();
+  void IndexRejectedDataToOptionsDialog();
+  void FrictionCohesionChanged();
+  void mnuDataProcessingOptions_Click();
+  void fDialog_ProcessingOptions_Apply(bool bMohr);
+  void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
+  void fDialog_ProcessingOptions_FormUnloaded();
+  void SetProcessingOptionsStrings();
+
+  // ---- Settings loaders (cProcessingMethodSettings.cpp) ----------------------------------------
+  void LoadProcessingSettings();
+  void ApplyRoseType();
+  // A bar set from code: a value outside its range leaves it where it is.
+  void SetBarQuietly(const char* name, int index, int value);
+  std::string Get(const char* section, const char* key, const std::string& def) const;
+  static void ReadBoolean(const std::string& text, bool& field, bool def);
+  static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
+  static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
+  static void ReadSingle(const std::string& text, float& field, float def);
+
+  // ---- Weighting and the limiting cone angle (cProcessingMethodSettings_Controls.cpp) ----------
+  void chkWeighting_Click(int Index);
+  void txtRose_Change(int Index);
+  void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
+  void VscLimitConeAngle_Change(int Index);
+  void chkAutoLimitConeAngle_Click(int Index);
+  void txtStatResults_GotFocus(int Index);
+  void txtStatResults_LostFocus(int Index);
+  // The limiting-angle bars are being set from code (their handlers do nothing).
+  bool LimitAngleQuiet() const { return bLimitAngleQuiet; }
+
+  // ---- Rose, misfit function, update (cProcessingMethodSettings_Handlers.cpp) ------------------
+  void vscRoseStep_Change(int Index);
+  void optRose_Click(int Index);
+  void chkRose_Click(int Index);
+  void cboFct_Click(int Index);
+  void cmdAutoUpdate_Click();
+  void cmdUpdate_Click();
+
+ private:
+  // The P-B-T running separation text gets the header of the current axis net with this angle.
+  void RewritePbtSeparationHeader(float angle);
+  void LimitAngleToEngines();
+  // The tab of box, bar or switch Index runs again: the statistics panes (0) or the P-B-T
+  // method, whose header then shows headerAngle (the angle when negative).
+  void RerunLimitAngleTab(int Index, float headerAngle);
+
+  frmOrvaneProcessingSheet& ws;
+  std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
+  bool bFctListQuiet = false;
+  // The limiting-angle bars are being set from code (their handlers do nothing).
+  bool bLimitAngleQuiet = false;
+  // While set, a click of either automatic switch does nothing (one gives the other its state).
+  bool bAutoLimitAngleMirror = false;
+};

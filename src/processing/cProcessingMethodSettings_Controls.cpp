@@ -1,0 +1,262 @@
+// The weighting check boxes of the method tabs (one switch for all tabs, told to the shown tab's
+// engine at once) and the rose factor boxes, whose twin follows the text typed; the limiting cone
+// angle shared by the statistics and P-B-T tabs: two boxes, two bars and two switches that always
+// show one angle and one switch, handed to both engines and to the open options dialog; and the
+// focus of the three results texts.
+#include "processing/cProcessingMethodSettings.h"
+
+#include <string>
+
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
+#include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+using Sheet = frmOrvaneProcessingSheet;
+
+void cProcessingMethodSettings::chkWeighting_Click(int Index) {
+  if (ws.flags.bControlInitializing) return;
+  const int value = ws.Ctl<forms::CheckBox>("chkWeighting", Index).Value();
+  ws.bWeighting = value == 1;
+  const bool on = value != 0;
+  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(ws.bWeighting);
+  // The engine of the box's tab, told and run at once; a failing step is passed over.
+  auto step = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
+    }
+  };
+  switch (Index) {
+    case 1: {
+      cProcessingStereoInterface& e = *ws.oProcessingStereoInterface;
+      ProcessingOptionValues o = e.Options();
+      o.Weighting = on;
+      e.Options(o);
+      step([&] { e.TransferData(); });
+      step([&] { e.StereoDrawPlot(); });
+      break;
+    }
+    case 2: {
+      cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+      ProcessingOptionValues o = e.Options();
+      o.WeightingMode = ws.intWeightingMode;
+      o.Weighting = on;
+      e.Options(o);
+      step([&] { e.ProcessRoses(false, true, -1); });
+      break;
+    }
+    case 3: {
+      cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+      // The switch alone changes: the lists are weighed again in the mode they were weighed in.
+      ProcessingOptionValues o = e.Options();
+      o.WeightingMode = e.WeightingMode();
+      o.Weighting = on;
+      e.Options(o);
+      e.ApplyWeighting();
+      step([&] { e.ProcessStat(0, true); });
+      step([&] { e.ProcessStat(1, true); });
+      const int k = e.CurrentIndex();
+      if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", k)); list && list->ListIndex() > 0)
+        step([&] { e.ProcessStat(k, true); });
+      break;
+    }
+    case 4: {
+      SetProcessingOptionsStrings();
+      cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+      // A grey box weighs as a ticked one.
+      ProcessingOptionValues options = ws.MethodOptions;
+      options.Weighting = on;
+      e.Options(options);
+      step([&] { e.ProcessPBT(); });
+      step([&] { e.PBTDrawPlot(); });
+      step([&] { e.PBTDrawPBT(-1); });
+      step([&] { e.SaveTensor(); });
+      if (e.SeparationIndex() > 0) step([&] { e.ProcessSeparation(e.SeparationIndex()); });
+      break;
+    }
+    case 5: {
+      SetProcessingOptionsStrings();
+      cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+      e.Weighting(ws.intWeightingMode, on);
+      step([&] { e.ProcessDieder(); });
+      step([&] { e.DiederDrawPlot(); });
+      step([&] { e.SaveTensor(); });
+      break;
+    }
+    case 6: {
+      SetProcessingOptionsStrings();
+      cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+      e.Weighting(ws.intWeightingMode, on);
+      step([&] { e.ProcessShear(); });
+      step([&] { e.SaveTensor("", ""); });
+      step([&] { e.ShearDrawPlot(); });
+      break;
+    }
+    default: break;
+  }
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    for (int i = 1; i <= 6; ++i)
+      if (i != Index)
+        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(value);
+  }
+  ws.flags.bControlInitializing = false;
+  if (Index == 3) {
+    // A pane that shows a separation goes back to its whole set.
+    for (int k = 0; k <= 1; ++k) {
+      auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", k));
+      if (!list || list->ListIndex() <= 0) continue;
+      {
+        forms::QuietGuard quiet(ws.flags.bControlInitializing);
+        list->ListIndex(0);
+      }
+      step([&] { ws.oProcessingStatInterface->ProcessStat(k, true); });
+    }
+  }
+  if (Index == 6) step([&] { ws.oProcessingShearInterface->ShearPlotUncertainties(); });
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::txtRose_Change(int Index) {
+  if (ws.flags.bControlInitializing || (Index != 1 && Index != 3)) return;
+  auto& box = ws.Ctl<forms::TextBox>("txtRose", Index);
+  if (box.Text().size() > 4) box.Text(box.Text().substr(0, 4));
+  auto& twin = ws.Ctl<forms::TextBox>("txtRose", Index == 1 ? 3 : 1);
+  if (twin.Text() != box.Text()) twin.Text(box.Text());
+}
+
+// The limiting cone angle shared by the statistics and P-B-T tabs: two boxes, two bars and two
+// switches that always show one angle and one switch, handed to both engines and to the open
+// options dialog; and the focus of the three results texts.
+
+namespace {
+
+int WholeOf(const std::string& text) {
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
+}
+
+}  // namespace
+
+void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
+  static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
+                                         "Separation of b axes, limiting angle : ",
+                                         "Separation of t axes, limiting angle : "};
+  const int s = ws.intCurrentPBTPicture;
+  if (s < 1 || s > 3) return;
+  ws.strStatSeparationText[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
+}
+
+void cProcessingMethodSettings::LimitAngleToEngines() {
+  SetProcessingOptionsStrings();
+  ws.oProcessingStatInterface->Settings(ws.Display);
+  ws.oProcessingStatInterface->LimitAngle(ws.sngLimitConeAngle);
+  ws.oProcessingPBTInterface->Settings(ws.Display);
+  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().LimitAngle(ws.sngLimitConeAngle);
+}
+
+void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle) {
+  if (Index == 0) {
+    ws.cmbStatSubsets_PaneClick(0);
+    ws.cmbStatSubsets_PaneClick(1);
+    return;
+  }
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  e.ProcessPBT();
+  e.PBTDrawPlot();
+  e.PBTDrawPBT(-1);
+  e.SaveTensor();
+  RewritePbtSeparationHeader(headerAngle < 0 ? ws.sngLimitConeAngle : headerAngle);
+}
+
+void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii) {
+  cOrvaneSub sub;
+  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
+  if (KeyAscii > '9') KeyAscii = 0;
+  if (KeyAscii != 13) return;
+  KeyAscii = 0;
+  auto& box = ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index);
+  if (mOrvaneMain::IsNumericText(box.Text())) {
+    const int typed = WholeOf(box.Text());
+    if (typed > 89) box.Text("89");
+    else if (typed < 0) box.Text("0");
+    ws.sngLimitConeAngle = static_cast<float>(WholeOf(box.Text()));
+    {
+      forms::QuietGuard quiet(bLimitAngleQuiet);
+      for (int i = 0; i <= 1; ++i) ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(static_cast<int>(ws.sngLimitConeAngle));
+    }
+    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", 1 - Index).Text(mOrvaneMain::SingleToLocaleString(ws.sngLimitConeAngle));
+    LimitAngleToEngines();
+    RerunLimitAngleTab(Index, -1);
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
+  if (ws.flags.bControlInitializing || bLimitAngleQuiet) return;
+  const std::string value = std::to_string(ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", Index).Value());
+  for (int i = 0; i <= 1; ++i) ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(value);
+  ws.sngLimitConeAngle = static_cast<float>(WholeOf(ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index).Text()));
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", 1 - Index).Value(static_cast<int>(ws.sngLimitConeAngle));
+  }
+  ws.flags.bControlInitializing = false;
+  LimitAngleToEngines();
+  RerunLimitAngleTab(Index, -1);
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
+  if (bAutoLimitAngleMirror) return;
+  const int state = ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", Index).Value();
+  ws.bAutoLimitConeAngle = state == forms::vbChecked;
+  ws.oProcessingStatInterface->Settings(ws.Display);
+  ws.oProcessingStatInterface->LimitAngle(ws.sngLimitConeAngle);
+  ws.oProcessingPBTInterface->Settings(ws.Display);
+  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().AutoLimitConeAngle(ws.bAutoLimitConeAngle);
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    for (int i = 0; i <= 1; ++i) {
+      auto& list = ws.Ctl<forms::ComboBox>("cmbStatSubsets", i);
+      if (list.ListCount() > 0) list.ListIndex(0);
+    }
+    ws.oProcessingStatInterface->ProcessStatInitial(true);
+  }
+  ws.flags.bControlInitializing = false;
+  for (int i = 0; i <= 1; ++i) {
+    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Enabled(!ws.bAutoLimitConeAngle);
+    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled(!ws.bAutoLimitConeAngle);
+  }
+  SetProcessingOptionsStrings();
+  {
+    forms::QuietGuard mirror(bAutoLimitAngleMirror);
+    ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 1 - Index).Value(state);
+  }
+  const int set = ws.intCurrentPBTPicture;
+  RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? ws.oProcessingPBTInterface->ActiveLimitAngle(set) : ws.sngLimitConeAngle);
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::txtStatResults_GotFocus(int Index) {
+  ws.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = true;
+  ws.Ctl<forms::Menu>("mnuEditCopy").Caption("Copy Text");
+}
+
+void cProcessingMethodSettings::txtStatResults_LostFocus(int Index) {
+  ws.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = false;
+}

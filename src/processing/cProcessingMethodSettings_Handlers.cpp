@@ -1,0 +1,260 @@
+// The handlers of the rose parameters and options, the misfit-function lists and the update
+// buttons.
+#include "processing/cProcessingMethodSettings.h"
+
+#include <functional>
+#include <string>
+
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+const char* const kBinSizeTexts[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
+const char* const kBinSizes[] = {"5", "10", "20"};
+
+const int kColorBySubsetBoxes[] = {6, 8, 9, 10, 14, 17};
+const int kColorByFrohlichBoxes[] = {7, 11, 12, 13, 15, 16};
+
+bool In(int v, const int (&list)[6]) {
+  for (int x : list)
+    if (x == v) return true;
+  return false;
+}
+
+const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+
+}  // namespace
+
+// ---- Rose parameters ----------------------------------------------------------------------------
+
+void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
+  const int twin = Index == 0 ? 2 : Index == 2 ? 0 : Index == 1 ? 3 : Index == 3 ? 1 : Index == 4 ? 5 : 4;
+  auto* bar = dynamic_cast<forms::VScrollBar*>(ws.Find("vscRoseStep", Index));
+  if (!bar) return;
+  const int value = bar->Value();
+  auto text = [this](int i, const std::string& t) {
+    if (auto* box = dynamic_cast<forms::TextBox*>(ws.Find("txtRose", i))) box->Text(t);
+  };
+  // Each step runs on its own: one that fails does not stop the next.
+  auto step = [](const std::function<void()>& f) { forms::TryStep(f); };
+  step([&] {
+    if (auto* other = dynamic_cast<forms::VScrollBar*>(ws.Find("vscRoseStep", twin))) other->Value(value);
+  });
+  step([&] {
+    if (Index == 0 || Index == 2) {
+      ws.intRoseAperture = 36 - value;
+      text(0, std::to_string(ws.intRoseAperture));
+      text(2, std::to_string(ws.intRoseAperture));
+    } else if (Index == 1 || Index == 3) {
+      ws.sngRoseWeightingFactor = static_cast<float>(170 - value) / 100.0f;
+      const std::string t = mOrvaneMain::SingleToLocaleString(ws.sngRoseWeightingFactor);
+      text(1, t);
+      text(3, t);
+    } else {
+      ws.intRoseBinSize = 4 - value;
+      if (ws.intRoseBinSize >= 1 && ws.intRoseBinSize <= 3) {
+        text(4, kBinSizeTexts[ws.intRoseBinSize - 1]);
+        text(5, kBinSizes[ws.intRoseBinSize - 1]);
+      }
+    }
+  });
+  if (ws.flags.bControlInitializing) return;
+  step([&] {
+    SettingsStore& store = Services::settings();
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(ws.intRoseBinSize));
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(ws.intRoseAperture));
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseWeightingFactor",
+                      mOrvaneMain::SingleToLocaleString(ws.sngRoseWeightingFactor));
+  });
+  step([&] { ws.RunTabCommand(-1); });
+  step([&] { ws.RepositionLoadedFormsInFront(); });
+}
+
+void cProcessingMethodSettings::optRose_Click(int Index) {
+  if (ws.flags.bControlInitializing) return;
+  auto option = [this](int i) -> forms::OptionButton& { return ws.Ctl<forms::OptionButton>("optRose", i); };
+  {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    option(Index < 4 ? Index + 4 : Index - 4).Value(option(Index).Value());
+  }
+  const int kind = Index % 4;
+  if (kind <= 1) {
+    ws.bRoseProjection = option(1).Value();
+  } else {
+    ws.bRoseType = option(3).Value();
+    for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.bRoseType ? "Aperture" : "Bin size");
+    for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.bRoseType);
+    for (const char* name : {"txtRose", "vscRoseStep"}) {
+      for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.bRoseType);
+      for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.bRoseType);
+      const bool weighting = ws.Ctl<forms::CheckBox>("chkRose", 0).Value() == vb::vbChecked ||
+                             ws.Ctl<forms::CheckBox>("chkRose", 1).Value() == vb::vbChecked;
+      if (!ws.bRoseType || weighting)
+        for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.bRoseType);
+    }
+  }
+  SettingsStore& store = Services::settings();
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(ws.bRoseProjection));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(ws.bRoseType));
+  ws.RunTabCommand(-1);
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::chkRose_Click(int Index) {
+  if (ws.flags.bControlInitializing) return;
+  auto box = [this](int i) -> forms::CheckBox& { return ws.Ctl<forms::CheckBox>("chkRose", i); };
+  const bool ticked = box(Index).Value() == vb::vbChecked;
+  auto setBoxes = [&](const int (&list)[6], bool v) {
+    for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
+  };
+  if (Index == 0 || Index == 1) {
+    ws.bRoseMovingAverageWeighting = box(Index).Value() != vb::vbUnchecked;
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    box(Index == 0 ? 1 : 0).Value(box(Index).Value());
+  } else if (Index == 2) {
+    ws.bNetRoseBG = box(Index).Value() != vb::vbUnchecked;
+    ws.intNetRoseOrder = 1;
+  } else if (Index == 3) {
+    ws.bRoseBySubset = ticked;
+    box(4).Visible(ws.bRoseBySubset);
+    // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
+    // until the next opening otherwise).
+    ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.bRoseBySubset);
+  } else if (Index == 4) {
+    ws.Display.Rose.RoseOrder = ticked;
+  } else if (Index == 5) {
+    ws.bNetRoseLineament = ticked;
+    ws.intNetRoseOrder = 2;
+  } else if (In(Index, kColorBySubsetBoxes)) {
+    ws.bColorBySubset = ticked;
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    setBoxes(kColorBySubsetBoxes, ws.bColorBySubset);
+    if (ws.bColorBySubset) {
+      ws.bColorByFrohlich = false;
+      setBoxes(kColorByFrohlichBoxes, false);
+    }
+  } else if (In(Index, kColorByFrohlichBoxes)) {
+    ws.bColorByFrohlich = ticked;
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    setBoxes(kColorByFrohlichBoxes, ws.bColorByFrohlich);
+    if (ws.bColorByFrohlich) {
+      ws.bColorBySubset = false;
+      setBoxes(kColorBySubsetBoxes, false);
+    }
+  }
+  if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes)) ws.PushColorBySubsetToWindow();
+  if (Index >= 8 && Index <= 17) {
+    // Colouring by subset or by class switches the tendency displays off.
+    forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);
+    for (int i = 0; i <= 3; ++i)
+      if (auto* smoothing = dynamic_cast<forms::CheckBox*>(ws.Find("chkSmoothing", i))) smoothing->Value(vb::vbUnchecked);
+    ws.bSlipTendency = false;
+    ws.bDilationTendency = false;
+  }
+  if (Index == 0 || Index == 1) {
+    const bool on = box(Index).Value() == vb::vbChecked;
+    for (const char* name : {"txtRose", "vscRoseStep"})
+      for (int i : {1, 3}) ws.Find(name, i)->Enabled(on);
+  }
+  SettingsStore& store = Services::settings();
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(ws.bRoseMovingAverageWeighting));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(ws.Display.Rose.RoseFrequencyLines));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(ws.bRoseBySubset));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(ws.Display.Rose.RoseOrder));
+  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(ws.bNetRoseBG));
+  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(ws.bColorBySubset));
+  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(ws.bColorByFrohlich));
+  ws.RunTabCommand(-5);
+  ws.RepositionLoadedFormsInFront();
+}
+
+// ---- Misfit function ------------------------------------------------------------------------
+
+void cProcessingMethodSettings::cboFct_Click(int Index) {
+  if (bFctListQuiet) return;
+  if (!ws.flags.bControlInitializing) {
+    auto& list = ws.Ctl<forms::ComboBox>("cboFct", Index);
+    if (list.ListIndex() < 0) return;
+    ws.intOptimFct = list.ListIndex() + 1;
+    forms::QuietGuard quiet(bFctListQuiet);
+    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(ws.intOptimFct - 1);
+  }
+  const std::string f = "F" + std::to_string(ws.intOptimFct);
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (grid.Rows() > 1 && grid.Cols() > pg::colFunctionValue) grid.TextMatrix(1, pg::colFunctionValue, f);
+  ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
+  ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
+  if (ws.oProcessingShearInterface) ws.oProcessingShearInterface->Options(ws.MethodOptions);
+  const int n = ws.intOptimFct;
+  ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);
+  if (n >= 1 && n <= 13)
+    ws.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(cProcessingShearInterface::FunctionDescription(n));
+  if (ws.flags.bControlInitializing || !ws.oProcessingShearInterface) return;
+  ws.oProcessingShearInterface->ProcessShear();
+  const bool curvesOutdated = !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
+                              !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled();
+  if (curvesOutdated) ws.oProcessingShearInterface->OptimCheck(-1, false);
+}
+
+// ---- Update buttons -------------------------------------------------------------------------
+
+void cProcessingMethodSettings::cmdAutoUpdate_Click() {
+  if (ws.flags.bControlInitializing) return;
+  ws.flags.bAutoUpdate = !ws.flags.bAutoUpdate;
+  auto& autoButton = ws.Ctl<forms::CommandButton>("cmdAutoUpdate");
+  auto& update = ws.Ctl<forms::CommandButton>("cmdUpdate");
+  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  const int H = ws.Ctl<forms::Frame>("fraSubsetManager").Height();
+  auto place = [&](int treeHeight, int buttonsTop) {
+    if (H < 300) {
+      tree.Height(0);
+      return;
+    }
+    tree.Height(H - treeHeight);
+    for (int j = 12; j <= 21; ++j)
+      if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j))) b->Top(H - buttonsTop);
+    autoButton.Top(H - 365);
+  };
+  if (ws.flags.bAutoUpdate) {
+    autoButton.Caption("Manual Update");
+    update.Visible(false);
+    place(930, 620);
+    cmdUpdate_Click();
+  } else {
+    autoButton.Caption("Automatic update");
+    update.Visible(true);
+    place(1215, 930);
+  }
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingMethodSettings::cmdUpdate_Click() {
+  ws.UpdateTreeView();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  ws.flags.bUpdate = true;
+  ws.TransferData(ws.oSubsetTree.InitialDataNumberChanged());
+  ws.oSubsetTree.InitialDataNumberChanged(false);
+  ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
+  ws.RepositionLoadedFormsInFront();
+}
