@@ -39,7 +39,7 @@ void BM_ReadOutMoveOverTheKinematicNet(benchmark::State& state) {
     const float dx = 0.8f * r * static_cast<float>(k % 41 - 20) / 20, dy = 0.5f * r * static_cast<float>(k % 13 - 6) / 6;
     ++k;
     net.UserMouseMove(1, 0, cx + dx, cy + dy);
-    benchmark::DoNotOptimize(w.IntClosestDataRow);
+    benchmark::DoNotOptimize(w.Pointer().ClosestDataRow());
   }
   net.UserMouseUp(1, 0, cx, cy);
   // An options Apply reaches every loaded worksheet: this one goes before the next benchmark.

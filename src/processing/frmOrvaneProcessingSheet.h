@@ -48,7 +48,9 @@
 #include "processing/cProcessingStressSeparation.h"
 
 // (method tab controls and the pointer)
-
+#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingTabControls.h"
 
 class cProcessingShearInterface;
 class cStressTensorEditor;
@@ -376,25 +378,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void pctMohr_MouseDown(int Button, int Shift, float X, float Y);
   void pctMohr_MouseMove(int Button, int Shift, float X, float Y);
   void pctMohr_MouseUp(int Button, int Shift, float X, float Y);
-  // The last picked row the read-out showed (the picked row is IntClosestDataRow).
-  int IntPreviousClosestDataRow = 0;
-  // The axis drag on the result net: the grabbed axis (0 none), the axis it turns about, the angle.
-  int intAxisToRotate = 0;
-  int intRotationAxis = 0;
-  float sngRotationAngle = 0;
-  std::array<bool, 3> bShearStereonetHasFocus{};
-  bool bShearStereonetMouseDown = false;
-  bool bMohrStereonetMouseDown = false;
-  bool bMohrMouseDown = false;
-  bool bMohrHasFocus = false;
-  // Marked pictures of the stereonet, rose, statistics, P-B-T and rotation tabs, and the
-  // statistics results boxes that hold the focus: True from a press until the focus leaves.
-  std::array<bool, 3> bStereonetHasFocus{};
-  std::array<bool, 6> bRoseHasFocus{};
-  std::array<bool, 2> bStatHasFocus{};
+  // The statistics results boxes that hold the focus: True from a press until the focus leaves.
   std::array<bool, 3> bStatResultsHasFocus{};
-  std::array<bool, 5> bPBTHasFocus{};
-  std::array<bool, 4> bRotationHasFocus{};
 
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
   // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
@@ -572,8 +557,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   frmDialog_DiederOptimisationSeparation* fDialog_DiederOptimisationSeparation() const;
   bool bDiederStereonetMouseDown = false;
   std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
-  // Grid row of the datum picked on a result net (0: none).
-  int IntClosestDataRow = 0;
 
   // ---- Re-processing, Tools and paste (frmOrvaneProcessingSheet_Tools.cpp) -----------------
   // F1 to F9: the tab shown through the tab control (the driver runs on its click).
@@ -649,7 +632,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RecordNodeChecksForUndo();
   void RestoreNodeChecksOfUndo();
   void WireSubsets();
-  void PushSubsetColoursToEngines();
 
   // ---- Stress-based and focal-plane separation (frmOrvaneProcessingSheet_Separation.cpp) ------
   // Data > Process & Separate Fault-slip Data (Ctrl+E): the separation dialog filled and shown.
@@ -704,19 +686,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
   // picture under the cursor, its index in its control array, the cursor in its own scale.
   void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
-  // The pressed flags the read-out runs under (set and cleared by the graphs' own mouse handlers).
-  bool bStereonetMouseDown = false, bFrohlichMouseDown = false;
-  std::array<bool, 2> bStatMouseDown{};
-  std::array<bool, 4> bPBTMouseDown{};
-  std::array<bool, 2> bRotationMouseDown{};
   // The P-B-T tab's pictures: the main net (0), the p, b and t nets (1-3), the insert (4).
   void pctPBT_GotFocus(int Index);
   void pctPBT_LostFocus(int Index);
   void pctPBT_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void pctPBT_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void pctPBT_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  int intCurrentPBTPicture = 0;
-  int intPBTLastButton = 0;
   // The weighting boxes of tabs 1 to 6 (one switch, the box's tab processed at once) and the
   // rose factor boxes 1 and 3, which keep four characters and follow each other.
   void chkWeighting_Click(int Index);
@@ -734,20 +709,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void TxtPBT_KeyPress(int Index, int& KeyAscii);
   // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
   void cmbStatSubsets_Click(int Index);
-  // Nuclei picked on a net: armed by a subset count, one nucleus per pick until the count.
-  struct NucleusPicking {
-    bool bPicking = false;
-    int intCount = 0;
-    std::array<float, 6> Pl{}, Az{};  // nuclei 1 to 5
-  };
-  std::array<NucleusPicking, 4> PBTPicking{};  // axis sets 1 (p), 2 (b), 3 (t)
-  std::array<NucleusPicking, 2> StatPicking{};  // statistics panes 0 and 1
-  // The running separation texts of the statistics panes; the P-B-T tab shares the first.
-  std::array<std::string, 2> strStatSeparationText;
-  // The mean deviation from which Auto Reject is offered and makes its passes.
-  float sngPBTMinMeanDeviation = 20;
-  // "Nucleus c  Plunge: pp.p  Azim.: aaa.a" with the decimal separator.
-  static std::string NucleusLine(int count, float plunge, float azimuth);
   // ---- Statistics tab controls (frmOrvaneProcessingSheet_StatControls.cpp) ----------------------
   void pctStat_LostFocus(int Index);
   void pctStat_MouseDown(int Index, int Button, int Shift, float X, float Y);
@@ -781,35 +742,16 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  private:
   void WirePbtControls();
-  void PbtApplyPendingUpdate();
-  bool PbtScanForNonCompatible();
-  // The mean deviation the tab shows (one decimal), -1 while it shows none.
-  float PbtMeanDeviationShown() const;
-  void PbtNucleusPreview(int set, float X, float Y);
-  void PbtNucleusPick(int set);
   void cmbStatSubsets_PaneClick(int Index);
   void WireStatControls();
-  bool StatPaneOfPlanes(int Index);
-  void StatNucleusPreview(int Index, float X, float Y);
-  void StatNucleusPick(int Index);
   void WireLimitAngleControls();
   void WireStereoRotationPictures();
-  // The data-detail text of the grid's current row: its key, "/ ", identifier, ": ", comments.
-  std::string DataDetailText();
-  void ShowDataDetailLine(int Index);
-  // The read-out at the cursor, the reject command enabled by what it found, the Graphics menu.
-  void GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y);
   void WireRoseControls();
-  // The section bar takes its box's whole number quietly; false (bar kept) for no number or one
-  // outside the bar's range.
-  bool SectionBarFromText(int Index);
 
  private:
   void WireProcessingOptions();
   void WirePBTPictures();
   void WireWeighting();
-  // The datum the read-out found becomes the grid's current, highlighted row.
-  void MakeReadoutRowCurrent();
 
  public:
   // ---- Fields ----------------------------------------------------------------------------------
@@ -1061,7 +1003,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void ConnectShearCommandEvents();
   void WireStabilityControls();
   void WireShearNetMouse();
-  void RaisePicture(const char* name, int index, bool raised);
   void WireDiederControls();
   // The rotation tab's entry of axes, reference plane and angles.
   void WireRotationControls();
@@ -1100,17 +1041,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void PushSubsetSelectToWindow(int j);
   // Its ColorBySubset follows the worksheet's while it is open.
   void PushColorBySubsetToWindow();
-  frmDialog_StatAssessIndexes& StatAssessIndexesDialog() { return *fDialog_StatAssessIndexes; }
-  frmDialog_SubsetSelection& SubsetSelectionDialog() { return *fDialog_SubsetSelection; }
-  // The statistical subset of each datum of the separation the assessment window was opened for
-  // (the statistics pane's, or the P-B-T tab's), with its grid row; empty when there is none.
-  std::vector<cSubsetIndexRules::StatAssignment> StatAssignments() const;
+  frmDialog_StatAssessIndexes& StatAssessIndexesDialog() { return subsetWindows_.AssessmentWindow(); }
+  frmDialog_SubsetSelection& SubsetSelectionDialog() { return subsetWindows_.SelectionWindow(); }
 
  private:
   void WireSubsetWindows();
-  std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
-  std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
-  int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last
 
   // ---- The Mohr engine's tensor ----
   // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
@@ -1191,5 +1126,30 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingStressSeparation stressSeparation_{*this};
 
   // (method tab controls and the pointer)
+  // The pictures' mouse and the read-out, the four method tabs' own controls, the subset windows:
+  // the parts reach the worksheet's controls and its steps.
+  friend class cProcessingPointer;
+  friend class cProcessingTabControls;
+  friend class cProcessingSubsetWindows;
+  cProcessingPointer pointer_{*this};
+  cProcessingTabControls tabControls_{*this};
+  cProcessingSubsetWindows subsetWindows_{*this};
 
+ public:
+  cProcessingPointer& Pointer() { return pointer_; }
+  const cProcessingPointer& Pointer() const { return pointer_; }
+  cProcessingTabControls& TabControls() { return tabControls_; }
+  // The names the worksheet's code has always used for the parts' state it reads: the marked
+  // pictures (the graphic export and copy clear the mark), the picked row, the P-B-T net in front
+  // and the running separation texts.
+  std::array<bool, 3>& bStereonetHasFocus = pointer_.StereonetHasFocus();
+  std::array<bool, 6>& bRoseHasFocus = pointer_.RoseHasFocus();
+  std::array<bool, 2>& bStatHasFocus = pointer_.StatHasFocus();
+  std::array<bool, 5>& bPBTHasFocus = pointer_.PBTHasFocus();
+  std::array<bool, 3>& bShearStereonetHasFocus = pointer_.ShearStereonetHasFocus();
+  std::array<bool, 4>& bRotationHasFocus = pointer_.RotationHasFocus();
+  bool& bMohrHasFocus = pointer_.MohrHasFocus();
+  const int& IntClosestDataRow = pointer_.ClosestDataRow();
+  const int& intCurrentPBTPicture = pointer_.CurrentPBTPicture();
+  std::array<std::string, 2>& strStatSeparationText = tabControls_.StatSeparationText();
 };

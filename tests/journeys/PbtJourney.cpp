@@ -74,7 +74,7 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
   Key(Qt::Key_Down, Qt::NoModifier, count);
   Settle(20);
   EXPECT_EQ(count->currentText(), "3");
-  ASSERT_TRUE(p->PBTPicking[2].bPicking);
+  ASSERT_TRUE(p->TabControls().PBTPicking(2).bPicking);
   const float xs[] = {0.5f, -0.5f, 0.0f}, ys[] = {0.0f, 0.2f, -0.6f};
   for (int k = 0; k < 3; ++k) {
     const QPoint at = PicturePoint(*p, "pctPBT", 2, cx + xs[k] * r, cy + ys[k] * r);
@@ -88,7 +88,7 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
     Click(Widget(*p, "pctPBT", 2), at);
     Settle(10);
   }
-  EXPECT_FALSE(p->PBTPicking[2].bPicking);
+  EXPECT_FALSE(p->TabControls().PBTPicking(2).bPicking);
   EXPECT_EQ(e.SeparationIndex(), 2);
   EXPECT_TRUE(Widget(*p, "cmdStatSubsets", 2)->isVisible());
   Shot(*p, "pbt-nuclei");

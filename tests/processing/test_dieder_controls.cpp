@@ -477,7 +477,7 @@ TEST_F(DiederTab, PickingADatumOnTheResultNetMakesItsRowCurrent) {
   EXPECT_FALSE(Label("lblDataDetail", 5).Visible());
   for (int i = 4; i <= 7; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  EXPECT_EQ(sheet.IntClosestDataRow, row);
+  EXPECT_EQ(sheet.Pointer().ClosestDataRow(), row);
   auto at = [&](int c) { return grid.TextMatrix(row, c); };
   EXPECT_EQ(Label("lblCoord", 7).Caption(),
             at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) + "  CD: " + at(15));
@@ -495,7 +495,7 @@ TEST_F(DiederTab, PickingADatumOnTheResultNetMakesItsRowCurrent) {
   // pop-up shows the copy of the results only while it is open.
   net.UserMouseDown(forms::vbLeftButton, 0, g.Cx + g.Radius * 1.05f, g.Cy);
   net.UserMouseMove(forms::vbLeftButton, 0, g.Cx + g.Radius * 1.05f, g.Cy);
-  EXPECT_EQ(sheet.IntClosestDataRow, 0);
+  EXPECT_EQ(sheet.Pointer().ClosestDataRow(), 0);
   net.UserMouseUp(forms::vbLeftButton, 0, g.Cx + g.Radius * 1.05f, g.Cy);
   bool rejectEnabled = true, resultsShown = false;
   forms::Application::ScopedPopupHandler popup([&](forms::Form&, forms::Menu& menu, int, std::optional<float>,

@@ -140,7 +140,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   auto& b = Pic("pctPBT", 2);
   b.UserMouseDown(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
   b.UserMouseUp(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
-  ASSERT_EQ(ps->intCurrentPBTPicture, 2);
+  ASSERT_EQ(ps->Pointer().CurrentPBTPicture(), 2);
   {
     forms::QuietGuard quiet(ps->flags.bControlInitializing);
     Combo("cmbStatSubsets", 0).ListIndex(2);
@@ -158,7 +158,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   }
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(e.Settings().Stat.AutoLimitAngle);
-  EXPECT_EQ(ps->strStatSeparationText[0],
+  EXPECT_EQ(ps->TabControls().StatSeparationText()[0],
             "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.AxisCone[2]) + "\xc2\xb0");
   EXPECT_FALSE(ps->flags.bControlInitializing);
 
@@ -202,7 +202,7 @@ TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
   EXPECT_EQ(Label("lblStat", 2).Caption(), "Limiting cone angle");
   EXPECT_TRUE(Label("lblStatNucleus", 1).Enabled());
   EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdStatSubsets", 1).Enabled());
-  EXPECT_EQ(ps->strStatSeparationText[1], "Data separation into Subsets");
+  EXPECT_EQ(ps->TabControls().StatSeparationText()[1], "Data separation into Subsets");
 
   auto& net = Pic("pctStat", 1);
   ::Picture& pic = net.Surface();
@@ -216,12 +216,12 @@ TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
     float pl = 0, az = 0;
     e.StatNetCoordinates(1, x, y, pl, az);
     const std::string& text = Text("txtStatResults", 1).Text();
-    EXPECT_EQ(text.substr(text.rfind("\r\n") + 2), frmOrvaneProcessingSheet::NucleusLine(k + 1, pl, az));
+    EXPECT_EQ(text.substr(text.rfind("\r\n") + 2), cProcessingTabControls::NucleusLine(k + 1, pl, az));
     net.UserMouseDown(buttons[k], 0, x, y);
     net.UserMouseUp(buttons[k], 0, x, y);
     EXPECT_FLOAT_EQ(e.NucleusPl(k + 1, 1), pl);
   }
-  EXPECT_FALSE(ps->StatPicking[1].bPicking);
+  EXPECT_FALSE(ps->TabControls().StatPicking(1).bPicking);
   EXPECT_FALSE(Label("lblStatNucleus", 1).Enabled());
   EXPECT_TRUE(e.SeparationDone(1));
 
@@ -234,7 +234,7 @@ TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
 TEST_F(MethodTabs, ThePlanesPaneTakesThePlaneOfThePoleUnderTheCursor) {
   OpenTab(3);
   Combo("cmbStatSubsets", 0).UserSelect(1);
-  ASSERT_TRUE(ps->StatPicking[0].bPicking);
+  ASSERT_TRUE(ps->TabControls().StatPicking(0).bPicking);
   struct Case {
     float pl, az;
     const char* line;
@@ -270,7 +270,7 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   };
   legend.UserMouseDown(forms::vbLeftButton, 0, 10, 10);
   EXPECT_GT(position(legend), position(net));
-  EXPECT_FALSE(ps->bStereonetMouseDown);
+  EXPECT_FALSE(ps->Pointer().StereonetMouseDown());
   EXPECT_EQ(legend.Appearance(), forms::vb3D);
   EXPECT_EQ(Menu("mnuEditCopy").Caption(), "Copy Graphic");
   legend.UserMouseUp(forms::vbLeftButton, 0, 10, 10);
@@ -280,13 +280,13 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   const float cx = p.ScaleWidth() / 2, cy = p.ScaleHeight() / 2;
   net.UserMouseDown(forms::vbLeftButton, 0, cx, cy);
   EXPECT_LT(position(legend), position(net));
-  EXPECT_TRUE(ps->bStereonetMouseDown);
+  EXPECT_TRUE(ps->Pointer().StereonetMouseDown());
   EXPECT_FALSE(Label("lblDataDetail", 5).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, cx, cy);
   EXPECT_EQ(Label("lblCoord", 13).Caption().rfind("Pl/Az: ", 0), 0u);
   for (int i = 12; i <= 15; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseUp(forms::vbLeftButton, 0, cx, cy);
-  EXPECT_FALSE(ps->bStereonetMouseDown);
+  EXPECT_FALSE(ps->Pointer().StereonetMouseDown());
   EXPECT_EQ(net.Appearance(), forms::vbFlat);
   const int r = Grid().Row();
   EXPECT_EQ(Label("lblDataDetail", 5).Caption(), Grid().TextMatrix(r, pg::colRowKey) + "/ " +
@@ -343,12 +343,12 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
   ASSERT_GT(row, 0);
   Grid().Row(Grid().FixedRows());
   net.UserMouseDown(forms::vbLeftButton, 0, x, y);
-  EXPECT_TRUE(ps->bRotationMouseDown[0]);
+  EXPECT_TRUE(ps->Pointer().RotationMouseDown(0));
   for (int i = 24; i <= 31; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  EXPECT_EQ(ps->IntClosestDataRow, row);
+  EXPECT_EQ(ps->Pointer().ClosestDataRow(), row);
   net.UserMouseUp(forms::vbLeftButton, 0, x, y);
-  EXPECT_FALSE(ps->bRotationMouseDown[0]);
+  EXPECT_FALSE(ps->Pointer().RotationMouseDown(0));
   EXPECT_FALSE(e.DataHighlighted);
   EXPECT_EQ(Grid().Row(), row);
   for (int i = 24; i <= 31; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
@@ -358,7 +358,7 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
 
   // The inserts give no read-out.
   Pic("PctRotation", 2).UserMouseDown(forms::vbLeftButton, 0, 5, 5);
-  EXPECT_FALSE(ps->bRotationMouseDown[0] || ps->bRotationMouseDown[1]);
+  EXPECT_FALSE(ps->Pointer().RotationMouseDown(0) || ps->Pointer().RotationMouseDown(1));
 }
 
 // ---- Rose tab -------------------------------------------------------------------------------------
@@ -443,11 +443,11 @@ TEST_F(MethodTabs, ARosePictureIsTheCopyTargetUntilItLosesTheFocus) {
   rose.UserMouseUp(forms::vbLeftButton, 0, 5, 5);
   rose.UserMouseDown(forms::vbRightButton, 0, 5, 5);
   EXPECT_EQ(popups, 1);
-  EXPECT_TRUE(ps->bRoseHasFocus[0]);
+  EXPECT_TRUE(ps->Pointer().RoseHasFocus()[0]);
   EXPECT_EQ(rose.Appearance(), forms::vb3D);
   EXPECT_TRUE(Menu("mnuEditCopy").Enabled());
   Combo("cmbRosesView").UserClick();
-  EXPECT_FALSE(ps->bRoseHasFocus[0]);
+  EXPECT_FALSE(ps->Pointer().RoseHasFocus()[0]);
   EXPECT_EQ(rose.Appearance(), forms::vbFlat);
 
   // Another view lays the pictures out again and draws it.

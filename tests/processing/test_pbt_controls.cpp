@@ -295,7 +295,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
   auto [cx, cy] = NetPoint(0, 0);
   Net(2).UserMouseDown(forms::vbLeftButton, 0, cx, cy);
   Net(2).UserMouseUp(forms::vbLeftButton, 0, cx, cy);
-  EXPECT_EQ(ps->intCurrentPBTPicture, 2);
+  EXPECT_EQ(ps->Pointer().CurrentPBTPicture(), 2);
   EXPECT_EQ(Label("lblPBTan", 32).Caption(), "b axis subsets");
   EXPECT_TRUE(count.Visible());
 
@@ -303,8 +303,8 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtPBTLimAngle").Text(), "Limiting cone angle");
   const std::string header =
       "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e->ActiveLimitAngle(2)) + "\xc2\xb0";
-  EXPECT_EQ(ps->strStatSeparationText[0], header);
-  EXPECT_TRUE(ps->PBTPicking[2].bPicking);
+  EXPECT_EQ(ps->TabControls().StatSeparationText()[0], header);
+  EXPECT_TRUE(ps->TabControls().PBTPicking(2).bPicking);
 
   // The preview follows the cursor; each left click keeps one nucleus.
   const std::vector<std::pair<float, float>> at = {NetPoint(0.5f, 0), NetPoint(-0.5f, 0.2f), NetPoint(0, -0.6f)};
@@ -314,7 +314,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
     Net(2).UserMouseMove(0, 0, at[k].first, at[k].second);
     float pl = 0, az = 0;
     e->NetCoordinates(2, at[k].first, at[k].second, pl, az);
-    const std::string line = frmOrvaneProcessingSheet::NucleusLine(static_cast<int>(k) + 1, pl, az);
+    const std::string line = cProcessingTabControls::NucleusLine(static_cast<int>(k) + 1, pl, az);
     EXPECT_EQ(results.Text(), expected + "\r\n" + line);
     EXPECT_FALSE(ps->bPBTNucleiSeparationDone);
     Net(2).UserMouseDown(forms::vbLeftButton, 0, at[k].first, at[k].second);
@@ -323,7 +323,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
     EXPECT_FLOAT_EQ(e->NucleusPl[k + 1][2], pl);
     EXPECT_FLOAT_EQ(e->NucleusAz[k + 1][2], az);
   }
-  EXPECT_FALSE(ps->PBTPicking[2].bPicking);
+  EXPECT_FALSE(ps->TabControls().PBTPicking(2).bPicking);
   EXPECT_EQ(e->Subsets(2), 3);
   EXPECT_EQ(e->SeparationIndex(), 2);
   EXPECT_TRUE(assess.Visible());
@@ -347,7 +347,7 @@ TEST(PbtNucleusLine, PlungeAndAzimuthArePaddedWithTheSeparator) {
                         Case{".", 1, 62.26f, 301.04f, "Nucleus 1  Plunge: 62.3  Azim.: 301.0"},
                         Case{".", 5, 90, 0, "Nucleus 5  Plunge: 90.0  Azim.: 000.0"}}) {
     ScopedDecimalSeparator sep{c.sep};
-    EXPECT_EQ(frmOrvaneProcessingSheet::NucleusLine(c.n, c.pl, c.az), c.text);
+    EXPECT_EQ(cProcessingTabControls::NucleusLine(c.n, c.pl, c.az), c.text);
   }
 }
 

@@ -694,13 +694,13 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   t.Press(x, y);
   EXPECT_TRUE(t.Label("lblCoord", 1).Visible());
   t.Move(x, y);
-  const int row = t.sheet.IntClosestDataRow;
+  const int row = t.sheet.Pointer().ClosestDataRow();
   ASSERT_GT(row, 0);
   auto at = [&](int c) { return t.grid.TextMatrix(row, c); };
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(), at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) +
                                                   "  F" + std::to_string(t.sheet.intOptimFct) + ": " + at(22) +
                                                   "  Type: " + at(23));
-  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
   t.Release(x, y);
   EXPECT_EQ(t.grid.Row(), row);
   EXPECT_TRUE(t.Label("lblDataDetail", 6).Visible());
@@ -710,12 +710,12 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   // Outside the net: nothing is picked.
   t.Press(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
   t.Move(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
-  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
-  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
+  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
   t.Release(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
   // Without the button held nothing is read.
   t.Move(x, y);
-  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
 }
 
 TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
@@ -728,15 +728,15 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);
   t.Press(x0, y0);
   t.Move(x0, y0);
-  ASSERT_EQ(t.sheet.intAxisToRotate, 1);
-  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+  ASSERT_EQ(t.sheet.Pointer().AxisToRotate(), 1);
+  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
   // 12 degrees further down towards sigma 3's azimuth: sigma 1 turns about sigma 2.
   const float target = e.SigmaPlunge[1] > 20 ? e.SigmaPlunge[1] - 12 : e.SigmaPlunge[1] + 12;
   const auto [x1, y1] = At(e, target, e.SigmaPlunge[1] > 20 ? e.SigmaAzimuth[3] : e.SigmaAzimuth[1]);
   t.Move(x1, y1);
-  const int axis = t.sheet.intRotationAxis;
+  const int axis = t.sheet.Pointer().RotationAxis();
   ASSERT_TRUE(axis == 2 || axis == 3);
-  const int angle = static_cast<int>(std::lround(t.sheet.sngRotationAngle));
+  const int angle = static_cast<int>(std::lround(t.sheet.Pointer().RotationAngle()));
   EXPECT_NEAR(std::abs(angle), 12, 2);
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(),
             "S1 rotated around S" + std::to_string(axis) + " by " + std::to_string(angle) + "°");
@@ -744,7 +744,7 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   EXPECT_GT(AngleBetween(e.StressParameter(1), s1), 8.0f);
   const std::string dragged = e.StressParameter(1);
   t.Release(x1, y1);
-  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
   EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), 0);
   EXPECT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", axis).Text(), "0");
   EXPECT_TRUE(t.Button("cmdUpdate").Enabled());
@@ -764,7 +764,7 @@ TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   t.Press(x0, y0);
   t.Move(x0, y0);
   t.Move(e.sngNetCx, e.sngNetCy);
-  EXPECT_EQ(t.sheet.intAxisToRotate, 0);
+  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
   t.Release(e.sngNetCx, e.sngNetCy);
   EXPECT_EQ(e.StressParameter(1), s1);
 }
@@ -783,7 +783,7 @@ TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {
   mohr.UserMouseDown(forms::vbLeftButton, 0, x, y);
   EXPECT_TRUE(t.Label("lblCoord", 9).Visible());
   mohr.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  const int row = t.sheet.IntClosestDataRow;
+  const int row = t.sheet.Pointer().ClosestDataRow();
   ASSERT_GT(row, 0);
   EXPECT_EQ(row, m.intDataRow[d]);
   EXPECT_FALSE(t.Label("lblCoord", 9).Caption().empty());
@@ -794,7 +794,7 @@ TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {
   // Beyond sigma 1 on the normal-stress axis nothing is picked.
   mohr.UserMouseDown(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
   mohr.UserMouseMove(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
-  EXPECT_EQ(t.sheet.IntClosestDataRow, 0);
+  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
   mohr.UserMouseUp(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
 }
 

@@ -2,6 +2,8 @@
 // on every net, the stresses on the Mohr diagram, the position and regime on the Frohlich
 // triangle; a cross through the cursor, the nearest datum described and made the grid's current
 // row, and on the optimisation net the drag of a stress axis.
+#include "processing/cProcessingPointer.h"
+
 #include <cmath>
 #include <string>
 
@@ -55,14 +57,14 @@ void EraseMarks(forms::PictureBox& p) {
 
 }  // namespace
 
-void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) {
-  const int tab = CurrentTab();
+void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) {
+  const int tab = ws.CurrentTab();
   // 1. Only while the graph's button is held.
   switch (tab) {
     case 1: if (!bStereonetMouseDown && !bFrohlichMouseDown) return; break;
     case 3: if (!bStatMouseDown[0] && !bStatMouseDown[1]) return; break;
     case 4: if (!bPBTMouseDown[0] && !bPBTMouseDown[1] && !bPBTMouseDown[2] && !bPBTMouseDown[3]) return; break;
-    case 5: if (!bDiederStereonetMouseDown) return; break;
+    case 5: if (!ws.bDiederStereonetMouseDown) return; break;
     case 6: if (!bShearStereonetMouseDown) return; break;
     case 8: if (!bMohrMouseDown && !bMohrStereonetMouseDown) return; break;
     case 9: if (!bRotationMouseDown[0] && !bRotationMouseDown[1]) return; break;
@@ -70,8 +72,8 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
   }
   // 2. Only over the selected graph.
   if (pct.Appearance() != forms::vb3D) return;
-  auto label = [this](int i) -> forms::Label& { return Ctl<forms::Label>("lblCoord", i); };
-  auto& grid = Ctl<forms::Grid>("DataNew");
+  auto label = [this](int i) -> forms::Label& { return ws.Ctl<forms::Label>("lblCoord", i); };
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
   auto cell = [&grid](int row, int col) -> std::string {
     return row > 0 && row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
   };
@@ -81,16 +83,16 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
   std::array<float, 4> D{};
   const bool frohlich = tab == 1 && bFrohlichMouseDown && !bStereonetMouseDown;
   switch (tab) {
-    case 1: oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
-    case 3: oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
-    case 4: oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
-    case 5: oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
-    case 6: oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case 1: ws.oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
+    case 3: ws.oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case 4: ws.oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case 5: ws.oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case 6: ws.oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
     case 8:
-      if (bMohrMouseDown) oProcessingMohrInterface->NetCoordinatesMohr(X, Y, N, T);
-      else oProcessingMohrInterface->NetCoordinatesStereo(X, Y, Pl, Az);
+      if (bMohrMouseDown) ws.oProcessingMohrInterface->NetCoordinatesMohr(X, Y, N, T);
+      else ws.oProcessingMohrInterface->NetCoordinatesStereo(X, Y, Pl, Az);
       break;
-    case 9: oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case 9: ws.oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
     default: break;
   }
 
@@ -98,39 +100,39 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
   int colour = kYellow;
   cOrvaneFunctions functions;
   if (tab == 8) {
-    const float TsMax = oProcessingMohrInterface->MohrTsMax();
-    const float s1 = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
-    const float s3 = mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
+    const float TsMax = ws.oProcessingMohrInterface->MohrTsMax();
+    const float s1 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
+    const float s3 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
     if (bMohrMouseDown) {
       const MohrPointReading reading = mMohr::ReadPoint(s1, s3, TsMax, N, T);
       Tlim = reading.Tlim;
-      if (bSlipTendency) {
+      if (ws.bSlipTendency) {
         if (reading.HasTsN) {
           TsN = reading.TsN;
           colour = functions.SlipTendencyColor(TsN);
         }
-      } else if (bDilationTendency) {
+      } else if (ws.bDilationTendency) {
         if (reading.HasTdN) {
           TdN = reading.TdN;
           colour = functions.SlipTendencyColor(TdN);
         }
       }
-    } else if (bTangentLineation || bDisplayPoles) {
+    } else if (ws.bTangentLineation || ws.bDisplayPoles) {
       cOrvaneSub sub;
       DirectionCosines pole{}, S1{}, S2{}, S3{}, direction{};
       sub.cart(Pl, Az, pole);
-      cProcessingShearInterface& e = *oProcessingShearInterface;
+      cProcessingShearInterface& e = *ws.oProcessingShearInterface;
       for (int k = 1; k <= 3; ++k) {
         S1[static_cast<std::size_t>(k)] = e.S1coord(k);
         S2[static_cast<std::size_t>(k)] = e.S2coord(k);
         S3[static_cast<std::size_t>(k)] = e.S3coord(k);
       }
       e.Shear(pole, S1, S2, S3, e.Smag(1), e.Smag(2), e.Smag(3), direction, T, N);
-      if (bSlipTendency) {
+      if (ws.bSlipTendency) {
         if (TsMax > 0 && N > 0) TsN = T / N / TsMax;
         colour = functions.SlipTendencyColor(TsN);
         label(9).Caption(PaddedCoordText(Pl, Az) + " TsN:" + Decimals2(TsN));
-      } else if (bDilationTendency) {
+      } else if (ws.bDilationTendency) {
         if (s1 - s3 > 0) TdN = (s1 - N) / (s1 - s3);
         colour = functions.SlipTendencyColor(TdN);
         label(9).Caption(PaddedCoordText(Pl, Az) + " TdN:" + Decimals2(TdN));
@@ -154,10 +156,10 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
   // 5. The Frohlich triangle.
   if (frohlich) {
     EraseMarks(pct);
-    IntClosestDataRow = oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+    IntClosestDataRow = ws.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
     if (D[1] > 1 || D[2] > 1 || D[3] > 1) return;
     int c = 0;
-    oProcessingStereoInterface->FrohlichColor(D[1], D[2], D[3], c);
+    ws.oProcessingStereoInterface->FrohlichColor(D[1], D[2], D[3], c);
     std::string regime;
     cOrvaneSub().FrohlichRegimeFromDistance(D[1], D[2], D[3], regime);
     cross(c);
@@ -212,39 +214,39 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
   auto eraseOther = [this, Index](const char* name, int from, int to) {
     for (int i = from; i <= to; ++i)
       if (i != Index)
-        if (auto* p = dynamic_cast<forms::PictureBox*>(Find(name, i))) EraseMarks(*p);
+        if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, i))) EraseMarks(*p);
   };
   switch (tab) {
     case 1:
-      IntClosestDataRow = oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = ws.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(13).Caption(coord);
       break;
     case 3:
       eraseOther("pctStat", 0, 1);
-      IntClosestDataRow = oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = ws.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(17).Caption(coord);
       break;
     case 4:
       eraseOther("pctPBT", 0, 3);
-      IntClosestDataRow = oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = ws.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(21).Caption(coord);
       break;
     case 5:
-      IntClosestDataRow = oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
+      IntClosestDataRow = ws.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
       label(5).Caption(coord);
       break;
     case 6: {
       // 9. The optimisation net: the axis drag, or the datum and the grab of an axis.
-      cProcessingShearInterface& e = *oProcessingShearInterface;
-      if (intAxisToRotate > 0 && !bLateralProjection) {
+      cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+      if (intAxisToRotate > 0 && !ws.bLateralProjection) {
         e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
         label(3).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
                          " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
         if (intRotationAxis >= 1 && intRotationAxis <= 3) {
-          forms::QuietGuard quiet(flags.bDesactivatehscShearAxisRotationAngle_Change);
-          Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(Whole(sngRotationAngle));
-          forms::QuietGuard mirroring(bStressMirroring);
-          Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis)
+          forms::QuietGuard quiet(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
+          ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(Whole(sngRotationAngle));
+          forms::QuietGuard mirroring(ws.bStressMirroring);
+          ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis)
               .Text(mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2));
         }
         e.DrawStressArrowsOnNet();
@@ -254,22 +256,22 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
       if (IntClosestDataRow >= 0) {
         label(1).Caption(coord);
       } else {
-        intAxisToRotate = bLateralProjection ? 0 : -IntClosestDataRow;
+        intAxisToRotate = ws.bLateralProjection ? 0 : -IntClosestDataRow;
         IntClosestDataRow = 0;
         label(1).Caption(coord);
-        if (!bLateralProjection) e.RotationAxisSet();
+        if (!ws.bLateralProjection) e.RotationAxisSet();
       }
       break;
     }
     case 8: {
       if (bMohrMouseDown) {
-        IntClosestDataRow = oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
+        IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
         std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
-        if (bSlipTendency) text += " TsN: " + Decimals2(TsN);
-        else if (bDilationTendency) text += " TdN: " + Decimals2(TdN);
+        if (ws.bSlipTendency) text += " TsN: " + Decimals2(TsN);
+        else if (ws.bDilationTendency) text += " TdN: " + Decimals2(TdN);
         label(9).Caption(text);
       } else {
-        IntClosestDataRow = oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
+        IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
       }
       label(10).Width(500);
       label(9).Width(2000);
@@ -278,7 +280,7 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
     }
     case 9:
       eraseOther("PctRotation", 0, 1);
-      IntClosestDataRow = oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = ws.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(25).Caption(coord);
       break;
     default: break;
@@ -315,10 +317,10 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
       label(5).Visible(true);
       label(7).Visible(true);
       MakeReadoutRowCurrent();
-      oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
+      ws.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
       return;
     case 6:
-      label(3).Caption(base() + "  F" + std::to_string(intOptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
+      label(3).Caption(base() + "  F" + std::to_string(ws.intOptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
     case 8: {
       label(3).Caption(base());
@@ -345,11 +347,11 @@ void frmOrvaneProcessingSheet::DisplayCursorPosition(forms::PictureBox& pct, int
   MakeReadoutRowCurrent();
 }
 
-void frmOrvaneProcessingSheet::MakeReadoutRowCurrent() {
-  auto& grid = Ctl<forms::Grid>("DataNew");
+void cProcessingPointer::MakeReadoutRowCurrent() {
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
-  bColHeaderZone = false;
-  FgUnhighlightRow(grid.Row());
+  ws.bColHeaderZone = false;
+  ws.FgUnhighlightRow(grid.Row());
   grid.Row(IntClosestDataRow);
-  FgHighlightRowNew();
+  ws.FgHighlightRowNew();
 }

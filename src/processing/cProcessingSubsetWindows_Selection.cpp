@@ -1,5 +1,7 @@
 // The worksheet's side of the subset-selection dialog: a selection of minor subsets applied to the
 // tree, the minor-subset parameters taken over, the grid re-read, and a stored tensor made current.
+#include "processing/cProcessingSubsetWindows.h"
+
 #include <string>
 
 #include "engines/cProcessingDiederInterface.h"
@@ -20,15 +22,15 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
-void frmOrvaneProcessingSheet::ApplyCurrentTensor(const StressParameterArray& tensor) {
-  cProcessingShearInterface& e = *oProcessingShearInterface;
+void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& tensor) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
-    forms::QuietGuard quiet(bStressMirroring);
+    forms::QuietGuard quiet(ws.bStressMirroring);
     for (int k = 1; k <= 11; ++k) {
       const auto s = static_cast<std::size_t>(k);
-      CurrentStressParameters[s] = tensor[s];
+      ws.CurrentStressParameters[s] = tensor[s];
       std::string text = tensor[s];
       e.StressParameter(k, text);
     }
@@ -36,45 +38,46 @@ void frmOrvaneProcessingSheet::ApplyCurrentTensor(const StressParameterArray& te
   // The axes as they stand before an edit, then the editor takes the boxes the engine wrote.
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
-    Ctl<forms::TextBox>("txtShearSigmaOrient", i)
-        .Tag(functions.StringFormatORD(CurrentStressParameters[static_cast<std::size_t>(i)], 3));
-  CaptureStressControls();
-  const std::string& rPrime = CurrentStressParameters[11];
+    ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i)
+        .Tag(functions.StringFormatORD(ws.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
+  ws.CaptureStressControls();
+  const std::string& rPrime = ws.CurrentStressParameters[11];
   if (!rPrime.empty() && mOrvaneMain::IsNumericText(rPrime))
-    oStressEditor->sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
-  MirrorStressControls();
+    ws.oStressEditor->sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  ws.MirrorStressControls();
 }
 
-void frmOrvaneProcessingSheet::fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const SubsetTensorTable& Tensors) {
+void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
+    int Index, const std::array<StressParameterArray, 10>& Tensors) {
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
-  TransferData(false);
-  cmdShearRegressionCurvesUpdate_Click(0);
-  RepositionLoadedFormsInFront();
+  ws.TransferData(false);
+  ws.cmdShearRegressionCurvesUpdate_Click(0);
+  ws.RepositionLoadedFormsInFront();
 }
 
 // ---- Selection of minor subsets ---------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::PushSubsetColoursToEngines() {
+void cProcessingSubsetWindows::PushSubsetColoursToEngines() {
   auto push = [this](auto& engine) {
     EngineSettings s = engine.Settings();
-    s.Subsets = Display.Subsets;
+    s.Subsets = ws.Display.Subsets;
     engine.Settings(s);
   };
-  push(*oProcessingStereoInterface);
-  push(*oProcessingRosesInterface);
-  push(*oProcessingStatInterface);
-  push(*oProcessingPBTInterface);
-  push(*oProcessingDiederInterface);
-  push(*oProcessingShearInterface);
-  push(*oProcessingMohrInterface);
-  push(*oProcessingRotationInterface);
+  push(*ws.oProcessingStereoInterface);
+  push(*ws.oProcessingRosesInterface);
+  push(*ws.oProcessingStatInterface);
+  push(*ws.oProcessingPBTInterface);
+  push(*ws.oProcessingDiederInterface);
+  push(*ws.oProcessingShearInterface);
+  push(*ws.oProcessingMohrInterface);
+  push(*ws.oProcessingRotationInterface);
 }
 
-void frmOrvaneProcessingSheet::fDialog_SubsetSelection_ApplySubsetSelection(
+void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplySubsetSelection(
     bool bApplyToSubsetSelection, const std::array<std::string, 10>& /*Label*/, const std::array<bool, 10>& Select,
     const std::array<forms::Color, 10>& /*Color*/, bool bCheckMajorSubsetsAfterApply) {
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
   // Checks set from code do not run the tree's own check handler.
   for (forms::TreeNode* n : tree.Nodes()) {
     const std::string& key = n->Key();
@@ -87,31 +90,35 @@ void frmOrvaneProcessingSheet::fDialog_SubsetSelection_ApplySubsetSelection(
         sub->Checked(Select[static_cast<std::size_t>(i)]);
   }
   PushSubsetColoursToEngines();
-  UpdateTreeView();
-  MarkSelectedData(false);
-  ShowNonSelectedSubsets();
-  HighlightSelectedSubsets();
-  RepositionLoadedFormsInFront();
+  ws.UpdateTreeView();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  ws.RepositionLoadedFormsInFront();
 }
 
-void frmOrvaneProcessingSheet::fDialog_SubsetSelection_TransferSubsetParameters(const MinorSubsetParameters& p) {
+void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
+    const std::array<std::string, 10>& Label, const std::array<bool, 10>& Select,
+    const std::array<forms::Color, 10>& Color, bool ColorBySubset) {
   for (int i = 0; i <= 9; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    oSubsetTree.SubsetLabel(i, p.Label[s]);
-    oSubsetTree.SubsetSelect(i, p.Select[s]);
-    SubsetColors[s] = p.Color[s];
+    ws.oSubsetTree.SubsetLabel(i, Label[s]);
+    ws.oSubsetTree.SubsetSelect(i, Select[s]);
+    ws.SubsetColors[s] = Color[s];
   }
-  oSubsetTree.SetMinorGroupButtons();
+  ws.oSubsetTree.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
-  bColorBySubset = p.ColorBySubset;
-  if (bDialogLoaded[dlgProcessingGraphicOptions] && GraphicOptionsDialog())
-    GraphicOptionsDialog()->Option("ColorBySubset", bColorBySubset ? -1 : 0);
-  if (bColorBySubset) bColorByFrohlich = false;
+  ws.bColorBySubset = ColorBySubset;
+  if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptionsDialog())
+    ws.GraphicOptionsDialog()->Option("ColorBySubset", ws.bColorBySubset ? -1 : 0);
+  if (ws.bColorBySubset) ws.bColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
-  Ctl<forms::CheckBox>("chkRose", 6).Value(bColorBySubset ? vb::vbChecked : vb::vbUnchecked);
-  Ctl<forms::CheckBox>("chkRose", 7).Value(bColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
+  ws.Ctl<forms::CheckBox>("chkRose", 6).Value(ws.bColorBySubset ? vb::vbChecked : vb::vbUnchecked);
+  ws.Ctl<forms::CheckBox>("chkRose", 7).Value(ws.bColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
 }
 
-void frmOrvaneProcessingSheet::fDialog_SubsetSelection_TransferData() { TransferData(false); }
+void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { ws.TransferData(false); }
 
-void frmOrvaneProcessingSheet::fDialog_SubsetSelection_FormUnloaded() { bDialogLoaded[dlgSubsetSelection] = false; }
+void cProcessingSubsetWindows::fDialog_SubsetSelection_FormUnloaded() {
+  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = false;
+}

@@ -2,6 +2,8 @@
 // enabling that follows the mean deviation and the count of non-compatible data, the separation
 // commands Previous, Next and Auto Reject, and the subset-count combo that arms the picking of
 // nuclei on an axis net (the picking itself runs in the pictures' mouse handlers).
+#include "processing/cProcessingTabControls.h"
+
 #include <string>
 
 #include "engines/cProcessingPBTInterface.h"
@@ -45,84 +47,59 @@ void Step(F&& f) {
 
 }  // namespace
 
-void frmOrvaneProcessingSheet::WirePbtControls() {
-  auto frontMouse = [this](int, int, float, float) { RepositionLoadedFormsInFront(); };
-  Ctl<forms::VScrollBar>("VScPBT").Change = [this] { VScPBT_Change(); };
-  for (int i = 0; i <= 2; ++i) {
-    auto& button = Ctl<forms::CommandButton>("CmdPbt", i);
-    button.Click = [this, i] { CmdPbt_Click(i); };
-    button.MouseUp = frontMouse;
-  }
-  for (int i = 0; i <= 1; ++i) {
-    auto& box = Ctl<forms::TextBox>("TxtPBT", i);
-    box.GotFocus = [&box] {
-      box.SelStart(0);
-      box.SelLength(static_cast<int>(box.Text().size()));
-    };
-    box.KeyPress = [this, i](int& key) { TxtPBT_KeyPress(i, key); };
-  }
-  Ctl<forms::TextBox>("TxtPBT", 0).Locked(true);
-  for (forms::Label* label : Array<forms::Label>("lblPBTValue")) {
-    const int i = label->Index();
-    label->Change = [this, i] { lblPBTValue_Change(i); };
-    label->Click = [this, i] { lblPBTValue_Click(i); };
-  }
-  Ctl<forms::ComboBox>("cmbStatSubsets", 2).Click = [this] { cmbStatSubsets_Click(2); };
-}
-
 // ---- Threshold, counts and enabling -------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::VScPBT_Change() {
-  if (!flags.bPBTvscTreshold_ChangeDesactivate) {
-    const auto& bar = Ctl<forms::VScrollBar>("VScPBT");
+void cProcessingTabControls::VScPBT_Change() {
+  if (!ws.flags.bPBTvscTreshold_ChangeDesactivate) {
+    const auto& bar = ws.Ctl<forms::VScrollBar>("VScPBT");
     const double factor = (bar.Max() - bar.Value()) / 10.0;
-    Ctl<forms::TextBox>("TxtPBT", 0).Text(Shown(factor, 1));
-    oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
-    oProcessingPBTInterface->PBTCountSeparateData(false, false);
+    ws.Ctl<forms::TextBox>("TxtPBT", 0).Text(Shown(factor, 1));
+    ws.oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
+    ws.oProcessingPBTInterface->PBTCountSeparateData(false, false);
   }
-  RepositionLoadedFormsInFront();
+  ws.RepositionLoadedFormsInFront();
 }
 
-float frmOrvaneProcessingSheet::PbtMeanDeviationShown() const {
-  const cProcessingPBTInterface& e = *oProcessingPBTInterface;
+float cProcessingTabControls::PbtMeanDeviationShown() const {
+  const cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
   return e.bDeviationShown ? static_cast<float>(mOrvaneMain::RoundHalfEven(e.DevMean, 1)) : -1.0f;
 }
 
-void frmOrvaneProcessingSheet::lblPBTValue_Change(int) {
+void cProcessingTabControls::lblPBTValue_Change(int) {
   const float mean = PbtMeanDeviationShown();
   if (mean < 0.0f) return;
   const bool on = mOrvaneMain::RoundHalfEven(mean) >= sngPBTMinMeanDeviation;
-  Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(on);
-  Ctl<forms::Menu>("mnuReject").Enabled(on);
+  ws.Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(on);
+  ws.Ctl<forms::Menu>("mnuReject").Enabled(on);
 }
 
-void frmOrvaneProcessingSheet::lblPBTValue_Click(int Index) {
+void cProcessingTabControls::lblPBTValue_Click(int Index) {
   if (Index != 29) return;
-  const bool any = oProcessingPBTInterface->NonCompatibleCount() > 0;
-  Ctl<forms::CommandButton>("CmdPbt", 2).Enabled(any);
-  Ctl<forms::Menu>("mnuNext").Enabled(any);
+  const bool any = ws.oProcessingPBTInterface->NonCompatibleCount() > 0;
+  ws.Ctl<forms::CommandButton>("CmdPbt", 2).Enabled(any);
+  ws.Ctl<forms::Menu>("mnuNext").Enabled(any);
   if (!any) {
-    Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(false);
-    Ctl<forms::Menu>("mnuReject").Enabled(false);
+    ws.Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(false);
+    ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
   }
 }
 
 // ---- Initial data count -------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::TxtPBT_KeyPress(int Index, int& KeyAscii) {
+void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
   if (Index == 1) {
     cOrvaneSub sub;
     KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
     if (KeyAscii == 13) {
       KeyAscii = 0;
-      cProcessingPBTInterface& e = *oProcessingPBTInterface;
-      auto& box = Ctl<forms::TextBox>("TxtPBT", 1);
+      cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+      auto& box = ws.Ctl<forms::TextBox>("TxtPBT", 1);
       const int count = e.nd;
       // A text that is no number, or no count on either side, gives no ratio: nothing changes.
       if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
         if (IntegerOf(box.Text()) < count) box.Text(std::to_string(count));
         const int initial = IntegerOf(box.Text());
-        Ctl<forms::Label>("lblPBTValue", 30).Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
+        ws.Ctl<forms::Label>("lblPBTValue", 30).Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
         if (count > 0) {
           e.ResetInitialDataNumber(initial);
           e.ProcessPBT();
@@ -133,41 +110,41 @@ void frmOrvaneProcessingSheet::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       }
     }
   }
-  RepositionLoadedFormsInFront();
+  ws.RepositionLoadedFormsInFront();
 }
 
 // ---- Separation commands ------------------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::PbtApplyPendingUpdate() {
-  if (flags.bAutoUpdate || !Ctl<forms::CommandButton>("cmdUpdate").Enabled()) return;
-  cProcessingPBTInterface& e = *oProcessingPBTInterface;
+void cProcessingTabControls::PbtApplyPendingUpdate() {
+  if (ws.flags.bAutoUpdate || !ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) return;
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
   e.DesactivatePBTProcessPlot(true);
   struct Plot {
     cProcessingPBTInterface& e;
     ~Plot() { e.DesactivatePBTProcessPlot(false); }
   } plot{e};
-  cmdUpdate_Click();
+  ws.cmdUpdate_Click();
   // The processing the update ran ended with the engine's threshold update, which leaves the bar
   // counting again.
-  flags.bPBTvscTreshold_ChangeDesactivate = false;
+  ws.flags.bPBTvscTreshold_ChangeDesactivate = false;
 }
 
-bool frmOrvaneProcessingSheet::PbtScanForNonCompatible() {
-  auto& bar = Ctl<forms::VScrollBar>("VScPBT");
+bool cProcessingTabControls::PbtScanForNonCompatible() {
+  auto& bar = ws.Ctl<forms::VScrollBar>("VScPBT");
   // The first position from the top that leaves a datum above the threshold. While the guard is
   // set the bar does not recount, so the count shown decides.
   for (int p = 0; p <= 15; ++p) {
     if (p > bar.Max()) continue;
     bar.Value(p);
-    if (oProcessingPBTInterface->NonCompatibleCount() > 0) return true;
+    if (ws.oProcessingPBTInterface->NonCompatibleCount() > 0) return true;
   }
   return false;
 }
 
-void frmOrvaneProcessingSheet::CmdPbt_Click(int Index) {
-  cProcessingPBTInterface& e = *oProcessingPBTInterface;
-  if (Index == 0 && Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked &&
-      e.intShownValid > intAutoRefreshLimit) {
+void cProcessingTabControls::CmdPbt_Click(int Index) {
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  if (Index == 0 && ws.Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked &&
+      e.intShownValid > ws.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked: This will be a (very) long process\r\n"
         "Do you really want to continue? ",
@@ -177,14 +154,14 @@ void frmOrvaneProcessingSheet::CmdPbt_Click(int Index) {
   static const char* const kTitles[] = {"PBT Automatic Separation ", "PBT Previous Separation ",
                                         "PBT Next Separation "};
   if (Index < 0 || Index > 2) return;
-  RunDiederSeparation(kTitles[Index], [this, Index, &e] {
+  ws.RunDiederSeparation(kTitles[Index], [this, Index, &e] {
     // The threshold bar counts nothing while the command moves it; the guard is given back on
     // every way out.
-    flags.bPBTvscTreshold_ChangeDesactivate = true;
+    ws.flags.bPBTvscTreshold_ChangeDesactivate = true;
     struct Clear {
       bool& flag;
       ~Clear() { flag = false; }
-    } clear{flags.bPBTvscTreshold_ChangeDesactivate};
+    } clear{ws.flags.bPBTvscTreshold_ChangeDesactivate};
     auto redrawAndSave = [&e] {
       e.PBTDrawPlot();
       e.PBTDrawPBT(-1);
@@ -205,9 +182,9 @@ void frmOrvaneProcessingSheet::CmdPbt_Click(int Index) {
         e.PBTCountSeparateData(false, true);
         break;
       case 0: {
-        TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+        ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
         PbtApplyPendingUpdate();
-        auto& grid = Ctl<forms::Grid>("DataNew");
+        auto& grid = ws.Ctl<forms::Grid>("DataNew");
         struct Quiet {
           cProcessingPBTInterface& e;
           forms::Grid& grid;
@@ -229,15 +206,15 @@ void frmOrvaneProcessingSheet::CmdPbt_Click(int Index) {
             if (!PbtScanForNonCompatible()) break;
             e.PBTCountSeparateData(true, true);
             e.ProcessPBT();
-            flags.bPBTvscTreshold_ChangeDesactivate = false;
+            ws.flags.bPBTvscTreshold_ChangeDesactivate = false;
           }
           redrawAndSave();
           e.PBTCountSeparateData(false, true);
-          ShowNonSelectedSubsets();
-          HighlightSelectedSubsets();
+          ws.ShowNonSelectedSubsets();
+          ws.HighlightSelectedSubsets();
         }
-        Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(false);
-        Ctl<forms::Menu>("mnuReject").Enabled(false);
+        ws.Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(false);
+        ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
         break;
       }
       default:
@@ -248,20 +225,20 @@ void frmOrvaneProcessingSheet::CmdPbt_Click(int Index) {
 
 // ---- Subset count of the axis nets ----------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::cmbStatSubsets_Click(int Index) {
-  if (flags.bControlInitializing) return;
+void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
+  if (ws.flags.bControlInitializing) return;
   if (Index != 2) {
     cmbStatSubsets_PaneClick(Index);
     return;
   }
-  cProcessingPBTInterface& e = *oProcessingPBTInterface;
-  const int item = Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex();
-  const int set = intCurrentPBTPicture;
-  auto& results = Ctl<forms::TextBox>("txtStatResults", 2);
-  auto& caption = Ctl<forms::TextBox>("txtPBTLimAngle");
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  const int item = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex();
+  const int set = ws.pointer_.CurrentPBTPicture();
+  auto& results = ws.Ctl<forms::TextBox>("txtStatResults", 2);
+  auto& caption = ws.Ctl<forms::TextBox>("txtPBTLimAngle");
   if (item <= 0) {
     Step([&] { caption.Text("Limit. intersect. angle"); });
-    if (set >= 1 && set <= 3) PBTPicking[static_cast<std::size_t>(set)].bPicking = false;
+    if (set >= 1 && set <= 3) PBTPickings[static_cast<std::size_t>(set)].bPicking = false;
     Step([&] { e.PlotSeparation(false); });
     Step([&] { e.PBTDrawPBT(-1); });
     Step([&] { results.Text(""); });
@@ -276,14 +253,14 @@ void frmOrvaneProcessingSheet::cmbStatSubsets_Click(int Index) {
       strStatSeparationText[0] = kHeaders[set] + mOrvaneMain::SingleToLocaleString(e.ActiveLimitAngle(set)) + "\xc2\xb0";
     });
     Step([&] { caption.Text("Limiting cone angle"); });
-    auto& net = Ctl<forms::PictureBox>("pctPBT", set);
+    auto& net = ws.Ctl<forms::PictureBox>("pctPBT", set);
     // The drawn net stays as the background; the picking draws over it and is wiped at each move.
     Step([&] {
       net.Surface().SetPictureToImage();
       net.AutoRedraw(false);
     });
     Step([&] { e.Subsets(set, 0); });
-    auto& picking = PBTPicking[static_cast<std::size_t>(set)];
+    auto& picking = PBTPickings[static_cast<std::size_t>(set)];
     picking.intCount = 1;
     picking.bPicking = true;
     Step([&] { net.SetFocus(); });
@@ -294,56 +271,57 @@ void frmOrvaneProcessingSheet::cmbStatSubsets_Click(int Index) {
   } else if (set == 4) {
     Step([&] { results.Text(""); });
     Step([&] { caption.Text("Limiting cone angle"); });
-    Step([&] { Ctl<forms::PictureBox>("pctPBT", 4).SetFocus(); });
+    Step([&] { ws.Ctl<forms::PictureBox>("pctPBT", 4).SetFocus(); });
   }
 }
 
 // ---- Nucleus picking on the axis nets ----------------------------------------------------------
 
-std::string frmOrvaneProcessingSheet::NucleusLine(int count, float plunge, float azimuth) {
+std::string cProcessingTabControls::NucleusLine(int count, float plunge, float azimuth) {
   cOrvaneFunctions f;
   return "Nucleus " + std::to_string(count) + "  Plunge: " + f.StringFormatDecimalFromSng(plunge, 2, 1) +
          "  Azim.: " + f.StringFormatDecimalFromSng(azimuth, 3, 1);
 }
 
-void frmOrvaneProcessingSheet::PbtNucleusPreview(int set, float X, float Y) {
-  cProcessingPBTInterface& e = *oProcessingPBTInterface;
-  auto& picking = PBTPicking[static_cast<std::size_t>(set)];
+void cProcessingTabControls::PbtNucleusPreview(int set, float X, float Y) {
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  auto& picking = PBTPickings[static_cast<std::size_t>(set)];
   const auto c = static_cast<std::size_t>(picking.intCount);
   if (c < 1 || c >= picking.Pl.size()) return;
   float pl = 0, az = 0;
   e.NetCoordinates(set, X, Y, pl, az);
   picking.Pl[c] = pl;
   picking.Az[c] = az;
-  auto& net = Ctl<forms::PictureBox>("pctPBT", set);
+  auto& net = ws.Ctl<forms::PictureBox>("pctPBT", set);
   Picture& p = net.Surface();
   net.AutoRedraw(false);
   p.Cls();
   p.DrawWidth(1);
   p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, 0xFFFF);
   p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), 0xFFFF);
-  Ctl<forms::TextBox>("txtStatResults", 2).Text(strStatSeparationText[0] + "\r\n" + NucleusLine(picking.intCount, pl, az));
+  ws.Ctl<forms::TextBox>("txtStatResults", 2)
+      .Text(strStatSeparationText[0] + "\r\n" + NucleusLine(picking.intCount, pl, az));
   p.DrawWidth(2);
   p.DrawStyle(vb::vbDot);
   e.DrawLimitingCone(set, "L", pl, az, 0xFF0000);
   p.DrawWidth(1);
 }
 
-void frmOrvaneProcessingSheet::PbtNucleusPick(int set) {
-  cProcessingPBTInterface& e = *oProcessingPBTInterface;
-  auto& picking = PBTPicking[static_cast<std::size_t>(set)];
+void cProcessingTabControls::PbtNucleusPick(int set) {
+  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  auto& picking = PBTPickings[static_cast<std::size_t>(set)];
   const int c = picking.intCount;
   if (c < 1 || c > 5) return;
   const auto k = static_cast<std::size_t>(c);
   e.Subsets(set, c);
   e.PBTPlotNucleus(set, c, picking.Pl[k], picking.Az[k]);
-  strStatSeparationText[0] = Ctl<forms::TextBox>("txtStatResults", 2).Text();
-  if (c < Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex() + 1) {
+  strStatSeparationText[0] = ws.Ctl<forms::TextBox>("txtStatResults", 2).Text();
+  if (c < ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex() + 1) {
     ++picking.intCount;
     return;
   }
   picking.bPicking = false;
   e.ProcessSeparation(set);
-  bPBTNucleiSeparationDone = true;
-  Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(true);
+  ws.bPBTNucleiSeparationDone = true;
+  ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(true);
 }

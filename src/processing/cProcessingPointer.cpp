@@ -1,0 +1,303 @@
+// The pictures of the stereonet, statistics, P-B-T, rose and rotation tabs: the marked picture
+// and the copy target, the read-out while the left button is held on a net, the Graphics menu on
+// the right button, the datum picked made the grid's current row on release with its data-detail
+// line, the picking of nuclei on the statistics and P-B-T nets handed to the tab's controls, and
+// the stereonet tab's images copied by a drag over them.
+#include "processing/cProcessingPointer.h"
+
+#include <string>
+
+#include "engines/cProcessingRotationInterface.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+std::string cProcessingPointer::DataDetailText() {
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const int r = grid.Row();
+  return grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " +
+         grid.TextMatrix(r, pg::colComments);
+}
+
+void cProcessingPointer::ShowDataDetailLine(int Index) {
+  const std::string text = DataDetailText();
+  auto& detail = ws.Ctl<forms::Label>("lblDataDetail", Index);
+  detail.Caption(text);
+  detail.ToolTipText(text);
+  detail.Visible(true);
+}
+
+void cProcessingPointer::GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y) {
+  DisplayCursorPosition(picture, Index, X, Y);
+  ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+  ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+}
+
+// ---- P-B-T tab ----------------------------------------------------------------------------------
+
+void cProcessingPointer::pctPBT_GotFocus(int Index) {
+  intCurrentPBTPicture = Index;
+  auto& caption = ws.Ctl<forms::Label>("lblPBTan", 32);
+  auto& count = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2);
+  auto& assess = ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2);
+  if (Index == 0) {
+    caption.Visible(false);
+    count.Visible(false);
+    assess.Visible(false);
+    return;
+  }
+  if (intPBTLastButton != forms::vbLeftButton) return;
+  assess.Visible(true);
+  static const char* const kCaptions[] = {"", "p axis subsets", "b axis subsets", "t axis subsets"};
+  if (Index <= 3 && caption.Caption() != kCaptions[Index]) {
+    caption.Caption(kCaptions[Index]);
+    if (count.ListCount() > 0) count.ListIndex(0);
+  }
+  caption.Visible(true);
+  count.Visible(true);
+}
+
+void cProcessingPointer::pctPBT_LostFocus(int Index) {
+  bPBTHasFocus.at(Slot(Index)) = false;
+  ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vbFlat);
+  for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(true);
+}
+
+void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, float) {
+  bPBTHasFocus.at(Slot(Index)) = true;
+  ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  intPBTLastButton = Button;
+  if (Button == forms::vbLeftButton) {
+    if (Index == 4) return;
+    bPBTMouseDown.at(Slot(Index)) = true;
+    if (Index >= 1 && Index <= 3 && ws.tabControls_.PBTPicking(Index).bPicking) {
+      ws.tabControls_.PbtNucleusPick(Index);
+      return;
+    }
+    ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(false);
+    for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  } else if (Button == forms::vbRightButton) {
+    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    results.Visible(true);
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    results.Visible(false);
+  }
+}
+
+void cProcessingPointer::pctPBT_MouseMove(int Index, int, int, float X, float Y) {
+  if (Index == 4) return;
+  if (Index >= 1 && Index <= 3 && ws.tabControls_.PBTPicking(Index).bPicking) {
+    ws.tabControls_.PbtNucleusPreview(Index, X, Y);
+    return;
+  }
+  auto& picture = ws.Ctl<forms::PictureBox>("pctPBT", Index);
+  DisplayCursorPosition(picture, Index, X, Y);
+  if (picture.Appearance() == forms::vb3D && bPBTMouseDown.at(Slot(Index))) {
+    for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(false);
+  }
+}
+
+void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float) {
+  ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vbFlat);
+  if (Index == 4) return;
+  bPBTMouseDown.at(Slot(Index)) = false;
+  for (int i = 0; i <= 3; ++i) {
+    auto& p = ws.Ctl<forms::PictureBox>("pctPBT", i);
+    p.AutoRedraw(false);
+    p.Surface().Cls();
+  }
+  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+  for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  const int r = grid.Row();
+  const std::string text =
+      grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
+  auto& detail = ws.Ctl<forms::Label>("lblDataDetail", 4);
+  detail.Caption(text);
+  detail.ToolTipText(text);
+  detail.Visible(true);
+}
+
+// ---- Stereonet tab ------------------------------------------------------------------------------
+
+void cProcessingPointer::pctStereonet_DragOver(int Index) {
+  Clipboard& clip = Services::clipboard();
+  clip.Clear();
+  clip.SetImage(ws.Ctl<forms::PictureBox>("pctStereonet", Index).Surface());
+}
+
+void cProcessingPointer::pctStereonet_LostFocus(int Index) {
+  bStereonetHasFocus.at(Slot(Index)) = false;
+  ws.Ctl<forms::PictureBox>("pctStereonet", Index).Appearance(forms::vbFlat);
+  for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+}
+
+void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, float X, float Y) {
+  auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
+  bStereonetHasFocus.at(Slot(Index)) = true;
+  picture.Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  auto& legend = ws.Ctl<forms::PictureBox>("pctStereonet", 1);
+  legend.ZOrder(Index == 1 ? 0 : 1);
+  if (Button == forms::vbLeftButton) {
+    if (Index == 0) bStereonetMouseDown = true;
+    if (Index == 2) bFrohlichMouseDown = true;
+    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
+    for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  } else if (Button == forms::vbRightButton) {
+    GraphicsPopup(picture, Index, X, Y);
+  }
+}
+
+void cProcessingPointer::pctStereonet_MouseMove(int Index, int, int, float X, float Y) {
+  auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
+  if (Index == 0 || Index == 2) DisplayCursorPosition(picture, Index, X, Y);
+  if (picture.Appearance() == forms::vb3D) {
+    for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
+  }
+}
+
+void cProcessingPointer::pctStereonet_MouseUp(int Index, int Button, int, float, float) {
+  if (Index == 0 || Index == 2) {
+    if (Index == 0) bStereonetMouseDown = false;
+    if (Index == 2) bFrohlichMouseDown = false;
+    auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
+    picture.AutoRedraw(false);
+    picture.Surface().Cls();
+    picture.Appearance(forms::vbFlat);
+    if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(true);
+    for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  }
+  ShowDataDetailLine(5);
+  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+}
+
+// ---- Rotation tab -------------------------------------------------------------------------------
+
+void cProcessingPointer::PctRotation_LostFocus(int Index) {
+  bRotationHasFocus.at(Slot(Index)) = false;
+  ws.Ctl<forms::PictureBox>("PctRotation", Index).Appearance(forms::vbFlat);
+}
+
+void cProcessingPointer::PctRotation_MouseDown(int Index, int Button, int, float X, float Y) {
+  auto& picture = ws.Ctl<forms::PictureBox>("PctRotation", Index);
+  bRotationHasFocus.at(Slot(Index)) = true;
+  picture.Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  if (Button == forms::vbLeftButton && Index <= 1) {
+    bRotationMouseDown.at(Slot(Index)) = true;
+    for (int i = 24; i <= 31; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  } else if (Button == forms::vbRightButton) {
+    GraphicsPopup(picture, Index, X, Y);
+  }
+}
+
+void cProcessingPointer::PctRotation_MouseMove(int Index, int, int, float X, float Y) {
+  if (Index <= 1) DisplayCursorPosition(ws.Ctl<forms::PictureBox>("PctRotation", Index), Index, X, Y);
+}
+
+void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, float) {
+  for (int i = 0; i <= 1; ++i) ws.Ctl<forms::PictureBox>("PctRotation", i).Appearance(forms::vbFlat);
+  ws.oProcessingRotationInterface->DataHighlighted = false;
+  if (Index > 1) return;
+  bRotationMouseDown.at(Slot(Index)) = false;
+  auto& picture = ws.Ctl<forms::PictureBox>("PctRotation", Index);
+  picture.AutoRedraw(false);
+  picture.Surface().Cls();
+  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+  for (int i = 24; i <= 31; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  ShowDataDetailLine(8);
+}
+
+// ---- Statistics tab -----------------------------------------------------------------------------
+
+void cProcessingPointer::pctStat_LostFocus(int Index) {
+  bStatHasFocus.at(Slot(Index)) = false;
+  ws.Ctl<forms::PictureBox>("pctStat", Index).Appearance(forms::vbFlat);
+  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+}
+
+void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, float Y) {
+  bStatHasFocus.at(Slot(Index)) = true;
+  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  net.Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  if (ws.tabControls_.StatPicking(Index).bPicking) {
+    ws.tabControls_.StatNucleusPick(Index);
+    return;
+  }
+  bStatMouseDown.at(Slot(Index)) = true;
+  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  if (Button == forms::vbRightButton) {
+    DisplayCursorPosition(net, Index, X, Y);
+    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  }
+}
+
+void cProcessingPointer::pctStat_MouseMove(int Index, int, int, float X, float Y) {
+  if (ws.tabControls_.StatPicking(Index).bPicking) {
+    ws.tabControls_.StatNucleusPreview(Index, X, Y);
+    return;
+  }
+  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  if (net.Enabled()) DisplayCursorPosition(net, Index, X, Y);
+  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+}
+
+void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, float) {
+  bStatMouseDown.at(Slot(Index)) = false;
+  for (int i = 0; i <= 1; ++i) {
+    auto& p = ws.Ctl<forms::PictureBox>("pctStat", i);
+    p.AutoRedraw(false);
+    p.Surface().Cls();
+  }
+  ws.Ctl<forms::PictureBox>("pctStat", Index).Appearance(forms::vbFlat);
+  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+}
+
+// ---- Rose tab -----------------------------------------------------------------------------------
+
+void cProcessingPointer::pctRose_MouseDown(int Index, int Button) {
+  bRoseHasFocus.at(Slot(Index)) = true;
+  ws.Ctl<forms::PictureBox>("pctRose", Index).Appearance(forms::vb3D);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  if (Button == forms::vbRightButton) ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+}
+
+void cProcessingPointer::pctRose_LostFocus(int Index) {
+  bRoseHasFocus.at(Slot(Index)) = false;
+  ws.Ctl<forms::PictureBox>("pctRose", Index).Appearance(forms::vbFlat);
+}

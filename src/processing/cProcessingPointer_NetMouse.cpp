@@ -1,0 +1,212 @@
+// The mouse on the optimisation tab's pictures and the Mohr tab's diagram and net: the active
+// picture, the read-out while a button is held, picking a datum within 2 degrees (2 stress units
+// on the Mohr diagram), and the axis drag on the result net: a move within 3 degrees of a stress
+// axis grabs it, further moves turn the tensor about one of the other two axes, and the release
+// commits the rotation through the axis's rotation bar and EndAxisRotation.
+#include "processing/cProcessingPointer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cStressTensorEditor.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+constexpr int kInsert = 1;
+
+// Removes the temporary marks of a picture and leaves its drawing.
+void ClearMarks(forms::PictureBox& picture) {
+  picture.AutoRedraw(false);
+  picture.Surface().Cls();
+}
+
+}  // namespace
+
+void cProcessingPointer::RaisePicture(const char* name, int index, bool raised) {
+  if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, index))) p->Appearance(raised ? 1 : 0);
+}
+
+// ---- The optimisation pictures ---------------------------------------------------------------------------
+
+void cProcessingPointer::pctShearStereonet_GotFocus(int Index) {
+  if (Index < 0 || Index > 2) return;
+  bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
+  RaisePicture("pctShearStereonet", Index, true);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+}
+
+void cProcessingPointer::pctShearStereonet_LostFocus(int Index) {
+  if (Index < 0 || Index > 2) return;
+  bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = false;
+  RaisePicture("pctShearStereonet", Index, false);
+  auto& picture = ws.Ctl<forms::PictureBox>("pctShearStereonet", Index);
+  picture.Refresh();
+  if (Index != 0) return;
+  // The grid's current datum is marked again (and on the Mohr diagrams).
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  try {
+    ws.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+  for (int i = 0; i <= 3; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ws.Ctl<forms::Label>("lblDataDetail", 6).Visible(true);
+}
+
+void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int, float, float) {
+  if (Index < 0 || Index > 2) return;
+  bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
+  RaisePicture("pctShearStereonet", Index, true);
+  if (Button == forms::vbLeftButton) {
+    if (Index == 0) {
+      bShearStereonetMouseDown = true;
+      for (int i = 0; i <= 3; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    } else if (Index == 2) {
+      bMohrStereonetMouseDown = true;
+    }
+    const int tab = ws.CurrentTab();
+    if (forms::Control* detail = ws.Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(false);
+    for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  } else if (Button == forms::vbRightButton) {
+    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    results.Visible(true);
+    try {
+      ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    } catch (const std::exception& e) {
+      forms::SkipStepFailure(e);
+    }
+    results.Visible(false);
+  }
+}
+
+void cProcessingPointer::pctShearStereonet_MouseMove(int Index, int, int, float X, float Y) {
+  // Over the stress insert nothing is shown.
+  if (Index == kInsert) return;
+  DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctShearStereonet", Index), Index == 0 ? 0 : 2, X, Y);
+}
+
+void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, float, float) {
+  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  // A rotation dragged on the result net is committed through the rotation bar of its axis.
+  if (intAxisToRotate > 0 && intRotationAxis > 0 && intRotationAxis <= 3 && sngRotationAngle > -90.0f &&
+      sngRotationAngle < 90.0f) {
+    const int axis = intRotationAxis;
+    auto& bar = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis);
+    {
+      forms::QuietGuard quiet(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
+      bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
+    }
+    bar.Change();
+    ws.CaptureStressControls();
+    ws.oStressEditor->EndAxisRotation(axis);
+    ws.MirrorStressControls();
+    intAxisToRotate = 0;
+    sngRotationAngle = 0;
+    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+    e.DrawStressArrowsOnNet();
+  }
+  RaisePicture("pctShearStereonet", Index, false);
+  if (Index == kInsert) return;
+  if (Index == 0) {
+    bShearStereonetMouseDown = false;
+    ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 0));
+  } else if (Index == 2) {
+    bMohrStereonetMouseDown = false;
+    ClearMarks(ws.Ctl<forms::PictureBox>("pctMohr"));
+    ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  }
+  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+  for (int i = 0; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  auto& detail = ws.Ctl<forms::Label>("lblDataDetail", Index == 0 ? 6 : 7);
+  const int r = grid.Row();
+  const std::string text = grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " +
+                           grid.TextMatrix(r, pg::colComments);
+  detail.Caption(text);
+  detail.ToolTipText(text);
+  detail.Visible(true);
+}
+
+// ---- The Mohr diagram --------------------------------------------------------------------------------------
+
+void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
+  bMohrHasFocus = true;
+  RaisePicture("pctMohr", -1, true);
+  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  copy.Enabled(true);
+  copy.Caption("Copy Graphic");
+  bMohrMouseDown = true;
+  const int tab = ws.CurrentTab();
+  if (forms::Control* detail = ws.Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(false);
+  for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  if (Button != forms::vbRightButton) return;
+  ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
+  auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+  results.Visible(true);
+  try {
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+  results.Visible(false);
+}
+
+void cProcessingPointer::pctMohr_MouseMove(int, int, float X, float Y) {
+  DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctMohr"), 0, X, Y);
+}
+
+void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
+  bMohrMouseDown = false;
+  ClearMarks(ws.Ctl<forms::PictureBox>("pctMohr"));
+  ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  RaisePicture("pctMohr", -1, false);
+  if (Button != forms::vbLeftButton) return;
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) {
+    ws.FgUnhighlightRow(grid.Row());
+    grid.Row(IntClosestDataRow);
+    ws.FgHighlightRowNew();
+    if (grid.CanSetFocus()) grid.SetFocus();
+  }
+  const int tab = ws.CurrentTab();
+  if (forms::Control* detail = ws.Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(true);
+  ws.RepositionLoadedFormsInFront();
+  for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+}
+
+void cProcessingPointer::pctMohr_LostFocus() {
+  auto& mohr = ws.Ctl<forms::PictureBox>("pctMohr");
+  ClearMarks(mohr);
+  bMohrHasFocus = false;
+  RaisePicture("pctMohr", -1, false);
+  ws.Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const frmOrvaneProcessingSheet::MohrPointValues v = ws.MohrValuesOfRow(grid.Row());
+  for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  try {
+    ws.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+}

@@ -1,0 +1,172 @@
+// The worksheet's two subset tool windows: the assessment of statistical subsets (opened by the
+// "Assess" buttons of the statistics and P-B-T tabs) and the subset selection window (Data >
+// Select Subsets, or the right button on an optimisation-tab button). Both are created with the
+// worksheet and kept for its life.
+#include "processing/cProcessingSubsetWindows.h"
+
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cSubsetIndexRules.h"
+#include "processing/frmDialog_StatAssessIndexes.h"
+#include "processing/frmDialog_SubsetSelection.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+using Rules = cSubsetIndexRules;
+
+cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
+
+void cProcessingSubsetWindows::Create() {
+  fDialog_StatAssessIndexes = std::make_unique<frmDialog_StatAssessIndexes>();
+  fDialog_SubsetSelection = std::make_unique<frmDialog_SubsetSelection>();
+}
+
+// ---- Statistical subsets -------------------------------------------------------------------------
+
+void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  frmDialog_StatAssessIndexes& d = *fDialog_StatAssessIndexes;
+  intStatAssessIndex = Index;
+  d.IndexRejectedData(std::to_string(ws.intIndexRejectedData));
+  if (!d.IsLoaded()) d.LoadForm();
+  d.Index(Index);
+  d.Subsets(ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() + 1);
+  d.ApplyToSelection(grid.RowSel() - grid.Row() > 0);
+  d.Show(forms::vbModeless);
+  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = true;
+  ws.bIndexChanged = true;
+  ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(false);
+  ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(0);
+}
+
+std::vector<cSubsetIndexRules::StatAssignment> cProcessingSubsetWindows::StatAssignments() const {
+  std::vector<Rules::StatAssignment> out;
+  if (intStatAssessIndex == 2) {
+    const cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+    if (!e.PlotSeparation()) return out;
+    for (std::size_t d = 1; d < e.DataToRow.size() && d < e.DataSubset.size(); ++d)
+      out.push_back({e.DataToRow[d], e.DataSubset[d]});
+    return out;
+  }
+  const cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  if (intStatAssessIndex < 0 || intStatAssessIndex > 1 || !e.SeparationDone(intStatAssessIndex)) return out;
+  const StatList* list = &e.PaneData(intStatAssessIndex);
+  for (int d = 1; d <= list->Count(); ++d) out.push_back({list->Rows.RowOfDatum(d), (*list)[d].Subset});
+  return out;
+}
+
+void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bApplyToDataSelection,
+                                                                         bool bApplyToSubsetSelection,
+                                                                         const std::array<int, 7>& SubsetIndexes) {
+  const std::vector<Rules::StatAssignment> data = StatAssignments();
+  if (data.empty()) {
+    Services::MsgBox("No separation into statistical subsets to assess: separate the data around nuclei first.",
+                     vb::vbExclamation, "Assess to Subset");
+    return;
+  }
+  ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const int lastData = pg::LastDataRow(grid);
+  const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
+                                           grid.RowSel(), pg::kFirstDataRow, lastData);
+  const std::vector<int> minors = Rules::StatSubsetMinors(data, SubsetIndexes, lastData + 1);
+  grid.Redraw(false);
+  for (int r = range.first; r <= range.last; ++r) {
+    const int minor = minors[static_cast<std::size_t>(r)];
+    if (minor < 0) continue;
+    if (bApplyToSubsetSelection && grid.TextMatrix(r, pg::colSelected) != "True") continue;
+    grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+  }
+  grid.Redraw(true);
+  if (!ws.flags.bAutoUpdate) {
+    ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+    return;
+  }
+  ws.UpdateTreeView();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  ws.TransferData(false);
+}
+
+void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex) {
+  // "X" names no minor subset: the checks stay as they are and nothing is processed again.
+  if (subsetIndex < 0 || subsetIndex > 9) return;
+  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  for (forms::TreeNode* n : tree.Nodes()) {
+    const std::string& key = n->Key();
+    if (key.rfind("Set", 0) != 0) continue;
+    const std::string major = key.substr(3);
+    for (int i = 0; i <= 9; ++i)
+      if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == subsetIndex);
+  }
+  ws.UpdateTreeView();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  ws.TransferData(true);
+  if (Index == 0 || Index == 1) {
+    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex(0);
+    ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex(0);
+    ws.oProcessingStatInterface->ProcessStatInitial(true);
+  }
+}
+
+void cProcessingSubsetWindows::fDialog_StatAssessIndexes_FormUnloaded() {
+  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = false;
+}
+
+// ---- Subset selection window -------------------------------------------------------------------------
+
+void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
+  frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
+  d.nSolutions(ws.solutions_.Count());
+  for (int i = 0; i <= ws.solutions_.Count() && i < ws.SolutionNameCount(); ++i) {
+    d.SolutionName(i, ws.SolutionName(i));
+    d.SolutionParameters(i, ws.SolutionParameters(i));
+    d.SolutionSubsets(i, ws.SolutionSubsets(i));
+    d.SolutionComment(i, ws.SolutionComment(i));
+    d.SolutionInitData(i, ws.SolutionInitData(i));
+    d.SolutionProcessParam(i, ws.SolutionProcessParam(i));
+  }
+  if (!d.IsLoaded()) d.LoadForm();
+  for (int i = 0; i <= 9; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    d.SubsetLabel(i, ws.SubsetLabels[k]);
+    d.SubsetSelect(i, ws.SubsetSelects[k]);
+    d.SubsetColor(i, static_cast<long>(ws.SubsetColors[k]));
+  }
+  d.ColorBySubset(ws.bColorBySubset);
+  d.LoadSolutionCombo();
+  d.Show(forms::vbModeless);
+  d.FilePathName(ws.strFilePathName);
+  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
+  ws.RepositionLoadedFormsInFront();
+}
+
+void cProcessingSubsetWindows::cmdSigmaOptimize_MouseDown(int, int Button) {
+  if (Button == forms::vbRightButton) mnuToolsSelectMinorSubsets_Click();
+}
+
+void cProcessingSubsetWindows::PushSubsetSelectToWindow(int j) {
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
+  fDialog_SubsetSelection->SubsetSelect(j, ws.SubsetSelect(j));
+}
+
+void cProcessingSubsetWindows::PushColorBySubsetToWindow() {
+  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
+  fDialog_SubsetSelection->ColorBySubset(ws.bColorBySubset);
+}

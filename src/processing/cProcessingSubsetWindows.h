@@ -1,0 +1,69 @@
+#pragma once
+// The processing worksheet's two subset tool windows and their requests: the assessment of
+// statistical subsets (opened by the "Assess" buttons of the statistics and P-B-T tabs) and the
+// subset selection window (Data > Select Subsets, or the right button on an optimisation-tab
+// button). Both are made when the worksheet wires its controls and kept for its life. The
+// worksheet owns the part and its handlers forward here.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/StressParameterArray.h"
+#include "platform/forms/Constants.h"
+#include "processing/cSubsetIndexRules.h"
+
+class frmOrvaneProcessingSheet;
+class frmDialog_StatAssessIndexes;
+class frmDialog_SubsetSelection;
+
+class cProcessingSubsetWindows {
+ public:
+  explicit cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet);
+  ~cProcessingSubsetWindows();
+  cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
+  cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
+
+  // Makes the two windows (once, when the worksheet wires its controls).
+  void Create();
+  frmDialog_StatAssessIndexes& AssessmentWindow() { return *fDialog_StatAssessIndexes; }
+  frmDialog_SubsetSelection& SelectionWindow() { return *fDialog_SubsetSelection; }
+
+  // ---- The assessment window (cProcessingSubsetWindows.cpp) -----------------------------------
+  void cmdStatSubsets_Click(int Index);
+  void fDialog_StatAssessIndexes_ApplySeparation(bool bApplyToDataSelection, bool bApplyToSubsetSelection,
+                                                 const std::array<int, 7>& SubsetIndexes);
+  void fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex);
+  void fDialog_StatAssessIndexes_FormUnloaded();
+  // The statistical subset of each datum of the separation the assessment window was opened for
+  // (the statistics pane's, or the P-B-T tab's), with its grid row; empty when there is none.
+  std::vector<cSubsetIndexRules::StatAssignment> StatAssignments() const;
+
+  // ---- The subset selection window ------------------------------------------------------------
+  void mnuToolsSelectMinorSubsets_Click();
+  void cmdSigmaOptimize_MouseDown(int Index, int Button);
+  void PushSubsetSelectToWindow(int j);
+  void PushColorBySubsetToWindow();
+  // Its requests (cProcessingSubsetWindows_Selection.cpp).
+  void ApplyCurrentTensor(const StressParameterArray& tensor);
+  void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const std::array<StressParameterArray, 10>& Tensors);
+  void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
+                                                    const std::array<std::string, 10>& Label,
+                                                    const std::array<bool, 10>& Select,
+                                                    const std::array<forms::Color, 10>& Color,
+                                                    bool bCheckMajorSubsetsAfterApply);
+  void fDialog_SubsetSelection_TransferSubsetParameters(const std::array<std::string, 10>& Label,
+                                                        const std::array<bool, 10>& Select,
+                                                        const std::array<forms::Color, 10>& Color,
+                                                        bool ColorBySubset);
+  void fDialog_SubsetSelection_TransferData();
+  void fDialog_SubsetSelection_FormUnloaded();
+
+ private:
+  void PushSubsetColoursToEngines();
+
+  frmOrvaneProcessingSheet& ws;
+  std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
+  std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
+  int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The own controls of four method tabs of the processing worksheet: the P-B-T tab (threshold bar,
+// initial data count, the separation commands, the subset count that arms the picking of nuclei on
+// an axis net), the statistics tab (the panes' subset counts, the picking of nuclei, its switches),
+// the rose tab (view list, section plane) and the rotation tab (axes, reference plane, angles).
+// The worksheet owns one and its handlers forward here; the part reaches the controls through the
+// worksheet's control model, by their names, and the engines through the worksheet.
+#include <array>
+#include <string>
+
+class frmOrvaneProcessingSheet;
+
+namespace forms {
+class TextBox;
+}  // namespace forms
+
+class cProcessingTabControls {
+ public:
+  explicit cProcessingTabControls(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingTabControls(const cProcessingTabControls&) = delete;
+  cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
+
+  // Nuclei picked on a net: armed by a subset count, one nucleus per pick until the count.
+  struct NucleusPicking {
+    bool bPicking = false;
+    int intCount = 0;
+    std::array<float, 6> Pl{}, Az{};  // nuclei 1 to 5
+  };
+  // "Nucleus c  Plunge: pp.p  Azim.: aaa.a" with the decimal separator.
+  static std::string NucleusLine(int count, float plunge, float azimuth);
+  // The whole text of a box selected (the rotation tab's boxes as they take the focus).
+  static void SelectAll(forms::TextBox& box);
+
+  // ---- P-B-T tab (cProcessingTabControls_Pbt.cpp) ----------------------------------------------
+  void VScPBT_Change();
+  void lblPBTValue_Change(int Index);
+  void lblPBTValue_Click(int Index);
+  // Auto Reject (0), Previous (1), Next (2).
+  void CmdPbt_Click(int Index);
+  void TxtPBT_KeyPress(int Index, int& KeyAscii);
+  // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
+  void cmbStatSubsets_Click(int Index);
+  void PbtNucleusPreview(int set, float X, float Y);
+  void PbtNucleusPick(int set);
+
+  // ---- Statistics tab (cProcessingTabControls_Stat.cpp) ----------------------------------------
+  void cmbStatSubsets_PaneClick(int Index);
+  // "Plane from lines" (0) and "Lineaments" (1).
+  void chkStat_Click(int Index);
+  void StatNucleusPreview(int Index, float X, float Y);
+  void StatNucleusPick(int Index);
+
+  // ---- Rose and rotation tabs (cProcessingTabControls_RoseRotation.cpp) ------------------------
+  void cmbRosesView_Click();
+  void txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii);
+  void hscPlaneSection_Change(int Index);
+  void cmdRoses_Section_Click(int Index);
+  void txtRotationAxis_KeyPress(int Index, int& KeyAscii);
+  void txtRotationAngle_KeyPress(int Index, int& KeyAscii);
+  void txtRotationAngle_GotFocus(int Index);
+  void hscRotationAngle_Change(int Index);
+
+  // ---- State --------------------------------------------------------------------------------
+  // The picking of nuclei on the P-B-T axis sets 1 (p), 2 (b), 3 (t) and the statistics panes.
+  const NucleusPicking& PBTPicking(int set) const { return PBTPickings.at(static_cast<std::size_t>(set)); }
+  const NucleusPicking& StatPicking(int pane) const { return StatPickings.at(static_cast<std::size_t>(pane)); }
+  // The running separation texts of the statistics panes; the P-B-T tab shares the first.
+  std::array<std::string, 2>& StatSeparationText() { return strStatSeparationText; }
+
+ private:
+  void PbtApplyPendingUpdate();
+  bool PbtScanForNonCompatible();
+  // The mean deviation the tab shows (one decimal), -1 while it shows none.
+  float PbtMeanDeviationShown() const;
+  bool StatPaneOfPlanes(int Index);
+  // The section bar takes its box's whole number quietly; false (bar kept) for no number or one
+  // outside the bar's range.
+  bool SectionBarFromText(int Index);
+
+  frmOrvaneProcessingSheet& ws;
+  std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
+  std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
+  std::array<std::string, 2> strStatSeparationText;
+  // The mean deviation from which Auto Reject is offered and makes its passes.
+  float sngPBTMinMeanDeviation = 20;
+};

@@ -1,0 +1,174 @@
+// The rose and rotation tabs' own controls: the rose tab's view list and section plane (boxes,
+// bars and buttons); the rotation tab's axes of both rotations and reference plane typed as
+// plunge/azimuth, and its angles typed or set with their bars. Each change runs its rotation.
+#include "processing/cProcessingTabControls.h"
+
+#include <string>
+
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "geometry/AzertyDigit.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/TextBox.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+constexpr int kBackspace = 8, kEnter = 13;
+
+bool IsDigit(int k) { return k >= '0' && k <= '9'; }
+
+// The whole number a text reads as; 0 when it is no number.
+int WholeNumber(const std::string& text) {
+  if (!mOrvaneMain::IsNumericText(text)) return 0;
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
+}
+
+}  // namespace
+
+void cProcessingTabControls::SelectAll(forms::TextBox& box) {
+  box.SelStart(0);
+  box.SelLength(static_cast<int>(box.Text().size()));
+}
+
+// ---- Rose tab -----------------------------------------------------------------------------------
+
+void cProcessingTabControls::cmbRosesView_Click() {
+  // The view is the list's index (intRoseView), kept even while the controls are being set.
+  if (ws.flags.bControlInitializing) return;
+  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  e.RoseView = ws.intRoseView();
+  ws.ResizeTabInterior(false);
+  e.ProcessRoses(false, true, -1);
+  ws.Ctl<forms::ProgressBar>("pgbProgress", 2).Visible(false);
+  ws.RepositionLoadedFormsInFront();
+}
+
+bool cProcessingTabControls::SectionBarFromText(int Index) {
+  const std::string text = ws.Ctl<forms::TextBox>("txtRosesPlaneSection", Index).Text();
+  auto& bar = ws.Ctl<forms::HScrollBar>("hscPlaneSection", Index);
+  if (!mOrvaneMain::IsNumericText(text)) return false;
+  const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
+  if (v < bar.Min() || v > bar.Max()) return false;
+  forms::QuietGuard quiet(ws.flags.bControlInitializing);
+  bar.Value(static_cast<int>(v));
+  return true;
+}
+
+void cProcessingTabControls::txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii) {
+  cOrvaneSub sub;
+  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
+  if (KeyAscii != 13) return;
+  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  e.RoseView = 6;
+  e.ProcessRoses(false, false, -1);
+  // A text that is no number, or outside the bar's range, leaves the bar where it is.
+  SectionBarFromText(Index);
+  ws.flags.bControlInitializing = false;
+}
+
+void cProcessingTabControls::hscPlaneSection_Change(int Index) {
+  if (ws.flags.bControlInitializing) return;
+  ws.Ctl<forms::TextBox>("txtRosesPlaneSection", Index)
+      .Text(std::to_string(ws.Ctl<forms::HScrollBar>("hscPlaneSection", Index).Value()));
+  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  e.RoseView = 6;
+  e.ProcessRoses(false, true, -1);
+}
+
+void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
+  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  switch (Index) {
+    case 0:
+      e.RoseView = 6;
+      e.ProcessRoses(false, false, -1);
+      break;
+    case 1: {
+      // A strike that is no direction of 0 to 360 ends the command before anything is drawn.
+      const bool ok = SectionBarFromText(1);
+      ws.flags.bControlInitializing = false;
+      if (!ok) return;
+      e.RoseView = 6;
+      e.ProcessRoses(true, false, -1);
+      break;
+    }
+    case 2:
+      ws.mnuToolsSelectMinorSubsets_Click();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Rotation tab -------------------------------------------------------------------------------
+
+void cProcessingTabControls::txtRotationAxis_KeyPress(int Index, int& KeyAscii) {
+  KeyAscii = AzertyDigit(KeyAscii);
+  if (KeyAscii == kEnter) {
+    KeyAscii = 0;
+    auto& box = ws.Ctl<forms::TextBox>("txtRotationAxis", Index);
+    float pl = 0, az = 0;
+    cOrvaneSub().StdOrient(box.Text(), pl, az);
+    box.Text(FormattedOrientation(pl, az));
+    cProcessingRotationInterface& e = *ws.oProcessingRotationInterface;
+    if (Index == 2) {
+      e.RotationDrawPlot(0, 0, ws.Ctl<forms::PictureBox>("PctRotation", 0), false);
+      e.ProcessRotation(0, true);
+      if (WholeNumber(ws.Ctl<forms::TextBox>("txtRotationAngle", 1).Text()) != 0) e.ProcessRotation(1, true);
+    } else {
+      hscRotationAngle_Change(Index);
+    }
+    return;
+  }
+  if (KeyAscii == kBackspace || KeyAscii == '/' || IsDigit(KeyAscii)) return;
+  if (KeyAscii == '.' || KeyAscii == ',') {
+    KeyAscii = static_cast<unsigned char>(mOrvaneMain::DecimalSeparator[0]);
+    return;
+  }
+  KeyAscii = 0;
+}
+
+void cProcessingTabControls::txtRotationAngle_KeyPress(int Index, int& KeyAscii) {
+  KeyAscii = AzertyDigit(KeyAscii);
+  if (KeyAscii == kEnter) {
+    KeyAscii = 0;
+    auto& box = ws.Ctl<forms::TextBox>("txtRotationAngle", Index);
+    auto& bar = ws.Ctl<forms::HScrollBar>("hscRotationAngle", Index);
+    if (!mOrvaneMain::IsNumericText(box.Text())) return;
+    const int angle = WholeNumber(box.Text());
+    if (angle >= bar.Min() && angle <= bar.Max()) {
+      if (angle != bar.Value()) bar.Value(angle);
+      else box.Text(std::to_string(angle));
+    } else {
+      // Out of range: the bar keeps its angle, and the box shows it again.
+      box.Text(std::to_string(bar.Value()));
+    }
+    return;
+  }
+  if (KeyAscii == kBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii)) return;
+  KeyAscii = 0;
+}
+
+void cProcessingTabControls::txtRotationAngle_GotFocus(int Index) {
+  SelectAll(ws.Ctl<forms::TextBox>("txtRotationAngle", Index));
+  hscRotationAngle_Change(Index);
+}
+
+void cProcessingTabControls::hscRotationAngle_Change(int Index) {
+  if (ws.flags.bDesactivateAxisRotationAngleChange) return;
+  ws.oProcessingRotationInterface->ProcessRotation(Index, true);
+  if (Index != 0) return;
+  auto& second = ws.Ctl<forms::TextBox>("txtRotationAngle", 1);
+  if (WholeNumber(second.Text()) == 0) return;
+  // A new first rotation starts the second one again from 0, without running it.
+  forms::QuietGuard quiet(ws.flags.bDesactivateAxisRotationAngleChange);
+  ws.Ctl<forms::HScrollBar>("hscRotationAngle", 1).Value(0);
+  second.Text("0");
+}

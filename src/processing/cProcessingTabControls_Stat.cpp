@@ -1,0 +1,147 @@
+// The statistics tab's own controls: the subset counts of the two panes (distribution analysis or
+// separation around picked nuclei), the picking of nuclei on the two nets, and the "Plane from
+// lines" and "Lineaments" switches.
+#include "processing/cProcessingTabControls.h"
+
+#include <string>
+
+#include "engines/cProcessingStatInterface.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Step.h"
+#include "platform/forms/TextBox.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+template <class F>
+void Step(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);
+  }
+}
+
+std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
+  if (Index < 0 || Index > 1) return;
+  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  auto& caption = ws.Ctl<forms::Label>("lblStat", 2);
+  auto& nucleus = ws.Ctl<forms::Label>("lblStatNucleus", Index);
+  auto& assess = ws.Ctl<forms::CommandButton>("cmdStatSubsets", Index);
+  auto& picking = StatPickings[Slot(Index)];
+  if (ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() <= 0) {
+    if (Index == 1) Step([&] { ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(true); });
+    Step([&] {
+      caption.Caption("Lim. intersect. angle");
+      caption.ToolTipText("Limiting intersection angle");
+    });
+    Step([&] {
+      nucleus.Enabled(false);
+      assess.Enabled(false);
+    });
+    picking.bPicking = false;
+    Step([&] { e.ProcessStat(Index, true); });
+    return;
+  }
+  if (Index == 1) Step([&] { ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(false); });
+  strStatSeparationText[Slot(Index)] = "Data separation into Subsets";
+  Step([&] {
+    caption.Caption("Limiting cone angle");
+    caption.ToolTipText("Limiting intersection angle");
+  });
+  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  Step([&] {
+    net.Surface().ClearPicture();
+    net.AutoRedraw(true);
+    net.Surface().Cls();
+  });
+  Step([&] {
+    nucleus.Enabled(true);
+    assess.Enabled(false);
+  });
+  Step([&] { e.Subsets(Index, 0); });
+  Step([&] { e.ProcessStat(Index, true); });
+  picking.intCount = 1;
+  picking.bPicking = true;
+  Step([&] { net.SetFocus(); });
+  Step([&] {
+    net.Surface().DrawWidth(1);
+    net.Surface().DrawStyle(vb::vbDot);
+  });
+}
+
+// ---- Nucleus picking --------------------------------------------------------------------------
+
+bool cProcessingTabControls::StatPaneOfPlanes(int Index) {
+  return Index == 0 && ws.Ctl<forms::CheckBox>("chkStat", 1).Value() != forms::vbChecked;
+}
+
+void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
+  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  auto& picking = StatPickings[Slot(Index)];
+  const auto c = Slot(picking.intCount);
+  if (c < 1 || c >= picking.Pl.size()) return;
+  float pl = 0, az = 0;
+  e.StatNetCoordinates(Index, X, Y, pl, az);
+  // On the planes the nucleus is the plane whose pole lies under the cursor.
+  float nucleusPl = pl, nucleusAz = az;
+  if (StatPaneOfPlanes(Index)) {
+    nucleusPl = 90.0f - pl;
+    nucleusAz = az + 180.0f;
+    if (nucleusAz > 360.0f) nucleusAz -= 360.0f;
+  }
+  picking.Pl[c] = nucleusPl;
+  picking.Az[c] = nucleusAz;
+  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  Picture& p = net.Surface();
+  net.AutoRedraw(false);
+  p.Cls();
+  p.DrawWidth(1);
+  p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, 0xFFFF);
+  p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), 0xFFFF);
+  ws.Ctl<forms::TextBox>("txtStatResults", Index)
+      .Text(strStatSeparationText[Slot(Index)] + "\r\n" + NucleusLine(picking.intCount, nucleusPl, nucleusAz));
+  p.DrawWidth(2);
+  p.DrawStyle(vb::vbDot);
+  e.DrawLimitingCone(Index, "L", pl, az, 0xFF0000);
+  p.DrawWidth(1);
+}
+
+void cProcessingTabControls::StatNucleusPick(int Index) {
+  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  auto& picking = StatPickings[Slot(Index)];
+  const int c = picking.intCount;
+  if (c < 1 || c > 5) return;
+  e.Subsets(Index, c);
+  e.StatPlotNucleus(Index, c, picking.Pl[Slot(c)], picking.Az[Slot(c)]);
+  strStatSeparationText[Slot(Index)] = ws.Ctl<forms::TextBox>("txtStatResults", Index).Text();
+  if (c < ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() + 1) {
+    ++picking.intCount;
+    return;
+  }
+  picking.bPicking = false;
+  ws.Ctl<forms::Label>("lblStatNucleus", Index).Enabled(false);
+  e.ProcessSeparation(Index);
+}
+
+// ---- Switches ---------------------------------------------------------------------------------
+
+void cProcessingTabControls::chkStat_Click(int Index) {
+  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  if (Index == 0) {
+    e.ProcessStat(1, true);
+  } else if (Index == 1) {
+    e.ProcessDistribution(0);
+    ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0)
+        .Enabled(ws.Ctl<forms::CheckBox>("chkStat", 1).Value() == forms::vbChecked);
+  }
+}
