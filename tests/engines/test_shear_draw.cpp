@@ -325,7 +325,7 @@ TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
   const struct {
     const char* sigma1;
     const char* sigma3;
-    const char* optimum;  // the regime label's SHmax, as the worksheet shows it
+    const char* optimum;  // the run's SHmax, as the worksheet shows it
     float difference;
   } cases[] = {{"00/001", "00/091", "178", 3.0f}, {"00/179", "00/089", "2", 3.0f},
                {"00/001", "00/091", "1", 0.0f}};
@@ -335,7 +335,10 @@ TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
     s.Tensor({c.sigma1, "90/000", c.sigma3, "100", "", "10", "", "0.1", "0.5"});
     s.engine.ProcessShear();
     Ranges(s.engine, 0.5f, 0.5f, 0.5f, 0.05f, 0.05f);
-    s.Label("lblShearSHmaxValue", 0).Caption(c.optimum);
+    // The optimum's SHmax the uncertainties are compared with is the run's.
+    ShearResult run = s.engine.LastRun();
+    run.SHmax = c.optimum;
+    s.engine.PresentRun(run);
     s.engine.ProcessUncertainties();
     const float mean = s.engine.sngSHmaxMean;
     EXPECT_GE(mean, 0.0f);
