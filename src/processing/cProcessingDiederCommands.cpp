@@ -263,8 +263,8 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       const bool slip = Index <= 1;
       const int twin = slip ? 1 - Index : 5 - Index;
       const int state = check(Index).Value();
-      bool& own = slip ? ws.bSlipTendency : ws.bDilationTendency;
-      bool& other = slip ? ws.bDilationTendency : ws.bSlipTendency;
+      bool& own = slip ? ws.Display.Method.SlipTendency : ws.Display.Method.DilationTendency;
+      bool& other = slip ? ws.Display.Method.DilationTendency : ws.Display.Method.SlipTendency;
       own = state == forms::vbChecked;
       {
         forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);
@@ -300,7 +300,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
   net.AutoRedraw(true);
   ws.oProcessingShearInterface->DrawStressArrowsOnNet();
   net.AutoRedraw(false);
-  stereogram.Caption(ws.bSlipTendency ? "Slip Tendency" : ws.bDilationTendency ? "Dilation Tendency" : "Stereogram");
+  stereogram.Caption(ws.Display.Method.SlipTendency ? "Slip Tendency" : ws.Display.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   ws.RepositionLoadedFormsInFront();
 }
 

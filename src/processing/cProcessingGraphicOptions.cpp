@@ -55,79 +55,79 @@ OptionField I(const char* n, FieldOf<int> f) { return {n, nullptr, nullptr, f, f
 // In the order they are handed to the dialog (ColorBySubset before ColorByFrohlich).
 const std::vector<OptionField>& cProcessingGraphicOptions::Options() {
   static const std::vector<OptionField> kOptions = {
-      B("PROJECTION", SHEET_FIELD(bProjection)),
-      B("Hemisphere", SHEET_FIELD(bHemisphere)),
-      B("DisplayMagNorth", SHEET_FIELD(bDisplayMagNorth)),
-      B("DisplayTitle", SHEET_FIELD(bDisplayTitle)),
-      B("DisplayDetails", SHEET_FIELD(bDisplayDetails)),
-      B("LegendFull", SHEET_FIELD(bLegendFull)),
-      B("DrawSubsetlegend", SHEET_FIELD(bDrawSubsetlegend)),
-      B("DataColorPalette", SHEET_FIELD(bDataColorPalette)),
-      B("DefaultColor", SHEET_FIELD(bDefaultColor)),
-      B("PlotData", SHEET_FIELD(bPlotData)),
-      B("TangentLineation", SHEET_FIELD(bTangentLineation)),
-      B("LateralProjection", SHEET_FIELD(bLateralProjection)),
-      C("S1ArrowColor", SHEET_FIELD(lngS1ArrowColor)),
-      C("S2ArrowColor", SHEET_FIELD(lngS2ArrowColor)),
-      C("S3ArrowColor", SHEET_FIELD(lngS3ArrowColor)),
-      B("DrawStressAxis", SHEET_FIELD(bDrawStressAxis)),
-      B("DrawStressArrows", SHEET_FIELD(bDrawStressArrows)),
-      B("DrawStressSymbol", SHEET_FIELD(bDrawStressSymbol)),
-      B("DrawAxisLegend", SHEET_FIELD(bDrawAxisLegend)),
-      B("DrawStressInsert", SHEET_FIELD(bDrawStressInsert)),
-      I("InsertStressSymbol", SHEET_FIELD(intInsertStressSymbol)),
-      B("InsertStandardDeviation", SHEET_FIELD(bInsertStandardDeviation)),
-      B("DisplayPBTaxes", SHEET_FIELD(bDisplayPBTaxes)),
-      B("DisplayPaxis", SHEET_FIELD(bDisplayPaxis)),
-      B("DisplayBaxis", SHEET_FIELD(bDisplayBaxis)),
-      B("DisplayTaxis", SHEET_FIELD(bDisplayTaxis)),
-      B("DisplaySHmax", SHEET_FIELD(bDisplaySHmax)),
-      B("DisplayShmin", SHEET_FIELD(bDisplayShmin)),
-      B("DisplayPoles", SHEET_FIELD(bDisplayPoles)),
-      B("DisplayGreatCircles", SHEET_FIELD(bDisplayGreatCircles)),
-      B("DisplaySlipDirections", SHEET_FIELD(bDisplaySlipDirections)),
-      B("NetGrid", SHEET_FIELD(bNetGrid)),
-      C("NetGridColor", SHEET_FIELD(lngNetGridColor)),
-      B("NetRoseBG", SHEET_FIELD(bNetRoseBG)),
-      C("NetRoseColor", SHEET_FIELD(lngNetRoseColor)),
-      B("NetRoseLineament", SHEET_FIELD(bNetRoseLineament)),
-      C("NetRoseLineamentColor", SHEET_FIELD(lngNetRoseLineamentColor)),
-      I("NetRoseOrder", SHEET_FIELD(intNetRoseOrder)),
-      B("RosesDisplayPoles", SHEET_FIELD(bRosesDisplayPoles)),
+      B("PROJECTION", SHEET_FIELD(Display.Net.PROJECTION)),
+      B("Hemisphere", SHEET_FIELD(Display.Net.Hemisphere)),
+      B("DisplayMagNorth", SHEET_FIELD(Display.Net.DisplayMagNorth)),
+      B("DisplayTitle", SHEET_FIELD(Display.Net.DisplayTitle)),
+      B("DisplayDetails", SHEET_FIELD(Display.Net.DisplayDetails)),
+      B("LegendFull", SHEET_FIELD(Display.Net.LegendFull)),
+      B("DrawSubsetlegend", SHEET_FIELD(Display.Net.DrawSubsetlegend)),
+      B("DataColorPalette", SHEET_FIELD(Display.Net.DataColorPalette)),
+      B("DefaultColor", SHEET_FIELD(Display.Stress.DefaultColor)),
+      B("PlotData", SHEET_FIELD(Display.Net.PlotData)),
+      B("TangentLineation", SHEET_FIELD(Display.Net.TangentLineation)),
+      B("LateralProjection", SHEET_FIELD(Display.Net.LateralProjection)),
+      C("S1ArrowColor", SHEET_FIELD(Display.Stress.S1ArrowColor)),
+      C("S2ArrowColor", SHEET_FIELD(Display.Stress.S2ArrowColor)),
+      C("S3ArrowColor", SHEET_FIELD(Display.Stress.S3ArrowColor)),
+      B("DrawStressAxis", SHEET_FIELD(Display.Stress.DrawStressAxis)),
+      B("DrawStressArrows", SHEET_FIELD(Display.Stress.DrawStressArrows)),
+      B("DrawStressSymbol", SHEET_FIELD(Display.Stress.DrawStressSymbol)),
+      B("DrawAxisLegend", SHEET_FIELD(Display.Stress.DrawAxisLegend)),
+      B("DrawStressInsert", SHEET_FIELD(Display.Stress.DrawStressInsert)),
+      I("InsertStressSymbol", SHEET_FIELD(Display.Stress.InsertStressSymbol)),
+      B("InsertStandardDeviation", SHEET_FIELD(Display.Stress.InsertStandardDeviation)),
+      B("DisplayPBTaxes", SHEET_FIELD(Display.Net.DisplayPBTaxes)),
+      B("DisplayPaxis", SHEET_FIELD(Display.Net.DisplayPaxis)),
+      B("DisplayBaxis", SHEET_FIELD(Display.Net.DisplayBaxis)),
+      B("DisplayTaxis", SHEET_FIELD(Display.Net.DisplayTaxis)),
+      B("DisplaySHmax", SHEET_FIELD(Display.Net.DisplaySHmax)),
+      B("DisplayShmin", SHEET_FIELD(Display.Net.DisplayShmin)),
+      B("DisplayPoles", SHEET_FIELD(Display.Net.DisplayPoles)),
+      B("DisplayGreatCircles", SHEET_FIELD(Display.Net.DisplayGreatCircles)),
+      B("DisplaySlipDirections", SHEET_FIELD(Display.Net.DisplaySlipDirections)),
+      B("NetGrid", SHEET_FIELD(Display.Net.NetGrid)),
+      C("NetGridColor", SHEET_FIELD(Display.Net.NetGridColor)),
+      B("NetRoseBG", SHEET_FIELD(Display.Rose.NetRoseBG)),
+      C("NetRoseColor", SHEET_FIELD(Display.Rose.NetRoseColor)),
+      B("NetRoseLineament", SHEET_FIELD(Display.Rose.NetRoseLineament)),
+      C("NetRoseLineamentColor", SHEET_FIELD(Display.Rose.NetRoseLineamentColor)),
+      I("NetRoseOrder", SHEET_FIELD(Display.Rose.NetRoseOrder)),
+      B("RosesDisplayPoles", SHEET_FIELD(Display.Rose.RosesDisplayPoles)),
       B("RoseFrequencyLines", DISPLAY_FIELD(Rose.RoseFrequencyLines)),
-      B("RoseBySubset", SHEET_FIELD(bRoseBySubset)),
+      B("RoseBySubset", SHEET_FIELD(Display.Rose.RoseBySubset)),
       B("RoseOrder", DISPLAY_FIELD(Rose.RoseOrder)),
       B("PlotStatData", DISPLAY_FIELD(Stat.PlotStatData)),
       B("PlotGreatCircles", DISPLAY_FIELD(Stat.PlotGreatCircles)),
       B("PlotIntersections", DISPLAY_FIELD(Stat.PlotIntersections)),
-      B("PlotMeanAxis", SHEET_FIELD(bPlotMeanAxis)),
+      B("PlotMeanAxis", SHEET_FIELD(Display.Stat.PlotMeanAxis)),
       B("PlotSelectedDistribution", DISPLAY_FIELD(Stat.PlotSelectedDistribution)),
       B("PlotDistributionGreatCircles", DISPLAY_FIELD(Stat.PlotDistributionGreatCircles)),
-      B("UseAllData", SHEET_FIELD(bUseAllData)),
-      B("PlotHistogram", SHEET_FIELD(bPlotHistogram)),
-      B("PlotGrid", SHEET_FIELD(bPlotGrid)),
-      C("CountingGridColor", SHEET_FIELD(lngCountingGridColor)),
+      B("UseAllData", SHEET_FIELD(Display.Net.UseAllData)),
+      B("PlotHistogram", SHEET_FIELD(Display.Stress.PlotHistogram)),
+      B("PlotGrid", SHEET_FIELD(Display.Method.PlotGrid)),
+      C("CountingGridColor", SHEET_FIELD(Display.Method.CountingGridColor)),
       B("PlotCountingScale", DISPLAY_FIELD(Method.PlotCountingScale)),
       B("DiederHisto", DISPLAY_FIELD(Method.DiederHisto)),
-      B("DiederColorScale", SHEET_FIELD(bDiederColorScale)),
+      B("DiederColorScale", SHEET_FIELD(Display.Method.DiederColorScale)),
       B("PlotShear", DISPLAY_FIELD(Method.PlotShear)),
       C("ModelledShearColor", DISPLAY_FIELD(Method.ModelledShearColor)),
-      B("ShearHistoFunction", SHEET_FIELD(bShearHistoFunction)),
+      B("ShearHistoFunction", SHEET_FIELD(Display.Method.ShearHistoFunction)),
       B("DisplayDataType", DISPLAY_FIELD(Method.DisplayDataType)),
       B("DisplayDataTypeLegend", DISPLAY_FIELD(Method.DisplayDataTypeLegend)),
-      B("DisplayMohrDomains", SHEET_FIELD(bDisplayMohrDomains)),
-      C("MohrBackColor", SHEET_FIELD(lngMohrBackColor), true),
-      B("Uncertainties", SHEET_FIELD(bUncertainties)),
-      B("StandardDeviation", SHEET_FIELD(bStandardDeviation)),
-      B("FrequencyBars", SHEET_FIELD(bFrequencyBars)),
-      B("AxisUncertainties", SHEET_FIELD(bAxisUncertainties)),
-      B("DistributionUncertainties", SHEET_FIELD(bDistributionUncertainties)),
+      B("DisplayMohrDomains", SHEET_FIELD(Display.Method.DisplayMohrDomains)),
+      C("MohrBackColor", SHEET_FIELD(Display.Method.MohrBackColor), true),
+      B("Uncertainties", SHEET_FIELD(Display.Net.Uncertainties)),
+      B("StandardDeviation", SHEET_FIELD(Display.Net.StandardDeviation)),
+      B("FrequencyBars", SHEET_FIELD(Display.Net.FrequencyBars)),
+      B("AxisUncertainties", SHEET_FIELD(Display.Net.AxisUncertainties)),
+      B("DistributionUncertainties", SHEET_FIELD(Display.Net.DistributionUncertainties)),
       B("PlotRotationAxis", [](Sheet& s) -> auto& { return s.graphics_.bPlotRotationAxis; }),
       B("PlotReferencePlane", [](Sheet& s) -> auto& { return s.graphics_.bPlotReferencePlane; }),
-      B("DisplayFrohlichTriangle", SHEET_FIELD(bDisplayFrohlichTriangle)),
-      C("FrohlichBackColor", SHEET_FIELD(lngFrohlichBackColor), true),
-      B("ColorBySubset", SHEET_FIELD(bColorBySubset), true),
-      B("ColorByFrohlich", SHEET_FIELD(bColorByFrohlich), true),
+      B("DisplayFrohlichTriangle", SHEET_FIELD(Display.Net.DisplayFrohlichTriangle)),
+      C("FrohlichBackColor", SHEET_FIELD(Display.Net.FrohlichBackColor), true),
+      B("ColorBySubset", SHEET_FIELD(Display.Subsets.ColorBySubset), true),
+      B("ColorByFrohlich", SHEET_FIELD(Display.Subsets.ColorByFrohlich), true),
   };
   return kOptions;
 }
@@ -237,7 +237,7 @@ void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
 }
 
 void cProcessingGraphicOptions::SetTangentLineationInGraphicOptions(bool value) {
-  ws.bTangentLineation = value;
+  ws.Display.Net.TangentLineation = value;
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -268,22 +268,22 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
     T.flags.bControlInitializing = true;
     for (const OptionField& o : Options())
       if (!o.own) Take(T, o, d.Option(o.name));
-    for (int i = 2; i <= 6; ++i) Check(T, "chkWeighting", i, T.bWeighting);
-    Check(T, "chkRose", 2, T.bNetRoseBG);
-    Check(T, "chkRose", 3, T.bRoseBySubset);
+    for (int i = 2; i <= 6; ++i) Check(T, "chkWeighting", i, T.MethodOptions.Weighting);
+    Check(T, "chkRose", 2, T.Display.Rose.NetRoseBG);
+    Check(T, "chkRose", 3, T.Display.Rose.RoseBySubset);
     Check(T, "chkRose", 4, T.Display.Rose.RoseOrder);
     if (applying) {
       for (const OptionField& o : Options())
         if (o.own) Take(T, o, d.Option(o.name));
-      for (int i : {6, 8, 9, 10, 14, 17}) Check(T, "chkRose", i, T.bColorBySubset);
-      for (int i : {7, 11, 12, 13, 15, 16}) Check(T, "chkRose", i, T.bColorByFrohlich);
+      for (int i : {6, 8, 9, 10, 14, 17}) Check(T, "chkRose", i, T.Display.Subsets.ColorBySubset);
+      for (int i : {7, 11, 12, 13, 15, 16}) Check(T, "chkRose", i, T.Display.Subsets.ColorByFrohlich);
     }
     // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
-    if (!T.LayoutState.bPBTModeSeparate) T.Ctl<forms::PictureBox>("pctPBT", 4).Visible(T.bDrawStressInsert);
-    T.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(T.bDrawStressInsert);
-    T.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(T.bDrawStressInsert);
-    T.Ctl<forms::PictureBox>("PctRotation", 2).Visible(T.bDrawStressInsert);
-    T.Ctl<forms::PictureBox>("PctRotation", 3).Visible(T.bDrawStressInsert);
+    if (!T.LayoutState.bPBTModeSeparate) T.Ctl<forms::PictureBox>("pctPBT", 4).Visible(T.Display.Stress.DrawStressInsert);
+    T.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(T.Display.Stress.DrawStressInsert);
+    T.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(T.Display.Stress.DrawStressInsert);
+    T.Ctl<forms::PictureBox>("PctRotation", 2).Visible(T.Display.Stress.DrawStressInsert);
+    T.Ctl<forms::PictureBox>("PctRotation", 3).Visible(T.Display.Stress.DrawStressInsert);
     T.ResizeTabInterior(false);
     T.graphics_.RedrawForGraphicChange(-6);
     T.flags.bControlInitializing = false;
@@ -344,5 +344,5 @@ void cProcessingGraphicOptions::LoadGraphicOptionSettings() {
   const std::vector<std::string> texts = Services::settings().GetSettings("Orvane", reads);
   for (std::size_t i = 0; i < K::Options().size(); ++i)
     GraphicOption(K::Options()[i].name, K::Read(K::Options()[i].kind, texts[i], K::Options()[i].load));
-  if (!ws.bDefaultColor) ws.lngCountingGridColor = 0xC0C0C0;
+  if (!ws.Display.Stress.DefaultColor) ws.Display.Method.CountingGridColor = 0xC0C0C0;
 }

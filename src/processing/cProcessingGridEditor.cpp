@@ -164,7 +164,7 @@ void cProcessingGridEditor::SortResultsColumn() {
   // function or the angle Alpha. The other tabs have no results to order the rows by.
   const int tab = sheet_.CurrentTab();
   if (tab < 4 || tab > 6) return;
-  const int k = tab == 6 ? (sheet_.bShearHistoFunction ? 22 : 17) : 15;
+  const int k = tab == 6 ? (sheet_.Display.Method.ShearHistoFunction ? 22 : 17) : 15;
   sheet_.DataColSort(k);
   if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) sheet_.DataColSort(k);
 }

@@ -147,7 +147,7 @@ void cProcessingIndexCommands::mnuDataTransferSubsetIndex_Click() {
 void cProcessingIndexCommands::mnuData_Click() { sheet_.DataNew_LeaveCell(); }
 
 void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
-  const int r = sheet_.intIndexRejectedData;
+  const int r = sheet_.MethodOptions.IndexRejectedData;
   const std::string digit = std::to_string(r);
   auto& tree = sheet_.Ctl<forms::TreeView>("tvwSubsetManager");
   for (forms::TreeNode* n : tree.Nodes()) {
@@ -183,7 +183,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
 
 void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
   auto dialog = std::make_unique<frmDialog_RejectedData>();
-  dialog->IndexRejectedData(std::to_string(sheet_.intIndexRejectedData));
+  dialog->IndexRejectedData(std::to_string(sheet_.MethodOptions.IndexRejectedData));
   dialog->ZOrder(0);
   dialog->Show(forms::vbModal);
   if (dialog->Response() != "OK") {
@@ -191,7 +191,7 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     return;
   }
   const std::string chosen = dialog->IndexRejectedData();
-  sheet_.intIndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
+  sheet_.MethodOptions.IndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
   auto rewrite = [&](int i) {
     sheet_.solutions_.RewriteProcessParam(i, [&](const std::string& text) { return chosen + text.substr(1); });
   };

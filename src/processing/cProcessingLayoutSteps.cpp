@@ -64,11 +64,11 @@ L::Window cProcessingLayoutSteps::LayoutWindow() const {
 
 L::Options cProcessingLayoutSteps::LayoutOptions() const {
   L::Options o;
-  o.bDrawStressSymbol = ws.bDrawStressSymbol;
-  o.bDrawAxisLegend = ws.bDrawAxisLegend;
-  o.bPlotHistogram = ws.bPlotHistogram;
-  o.bDrawStressInsert = ws.bDrawStressInsert;
-  o.bDisplayTitle = ws.bDisplayTitle;
+  o.bDrawStressSymbol = ws.Display.Stress.DrawStressSymbol;
+  o.bDrawAxisLegend = ws.Display.Stress.DrawAxisLegend;
+  o.bPlotHistogram = ws.Display.Stress.PlotHistogram;
+  o.bDrawStressInsert = ws.Display.Stress.DrawStressInsert;
+  o.bDisplayTitle = ws.Display.Net.DisplayTitle;
   return o;
 }
 

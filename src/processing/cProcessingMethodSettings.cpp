@@ -49,12 +49,12 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 }
 
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
-  const int r = ws.intIndexRejectedData;
+  const int r = ws.MethodOptions.IndexRejectedData;
   const std::string text = std::to_string(r);
   const std::string caption = "&Reject current data (->" + text + ")";
   for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets()) {
     frmOrvaneProcessingSheet& T = *target;
-    T.intIndexRejectedData = r;
+    T.MethodOptions.IndexRejectedData = r;
     T.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
     T.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
     if (T.oProcessingDiederInterface) {
@@ -96,13 +96,13 @@ std::string OptionsCaption(const std::string& path) {
 }  // namespace
 
 void cProcessingMethodSettings::IndexRejectedDataToOptionsDialog() {
-  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(ws.intIndexRejectedData);
+  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(ws.MethodOptions.IndexRejectedData);
 }
 
 void cProcessingMethodSettings::FrictionCohesionChanged() {
   if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) {
-    fDialog_ProcessingOptions->ShearIFA(ws.sngShearIFA);
-    fDialog_ProcessingOptions->ShearCOH(ws.sngShearCOH);
+    fDialog_ProcessingOptions->ShearIFA(ws.MethodOptions.ShearIFA);
+    fDialog_ProcessingOptions->ShearCOH(ws.MethodOptions.ShearCOH);
   }
   SetProcessingOptionsStrings();
 }
@@ -111,24 +111,24 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
   d.Tag(ws.strFilePathName);
-  d.Weighting(ws.bWeighting);
-  d.WeightingMode(ws.intWeightingMode);
-  d.IndexRejectedData(ws.intIndexRejectedData);
+  d.Weighting(ws.MethodOptions.Weighting);
+  d.WeightingMode(ws.MethodOptions.WeightingMode);
+  d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
   d.RoseView(std::max(0, ws.intRoseView()));
-  d.LimitAngle(ws.sngLimitConeAngle);
-  d.AutoLimitConeAngle(ws.bAutoLimitConeAngle);
-  d.Smoothing(ws.bSmoothing);
-  d.DiederConeAngle(ws.intDiederConeAngle);
-  d.FaultsAsNISDJoint(ws.bFaultsAsNISDJoint);
-  d.FaultsAsMJoint(ws.bFaultsAsMJoint);
-  d.FctVariabilityPercent(ws.intFctVariabilityPercent);
-  d.FctMax(ws.sngFctMax);
-  d.FctRatio(ws.sngFctRatio);
-  d.FctExp(ws.intFctExp);
-  d.ShearIFA(ws.sngShearIFA);
-  d.ShearCOH(ws.sngShearCOH);
-  d.OptimFct(ws.intOptimFct);
-  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSenses[static_cast<std::size_t>(i)]);
+  d.LimitAngle(ws.Display.Stat.LimitAngle);
+  d.AutoLimitConeAngle(ws.Display.Stat.AutoLimitAngle);
+  d.Smoothing(ws.MethodOptions.Smoothing);
+  d.DiederConeAngle(ws.MethodOptions.DiederConeAngle);
+  d.FaultsAsNISDJoint(ws.MethodOptions.FaultsAsNISDJoint);
+  d.FaultsAsMJoint(ws.MethodOptions.FaultsAsMJoint);
+  d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
+  d.FctMax(ws.MethodOptions.FctMax);
+  d.FctRatio(ws.MethodOptions.FctRatio);
+  d.FctExp(ws.MethodOptions.FctExp);
+  d.ShearIFA(ws.MethodOptions.ShearIFA);
+  d.ShearCOH(ws.MethodOptions.ShearCOH);
+  d.OptimFct(ws.MethodOptions.OptimFct);
+  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(i)]);
   d.OptionTab(ws.CurrentTab());
   d.Show(forms::vbModeless);
   d.ZOrder(0);
@@ -153,8 +153,8 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
   for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets()) {
     frmOrvaneProcessingSheet& W = *target;
-    if (W.bWeighting != weighting) {
-      W.bWeighting = weighting;
+    if (W.MethodOptions.Weighting != weighting) {
+      W.MethodOptions.Weighting = weighting;
       forms::QuietGuard quiet(W.flags.bControlInitializing);
       for (int i = 0; i <= 1; ++i)
         if (auto* list = dynamic_cast<forms::ComboBox*>(W.Find("cmbStatSubsets", i)); list && list->ListCount() > 0)
@@ -166,61 +166,61 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
       auto& views = W.Ctl<forms::ComboBox>("cmbRosesView");
       if (v.RoseView < views.ListCount()) views.ListIndex(v.RoseView);
     }
-    W.intWeightingMode = v.WeightingMode;
-    if (W.intIndexRejectedData != v.IndexRejectedData) {
-      W.intIndexRejectedData = v.IndexRejectedData;
+    W.MethodOptions.WeightingMode = v.WeightingMode;
+    if (W.MethodOptions.IndexRejectedData != v.IndexRejectedData) {
+      W.MethodOptions.IndexRejectedData = v.IndexRejectedData;
       W.ApplyIndexRejectedData();
     }
-    W.sngLimitConeAngle = v.LimitAngle;
-    W.bAutoLimitConeAngle = v.AutoLimitConeAngle;
+    W.Display.Stat.LimitAngle = v.LimitAngle;
+    W.Display.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
     {
       forms::QuietGuard quiet(W.methodSettings_.bLimitAngleQuiet);
-      const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(W.sngLimitConeAngle));
+      const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(W.Display.Stat.LimitAngle));
       for (int i = 0; i <= 1; ++i) W.SetBarQuietly("VscLimitConeAngle", i, angle);
       for (int i = 0; i <= 1; ++i)
-        W.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(W.sngLimitConeAngle));
+        W.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(W.Display.Stat.LimitAngle));
     }
     {
       forms::QuietGuard quiet(W.flags.bControlInitializing);
-      for (int i = 0; i <= 1; ++i) W.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Value(W.bAutoLimitConeAngle ? 1 : 0);
-      W.Ctl<forms::CheckBox>("chkWeighting", 2).Value(W.bWeighting ? 1 : 0);
+      for (int i = 0; i <= 1; ++i) W.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Value(W.Display.Stat.AutoLimitAngle ? 1 : 0);
+      W.Ctl<forms::CheckBox>("chkWeighting", 2).Value(W.MethodOptions.Weighting ? 1 : 0);
       const int state = W.Ctl<forms::CheckBox>("chkWeighting", 2).Value();
       for (int i : {1, 3, 4, 5, 6}) W.Ctl<forms::CheckBox>("chkWeighting", i).Value(state);
     }
     const int tab = W.CurrentTab();
     if (tab == 3 || tab == 4) {
-      W.StatEngine().LimitAngle(W.sngLimitConeAngle);
+      W.StatEngine().LimitAngle(W.Display.Stat.LimitAngle);
     } else if (tab == 5) {
-      W.bSmoothing = v.Smoothing;
-      W.bFaultsAsMJoint = v.FaultsAsMJoint;
-      W.intDiederConeAngle = v.DiederConeAngle;
+      W.MethodOptions.Smoothing = v.Smoothing;
+      W.MethodOptions.FaultsAsMJoint = v.FaultsAsMJoint;
+      W.MethodOptions.DiederConeAngle = v.DiederConeAngle;
     } else if (tab >= 6 && tab <= 8) {
-      W.bSmoothing = v.Smoothing;
-      W.bFaultsAsNISDJoint = v.FaultsAsNISDJoint;
-      W.bFaultsAsMJoint = v.FaultsAsMJoint;
-      W.intFctVariabilityPercent = v.FctVariabilityPercent;
+      W.MethodOptions.Smoothing = v.Smoothing;
+      W.MethodOptions.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
+      W.MethodOptions.FaultsAsMJoint = v.FaultsAsMJoint;
+      W.MethodOptions.FctVariabilityPercent = v.FctVariabilityPercent;
       W.FctExp(v.FctExp);
       W.FctMax(v.FctMax);
       W.FctRatio(v.FctRatio);
-      W.sngShearIFA = v.ShearIFA;
-      W.sngShearCOH = v.ShearCOH;
-      W.intOptimFct = v.OptimFct;
+      W.MethodOptions.ShearIFA = v.ShearIFA;
+      W.MethodOptions.ShearCOH = v.ShearCOH;
+      W.MethodOptions.OptimFct = v.OptimFct;
       {
         forms::QuietGuard quiet(W.flags.bControlInitializing);
-        W.Ctl<forms::TextBox>("txtShear", 1).Text(Number(W.sngShearIFA));
-        W.Ctl<forms::TextBox>("txtShear", 2).Text(Number(W.sngShearCOH));
+        W.Ctl<forms::TextBox>("txtShear", 1).Text(Number(W.MethodOptions.ShearIFA));
+        W.Ctl<forms::TextBox>("txtShear", 2).Text(Number(W.MethodOptions.ShearCOH));
       }
       // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
-      W.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.sngShearIFA)));
-      W.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.sngShearCOH)));
-      const std::string f = "F" + std::to_string(W.intOptimFct);
+      W.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearIFA)));
+      W.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearCOH)));
+      const std::string f = "F" + std::to_string(W.MethodOptions.OptimFct);
       auto& grid = W.Ctl<forms::Grid>("DataNew");
       if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
         grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
       W.Ctl<forms::Label>("lblShear", 57).Caption(f);
       W.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
-      for (int i = 0; i <= 1; ++i) W.Ctl<forms::ComboBox>("cboFct", i).ListIndex(W.intOptimFct - 1);
-      for (int i = 0; i <= 3; ++i) W.UseSlipSenses[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
+      for (int i = 0; i <= 1; ++i) W.Ctl<forms::ComboBox>("cboFct", i).ListIndex(W.MethodOptions.OptimFct - 1);
+      for (int i = 0; i <= 3; ++i) W.MethodOptions.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
       W.oProcessingShearInterface->Options(W.MethodOptions);
     }
     W.SetProcessingOptionsStrings();
@@ -237,21 +237,21 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
   ws.strProcessingOptionsPBT.clear();
   ws.strProcessingOptionsDieder.clear();
   ws.strProcessingOptionsOptim.clear();
-  ws.strCommonOptions = std::to_string(ws.intIndexRejectedData) + "\t" + Flag(ws.bWeighting) + "\t" + std::to_string(ws.intWeightingMode);
+  ws.strCommonOptions = std::to_string(ws.MethodOptions.IndexRejectedData) + "\t" + Flag(ws.MethodOptions.Weighting) + "\t" + std::to_string(ws.MethodOptions.WeightingMode);
   const int tab = ws.CurrentTab();
   if (tab == 4) {
-    ws.strProcessingOptionsPBT = ws.strCommonOptions + "\t" + Number(ws.sngLimitConeAngle) + "\t" + Flag(ws.bAutoLimitConeAngle);
+    ws.strProcessingOptionsPBT = ws.strCommonOptions + "\t" + Number(ws.Display.Stat.LimitAngle) + "\t" + Flag(ws.Display.Stat.AutoLimitAngle);
   } else if (tab == 5) {
-    ws.strProcessingOptionsDieder = ws.strCommonOptions + "\t" + Flag(ws.bSmoothing) + "\t\t" + Flag(ws.bFaultsAsMJoint) + "\t" +
-                                 std::to_string(ws.intDiederConeAngle);
+    ws.strProcessingOptionsDieder = ws.strCommonOptions + "\t" + Flag(ws.MethodOptions.Smoothing) + "\t\t" + Flag(ws.MethodOptions.FaultsAsMJoint) + "\t" +
+                                 std::to_string(ws.MethodOptions.DiederConeAngle);
   } else if (tab >= 6 && tab <= 8) {
     const int symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value();
     ws.strProcessingOptionsOptim = ws.strCommonOptions;
     for (const std::string& f :
-         {Flag(ws.bSmoothing), Flag(ws.bFaultsAsNISDJoint), Flag(ws.bFaultsAsMJoint), Number(ws.sngShearIFA), Number(ws.sngShearCOH),
-          std::to_string(ws.intOptimFct), Number(ws.sngFctRatio), std::to_string(ws.intFctExp), Number(ws.sngFctMax),
-          std::to_string(ws.intFctVariabilityPercent), Flag(ws.UseSlipSenses[0]), Flag(ws.UseSlipSenses[1]),
-          Flag(ws.UseSlipSenses[2]), Flag(ws.UseSlipSenses[3]), std::to_string(symmetry)})
+         {Flag(ws.MethodOptions.Smoothing), Flag(ws.MethodOptions.FaultsAsNISDJoint), Flag(ws.MethodOptions.FaultsAsMJoint), Number(ws.MethodOptions.ShearIFA), Number(ws.MethodOptions.ShearCOH),
+          std::to_string(ws.MethodOptions.OptimFct), Number(ws.MethodOptions.FctRatio), std::to_string(ws.MethodOptions.FctExp), Number(ws.MethodOptions.FctMax),
+          std::to_string(ws.MethodOptions.FctVariabilityPercent), Flag(ws.MethodOptions.UseSlipSense[0]), Flag(ws.MethodOptions.UseSlipSense[1]),
+          Flag(ws.MethodOptions.UseSlipSense[2]), Flag(ws.MethodOptions.UseSlipSense[3]), std::to_string(symmetry)})
       ws.strProcessingOptionsOptim += "\t" + f;
   }
 }
@@ -291,75 +291,75 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   // The method options: one key table with the options dialog.
   ProcessingOptionValues options;
   options.Read(Services::settings(), "Orvane");
-  ws.bWeighting = options.Weighting;
+  ws.MethodOptions.Weighting = options.Weighting;
   ws.graphics_.LoadGraphicOptionSettings();
-  ws.bSmoothing = options.Smoothing;
-  ws.sngLimitConeAngle = options.LimitAngle;
-  ws.sngIntersectionAngle = ws.sngLimitConeAngle;
-  ws.bAutoLimitConeAngle = options.AutoLimitConeAngle;
-  ws.intIndexRejectedData = options.IndexRejectedData;
-  ws.intDiederConeAngle = options.DiederConeAngle;
-  ws.bFaultsAsMJoint = options.FaultsAsMJoint;
-  ws.bFaultsAsNISDJoint = options.FaultsAsNISDJoint;
-  ws.intFctVariabilityPercent = options.FctVariabilityPercent;
-  ws.UseSlipSenses = options.UseSlipSense;
-  ws.sngFctRatio = options.FctRatio;
-  ws.intFctExp = options.FctExp;
-  ws.sngFctMax = options.FctMax;
-  ws.sngShearIFA = options.ShearIFA;
-  ws.sngShearCOH = options.ShearCOH;
+  ws.MethodOptions.Smoothing = options.Smoothing;
+  ws.Display.Stat.LimitAngle = options.LimitAngle;
+  ws.Display.Stat.IntersectionAngle = ws.Display.Stat.LimitAngle;
+  ws.Display.Stat.AutoLimitAngle = options.AutoLimitConeAngle;
+  ws.MethodOptions.IndexRejectedData = options.IndexRejectedData;
+  ws.MethodOptions.DiederConeAngle = options.DiederConeAngle;
+  ws.MethodOptions.FaultsAsMJoint = options.FaultsAsMJoint;
+  ws.MethodOptions.FaultsAsNISDJoint = options.FaultsAsNISDJoint;
+  ws.MethodOptions.FctVariabilityPercent = options.FctVariabilityPercent;
+  ws.MethodOptions.UseSlipSense = options.UseSlipSense;
+  ws.MethodOptions.FctRatio = options.FctRatio;
+  ws.MethodOptions.FctExp = options.FctExp;
+  ws.MethodOptions.FctMax = options.FctMax;
+  ws.MethodOptions.ShearIFA = options.ShearIFA;
+  ws.MethodOptions.ShearCOH = options.ShearCOH;
   // Friction and cohesion: the boxes show the values read; the bars are set quietly, so a value
   // between whole degrees (25.5) is kept.
-  ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.sngShearIFA));
-  ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.sngShearCOH));
-  SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.sngShearIFA)));
-  SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.sngShearCOH)));
-  ws.sngShearFctMax = options.ShearFctMax;
-  ws.intWeightingMode = options.WeightingMode;
-  ws.intOptimFct = options.OptimFct;
-  const std::string f = "F" + std::to_string(ws.intOptimFct);
+  ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA));
+  ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH));
+  SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearIFA)));
+  SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearCOH)));
+  ws.MethodOptions.ShearFctMax = options.ShearFctMax;
+  ws.MethodOptions.WeightingMode = options.WeightingMode;
+  ws.MethodOptions.OptimFct = options.OptimFct;
+  const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
   ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
   ws.Ctl<forms::Label>("lblShear", 62).Caption(f);
   ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
   for (int i = 0; i <= 1; ++i) {
     auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);
-    if (ws.intOptimFct - 1 < box.ListCount()) box.ListIndex(ws.intOptimFct - 1);
+    if (ws.MethodOptions.OptimFct - 1 < box.ListCount()) box.ListIndex(ws.MethodOptions.OptimFct - 1);
   }
-  ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), ws.bSlipTendency, false);
-  ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), ws.bDilationTendency, false);
+  ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), ws.Display.Method.SlipTendency, false);
+  ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), ws.Display.Method.DilationTendency, false);
   {
     forms::QuietGuard smoothing(ws.flags.bDesactivatechkSmoothing_Click);
-    ws.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.bSlipTendency));
-    ws.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.bSlipTendency));
+    ws.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Method.SlipTendency));
+    ws.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Method.SlipTendency));
     ws.Ctl<forms::Frame>("fraProcessing", 8)
-        .Caption(ws.bSlipTendency ? "Slip Tendency" : ws.bDilationTendency ? "Dilation Tendency" : "Stereogram");
+        .Caption(ws.Display.Method.SlipTendency ? "Slip Tendency" : ws.Display.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   }
-  ws.Ctl<forms::CheckBox>("chkRose", 2).Value(mOrvaneMain::BooleanToCheckValue(ws.bNetRoseBG));
-  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), ws.bRoseProjection, true);
-  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseProjection ? 1 : 0).Value(true);
-  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseProjection ? 5 : 4).Value(true);
-  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), ws.bRoseType, false);
+  ws.Ctl<forms::CheckBox>("chkRose", 2).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.NetRoseBG));
+  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), ws.Display.Rose.RoseProjection, true);
+  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseProjection ? 1 : 0).Value(true);
+  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseProjection ? 5 : 4).Value(true);
+  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), ws.Display.Rose.RoseType, false);
   ApplyRoseType();
-  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), ws.bRoseMovingAverageWeighting, false);
-  ws.Ctl<forms::CheckBox>("chkRose", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.bRoseMovingAverageWeighting));
-  ws.Ctl<forms::CheckBox>("chkRose", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.bRoseMovingAverageWeighting));
+  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), ws.Display.Rose.RoseMovingAverageWeighting, false);
+  ws.Ctl<forms::CheckBox>("chkRose", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseMovingAverageWeighting));
+  ws.Ctl<forms::CheckBox>("chkRose", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseMovingAverageWeighting));
   for (const char* name : {"txtRose", "vscRoseStep"})
-    for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.bRoseMovingAverageWeighting);
-  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), ws.intRoseAperture, 5, 1, 35);
-  SetBarQuietly("vscRoseStep", 0, 36 - ws.intRoseAperture);
-  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), ws.sngRoseWeightingFactor, 0.9f);
-  SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * ws.sngRoseWeightingFactor)));
-  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), ws.intRoseBinSize, 1, 1, 3);
-  SetBarQuietly("vscRoseStep", 4, 4 - ws.intRoseBinSize);
+    for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.Display.Rose.RoseMovingAverageWeighting);
+  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), ws.Display.Rose.RoseAperture, 5, 1, 35);
+  SetBarQuietly("vscRoseStep", 0, 36 - ws.Display.Rose.RoseAperture);
+  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), ws.Display.Rose.RoseWeightingFactor, 0.9f);
+  SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * ws.Display.Rose.RoseWeightingFactor)));
+  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), ws.Display.Rose.RoseBinSize, 1, 1, 3);
+  SetBarQuietly("vscRoseStep", 4, 4 - ws.Display.Rose.RoseBinSize);
   // The boxes beside the bars show the values read, also where a bar kept its position.
   for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
-  ws.Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(ws.bRoseBySubset));
-  ws.Ctl<forms::CheckBox>("chkRose", 4).Visible(ws.bRoseBySubset);
-  ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.bRoseBySubset);
+  ws.Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseBySubset));
+  ws.Ctl<forms::CheckBox>("chkRose", 4).Visible(ws.Display.Rose.RoseBySubset);
+  ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.Display.Rose.RoseBySubset);
   ws.Ctl<forms::CheckBox>("chkRose", 4).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseOrder));
-  ws.Ctl<forms::CheckBox>("chkRose", 5).Value(mOrvaneMain::BooleanToCheckValue(ws.bNetRoseLineament));
-  for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.bColorBySubset));
-  for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.bColorByFrohlich));
+  ws.Ctl<forms::CheckBox>("chkRose", 5).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.NetRoseLineament));
+  for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Subsets.ColorBySubset));
+  for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Subsets.ColorByFrohlich));
   ws.flags.bControlInitializing = false;
 }
 
@@ -373,14 +373,14 @@ void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int v
 }
 
 void cProcessingMethodSettings::ApplyRoseType() {
-  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseType ? 3 : 2).Value(true);
-  ws.Ctl<forms::OptionButton>("optRose", ws.bRoseType ? 7 : 6).Value(true);
-  for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.bRoseType ? "Aperture" : "Bin size");
-  for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.bRoseType);
+  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseType ? 3 : 2).Value(true);
+  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseType ? 7 : 6).Value(true);
+  for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.Display.Rose.RoseType ? "Aperture" : "Bin size");
+  for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.Display.Rose.RoseType);
   for (const char* name : {"txtRose", "vscRoseStep"}) {
-    for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.bRoseType);
-    for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.bRoseType);
-    if (!ws.bRoseType)
+    for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.Display.Rose.RoseType);
+    for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.Display.Rose.RoseType);
+    if (!ws.Display.Rose.RoseType)
       for (int i : {1, 3}) ws.Find(name, i)->Enabled(false);
   }
 }

@@ -30,9 +30,9 @@ using Sheet = frmOrvaneProcessingSheet;
 void cProcessingMethodSettings::chkWeighting_Click(int Index) {
   if (ws.flags.bControlInitializing) return;
   const int value = ws.Ctl<forms::CheckBox>("chkWeighting", Index).Value();
-  ws.bWeighting = value == 1;
+  ws.MethodOptions.Weighting = value == 1;
   const bool on = value != 0;
-  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(ws.bWeighting);
+  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(ws.MethodOptions.Weighting);
   // The engine of the box's tab, told and run at once; a failing step is passed over.
   auto step = [](const std::function<void()>& f) {
     try {
@@ -54,7 +54,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     case 2: {
       cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
       ProcessingOptionValues o = e.Options();
-      o.WeightingMode = ws.intWeightingMode;
+      o.WeightingMode = ws.MethodOptions.WeightingMode;
       o.Weighting = on;
       e.Options(o);
       step([&] { e.ProcessRoses(false, true, -1); });
@@ -92,7 +92,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     case 5: {
       SetProcessingOptionsStrings();
       cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
-      e.Weighting(ws.intWeightingMode, on);
+      e.Weighting(ws.MethodOptions.WeightingMode, on);
       step([&] { e.ProcessDieder(); });
       step([&] { e.DiederDrawPlot(); });
       step([&] { e.SaveTensor(); });
@@ -101,7 +101,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     case 6: {
       SetProcessingOptionsStrings();
       cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-      e.Weighting(ws.intWeightingMode, on);
+      e.Weighting(ws.MethodOptions.WeightingMode, on);
       step([&] { e.ProcessShear(); });
       step([&] { e.SaveTensor("", ""); });
       step([&] { e.ShearDrawPlot(); });
@@ -164,9 +164,9 @@ void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
 void cProcessingMethodSettings::LimitAngleToEngines() {
   SetProcessingOptionsStrings();
   ws.oProcessingStatInterface->Settings(ws.Display);
-  ws.oProcessingStatInterface->LimitAngle(ws.sngLimitConeAngle);
+  ws.oProcessingStatInterface->LimitAngle(ws.Display.Stat.LimitAngle);
   ws.oProcessingPBTInterface->Settings(ws.Display);
-  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().LimitAngle(ws.sngLimitConeAngle);
+  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().LimitAngle(ws.Display.Stat.LimitAngle);
 }
 
 void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle) {
@@ -180,7 +180,7 @@ void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle)
   e.PBTDrawPlot();
   e.PBTDrawPBT(-1);
   e.SaveTensor();
-  RewritePbtSeparationHeader(headerAngle < 0 ? ws.sngLimitConeAngle : headerAngle);
+  RewritePbtSeparationHeader(headerAngle < 0 ? ws.Display.Stat.LimitAngle : headerAngle);
 }
 
 void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii) {
@@ -194,12 +194,12 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
     const int typed = WholeOf(box.Text());
     if (typed > 89) box.Text("89");
     else if (typed < 0) box.Text("0");
-    ws.sngLimitConeAngle = static_cast<float>(WholeOf(box.Text()));
+    ws.Display.Stat.LimitAngle = static_cast<float>(WholeOf(box.Text()));
     {
       forms::QuietGuard quiet(bLimitAngleQuiet);
-      for (int i = 0; i <= 1; ++i) ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(static_cast<int>(ws.sngLimitConeAngle));
+      for (int i = 0; i <= 1; ++i) ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(static_cast<int>(ws.Display.Stat.LimitAngle));
     }
-    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", 1 - Index).Text(mOrvaneMain::SingleToLocaleString(ws.sngLimitConeAngle));
+    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", 1 - Index).Text(mOrvaneMain::SingleToLocaleString(ws.Display.Stat.LimitAngle));
     LimitAngleToEngines();
     RerunLimitAngleTab(Index, -1);
   }
@@ -210,10 +210,10 @@ void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
   if (ws.flags.bControlInitializing || bLimitAngleQuiet) return;
   const std::string value = std::to_string(ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", Index).Value());
   for (int i = 0; i <= 1; ++i) ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(value);
-  ws.sngLimitConeAngle = static_cast<float>(WholeOf(ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index).Text()));
+  ws.Display.Stat.LimitAngle = static_cast<float>(WholeOf(ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index).Text()));
   {
     forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", 1 - Index).Value(static_cast<int>(ws.sngLimitConeAngle));
+    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", 1 - Index).Value(static_cast<int>(ws.Display.Stat.LimitAngle));
   }
   ws.flags.bControlInitializing = false;
   LimitAngleToEngines();
@@ -224,11 +224,11 @@ void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
 void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   if (bAutoLimitAngleMirror) return;
   const int state = ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", Index).Value();
-  ws.bAutoLimitConeAngle = state == forms::vbChecked;
+  ws.Display.Stat.AutoLimitAngle = state == forms::vbChecked;
   ws.oProcessingStatInterface->Settings(ws.Display);
-  ws.oProcessingStatInterface->LimitAngle(ws.sngLimitConeAngle);
+  ws.oProcessingStatInterface->LimitAngle(ws.Display.Stat.LimitAngle);
   ws.oProcessingPBTInterface->Settings(ws.Display);
-  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().AutoLimitConeAngle(ws.bAutoLimitConeAngle);
+  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().AutoLimitConeAngle(ws.Display.Stat.AutoLimitAngle);
   {
     forms::QuietGuard quiet(ws.flags.bControlInitializing);
     for (int i = 0; i <= 1; ++i) {
@@ -239,8 +239,8 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   }
   ws.flags.bControlInitializing = false;
   for (int i = 0; i <= 1; ++i) {
-    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Enabled(!ws.bAutoLimitConeAngle);
-    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled(!ws.bAutoLimitConeAngle);
+    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Enabled(!ws.Display.Stat.AutoLimitAngle);
+    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled(!ws.Display.Stat.AutoLimitAngle);
   }
   SetProcessingOptionsStrings();
   {
@@ -248,7 +248,7 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
     ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 1 - Index).Value(state);
   }
   const int set = ws.intCurrentPBTPicture;
-  RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? ws.oProcessingPBTInterface->ActiveLimitAngle(set) : ws.sngLimitConeAngle);
+  RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? ws.oProcessingPBTInterface->ActiveLimitAngle(set) : ws.Display.Stat.LimitAngle);
   ws.RepositionLoadedFormsInFront();
 }
 

@@ -61,29 +61,29 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
   });
   step([&] {
     if (Index == 0 || Index == 2) {
-      ws.intRoseAperture = 36 - value;
-      text(0, std::to_string(ws.intRoseAperture));
-      text(2, std::to_string(ws.intRoseAperture));
+      ws.Display.Rose.RoseAperture = 36 - value;
+      text(0, std::to_string(ws.Display.Rose.RoseAperture));
+      text(2, std::to_string(ws.Display.Rose.RoseAperture));
     } else if (Index == 1 || Index == 3) {
-      ws.sngRoseWeightingFactor = static_cast<float>(170 - value) / 100.0f;
-      const std::string t = mOrvaneMain::SingleToLocaleString(ws.sngRoseWeightingFactor);
+      ws.Display.Rose.RoseWeightingFactor = static_cast<float>(170 - value) / 100.0f;
+      const std::string t = mOrvaneMain::SingleToLocaleString(ws.Display.Rose.RoseWeightingFactor);
       text(1, t);
       text(3, t);
     } else {
-      ws.intRoseBinSize = 4 - value;
-      if (ws.intRoseBinSize >= 1 && ws.intRoseBinSize <= 3) {
-        text(4, kBinSizeTexts[ws.intRoseBinSize - 1]);
-        text(5, kBinSizes[ws.intRoseBinSize - 1]);
+      ws.Display.Rose.RoseBinSize = 4 - value;
+      if (ws.Display.Rose.RoseBinSize >= 1 && ws.Display.Rose.RoseBinSize <= 3) {
+        text(4, kBinSizeTexts[ws.Display.Rose.RoseBinSize - 1]);
+        text(5, kBinSizes[ws.Display.Rose.RoseBinSize - 1]);
       }
     }
   });
   if (ws.flags.bControlInitializing) return;
   step([&] {
     SettingsStore& store = Services::settings();
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(ws.intRoseBinSize));
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(ws.intRoseAperture));
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(ws.Display.Rose.RoseBinSize));
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(ws.Display.Rose.RoseAperture));
     store.SaveSetting("Orvane", "ProcessingOptions", "RoseWeightingFactor",
-                      mOrvaneMain::SingleToLocaleString(ws.sngRoseWeightingFactor));
+                      mOrvaneMain::SingleToLocaleString(ws.Display.Rose.RoseWeightingFactor));
   });
   step([&] { ws.RunTabCommand(-1); });
   step([&] { ws.RepositionLoadedFormsInFront(); });
@@ -98,23 +98,23 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
   }
   const int kind = Index % 4;
   if (kind <= 1) {
-    ws.bRoseProjection = option(1).Value();
+    ws.Display.Rose.RoseProjection = option(1).Value();
   } else {
-    ws.bRoseType = option(3).Value();
-    for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.bRoseType ? "Aperture" : "Bin size");
-    for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.bRoseType);
+    ws.Display.Rose.RoseType = option(3).Value();
+    for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.Display.Rose.RoseType ? "Aperture" : "Bin size");
+    for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.Display.Rose.RoseType);
     for (const char* name : {"txtRose", "vscRoseStep"}) {
-      for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.bRoseType);
-      for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.bRoseType);
+      for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.Display.Rose.RoseType);
+      for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.Display.Rose.RoseType);
       const bool weighting = ws.Ctl<forms::CheckBox>("chkRose", 0).Value() == vb::vbChecked ||
                              ws.Ctl<forms::CheckBox>("chkRose", 1).Value() == vb::vbChecked;
-      if (!ws.bRoseType || weighting)
-        for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.bRoseType);
+      if (!ws.Display.Rose.RoseType || weighting)
+        for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.Display.Rose.RoseType);
     }
   }
   SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(ws.bRoseProjection));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(ws.bRoseType));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(ws.Display.Rose.RoseProjection));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(ws.Display.Rose.RoseType));
   ws.RunTabCommand(-1);
   ws.RepositionLoadedFormsInFront();
 }
@@ -127,37 +127,37 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
   };
   if (Index == 0 || Index == 1) {
-    ws.bRoseMovingAverageWeighting = box(Index).Value() != vb::vbUnchecked;
+    ws.Display.Rose.RoseMovingAverageWeighting = box(Index).Value() != vb::vbUnchecked;
     forms::QuietGuard quiet(ws.flags.bControlInitializing);
     box(Index == 0 ? 1 : 0).Value(box(Index).Value());
   } else if (Index == 2) {
-    ws.bNetRoseBG = box(Index).Value() != vb::vbUnchecked;
-    ws.intNetRoseOrder = 1;
+    ws.Display.Rose.NetRoseBG = box(Index).Value() != vb::vbUnchecked;
+    ws.Display.Rose.NetRoseOrder = 1;
   } else if (Index == 3) {
-    ws.bRoseBySubset = ticked;
-    box(4).Visible(ws.bRoseBySubset);
+    ws.Display.Rose.RoseBySubset = ticked;
+    box(4).Visible(ws.Display.Rose.RoseBySubset);
     // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
     // until the next opening otherwise).
-    ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.bRoseBySubset);
+    ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.Display.Rose.RoseBySubset);
   } else if (Index == 4) {
     ws.Display.Rose.RoseOrder = ticked;
   } else if (Index == 5) {
-    ws.bNetRoseLineament = ticked;
-    ws.intNetRoseOrder = 2;
+    ws.Display.Rose.NetRoseLineament = ticked;
+    ws.Display.Rose.NetRoseOrder = 2;
   } else if (In(Index, kColorBySubsetBoxes)) {
-    ws.bColorBySubset = ticked;
+    ws.Display.Subsets.ColorBySubset = ticked;
     forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    setBoxes(kColorBySubsetBoxes, ws.bColorBySubset);
-    if (ws.bColorBySubset) {
-      ws.bColorByFrohlich = false;
+    setBoxes(kColorBySubsetBoxes, ws.Display.Subsets.ColorBySubset);
+    if (ws.Display.Subsets.ColorBySubset) {
+      ws.Display.Subsets.ColorByFrohlich = false;
       setBoxes(kColorByFrohlichBoxes, false);
     }
   } else if (In(Index, kColorByFrohlichBoxes)) {
-    ws.bColorByFrohlich = ticked;
+    ws.Display.Subsets.ColorByFrohlich = ticked;
     forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    setBoxes(kColorByFrohlichBoxes, ws.bColorByFrohlich);
-    if (ws.bColorByFrohlich) {
-      ws.bColorBySubset = false;
+    setBoxes(kColorByFrohlichBoxes, ws.Display.Subsets.ColorByFrohlich);
+    if (ws.Display.Subsets.ColorByFrohlich) {
+      ws.Display.Subsets.ColorBySubset = false;
       setBoxes(kColorBySubsetBoxes, false);
     }
   }
@@ -167,8 +167,8 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);
     for (int i = 0; i <= 3; ++i)
       if (auto* smoothing = dynamic_cast<forms::CheckBox*>(ws.Find("chkSmoothing", i))) smoothing->Value(vb::vbUnchecked);
-    ws.bSlipTendency = false;
-    ws.bDilationTendency = false;
+    ws.Display.Method.SlipTendency = false;
+    ws.Display.Method.DilationTendency = false;
   }
   if (Index == 0 || Index == 1) {
     const bool on = box(Index).Value() == vb::vbChecked;
@@ -176,13 +176,13 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
       for (int i : {1, 3}) ws.Find(name, i)->Enabled(on);
   }
   SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(ws.bRoseMovingAverageWeighting));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(ws.Display.Rose.RoseMovingAverageWeighting));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(ws.Display.Rose.RoseFrequencyLines));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(ws.bRoseBySubset));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(ws.Display.Rose.RoseBySubset));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(ws.Display.Rose.RoseOrder));
-  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(ws.bNetRoseBG));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(ws.bColorBySubset));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(ws.bColorByFrohlich));
+  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(ws.Display.Rose.NetRoseBG));
+  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(ws.Display.Subsets.ColorBySubset));
+  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(ws.Display.Subsets.ColorByFrohlich));
   ws.RunTabCommand(-5);
   ws.RepositionLoadedFormsInFront();
 }
@@ -194,17 +194,17 @@ void cProcessingMethodSettings::cboFct_Click(int Index) {
   if (!ws.flags.bControlInitializing) {
     auto& list = ws.Ctl<forms::ComboBox>("cboFct", Index);
     if (list.ListIndex() < 0) return;
-    ws.intOptimFct = list.ListIndex() + 1;
+    ws.MethodOptions.OptimFct = list.ListIndex() + 1;
     forms::QuietGuard quiet(bFctListQuiet);
-    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(ws.intOptimFct - 1);
+    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(ws.MethodOptions.OptimFct - 1);
   }
-  const std::string f = "F" + std::to_string(ws.intOptimFct);
+  const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (grid.Rows() > 1 && grid.Cols() > pg::colFunctionValue) grid.TextMatrix(1, pg::colFunctionValue, f);
   ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
   ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
   if (ws.oProcessingShearInterface) ws.oProcessingShearInterface->Options(ws.MethodOptions);
-  const int n = ws.intOptimFct;
+  const int n = ws.MethodOptions.OptimFct;
   ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);
   if (n >= 1 && n <= 13)
     ws.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(cProcessingShearInterface::FunctionDescription(n));

@@ -106,18 +106,18 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     if (bMohrMouseDown) {
       const MohrPointReading reading = mMohr::ReadPoint(s1, s3, TsMax, N, T);
       Tlim = reading.Tlim;
-      if (ws.bSlipTendency) {
+      if (ws.Display.Method.SlipTendency) {
         if (reading.HasTsN) {
           TsN = reading.TsN;
           colour = functions.SlipTendencyColor(TsN);
         }
-      } else if (ws.bDilationTendency) {
+      } else if (ws.Display.Method.DilationTendency) {
         if (reading.HasTdN) {
           TdN = reading.TdN;
           colour = functions.SlipTendencyColor(TdN);
         }
       }
-    } else if (ws.bTangentLineation || ws.bDisplayPoles) {
+    } else if (ws.Display.Net.TangentLineation || ws.Display.Net.DisplayPoles) {
       cOrvaneSub sub;
       DirectionCosines pole{}, S1{}, S2{}, S3{}, direction{};
       sub.cart(Pl, Az, pole);
@@ -128,11 +128,11 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         S3[static_cast<std::size_t>(k)] = e.S3coord(k);
       }
       e.Shear(pole, S1, S2, S3, e.Smag(1), e.Smag(2), e.Smag(3), direction, T, N);
-      if (ws.bSlipTendency) {
+      if (ws.Display.Method.SlipTendency) {
         if (TsMax > 0 && N > 0) TsN = T / N / TsMax;
         colour = functions.SlipTendencyColor(TsN);
         label(9).Caption(PaddedCoordText(Pl, Az) + " TsN:" + Decimals2(TsN));
-      } else if (ws.bDilationTendency) {
+      } else if (ws.Display.Method.DilationTendency) {
         if (s1 - s3 > 0) TdN = (s1 - N) / (s1 - s3);
         colour = functions.SlipTendencyColor(TdN);
         label(9).Caption(PaddedCoordText(Pl, Az) + " TdN:" + Decimals2(TdN));
@@ -238,7 +238,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     case 6: {
       // 9. The optimisation net: the axis drag, or the datum and the grab of an axis.
       cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-      if (intAxisToRotate > 0 && !ws.bLateralProjection) {
+      if (intAxisToRotate > 0 && !ws.Display.Net.LateralProjection) {
         e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
         label(3).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
                          " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
@@ -256,10 +256,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       if (IntClosestDataRow >= 0) {
         label(1).Caption(coord);
       } else {
-        intAxisToRotate = ws.bLateralProjection ? 0 : -IntClosestDataRow;
+        intAxisToRotate = ws.Display.Net.LateralProjection ? 0 : -IntClosestDataRow;
         IntClosestDataRow = 0;
         label(1).Caption(coord);
-        if (!ws.bLateralProjection) e.RotationAxisSet();
+        if (!ws.Display.Net.LateralProjection) e.RotationAxisSet();
       }
       break;
     }
@@ -267,8 +267,8 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       if (bMohrMouseDown) {
         IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
         std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
-        if (ws.bSlipTendency) text += " TsN: " + Decimals2(TsN);
-        else if (ws.bDilationTendency) text += " TdN: " + Decimals2(TdN);
+        if (ws.Display.Method.SlipTendency) text += " TsN: " + Decimals2(TsN);
+        else if (ws.Display.Method.DilationTendency) text += " TdN: " + Decimals2(TdN);
         label(9).Caption(text);
       } else {
         IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
@@ -320,7 +320,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       ws.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
       return;
     case 6:
-      label(3).Caption(base() + "  F" + std::to_string(ws.intOptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
+      label(3).Caption(base() + "  F" + std::to_string(ws.MethodOptions.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
     case 8: {
       label(3).Caption(base());

@@ -229,7 +229,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.RoseTag = picture.Tag();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = "F" + std::to_string(ws.intOptimFct);
+    ctx.Function = "F" + std::to_string(ws.MethodOptions.OptimFct);
     std::string path;
     if (ws.DataSheet)
       path = ws.DataSheet->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
@@ -334,7 +334,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = "F" + std::to_string(ws.intOptimFct);
+    ctx.Function = "F" + std::to_string(ws.MethodOptions.OptimFct);
     // The files in the table's order; vector texts are written to temporary files side by side,
     // then put in place one by one, so that the first failure still ends the export with the
     // earlier files complete and the later ones untouched.

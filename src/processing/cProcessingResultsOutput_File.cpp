@@ -205,7 +205,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
     cProcessingShearInterface& e = ws.ShearEngine();
     const cResultTexts& r = e.ShownResults();
     auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
-    const std::string f = "F" + std::to_string(ws.intOptimFct);
+    const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
     auto axis = [&e](int k) {
       cOrvaneFunctions fn;
       return fn.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);

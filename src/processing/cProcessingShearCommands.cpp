@@ -150,7 +150,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 // follow.
 void cProcessingShearCommands::ApplyMinorSubsetButtons() {
   // The worksheet's own selection applied as the subset-selection dialog applies one.
-  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.SubsetLabels, ws.SubsetSelects, ws.SubsetColors, true);
+  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.SubsetLabels, ws.SubsetSelects, ws.Display.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----

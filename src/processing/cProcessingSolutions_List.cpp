@@ -326,34 +326,34 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   if (tag == "PBT   ") {
     ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(InitDataAt(k));
     ws.strProcessingOptionsPBT = ProcessParam(k);
-    Flag(f, 2, ws.bWeighting);
-    Whole(f, 3, ws.intWeightingMode, 0, 2);
-    Real(f, 4, ws.sngLimitConeAngle);
-    Flag(f, 5, ws.bAutoLimitConeAngle);
+    Flag(f, 2, ws.MethodOptions.Weighting);
+    Whole(f, 3, ws.MethodOptions.WeightingMode, 0, 2);
+    Real(f, 4, ws.Display.Stat.LimitAngle);
+    Flag(f, 5, ws.Display.Stat.AutoLimitAngle);
     if (ws.bDialogProcessingOptionsLoaded()) {
       frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
-      d.IndexRejectedData(ws.intIndexRejectedData);
-      d.Weighting(ws.bWeighting);
-      d.WeightingMode(ws.intWeightingMode);
-      d.LimitAngle(ws.sngLimitConeAngle);
-      d.AutoLimitConeAngle(ws.bAutoLimitConeAngle);
+      d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
+      d.Weighting(ws.MethodOptions.Weighting);
+      d.WeightingMode(ws.MethodOptions.WeightingMode);
+      d.LimitAngle(ws.Display.Stat.LimitAngle);
+      d.AutoLimitConeAngle(ws.Display.Stat.AutoLimitAngle);
     }
   } else if (tag == "Dieder") {
     ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(InitDataAt(k));
     ws.strProcessingOptionsDieder = ProcessParam(k);
-    Flag(f, 2, ws.bWeighting);
-    Whole(f, 3, ws.intWeightingMode, 0, 2);
-    Flag(f, 4, ws.bSmoothing);
-    Flag(f, 6, ws.bFaultsAsMJoint);
-    Whole(f, 7, ws.intDiederConeAngle, -32768, 32767);
+    Flag(f, 2, ws.MethodOptions.Weighting);
+    Whole(f, 3, ws.MethodOptions.WeightingMode, 0, 2);
+    Flag(f, 4, ws.MethodOptions.Smoothing);
+    Flag(f, 6, ws.MethodOptions.FaultsAsMJoint);
+    Whole(f, 7, ws.MethodOptions.DiederConeAngle, -32768, 32767);
     if (ws.bDialogProcessingOptionsLoaded()) {
       frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
-      d.IndexRejectedData(ws.intIndexRejectedData);
-      d.Weighting(ws.bWeighting);
-      d.WeightingMode(ws.intWeightingMode);
-      d.Smoothing(ws.bSmoothing);
-      d.FaultsAsMJoint(ws.bFaultsAsMJoint);
-      d.DiederConeAngle(ws.intDiederConeAngle);
+      d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
+      d.Weighting(ws.MethodOptions.Weighting);
+      d.WeightingMode(ws.MethodOptions.WeightingMode);
+      d.Smoothing(ws.MethodOptions.Smoothing);
+      d.FaultsAsMJoint(ws.MethodOptions.FaultsAsMJoint);
+      d.DiederConeAngle(ws.MethodOptions.DiederConeAngle);
     }
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(k);
@@ -365,34 +365,34 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       forms::TryStep([&] { ws.oProcessingMohrInterface->StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]); });
     ws.Ctl<forms::TextBox>("txtShear", 0).Text(InitDataAt(k));
     ws.strProcessingOptionsOptim = ProcessParam(k);
-    Flag(f, 2, ws.bWeighting);
-    Whole(f, 3, ws.intWeightingMode, 0, 2);
-    Flag(f, 4, ws.bSmoothing);
-    Flag(f, 5, ws.bFaultsAsNISDJoint);
-    Flag(f, 6, ws.bFaultsAsMJoint);
-    Real(f, 7, ws.sngShearIFA);
-    Real(f, 8, ws.sngShearCOH);
-    Whole(f, 9, ws.intOptimFct, 1, 13);
-    Real(f, 10, ws.sngFctRatio);
-    Whole(f, 11, ws.intFctExp, -32768, 32767);
-    Real(f, 12, ws.sngFctMax);
-    Whole(f, 13, ws.intFctVariabilityPercent, -32768, 32767);
+    Flag(f, 2, ws.MethodOptions.Weighting);
+    Whole(f, 3, ws.MethodOptions.WeightingMode, 0, 2);
+    Flag(f, 4, ws.MethodOptions.Smoothing);
+    Flag(f, 5, ws.MethodOptions.FaultsAsNISDJoint);
+    Flag(f, 6, ws.MethodOptions.FaultsAsMJoint);
+    Real(f, 7, ws.MethodOptions.ShearIFA);
+    Real(f, 8, ws.MethodOptions.ShearCOH);
+    Whole(f, 9, ws.MethodOptions.OptimFct, 1, 13);
+    Real(f, 10, ws.MethodOptions.FctRatio);
+    Whole(f, 11, ws.MethodOptions.FctExp, -32768, 32767);
+    Real(f, 12, ws.MethodOptions.FctMax);
+    Whole(f, 13, ws.MethodOptions.FctVariabilityPercent, -32768, 32767);
     for (int s = 0; s <= 3; ++s) {
-      bool use = ws.UseSlipSenses[static_cast<std::size_t>(s)];
+      bool use = ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)];
       Flag(f, static_cast<std::size_t>(14 + s), use);
-      ws.UseSlipSenses[static_cast<std::size_t>(s)] = use;
+      ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)] = use;
     }
-    const std::string fct = "F" + std::to_string(ws.intOptimFct);
+    const std::string fct = "F" + std::to_string(ws.MethodOptions.OptimFct);
     forms::TryStep([&] { ws.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22, fct); });
     forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 57).Caption(fct); });
-    forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean F" + std::to_string(ws.intOptimFct) + " +"); });
+    forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean F" + std::to_string(ws.MethodOptions.OptimFct) + " +"); });
     {
       forms::QuietGuard quiet(ws.flags.bControlInitializing);
       for (int i = 2; i <= 6; ++i)
-        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(ws.bWeighting ? 1 : 0);
+        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(ws.MethodOptions.Weighting ? 1 : 0);
       for (int i = 0; i <= 1; ++i)
-        if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cboFct", i)); list && ws.intOptimFct - 1 < list->ListCount())
-          list->ListIndex(ws.intOptimFct - 1);
+        if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cboFct", i)); list && ws.MethodOptions.OptimFct - 1 < list->ListCount())
+          list->ListIndex(ws.MethodOptions.OptimFct - 1);
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
         ws.Ctl<forms::CheckBox>("chkSymmetry").Value(symmetry != 0.0f ? 1 : 0);
@@ -402,20 +402,20 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     ws.flags.bControlInitializing = false;
     if (ws.bDialogProcessingOptionsLoaded()) {
       frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
-      d.IndexRejectedData(ws.intIndexRejectedData);
-      d.Weighting(ws.bWeighting);
-      d.WeightingMode(ws.intWeightingMode);
-      d.Smoothing(ws.bSmoothing);
-      d.FaultsAsNISDJoint(ws.bFaultsAsNISDJoint);
-      d.FaultsAsMJoint(ws.bFaultsAsMJoint);
-      d.ShearIFA(ws.sngShearIFA);
-      d.ShearCOH(ws.sngShearCOH);
-      d.OptimFct(ws.intOptimFct);
-      d.FctRatio(ws.sngFctRatio);
-      d.FctExp(ws.intFctExp);
-      d.FctMax(ws.sngFctMax);
-      d.FctVariabilityPercent(ws.intFctVariabilityPercent);
-      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, ws.UseSlipSenses[static_cast<std::size_t>(s)]);
+      d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
+      d.Weighting(ws.MethodOptions.Weighting);
+      d.WeightingMode(ws.MethodOptions.WeightingMode);
+      d.Smoothing(ws.MethodOptions.Smoothing);
+      d.FaultsAsNISDJoint(ws.MethodOptions.FaultsAsNISDJoint);
+      d.FaultsAsMJoint(ws.MethodOptions.FaultsAsMJoint);
+      d.ShearIFA(ws.MethodOptions.ShearIFA);
+      d.ShearCOH(ws.MethodOptions.ShearCOH);
+      d.OptimFct(ws.MethodOptions.OptimFct);
+      d.FctRatio(ws.MethodOptions.FctRatio);
+      d.FctExp(ws.MethodOptions.FctExp);
+      d.FctMax(ws.MethodOptions.FctMax);
+      d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
+      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)]);
     }
   }
 }

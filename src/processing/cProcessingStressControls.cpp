@@ -68,10 +68,10 @@ void cProcessingStressControls::Capture() {
   for (int i = 0; i <= 1; ++i)
     ed.UsedDataRatio[static_cast<std::size_t>(i)] = ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption();
   ed.ApplyVisible = ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible();
-  ed.sngShearIFA = ws.sngShearIFA;
-  ed.sngShearCOH = ws.sngShearCOH;
-  ed.bDrawAxisLegend = ws.bDrawAxisLegend;
-  ed.bLegendFull = ws.bLegendFull;
+  ed.sngShearIFA = ws.MethodOptions.ShearIFA;
+  ed.sngShearCOH = ws.MethodOptions.ShearCOH;
+  ed.bDrawAxisLegend = ws.Display.Stress.DrawAxisLegend;
+  ed.bLegendFull = ws.Display.Net.LegendFull;
 }
 
 void cProcessingStressControls::Mirror() {
@@ -101,8 +101,8 @@ void cProcessingStressControls::Mirror() {
   for (int i = 0; i <= 1; ++i)
     ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption(ed.UsedDataRatio[static_cast<std::size_t>(i)]);
   ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible(ed.ApplyVisible);
-  ws.sngShearIFA = ed.sngShearIFA;
-  ws.sngShearCOH = ed.sngShearCOH;
+  ws.MethodOptions.ShearIFA = ed.sngShearIFA;
+  ws.MethodOptions.ShearCOH = ed.sngShearCOH;
 }
 
 void cProcessingStressControls::Wire() {
@@ -372,8 +372,8 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShearSHmaxValue", 1))) l->Caption("");
       break;
     case Step::FrictionSettings:
-      ws.sngShearIFA = oStressEditor->sngShearIFA;
-      ws.sngShearCOH = oStressEditor->sngShearCOH;
+      ws.MethodOptions.ShearIFA = oStressEditor->sngShearIFA;
+      ws.MethodOptions.ShearCOH = oStressEditor->sngShearCOH;
       ws.FrictionCohesionChanged();
       break;
     case Step::DrawMohr: ws.Trace("Shear.DrawMohr"); e.DrawMohr(); break;

@@ -65,13 +65,13 @@ frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
 
 void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   frmDialog_SeparateFSD& d = *dialog_;
-  d.MisfitFunction("F" + std::to_string(ws.intOptimFct));
-  d.ShearCOH(ws.sngShearCOH);
-  d.shearFctMax(ws.sngShearFctMax);
-  d.ShearIFA(ws.sngShearIFA);
-  d.IndexRejectedData(std::to_string(ws.intIndexRejectedData));
+  d.MisfitFunction("F" + std::to_string(ws.MethodOptions.OptimFct));
+  d.ShearCOH(ws.MethodOptions.ShearCOH);
+  d.shearFctMax(ws.MethodOptions.ShearFctMax);
+  d.ShearIFA(ws.MethodOptions.ShearIFA);
+  d.IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
   d.FilePathName(ws.strFilePathName);
-  d.FctVariabilityPercent(ws.intFctVariabilityPercent);
+  d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
   d.ZOrder(0);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSense(i));
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
@@ -95,15 +95,15 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
       e.SetUseSlipSense(i, d.UseSlipSense(i));
     }
   });
-  ws.sngShearCOH = d.ShearCOH();
-  ws.sngShearFctMax = d.shearFctMax();
-  ws.sngShearIFA = d.ShearIFA();
-  ws.intFctVariabilityPercent = d.FctVariabilityPercent();
+  ws.MethodOptions.ShearCOH = d.ShearCOH();
+  ws.MethodOptions.ShearFctMax = d.shearFctMax();
+  ws.MethodOptions.ShearIFA = d.ShearIFA();
+  ws.MethodOptions.FctVariabilityPercent = d.FctVariabilityPercent();
   forms::TryStep([&] {
-    ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.sngShearIFA));
-    ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.sngShearCOH));
-    ws.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.sngShearIFA)));
-    ws.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.sngShearCOH)));
+    ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA));
+    ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH));
+    ws.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearIFA)));
+    ws.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearCOH)));
   });
   forms::TryStep([&] {
     auto flag = [](bool v) { return std::string(v ? "True" : "False"); };
@@ -113,10 +113,10 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
                    {section, "UseSlipSenseForC", flag(ws.UseSlipSense(1))},
                    {section, "UseSlipSenseForP", flag(ws.UseSlipSense(2))},
                    {section, "UseSlipSenseForS", flag(ws.UseSlipSense(3))},
-                   {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(ws.sngShearCOH)},
-                   {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(ws.sngShearIFA)},
-                   {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(ws.sngShearFctMax)},
-                   {section, "FctVariabilityPercent", std::to_string(ws.intFctVariabilityPercent)}});
+                   {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH)},
+                   {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA)},
+                   {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearFctMax)},
+                   {section, "FctVariabilityPercent", std::to_string(ws.MethodOptions.FctVariabilityPercent)}});
   });
   ws.RepositionLoadedFormsInFront();
   forms::TryStep([&] { ws.sstProcessing_Click(bMohr ? -3 : 1); });
@@ -307,7 +307,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   std::string movPlane, auxPlane, exclusion;
   {
     auto dialog = std::make_unique<frmDialog_FocalPlanes>();
-    dialog->IndexRejectedData(std::to_string(ws.intIndexRejectedData));
+    dialog->IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
     dialog->ZOrder(0);
     dialog->Show(forms::vbModal);
     if (dialog->Response != "OK") {

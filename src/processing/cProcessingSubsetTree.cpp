@@ -42,7 +42,7 @@ void cProcessingSubsetTree::UsedNodes(std::array<bool, 100>& sets, std::vector<b
 }
 
 void cProcessingSubsetTree::RejectedBackColor(forms::TreeNode& node) const {
-  node.BackColor(node.Key().back() == static_cast<char>('0' + sheet.intIndexRejectedData) ? 0x0000FF : 0xFFFFFF);
+  node.BackColor(node.Key().back() == static_cast<char>('0' + sheet.MethodOptions.IndexRejectedData) ? 0x0000FF : 0xFFFFFF);
 }
 
 void cProcessingSubsetTree::SetMinorGroupButtons() {
@@ -57,7 +57,7 @@ void cProcessingSubsetTree::SetMinorGroupButtons() {
 
 void cProcessingSubsetTree::Fill() {
   auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
-  const int rejected = sheet.intIndexRejectedData;
+  const int rejected = sheet.MethodOptions.IndexRejectedData;
   std::array<bool, 100> sets{};
   std::vector<bool> nodes;
   UsedNodes(sets, nodes);

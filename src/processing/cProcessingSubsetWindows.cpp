@@ -39,7 +39,7 @@ void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   frmDialog_StatAssessIndexes& d = *fDialog_StatAssessIndexes;
   intStatAssessIndex = Index;
-  d.IndexRejectedData(std::to_string(ws.intIndexRejectedData));
+  d.IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
   if (!d.IsLoaded()) d.LoadForm();
   d.Index(Index);
   d.Subsets(ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() + 1);
@@ -147,9 +147,9 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
     const auto k = static_cast<std::size_t>(i);
     d.SubsetLabel(i, ws.SubsetLabels[k]);
     d.SubsetSelect(i, ws.SubsetSelects[k]);
-    d.SubsetColor(i, static_cast<long>(ws.SubsetColors[k]));
+    d.SubsetColor(i, static_cast<long>(ws.Display.Subsets.Colors[k]));
   }
-  d.ColorBySubset(ws.bColorBySubset);
+  d.ColorBySubset(ws.Display.Subsets.ColorBySubset);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
   d.FilePathName(ws.strFilePathName);
@@ -168,5 +168,5 @@ void cProcessingSubsetWindows::PushSubsetSelectToWindow(int j) {
 
 void cProcessingSubsetWindows::PushColorBySubsetToWindow() {
   if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
-  fDialog_SubsetSelection->ColorBySubset(ws.bColorBySubset);
+  fDialog_SubsetSelection->ColorBySubset(ws.Display.Subsets.ColorBySubset);
 }

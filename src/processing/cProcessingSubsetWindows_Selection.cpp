@@ -104,17 +104,17 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
     const auto s = static_cast<std::size_t>(i);
     ws.oSubsetTree.SubsetLabel(i, Label[s]);
     ws.oSubsetTree.SubsetSelect(i, Select[s]);
-    ws.SubsetColors[s] = Color[s];
+    ws.Display.Subsets.Colors[s] = Color[s];
   }
   ws.oSubsetTree.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
-  ws.bColorBySubset = ColorBySubset;
+  ws.Display.Subsets.ColorBySubset = ColorBySubset;
   if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptionsDialog())
-    ws.GraphicOptionsDialog()->Option("ColorBySubset", ws.bColorBySubset ? -1 : 0);
-  if (ws.bColorBySubset) ws.bColorByFrohlich = false;
+    ws.GraphicOptionsDialog()->Option("ColorBySubset", ws.Display.Subsets.ColorBySubset ? -1 : 0);
+  if (ws.Display.Subsets.ColorBySubset) ws.Display.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
-  ws.Ctl<forms::CheckBox>("chkRose", 6).Value(ws.bColorBySubset ? vb::vbChecked : vb::vbUnchecked);
-  ws.Ctl<forms::CheckBox>("chkRose", 7).Value(ws.bColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
+  ws.Ctl<forms::CheckBox>("chkRose", 6).Value(ws.Display.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
+  ws.Ctl<forms::CheckBox>("chkRose", 7).Value(ws.Display.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { ws.TransferData(false); }

@@ -95,7 +95,7 @@ void cProcessingTabDriver::WipePicture(const char* name, int index) {
   auto* picture = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
   if (!picture) return;
   picture->AutoRedraw(true);
-  picture->BackColor(ws.GraphicBooleanArray[0] ? ws.GraphicLongArray[0] : forms::Color{0xFFFFFF});
+  picture->BackColor(ws.Display.Graphics.Booleans[0] ? ws.Display.Graphics.Longs[0] : forms::Color{0xFFFFFF});
   picture->AutoRedraw(false);
 }
 
@@ -198,8 +198,8 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     }
   } else {
     if (forms::Control* frame = ws.Find("fraProcessing", tab)) frame->Visible(true);
-    ws.strCommonOptions = std::to_string(ws.intIndexRejectedData) + "\t" + (ws.bWeighting ? "-1" : "0") + "\t" +
-                       std::to_string(ws.intWeightingMode);
+    ws.strCommonOptions = std::to_string(ws.MethodOptions.IndexRejectedData) + "\t" + (ws.MethodOptions.Weighting ? "-1" : "0") + "\t" +
+                       std::to_string(ws.MethodOptions.WeightingMode);
     if (tab >= 2)
       if (forms::Control* triangle = ws.Find("pctStereonet", 2)) triangle->Visible(false);
     switch (tab) {

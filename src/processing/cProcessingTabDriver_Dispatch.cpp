@@ -32,7 +32,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
     EngineSettings s = engine.Settings();
-    s.Net.Declination = ws.intDeclination;
+    s.Net.Declination = ws.Display.Net.Declination;
     engine.Settings(s);
   };
   if (tab == 4 && ws.oProcessingPBTInterface) {

@@ -64,7 +64,7 @@ EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
 void cProcessingTabDriver::SizeResultNet(const char* name, int index) {
   auto* net = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
   if (!net) return;
-  const bool side = ws.bDrawStressSymbol || ws.bDrawSubsetlegend || ws.bDrawAxisLegend || ws.bPlotHistogram;
+  const bool side = ws.Display.Stress.DrawStressSymbol || ws.Display.Net.DrawSubsetlegend || ws.Display.Stress.DrawAxisLegend || ws.Display.Stress.PlotHistogram;
   net->Width(side ? static_cast<int>(std::lround(net->Height() * 1.33)) : net->Height());
 }
 
@@ -184,7 +184,7 @@ void cProcessingTabDriver::RunRotationTab(int code) {
     forms::SkipStepFailure(e);  // An R that does not read as a number leaves the regime description as it was.
   }
 
-  const bool inserts = ws.intInsertStressSymbol <= 5 && ws.bDrawStressInsert;
+  const bool inserts = ws.Display.Stress.InsertStressSymbol <= 5 && ws.Display.Stress.DrawStressInsert;
   for (int i = 2; i <= 3; ++i)
     if (forms::Control* p = ws.Find("PctRotation", i)) p->Visible(inserts);
 
@@ -211,7 +211,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   for (int i = 0; i <= 3; ++i)
     if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
   if (!ws.LayoutState.bPBTModeSeparate)
-    if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(ws.bDrawStressInsert);
+    if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(ws.Display.Stress.DrawStressInsert);
   SetTabMenus(4, code);
 
   e.Settings(ws.Display);
@@ -287,7 +287,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
 
   if (code == -1) {
     Trace("Dieder.Weighting");
-    e.Weighting(ws.intWeightingMode, ws.bWeighting);
+    e.Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
     Trace("Dieder.DiederDrawPlot");
     e.DiederDrawPlot();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
@@ -307,7 +307,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   Trace("Dieder.TransferData");
   e.TransferData(false, false);
   Trace("Dieder.Weighting");
-  e.Weighting(ws.intWeightingMode, ws.bWeighting);
+  e.Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
   Trace("Dieder.ProcessDieder");
   e.ProcessDieder();
   Trace("Dieder.DiederDrawPlot");

@@ -132,7 +132,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   };
   auto weighting = [&] {
     Trace("Shear.Weighting");
-    e.Weighting(ws.intWeightingMode, ws.bWeighting);
+    e.Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
   };
   auto process = [&] {
     Trace("Shear.ProcessShear");

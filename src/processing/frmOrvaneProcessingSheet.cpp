@@ -159,7 +159,7 @@ void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) {
 }
 
 void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
-  intDisplayTextSize = code;
+  Display.Net.DisplayTextSize = code;
   cOrvaneFunctions functions;
   const float frameSize = static_cast<float>(functions.DisplayFontSize(code));
   static const std::pair<const char*, int> kFrames[] = {
@@ -224,11 +224,11 @@ void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
 
 void frmOrvaneProcessingSheet::MagneticDeclination(const std::string& text) {
   if (text.empty()) {
-    intDeclination = 0;
+    Display.Net.Declination = 0;
     return;
   }
   cOrvaneSub sub;
-  intDeclination = sub.MagneticDeclination(text);
+  Display.Net.Declination = sub.MagneticDeclination(text);
 }
 
 void frmOrvaneProcessingSheet::AutoUpdate(bool v) {
@@ -237,7 +237,7 @@ void frmOrvaneProcessingSheet::AutoUpdate(bool v) {
 }
 
 void frmOrvaneProcessingSheet::WeightingMode(int mode) {
-  intWeightingMode = mode;
+  MethodOptions.WeightingMode = mode;
   // The shown tab is processed again with the new weights.
   switch (CurrentTab()) {
     case 2: oProcessingRosesInterface->Options(MethodOptions); break;
@@ -251,7 +251,7 @@ void frmOrvaneProcessingSheet::WeightingMode(int mode) {
       oProcessingPBTInterface->SaveTensor();
       break;
     case 5:
-      oProcessingDiederInterface->Weighting(intWeightingMode, bWeighting);
+      oProcessingDiederInterface->Weighting(MethodOptions.WeightingMode, MethodOptions.Weighting);
       oProcessingDiederInterface->ProcessDieder();
       oProcessingDiederInterface->DiederDrawPlot();
       oProcessingDiederInterface->SaveTensor();
@@ -259,7 +259,7 @@ void frmOrvaneProcessingSheet::WeightingMode(int mode) {
     case 6:
     case 7:
     case 8:
-      oProcessingShearInterface->Weighting(intWeightingMode, bWeighting);
+      oProcessingShearInterface->Weighting(MethodOptions.WeightingMode, MethodOptions.Weighting);
       oProcessingShearInterface->ProcessShear();
       oProcessingShearInterface->SaveTensor("", "");
       break;
@@ -270,18 +270,18 @@ void frmOrvaneProcessingSheet::WeightingMode(int mode) {
 void frmOrvaneProcessingSheet::FctExp(int v) {
   if (v <= 0) v = 1;
   if (v > 5) v = 5;
-  intFctExp = v;
+  MethodOptions.FctExp = v;
   oProcessingShearInterface->Options(MethodOptions);
 }
 
 void frmOrvaneProcessingSheet::FctMax(float v) {
-  sngFctMax = v;
+  MethodOptions.FctMax = v;
   oProcessingShearInterface->Options(MethodOptions);
 }
 
 void frmOrvaneProcessingSheet::FctRatio(float v) {
   if (!(v >= 0)) v = 0;  // negative or not a number
   if (v > 1) v = 1;
-  sngFctRatio = v;
+  MethodOptions.FctRatio = v;
   oProcessingShearInterface->Options(MethodOptions);
 }

@@ -112,10 +112,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
   void AllowWarningMessages(bool v);
   void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
-  int DisplayTextSize() const { return intDisplayTextSize; }
+  int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
   void DisplayTextSize(int code);
-  void Hemisphere(bool v) { bHemisphere = v; }
-  void PROJECTION(bool v) { bProjection = v; }
+  void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
+  void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
   // The subset tree's node properties (sets 0 to 99, subsets 0 to 999; out of range throws).
   const std::string& PrimaryNodeLabel(int i) const { return oSubsetTree.PrimaryNodeLabel(i); }
@@ -154,8 +154,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void FctMax(float v);
   // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
   void FctRatio(float v);
-  void UseSlipSense(int i, bool v) { UseSlipSenses.at(Index(i, 3)) = v; }
-  bool UseSlipSense(int i) const { return UseSlipSenses.at(Index(i, 3)); }
+  void UseSlipSense(int i, bool v) { MethodOptions.UseSlipSense.at(Index(i, 3)) = v; }
+  bool UseSlipSense(int i) const { return MethodOptions.UseSlipSense.at(Index(i, 3)); }
   int nSolutions() const { return solutions_.Count(); }
   void nSolutions(int n) { solutions_.Count(n); }
 
@@ -177,21 +177,21 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Bounds of the name array (for tests and the data worksheet's save): count of elements.
   int SolutionNameCount() const { return solutions_.NameCount(); }
 
-  void GraphicBooleans(int i, bool v) { GraphicBooleanArray.at(Index(i, 31)) = v; }
-  bool GraphicBooleans(int i) const { return GraphicBooleanArray.at(Index(i, 31)); }
-  void GraphicIntegers(int i, int v) { GraphicIntegerArray.at(Index(i, 31)) = v; }
-  int GraphicIntegers(int i) const { return GraphicIntegerArray.at(Index(i, 31)); }
-  void GraphicSingles(int i, float v) { GraphicSingleArray.at(Index(i, 31)) = v; }
-  float GraphicSingles(int i) const { return GraphicSingleArray.at(Index(i, 31)); }
-  void GraphicLongs(int i, forms::Color v) { GraphicLongArray.at(Index(i, 31)) = v; }
-  forms::Color GraphicLongs(int i) const { return GraphicLongArray.at(Index(i, 31)); }
+  void GraphicBooleans(int i, bool v) { Display.Graphics.Booleans.at(Index(i, 31)) = v; }
+  bool GraphicBooleans(int i) const { return Display.Graphics.Booleans.at(Index(i, 31)); }
+  void GraphicIntegers(int i, int v) { Display.Graphics.Integers.at(Index(i, 31)) = v; }
+  int GraphicIntegers(int i) const { return Display.Graphics.Integers.at(Index(i, 31)); }
+  void GraphicSingles(int i, float v) { Display.Graphics.Singles.at(Index(i, 31)) = v; }
+  float GraphicSingles(int i) const { return Display.Graphics.Singles.at(Index(i, 31)); }
+  void GraphicLongs(int i, forms::Color v) { Display.Graphics.Longs.at(Index(i, 31)) = v; }
+  forms::Color GraphicLongs(int i) const { return Display.Graphics.Longs.at(Index(i, 31)); }
 
   void SubsetLabel(int j, const std::string& v) { oSubsetTree.SubsetLabel(j, v); }
   const std::string& SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
   void SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
   bool SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
-  void SubsetColor(int j, forms::Color v) { SubsetColors.at(Index(j, 9)) = v; }
-  forms::Color SubsetColor(int j) const { return SubsetColors.at(Index(j, 9)); }
+  void SubsetColor(int j, forms::Color v) { Display.Subsets.Colors.at(Index(j, 9)) = v; }
+  forms::Color SubsetColor(int j) const { return Display.Subsets.Colors.at(Index(j, 9)); }
 
   // ---- Processing grid -----------------------------------------------------------------------
   // The text of column c of row r of the data worksheet's grid.
@@ -757,35 +757,20 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Fields ----------------------------------------------------------------------------------
   // Public fields other objects read and write directly (without the setters' checks).
   // The display settings the engines draw with, held here once and handed to each engine before
-  // a run. The names below that refer into it are the ones the worksheet's code has always used.
+  // a run.
   EngineSettings Display;
   // The method options, held once and handed to the engines with the display settings. The
   // worksheet's limiting cone angle and its automatic choice live in Display.Stat (the statistics
   // nets draw with them); the value's own two are the options dialog's.
   ProcessingOptionValues MethodOptions;
   int intAutoRefreshLimit = 0;
-  bool& bHemisphere = Display.Net.Hemisphere;
-  bool& bProjection = Display.Net.PROJECTION;
-  int& intWeightingMode = MethodOptions.WeightingMode;
-  bool& bWeighting = MethodOptions.Weighting;
-  int& intFctExp = MethodOptions.FctExp;
-  float& sngFctMax = MethodOptions.FctMax;
-  float& sngFctRatio = MethodOptions.FctRatio;
   cProcessingSheetFlags flags;  // bAutoUpdate, bUpdate, bControlInitializing and the quiet flags
 
   bool bAllowFloatingFrames = false;
   bool bAllowWarningMessages = false;
   bool bAllowWarningMessages2 = false;
-  int& intDisplayTextSize = Display.Net.DisplayTextSize;
-  int& intDeclination = Display.Net.Declination;
   bool bUncertaintiesAfterOptim = false;
-  std::array<bool, 4>& UseSlipSenses = MethodOptions.UseSlipSense;
 
-  std::array<bool, 32>& GraphicBooleanArray = Display.Graphics.Booleans;
-  std::array<int, 32>& GraphicIntegerArray = Display.Graphics.Integers;
-  std::array<float, 32>& GraphicSingleArray = Display.Graphics.Singles;
-  std::array<forms::Color, 32>& GraphicLongArray = Display.Graphics.Longs;
-  std::array<forms::Color, 10>& SubsetColors = Display.Subsets.Colors;
 
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
@@ -811,86 +796,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::array<std::string, 10>& SubsetLabels = oSubsetTree.SubsetLabelArray();
   const std::array<bool, 10>& SubsetSelects = oSubsetTree.SubsetSelectArray();
   bool SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
-  int& intIndexRejectedData = MethodOptions.IndexRejectedData;
-  bool& bDataColorPalette = Display.Net.DataColorPalette;
-  bool& bShearHistoFunction = Display.Method.ShearHistoFunction;
-  bool& bSlipTendency = Display.Method.SlipTendency;
   float sngRPrime = 0;
 
   // Processing and display options read from the settings when the worksheet loads.
-  forms::Color& lngS1ArrowColor = Display.Stress.S1ArrowColor;
-  forms::Color& lngS2ArrowColor = Display.Stress.S2ArrowColor;
-  forms::Color& lngS3ArrowColor = Display.Stress.S3ArrowColor;
-  bool& bDefaultColor = Display.Stress.DefaultColor;
-  forms::Color& lngCountingGridColor = Display.Method.CountingGridColor;
-  forms::Color& lngNetRoseColor = Display.Rose.NetRoseColor;
-  forms::Color& lngNetGridColor = Display.Net.NetGridColor;
-  forms::Color& lngNetRoseLineamentColor = Display.Rose.NetRoseLineamentColor;
-  forms::Color& lngMohrBackColor = Display.Method.MohrBackColor;
-  forms::Color& lngFrohlichBackColor = Display.Net.FrohlichBackColor;
-  bool& bPlotData = Display.Net.PlotData;
-  bool& bTangentLineation = Display.Net.TangentLineation;
-  bool& bDisplaySlipDirections = Display.Net.DisplaySlipDirections;
-  bool& bDisplayPoles = Display.Net.DisplayPoles;
-  bool& bDisplayGreatCircles = Display.Net.DisplayGreatCircles;
-  bool& bDisplayPBTaxes = Display.Net.DisplayPBTaxes;
-  bool& bDisplayPaxis = Display.Net.DisplayPaxis;
-  bool& bDisplayBaxis = Display.Net.DisplayBaxis;
-  bool& bDisplayTaxis = Display.Net.DisplayTaxis;
-  bool& bDisplaySHmax = Display.Net.DisplaySHmax;
-  bool& bDisplayShmin = Display.Net.DisplayShmin;
-  bool& bUseAllData = Display.Net.UseAllData;
-  bool& bLegendFull = Display.Net.LegendFull;
-  bool& bDisplayMagNorth = Display.Net.DisplayMagNorth;
-  bool& bDrawSubsetlegend = Display.Net.DrawSubsetlegend;
-  bool& bDisplayDetails = Display.Net.DisplayDetails;
-  bool& bDisplayTitle = Display.Net.DisplayTitle;
-  bool& bLateralProjection = Display.Net.LateralProjection;
-  bool& bDistributionUncertainties = Display.Net.DistributionUncertainties;
-  int& intInsertStressSymbol = Display.Stress.InsertStressSymbol;
-  bool& bInsertStandardDeviation = Display.Stress.InsertStandardDeviation;
-  bool& bNetGrid = Display.Net.NetGrid;
-  bool& bDisplayMohrDomains = Display.Method.DisplayMohrDomains;
-  bool& bDisplayFrohlichTriangle = Display.Net.DisplayFrohlichTriangle;
-  bool& bSmoothing = MethodOptions.Smoothing;
-  bool& bAutoLimitConeAngle = Display.Stat.AutoLimitAngle;
-  int& intDiederConeAngle = MethodOptions.DiederConeAngle;
-  bool& bFaultsAsMJoint = MethodOptions.FaultsAsMJoint;
-  bool& bFaultsAsNISDJoint = MethodOptions.FaultsAsNISDJoint;
-  int& intFctVariabilityPercent = MethodOptions.FctVariabilityPercent;
-  float& sngShearIFA = MethodOptions.ShearIFA;
-  float& sngShearCOH = MethodOptions.ShearCOH;
-  float& sngShearFctMax = MethodOptions.ShearFctMax;
-  int& intOptimFct = MethodOptions.OptimFct;
-  bool& bUncertainties = Display.Net.Uncertainties;
-  bool& bStandardDeviation = Display.Net.StandardDeviation;
-  bool& bFrequencyBars = Display.Net.FrequencyBars;
-  bool& bAxisUncertainties = Display.Net.AxisUncertainties;
-  bool& bDilationTendency = Display.Method.DilationTendency;
-  bool& bPlotMeanAxis = Display.Stat.PlotMeanAxis;
-  bool& bDrawStressAxis = Display.Stress.DrawStressAxis;
-  bool& bDrawStressArrows = Display.Stress.DrawStressArrows;
-  bool& bDrawStressSymbol = Display.Stress.DrawStressSymbol;
-  bool& bDrawStressInsert = Display.Stress.DrawStressInsert;
-  bool& bDrawAxisLegend = Display.Stress.DrawAxisLegend;
-  bool& bPlotHistogram = Display.Stress.PlotHistogram;
-  bool& bPlotGrid = Display.Method.PlotGrid;
-  bool& bDiederColorScale = Display.Method.DiederColorScale;
-  bool& bNetRoseBG = Display.Rose.NetRoseBG;
-  bool& bRosesDisplayPoles = Display.Rose.RosesDisplayPoles;
-  bool& bRoseProjection = Display.Rose.RoseProjection;
-  bool& bRoseType = Display.Rose.RoseType;
-  bool& bRoseMovingAverageWeighting = Display.Rose.RoseMovingAverageWeighting;
-  int& intRoseAperture = Display.Rose.RoseAperture;
-  float& sngRoseWeightingFactor = Display.Rose.RoseWeightingFactor;
-  int& intRoseBinSize = Display.Rose.RoseBinSize;
-  bool& bRoseBySubset = Display.Rose.RoseBySubset;
-  bool& bNetRoseLineament = Display.Rose.NetRoseLineament;
-  int& intNetRoseOrder = Display.Rose.NetRoseOrder;
-  bool& bColorBySubset = Display.Subsets.ColorBySubset;
-  bool& bColorByFrohlich = Display.Subsets.ColorByFrohlich;
-  float& sngLimitConeAngle = Display.Stat.LimitAngle;
-  float& sngIntersectionAngle = Display.Stat.IntersectionAngle;
 
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
   // The solution list: entry 0 the current solution, 1 "Define a new solution", k + 1 solution k.

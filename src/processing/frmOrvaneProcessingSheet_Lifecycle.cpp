@@ -141,8 +141,8 @@ void frmOrvaneProcessingSheet::Form_MouseMove() { RepositionLoadedFormsInFront()
 void frmOrvaneProcessingSheet::Form_Terminate() {
   SettingsStore& store = Services::settings();
   const std::string app = "Orvane";
-  store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(intIndexRejectedData));
+  store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(MethodOptions.IndexRejectedData));
   store.SaveSetting(app, "ProcessingOptions", "SortResults", bSortResults ? "True" : "False");
   store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", bSortResultsAscending ? "True" : "False");
-  store.SaveSetting(app, "ProcessingOptions", "SlipTendency", bSlipTendency ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SlipTendency", Display.Method.SlipTendency ? "True" : "False");
 }

@@ -47,7 +47,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
   oSubsetTree.SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
-  ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), intIndexRejectedData, 9);
+  ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
   ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), bSortResults, false);
   ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"), bSortResultsAscending, false);
   strActiveTitle = "Results";
@@ -79,7 +79,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   CreateGraphicDialogs();
   CreateSeparationDialog();
   oProcessingShearInterface->TensorNoChange = true;
-  const std::string rejected = std::to_string(intIndexRejectedData);
+  const std::string rejected = std::to_string(MethodOptions.IndexRejectedData);
   {
     DiederOptions dieder = oProcessingDiederInterface->Options();
     dieder.IndexRejectedData = rejected;
@@ -168,7 +168,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {
-  const std::string caption = "&Reject current data (->" + std::to_string(intIndexRejectedData) + ")";
+  const std::string caption = "&Reject current data (->" + std::to_string(MethodOptions.IndexRejectedData) + ")";
   Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
   Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
   Ctl<forms::Menu>("mnuViewSortResultsAscending").Checked(bSortResultsAscending);
@@ -176,7 +176,7 @@ void frmOrvaneProcessingSheet::AfterLoad() {
   Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible(bSortResults);
   for (const char* name : {"mnuEditPaste", "mnuEditUndo", "mnuEditSep0", "mnuEditPasteStressParameters"})
     Ctl<forms::Menu>(name).Visible(false);
-  const forms::Color back = GraphicBooleanArray[0] ? GraphicLongArray[0] : 0xFFFFFFu;
+  const forms::Color back = Display.Graphics.Booleans[0] ? Display.Graphics.Longs[0] : 0xFFFFFFu;
   std::vector<forms::PictureBox*> pictures;
   for (int i = 0; i <= 2; ++i) pictures.push_back(&Ctl<forms::PictureBox>("pctShearStereonet", i));
   pictures.push_back(&Ctl<forms::PictureBox>("pctMohr"));

@@ -424,8 +424,8 @@ TEST_F(DiederTab, TendencySwitchesGoInPairsAndExcludeEachOther) {
     for (int i : c.cleared) EXPECT_EQ(Check(i).Value(), forms::vbUnchecked) << i;
     for (int i = 8; i <= 17; ++i) EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbUnchecked) << i;
     EXPECT_EQ(caption.Caption(), c.on);
-    EXPECT_EQ(sheet.bSlipTendency, c.index <= 1);
-    EXPECT_EQ(sheet.bDilationTendency, c.index >= 2);
+    EXPECT_EQ(sheet.Display.Method.SlipTendency, c.index <= 1);
+    EXPECT_EQ(sheet.Display.Method.DilationTendency, c.index >= 2);
     EXPECT_EQ(commands, (std::vector<std::pair<int, bool>>{{-5, true}}));
     EXPECT_FALSE(sheet.flags.bAutoUpdate) << "the update mode is given back";
     EXPECT_FALSE(sheet.flags.bControlInitializing);
@@ -434,7 +434,7 @@ TEST_F(DiederTab, TendencySwitchesGoInPairsAndExcludeEachOther) {
     Check(c.twin).Value(forms::vbUnchecked);
     EXPECT_EQ(Check(c.index).Value(), forms::vbUnchecked);
     EXPECT_EQ(caption.Caption(), "Stereogram");
-    EXPECT_FALSE(sheet.bSlipTendency || sheet.bDilationTendency);
+    EXPECT_FALSE(sheet.Display.Method.SlipTendency || sheet.Display.Method.DilationTendency);
   }
 }
 

@@ -92,9 +92,9 @@ TEST(GraphicOptions, TheWorksheetMakesItsOwnDialogsAndOffersBothCommands) {
 
 TEST(GraphicOptions, OpeningHandsTheOptionsAndShowsTheTabsPage) {
   Sheet s("/data/Site12.OVX");
-  s.fx.sheet.bColorByFrohlich = true;
-  s.fx.sheet.lngNetGridColor = 0x123456;
-  s.fx.sheet.intInsertStressSymbol = 5;
+  s.fx.sheet.Display.Subsets.ColorByFrohlich = true;
+  s.fx.sheet.Display.Net.NetGridColor = 0x123456;
+  s.fx.sheet.Display.Stress.InsertStressSymbol = 5;
   struct Case { int tab, page, tabAfter; };
   for (Case c : {Case{1, 0, 1}, Case{6, 5, 6}, Case{7, 5, 7}, Case{8, 6, 8}, Case{9, 7, 9}}) {
     s.Tab(c.tab);
@@ -126,8 +126,8 @@ TEST(GraphicOptions, OpeningHandsTheOptionsAndShowsTheTabsPage) {
 TEST(GraphicOptions, ApplyReachesEveryLoadedWorksheetTheOwnOptionsOnlyTheApplyingOne) {
   Sheet a("/d/A.ovx"), b("/d/B.ovx");
   b.fx.sheet.Hide();  // a data worksheet whose processing worksheet was never opened
-  b.fx.sheet.lngMohrBackColor = 0x111111;
-  b.fx.sheet.bColorBySubset = false;
+  b.fx.sheet.Display.Method.MohrBackColor = 0x111111;
+  b.fx.sheet.Display.Subsets.ColorBySubset = false;
   a.fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").UserClick();
   a.options->values["PROJECTION"] = -1;
   a.options->values["NetRoseBG"] = -1;
@@ -137,17 +137,17 @@ TEST(GraphicOptions, ApplyReachesEveryLoadedWorksheetTheOwnOptionsOnlyTheApplyin
   a.options->values["ColorByFrohlich"] = 0;
   a.options->Apply();
   for (Sheet* s : {&a, &b}) {
-    EXPECT_TRUE(s->fx.sheet.bProjection);
-    EXPECT_TRUE(s->fx.sheet.bNetRoseBG);
+    EXPECT_TRUE(s->fx.sheet.Display.Net.PROJECTION);
+    EXPECT_TRUE(s->fx.sheet.Display.Rose.NetRoseBG);
     EXPECT_EQ(s->fx.sheet.Ctl<forms::CheckBox>("chkRose", 2).Value(), 1);
     EXPECT_FALSE(s->fx.sheet.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible());
     EXPECT_FALSE(s->fx.sheet.flags.bControlInitializing);
   }
-  EXPECT_EQ(a.fx.sheet.lngMohrBackColor, 0x222222u);
-  EXPECT_TRUE(a.fx.sheet.bColorBySubset);
+  EXPECT_EQ(a.fx.sheet.Display.Method.MohrBackColor, 0x222222u);
+  EXPECT_TRUE(a.fx.sheet.Display.Subsets.ColorBySubset);
   EXPECT_EQ(a.fx.sheet.Ctl<forms::CheckBox>("chkRose", 17).Value(), 1);
-  EXPECT_EQ(b.fx.sheet.lngMohrBackColor, 0x111111u) << "own options stay";
-  EXPECT_FALSE(b.fx.sheet.bColorBySubset);
+  EXPECT_EQ(b.fx.sheet.Display.Method.MohrBackColor, 0x111111u) << "own options stay";
+  EXPECT_FALSE(b.fx.sheet.Display.Subsets.ColorBySubset);
   EXPECT_FALSE(b.fx.sheet.Visible()) << "a hidden worksheet stays hidden";
 }
 

@@ -404,7 +404,7 @@ TEST_F(GridInput, ResultsSortFollowsTheTabAndTheViewMenu) {
   // The tabs are only shown: their runs would write their own results over these.
   fx.sheet.sstProcessingTabDesactivate(true);
   auto& sst = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
-  fx.sheet.bShearHistoFunction = false;  // the optimisation tab orders by the angle Alpha
+  fx.sheet.Display.Method.ShearHistoFunction = false;  // the optimisation tab orders by the angle Alpha
   Menu& sortResults = fx.sheet.Ctl<Menu>("munViewSortResults");
   Menu& ascending = fx.sheet.Ctl<Menu>("mnuViewSortResultsAscending");
   // Off: the ascending command only toggles its mark.

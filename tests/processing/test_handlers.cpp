@@ -88,7 +88,7 @@ TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
   auto& movingAverage = sheet.Ctl<forms::OptionButton>("optRose", 3);
   movingAverage.Value(true);
   EXPECT_TRUE(sheet.Ctl<forms::OptionButton>("optRose", 7).Value()) << "the twin follows";
-  EXPECT_TRUE(sheet.bRoseType);
+  EXPECT_TRUE(sheet.Display.Rose.RoseType);
   EXPECT_EQ(sheet.Ctl<forms::Label>("lblRoses", 6).Caption(), "Aperture");
   for (int i : {0, 2}) EXPECT_TRUE(Rose(i).Visible());
   for (int i : {4, 5}) EXPECT_FALSE(Bar(i).Visible());
@@ -105,7 +105,7 @@ TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
 
   sheet.Ctl<forms::OptionButton>("optRose", 6).Value(true);  // "Binned" on the stereonet tab
   EXPECT_TRUE(sheet.Ctl<forms::OptionButton>("optRose", 2).Value());
-  EXPECT_FALSE(sheet.bRoseType);
+  EXPECT_FALSE(sheet.Display.Rose.RoseType);
   EXPECT_EQ(sheet.Ctl<forms::Label>("lblRoses", 9).Caption(), "Bin size");
   for (int i : {0, 2}) EXPECT_FALSE(Rose(i).Visible());
   for (int i : {4, 5}) EXPECT_TRUE(Rose(i).Visible());
@@ -113,29 +113,29 @@ TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
   EXPECT_FALSE(Rose(3).Enabled());
 
   sheet.Ctl<forms::OptionButton>("optRose", 5).Value(true);
-  EXPECT_TRUE(sheet.bRoseProjection);
+  EXPECT_TRUE(sheet.Display.Rose.RoseProjection);
   EXPECT_EQ(Stored("ProcessingOptions", "RoseProjection"), "True");
 }
 
 TEST_F(Handlers, ColourBySubsetAndByClassExcludeEachOther) {
   Check(6).Value(vb::vbChecked);
   for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
-  EXPECT_TRUE(sheet.bColorBySubset);
+  EXPECT_TRUE(sheet.Display.Subsets.ColorBySubset);
   sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(vb::vbChecked);
-  sheet.bSlipTendency = true;
+  sheet.Display.Method.SlipTendency = true;
 
   Check(7).Value(vb::vbChecked);  // stereonet tab: the tendency displays stay
   for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbUnchecked) << i;
   for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
   EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
   EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
-  EXPECT_TRUE(sheet.bSlipTendency);
+  EXPECT_TRUE(sheet.Display.Method.SlipTendency);
   EXPECT_EQ(commands.back().first, -5);
 
   Check(11).Value(vb::vbUnchecked);  // P-B-T tab: off, and the tendency displays go off
   Check(11).Value(vb::vbChecked);
   EXPECT_EQ(Check(11).Value(), vb::vbChecked);
-  EXPECT_FALSE(sheet.bSlipTendency);
+  EXPECT_FALSE(sheet.Display.Method.SlipTendency);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(), vb::vbUnchecked);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
     sheet.Ctl<forms::ComboBox>("cboFct", c.list).ListIndex(c.entry);
     const std::string f = "F" + std::to_string(c.entry + 1);
     EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 1 - c.list).ListIndex(), c.entry);
-    EXPECT_EQ(sheet.intOptimFct, c.entry + 1);
+    EXPECT_EQ(sheet.MethodOptions.OptimFct, c.entry + 1);
     EXPECT_EQ(sheet.ShearEngine().OptimFunction, c.entry + 1);
     EXPECT_EQ(fx.grid.TextMatrix(1, 22), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 57).Caption(), f);
@@ -266,7 +266,7 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N")});
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
   sheet.intAutoRefreshLimit = 77;
-  sheet.intDeclination = -5;
+  sheet.Display.Net.Declination = -5;
   sheet.ShearEngine().AutoRefreshLimit = 1;
   ChangeSettings(sheet.ShearEngine(), [&](EngineSettings& v) {
     v.Net.Declination = 0;

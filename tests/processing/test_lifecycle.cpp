@@ -70,10 +70,10 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
                  {"GraphicProperties", "lngStressAxis_UncertaintyDotColor", "255"}})
     EXPECT_EQ(defaultOf(c.section, c.key), c.def) << c.key;
   auto& s = fx.sheet;
-  EXPECT_TRUE(s.bWeighting);
-  EXPECT_EQ(s.intOptimFct, 5);
-  EXPECT_EQ(s.lngCountingGridColor, 0xC08000u);
-  EXPECT_FLOAT_EQ(s.sngFctRatio, 0.1f);
+  EXPECT_TRUE(s.MethodOptions.Weighting);
+  EXPECT_EQ(s.MethodOptions.OptimFct, 5);
+  EXPECT_EQ(s.Display.Method.CountingGridColor, 0xC08000u);
+  EXPECT_FLOAT_EQ(s.MethodOptions.FctRatio, 0.1f);
   EXPECT_EQ(s.GraphicLongs(2), 0x80FFFFu);
   EXPECT_FLOAT_EQ(s.GraphicSingles(10), 0.7f);
   EXPECT_TRUE(s.GraphicBooleans(3));
@@ -104,20 +104,20 @@ TEST_F(Lifecycle, StoredValuesThatDoNotConvertGiveTheirDefaults) {
   Put("STEREOOPTIONS", "hemisphere", "True");
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
-  EXPECT_TRUE(s.bWeighting);
-  EXPECT_EQ(s.intOptimFct, 5);
+  EXPECT_TRUE(s.MethodOptions.Weighting);
+  EXPECT_EQ(s.MethodOptions.OptimFct, 5);
   EXPECT_EQ(s.Ctl<forms::Label>("lblShear", 57).Caption(), "F5");
-  EXPECT_FLOAT_EQ(s.sngLimitConeAngle, 30.0f);
-  EXPECT_FLOAT_EQ(s.sngIntersectionAngle, 30.0f);
-  EXPECT_FLOAT_EQ(s.sngShearIFA, 25.5f) << "kept; the bar is set quietly";
+  EXPECT_FLOAT_EQ(s.Display.Stat.LimitAngle, 30.0f);
+  EXPECT_FLOAT_EQ(s.Display.Stat.IntersectionAngle, 30.0f);
+  EXPECT_FLOAT_EQ(s.MethodOptions.ShearIFA, 25.5f) << "kept; the bar is set quietly";
   EXPECT_EQ(s.Ctl<forms::HScrollBar>("hscShearPhi", 2).Value(), 26);
-  EXPECT_TRUE(s.bSlipTendency);
+  EXPECT_TRUE(s.Display.Method.SlipTendency);
   EXPECT_EQ(s.Ctl<forms::Frame>("fraProcessing", 8).Caption(), "Slip Tendency");
   EXPECT_TRUE(s.GraphicBooleans(0)) << "default, and loading went on";
   EXPECT_EQ(s.GraphicLongs(2), 0xFF00u);
   EXPECT_FLOAT_EQ(s.GraphicSingles(3), 1.5f);
   EXPECT_FLOAT_EQ(s.GraphicSingles(5), 1.5f);
-  EXPECT_TRUE(s.bHemisphere) << "sections and keys match without regard to case";
+  EXPECT_TRUE(s.Display.Net.Hemisphere) << "sections and keys match without regard to case";
 }
 
 TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
@@ -328,7 +328,7 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
 TEST_F(Lifecycle, TerminateWritesFourKeys) {
   {
     ProcessingSheetFixture fx;
-    fx.sheet.intIndexRejectedData = 8;
+    fx.sheet.MethodOptions.IndexRejectedData = 8;
     fx.sheet.GridEditor().SortResults(true);
     fx.sheet.Release();
   }

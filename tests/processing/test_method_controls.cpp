@@ -105,14 +105,14 @@ TEST_F(MethodTabs, ATypedAngleIsBroughtIntoRangeAndReachesBothTabsAndEngines) {
       EXPECT_EQ(Text("txtStatLimitingConeAngle", i).Text(), c.shown);
       EXPECT_EQ(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(), std::stoi(c.shown));
     }
-    EXPECT_EQ(ps->sngLimitConeAngle, std::stof(c.shown));
+    EXPECT_EQ(ps->Display.Stat.LimitAngle, std::stof(c.shown));
     EXPECT_EQ(ps->PBTEngine().Settings().Stat.LimitAngle, std::stof(c.shown));
     EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), std::stof(c.shown));
   }
   // A text that is no number changes nothing.
   Text("txtStatLimitingConeAngle", 0).Text("");
   Text("txtStatLimitingConeAngle", 0).UserKey(13, 0, 13);
-  EXPECT_EQ(ps->sngLimitConeAngle, 7.0f);
+  EXPECT_EQ(ps->Display.Stat.LimitAngle, 7.0f);
   EXPECT_EQ(Text("txtStatLimitingConeAngle", 1).Text(), "7");
 }
 
@@ -149,7 +149,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   e.SortResults = [&] { ++runs; };
 
   Check("chkAutoLimitConeAngle", 1).UserClick();
-  EXPECT_TRUE(ps->bAutoLimitConeAngle);
+  EXPECT_TRUE(ps->Display.Stat.AutoLimitAngle);
   EXPECT_EQ(Check("chkAutoLimitConeAngle", 0).Value(), forms::vbChecked);
   for (int i = 0; i <= 1; ++i) {
     EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());
@@ -165,7 +165,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   // Clearing the other box enables all four again.
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(3);
   Check("chkAutoLimitConeAngle", 0).UserClick();
-  EXPECT_FALSE(ps->bAutoLimitConeAngle);
+  EXPECT_FALSE(ps->Display.Stat.AutoLimitAngle);
   EXPECT_EQ(Check("chkAutoLimitConeAngle", 1).Value(), forms::vbUnchecked);
   for (int i = 0; i <= 1; ++i) {
     EXPECT_TRUE(Text("txtStatLimitingConeAngle", i).Enabled());
@@ -182,7 +182,7 @@ TEST_F(MethodTabs, TheOptionsApplyThatTurnsTheSwitchOnDisablesTheFourControls) {
     d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
   d.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 0).Value(forms::vbChecked);
   d.Ctl<forms::CommandButton>("cmdApply").UserClick();
-  EXPECT_TRUE(ps->bAutoLimitConeAngle);
+  EXPECT_TRUE(ps->Display.Stat.AutoLimitAngle);
   for (int i = 0; i <= 1; ++i) {
     EXPECT_EQ(Check("chkAutoLimitConeAngle", i).Value(), forms::vbChecked);
     EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());

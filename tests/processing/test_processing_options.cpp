@@ -67,11 +67,11 @@ TEST_F(RejectedIndex, SpreadsToEveryLoadedWorksheetTheirMenusEnginesTreeAndTheSe
   b.fx.sheet.Hide();  // hidden worksheets are loaded too
   EXPECT_TRUE(a.Node("Subset1,3").Checked());
   EXPECT_FALSE(a.Node("Subset1,9").Checked());
-  a.fx.sheet.intIndexRejectedData = 3;
+  a.fx.sheet.MethodOptions.IndexRejectedData = 3;
   a.fx.sheet.ApplyIndexRejectedData();
   for (TreeSheet* s : {&a, &b}) {
     frmOrvaneProcessingSheet& w = s->fx.sheet;
-    EXPECT_EQ(w.intIndexRejectedData, 3);
+    EXPECT_EQ(w.MethodOptions.IndexRejectedData, 3);
     EXPECT_EQ(w.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->3)");
     EXPECT_EQ(w.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->3)");
     EXPECT_EQ(w.DiederEngine().IndexRejectedData(), "3");
@@ -405,9 +405,9 @@ class ProcessingOptionsOnWorksheets : public ::testing::Test {
 
 TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesItsFile) {
   OptionsSheet a("/data/Site12.OVX");
-  a.W().sngShearIFA = 25.5f;
-  a.W().intOptimFct = 11;
-  a.W().intIndexRejectedData = 4;
+  a.W().MethodOptions.ShearIFA = 25.5f;
+  a.W().MethodOptions.OptimFct = 11;
+  a.W().MethodOptions.IndexRejectedData = 4;
   a.Tab(5);
   frmDialog_ProcessingOptions& d = a.Open();
   EXPECT_TRUE(d.Visible());
@@ -420,7 +420,7 @@ TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesIt
   EXPECT_EQ(d.Ctl<forms::TabStrip>("SSTabOptions").Tab(), 3);
   EXPECT_EQ(a.W().CurrentTab(), 5);
   // The rejected index spread from elsewhere reaches the open dialog.
-  a.W().intIndexRejectedData = 6;
+  a.W().MethodOptions.IndexRejectedData = 6;
   a.W().ApplyIndexRejectedData();
   EXPECT_EQ(d.IndexRejectedData(), 6);
   d.Ctl<forms::CommandButton>("cmdOK").UserClick();
@@ -434,11 +434,11 @@ TEST_F(ProcessingOptionsOnWorksheets, ApplyFromEitherWorksheetSetsBothAndRerunsE
   OptionsSheet a("/d/A.ovx"), b("/d/B.ovx");
   a.Tab(6);
   b.Tab(6);
-  b.W().bWeighting = true;
+  b.W().MethodOptions.Weighting = true;
   frmDialog_ProcessingOptions& d = b.Open();
   d.Ctl<forms::CheckBox>("chkWeighting").UserClick();
   for (OptionsSheet* s : {&a, &b}) {
-    EXPECT_FALSE(s->W().bWeighting);
+    EXPECT_FALSE(s->W().MethodOptions.Weighting);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(s->W().Ctl<forms::CheckBox>("chkWeighting", i).Value(), 0) << i;
     EXPECT_FALSE(s->W().flags.bControlInitializing);
   }
@@ -448,7 +448,7 @@ TEST_F(ProcessingOptionsOnWorksheets, ApplyFromEitherWorksheetSetsBothAndRerunsE
     d.Ctl<forms::ComboBox>("cmbShearFunction").ListIndex(c.fct - 1);
     for (OptionsSheet* s : {&a, &b}) {
       frmOrvaneProcessingSheet& W = s->W();
-      EXPECT_EQ(W.intOptimFct, c.fct);
+      EXPECT_EQ(W.MethodOptions.OptimFct, c.fct);
       EXPECT_TRUE(W.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22).ends_with(c.label));
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 57).Caption(), c.label);
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 17).Caption(), std::string("Mean ") + c.label + " +");
@@ -465,8 +465,8 @@ TEST_F(ProcessingOptionsOnWorksheets, EachTabTakesOnlyItsMethodsOptionsAndTabsOn
   stereo.Tab(1);
   rotation.Tab(9);
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
-    s->W().bSmoothing = false;
-    s->W().intOptimFct = 5;
+    s->W().MethodOptions.Smoothing = false;
+    s->W().MethodOptions.OptimFct = 5;
   }
   frmDialog_ProcessingOptions& d = stereo.Open();
   d.Smoothing(true);
@@ -477,12 +477,12 @@ TEST_F(ProcessingOptionsOnWorksheets, EachTabTakesOnlyItsMethodsOptionsAndTabsOn
   // Real time ticked again applies what was set.
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
-  EXPECT_TRUE(dieder.W().bSmoothing);
-  EXPECT_EQ(dieder.W().intOptimFct, 5) << "tab 5 takes the right dihedron's options only";
-  EXPECT_FALSE(rose.W().bSmoothing);
+  EXPECT_TRUE(dieder.W().MethodOptions.Smoothing);
+  EXPECT_EQ(dieder.W().MethodOptions.OptimFct, 5) << "tab 5 takes the right dihedron's options only";
+  EXPECT_FALSE(rose.W().MethodOptions.Smoothing);
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
-    EXPECT_EQ(s->W().intWeightingMode, 0) << s->W().FilePathName();
-    EXPECT_FLOAT_EQ(s->W().sngLimitConeAngle, 44.0f);
+    EXPECT_EQ(s->W().MethodOptions.WeightingMode, 0) << s->W().FilePathName();
+    EXPECT_FLOAT_EQ(s->W().Display.Stat.LimitAngle, 44.0f);
     EXPECT_EQ(s->W().Ctl<forms::ComboBox>("cmbRosesView").ListIndex(), 3);
     EXPECT_EQ(s->W().Ctl<forms::TextBox>("txtStatLimitingConeAngle", 0).Text(), "44");
     EXPECT_EQ(s->W().Ctl<forms::VScrollBar>("VscLimitConeAngle", 1).Value(), 44);
@@ -501,7 +501,7 @@ TEST_F(ProcessingOptionsOnWorksheets, AChangedRejectedIndexSpreadsOnceAnUnchange
   d.Ctl<forms::ComboBox>("cmbRejectedIndex").ListIndex(4);
   EXPECT_EQ(RejectedWrites(), 2) << "one spread, which stores the index once per worksheet";
   for (OptionsSheet* s : {&a, &b}) {
-    EXPECT_EQ(s->W().intIndexRejectedData, 4);
+    EXPECT_EQ(s->W().MethodOptions.IndexRejectedData, 4);
     EXPECT_EQ(s->W().PBTEngine().IndexRejectedData(), "4");
     EXPECT_EQ(s->W().Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->4)");
   }
@@ -514,7 +514,7 @@ TEST_F(ProcessingOptionsOnWorksheets, BarsMovedByApplyKeepTheAppliedFriction) {
   frmDialog_ProcessingOptions& d = a.Open();
   d.Ctl<forms::TextBox>("txtShearIFA").UserSetText("16.7");
   d.Ctl<forms::TextBox>("txtShearIFA").UserType("\r");
-  EXPECT_FLOAT_EQ(a.W().sngShearIFA, 16.7f);
+  EXPECT_FLOAT_EQ(a.W().MethodOptions.ShearIFA, 16.7f);
   EXPECT_EQ(a.W().Ctl<forms::TextBox>("txtShear", 1).Text(), "16.7");
   EXPECT_EQ(a.W().Ctl<forms::ScrollBar>("hscShearPhi", 2).Value(), 17);
 }
@@ -526,7 +526,7 @@ TEST_F(ProcessingOptionsOnWorksheets, FrictionAndSymmetryOnTheTabReachTheOpenDia
   auto& friction = a.W().Ctl<forms::TextBox>("txtShear", 1);
   friction.UserSetText("25");
   friction.UserType("\r");
-  EXPECT_FLOAT_EQ(a.W().sngShearIFA, 25.0f);
+  EXPECT_FLOAT_EQ(a.W().MethodOptions.ShearIFA, 25.0f);
   EXPECT_FLOAT_EQ(d.ShearIFA(), 25.0f);
   EXPECT_EQ(d.Ctl<forms::TextBox>("txtShearIFA").Text(), "25");
   EXPECT_FALSE(d.Ctl<forms::CommandButton>("cmdApply").Enabled());
@@ -579,17 +579,17 @@ TEST_F(ProcessingOptionsOnWorksheets, OptionStringsHoldTheirTabsFields) {
   EXPECT_TRUE(dieder[4].empty());
   EXPECT_TRUE(W.strProcessingOptionsPBT.empty());
   a.Tab(6);
-  W.intIndexRejectedData = 9;
-  W.bWeighting = true;
-  W.intWeightingMode = 1;
-  W.bSmoothing = W.bFaultsAsNISDJoint = W.bFaultsAsMJoint = false;
-  W.sngShearIFA = 16.7f;
-  W.sngShearCOH = 0;
-  W.intOptimFct = 5;
-  W.sngFctRatio = 0.1f;
-  W.intFctExp = 2;
-  W.sngFctMax = 360;
-  W.intFctVariabilityPercent = 10;
+  W.MethodOptions.IndexRejectedData = 9;
+  W.MethodOptions.Weighting = true;
+  W.MethodOptions.WeightingMode = 1;
+  W.MethodOptions.Smoothing = W.MethodOptions.FaultsAsNISDJoint = W.MethodOptions.FaultsAsMJoint = false;
+  W.MethodOptions.ShearIFA = 16.7f;
+  W.MethodOptions.ShearCOH = 0;
+  W.MethodOptions.OptimFct = 5;
+  W.MethodOptions.FctRatio = 0.1f;
+  W.MethodOptions.FctExp = 2;
+  W.MethodOptions.FctMax = 360;
+  W.MethodOptions.FctVariabilityPercent = 10;
   for (int i = 0; i <= 3; ++i) W.UseSlipSense(i, true);
   W.Ctl<forms::CheckBox>("chkSymmetry").Value(0);
   W.SetProcessingOptionsStrings();
@@ -620,7 +620,7 @@ TEST_F(ProcessingOptionsOnWorksheets, AWeightingClickSetsEveryBoxAndStoresATenso
       box.UserClick();
       EXPECT_EQ(lines() - before, c.added) << "tab " << c.tab;
       for (int i = 1; i <= 6; ++i) EXPECT_EQ(a.W().Ctl<forms::CheckBox>("chkWeighting", i).Value(), box.Value()) << i;
-      EXPECT_EQ(a.W().bWeighting, box.Value() == 1);
+      EXPECT_EQ(a.W().MethodOptions.Weighting, box.Value() == 1);
       EXPECT_EQ(d.Ctl<forms::CheckBox>("chkWeighting").Value(), box.Value()) << "the open dialog follows";
       EXPECT_FALSE(a.W().flags.bControlInitializing);
     }

@@ -25,17 +25,17 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
   }
   for (LimitCase c : {LimitCase{0, 1}, {-3, 1}, {9, 5}, {3, 3}, {5, 5}, {1, 1}}) {
     s.FctExp(c.in);
-    EXPECT_EQ(s.intFctExp, c.stored) << c.in;
+    EXPECT_EQ(s.MethodOptions.FctExp, c.stored) << c.in;
     EXPECT_EQ(s.ShearEngine().FctExp, static_cast<float>(c.stored));
   }
   struct RatioCase { float in, stored; };
   for (RatioCase c : {RatioCase{-0.2f, 0.0f}, {1.7f, 1.0f}, {0.35f, 0.35f}, {std::nanf(""), 0.0f}}) {
     s.FctRatio(c.in);
-    EXPECT_FLOAT_EQ(s.sngFctRatio, c.stored);
+    EXPECT_FLOAT_EQ(s.MethodOptions.FctRatio, c.stored);
     EXPECT_FLOAT_EQ(static_cast<float>(s.ShearEngine().GetFctRatio()), c.stored);
   }
   s.FctMax(-4.5f);
-  EXPECT_FLOAT_EQ(s.sngFctMax, -4.5f);
+  EXPECT_FLOAT_EQ(s.MethodOptions.FctMax, -4.5f);
   EXPECT_FLOAT_EQ(s.ShearEngine().FctMax, -4.5f);
 }
 
@@ -90,9 +90,9 @@ TEST(ProcessingSheetProperties, MagneticDeclinationIsEastPositive) {
   ProcessingSheetFixture fx;
   struct Case { const char* text; int degrees; };
   for (Case c : {Case{"", 0}, {"5W", -5}, {"2.5E", 2}, {"-3", -3}, {"10E", 10}}) {
-    fx.sheet.intDeclination = 99;
+    fx.sheet.Display.Net.Declination = 99;
     fx.sheet.MagneticDeclination(c.text);
-    EXPECT_EQ(fx.sheet.intDeclination, c.degrees) << c.text;
+    EXPECT_EQ(fx.sheet.Display.Net.Declination, c.degrees) << c.text;
   }
 }
 

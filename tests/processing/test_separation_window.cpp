@@ -186,7 +186,7 @@ class StressSeparationWindow : public SeparationWindow {
 };
 
 TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
-  EXPECT_EQ(D().shearFctMax(), ps->sngShearFctMax);
+  EXPECT_EQ(D().shearFctMax(), ps->MethodOptions.ShearFctMax);
   EXPECT_TRUE(D().Visible());
   cProcessingShearInterface& e = ps->ShearEngine();
   const std::vector<std::string> before = Indexes();
@@ -213,7 +213,7 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
     const int best = e.AppliedTensorBest[static_cast<std::size_t>(d)];
     if (best == 0) continue;
     evaluated[i] = true;
-    const char minor = best == 6 ? '0' + static_cast<char>(ps->intIndexRejectedData) : '0' + static_cast<char>(best);
+    const char minor = best == 6 ? '0' + static_cast<char>(ps->MethodOptions.IndexRejectedData) : '0' + static_cast<char>(best);
     EXPECT_EQ(Indexes()[i], before[i].substr(0, before[i].size() - 1) + minor) << "row " << r;
   }
   for (std::size_t i = 0; i < before.size(); ++i)
@@ -272,7 +272,7 @@ TEST_F(StressSeparationWindow, ApplyTakesTheParametersAndWritesTheEightKeysInOrd
   ps->TabRunTrace([&](const std::string& c) { calls.push_back(c); });
   D().txtShearCOH.UserSelect(0, 5);
   D().txtShearCOH.UserType("5\r");
-  EXPECT_EQ(ps->sngShearCOH, 5.0f);
+  EXPECT_EQ(ps->MethodOptions.ShearCOH, 5.0f);
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShear", 2).Text(), "5");
   const auto keys = store.GetAllSettings("Orvane", "ShearOptions");
   std::vector<std::string> names;

@@ -170,7 +170,7 @@ TEST(ShearOptimise, ButtonsOfBothTabsOptimiseTheirObject) {
     SCOPED_TRACE(c.index);
     Tab6 t;
     t.sheet.bUncertaintiesAfterOptim = true;
-    t.sheet.intOptimFct = 1;
+    t.sheet.MethodOptions.OptimFct = 1;
     t.Rotate(2, 10);
     ASSERT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", 2).Text(), "10");
     t.Label("lblShear", 26).Caption("0.2");
@@ -698,7 +698,7 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   ASSERT_GT(row, 0);
   auto at = [&](int c) { return t.grid.TextMatrix(row, c); };
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(), at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) +
-                                                  "  F" + std::to_string(t.sheet.intOptimFct) + ": " + at(22) +
+                                                  "  F" + std::to_string(t.sheet.MethodOptions.OptimFct) + ": " + at(22) +
                                                   "  Type: " + at(23));
   EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
   t.Release(x, y);
@@ -757,7 +757,7 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
 
 TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   NetMouse t;
-  t.sheet.bLateralProjection = true;
+  t.sheet.Display.Net.LateralProjection = true;
   cProcessingShearInterface& e = t.Engine();
   const std::string s1 = e.StressParameter(1);
   const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);

@@ -69,7 +69,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   Tabs().UserSelectTab(6);
   Define("Optimised");
   ASSERT_EQ(ps->nSolutions(), 2);
-  const std::string function = "F" + std::to_string(ps->intOptimFct);
+  const std::string function = "F" + std::to_string(ps->MethodOptions.OptimFct);
 
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();

@@ -280,10 +280,10 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
       d.OKButton.UserClick();
     });
     sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
-    EXPECT_EQ(sheet.intIndexRejectedData, 6);
+    EXPECT_EQ(sheet.MethodOptions.IndexRejectedData, 6);
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.SolutionProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(sheet.SolutionsModified(), c.all);
-    sheet.intIndexRejectedData = 9;
+    sheet.MethodOptions.IndexRejectedData = 9;
   }
   // Cancel: nothing changes.
   forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
@@ -292,7 +292,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     d.CancelButton.UserClick();
   });
   sheet.mnuDataIndexRejectedData_Click();
-  EXPECT_EQ(sheet.intIndexRejectedData, 9);
+  EXPECT_EQ(sheet.MethodOptions.IndexRejectedData, 9);
 }
 
 TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutReprocessing) {
@@ -313,7 +313,7 @@ TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutRep
   });
   sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
   for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet}) {
-    EXPECT_EQ(s->intIndexRejectedData, 8);
+    EXPECT_EQ(s->MethodOptions.IndexRejectedData, 8);
     EXPECT_EQ(s->Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
     EXPECT_EQ(s->Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
   }

@@ -106,7 +106,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   Show(6);
   const auto table = TensorTable();
   trace.clear();
-  sheet.intDeclination = 7;
+  sheet.Display.Net.Declination = 7;
   sheet.fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
@@ -166,7 +166,7 @@ TEST_F(MinorSubsets, SelectedLeavesUncheckedSetsAloneAndAllChecksEverySet) {
 TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColourMode) {
   ScopedDecimalSeparator comma(",");
   Build();
-  sheet.bColorByFrohlich = true;
+  sheet.Display.Subsets.ColorByFrohlich = true;
   sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(1);
   frmOrvaneProcessingSheet::MinorSubsetParameters p;
   for (int i = 0; i <= 9; ++i) {
@@ -176,8 +176,8 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   }
   p.ColorBySubset = true;
   sheet.fDialog_SubsetSelection_TransferSubsetParameters(p);
-  EXPECT_TRUE(sheet.bColorBySubset);
-  EXPECT_FALSE(sheet.bColorByFrohlich);
+  EXPECT_TRUE(sheet.Display.Subsets.ColorBySubset);
+  EXPECT_FALSE(sheet.Display.Subsets.ColorByFrohlich);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(), 0);
   auto& b2 = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 14);

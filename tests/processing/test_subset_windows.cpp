@@ -494,11 +494,11 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.
-  const bool colourBySubset = ps->bColorBySubset;
+  const bool colourBySubset = ps->Display.Subsets.ColorBySubset;
   ps->Ctl<forms::CheckBox>("chkRose", 6).UserClick();
-  ASSERT_NE(ps->bColorBySubset, colourBySubset);
-  EXPECT_EQ(w.ColorBySubset(), ps->bColorBySubset);
-  EXPECT_EQ(w.chkColorBySubset.Value() == vb::vbChecked, ps->bColorBySubset);
+  ASSERT_NE(ps->Display.Subsets.ColorBySubset, colourBySubset);
+  EXPECT_EQ(w.ColorBySubset(), ps->Display.Subsets.ColorBySubset);
+  EXPECT_EQ(w.chkColorBySubset.Value() == vb::vbChecked, ps->Display.Subsets.ColorBySubset);
   // A minor button clicked on the tab shows in the open window.
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 17).UserClick();
   EXPECT_TRUE(w.SubsetSelect(5));

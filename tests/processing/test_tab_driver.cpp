@@ -381,10 +381,10 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   Driver d;
   d.sheet.FilePathName(d.DataFile());
   d.FillFaults();
-  d.sheet.sngShearIFA = 25.5f;
-  d.sheet.sngShearCOH = 7;
-  d.sheet.bDisplayMohrDomains = true;
-  d.sheet.lngMohrBackColor = forms::Color{0x123456};
+  d.sheet.MethodOptions.ShearIFA = 25.5f;
+  d.sheet.MethodOptions.ShearCOH = 7;
+  d.sheet.Display.Method.DisplayMohrDomains = true;
+  d.sheet.Display.Method.MohrBackColor = forms::Color{0x123456};
   d.sheet.SubsetColor(3, forms::Color{0xABCDEF});
   d.sheet.GraphicLongs(5, forms::Color{0x654321});
   d.sheet.CurrentStressParameters[4] = "120";
@@ -447,29 +447,29 @@ TEST(TabDriver, StatisticsRedrawRecomputesOnlyAfterAWeightingChange) {
   d.Show(3);
   d.Run(4);
   EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ProcessStatInitial(False)"}));
-  d.sheet.intWeightingMode = d.sheet.intWeightingMode == 2 ? 1 : 2;
+  d.sheet.MethodOptions.WeightingMode = d.sheet.MethodOptions.WeightingMode == 2 ? 1 : 2;
   EXPECT_EQ(d.Run(-1),
             (std::vector<std::string>{"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}));
-  EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.intWeightingMode);
-  d.sheet.bWeighting = !d.sheet.bWeighting;
+  EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.MethodOptions.WeightingMode);
+  d.sheet.MethodOptions.Weighting = !d.sheet.MethodOptions.Weighting;
   EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}));
-  EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.bWeighting);
+  EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.MethodOptions.Weighting);
 }
 
 TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   Driver d;
-  d.sheet.intDeclination = -7;
-  d.sheet.bUseAllData = true;
+  d.sheet.Display.Net.Declination = -7;
+  d.sheet.Display.Net.UseAllData = true;
   d.sheet.intAutoRefreshLimit = 321;
   d.sheet.SubsetColor(4, forms::Color{0x00AA00});
   d.sheet.GraphicLongs(31, forms::Color{0x0000BB});
   d.sheet.GraphicSingles(2, 1.5f);
-  d.sheet.bPlotMeanAxis = true;
-  d.sheet.sngLimitConeAngle = 12.5f;
+  d.sheet.Display.Stat.PlotMeanAxis = true;
+  d.sheet.Display.Stat.LimitAngle = 12.5f;
   d.sheet.GraphicOption("PlotReferencePlane", -1);
-  d.sheet.intInsertStressSymbol = 3;
-  d.sheet.bRosesDisplayPoles = true;
-  d.sheet.bRoseBySubset = true;
+  d.sheet.Display.Stress.InsertStressSymbol = 3;
+  d.sheet.Display.Rose.RosesDisplayPoles = true;
+  d.sheet.Display.Rose.RoseBySubset = true;
   auto common = [&](const cTabEngineSettings& e, const char* tab) {
     SCOPED_TRACE(tab);
     const EngineSettings& s = e.Settings();
@@ -477,8 +477,8 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
     EXPECT_TRUE(s.Net.UseAllData || std::string(tab) == "statistics");
     EXPECT_EQ(e.Context().AutoRefreshLimit, 321);
     EXPECT_EQ(e.Context().GraphicFileName, d.sheet.strGraphicFileName);
-    EXPECT_EQ(e.Options().Weighting, d.sheet.bWeighting);
-    EXPECT_EQ(e.Options().WeightingMode, d.sheet.intWeightingMode);
+    EXPECT_EQ(e.Options().Weighting, d.sheet.MethodOptions.Weighting);
+    EXPECT_EQ(e.Options().WeightingMode, d.sheet.MethodOptions.WeightingMode);
     EXPECT_EQ(s.Subsets.Color(4), 0x00AA00);
     EXPECT_EQ(s.Graphics.Long(31), 0x0000BB);
     EXPECT_FLOAT_EQ(s.Graphics.Single(2), 1.5f);
@@ -508,12 +508,12 @@ TEST(TabDriver, TheRightDihedronEngineTakesTheWorksheetsOptionsAndContext) {
     Driver d;
     if (ownFile) d.sheet.FilePathName(d.DataFile());
     d.FillFaults();
-    d.sheet.bSmoothing = true;
-    d.sheet.intDiederConeAngle = 20;
-    d.sheet.bFaultsAsMJoint = true;
-    d.sheet.bPlotGrid = true;
-    d.sheet.bDiederColorScale = true;
-    d.sheet.lngCountingGridColor = forms::Color{0x102030};
+    d.sheet.MethodOptions.Smoothing = true;
+    d.sheet.MethodOptions.DiederConeAngle = 20;
+    d.sheet.MethodOptions.FaultsAsMJoint = true;
+    d.sheet.Display.Method.PlotGrid = true;
+    d.sheet.Display.Method.DiederColorScale = true;
+    d.sheet.Display.Method.CountingGridColor = forms::Color{0x102030};
     d.sheet.intAutoRefreshLimit = 77;
     d.Show(5);
     d.Run(3);
@@ -521,7 +521,7 @@ TEST(TabDriver, TheRightDihedronEngineTakesTheWorksheetsOptionsAndContext) {
     EXPECT_TRUE(e.Options().Smoothing);
     EXPECT_FLOAT_EQ(e.Options().ConeAngle, 20);
     EXPECT_TRUE(e.Options().FaultsAsMJoint);
-    EXPECT_EQ(e.Options().IndexRejectedData, std::to_string(d.sheet.intIndexRejectedData));
+    EXPECT_EQ(e.Options().IndexRejectedData, std::to_string(d.sheet.MethodOptions.IndexRejectedData));
     EXPECT_TRUE(e.Settings().Method.PlotGrid);
     EXPECT_TRUE(e.Settings().Method.DiederColorScale);
     EXPECT_EQ(e.Settings().Method.CountingGridColor, 0x102030u);
@@ -582,7 +582,7 @@ TEST(TabDriver, StereonetRunHidesTheResultColumns) {
 
 TEST(TabDriver, ReReadingTheGridHandsTheDeclinationToTheTabEngines) {
   Driver d;
-  d.sheet.intDeclination = 4;
+  d.sheet.Display.Net.Declination = 4;
   struct Case { int tab; const cTabEngineSettings* engine; };
   for (Case c : {Case{1, &d.sheet.StereoEngine()}, {2, &d.sheet.RosesEngine()}, {3, &d.sheet.StatEngine()},
                  {9, &d.sheet.RotationEngine()}}) {
@@ -601,37 +601,37 @@ TEST(TabDriver, ProcessingOptionStrings) {
   for (const Case& c : {Case{".", 30.0f, "9\t0\t1\t30\t-1"}, Case{",", 27.5f, "9\t0\t1\t27,5\t-1"}}) {
     ScopedDecimalSeparator sep(c.sep);
     Driver d;
-    d.sheet.intIndexRejectedData = 9;
-    d.sheet.bWeighting = false;
-    d.sheet.intWeightingMode = 1;
-    d.sheet.sngLimitConeAngle = c.cone;
-    d.sheet.bAutoLimitConeAngle = true;
+    d.sheet.MethodOptions.IndexRejectedData = 9;
+    d.sheet.MethodOptions.Weighting = false;
+    d.sheet.MethodOptions.WeightingMode = 1;
+    d.sheet.Display.Stat.LimitAngle = c.cone;
+    d.sheet.Display.Stat.AutoLimitAngle = true;
     d.Show(4);
     d.Run(-1);
     EXPECT_EQ(d.sheet.strProcessingOptionsPBT, c.pbt);
   }
   Driver d;
-  d.sheet.intIndexRejectedData = 9;
-  d.sheet.bWeighting = true;
-  d.sheet.intWeightingMode = 1;
-  d.sheet.bSmoothing = false;
-  d.sheet.bFaultsAsMJoint = true;
-  d.sheet.intDiederConeAngle = 15;
+  d.sheet.MethodOptions.IndexRejectedData = 9;
+  d.sheet.MethodOptions.Weighting = true;
+  d.sheet.MethodOptions.WeightingMode = 1;
+  d.sheet.MethodOptions.Smoothing = false;
+  d.sheet.MethodOptions.FaultsAsMJoint = true;
+  d.sheet.MethodOptions.DiederConeAngle = 15;
   d.Show(5);
   d.Run(-1);
   EXPECT_EQ(d.sheet.strProcessingOptionsDieder, "9\t-1\t1\t0\t\t-1\t15");
 
   ScopedDecimalSeparator comma(",");
-  d.sheet.bSmoothing = true;
-  d.sheet.bFaultsAsNISDJoint = false;
-  d.sheet.sngShearIFA = 16.7f;
-  d.sheet.sngShearCOH = 0;
-  d.sheet.intOptimFct = 3;
-  d.sheet.sngFctRatio = 0.5f;
-  d.sheet.intFctExp = 2;
-  d.sheet.sngFctMax = 1.5f;
-  d.sheet.intFctVariabilityPercent = 10;
-  d.sheet.UseSlipSenses = {true, false, true, false};
+  d.sheet.MethodOptions.Smoothing = true;
+  d.sheet.MethodOptions.FaultsAsNISDJoint = false;
+  d.sheet.MethodOptions.ShearIFA = 16.7f;
+  d.sheet.MethodOptions.ShearCOH = 0;
+  d.sheet.MethodOptions.OptimFct = 3;
+  d.sheet.MethodOptions.FctRatio = 0.5f;
+  d.sheet.MethodOptions.FctExp = 2;
+  d.sheet.MethodOptions.FctMax = 1.5f;
+  d.sheet.MethodOptions.FctVariabilityPercent = 10;
+  d.sheet.MethodOptions.UseSlipSense = {true, false, true, false};
   d.sheet.Ctl<forms::CheckBox>("chkSymmetry").Value(1);
   d.Show(6);
   d.Run(-1);
@@ -658,8 +658,8 @@ TEST(TabDriver, ResultColumnsOfThePBTAndRightDihedronTabs) {
 TEST(TabDriver, ResultNetSizeStabilityFrameAndSecondUncertaintiesButton) {
   for (bool side : {false, true}) {
     Driver d;
-    d.sheet.bDrawStressSymbol = d.sheet.bDrawSubsetlegend = d.sheet.bDrawAxisLegend = false;
-    d.sheet.bPlotHistogram = side;
+    d.sheet.Display.Stress.DrawStressSymbol = d.sheet.Display.Net.DrawSubsetlegend = d.sheet.Display.Stress.DrawAxisLegend = false;
+    d.sheet.Display.Stress.PlotHistogram = side;
     d.Show(6);
     d.Run(1);
     auto& net = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
@@ -764,8 +764,8 @@ TEST(TabDriver, RotationInsertsFollowTheStressSymbol) {
   struct Case { int symbol; bool insert, shown; };
   for (Case c : {Case{6, true, false}, Case{7, true, false}, Case{5, true, true}, Case{5, false, false}}) {
     Driver d;
-    d.sheet.intInsertStressSymbol = c.symbol;
-    d.sheet.bDrawStressInsert = c.insert;
+    d.sheet.Display.Stress.InsertStressSymbol = c.symbol;
+    d.sheet.Display.Stress.DrawStressInsert = c.insert;
     d.Show(9);
     d.Run(-6);
     for (int i = 2; i <= 3; ++i)

@@ -90,7 +90,7 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
     EXPECT_EQ(ps->Ctl<forms::Menu>("mnuOptimize").Visible(), tab >= 6 && tab <= 8);
     if (tab == 4) {
       EXPECT_EQ(ps->ActiveTitle(), "PBT Results (Angular deviations)");
-      EXPECT_EQ(ps->strProcessingOptionsPBT.substr(0, 1), std::to_string(ps->intIndexRejectedData));
+      EXPECT_EQ(ps->strProcessingOptionsPBT.substr(0, 1), std::to_string(ps->MethodOptions.IndexRejectedData));
     }
     if (tab == 5) {
       EXPECT_EQ(ps->ActiveTitle(), "Dieder Results");

@@ -72,7 +72,7 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
         v.Net.Declination = 0;
       });
       sheet.intAutoRefreshLimit = 321;
-      sheet.intDeclination = 7;
+      sheet.Display.Net.Declination = 7;
       EXPECT_TRUE(sheet.TransferData(renew));
       EXPECT_EQ(e.AutoRefreshLimit, renew ? 321 : 1);
       EXPECT_EQ(e.Declination, renew ? 0 : 7);
