@@ -299,7 +299,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool TransferData(bool bUpdateInitialDataNumber);
   void SolutionRecording();
 
-  // ---- Tab driver and tab runs (frmOrvaneProcessingSheet_Tabs*.cpp) ---------------------------
+  // ---- Tab driver and tab runs (forwarded to cProcessingTabDriver) ---------------------
   // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
   // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
   // processing options, -5 rose/colour/tendency option, -6 graphic options).
@@ -368,7 +368,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void pctRegressionCurve_LostFocus(int Index);
   std::array<bool, 4> bRegressionCurveHasFocus{};
 
-  // ---- Optimisation net and Mohr diagram mouse (frmOrvaneProcessingSheet_NetMouse.cpp) ---------
+  // ---- Optimisation net and Mohr diagram mouse (forwarded to cProcessingPointer) -----
   void pctShearStereonet_GotFocus(int Index);
   void pctShearStereonet_LostFocus(int Index);
   void pctShearStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
@@ -558,7 +558,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bDiederStereonetMouseDown = false;
   std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
 
-  // ---- Re-processing, Tools and paste (frmOrvaneProcessingSheet_Tools.cpp) -----------------
+  // ---- Re-processing, Tools and paste (forwarded to cProcessingTabDriver) ---
   // F1 to F9: the tab shown through the tab control (the driver runs on its click).
   void mnuToolsTab_Click(int Index);
   // Edit > Paste stress parameters: the three axes and R of the optimisation tab from the
@@ -700,7 +700,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // option strings rebuilt.
   void FrictionCohesionChanged();
 
-  // ---- P-B-T tab controls (frmOrvaneProcessingSheet_PbtControls.cpp) ----------------------------
+  // ---- P-B-T tab controls (forwarded to cProcessingTabControls) -------------------
   void VScPBT_Change();
   void lblPBTValue_Change(int Index);
   void lblPBTValue_Click(int Index);
@@ -709,7 +709,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void TxtPBT_KeyPress(int Index, int& KeyAscii);
   // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
   void cmbStatSubsets_Click(int Index);
-  // ---- Statistics tab controls (frmOrvaneProcessingSheet_StatControls.cpp) ----------------------
+  // ---- Statistics tab controls (forwarded to cProcessingTabControls) --------------
   void pctStat_LostFocus(int Index);
   void pctStat_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void pctStat_MouseMove(int Index, int Button, int Shift, float X, float Y);
@@ -722,7 +722,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
-  // ---- Stereonet and rotation tab pictures (frmOrvaneProcessingSheet_StereoRotationPictures.cpp)
+  // ---- Stereonet and rotation tab pictures (forwarded to cProcessingPointer)
   void pctStereonet_DragOver(int Index);
   void pctStereonet_LostFocus(int Index);
   void pctStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
@@ -732,7 +732,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void PctRotation_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PctRotation_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PctRotation_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  // ---- Rose tab controls (frmOrvaneProcessingSheet_RoseControls.cpp) ---------------------------
+  // ---- Rose tab controls (forwarded to cProcessingTabControls) ---------------------
   void cmbRosesView_Click();
   void txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii);
   void hscPlaneSection_Change(int Index);
