@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,7 +21,9 @@ namespace {
 
 // ORVANE_CHOOSE_MENU names an item of the main window's menus that the program chooses once it
 // runs, answering its questions with OK: how a test outside the process drives the real
-// program (offscreen, nobody to click).
+// program (offscreen, nobody to click). Just before choosing it the program writes
+// "Choosing <item> at <ns>" on a line of its standard output, the time read from the steady
+// clock (the system's monotonic clock, shared with the test), so the test can time what follows.
 const char* MenuToChoose() {
   const char* item = std::getenv("ORVANE_CHOOSE_MENU");
   return item && *item ? item : nullptr;
@@ -36,7 +40,14 @@ void AnswerQuestionsWithOk() {
 
 void ChooseMenuWhenRunning(const std::string& name) {
   QTimer::singleShot(300, qApp, [name] {
-    if (frmMDIOrvane* frame = mOrvaneMain::MainFrame()) frame->Mnu(name).UserClick();
+    if (frmMDIOrvane* frame = mOrvaneMain::MainFrame()) {
+      const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+      std::printf("Choosing %s at %lld\n", name.c_str(), ns);
+      std::fflush(stdout);
+      frame->Mnu(name).UserClick();
+    }
   });
 }
 

@@ -1,9 +1,10 @@
 // The program itself, started as a user starts it (offscreen, in a fresh home): File > Exit
-// ends the process and frees the single-instance lock, a second start ends at once while one
-// runs, and the lock of a killed copy is taken over.
+// ends the process within 2 s and frees the single-instance lock, a second start ends at once
+// while one runs, and the lock of a killed copy is taken over.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -11,9 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -30,6 +33,8 @@ class ProgramProcess : public ::testing::Test {
  protected:
   fs::path home;
   std::vector<pid_t> started;
+  // The read end of the standard output of the last copy started with a menu item to choose.
+  int output = -1;
 
   void SetUp() override {
     char templ[] = "/tmp/orvane_process_XXXXXX";
@@ -43,6 +48,7 @@ class ProgramProcess : public ::testing::Test {
         << "[Orvane]\nStartup\\OrvanePath=" << home.string() << "\n";
   }
   void TearDown() override {
+    if (output >= 0) ::close(output);
     for (pid_t pid : started) {
       if (::waitpid(pid, nullptr, WNOHANG) == 0) {
         ::kill(pid, SIGKILL);
@@ -76,21 +82,66 @@ class ProgramProcess : public ::testing::Test {
     envp.push_back(nullptr);
     std::string program = ORVANE_PROGRAM;
     char* argv[] = {program.data(), nullptr};
+    // A copy that chooses a menu item tells on its standard output when it does.
+    int pipeEnds[2] = {-1, -1};
+    if (!menu.empty() && ::pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (pipeEnds[1] >= 0) ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     pid_t pid = -1;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+    if (spawned != 0) {
+      if (pipeEnds[0] >= 0) ::close(pipeEnds[0]);
+      return -1;
+    }
+    if (pipeEnds[0] >= 0) {
+      if (output >= 0) ::close(output);
+      output = pipeEnds[0];
+    }
     started.push_back(pid);
     return pid;
   }
 
-  // The exit status of pid once it ends within the time given; -1 while it still runs.
-  static int EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
+  // When the copy started last with a menu item chose it, by its own word ("Choosing <item> at
+  // <ns>", read from the steady clock both processes share); nothing when it does not say so
+  // within the time given.
+  std::optional<Clock::time_point> ChoosesWithin(const std::string& menu,
+                                                 std::chrono::milliseconds limit) const {
     const auto until = Clock::now() + limit;
+    const std::string said = "Choosing " + menu + " at ";
+    std::string text;
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+      pollfd in{output, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+      if (::poll(&in, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+      char chunk[512];
+      const ssize_t n = ::read(output, chunk, sizeof chunk);
+      if (n <= 0) return std::nullopt;  // the copy ended without choosing
+      text.append(chunk, static_cast<std::size_t>(n));
+      const std::size_t at = text.find(said);
+      const std::size_t end = at == std::string::npos ? at : text.find('\n', at);
+      if (end != std::string::npos)
+        return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+            std::chrono::nanoseconds(std::stoll(text.substr(at + said.size())))));
+    }
+    return std::nullopt;
+  }
+
+  // The exit status of pid once it ends by the time given; -1 while it still runs.
+  static int EndsBy(pid_t pid, Clock::time_point until) {
     int status = 0;
-    do {
+    for (;;) {
       if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (Clock::now() < until);
-    return -1;
+      const auto now = Clock::now();
+      if (now >= until) return -1;
+      std::this_thread::sleep_for(
+          std::min<Clock::duration>(std::chrono::milliseconds(20), until - now));
+    }
+  }
+  static int EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
+    return EndsBy(pid, Clock::now() + limit);
   }
 
   // The process holding the lock file, from the kernel's table of locks (0 when none): read,
@@ -125,11 +176,14 @@ class ProgramProcess : public ::testing::Test {
 
 // Start-up may be slow on a loaded machine; the program ends 2 s after its Exit at most.
 constexpr std::chrono::milliseconds kStartUp{20000};
+constexpr std::chrono::milliseconds kExit{2000};
 
 TEST_F(ProgramProcess, ExitThroughTheMenuEndsTheProcessAndFreesTheLock) {
   const pid_t pid = Start("mnuFileExit");
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(EndsWithin(pid, kStartUp), 0);
+  const std::optional<Clock::time_point> chosen = ChoosesWithin("mnuFileExit", kStartUp);
+  ASSERT_TRUE(chosen) << "the program did not choose File > Exit";
+  EXPECT_EQ(EndsBy(pid, *chosen + kExit), 0) << "the program still ran 2 s after File > Exit";
   EXPECT_FALSE(LockHeld());
   // The next start runs (it does not end at once).
   const pid_t next = Start();
