@@ -115,7 +115,9 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   // Above 200 data the global net shows tangent lineations: its drawer is told too, else it
   // would go on drawing a great circle per datum (a thousand of them ink the disc black).
   if (ws_.DataCount() > 200) {
-    ws_.bGNetTangentLineation = true;
+    StereoOptionValues options = ws_.StereoOptions();
+    options.bGNetTangentLineation = true;
+    ws_.StereoOptions(options);
     if (ws_.nets_.Drawer()) ws_.nets_.Drawer()->GNetTangentLineation(true);
   }
 

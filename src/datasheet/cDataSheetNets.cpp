@@ -109,6 +109,7 @@ void cDataSheetNets::UnloadDialogs() {
 }
 
 void cDataSheetNets::Load() {
+  displayOptions_.Read(Services::settings(), ws_.strProgramTitle);
   MakeDrawer();
   MakeOptionsDialog([this](frmDialog_StereoOptions& o) {
     o.Apply = [this] { ApplyOptions(); };
@@ -124,7 +125,7 @@ void cDataSheetNets::Load() {
     p.MainInnerWidth = [this] { return ws_.frame_ ? ws_.frame_->InnerWidth() : 0; };
   });
   Drawer()->Declination(ws_.txtProperties(6).Text());
-  HandOptions(ws_, *Drawer());
+  HandOptions(displayOptions_, *Drawer());
   LoadProperties();
 }
 
@@ -194,7 +195,8 @@ void cDataSheetNets::RefreshNet2() {
 
 void cDataSheetNets::PlotGlobal(int first, int last) {
   GlobalRows(first, last);
-  const bool tooMany = (last - first - ws_.intDeletedRows) > ws_.AutoRefreshLimit() && !ws_.bGNetTangentLineation;
+  const bool tooMany =
+      (last - first - ws_.intDeletedRows) > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   if (!Drawer()) return;
   Drawer()->pctNet2Initialise(ws_.pctNet2());
@@ -203,7 +205,7 @@ void cDataSheetNets::PlotGlobal(int first, int last) {
 
 void cDataSheetNets::DrawGlobalRows(int first, int last) {
   PictureBox& net = ws_.pctNet2();
-  if (last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !ws_.bGNetTangentLineation) {
+  if (last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation) {
     Drawer()->Net2TooManyData(net);
     return;
   }
@@ -235,9 +237,9 @@ void cDataSheetNets::RefreshGlobal() {
   GlobalRows(first, last);
   Drawer()->pctNet2Initialise(ws_.pctNet2());
   DrawGlobalRows(first, last);
-  LastGlobalDrawing((last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !ws_.bGNetTangentLineation)
-                              ? Net2Drawing::TooManyData
-                              : Net2Drawing::Plotted);
+  const bool tooMany =
+      last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
+  LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   Drawer()->EPSNet2Terminate();
   grid.Redraw(true);
 }
@@ -494,7 +496,7 @@ std::string cDataSheetNets::FileNameForCaption() const {
 
 void cDataSheetNets::ShowOptions() {
   frmDialog_StereoOptions& dlg = *OptionsDialog();
-  dlg.Options(ws_);
+  dlg.Options(displayOptions_);
   dlg.InitialiseControls();
   dlg.Tag(ws_.file_.Path());
   dlg.Caption("Graphic Options - [" + FileNameForCaption() + "]");
@@ -506,15 +508,16 @@ void cDataSheetNets::ShowOptions() {
 
 void cDataSheetNets::ApplyOptions() {
   const StereoOptionValues& v = OptionsDialog()->Options();
-  static_cast<StereoOptionValues&>(ws_) = v;
+  displayOptions_ = v;
   for (frmOrvaneDataSheet* target : OpenDataSheets()) {
-    target->bProjection = v.bProjection;
-    target->bHemisphere = v.bHemisphere;
-    target->bGNetDisplaySHmax = v.bGNetDisplaySHmax;
-    target->bGNetDisplayShmin = v.bGNetDisplayShmin;
-    // The plot kind goes with them, so that each worksheet's limit test follows what it draws.
-    target->bGNetTangentLineation = v.bGNetTangentLineation;
     cDataSheetNets& nets = target->nets_;
+    StereoOptionValues& o = nets.displayOptions_;
+    o.bProjection = v.bProjection;
+    o.bHemisphere = v.bHemisphere;
+    o.bGNetDisplaySHmax = v.bGNetDisplaySHmax;
+    o.bGNetDisplayShmin = v.bGNetDisplayShmin;
+    // The plot kind goes with them, so that each worksheet's limit test follows what it draws.
+    o.bGNetTangentLineation = v.bGNetTangentLineation;
     if (!nets.Drawer()) continue;
     nets.Drawer()->Declination(target->txtProperties(6).Text());
     HandOptions(v, *nets.Drawer());

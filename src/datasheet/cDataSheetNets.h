@@ -1,20 +1,20 @@
 #pragma once
-// The data worksheet's two stereonets as the worksheet holds them: the drawer of both nets, the
-// options and properties windows with whether each is loaded, which net has the focus, the
-// zoom of the stereonet frame, the graphic properties and what the global net was last asked to
-// show; and what the nets' commands and redraws do. The pictures, the frame and the handlers stay
-// the worksheet's: its handlers forward here.
+// The data worksheet's two stereonets as the worksheet holds them: the drawer of both nets, their
+// display options, the options and properties windows with whether each is loaded, which net has
+// the focus, the zoom of the stereonet frame, the graphic properties and what the global net was
+// last asked to show; and what the nets' commands and redraws do. The pictures, the frame and the
+// handlers stay the worksheet's: its handlers forward here.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "datasheet/StereoOptionValues.h"
 #include "datasheet/StereoPropertyValues.h"
 
 class cStereoDataSheet;
 class frmDialog_StereoOptions;
 class frmDialog_StereoProperties;
 class frmOrvaneDataSheet;
-struct StereoOptionValues;
 
 class cDataSheetNets {
  public:
@@ -67,10 +67,14 @@ class cDataSheetNets {
   void FrameVisible(bool v) { frameVisible_ = v; }
   // The graphic properties of both nets (slots 0 to 21 of the four arrays).
   const StereoPropertyValues& Properties() const { return graphicProperties_; }
+  // The 26 display options of both nets. The load reads them from the settings store and the
+  // options window's Apply changes them; a value set here is not handed to the drawer.
+  const StereoOptionValues& Options() const { return displayOptions_; }
+  void Options(const StereoOptionValues& v) { displayOptions_ = v; }
 
   // --- what the worksheet's handlers forward to ----------------------------------------------
-  // The load: the drawer, the two windows wired to the worksheet, the options and the stored
-  // properties handed to the drawer.
+  // The load: the options read from the settings store, the drawer, the two windows wired to the
+  // worksheet, the options and the stored properties handed to the drawer.
   void Load();
   // Hands the 26 options to a net object.
   static void HandOptions(const StereoOptionValues& v, cStereoDataSheet& nets);
@@ -113,6 +117,7 @@ class cDataSheetNets {
 
   frmOrvaneDataSheet& ws_;
   bool frameVisible_ = false;
+  StereoOptionValues displayOptions_;
   StereoPropertyValues graphicProperties_;
   std::unique_ptr<cStereoDataSheet> drawer_;
   std::unique_ptr<frmDialog_StereoOptions> options_;

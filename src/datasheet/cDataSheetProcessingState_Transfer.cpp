@@ -107,8 +107,8 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
       ps.FilePathName(ws_.Tag());
       ps.Tag(ws_.Tag());
       ps.Ctl<forms::Menu>("mnuFileSave").Visible(ws_.Mnu("mnuFileSave").Visible());
-      ps.Hemisphere(ws_.bHemisphere);
-      ps.PROJECTION(ws_.bProjection);
+      ps.Hemisphere(ws_.StereoOptions().bHemisphere);
+      ps.PROJECTION(ws_.StereoOptions().bProjection);
       ps.MagneticDeclination(ws_.txtProperties(6).Text());
       ps.UncertaintiesAfterOptim(bUncertaintiesAfterOptim);
       ps.SiteId(ws_.txtProperties(1).Text());

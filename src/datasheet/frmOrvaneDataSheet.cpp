@@ -233,7 +233,6 @@ void frmOrvaneDataSheet::Form_Load() {
   nets_.Zoom(1.0f);
   Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
   Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
-  StereoOptionValues::Read(Services::settings(), strProgramTitle);
   nets_.Load();
   oDefaults->RefreshFormatCombos(txtProperties(15).Text(), Ctl<ComboBox>("cboPlanes"),
                                  Ctl<ComboBox>("cboLines"));

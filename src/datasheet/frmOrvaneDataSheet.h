@@ -55,7 +55,7 @@ class VScrollBar;
 class Menu;
 }  // namespace forms
 
-class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public cDataDigitizerOpener {
+class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
  public:
   // Creates and loads the worksheet (hidden): every control, then the window's Load. frame may be
   // nullptr (a worksheet without a main frame: no placement, no forwards); mdiFrame, when given,
@@ -364,8 +364,9 @@ class frmOrvaneDataSheet : public forms::Form, public StereoOptionValues, public
   void fDialog_GraphicProperties_FormResize();
   // Unloads the options and properties windows when they are loaded.
   void UnloadNetDialogs();
-  // Hands the 26 options to a net object.
-  static void HandOptionsToNets(const StereoOptionValues& v, cStereoDataSheet& nets);
+  // The 26 display options of both nets; a whole value replaces them (the drawer is not told).
+  const StereoOptionValues& StereoOptions() const { return nets_.Options(); }
+  void StereoOptions(const StereoOptionValues& v) { nets_.Options(v); }
 
  private:
   std::string strProgramTitle = "Orvane";

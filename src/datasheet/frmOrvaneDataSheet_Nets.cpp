@@ -33,10 +33,6 @@ void frmOrvaneDataSheet::WireNets() {
 
 void frmOrvaneDataSheet::UnloadNetDialogs() { nets_.UnloadDialogs(); }
 
-void frmOrvaneDataSheet::HandOptionsToNets(const StereoOptionValues& v, cStereoDataSheet& nets) {
-  cDataSheetNets::HandOptions(v, nets);
-}
-
 void frmOrvaneDataSheet::oFlexGridInterface_RefreshNet1(int& ActiveRow) { nets_.RefreshNet1(ActiveRow); }
 void frmOrvaneDataSheet::oFlexGridInterface_DataCompilationRefreshNet1(int& ActiveRow) {
   nets_.CompilationRefreshNet1(ActiveRow);

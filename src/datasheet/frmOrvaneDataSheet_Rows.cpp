@@ -155,8 +155,8 @@ void frmOrvaneDataSheet::mnuDataDigitize_Click() {
   if (!frame_) return;
   fDataDigitize = &frame_->DataDigitizer();
   cDataDigitizer& d = *fDataDigitize;
-  d.Hemisphere(bHemisphere);
-  d.PROJECTION(bProjection);
+  d.Hemisphere(nets_.Options().bHemisphere);
+  d.PROJECTION(nets_.Options().bProjection);
   d.MagneticDeclination(txtProperties(6).Text());
   d.DataFormat(txtProperties(15).Text());
   d.OutcropCode(txtProperties(1).Text());

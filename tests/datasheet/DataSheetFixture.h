@@ -30,6 +30,14 @@ inline std::vector<std::string> FaultRow(const std::string& id) {
   return {id, "11", "1", "45", "090", "45", "090", "N", "S", "2,0", "2", "2", "1,0", "c " + id};
 }
 
+// Changes a worksheet's net display options through the whole value it holds.
+template <class Change>
+void ChangeStereoOptions(frmOrvaneDataSheet& ws, Change change) {
+  StereoOptionValues v = ws.StereoOptions();
+  change(v);
+  ws.StereoOptions(v);
+}
+
 class DataSheetFixture : public ::testing::Test {
  protected:
   MemorySettingsStore store;

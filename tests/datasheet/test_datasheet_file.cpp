@@ -130,7 +130,7 @@ TEST_F(DataSheetFile, ValidationFlagsAndCountsOfALoad) {
     WriteFile(path, FaultRows(n));
     auto ws = Open(path);
     EXPECT_EQ(ws->DataCount(), n);
-    EXPECT_EQ(ws->bGNetTangentLineation, n > 200) << n;
+    EXPECT_EQ(ws->StereoOptions().bGNetTangentLineation, n > 200) << n;
     EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
     EXPECT_EQ(ws->fgData().TextMatrix(3, colRowState), RowStateValid);
     EXPECT_TRUE(ws->DataKnownValid());

@@ -28,6 +28,7 @@
 #include "platform/services/FakeColorDialog.h"
 
 using namespace forms;
+using datasheet_test::ChangeStereoOptions;
 using datasheet_test::DataSheetFixture;
 
 namespace {
@@ -211,7 +212,7 @@ TEST_F(DataSheetNets, TheLimitCountsRowsLessDeletedOnesUnlessTangentLineations) 
   for (const Case& c : cases) {
     auto ws = Sheet(FaultRows(c.rows));
     ws->DeletedRows(c.deleted);
-    ws->bGNetTangentLineation = c.tangent;
+    ChangeStereoOptions(*ws, [&](StereoOptionValues& o) { o.bGNetTangentLineation = c.tangent; });
     ws->Nets().Drawer()->GNetTangentLineation(c.tangent);
     Choose(*ws, "mnuGraphicsRefreshNet2");
     EXPECT_EQ(ws->Nets().LastGlobalDrawing(), c.drawing) << c.rows << " " << c.deleted << " " << c.tangent;
@@ -376,26 +377,26 @@ TEST_F(DataSheetNets, ApplyingOptionsInOneWorksheetRedrawsEveryWorksheetWithItsO
   auto a = Sample();
   auto b = Sample();
   b->txtProperties(6).Text("5W");
-  b->bSNetDisplayPaxis = true;
+  ChangeStereoOptions(*b, [](StereoOptionValues& o) { o.bSNetDisplayPaxis = true; });
   Choose(*a, "mnuGraphicsOptions");
   frmDialog_StereoOptions& dlg = *a->Nets().OptionsDialog();
   EXPECT_TRUE(a->Nets().OptionsLoaded());
   EXPECT_EQ(dlg.Caption(), "Graphic Options - [sample.ovx]");
   dlg.Ctl<OptionButton>("optProjection", 1).UserClick();  // "Wulf", in real time
-  EXPECT_TRUE(a->bProjection);
-  EXPECT_TRUE(b->bProjection);
+  EXPECT_TRUE(a->StereoOptions().bProjection);
+  EXPECT_TRUE(b->StereoOptions().bProjection);
   EXPECT_TRUE(a->Nets().Drawer()->Stereonet1().PROJECTION());
   EXPECT_TRUE(b->Nets().Drawer()->Stereonet1().PROJECTION());
   EXPECT_TRUE(b->Nets().Drawer()->Stereonet2().PROJECTION());
   EXPECT_EQ(a->Nets().Drawer()->Stereonet1().MagneticDeclination(), 1);
   EXPECT_EQ(b->Nets().Drawer()->Stereonet1().MagneticDeclination(), -5);
-  EXPECT_TRUE(b->bSNetDisplayPaxis) << "B keeps the fields the apply does not copy";
+  EXPECT_TRUE(b->StereoOptions().bSNetDisplayPaxis) << "B keeps the fields the apply does not copy";
   // "OK && Save": the next worksheet starts with Wulff.
   dlg.Ctl<CommandButton>("cmdOK").UserClick();
   EXPECT_FALSE(a->Nets().OptionsLoaded());
   EXPECT_EQ(store.GetSetting("Orvane", "StereoOptions", "Projection"), "True");
   auto c = NewSheet();
-  EXPECT_TRUE(c->bProjection);
+  EXPECT_TRUE(c->StereoOptions().bProjection);
 }
 
 TEST_F(DataSheetNets, ApplyingPropertiesReachesEveryWorksheet) {
@@ -454,7 +455,7 @@ TEST_F(DataSheetNets, FirstValidPassDrawsTheGlobalNetOrTheNoticeByTheLimit) {
   for (Case c : {Case{503, false}, Case{504, true}, Case{510, true}, Case{520, true}}) {
     auto ws = Sheet(FaultRows(c.lastRow - 2));
     ASSERT_EQ(ws->LastDataRow(), c.lastRow);
-    ASSERT_FALSE(ws->bGNetTangentLineation);
+    ASSERT_FALSE(ws->StereoOptions().bGNetTangentLineation);
     ws->fgData().Row(5);
     ws->fgData().Col(3);
     Choose(*ws, "mnuDataValidateData");

@@ -199,7 +199,7 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
   // "OK && Save": a second worksheet opens with Wulff nets.
   options.Ctl<CommandButton>("cmdOK").UserClick();
   auto second = Open(ORVANE_EXAMPLES "/sample.ovx");
-  EXPECT_TRUE(second->bProjection);
+  EXPECT_TRUE(second->StereoOptions().bProjection);
   second.reset();
 
   // The nets zoomed over the grid, with the site properties hidden.

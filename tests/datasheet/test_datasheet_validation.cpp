@@ -17,6 +17,7 @@
 
 using namespace forms;
 using namespace DataGridColumns;
+using datasheet_test::ChangeStereoOptions;
 using datasheet_test::DataSheetFixture;
 using datasheet_test::FaultRow;
 
@@ -113,7 +114,7 @@ TEST_F(DataSheetValidation, FirstDrawingOfTheGlobalNetFollowsTheLimit) {
                  Case{502, false, frmOrvaneDataSheet::Net2Drawing::TooManyData},
                  Case{502, true, frmOrvaneDataSheet::Net2Drawing::Plotted}}) {
     auto ws = Sheet(FaultRows(c.rows));
-    ws->bGNetTangentLineation = c.tangent;
+    ChangeStereoOptions(*ws, [&](StereoOptionValues& o) { o.bGNetTangentLineation = c.tangent; });
     EXPECT_TRUE(ws->ValidateDataRows(3, ws->LastDataRow()));
     EXPECT_EQ(ws->Nets().LastGlobalDrawing(), c.drawing) << c.rows;
     EXPECT_TRUE(ws->GlobalNetDrawn());

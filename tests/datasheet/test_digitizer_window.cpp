@@ -596,7 +596,7 @@ TEST_F(Digitizer, FromTheSampleThroughThePictureBackToValidRowsInTheWorksheet) {
   EXPECT_EQ(w.Opener(), ws.get());
   EXPECT_EQ(w.InitId(), lastId);
   const std::string path = Path("road.bmp");
-  ASSERT_TRUE(DrawNetPicture(path, {ws->bProjection, ws->bHemisphere}, {}));
+  ASSERT_TRUE(DrawNetPicture(path, {ws->StereoOptions().bProjection, ws->StereoOptions().bHemisphere}, {}));
   Load(w, path);
   DefineNet(w);
   Hand hand{w};
