@@ -150,8 +150,10 @@ bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appli
   const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   const std::string wanted = appliedTensors ? kAppliedTensorsTitle : kOptimisationTitle;
   const int tab = ws.CurrentTab();
-  if (tab >= 6 && tab <= 8 && ws.strActiveTitle == wanted && e.ne > 0 &&
-      (!appliedTensors || e.AppliedTensorBest.size() > std::size_t(e.ne)))
+  const ShearResult& result = appliedTensors ? e.LastResult() : e.LastRun();
+  const ShearResultKind kind = appliedTensors ? ShearResultKind::AppliedTensors : ShearResultKind::Optimisation;
+  if (tab >= 6 && tab <= 8 && ws.strActiveTitle == wanted && e.ne > 0 && result.Kind == kind &&
+      result.Data.size() > std::size_t(e.ne))
     return true;
   Services::MsgBox(appliedTensors
                        ? "Apply Stress first: the indexes are assessed on the function values of the applied "
@@ -162,18 +164,19 @@ bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appli
   return false;
 }
 
-void cProcessingStressSeparation::AssessDataRows(const std::function<bool(int row)>& rowTaken,
-                                              const std::function<int(int datum)>& minorOf) {
+void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
+                                              const std::function<bool(int row)>& rowTaken,
+                                              const std::function<int(const ShearDatumResult& datum)>& minorOf) {
   ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
-  const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int last = pg::LastDataRow(grid);
   RedrawOff off(grid);
-  for (int d = 1; d <= e.ne; ++d) {
+  for (std::size_t d = 1; d < result.Data.size(); ++d) {
     forms::TryStep([&] {
-      const int r = e.DatumGridRow.at(static_cast<std::size_t>(d));
+      // A datum whose row is gone since the run has row 0 and is passed over.
+      const int r = result.Data[d].GridRow;
       if (r < pg::kFirstDataRow || r > last || !rowTaken(r)) return;
-      const int minor = minorOf(d);
+      const int minor = minorOf(result.Data[d]);
       if (minor < 0) return;
       grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
     });
@@ -190,10 +193,10 @@ void cProcessingStressSeparation::RefreshAfterAssessment() {
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
   if (!ShearResultShown(kSeparationTitle, true)) return;
-  const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  AssessDataRows([&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
-                 [&](int d) { return Rules::BestTensorMinor(e.AppliedTensorBest[static_cast<std::size_t>(d)], subsetIndex); });
+  AssessDataRows(ws.oProcessingShearInterface->LastResult(),
+                 [&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
+                 [&](const ShearDatumResult& d) { return Rules::BestTensorMinor(d.BestTensor, subsetIndex); });
   if (ws.flags.bAutoUpdate) RefreshAfterAssessment();
 }
 
@@ -201,20 +204,19 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bA
                                                                      bool bApplyToDataSelection,
                                                                      const std::vector<int>& FractureTypeIndex) {
   if (!ShearResultShown(kSeparationTitle, false)) return;
-  const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
   AssessDataRows(
+      ws.oProcessingShearInterface->LastRun(),
       [&](int r) {
         return r >= range.first && r <= range.last &&
                (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
       },
-      [&](int d) {
-        const std::size_t k = static_cast<std::size_t>(d);
+      [&](const ShearDatumResult& d) {
         // Data the optimisation did not use have no fracture type.
-        if (e.DatumWeight.at(k) == 0.0f) return -1;
-        return Rules::FractureTypeMinor(e.FractureTypeCode.at(k), FractureTypeIndex);
+        if (!d.Used) return -1;
+        return Rules::FractureTypeMinor(d.FractureType, FractureTypeIndex);
       });
   RefreshAfterAssessment();
 }
@@ -227,35 +229,39 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
   if (!ShearResultShown(kSeparationTitle, false)) return;
   const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   // The value of the criterion and the decimals its column shows.
-  const std::vector<float>* values = nullptr;
-  int decimals = -1;
-  switch (intSeparationParameter) {
-    case 0: values = &e.DatumFunctionValue; break;
-    case 1: values = &e.DatumMisfit, decimals = 1; break;
-    case 2:
-      values = e.SlipTendency ? &e.DatumSlipTendency : e.DilationTendency ? &e.DatumDilationTendency : &e.DatumFrictionAngle;
-      decimals = 2;
-      break;
-    case 3: values = &e.Nmag, decimals = 1; break;
-    case 4: values = &e.Tmag, decimals = 1; break;
-    default: break;
-  }
+  const auto criterion = [&](const ShearDatumResult& d, float& value, int& decimals) {
+    decimals = -1;
+    switch (intSeparationParameter) {
+      case 0: value = d.FunctionValue; return true;
+      case 1: value = d.Alpha, decimals = 1; return true;
+      case 2:
+        value = e.SlipTendency ? d.SlipTendency : e.DilationTendency ? d.DilationTendency : d.Phi;
+        decimals = 2;
+        return true;
+      case 3: value = d.Nmag, decimals = 1; return true;
+      case 4: value = d.Tmag, decimals = 1; return true;
+      default: return false;
+    }
+  };
+  const bool known = intSeparationParameter >= 0 && intSeparationParameter <= 4;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
   AssessDataRows(
+      e.LastRun(),
       [&](int r) {
-        return values && r >= range.first && r <= range.last &&
+        return known && r >= range.first && r <= range.last &&
                (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
       },
-      [&](int d) {
-        const std::size_t k = static_cast<std::size_t>(d);
+      [&](const ShearDatumResult& d) {
         // Data the optimisation did not use show no value, nor has a joint that is no shear or
         // hybrid joint a misfit angle: they keep their index.
-        if (e.DatumWeight.at(k) == 0.0f) return -1;
-        if (intSeparationParameter == 1 && !cProcessingShearInterface::ShowsMisfit(e.DatumType.at(k), e.SenseCode.at(k)))
-          return -1;
-        return Rules::LimitMinor(Shown(values->at(k), decimals), sngLimitValue, MisfitIndex);
+        if (!d.Used) return -1;
+        if (intSeparationParameter == 1 && !d.MisfitShown) return -1;
+        float value = 0;
+        int decimals = -1;
+        if (!criterion(d, value, decimals)) return -1;
+        return Rules::LimitMinor(Shown(value, decimals), sngLimitValue, MisfitIndex);
       });
   RefreshAfterAssessment();
 }
@@ -332,17 +338,19 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
   const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-  // The values the optimisation gave a row (0 for a row it did not use, whose cells are empty).
+  // The optimisation's values of each row (none for a row it did not use, whose cells are empty).
+  const ShearResult& run = e.LastRun();
+  std::vector<const ShearDatumResult*> atRow(static_cast<std::size_t>(std::max(0, last + 1)), nullptr);
+  for (std::size_t k = 1; k < run.Data.size(); ++k) {
+    const int r = run.Data[k].GridRow;
+    if (run.Data[k].Used && r >= first && r <= last) atRow[static_cast<std::size_t>(r)] = &run.Data[k];
+  }
   auto valuesOf = [&](int r, float& F, float& Phi) {
     F = Phi = 0;
-    if (r < 0 || static_cast<std::size_t>(r) >= e.GridRowDatum.size()) return;
-    const int d = e.GridRowDatum[static_cast<std::size_t>(r)];
-    if (d < 1 || d > e.ne || e.DatumWeight[static_cast<std::size_t>(d)] == 0.0f) return;
-    const std::size_t k = static_cast<std::size_t>(d);
-    F = e.DatumFunctionValue[k];
-    const float shown18 =
-        e.SlipTendency ? e.DatumSlipTendency[k] : e.DilationTendency ? e.DatumDilationTendency[k] : e.DatumFrictionAngle[k];
-    Phi = Shown(shown18, 2);
+    const ShearDatumResult* d = r >= 0 && static_cast<std::size_t>(r) < atRow.size() ? atRow[static_cast<std::size_t>(r)] : nullptr;
+    if (!d) return;
+    F = d->FunctionValue;
+    Phi = Shown(e.SlipTendency ? d->SlipTendency : e.DilationTendency ? d->DilationTendency : d->Phi, 2);
   };
   std::vector<std::string> ids;
   ids.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));

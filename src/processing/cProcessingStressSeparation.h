@@ -16,6 +16,8 @@
 
 class frmOrvaneProcessingSheet;
 class frmDialog_SeparateFSD;
+struct ShearResult;
+struct ShearDatumResult;
 
 class cProcessingStressSeparation {
  public:
@@ -54,7 +56,9 @@ class cProcessingStressSeparation {
   bool ShearResultShown(const char* title, bool appliedTensors);
   // Rewrites the minor of the engine's data rows (minorOf(datum) -1 keeps the row's index) after
   // the undo copy; rowTaken decides on the grid row.
-  void AssessDataRows(const std::function<bool(int row)>& rowTaken, const std::function<int(int datum)>& minorOf);
+  // Each datum of the result on a row taken gets the minor index minorOf gives (none below 0).
+  void AssessDataRows(const ShearResult& result, const std::function<bool(int row)>& rowTaken,
+                      const std::function<int(const ShearDatumResult& datum)>& minorOf);
   void RefreshAfterAssessment();
 
   frmOrvaneProcessingSheet& ws;

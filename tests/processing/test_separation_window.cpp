@@ -132,6 +132,50 @@ TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo)
   EXPECT_EQ(Checks(), checks);
 }
 
+// The stability curves evaluate trial tensors after the run; the separations still classify the
+// data by the run the grid shows (they took the trials' last values before).
+TEST_F(SeparationWindow, SeparationsAfterTheStabilityCurvesTakeTheRunTheGridShows) {
+  const std::vector<std::string> before = Indexes();
+  const float limit = 0.5f * ps->ShearEngine().LastRun().FunctionStats[0];
+  struct Case {
+    const char* name;
+    std::function<void()> separate;
+  };
+  const std::vector<Case> cases = {
+      {"fracture type", [&] { ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 6}); }},
+      {"limit on F", [&] { ps->fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, limit, {0, 1, 2}); }},
+      {"focal planes", [&] {
+         SeparateFocalPlanes([](frmDialog_FocalPlanes& d) {
+           d.txtFunctionLimit.UserSelect(0, 2);
+           d.txtFunctionLimit.UserType("999");
+           d.OKButton.UserClick();
+         });
+       }},
+  };
+  std::vector<std::vector<std::string>> straight;
+  for (const Case& c : cases) {
+    c.separate();
+    straight.push_back(Indexes());
+    EXPECT_NE(straight.back(), before) << c.name;
+    Menu("mnuEditUndo").UserClick();
+    ASSERT_EQ(Indexes(), before) << c.name;
+  }
+  auto shown = [&] {
+    std::vector<std::string> v;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r)
+      v.push_back(Grid().TextMatrix(r, pg::colFunctionValue) + "|" + Grid().TextMatrix(r, pg::colFractureType));
+    return v;
+  };
+  const std::vector<std::string> results = shown();
+  ps->cmdShearRegressionCurvesUpdate_Click(0);
+  ASSERT_EQ(shown(), results);
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    cases[k].separate();
+    EXPECT_EQ(Indexes(), straight[k]) << cases[k].name;
+    Menu("mnuEditUndo").UserClick();
+  }
+}
+
 TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   const std::vector<std::string> before = Indexes();
   // The optimisation's result is shown: an assessment by applied tensors has nothing to read.
