@@ -62,7 +62,7 @@ struct Sheet {
 
   explicit Sheet(int n) {
     sheet.Show();
-    sheet.intAutoRefreshLimit = 1000000;
+    sheet.AutoRefreshLimit(1000000);
     fx.Fill(FaultRows(n));
     sheet.FillTreeView();
     sheet.MarkSelectedData(false);

@@ -55,7 +55,7 @@ struct FourWorksheets {
       fx->sheet.MarkSelectedData(false);
       fx->sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
       // The first graphic-options redraw of a tab does once what later ones reuse.
-      fx->sheet.flags.bAutoUpdate = true;
+      fx->sheet.Flags().bAutoUpdate = true;
       fx->sheet.sstProcessing_Click(-6);
       sheets.push_back(std::move(fx));
     }
@@ -89,10 +89,10 @@ void BM_FourOwnRedraws(benchmark::State& state) {
   auto& w = Worksheets();
   for (auto _ : state)
     for (auto& fx : w.sheets) {
-      const bool autoUpdate = fx->sheet.flags.bAutoUpdate;
-      fx->sheet.flags.bAutoUpdate = true;
+      const bool autoUpdate = fx->sheet.Flags().bAutoUpdate;
+      fx->sheet.Flags().bAutoUpdate = true;
       fx->sheet.sstProcessing_Click(-6);
-      fx->sheet.flags.bAutoUpdate = autoUpdate;
+      fx->sheet.Flags().bAutoUpdate = autoUpdate;
     }
   state.counters["data"] = UsedData(w);
 }
@@ -106,10 +106,10 @@ void BM_ApplyAgainstOwnRedraws(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (auto& fx : w.sheets) {
-      const bool autoUpdate = fx->sheet.flags.bAutoUpdate;
-      fx->sheet.flags.bAutoUpdate = true;
+      const bool autoUpdate = fx->sheet.Flags().bAutoUpdate;
+      fx->sheet.Flags().bAutoUpdate = true;
       fx->sheet.sstProcessing_Click(-6);
-      fx->sheet.flags.bAutoUpdate = autoUpdate;
+      fx->sheet.Flags().bAutoUpdate = autoUpdate;
     }
     const auto t1 = std::chrono::steady_clock::now();
     applying.fDialog_ProcessingGraphicOptions_Apply();

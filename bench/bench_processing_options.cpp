@@ -61,10 +61,10 @@ void BM_OptionsApplyToFourWorksheets(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (auto& s : sheets) {
       frmOrvaneProcessingSheet& w = s->fx.sheet;
-      const bool autoUpdate = w.flags.bAutoUpdate;
-      w.flags.bAutoUpdate = true;
+      const bool autoUpdate = w.Flags().bAutoUpdate;
+      w.Flags().bAutoUpdate = true;
       w.sstProcessing_Click(-4);
-      w.flags.bAutoUpdate = autoUpdate;
+      w.Flags().bAutoUpdate = autoUpdate;
     }
     const auto t1 = std::chrono::steady_clock::now();
     d.Apply(false);

@@ -61,7 +61,7 @@ struct Fixture {
       }
     }
     engine.TransferForm(fx.sheet, fx.link);
-    engine.Settings(fx.sheet.Display);
+    engine.Settings(fx.sheet.Settings());
     ChangeSettings(engine, [](EngineSettings& s) {
       s.Net.PlotData = s.Net.DisplayGreatCircles = s.Net.DisplaySlipDirections = true;
       s.Net.DisplayPBTaxes = s.Net.DisplayPaxis = s.Net.DisplayBaxis = s.Net.DisplayTaxis = true;

@@ -100,11 +100,11 @@ void BM_StatAssessmentOnAllData(benchmark::State& state) {
     state.SkipWithError("no separation of the lines");
     return;
   }
-  s.fx.sheet.flags.bAutoUpdate = state.range(0) == 1;
+  s.fx.sheet.Flags().bAutoUpdate = state.range(0) == 1;
   for (auto _ : state) s.fx.sheet.fDialog_StatAssessIndexes_ApplySeparation(false, false, kIndexes);
   state.counters["rows"] = kRows;
   state.counters["data"] = s.fx.sheet.StatEngine().PaneData(1).Count();
-  state.counters["autoUpdate"] = s.fx.sheet.flags.bAutoUpdate;
+  state.counters["autoUpdate"] = s.fx.sheet.Flags().bAutoUpdate;
   if (s.box.Count() != 0) state.SkipWithError("the assessment refused");
 }
 // 0: automatic update off (the indexes alone); 1: on (tree, marks and display refreshed too).

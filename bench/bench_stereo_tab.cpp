@@ -76,7 +76,7 @@ struct Fixture {
     engine.StereoDrawPlot();
     engine.SVG = svg;
     engine.DrawSubsetlegend(fx.sheet.Ctl<forms::PictureBox>("pctStereonet", 1), 100,
-                            fx.sheet.intPrimarySubsetSelectedDataNumber, fx.sheet.intSecondarySubsetSelectedDataNumber);
+                            fx.sheet.SubsetTree().PrimarySelectedCounts(), fx.sheet.SubsetTree().SecondarySelectedCounts());
     engine.SVG = svg;
     engine.DrawFrohlich();
     engine.SVG = false;

@@ -245,7 +245,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       ps.AllowFloatingFrames(bAllowFloatingFrames);
       ps.AllowWarningMessages(bAllowWarningMessages);
       ps.AllowWarningMessages2(bAllowWarningMessages2);
-      ps.intAutoRefreshLimit = intAutoRefreshLimit;
+      ps.AutoRefreshLimit(intAutoRefreshLimit);
       ps.ShowDialogCopyDataToClipboard(bShowDialogCopyDataToClipboard);
       ps.DisplayTextSize(intDisplayTextSize);
     });
@@ -289,7 +289,7 @@ void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {
     ps.AllowFloatingFrames(bAllowFloatingFrames);
     ps.AllowWarningMessages(bAllowWarningMessages);
     ps.AllowWarningMessages2(bAllowWarningMessages2);
-    ps.intAutoRefreshLimit = intAutoRefreshLimit;
+    ps.AutoRefreshLimit(intAutoRefreshLimit);
     ps.Ctl<TabStrip>("sstProcessing").Tab(tab);
     ps.Show();
     if (bFocusGrid) ps.Ctl<Grid>("DataNew").SetFocus();

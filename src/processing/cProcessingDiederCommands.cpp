@@ -318,7 +318,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
     ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
     for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
   } else if (Button == forms::vbRightButton) {
-    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(ws.IntClosestDataRow != 0);
+    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(ws.pointer_.ClosestDataRow() != 0);
     auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
     results.Visible(true);
     ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
@@ -341,7 +341,8 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   ws.RepositionLoadedFormsInFront();
   for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  if (ws.IntClosestDataRow > 0 && ws.IntClosestDataRow < grid.Rows()) grid.Row(ws.IntClosestDataRow);
+  const int closest = ws.pointer_.ClosestDataRow();
+  if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
   const std::string detail =
       grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);

@@ -279,7 +279,8 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
       for (int i : {7, 11, 12, 13, 15, 16}) Check(T, "chkRose", i, T.Display.Subsets.ColorByFrohlich);
     }
     // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
-    if (!T.LayoutState.bPBTModeSeparate) T.Ctl<forms::PictureBox>("pctPBT", 4).Visible(T.Display.Stress.DrawStressInsert);
+    if (!T.layout_.State().bPBTModeSeparate)
+      T.Ctl<forms::PictureBox>("pctPBT", 4).Visible(T.Display.Stress.DrawStressInsert);
     T.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(T.Display.Stress.DrawStressInsert);
     T.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(T.Display.Stress.DrawStressInsert);
     T.Ctl<forms::PictureBox>("PctRotation", 2).Visible(T.Display.Stress.DrawStressInsert);

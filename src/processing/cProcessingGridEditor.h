@@ -28,6 +28,7 @@ class cProcessingGridEditor {
   int EditRow() const { return lngEditRow; }
   void EditRow(int row) { lngEditRow = row; }
   int EditCol() const { return lngEditCol; }
+  void EditCol(int col) { lngEditCol = col; }
   // The pointer is over the column titles: a double click sorts, the row highlight waits.
   bool ColHeaderZone() const { return bColHeaderZone; }
   void ColHeaderZone(bool v) { bColHeaderZone = v; }
@@ -42,10 +43,7 @@ class cProcessingGridEditor {
   void SortResults(bool v) { bSortResults = v; }
   bool SortResultsAscending() const { return bSortResultsAscending; }
   void SortResultsAscending(bool v) { bSortResultsAscending = v; }
-  // The fields the worksheet's own code reads and sets by the names it always used.
-  bool& ColHeaderZoneFlag() { return bColHeaderZone; }
-  const bool& GridHasFocusFlag() const { return bGridHasFocus; }
-  int& EditColField() { return lngEditCol; }
+  // The two switches as the settings reader fills them.
   bool& SortResultsFlag() { return bSortResults; }
   bool& SortResultsAscendingFlag() { return bSortResultsAscending; }
 

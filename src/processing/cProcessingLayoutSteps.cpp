@@ -150,8 +150,8 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
   if (pass.endedEarly) return;
   if (pass.redraw) {
     const int tab = ws.CurrentTab();
-    if (ws.RedrawTab) {
-      ws.RedrawTab(tab);
+    if (ws.redrawTab_) {
+      ws.redrawTab_(tab);
     } else if (tab == 2) {
       ws.oProcessingRosesInterface->FormResize(-1);
     } else if (tab == 3) {
@@ -178,7 +178,7 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
 void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
   const FloatingBoxInfo info = Info(box);
   auto& held = floatingBoxes[static_cast<std::size_t>(box)];
-  if (!held && ws.CreateFloatingBox) held = ws.CreateFloatingBox(box);
+  if (!held && ws.createFloatingBox_) held = ws.createFloatingBox_(box);
   if (!held) return;  // no box to float into: the frame stays where it is
   forms::Form& dialog = *held;
   if (ws.WindowState() == forms::vbNormal) {

@@ -156,9 +156,9 @@ void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
   static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
                                          "Separation of b axes, limiting angle : ",
                                          "Separation of t axes, limiting angle : "};
-  const int s = ws.intCurrentPBTPicture;
+  const int s = ws.pointer_.CurrentPBTPicture();
   if (s < 1 || s > 3) return;
-  ws.strStatSeparationText[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
+  ws.tabControls_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
 }
 
 void cProcessingMethodSettings::LimitAngleToEngines() {
@@ -247,7 +247,7 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
     forms::QuietGuard mirror(bAutoLimitAngleMirror);
     ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 1 - Index).Value(state);
   }
-  const int set = ws.intCurrentPBTPicture;
+  const int set = ws.pointer_.CurrentPBTPicture();
   RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? ws.oProcessingPBTInterface->ActiveLimitAngle(set) : ws.Display.Stat.LimitAngle);
   ws.RepositionLoadedFormsInFront();
 }

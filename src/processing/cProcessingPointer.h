@@ -80,6 +80,7 @@ class cProcessingPointer {
   std::array<bool, 3>& ShearStereonetHasFocus() { return bShearStereonetHasFocus; }
   std::array<bool, 4>& RotationHasFocus() { return bRotationHasFocus; }
   bool& MohrHasFocus() { return bMohrHasFocus; }
+  bool MohrHasFocus() const { return bMohrHasFocus; }
 
  private:
   void RaisePicture(const char* name, int index, bool raised);

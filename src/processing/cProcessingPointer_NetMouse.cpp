@@ -118,7 +118,7 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
     }
     bar.Change();
     ws.CaptureStressControls();
-    ws.oStressEditor->EndAxisRotation(axis);
+    ws.stressControls_.Editor().EndAxisRotation(axis);
     ws.MirrorStressControls();
     intAxisToRotate = 0;
     sngRotationAngle = 0;

@@ -245,7 +245,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         if (intRotationAxis >= 1 && intRotationAxis <= 3) {
           forms::QuietGuard quiet(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
           ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(Whole(sngRotationAngle));
-          forms::QuietGuard mirroring(ws.bStressMirroring);
+          forms::QuietGuard mirroring(ws.stressControls_.MirroringFlag());
           ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis)
               .Text(mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2));
         }
@@ -350,7 +350,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
 void cProcessingPointer::MakeReadoutRowCurrent() {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
-  ws.bColHeaderZone = false;
+  ws.gridEditor_.ColHeaderZone(false);
   ws.FgUnhighlightRow(grid.Row());
   grid.Row(IntClosestDataRow);
   ws.FgHighlightRowNew();

@@ -298,8 +298,8 @@ static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
   ReportInputs r;
   r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.FilePathName());
   r.context.Site = SiteOf(ps);
-  r.context.FunctionLabel = "F" + std::to_string(ps.MethodOptions.OptimFct);
-  r.context.WideNets = ps.LayoutState.bGraphicSidePanel;
+  r.context.FunctionLabel = "F" + std::to_string(ps.Options().OptimFct);
+  r.context.WideNets = ps.LayoutState().bGraphicSidePanel;
   r.solutions = std::move(solutions);
   return r;
 }

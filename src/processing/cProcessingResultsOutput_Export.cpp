@@ -177,16 +177,16 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   auto flagOf = [&ws](const Graph& g) -> bool* {
     const std::string p = g.Picture;
     const auto i = static_cast<std::size_t>(g.Index < 0 ? 0 : g.Index);
-    if (p == "pctStereonet") return &ws.bStereonetHasFocus.at(i);
-    if (p == "pctRose") return &ws.bRoseHasFocus.at(i);
-    if (p == "pctStat") return &ws.bStatHasFocus.at(i);
-    if (p == "pctPBT") return &ws.bPBTHasFocus.at(i);
+    if (p == "pctStereonet") return &ws.pointer_.StereonetHasFocus().at(i);
+    if (p == "pctRose") return &ws.pointer_.RoseHasFocus().at(i);
+    if (p == "pctStat") return &ws.pointer_.StatHasFocus().at(i);
+    if (p == "pctPBT") return &ws.pointer_.PBTHasFocus().at(i);
     if (p == "pctDiederStereonet") return &ws.bDiederStereonetHasFocus.at(i);
     if (p == "pctDiederSelNet") return &ws.bDiederSelNetHasFocus.at(i);
-    if (p == "pctShearStereonet") return &ws.bShearStereonetHasFocus.at(i);
+    if (p == "pctShearStereonet") return &ws.pointer_.ShearStereonetHasFocus().at(i);
     if (p == "pctRegressionCurve") return &ws.bRegressionCurveHasFocus.at(i);
-    if (p == "pctMohr") return &ws.bMohrHasFocus;
-    return &ws.bRotationHasFocus.at(i);
+    if (p == "pctMohr") return &ws.pointer_.MohrHasFocus();
+    return &ws.pointer_.RotationHasFocus().at(i);
   };
   const Graph* marked = nullptr;
   for (const Graph* g : ProcessingGraphs::OfTab(tab))
@@ -198,7 +198,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     // A marked results box whose picture is not marked only loses its mark.
     for (int i = 0; i < 2; ++i)
       if (ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) &&
-          !ws.bStatHasFocus.at(static_cast<std::size_t>(i))) {
+          !ws.pointer_.StatHasFocus().at(static_cast<std::size_t>(i))) {
         ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) = false;
       }
   }
@@ -426,7 +426,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
     case 3:
       for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (ws.bStatHasFocus.at(k))
+        if (ws.pointer_.StatHasFocus().at(k))
           ok = copy("pctStat", i) && ok;
         else if (ws.bStatResultsHasFocus.at(k))
           ok = clip.SetText(ws.Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
@@ -449,12 +449,12 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
     if (!g->Copied) continue;
     const std::string p = g->Picture;
     const auto i = static_cast<std::size_t>(g->Index);
-    const bool marked = p == "pctStereonet"         ? ws.bStereonetHasFocus.at(i)
-                        : p == "pctRose"            ? ws.bRoseHasFocus.at(i)
-                        : p == "pctPBT"             ? ws.bPBTHasFocus.at(i)
-                        : p == "pctShearStereonet"  ? ws.bShearStereonetHasFocus.at(i)
+    const bool marked = p == "pctStereonet"         ? ws.pointer_.StereonetHasFocus().at(i)
+                        : p == "pctRose"            ? ws.pointer_.RoseHasFocus().at(i)
+                        : p == "pctPBT"             ? ws.pointer_.PBTHasFocus().at(i)
+                        : p == "pctShearStereonet"  ? ws.pointer_.ShearStereonetHasFocus().at(i)
                         : p == "pctRegressionCurve" ? ws.bRegressionCurveHasFocus.at(i)
-                                                    : ws.bRotationHasFocus.at(i);
+                                                    : ws.pointer_.RotationHasFocus().at(i);
     if (marked) ok = copy(g->Picture, g->Index) && ok;
   }
   return ok;
@@ -462,7 +462,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
 
 void cProcessingResultsOutput::Copy() {
   frmOrvaneProcessingSheet& ws = sheet_;
-  if (ws.bGridHasFocus) {
+  if (ws.gridEditor_.GridHasFocus()) {
     auto& g = ws.Ctl<forms::Grid>("DataNew");
     if (g.Col() != pg::colWorkingIndex) return;
     int footers = 0;

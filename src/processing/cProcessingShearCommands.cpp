@@ -74,7 +74,7 @@ void cProcessingShearCommands::BusyPointers::Set(int pointer) {
 void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
   forms::QuietGuard rotation(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
   forms::QuietGuard angle(ws.flags.bDesactivateApplyRotationAngle);
-  cStressTensorEditor& ed = *ws.oStressEditor;
+  cStressTensorEditor& ed = ws.stressControls_.Editor();
   const int last = ed.intLastRotationAxis;
   if (last > 0 && last <= 3 && last != Object) {
     ws.CaptureStressControls();
@@ -88,10 +88,10 @@ void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
 
 void cProcessingShearCommands::ApplyPendingAxisEdit() {
   if (!ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible()) return;
-  if (ws.bStressMirroring || ws.flags.bControlInitializing) return;
+  if (ws.stressControls_.MirroringFlag() || ws.flags.bControlInitializing) return;
   ws.CaptureStressControls();
   int kept = 3;
-  ws.oStressEditor->ApplySigmaOrientations(kept);
+  ws.stressControls_.Editor().ApplySigmaOrientations(kept);
   ws.MirrorStressControls();
 }
 
@@ -150,7 +150,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 // follow.
 void cProcessingShearCommands::ApplyMinorSubsetButtons() {
   // The worksheet's own selection applied as the subset-selection dialog applies one.
-  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.SubsetLabels, ws.SubsetSelects, ws.Display.Subsets.Colors, true);
+  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.oSubsetTree.SubsetLabelArray(),
+                                                  ws.oSubsetTree.SubsetSelectArray(), ws.Display.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----

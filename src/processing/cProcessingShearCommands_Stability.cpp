@@ -54,7 +54,7 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   else sub.ExtractTensorDecParameters(text, current);
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet.
-    forms::QuietGuard quiet(ws.bStressMirroring);
+    forms::QuietGuard quiet(ws.stressControls_.MirroringFlag());
     for (int i = 1; i <= 11; ++i) {
       std::string value = current[static_cast<std::size_t>(i)];
       e.StressParameter(i, value);

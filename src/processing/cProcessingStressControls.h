@@ -35,9 +35,8 @@ class cProcessingStressControls {
   // The stress controls of the optimisation tab as data, mirrored into the controls.
   cStressTensorEditor& Editor() { return *oStressEditor; }
   float CurrentRPrime() const;
-  // The editor and the guard set while the controls are set from the editor, for the
-  // worksheet's other parts that act on them.
-  std::unique_ptr<cStressTensorEditor>& EditorSlot() { return oStressEditor; }
+  // The guard set while the controls are set from the editor, for the worksheet's other parts
+  // that set them.
   bool& MirroringFlag() { return bStressMirroring; }
 
   // Edit > Paste stress parameters: the three axes and R from the clipboard's seven numbers;

@@ -42,11 +42,11 @@ void cProcessingSubsetTree::UsedNodes(std::array<bool, 100>& sets, std::vector<b
 }
 
 void cProcessingSubsetTree::RejectedBackColor(forms::TreeNode& node) const {
-  node.BackColor(node.Key().back() == static_cast<char>('0' + sheet.MethodOptions.IndexRejectedData) ? 0x0000FF : 0xFFFFFF);
+  node.BackColor(node.Key().back() == static_cast<char>('0' + sheet.Options().IndexRejectedData) ? 0x0000FF : 0xFFFFFF);
 }
 
 void cProcessingSubsetTree::SetMinorGroupButtons() {
-  const auto& colours = sheet.Display.Subsets.Colors;
+  const auto& colours = sheet.Settings().Subsets.Colors;
   for (int j = 0; j <= 9; ++j) {
     auto& b = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 12 + j);
     b.BackColor(SubsetSelects[static_cast<std::size_t>(j)] ? colours[static_cast<std::size_t>(j)]
@@ -57,7 +57,7 @@ void cProcessingSubsetTree::SetMinorGroupButtons() {
 
 void cProcessingSubsetTree::Fill() {
   auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
-  const int rejected = sheet.MethodOptions.IndexRejectedData;
+  const int rejected = sheet.Options().IndexRejectedData;
   std::array<bool, 100> sets{};
   std::vector<bool> nodes;
   UsedNodes(sets, nodes);
@@ -156,7 +156,7 @@ std::string cProcessingSubsetTree::Used(bool bForFileName) const {
 // ---- events of the tree ------------------------------------------------------------------------
 
 void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
-  cProcessingSheetFlags& flags = sheet.flags;
+  cProcessingSheetFlags& flags = sheet.Flags();
   activeNode = &node;
   sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
   flags.bUpdate = false;
@@ -188,8 +188,8 @@ void cProcessingSubsetTree::DblClick() {
   const std::string& key = activeNode->Key();
   if (key.rfind("Subset", 0) == 0) return;
   for (forms::TreeNode* child : activeNode->ChildList()) child->Checked(activeNode->Checked());
-  sheet.flags.bUpdate = false;
-  if (sheet.flags.bAutoUpdate) {
+  sheet.Flags().bUpdate = false;
+  if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);
     sheet.SolutionRecording();
   } else {
@@ -218,15 +218,15 @@ void cProcessingSubsetTree::NodeClick(forms::TreeNode& node) {
 void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
   const std::string& key = node.Key();
   if (key.rfind("Set", 0) == 0) {
-    if (!sheet.EditSetNode || !sheet.EditSetNode(node)) return;
+    if (!sheet.EditSetNode(node)) return;
     SetMinorGroupButtons();
   } else {
     std::optional<int> colour = Services::colorDialog().Show(static_cast<int>(node.ForeColor()));
     if (colour) node.ForeColor(static_cast<forms::Color>(*colour));
     RejectedBackColor(node);
   }
-  sheet.flags.bUpdate = false;
-  if (sheet.flags.bAutoUpdate) {
+  sheet.Flags().bUpdate = false;
+  if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);
   } else {
     sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);

@@ -145,8 +145,8 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   if (!d.IsLoaded()) d.LoadForm();
   for (int i = 0; i <= 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    d.SubsetLabel(i, ws.SubsetLabels[k]);
-    d.SubsetSelect(i, ws.SubsetSelects[k]);
+    d.SubsetLabel(i, ws.oSubsetTree.SubsetLabelArray()[k]);
+    d.SubsetSelect(i, ws.oSubsetTree.SubsetSelectArray()[k]);
     d.SubsetColor(i, static_cast<long>(ws.Display.Subsets.Colors[k]));
   }
   d.ColorBySubset(ws.Display.Subsets.ColorBySubset);

@@ -27,7 +27,7 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& te
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
-    forms::QuietGuard quiet(ws.bStressMirroring);
+    forms::QuietGuard quiet(ws.stressControls_.MirroringFlag());
     for (int k = 1; k <= 11; ++k) {
       const auto s = static_cast<std::size_t>(k);
       ws.CurrentStressParameters[s] = tensor[s];
@@ -43,7 +43,7 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& te
   ws.CaptureStressControls();
   const std::string& rPrime = ws.CurrentStressParameters[11];
   if (!rPrime.empty() && mOrvaneMain::IsNumericText(rPrime))
-    ws.oStressEditor->sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+    ws.stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
   ws.MirrorStressControls();
 }
 

@@ -104,8 +104,8 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
 
 void cProcessingTabDriver::DrawStereoSubsetLegend() {
   if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1)))
-    ws.oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, ws.intPrimarySubsetSelectedDataNumber,
-                                                 ws.intSecondarySubsetSelectedDataNumber);
+    ws.oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, ws.oSubsetTree.PrimarySelectedCounts(),
+                                                 ws.oSubsetTree.SecondarySelectedCounts());
 }
 
 void cProcessingTabDriver::RunRoseTab(int code) {
@@ -171,8 +171,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
   for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
   SetTabMenus(9, code);
 
-  e.PlotRotationAxis = ws.bPlotRotationAxis;
-  e.PlotReferencePlane = ws.bPlotReferencePlane;
+  e.PlotRotationAxis = ws.graphics_.PlotRotationAxis();
+  e.PlotReferencePlane = ws.graphics_.PlotReferencePlane();
   HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
@@ -210,7 +210,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   for (int i = 0; i <= 4; ++i) WipePicture("pctPBT", i);
   for (int i = 0; i <= 3; ++i)
     if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
-  if (!ws.LayoutState.bPBTModeSeparate)
+  if (!ws.layout_.State().bPBTModeSeparate)
     if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(ws.Display.Stress.DrawStressInsert);
   SetTabMenus(4, code);
 

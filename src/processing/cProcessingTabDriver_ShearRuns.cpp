@@ -192,7 +192,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       break;
   }
 
-  ws.oStressEditor->sngCurrentRPrime =
+  ws.stressControls_.Editor().sngCurrentRPrime =
       mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearRPrimeValue").Text());
 
   auto show = [this](const char* name, int index, bool v) {
@@ -238,7 +238,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
 
   if (code >= 0) {
     TransferStressTensor();
-    forms::QuietGuard quiet(ws.bStressMirroring);
+    forms::QuietGuard quiet(ws.stressControls_.MirroringFlag());
     for (int i = 1; i <= 11; ++i) {
       std::string copy = ws.CurrentStressParameters[static_cast<std::size_t>(i)];
       e.StressParameter(i, copy);
@@ -250,7 +250,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
         .Tag(functions.StringFormatORD(ws.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
   const std::string& rPrime = ws.CurrentStressParameters[11];
   if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
-  ws.oStressEditor->sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  ws.stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
   e.TensorNoChange = true;
 }
 

@@ -66,15 +66,12 @@ class cProcessingRosesInterface;
 class cProcessingRotationInterface;
 class cProcessingMohrInterface;
 struct MohrTensor;
-class cTabEngineSettings;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
 class frmDialog_DiederOptimisationSeparation;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 class cProcessingGraphicOptionsDialog;
-class frmDialog_ResultComments;
-class frmDialog_CopyDataToClipboard;
 class frmDialog_Results;
 class cGraphicPropertiesDialog;
 class frmDialog_SolutionManagement;
@@ -108,10 +105,14 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& FilePathName() const { return strFilePathName; }
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
+  int AutoRefreshLimit() const { return intAutoRefreshLimit; }
   void NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
   void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
+  bool AllowFloatingFrames() const { return bAllowFloatingFrames; }
   void AllowWarningMessages(bool v);
+  bool AllowWarningMessages() const { return bAllowWarningMessages; }
   void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
+  bool AllowWarningMessages2() const { return bAllowWarningMessages2; }
   int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
   void DisplayTextSize(int code);
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
@@ -138,6 +139,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SecondaryNodeStored(int k, bool v) { oSubsetTree.SecondaryNodeStored(k, v); }
   void NodePropertiesExist(bool v) { oSubsetTree.NodePropertiesExist(v); }
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
+  bool UncertaintiesAfterOptim() const { return bUncertaintiesAfterOptim; }
   void ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
   void SiteId(const std::string& v) { results_.SiteId(v); }
   void SiteLong(const std::string& v) { results_.SiteLong(v); }
@@ -231,8 +233,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // TransferData(b), bUpdate = True.
   void UpdateChain(bool bInitialDataNumber);
   void EditNodeProperties(forms::TreeNode& node);
-  // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply).
-  std::function<bool(forms::TreeNode& setNode)> EditSetNode;
+  // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply);
+  // EditSetNode runs the one set (the dialog when the worksheet is wired; false without one).
+  void EditSetNode(std::function<bool(forms::TreeNode& setNode)> edit) { editSetNode_ = std::move(edit); }
+  bool EditSetNode(forms::TreeNode& setNode) { return editSetNode_ && editSetNode_(setNode); }
   bool EditSetNodeInDialog(forms::TreeNode& setNode);
 
   // ---- Grid ------------------------------------------------------------------------------------
@@ -320,8 +324,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::vector<int>& GridRowIndex() const { return tabDriver_.GridRowIndex(); }
   // Whether the optimisation engine has had the worksheet's settings since the worksheet loaded.
   bool ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
-  std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings below)
-  std::string strGraphicFileName;
+  const std::string& GraphicFileName() const { return strGraphicFileName; }
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   void TabRunTrace(std::function<void(const std::string& call)> trace) { tabDriver_.TabRunTrace(std::move(trace)); }
   // The stress controls of the optimisation tab as data, mirrored into the controls.
@@ -366,7 +369,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void cmdRegressionApplyTensor_Click();
   void pctRegressionCurve_MouseDown(int Index, int Button);
   void pctRegressionCurve_LostFocus(int Index);
-  std::array<bool, 4> bRegressionCurveHasFocus{};
+  bool RegressionCurveHasFocus(int i) const { return bRegressionCurveHasFocus.at(Index(i, 3)); }
 
   // ---- Optimisation net and Mohr diagram mouse (forwarded to cProcessingPointer) -----
   void pctShearStereonet_GotFocus(int Index);
@@ -378,8 +381,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void pctMohr_MouseDown(int Button, int Shift, float X, float Y);
   void pctMohr_MouseMove(int Button, int Shift, float X, float Y);
   void pctMohr_MouseUp(int Button, int Shift, float X, float Y);
-  // The statistics results boxes that hold the focus: True from a press until the focus leaves.
-  std::array<bool, 3> bStatResultsHasFocus{};
 
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
   // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
@@ -417,11 +418,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The results window.
   void mnuEditDisplayResults_Click();
   frmDialog_Results& ResultsDialog() { return results_.ResultsDialog(); }
-  bool bMohrDiagramHasFocus() const { return bMohrHasFocus; }
+  bool bMohrDiagramHasFocus() const { return pointer_.MohrHasFocus(); }
 
   // ---- Data worksheet --------------------------------------------------------------------------
   // The owning data worksheet (not owned); nullptr while none is attached.
-  cProcessingDataSheet* DataSheet = nullptr;
+  cProcessingDataSheet* DataSheetLink() const { return DataSheet; }
+  void DataSheetLink(cProcessingDataSheet* link) { DataSheet = link; }
   // Copies the temporary and working indexes back into the data worksheet's rows, raises
   // UpdateNodeProperties and, when indexes changed, IndexModified.
   void WriteIndexesToDataSheet();
@@ -458,7 +460,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly);
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
   // the colour options; the handlers above run it with automatic update held on.
-  std::function<void(int& command)> sstProcessingCommand;
+  void sstProcessingCommand(std::function<void(int& command)> run) { sstProcessingCommand_ = std::move(run); }
 
   // ---- Engines --------------------------------------------------------------------------------
   cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
@@ -501,7 +503,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The P-B-T tab's mode button: the separation arrangement and back, laid out at once.
   void cmdPBTMode_Click();
   // True once a separation around picked nuclei has been completed in this worksheet.
-  bool bPBTNucleiSeparationDone = false;
+  bool PBTNucleiSeparationDone() const { return bPBTNucleiSeparationDone; }
+  void PBTNucleiSeparationDone(bool v) { bPBTNucleiSeparationDone = v; }
   // Edit menu: long or short subset labels; the subset manager 3200 or 2700 wide.
   void mnuEditSwapNodeLabel_Click();
   // The floating option boxes' unload handlers (also called to close a box).
@@ -518,14 +521,20 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   };
   // A dialog is raised while its flag is set and it exists (the dialogs of later commands are
   // attached here when they are built).
-  std::array<forms::Form*, kDialogsInFront> fDialogs{};
-  std::array<bool, kDialogsInFront> bDialogLoaded{};
-  bool bApplyingSolution = false;
+  bool DialogLoaded(int d) const { return bDialogLoaded.at(Index(d, kDialogsInFront - 1)); }
+  void AttachDialog(int d, forms::Form* form, bool loaded) {
+    fDialogs.at(Index(d, kDialogsInFront - 1)) = form;
+    bDialogLoaded.at(Index(d, kDialogsInFront - 1)) = loaded;
+  }
+  // A recorded solution is being applied (dialogs stay where they are).
+  bool ApplyingSolution() const { return bApplyingSolution; }
+  void ApplyingSolution(bool v) { bApplyingSolution = v; }
   frmDialog_GraphicSize& GraphicSizeDialog();
   // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
-  std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)> CreateFloatingBox;
+  using FloatingBoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
+  void CreateFloatingBox(FloatingBoxMaker make) { createFloatingBox_ = std::move(make); }
   // Replaces the engines' redraw of the shown tab at the end of a layout pass (tests, benchmark).
-  std::function<void(int tab)> RedrawTab;
+  void RedrawTab(std::function<void(int tab)> redraw) { redrawTab_ = std::move(redraw); }
 
   int intRoseView() const;
 
@@ -555,8 +564,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bDiederOptimDialogLoaded() const { return bDialogLoaded[dlgDiederOptimisationSeparation]; }
   // The floating right dihedron box while it is loaded, else nullptr.
   frmDialog_DiederOptimisationSeparation* fDialog_DiederOptimisationSeparation() const;
-  bool bDiederStereonetMouseDown = false;
-  std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
 
   // ---- Re-processing, Tools and paste (forwarded to cProcessingTabDriver) ---
   // F1 to F9: the tab shown through the tab control (the driver runs on its click).
@@ -747,59 +754,63 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireLimitAngleControls();
   void WireStereoRotationPictures();
   void WireRoseControls();
-
- private:
   void WireProcessingOptions();
   void WirePBTPictures();
   void WireWeighting();
 
  public:
   // ---- Fields ----------------------------------------------------------------------------------
-  // Public fields other objects read and write directly (without the setters' checks).
-  // The display settings the engines draw with, held here once and handed to each engine before
-  // a run.
+  // The display settings and the method options, held once and handed to each engine before a run;
+  // a change is a changed copy handed back whole. The limiting cone angle and its automatic choice
+  // live in Settings().Stat; the options value's own two are the options dialog's.
+  const EngineSettings& Settings() const { return Display; }
+  void Settings(const EngineSettings& v) { Display = v; }
+  const ProcessingOptionValues& Options() const { return MethodOptions; }
+  void Options(const ProcessingOptionValues& v) { MethodOptions = v; }
+  // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
+  const std::string& ProcessingOptionsPBT() const { return strProcessingOptionsPBT; }
+  const std::string& ProcessingOptionsDieder() const { return strProcessingOptionsDieder; }
+  const std::string& ProcessingOptionsOptim() const { return strProcessingOptionsOptim; }
+  // The indexes changed since the last save (closing then asks to save).
+  bool IndexChanged() const { return bIndexChanged; }
+  void IndexChanged(bool v) { bIndexChanged = v; }
+  // The current tensor (texts 1 to 11); setting one slot changes nothing else.
+  const StressParameterArray& CurrentTensor() const { return CurrentStressParameters; }
+  void CurrentTensor(int k, const std::string& v) { CurrentStressParameters.at(Index(k, 11)) = v; }
+  // The stress ratio R' of the current tensor as loaded.
+  float RPrime() const { return sngRPrime; }
+  cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
+  const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
+  bool SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
+
+ private:
   EngineSettings Display;
-  // The method options, held once and handed to the engines with the display settings. The
-  // worksheet's limiting cone angle and its automatic choice live in Display.Stat (the statistics
-  // nets draw with them); the value's own two are the options dialog's.
   ProcessingOptionValues MethodOptions;
   int intAutoRefreshLimit = 0;
   cProcessingSheetFlags flags;  // bAutoUpdate, bUpdate, bControlInitializing and the quiet flags
-
-  bool bAllowFloatingFrames = false;
-  bool bAllowWarningMessages = false;
-  bool bAllowWarningMessages2 = false;
-  bool bUncertaintiesAfterOptim = false;
-
-
-  // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
+  bool bAllowFloatingFrames = false, bAllowWarningMessages = false, bAllowWarningMessages2 = false;
+  bool bUncertaintiesAfterOptim = false, bIndexChanged = false;
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
-
-  // Modification flags of the worksheet (any of them makes closing ask to save).
-  bool bIndexChanged = false;
-
-  // The current tensor (texts 1 to 11).
+  std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings above)
+  std::string strGraphicFileName;
   StressParameterArray CurrentStressParameters{};
-
+  float sngRPrime = 0;
   std::string strActiveTitle = "Results";
-
-  // Subset tree and marking: the worksheet's own part, with read-only views of what other code
-  // reads of it by the names it always used.
- private:
+  cProcessingDataSheet* DataSheet = nullptr;
+  std::array<forms::Form*, kDialogsInFront> fDialogs{};
+  std::array<bool, kDialogsInFront> bDialogLoaded{};
+  bool bApplyingSolution = false, bPBTNucleiSeparationDone = false, bDiederStereonetMouseDown = false;
+  std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
+  std::array<bool, 4> bRegressionCurveHasFocus{};
+  // The statistics results boxes that hold the focus: True from a press until the focus leaves.
+  std::array<bool, 3> bStatResultsHasFocus{};
+  std::function<bool(forms::TreeNode& setNode)> editSetNode_;
+  std::function<void(int& command)> sstProcessingCommand_;
+  FloatingBoxMaker createFloatingBox_;
+  std::function<void(int tab)> redrawTab_;
   cProcessingSubsetTree oSubsetTree{*this};
 
  public:
-  cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
-  const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
-  const std::array<int, 100>& intPrimarySubsetSelectedDataNumber = oSubsetTree.PrimarySelectedCounts();
-  const std::array<int, 1000>& intSecondarySubsetSelectedDataNumber = oSubsetTree.SecondarySelectedCounts();
-  const std::array<std::string, 10>& SubsetLabels = oSubsetTree.SubsetLabelArray();
-  const std::array<bool, 10>& SubsetSelects = oSubsetTree.SubsetSelectArray();
-  bool SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
-  float sngRPrime = 0;
-
-  // Processing and display options read from the settings when the worksheet loads.
-
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
   // The solution list: entry 0 the current solution, 1 "Define a new solution", k + 1 solution k.
   void cboSolutions_Click();
@@ -923,7 +934,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Runs one separation command in its busy frame; a failure is reported under the title.
   void RunDiederSeparation(const char* title, const std::function<void()>& command);
 
-
   void WireLayout();
   void WireGrid();
   void WireGraphicDialogs();
@@ -959,7 +969,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
   MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
 
- private:
   // ---- Parts the worksheet owns, one block each ----
   // (results output and reports)
   // The results output and the solution reports: the parts reach the worksheet's controls, its
@@ -976,12 +985,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   friend class cProcessingIndexCommands;
   cProcessingGridEditor gridEditor_{*this};
   cProcessingIndexCommands indexCommands_{*this};
-  // The grid editor's fields by the names the worksheet's own code has always used.
-  bool& bColHeaderZone = gridEditor_.ColHeaderZoneFlag();
-  const bool& bGridHasFocus = gridEditor_.GridHasFocusFlag();
-  int& lngEditCol = gridEditor_.EditColField();
-  bool& bSortResults = gridEditor_.SortResultsFlag();
-  bool& bSortResultsAscending = gridEditor_.SortResultsAscendingFlag();
 
  public:
   cProcessingGridEditor& GridEditor() { return gridEditor_; }
@@ -997,10 +1000,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   friend class cProcessingStressControls;
   cProcessingTabDriver tabDriver_{*this};
   cProcessingStressControls stressControls_{*this};
-  // The stress controls' editor and the guard set while the controls are set from it, by the
-  // names the worksheet's other code uses.
-  std::unique_ptr<cStressTensorEditor>& oStressEditor = stressControls_.EditorSlot();
-  bool& bStressMirroring = stressControls_.MirroringFlag();
 
   // (layout, graphic options and settings)
   // The layout steps, the graphic options and the method settings: each part reaches the
@@ -1013,10 +1012,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingMethodSettings methodSettings_{*this};
 
  public:
-  // Read-only views of the parts' state by the names other code has always used.
-  const ProcessingSheetLayout::State& LayoutState = layout_.State();
-  const bool& bPlotRotationAxis = graphics_.PlotRotationAxis();
-  const bool& bPlotReferencePlane = graphics_.PlotReferencePlane();
+  const ProcessingSheetLayout::State& LayoutState() const { return layout_.State(); }
   bool DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
   // The limiting-angle bars are being set from code (their handlers do nothing).
   bool LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }
@@ -1047,17 +1043,4 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingPointer& Pointer() { return pointer_; }
   const cProcessingPointer& Pointer() const { return pointer_; }
   cProcessingTabControls& TabControls() { return tabControls_; }
-  // The names the worksheet's code has always used for the parts' state it reads: the marked
-  // pictures (the graphic export and copy clear the mark), the picked row, the P-B-T net in front
-  // and the running separation texts.
-  std::array<bool, 3>& bStereonetHasFocus = pointer_.StereonetHasFocus();
-  std::array<bool, 6>& bRoseHasFocus = pointer_.RoseHasFocus();
-  std::array<bool, 2>& bStatHasFocus = pointer_.StatHasFocus();
-  std::array<bool, 5>& bPBTHasFocus = pointer_.PBTHasFocus();
-  std::array<bool, 3>& bShearStereonetHasFocus = pointer_.ShearStereonetHasFocus();
-  std::array<bool, 4>& bRotationHasFocus = pointer_.RotationHasFocus();
-  bool& bMohrHasFocus = pointer_.MohrHasFocus();
-  const int& IntClosestDataRow = pointer_.ClosestDataRow();
-  const int& intCurrentPBTPicture = pointer_.CurrentPBTPicture();
-  std::array<std::string, 2>& strStatSeparationText = tabControls_.StatSeparationText();
 };

@@ -68,8 +68,8 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
 
   // The floating right dihedron box is made here, filled from this worksheet; other boxes are
   // left to the maker installed before.
-  auto previousMaker = CreateFloatingBox;
-  CreateFloatingBox = [this, previousMaker](ProcessingSheetLayout::Box box) -> std::unique_ptr<forms::Form> {
+  auto previousMaker = createFloatingBox_;
+  createFloatingBox_ = [this, previousMaker](ProcessingSheetLayout::Box box) -> std::unique_ptr<forms::Form> {
     if (box != ProcessingSheetLayout::Box::Dieder) return previousMaker ? previousMaker(box) : nullptr;
     auto dialog = std::make_unique<frmDialog_DiederOptimisationSeparation>();
     dialog->TransferForm(*this);

@@ -50,7 +50,7 @@ void frmOrvaneProcessingSheet::WireHandlers() {
     HighlightSelectedSubsets();
   };
   Ctl<forms::Menu>("mnuEdittvwNode").Click = [this] { mnuEdittvwNode_Click(); };
-  EditSetNode = [this](forms::TreeNode& setNode) { return EditSetNodeInDialog(setNode); };
+  editSetNode_ = [this](forms::TreeNode& setNode) { return EditSetNodeInDialog(setNode); };
 }
 
 bool frmOrvaneProcessingSheet::EditSetNodeInDialog(forms::TreeNode& setNode) {
@@ -70,7 +70,7 @@ void frmOrvaneProcessingSheet::RunTabCommand(int command) {
   // The tab driver runs with automatic update held on; the mode is given back afterwards.
   const bool remembered = flags.bAutoUpdate;
   flags.bAutoUpdate = true;
-  if (sstProcessingCommand) sstProcessingCommand(command);
+  if (sstProcessingCommand_) sstProcessingCommand_(command);
   flags.bAutoUpdate = remembered;
 }
 

@@ -142,7 +142,7 @@ void frmOrvaneProcessingSheet::Form_Terminate() {
   SettingsStore& store = Services::settings();
   const std::string app = "Orvane";
   store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(MethodOptions.IndexRejectedData));
-  store.SaveSetting(app, "ProcessingOptions", "SortResults", bSortResults ? "True" : "False");
-  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", bSortResultsAscending ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SortResults", gridEditor_.SortResults() ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", gridEditor_.SortResultsAscending() ? "True" : "False");
   store.SaveSetting(app, "ProcessingOptions", "SlipTendency", Display.Method.SlipTendency ? "True" : "False");
 }

@@ -48,8 +48,9 @@ void frmOrvaneProcessingSheet::InitializeState() {
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
   ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
-  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), bSortResults, false);
-  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"), bSortResultsAscending, false);
+  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), gridEditor_.SortResultsFlag(), false);
+  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"),
+              gridEditor_.SortResultsAscendingFlag(), false);
   strActiveTitle = "Results";
 }
 
@@ -67,7 +68,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
 
   auto& grid = Ctl<forms::Grid>("DataNew");
   ProcessingGridColumns::ApplyLayout(grid);
-  lngEditCol = 14;
+  gridEditor_.EditCol(14);
   grid.ColAlignment(-1, forms::flexAlignCenterCenter);
   grid.ColAlignment(24, forms::flexAlignLeftCenter);
   grid.ColAlignment(3, forms::flexAlignLeftCenter);
@@ -171,9 +172,9 @@ void frmOrvaneProcessingSheet::AfterLoad() {
   const std::string caption = "&Reject current data (->" + std::to_string(MethodOptions.IndexRejectedData) + ")";
   Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
   Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
-  Ctl<forms::Menu>("mnuViewSortResultsAscending").Checked(bSortResultsAscending);
-  Ctl<forms::Menu>("munViewSortResults").Checked(bSortResults);
-  Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible(bSortResults);
+  Ctl<forms::Menu>("mnuViewSortResultsAscending").Checked(gridEditor_.SortResultsAscending());
+  Ctl<forms::Menu>("munViewSortResults").Checked(gridEditor_.SortResults());
+  Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible(gridEditor_.SortResults());
   for (const char* name : {"mnuEditPaste", "mnuEditUndo", "mnuEditSep0", "mnuEditPasteStressParameters"})
     Ctl<forms::Menu>(name).Visible(false);
   const forms::Color back = Display.Graphics.Booleans[0] ? Display.Graphics.Longs[0] : 0xFFFFFFu;

@@ -81,7 +81,7 @@ void frmOrvaneProcessingSheet::HighlightSelectedSubsets() {
   grid.Col(pg::colWorkingIndex);
   grid.RowSel(grid.Row());
   grid.ColSel(grid.Col());
-  bColHeaderZone = false;
+  gridEditor_.ColHeaderZone(false);
   if (grid.Row() > grid.FixedRows()) FgHighlightRowNew();
   grid.Redraw(true);
 }

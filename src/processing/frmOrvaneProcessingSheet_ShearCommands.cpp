@@ -117,8 +117,8 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
   Ctl<forms::Menu>("mnuNext").Click = [this] { mnuNext_Click(); };
 
   // The floating boxes of the optimisation tab; other boxes are left to whoever made them.
-  auto previous = std::move(CreateFloatingBox);
-  CreateFloatingBox = [this, previous](L::Box box) -> std::unique_ptr<forms::Form> {
+  auto previous = std::move(createFloatingBox_);
+  createFloatingBox_ = [this, previous](L::Box box) -> std::unique_ptr<forms::Form> {
     if (box == L::Box::ShearOptim) {
       auto dialog = std::make_unique<frmDialog_ShearOptimisationSeparation>();
       dialog->TransferForm(*this);

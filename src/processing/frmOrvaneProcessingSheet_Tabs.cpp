@@ -16,7 +16,7 @@ void frmOrvaneProcessingSheet::WireTools() {
     if (auto* item = dynamic_cast<forms::Menu*>(Find("mnuToolsTab", i))) item->Click = [this, i] { mnuToolsTab_Click(i); };
   Ctl<forms::Menu>("mnuEditPasteStressParameters").Click = [this] { mnuEditPasteStressParameters_Click(); };
   // The handlers that re-run the shown tab go through the tab driver.
-  if (!sstProcessingCommand) sstProcessingCommand = [this](int& command) { sstProcessing_Click(command); };
+  if (!sstProcessingCommand_) sstProcessingCommand_ = [this](int& command) { sstProcessing_Click(command); };
 }
 
 void frmOrvaneProcessingSheet::sstProcessing_Click(int PreviousTab) { tabDriver_.Run(PreviousTab); }

@@ -68,7 +68,7 @@ TEST_F(ProcessingWindow, TickingAndUntickingSubsetsSelectsTheirRows) {
   OpenSample();
   // 38 data in subset 1,0, eight of them with two planes: 46 rows. The file stores set 1 and
   // its subsets; subset 1,0 is ticked, so all of them are selected and shown at once.
-  EXPECT_TRUE(Ps().flags.bAutoUpdate) << "38 data lie below the limit of 500";
+  EXPECT_TRUE(Ps().Flags().bAutoUpdate) << "38 data lie below the limit of 500";
   EXPECT_TRUE(Node("Subset1,0").Checked());
   EXPECT_EQ(Marked("True"), 46);
   EXPECT_EQ(Shown(), 46);

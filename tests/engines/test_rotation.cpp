@@ -345,7 +345,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   cProcessingRotationInterface engine;
   Sheet() {
     engine.TransferForm(sheet, link);
-    engine.Settings(sheet.Display);  // the worksheet's own settings, as loaded
+    engine.Settings(sheet.Settings());  // the worksheet's own settings, as loaded
     ChangeSettings(engine, [](EngineSettings& s) {
       s.Net.PlotData = true;
       s.Net.DisplayGreatCircles = true;

@@ -51,7 +51,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     engine.TransferForm(sheet, link);
     engine.DrawSubsetLegend = [this] { ++legendRequests; };
     // The worksheet's own display settings, as its loader left them, with everything shown.
-    engine.Settings(sheet.Display);
+    engine.Settings(sheet.Settings());
     ChangeSettings(engine, [](EngineSettings& v) {
       v.Net.PlotData = true;
       v.Net.DisplayGreatCircles = true;

@@ -64,7 +64,7 @@ TEST_F(GraphicOptionsJourney, WulfRedrawsTheNetsOfBothWorksheets) {
   Click(options, "optProjection", 1);
   Settle(50);
   for (std::size_t i = 0; i < sheets.size(); ++i) {
-    EXPECT_TRUE(sheets[i]->Display.Net.PROJECTION) << i;
+    EXPECT_TRUE(sheets[i]->Settings().Net.PROJECTION) << i;
     EXPECT_NE(Grab(*sheets[i], "pctStereonet", 0), before[i]) << "worksheet " << i << " kept its Schmidt net";
   }
   Shot(options, "options");

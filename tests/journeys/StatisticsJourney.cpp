@@ -25,8 +25,8 @@ TEST_F(StatisticsJourney, TabThreeDrawsBothPanesAndFollowsTheTicksOnUpdate) {
   for (int k = 0; k <= 1; ++k) EXPECT_GT(Colours(Grab(*p, "pctStat", k)), 2) << k;
 
   // Automatic update off: a tick waits for Update.
-  if (p->flags.bAutoUpdate) Click(*p, "cmdAutoUpdate");
-  ASSERT_FALSE(p->flags.bAutoUpdate);
+  if (p->Flags().bAutoUpdate) Click(*p, "cmdAutoUpdate");
+  ASSERT_FALSE(p->Flags().bAutoUpdate);
   TickNode(*p, "tvwSubsetManager", "Set1");
   EXPECT_FALSE(NodeTicked(*p, "tvwSubsetManager", "Set1"));
   EXPECT_EQ(Text(*p, "lblStatSelectedDataValue", 0), count) << "the untick did not wait for Update";

@@ -73,7 +73,7 @@ TEST_F(StressSeparationJourney, ApplyStressAndAssessIndexesThroughTheDialog) {
   for (const auto& [r, best] : bestOfRow) {
     if (best == 0) continue;
     const std::string& old = before[static_cast<std::size_t>(r - first)];
-    const char minor = best == 6 ? static_cast<char>('0' + p.MethodOptions.IndexRejectedData) : static_cast<char>('0' + best);
+    const char minor = best == 6 ? static_cast<char>('0' + p.Options().IndexRejectedData) : static_cast<char>('0' + best);
     EXPECT_EQ(grid.TextMatrix(r, pg::colWorkingIndex), old.substr(0, old.size() - 1) + minor) << "row " << r;
     ++assessed;
   }

@@ -128,7 +128,7 @@ class DiederTab : public ::testing::Test {
     EXPECT_EQ(sheet.MousePointer(), forms::vbDefault);
     for (const char* name : {"sstProcessing", "DataNew", "tvwSubsetManager"})
       EXPECT_EQ(sheet.Find(name)->MousePointer(), forms::vbDefault) << name;
-    EXPECT_FALSE(sheet.flags.bDiedervscTreshold_ChangeDesactivate);
+    EXPECT_FALSE(sheet.Flags().bDiedervscTreshold_ChangeDesactivate);
     EXPECT_TRUE(grid.Redraw());
   }
 };
@@ -145,11 +145,11 @@ TEST_F(DiederTab, TheBarHoldsTheFactorInTenthsAndRecountsUnlessGuarded) {
 
   // Guarded: the bar moves, nothing is recounted.
   const std::string text = box.Text(), count = Label("lblDiederNonCompatibleData").Caption();
-  sheet.flags.bDiedervscTreshold_ChangeDesactivate = true;
+  sheet.Flags().bDiedervscTreshold_ChangeDesactivate = true;
   bar.UserLine(+1);
   EXPECT_EQ(box.Text(), text);
   EXPECT_EQ(Label("lblDiederNonCompatibleData").Caption(), count);
-  sheet.flags.bDiedervscTreshold_ChangeDesactivate = false;
+  sheet.Flags().bDiedervscTreshold_ChangeDesactivate = false;
 
   int previous = -1;
   for (int p = 0; p <= bar.Max(); ++p) {
@@ -285,7 +285,7 @@ TEST_F(DiederTab, AutoRejectOneByOneAsksFirstAboveTheAutoRefreshLimit) {
   ASSERT_EQ(valid, 24);
   const std::vector<std::string> before = Indexes();
 
-  sheet.intAutoRefreshLimit = valid - 1;
+  sheet.AutoRefreshLimit(valid - 1);
   box.Answer(vb::vbNo);
   Button("cmdDiederAutomaticSeparation").UserClick();
   ASSERT_EQ(box.Count(), 1);
@@ -299,7 +299,7 @@ TEST_F(DiederTab, AutoRejectOneByOneAsksFirstAboveTheAutoRefreshLimit) {
   EXPECT_FALSE(Menu("mnuEditUndo").Visible());
   EXPECT_TRUE(Button("cmdDiederAutomaticSeparation").Enabled());
 
-  sheet.intAutoRefreshLimit = valid;
+  sheet.AutoRefreshLimit(valid);
   box.Reset();
   Button("cmdDiederAutomaticSeparation").UserClick();
   EXPECT_EQ(box.Count(), 0) << "at the limit nothing is asked";
@@ -398,8 +398,8 @@ TEST_F(DiederTab, TheInitialCountIsAppliedOnEnterAndRefusedWhenItIsNoCount) {
 
 TEST_F(DiederTab, TendencySwitchesGoInPairsAndExcludeEachOther) {
   std::vector<std::pair<int, bool>> commands;
-  sheet.sstProcessingCommand = [&](int& c) { commands.emplace_back(c, sheet.flags.bAutoUpdate); };
-  sheet.flags.bAutoUpdate = false;
+  sheet.sstProcessingCommand([&](int& c) { commands.emplace_back(c, sheet.Flags().bAutoUpdate); });
+  sheet.Flags().bAutoUpdate = false;
   struct Case {
     int index, twin;
     std::vector<int> cleared;
@@ -411,10 +411,10 @@ TEST_F(DiederTab, TendencySwitchesGoInPairsAndExcludeEachOther) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     {
-      forms::QuietGuard quiet(sheet.flags.bDesactivatechkSmoothing_Click);
+      forms::QuietGuard quiet(sheet.Flags().bDesactivatechkSmoothing_Click);
       for (int i : {0, 1, 2, 3}) Check(i).Value(forms::vbUnchecked);
       for (int i : c.cleared) Check(i).Value(forms::vbChecked);
-      forms::QuietGuard initializing(sheet.flags.bControlInitializing);
+      forms::QuietGuard initializing(sheet.Flags().bControlInitializing);
       for (int i = 8; i <= 17; ++i) sheet.Ctl<forms::CheckBox>("chkRose", i).Value(forms::vbChecked);
     }
     for (int i = 0; i <= 2; ++i) sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
@@ -424,17 +424,17 @@ TEST_F(DiederTab, TendencySwitchesGoInPairsAndExcludeEachOther) {
     for (int i : c.cleared) EXPECT_EQ(Check(i).Value(), forms::vbUnchecked) << i;
     for (int i = 8; i <= 17; ++i) EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbUnchecked) << i;
     EXPECT_EQ(caption.Caption(), c.on);
-    EXPECT_EQ(sheet.Display.Method.SlipTendency, c.index <= 1);
-    EXPECT_EQ(sheet.Display.Method.DilationTendency, c.index >= 2);
+    EXPECT_EQ(sheet.Settings().Method.SlipTendency, c.index <= 1);
+    EXPECT_EQ(sheet.Settings().Method.DilationTendency, c.index >= 2);
     EXPECT_EQ(commands, (std::vector<std::pair<int, bool>>{{-5, true}}));
-    EXPECT_FALSE(sheet.flags.bAutoUpdate) << "the update mode is given back";
-    EXPECT_FALSE(sheet.flags.bControlInitializing);
+    EXPECT_FALSE(sheet.Flags().bAutoUpdate) << "the update mode is given back";
+    EXPECT_FALSE(sheet.Flags().bControlInitializing);
     for (int i = 0; i <= 2; ++i) EXPECT_TRUE(sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled());
 
     Check(c.twin).Value(forms::vbUnchecked);
     EXPECT_EQ(Check(c.index).Value(), forms::vbUnchecked);
     EXPECT_EQ(caption.Caption(), "Stereogram");
-    EXPECT_FALSE(sheet.Display.Method.SlipTendency || sheet.Display.Method.DilationTendency);
+    EXPECT_FALSE(sheet.Settings().Method.SlipTendency || sheet.Settings().Method.DilationTendency);
   }
 }
 

@@ -76,8 +76,8 @@ TEST_F(GraphicDialogsWindow, OptionsPropertiesAndSizeAsAUserMeetsThem) {
   EXPECT_EQ(options.Caption(), "Graphic Options - [b.ovx]");
   runs.clear();
   options.Ctl<OptionButton>("optProjection", 1).UserClick();
-  EXPECT_TRUE(a->Display.Net.PROJECTION);
-  EXPECT_TRUE(b->Display.Net.PROJECTION);
+  EXPECT_TRUE(a->Settings().Net.PROJECTION);
+  EXPECT_TRUE(b->Settings().Net.PROJECTION);
   EXPECT_EQ(runs[a], 1);
   EXPECT_EQ(runs[b], 1);
   EXPECT_EQ(store.GetSetting("Orvane", "StereoOptions", "Projection"), "True");
@@ -88,13 +88,13 @@ TEST_F(GraphicDialogsWindow, OptionsPropertiesAndSizeAsAUserMeetsThem) {
   options.Ctl<OptionButton>("optHemi", 1).UserClick();
   options.Ctl<CheckBox>("chkGnetDisplay", 2).UserClick();
   runs.clear();
-  EXPECT_FALSE(a->Display.Net.Hemisphere);
+  EXPECT_FALSE(a->Settings().Net.Hemisphere);
   options.Ctl<CommandButton>("cmdApply").UserClick();
   EXPECT_EQ(runs[a], 1);
   EXPECT_EQ(runs[b], 1);
-  EXPECT_TRUE(a->Display.Net.Hemisphere);
-  EXPECT_TRUE(b->Display.Net.DisplayPoles);
-  EXPECT_FALSE(b->Display.Stress.DrawStressArrows);
+  EXPECT_TRUE(a->Settings().Net.Hemisphere);
+  EXPECT_TRUE(b->Settings().Net.DisplayPoles);
+  EXPECT_FALSE(b->Settings().Stress.DrawStressArrows);
 
   // "Graphic Properties": a colour through the colour dialog, the dash prompt through the input
   // box, OK & Save; reopened, Load gives them back.

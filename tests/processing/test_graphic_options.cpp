@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
@@ -92,9 +93,11 @@ TEST(GraphicOptions, TheWorksheetMakesItsOwnDialogsAndOffersBothCommands) {
 
 TEST(GraphicOptions, OpeningHandsTheOptionsAndShowsTheTabsPage) {
   Sheet s("/data/Site12.OVX");
-  s.fx.sheet.Display.Subsets.ColorByFrohlich = true;
-  s.fx.sheet.Display.Net.NetGridColor = 0x123456;
-  s.fx.sheet.Display.Stress.InsertStressSymbol = 5;
+  ChangeSettings(s.fx.sheet, [&](EngineSettings& v) {
+    v.Subsets.ColorByFrohlich = true;
+    v.Net.NetGridColor = 0x123456;
+    v.Stress.InsertStressSymbol = 5;
+  });
   struct Case { int tab, page, tabAfter; };
   for (Case c : {Case{1, 0, 1}, Case{6, 5, 6}, Case{7, 5, 7}, Case{8, 6, 8}, Case{9, 7, 9}}) {
     s.Tab(c.tab);
@@ -120,14 +123,16 @@ TEST(GraphicOptions, OpeningHandsTheOptionsAndShowsTheTabsPage) {
     EXPECT_EQ(s.fx.sheet.CurrentTab(), tab) << page;
   }
   s.options->FormUnloaded();
-  EXPECT_FALSE(s.fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions]);
+  EXPECT_FALSE(s.fx.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgProcessingGraphicOptions));
 }
 
 TEST(GraphicOptions, ApplyReachesEveryLoadedWorksheetTheOwnOptionsOnlyTheApplyingOne) {
   Sheet a("/d/A.ovx"), b("/d/B.ovx");
   b.fx.sheet.Hide();  // a data worksheet whose processing worksheet was never opened
-  b.fx.sheet.Display.Method.MohrBackColor = 0x111111;
-  b.fx.sheet.Display.Subsets.ColorBySubset = false;
+  ChangeSettings(b.fx.sheet, [&](EngineSettings& v) {
+    v.Method.MohrBackColor = 0x111111;
+    v.Subsets.ColorBySubset = false;
+  });
   a.fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").UserClick();
   a.options->values["PROJECTION"] = -1;
   a.options->values["NetRoseBG"] = -1;
@@ -137,17 +142,17 @@ TEST(GraphicOptions, ApplyReachesEveryLoadedWorksheetTheOwnOptionsOnlyTheApplyin
   a.options->values["ColorByFrohlich"] = 0;
   a.options->Apply();
   for (Sheet* s : {&a, &b}) {
-    EXPECT_TRUE(s->fx.sheet.Display.Net.PROJECTION);
-    EXPECT_TRUE(s->fx.sheet.Display.Rose.NetRoseBG);
+    EXPECT_TRUE(s->fx.sheet.Settings().Net.PROJECTION);
+    EXPECT_TRUE(s->fx.sheet.Settings().Rose.NetRoseBG);
     EXPECT_EQ(s->fx.sheet.Ctl<forms::CheckBox>("chkRose", 2).Value(), 1);
     EXPECT_FALSE(s->fx.sheet.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible());
-    EXPECT_FALSE(s->fx.sheet.flags.bControlInitializing);
+    EXPECT_FALSE(s->fx.sheet.Flags().bControlInitializing);
   }
-  EXPECT_EQ(a.fx.sheet.Display.Method.MohrBackColor, 0x222222u);
-  EXPECT_TRUE(a.fx.sheet.Display.Subsets.ColorBySubset);
+  EXPECT_EQ(a.fx.sheet.Settings().Method.MohrBackColor, 0x222222u);
+  EXPECT_TRUE(a.fx.sheet.Settings().Subsets.ColorBySubset);
   EXPECT_EQ(a.fx.sheet.Ctl<forms::CheckBox>("chkRose", 17).Value(), 1);
-  EXPECT_EQ(b.fx.sheet.Display.Method.MohrBackColor, 0x111111u) << "own options stay";
-  EXPECT_FALSE(b.fx.sheet.Display.Subsets.ColorBySubset);
+  EXPECT_EQ(b.fx.sheet.Settings().Method.MohrBackColor, 0x111111u) << "own options stay";
+  EXPECT_FALSE(b.fx.sheet.Settings().Subsets.ColorBySubset);
   EXPECT_FALSE(b.fx.sheet.Visible()) << "a hidden worksheet stays hidden";
 }
 
@@ -173,9 +178,9 @@ TEST(GraphicOptions, PropertiesApplyCopiesAllSlotsToEveryWorksheet) {
     }
   // The options dialog's button opens the properties dialog too.
   a.properties->FormUnloaded();
-  EXPECT_FALSE(a.fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicProperties]);
+  EXPECT_FALSE(a.fx.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgGraphicProperties));
   a.options->GraphicProperties();
-  EXPECT_TRUE(a.fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicProperties]);
+  EXPECT_TRUE(a.fx.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgGraphicProperties));
 }
 
 }  // namespace

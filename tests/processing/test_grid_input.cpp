@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -72,7 +73,7 @@ class GridInput : public ::testing::Test {
     grid.Col(pg::colWorkingIndex);
     grid.SetFocus();
     fx.sheet.GridEditor().EditRow(2);
-    fx.sheet.bIndexChanged = false;
+    fx.sheet.IndexChanged(false);
   }
   // A character typed in the grid (the key of a digit, or a key without a code of its own).
   void TypeInGrid(int keyAscii) {
@@ -153,7 +154,7 @@ TEST_F(GridInput, ACommitWritesTheShownRowsOfTheSelectionWithAnUndoCopy) {
   grid.Row(2);
   grid.RowSel(6);
   TypeIndex("15");
-  EXPECT_TRUE(fx.sheet.bIndexChanged) << "typing marks the indexes changed";
+  EXPECT_TRUE(fx.sheet.IndexChanged()) << "typing marks the indexes changed";
   editor.UserType("\r");
   EXPECT_EQ(Index(2), "1,5");
   EXPECT_EQ(Index(3), "1,5");
@@ -177,7 +178,7 @@ TEST_F(GridInput, EscapeWritesNothingAndIndexesThatAreNoIndexAreRefused) {
   EXPECT_FALSE(editor.Visible());
   EXPECT_EQ(Index(2), "3,2");
   EXPECT_FALSE(fx.sheet.Ctl<Menu>("mnuEditUndo").Visible());
-  EXPECT_TRUE(fx.sheet.bIndexChanged) << "set by the typing";
+  EXPECT_TRUE(fx.sheet.IndexChanged()) << "set by the typing";
 
   // A minor index of two digits: nothing written, the editor shows the cell's index again.
   grid.SetFocus();
@@ -206,7 +207,7 @@ TEST_F(GridInput, EscapeWritesNothingAndIndexesThatAreNoIndexAreRefused) {
 TEST_F(GridInput, ASingleDigitSkipsARowWithoutIndexAndStillUpdates) {
   Open(3);
   grid.TextMatrix(3, pg::colWorkingIndex, "");
-  fx.sheet.flags.bAutoUpdate = true;
+  fx.sheet.Flags().bAutoUpdate = true;
   grid.Row(2);
   grid.RowSel(4);
   TypeIndex("7");
@@ -227,7 +228,7 @@ TEST_F(GridInput, MovingTheCurrentRowDoesNotMarkIndexesChanged) {
   grid.UserKeyDown(kDown);
   EXPECT_EQ(grid.Row(), 3);
   EXPECT_EQ(editor.Text(), "5,1") << "the editor follows the row";
-  EXPECT_FALSE(fx.sheet.bIndexChanged);
+  EXPECT_FALSE(fx.sheet.IndexChanged());
   EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 3);
 }
 
@@ -298,7 +299,7 @@ TEST_F(GridInput, DeleteWritesTheZeroIndexIntoTheShownSelectedRows) {
   EXPECT_EQ(Index(5), "0,0");
   EXPECT_EQ(Index(6), "0,0");
   EXPECT_EQ(grid.TextMatrix(6, pg::colUndo), "3,2");
-  EXPECT_TRUE(fx.sheet.bIndexChanged);
+  EXPECT_TRUE(fx.sheet.IndexChanged());
   EXPECT_EQ(fx.sheet.Ctl<Menu>("mnuEditUndo").Caption(), "Undo Change Indexes");
   EXPECT_TRUE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
   EXPECT_EQ(grid.TextMatrix(3, pg::colType), "1") << "no other column";
@@ -374,7 +375,7 @@ TEST_F(GridInput, DoubleClicksOnATitleSortAndElsewhereNot) {
   };
   dblClickTitle();
   EXPECT_EQ(order(), "5;2;;") << "descending, the empty key last";
-  EXPECT_TRUE(fx.sheet.bIndexChanged);
+  EXPECT_TRUE(fx.sheet.IndexChanged());
   dblClickTitle();
   EXPECT_EQ(order(), "2;5;;") << "ascending, the empty key last";
   dblClickTitle();
@@ -382,11 +383,11 @@ TEST_F(GridInput, DoubleClicksOnATitleSortAndElsewhereNot) {
   EXPECT_EQ(grid.TextMatrix(2, 0), "1");
   EXPECT_EQ(grid.TextMatrix(4, 0), "3");
   // In the data area a double-click sorts nothing.
-  fx.sheet.bIndexChanged = false;
+  fx.sheet.IndexChanged(false);
   grid.UserMouseMove(0, 0, 100, 900);
   grid.UserDblClickCell(3, pg::colWeight);
   EXPECT_EQ(order(), "5;2;;");
-  EXPECT_FALSE(fx.sheet.bIndexChanged);
+  EXPECT_FALSE(fx.sheet.IndexChanged());
 }
 
 TEST_F(GridInput, ResultsSortFollowsTheTabAndTheViewMenu) {
@@ -404,7 +405,8 @@ TEST_F(GridInput, ResultsSortFollowsTheTabAndTheViewMenu) {
   // The tabs are only shown: their runs would write their own results over these.
   fx.sheet.sstProcessingTabDesactivate(true);
   auto& sst = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
-  fx.sheet.Display.Method.ShearHistoFunction = false;  // the optimisation tab orders by the angle Alpha
+  // The optimisation tab orders by the angle Alpha.
+  ChangeSettings(fx.sheet, [&](EngineSettings& v) { v.Method.ShearHistoFunction = false; });
   Menu& sortResults = fx.sheet.Ctl<Menu>("munViewSortResults");
   Menu& ascending = fx.sheet.Ctl<Menu>("mnuViewSortResultsAscending");
   // Off: the ascending command only toggles its mark.
@@ -552,11 +554,11 @@ struct ExportRequests : cProcessingDataSheet {
 TEST_F(GridInput, TheExportCommandsAskTheDataWorksheet) {
   Open(1);
   ExportRequests data;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheetLink(&data);
   fx.sheet.Ctl<Menu>("mnuFileExportDataSelected").UserClick();
   fx.sheet.Ctl<Menu>("mnuFileExportResults").UserClick();
   EXPECT_EQ(data.calls, (std::vector<std::string>{"False 0", "True 0"})) << "no rotation done yet";
-  fx.sheet.DataSheet = nullptr;
+  fx.sheet.DataSheetLink(nullptr);
 }
 
 TEST_F(GridInput, MohrPointValuesOfARow) {

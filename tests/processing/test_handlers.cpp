@@ -39,7 +39,7 @@ class Handlers : public ::testing::Test {
   std::vector<std::pair<int, bool>> commands;  // tab command, bAutoUpdate while it ran
 
   Handlers() {
-    sheet.sstProcessingCommand = [this](int& c) { commands.emplace_back(c, sheet.flags.bAutoUpdate); };
+    sheet.sstProcessingCommand([this](int& c) { commands.emplace_back(c, sheet.Flags().bAutoUpdate); });
     sheet.Show();
   }
   std::string Stored(const char* section, const char* key) { return store.GetSetting("Orvane", section, key, "?"); }
@@ -59,7 +59,7 @@ TEST_F(Handlers, RoseBarsSetTheirTwinTheirTextsAndRedrawWithAutomaticUpdateHeld)
                         {1, 70, 3, 1, 3, "1", "1"},         {3, 100, 1, 1, 3, "0.7", "0.7"},
                         {4, 1, 5, 4, 5, " 10 / 20", "20"},  {5, 3, 4, 4, 5, "2.5 / 5", "5"},
                         {4, 2, 5, 4, 5, "  5 / 10", "10"}};
-  sheet.flags.bAutoUpdate = false;
+  sheet.Flags().bAutoUpdate = false;
   for (const Case& c : cases) {
     commands.clear();
     Bar(c.bar).Value(c.value);
@@ -68,7 +68,7 @@ TEST_F(Handlers, RoseBarsSetTheirTwinTheirTextsAndRedrawWithAutomaticUpdateHeld)
     EXPECT_EQ(Rose(c.box2).Text(), c.text2) << c.bar;
     ASSERT_FALSE(commands.empty()) << c.bar;
     EXPECT_EQ(commands.front(), std::make_pair(-1, true)) << "the redraw runs with automatic update on";
-    EXPECT_FALSE(sheet.flags.bAutoUpdate) << "and the mode is given back";
+    EXPECT_FALSE(sheet.Flags().bAutoUpdate) << "and the mode is given back";
   }
   EXPECT_EQ(Stored("ProcessingOptions", "RoseAperture"), "1");
   EXPECT_EQ(Stored("ProcessingOptions", "RoseWeightingFactor"), "0.7");
@@ -88,7 +88,7 @@ TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
   auto& movingAverage = sheet.Ctl<forms::OptionButton>("optRose", 3);
   movingAverage.Value(true);
   EXPECT_TRUE(sheet.Ctl<forms::OptionButton>("optRose", 7).Value()) << "the twin follows";
-  EXPECT_TRUE(sheet.Display.Rose.RoseType);
+  EXPECT_TRUE(sheet.Settings().Rose.RoseType);
   EXPECT_EQ(sheet.Ctl<forms::Label>("lblRoses", 6).Caption(), "Aperture");
   for (int i : {0, 2}) EXPECT_TRUE(Rose(i).Visible());
   for (int i : {4, 5}) EXPECT_FALSE(Bar(i).Visible());
@@ -105,7 +105,7 @@ TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
 
   sheet.Ctl<forms::OptionButton>("optRose", 6).Value(true);  // "Binned" on the stereonet tab
   EXPECT_TRUE(sheet.Ctl<forms::OptionButton>("optRose", 2).Value());
-  EXPECT_FALSE(sheet.Display.Rose.RoseType);
+  EXPECT_FALSE(sheet.Settings().Rose.RoseType);
   EXPECT_EQ(sheet.Ctl<forms::Label>("lblRoses", 9).Caption(), "Bin size");
   for (int i : {0, 2}) EXPECT_FALSE(Rose(i).Visible());
   for (int i : {4, 5}) EXPECT_TRUE(Rose(i).Visible());
@@ -113,29 +113,29 @@ TEST_F(Handlers, RoseTypeOptionsSwitchTheParameterControlsOfBothTabs) {
   EXPECT_FALSE(Rose(3).Enabled());
 
   sheet.Ctl<forms::OptionButton>("optRose", 5).Value(true);
-  EXPECT_TRUE(sheet.Display.Rose.RoseProjection);
+  EXPECT_TRUE(sheet.Settings().Rose.RoseProjection);
   EXPECT_EQ(Stored("ProcessingOptions", "RoseProjection"), "True");
 }
 
 TEST_F(Handlers, ColourBySubsetAndByClassExcludeEachOther) {
   Check(6).Value(vb::vbChecked);
   for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
-  EXPECT_TRUE(sheet.Display.Subsets.ColorBySubset);
+  EXPECT_TRUE(sheet.Settings().Subsets.ColorBySubset);
   sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(vb::vbChecked);
-  sheet.Display.Method.SlipTendency = true;
+  ChangeSettings(sheet, [&](EngineSettings& v) { v.Method.SlipTendency = true; });
 
   Check(7).Value(vb::vbChecked);  // stereonet tab: the tendency displays stay
   for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbUnchecked) << i;
   for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
   EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
   EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
-  EXPECT_TRUE(sheet.Display.Method.SlipTendency);
+  EXPECT_TRUE(sheet.Settings().Method.SlipTendency);
   EXPECT_EQ(commands.back().first, -5);
 
   Check(11).Value(vb::vbUnchecked);  // P-B-T tab: off, and the tendency displays go off
   Check(11).Value(vb::vbChecked);
   EXPECT_EQ(Check(11).Value(), vb::vbChecked);
-  EXPECT_FALSE(sheet.Display.Method.SlipTendency);
+  EXPECT_FALSE(sheet.Settings().Method.SlipTendency);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(), vb::vbUnchecked);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
     sheet.Ctl<forms::ComboBox>("cboFct", c.list).ListIndex(c.entry);
     const std::string f = "F" + std::to_string(c.entry + 1);
     EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 1 - c.list).ListIndex(), c.entry);
-    EXPECT_EQ(sheet.MethodOptions.OptimFct, c.entry + 1);
+    EXPECT_EQ(sheet.Options().OptimFct, c.entry + 1);
     EXPECT_EQ(sheet.ShearEngine().OptimFunction, c.entry + 1);
     EXPECT_EQ(fx.grid.TextMatrix(1, 22), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 57).Caption(), f);
@@ -171,12 +171,12 @@ TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   auto& autoButton = sheet.Ctl<forms::CommandButton>("cmdAutoUpdate");
   auto& update = sheet.Ctl<forms::CommandButton>("cmdUpdate");
   sheet.Ctl<forms::Frame>("fraSubsetManager").Height(4000);
-  ASSERT_FALSE(sheet.flags.bAutoUpdate);
+  ASSERT_FALSE(sheet.Flags().bAutoUpdate);
   tree.UserToggleCheck(*tree.Node("Subset1,1"));
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "True") << "manual update: the change waits";
 
   autoButton.UserClick();
-  EXPECT_TRUE(sheet.flags.bAutoUpdate);
+  EXPECT_TRUE(sheet.Flags().bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Manual Update");
   EXPECT_FALSE(update.Visible());
   EXPECT_EQ(tree.Height(), 4000 - 930);
@@ -186,7 +186,7 @@ TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   EXPECT_FALSE(update.Enabled());
 
   autoButton.UserClick();
-  EXPECT_FALSE(sheet.flags.bAutoUpdate);
+  EXPECT_FALSE(sheet.Flags().bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Automatic update");
   EXPECT_TRUE(update.Visible());
   EXPECT_EQ(tree.Height(), 4000 - 1215);
@@ -210,7 +210,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Working indexes");
   EXPECT_TRUE(sheet.IndexCommands().IndexUndoAvailable());
-  EXPECT_TRUE(sheet.bIndexChanged);
+  EXPECT_TRUE(sheet.IndexChanged());
 
   undo.UserClick();
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,0");
@@ -220,7 +220,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   EXPECT_FALSE(sheet.Ctl<forms::Menu>("mnuEditSep0").Visible());
   EXPECT_EQ(undo.Caption(), "Undo");
   EXPECT_FALSE(sheet.IndexCommands().IndexUndoAvailable());
-  EXPECT_TRUE(sheet.bIndexChanged) << "the undo leaves the modification as it is";
+  EXPECT_TRUE(sheet.IndexChanged()) << "the undo leaves the modification as it is";
 }
 
 TEST_F(Handlers, WorkingIndexesCopiedToTemporaryOnesAreUndoneThere) {
@@ -253,7 +253,7 @@ TEST_F(Handlers, TemporaryIndexesBecomeWorkingIndexesAndTheStabilityCurvesAreMad
   EXPECT_NE(sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node("Set0"), nullptr);
   auto& undo = sheet.Ctl<forms::Menu>("mnuEditUndo");
   EXPECT_EQ(undo.Caption(), "Undo Working Indexes");
-  EXPECT_TRUE(sheet.bIndexChanged);
+  EXPECT_TRUE(sheet.IndexChanged());
   EXPECT_FALSE(sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled())
       << "the Uncertainties command ran";
   undo.UserClick();
@@ -265,8 +265,8 @@ TEST_F(Handlers, TemporaryIndexesBecomeWorkingIndexesAndTheStabilityCurvesAreMad
 TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N")});
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
-  sheet.intAutoRefreshLimit = 77;
-  sheet.Display.Net.Declination = -5;
+  sheet.AutoRefreshLimit(77);
+  ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = -5; });
   sheet.ShearEngine().AutoRefreshLimit = 1;
   ChangeSettings(sheet.ShearEngine(), [&](EngineSettings& v) {
     v.Net.Declination = 0;

@@ -37,7 +37,7 @@ struct Opened {
   frmOrvaneProcessingSheet& sheet = fx.sheet;
   std::vector<int> redraws;
   Opened() {
-    sheet.RedrawTab = [this](int tab) { redraws.push_back(tab); };
+    sheet.RedrawTab([this](int tab) { redraws.push_back(tab); });
     sheet.Show();
     sheet.FormInitialize(false);
     sheet.Form_Resize();
@@ -55,11 +55,11 @@ TEST(ProcessingSheetWindow, ResizingTheWindowLaysOutPanesAndTabs) {
   EXPECT_EQ(o.C("fraData").Width(), inner + 120 - 300);
   EXPECT_EQ(o.C("fraProcessing", 0).Left() + o.C("fraProcessing", 0).Width(), inner + 120 - 180);
   const int H = o.C("sstProcessing").Height();
-  EXPECT_EQ(o.C("pctStereonet", 0).Top(), o.sheet.LayoutState.intGraphicMargin[1] + 480);
+  EXPECT_EQ(o.C("pctStereonet", 0).Top(), o.sheet.LayoutState().intGraphicMargin[1] + 480);
   EXPECT_EQ(o.C("pctStereonet", 1).Left(), o.C("fraProcessing", 1).Left() + 120);
   EXPECT_EQ(o.C("lblCoord", 15).Top(), H - 330);
   EXPECT_EQ(o.redraws, std::vector<int>{1});
-  EXPECT_FALSE(o.sheet.flags.bControlInitializing);
+  EXPECT_FALSE(o.sheet.Flags().bControlInitializing);
 
   // A change of the height alone: the data pane follows, no tab page changes, nothing redrawn.
   const int divider = o.C("fraProcessing", 1).Left();
@@ -68,14 +68,14 @@ TEST(ProcessingSheetWindow, ResizingTheWindowLaysOutPanesAndTabs) {
   EXPECT_EQ(o.C("fraData").Height(), dataHeight - 1000);
   EXPECT_EQ(o.C("fraProcessing", 1).Left(), divider);
   EXPECT_EQ(o.redraws, std::vector<int>{1});
-  EXPECT_FALSE(o.sheet.flags.bControlInitializing);
+  EXPECT_FALSE(o.sheet.Flags().bControlInitializing);
 
   // Minimised: nothing moves and the size is kept.
-  const int storedHeight = o.sheet.LayoutState.intFormHeight;
+  const int storedHeight = o.sheet.LayoutState().intFormHeight;
   o.sheet.UserWindowState(forms::vbMinimized);
   o.sheet.UserResize(9000, 5000);
   EXPECT_EQ(o.C("fraData").Height(), dataHeight - 1000);
-  EXPECT_EQ(o.sheet.LayoutState.intFormHeight, storedHeight);
+  EXPECT_EQ(o.sheet.LayoutState().intFormHeight, storedHeight);
 }
 
 TEST(ProcessingSheetWindow, NarrowWindowShortensTheSolutionButtons) {
@@ -167,7 +167,7 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
   frame.UserMouseUp(1, 0, 0, 1000);
   EXPECT_EQ(o.redraws, std::vector<int>{1});
   const int H = o.C("sstProcessing").Height();
-  const int m = o.sheet.LayoutState.intGraphicMargin[1];
+  const int m = o.sheet.LayoutState().intGraphicMargin[1];
   EXPECT_EQ(o.C("pctStereonet", 0).Top(), m + 480);
   EXPECT_NEAR(o.C("pctStereonet", 0).Height(), H - 600 - 2 * m, 1);
   // Dragged right until the margin falls below 240: one more move ends the drag at 240.
@@ -175,7 +175,7 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
   frame.UserMouseDown(1, 0, 30, 1000);
   for (int i = 0; i < 3; ++i) frame.UserMouseMove(1, 0, 3000, 1000);
   frame.UserMouseMove(1, 0, 3000, 1000);
-  EXPECT_EQ(o.sheet.LayoutState.intGraphicMargin[1], 240);
+  EXPECT_EQ(o.sheet.LayoutState().intGraphicMargin[1], 240);
   EXPECT_FALSE(o.sheet.DraggingOptionFrameBorder());
   frame.UserMouseUp(1, 0, 0, 1000);
   EXPECT_EQ(o.C("pctStereonet", 0).Top(), 720);
@@ -190,14 +190,14 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), "Graphic Size");
   EXPECT_TRUE(dialog.OptGraphicSize[3]->Value());
-  EXPECT_TRUE(o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicSize]);
+  EXPECT_TRUE(o.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgGraphicSize));
   struct Case {
     int index, top, margin;
   };
   for (Case c : {Case{0, 4000, 120}, {4, 9000, 300}, {2, 6000, 200}}) {
     dialog.OptGraphicSize[static_cast<std::size_t>(c.index)]->UserClick();
     EXPECT_EQ(o.C("fraData").Top(), c.top);
-    for (int t = 1; t <= 9; ++t) EXPECT_EQ(o.sheet.LayoutState.intGraphicMargin[static_cast<std::size_t>(t)], c.margin);
+    for (int t = 1; t <= 9; ++t) EXPECT_EQ(o.sheet.LayoutState().intGraphicMargin[static_cast<std::size_t>(t)], c.margin);
     EXPECT_EQ(o.C("pctRose", 0).Top(), c.margin + 480);
   }
   // "Graphics as Default Size" gives the layout of "Large (def.)".
@@ -209,7 +209,7 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   EXPECT_EQ(o.C("pctRose", 0).Width(), roseLarge);
   dialog.CancelButton.UserClick();
   EXPECT_FALSE(dialog.IsLoaded());
-  EXPECT_FALSE(o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicSize]);
+  EXPECT_FALSE(o.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgGraphicSize));
 }
 
 TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
@@ -221,7 +221,7 @@ TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
   const int left = o.C("fraProcessing", 4).Left();
   mode.UserClick();
   EXPECT_EQ(mode.Caption(), "Normal Mode");
-  EXPECT_TRUE(o.sheet.LayoutState.bPBTModeSeparate);
+  EXPECT_TRUE(o.sheet.LayoutState().bPBTModeSeparate);
   const int H = o.C("sstProcessing").Height();
   EXPECT_EQ(o.C("fraProcessing", 4).Left(), 120);
   EXPECT_EQ(o.C("fraProcessing", 4).Top(), 2760);
@@ -238,7 +238,7 @@ TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
   EXPECT_EQ(o.C("fraProcessing", 4).Top(), 360);
   EXPECT_FALSE(o.C("txtStatResults", 2).Visible());
   // After a separation around nuclei the subset controls come with the arrangement.
-  o.sheet.bPBTNucleiSeparationDone = true;
+  o.sheet.PBTNucleiSeparationDone(true);
   mode.UserClick();
   EXPECT_TRUE(o.C("cmdStatSubsets", 2).Visible());
   EXPECT_TRUE(o.C("cmbStatSubsets", 2).Visible());
@@ -274,10 +274,8 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   options.Peer(&recorder);
   selection.Peer(&recorder);
   o.sheet.GraphicSizeDialog().Peer(&recorder);
-  o.sheet.fDialogs[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] = &options;
-  o.sheet.fDialogs[frmOrvaneProcessingSheet::dlgSubsetSelection] = &selection;
-  o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] = true;
-  o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
+  o.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgProcessingGraphicOptions, &options, true);
+  o.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgSubsetSelection, &selection, true);
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   EXPECT_EQ(order, (std::vector<std::string>{"frmDialog_ProcessingGraphicOptions", "frmDialog_SubsetSelection",
                                              "frmDialog_GraphicSize"}));
@@ -286,11 +284,11 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   order.clear();
   o.C("fraMohr").UserMouseDown(1, 0, 10, 10);
   EXPECT_EQ(order.size(), 3u);
-  o.sheet.bApplyingSolution = true;
+  o.sheet.ApplyingSolution(true);
   order.clear();
   o.C("sstProcessing").UserMouseUp(1, 0, 10, 10);
   EXPECT_TRUE(order.empty());
-  o.sheet.bApplyingSolution = false;
+  o.sheet.ApplyingSolution(false);
   // Closed: no longer raised.
   o.sheet.GraphicSizeDialog().CancelButton.UserClick();
   order.clear();
@@ -345,12 +343,12 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
   Opened o;
   o.Tab(5);
   std::vector<forms::Form*> made;
-  o.sheet.CreateFloatingBox = [&](ProcessingSheetLayout::Box) {
+  o.sheet.CreateFloatingBox([&](ProcessingSheetLayout::Box) {
     auto box = std::make_unique<forms::Form>("frmDialog_DiederOptimisationSeparation");
     box->Move(0, 0, 3912, 1740);
     made.push_back(box.get());
     return box;
-  };
+  });
   // Off (the default): no box, whatever the height.
   auto& size = o.sheet.GraphicSizeDialog();
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
@@ -374,14 +372,14 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
   // The user closes it: the frame docks again, and the next pass floats it out anew.
   made[0]->UserClose();
   EXPECT_TRUE(o.C("fraDiederDataOptimSep").Visible());
-  EXPECT_FALSE(o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]);
+  EXPECT_FALSE(o.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation));
   o.sheet.ResizeTabInterior(false);
   EXPECT_EQ(made.size(), 2u);
   // Tall enough again: docked.
   size.OptGraphicSize[4]->UserClick();
   EXPECT_GE(o.C("fraDiederResults").Height(), 5160);
   EXPECT_TRUE(o.C("fraDiederDataOptimSep").Visible());
-  EXPECT_FALSE(o.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]);
+  EXPECT_FALSE(o.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation));
   size.CancelButton.UserClick();
 }
 

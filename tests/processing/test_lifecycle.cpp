@@ -1,6 +1,7 @@
 // Creation, load, settings, close and end of the processing worksheet.
 #include <gtest/gtest.h>
 
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -70,10 +71,10 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
                  {"GraphicProperties", "lngStressAxis_UncertaintyDotColor", "255"}})
     EXPECT_EQ(defaultOf(c.section, c.key), c.def) << c.key;
   auto& s = fx.sheet;
-  EXPECT_TRUE(s.MethodOptions.Weighting);
-  EXPECT_EQ(s.MethodOptions.OptimFct, 5);
-  EXPECT_EQ(s.Display.Method.CountingGridColor, 0xC08000u);
-  EXPECT_FLOAT_EQ(s.MethodOptions.FctRatio, 0.1f);
+  EXPECT_TRUE(s.Options().Weighting);
+  EXPECT_EQ(s.Options().OptimFct, 5);
+  EXPECT_EQ(s.Settings().Method.CountingGridColor, 0xC08000u);
+  EXPECT_FLOAT_EQ(s.Options().FctRatio, 0.1f);
   EXPECT_EQ(s.GraphicLongs(2), 0x80FFFFu);
   EXPECT_FLOAT_EQ(s.GraphicSingles(10), 0.7f);
   EXPECT_TRUE(s.GraphicBooleans(3));
@@ -86,7 +87,7 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
   EXPECT_TRUE(s.Ctl<forms::OptionButton>("optRose", 2).Value());
   EXPECT_EQ(s.Ctl<forms::Label>("lblRoses", 6).Caption(), "Bin size");
   EXPECT_FALSE(s.Ctl<forms::CheckBox>("chkRose", 4).Visible());
-  EXPECT_FALSE(s.flags.bControlInitializing);
+  EXPECT_FALSE(s.Flags().bControlInitializing);
 }
 
 TEST_F(Lifecycle, StoredValuesThatDoNotConvertGiveTheirDefaults) {
@@ -104,20 +105,20 @@ TEST_F(Lifecycle, StoredValuesThatDoNotConvertGiveTheirDefaults) {
   Put("STEREOOPTIONS", "hemisphere", "True");
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
-  EXPECT_TRUE(s.MethodOptions.Weighting);
-  EXPECT_EQ(s.MethodOptions.OptimFct, 5);
+  EXPECT_TRUE(s.Options().Weighting);
+  EXPECT_EQ(s.Options().OptimFct, 5);
   EXPECT_EQ(s.Ctl<forms::Label>("lblShear", 57).Caption(), "F5");
-  EXPECT_FLOAT_EQ(s.Display.Stat.LimitAngle, 30.0f);
-  EXPECT_FLOAT_EQ(s.Display.Stat.IntersectionAngle, 30.0f);
-  EXPECT_FLOAT_EQ(s.MethodOptions.ShearIFA, 25.5f) << "kept; the bar is set quietly";
+  EXPECT_FLOAT_EQ(s.Settings().Stat.LimitAngle, 30.0f);
+  EXPECT_FLOAT_EQ(s.Settings().Stat.IntersectionAngle, 30.0f);
+  EXPECT_FLOAT_EQ(s.Options().ShearIFA, 25.5f) << "kept; the bar is set quietly";
   EXPECT_EQ(s.Ctl<forms::HScrollBar>("hscShearPhi", 2).Value(), 26);
-  EXPECT_TRUE(s.Display.Method.SlipTendency);
+  EXPECT_TRUE(s.Settings().Method.SlipTendency);
   EXPECT_EQ(s.Ctl<forms::Frame>("fraProcessing", 8).Caption(), "Slip Tendency");
   EXPECT_TRUE(s.GraphicBooleans(0)) << "default, and loading went on";
   EXPECT_EQ(s.GraphicLongs(2), 0xFF00u);
   EXPECT_FLOAT_EQ(s.GraphicSingles(3), 1.5f);
   EXPECT_FLOAT_EQ(s.GraphicSingles(5), 1.5f);
-  EXPECT_TRUE(s.Display.Net.Hemisphere) << "sections and keys match without regard to case";
+  EXPECT_TRUE(s.Settings().Net.Hemisphere) << "sections and keys match without regard to case";
 }
 
 TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
@@ -126,13 +127,13 @@ TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
     ProcessingSheetFixture fx;
     auto& s = fx.sheet;
     const bool dot = std::string(sep) == ".";
-    EXPECT_EQ(s.CurrentStressParameters[1], dot ? "90.0/000.0" : "90,0/000,0");
-    EXPECT_EQ(s.CurrentStressParameters[5], dot ? "60.4" : "60,4");
-    EXPECT_EQ(s.CurrentStressParameters[9], dot ? "0.50" : "0,50");
-    EXPECT_EQ(s.CurrentStressParameters[4], "100");
-    EXPECT_EQ(s.CurrentStressParameters[6], "10");
-    EXPECT_EQ(s.CurrentStressParameters[7], "0");
-    EXPECT_FLOAT_EQ(s.sngRPrime, 0.5f);
+    EXPECT_EQ(s.CurrentTensor()[1], dot ? "90.0/000.0" : "90,0/000,0");
+    EXPECT_EQ(s.CurrentTensor()[5], dot ? "60.4" : "60,4");
+    EXPECT_EQ(s.CurrentTensor()[9], dot ? "0.50" : "0,50");
+    EXPECT_EQ(s.CurrentTensor()[4], "100");
+    EXPECT_EQ(s.CurrentTensor()[6], "10");
+    EXPECT_EQ(s.CurrentTensor()[7], "0");
+    EXPECT_FLOAT_EQ(s.RPrime(), 0.5f);
     auto& mode = s.Ctl<forms::ComboBox>("cmbAutoOptimMode");
     ASSERT_EQ(mode.ListCount(), 10);
     EXPECT_EQ(mode.Text(), "1 - 3 ");
@@ -200,10 +201,10 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     FakeDataSheet data;
     data.ownFile = c.ownFile;
     data.saveResult = c.saves;
-    fx.sheet.DataSheet = &data;
+    fx.sheet.DataSheetLink(&data);
     fx.sheet.Caption("Processing Worksheet - [site.ovx]");
     fx.sheet.Show();
-    fx.sheet.bIndexChanged = true;
+    fx.sheet.IndexChanged(true);
     box.Reset();
     box.Answer(c.answer);
     const bool closed = fx.sheet.UnloadForm(forms::vbFormControlMenu);
@@ -214,12 +215,12 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     EXPECT_EQ(data.calls, c.calls) << c.answer;
     if (!c.closed) {
       EXPECT_TRUE(fx.sheet.Visible());
-      EXPECT_TRUE(fx.sheet.bIndexChanged || !c.saves) << "flags kept";
+      EXPECT_TRUE(fx.sheet.IndexChanged() || !c.saves) << "flags kept";
     }
   }
   ProcessingSheetFixture fx;
   FakeDataSheet data;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheetLink(&data);
   fx.sheet.Show();
   box.Reset();
   EXPECT_TRUE(fx.sheet.UnloadForm());
@@ -238,7 +239,7 @@ TEST_F(Lifecycle, ClosingUnloadsTheToolDialogsThenTheTensorListTheDataWorksheetA
   } data;
   data.order = &order;
   ProcessingSheetFixture fx;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheetLink(&data);
   fx.sheet.FilePathName("/d/site.ovx");
   fx.sheet.Show();
   auto track = [&](forms::Form& f) {
@@ -251,8 +252,7 @@ TEST_F(Lifecycle, ClosingUnloadsTheToolDialogsThenTheTensorListTheDataWorksheetA
   for (auto [slot, form] : {std::pair{S::dlgSolutionManagement, &management}, {S::dlgGraphicProperties, &properties},
                             {S::dlgSubsetSelection, &selection}, {S::dlgSeparateFSD, &separation}}) {
     track(*form);
-    fx.sheet.fDialogs[slot] = form;
-    fx.sheet.bDialogLoaded[slot] = slot != S::dlgSeparateFSD;
+    fx.sheet.AttachDialog(slot, form, slot != S::dlgSeparateFSD);
   }
   // Two stored-tensor lists of this file and one of another; the graphic options dialog by its tag.
   forms::Form other("frmLoadTensor"), first("frmLoadTensor"), second("frmLoadTensor"),
@@ -271,7 +271,7 @@ TEST_F(Lifecycle, ClosingUnloadsTheToolDialogsThenTheTensorListTheDataWorksheetA
   EXPECT_TRUE(second.IsLoaded()) << "only the first list of the file";
   EXPECT_TRUE(other.IsLoaded());
   EXPECT_TRUE(separation.IsLoaded()) << "not flagged as loaded";
-  for (int i = 0; i < S::kDialogsInFront; ++i) EXPECT_FALSE(fx.sheet.bDialogLoaded[static_cast<std::size_t>(i)]) << i;
+  for (int i = 0; i < S::kDialogsInFront; ++i) EXPECT_FALSE(fx.sheet.DialogLoaded(i)) << i;
   for (forms::Form* f : {&other, &second, &separation}) f->UnloadForm();
 }
 
@@ -288,11 +288,10 @@ TEST_F(Lifecycle, ThePointerOverTheWorksheetBringsItsToolDialogsInFront) {
   FrontRecorder recorder;
   forms::Form selection("frmDialog_SubsetSelection");
   selection.Peer(&recorder);
-  fx.sheet.fDialogs[frmOrvaneProcessingSheet::dlgSubsetSelection] = &selection;
-  fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
+  fx.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgSubsetSelection, &selection, true);
   fx.sheet.MouseMove(0, 0, 100, 100);
   EXPECT_EQ(recorder.order, std::vector<std::string>{"frmDialog_SubsetSelection"});
-  fx.sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = false;
+  fx.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgSubsetSelection, &selection, false);
   fx.sheet.MouseMove(0, 0, 120, 100);
   EXPECT_EQ(recorder.order.size(), 1u) << "a closed dialog stays where it is";
 }
@@ -301,7 +300,7 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
   ScopedDecimalSeparator comma(",");
   ProcessingSheetFixture fx;
   FakeDataSheet data;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheetLink(&data);
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"),
            MakeDataRow("C7", "2", {"60", "090", "30", "180", "N", "", "1,0"}, {"50", "270", "20", "000", "I", "", "1,0"})});
   data.grid.TextMatrix(3, DataGridColumns::colId, "F1");
@@ -310,14 +309,14 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
   fx.grid.TextMatrix(3, pg::colWorkingIndex, "4");
   fx.grid.TextMatrix(4, pg::colWorkingIndex, "5,1");
   fx.grid.TextMatrix(4, pg::colTempIndex, "6,2");
-  fx.sheet.bIndexChanged = true;
+  fx.sheet.IndexChanged(true);
   fx.sheet.WriteIndexesToDataSheet();
   EXPECT_EQ(data.grid.TextMatrix(3, DataGridColumns::colSet1WorkSubset), "2,3");
   EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet1WorkSubset), "0,4");
   EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet2WorkSubset), "5,1");
   EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet2TempSubset), "6,2");
   EXPECT_EQ(data.calls, (std::vector<std::string>{"UpdateNodeProperties", "IndexModified(True)"}));
-  EXPECT_FALSE(fx.sheet.bIndexChanged);
+  EXPECT_FALSE(fx.sheet.IndexChanged());
   // A row that no longer holds the datum is not written.
   data.grid.TextMatrix(3, DataGridColumns::colId, "Other");
   fx.grid.TextMatrix(2, pg::colWorkingIndex, "9,9");
@@ -328,7 +327,7 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
 TEST_F(Lifecycle, TerminateWritesFourKeys) {
   {
     ProcessingSheetFixture fx;
-    fx.sheet.MethodOptions.IndexRejectedData = 8;
+    ChangeOptions(fx.sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 8; });
     fx.sheet.GridEditor().SortResults(true);
     fx.sheet.Release();
   }

@@ -234,8 +234,8 @@ TEST_F(LoadTensor, TheWorksheetsLoadButtonOpensOneListAndTakesItsTensor) {
   EXPECT_EQ(sheet.LoadTensorList(), list);
   list->lstTensorSolutions.UserSelect(2);
   list->cmdApply.UserClick();
-  EXPECT_EQ(sheet.CurrentStressParameters[1], "85/123");
-  EXPECT_EQ(sheet.CurrentStressParameters[9], "0.50");
+  EXPECT_EQ(sheet.CurrentTensor()[1], "85/123");
+  EXPECT_EQ(sheet.CurrentTensor()[9], "0.50");
   list->cmdClose.UserClick();
   EXPECT_EQ(sheet.LoadTensorList(), nullptr);
   EXPECT_FALSE(sheet.LoadTensorDialogLoaded());

@@ -105,14 +105,14 @@ TEST_F(MethodTabs, ATypedAngleIsBroughtIntoRangeAndReachesBothTabsAndEngines) {
       EXPECT_EQ(Text("txtStatLimitingConeAngle", i).Text(), c.shown);
       EXPECT_EQ(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(), std::stoi(c.shown));
     }
-    EXPECT_EQ(ps->Display.Stat.LimitAngle, std::stof(c.shown));
+    EXPECT_EQ(ps->Settings().Stat.LimitAngle, std::stof(c.shown));
     EXPECT_EQ(ps->PBTEngine().Settings().Stat.LimitAngle, std::stof(c.shown));
     EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), std::stof(c.shown));
   }
   // A text that is no number changes nothing.
   Text("txtStatLimitingConeAngle", 0).Text("");
   Text("txtStatLimitingConeAngle", 0).UserKey(13, 0, 13);
-  EXPECT_EQ(ps->Display.Stat.LimitAngle, 7.0f);
+  EXPECT_EQ(ps->Settings().Stat.LimitAngle, 7.0f);
   EXPECT_EQ(Text("txtStatLimitingConeAngle", 1).Text(), "7");
 }
 
@@ -129,7 +129,7 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_EQ(e.Settings().Stat.LimitAngle, 45.0f);
   EXPECT_EQ(Text("txtStatResults", 0).Text(), planes);
   EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), 45.0f);
-  EXPECT_FALSE(ps->flags.bControlInitializing);
+  EXPECT_FALSE(ps->Flags().bControlInitializing);
   EXPECT_FALSE(ps->LimitAngleQuiet());
 }
 
@@ -142,14 +142,14 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   b.UserMouseUp(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
   ASSERT_EQ(ps->Pointer().CurrentPBTPicture(), 2);
   {
-    forms::QuietGuard quiet(ps->flags.bControlInitializing);
+    forms::QuietGuard quiet(ps->Flags().bControlInitializing);
     Combo("cmbStatSubsets", 0).ListIndex(2);
   }
   int runs = 0;
   e.SortResults = [&] { ++runs; };
 
   Check("chkAutoLimitConeAngle", 1).UserClick();
-  EXPECT_TRUE(ps->Display.Stat.AutoLimitAngle);
+  EXPECT_TRUE(ps->Settings().Stat.AutoLimitAngle);
   EXPECT_EQ(Check("chkAutoLimitConeAngle", 0).Value(), forms::vbChecked);
   for (int i = 0; i <= 1; ++i) {
     EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());
@@ -160,12 +160,12 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   EXPECT_TRUE(e.Settings().Stat.AutoLimitAngle);
   EXPECT_EQ(ps->TabControls().StatSeparationText()[0],
             "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.AxisCone[2]) + "\xc2\xb0");
-  EXPECT_FALSE(ps->flags.bControlInitializing);
+  EXPECT_FALSE(ps->Flags().bControlInitializing);
 
   // Clearing the other box enables all four again.
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(3);
   Check("chkAutoLimitConeAngle", 0).UserClick();
-  EXPECT_FALSE(ps->Display.Stat.AutoLimitAngle);
+  EXPECT_FALSE(ps->Settings().Stat.AutoLimitAngle);
   EXPECT_EQ(Check("chkAutoLimitConeAngle", 1).Value(), forms::vbUnchecked);
   for (int i = 0; i <= 1; ++i) {
     EXPECT_TRUE(Text("txtStatLimitingConeAngle", i).Enabled());
@@ -182,14 +182,14 @@ TEST_F(MethodTabs, TheOptionsApplyThatTurnsTheSwitchOnDisablesTheFourControls) {
     d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
   d.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 0).Value(forms::vbChecked);
   d.Ctl<forms::CommandButton>("cmdApply").UserClick();
-  EXPECT_TRUE(ps->Display.Stat.AutoLimitAngle);
+  EXPECT_TRUE(ps->Settings().Stat.AutoLimitAngle);
   for (int i = 0; i <= 1; ++i) {
     EXPECT_EQ(Check("chkAutoLimitConeAngle", i).Value(), forms::vbChecked);
     EXPECT_FALSE(Text("txtStatLimitingConeAngle", i).Enabled());
     EXPECT_FALSE(ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled());
   }
   EXPECT_TRUE(ps->PBTEngine().Settings().Stat.AutoLimitAngle);
-  EXPECT_FALSE(ps->flags.bControlInitializing);
+  EXPECT_FALSE(ps->Flags().bControlInitializing);
 }
 
 // ---- Statistics panes --------------------------------------------------------------------------
@@ -387,7 +387,7 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
     EXPECT_FLOAT_EQ(e.SectionDip(), c.drawn);
     EXPECT_EQ(dipBar.Value(), c.bar);
     EXPECT_EQ(dip.Text(), c.typed) << "the bar moved quietly";
-    EXPECT_FALSE(ps->flags.bControlInitializing);
+    EXPECT_FALSE(ps->Flags().bControlInitializing);
   }
   EXPECT_EQ(Combo("cmbRosesView").ListIndex(), view);
 
@@ -404,7 +404,7 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
     Text("txtRosesPlaneSection", 1).Text(strike);
     ps->cmdRoses_Section_Click(1);
     EXPECT_EQ(e.RoseView, 0) << strike;
-    EXPECT_FALSE(ps->flags.bControlInitializing);
+    EXPECT_FALSE(ps->Flags().bControlInitializing);
   }
   // "Go" draws the section with the texts as they stand.
   Text("txtRosesPlaneSection", 1).Text("120");
@@ -422,12 +422,12 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(in->Name() + "(" + std::to_string(in->Index()) + ")", "FraRose(" + std::to_string(frame) + ")");
   }
-  EXPECT_FALSE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+  EXPECT_FALSE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
   auto& bySubset = ps->Ctl<forms::CheckBox>("chkRose", 3);
   if (bySubset.Value() != 1) bySubset.UserClick();
   ASSERT_TRUE(ps->Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible());
   ps->Ctl<forms::CommandButton>("cmdRoses_Section", 2).UserClick();
-  EXPECT_TRUE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+  EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
 }
 
 TEST_F(MethodTabs, ARosePictureIsTheCopyTargetUntilItLosesTheFocus) {

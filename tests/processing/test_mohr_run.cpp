@@ -28,13 +28,13 @@ TabRun MohrTabRun(const char* sep) {
   processing_test::ProcessingSheetFixture fx;
   fx.FillSelected(shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4), 12));
   frmOrvaneProcessingSheet& sheet = fx.sheet;
-  sheet.CurrentStressParameters[1] = "80/010";
-  sheet.CurrentStressParameters[2] = "05/280";
-  sheet.CurrentStressParameters[3] = "08/190";
-  sheet.CurrentStressParameters[4] = "100";
-  sheet.CurrentStressParameters[5] = "47" + point + "5";
-  sheet.CurrentStressParameters[6] = "12" + point + "5";
-  sheet.CurrentStressParameters[9] = "0" + point + "4";
+  sheet.CurrentTensor(1, "80/010");
+  sheet.CurrentTensor(2, "05/280");
+  sheet.CurrentTensor(3, "08/190");
+  sheet.CurrentTensor(4, "100");
+  sheet.CurrentTensor(5, "47" + point + "5");
+  sheet.CurrentTensor(6, "12" + point + "5");
+  sheet.CurrentTensor(9, "0" + point + "4");
   sheet.sstProcessingTabDesactivate(true);
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(8);
   sheet.sstProcessingTabDesactivate(false);
@@ -51,8 +51,8 @@ TabRun MohrTabRun(const char* sep) {
   expected.Sigma1Mag = r.tensor.Sigma1Mag;
   expected.Sigma2Mag = r.tensor.Sigma2Mag;
   expected.Sigma3Mag = r.tensor.Sigma3Mag;
-  expected.FrictionAngle = sheet.MethodOptions.ShearIFA;
-  expected.Cohesion = sheet.MethodOptions.ShearCOH;
+  expected.FrictionAngle = sheet.Options().ShearIFA;
+  expected.Cohesion = sheet.Options().ShearCOH;
   expected.Resize(m.intDataCount);
   for (int k = 1; k <= m.intDataCount; ++k) {
     const auto d = static_cast<std::size_t>(k);

@@ -53,7 +53,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   d.Ctl<forms::CommandButton>("cmdApply").UserClick();
   for (frmOrvaneProcessingSheet* s : {first, other}) {
     EXPECT_EQ(s->Ctl<forms::Label>("lblShear", 57).Caption(), "F3");
-    EXPECT_EQ(s->MethodOptions.OptimFct, 3);
+    EXPECT_EQ(s->Options().OptimFct, 3);
     EXPECT_FALSE(s->Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled());
   }
   d.Ctl<forms::CommandButton>("cmdOK").UserClick();

@@ -70,7 +70,7 @@ class PbtTab : public SampleProcessingWindow {
   }
   void ExpectIdle() {
     EXPECT_EQ(ps->MousePointer(), forms::vbDefault);
-    EXPECT_FALSE(ps->flags.bPBTvscTreshold_ChangeDesactivate);
+    EXPECT_FALSE(ps->Flags().bPBTvscTreshold_ChangeDesactivate);
     EXPECT_TRUE(Grid().Redraw());
   }
   // A point of axis net s (inside the net, off its centre by the fractions given).
@@ -93,10 +93,10 @@ TEST_F(PbtTab, TheBarSetsTheFactorInTenthsAndRecountsUnlessGuarded) {
 
   // While the guard is set the bar moves alone.
   const std::string factor = Box(0).Text();
-  ps->flags.bPBTvscTreshold_ChangeDesactivate = true;
+  ps->Flags().bPBTvscTreshold_ChangeDesactivate = true;
   Bar().UserLine(+1);
   EXPECT_EQ(Box(0).Text(), factor);
-  ps->flags.bPBTvscTreshold_ChangeDesactivate = false;
+  ps->Flags().bPBTvscTreshold_ChangeDesactivate = false;
 }
 
 TEST_F(PbtTab, AutoRejectFollowsTheRoundedMeanDeviationAndNextTheCount) {
@@ -191,7 +191,7 @@ TEST_F(PbtTab, NextSeparatesAtTheFactorShownAndPreviousStepsBack) {
   EXPECT_EQ(e->nd, all - shown);
   EXPECT_TRUE(Button(1).Enabled());
   EXPECT_EQ(SolutionLines(), lines + 1);
-  EXPECT_TRUE(ps->bIndexChanged);
+  EXPECT_TRUE(ps->IndexChanged());
   ExpectIdle();
 
   Button(1).UserClick();
@@ -216,7 +216,7 @@ TEST_F(PbtTab, AutoRejectAsksAboveTheLimitOnlyWithOneByOne) {
   ASSERT_EQ(Value(16), std::to_string(valid));
   const std::vector<std::string> before = Indexes();
 
-  ps->intAutoRefreshLimit = valid - 1;
+  ps->AutoRefreshLimit(valid - 1);
   box.Answer(vb::vbNo);
   Button(0).Enabled(true);
   Button(0).UserClick();
@@ -234,7 +234,7 @@ TEST_F(PbtTab, AutoRejectAsksAboveTheLimitOnlyWithOneByOne) {
   Button(2).Enabled(true);
   Button(2).UserClick();
   Button(1).UserClick();
-  ps->intAutoRefreshLimit = valid;
+  ps->AutoRefreshLimit(valid);
   Button(0).Enabled(true);
   Button(0).UserClick();
   EXPECT_EQ(box.Count(), 0);
@@ -316,7 +316,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
     e->NetCoordinates(2, at[k].first, at[k].second, pl, az);
     const std::string line = cProcessingTabControls::NucleusLine(static_cast<int>(k) + 1, pl, az);
     EXPECT_EQ(results.Text(), expected + "\r\n" + line);
-    EXPECT_FALSE(ps->bPBTNucleiSeparationDone);
+    EXPECT_FALSE(ps->PBTNucleiSeparationDone());
     Net(2).UserMouseDown(forms::vbLeftButton, 0, at[k].first, at[k].second);
     Net(2).UserMouseUp(forms::vbLeftButton, 0, at[k].first, at[k].second);
     expected += "\r\n" + line;
@@ -327,7 +327,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
   EXPECT_EQ(e->Subsets(2), 3);
   EXPECT_EQ(e->SeparationIndex(), 2);
   EXPECT_TRUE(assess.Visible());
-  EXPECT_TRUE(ps->bPBTNucleiSeparationDone);
+  EXPECT_TRUE(ps->PBTNucleiSeparationDone());
 
   // "1" disarms and redraws the distributions.
   count.UserSelect(0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -67,11 +68,11 @@ TEST_F(RejectedIndex, SpreadsToEveryLoadedWorksheetTheirMenusEnginesTreeAndTheSe
   b.fx.sheet.Hide();  // hidden worksheets are loaded too
   EXPECT_TRUE(a.Node("Subset1,3").Checked());
   EXPECT_FALSE(a.Node("Subset1,9").Checked());
-  a.fx.sheet.MethodOptions.IndexRejectedData = 3;
+  ChangeOptions(a.fx.sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 3; });
   a.fx.sheet.ApplyIndexRejectedData();
   for (TreeSheet* s : {&a, &b}) {
     frmOrvaneProcessingSheet& w = s->fx.sheet;
-    EXPECT_EQ(w.MethodOptions.IndexRejectedData, 3);
+    EXPECT_EQ(w.Options().IndexRejectedData, 3);
     EXPECT_EQ(w.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->3)");
     EXPECT_EQ(w.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->3)");
     EXPECT_EQ(w.DiederEngine().IndexRejectedData(), "3");
@@ -405,9 +406,11 @@ class ProcessingOptionsOnWorksheets : public ::testing::Test {
 
 TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesItsFile) {
   OptionsSheet a("/data/Site12.OVX");
-  a.W().MethodOptions.ShearIFA = 25.5f;
-  a.W().MethodOptions.OptimFct = 11;
-  a.W().MethodOptions.IndexRejectedData = 4;
+  ChangeOptions(a.W(), [&](ProcessingOptionValues& v) {
+    v.ShearIFA = 25.5f;
+    v.OptimFct = 11;
+    v.IndexRejectedData = 4;
+  });
   a.Tab(5);
   frmDialog_ProcessingOptions& d = a.Open();
   EXPECT_TRUE(d.Visible());
@@ -420,7 +423,7 @@ TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesIt
   EXPECT_EQ(d.Ctl<forms::TabStrip>("SSTabOptions").Tab(), 3);
   EXPECT_EQ(a.W().CurrentTab(), 5);
   // The rejected index spread from elsewhere reaches the open dialog.
-  a.W().MethodOptions.IndexRejectedData = 6;
+  ChangeOptions(a.W(), [&](ProcessingOptionValues& v) { v.IndexRejectedData = 6; });
   a.W().ApplyIndexRejectedData();
   EXPECT_EQ(d.IndexRejectedData(), 6);
   d.Ctl<forms::CommandButton>("cmdOK").UserClick();
@@ -434,13 +437,13 @@ TEST_F(ProcessingOptionsOnWorksheets, ApplyFromEitherWorksheetSetsBothAndRerunsE
   OptionsSheet a("/d/A.ovx"), b("/d/B.ovx");
   a.Tab(6);
   b.Tab(6);
-  b.W().MethodOptions.Weighting = true;
+  ChangeOptions(b.W(), [&](ProcessingOptionValues& v) { v.Weighting = true; });
   frmDialog_ProcessingOptions& d = b.Open();
   d.Ctl<forms::CheckBox>("chkWeighting").UserClick();
   for (OptionsSheet* s : {&a, &b}) {
-    EXPECT_FALSE(s->W().MethodOptions.Weighting);
+    EXPECT_FALSE(s->W().Options().Weighting);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(s->W().Ctl<forms::CheckBox>("chkWeighting", i).Value(), 0) << i;
-    EXPECT_FALSE(s->W().flags.bControlInitializing);
+    EXPECT_FALSE(s->W().Flags().bControlInitializing);
   }
   // F5 on the optimisation tab: heading, labels and "R'"; F3 disables "R'".
   struct Case { int fct; const char* label; bool rPrime; };
@@ -448,7 +451,7 @@ TEST_F(ProcessingOptionsOnWorksheets, ApplyFromEitherWorksheetSetsBothAndRerunsE
     d.Ctl<forms::ComboBox>("cmbShearFunction").ListIndex(c.fct - 1);
     for (OptionsSheet* s : {&a, &b}) {
       frmOrvaneProcessingSheet& W = s->W();
-      EXPECT_EQ(W.MethodOptions.OptimFct, c.fct);
+      EXPECT_EQ(W.Options().OptimFct, c.fct);
       EXPECT_TRUE(W.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22).ends_with(c.label));
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 57).Caption(), c.label);
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 17).Caption(), std::string("Mean ") + c.label + " +");
@@ -465,8 +468,10 @@ TEST_F(ProcessingOptionsOnWorksheets, EachTabTakesOnlyItsMethodsOptionsAndTabsOn
   stereo.Tab(1);
   rotation.Tab(9);
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
-    s->W().MethodOptions.Smoothing = false;
-    s->W().MethodOptions.OptimFct = 5;
+    ChangeOptions(s->W(), [&](ProcessingOptionValues& v) {
+      v.Smoothing = false;
+      v.OptimFct = 5;
+    });
   }
   frmDialog_ProcessingOptions& d = stereo.Open();
   d.Smoothing(true);
@@ -477,12 +482,12 @@ TEST_F(ProcessingOptionsOnWorksheets, EachTabTakesOnlyItsMethodsOptionsAndTabsOn
   // Real time ticked again applies what was set.
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
-  EXPECT_TRUE(dieder.W().MethodOptions.Smoothing);
-  EXPECT_EQ(dieder.W().MethodOptions.OptimFct, 5) << "tab 5 takes the right dihedron's options only";
-  EXPECT_FALSE(rose.W().MethodOptions.Smoothing);
+  EXPECT_TRUE(dieder.W().Options().Smoothing);
+  EXPECT_EQ(dieder.W().Options().OptimFct, 5) << "tab 5 takes the right dihedron's options only";
+  EXPECT_FALSE(rose.W().Options().Smoothing);
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
-    EXPECT_EQ(s->W().MethodOptions.WeightingMode, 0) << s->W().FilePathName();
-    EXPECT_FLOAT_EQ(s->W().Display.Stat.LimitAngle, 44.0f);
+    EXPECT_EQ(s->W().Options().WeightingMode, 0) << s->W().FilePathName();
+    EXPECT_FLOAT_EQ(s->W().Settings().Stat.LimitAngle, 44.0f);
     EXPECT_EQ(s->W().Ctl<forms::ComboBox>("cmbRosesView").ListIndex(), 3);
     EXPECT_EQ(s->W().Ctl<forms::TextBox>("txtStatLimitingConeAngle", 0).Text(), "44");
     EXPECT_EQ(s->W().Ctl<forms::VScrollBar>("VscLimitConeAngle", 1).Value(), 44);
@@ -501,7 +506,7 @@ TEST_F(ProcessingOptionsOnWorksheets, AChangedRejectedIndexSpreadsOnceAnUnchange
   d.Ctl<forms::ComboBox>("cmbRejectedIndex").ListIndex(4);
   EXPECT_EQ(RejectedWrites(), 2) << "one spread, which stores the index once per worksheet";
   for (OptionsSheet* s : {&a, &b}) {
-    EXPECT_EQ(s->W().MethodOptions.IndexRejectedData, 4);
+    EXPECT_EQ(s->W().Options().IndexRejectedData, 4);
     EXPECT_EQ(s->W().PBTEngine().IndexRejectedData(), "4");
     EXPECT_EQ(s->W().Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->4)");
   }
@@ -514,7 +519,7 @@ TEST_F(ProcessingOptionsOnWorksheets, BarsMovedByApplyKeepTheAppliedFriction) {
   frmDialog_ProcessingOptions& d = a.Open();
   d.Ctl<forms::TextBox>("txtShearIFA").UserSetText("16.7");
   d.Ctl<forms::TextBox>("txtShearIFA").UserType("\r");
-  EXPECT_FLOAT_EQ(a.W().MethodOptions.ShearIFA, 16.7f);
+  EXPECT_FLOAT_EQ(a.W().Options().ShearIFA, 16.7f);
   EXPECT_EQ(a.W().Ctl<forms::TextBox>("txtShear", 1).Text(), "16.7");
   EXPECT_EQ(a.W().Ctl<forms::ScrollBar>("hscShearPhi", 2).Value(), 17);
 }
@@ -526,12 +531,12 @@ TEST_F(ProcessingOptionsOnWorksheets, FrictionAndSymmetryOnTheTabReachTheOpenDia
   auto& friction = a.W().Ctl<forms::TextBox>("txtShear", 1);
   friction.UserSetText("25");
   friction.UserType("\r");
-  EXPECT_FLOAT_EQ(a.W().MethodOptions.ShearIFA, 25.0f);
+  EXPECT_FLOAT_EQ(a.W().Options().ShearIFA, 25.0f);
   EXPECT_FLOAT_EQ(d.ShearIFA(), 25.0f);
   EXPECT_EQ(d.Ctl<forms::TextBox>("txtShearIFA").Text(), "25");
   EXPECT_FALSE(d.Ctl<forms::CommandButton>("cmdApply").Enabled());
   auto field = [&](int k) {
-    std::string s = a.W().strProcessingOptionsOptim;
+    std::string s = a.W().ProcessingOptionsOptim();
     for (int i = 1; i < k; ++i) s = s.substr(s.find('\t') + 1);
     return s.substr(0, s.find('\t'));
   };
@@ -570,34 +575,36 @@ TEST_F(ProcessingOptionsOnWorksheets, OptionStringsHoldTheirTabsFields) {
   };
   a.Tab(4);
   W.SetProcessingOptionsStrings();
-  EXPECT_EQ(fields(W.strProcessingOptionsPBT).size(), 5u);
-  EXPECT_TRUE(W.strProcessingOptionsOptim.empty());
+  EXPECT_EQ(fields(W.ProcessingOptionsPBT()).size(), 5u);
+  EXPECT_TRUE(W.ProcessingOptionsOptim().empty());
   a.Tab(5);
   W.SetProcessingOptionsStrings();
-  const auto dieder = fields(W.strProcessingOptionsDieder);
+  const auto dieder = fields(W.ProcessingOptionsDieder());
   ASSERT_EQ(dieder.size(), 7u);
   EXPECT_TRUE(dieder[4].empty());
-  EXPECT_TRUE(W.strProcessingOptionsPBT.empty());
+  EXPECT_TRUE(W.ProcessingOptionsPBT().empty());
   a.Tab(6);
-  W.MethodOptions.IndexRejectedData = 9;
-  W.MethodOptions.Weighting = true;
-  W.MethodOptions.WeightingMode = 1;
-  W.MethodOptions.Smoothing = W.MethodOptions.FaultsAsNISDJoint = W.MethodOptions.FaultsAsMJoint = false;
-  W.MethodOptions.ShearIFA = 16.7f;
-  W.MethodOptions.ShearCOH = 0;
-  W.MethodOptions.OptimFct = 5;
-  W.MethodOptions.FctRatio = 0.1f;
-  W.MethodOptions.FctExp = 2;
-  W.MethodOptions.FctMax = 360;
-  W.MethodOptions.FctVariabilityPercent = 10;
+  ChangeOptions(W, [&](ProcessingOptionValues& v) {
+    v.IndexRejectedData = 9;
+    v.Weighting = true;
+    v.WeightingMode = 1;
+    v.Smoothing = v.FaultsAsNISDJoint = v.FaultsAsMJoint = false;
+    v.ShearIFA = 16.7f;
+    v.ShearCOH = 0;
+    v.OptimFct = 5;
+    v.FctRatio = 0.1f;
+    v.FctExp = 2;
+    v.FctMax = 360;
+    v.FctVariabilityPercent = 10;
+  });
   for (int i = 0; i <= 3; ++i) W.UseSlipSense(i, true);
   W.Ctl<forms::CheckBox>("chkSymmetry").Value(0);
   W.SetProcessingOptionsStrings();
-  EXPECT_EQ(W.strProcessingOptionsOptim, "9\t-1\t1\t0\t0\t0\t16.7\t0\t5\t0.1\t2\t360\t10\t-1\t-1\t-1\t-1\t0");
+  EXPECT_EQ(W.ProcessingOptionsOptim(), "9\t-1\t1\t0\t0\t0\t16.7\t0\t5\t0.1\t2\t360\t10\t-1\t-1\t-1\t-1\t0");
   a.Tab(9);
   W.SetProcessingOptionsStrings();
-  EXPECT_TRUE(W.strProcessingOptionsPBT.empty() && W.strProcessingOptionsDieder.empty() &&
-              W.strProcessingOptionsOptim.empty());
+  EXPECT_TRUE(W.ProcessingOptionsPBT().empty() && W.ProcessingOptionsDieder().empty() &&
+              W.ProcessingOptionsOptim().empty());
 }
 
 TEST_F(ProcessingOptionsOnWorksheets, AWeightingClickSetsEveryBoxAndStoresATensorOnTheInversionTabsOnly) {
@@ -620,9 +627,9 @@ TEST_F(ProcessingOptionsOnWorksheets, AWeightingClickSetsEveryBoxAndStoresATenso
       box.UserClick();
       EXPECT_EQ(lines() - before, c.added) << "tab " << c.tab;
       for (int i = 1; i <= 6; ++i) EXPECT_EQ(a.W().Ctl<forms::CheckBox>("chkWeighting", i).Value(), box.Value()) << i;
-      EXPECT_EQ(a.W().MethodOptions.Weighting, box.Value() == 1);
+      EXPECT_EQ(a.W().Options().Weighting, box.Value() == 1);
       EXPECT_EQ(d.Ctl<forms::CheckBox>("chkWeighting").Value(), box.Value()) << "the open dialog follows";
-      EXPECT_FALSE(a.W().flags.bControlInitializing);
+      EXPECT_FALSE(a.W().Flags().bControlInitializing);
     }
     // The factor boxes keep four characters and follow each other.
     a.W().Ctl<forms::TextBox>("txtRose", 1).Text("0,855");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -21,21 +22,21 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
   struct LimitCase { int in, stored; };
   for (LimitCase c : {LimitCase{-1, 500}, {0, 0}, {-200, 500}, {750, 750}}) {
     s.AutoRefreshLimit(c.in);
-    EXPECT_EQ(s.intAutoRefreshLimit, c.stored) << c.in;
+    EXPECT_EQ(s.AutoRefreshLimit(), c.stored) << c.in;
   }
   for (LimitCase c : {LimitCase{0, 1}, {-3, 1}, {9, 5}, {3, 3}, {5, 5}, {1, 1}}) {
     s.FctExp(c.in);
-    EXPECT_EQ(s.MethodOptions.FctExp, c.stored) << c.in;
+    EXPECT_EQ(s.Options().FctExp, c.stored) << c.in;
     EXPECT_EQ(s.ShearEngine().FctExp, static_cast<float>(c.stored));
   }
   struct RatioCase { float in, stored; };
   for (RatioCase c : {RatioCase{-0.2f, 0.0f}, {1.7f, 1.0f}, {0.35f, 0.35f}, {std::nanf(""), 0.0f}}) {
     s.FctRatio(c.in);
-    EXPECT_FLOAT_EQ(s.MethodOptions.FctRatio, c.stored);
+    EXPECT_FLOAT_EQ(s.Options().FctRatio, c.stored);
     EXPECT_FLOAT_EQ(static_cast<float>(s.ShearEngine().GetFctRatio()), c.stored);
   }
   s.FctMax(-4.5f);
-  EXPECT_FLOAT_EQ(s.MethodOptions.FctMax, -4.5f);
+  EXPECT_FLOAT_EQ(s.Options().FctMax, -4.5f);
   EXPECT_FLOAT_EQ(s.ShearEngine().FctMax, -4.5f);
 }
 
@@ -90,9 +91,9 @@ TEST(ProcessingSheetProperties, MagneticDeclinationIsEastPositive) {
   ProcessingSheetFixture fx;
   struct Case { const char* text; int degrees; };
   for (Case c : {Case{"", 0}, {"5W", -5}, {"2.5E", 2}, {"-3", -3}, {"10E", 10}}) {
-    fx.sheet.Display.Net.Declination = 99;
+    ChangeSettings(fx.sheet, [&](EngineSettings& v) { v.Net.Declination = 99; });
     fx.sheet.MagneticDeclination(c.text);
-    EXPECT_EQ(fx.sheet.Display.Net.Declination, c.degrees) << c.text;
+    EXPECT_EQ(fx.sheet.Settings().Net.Declination, c.degrees) << c.text;
   }
 }
 
@@ -116,22 +117,22 @@ TEST(ProcessingSheetProperties, AutoUpdateSwitchesOnlyOnAChange) {
   auto& update = s.Ctl<forms::CommandButton>("cmdUpdate");
   auto& autoButton = s.Ctl<forms::CommandButton>("cmdAutoUpdate");
   // Created in manual mode, its Update button shown.
-  EXPECT_FALSE(s.flags.bAutoUpdate);
+  EXPECT_FALSE(s.Flags().bAutoUpdate);
   EXPECT_TRUE(update.Visible());
   s.AutoUpdate(false);
   EXPECT_EQ(autoButton.Caption(), "Auto update");
   s.AutoUpdate(true);
   s.AutoUpdate(false);
-  EXPECT_FALSE(s.flags.bAutoUpdate);
+  EXPECT_FALSE(s.Flags().bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Automatic update");
   EXPECT_TRUE(update.Visible());
   {
-    forms::QuietGuard quiet(s.flags.bControlInitializing);
+    forms::QuietGuard quiet(s.Flags().bControlInitializing);
     s.AutoUpdate(true);
   }
-  EXPECT_FALSE(s.flags.bAutoUpdate);
+  EXPECT_FALSE(s.Flags().bAutoUpdate);
   s.AutoUpdate(true);
-  EXPECT_TRUE(s.flags.bAutoUpdate);
+  EXPECT_TRUE(s.Flags().bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Manual Update");
   EXPECT_FALSE(update.Visible());
 }

@@ -211,7 +211,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   EXPECT_EQ(popped, "mnuGraphics");
   EXPECT_EQ(frame.log.back(), "FileNameForGraphicExport " + Path("sample.ovx") + " _Subset" + ps->SubsetUsed(true) +
                                   "_ROptim-" + f);
-  EXPECT_EQ(ps->strGraphicFileName, Path("net.svg"));
+  EXPECT_EQ(ps->GraphicFileName(), Path("net.svg"));
   EXPECT_EQ(ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).Appearance(), 0);
   const std::string svg = Read(Path("net.svg"));
   ASSERT_GE(svg.size(), 8u);
@@ -226,7 +226,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).UserMouseDown(forms::vbLeftButton, 0, 10, 10);
   ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).UserMouseUp(forms::vbLeftButton, 0, 10, 10);
   Menu("mnuGraphicsExport").UserClick();
-  EXPECT_EQ(ps->strGraphicFileName, "");
+  EXPECT_EQ(ps->GraphicFileName(), "");
   EXPECT_FALSE(ps->Pointer().ShearStereonetHasFocus()[0]);
 
   // Export All as DXF from the stability tab while the curves are out of date: the question

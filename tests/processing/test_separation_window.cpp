@@ -88,7 +88,7 @@ TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo)
   // Cancel changes nothing and leaves the automatic update as it was.
   SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.CancelButton.UserClick(); });
   EXPECT_EQ(Indexes(), before);
-  EXPECT_TRUE(ps->flags.bAutoUpdate);
+  EXPECT_TRUE(ps->Flags().bAutoUpdate);
   EXPECT_FALSE(Menu("mnuEditUndo").Visible());
 
   // A limit no plane reaches: of each selected mechanism the plane of the smaller function
@@ -98,9 +98,9 @@ TEST_F(SeparationWindow, FocalMechanismsSplitIntoFaultAndAuxiliaryPlanesAndUndo)
     d.txtFunctionLimit.UserType("999");
     d.OKButton.UserClick();
   });
-  EXPECT_TRUE(ps->flags.bAutoUpdate);
+  EXPECT_TRUE(ps->Flags().bAutoUpdate);
   EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo Separate focal mechanisms");
-  EXPECT_TRUE(ps->bIndexChanged);
+  EXPECT_TRUE(ps->IndexChanged());
   int mechanisms = 0;
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
     const std::string id = Grid().TextMatrix(r, pg::colId);
@@ -185,7 +185,7 @@ TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   // The applied tensors' function values are shown: the fracture type, the limit and the focal
   // planes have nothing to read.
   std::vector<StressParameterArray> tensors(2);
-  tensors[1] = ps->CurrentStressParameters;
+  tensors[1] = ps->CurrentTensor();
   ps->fDialog_SeparateFSD_ApplyTensors(1, tensors);
   ASSERT_EQ(ps->ActiveTitle(), "Function values");
   ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});
@@ -199,7 +199,7 @@ TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   EXPECT_EQ(box.Count(), 5);
   EXPECT_EQ(Indexes(), before);
   EXPECT_FALSE(Menu("mnuEditUndo").Visible());
-  EXPECT_TRUE(ps->flags.bAutoUpdate);
+  EXPECT_TRUE(ps->Flags().bAutoUpdate);
 }
 
 class StressSeparationWindow : public SeparationWindow {
@@ -230,7 +230,7 @@ class StressSeparationWindow : public SeparationWindow {
 };
 
 TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
-  EXPECT_EQ(D().shearFctMax(), ps->MethodOptions.ShearFctMax);
+  EXPECT_EQ(D().shearFctMax(), ps->Options().ShearFctMax);
   EXPECT_TRUE(D().Visible());
   cProcessingShearInterface& e = ps->ShearEngine();
   const std::vector<std::string> before = Indexes();
@@ -244,12 +244,12 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
   ASSERT_EQ(e.AppliedTensorBest.size(), static_cast<std::size_t>(e.ne) + 1);
 
   // Assess with automatic update off: the indexes change, the marks wait.
-  ps->flags.bAutoUpdate = false;
+  ps->Flags().bAutoUpdate = false;
   D().cmdAssessIndexes.UserClick();
-  ps->flags.bAutoUpdate = true;
+  ps->Flags().bAutoUpdate = true;
   EXPECT_EQ(Marks(), marks);
   EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo separate into subsets");
-  EXPECT_TRUE(ps->bIndexChanged);
+  EXPECT_TRUE(ps->IndexChanged());
   std::vector<bool> evaluated(before.size());
   for (int d = 1; d <= e.ne; ++d) {
     const int r = e.DatumGridRow[static_cast<std::size_t>(d)];
@@ -257,7 +257,7 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
     const int best = e.AppliedTensorBest[static_cast<std::size_t>(d)];
     if (best == 0) continue;
     evaluated[i] = true;
-    const char minor = best == 6 ? '0' + static_cast<char>(ps->MethodOptions.IndexRejectedData) : '0' + static_cast<char>(best);
+    const char minor = best == 6 ? '0' + static_cast<char>(ps->Options().IndexRejectedData) : '0' + static_cast<char>(best);
     EXPECT_EQ(Indexes()[i], before[i].substr(0, before[i].size() - 1) + minor) << "row " << r;
   }
   for (std::size_t i = 0; i < before.size(); ++i)
@@ -316,7 +316,7 @@ TEST_F(StressSeparationWindow, ApplyTakesTheParametersAndWritesTheEightKeysInOrd
   ps->TabRunTrace([&](const std::string& c) { calls.push_back(c); });
   D().txtShearCOH.UserSelect(0, 5);
   D().txtShearCOH.UserType("5\r");
-  EXPECT_EQ(ps->MethodOptions.ShearCOH, 5.0f);
+  EXPECT_EQ(ps->Options().ShearCOH, 5.0f);
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShear", 2).Text(), "5");
   const auto keys = store.GetAllSettings("Orvane", "ShearOptions");
   std::vector<std::string> names;

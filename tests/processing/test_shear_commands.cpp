@@ -169,8 +169,8 @@ TEST(ShearOptimise, ButtonsOfBothTabsOptimiseTheirObject) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     Tab6 t;
-    t.sheet.bUncertaintiesAfterOptim = true;
-    t.sheet.MethodOptions.OptimFct = 1;
+    t.sheet.UncertaintiesAfterOptim(true);
+    ChangeOptions(t.sheet, [&](ProcessingOptionValues& v) { v.OptimFct = 1; });
     t.Rotate(2, 10);
     ASSERT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", 2).Text(), "10");
     t.Label("lblShear", 26).Caption("0.2");
@@ -201,7 +201,7 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   t.sheet.UpdateTreeView();
   t.sheet.MarkSelectedData(false);
   t.sheet.TransferData(true);
-  t.sheet.bUncertaintiesAfterOptim = false;
+  t.sheet.UncertaintiesAfterOptim(false);
   t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex(3);  // levels 1 to 4
   t.sheet.cmdSigmaOptimize_Click(0);
   double p = 0, a = 0;
@@ -287,7 +287,7 @@ TEST(ShearSeparation, RejectSeparatesAtTheStepTheUserSetThenResetsIt) {
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Reject data");
   EXPECT_TRUE(t.sheet.IndexCommands().IndexUndoAvailable());
-  EXPECT_TRUE(t.sheet.bIndexChanged);
+  EXPECT_TRUE(t.sheet.IndexChanged());
   EXPECT_EQ(t.SolutionLines(), lines + 1);  // the optimised tensor, once
   // The step is back at its largest value for the next separation.
   EXPECT_EQ(bar.Value(), 0);
@@ -432,7 +432,7 @@ TEST(ShearMenus, OnTheRightDihedronTabTheyRunItsSeparations) {
     forms::QuietGuard quiet(t.sheet.Flags().bDesactivatechkSmoothing_Click);
     t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5).Value(1);
   }
-  t.sheet.intAutoRefreshLimit = 1;
+  t.sheet.AutoRefreshLimit(1);
   const std::vector<std::string> indexes = [&] {
     std::vector<std::string> v;
     for (int r = t.FirstDataRow(); r <= t.LastDataRow(); ++r) v.push_back(t.grid.TextMatrix(r, pg::colWorkingIndex));
@@ -503,18 +503,18 @@ TEST(ShearStability, UncertaintiesTakeTheDeviationsAndSHmaxFromTheRunNotTheCapti
 
 TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   Tab6 t;
-  t.sheet.bUncertaintiesAfterOptim = false;
+  t.sheet.UncertaintiesAfterOptim(false);
   t.sheet.cmdSigmaOptimize_Click(0);
   auto& list = t.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_GT(list.ListCount(), 1);
-  const StressParameterArray before = t.sheet.CurrentStressParameters;
+  const StressParameterArray before = t.sheet.CurrentTensor();
   const int lines = t.SolutionLines();
   // The heading or no line: nothing.
   for (int index : {-1, 0}) {
     list.ListIndex(index);
     t.sheet.Ctl<forms::CommandButton>("cmdRegressionApplyTensor").Click();
     EXPECT_EQ(t.SolutionLines(), lines);
-    EXPECT_EQ(t.sheet.CurrentStressParameters, before);
+    EXPECT_EQ(t.sheet.CurrentTensor(), before);
   }
   // A step line (the first rotation step): its axes and R.
   int step = 1;
@@ -532,7 +532,7 @@ TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   EXPECT_EQ(t.SolutionLines(), lines + 1);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_LT(AngleBetween(t.Engine().StressParameter(k), fields[static_cast<std::size_t>(k - 1)]), 0.6f) << line;
-    EXPECT_EQ(t.sheet.CurrentStressParameters[static_cast<std::size_t>(k)], t.Engine().StressParameter(k));
+    EXPECT_EQ(t.sheet.CurrentTensor()[static_cast<std::size_t>(k)], t.Engine().StressParameter(k));
   }
   EXPECT_EQ(t.Engine().StressParameter(9), fields[3]);
 }
@@ -547,12 +547,12 @@ TEST(ShearStability, CurvePicturesAreSelectedForCopying) {
   // (The left button: the right one also opens the Graphics pop-up, which would wait for a
   // choice once a test of this program has installed the Qt backend.)
   curve.UserMouseDown(forms::vbLeftButton, 0, 10, 10);
-  EXPECT_TRUE(t.sheet.bRegressionCurveHasFocus[1]);
+  EXPECT_TRUE(t.sheet.RegressionCurveHasFocus(1));
   EXPECT_EQ(curve.Appearance(), 1);
   EXPECT_TRUE(t.sheet.Ctl<forms::Menu>("mnuEditCopy").Enabled());
   EXPECT_EQ(t.sheet.Ctl<forms::Menu>("mnuEditCopy").Caption(), "Copy Graphic");
   t.sheet.pctRegressionCurve_LostFocus(1);
-  EXPECT_FALSE(t.sheet.bRegressionCurveHasFocus[1]);
+  EXPECT_FALSE(t.sheet.RegressionCurveHasFocus(1));
   EXPECT_EQ(curve.Appearance(), 0);
 }
 
@@ -561,7 +561,7 @@ TEST(ShearStability, CurvePicturesAreSelectedForCopying) {
 // The worksheet laid out so low that both boxes float.
 struct Floating : Tab6 {
   Floating() {
-    sheet.RedrawTab = [](int) {};
+    sheet.RedrawTab([](int) {});
     sheet.Show();
     sheet.FormInitialize(false);
     sheet.AllowFloatingFrames(true);
@@ -698,7 +698,7 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   ASSERT_GT(row, 0);
   auto at = [&](int c) { return t.grid.TextMatrix(row, c); };
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(), at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) +
-                                                  "  F" + std::to_string(t.sheet.MethodOptions.OptimFct) + ": " + at(22) +
+                                                  "  F" + std::to_string(t.sheet.Options().OptimFct) + ": " + at(22) +
                                                   "  Type: " + at(23));
   EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
   t.Release(x, y);
@@ -722,7 +722,7 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   NetMouse t;
   cProcessingShearInterface& e = t.Engine();
   const std::string s1 = e.StressParameter(1);
-  const StressParameterArray before = t.sheet.CurrentStressParameters;
+  const StressParameterArray before = t.sheet.CurrentTensor();
   t.Button("cmdUpdate").Enabled(false);
   for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(false);
   const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);
@@ -751,13 +751,13 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   EXPECT_TRUE(t.UncertaintiesEnabled());
   // The rotated tensor stays: in the engine, in the axis boxes and in the worksheet's tensor.
   EXPECT_LT(AngleBetween(e.StressParameter(1), dragged), 1.0f);
-  EXPECT_LT(AngleBetween(t.sheet.CurrentStressParameters[1], dragged), 1.0f);
-  EXPECT_NE(t.sheet.CurrentStressParameters[1], before[1]);
+  EXPECT_LT(AngleBetween(t.sheet.CurrentTensor()[1], dragged), 1.0f);
+  EXPECT_NE(t.sheet.CurrentTensor()[1], before[1]);
 }
 
 TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   NetMouse t;
-  t.sheet.Display.Net.LateralProjection = true;
+  ChangeSettings(t.sheet, [&](EngineSettings& v) { v.Net.LateralProjection = true; });
   cProcessingShearInterface& e = t.Engine();
   const std::string s1 = e.StressParameter(1);
   const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);

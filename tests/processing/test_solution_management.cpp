@@ -39,7 +39,7 @@ class Management : public ::testing::Test {
 
   void Open(int n) {
     sheet.FilePathName("/data/site.OVX");
-    sheet.sstProcessingCommand = [](int&) {};
+    sheet.sstProcessingCommand([](int&) {});
     sheet.Show();
     sheet.nSolutions(n);
     for (int i = 0; i <= n; ++i) {

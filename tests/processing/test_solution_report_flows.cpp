@@ -91,7 +91,7 @@ class ReportFlows : public SampleProcessingWindow {
       runTabs.push_back(ps->CurrentTab());
     });
     ps->Reports().ExportAllGraphicsDouble([this](const std::string& base, const std::string& ext, bool only) {
-      exports.push_back({base, ext, only, ps->bApplyingSolution});
+      exports.push_back({base, ext, only, ps->ApplyingSolution()});
     });
     auto& text = ps->Ctl<forms::TextBox>("txtSolutionProcessing");
     text.Change = [this, &text] {
@@ -158,7 +158,7 @@ TEST_F(ReportFlows, ReplayOfRanges) {
       EXPECT_TRUE(e.applying);
     }
     EXPECT_EQ(exported, c.exported);
-    EXPECT_FALSE(ps->bApplyingSolution);
+    EXPECT_FALSE(ps->ApplyingSolution());
     const std::string text = clipboard.GetText();
     if (c.start > c.end) {
       EXPECT_EQ(text, "\r\n");
@@ -211,7 +211,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(exports.empty());
   EXPECT_EQ(box.Count(), 0);
-  EXPECT_FALSE(ps->bApplyingSolution);
+  EXPECT_FALSE(ps->ApplyingSolution());
 
   // SVG in capitals counts as SVG: SVG graphics and the HTML page.
   Answer("Site.SVG", 2);
@@ -240,7 +240,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   ASSERT_EQ(exports.size(), 2u);
   EXPECT_EQ(exports[1].base, Path("again_Solution-3"));
   EXPECT_TRUE(exports[0].applying && exports[1].applying);
-  EXPECT_FALSE(ps->bApplyingSolution);
+  EXPECT_FALSE(ps->ApplyingSolution());
   EXPECT_EQ(box.Count(), 1);
 }
 

@@ -69,7 +69,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   Tabs().UserSelectTab(6);
   Define("Optimised");
   ASSERT_EQ(ps->nSolutions(), 2);
-  const std::string function = "F" + std::to_string(ps->MethodOptions.OptimFct);
+  const std::string function = "F" + std::to_string(ps->Options().OptimFct);
 
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
@@ -141,7 +141,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   const std::string all = Read(Path("all_AllSolutions_Report.txt"));
   EXPECT_NE(all.find(mTextFile::Encode(clipboard.GetText()) + "\r\n"), std::string::npos);
   EXPECT_TRUE(d.Visible());
-  EXPECT_FALSE(ps->bApplyingSolution);
+  EXPECT_FALSE(ps->ApplyingSolution());
   EXPECT_EQ(ps->CurrentSolution(), 2);
 }
 

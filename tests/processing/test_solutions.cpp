@@ -44,7 +44,7 @@ class Solutions : public ::testing::Test {
 
   Solutions() {
     // The tab driver's commands are noted, not run (the engines are not under test here).
-    sheet.sstProcessingCommand = [this](int& c) { commands.push_back(c); };
+    sheet.sstProcessingCommand([this](int& c) { commands.push_back(c); });
     sheet.Show();
   }
   forms::CommandButton& Button(int i) { return sheet.Ctl<forms::CommandButton>("cmdSolution", i); }
@@ -227,7 +227,7 @@ TEST_F(Solutions, ASelectionLaysTheSubsetManagerOutWithTheLayoutPassNumbers) {
   struct Case { bool automatic; int entry; int frameTop; int tree; int buttons; };
   const Case cases[] = {{false, 2, 960, 1215, 930}, {true, 2, 960, 930, 620}, {false, 0, 585, 1215, 930}};
   for (const Case& c : cases) {
-    sheet.flags.bAutoUpdate = c.automatic;
+    sheet.Flags().bAutoUpdate = c.automatic;
     list.ListIndex(c.entry == 2 ? 0 : 2);
     list.ListIndex(c.entry);
     auto& subsets = sheet.Ctl<forms::Frame>("fraSubsetManager");

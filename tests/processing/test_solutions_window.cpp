@@ -189,7 +189,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   list->cmdApply.UserClick();
   const std::string applied = list->TensorParameter(1);
   cOrvaneFunctions functions;
-  EXPECT_EQ(functions.StringFormatORD(ps->CurrentStressParameters[1], 0), functions.StringFormatORD(applied, 0));
+  EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor()[1], 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
   ASSERT_NE(ps->InputTensorLabelDialog(), nullptr);

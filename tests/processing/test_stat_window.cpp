@@ -84,8 +84,8 @@ TEST_F(StatWindow, UpdateAfterUntickingRecountsTheTab) {
   const cProcessingStatInterface& e = ps->StatEngine();
   const int all = e.Data().Planes.Count();
   ASSERT_GT(all, 1);
-  if (ps->flags.bAutoUpdate) ps->Ctl<forms::CommandButton>("cmdAutoUpdate").UserClick();
-  ASSERT_FALSE(ps->flags.bAutoUpdate);
+  if (ps->Flags().bAutoUpdate) ps->Ctl<forms::CommandButton>("cmdAutoUpdate").UserClick();
+  ASSERT_FALSE(ps->Flags().bAutoUpdate);
   auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
   for (const char* key : {"Set1", "Subset1,0"}) {
     tree.UserToggleCheck(*tree.Node(key));

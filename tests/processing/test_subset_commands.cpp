@@ -229,7 +229,7 @@ TEST_F(IndexCommands, SelectedSubsetsLeaveTheOthersAndEveryElementXChangesNothin
   EXPECT_TRUE(Undo().Visible());
   EXPECT_EQ(Undo().Caption(), "Undo Change Indexes");
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end()) << "the stability check ran";
-  EXPECT_TRUE(sheet.flags.bUpdate);
+  EXPECT_TRUE(sheet.Flags().bUpdate);
 }
 
 TEST_F(IndexCommands, QuerySeparation) {

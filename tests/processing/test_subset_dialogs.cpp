@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CheckBox.h"
@@ -65,7 +66,7 @@ class SubsetDialogs : public ::testing::Test {
 TEST_F(SubsetDialogs, TheIndexChangeDialogShowsItsTextsAndDefaults) {
   frmDialog_SubsetIndexChange& d = Open();
   EXPECT_TRUE(d.Visible());
-  EXPECT_TRUE(sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange]);
+  EXPECT_TRUE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetIndexChange));
   EXPECT_EQ(d.Caption(), "Change / Assess Subset Indexes in function of");
   EXPECT_EQ(d.SSTIndexChange.Tab(), 0);
   const char* const tabs[] = {"Arbitrary", "Kinematic", "Slip Sense", "Conf. Level",
@@ -137,7 +138,7 @@ TEST_F(SubsetDialogs, EachPageRaisesItsRequestAndTheWorksheetCarriesItOut) {
   EXPECT_EQ(fault, std::vector<int>(7, -1));
   EXPECT_EQ(line, std::vector<int>(7, -1));
   EXPECT_FALSE(d.IsLoaded());
-  EXPECT_FALSE(sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange]);
+  EXPECT_FALSE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetIndexChange));
 
   // Opened again: loaded anew, every choice back to its default.
   frmDialog_SubsetIndexChange& again = Open();
@@ -146,7 +147,7 @@ TEST_F(SubsetDialogs, EachPageRaisesItsRequestAndTheWorksheetCarriesItOut) {
   again.SSTIndexChange.UserSelectTab(3);
   EXPECT_EQ(again.fraApplyTo.Caption(), "Apply to Subsets");
   again.CancelButton.UserClick();
-  EXPECT_FALSE(sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange]);
+  EXPECT_FALSE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetIndexChange));
 }
 
 TEST_F(SubsetDialogs, IndexKeysAndEnterOnTheArbitraryPage) {
@@ -280,10 +281,10 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
       d.OKButton.UserClick();
     });
     sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
-    EXPECT_EQ(sheet.MethodOptions.IndexRejectedData, 6);
+    EXPECT_EQ(sheet.Options().IndexRejectedData, 6);
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.SolutionProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(sheet.SolutionsModified(), c.all);
-    sheet.MethodOptions.IndexRejectedData = 9;
+    ChangeOptions(sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 9; });
   }
   // Cancel: nothing changes.
   forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
@@ -292,7 +293,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     d.CancelButton.UserClick();
   });
   sheet.mnuDataIndexRejectedData_Click();
-  EXPECT_EQ(sheet.MethodOptions.IndexRejectedData, 9);
+  EXPECT_EQ(sheet.Options().IndexRejectedData, 9);
 }
 
 TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutReprocessing) {
@@ -313,7 +314,7 @@ TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutRep
   });
   sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
   for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet}) {
-    EXPECT_EQ(s->MethodOptions.IndexRejectedData, 8);
+    EXPECT_EQ(s->Options().IndexRejectedData, 8);
     EXPECT_EQ(s->Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
     EXPECT_EQ(s->Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
   }

@@ -75,7 +75,7 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   // S1 shown below the S2 to come: handed over in slot order, S2 is held under the new S1 (103),
   // not under the S1 shown before.
   {
-    StressParameterArray low = sheet.CurrentStressParameters;
+    StressParameterArray low = sheet.CurrentTensor();
     low[4] = "40";
     sheet.ApplyCurrentTensor(low);
   }
@@ -83,7 +83,7 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   const auto table = TensorTable();
   trace.clear();
   sheet.ApplyCurrentTensor(table[3]);
-  EXPECT_EQ(sheet.CurrentStressParameters, table[3]);
+  EXPECT_EQ(sheet.CurrentTensor(), table[3]);
   cProcessingShearInterface& e = sheet.ShearEngine();
   for (int k = 1; k <= 11; ++k) {
     EXPECT_EQ(e.StressParameter(k), table[3][static_cast<std::size_t>(k)]) << k;
@@ -106,15 +106,15 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   Show(6);
   const auto table = TensorTable();
   trace.clear();
-  sheet.Display.Net.Declination = 7;
+  ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = 7; });
   sheet.fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
   // the stability check with this tensor.
   EXPECT_EQ(e.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
-  EXPECT_EQ(sheet.CurrentStressParameters[4], table[7][4]);
-  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentStressParameters[1].substr(sheet.CurrentStressParameters[1].find('/') + 1)),
+  EXPECT_EQ(sheet.CurrentTensor()[4], table[7][4]);
+  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor()[1].substr(sheet.CurrentTensor()[1].find('/') + 1)),
             80.0f);
   EXPECT_EQ(box.Count(), 0);
 }
@@ -166,7 +166,7 @@ TEST_F(MinorSubsets, SelectedLeavesUncheckedSetsAloneAndAllChecksEverySet) {
 TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColourMode) {
   ScopedDecimalSeparator comma(",");
   Build();
-  sheet.Display.Subsets.ColorByFrohlich = true;
+  ChangeSettings(sheet, [&](EngineSettings& v) { v.Subsets.ColorByFrohlich = true; });
   sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(1);
   frmOrvaneProcessingSheet::MinorSubsetParameters p;
   for (int i = 0; i <= 9; ++i) {
@@ -176,8 +176,8 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   }
   p.ColorBySubset = true;
   sheet.fDialog_SubsetSelection_TransferSubsetParameters(p);
-  EXPECT_TRUE(sheet.Display.Subsets.ColorBySubset);
-  EXPECT_FALSE(sheet.Display.Subsets.ColorByFrohlich);
+  EXPECT_TRUE(sheet.Settings().Subsets.ColorBySubset);
+  EXPECT_FALSE(sheet.Settings().Subsets.ColorByFrohlich);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(), 0);
   auto& b2 = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 14);
@@ -197,7 +197,7 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   EXPECT_EQ(b3.BackColor(), 0x40404u);
   EXPECT_TRUE(sheet.MohrEngine().Settings().Subsets.ColorBySubset) << "the colour mode goes with the selection";
   sheet.fDialog_SubsetSelection_FormUnloaded();
-  EXPECT_FALSE(sheet.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+  EXPECT_FALSE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
 }
 
 }  // namespace

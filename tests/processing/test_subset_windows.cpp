@@ -408,13 +408,13 @@ TEST_F(SubsetWindowsOnSample, StatisticalSubsetsBecomeMinorIndexesAndOneIsUsed) 
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(Working(), before);
   d.CancelButton.UserClick();
-  EXPECT_FALSE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes]);
+  EXPECT_FALSE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgStatAssessIndexes));
 
   SeparateLines();
-  ps->bIndexChanged = false;
+  ps->IndexChanged(false);
   ps->Ctl<forms::CommandButton>("cmdStatSubsets", 1).UserClick();
   ASSERT_TRUE(d.Visible());
-  EXPECT_TRUE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes]);
+  EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgStatAssessIndexes));
   EXPECT_EQ(d.Subsets(), 2);
   EXPECT_FALSE(d.cmbSubsetIndex(3).Visible());
   EXPECT_EQ(d.cmbSubsetIndex(0).Text(), "9");
@@ -437,7 +437,7 @@ TEST_F(SubsetWindowsOnSample, StatisticalSubsetsBecomeMinorIndexesAndOneIsUsed) 
   EXPECT_GT(counts[2], 0);
   EXPECT_EQ(Working(), expected);
   EXPECT_NE(Working(), before);
-  EXPECT_TRUE(ps->bIndexChanged);
+  EXPECT_TRUE(ps->IndexChanged());
   EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo Separation");
 
   // "Use" of a row set to "X" leaves the checks as they are.
@@ -466,7 +466,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserMouseDown(forms::vbRightButton, 0, 10, 10);
   frmDialog_SubsetSelection& w = ps->SubsetSelectionDialog();
   ASSERT_TRUE(w.Visible());
-  EXPECT_TRUE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+  EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetSelect(i)) << i;
 
   // Rows 0 and 1 unticked: the tree follows at once.
@@ -490,20 +490,20 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   const std::vector<std::string> checked = CheckedSubsets();
   ASSERT_FALSE(checked.empty());
   for (const std::string& key : checked) EXPECT_EQ(key.back(), '3') << key;
-  for (int k = 1; k <= 11; ++k) EXPECT_EQ(ps->CurrentStressParameters[static_cast<std::size_t>(k)], tensor[static_cast<std::size_t>(k)]) << k;
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(ps->CurrentTensor()[static_cast<std::size_t>(k)], tensor[static_cast<std::size_t>(k)]) << k;
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.
-  const bool colourBySubset = ps->Display.Subsets.ColorBySubset;
+  const bool colourBySubset = ps->Settings().Subsets.ColorBySubset;
   ps->Ctl<forms::CheckBox>("chkRose", 6).UserClick();
-  ASSERT_NE(ps->Display.Subsets.ColorBySubset, colourBySubset);
-  EXPECT_EQ(w.ColorBySubset(), ps->Display.Subsets.ColorBySubset);
-  EXPECT_EQ(w.chkColorBySubset.Value() == vb::vbChecked, ps->Display.Subsets.ColorBySubset);
+  ASSERT_NE(ps->Settings().Subsets.ColorBySubset, colourBySubset);
+  EXPECT_EQ(w.ColorBySubset(), ps->Settings().Subsets.ColorBySubset);
+  EXPECT_EQ(w.chkColorBySubset.Value() == vb::vbChecked, ps->Settings().Subsets.ColorBySubset);
   // A minor button clicked on the tab shows in the open window.
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 17).UserClick();
   EXPECT_TRUE(w.SubsetSelect(5));
   w.CloseButton.UserClick();
-  EXPECT_FALSE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection]);
+  EXPECT_FALSE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
   // Ctrl+F7 opens it again.
   Menu("mnuToolsSelectMinorSubsets").UserClick();
   EXPECT_TRUE(w.Visible());

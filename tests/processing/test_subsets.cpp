@@ -162,8 +162,8 @@ TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
   EXPECT_TRUE(Node("Subset1,2").Bold());
   EXPECT_FALSE(Node("Subset1,3").Bold());
   EXPECT_EQ(Node("Root").Text(), "Total Data (4/9)");
-  EXPECT_EQ(fx.sheet.intPrimarySubsetSelectedDataNumber[1], 3);
-  EXPECT_EQ(fx.sheet.intSecondarySubsetSelectedDataNumber[20], 1);
+  EXPECT_EQ(fx.sheet.SubsetTree().PrimarySelectedCounts()[1], 3);
+  EXPECT_EQ(fx.sheet.SubsetTree().SecondarySelectedCounts()[20], 1);
   EXPECT_EQ(fx.grid.TextMatrix(11, pg::colSelected), pg::Footer);
   EXPECT_EQ(fx.sheet.SolutionName(0), "Current solution");
   EXPECT_EQ(fx.sheet.SolutionSubsets(0), "1,0 / 2,0");
@@ -297,21 +297,21 @@ TEST_F(SubsetTree, TickingANodeWithAutomaticUpdateRemarksAndSetsTheFlags) {
   Build({"1,0", "1,1"});
   fx.sheet.MarkSelectedData(false);
   fx.sheet.Show();
-  fx.sheet.flags.bAutoUpdate = true;
+  fx.sheet.Flags().bAutoUpdate = true;
   tree.UserToggleCheck(Node("Subset1,1"));
   EXPECT_TRUE(fx.sheet.SubsetSelectionModified());
-  EXPECT_TRUE(fx.sheet.flags.bUpdate) << "the node holds data: the tab is re-run";
+  EXPECT_TRUE(fx.sheet.Flags().bUpdate) << "the node holds data: the tab is re-run";
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False");
-  fx.sheet.flags.bAutoUpdate = false;
+  fx.sheet.Flags().bAutoUpdate = false;
   tree.UserToggleCheck(Node("Subset1,1"));
-  EXPECT_FALSE(fx.sheet.flags.bUpdate);
+  EXPECT_FALSE(fx.sheet.Flags().bUpdate);
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False") << "waits for Update";
   EXPECT_TRUE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
   fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Visible(true);
   fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").UserClick();
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "True");
   EXPECT_FALSE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
-  EXPECT_TRUE(fx.sheet.flags.bUpdate);
+  EXPECT_TRUE(fx.sheet.Flags().bUpdate);
 }
 
 TEST_F(SubsetTree, DoubleClickCopiesTheCheckOneLevelDown) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/EngineSettingsSupport.h"
 #include "engines/ShearSearchSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -116,19 +117,19 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 TEST(TabDriver, GuardChangesNothing) {
   Driver d;
   d.Show(5);
-  const StressParameterArray before = d.sheet.CurrentStressParameters;
+  const StressParameterArray before = d.sheet.CurrentTensor();
   const bool visible = d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible();
   d.sheet.sstProcessingTabDesactivate(true);
   EXPECT_TRUE(d.Run(0).empty());
   EXPECT_TRUE(d.sheet.GridRowIndex().empty());
-  EXPECT_EQ(d.sheet.CurrentStressParameters, before);
+  EXPECT_EQ(d.sheet.CurrentTensor(), before);
   EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible(), visible);
 }
 
 TEST(TabDriver, TabZeroReturnsToTheDataWorksheetAndKeepsTheTab) {
   Driver d;
   RecordingDataSheet data;
-  d.sheet.DataSheet = &data;
+  d.sheet.DataSheetLink(&data);
   d.FillFaults();
   d.Show(5);
   d.sheet.Visible(true);
@@ -172,25 +173,25 @@ TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
     d.Run(1);
     auto& dieder = d.sheet.DiederEngine();
     if (!c.result) dieder.PresentResult(DiederResult{});  // a run that gave no solution
-    StressParameterArray before = d.sheet.CurrentStressParameters;
+    StressParameterArray before = d.sheet.CurrentTensor();
     before[4] = "77";
-    d.sheet.CurrentStressParameters[4] = "77";
-    d.sheet.bApplyingSolution = c.applying;
+    d.sheet.CurrentTensor(4, "77");
+    d.sheet.ApplyingSolution(c.applying);
     auto& pct = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
     pct.BackColor(0x123456);
     d.Tabs().UserSelectTab(1);
-    d.sheet.bApplyingSolution = false;
+    d.sheet.ApplyingSolution(false);
     // The optimisation pictures are cleared in any case.
     EXPECT_EQ(pct.BackColor(), d.sheet.GraphicBooleans(0) ? d.sheet.GraphicLongs(0) : 0xFFFFFFu);
     for (int i = 1; i <= 11; ++i) {
       const bool copied = c.handed && (i <= 3 || i == 9 || i == 11);
       if (copied) {
-        EXPECT_EQ(d.sheet.CurrentStressParameters[static_cast<std::size_t>(i)], dieder.StressParameter(i)) << i;
+        EXPECT_EQ(d.sheet.CurrentTensor()[static_cast<std::size_t>(i)], dieder.StressParameter(i)) << i;
       }
     }
-    EXPECT_EQ(d.sheet.CurrentStressParameters[4], "77");  // the other slots keep their values
+    EXPECT_EQ(d.sheet.CurrentTensor()[4], "77");  // the other slots keep their values
     if (!c.handed) {
-      EXPECT_EQ(d.sheet.CurrentStressParameters[1], before[1]);
+      EXPECT_EQ(d.sheet.CurrentTensor()[1], before[1]);
     }
   }
 }
@@ -202,10 +203,10 @@ TEST(TabDriver, LeavingTheOptimisationTabHandsAllElevenSlotsOnTheOthersNothing) 
     d.Show(left);
     auto& e = d.sheet.ShearEngine();
     for (int i = 1; i <= 11; ++i) e.strStressParameter[static_cast<std::size_t>(i)] = "s" + std::to_string(i);
-    const StressParameterArray before = d.sheet.CurrentStressParameters;
+    const StressParameterArray before = d.sheet.CurrentTensor();
     d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
     for (int i = 1; i <= 11; ++i)
-      EXPECT_EQ(d.sheet.CurrentStressParameters[static_cast<std::size_t>(i)],
+      EXPECT_EQ(d.sheet.CurrentTensor()[static_cast<std::size_t>(i)],
                 left == 6 ? "s" + std::to_string(i) : before[static_cast<std::size_t>(i)]);
   }
 }
@@ -381,15 +382,19 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   Driver d;
   d.sheet.FilePathName(d.DataFile());
   d.FillFaults();
-  d.sheet.MethodOptions.ShearIFA = 25.5f;
-  d.sheet.MethodOptions.ShearCOH = 7;
-  d.sheet.Display.Method.DisplayMohrDomains = true;
-  d.sheet.Display.Method.MohrBackColor = forms::Color{0x123456};
+  ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
+    v.ShearIFA = 25.5f;
+    v.ShearCOH = 7;
+  });
+  ChangeSettings(d.sheet, [&](EngineSettings& v) {
+    v.Method.DisplayMohrDomains = true;
+    v.Method.MohrBackColor = forms::Color{0x123456};
+  });
   d.sheet.SubsetColor(3, forms::Color{0xABCDEF});
   d.sheet.GraphicLongs(5, forms::Color{0x654321});
-  d.sheet.CurrentStressParameters[4] = "120";
-  d.sheet.CurrentStressParameters[5] = "70,5";
-  d.sheet.CurrentStressParameters[6] = "20";
+  d.sheet.CurrentTensor(4, "120");
+  d.sheet.CurrentTensor(5, "70,5");
+  d.sheet.CurrentTensor(6, "20");
   d.Show(8);
   d.Run(-4);  // settings pushed, no tensor handed to the optimisation engine
   const cProcessingMohrInterface& m = d.sheet.MohrEngine();
@@ -401,7 +406,7 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_TRUE(m.DisplayMohrDomains);
   EXPECT_EQ(m.MohrBackColor(), 0x123456);
   EXPECT_EQ(m.FilePathName, d.DataFile());
-  EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentStressParameters[1]);
+  EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentTensor()[1]);
   EXPECT_FLOAT_EQ(m.sngStressRatio, 0.5f);
   EXPECT_EQ(m.pctMohrPicture, &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
   EXPECT_EQ(m.strDisplayTab, "MohrTab");
@@ -447,38 +452,44 @@ TEST(TabDriver, StatisticsRedrawRecomputesOnlyAfterAWeightingChange) {
   d.Show(3);
   d.Run(4);
   EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ProcessStatInitial(False)"}));
-  d.sheet.MethodOptions.WeightingMode = d.sheet.MethodOptions.WeightingMode == 2 ? 1 : 2;
+  ChangeOptions(d.sheet, [](ProcessingOptionValues& v) { v.WeightingMode = v.WeightingMode == 2 ? 1 : 2; });
   EXPECT_EQ(d.Run(-1),
             (std::vector<std::string>{"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}));
-  EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.MethodOptions.WeightingMode);
-  d.sheet.MethodOptions.Weighting = !d.sheet.MethodOptions.Weighting;
+  EXPECT_EQ(d.sheet.StatEngine().WeightingMode(), d.sheet.Options().WeightingMode);
+  ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) { v.Weighting = !v.Weighting; });
   EXPECT_EQ(d.Run(-1), (std::vector<std::string>{"Stat.ApplyWeighting", "Stat.ProcessStatInitial(True)"}));
-  EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.MethodOptions.Weighting);
+  EXPECT_EQ(d.sheet.StatEngine().Weighting(), d.sheet.Options().Weighting);
 }
 
 TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   Driver d;
-  d.sheet.Display.Net.Declination = -7;
-  d.sheet.Display.Net.UseAllData = true;
-  d.sheet.intAutoRefreshLimit = 321;
+  ChangeSettings(d.sheet, [&](EngineSettings& v) {
+    v.Net.Declination = -7;
+    v.Net.UseAllData = true;
+  });
+  d.sheet.AutoRefreshLimit(321);
   d.sheet.SubsetColor(4, forms::Color{0x00AA00});
   d.sheet.GraphicLongs(31, forms::Color{0x0000BB});
   d.sheet.GraphicSingles(2, 1.5f);
-  d.sheet.Display.Stat.PlotMeanAxis = true;
-  d.sheet.Display.Stat.LimitAngle = 12.5f;
+  ChangeSettings(d.sheet, [&](EngineSettings& v) {
+    v.Stat.PlotMeanAxis = true;
+    v.Stat.LimitAngle = 12.5f;
+  });
   d.sheet.GraphicOption("PlotReferencePlane", -1);
-  d.sheet.Display.Stress.InsertStressSymbol = 3;
-  d.sheet.Display.Rose.RosesDisplayPoles = true;
-  d.sheet.Display.Rose.RoseBySubset = true;
+  ChangeSettings(d.sheet, [&](EngineSettings& v) {
+    v.Stress.InsertStressSymbol = 3;
+    v.Rose.RosesDisplayPoles = true;
+    v.Rose.RoseBySubset = true;
+  });
   auto common = [&](const cTabEngineSettings& e, const char* tab) {
     SCOPED_TRACE(tab);
     const EngineSettings& s = e.Settings();
     EXPECT_EQ(s.Net.Declination, -7);
     EXPECT_TRUE(s.Net.UseAllData || std::string(tab) == "statistics");
     EXPECT_EQ(e.Context().AutoRefreshLimit, 321);
-    EXPECT_EQ(e.Context().GraphicFileName, d.sheet.strGraphicFileName);
-    EXPECT_EQ(e.Options().Weighting, d.sheet.MethodOptions.Weighting);
-    EXPECT_EQ(e.Options().WeightingMode, d.sheet.MethodOptions.WeightingMode);
+    EXPECT_EQ(e.Context().GraphicFileName, d.sheet.GraphicFileName());
+    EXPECT_EQ(e.Options().Weighting, d.sheet.Options().Weighting);
+    EXPECT_EQ(e.Options().WeightingMode, d.sheet.Options().WeightingMode);
     EXPECT_EQ(s.Subsets.Color(4), 0x00AA00);
     EXPECT_EQ(s.Graphics.Long(31), 0x0000BB);
     EXPECT_FLOAT_EQ(s.Graphics.Single(2), 1.5f);
@@ -508,20 +519,24 @@ TEST(TabDriver, TheRightDihedronEngineTakesTheWorksheetsOptionsAndContext) {
     Driver d;
     if (ownFile) d.sheet.FilePathName(d.DataFile());
     d.FillFaults();
-    d.sheet.MethodOptions.Smoothing = true;
-    d.sheet.MethodOptions.DiederConeAngle = 20;
-    d.sheet.MethodOptions.FaultsAsMJoint = true;
-    d.sheet.Display.Method.PlotGrid = true;
-    d.sheet.Display.Method.DiederColorScale = true;
-    d.sheet.Display.Method.CountingGridColor = forms::Color{0x102030};
-    d.sheet.intAutoRefreshLimit = 77;
+    ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
+      v.Smoothing = true;
+      v.DiederConeAngle = 20;
+      v.FaultsAsMJoint = true;
+    });
+    ChangeSettings(d.sheet, [&](EngineSettings& v) {
+      v.Method.PlotGrid = true;
+      v.Method.DiederColorScale = true;
+      v.Method.CountingGridColor = forms::Color{0x102030};
+    });
+    d.sheet.AutoRefreshLimit(77);
     d.Show(5);
     d.Run(3);
     const cProcessingDiederInterface& e = d.sheet.DiederEngine();
     EXPECT_TRUE(e.Options().Smoothing);
     EXPECT_FLOAT_EQ(e.Options().ConeAngle, 20);
     EXPECT_TRUE(e.Options().FaultsAsMJoint);
-    EXPECT_EQ(e.Options().IndexRejectedData, std::to_string(d.sheet.MethodOptions.IndexRejectedData));
+    EXPECT_EQ(e.Options().IndexRejectedData, std::to_string(d.sheet.Options().IndexRejectedData));
     EXPECT_TRUE(e.Settings().Method.PlotGrid);
     EXPECT_TRUE(e.Settings().Method.DiederColorScale);
     EXPECT_EQ(e.Settings().Method.CountingGridColor, 0x102030u);
@@ -545,10 +560,10 @@ TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
   Driver d;
   d.FillFaults();
   for (int r = d.grid.FixedRows(); r < d.grid.Rows(); ++r) d.grid.TextMatrix(r, 20, "old");
-  d.sheet.CurrentStressParameters[1] = "90/000";
-  d.sheet.CurrentStressParameters[2] = "00/000";
-  d.sheet.CurrentStressParameters[3] = "00/090";
-  d.sheet.CurrentStressParameters[9] = mOrvaneMain::SingleToLocaleString(0.5f);
+  d.sheet.CurrentTensor(1, "90/000");
+  d.sheet.CurrentTensor(2, "00/000");
+  d.sheet.CurrentTensor(3, "00/090");
+  d.sheet.CurrentTensor(9, mOrvaneMain::SingleToLocaleString(0.5f));
   d.Show(9);
   d.Run(4);
   const char* const titles[] = {"Plane-1", "Line-1", "Slip-1", "Plane-2", "Line-2", "Slip-2", "SHmax", "Shmin", "R'"};
@@ -582,7 +597,7 @@ TEST(TabDriver, StereonetRunHidesTheResultColumns) {
 
 TEST(TabDriver, ReReadingTheGridHandsTheDeclinationToTheTabEngines) {
   Driver d;
-  d.sheet.Display.Net.Declination = 4;
+  ChangeSettings(d.sheet, [&](EngineSettings& v) { v.Net.Declination = 4; });
   struct Case { int tab; const cTabEngineSettings* engine; };
   for (Case c : {Case{1, &d.sheet.StereoEngine()}, {2, &d.sheet.RosesEngine()}, {3, &d.sheet.StatEngine()},
                  {9, &d.sheet.RotationEngine()}}) {
@@ -601,41 +616,49 @@ TEST(TabDriver, ProcessingOptionStrings) {
   for (const Case& c : {Case{".", 30.0f, "9\t0\t1\t30\t-1"}, Case{",", 27.5f, "9\t0\t1\t27,5\t-1"}}) {
     ScopedDecimalSeparator sep(c.sep);
     Driver d;
-    d.sheet.MethodOptions.IndexRejectedData = 9;
-    d.sheet.MethodOptions.Weighting = false;
-    d.sheet.MethodOptions.WeightingMode = 1;
-    d.sheet.Display.Stat.LimitAngle = c.cone;
-    d.sheet.Display.Stat.AutoLimitAngle = true;
+    ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
+      v.IndexRejectedData = 9;
+      v.Weighting = false;
+      v.WeightingMode = 1;
+    });
+    ChangeSettings(d.sheet, [&](EngineSettings& v) {
+      v.Stat.LimitAngle = c.cone;
+      v.Stat.AutoLimitAngle = true;
+    });
     d.Show(4);
     d.Run(-1);
-    EXPECT_EQ(d.sheet.strProcessingOptionsPBT, c.pbt);
+    EXPECT_EQ(d.sheet.ProcessingOptionsPBT(), c.pbt);
   }
   Driver d;
-  d.sheet.MethodOptions.IndexRejectedData = 9;
-  d.sheet.MethodOptions.Weighting = true;
-  d.sheet.MethodOptions.WeightingMode = 1;
-  d.sheet.MethodOptions.Smoothing = false;
-  d.sheet.MethodOptions.FaultsAsMJoint = true;
-  d.sheet.MethodOptions.DiederConeAngle = 15;
+  ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
+    v.IndexRejectedData = 9;
+    v.Weighting = true;
+    v.WeightingMode = 1;
+    v.Smoothing = false;
+    v.FaultsAsMJoint = true;
+    v.DiederConeAngle = 15;
+  });
   d.Show(5);
   d.Run(-1);
-  EXPECT_EQ(d.sheet.strProcessingOptionsDieder, "9\t-1\t1\t0\t\t-1\t15");
+  EXPECT_EQ(d.sheet.ProcessingOptionsDieder(), "9\t-1\t1\t0\t\t-1\t15");
 
   ScopedDecimalSeparator comma(",");
-  d.sheet.MethodOptions.Smoothing = true;
-  d.sheet.MethodOptions.FaultsAsNISDJoint = false;
-  d.sheet.MethodOptions.ShearIFA = 16.7f;
-  d.sheet.MethodOptions.ShearCOH = 0;
-  d.sheet.MethodOptions.OptimFct = 3;
-  d.sheet.MethodOptions.FctRatio = 0.5f;
-  d.sheet.MethodOptions.FctExp = 2;
-  d.sheet.MethodOptions.FctMax = 1.5f;
-  d.sheet.MethodOptions.FctVariabilityPercent = 10;
-  d.sheet.MethodOptions.UseSlipSense = {true, false, true, false};
+  ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
+    v.Smoothing = true;
+    v.FaultsAsNISDJoint = false;
+    v.ShearIFA = 16.7f;
+    v.ShearCOH = 0;
+    v.OptimFct = 3;
+    v.FctRatio = 0.5f;
+    v.FctExp = 2;
+    v.FctMax = 1.5f;
+    v.FctVariabilityPercent = 10;
+    v.UseSlipSense = {true, false, true, false};
+  });
   d.sheet.Ctl<forms::CheckBox>("chkSymmetry").Value(1);
   d.Show(6);
   d.Run(-1);
-  EXPECT_EQ(d.sheet.strProcessingOptionsOptim,
+  EXPECT_EQ(d.sheet.ProcessingOptionsOptim(),
             "9\t-1\t1\t-1\t0\t-1\t16,7\t0\t3\t0,5\t2\t1,5\t10\t-1\t0\t-1\t0\t1");
 }
 
@@ -658,8 +681,10 @@ TEST(TabDriver, ResultColumnsOfThePBTAndRightDihedronTabs) {
 TEST(TabDriver, ResultNetSizeStabilityFrameAndSecondUncertaintiesButton) {
   for (bool side : {false, true}) {
     Driver d;
-    d.sheet.Display.Stress.DrawStressSymbol = d.sheet.Display.Net.DrawSubsetlegend = d.sheet.Display.Stress.DrawAxisLegend = false;
-    d.sheet.Display.Stress.PlotHistogram = side;
+    ChangeSettings(d.sheet, [&](EngineSettings& v) {
+      v.Stress.DrawStressSymbol = v.Net.DrawSubsetlegend = v.Stress.DrawAxisLegend = false;
+      v.Stress.PlotHistogram = side;
+    });
     d.Show(6);
     d.Run(1);
     auto& net = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
@@ -681,8 +706,8 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   ScopedDecimalSeparator dot(".");
   Driver d;
   auto& e = d.sheet.ShearEngine();
-  d.sheet.CurrentStressParameters[1] = "10.0/020.0";
-  d.sheet.CurrentStressParameters[11] = "2.25";
+  d.sheet.CurrentTensor(1, "10.0/020.0");
+  d.sheet.CurrentTensor(11, "2.25");
   e.strStressParameter[1] = "engine";
   e.TensorNoChange = false;
   d.sheet.TransferShearSettings(-4);
@@ -722,7 +747,7 @@ TEST(TabDriver, AWorksheetWithoutAFileOfItsOwnStoresNoTensor) {
   Driver d;
   RecordingDataSheet data;
   data.ownFile = false;
-  d.sheet.DataSheet = &data;
+  d.sheet.DataSheetLink(&data);
   d.sheet.FilePathName(d.DataFile());
   d.FillFaults();
   for (int tab : {5, 6}) {
@@ -738,11 +763,11 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   Driver d;
   d.sheet.FilePathName(d.DataFile());
   // No stored tensor: the default tensor, all eleven slots.
-  d.sheet.CurrentStressParameters[5].clear();
+  d.sheet.CurrentTensor(5, "");
   d.sheet.TransferStressTensor();
   const StressParameterArray defaults = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10",
                                          "0", "0.10", "0.50", "0.50", "0.50"};
-  EXPECT_EQ(d.sheet.CurrentStressParameters, defaults);
+  EXPECT_EQ(d.sheet.CurrentTensor(), defaults);
   // A stored tensor: the last line of the file.
   d.FillFaults();
   d.Show(6);
@@ -751,21 +776,23 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   ASSERT_EQ(d.SolutionLines(), 1);
   StressParameterArray stored{};
   mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), stored);
-  d.sheet.CurrentStressParameters[9].clear();
+  d.sheet.CurrentTensor(9, "");
   d.sheet.TransferStressTensor();
-  EXPECT_EQ(d.sheet.CurrentStressParameters, stored);
+  EXPECT_EQ(d.sheet.CurrentTensor(), stored);
   // Slots 10 and 11 alone do not count.
-  d.sheet.CurrentStressParameters[11].clear();
+  d.sheet.CurrentTensor(11, "");
   d.sheet.TransferStressTensor();
-  EXPECT_TRUE(d.sheet.CurrentStressParameters[11].empty());
+  EXPECT_TRUE(d.sheet.CurrentTensor()[11].empty());
 }
 
 TEST(TabDriver, RotationInsertsFollowTheStressSymbol) {
   struct Case { int symbol; bool insert, shown; };
   for (Case c : {Case{6, true, false}, Case{7, true, false}, Case{5, true, true}, Case{5, false, false}}) {
     Driver d;
-    d.sheet.Display.Stress.InsertStressSymbol = c.symbol;
-    d.sheet.Display.Stress.DrawStressInsert = c.insert;
+    ChangeSettings(d.sheet, [&](EngineSettings& v) {
+      v.Stress.InsertStressSymbol = c.symbol;
+      v.Stress.DrawStressInsert = c.insert;
+    });
     d.Show(9);
     d.Run(-6);
     for (int i = 2; i <= 3; ++i)
@@ -834,7 +861,7 @@ TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
   Marking m;
   RecordingDataSheet data;
   data.ownFile = false;
-  m.sheet.DataSheet = &data;
+  m.sheet.DataSheetLink(&data);
   m.sheet.FilePathName(m.DataFile());
   m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
   m.Ok(*m.sheet.InputTensorLabelDialog(), "A", "");

@@ -90,7 +90,7 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
     EXPECT_EQ(ps->Ctl<forms::Menu>("mnuOptimize").Visible(), tab >= 6 && tab <= 8);
     if (tab == 4) {
       EXPECT_EQ(ps->ActiveTitle(), "PBT Results (Angular deviations)");
-      EXPECT_EQ(ps->strProcessingOptionsPBT.substr(0, 1), std::to_string(ps->MethodOptions.IndexRejectedData));
+      EXPECT_EQ(ps->ProcessingOptionsPBT().substr(0, 1), std::to_string(ps->Options().IndexRejectedData));
     }
     if (tab == 5) {
       EXPECT_EQ(ps->ActiveTitle(), "Dieder Results");
@@ -99,8 +99,8 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
     }
     if (tab == 6) {
       // The right dihedron's tensor was handed on and reached the engine and the controls.
-      EXPECT_EQ(ps->CurrentStressParameters[1], ps->DiederEngine().StressParameter(1));
-      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentStressParameters[1].substr(0, 2));
+      EXPECT_EQ(ps->CurrentTensor()[1], ps->DiederEngine().StressParameter(1));
+      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentTensor()[1].substr(0, 2));
       EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuFileExportResults").Visible());
     }
   }
@@ -122,8 +122,7 @@ TEST_F(TabsWindow, TheDataWorksheetTakesThePlaceOfTheProcessingWorksheet) {
   OpenSample();
   forms::Form properties("frmDialog_GraphicProperties");
   properties.Show();
-  ps->fDialogs[frmOrvaneProcessingSheet::dlgGraphicProperties] = &properties;
-  ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicProperties] = true;
+  ps->AttachDialog(frmOrvaneProcessingSheet::dlgGraphicProperties, &properties, true);
   ws->WindowState(forms::vbNormal);
   ps->Move(300, 400, 9000, 7000);
   ps->Ctl<forms::Menu>("mnuToolsDataWorksheet").UserClick();
@@ -134,7 +133,7 @@ TEST_F(TabsWindow, TheDataWorksheetTakesThePlaceOfTheProcessingWorksheet) {
   EXPECT_EQ(ws->Width(), 9000);
   EXPECT_EQ(ws->Height(), 7000);
   EXPECT_FALSE(properties.IsLoaded());
-  EXPECT_FALSE(ps->bDialogLoaded[frmOrvaneProcessingSheet::dlgGraphicProperties]);
+  EXPECT_FALSE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgGraphicProperties));
 
   // A maximised data worksheet stays maximised where it was.
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
@@ -161,7 +160,7 @@ TEST_F(TabsWindow, TypingAndDraggingTheStressTensor) {
   s1.UserKeyPress(13);
   EXPECT_EQ(s1.Text(), "46/123");
   EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible());
-  const auto& t = ps->CurrentStressParameters;
+  const auto& t = ps->CurrentTensor();
   EXPECT_NEAR(Angle(t[1], "46/123"), 0.0f, 0.01f);
   EXPECT_NEAR(Angle(t[1], t[2]), 90.0f, 0.01f);
   EXPECT_NEAR(Angle(t[2], t[3]), 90.0f, 0.01f);

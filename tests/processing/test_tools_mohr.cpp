@@ -71,8 +71,8 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
       ChangeSettings(e, [&](EngineSettings& v) {
         v.Net.Declination = 0;
       });
-      sheet.intAutoRefreshLimit = 321;
-      sheet.Display.Net.Declination = 7;
+      sheet.AutoRefreshLimit(321);
+      ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = 7; });
       EXPECT_TRUE(sheet.TransferData(renew));
       EXPECT_EQ(e.AutoRefreshLimit, renew ? 321 : 1);
       EXPECT_EQ(e.Declination, renew ? 0 : 7);
@@ -99,7 +99,7 @@ TEST_F(Sheet, TheFunctionKeysShowATabThroughTheTabDriver) {
 TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
   ScopedDecimalSeparator comma(",");
   Show(6);
-  sheet.flags.bAutoUpdate = false;
+  sheet.Flags().bAutoUpdate = false;
   struct Case {
     const char* clip;
     const char* s1;
@@ -126,7 +126,7 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
     sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").UserClick();
     EXPECT_EQ(box.Count(), 0);
     EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), c.s1);
-    EXPECT_EQ(sheet.CurrentStressParameters[1].substr(0, 2), std::string(c.s1).substr(0, 2));
+    EXPECT_EQ(sheet.CurrentTensor()[1].substr(0, 2), std::string(c.s1).substr(0, 2));
     if (c.s2) {
       EXPECT_EQ(Box("txtShearSigmaOrient", 2).Text(), c.s2);
     }
@@ -134,14 +134,14 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
       EXPECT_EQ(Box("txtShearSigmaOrient", 3).Text(), c.s3);
     }
     EXPECT_EQ(Box("txtShearRvalue").Text(), c.r ? c.r : r);
-    EXPECT_EQ(sheet.CurrentStressParameters[9], c.r ? c.r : r);
+    EXPECT_EQ(sheet.CurrentTensor()[9], c.r ? c.r : r);
   }
 }
 
 TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
   ScopedDecimalSeparator comma(",");
   Show(6);
-  sheet.flags.bAutoUpdate = false;
+  sheet.Flags().bAutoUpdate = false;
   clipboard.SetText("60\t045");
   sheet.mnuEditPasteStressParameters_Click();
   struct Case {
@@ -157,14 +157,14 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     box.Reset();
-    const StressParameterArray before = sheet.CurrentStressParameters;
+    const StressParameterArray before = sheet.CurrentTensor();
     std::vector<std::string> boxes;
     for (int i = 1; i <= 3; ++i) boxes.push_back(Box("txtShearSigmaOrient", i).Text());
     boxes.push_back(Box("txtShearRvalue").Text());
     clipboard.SetText(c.clip);
     sheet.mnuEditPasteStressParameters_Click();
     EXPECT_EQ(box.Count(), c.message ? 1 : 0);
-    EXPECT_EQ(sheet.CurrentStressParameters, before);
+    EXPECT_EQ(sheet.CurrentTensor(), before);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Box("txtShearSigmaOrient", i).Text(), boxes[static_cast<std::size_t>(i - 1)]);
     EXPECT_EQ(Box("txtShearRvalue").Text(), boxes[3]);
   }
@@ -198,7 +198,7 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
   cProcessingShearInterface& e = sheet.ShearEngine();
   cProcessingMohrInterface& m = sheet.MohrEngine();
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(sheet.CurrentStressParameters[static_cast<std::size_t>(i)], e.StressParameter(i)) << i;
+    EXPECT_EQ(sheet.CurrentTensor()[static_cast<std::size_t>(i)], e.StressParameter(i)) << i;
     EXPECT_EQ(m.StressParameter(i), e.StressParameter(i)) << i;
   }
   EXPECT_EQ(m.pctMohrPicture, &sheet.Ctl<forms::PictureBox>("pctMohr"));
