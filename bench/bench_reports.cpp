@@ -220,7 +220,7 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   frmOrvaneProcessingSheet& s = fx.sheet;
   ReplayDataSheet data;
   data.answer = (dir / "site.bmp").string();
-  s.DataSheet = &data;
+  s.DataSheet(&data);
   const char* const tags[] = {"PBT   ", "Dieder", "ROptim"};
   s.nSolutions(kReplayedSolutions);
   for (int i = 0; i <= kReplayedSolutions; ++i) {
@@ -242,7 +242,7 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   }
   state.counters["runs"] = static_cast<double>(runs);
   state.counters["exports"] = static_cast<double>(exports);
-  s.DataSheet = nullptr;
+  s.DataSheet(nullptr);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReplayOfSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);

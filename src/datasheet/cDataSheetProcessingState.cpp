@@ -25,7 +25,7 @@ void cDataSheetProcessingState::Create() {
   if (!link_) link_ = std::make_unique<cDataSheetProcessingLink>(ws_);
   // A child window of the same frame, whose menus it shows while it is active.
   sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MDIParent());
-  sheet_->DataSheet = link_.get();
+  sheet_->DataSheet(link_.get());
   sheet_->MirrorRecentFiles();
   created_ = true;
 }
@@ -36,7 +36,7 @@ frmOrvaneProcessingSheet& cDataSheetProcessingState::Ensure() {
 }
 
 void cDataSheetProcessingState::Release() {
-  if (sheet_) sheet_->DataSheet = nullptr;
+  if (sheet_) sheet_->DataSheet(nullptr);
   sheet_.reset();
 }
 

@@ -47,9 +47,10 @@ void frmOrvaneProcessingSheet::InitializeState() {
   oSubsetTree.SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
-  ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
-  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), bSortResults, false);
-  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"), bSortResultsAscending, false);
+  using Settings = cProcessingMethodSettings;
+  Settings::ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
+  Settings::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), bSortResults, false);
+  Settings::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"), bSortResultsAscending, false);
   strActiveTitle = "Results";
 }
 
@@ -137,8 +138,8 @@ void frmOrvaneProcessingSheet::Form_Load() {
   Ctl<forms::CommandButton>("cmdSolution", 0).Visible(false);
   Ctl<forms::CommandButton>("cmdSolution", 1).Visible(false);
 
-  LoadProcessingSettings();
-  LoadGraphicPropertiesSettings();
+  methodSettings_.LoadProcessingSettings();
+  graphics_.LoadGraphicPropertiesSettings();
 }
 
 void frmOrvaneProcessingSheet::CreateEngines() {

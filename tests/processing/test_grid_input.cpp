@@ -552,11 +552,11 @@ struct ExportRequests : cProcessingDataSheet {
 TEST_F(GridInput, TheExportCommandsAskTheDataWorksheet) {
   Open(1);
   ExportRequests data;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheet(&data);
   fx.sheet.Ctl<Menu>("mnuFileExportDataSelected").UserClick();
   fx.sheet.Ctl<Menu>("mnuFileExportResults").UserClick();
   EXPECT_EQ(data.calls, (std::vector<std::string>{"False 0", "True 0"})) << "no rotation done yet";
-  fx.sheet.DataSheet = nullptr;
+  fx.sheet.DataSheet(nullptr);
 }
 
 TEST_F(GridInput, MohrPointValuesOfARow) {

@@ -200,7 +200,7 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     FakeDataSheet data;
     data.ownFile = c.ownFile;
     data.saveResult = c.saves;
-    fx.sheet.DataSheet = &data;
+    fx.sheet.DataSheet(&data);
     fx.sheet.Caption("Processing Worksheet - [site.ovx]");
     fx.sheet.Show();
     fx.sheet.bIndexChanged = true;
@@ -219,7 +219,7 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
   }
   ProcessingSheetFixture fx;
   FakeDataSheet data;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheet(&data);
   fx.sheet.Show();
   box.Reset();
   EXPECT_TRUE(fx.sheet.UnloadForm());
@@ -238,7 +238,7 @@ TEST_F(Lifecycle, ClosingUnloadsTheToolDialogsThenTheTensorListTheDataWorksheetA
   } data;
   data.order = &order;
   ProcessingSheetFixture fx;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheet(&data);
   fx.sheet.FilePathName("/d/site.ovx");
   fx.sheet.Show();
   auto track = [&](forms::Form& f) {
@@ -301,7 +301,7 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
   ScopedDecimalSeparator comma(",");
   ProcessingSheetFixture fx;
   FakeDataSheet data;
-  fx.sheet.DataSheet = &data;
+  fx.sheet.DataSheet(&data);
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"),
            MakeDataRow("C7", "2", {"60", "090", "30", "180", "N", "", "1,0"}, {"50", "270", "20", "000", "I", "", "1,0"})});
   data.grid.TextMatrix(3, DataGridColumns::colId, "F1");

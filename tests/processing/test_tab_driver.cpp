@@ -128,7 +128,7 @@ TEST(TabDriver, GuardChangesNothing) {
 TEST(TabDriver, TabZeroReturnsToTheDataWorksheetAndKeepsTheTab) {
   Driver d;
   RecordingDataSheet data;
-  d.sheet.DataSheet = &data;
+  d.sheet.DataSheet(&data);
   d.FillFaults();
   d.Show(5);
   d.sheet.Visible(true);
@@ -722,7 +722,7 @@ TEST(TabDriver, AWorksheetWithoutAFileOfItsOwnStoresNoTensor) {
   Driver d;
   RecordingDataSheet data;
   data.ownFile = false;
-  d.sheet.DataSheet = &data;
+  d.sheet.DataSheet(&data);
   d.sheet.FilePathName(d.DataFile());
   d.FillFaults();
   for (int tab : {5, 6}) {
@@ -834,7 +834,7 @@ TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
   Marking m;
   RecordingDataSheet data;
   data.ownFile = false;
-  m.sheet.DataSheet = &data;
+  m.sheet.DataSheet(&data);
   m.sheet.FilePathName(m.DataFile());
   m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
   m.Ok(*m.sheet.InputTensorLabelDialog(), "A", "");
