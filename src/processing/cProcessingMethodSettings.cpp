@@ -110,7 +110,7 @@ void cProcessingMethodSettings::FrictionCohesionChanged() {
 void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
-  d.Tag(ws.strFilePathName);
+  d.Tag(ws.FilePathName());
   d.Weighting(ws.MethodOptions.Weighting);
   d.WeightingMode(ws.MethodOptions.WeightingMode);
   d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
@@ -133,7 +133,7 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.Show(forms::vbModeless);
   d.ZOrder(0);
   ws.bDialogLoaded[Sheet::dlgProcessingOptions] = true;
-  d.Caption(OptionsCaption(ws.strFilePathName));
+  d.Caption(OptionsCaption(ws.FilePathName()));
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -176,7 +176,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
     {
       forms::QuietGuard quiet(W.methodSettings_.bLimitAngleQuiet);
       const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(W.Display.Stat.LimitAngle));
-      for (int i = 0; i <= 1; ++i) W.SetBarQuietly("VscLimitConeAngle", i, angle);
+      for (int i = 0; i <= 1; ++i) W.methodSettings_.SetBarQuietly("VscLimitConeAngle", i, angle);
       for (int i = 0; i <= 1; ++i)
         W.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(W.Display.Stat.LimitAngle));
     }
@@ -211,8 +211,8 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
         W.Ctl<forms::TextBox>("txtShear", 2).Text(Number(W.MethodOptions.ShearCOH));
       }
       // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
-      W.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearIFA)));
-      W.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearCOH)));
+      W.methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearIFA)));
+      W.methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearCOH)));
       const std::string f = "F" + std::to_string(W.MethodOptions.OptimFct);
       auto& grid = W.Ctl<forms::Grid>("DataNew");
       if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)

@@ -3,7 +3,9 @@
 // shared by every loaded processing worksheet, the options dialog and its Apply, the processing-
 // option strings), the weighting boxes of the method tabs, the limiting cone angle of the
 // statistics and P-B-T tabs, the rose parameters and options, the misfit-function lists and the
-// update buttons, and the loading of the processing and display options from the settings store.
+// update buttons, the loading of the processing and display options from the settings store, and
+// the settings the worksheet's opener sets (warnings, text size, declination, update and weighting
+// modes, the misfit function's parameters).
 // The values themselves stay in the worksheet's display settings and method options (held once);
 // this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
 // and its handlers forward here; the part reaches the worksheet's controls by their names.
@@ -46,6 +48,20 @@ class cProcessingMethodSettings {
   static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
   static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
   static void ReadSingle(const std::string& text, float& field, float def);
+
+  // ---- Settings set by the worksheet's opener (cProcessingMethodSettings_Properties.cpp) --------
+  void AllowWarningMessages(bool v);
+  void DisplayTextSize(int code);
+  // Empty text: 0; otherwise the declination of the text (east positive, whole degrees).
+  void MagneticDeclination(const std::string& text);
+  // Switches the update mode (through cmdAutoUpdate Click) when the value differs.
+  void AutoUpdate(bool v);
+  void WeightingMode(int mode);
+  // Clamped to 1..5; handed to the optimisation engine.
+  void FctExp(int v);
+  void FctMax(float v);
+  // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
+  void FctRatio(float v);
 
   // ---- Weighting and the limiting cone angle (cProcessingMethodSettings_Controls.cpp) ----------
   void chkWeighting_Click(int Index);

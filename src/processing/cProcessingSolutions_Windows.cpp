@@ -60,7 +60,7 @@ void cProcessingSolutions::OpenManagement() {
   d.Show(forms::vbModeless);
   ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
   cOrvaneFileName names;
-  d.Caption("Manage Solutions - [" + names.GetFileName(ws.strFilePathName) + names.GetFileExtension(ws.strFilePathName) + "]");
+  d.Caption("Manage Solutions - [" + names.GetFileName(ws.FilePathName()) + names.GetFileExtension(ws.FilePathName()) + "]");
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -176,8 +176,8 @@ void cProcessingSolutions::ShowStoredTensors() {
     opened.SetToNothing = [&ws] { ws.fLoadTensor_SetToNothing(); };
   }
   frmLoadTensor& list = *StoredTensors();
-  list.FilePathName(ws.SolutionFilePath().empty() ? std::string() : ws.strFilePathName);
-  list.Tag(ws.strFilePathName);
+  list.FilePathName(ws.SolutionFilePath().empty() ? std::string() : ws.FilePathName());
+  list.Tag(ws.FilePathName());
   list.FillTensorList();
   list.Show(forms::vbModeless);
   ws.RepositionLoadedFormsInFront();

@@ -307,7 +307,7 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
                      vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");
     return false;
   }
-  e.FilePathName = ws.strFilePathName;
+  e.FilePathName = ws.FilePathName();
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
 

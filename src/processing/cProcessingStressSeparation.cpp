@@ -70,7 +70,7 @@ void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   d.shearFctMax(ws.MethodOptions.ShearFctMax);
   d.ShearIFA(ws.MethodOptions.ShearIFA);
   d.IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
-  d.FilePathName(ws.strFilePathName);
+  d.FilePathName(ws.FilePathName());
   d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
   d.ZOrder(0);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSense(i));
@@ -102,8 +102,8 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
   forms::TryStep([&] {
     ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA));
     ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH));
-    ws.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearIFA)));
-    ws.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearCOH)));
+    ws.methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearIFA)));
+    ws.methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearCOH)));
   });
   forms::TryStep([&] {
     auto flag = [](bool v) { return std::string(v ? "True" : "False"); };

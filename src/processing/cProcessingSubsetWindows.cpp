@@ -152,7 +152,7 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   d.ColorBySubset(ws.Display.Subsets.ColorBySubset);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
-  d.FilePathName(ws.strFilePathName);
+  d.FilePathName(ws.FilePathName());
   ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
   ws.RepositionLoadedFormsInFront();
 }

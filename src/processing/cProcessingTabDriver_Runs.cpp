@@ -48,13 +48,13 @@ void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOption
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
 std::string cProcessingTabDriver::SolutionFilePath() const {
-  if (ws.DataSheet && !ws.DataSheet->HasFileOfItsOwn()) return "";
-  return mOrvaneSolutionFile::SolutionFilePath(ws.strFilePathName);
+  if (ws.DataSheet() && !ws.DataSheet()->HasFileOfItsOwn()) return "";
+  return mOrvaneSolutionFile::SolutionFilePath(ws.FilePathName());
 }
 
 EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
   EngineRunContext c;
-  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.strFilePathName;
+  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.FilePathName();
   c.GraphicFileName = ws.strGraphicFileName;
   c.AutoRefreshLimit = ws.intAutoRefreshLimit;
   c.AllowWarningMessages = ws.bAllowWarningMessages;

@@ -25,6 +25,9 @@
 #include "processing/cSubsetIndexRules.h"
 
 // The headers of the parts the worksheet owns, one block each.
+// (data worksheet, saving and closing)
+#include "processing/cProcessingSheetLifecycle.h"
+
 // (results output and reports)
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingResultsOutput.h"
@@ -85,10 +88,6 @@ class PictureBox;
 class TreeNode;
 }
 
-namespace SolutionReports {
-struct SolutionEntry;
-}
-
 class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
  public:
   // mdiFrame: the frame it is a child window of (none in tests that show it alone).
@@ -100,21 +99,21 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void FormInitialize(bool v) { bFormInitialize = v; }
   bool sstProcessingTabDesactivate() const { return bSstProcessingTabDesactivate; }
   void sstProcessingTabDesactivate(bool v) { bSstProcessingTabDesactivate = v; }
-  // Stores the path, sets the caption "Processing Worksheet - [name.ext]" and the Tag.
-  void FilePathName(const std::string& path);
-  const std::string& FilePathName() const { return strFilePathName; }
+  // The caption "Processing Worksheet - [name.ext]" and the Tag follow the path.
+  void FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }
+  const std::string& FilePathName() const { return lifecycle_.FilePathName(); }
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
   int AutoRefreshLimit() const { return intAutoRefreshLimit; }
   void NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
   void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
   bool AllowFloatingFrames() const { return bAllowFloatingFrames; }
-  void AllowWarningMessages(bool v);
+  void AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
   bool AllowWarningMessages() const { return bAllowWarningMessages; }
   void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
   bool AllowWarningMessages2() const { return bAllowWarningMessages2; }
   int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
-  void DisplayTextSize(int code);
+  void DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
   void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
@@ -146,16 +145,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SiteLat(const std::string& v) { results_.SiteLat(v); }
   void SiteLocation(const std::string& v) { results_.SiteLocation(v); }
   void SiteContext(const std::string& v) { results_.SiteContext(v); }
-  // Empty text: 0; otherwise the declination of the text (east positive, whole degrees).
-  void MagneticDeclination(const std::string& text);
-  // Switches the update mode (through cmdAutoUpdate Click) when the value differs.
-  void AutoUpdate(bool v);
-  void WeightingMode(int mode);
-  // Clamped to 1..5; handed to the optimisation engine.
-  void FctExp(int v);
-  void FctMax(float v);
-  // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
-  void FctRatio(float v);
+  // The method settings part checks and hands on these (cProcessingMethodSettings.h).
+  void MagneticDeclination(const std::string& text) { methodSettings_.MagneticDeclination(text); }
+  void AutoUpdate(bool v) { methodSettings_.AutoUpdate(v); }
+  void WeightingMode(int mode) { methodSettings_.WeightingMode(mode); }
+  void FctExp(int v) { methodSettings_.FctExp(v); }
+  void FctMax(float v) { methodSettings_.FctMax(v); }
+  void FctRatio(float v) { methodSettings_.FctRatio(v); }
   void UseSlipSense(int i, bool v) { MethodOptions.UseSlipSense.at(Index(i, 3)) = v; }
   bool UseSlipSense(int i) const { return MethodOptions.UseSlipSense.at(Index(i, 3)); }
   int nSolutions() const { return solutions_.Count(); }
@@ -420,31 +416,22 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   frmDialog_Results& ResultsDialog() { return results_.ResultsDialog(); }
   bool bMohrDiagramHasFocus() const { return pointer_.MohrHasFocus(); }
 
-  // ---- Data worksheet --------------------------------------------------------------------------
+  // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
   // The owning data worksheet (not owned); nullptr while none is attached.
-  cProcessingDataSheet* DataSheetLink() const { return DataSheet; }
-  void DataSheetLink(cProcessingDataSheet* link) { DataSheet = link; }
-  // Copies the temporary and working indexes back into the data worksheet's rows, raises
-  // UpdateNodeProperties and, when indexes changed, IndexModified.
-  void WriteIndexesToDataSheet();
-  // Save: write-back, then the data worksheet's Save (Save As without a file of its own); the
-  // modification flags are cleared only when it saved.
-  bool SaveThroughDataSheet();
-  void mnuFileSave_Click();
-  // Window > Adjust: the worksheet fills the main frame's area for child windows.
-  void mnuWindowsAdjust_Click();
-  // The File menu's recent files, copied from the main frame's when the worksheet loads.
-  void MirrorRecentFiles();
+  cProcessingDataSheet* DataSheetLink() const { return lifecycle_.DataSheet(); }
+  void DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
+  void WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
+  bool SaveThroughDataSheet() { return lifecycle_.SaveThroughDataSheet(); }
+  void mnuFileSave_Click() { lifecycle_.SaveThroughDataSheet(); }
+  void mnuWindowsAdjust_Click() { lifecycle_.mnuWindowsAdjust_Click(); }
+  void MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
   void WireRecentFile(int index);
-  void mnuFileSaveAs_Click();
-  void Form_QueryUnload(int& cancel);
-  // Close: every loaded tool dialog unloaded, in the order of their loaded flags.
-  void UnloadLoadedDialogs();
-  // Unloads the first loaded form (other than this one) of that name and Tag.
-  void UnloadFirstFormTagged(const std::string& name, const std::string& tag);
+  void mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_Click(); }
+  void Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
+  void UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
-  void Form_MouseMove();
-  void Form_Terminate();
+  void Form_MouseMove() { RepositionLoadedFormsInFront(); }
+  void Form_Terminate() { lifecycle_.Form_Terminate(); }
 
   // ---- Handlers ------------------------------------------------------------------------------
   void cmdAutoUpdate_Click();
@@ -662,10 +649,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
                                                       const std::vector<int>& MisfitIndex);
   void fDialog_SeparateFSD_SelectSubset();
 
- private:
-  void CreateSeparationDialog();
-
- public:
   // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
   void oProcessingShearInterface_DrawMohr();
   void oProcessingShearInterface_RefreshMohr(int Index);
@@ -754,6 +737,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireLimitAngleControls();
   void WireStereoRotationPictures();
   void WireRoseControls();
+  void CreateSeparationDialog();
   void WireProcessingOptions();
   void WirePBTPictures();
   void WireWeighting();
@@ -796,7 +780,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   StressParameterArray CurrentStressParameters{};
   float sngRPrime = 0;
   std::string strActiveTitle = "Results";
-  cProcessingDataSheet* DataSheet = nullptr;
   std::array<forms::Form*, kDialogsInFront> fDialogs{};
   std::array<bool, kDialogsInFront> bDialogLoaded{};
   bool bApplyingSolution = false, bPBTNucleiSeparationDone = false, bDiederStereonetMouseDown = false;
@@ -870,16 +853,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   friend class cProcessingSolutions;
   cProcessingSolutions solutions_{*this};
 
- public:
- private:
   void InitializeState();
   void Form_Load();
   void AfterLoad();
-  void LoadProcessingSettings();
-  void LoadGraphicPropertiesSettings();
-  void SetBarQuietly(const char* name, int index, int value);
-  static void ReadBoolean(const std::string& text, bool& field, bool def);
-  static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
   void Wire();
   void WireHandlers();
   void RunTabCommand(int command);
@@ -893,7 +869,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   bool bFormInitialize = false;
   bool bSstProcessingTabDesactivate = false;
-  std::string strFilePathName;
 
   // The engines, created at load in this order: stereonet (tab 1), statistics (3), P-B-T (4),
   // rose diagrams (2), right dihedron (5), rotational optimisation (6 to 8), Mohr diagram (8),
@@ -970,6 +945,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
 
   // ---- Parts the worksheet owns, one block each ----
+  // (data worksheet, saving and closing)
+  friend class cProcessingSheetLifecycle;
+  cProcessingSheetLifecycle lifecycle_{*this};
+
   // (results output and reports)
   // The results output and the solution reports: the parts reach the worksheet's controls, its
   // engines and its steps.

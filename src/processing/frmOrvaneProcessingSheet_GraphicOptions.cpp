@@ -29,7 +29,6 @@ void frmOrvaneProcessingSheet::fDialog_GraphicProperties_FormResize() { graphics
 void frmOrvaneProcessingSheet::fDialog_ProcessingGraphicOptions_GraphicProperties() {
   graphics_.fDialog_ProcessingGraphicOptions_GraphicProperties();
 }
-void frmOrvaneProcessingSheet::LoadGraphicPropertiesSettings() { graphics_.LoadGraphicPropertiesSettings(); }
 
 void frmOrvaneProcessingSheet::AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                                                      std::unique_ptr<cGraphicPropertiesDialog> properties) {

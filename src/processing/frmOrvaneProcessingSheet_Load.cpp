@@ -47,10 +47,11 @@ void frmOrvaneProcessingSheet::InitializeState() {
   oSubsetTree.SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
-  ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
-  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), gridEditor_.SortResultsFlag(), false);
-  ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"),
-              gridEditor_.SortResultsAscendingFlag(), false);
+  using MS = cProcessingMethodSettings;
+  MS::ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
+  MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), gridEditor_.SortResultsFlag(), false);
+  MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"),
+                  gridEditor_.SortResultsAscendingFlag(), false);
   strActiveTitle = "Results";
 }
 
@@ -138,8 +139,8 @@ void frmOrvaneProcessingSheet::Form_Load() {
   Ctl<forms::CommandButton>("cmdSolution", 0).Visible(false);
   Ctl<forms::CommandButton>("cmdSolution", 1).Visible(false);
 
-  LoadProcessingSettings();
-  LoadGraphicPropertiesSettings();
+  methodSettings_.LoadProcessingSettings();
+  graphics_.LoadGraphicPropertiesSettings();
 }
 
 void frmOrvaneProcessingSheet::CreateEngines() {

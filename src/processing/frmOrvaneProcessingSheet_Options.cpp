@@ -1,5 +1,5 @@
-// The worksheet's handlers of the processing options, the settings loaders and their wiring: each
-// forwards to the method settings part (cProcessingMethodSettings).
+// The worksheet's handlers of the processing options and their wiring: each forwards to the method
+// settings part (cProcessingMethodSettings).
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -19,19 +19,6 @@ void frmOrvaneProcessingSheet::fDialog_ProcessingOptions_Apply(bool bMohr) {
 void frmOrvaneProcessingSheet::SetProcessingOptionsStrings() { methodSettings_.SetProcessingOptionsStrings(); }
 frmDialog_ProcessingOptions& frmOrvaneProcessingSheet::ProcessingOptionsDialog() {
   return methodSettings_.ProcessingOptionsDialog();
-}
-
-// ---- Settings loaders ----------------------------------------------------------------------------
-
-void frmOrvaneProcessingSheet::LoadProcessingSettings() { methodSettings_.LoadProcessingSettings(); }
-void frmOrvaneProcessingSheet::SetBarQuietly(const char* name, int index, int value) {
-  methodSettings_.SetBarQuietly(name, index, value);
-}
-void frmOrvaneProcessingSheet::ReadBoolean(const std::string& text, bool& field, bool def) {
-  cProcessingMethodSettings::ReadBoolean(text, field, def);
-}
-void frmOrvaneProcessingSheet::ReadInteger(const std::string& text, int& field, int def, int lo, int hi) {
-  cProcessingMethodSettings::ReadInteger(text, field, def, lo, hi);
 }
 
 void frmOrvaneProcessingSheet::WireProcessingOptions() {

@@ -1,0 +1,188 @@
+// The processing worksheet's document side: its path, the link to its data worksheet, the
+// write-back of the working indexes, saving, the close request and the end.
+#include "processing/cProcessingSheetLifecycle.h"
+
+#include <cstdlib>
+#include <exception>
+#include <utility>
+
+#include "datamodel/GridColumns.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Step.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDataSheet.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace pg = ProcessingGridColumns;
+namespace dg = DataGridColumns;
+
+void cProcessingSheetLifecycle::FilePathName(const std::string& path) {
+  strFilePathName = path;
+  cOrvaneFileName names;
+  ws.Caption("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]");
+  ws.Tag(path);
+}
+
+void cProcessingSheetLifecycle::MirrorRecentFiles() {
+  auto recent = dataSheet_ ? dataSheet_->RecentFiles() : decltype(dataSheet_->RecentFiles()){};
+  if (recent.empty()) recent.push_back({"", ""});
+  for (int i = ws.UBound("mnuRecentFiles") + 1; i < static_cast<int>(recent.size()); ++i) {
+    ws.LoadControl<forms::Menu>("mnuRecentFiles", i);
+    ws.WireRecentFile(i);
+  }
+  for (int i = 0; i < static_cast<int>(recent.size()); ++i) {
+    auto& m = ws.Ctl<forms::Menu>("mnuRecentFiles", i);
+    m.Caption(recent[static_cast<size_t>(i)].first);
+    m.Tag(recent[static_cast<size_t>(i)].second);
+  }
+  const bool any = !recent[0].first.empty();
+  ws.Ctl<forms::Menu>("mnuFileSep4").Visible(any);
+  for (int i = 0; i <= ws.UBound("mnuRecentFiles"); ++i)
+    ws.Ctl<forms::Menu>("mnuRecentFiles", i).Visible(any && i < static_cast<int>(recent.size()));
+}
+
+void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
+  if (!dataSheet_) return;
+  ws.Move(0, 0, dataSheet_->FrameInnerWidth(), dataSheet_->FrameInnerHeight());
+}
+
+void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
+  if (!dataSheet_) return;
+  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  cOrvaneFunctions functions;
+  try {
+    forms::Grid& data = dataSheet_->DataGrid();
+    for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
+      if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) continue;
+      const std::string& link = grid.TextMatrix(r, pg::colLink);
+      if (link.empty() || link.find_first_not_of("0123456789") != std::string::npos) continue;
+      const int L = std::atoi(link.c_str());
+      if (L < data.FixedRows() || L >= data.Rows()) continue;
+      const std::string& id = grid.TextMatrix(r, pg::colId);
+      const bool second = id.size() >= 2 && id.compare(id.size() - 2, 2, "-b") == 0;
+      // The link must still name this datum: rows moved in the data worksheet since the fill
+      // are not written into another datum's row.
+      std::string base = id;
+      if (id.size() >= 2 && (second || id.compare(id.size() - 2, 2, "-a") == 0) &&
+          data.TextMatrix(L, dg::colId) != id)
+        base = id.substr(0, id.size() - 2);
+      if (data.TextMatrix(L, dg::colId) != base) continue;
+      const int tmpCol = second ? dg::colSet2TempSubset : dg::colSet1TempSubset;
+      const int workCol = second ? dg::colSet2WorkSubset : dg::colSet1WorkSubset;
+      const std::string& tmp = grid.TextMatrix(r, pg::colTempIndex);
+      if (tmp != data.TextMatrix(L, tmpCol)) data.TextMatrix(L, tmpCol, functions.IndexOut(tmp));
+      const std::string& work = grid.TextMatrix(r, pg::colWorkingIndex);
+      if (work != data.TextMatrix(L, workCol)) data.TextMatrix(L, workCol, functions.IndexOut(work));
+    }
+  } catch (const std::exception& e) {
+    forms::SkipStepFailure(e);  // A cell that cannot be written is left as it was.
+  }
+  dataSheet_->UpdateNodeProperties();
+  if (ws.bIndexChanged) {
+    dataSheet_->IndexModified(ws.bIndexChanged);
+    ws.bIndexChanged = false;
+  }
+}
+
+bool cProcessingSheetLifecycle::SaveDataSheet() {
+  return dataSheet_->HasFileOfItsOwn() ? dataSheet_->Save() : dataSheet_->SaveAs();
+}
+
+bool cProcessingSheetLifecycle::SaveThroughDataSheet() {
+  WriteIndexesToDataSheet();
+  if (!dataSheet_) return false;
+  const bool saved = SaveDataSheet();
+  // A failed or cancelled save keeps the worksheet modified, so closing asks again.
+  if (saved) {
+    ws.bIndexChanged = false;
+    ws.solutions_.Modified(false);
+    ws.oSubsetTree.SelectionModified(false);
+  }
+  return saved;
+}
+
+void cProcessingSheetLifecycle::mnuFileSaveAs_Click() {
+  if (dataSheet_) dataSheet_->SaveAs();
+}
+
+void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
+  if (ws.bIndexChanged || ws.oSubsetTree.SelectionModified() || ws.solutions_.Modified()) {
+    const int answer = Services::MsgBox("Data has been modified, save file ?",
+                                        vb::vbYesNoCancel | vb::vbExclamation, "Closing " + ws.Caption());
+    if (answer == vb::vbCancel) {
+      cancel = 2;
+      ws.Visible(true);
+      return;
+    }
+    if (answer == vb::vbYes) {
+      bool saved = false;
+      if (dataSheet_) {
+        WriteIndexesToDataSheet();
+        saved = SaveDataSheet();
+      }
+      if (!saved) {  // a failed or cancelled save keeps the worksheet and its flags
+        cancel = 2;
+        ws.Visible(true);
+        return;
+      }
+      ws.bIndexChanged = false;
+      ws.solutions_.Modified(false);
+      ws.oSubsetTree.SelectionModified(false);
+    } else {
+      ws.bIndexChanged = false;
+      bool value = false;
+      if (dataSheet_) dataSheet_->IndexModified(value);
+    }
+  }
+  UnloadLoadedDialogs();
+  WriteIndexesToDataSheet();
+  // The first stored-tensor list of this worksheet's data file.
+  UnloadFirstFormTagged("frmLoadTensor", strFilePathName);
+  if (dataSheet_) {
+    cProcessingDataSheet* owner = dataSheet_;
+    owner->Close();
+  }
+  // The graphic options dialog the worksheet tagged with its path when it showed it.
+  UnloadFirstFormTagged("frmDialog_ProcessingGraphicOptions", strFilePathName);
+}
+
+void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
+  using Sheet = frmOrvaneProcessingSheet;
+  for (int i = 0; i < Sheet::kDialogsInFront; ++i) {
+    const auto d = static_cast<std::size_t>(i);
+    if (!ws.bDialogLoaded[d]) continue;
+    switch (i) {
+      // The floating boxes go through their own unload handling, which docks their frames again.
+      case Sheet::dlgDiederOptimisationSeparation: ws.fDialog_DiederOptimisationSeparation_FormUnloaded(); break;
+      case Sheet::dlgShearOptimisationSeparation: ws.fDialog_ShearOptimisationSeparation_FormUnloaded(); break;
+      case Sheet::dlgUncertainties: ws.fDialog_Uncertainties_FormUnloaded(); break;
+      default: {
+        ws.bDialogLoaded[d] = false;
+        if (forms::Form* dialog = ws.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();
+        break;
+      }
+    }
+  }
+}
+
+void cProcessingSheetLifecycle::UnloadFirstFormTagged(const std::string& name, const std::string& tag) {
+  for (forms::Form* f : forms::Application::Forms()) {
+    if (f == &ws || f->Name() != name || f->Tag() != tag) continue;
+    f->UnloadForm();
+    return;
+  }
+}
+
+void cProcessingSheetLifecycle::Form_Terminate() {
+  SettingsStore& store = Services::settings();
+  const std::string app = "Orvane";
+  store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(ws.MethodOptions.IndexRejectedData));
+  store.SaveSetting(app, "ProcessingOptions", "SortResults", ws.gridEditor_.SortResults() ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", ws.gridEditor_.SortResultsAscending() ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SlipTendency", ws.Display.Method.SlipTendency ? "True" : "False");
+}
