@@ -199,7 +199,8 @@ TEST_F(SolutionReportsWindow, TheReportsOpenInABrowserAndInAnOfficeSuite) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x)
       if (shown.pixel(x, y) != missing.pixel(x, y)) ++differing;
-  EXPECT_GT(differing, 0) << "pictures";
+  // Eight pictures of at least 100 by 100 pixels each.
+  EXPECT_GT(differing, 8 * 100 * 100);
 
   // The document: one page of the office suite's PDF with the solution's texts.
   const fs::path out = readers / "pdf";
@@ -216,7 +217,7 @@ TEST_F(SolutionReportsWindow, TheReportsOpenInABrowserAndInAnOfficeSuite) {
                                   report_readers::Quoted(readers / "report.txt")),
             0);
   const std::string text = report_readers::ReadFile(readers / "report.txt");
-  for (const char* expected : {"File: sample.ovx", "Detailed report for solution-2: Optimised"})
+  for (const char* expected : {"File: sample.ovx", "Detailed report for solution-2: Optimised", "Upper Jurassic"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
