@@ -1,23 +1,29 @@
 // Creation, load, settings, close and end of the processing worksheet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "datasheet/cFlexGridInterface.h"
 #include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Peer.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingDataSheet.h"
 
 using namespace processing_test;
@@ -340,3 +346,103 @@ TEST_F(Lifecycle, TerminateWritesFourKeys) {
 }
 
 }  // namespace
+
+// ---- File > Save and Save As on the sample ------------------------------------------------------------
+
+namespace datasheet_test {
+namespace {
+
+namespace pg = ProcessingGridColumns;
+namespace dg = DataGridColumns;
+
+// The sample in its processing worksheet with the three modifications a user makes: a datum
+// rejected (Shift+Del), the subsets ticked, a solution defined.
+class SaveOnSample : public SampleProcessingWindow {
+ protected:
+  std::string path, before, rejected;  // the file; the index of datum 001 before and after
+
+  void SetUp() override {
+    SampleProcessingWindow::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenSampleInProcessing();
+    ASSERT_FALSE(HasFatalFailure());
+    path = Path("sample.ovx");
+    before = Index(*ws, "001");
+    const int r = Row("001");
+    Grid().Row(r);
+    Grid().RowSel(r);
+    ps->Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").UserClick();
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(4);
+    input.Answer("Kinematic");
+    ps->Ctl<forms::ComboBox>("cboSolutions").UserSelect(1);
+    ps->Ctl<forms::CommandButton>("cmdSolution", 1).UserClick();  // Stop
+    ASSERT_EQ(ps->nSolutions(), 1);
+    ASSERT_TRUE(ps->IndexChanged());
+    ASSERT_TRUE(ps->SubsetSelectionModified());
+    ASSERT_TRUE(ps->SolutionsModified());
+    rejected = Grid().TextMatrix(r, pg::colWorkingIndex);
+    ASSERT_NE(rejected, Grid().TextMatrix(Row("002"), pg::colWorkingIndex));
+    box.Reset();
+  }
+
+  int Row(const std::string& id) {
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r)
+      if (Grid().TextMatrix(r, pg::colId) == id) return r;
+    ADD_FAILURE() << id;
+    return pg::kFirstDataRow;
+  }
+  // The working index of a datum in a data worksheet's grid.
+  static std::string Index(frmOrvaneDataSheet& sheet, const std::string& id) {
+    forms::Grid& g = sheet.fgData();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+      if (g.TextMatrix(r, dg::colId) == id) return g.TextMatrix(r, dg::colSet1WorkSubset);
+    return "(no " + id + ")";
+  }
+  // The working index of a datum in a data file, as a data worksheet opening it reads it.
+  std::string IndexInFile(const std::string& file, const std::string& id) {
+    auto again = Open(file);
+    return Index(*again, id);
+  }
+};
+
+TEST_F(SaveOnSample, SaveWritesTheIndexesBackAndClearsTheFlagsOnlySaved) {
+  // The file's folder is gone: the data worksheet reports the failure and everything stays
+  // modified (the indexes written back are the data worksheet's modification now).
+  std::filesystem::remove_all(dir);
+  ps->Ctl<forms::Menu>("mnuFileSave").UserClick();
+  EXPECT_GE(box.Count(), 1);
+  EXPECT_EQ(Index(*ws, "001"), rejected) << "written back to the data worksheet";
+  EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
+  EXPECT_TRUE(ps->SubsetSelectionModified());
+  EXPECT_TRUE(ps->SolutionsModified());
+
+  // The folder back: saved, the file holds the new index and nothing is modified.
+  std::filesystem::create_directories(dir);
+  box.Reset();
+  ps->Ctl<forms::Menu>("mnuFileSave").UserClick();
+  EXPECT_EQ(box.Count(), 0) << box.Last().prompt;
+  EXPECT_FALSE(ps->IndexChanged());
+  EXPECT_FALSE(ps->SubsetSelectionModified());
+  EXPECT_FALSE(ps->SolutionsModified());
+  EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
+  EXPECT_EQ(IndexInFile(path, "001"), rejected);
+  EXPECT_NE(rejected, before);
+}
+
+TEST_F(SaveOnSample, SaveAsGoesThroughTheDataWorksheetAndKeepsTheFlags) {
+  files.Choose(Path("copy.ovx"), 1);
+  ps->Ctl<forms::Menu>("mnuFileSaveAs").UserClick();
+  ASSERT_EQ(files.Count(), 1);
+  EXPECT_EQ(files.Last().request.title, "Saving Data File As");
+  EXPECT_EQ(box.Count(), 0) << box.Last().prompt;
+  ASSERT_TRUE(std::filesystem::exists(Path("copy.ovx")));
+  // No write-back first: the copy holds the index the data worksheet held; the worksheet stays
+  // modified.
+  EXPECT_EQ(IndexInFile(Path("copy.ovx"), "001"), before);
+  EXPECT_TRUE(ps->IndexChanged());
+  EXPECT_TRUE(ps->SubsetSelectionModified());
+  EXPECT_TRUE(ps->SolutionsModified());
+}
+
+}  // namespace
+}  // namespace datasheet_test

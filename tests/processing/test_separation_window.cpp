@@ -174,6 +174,53 @@ TEST_F(SeparationWindow, SeparationsAfterTheStabilityCurvesTakeTheRunTheGridShow
     EXPECT_EQ(Indexes(), straight[k]) << cases[k].name;
     Menu("mnuEditUndo").UserClick();
   }
+
+// The selection decides by the "-a" plane: a mechanism whose "-a" plane is out of the selection
+// keeps both planes, one whose "-b" plane alone is out of it has both planes rewritten.
+TEST_F(SeparationWindow, FocalSeparationGoesByTheSelectionOfThePlaneA) {
+  std::vector<std::string> mechanisms;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
+    const std::string id = Grid().TextMatrix(r, pg::colId);
+    if (Focal(r) && id.size() > 2 && id.substr(id.size() - 2) == "-a") mechanisms.push_back(id.substr(0, id.size() - 2));
+  }
+  ASSERT_GE(mechanisms.size(), 2u);
+  const std::string skipped = mechanisms[0], rewritten = mechanisms[1];
+  // Plane a of the first and plane b of the second rejected (Shift+Del), the rejected subset
+  // unticked: those two planes leave the selection.
+  for (const std::string& id : {skipped + "-a", rewritten + "-b"}) {
+    const int r = RowOf(id);
+    ASSERT_GT(r, 0) << id;
+    Grid().Row(r);
+    Grid().RowSel(r);
+    Menu("mnuDataSetMinorIndexTo9").UserClick();
+  }
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  const std::string rejected = Grid().TextMatrix(RowOf(skipped + "-a"), pg::colWorkingIndex);
+  forms::TreeNode* node = tree.Node("Subset" + std::to_string(cSubsetIndexRules::NumberOf(rejected)) + "," +
+                                    std::to_string(ps->Options().IndexRejectedData));
+  ASSERT_NE(node, nullptr) << rejected;
+  if (node->Checked()) tree.UserToggleCheck(*node);
+  ASSERT_EQ(Grid().TextMatrix(RowOf(skipped + "-a"), pg::colSelected), "False");
+  ASSERT_EQ(Grid().TextMatrix(RowOf(skipped + "-b"), pg::colSelected), "True");
+  ASSERT_EQ(Grid().TextMatrix(RowOf(rewritten + "-a"), pg::colSelected), "True");
+  ASSERT_EQ(Grid().TextMatrix(RowOf(rewritten + "-b"), pg::colSelected), "False");
+  ASSERT_EQ(ps->ActiveTitle(), "Optimisation Results (Resolved stress)");
+  const std::vector<std::string> before = Indexes();
+
+  SeparateFocalPlanes([](frmDialog_FocalPlanes& d) {
+    d.txtFunctionLimit.UserSelect(0, 2);
+    d.txtFunctionLimit.UserType("999");
+    d.OKButton.UserClick();
+  });
+  auto index = [&](const std::string& id) { return Grid().TextMatrix(RowOf(id), pg::colWorkingIndex); };
+  auto old = [&](const std::string& id) { return before[static_cast<std::size_t>(RowOf(id) - pg::kFirstDataRow)]; };
+  EXPECT_EQ(index(skipped + "-a"), old(skipped + "-a"));
+  EXPECT_EQ(index(skipped + "-b"), old(skipped + "-b"));
+  // One plane of the other mechanism is the fault plane (1), the other the auxiliary plane (2).
+  const char a = index(rewritten + "-a").back(), b = index(rewritten + "-b").back();
+  EXPECT_TRUE((a == '1' && b == '2') || (a == '2' && b == '1')) << a << " " << b;
+  EXPECT_EQ(index(rewritten + "-b").substr(0, old(rewritten + "-b").size() - 1),
+            old(rewritten + "-b").substr(0, old(rewritten + "-b").size() - 1));
 }
 
 TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {

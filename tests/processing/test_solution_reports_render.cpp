@@ -17,29 +17,15 @@
 
 #include "fileformats/OdtWriter.h"
 #include "fileformats/mTextFile.h"
+#include "processing/ReportReaders.h"
 #include "processing/SolutionReports.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace SolutionReports;
+using namespace report_readers;
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary);
-  f << bytes;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // A 24-bit BMP of one colour.
 std::string Bmp(int w, int h, Rgb c) {
@@ -75,43 +61,6 @@ std::string Svg(Rgb c) {
   return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
                      "viewBox=\"0 0 100 100\"><rect width=\"100\" height=\"100\" fill=\"") +
          hex + "\"/></svg>\n";
-}
-
-int Shell(const std::string& command) { return std::system(command.c_str()); }
-
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// Where a colour lies in a picture: its pixel count and the centre of its pixels.
-struct Spot {
-  int count = 0;
-  double x = 0, y = 0;
-};
-
-Spot Find(const QImage& img, Rgb c, int tolerance) {
-  Spot s;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QRgb p = img.pixel(x, y);
-      if (std::abs(qRed(p) - c.r) <= tolerance && std::abs(qGreen(p) - c.g) <= tolerance &&
-          std::abs(qBlue(p) - c.b) <= tolerance) {
-        ++s.count;
-        s.x += x;
-        s.y += y;
-      }
-    }
-  if (s.count) {
-    s.x /= s.count;
-    s.y /= s.count;
-  }
-  return s;
-}
-
-int DarkPixels(const QImage& img, int top, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom && y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if (qGray(img.pixel(x, y)) < 80) ++n;
-  return n;
 }
 
 const Rgb kColours[8] = {{220, 30, 30},  {30, 160, 40},  {40, 60, 220},  {230, 200, 20},
@@ -152,30 +101,17 @@ TEST(SolutionReportsRendered, HtmlPagesParseStrictly) {
       {"seven.html", AllSolutionsHtmlPage(Context(false), 1, 7, 7, seven, dir / "b")},
       {"wide.html", AllSolutionsHtmlPage(Context(true), 3, 10, 7, seven, dir / "b")},
       {"empty.html", AllSolutionsHtmlPage(Context(false), 5, 4, 7, seven, dir / "b")}};
-  std::string script =
-      "import html5lib, sys\n"
-      "bad = 0\n"
-      "for name in sys.argv[1:]:\n"
-      "    try:\n"
-      "        html5lib.HTMLParser(strict=True).parse(open(name, 'rb'))\n"
-      "    except Exception as e:\n"
-      "        print(name, e)\n"
-      "        bad += 1\n"
-      "sys.exit(bad)\n";
-  WriteFile(dir / "parse.py", script);
-  std::string command = "/usr/bin/python3 " + Quoted(dir / "parse.py");
+  std::vector<fs::path> names;
   for (const auto& [name, text] : pages) {
     WriteFile(dir / name, text);
-    command += " " + Quoted(dir / name);
+    names.push_back(dir / name);
   }
-  EXPECT_EQ(Shell(command), 0);
+  EXPECT_EQ(StrictParseFailures(dir, names), 0);
   // The fault the escaping mends: the name written as it stands fails the same parse.
   std::string raw = pages.at("one.html");
   raw.replace(raw.find("A&lt;B &amp; &quot;q&quot;"), 26, "A<B & \"q\"");
   WriteFile(dir / "raw.html", raw);
-  EXPECT_NE(Shell("/usr/bin/python3 " + Quoted(dir / "parse.py") + " " + Quoted(dir / "raw.html") +
-                " >/dev/null"),
-            0);
+  EXPECT_NE(StrictParseFailures(dir, {dir / "raw.html"}, true), 0);
   fs::remove_all(dir);
 }
 
@@ -191,13 +127,7 @@ TEST(SolutionReportsRendered, BrowserShowsThePicturesBesideThePage) {
             SolutionHtmlPage(Context(false), 3, Entry("A<B & \"q\"", "PBT   "), base));
   const fs::path shot = root / "shot.png";
   const std::string url = "file://" + root.string() + "/dir%20%231/site_3_A%20%231_Report.html";
-  const std::string command =
-      "/usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run "
-      "--disable-background-networking --disable-component-update --disable-sync "
-      "--hide-scrollbars --user-data-dir=" + Quoted(root / "profile") +
-      " --window-size=900,1500 --screenshot=" + Quoted(shot) + " '" + url + "' >" +
-      Quoted(root / "chromium.log") + " 2>&1";
-  ASSERT_EQ(Shell(command), 0) << ReadFile(root / "chromium.log");
+  ASSERT_EQ(BrowserScreenshot(root, url, shot), 0) << ReadFile(root / "chromium.log");
   QImage img(QString::fromStdString(shot.string()));
   ASSERT_FALSE(img.isNull());
   Spot spots[8];
@@ -246,12 +176,8 @@ TEST(SolutionReportsRendered, OfficeSuiteLaysOutTheDocuments) {
       << error;
 
   const fs::path out = dir / "pdf";
-  const std::string command = "cd " + Quoted(dir) + " && /usr/bin/soffice -env:UserInstallation=file://" +
-                              (dir / "profile").string() +
-                              " --headless --norestore --convert-to pdf --outdir " + Quoted(out) + " " +
-                              Quoted(one + "_Report.odt") + " " + Quoted(all + "_AllSolutions_Report.odt") +
-                              " >" + Quoted(dir / "soffice.log") + " 2>&1";
-  ASSERT_EQ(Shell(command), 0) << ReadFile(dir / "soffice.log");
+  ASSERT_EQ(OfficeToPdf(dir, {one + "_Report.odt", all + "_AllSolutions_Report.odt"}, out), 0)
+      << ReadFile(dir / "soffice.log");
 
   struct Doc {
     std::string pdf;

@@ -4,6 +4,8 @@
 // them and the clipboard checked.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/services/FakeClipboard.h"
+#include "processing/ReportReaders.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -52,6 +55,26 @@ class SolutionReportsWindow : public SampleProcessingWindow {
     EXPECT_TRUE(mTextFile::ReadBytes(path, bytes, error)) << path << ": " << error;
     return bytes;
   }
+  // The sample with two solutions, "Kinematic" defined on the P-B-T tab and "Optimised" on the
+  // optimisation tab, and the solution management window open.
+  void OpenWithTwoSolutions() {
+    OpenSampleInProcessing();
+    ASSERT_FALSE(HasFatalFailure());
+    Tabs().UserSelectTab(4);
+    Define("Kinematic");
+    Tabs().UserSelectTab(6);
+    Define("Optimised");
+    ASSERT_EQ(ps->nSolutions(), 2);
+    ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
+    ASSERT_TRUE(ps->SolutionManagementDialog().Visible());
+  }
+  // "Report" of the selected solution, its graphics exported as `name` in the format of filter
+  // 1 (BMP) or 2 (SVG).
+  void ReportSelected(const std::string& name, int filter) {
+    frame.graphicExportAnswer = Path(name);
+    frame.graphicExportFilter = filter;
+    ps->SolutionManagementDialog().cmdReportToWord.UserClick();
+  }
   // The messages shown since the last reset, other than the stability question of the
   // optimisation graphics.
   std::vector<std::string> Messages() {
@@ -63,24 +86,15 @@ class SolutionReportsWindow : public SampleProcessingWindow {
 };
 
 TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
-  OpenSampleInProcessing();
-  Tabs().UserSelectTab(4);
-  Define("Kinematic");
-  Tabs().UserSelectTab(6);
-  Define("Optimised");
-  ASSERT_EQ(ps->nSolutions(), 2);
+  OpenWithTwoSolutions();
+  ASSERT_FALSE(HasFatalFailure());
   const std::string function = "F" + std::to_string(ps->Options().OptimFct);
-
-  ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
-  ASSERT_TRUE(d.Visible());
 
   // The second solution reported as SVG: three tabs' graphics, the page and the text report.
   d.fgrSolutions.UserClickCell(3, 1);
   box.Reset();
-  frame.graphicExportAnswer = Path("site.svg");
-  frame.graphicExportFilter = 2;
-  d.cmdReportToWord.UserClick();
+  ReportSelected("site.svg", 2);
   EXPECT_EQ(Messages(), (std::vector<std::string>{
                             "Reporting solution to HTML file: Solution reported to HTML\r\nOpen the .html file in a "
                             "web brouwser"}));
@@ -110,9 +124,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
 
   // The same as BMP: bitmaps and the word-processor document.
   box.Reset();
-  frame.graphicExportAnswer = Path("site.bmp");
-  frame.graphicExportFilter = 1;
-  d.cmdReportToWord.UserClick();
+  ReportSelected("site.bmp", 1);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Reporting solution to Word file: Solution reported to Word"}));
   EXPECT_TRUE(fs::exists(base + "_PBT.bmp"));
   EXPECT_TRUE(fs::exists(base + "_Dieder.bmp"));
@@ -143,6 +155,70 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   EXPECT_TRUE(d.Visible());
   EXPECT_FALSE(ps->ApplyingSolution());
   EXPECT_EQ(ps->CurrentSolution(), 2);
+}
+
+// The second solution's page and document opened by their readers: the page parses strictly and
+// the browser shows its pictures; the document converts to PDF with the solution's texts.
+TEST_F(SolutionReportsWindow, TheReportsOpenInABrowserAndInAnOfficeSuite) {
+  // Both readers are in the install list (scripts/common.sh): their absence is a failure.
+  ASSERT_TRUE(fs::exists("/usr/bin/chromium")) << "chromium is not installed";
+  ASSERT_TRUE(fs::exists("/usr/bin/soffice")) << "soffice is not installed (libreoffice-writer-nogui)";
+  OpenWithTwoSolutions();
+  ASSERT_FALSE(HasFatalFailure());
+  ps->SolutionManagementDialog().fgrSolutions.UserClickCell(3, 1);
+  ReportSelected("site.svg", 2);
+  ReportSelected("site.bmp", 1);
+  const std::string base = Path("site_2_Optimised");
+  const fs::path readers = dir / "readers";
+  fs::create_directories(readers);
+
+  // The page: a strict parse, then the browser's screenshot with its pictures beside it and
+  // without them.
+  const fs::path page = base + "_Report.html";
+  EXPECT_EQ(report_readers::StrictParseFailures(readers, {page}), 0);
+  auto screenshot = [&](const std::string& name) {
+    const fs::path shot = readers / name;
+    EXPECT_EQ(report_readers::BrowserScreenshot(readers, "file://" + page.string(), shot), 0)
+        << report_readers::ReadFile(readers / "chromium.log");
+    return QImage(QString::fromStdString(shot.string()));
+  };
+  const QImage shown = screenshot("shown.png");
+  const fs::path away = readers / "away";
+  fs::create_directories(away);
+  int moved = 0;
+  for (const auto& f : fs::directory_iterator(dir))
+    if (f.path().extension() == ".svg" && f.path().string().rfind(base, 0) == 0) {
+      fs::rename(f.path(), away / f.path().filename());
+      ++moved;
+    }
+  EXPECT_GE(moved, 4);
+  const QImage missing = screenshot("missing.png");
+  ASSERT_FALSE(shown.isNull());
+  ASSERT_EQ(shown.size(), missing.size());
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != missing.pixel(x, y)) ++differing;
+  // Eight pictures of at least 100 by 100 pixels each.
+  EXPECT_GT(differing, 8 * 100 * 100);
+
+  // The document: one page of the office suite's PDF with the solution's texts.
+  const fs::path out = readers / "pdf";
+  ASSERT_EQ(report_readers::OfficeToPdf(readers, {base + "_Report.odt"}, out), 0)
+      << report_readers::ReadFile(readers / "soffice.log");
+  const fs::path pdf = out / "site_2_Optimised_Report.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << report_readers::ReadFile(readers / "soffice.log");
+  ASSERT_EQ(report_readers::Shell("/usr/bin/pdfinfo " + report_readers::Quoted(pdf) + " >" +
+                                  report_readers::Quoted(readers / "info.txt")),
+            0);
+  EXPECT_NE(report_readers::ReadFile(readers / "info.txt").find("Pages:           1\n"), std::string::npos)
+      << report_readers::ReadFile(readers / "info.txt");
+  ASSERT_EQ(report_readers::Shell("/usr/bin/pdftotext -layout " + report_readers::Quoted(pdf) + " " +
+                                  report_readers::Quoted(readers / "report.txt")),
+            0);
+  const std::string text = report_readers::ReadFile(readers / "report.txt");
+  for (const char* expected : {"File: sample.ovx", "Detailed report for solution-2: Optimised", "Upper Jurassic"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 }  // namespace

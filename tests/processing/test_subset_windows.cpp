@@ -32,6 +32,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cSubsetIndexRules.h"
+#include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmLoadTensor.h"
@@ -507,6 +508,37 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   // Ctrl+F7 opens it again.
   Menu("mnuToolsSelectMinorSubsets").UserClick();
   EXPECT_TRUE(w.Visible());
+}
+
+// Graphics > Graphic Options with the selection window open: the data colouring it applies shows
+// in the window, in real time and through Apply.
+TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSelectionWindow) {
+  OpenSampleInProcessing();
+  Menu("mnuToolsSelectMinorSubsets").UserClick();
+  frmDialog_SubsetSelection& w = ps->SubsetSelectionDialog();
+  ASSERT_TRUE(w.Visible());
+  Menu("mnuGraphicOptions").UserClick();
+  auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptionsDialog());
+  ASSERT_TRUE(options.Visible());
+  auto shows = [&](bool on) {
+    EXPECT_EQ(ps->Settings().Subsets.ColorBySubset, on);
+    EXPECT_EQ(w.ColorBySubset(), on);
+    EXPECT_EQ(w.chkColorBySubset.Value() == vb::vbChecked, on);
+  };
+  const bool initial = ps->Settings().Subsets.ColorBySubset;
+  shows(initial);
+
+  // Real time: the box applies at once.
+  options.Ctl<forms::CheckBox>("chkDataColor", 0).UserClick();
+  shows(!initial);
+
+  // Real time off: the window waits for Apply.
+  options.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
+  options.Ctl<forms::CheckBox>("chkDataColor", 0).UserClick();
+  EXPECT_EQ(w.ColorBySubset(), !initial);
+  options.Ctl<forms::CommandButton>("cmdApply").UserClick();
+  shows(initial);
+  w.CloseButton.UserClick();
 }
 
 // ---- Under the Qt backend -----------------------------------------------------------------------------
