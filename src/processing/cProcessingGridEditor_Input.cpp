@@ -273,10 +273,10 @@ void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
 // ---- File menu: export of the selection -------------------------------------------------------------
 
 void cProcessingGridEditor::mnuFileExportDataSelected_Click() {
-  if (sheet_.DataSheet()) sheet_.DataSheet()->ExportSelection(false, 0);
+  if (sheet_.DataSheetLink()) sheet_.DataSheetLink()->ExportSelection(false, 0);
 }
 
 void cProcessingGridEditor::mnuFileExportResults_Click() {
   // "Export Rotated Data" takes the orientations after the rotation step done last.
-  if (sheet_.DataSheet()) sheet_.DataSheet()->ExportSelection(true, sheet_.oProcessingRotationInterface->RotationIndex());
+  if (sheet_.DataSheetLink()) sheet_.DataSheetLink()->ExportSelection(true, sheet_.oProcessingRotationInterface->RotationIndex());
 }

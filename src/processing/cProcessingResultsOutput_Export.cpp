@@ -231,11 +231,11 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = "F" + std::to_string(ws.MethodOptions.OptimFct);
     std::string path;
-    if (ws.DataSheet())
-      path = ws.DataSheet()->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
+    if (ws.DataSheetLink())
+      path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
     ws.strGraphicFileName = path;
     if (!path.empty()) {
-      const int type = ws.DataSheet() && ws.DataSheet()->cdlOrvane() ? ws.DataSheet()->cdlOrvane()->FilterIndex() : 0;
+      const int type = ws.DataSheetLink() && ws.DataSheetLink()->cdlOrvane() ? ws.DataSheetLink()->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
         if (!picture.Surface().SaveBMP(path)) {
@@ -264,8 +264,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
 void cProcessingResultsOutput::ExportAll() {
   frmOrvaneProcessingSheet& ws = sheet_;
   const std::string namePart = "_Subset" + ws.SubsetUsed(true);
-  if (!ws.DataSheet()) return;
-  const std::string path = ws.DataSheet()->FileNameForGraphicExport(ws.FilePathName(), namePart, true);
+  if (!ws.DataSheetLink()) return;
+  const std::string path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;

@@ -87,7 +87,7 @@ void cProcessingResultsOutput::SaveOrvaneGraphics() {
 }
 
 void cProcessingResultsOutput::Print() {
-  CommonDialog* cdl = sheet_.DataSheet() ? sheet_.DataSheet()->cdlOrvane() : nullptr;
+  CommonDialog* cdl = sheet_.DataSheetLink() ? sheet_.DataSheetLink()->cdlOrvane() : nullptr;
   if (!cdl) return;
   try {
     cdl->Flags(vb::cdlPDReturnDC);
@@ -116,7 +116,7 @@ void cProcessingResultsOutput::DisplayResults() {
   w.ZOrder(0);
   w.Move(w.Left(), w.Top(), 6000, 10000);
   w.Tag(strFilePathName);
-  w.cdlOrvane = ws.DataSheet() ? ws.DataSheet()->cdlOrvane() : nullptr;
+  w.cdlOrvane = ws.DataSheetLink() ? ws.DataSheetLink()->cdlOrvane() : nullptr;
   FillResultsWindow();
   cOrvaneFileName names;
   w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));

@@ -228,9 +228,9 @@ void cProcessingTabDriver::Run(int PreviousTab) {
 
 void cProcessingTabDriver::ReturnToDataSheet() {
   ws.WriteIndexesToDataSheet();
-  if (ws.DataSheet()) {
-    ws.DataSheet()->SubsetpropertiesChanged();
-    ws.DataSheet()->ShowDataSheetInPlaceOf(ws);
+  if (ws.DataSheetLink()) {
+    ws.DataSheetLink()->SubsetpropertiesChanged();
+    ws.DataSheetLink()->ShowDataSheetInPlaceOf(ws);
   }
   ws.Visible(false);
   if (ws.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();

@@ -48,7 +48,7 @@ void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOption
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
 std::string cProcessingTabDriver::SolutionFilePath() const {
-  if (ws.DataSheet() && !ws.DataSheet()->HasFileOfItsOwn()) return "";
+  if (ws.DataSheetLink() && !ws.DataSheetLink()->HasFileOfItsOwn()) return "";
   return mOrvaneSolutionFile::SolutionFilePath(ws.FilePathName());
 }
 
