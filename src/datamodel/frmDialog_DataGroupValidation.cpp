@@ -80,6 +80,7 @@ void frmDialog_DataGroupValidation::Form_Load() {
     cmdCancel.Caption("Cancel");
     cmdCancel.Visible(true);
     cmdCancel.Default(false);
+    cmdCancel.Cancel(true);
     Layout();
 }
 

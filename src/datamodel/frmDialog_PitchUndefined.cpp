@@ -75,6 +75,7 @@ void frmDialog_PitchUndefined::Form_Load() {
     cmdOK.Caption("OK");
     cmdOK.Default(true);
     cmdCancel.Caption("Cancel");
+    cmdCancel.Cancel(true);
     Layout();
 }
 

@@ -48,6 +48,7 @@ void frmDialog_DataFormatConversion::CreateControls() {
   apply.Move(3000, 120, 735, 375);
   auto& cancel = Add<CommandButton>("CancelButton");
   cancel.Caption("Cancel");
+  cancel.Cancel(true);
   cancel.Move(3840, 120, 855, 375);
   auto& frame = Add<forms::Frame>("Frame1");
   frame.Caption("Select new format for");

@@ -83,6 +83,7 @@ void frmDialog_DataIdInitialize::CreateControls() {
   ok.TabIndex(0);
   auto& cancel = Add<CommandButton>("CancelButton");
   cancel.Caption("Cancel");
+  cancel.Cancel(true);
   cancel.Move(1680, 2040, 1455, 300);
   cancel.TabIndex(1);
   auto& f0 = Add<forms::Frame>("FrmID", 0);

@@ -82,6 +82,7 @@ void frmDialog_NonComptaibleDataFormat::CreateControls() {
   ok.Move(4200, 2160, 1215, 375);
   auto& cancel = Add<CommandButton>("CancelButton");
   cancel.Caption("Cancel");
+  cancel.Cancel(true);
   cancel.Move(6480, 2160, 1215, 375);
 }
 

@@ -28,6 +28,7 @@ frmDialog_Results::frmDialog_Results()
   cmdSave.Caption("Save");
   cmdSave.Move(2400, 60, 1455, 375);
   cmdExit.Caption("Exit");
+  cmdExit.Cancel(true);
   cmdExit.Move(4680, 60, 1455, 375);
   fraResults.Move(0, 480, 6195, 7000);
   txtResults.Container(&fraResults);

@@ -262,6 +262,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
     ResizeSolutionTable();
   };
   cmdCancel.Click = [this] { UnloadForm(); };
+  cmdCancel.Cancel(true);
 }
 
 void frmDialog_SolutionManagement::Set(std::vector<std::string>& a, int i, const std::string& v) {

@@ -88,6 +88,7 @@ frmLoadTensor::frmLoadTensor()
   CmdSuppress.Click = [this] { Suppress(); };
   CmdSave.Click = [this] { Save(); };
   cmdClose.Click = [this] { UnloadForm(); };
+  cmdClose.Cancel(true);
   Load = [this] { Place(); };
   Resize = [this] { Form_Resize(); };
   QueryUnload = [this](int&, int) { SetToNothing(); };

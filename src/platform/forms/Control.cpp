@@ -170,9 +170,10 @@ void Control::UserKeyDown(int keyCode, int shift) {
     f->UserTab((shift & vbShiftMask) != 0);
     return;
   }
-  // Enter and Escape press the form's Default and Cancel buttons (unless a button has the focus:
-  // then Enter presses that button through its own key handling).
-  if (f && (keyCode == vbKeyReturn || keyCode == vbKeyEscape) && !dynamic_cast<CommandButton*>(this)) {
+  // Enter and Escape press the form's Default and Cancel buttons. Escape does so from any control;
+  // Enter on a button presses that button through its own key handling.
+  const bool onButton = dynamic_cast<CommandButton*>(this) != nullptr;
+  if (f && ((keyCode == vbKeyReturn && !onButton) || keyCode == vbKeyEscape)) {
     for (Control* c : f->Controls()) {
       auto* b = dynamic_cast<CommandButton*>(c);
       if (!b || !b->AcceptsInput()) continue;

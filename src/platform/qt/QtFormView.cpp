@@ -68,6 +68,18 @@ bool StaleActivation(QWidget* w) {
   return true;
 }
 
+// Whether the form the program made active last is still waiting for its window (windows are
+// built before the event loop next waits): a report meanwhile that another window became active
+// is the echo of an earlier show or request, as for a shown window above (the frame activated
+// again when the first-start options closed would otherwise close the welcome window shown after
+// them before its window exists).
+bool AwaitingWindow(const Form& reporting) {
+  Form* active = Application::ActiveForm();
+  if (!active || active == &reporting || !active->IsLoaded() || !active->Visible()) return false;
+  QtFormView* view = QtBackend::ViewOf(*active);
+  return !view || !view->Window() || !view->Window()->isVisible();
+}
+
 // The window of a top-level form: its close box, size and activation go to the model.
 class FormWindow : public QMainWindow {
  public:
@@ -675,6 +687,6 @@ void QtFormView::UserResized() {
 }
 
 void QtFormView::UserActivated() {
-  if (updating_ || gone_ || StaleActivation(main_)) return;
+  if (updating_ || gone_ || AwaitingWindow(form_) || StaleActivation(main_)) return;
   form_.UserActivate();
 }

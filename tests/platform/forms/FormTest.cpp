@@ -183,6 +183,36 @@ TEST(ModalForm, EscapePressesCancelWhichUnloads) {
   EXPECT_FALSE(dlg.IsLoaded());
 }
 
+// Escape presses the Cancel button whichever control has the focus, a button included; Enter on
+// a button presses that button rather than the Default one.
+TEST(ModalForm, EscapePressesCancelWhicheverControlHasTheFocus) {
+  struct Case {
+    const char* control;
+    int key;
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"txtValue", vbKeyEscape, true},
+      {"cmdOK", vbKeyEscape, true},
+      {"cmdCancel", vbKeyEscape, true},
+      {"cmdCancel", vbKeyReturn, true},
+      {"cmdOK", vbKeyReturn, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " key " + std::to_string(c.key));
+    AskDialog dlg;
+    Application::ScopedModalLoop loop([&c](Form& f) {
+      static_cast<AskDialog&>(f).txtValue.UserType("7");
+      f.Ctl<Control>(c.control).UserKeyDown(c.key);
+    });
+    dlg.Show(vbModal);
+    EXPECT_EQ(dlg.cancelled, c.cancelled);
+    EXPECT_EQ(dlg.IsLoaded(), !c.cancelled);
+    EXPECT_EQ(dlg.answer, c.cancelled ? "" : "7");
+    if (dlg.IsLoaded()) dlg.UnloadForm();
+  }
+}
+
 TEST(ModalForm, ProgrammingErrorsAreReportedNotIgnored) {
   AskDialog dlg;
   {

@@ -41,7 +41,12 @@
 #include "platform/qt/QtPrinter.h"
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <new>
 
 using namespace forms;
 
@@ -533,6 +538,58 @@ TEST_F(QtBackendTest, MdiFrameShowsTheActiveChildsMenus) {
   list->actions()[0]->trigger();
   EXPECT_EQ(frame.ActiveForm(), &doc);
   frame.UnloadForm();
+}
+
+// Room for one form on pages of its own that become unreadable once the form is destroyed: a
+// later read of the form faults at once instead of reading freed memory unseen.
+class UnreadableOnceGone {
+ public:
+  UnreadableOnceGone() : size_(Round(sizeof(Form))) {
+    memory_ = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  }
+  ~UnreadableOnceGone() {
+    if (memory_ != MAP_FAILED) ::munmap(memory_, size_);
+  }
+  Form* Make(const std::string& name) { return memory_ == MAP_FAILED ? nullptr : new (memory_) Form(name); }
+  void Destroy(Form* f) {
+    f->~Form();
+    ::mprotect(memory_, size_, PROT_NONE);
+  }
+
+ private:
+  static std::size_t Round(std::size_t n) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (n + page - 1) / page * page;
+  }
+  std::size_t size_;
+  void* memory_;
+};
+
+TEST_F(QtBackendTest, AFrameDestroyedWithAMenuUpdateOnItsWayIsNeverReadAgain) {
+  UnreadableOnceGone room;
+  Form* frame = room.Make("frmMain");
+  ASSERT_NE(frame, nullptr);
+  frame->IsMDIForm(true);
+  Menu& fileMenu = frame->AddMenu("mnuFile", "&File");
+  frame->AddMenu("mnuFileExit", "E&xit", &fileMenu);
+  Form doc("frmDoc");
+  doc.MDIParent(frame);
+  Menu& dataMenu = doc.AddMenu("mnuData", "&Data");
+  doc.AddMenu("mnuDataSort", "&Sort", &dataMenu);
+  frame->Show();
+  QtFormView& fv = QtBackend::Attach(*frame);
+  QPointer<QWidget> frameWindow = fv.Window();
+  doc.Show();
+  QtBackend::Attach(doc).Sync();
+  QCoreApplication::processEvents();
+  // Hiding the child queues the frame's menu update; the frame goes before it arrives.
+  doc.Hide();
+  room.Destroy(frame);
+  EXPECT_EQ(QtBackend::ViewOf(doc)->Model().MDIParent(), nullptr);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frameWindow.isNull()) << "the destroyed frame's window stayed";
+  doc.UnloadForm();
 }
 
 TEST_F(QtBackendTest, PictureBoxShowsItsSurfaceAndReportsMouseInScaleUnits) {
