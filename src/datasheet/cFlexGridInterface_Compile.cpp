@@ -275,12 +275,8 @@ void cFlexGridInterface::CompileRow(forms::Grid& fgData, int Row) {
   } else {
     cWSMRegimeAssignment regime;
     try {
-      regime.AxPpl(cell(colPPlunge));
-      regime.AxPaz(cell(colPAzimuth));
-      regime.AxBpl(cell(colBPlunge));
-      regime.AxBaz(cell(colBAzimuth));
-      regime.AxTpl(cell(colTPlunge));
-      regime.AxTaz(cell(colTAzimuth));
+      regime.Axes({cell(colPPlunge), cell(colPAzimuth), cell(colBPlunge), cell(colBAzimuth),
+                   cell(colTPlunge), cell(colTAzimuth)});
     } catch (const std::exception& e) {
       forms::SkipStepFailure(e);  // A compiled axis is always a number text or empty.
     }

@@ -166,12 +166,7 @@ DiederResult cProcessingDiederInterface::Compute(const DiederInput& in, const Di
     // Stress regime, R', SHmax and Shmin.
     try {
         cWSMRegimeAssignment regime;
-        regime.AxPpl(mOrvaneMain::SingleToDotString(out.Opls[1]));
-        regime.AxBpl(mOrvaneMain::SingleToDotString(out.Opls[2]));
-        regime.AxTpl(mOrvaneMain::SingleToDotString(out.Opls[3]));
-        regime.AxPaz(mOrvaneMain::SingleToDotString(out.Oazs[1]));
-        regime.AxBaz(mOrvaneMain::SingleToDotString(out.Oazs[2]));
-        regime.AxTaz(mOrvaneMain::SingleToDotString(out.Oazs[3]));
+        regime.Axes(out.Opls, out.Oazs, AxisNotation::DotDecimal);
         regime.R(mOrvaneMain::SingleToDotString(out.R));
         regime.useRvalue(false);
         regime.AssignRegimeFrohlich();

@@ -57,12 +57,7 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         Rdetermination(pl, az, counts, CountMin, CountMax, countAtS2, r);
         float rPrime = 0, shmax = 0;
         try {
-            regime.AxPpl(mOrvaneMain::SingleToDotString(pl[1]));
-            regime.AxBpl(mOrvaneMain::SingleToDotString(pl[2]));
-            regime.AxTpl(mOrvaneMain::SingleToDotString(pl[3]));
-            regime.AxPaz(mOrvaneMain::SingleToDotString(az[1]));
-            regime.AxBaz(mOrvaneMain::SingleToDotString(az[2]));
-            regime.AxTaz(mOrvaneMain::SingleToDotString(az[3]));
+            regime.Axes(pl, az, AxisNotation::DotDecimal);
             regime.R(mOrvaneMain::SingleToDotString(r));
             regime.AssignRegimeFrohlich();
             rPrime = mOrvaneMain::SingleFromString(regime.RegimeIndex());

@@ -74,15 +74,7 @@ void cProcessingMohrInterface::StressRatio(const std::string& value) {
   // Bad text keeps the ratio in force rather than failing out of the worksheet's handler.
   if (mOrvaneMain::IsNumericText(value)) sngStressRatio = mOrvaneMain::SingleFromString(value);
   cWSMRegimeAssignment regime;
-  const auto whole = [](float v) {
-    return std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(double(v), 0)));
-  };
-  regime.AxPpl(whole(sngAxisPlunge[1]));
-  regime.AxPaz(whole(sngAxisAzimuth[1]));
-  regime.AxBpl(whole(sngAxisPlunge[2]));
-  regime.AxBaz(whole(sngAxisAzimuth[2]));
-  regime.AxTpl(whole(sngAxisPlunge[3]));
-  regime.AxTaz(whole(sngAxisAzimuth[3]));
+  regime.Axes(sngAxisPlunge, sngAxisAzimuth, AxisNotation::WholeDegrees);
   regime.R(mOrvaneMain::SingleToDotString(sngStressRatio));
   regime.AssignRegimeFrohlich();
   int v = 0;

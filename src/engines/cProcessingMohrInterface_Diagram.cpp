@@ -145,17 +145,8 @@ void cProcessingMohrInterface::DrawDiagramBody() {
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
   const float x0 = sngXOrigin, y0 = sngYOrigin, L = sngAxisLength;
 
-  float s1 = Sigma1Mag, s2 = Sigma2Mag, s3 = Sigma3Mag;
-  if (Sigma3Mag < 0) {
-    s1 = Sigma1Mag - Sigma3Mag;
-    s2 = Sigma2Mag - Sigma3Mag;
-    s3 = 0;
-  }
-  const float d1 = s1 * 100.0f / Sigma1Mag, d2 = s2 * 100.0f / Sigma1Mag,
-              d3 = s3 * 100.0f / Sigma1Mag;
-  const float c13 = d3 + (d1 - d3) / 2.0f, c12 = d2 + (d1 - d2) / 2.0f,
-              c23 = d3 + (d2 - d3) / 2.0f;
-  const float r13 = d1 - c13, r12 = d1 - c12, r23 = d2 - c23;
+  const MohrResult& m = mResult;
+  const float d1 = m.DiagramStress[0];
 
   const auto label = [&](int v) {
     return mOrvaneMain::SingleToLocaleString(
@@ -212,66 +203,50 @@ void cProcessingMohrInterface::DrawDiagramBody() {
 
   // Circles.
   d.GraphicGroupOpening("Mohr-Circles");
-  for (float m : {d1, d2, d3}) d.GraphicDrawLine(XPlotM(m), y0, XPlotM(m), y0 - W / 100.0f);
+  for (float s : m.DiagramStress) d.GraphicDrawLine(XPlotM(s), y0, XPlotM(s), y0 - W / 100.0f);
   d.GraphicDrawWidth(0.75f);
   d.GraphicLineColor(0);
-  d.GraphicDrawArc(XPlotM(c13), y0, r13 * L / 100.0f, 270, 90, 1, false);
-  d.GraphicDrawArc(XPlotM(c12), y0, r12 * L / 100.0f, 270, 90, 1, false);
-  d.GraphicDrawArc(XPlotM(c23), y0, r23 * L / 100.0f, 270, 90, 1, false);
+  for (const MohrCircle& c : m.DiagramCircles)
+    d.GraphicDrawArc(XPlotM(c.Centre), y0, c.Radius * L / 100.0f, 270, 90, 1, false);
   d.GraphicGroupClosing();
 
   // Friction line and area of fault activation.
-  if (Sigma3Mag >= 0) {
-    const double phi = oFunctions.RAD(ShearIFA);
-    const float tanPhi = static_cast<float>(std::tan(phi));
+  if (m.ShowsActivation) {
     const float C = ShearCOH;
     d.GraphicGroupOpening("Initial-friction-line");
     d.GraphicLineColor(0);
     d.GraphicDrawWidth(0.75f);
-    d.GraphicDrawLine(x0, YPlotM(C), XPlotM(d1), YPlotM(C + d1 * tanPhi));
-    if (mohrTab && !AnyExport()) {
-      const float xs = c13 - 0.99f * r13 * static_cast<float>(std::sin(phi));
-      const float ys = 0.99f * r13 * static_cast<float>(std::cos(phi));
-      if (C + xs * tanPhi < ys) {
-        pic.FillStyle(vb::vbFSSolid);
-        pic.FillColor(MohrBackColor());
-        pic.FloodFill(static_cast<float>(mOrvaneMain::RoundHalfEven(XPlotM(xs), 0)),
-                      static_cast<float>(mOrvaneMain::RoundHalfEven(YPlotM(ys), 0)), 0);
-        pic.FillStyle(vb::vbFSTransparent);
-      }
+    d.GraphicDrawLine(x0, YPlotM(C), XPlotM(d1), YPlotM(m.EnvelopeEnd));
+    if (mohrTab && !AnyExport() && m.FillsActivation) {
+      pic.FillStyle(vb::vbFSSolid);
+      pic.FillColor(MohrBackColor());
+      pic.FloodFill(static_cast<float>(mOrvaneMain::RoundHalfEven(XPlotM(m.FillSeedN), 0)),
+                    static_cast<float>(mOrvaneMain::RoundHalfEven(YPlotM(m.FillSeedT), 0)), 0);
+      pic.FillStyle(vb::vbFSTransparent);
     }
     d.GraphicGroupClosing();
     d.GraphicGroupOpening("Area of fault activationn");
+    // The drawer takes slots 1 to 3 per circle and slots 1 and 2 of the crossings, in picture
+    // units.
     std::array<float, 4> delta{}, rMohr{}, cX{}, start{}, end{};
     std::array<std::array<float, 3>, 4> Xi{}, Yi{};
-    const float centres[] = {0, c13, c12, c23}, radii[] = {0, r13, r12, r23};
-    for (int k = 1; k <= 3; ++k) {
-      const auto s = static_cast<std::size_t>(k);
-      std::array<float, 3> X{}, Y{};
-      float D = 0;
-      oSub.IntersectingPoints(centres[k], 0, radii[k], tanPhi, C, D, X, Y);
-      delta[s] = D;
-      if (D > 0) {
-        for (int j = 1; j <= 2; ++j) {
-          Xi[s][static_cast<std::size_t>(j)] = XPlotM(X[static_cast<std::size_t>(j)]);
-          Yi[s][static_cast<std::size_t>(j)] = YPlotM(Y[static_cast<std::size_t>(j)]);
+    for (std::size_t s = 1; s <= 3; ++s) {
+      const MohrActivationArc& a = m.Activation[s - 1];
+      const MohrCircle& c = m.DiagramCircles[s - 1];
+      delta[s] = a.Crossing;
+      if (a.Crossing > 0) {
+        for (std::size_t j = 1; j <= 2; ++j) {
+          Xi[s][j] = XPlotM(a.N[j]);
+          Yi[s][j] = YPlotM(a.T[j]);
         }
-      } else {
-        X = {};
-        Y = {};
       }
-      rMohr[s] = radii[k] * L / 100.0f;
-      cX[s] = XPlotM(centres[k]);
-      start[s] = Y[1] != 0 ? 360.0f - oFunctions.DEG(std::atan((centres[k] - X[1]) / Y[1])) : 270.0f;
-      end[s] = Y[2] != 0 ? oFunctions.DEG(std::atan((X[2] - centres[k]) / Y[2])) : 90.0f;
+      rMohr[s] = c.Radius * L / 100.0f;
+      cX[s] = XPlotM(c.Centre);
+      start[s] = a.Start;
+      end[s] = a.End;
     }
-    const auto span1 = [](const std::array<float, 3>& a) {
-      return std::array<float, 3>{0, a[1], a[2]};
-    };
-    const auto xi1 = span1(Xi[1]), yi1 = span1(Yi[1]), xi2 = span1(Xi[2]), yi2 = span1(Yi[2]),
-               xi3 = span1(Xi[3]), yi3 = span1(Yi[3]);
-    d.DrawMohrActivationField(delta, xi1, yi1, xi2, yi2, xi3, yi3, rMohr, cX, YPlotM(0), start,
-                              end);
+    d.DrawMohrActivationField(delta, Xi[1], Yi[1], Xi[2], Yi[2], Xi[3], Yi[3], rMohr, cX,
+                              YPlotM(0), start, end);
     d.GraphicGroupClosing();
   }
 
@@ -279,25 +254,11 @@ void cProcessingMohrInterface::DrawDiagramBody() {
   if (L != 0 && DisplayMohrDomains) {
     d.GraphicGroupOpening("Mohr-domains");
     d.GraphicDrawStyle(1);
-    const float rho = (Sigma1Mag - Sigma3Mag) / 2.0f, D = d1 - d3;
-    const auto P = [&](float deg, float& px, float& py) {
-      const double t = oFunctions.RAD(deg);
-      px = Xplot(rho + Sigma3Mag - rho * static_cast<float>(std::sin(t)));
-      py = Yplot(rho * static_cast<float>(std::cos(t)));
-    };
-    float px = 0, py = 0;
-    d.GraphicDrawArc(Xplot(Sigma3Mag), y0, D / 10.0f * L / 100.0f, 5, 90, 1, false);
-    d.GraphicDrawArc(Xplot(Sigma1Mag), y0, D / 10.0f * L / 100.0f, 262, 355, 1, false);
-    P(65, px, py);
-    d.GraphicDrawArc(px, py, D / 20.0f * L / 100.0f, 387, 115.2f, 1, false);
-    P(70, px, py);
-    d.GraphicDrawArc(px, py, D / 20.0f * L / 100.0f, 102.6f, 198.9f, 1, false);
-    d.GraphicDrawArc(XPlotM(c13), y0, 0.9f * r13 * L / 100.0f, 290, 295, 1, false);
-    P(25, px, py);
-    d.GraphicDrawArc(px, py, D / 10.0f * L / 100.0f, 70.2f, 154.8f, 1, false);
-    P(35, px, py);
-    d.GraphicDrawArc(px, py, D / 10.0f * L / 100.0f, 142.2f, 228.6f, 1, false);
-    d.GraphicDrawArc(XPlotM(c13), y0, 0.8f * r13 * L / 100.0f, 325, 335, 1, false);
+    for (const MohrDomainArc& a : m.Domains) {
+      const float cx = a.CentreInDiagramUnits ? XPlotM(a.CentreN) : Xplot(a.CentreN);
+      const float cy = a.OnAxis ? y0 : Yplot(a.CentreT);
+      d.GraphicDrawArc(cx, cy, a.Radius * L / 100.0f, a.Start, a.End, 1, false);
+    }
     d.GraphicDrawStyle(0);
     d.GraphicGroupClosing();
   }

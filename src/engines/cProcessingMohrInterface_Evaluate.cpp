@@ -3,6 +3,7 @@
 #include "engines/cProcessingMohrInterface_Values.h"
 
 #include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 
 #include <cmath>
@@ -29,6 +30,75 @@ void MohrInput::TakeStresses(int n, const ShearDatumResult* run) {
   FractureType[d] = run->FractureType;
   MohrDistance[d] = run->MohrDistance;
 }
+
+namespace {
+
+// The diagram as drawn: stresses and circles in percent of sigma 1, the envelope with the area
+// of fault activation, and the Mohr domains.
+void EvaluateDiagram(const MohrInput& in, MohrResult& r) {
+  cOrvaneFunctions functions;
+  const float S1 = in.Sigma1Mag, S3 = in.Sigma3Mag;
+  float s1 = S1, s2 = in.Sigma2Mag, s3 = S3;
+  if (S3 < 0) {
+    s1 = S1 - S3;
+    s2 = in.Sigma2Mag - S3;
+    s3 = 0;
+  }
+  const float d1 = s1 * 100.0f / S1, d2 = s2 * 100.0f / S1, d3 = s3 * 100.0f / S1;
+  const float c13 = d3 + (d1 - d3) / 2.0f, c12 = d2 + (d1 - d2) / 2.0f,
+              c23 = d3 + (d2 - d3) / 2.0f;
+  const float r13 = d1 - c13, r12 = d1 - c12, r23 = d2 - c23;
+  r.DiagramStress = {d1, d2, d3};
+  r.DiagramCircles = {MohrCircle{c13, r13}, MohrCircle{c12, r12}, MohrCircle{c23, r23}};
+
+  r.ShowsActivation = S3 >= 0;
+  if (r.ShowsActivation) {
+    const double phi = functions.RAD(in.FrictionAngle);
+    const float tanPhi = static_cast<float>(std::tan(phi));
+    const float C = in.Cohesion;
+    r.EnvelopeEnd = C + d1 * tanPhi;
+    r.FillSeedN = c13 - 0.99f * r13 * static_cast<float>(std::sin(phi));
+    r.FillSeedT = 0.99f * r13 * static_cast<float>(std::cos(phi));
+    r.FillsActivation = C + r.FillSeedN * tanPhi < r.FillSeedT;
+    cOrvaneSub sub;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const MohrCircle& circle = r.DiagramCircles[k];
+      MohrActivationArc& a = r.Activation[k];
+      std::array<float, 3> X{}, Y{};
+      sub.IntersectingPoints(circle.Centre, 0, circle.Radius, tanPhi, C, a.Crossing, X, Y);
+      if (a.Crossing > 0) {
+        a.N = X;
+        a.T = Y;
+      } else {
+        X = {};
+        Y = {};
+      }
+      a.Start = Y[1] != 0 ? 360.0f - functions.DEG(std::atan((circle.Centre - X[1]) / Y[1]))
+                          : 270.0f;
+      a.End = Y[2] != 0 ? functions.DEG(std::atan((X[2] - circle.Centre) / Y[2])) : 90.0f;
+    }
+  }
+
+  const float rho = (S1 - S3) / 2.0f, D = d1 - d3;
+  const auto onCircle = [&](float deg, float radius, float start, float end) {
+    const double t = functions.RAD(deg);
+    return MohrDomainArc{rho + S3 - rho * static_cast<float>(std::sin(t)),
+                         rho * static_cast<float>(std::cos(t)), radius, start, end, false, false};
+  };
+  const auto onAxis = [](float N, float radius, float start, float end, bool diagramUnits) {
+    return MohrDomainArc{N, 0, radius, start, end, diagramUnits, true};
+  };
+  r.Domains = {onAxis(S3, D / 10.0f, 5, 90, false),
+               onAxis(S1, D / 10.0f, 262, 355, false),
+               onCircle(65, D / 20.0f, 387, 115.2f),
+               onCircle(70, D / 20.0f, 102.6f, 198.9f),
+               onAxis(c13, 0.9f * r13, 290, 295, true),
+               onCircle(25, D / 10.0f, 70.2f, 154.8f),
+               onCircle(35, D / 10.0f, 142.2f, 228.6f),
+               onAxis(c13, 0.8f * r13, 325, 335, true)};
+}
+
+}  // namespace
 
 namespace mMohr {
 
@@ -67,6 +137,7 @@ MohrResult Evaluate(const MohrInput& in) {
     }
     if (r.DilationValid) r.DilationTendency[k] = (s1 - in.Nmag[k]) / (s1 - s3);
   }
+  if (r.Drawable) EvaluateDiagram(in, r);
   return r;
 }
 

@@ -60,6 +60,26 @@ struct MohrPointReading {
   bool HasTsN = false, HasTdN = false;
 };
 
+// Where the failure envelope cuts one circle of the diagram (diagram units, see MohrResult).
+struct MohrActivationArc {
+  // The discriminant of the crossing: > 0 where the envelope cuts the circle twice.
+  float Crossing = 0;
+  // The two crossings (slots 1 and 2, lower normal stress first); 0 where the envelope does not
+  // cut the circle.
+  std::array<float, 3> N{}, T{};
+  // The arc of the circle above the envelope, in the drawer's degrees: from Start (270 without a
+  // first crossing) to End (90 without a second).
+  float Start = 0, End = 0;
+};
+
+// One arc of the Mohr domains, from Start to End degrees. Its centre's normal stress is in the
+// magnitudes' unit, or in diagram units where CentreInDiagramUnits; its shear stress (in the
+// magnitudes' unit) is 0 where OnAxis. The radius is in diagram units.
+struct MohrDomainArc {
+  float CentreN = 0, CentreT = 0, Radius = 0, Start = 0, End = 0;
+  bool CentreInDiagramUnits = false, OnAxis = false;
+};
+
 struct MohrResult {
   // sigma 1 not 0 and sigma 1 >= sigma 2 >= sigma 3: the circles are drawn.
   bool Drawable = false;
@@ -74,6 +94,23 @@ struct MohrResult {
   std::vector<float> SlipRatio, DilationTendency;
   std::vector<bool> SlipRatioValid;
   bool DilationValid = false;
+
+  // The diagram as drawn (set when Drawable), in diagram units: percent of sigma 1, with the
+  // three stresses moved up to put sigma 3 at 0 where it is negative.
+  // The stresses sigma 1, 2 and 3 (slots 0 to 2) and the three circles, in Circles' order.
+  std::array<float, 3> DiagramStress{};
+  std::array<MohrCircle, 3> DiagramCircles{};
+  // The envelope and the area of fault activation, drawn for sigma 3 >= 0 only: the envelope
+  // runs from (0, cohesion) to (sigma 1, EnvelopeEnd).
+  bool ShowsActivation = false;
+  float EnvelopeEnd = 0;
+  // A point just inside the outer circle where the envelope's normal through the centre meets it;
+  // the area is filled from it when it lies above the envelope (FillsActivation).
+  float FillSeedN = 0, FillSeedT = 0;
+  bool FillsActivation = false;
+  std::array<MohrActivationArc, 3> Activation{};
+  // The Mohr domains: eight arcs on and about the outer circle.
+  std::vector<MohrDomainArc> Domains;
 
   int Count() const { return SlipRatio.empty() ? 0 : static_cast<int>(SlipRatio.size()) - 1; }
 };

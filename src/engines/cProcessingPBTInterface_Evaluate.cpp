@@ -197,12 +197,7 @@ void StressRegime(PbtResult& r)
 {
     cWSMRegimeAssignment regime;
     try {
-        regime.AxPpl(mOrvaneMain::SingleToDotString(r.SigmaPl[1]));
-        regime.AxBpl(mOrvaneMain::SingleToDotString(r.SigmaPl[2]));
-        regime.AxTpl(mOrvaneMain::SingleToDotString(r.SigmaPl[3]));
-        regime.AxPaz(mOrvaneMain::SingleToDotString(r.SigmaAz[1]));
-        regime.AxBaz(mOrvaneMain::SingleToDotString(r.SigmaAz[2]));
-        regime.AxTaz(mOrvaneMain::SingleToDotString(r.SigmaAz[3]));
+        regime.Axes(r.SigmaPl, r.SigmaAz, AxisNotation::DotDecimal);
         if (r.RDetermined) regime.R(mOrvaneMain::SingleToDotString(r.R));
         regime.AssignRegimeFrohlich();
     } catch (const std::exception& e) {

@@ -26,8 +26,6 @@ bool WholeNumber(const std::string& text, int& value) {
   return true;
 }
 
-std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
-
 // Degrees from -180 to 180 between two directions, as an absolute value.
 float DirectionChange(float a, float b) {
   float d = std::fabs(a - b);
@@ -113,12 +111,7 @@ TensorRegime ClassifyTensor(const RotationTensor& t) {
   TensorRegime out;
   cWSMRegimeAssignment regime;
   regime.useRvalue(false);
-  regime.AxPpl(Number(t.Pl[1]));
-  regime.AxPaz(Number(t.Az[1]));
-  regime.AxBpl(Number(t.Pl[2]));
-  regime.AxBaz(Number(t.Az[2]));
-  regime.AxTpl(Number(t.Pl[3]));
-  regime.AxTaz(Number(t.Az[3]));
+  regime.Axes(t.Pl, t.Az, AxisNotation::LocaleDecimal);
   regime.R(t.R);
   regime.AssignRegimeFrohlich();
   out.HasSHmax = !regime.SHmax().empty();
@@ -141,12 +134,7 @@ void DatumRegime(RotationDatum& d, RotatedCells& cells) {
   }
   cWSMRegimeAssignment regime;
   regime.useRvalue(false);
-  regime.AxPpl(Number(d.Ppl));
-  regime.AxPaz(Number(d.Paz));
-  regime.AxBpl(Number(d.Bpl));
-  regime.AxBaz(Number(d.Baz));
-  regime.AxTpl(Number(d.Tpl));
-  regime.AxTaz(Number(d.Taz));
+  regime.Axes(d.Ppl, d.Paz, d.Bpl, d.Baz, d.Tpl, d.Taz, AxisNotation::LocaleDecimal);
   regime.R("0" + mOrvaneMain::DecimalSeparator + "5");
   regime.AssignRegimeFrohlich();
   cells.SHmax = regime.SHmax();

@@ -121,9 +121,6 @@ void cProcessingShearInterface::ProcessUncertainties() {
   intSHmaxSamples.assign(2402, 0);
   int m = 0, n = 0;
   float c = 0;
-  const auto whole = [](float v) {
-    return std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(v)));
-  };
   for (int i1 = 1; i1 <= 7; ++i1)
     for (int i2 = 1; i2 <= 7; ++i2)
       for (int i3 = 1; i3 <= 7; ++i3) {
@@ -146,12 +143,7 @@ void cProcessingShearInterface::ProcessUncertainties() {
           c = 1.5f;
         else if (p[3] > p[1] && p[3] > p[2])
           c = 2.5f;
-        regime.AxPpl(whole(p[1]));
-        regime.AxBpl(whole(p[2]));
-        regime.AxTpl(whole(p[3]));
-        regime.AxPaz(whole(a[1]));
-        regime.AxBaz(whole(a[2]));
-        regime.AxTaz(whole(a[3]));
+        regime.Axes(p, a, AxisNotation::WholeDegrees);
         for (int i4 = 1; i4 <= 7; ++i4) {
           ++n;
           const float rv = r[static_cast<std::size_t>(i4)];

@@ -74,13 +74,7 @@ void cProcessingShearInterface::AssignStressRegime() {
   cWSMRegimeAssignment regime;
   auto step = [](auto&& work) { forms::TryStep(work); };
   step([&] {
-    auto text = [](float v) { return mOrvaneMain::SingleToLocaleString(v); };
-    regime.AxPpl(text(SigmaPlunge[1]));
-    regime.AxBpl(text(SigmaPlunge[2]));
-    regime.AxTpl(text(SigmaPlunge[3]));
-    regime.AxPaz(text(SigmaAzimuth[1]));
-    regime.AxBaz(text(SigmaAzimuth[2]));
-    regime.AxTaz(text(SigmaAzimuth[3]));
+    regime.Axes(SigmaPlunge, SigmaAzimuth, AxisNotation::LocaleDecimal);
     regime.R(strStressParameter[9]);
   });
   step([&] { regime.AssignRegimeFrohlich(); });

@@ -57,9 +57,8 @@ void FillMagnitudesAndRegime(cOrvaneSub& sub, StressParameterArray& P, float phi
     sub.StdOrient(P[static_cast<std::size_t>(i)], pl[i], az);
   }
   cWSMRegimeAssignment regime;
-  regime.AxPpl(mOrvaneMain::SingleToLocaleString(pl[1]));
-  regime.AxBpl(mOrvaneMain::SingleToLocaleString(pl[2]));
-  regime.AxTpl(mOrvaneMain::SingleToLocaleString(pl[3]));
+  // R' needs the plunges alone: the azimuths stay 0, as a new assignment holds them.
+  regime.Axes(pl[1], 0.0f, pl[2], 0.0f, pl[3], 0.0f, AxisNotation::LocaleDecimal);
   regime.R(P[9]);
   regime.AssignRegimeFrohlich();
   P[11] = regime.RegimeIndex();

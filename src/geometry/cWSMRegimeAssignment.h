@@ -4,6 +4,19 @@
 
 #include <string>
 
+// How a caller writes axis numbers for the setters, which read texts: each notation rounds its
+// own way, so the same numbers may come out as other whole degrees under another notation.
+enum class AxisNotation {
+    WholeDegrees,   // rounded to whole degrees first, halves to even
+    DotDecimal,     // four decimals with "." (mOrvaneMain::SingleToDotString)
+    LocaleDecimal,  // seven digits with the locale's sign (mOrvaneMain::SingleToLocaleString)
+};
+
+// The six axis texts of P (Sigma 1), B (Sigma 2) and T (Sigma 3), plunge then azimuth.
+struct RegimeAxisTexts {
+    std::string Ppl, Paz, Bpl, Baz, Tpl, Taz;
+};
+
 // Stress regime of a set of P (Sigma 1), B (Sigma 2) and T (Sigma 3) axes:
 // regime code, regime index R', tensor type and the azimuths of SHmax and
 // Shmin. Set the six axes, R and useRvalue, call AssignRegimeFrohlich, then
@@ -19,6 +32,17 @@ public:
     void AxBaz(const std::string& text);
     void AxTpl(const std::string& text);
     void AxTaz(const std::string& text);
+    // The six axes through the setters, plunges P, B, T first, then the azimuths: a text that is
+    // no number throws there and leaves the axes after it as they were.
+    void Axes(const RegimeAxisTexts& axes);
+    // The same for numbers written in a notation.
+    void Axes(float Ppl, float Paz, float Bpl, float Baz, float Tpl, float Taz,
+              AxisNotation notation);
+    // Plunges and azimuths held in slots 1 to 3 (P, B, T) of two arrays.
+    template <class Angles>
+    void Axes(const Angles& plunge, const Angles& azimuth, AxisNotation notation) {
+        Axes(plunge[1], azimuth[1], plunge[2], azimuth[2], plunge[3], azimuth[3], notation);
+    }
     // A numeric text sets R, held to 0..1; any other text is ignored.
     void R(const std::string& text);
     void useRvalue(bool value);

@@ -29,6 +29,17 @@ std::string FixedIndex(const char* whole, const char* tenth) {
   return std::string(whole) + mOrvaneMain::DecimalSeparator + tenth;
 }
 
+// An axis number in a caller's notation.
+std::string AxisText(float value, AxisNotation notation) {
+  switch (notation) {
+    case AxisNotation::WholeDegrees:
+      return std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(double(value), 0)));
+    case AxisNotation::DotDecimal: return mOrvaneMain::SingleToDotString(value);
+    case AxisNotation::LocaleDecimal: break;
+  }
+  return mOrvaneMain::SingleToLocaleString(value);
+}
+
 // An angle brought to 0 or more by adding 180 once.
 int Above0(int angle) { return angle < 0 ? angle + 180 : angle; }
 
@@ -39,6 +50,21 @@ void cWSMRegimeAssignment::AxBpl(const std::string& text) { WholeNumberOf(text, 
 void cWSMRegimeAssignment::AxBaz(const std::string& text) { WholeNumberOf(text, mBaz); }
 void cWSMRegimeAssignment::AxTpl(const std::string& text) { WholeNumberOf(text, mTpl); }
 void cWSMRegimeAssignment::AxTaz(const std::string& text) { WholeNumberOf(text, mTaz); }
+
+void cWSMRegimeAssignment::Axes(const RegimeAxisTexts& axes) {
+  AxPpl(axes.Ppl);
+  AxBpl(axes.Bpl);
+  AxTpl(axes.Tpl);
+  AxPaz(axes.Paz);
+  AxBaz(axes.Baz);
+  AxTaz(axes.Taz);
+}
+
+void cWSMRegimeAssignment::Axes(float Ppl, float Paz, float Bpl, float Baz, float Tpl, float Taz,
+                                AxisNotation notation) {
+  Axes(RegimeAxisTexts{AxisText(Ppl, notation), AxisText(Paz, notation), AxisText(Bpl, notation),
+                       AxisText(Baz, notation), AxisText(Tpl, notation), AxisText(Taz, notation)});
+}
 
 void cWSMRegimeAssignment::AxPaz(const std::string& text) {
   // Read leniently as a leading number; a decimal comma is read as the decimal sign, so that the

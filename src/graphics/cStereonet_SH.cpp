@@ -141,12 +141,7 @@ void cStereonet::SHLateralProjection(float Pl1, float Az1, float Pl2, float Az2,
     mSub->RotateAxis(Pl2, Az2, LateralRotation2);
     mSub->RotateAxis(Pl3, Az3, LateralRotation2);
     cWSMRegimeAssignment regime;
-    regime.AxPpl(mOrvaneMain::SingleToLocaleString(Pl1));
-    regime.AxPaz(mOrvaneMain::SingleToLocaleString(Az1));
-    regime.AxBpl(mOrvaneMain::SingleToLocaleString(Pl2));
-    regime.AxBaz(mOrvaneMain::SingleToLocaleString(Az2));
-    regime.AxTpl(mOrvaneMain::SingleToLocaleString(Pl3));
-    regime.AxTaz(mOrvaneMain::SingleToLocaleString(Az3));
+    regime.Axes(Pl1, Az1, Pl2, Az2, Pl3, Az3, AxisNotation::LocaleDecimal);
     regime.R(strR);
     regime.AssignRegimeFrohlich();
     RSHmax = mOrvaneMain::SingleFromString(regime.SHmax());

@@ -3,6 +3,7 @@
 // engine on a worksheet keeps the same result as the pure functions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "MohrSheetSupport.h"
@@ -231,4 +232,125 @@ TEST(MohrValues, TheEngineOnAWorksheetGivesThePureResultUnderEitherDecimalSign) 
   EXPECT_EQ(inputs[0].Sigma2Mag, inputs[1].Sigma2Mag);
   EXPECT_EQ(results[0].SlipRatio, results[1].SlipRatio);
   EXPECT_EQ(results[0].Circles[1].Centre, results[1].Circles[1].Centre);
+}
+
+TEST(MohrValues, TheEnvelopeCutsTheCirclesWhereItsDistanceFromTheCentreAllows) {
+  // sigma 1 80, sigma 2 50, sigma 3 20 are 100, 62.5 and 25 % of sigma 1. The envelope
+  // T = C + N tan(phi) lies (C + c tan(phi)) cos(phi) from a centre c: it cuts a circle of radius
+  // r where that is less than r, half an angle acos(distance / r) either side of its normal,
+  // which leans phi from the vertical toward lower normal stress.
+  const double pi = std::acos(-1.0);
+  const struct {
+    float cohesion, friction;
+  } envelopes[] = {{0, 20}, {5, 20}, {10, 30}, {2, 45}};
+  for (const auto& e : envelopes) {
+    SCOPED_TRACE(e.friction);
+    MohrInput in;
+    in.Sigma1Mag = 80;
+    in.Sigma2Mag = 50;
+    in.Sigma3Mag = 20;
+    in.Cohesion = e.cohesion;
+    in.FrictionAngle = e.friction;
+    const MohrResult r = mMohr::Evaluate(in);
+    ASSERT_TRUE(r.Drawable);
+    ASSERT_TRUE(r.ShowsActivation);
+    EXPECT_FLOAT_EQ(r.DiagramStress[0], 100);
+    EXPECT_FLOAT_EQ(r.DiagramStress[1], 62.5f);
+    EXPECT_FLOAT_EQ(r.DiagramStress[2], 25);
+    const double phi = e.friction * pi / 180, t = std::tan(phi), C = e.cohesion;
+    EXPECT_NEAR(r.EnvelopeEnd, C + 100 * t, 1e-4);
+    const double centres[] = {62.5, 81.25, 43.75}, radii[] = {37.5, 18.75, 18.75};
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      const double c = centres[k], radius = radii[k];
+      EXPECT_FLOAT_EQ(r.DiagramCircles[k].Centre, static_cast<float>(c));
+      EXPECT_FLOAT_EQ(r.DiagramCircles[k].Radius, static_cast<float>(radius));
+      const MohrActivationArc& a = r.Activation[k];
+      const double distance = (C + c * t) * std::cos(phi);
+      // The discriminant of the crossing is 4 (1 + tan^2) (r^2 - distance^2).
+      const double scale = 4 * (1 + t * t) * radius * radius;
+      EXPECT_NEAR(a.Crossing, scale * (1 - distance * distance / (radius * radius)), 1e-5 * scale);
+      if (distance >= radius) {
+        EXPECT_LT(a.Crossing, 0);
+        EXPECT_EQ(a.N, (std::array<float, 3>{}));
+        EXPECT_EQ(a.T, (std::array<float, 3>{}));
+        EXPECT_EQ(a.Start, 270);
+        EXPECT_EQ(a.End, 90);
+        continue;
+      }
+      const double half = std::acos(distance / radius);
+      const double first = -phi - half, second = -phi + half;  // from the vertical
+      EXPECT_NEAR(a.N[1], c + radius * std::sin(first), 1e-3);
+      EXPECT_NEAR(a.T[1], radius * std::cos(first), 1e-3);
+      EXPECT_NEAR(a.N[2], c + radius * std::sin(second), 1e-3);
+      EXPECT_NEAR(a.T[2], radius * std::cos(second), 1e-3);
+      EXPECT_NEAR(a.Start, 360 + first * 180 / pi, 1e-3);
+      EXPECT_NEAR(a.End, second * 180 / pi, 1e-3);
+    }
+    // The fill starts just inside the outer circle on the envelope's normal, 0.99 of its radius
+    // from the centre: inside the area of activation when the envelope passes nearer.
+    EXPECT_NEAR(r.FillSeedN, 62.5 - 0.99 * 37.5 * std::sin(phi), 1e-4);
+    EXPECT_NEAR(r.FillSeedT, 0.99 * 37.5 * std::cos(phi), 1e-4);
+    EXPECT_EQ(r.FillsActivation, (C + 62.5 * t) * std::cos(phi) < 0.99 * 37.5);
+  }
+}
+
+TEST(MohrValues, ANegativeSigma3MovesTheDiagramUpAndHasNoActivationArea) {
+  MohrInput in;
+  in.Sigma1Mag = 80;
+  in.Sigma2Mag = 50;
+  in.Sigma3Mag = -20;
+  in.FrictionAngle = 30;
+  const MohrResult r = mMohr::Evaluate(in);
+  ASSERT_TRUE(r.Drawable);
+  EXPECT_FALSE(r.ShowsActivation);
+  // 100, 70 and 0 in percent of 80.
+  EXPECT_FLOAT_EQ(r.DiagramStress[0], 125);
+  EXPECT_FLOAT_EQ(r.DiagramStress[1], 87.5f);
+  EXPECT_FLOAT_EQ(r.DiagramStress[2], 0);
+  EXPECT_FLOAT_EQ(r.DiagramCircles[0].Centre, 62.5f);
+  EXPECT_FLOAT_EQ(r.DiagramCircles[0].Radius, 62.5f);
+  EXPECT_FLOAT_EQ(r.DiagramCircles[2].Centre, 43.75f);
+  EXPECT_FLOAT_EQ(r.DiagramCircles[2].Radius, 43.75f);
+}
+
+TEST(MohrValues, MohrDomainsLieOnAndAboutTheOuterCircle) {
+  MohrInput in;
+  in.Sigma1Mag = 90;
+  in.Sigma2Mag = 40;
+  in.Sigma3Mag = 30;
+  const MohrResult r = mMohr::Evaluate(in);
+  ASSERT_EQ(r.Domains.size(), 8u);
+  const double rho = 30, centre = 60, span = 100 - 100.0 * 30 / 90;  // sigma 1 - sigma 3 in %
+  const double pi = std::acos(-1.0);
+  // Four arcs are centred on the outer circle at 65, 70, 25 and 35 degrees from sigma 3.
+  const struct {
+    std::size_t arc;
+    double degrees, radius;
+  } onCircle[] = {{2, 65, span / 20}, {3, 70, span / 20}, {5, 25, span / 10}, {6, 35, span / 10}};
+  for (const auto& o : onCircle) {
+    const MohrDomainArc& a = r.Domains[o.arc];
+    SCOPED_TRACE(o.degrees);
+    EXPECT_FALSE(a.OnAxis);
+    EXPECT_FALSE(a.CentreInDiagramUnits);
+    EXPECT_NEAR(a.CentreN, centre - rho * std::sin(o.degrees * pi / 180), 1e-4);
+    EXPECT_NEAR(a.CentreT, rho * std::cos(o.degrees * pi / 180), 1e-4);
+    EXPECT_NEAR(a.Radius, o.radius, 1e-4);
+  }
+  // The others sit on the normal-stress axis: at sigma 3 and sigma 1, and twice at the outer
+  // circle's centre (in diagram units) at 0.9 and 0.8 of its radius.
+  const struct {
+    std::size_t arc;
+    double centre, radius;
+    bool diagramUnits;
+  } onAxis[] = {{0, 30, span / 10, false}, {1, 90, span / 10, false},
+                {4, 200.0 / 3, 0.9 * span / 2, true}, {7, 200.0 / 3, 0.8 * span / 2, true}};
+  for (const auto& o : onAxis) {
+    const MohrDomainArc& a = r.Domains[o.arc];
+    SCOPED_TRACE(o.arc);
+    EXPECT_TRUE(a.OnAxis);
+    EXPECT_EQ(a.CentreInDiagramUnits, o.diagramUnits);
+    EXPECT_NEAR(a.CentreN, o.centre, 1e-4);
+    EXPECT_NEAR(a.Radius, o.radius, 1e-4);
+  }
 }
