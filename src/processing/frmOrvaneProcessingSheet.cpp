@@ -72,7 +72,7 @@ void frmOrvaneProcessingSheet::Wire() {
   // touched after the call, which may close it.
   const auto forward = [this](const char* item, void (cProcessingDataSheet::*call)()) {
     Ctl<forms::Menu>(item).Click = [this, call] {
-      if (cProcessingDataSheet* owner = DataSheet()) (owner->*call)();
+      if (cProcessingDataSheet* owner = DataSheetLink()) (owner->*call)();
     };
   };
   forward("mnuFileNew", &cProcessingDataSheet::FileNew);
@@ -88,7 +88,7 @@ void frmOrvaneProcessingSheet::Wire() {
                            std::pair{"mnuWindowTileHorizontal", forms::vbTileHorizontal},
                            std::pair{"mnuWindowTileVertical", forms::vbTileVertical}})
     Ctl<forms::Menu>(item).Click = [this, how = how] {
-      if (cProcessingDataSheet* owner = DataSheet()) owner->WindowArrange(how);
+      if (cProcessingDataSheet* owner = DataSheetLink()) owner->WindowArrange(how);
     };
   Ctl<forms::Menu>("mnuWindowsAdjust").Click = [this] { mnuWindowsAdjust_Click(); };
   WireRecentFile(0);
@@ -102,6 +102,6 @@ frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {
-    if (cProcessingDataSheet* owner = DataSheet()) owner->RecentFileClick(index);
+    if (cProcessingDataSheet* owner = DataSheetLink()) owner->RecentFileClick(index);
   };
 }
