@@ -81,18 +81,18 @@ void cDataSheetProcessingState::AllowWarningMessages2(bool v) {
 // --- node properties ----------------------------------------------------------------------------
 void cDataSheetProcessingState::HandNodePropertiesToProcessingSheet() {
   frmOrvaneProcessingSheet& ps = *sheet_;
-  ps.NodePropertiesExist(nodePropertiesExist_);
+  ps.SubsetTree().NodePropertiesExist(nodePropertiesExist_);
   for (int i = 0; i < 100; ++i) {
-    ps.PrimaryNodeLabel(i, primaryLabel_[Index(i)]);
-    ps.PrimaryNodeColor(i, static_cast<Color>(primaryColor_[Index(i)]));
-    ps.PrimaryNodeChecked(i, primaryChecked_[Index(i)]);
-    ps.PrimaryNodeStored(i, primaryStored_[Index(i)]);
+    ps.SubsetTree().PrimaryNodeLabel(i, primaryLabel_[Index(i)]);
+    ps.SubsetTree().PrimaryNodeColor(i, static_cast<Color>(primaryColor_[Index(i)]));
+    ps.SubsetTree().PrimaryNodeChecked(i, primaryChecked_[Index(i)]);
+    ps.SubsetTree().PrimaryNodeStored(i, primaryStored_[Index(i)]);
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
-      ps.SecondaryNodeLabel(k, secondaryLabel_[Index(k)]);
-      ps.SecondaryNodeColor(k, static_cast<Color>(secondaryColor_[Index(k)]));
-      ps.SecondaryNodeChecked(k, secondaryChecked_[Index(k)]);
-      ps.SecondaryNodeStored(k, secondaryStored_[Index(k)]);
+      ps.SubsetTree().SecondaryNodeLabel(k, secondaryLabel_[Index(k)]);
+      ps.SubsetTree().SecondaryNodeColor(k, static_cast<Color>(secondaryColor_[Index(k)]));
+      ps.SubsetTree().SecondaryNodeChecked(k, secondaryChecked_[Index(k)]);
+      ps.SubsetTree().SecondaryNodeStored(k, secondaryStored_[Index(k)]);
     }
   }
   ps.FillTreeView();

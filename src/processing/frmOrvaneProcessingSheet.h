@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
@@ -22,38 +21,24 @@
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cSubsetIndexRules.h"
 
-// The headers of the parts the worksheet owns, one block each.
-// (data worksheet, saving and closing)
-#include "processing/cProcessingSheetLifecycle.h"
-
-// (results output and reports)
-#include "processing/cProcessingReports.h"
-#include "processing/cProcessingResultsOutput.h"
-
-// (grid editing and the index editor)
+// The parts the worksheet owns.
+#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingIndexCommands.h"
-
-// (tab driver and runs)
-#include "processing/cProcessingStressControls.h"
-#include "processing/cProcessingTabDriver.h"
-
-// (layout, graphic options and settings)
-#include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingMethodSettings.h"
-
-// (commands of the inversion tabs)
-#include "processing/cProcessingDiederCommands.h"
-#include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingStressSeparation.h"
-
-// (method tab controls and the pointer)
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingReports.h"
+#include "processing/cProcessingResultsOutput.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingSheetLifecycle.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingStressSeparation.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingTabControls.h"
+#include "processing/cProcessingTabDriver.h"
 
 class cProcessingShearInterface;
 class cStressTensorEditor;
@@ -117,26 +102,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
   void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
-  // The subset tree's node properties (sets 0 to 99, subsets 0 to 999; out of range throws).
-  const std::string& PrimaryNodeLabel(int i) const { return oSubsetTree.PrimaryNodeLabel(i); }
-  void PrimaryNodeLabel(int i, const std::string& v) { oSubsetTree.PrimaryNodeLabel(i, v); }
-  forms::Color PrimaryNodeColor(int i) const { return oSubsetTree.PrimaryNodeColor(i); }
-  void PrimaryNodeColor(int i, forms::Color v) { oSubsetTree.PrimaryNodeColor(i, v); }
-  bool PrimaryNodeChecked(int i) const { return oSubsetTree.PrimaryNodeChecked(i); }
-  void PrimaryNodeChecked(int i, bool v) { oSubsetTree.PrimaryNodeChecked(i, v); }
-  const std::string& SecondaryNodeLabel(int k) const { return oSubsetTree.SecondaryNodeLabel(k); }
-  void SecondaryNodeLabel(int k, const std::string& v) { oSubsetTree.SecondaryNodeLabel(k, v); }
-  forms::Color SecondaryNodeColor(int k) const { return oSubsetTree.SecondaryNodeColor(k); }
-  void SecondaryNodeColor(int k, forms::Color v) { oSubsetTree.SecondaryNodeColor(k, v); }
-  bool SecondaryNodeChecked(int k) const { return oSubsetTree.SecondaryNodeChecked(k); }
-  void SecondaryNodeChecked(int k, bool v) { oSubsetTree.SecondaryNodeChecked(k, v); }
-  // The node's selection is stored (read from the file or kept from an earlier tree): only then
-  // does the tree take it; a used subset without one opens ticked.
-  bool PrimaryNodeStored(int i) const { return oSubsetTree.PrimaryNodeStored(i); }
-  void PrimaryNodeStored(int i, bool v) { oSubsetTree.PrimaryNodeStored(i, v); }
-  bool SecondaryNodeStored(int k) const { return oSubsetTree.SecondaryNodeStored(k); }
-  void SecondaryNodeStored(int k, bool v) { oSubsetTree.SecondaryNodeStored(k, v); }
-  void NodePropertiesExist(bool v) { oSubsetTree.NodePropertiesExist(v); }
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
   bool UncertaintiesAfterOptim() const { return bUncertaintiesAfterOptim; }
   void ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }

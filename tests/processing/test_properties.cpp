@@ -43,11 +43,11 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
 TEST(ProcessingSheetProperties, IndexedArraysRejectIndexesOutOfRange) {
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
-  s.SecondaryNodeLabel(999, "last");
-  EXPECT_EQ(s.SecondaryNodeLabel(999), "last");
-  EXPECT_THROW(s.PrimaryNodeLabel(100, "x"), std::out_of_range);
-  EXPECT_THROW(s.PrimaryNodeLabel(100), std::out_of_range);
-  EXPECT_THROW(s.SecondaryNodeChecked(1000, true), std::out_of_range);
+  s.SubsetTree().SecondaryNodeLabel(999, "last");
+  EXPECT_EQ(s.SubsetTree().SecondaryNodeLabel(999), "last");
+  EXPECT_THROW(s.SubsetTree().PrimaryNodeLabel(100, "x"), std::out_of_range);
+  EXPECT_THROW(s.SubsetTree().PrimaryNodeLabel(100), std::out_of_range);
+  EXPECT_THROW(s.SubsetTree().SecondaryNodeChecked(1000, true), std::out_of_range);
   EXPECT_THROW(s.UseSlipSense(4, true), std::out_of_range);
   EXPECT_THROW(s.GraphicLongs(32, 0), std::out_of_range);
   EXPECT_THROW(s.SubsetColor(10, 0), std::out_of_range);

@@ -66,14 +66,14 @@ TEST_F(SubsetTree, BuildsSetsAndSubsetsFromTheWorkingIndexes) {
 }
 
 TEST_F(SubsetTree, StoredPropertiesGiveChecksLabelsAndColoursButRejectedStaysOff) {
-  fx.sheet.NodePropertiesExist(true);
-  fx.sheet.PrimaryNodeChecked(1, true);
-  fx.sheet.PrimaryNodeStored(1, true);
-  fx.sheet.PrimaryNodeLabel(1, "North");
-  fx.sheet.PrimaryNodeColor(1, 0xFF);
-  for (int k : {10, 12, 19}) fx.sheet.SecondaryNodeStored(k, true);
-  fx.sheet.SecondaryNodeChecked(12, true);
-  fx.sheet.SecondaryNodeChecked(19, true);
+  fx.sheet.SubsetTree().NodePropertiesExist(true);
+  fx.sheet.SubsetTree().PrimaryNodeChecked(1, true);
+  fx.sheet.SubsetTree().PrimaryNodeStored(1, true);
+  fx.sheet.SubsetTree().PrimaryNodeLabel(1, "North");
+  fx.sheet.SubsetTree().PrimaryNodeColor(1, 0xFF);
+  for (int k : {10, 12, 19}) fx.sheet.SubsetTree().SecondaryNodeStored(k, true);
+  fx.sheet.SubsetTree().SecondaryNodeChecked(12, true);
+  fx.sheet.SubsetTree().SecondaryNodeChecked(19, true);
   Build({"1,2", "1,9", "1,0"});
   EXPECT_EQ(Node("Set1").Tag(), "North");
   EXPECT_EQ(Node("Set1").ForeColor(), 0xFFu);
@@ -85,11 +85,11 @@ TEST_F(SubsetTree, StoredPropertiesGiveChecksLabelsAndColoursButRejectedStaysOff
 // A file that stores some node properties but none for a used set or subset: no stored
 // selection is not a stored "unchecked", so those nodes open ticked.
 TEST_F(SubsetTree, UsedNodesWithoutStoredSelectionOpenTicked) {
-  fx.sheet.NodePropertiesExist(true);
-  fx.sheet.PrimaryNodeChecked(1, true);
-  fx.sheet.PrimaryNodeStored(1, true);
-  fx.sheet.PrimaryNodeLabel(1, "Sample site");
-  fx.sheet.SecondaryNodeLabel(35, "labelled, selection not stored");
+  fx.sheet.SubsetTree().NodePropertiesExist(true);
+  fx.sheet.SubsetTree().PrimaryNodeChecked(1, true);
+  fx.sheet.SubsetTree().PrimaryNodeStored(1, true);
+  fx.sheet.SubsetTree().PrimaryNodeLabel(1, "Sample site");
+  fx.sheet.SubsetTree().SecondaryNodeLabel(35, "labelled, selection not stored");
   Build({"1,0", "1,0", "3,5", "1,9"});
   struct Case { const char* key; bool checked; };
   for (Case c : {Case{"Set1", true}, {"Subset1,0", true}, {"Set3", true}, {"Subset3,5", true},
@@ -98,7 +98,7 @@ TEST_F(SubsetTree, UsedNodesWithoutStoredSelectionOpenTicked) {
   }
   EXPECT_EQ(Node("Subset3,5").Tag(), "labelled, selection not stored");
   // A stored unticked set stays unticked.
-  fx.sheet.PrimaryNodeStored(3, true);
+  fx.sheet.SubsetTree().PrimaryNodeStored(3, true);
   fx.sheet.FillTreeView();
   EXPECT_FALSE(Node("Set3").Checked());
 }
