@@ -155,7 +155,11 @@ void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) {
     c.AllowWarningMessages = v;
     oProcessingDiederInterface->Context(c);
   }
-  if (oProcessingShearInterface) oProcessingShearInterface->AllowWarningMessages = v;
+  if (oProcessingShearInterface) {
+    EngineRunContext c = oProcessingShearInterface->Context();
+    c.AllowWarningMessages = v;
+    oProcessingShearInterface->Context(c);
+  }
 }
 
 void frmOrvaneProcessingSheet::DisplayTextSize(int code) {
