@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/EngineRunContext.h"
@@ -113,6 +114,13 @@ public:
                                float Min, float Max, float& CountInt, float& R);
     // The values of the last intake and of the last run.
     const DiederInput& Input() const { return mIn; }
+    // Takes an input value as the intake leaves one: the data, their weights and the weighting
+    // switch the counting goes by.
+    void Input(DiederInput in)
+    {
+        mIn = std::move(in);
+        ne = mIn.Count();
+    }
     const DiederResult& Result() const { return mOut; }
     // Keeps a result as the last run's and writes it, as a processing run leaves them: the
     // solution's slots, the regime's directions, the tab and the results column, which the
@@ -196,9 +204,8 @@ public:
     std::vector<int>& ActivationCode = mIn.ActivationCode;
     std::vector<float>& DataWeight = mIn.DataWeight;
 
-    // Weighting switch and stored weighting mode (0 w, 1 w squared, 2 ten to the w). With the
-    // switch off every counted datum weighs 1.
-    bool& bWeighting = mIn.Weighting;
+    // Stored weighting mode (0 w, 1 w squared, 2 ten to the w); the switch is the input's
+    // Weighting. With the switch off every counted datum weighs 1.
     int intWeightingMode = 0;
 
     // The counting grid in radians, nodes 1 to 384, filled once at creation.
@@ -361,6 +368,8 @@ public:
     int intSeparationStep = 0;
 
 private:
+    // The weighting switch of the input.
+    bool& bWeighting = mIn.Weighting;
     // An index of an indexed member, checked against its range (0 to last).
     static std::size_t Slot(int index, int last)
     {

@@ -67,18 +67,18 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
 
 void cProcessingRosesInterface::TerminateEPS(int Index) {
   cStereonet& d = *oRoseStereonet;
-  if (EPS) {
+  if (bEPS) {
     EPSText.at(Slot(Index)) = d.NetEpsString() + kCRLF + "grestore" + kCRLF + "showpage" + kCRLF + "%%EndDocument";
     d.EPS(false);
-  } else if (EPS2) {
+  } else if (bEPS2) {
     EPSText.at(Slot(Index)) = d.NetEpsString() + kCRLF + "showpage" + kCRLF + "%%EOF";
     d.EPS2(false);
-  } else if (DXF || DXF2) {
+  } else if (bDXF || bDXF2) {
     DXFText.at(Slot(Index)) =
         d.NetDXFString() + kCRLF + "  0" + kCRLF + "ENDSEC" + kCRLF + "  0" + kCRLF + "EOF";
-    if (DXF) d.DXF(false);
+    if (bDXF) d.DXF(false);
     else d.DXF2(false);
-  } else if (SVG) {
+  } else if (bSVG) {
     SVGText.at(Slot(Index)) = d.NetSVGString() + kCRLF + "  </g>" + kCRLF + "</svg>";
     d.SVG(false);
   }

@@ -37,7 +37,8 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
 
   // A datum is marked on the nets (NetHighlightData sets it; the worksheet clears it on a mouse-up).
-  bool DataHighlighted = false;
+  bool DataHighlighted() const { return bDataHighlighted; }
+  void DataHighlighted(bool v) { bDataHighlighted = v; }
   // The Index of the last ProcessRotation (0, 1, or 2 for a call that rotated nothing).
   int RotIndex = 0;
 
@@ -47,7 +48,16 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   int ReferencePlaneColor() const { return lngReferencePlaneColor; }
 
   // Vector-export switches of the next drawing.
-  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+  void EPS(bool v) { bEPS = v; }
+  void DXF(bool v) { bDXF = v; }
+  void EPS2(bool v) { bEPS2 = v; }
+  void DXF2(bool v) { bDXF2 = v; }
+  void SVG(bool v) { bSVG = v; }
+  bool EPS() const { return bEPS; }
+  bool DXF() const { return bDXF; }
+  bool EPS2() const { return bEPS2; }
+  bool DXF2() const { return bDXF2; }
+  bool SVG() const { return bSVG; }
   // The text of picture 0 to 3 made while a switch was on; another index throws
   // std::out_of_range. The second flavours have no texts of their own: always "".
   const std::string& EPSgraphic(int i) const { return EPSText.at(Slot(i)); }
@@ -123,6 +133,8 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   const NetGeometry& Geometry(int index) const { return mGeometry.at(Slot(index)); }
 
  private:
+  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  bool bDataHighlighted = false;
   cResultTexts mShown;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;

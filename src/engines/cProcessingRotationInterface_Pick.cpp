@@ -143,7 +143,7 @@ int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float 
 }
 
 void cProcessingRotationInterface::NetHighlightData(int index, int HighlightedDataRow) {
-  if (EPS || DXF || !fProcessingSheet) return;
+  if (bEPS || bDXF || !fProcessingSheet) return;
   forms::Grid* g = Grid();
   if (!g || HighlightedDataRow < 0 || HighlightedDataRow >= g->Rows()) return;
   const std::string& type = g->TextMatrix(HighlightedDataRow, 4);
@@ -151,7 +151,7 @@ void cProcessingRotationInterface::NetHighlightData(int index, int HighlightedDa
   const int datum = Data.DatumOfRow(HighlightedDataRow);
   if (datum <= 0 || datum > mInput.Count()) return;
   MarkDatum(index, datum);
-  DataHighlighted = true;
+  bDataHighlighted = true;
 }
 
 void cProcessingRotationInterface::MarkDatum(int index, int datum) {

@@ -131,19 +131,26 @@ class cProcessingShearInterface {
 
   // ---- Settings --------------------------------------------------------------------------------
   std::string FilePathName;       // data file being processed; the solution file lies beside it
-  bool TensorNoChange = false;    // the next SaveTensor appends nothing and clears it
+  // With it set, the next SaveTensor appends nothing and clears it.
+  void TensorNoChange(bool v) { bTensorNoChange = v; }
+  bool TensorNoChange() const { return bTensorNoChange; }
   bool Smoothing = true;
-  bool Symmetry = false;
+  // The tab's virtual symmetry: F averaged with the datum turned half a turn about the vertical.
+  void Symmetry(bool v) { bSymmetry = v; }
+  bool Symmetry() const { return bSymmetry; }
   int OptimFunction = 0;          // 1 to 13
   float FctExp = 0;               // exponent e of the functions
   float FctMax = 0;               // maximum M of the functions
   int FctVariabilityPercent = 0;
-  bool UncertaintiesAfterOptim = true;
+  // The uncertainties are computed after each stability check of an optimisation.
+  void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
   float ShearIFA = 0;             // initial friction angle (degrees)
   float ShearCOH = 0;             // cohesion
   float shearFctMax = 0;
   bool ShearHistoFunction = false;
-  std::string IndexRejectedData;
+  // The minor index a rejected datum takes ("0" to "9").
+  void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
+  const std::string& IndexRejectedData() const { return strIndexRejectedData; }
   bool bMsg_DataSeparation = true;
   bool bWeighting = false;
   int WeightingMode = 0;  // as stored by Weighting (2 once focal mechanisms are present)
@@ -177,14 +184,12 @@ class cProcessingShearInterface {
   // ---- Display and processing settings pushed in by the worksheet ------------------------------
   // Plain stored values; the drawings of the result net, the curves and the Frohlich triangle
   // read them.
-  std::string GraphicFileName;
   const bool& NetRoseBG = mSettings.Rose.NetRoseBG;
   const forms::Color& NetRoseColor = mSettings.Rose.NetRoseColor;
   const bool& NetGrid = mSettings.Net.NetGrid;
   const forms::Color& NetGridColor = mSettings.Net.NetGridColor;
-  int AutoRefreshLimit = 0;
-  bool AllowWarningMessages = false;
-  bool DesactivateShearProcessPlot = false;
+  // Set while a pending update runs before a separation step: the data intake draws nothing.
+  void DesactivateShearProcessPlot(bool v) { bDesactivateShearProcessPlot = v; }
   const bool& Hemisphere = mSettings.Net.Hemisphere;
   const bool& PROJECTION = mSettings.Net.PROJECTION;
   int ModelledShearColor = 0;
@@ -240,7 +245,17 @@ class cProcessingShearInterface {
   const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
   const bool& DisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
   const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
-  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+  // The vector export switches: the next drawings record their texts in that format.
+  void EPS(bool v) { bEPS = v; }
+  void DXF(bool v) { bDXF = v; }
+  void EPS2(bool v) { bEPS2 = v; }
+  void DXF2(bool v) { bDXF2 = v; }
+  void SVG(bool v) { bSVG = v; }
+  bool EPS() const { return bEPS; }
+  bool DXF() const { return bDXF; }
+  bool EPS2() const { return bEPS2; }
+  bool DXF2() const { return bDXF2; }
+  bool SVG() const { return bSVG; }
 
   // Weighting mode (0 factor, 1 factor squared, 2 ten to the factor) and switch; computes the
   // weight of every datum taken in. A focal mechanism among the data forces mode 2.
@@ -517,9 +532,14 @@ class cProcessingShearInterface {
   // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
   // The result net with its insert, legends, tendency scale and misfit histogram.
   void ShearDrawPlot();
-  // The uncertainty layers over the result net, the SH arrows and the Frohlich triangle; closes
-  // the exported texts of the net and the insert.
+  // The uncertainty layers over the result net (only while the uncertainties are current), the
+  // SH arrows and the Frohlich triangle; closes the exported texts of the net and the insert.
   void ShearPlotUncertainties();
+  // Whether the uncertainties were computed for the tensor shown: set by ProcessUncertainties,
+  // cleared with the result labels and by ClearUncertainties, which the worksheet calls where it
+  // empties the deviation labels (a new optimisation, a separation step, a changed tensor).
+  bool UncertaintiesCurrent() const { return mUncertaintiesCurrent; }
+  void ClearUncertainties() { mUncertaintiesCurrent = false; }
   // Marks the datum of a grid row on the result net (temporary layer) and asks for its Mohr point.
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
   // Orientation of the line under a point of the result net.
@@ -590,6 +610,17 @@ class cProcessingShearInterface {
   bool bFaultsAsMJoint = false;
   ShearResult mRun, mApplied;
   bool mLastApplied = false;
+  bool mUncertaintiesCurrent = false;
+  bool bTensorNoChange = false;
+  bool bSymmetry = false;
+  bool bUncertaintiesAfterOptim = true;
+  std::string strIndexRejectedData;
+  bool bDesactivateShearProcessPlot = false;
+  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  // The run context's members the engine reads (Context hands them over).
+  std::string GraphicFileName;
+  int AutoRefreshLimit = 0;
+  bool AllowWarningMessages = false;
   float mSeparationStepFactor = 0, mSeparationThreshold = 0;
   int mNonCompatibleCount = 0;
 

@@ -94,7 +94,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       Tsmax = t.Tsmax;
       float F = EvaluateTrialDatum(i, c, PoleVector[d], SlipVector[d], t.S1, t.S2, t.S3, t.S2mag,
                                    t.S3mag, 1);
-      if (Symmetry) {
+      if (bSymmetry) {
         // The turned datum works on copies; its fracture type and failure point are not kept.
         const int type = FractureTypeCode[d];
         const float failN = FailureNmag[d], failT = FailureTmag[d];

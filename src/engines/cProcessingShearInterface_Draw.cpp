@@ -92,7 +92,7 @@ int cProcessingShearInterface::DatumDrawColour(int i) {
 
 void cProcessingShearInterface::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
   ::Picture& pic = pctNet.Surface();
-  if (!(EPS || EPS2 || DXF || DXF2 || SVG)) {
+  if (!(bEPS || bEPS2 || bDXF || bDXF2 || bSVG)) {
     pic.AutoRedraw(true);
     pctNet.BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
@@ -148,11 +148,11 @@ void cProcessingShearInterface::ShearDrawPlot() {
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   for (cStereonet* d : {&net, &ins}) {
-    d->EPS(EPS);
-    d->DXF(DXF);
-    d->EPS2(EPS2);
-    d->DXF2(DXF2);
-    d->SVG(SVG);
+    d->EPS(bEPS);
+    d->DXF(bDXF);
+    d->EPS2(bEPS2);
+    d->DXF2(bDXF2);
+    d->SVG(bSVG);
   }
   ins.Insert(true);
   net.FilePathName(FilePathName);
@@ -430,7 +430,7 @@ void cProcessingShearInterface::ShearDrawPlot() {
                         "n/nt: " + Caption(Sheet, "lblShearDataAfterSeparationValue") + "/" +
                             Caption(Sheet, "txtShear", 0),
                         H / 40.0f, 0, 20);
-    if (Symmetry) net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
+    if (bSymmetry) net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();
   }
   progress(90);
@@ -495,7 +495,7 @@ void cProcessingShearInterface::NetHighlightData(forms::PictureBox& pctNet, int 
   pctNet.AutoRedraw(false);
   cStereonet& net = NetStereonet();
   net.SymbolSize(net.NetRadius() / 30.0f);
-  if (EPS || DXF || a < 1 || a > ne) return;
+  if (bEPS || bDXF || a < 1 || a > ne) return;
   const auto k = static_cast<std::size_t>(a);
   const std::string& code = SenseCode[k];
   for (const char* skip : {"BJ", "FJ", "XJ", "XA", "FA", "IA", "BA", "MA", "CD", ""})

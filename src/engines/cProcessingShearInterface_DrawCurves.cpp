@@ -66,7 +66,7 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
   ::Picture& pic = pct->Surface();
   d.TransferPicture(&pic);
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
-  const bool vector = EPS || EPS2 || DXF || DXF2 || SVG;
+  const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
 
   pct->BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
   d.DisplayTextSize(DisplayTextSize);
@@ -81,11 +81,11 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
     pic.AutoRedraw(true);
     pic.FontName("Verdana");
   }
-  d.EPS(EPS);
-  d.EPS2(EPS2);
-  d.DXF(DXF);
-  d.DXF2(DXF2);
-  d.SVG(SVG);
+  d.EPS(bEPS);
+  d.EPS2(bEPS2);
+  d.DXF(bDXF);
+  d.DXF2(bDXF2);
+  d.SVG(bSVG);
   d.FilePathName(FilePathName);
   d.GraphicFileName(GraphicFileName);
 
@@ -100,19 +100,19 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
       d.GraphicComment("Regression diagram");
     }
     const std::string nl = "\r\n";
-    if (EPS) {
+    if (bEPS) {
       strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
-    } else if (EPS2) {
+    } else if (bEPS2) {
       strEPSgraphic[slot] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
-    } else if (DXF || DXF2) {
+    } else if (bDXF || bDXF2) {
       strDXFgraphic[slot] =
           d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
       d.DXF(false);
       d.DXF2(false);
-    } else if (SVG) {
+    } else if (bSVG) {
       strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
       d.SVG(false);
     }
@@ -198,7 +198,7 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
     return;
   }
   const bool rotation = intRotObject <= 3;
-  std::string xTitle = rotation ? (SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
+  std::string xTitle = rotation ? (bSVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
                        : intRotObject == 4 ? "R (S2-S3)/(S1-S3)"
                                            : "R' value";
   float titleX = optimTab ? 0.18f * W : 0.32f * W;
@@ -262,14 +262,14 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
     if (bOptimCheck) {
       dx = 0.15f * W;
       if (rotation)
-        description = "Var.: " + A + "%  Rot: " + X + (SVG ? "deg. -" : "° -") +
+        description = "Var.: " + A + "%  Rot: " + X + (bSVG ? "deg. -" : "° -") +
                       Rounded(sngAntiClockRotUncertainty, 1) + "/+" +
                       Rounded(sngClockRotUncertainty, 1);
       else
         description = "Var.: " + A + "%  R': " + X + " -" + Rounded(sngAntiClockRotUncertainty, 2) +
                       "/+" + Rounded(sngClockRotUncertainty, 2);
     } else if (rotation) {
-      description = F + M + Y + " for " + S + X + (SVG ? "deg. rotation" : "° rotation");
+      description = F + M + Y + " for " + S + X + (bSVG ? "deg. rotation" : "° rotation");
     } else {
       description = F + M + Y + (intRotObject == 4 ? " for R: " : " for R': ") + S + X;
     }

@@ -201,6 +201,7 @@ void cProcessingShearInterface::ProcessUncertainties() {
   if (sngSHmaxMean < 0) sngSHmaxMean += 180;
   mRun.SHmaxDeviation = sngSHmaxSD;
   SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, Plain(mRun.SHmaxDeviation));
+  mUncertaintiesCurrent = true;
 
   // R' deviation over all seven samples.
   float rMean = 0, dR = 0;
@@ -241,6 +242,9 @@ void cProcessingShearInterface::ProcessUncertainties() {
     const float dk = Round(oSub.AngleOrientationData("A", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
                                                      "A", opl, oaz), 1);
     const int row = static_cast<int>(k);
+    // The table names each axis as its box shows it. The box is the user's: a typed orientation
+    // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
+    // from the tensor's own text, and the table shows what the box holds.
     SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row - 2, Text(Sheet, "txtShearSigmaOrient", row));
     SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row - 1,
                oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
@@ -250,6 +254,7 @@ void cProcessingShearInterface::ProcessUncertainties() {
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 15 + row))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
+  // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
   SetCaption(mShown, Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = LastRun();
@@ -278,9 +283,11 @@ void cProcessingShearInterface::ShearPlotUncertainties() {
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   const int colour = DefaultColor ? GraphicLongs(13) : 0;
-  const bool vector = EPS || EPS2 || DXF || DXF2 || SVG;
-  if (!Text(Sheet, "lblShearSHmaxValue", 1).empty() && !sngUncAxisPlunge.empty()) {
+  const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
+  if (mUncertaintiesCurrent && !sngUncAxisPlunge.empty()) {
     if (pct) pct->AutoRedraw(true);
+    // The R' of the insert's rose and error arcs is the box's, as the result net's drawing takes
+    // it: a value typed and not yet applied with Enter is not the tensor's R' yet.
     const float rPrime = mOrvaneMain::SingleFromString(Text(Sheet, "txtShearRPrimeValue"));
     std::vector<forms::ProgressBar*> bars;
     for (int b = 6; b <= 8; ++b)
@@ -385,26 +392,26 @@ void cProcessingShearInterface::ShearPlotUncertainties() {
 void cProcessingShearInterface::CloseResultTexts() {
   cStereonet* drawers[] = {&NetStereonet(), &InsertStereonet()};
   const std::string nl = "\r\n";
-  if (EPS) {
+  if (bEPS) {
     for (std::size_t e = 0; e <= 1; ++e)
       strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
     for (cStereonet* d : drawers) d->EPS(false);
-  } else if (EPS2) {
+  } else if (bEPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
       strEPSgraphic[e] = drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
-  } else if (DXF || DXF2) {
+  } else if (bDXF || bDXF2) {
     for (std::size_t e = 0; e <= 1; ++e)
       strDXFgraphic[e] =
           drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     for (cStereonet* d : drawers) {
-      if (DXF)
+      if (bDXF)
         d->DXF(false);
       else
         d->DXF2(false);
     }
-  } else if (SVG) {
+  } else if (bSVG) {
     for (std::size_t e = 0; e <= 1; ++e)
       strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
     for (cStereonet* d : drawers) d->SVG(false);

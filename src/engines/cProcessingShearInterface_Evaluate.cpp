@@ -70,7 +70,7 @@ ShearOptions cProcessingShearInterface::Options() const {
   o.FaultsAsMJoint = bFaultsAsMJoint;
   o.Weighting = bWeighting;
   o.Smoothing = Smoothing;
-  o.Symmetry = Symmetry;
+  o.Symmetry = bSymmetry;
   o.UseSlipSense = bUseSlipSense;
   o.FrictionAngle = ShearIFA;
   o.Cohesion = ShearCOH;

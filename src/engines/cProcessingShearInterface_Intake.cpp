@@ -361,7 +361,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
       pointer(forms::vbDefault);
     } else if (flags && flags->bUpdate) {
       ProcessShear();
-      if (!DesactivateShearProcessPlot) {
+      if (!bDesactivateShearProcessPlot) {
         ShearDrawPlot();
         DrawFrohlich();
       }

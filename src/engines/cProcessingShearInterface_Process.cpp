@@ -101,7 +101,7 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
     SkipNextStabilityRefresh = false;
     return;
   }
-  if (EPS || EPS2 || DXF || DXF2 || SVG) return;
+  if (bEPS || bEPS2 || bDXF || bDXF2 || bSVG) return;
   for (const char* name : {"pctRegression", "pctRegressionCurve"})
     for (int i = 0; i <= 3; ++i)
       if (auto* p = Reach<forms::PictureBox>(Sheet, name, i)) {

@@ -197,6 +197,7 @@ void cProcessingShearInterface::ClearResultLabels() {
   for (int i : {61, 58, 63, 59, 60, 26}) caption("lblShear", i, "");
   caption("lblShearSHmaxValue", 0, "");
   caption("lblShearSHmaxValue", 1, "");
+  mUncertaintiesCurrent = false;
   caption("lblShearWSMRegimeValue", -1, "");
   mShown.ToolTip("lblShear", 15, "");
   if (auto* l = Reach<forms::Label>(sheet, "lblShear", 15)) l->ToolTipText("");

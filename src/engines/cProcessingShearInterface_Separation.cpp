@@ -112,7 +112,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   mSeparationThreshold = SeparationThresholdOf(stats, mSeparationStepFactor);
   Caption(sheet, "lblFunctionTreshold", -1, mOrvaneMain::SingleToLocaleString(mSeparationThreshold));
   bool warningAllowed = true;
-  const std::string rejected = IndexRejectedData;
+  const std::string rejected = strIndexRejectedData;
   if (bSeparate)
     step([&] {
       if (auto* tree = Reach<forms::TreeView>(sheet, "tvwSubsetManager"))

@@ -10,8 +10,8 @@ bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::
 
 bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::string& label,
                                            const std::string& comment) {
-  if (TensorNoChange) {
-    TensorNoChange = false;
+  if (bTensorNoChange) {
+    bTensorNoChange = false;
     return true;
   }
   const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFunction, label);

@@ -140,7 +140,7 @@ void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
   }
 
   // 8. The curve with its range, unless the tab's export draws only the main graphic.
-  if (ShownTab(Sheet) == 6 && (EPS || DXF) && !bAll) return;
+  if (ShownTab(Sheet) == 6 && (bEPS || bDXF) && !bAll) return;
   if (nn >= 6 && bFinalSearchPass && bLastPrecisionLevel && CurveDisplay != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
       CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
@@ -178,7 +178,7 @@ void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
   };
   // A step that fails is skipped; the buttons still tell whether the uncertainties are current.
   auto step = [](auto&& work) { forms::TryStep(work); };
-  if (UncertaintiesAfterOptim) {
+  if (bUncertaintiesAfterOptim) {
     step([&] { ProcessUncertainties(); });
     buttons(false);
   } else {

@@ -174,7 +174,7 @@ bool cProcessingShearInterface::TrialValue(DirectionCosines& S1, DirectionCosine
   for (const TrialDatum& d : TrialData) {
     if (!TrialEvaluated(d, searchmode)) continue;
     const float Fd = evaluate(d, d.pole, d.slip);
-    if (Symmetry) {
+    if (bSymmetry) {
       // The datum turned half a turn about the vertical.
       turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
       const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
@@ -212,7 +212,7 @@ void cProcessingShearInterface::FinishTrials(const DirectionCosines& S1,
     const size_t k = static_cast<size_t>(d.index);
     EvaluateTrialDatum(d.index, d.code, PoleVector[k], SlipVector[k], a, b, c, S2mag, S3mag,
                        searchmode);
-    if (Symmetry) {
+    if (bSymmetry) {
       DirectionCosines pole = PoleVector[k], slip = SlipVector[k];
       for (int comp = 1; comp <= 2; ++comp) {
         pole[comp] = -pole[comp];

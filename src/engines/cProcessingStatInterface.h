@@ -61,7 +61,16 @@ class cProcessingStatInterface : public cTabEngineSettings {
   float NucleusAz(int k, int p) const { return sngNucleusAz.at(Pane(p)).at(static_cast<std::size_t>(k)); }
 
   // Vector-export switches of the next drawing.
-  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
+  void EPS(bool v) { bEPS = v; }
+  void DXF(bool v) { bDXF = v; }
+  void EPS2(bool v) { bEPS2 = v; }
+  void DXF2(bool v) { bDXF2 = v; }
+  void SVG(bool v) { bSVG = v; }
+  bool EPS() const { return bEPS; }
+  bool DXF() const { return bDXF; }
+  bool EPS2() const { return bEPS2; }
+  bool DXF2() const { return bDXF2; }
+  bool SVG() const { return bSVG; }
   // The text of pane 0 or 1 made while a switch was on; another index throws std::out_of_range.
   // The second flavours have no texts of their own: always "".
   const std::string& EPSgraphic(int i) const { return strEPSGraphic.at(Pane(i)); }
@@ -112,6 +121,7 @@ class cProcessingStatInterface : public cTabEngineSettings {
   cStereonet& StatNet(int i) const { return *oStatNet.at(Pane(i)); }
 
  private:
+  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
   static std::size_t Pane(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   bool LineamentMode() const;

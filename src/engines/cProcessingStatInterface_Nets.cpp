@@ -14,11 +14,11 @@
 #include "platform/forms/PictureBox.h"
 
 void cProcessingStatInterface::HandSwitches(cStereonet& d) {
-  d.EPS(EPS);
-  d.DXF(DXF);
-  d.EPS2(EPS2);
-  d.DXF2(DXF2);
-  d.SVG(SVG);
+  d.EPS(bEPS);
+  d.DXF(bDXF);
+  d.EPS2(bEPS2);
+  d.DXF2(bDXF2);
+  d.SVG(bSVG);
   d.FilePathName(mContext.FilePathName);
   d.GraphicFileName(mContext.GraphicFileName);
 }
@@ -27,7 +27,7 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
   cStereonet& d = StatNet(pane);
   ::Picture& pic = picture.Surface();
   d.TransferPicture(&pic);
-  if (!(EPS || DXF || EPS2 || DXF2 || SVG)) {
+  if (!(bEPS || bDXF || bEPS2 || bDXF2 || bSVG)) {
     pic.AutoRedraw(true);
     pic.Cls();
   }
@@ -65,18 +65,18 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
 void cProcessingStatInterface::CloseVectorText(int pane, cStereonet& d, bool separation) {
   const auto p = Pane(pane);
   const std::string br = "\r\n";
-  if (EPS || (separation && EPS2)) {
+  if (bEPS || (separation && bEPS2)) {
     strEPSGraphic.at(p) = d.NetEpsString() + br + "grestore" + br + "showpage" + br + "%%EndDocument";
-    if (EPS) d.EPS(false);
+    if (bEPS) d.EPS(false);
     else d.EPS2(false);
-  } else if (EPS2) {
+  } else if (bEPS2) {
     strEPSGraphic.at(p) = d.NetEpsString() + br + "showpage" + br + "%%EOF";
     d.EPS2(false);
-  } else if (DXF || DXF2) {
+  } else if (bDXF || bDXF2) {
     strDXFGraphic.at(p) = d.NetDXFString() + br + "  0" + br + "ENDSEC" + br + "  0" + br + "EOF";
-    if (DXF) d.DXF(false);
+    if (bDXF) d.DXF(false);
     else d.DXF2(false);
-  } else if (SVG) {
+  } else if (bSVG) {
     strSVGGraphic.at(p) = d.NetSVGString() + br + "  </g>" + br + "</svg>";
     d.SVG(false);
   }
@@ -122,7 +122,7 @@ void cProcessingStatInterface::DrawLimitingCone(int Index, const std::string& Pl
 }
 
 void cProcessingStatInterface::NetHighlightData(int Index, forms::PictureBox& picture, int HighlightedDataRow) {
-  if (EPS || DXF || EPS2 || DXF2 || SVG) return;
+  if (bEPS || bDXF || bEPS2 || bDXF2 || bSVG) return;
   const bool planes = Index == 0;
   const StatList& list = planes ? mData.Planes : mData.Lines;
   const int i = list.Rows.DatumOfRow(HighlightedDataRow);

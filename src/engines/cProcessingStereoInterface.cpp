@@ -73,20 +73,20 @@ void cProcessingStereoInterface::FormResize() {
 void cProcessingStereoInterface::CloseVectorText(int index) {
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
   const std::size_t i = Slot(index);
-  if (EPS || EPS2) {
+  if (bEPS || bEPS2) {
     // The net ends the second flavour as a page of its own; the legend and the triangle end both
     // flavours alike.
-    if (index == 0 && !EPS)
+    if (index == 0 && !bEPS)
       EPSText[i] = d.NetEpsString() + kCRLF + "showpage" + kCRLF + "%%EOF";
     else
       EPSText[i] = d.NetEpsString() + kCRLF + "grestore" + kCRLF + "showpage" + kCRLF + "%%EndDocument";
-    if (EPS) d.EPS(false);
+    if (bEPS) d.EPS(false);
     else d.EPS2(false);
-  } else if (DXF || DXF2) {
+  } else if (bDXF || bDXF2) {
     DXFText[i] = d.NetDXFString() + kCRLF + "  0" + kCRLF + "ENDSEC" + kCRLF + "  0" + kCRLF + "EOF";
-    if (DXF) d.DXF(false);
+    if (bDXF) d.DXF(false);
     else d.DXF2(false);
-  } else if (SVG) {
+  } else if (bSVG) {
     SVGText[i] = d.TakeNetSVGString();
     SVGText[i] += kCRLF;
     SVGText[i] += "  </g>";
@@ -101,11 +101,11 @@ void cProcessingStereoInterface::EmptyFigure(int index) {
   forms::PictureBox* picture = Picture(index);
   if (!picture) return;
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
-  d.EPS(EPS);
-  d.DXF(DXF);
-  d.EPS2(EPS2);
-  d.DXF2(DXF2);
-  d.SVG(SVG);
+  d.EPS(bEPS);
+  d.DXF(bDXF);
+  d.EPS2(bEPS2);
+  d.DXF2(bDXF2);
+  d.SVG(bSVG);
   d.FilePathName(mContext.FilePathName);
   d.GraphicFileName(mContext.GraphicFileName);
   d.TransferPicture(&picture->Surface());

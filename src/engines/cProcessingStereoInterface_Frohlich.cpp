@@ -43,7 +43,7 @@ void cProcessingStereoInterface::DrawFrohlich() {
   d.NetCx(t.Cx);
   d.NetCy(t.Cy);
   d.FrohlichGeometry(t.Cx, t.Cy, t.Height);
-  const float f = DXF ? 1.5f : 0.5f;
+  const float f = bDXF ? 1.5f : 0.5f;
   const int back = static_cast<int>(mSettings.Net.FrohlichBackColor);
   d.GraphicFillColor(back);
   d.GraphicDrawPolyLine(t.VertexX, t.VertexY, 3, 0, true);

@@ -18,11 +18,11 @@
 void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture, int index) {
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
   ::Picture& pic = picture.Surface();
-  d.EPS(EPS);
-  d.DXF(DXF);
-  d.EPS2(EPS2);
-  d.DXF2(DXF2);
-  d.SVG(SVG);
+  d.EPS(bEPS);
+  d.DXF(bDXF);
+  d.EPS2(bEPS2);
+  d.DXF2(bDXF2);
+  d.SVG(bSVG);
   d.FilePathName(mContext.FilePathName);
   d.GraphicFileName(mContext.GraphicFileName);
   d.TransferPicture(&pic);
@@ -149,7 +149,7 @@ void cProcessingStereoInterface::PlotData() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
   auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
-  if (!EPS || EPS2) d.GraphicComment("Data");
+  if (!bEPS || bEPS2) d.GraphicComment("Data");
   d.GraphicGroupOpening(n.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
   d.NetDisplayPoles(n.DisplayPoles);
   d.NetDisplayGreatCircles(n.DisplayGreatCircles);
@@ -177,7 +177,7 @@ void cProcessingStereoInterface::PlotAxes() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
   auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
-  if (!EPS || EPS2) d.GraphicComment("Kinematic_axes");
+  if (!bEPS || bEPS2) d.GraphicComment("Kinematic_axes");
   d.GraphicGroupOpening("PBT_axes");
   if (forms::PictureBox* p = Picture(0)) p->Surface().FillStyle(vb::vbFSTransparent);
   d.GraphicDrawWidth(mSettings.Graphics.Single(7));

@@ -71,9 +71,9 @@ void cProcessingGridEditor::AfterIndexChange(bool changed) {
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
-  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim = sheet_.bUncertaintiesAfterOptim;
+  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim(sheet_.bUncertaintiesAfterOptim);
   sheet_.TransferData(false);
-  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim = true;
+  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim(true);
 }
 
 void cProcessingGridEditor::WriteEditorTextToEditRow() {

@@ -62,7 +62,7 @@ void cProcessingMethodSettings::ApplyIndexRejectedData() {
       dieder.IndexRejectedData = text;
       T.oProcessingDiederInterface->Options(dieder);
     }
-    if (T.oProcessingShearInterface) T.oProcessingShearInterface->IndexRejectedData = text;
+    if (T.oProcessingShearInterface) T.oProcessingShearInterface->IndexRejectedData(text);
     if (T.oProcessingPBTInterface) T.oProcessingPBTInterface->IndexRejectedData(text);
     T.methodSettings_.IndexRejectedDataToOptionsDialog();
     Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);

@@ -29,7 +29,11 @@ void cProcessingMethodSettings::AllowWarningMessages(bool v) {
     c.AllowWarningMessages = v;
     ws.oProcessingDiederInterface->Context(c);
   }
-  if (ws.oProcessingShearInterface) ws.oProcessingShearInterface->AllowWarningMessages = v;
+  if (ws.oProcessingShearInterface) {
+    EngineRunContext c = ws.oProcessingShearInterface->Context();
+    c.AllowWarningMessages = v;
+    ws.oProcessingShearInterface->Context(c);
+  }
 }
 
 void cProcessingMethodSettings::DisplayTextSize(int code) {

@@ -223,7 +223,7 @@ void cProcessingPointer::PctRotation_MouseMove(int Index, int, int, float X, flo
 
 void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, float) {
   for (int i = 0; i <= 1; ++i) ws.Ctl<forms::PictureBox>("PctRotation", i).Appearance(forms::vbFlat);
-  ws.oProcessingRotationInterface->DataHighlighted = false;
+  ws.oProcessingRotationInterface->DataHighlighted(false);
   if (Index > 1) return;
   bRotationMouseDown.at(Slot(Index)) = false;
   auto& picture = ws.Ctl<forms::PictureBox>("PctRotation", Index);

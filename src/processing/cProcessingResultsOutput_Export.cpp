@@ -82,14 +82,14 @@ struct EngineAccess {
 
   void Switches(Engine e, bool eps2, bool dxf, bool svg) {
     switch (e) {
-      case Engine::Stereo: SetFields(s.StereoEngine(), eps2, dxf, svg); break;
-      case Engine::Roses: SetFields(s.RosesEngine(), eps2, dxf, svg); break;
-      case Engine::Stat: SetFields(s.StatEngine(), eps2, dxf, svg); break;
+      case Engine::Stereo: SetCalls(s.StereoEngine(), eps2, dxf, svg); break;
+      case Engine::Roses: SetCalls(s.RosesEngine(), eps2, dxf, svg); break;
+      case Engine::Stat: SetCalls(s.StatEngine(), eps2, dxf, svg); break;
       case Engine::PBT: SetCalls(s.PBTEngine(), eps2, dxf, svg); break;
       case Engine::Dieder: SetCalls(s.DiederEngine(), eps2, dxf, svg); break;
-      case Engine::Shear: SetFields(s.ShearEngine(), eps2, dxf, svg); break;
+      case Engine::Shear: SetCalls(s.ShearEngine(), eps2, dxf, svg); break;
       case Engine::Mohr: SetFields(s.MohrEngine(), eps2, dxf, svg); break;
-      case Engine::Rotation: SetFields(s.RotationEngine(), eps2, dxf, svg); break;
+      case Engine::Rotation: SetCalls(s.RotationEngine(), eps2, dxf, svg); break;
     }
   }
   // The base name of an engine's graphic exports, changed in the run context it holds.
@@ -106,7 +106,7 @@ struct EngineAccess {
       case Engine::Stat: GraphicName(s.StatEngine(), name); break;
       case Engine::PBT: GraphicName(s.PBTEngine(), name); break;
       case Engine::Dieder: GraphicName(s.DiederEngine(), name); break;
-      case Engine::Shear: s.ShearEngine().GraphicFileName = name; break;
+      case Engine::Shear: GraphicName(s.ShearEngine(), name); break;
       case Engine::Mohr: GraphicName(s.MohrEngine(), name); break;
       case Engine::Rotation: GraphicName(s.RotationEngine(), name); break;
     }

@@ -133,6 +133,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   ws.SolutionRecording();
   ws.Ctl<forms::Label>("lblShear", 26).Caption("");
   ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
+  e.ClearUncertainties();
   ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
   if (object == 0 && ws.bUncertaintiesAfterOptim) {
     ws.cmdShearRegressionCurvesUpdate_Click(0);
@@ -170,10 +171,10 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     try {
       if (pendingUpdate && !ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
         struct Plot {
-          bool& b;
-          ~Plot() { b = false; }
-        } plot{e.DesactivateShearProcessPlot};
-        e.DesactivateShearProcessPlot = true;
+          cProcessingShearInterface& engine;
+          ~Plot() { engine.DesactivateShearProcessPlot(false); }
+        } plot{e};
+        e.DesactivateShearProcessPlot(true);
         ws.cmdUpdate_Click();
       }
       steps();
@@ -190,6 +191,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   ws.bIndexChanged = true;
   ws.Ctl<forms::Label>("lblShear", 26).Caption("");
   ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
+  e.ClearUncertainties();
   if (nextOrPrevious) {
     ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
     if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);

@@ -396,7 +396,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
         ws.Ctl<forms::CheckBox>("chkSymmetry").Value(symmetry != 0.0f ? 1 : 0);
-        e.Symmetry = symmetry != 0.0f;
+        e.Symmetry(symmetry != 0.0f);
       }
     }
     ws.flags.bControlInitializing = false;

@@ -274,7 +274,7 @@ void cProcessingStressControls::Wire() {
   ws.Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
     if (ws.flags.bControlInitializing) return;
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-    e.Symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1;
+    e.Symmetry(ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1);
     ws.SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
@@ -300,7 +300,7 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   // A labelled line is the user's explicit request: it is written even right after a settings
   // transfer, and a worksheet that cannot store one says why.
-  e.TensorNoChange = false;
+  e.TensorNoChange(false);
   if (ws.SolutionFilePath().empty()) {
     Services::MsgBox("The tensor cannot be marked: this data worksheet has no file of its own yet. "
                      "Save the data file first.",
@@ -370,6 +370,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::ClearDeviationLabels:
       if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShear", 26))) l->Caption("");
       if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShearSHmaxValue", 1))) l->Caption("");
+      e.ClearUncertainties();
       break;
     case Step::FrictionSettings:
       ws.MethodOptions.ShearIFA = oStressEditor->sngShearIFA;

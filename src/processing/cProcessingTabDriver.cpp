@@ -181,7 +181,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
 
   const int tab = ws.CurrentTab();
   if (tab >= 2 && !ws.flags.bUpdate) {
-    if (tab == 6) ws.oProcessingShearInterface->TensorNoChange = true;
+    if (tab == 6) ws.oProcessingShearInterface->TensorNoChange(true);
     ws.UpdateTreeView();
     ws.MarkSelectedData(true);
     ws.ShowNonSelectedSubsets();

@@ -54,7 +54,9 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     if (b) {
       e.ResetInitialDataNumber = 0;
-      e.AutoRefreshLimit = ws.intAutoRefreshLimit;
+      EngineRunContext c = e.Context();
+      c.AutoRefreshLimit = ws.intAutoRefreshLimit;
+      e.Context(c);
     } else {
       declination(e);
     }

@@ -123,7 +123,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       Trace("Shear.SaveTensor");
       e.SaveTensor("", "");
     } else {
-      e.TensorNoChange = false;
+      e.TensorNoChange(false);
     }
   };
   auto count = [&] {
@@ -251,7 +251,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   const std::string& rPrime = ws.CurrentStressParameters[11];
   if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
   ws.stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
-  e.TensorNoChange = true;
+  e.TensorNoChange(true);
 }
 
 void cProcessingTabDriver::TransferStressTensor() {

@@ -80,14 +80,14 @@ void frmOrvaneProcessingSheet::Form_Load() {
   CreateEngines();
   CreateGraphicDialogs();
   CreateSeparationDialog();
-  oProcessingShearInterface->TensorNoChange = true;
+  oProcessingShearInterface->TensorNoChange(true);
   const std::string rejected = std::to_string(MethodOptions.IndexRejectedData);
   {
     DiederOptions dieder = oProcessingDiederInterface->Options();
     dieder.IndexRejectedData = rejected;
     oProcessingDiederInterface->Options(dieder);
   }
-  oProcessingShearInterface->IndexRejectedData = rejected;
+  oProcessingShearInterface->IndexRejectedData(rejected);
   oProcessingPBTInterface->IndexRejectedData(rejected);
 
   auto& sst = Ctl<forms::TabStrip>("sstProcessing");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/EngineSettingsSupport.h"
@@ -45,6 +46,14 @@ struct DihedraEngine : cProcessingDiederInterface {
         return counts;
     }
     NodeArray Counts() { return Counts(1, ne); }
+
+    // The weighting switch the counting goes by, handed over in the input value.
+    void Weighted(bool on)
+    {
+        DiederInput in = Input();
+        in.Weighting = on;
+        Input(std::move(in));
+    }
 
     // Mode 1 then mode 2 over every datum; returns the counting deviations.
     std::vector<float> Deviations(NodeArray* counts = nullptr, NodeArray* lastDiff = nullptr)

@@ -182,7 +182,7 @@ TEST(DihedraCounting, CountsAreWeightedMeansAndDeviationsMeanDifferences)
         SCOPED_TRACE(weighting);
         DihedraEngine e;
         ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
-        e.bWeighting = weighting;
+        e.Weighted(weighting);
         const float w[] = {0, 1.0f, 100.0f, 3.0f};
         e.Add(60, 90, 60, 90, "NX", 0, w[1]);
         e.Add(70, 300, 5, 30, "ND", 1, w[2]);
@@ -385,10 +385,10 @@ TEST(DihedraCounting, WithWeightingOffHeavyDataCountLikeOthers)
     ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     e.Add(50, 140, 0, 0, "TJ", 0, 1000.0f);
     e.Add(50, 140, 0, 0, "CJ", 0, 1.0f);
-    e.bWeighting = false;
+    e.Weighted(false);
     auto g = e.Counts();
     for (int k = 1; k <= 384; ++k) ASSERT_EQ(g[k], 50.0f) << k;
-    e.bWeighting = true;
+    e.Weighted(true);
     g = e.Counts();
     const auto [lo, hi] = std::minmax_element(g.begin() + 1, g.end());
     EXPECT_LT(*lo, 1.0f);  // the tension plane dominates

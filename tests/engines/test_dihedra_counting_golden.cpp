@@ -103,7 +103,7 @@ std::uint64_t CountingHash(const Setting& s, std::uint64_t seed)
     ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = s.cone; });
     ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = s.smoothing; });
     ChangeOptions(e, [&](DiederOptions& o) { o.FaultsAsMJoint = s.mJoint; });
-    e.bWeighting = s.weighting;
+    e.Weighted(s.weighting);
     DihedraEngine::NodeArray counts{}, lastDiff{};
     const std::vector<float> cd = e.Deviations(&counts, &lastDiff);
     std::uint64_t h = Hash(counts.data(), counts.size());

@@ -101,7 +101,7 @@ TEST(DihedraPhysics, CountsAreLowAtSigma1AndHighAtSigma3)
         DihedraEngine e;
         ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
         ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = false; });
-        e.bWeighting = false;
+        e.Weighted(false);
         AddFaults(e, s1, s2, s3, t.R);
         ASSERT_EQ(e.ne, 40);
         const auto g = e.Counts();

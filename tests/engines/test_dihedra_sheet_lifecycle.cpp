@@ -55,7 +55,7 @@ TEST(DihedraLifecycle, WeightingWithoutDataOnlyStoresModeAndSwitch)
     const std::vector<float> before = s.engine.DataWeight;
     s.engine.Weighting(1, true);
     EXPECT_EQ(s.engine.intWeightingMode, 1);
-    EXPECT_TRUE(s.engine.bWeighting);
+    EXPECT_TRUE(s.engine.Input().Weighting);
     EXPECT_EQ(s.engine.DataWeight, before);
     // The next transfer weighs by the stored mode: w squared.
     s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX", "3")});

@@ -532,9 +532,9 @@ TEST(RotationNets, DrawingsAndTheirVectorTexts) {
   s.Box("txtRotationAxis", 2).Text("40/120");
   s.engine.TransferData(true);
   EXPECT_GT(s.Inked(0), 300);
-  s.engine.SVG = true;
+  s.engine.SVG(true);
   s.engine.FormResize();
-  s.engine.SVG = false;
+  s.engine.SVG(false);
   const std::string net0 = s.engine.SVGgraphic(0), net1 = s.engine.SVGgraphic(1), insert = s.engine.SVGgraphic(2);
   for (const std::string* t : {&net0, &net1, &insert}) EXPECT_EQ(t->substr(t->size() - 14), "  </g>\r\n</svg>");
   EXPECT_NE(net0.find("0riginal data"), std::string::npos);
@@ -556,11 +556,13 @@ TEST(RotationNets, ExportsOpenInTheirViewers) {
   s.Bar(0).Value(-40);
   s.engine.TransferData(true);
   for (viewer::Kind kind : {viewer::Kind::Eps, viewer::Kind::Svg, viewer::Kind::Dxf}) {
-    s.engine.EPS2 = kind == viewer::Kind::Eps;
-    s.engine.SVG = kind == viewer::Kind::Svg;
-    s.engine.DXF = kind == viewer::Kind::Dxf;
+    s.engine.EPS2(kind == viewer::Kind::Eps);
+    s.engine.SVG(kind == viewer::Kind::Svg);
+    s.engine.DXF(kind == viewer::Kind::Dxf);
     s.engine.FormResize();
-    s.engine.EPS2 = s.engine.SVG = s.engine.DXF = false;
+    s.engine.EPS2(false);
+    s.engine.SVG(false);
+    s.engine.DXF(false);
     for (int picture = 0; picture <= 3; ++picture) {
       SCOPED_TRACE(picture);
       const std::string& text = kind == viewer::Kind::Eps   ? s.engine.EPSgraphic(picture)
@@ -585,7 +587,7 @@ TEST(RotationPicking, NearestDatumOnEachNetWithItsOwnVersion) {
   const int red0 = s.Red(0), red1 = s.Red(1);
   s.PointOf(0, 31, 92, x, y);
   EXPECT_EQ(s.engine.ClosestDataRow(0, x, y, 2), first + 1) << "the nearer of two lines within reach";
-  EXPECT_TRUE(s.engine.DataHighlighted);
+  EXPECT_TRUE(s.engine.DataHighlighted());
   EXPECT_GT(s.Red(0), red0 + 10);
   EXPECT_GT(s.Red(1), red1 + 10);
   s.Pic(0).Surface().Cls();

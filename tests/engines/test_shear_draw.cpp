@@ -79,9 +79,9 @@ TEST(ShearDraw, ResultNetSvgHoldsItsGroupsInOrder) {
   DrawSheet s;
   s.Everything();
   s.Draw();
-  s.engine.SVG = true;
+  s.engine.SVG(true);
   s.Draw();
-  s.engine.SVG = false;
+  s.engine.SVG(false);
   const std::string svg = s.engine.SVGgraphic(0);
   std::string missing;
   EXPECT_TRUE(InOrder(svg,
@@ -108,9 +108,9 @@ TEST(ShearDraw, NoDataDrawsOnlyTheNetAndHandsAClosedFigure) {
   processing_test::MarkRows(s.grid, [](int) { return false; });
   s.engine.TransferData(false, false);
   ASSERT_EQ(s.engine.ne, 0);
-  s.engine.SVG = true;
+  s.engine.SVG(true);
   s.engine.ShearDrawPlot();
-  s.engine.SVG = false;
+  s.engine.SVG(false);
   // The figure is closed by the uncertainty plots only when there are data.
   EXPECT_EQ(s.engine.SVGgraphic(0), "");
 }
@@ -142,7 +142,7 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
   });
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.ShearHistoFunction = true; });
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 12; });
-  s.engine.SVG = true;
+  s.engine.SVG(true);
   s.Draw();
   EXPECT_TRUE(Has(s.engine.SVGgraphic(0), ">Function F12<"));
 }
@@ -171,7 +171,7 @@ TEST(ShearDraw, HighlightIsTemporaryAndSkipsAxisData) {
   EXPECT_EQ(before, after);
   // A row without a datum, and an export switch, mark nothing and raise nothing.
   s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), 0);
-  s.engine.EPS = true;
+  s.engine.EPS(true);
   s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), s.FirstDataRow());
   EXPECT_EQ(raised, 1);
 }
@@ -289,9 +289,9 @@ TEST(ShearUncertainties, TableListAndPlots) {
   EXPECT_EQ(list.List(1).rfind("R' = 0.4 ±", 0), 0u);
   for (float c : {e.sngUncConeAngle[1], e.sngUncConeAngle[2], e.sngUncConeAngle[3]})
     EXPECT_GT(c, 0.0f);
-  e.SVG = true;
+  e.SVG(true);
   s.Draw();
-  e.SVG = false;
+  e.SVG(false);
   const std::string svg = e.SVGgraphic(0);
   std::string missing;
   EXPECT_TRUE(InOrder(svg,
@@ -302,6 +302,49 @@ TEST(ShearUncertainties, TableListAndPlots) {
       << missing;
   EXPECT_TRUE(Has(e.SVGgraphic(1), "\"SH_uncertainties\""));
   EXPECT_TRUE(Has(e.SVGgraphic(1), "\"SH_error_arcs\""));
+}
+
+// The uncertainty layers are drawn while the engine's uncertainties are current, whatever the
+// deviation label shows: computed, they are drawn with the label emptied; cleared, they are not
+// drawn with the label written; the result labels cleared with no data clear them too.
+TEST(ShearUncertainties, PlotsFollowTheEnginesUncertaintiesNotTheDeviationLabel) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(20);
+  s.Everything();
+  cProcessingShearInterface& e = s.engine;
+  UncertaintyPlotsOn(e);
+  ChangeSettings(e, [&](EngineSettings& v) { v.Stress.InsertStressSymbol = 7; });
+  Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
+  forms::Label& deviation = s.Label("lblShearSHmaxValue", 1);
+  const auto drawn = [&] {
+    e.SVG(true);
+    s.Draw();
+    e.SVG(false);
+    return std::pair{Has(e.SVGgraphic(0), "\"Uncertainties_stress_axes\""),
+                     Has(e.SVGgraphic(1), "\"SH_uncertainties\"")};
+  };
+  const std::pair none{false, false}, both{true, true};
+
+  EXPECT_FALSE(e.UncertaintiesCurrent());
+  deviation.Caption("5");
+  EXPECT_EQ(drawn(), none) << "never computed";
+
+  e.ProcessUncertainties();
+  EXPECT_TRUE(e.UncertaintiesCurrent());
+  deviation.Caption("");
+  EXPECT_EQ(drawn(), both) << "computed, label emptied by hand";
+
+  e.ClearUncertainties();
+  deviation.Caption("5");
+  EXPECT_EQ(drawn(), none) << "cleared, label written by hand";
+
+  e.ProcessUncertainties();
+  ASSERT_TRUE(e.UncertaintiesCurrent());
+  processing_test::MarkRows(s.grid, [](int) { return false; });
+  e.TransferData(false, false);
+  e.ProcessShear();
+  EXPECT_FALSE(e.UncertaintiesCurrent());
+  EXPECT_EQ(deviation.Caption(), "");
 }
 
 TEST(ShearUncertainties, ExtremeRPrimeSamplesAreClampedAndNoDataDoesNothing) {
@@ -363,11 +406,11 @@ TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
     return std::pair{X, Y};
   };
   const auto svg = [&](int kind, bool check, const char* tab, std::pair<std::vector<float>, std::vector<float>> c) {
-    e.SVG = true;
+    e.SVG(true);
     e.RegressionGraphicDisplay(c.first, c.second, c.second, static_cast<int>(c.first.size()) - 1,
                                kind, check, tab, c.first[3], c.second[3], 0.25f, 2, 3,
                                c.second[3] + 1);
-    e.SVG = false;
+    e.SVG(false);
     return e.SVGgraphic(kind <= 3 ? kind + 1 : 5);
   };
   // Abscissae 20 to 60: an axis from 10 to 60.
@@ -396,9 +439,9 @@ TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
   t = svg(5, true, "OptimTab", curve(0, 3, 1, 4, 30));
   EXPECT_EQ(Count(t, "-minor\""), 0);
   // No points: an empty complete figure, not the previous one.
-  e.SVG = true;
+  e.SVG(true);
   e.RegressionGraphicDisplay({0}, {0}, {0}, 0, 5, true, "OptimTab", 0, 0, 0, 0, 0, 0);
-  e.SVG = false;
+  e.SVG(false);
   EXPECT_FALSE(Has(e.SVGgraphic(5), "Point-1"));
   EXPECT_TRUE(e.SVGgraphic(5).ends_with("</svg>"));
 }
@@ -409,13 +452,13 @@ TEST(ShearCurves, YLabelsWholeWithADotFractionsWithTheLocaleSign) {
   cProcessingShearInterface& e = s.engine;
   // F from 1 to 4 on a stability curve: labels 0, 2,0 -> "2.0", 4.
   std::vector<float> X{0, 1, 2, 3, 4, 5, 6, 7}, Y{0, 1, 2, 3, 4, 3, 2, 1};
-  e.SVG = true;
+  e.SVG(true);
   e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 4, 0.5f, 1, 1, 3);
   std::string t = e.SVGgraphic(2);
   EXPECT_TRUE(Has(t, ">2.0<"));
   EXPECT_TRUE(Has(t, ">4.0<"));
   Y = {0, 1, 2, 3, 5, 3, 2, 1};
-  e.SVG = true;
+  e.SVG(true);
   e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 5, 0.5f, 1, 1, 3);
   EXPECT_TRUE(Has(e.SVGgraphic(2), ">2,5<"));
 }
@@ -514,9 +557,9 @@ TEST(ShearEngineDraws, GraphicExportOfTheOptimisationTabHandsTheClosedNet) {
     DrawSheet s(12);
     s.Everything();
     s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
-    s.engine.SVG = true;
+    s.engine.SVG(true);
     s.engine.DrawGraphic(-1, false);
-    s.engine.SVG = false;
+    s.engine.SVG(false);
     const std::string svg = s.engine.SVGgraphic(0);
     EXPECT_EQ(Has(svg, "\"Net_border\""), c.net);
     EXPECT_EQ(Has(svg, "</svg>"), c.net);
@@ -539,7 +582,7 @@ TEST(ShearEngineDraws, OptimumCheckDerivesTheUncertaintiesOrRedrawsTheArrows) {
     list.Clear();
     forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
     Wipe(net);
-    s.engine.UncertaintiesAfterOptim = after;
+    s.engine.UncertaintiesAfterOptim(after);
     s.engine.OptimCheck(-1, false);
     // Derived: the SHmax and R' lines of the list; not derived: only the arrows on the net.
     const bool listed = list.ListCount() >= 2 && list.List(0).rfind("SHmax = N", 0) == 0;
@@ -583,7 +626,7 @@ TEST(ShearEngineDraws, IntakeDrawsTheNetAsTheUpdateModeSays) {
     DrawSheet s(12);
     s.Everything();
     ChangeContext(s.engine, [&](EngineRunContext& context) { context.AutoRefreshLimit = 0; });
-    s.engine.DesactivateShearProcessPlot = c.quiet;
+    s.engine.DesactivateShearProcessPlot(c.quiet);
     s.link.Flags().bAutoUpdate = c.autoUpdate;
     s.link.Flags().bUpdate = c.update;
     if (c.noData) processing_test::MarkRows(s.grid, [](int) { return false; });
@@ -650,7 +693,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   std::vector<std::pair<std::string, std::size_t>> docs;
   const struct {
     viewer::Kind kind;
-    bool cProcessingShearInterface::*flag;
+    void (cProcessingShearInterface::*flag)(bool);
     const char* name;
   } formats[] = {{viewer::Kind::Eps, &cProcessingShearInterface::EPS, "EPS"},
                  {viewer::Kind::Eps, &cProcessingShearInterface::EPS2, "EPS2"},
@@ -658,10 +701,10 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
                  {viewer::Kind::Dxf, &cProcessingShearInterface::DXF, "DXF"}};
   s.Draw();
   for (const auto& f : formats) {
-    e.*f.flag = true;
+    (e.*f.flag)(true);
     s.Draw();
     e.OptimCheck(-1, true);
-    e.*f.flag = false;
+    (e.*f.flag)(false);
     for (int g = 0; g <= 5; ++g) {
       const std::string text = f.kind == viewer::Kind::Eps   ? e.EPSgraphic(g)
                                : f.kind == viewer::Kind::Svg ? e.SVGgraphic(g)

@@ -230,7 +230,7 @@ TEST(ShearTrialTensor, BeddingPlaneScoredByMohrDistanceContributesZero) {
 TEST(ShearTrialTensor, SymmetryUnderVerticalSigma1ChangesNothing) {
   TrialFixture plain({"NX", "IX", "ND"}, 2);
   TrialFixture turned({"NX", "IX", "ND"}, 2);
-  turned.engine.Symmetry = true;
+  turned.engine.Symmetry(true);
   EXPECT_FLOAT_EQ(turned.Value(), plain.Value());
 }
 
@@ -251,7 +251,7 @@ TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
   sub.cart(40, 210, S3);
   auto value = [&](bool symmetry, bool turned) {
     TrialFixture f({"NX"}, 2);
-    f.engine.Symmetry = symmetry;
+    f.engine.Symmetry(symmetry);
     if (turned)
       for (int c = 1; c <= 2; ++c) {
         f.engine.PoleVector[1][c] = -f.engine.PoleVector[1][c];

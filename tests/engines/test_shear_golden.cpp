@@ -82,20 +82,20 @@ TEST_F(EngineGolden, ResultNetAndInsert) {
   cProcessingShearInterface& e = s.engine;
   e.OptimCheck(-1, true);  // the stability ranges the uncertainties come from
   e.ProcessUncertainties();
-  e.SVG = true;
+  e.SVG(true);
   e.ShearDrawPlot();
   e.ShearPlotUncertainties();
-  e.SVG = false;
+  e.SVG(false);
   const std::string net = e.SVGgraphic(0);
   for (const char* text : {"\"Resolved_shear\"", "\"Uncertainty-axes\"", "\"Unc_1\"", "\"Unc_343\"",
                            "\"Frohlich_Trigangle\"", "R. Optim. F1", "Slip deviation alpha"})
     EXPECT_TRUE(Has(net, text)) << text;
   EXPECT_TRUE(EndsWith(net, "</svg>"));
   ExpectGolden(net, "shear_net.svg");
-  e.EPS = true;
+  e.EPS(true);
   e.ShearDrawPlot();
   e.ShearPlotUncertainties();
-  e.EPS = false;
+  e.EPS(false);
   EXPECT_TRUE(Has(e.EPSgraphic(1), "%%CreationDate: 14/12/2026 09:30:00"));
   ExpectGolden(e.EPSgraphic(1), "shear_insert.eps");
 }
@@ -104,15 +104,15 @@ TEST_F(EngineGolden, StabilityCurveAndRatioCurve) {
   NetSheet s;
   cProcessingShearInterface& e = s.engine;
   s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(7);
-  e.EPS2 = true;
+  e.EPS2(true);
   e.OptimCheck(-1, true);
-  e.EPS2 = false;
+  e.EPS2(false);
   const std::string curve = e.EPSgraphic(2);
   EXPECT_TRUE(EndsWith(curve, "showpage\r\n%%EOF"));
   ExpectGolden(curve, "shear_curve_s1.eps");
-  e.SVG = true;
+  e.SVG(true);
   e.OptimCheck(-1, true);
-  e.SVG = false;
+  e.SVG(false);
   const std::string ratio = e.SVGgraphic(5);
   EXPECT_TRUE(Has(ratio, "<!-- Regression diagram -->"));
   ExpectGolden(ratio, "shear_curve_r.svg");

@@ -66,7 +66,7 @@ TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
                                   const std::string& d, const std::string& r, float R) {
       updates.push_back({a, b, d, r, R});
     };
-    s.engine.TensorNoChange = false;
+    s.engine.TensorNoChange(false);
     s.engine.AutoOptim(0, 3);
 
     EXPECT_LT(LineAngle(s.Axis(1), c.truth.axis[0]), 3.0);

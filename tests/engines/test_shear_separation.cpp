@@ -150,7 +150,7 @@ TEST(ShearSeparation, MisfitColumnIsComparedWithTheMisfitStatistics) {
 TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   ScopedDecimalSeparator comma(",");
   Counted s(kTwelve);
-  s.engine.IndexRejectedData = "9";
+  s.engine.IndexRejectedData("9");
   auto& tree = s.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   tree.Checkboxes(true);
   tree.AddRoot("Subset1,9", "1,9").Checked(true);
@@ -294,7 +294,7 @@ TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVect
   StressParameterArray third = kReverse;
   third[8] = "0.2";
   third[9] = "0.3";
-  s.engine.Symmetry = true;
+  s.engine.Symmetry(true);
   const std::vector<DirectionCosines> poles = s.engine.PoleVector;
   s.engine.ApplyTensors(3, {{}, kReverse, second, third});
   for (int i = 1; i <= s.engine.ne; ++i) {

@@ -401,9 +401,9 @@ TEST(ShearSaveTensor, AppendsTheCurrentTensorBesideTheDataFile) {
 
 TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
   SavingEngine s;
-  s.engine.TensorNoChange = true;
+  s.engine.TensorNoChange(true);
   EXPECT_TRUE(s.Save("", ""));
-  EXPECT_FALSE(s.engine.TensorNoChange);
+  EXPECT_FALSE(s.engine.TensorNoChange());
   EXPECT_TRUE(s.Lines().empty());
   EXPECT_TRUE(s.Save("", ""));
   EXPECT_EQ(s.Lines().size(), 3u);

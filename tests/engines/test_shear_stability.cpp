@@ -164,7 +164,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
 TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
   StabilitySheet s;
   s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
-  s.engine.EPS = true;
+  s.engine.EPS(true);
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {60, 30, 12, 5, 11, 20, 60});
   s.Check(curve, 1, false);
   EXPECT_TRUE(s.recorder.curves.empty());
@@ -230,7 +230,7 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
   for (const Case& c : cases) {
     CheckSheet s(kTruth);
     s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
-    s.engine.UncertaintiesAfterOptim = c.afterOptim;
+    s.engine.UncertaintiesAfterOptim(c.afterOptim);
     s.Button(0).Enabled(!c.enabled);
     s.Button(1).Enabled(!c.enabled);
     s.engine.OptimCheck(-1, false);

@@ -110,7 +110,7 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
                                     searchmode);
     };
     const float F = one(e.PoleVector[k], e.SlipVector[k]);
-    if (e.Symmetry) {
+    if (e.Symmetry()) {
       DirectionCosines pole = e.PoleVector[k], slip = e.SlipVector[k];
       for (int comp = 1; comp <= 2; ++comp) {
         pole[comp] = -pole[comp];
@@ -159,7 +159,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           // An exponent the worksheet's options cannot hold, and the virtual symmetry, which only
           // the tab's check box sets: both are read by the trials from the engine itself.
           if (variant == 3) e.FctExp = 1.5f;
-          e.Symmetry = variant == 1;
+          e.Symmetry(variant == 1);
           e.Tsmax = 1.2f;
           DirectionCosines S[3];
           for (int a = 0; a < 3; ++a) sub.cart(tensor.pl[a], tensor.az[a], S[a]);

@@ -392,9 +392,9 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     return n;
   }
   std::string Svg(int p) {
-    engine.SVG = true;
+    engine.SVG(true);
     engine.FormResize();
-    engine.SVG = false;
+    engine.SVG(false);
     return engine.SVGgraphic(p);
   }
 };
@@ -604,9 +604,9 @@ TEST(StatEngine, DrawingsNameTheirGroupsAndCloseTheirTexts) {
   const std::string svg = s.Svg(0);
   for (const char* text : {"Planes as poles", "Schmidt Lower", "n: 4", "Plane_Intersection-1"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
-  s.engine.EPS2 = true;
+  s.engine.EPS2(true);
   s.engine.FormResize();
-  s.engine.EPS2 = false;
+  s.engine.EPS2(false);
   const std::string eps2 = s.engine.EPSgraphic(0);
   EXPECT_EQ(eps2.substr(eps2.size() - 15), "showpage\r\n%%EOF");
 }
@@ -616,7 +616,7 @@ TEST(StatViewers, BothPanesInEveryFormatOpenInRealViewers) {
   s.Load(Faults());
   Sheet lineaments;
   lineaments.Load({Lineament("L1", "30", "10"), Lineament("L2", "40", "20"), Lineament("L3", "200", "5")});
-  struct Flavour { const char* name; viewer::Kind kind; bool cProcessingStatInterface::*on; };
+  struct Flavour { const char* name; viewer::Kind kind; void (cProcessingStatInterface::*on)(bool); };
   const Flavour flavours[] = {{"EPS", viewer::Kind::Eps, &cProcessingStatInterface::EPS},
                               {"EPS2", viewer::Kind::Eps, &cProcessingStatInterface::EPS2},
                               {"DXF", viewer::Kind::Dxf, &cProcessingStatInterface::DXF},
@@ -634,9 +634,9 @@ TEST(StatViewers, BothPanesInEveryFormatOpenInRealViewers) {
       }
       for (const Flavour& f : flavours)
         for (int p : {0, 1}) {
-          sheet->engine.*f.on = true;
+          (sheet->engine.*f.on)(true);
           sheet->engine.FormResize();
-          sheet->engine.*f.on = false;
+          (sheet->engine.*f.on)(false);
           const std::string text = f.kind == viewer::Kind::Svg   ? sheet->engine.SVGgraphic(p)
                                    : f.kind == viewer::Kind::Dxf ? sheet->engine.DXFgraphic(p)
                                                                  : sheet->engine.EPSgraphic(p);

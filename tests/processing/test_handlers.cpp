@@ -267,15 +267,15 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
   sheet.AutoRefreshLimit(77);
   ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = -5; });
-  sheet.ShearEngine().AutoRefreshLimit = 1;
+  ChangeContext(sheet.ShearEngine(), [](EngineRunContext& c) { c.AutoRefreshLimit = 1; });
   ChangeSettings(sheet.ShearEngine(), [&](EngineSettings& v) {
     v.Net.Declination = 0;
   });
   sheet.TransferData(false);
   EXPECT_EQ(sheet.ShearEngine().Declination, -5);
-  EXPECT_EQ(sheet.ShearEngine().AutoRefreshLimit, 1) << "False keeps the initial count";
+  EXPECT_EQ(sheet.ShearEngine().Context().AutoRefreshLimit, 1) << "False keeps the initial count";
   sheet.TransferData(true);
-  EXPECT_EQ(sheet.ShearEngine().AutoRefreshLimit, 77);
+  EXPECT_EQ(sheet.ShearEngine().Context().AutoRefreshLimit, 77);
 }
 
 TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {

@@ -349,7 +349,7 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
   EXPECT_EQ(ps->Pointer().ClosestDataRow(), row);
   net.UserMouseUp(forms::vbLeftButton, 0, x, y);
   EXPECT_FALSE(ps->Pointer().RotationMouseDown(0));
-  EXPECT_FALSE(e.DataHighlighted);
+  EXPECT_FALSE(e.DataHighlighted());
   EXPECT_EQ(Grid().Row(), row);
   for (int i = 24; i <= 31; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
   EXPECT_EQ(Label("lblDataDetail", 8).Caption(),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -499,6 +500,35 @@ TEST(ShearStability, UncertaintiesTakeTheDeviationsAndSHmaxFromTheRunNotTheCapti
   }
   EXPECT_EQ(table(junk), expected);
   EXPECT_EQ(junk.Label("lblShear", 26).Caption(), "junk");
+}
+
+// Where the worksheet empties the deviation labels (a new optimisation, a separation step, a
+// changed ratio), the engine's uncertainties are no longer current: the result net draws none.
+TEST(ShearStability, UncertaintiesAreClearedWhereTheDeviationLabelsAre) {
+  const struct {
+    const char* what;
+    std::function<void(Tab6&)> act;
+  } cases[] = {
+      {"optimisation", [](Tab6& t) { t.sheet.cmdSigmaOptimize_Click(0); }},
+      {"separation",
+       [](Tab6& t) {
+         t.Step().UserScrollTo(t.Step().Max());
+         t.Button("cmdShearSeparate").UserClick();
+       }},
+      {"R' bar", [](Tab6& t) { t.sheet.Ctl<forms::ScrollBar>("hscShearRPrime").UserScrollTo(120); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tab6 t;
+    t.sheet.bUncertaintiesAfterOptim = false;
+    t.Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+    t.Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+    ASSERT_TRUE(t.Engine().UncertaintiesCurrent());
+    ASSERT_NE(t.Label("lblShearSHmaxValue", 1).Caption(), "");
+    c.act(t);
+    EXPECT_EQ(t.Label("lblShearSHmaxValue", 1).Caption(), "");
+    EXPECT_FALSE(t.Engine().UncertaintiesCurrent());
+  }
 }
 
 TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {

@@ -53,9 +53,9 @@ class StereoWindow : public SampleProcessingWindow {
     return 0;
   }
   std::string LegendSvg() {
-    Engine().SVG = true;
+    Engine().SVG(true);
     ps->DrawStereoSubsetLegend();
-    Engine().SVG = false;
+    Engine().SVG(false);
     return Engine().SVGgraphic(1);
   }
   void ShowTab1() {

@@ -709,12 +709,12 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   d.sheet.CurrentTensor(1, "10.0/020.0");
   d.sheet.CurrentTensor(11, "2.25");
   e.strStressParameter[1] = "engine";
-  e.TensorNoChange = false;
+  e.TensorNoChange(false);
   d.sheet.TransferShearSettings(-4);
   EXPECT_EQ(e.strStressParameter[1], "engine");
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.sngCurrentRPrime(), 2.25f);
-  EXPECT_TRUE(e.TensorNoChange);
+  EXPECT_TRUE(e.TensorNoChange());
   EXPECT_TRUE(d.sheet.ShearSettingsTransferred());
   d.sheet.TransferShearSettings(1);
   EXPECT_NE(e.strStressParameter[1], "engine");
