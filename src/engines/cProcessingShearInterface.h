@@ -537,9 +537,10 @@ class cProcessingShearInterface {
   void ShearPlotUncertainties();
   // Whether the uncertainties were computed for the tensor shown: set by ProcessUncertainties,
   // cleared with the result labels and by ClearUncertainties, which the worksheet calls where it
-  // empties the deviation labels (a new optimisation, a separation step, a changed tensor).
+  // empties the deviation labels (a new optimisation, a separation step, a changed tensor). The
+  // deviations the results line takes from the tab are emptied with them.
   bool UncertaintiesCurrent() const { return mUncertaintiesCurrent; }
-  void ClearUncertainties() { mUncertaintiesCurrent = false; }
+  void ClearUncertainties();
   // Marks the datum of a grid row on the result net (temporary layer) and asks for its Mohr point.
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
   // Orientation of the line under a point of the result net.

@@ -275,6 +275,12 @@ void cProcessingShearInterface::ProcessUncertainties() {
   for (auto* b : bars) b->Visible(false);
 }
 
+void cProcessingShearInterface::ClearUncertainties() {
+  mUncertaintiesCurrent = false;
+  SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, "");
+  SetCaption(mShown, Sheet, "lblShear", 26, "");
+}
+
 // ---- Uncertainty plots ------------------------------------------------------------------------------
 
 void cProcessingShearInterface::ShearPlotUncertainties() {

@@ -520,7 +520,7 @@ TEST(ShearStability, UncertaintiesAreClearedWhereTheDeviationLabelsAre) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Tab6 t;
-    t.sheet.bUncertaintiesAfterOptim = false;
+    t.sheet.UncertaintiesAfterOptim(false);
     t.Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
     t.Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
     ASSERT_TRUE(t.Engine().UncertaintiesCurrent());
@@ -528,6 +528,9 @@ TEST(ShearStability, UncertaintiesAreClearedWhereTheDeviationLabelsAre) {
     c.act(t);
     EXPECT_EQ(t.Label("lblShearSHmaxValue", 1).Caption(), "");
     EXPECT_FALSE(t.Engine().UncertaintiesCurrent());
+    // The results line takes the deviations as the tab shows them: none.
+    EXPECT_EQ(t.Engine().ShownResults().Caption("lblShearSHmaxValue", 1), "");
+    EXPECT_EQ(t.Engine().ShownResults().Caption("lblShear", 26), "");
   }
 }
 
