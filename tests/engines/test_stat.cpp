@@ -620,6 +620,7 @@ struct RosePetal {
   double radius;
   bool operator==(const RosePetal&) const = default;
 };
+void PrintTo(const RosePetal& p, std::ostream* os) { *os << "radius " << p.radius << ": " << p.path; }
 std::vector<RosePetal> RosePetals(const std::string& svg) {
   const auto open = svg.find("<g id= \"Rose-diagram\"");
   if (open == std::string::npos) return {};
@@ -685,9 +686,9 @@ TEST(StatEngine, RosesCountLineamentAzimuthsOf180OrMore) {
     const auto petals = drawn(c, "200", "210", "215", folded);
     const auto expected = drawn(c, "20", "30", "35", direct);
     // Two classes and their mirrors: 20-30 at 10/25 of the largest, 30-40 at the net's radius.
-    ASSERT_EQ(petals.size(), 4u);
+    EXPECT_EQ(petals.size(), 4u);
     const double R = 135;
-    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(petals[k].radius, k % 2 ? R : R * 10 / 25, 1e-3) << k;
+    for (std::size_t k = 0; k < petals.size(); ++k) EXPECT_NEAR(petals[k].radius, k % 2 ? R : R * 10 / 25, 1e-3) << k;
     EXPECT_EQ(petals, expected);
     if (*c.freqMax) {
       EXPECT_EQ(folded, c.freqMax);
