@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "engines/EngineSettingsSupport.h"
 #include "engines/PhysicsTestSupport.h"
@@ -11,6 +12,7 @@
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/ViewerChecks.h"
+#include "graphics/test_figure_support.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Label.h"
@@ -609,6 +611,90 @@ TEST(StatEngine, DrawingsNameTheirGroupsAndCloseTheirTexts) {
   s.engine.EPS2(false);
   const std::string eps2 = s.engine.EPSgraphic(0);
   EXPECT_EQ(eps2.substr(eps2.size() - 15), "showpage\r\n%%EOF");
+}
+
+// The petals of a pane's rose in SVG, in class order: each petal's path and its radius (the
+// path's arc). Only the rose's own group is read: what the net plots after it is no petal.
+struct RosePetal {
+  std::string path;
+  double radius;
+  bool operator==(const RosePetal&) const = default;
+};
+void PrintTo(const RosePetal& p, std::ostream* os) { *os << "radius " << p.radius << ": " << p.path; }
+std::vector<RosePetal> RosePetals(const std::string& svg) {
+  const auto open = svg.find("<g id= \"Rose-diagram\"");
+  if (open == std::string::npos) return {};
+  std::size_t end = open + 1;
+  for (int depth = 1; depth > 0;) {
+    const auto g = svg.find("<g", end), close = svg.find("</g>", end);
+    if (close == std::string::npos) return {};
+    depth += g < close ? 1 : -1;
+    end = (g < close ? g : close) + 2;
+  }
+  std::vector<RosePetal> petals;
+  static const std::regex arc(R"(A ([\d.]+) )");
+  for (const auto& e : SvgWithId(svg.substr(open, end - open), "Binned_plot")) {
+    std::smatch m;
+    const std::string d = e["d"];
+    petals.push_back({d, std::regex_search(d, m, arc) ? std::stod(m[1]) : -1});
+  }
+  return petals;
+}
+
+TEST(StatEngine, RosesCountLineamentAzimuthsOf180OrMore) {
+  // Azimuths 200, 210 and 215 are the directions 20, 30 and 35: every rose of the tab shows them
+  // as it shows those. With 10-degree classes the lengths 10, 20 and 5 give the classes 20-30 and
+  // 30-40 shares of 10 and 25 in 70 (each axial class counts twice), so the largest is 35.71 %.
+  struct Case {
+    const char* name;
+    std::vector<DataRow> extra;  // rows beside the lineaments
+    bool separation;
+    const char* freqMax;  // the lineament rose's largest class as the tab shows it, "" if not shown
+  };
+  const Case cases[] = {
+      {"lineaments alone", {}, false, ""},
+      {"lineaments behind the planes' net", Faults(), false, "35.71"},
+      {"lineaments separated around two nuclei", {}, true, ""},
+  };
+  const ScopedDecimalSeparator dot(".");
+  auto drawn = [](const Case& c, const char* a1, const char* a2, const char* a3, std::string& freqMax) {
+    Sheet s;
+    ChangeSettings(s.engine, [](EngineSettings& v) {
+      v.Rose.RoseBinSize = 2;
+      v.Rose.NetRoseLineament = true;
+    });
+    std::vector<DataRow> rows = c.extra;
+    for (const DataRow& l : {Lineament("L1", a1, "10"), Lineament("L2", a2, "20"), Lineament("L3", a3, "5")})
+      rows.push_back(l);
+    s.Load(rows);
+    EXPECT_EQ(s.engine.Data().Lineaments.Count(), 3);
+    if (c.separation) {
+      s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex(1);
+      s.engine.Subsets(0, 0);
+      s.engine.StatPlotNucleus(0, 1, 0, 25);
+      s.engine.StatPlotNucleus(0, 2, 0, 120);
+      s.engine.ProcessSeparation(0);
+      EXPECT_TRUE(s.engine.SeparationDone(0));
+    }
+    const std::string svg = s.Svg(0);
+    freqMax = s.sheet.Ctl<forms::TextBox>("txtRose", 7).Text();
+    return RosePetals(svg);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string folded, direct;
+    const auto petals = drawn(c, "200", "210", "215", folded);
+    const auto expected = drawn(c, "20", "30", "35", direct);
+    // Two classes and their mirrors: 20-30 at 10/25 of the largest, 30-40 at the net's radius.
+    EXPECT_EQ(petals.size(), 4u);
+    const double R = 135;
+    for (std::size_t k = 0; k < petals.size(); ++k) EXPECT_NEAR(petals[k].radius, k % 2 ? R : R * 10 / 25, 1e-3) << k;
+    EXPECT_EQ(petals, expected);
+    if (*c.freqMax) {
+      EXPECT_EQ(folded, c.freqMax);
+      EXPECT_EQ(direct, c.freqMax);
+    }
+  }
 }
 
 TEST(StatViewers, BothPanesInEveryFormatOpenInRealViewers) {
