@@ -174,6 +174,7 @@ TEST_F(SeparationWindow, SeparationsAfterTheStabilityCurvesTakeTheRunTheGridShow
     EXPECT_EQ(Indexes(), straight[k]) << cases[k].name;
     Menu("mnuEditUndo").UserClick();
   }
+}
 
 // The selection decides by the "-a" plane: a mechanism whose "-a" plane is out of the selection
 // keeps both planes, one whose "-b" plane alone is out of it has both planes rewritten.
