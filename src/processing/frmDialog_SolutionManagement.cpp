@@ -261,8 +261,9 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
     for (int i = 0; i <= intSolutions; ++i) WriteRow(i);
     ResizeSolutionTable();
   };
+  // Close is not the window's Cancel: Esc belongs to the names' editor, which it closes keeping
+  // what was typed.
   cmdCancel.Click = [this] { UnloadForm(); };
-  cmdCancel.Cancel(true);
 }
 
 void frmDialog_SolutionManagement::Set(std::vector<std::string>& a, int i, const std::string& v) {

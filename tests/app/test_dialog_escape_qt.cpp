@@ -1,6 +1,9 @@
 // Esc closes every dialog that has a Cancel, Close or Exit button, as that button does: a real
 // key pressed in the dialog's window under the Qt backend hides the dialog, and nothing the
 // dialog would hand over is applied (no applying event, no setting written, a cancelling answer).
+// Two windows are not in the table: the solution management window, whose names' editor takes
+// Esc (it closes the editor and keeps what was typed), and the subset selection window, whose
+// Close hands the subset parameters over.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,7 +36,6 @@
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/frmDialog_SeparateFSD.h"
-#include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
@@ -142,12 +144,6 @@ TEST_F(DialogEscape, EscInEachDialogClosesItAsItsCancelButtonDoesAndAppliesNothi
          auto d = std::make_unique<frmDialog_SeparateFSD>();
          a.Watch(d->Apply, d->ApplyTensors, d->AssessIndexes, d->ApplyCurrentTensor, d->AssessFractureType,
                  d->AssessMisfitResolvedStress, d->UpdateSolutionInProcessingSheet);
-         return d;
-       }},
-      {"frmDialog_SolutionManagement",
-       [](Applied& a) {
-         auto d = std::make_unique<frmDialog_SolutionManagement>();
-         a.Watch(d->ApplySolution, d->GetUpdatedSolutions, d->ApplyAllSolutions);
          return d;
        }},
       {"frmDialog_StatAssessIndexes",
