@@ -34,6 +34,8 @@ class cDataSheetDataCommands {
  private:
   // The row a compiler question is about: the row being compiled, else the current row.
   int QuestionRow() const;
+  // A question answered Cancel: the row is marked not valid and the validation stops there.
+  void StopValidationAt(int row);
   void EmptyCompiledCells(int row);
 
   frmOrvaneDataSheet& ws_;

@@ -42,6 +42,12 @@ int cDataSheetDataCommands::QuestionRow() const {
   return row >= 0 ? row : ws_.fgData().Row();
 }
 
+void cDataSheetDataCommands::StopValidationAt(int row) {
+  ws_.fgData().TextMatrix(row, colRowState, "0");
+  ws_.lngCancelledRow = row;
+  ws_.bStopValidation = true;
+}
+
 void cDataSheetDataCommands::PaintCells(int row, int c1, int c2, unsigned color) {
   Grid& grid = ws_.fgData();
   QuietGuard quiet(ws_.bfgDataSelChangeDisabled);
@@ -106,9 +112,7 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
   } else if (action == "Cancel") {
     grid.Row(row);
     grid.Col(colSlipSense);
-    grid.TextMatrix(row, colRowState, "0");
-    ws_.lngCancelledRow = row;
-    ws_.bStopValidation = true;
+    StopValidationAt(row);
   }
 }
 
@@ -157,9 +161,7 @@ void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDi
   } else if (action == "Cancel") {
     grid.Row(row);
     grid.Col(colSlipSense);
-    grid.TextMatrix(row, colRowState, "0");
-    ws_.lngCancelledRow = row;
-    ws_.bStopValidation = true;
+    StopValidationAt(row);
   }
 }
 
@@ -189,9 +191,7 @@ void cDataSheetDataCommands::SlipSenseUndefined(std::string& action,
     grid.Col(colSlipSense);
     grid.TextMatrix(row, colSlipSense, "X");
     grid.TextMatrix(row, colSet1Slip, "XX");
-    grid.TextMatrix(row, colRowState, "0");
-    ws_.lngCancelledRow = row;
-    ws_.bStopValidation = true;
+    StopValidationAt(row);
   }
 }
 
@@ -216,9 +216,7 @@ void cDataSheetDataCommands::DefinePitch(std::string& PitchAngle,
     PaintCells(row, colOr2A, colOr2A, 0xC0);
     ws_.txtMsg().Text("Undefined pitch");
     ws_.txtMsg().ForeColor(0xC0);
-    grid.TextMatrix(row, colRowState, "0");
-    ws_.lngCancelledRow = row;
-    ws_.bStopValidation = true;
+    StopValidationAt(row);
   }
 }
 
