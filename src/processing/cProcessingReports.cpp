@@ -146,6 +146,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   };
 
   std::string lines;
+  // Solutions whose replay failed: number, name and why; told once, after the replay.
+  std::string failures;
   {
     // Set for the whole replay, also again after each apply (which clears it on its way out),
     // and cleared on every way out.
@@ -157,7 +159,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
     showWindow(false);
     for (int i = StartSolution; i <= EndSolution; ++i) {
       progressText.Text("Processing solution " + std::to_string(i) + " of " + std::to_string(solutions.Count()));
-      // A step that fails is passed over: the replay goes on with the next solution.
+      // A solution that fails is passed over: the replay goes on with the next one, and the
+      // user is told which ones are missing from the reports and why.
       try {
         if (mTextFile::CharCount(solutions.ParametersAt(i)) > 10) {
           ApplySolution(i);
@@ -175,11 +178,16 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           sr::AppendResultLine(lines, i, ws.results_.ResultsClipData(false));
           ExportGraphics(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
         }
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
+        failures += std::string(kCrLf) + "Solution " + std::to_string(i) + " (" + solutions.NameAt(i) + "): " + e.what();
       }
       progress.Value(static_cast<float>(i));
     }
   }
+
+  if (!failures.empty())
+    Services::MsgBox("Error when reporting solutions: these solutions are left out of the reports" + failures,
+                     vb::vbInformation, "Reporting all solutions");
 
   const std::string text = sr::AllSolutionsText(header, lines);
   clipboard.Clear();

@@ -241,7 +241,14 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   EXPECT_EQ(exports[1].base, Path("again_Solution-3"));
   EXPECT_TRUE(exports[0].applying && exports[1].applying);
   EXPECT_FALSE(ps->ApplyingSolution());
-  EXPECT_EQ(box.Count(), 1);
+  // The user is told which solution is missing from the reports and why, once, before the
+  // reports of the others are written.
+  ASSERT_EQ(box.Count(), 2);
+  EXPECT_EQ(box.Calls()[0].prompt,
+            "Error when reporting solutions: these solutions are left out of the reports\r\n"
+            "Solution 2 (s2): cannot apply");
+  EXPECT_EQ(box.Calls()[0].title, "Reporting all solutions");
+  EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
 }
 
 // The report of one solution: the three tabs in turn, the names, the tensor handed to the

@@ -361,7 +361,7 @@ int Form::UBound(const std::string& name) const {
 
 void Form::UnloadControl(const std::string& name, int index) {
   Control* c = Find(name, index);
-  if (!c) throw std::out_of_range("no control " + name + "(" + std::to_string(index) + ")");
+  if (!c) throw UnknownControl(name, index);
   auto it = std::find_if(owned_.begin(), owned_.end(), [c](const Owned& o) { return o.control.get() == c; });
   if (!it->dynamic) throw std::logic_error("control " + name + " was not loaded at run time");
   ControlGone(c);

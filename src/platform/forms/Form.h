@@ -52,6 +52,15 @@
 
 namespace forms {
 
+// A control name or control-array index the form does not have. It is a fault of the program,
+// never a failure a step may meet: no step routine passes over it, so the command that asked
+// reports it with its own message.
+class UnknownControl : public std::logic_error {
+public:
+  UnknownControl(const std::string& name, int index)
+      : std::logic_error("no control " + name + (index >= 0 ? "(" + std::to_string(index) + ")" : "")) {}
+};
+
 class Form {
 public:
   explicit Form(std::string name);
@@ -157,7 +166,7 @@ public:
   template <class T>
   T& Ctl(const std::string& name, int index = -1) const {
     Control* c = Find(name, index);
-    if (!c) throw std::out_of_range("no control " + name + (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+    if (!c) throw UnknownControl(name, index);
     T* t = dynamic_cast<T*>(c);
     if (!t) throw std::logic_error("control " + name + " is a " + c->TypeName());
     return *t;

@@ -1,12 +1,17 @@
 // Forms: lifecycle order, cancellable closing, modal answers, MDI closing, control arrays, focus.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/RuntimeError.h"
+#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 using namespace forms;
@@ -276,7 +281,7 @@ TEST(ControlArrays, ElementsByNameAndIndexAndWiringReachesLoadedElements) {
   f.Ctl<TextBox>("txtProperties", 2).Text("two");
   EXPECT_EQ(changed, (std::vector<int>{6, 2}));
 
-  EXPECT_THROW(f.Ctl<TextBox>("txtProperties", 4), std::out_of_range);
+  EXPECT_THROW(f.Ctl<TextBox>("txtProperties", 4), UnknownControl);
   EXPECT_THROW(f.Ctl<CommandButton>("txtProperties", 1), std::logic_error);
   EXPECT_THROW(f.LoadControl<TextBox>("txtProperties", 6), std::invalid_argument);
   EXPECT_THROW(f.Add<TextBox>("txtProperties"), std::invalid_argument);
@@ -340,4 +345,39 @@ TEST(Focus, KeyPreviewLetsTheFormSeeAndCancelKeys) {
   t.UserType("axc");
   EXPECT_EQ(t.Text(), "bc");
   f.UnloadForm();
+}
+
+// A step routine passes over the failures a step may meet in the ordinary course, and never
+// over a control the form does not have: that goes up to the command's own error message.
+TEST(StepFailures, AStepPassesOverOrdinaryFailuresButNeverAnUnknownControl) {
+  Form f("frmSteps");
+  f.Add<TextBox>("txtValue");
+  f.Add<TextBox>("txtProperties", 1);
+  Grid& fg = f.Add<Grid>("fgData");
+  fg.Rows(2);
+  fg.Cols(2);
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+    bool passedOver;
+  };
+  const std::vector<Case> cases = {
+      {"a cell outside the grid", [&] { fg.TextMatrix(5, 0); }, true},
+      {"a refused value", [] { throw std::invalid_argument("not a number"); }, true},
+      {"a platform error", [] { throw RuntimeError(RuntimeError::kInvalidCall, "hidden"); }, true},
+      {"an unknown name", [&] { f.Ctl<TextBox>("txtValeu").Text("1"); }, false},
+      {"an element the array lacks", [&] { f.Ctl<TextBox>("txtProperties", 2).Text("1"); }, false},
+      {"a control of another kind", [&] { f.Ctl<Grid>("txtValue"); }, false},
+      {"any other failure", [] { throw std::runtime_error("disk full"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.passedOver) {
+      EXPECT_FALSE(TryStep(c.step));
+    } else {
+      EXPECT_ANY_THROW(TryStep(c.step));
+    }
+  }
+  EXPECT_TRUE(TryStep([&] { f.Ctl<TextBox>("txtValue").Text("2"); }));
+  EXPECT_EQ(f.Ctl<TextBox>("txtValue").Text(), "2");
 }
