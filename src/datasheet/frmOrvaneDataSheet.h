@@ -210,8 +210,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // plotted, or the too-many-data notice.
   using Net2Drawing = cDataSheetNets::Net2Drawing;
 
-  // --- state (names as the worksheet's Parts give them) --------------------------------------
-  // --- state (names as the worksheet's Parts give them; the fields are private below) ---------
+  // --- state (the fields are private below) ---------------------------------------------------
   // The grid controller (none before the load) and the Change Format dialog.
   cFlexGridInterface* FlexGridInterface() const { return oFlexGridInterface.get(); }
   frmDialog_DataFormatConversion* FormatConversionDialog() const { return fDialog_DataFormatConversion.get(); }

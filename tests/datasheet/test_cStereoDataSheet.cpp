@@ -214,7 +214,7 @@ TEST_F(NetObject, GroupNamesOfTheFigureAreKeptLetterForLetter) {
   EXPECT_NE(Element(svg, "Beach-ball"), "");
   EXPECT_NE(Element(svg, "p-axis"), "");
   EXPECT_NE(Element(svg, "t-axis"), "");
-  // The last SH direction names its group as the net's Parts do.
+  // The last SH direction names its group as the net's other parts do.
   nets.SNetDisplayShmin(true);
   Cells withShmin = Fault("F2");
   withShmin[44] = "10";

@@ -1,4 +1,4 @@
-// The processing worksheet's control inventory: every control the worksheet's Parts name exists
+// The processing worksheet's control inventory: every control of the worksheet's design exists
 // once, of its kind, in its container and on its tab page; the design places no two shown
 // controls over each other; the window opens under the Qt backend.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ struct Expect {
   const char* kind;
 };
 
-// The inventory as the Parts name it (kind, name, indexes).
+// The worksheet's control inventory as designed (kind, name, indexes).
 const Expect kInventory[] = {
     {"cboFct", 0, 1, "ComboBox"}, {"cboSolutions", -1, -1, "ComboBox"},
     {"chkAutoLimitConeAngle", 0, 1, "CheckBox"}, {"chkRose", 0, 17, "CheckBox"},
@@ -136,7 +136,7 @@ TEST(ProcessingSheetInventory, EveryNamedControlExistsOnceWithItsKind) {
     }
   }
   EXPECT_GT(checked, 550);
-  // Arrays the Parts say have a gap keep it.
+  // Arrays designed with a gap keep it.
   EXPECT_EQ(fx.sheet.Find("fraProcessing", 3), nullptr);
   EXPECT_EQ(fx.sheet.Find("ProcessingVLine", 3), nullptr);
   EXPECT_EQ(fx.sheet.Find("chkSmoothing", 4), nullptr);
