@@ -1,9 +1,10 @@
 // A short deterministic fuzz run of one reader, part of the tests: the seed files (and, for the
 // .dat and workbook readers, the first seed saved in their format) are mutated with a fixed
 // seed, a few thousand times or for a few seconds, and each result is read. The SG2PS and
-// Orient readers also start from the first seed saved by their writers. Built with
-// AddressSanitizer and UndefinedBehaviorSanitizer, so an over-read, an overflow or a hang shows
-// as a failed test.
+// Orient readers also start from the first seed saved by their writers. A crash, an escaped
+// exception or a hang shows as a failed test; built with AddressSanitizer and
+// UndefinedBehaviorSanitizer (ORVANE_SANITIZED_READERS or ORVANE_ASAN), so does an over-read
+// or an overflow.
 //   fuzz_smoke READER SEED SECONDS MAXRUNS FILE...
 #include <unistd.h>
 
