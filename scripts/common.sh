@@ -1,11 +1,18 @@
-# Shared by ./run and ./test: install what the build needs, then configure and build.
-ORVANE_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libzip-dev libexpat1-dev ghostscript librsvg2-bin python3-ezdxf poppler-utils
-  fonts-liberation2 imagemagick libreoffice-writer-nogui python3-html5lib chromium"
+# Shared by ./run and ./test: install what is missing, then configure and build.
+# What building and running the program needs:
+ORVANE_RUN_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libxlsxwriter-dev
+  libfreexl-dev zlib1g-dev libzip-dev libexpat1-dev fonts-liberation2"
+# What the tests and benchmarks need besides: the test libraries and the programs that check
+# the files Orvane writes (PostScript, SVG, DXF, PDF, pictures, OpenDocument, HTML).
+ORVANE_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev ghostscript librsvg2-bin python3-ezdxf
+  poppler-utils imagemagick libreoffice-writer-nogui python3-html5lib chromium"
 
+# orvane_install [test]: the program's packages, and with "test" the test tools as well.
 orvane_install() {
+  local wanted="$ORVANE_RUN_PACKAGES"
+  [ "${1:-}" = "test" ] && wanted="$wanted $ORVANE_TEST_PACKAGES"
   local missing=()
-  for p in $ORVANE_PACKAGES; do
+  for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -16,8 +23,13 @@ orvane_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# orvane_build [target...]: configures (Release) and builds the targets named, or everything.
 orvane_build() {
   local dir="${ORVANE_BUILD_DIR:-build}"
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" -j"$(nproc)" --target "$@"
+  else
+    cmake --build "$dir" -j"$(nproc)"
+  fi
 }

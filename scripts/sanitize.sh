@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
-orvane_install
+orvane_install test
 dir="${ORVANE_ASAN_BUILD_DIR:-build-asan}"
 jobs="${ORVANE_JOBS:-$(nproc)}"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DORVANE_ASAN=ON >/dev/null
