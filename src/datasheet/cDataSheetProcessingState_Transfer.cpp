@@ -116,6 +116,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
       ps.SiteLat(ws_.txtProperties(8).Text());
       ps.SiteLocation(ws_.txtProperties(2).Text());
       ps.SiteContext(ws_.txtProperties(10).Text());
+      ps.SiteStructureFromSite(ws_.txtProperties(12).Text());
     });
   }
   const int rememberedRow = grid.Row();

@@ -86,6 +86,7 @@ void frmOrvaneDataSheet::txtProperties_Change(int Index) {
       case 7: ps.SiteLong(text); break;
       case 8: ps.SiteLat(text); break;
       case 10: ps.SiteContext(text); break;
+      case 12: ps.SiteStructureFromSite(text); break;
       default: break;
     }
   }

@@ -18,8 +18,9 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   mOrvaneSolutionFile::FillEmptyRatios(strStressParameter);
 
   mOrvaneSolutionFile::OptimisationResults results;
-  // The result texts as the optimisation tab shows them; none before a run.
-  if (run.Kind == ShearResultKind::Optimisation) {
+  // The result texts as the optimisation tab shows them; none before a run, and none of a run
+  // made on other data than the count the line names.
+  if (run.Kind == ShearResultKind::Optimisation && run.Count() == ne) {
     results.MeanFunction = ResultNumberText(run.FunctionStats[0], 1);
     results.MeanMisfit = ResultNumberText(run.AlphaStats[0], 1);
     results.MeanFriction = ResultNumberText(run.PhiStats[0], 1);

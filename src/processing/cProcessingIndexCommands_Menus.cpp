@@ -113,6 +113,8 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
                          " no subset index (major 0 to 99, separator, minor 0 to 9): " +
                          (refused == 1 ? "its row keeps its" : "their rows keep their") + " working index.",
                      vb::vbExclamation, "Paste Working Indexes");
+  // A pasted index may open a set the tree does not hold yet: its node comes before the counts.
+  sheet_.UpdateTreeView();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
@@ -170,6 +172,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
     }
     grid.TextMatrix(row, pg::colWorkingIndex, Rules::Rejected(index, r));
   }
+  sheet_.UpdateTreeView();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
@@ -286,6 +289,7 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   bUndoTmpIndexes = false;
   sheet_.RestoreNodeChecksOfUndo();
   grid.RowSel(grid.Row());
+  sheet_.UpdateTreeView();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();

@@ -292,6 +292,10 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   ProcessingOptionValues options;
   options.Read(Services::settings(), "Orvane");
   ws.MethodOptions.Weighting = options.Weighting;
+  // Every tab's Weighting box shows the option in force from the start.
+  for (int i = 1; i <= 6; ++i)
+    if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i)))
+      box->Value(ws.MethodOptions.Weighting ? vb::vbChecked : vb::vbUnchecked);
   ws.graphics_.LoadGraphicOptionSettings();
   ws.MethodOptions.Smoothing = options.Smoothing;
   ws.Display.Stat.LimitAngle = options.LimitAngle;

@@ -192,6 +192,8 @@ void cProcessingResultsOutput::ResultCommentsOK() {
   strSiteLat = d.txtLatitude.Text();
   strSiteLocation = d.txtLocation.Text();
   strSiteContext = d.txtContext.Text();
+  if (d.txtStructure.Text() != strSiteStructure)
+    bSiteStructureTyped = d.txtStructure.Text() != strSiteStructureOfSite;
   strSiteStructure = d.txtStructure.Text();
   strSiteComment = d.txtComments.Text();
   bResultCommentsAccepted = true;

@@ -35,6 +35,12 @@ class cProcessingResultsOutput {
   void SiteContext(const std::string& v) { strSiteContext = v; }
   const std::string& SiteStructure() const { return strSiteStructure; }
   void SiteStructure(const std::string& v) { strSiteStructure = v; }
+  // The site's own Structure property: taken over unless the user typed another structure in
+  // the site dialog.
+  void SiteStructureFromSite(const std::string& v) {
+    strSiteStructureOfSite = v;
+    if (!bSiteStructureTyped) strSiteStructure = v;
+  }
   const std::string& SiteComment() const { return strSiteComment; }
   void SiteComment(const std::string& v) { strSiteComment = v; }
   // Whether the copy of data asks first which rows and subsets (the general option).
@@ -91,6 +97,8 @@ class cProcessingResultsOutput {
   frmOrvaneProcessingSheet& sheet_;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   std::string strSiteStructure, strSiteComment;
+  std::string strSiteStructureOfSite;
+  bool bSiteStructureTyped = false;
   bool bShowDialogCopyDataToClipboard = false;
   bool bResultCommentsAccepted = false;
   std::unique_ptr<frmDialog_ResultComments> fDialog_ResultComments;

@@ -224,7 +224,8 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Average Normal stress (Nmag)", "\t", e.AverageNmag}) +
              line({" Average Shear stress (Tmag)", "\t\t", e.AverageTmag}) +
              line({" Average Mohr distance (MohrDist)", "\t", c("lblShear", 52)});
-    quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", c("lblShearSelectedDataValue")}) +
+    // The data used: the count n/nt, the nets and the copies of the results are made of.
+    quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", c("lblShearValidDataValue")}) +
               line({" Initial number of data (nt)", "\t\t", text("txtShear", 0)}) +
               line({" Used/initial data (n/nt)   ", "\t\t", c("lblShearQRValue", 1)}) +
               line({" Average Confidence level (CLw) ", "\t", c("lblShearQRValue", 2)}) +

@@ -159,7 +159,7 @@ void cProcessingShearCommands::ApplyMinorSubsetButtons() {
 //
 // The optimisation (AutoOptim) stores the tensor it ends with in the stress-solution file; the
 // commands do not store that same tensor a second time, so Reject and Next append one line and
-// Previous two (the tensor of the restored data, then the re-optimised one).
+// Previous two (the tensor evaluated on the restored data, then the re-optimised one).
 //------------------------------------------------------------------------
 
 bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
@@ -236,6 +236,8 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
   RunShearSeparation("Shear Previous Separation ", false, true, [&] {
     ws.Trace("Shear.ShearPreviousSeparation");
     e.ShearPreviousSeparation();
+    // The tensor is stored for the restored data: its line carries its results on those data.
+    e.ProcessShear();
     ws.Trace("Shear.SaveTensor");
     e.SaveTensor("", "");
     ws.Trace("Shear.AutoOptim");

@@ -378,6 +378,11 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       ws.FrictionCohesionChanged();
       break;
     case Step::DrawMohr: ws.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
+    case Step::RotationEnded:
+      // With the uncertainties processed after every rotation, the four curves are drawn anew
+      // for the tensor the rotation left.
+      if (ws.bUncertaintiesAfterOptim && e.ne > 0) ws.cmdShearRegressionCurvesUpdate_Click(0);
+      break;
     case Step::Refresh: {
       const bool autoUpdate = ws.flags.bAutoUpdate;
       ws.flags.bAutoUpdate = true;
@@ -435,6 +440,11 @@ void cProcessingStressControls::PasteStressParameters() {
   Capture();
   int kept = 1;
   oStressEditor->ApplySigmaOrientations(kept);
+  // A pasted R is applied as one typed and entered: S2, R', the bars and the run follow it.
+  if (fields.size() == 7) {
+    int enter = 13;
+    oStressEditor->RatioKeyPress(0, enter);
+  }
   Mirror();
   ws.RepositionLoadedFormsInFront();
 }

@@ -22,8 +22,13 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
-void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& tensor) {
+void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  // R' follows from the axes and R as the stress controls derive it: a stored or pasted tensor
+  // carries only its regime's fixed index, which holds for one R alone.
+  StressParameterArray tensor = given;
+  if (mOrvaneMain::IsNumericText(tensor[9]) && !tensor[1].empty() && !tensor[2].empty() && !tensor[3].empty())
+    tensor[11] = cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]);
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.

@@ -21,6 +21,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
+#include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -130,8 +131,9 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     case 0: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
       if (ws.solutions_.ParametersAt(0).size() < 9) break;
-      cOrvaneSub().ExtractTensorParameters(ws.solutions_.ParametersAt(0).substr(8, 34),
-                                           ws.CurrentStressParameters);
+      StressParameterArray& t = ws.CurrentStressParameters;
+      cOrvaneSub().ExtractTensorParameters(ws.solutions_.ParametersAt(0).substr(8, 34), t);
+      if (mOrvaneMain::IsNumericText(t[9])) t[11] = cStressTensorEditor::RPrimeOf(t[1], t[2], t[3], t[9]);
       break;
     }
     case 4:

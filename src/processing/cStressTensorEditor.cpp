@@ -105,15 +105,20 @@ void cStressTensorEditor::Push(int slot) {
 
 std::string cStressTensorEditor::RPrimeOf(const std::string& a1, const std::string& a2,
                                           const std::string& a3) const {
+  return RPrimeOf(a1, a2, a3, RText);
+}
+
+std::string cStressTensorEditor::RPrimeOf(const std::string& a1, const std::string& a2,
+                                          const std::string& a3, const std::string& rText) {
   cOrvaneSub sub;
   float p1 = 0, p2 = 0, p3 = 0, az = 0;
   sub.StdOrient(a1, p1, az);
   sub.StdOrient(a2, p2, az);
   sub.StdOrient(a3, p3, az);
-  const float r = Num(RText);
+  const float r = Num(rText);
   std::string rp;
   if (p1 >= p2 && p1 >= p3)
-    rp = RText;
+    rp = rText;
   else if (p2 >= p1 && p2 >= p3)
     rp = Text(2.0f - r);
   else
@@ -244,7 +249,9 @@ void cStressTensorEditor::RotationStep(int index) {
   Run(Step::DrawPlot);
   Run(Step::DrawArrows);
   Run(Step::DrawFrohlich);
-  Run(Step::ClearAxisStability, index);
+  // Every curve belongs to the tensor before the step: a turn about one axis moves the other two.
+  for (int a = 1; a <= 3; ++a) Run(Step::ClearAxisStability, a);
+  Run(Step::ClearRStability);
   Run(Step::EnableUncertainties);
   Run(Step::SolutionRecording);
   Run(Step::ClearDeviationLabels);
@@ -282,6 +289,7 @@ void cStressTensorEditor::EndAxisRotation(int axis) {
   RotationBar[i] = 0;
   RotationText[i] = "0";
   RotationTag[i] = "0";
+  Run(Step::RotationEnded);
 }
 
 int cStressTensorEditor::OrientKeyPress(int index, int key) {

@@ -34,6 +34,7 @@ class cStressTensorEditor {
     FrictionSettings,       // friction (argument 2) or cohesion (3) to the dialogs, option strings
     DrawMohr,               // the Mohr diagrams redrawn (cohesion typed)
     Refresh,                // the tab driver with -3 under automatic update
+    RotationEnded,          // a rotation dragged on the net is over: the curves follow the option
   };
 
   struct Hooks {
@@ -128,6 +129,9 @@ class cStressTensorEditor {
 
   // The R' of three axes and the R box (ties go to Sigma 1, then Sigma 2), completed.
   std::string RPrimeOf(const std::string& a1, const std::string& a2, const std::string& a3) const;
+  // The same for a given R text: the R' every tensor made current carries, whatever its source.
+  static std::string RPrimeOf(const std::string& a1, const std::string& a2, const std::string& a3,
+                              const std::string& rText);
 
   StressParameterArray& Slot;
 

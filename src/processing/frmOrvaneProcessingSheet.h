@@ -353,6 +353,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& SiteContext() const { return results_.SiteContext(); }
   const std::string& SiteStructure() const { return results_.SiteStructure(); }
   void SiteStructure(const std::string& v) { results_.SiteStructure(v); }
+  void SiteStructureFromSite(const std::string& v) { results_.SiteStructureFromSite(v); }
   const std::string& SiteComment() const { return results_.SiteComment(); }
   void SiteComment(const std::string& v) { results_.SiteComment(v); }
   // The site-and-subset dialog's OK.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   EXPECT_EQ(caption, "Copy Tensor parameters to Clipboard with Header :  Site and subset description");
   EXPECT_TRUE(clip.HasText());
   EXPECT_EQ(clip.GetText(), "");
-  EXPECT_EQ(ps->SiteStructure(), "");  // cancelled: the texts stay
+  EXPECT_EQ(ps->SiteStructure(), ws->txtProperties(12).Text());  // cancelled: the site's own text stays
 
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("faults", true, &caption));
@@ -131,6 +132,61 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   // The stability check ran first: the uncertainties are filled and the buttons disabled.
   EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
   EXPECT_FALSE(v[22].empty());
+}
+
+// The site's Structure property fills the structure of the results and reports, and follows
+// the property, until the user types another structure in the site dialog.
+TEST_F(ResultsWindow, SiteStructureComesFromTheSiteUnlessTyped) {
+  OpenSampleInProcessing();
+  const std::string structure = ws->txtProperties(12).Text();
+  ASSERT_FALSE(structure.empty()) << "the sample's site has its structure";
+  EXPECT_EQ(ps->SiteStructure(), structure);
+  auto copied = [this](const std::function<void(frmDialog_ResultComments&)>& answer) {
+    forms::Application::ScopedModalLoop loop([&answer](forms::Form& f) {
+      auto& d = dynamic_cast<frmDialog_ResultComments&>(f);
+      answer(d);
+      d.OKButton.UserClick();
+    });
+    Tab(8);
+    Menu("mnuGraphicsCopyResultsNoHeader").UserClick();
+    const std::vector<std::string> f = Split(clip.GetText(), "\t");
+    return f.size() > 5 ? f[5] : std::string("(no field)");
+  };
+  // Offered in the dialog and copied as it stands.
+  std::string offered;
+  EXPECT_EQ(copied([&offered](frmDialog_ResultComments& d) { offered = d.txtStructure.Text(); }), structure);
+  EXPECT_EQ(offered, structure);
+  // The property edited on the data worksheet: followed.
+  ws->txtProperties(12).Text("tilted block");
+  EXPECT_EQ(ps->SiteStructure(), "tilted block");
+  // Typed by the user: kept whatever the property does afterwards.
+  EXPECT_EQ(copied([](frmDialog_ResultComments& d) { d.txtStructure.Text("graben"); }), "graben");
+  ws->txtProperties(12).Text("horst");
+  EXPECT_EQ(ps->SiteStructure(), "graben");
+  EXPECT_EQ(copied([](frmDialog_ResultComments&) {}), "graben");
+}
+
+// The results window of the optimisation tab counts the data used as everything else does: joints
+// selected with the faults are not among them.
+TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
+  OpenSampleInProcessing();
+  for (int r = pg::kFirstDataRow; r < pg::kFirstDataRow + 4; ++r) Grid().TextMatrix(r, pg::colSense, "XJ");
+  Tab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  ASSERT_GT(e.ne, 0);
+  ASSERT_GT(std::stoi(ps->Ctl<forms::Label>("lblShearSelectedDataValue").Caption()), e.ne) << "joints are selected";
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("", true));
+    Menu("mnuEditDisplayResults").UserClick();
+  }
+  const std::string report = ps->ResultsDialog().txtResults.Text();
+  const std::string label = " Number of data used (n)    \t\t";
+  const std::size_t at = report.find(label);
+  ASSERT_NE(at, std::string::npos);
+  const std::string n = report.substr(at + label.size(), report.find("\r\n", at) - at - label.size());
+  EXPECT_EQ(n, std::to_string(e.ne));
+  EXPECT_EQ(n, ps->Ctl<forms::Label>("lblShearValidDataValue").Caption());
+  ps->ResultsDialog().cmdExit.UserClick();
 }
 
 TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {

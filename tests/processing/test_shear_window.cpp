@@ -4,6 +4,7 @@
 // the grid's working indexes, the subset tree, the labels and the stress-solution file followed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -161,6 +162,118 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(e.StressParameter(1), dragged);
   EXPECT_EQ(ps->CurrentTensor()[1], dragged);
   ps->UnloadForm();
+}
+
+// Optimize, Reject, then Previous: each of the two lines Previous appends carries the results of
+// the run it names. The first names the restored data with the tensor they come back to: its
+// mean function is that tensor's on those data, not the one of the run made before Previous.
+TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
+  OpenSample();
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  const int used = e.ne;
+  Button("cmdSigmaOptimize", 0).UserClick();
+  auto& bar = ps->Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+  bar.UserScrollTo(bar.Max());
+  Button("cmdShearSeparate").UserClick();
+  ASSERT_LT(e.ne, used);
+  const StressParameterArray kept = e.strStressParameter;
+  const float rejectedRun = e.LastRun().FunctionStats[0];
+
+  std::vector<std::string> before;
+  mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(Path("sample.ovx")), before);
+  Button("cmdShearPreviousSeparation", 0).UserClick();
+  ASSERT_EQ(e.ne, used);
+  const float reoptimised = e.LastRun().FunctionStats[0];
+  std::vector<std::string> after;
+  ASSERT_TRUE(mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(Path("sample.ovx")), after));
+  std::vector<std::string> added;
+  for (std::size_t i = before.size(); i < after.size(); ++i)
+    if (!mOrvaneSolutionFile::LineKind(after[i]).empty()) added.push_back(after[i]);
+  ASSERT_EQ(added.size(), 2u);
+  auto meanFunction = [](const std::string& line) {
+    const std::size_t at = line.find("> ");
+    return at == std::string::npos ? -1.0f : mOrvaneMain::SingleFromString(line.substr(at + 2, 6));
+  };
+
+  // The tensor kept by Previous, evaluated on the restored data.
+  const StressParameterArray finalTensor = e.strStressParameter;
+  e.strStressParameter = kept;
+  e.ProcessShear();
+  const float restored = e.LastRun().FunctionStats[0];
+  ASSERT_GT(std::fabs(restored - rejectedRun), 0.1f) << "the sample tells the two runs apart";
+  for (const std::string& line : added) EXPECT_NE(line.find("n=" + std::to_string(used)), std::string::npos) << line;
+  EXPECT_NEAR(meanFunction(added[0]), restored, 0.051f) << added[0];
+  EXPECT_NEAR(meanFunction(added[1]), reoptimised, 0.051f) << added[1];
+  e.strStressParameter = finalTensor;
+  ps->UnloadForm();
+}
+
+// The four stability curves as drawn: every pixel of each curve picture.
+std::vector<std::vector<unsigned>> Curves(frmOrvaneProcessingSheet& ps) {
+  std::vector<std::vector<unsigned>> out;
+  for (int i = 0; i <= 3; ++i) {
+    auto& p = ps.Ctl<forms::PictureBox>("pctRegressionCurve", i);
+    ::Picture& s = p.Surface();
+    std::vector<unsigned> pixels;
+    const int w = static_cast<int>(p.Width() / 15), h = static_cast<int>(p.Height() / 15);
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) pixels.push_back(static_cast<unsigned>(s.Point(s.FromPixelX(x), s.FromPixelY(y))));
+    out.push_back(std::move(pixels));
+  }
+  return out;
+}
+
+bool Blank(const std::vector<unsigned>& pixels) {
+  return std::all_of(pixels.begin(), pixels.end(), [&](unsigned c) { return c == pixels.front(); });
+}
+
+// Sigma 1 dragged on the result net: with the uncertainties processed after every rotation, the
+// four curves are those of the new tensor; without, none of the old ones is left.
+TEST_F(ShearWindow, StabilityCurvesFollowASigmaOneDrag) {
+  for (bool immediately : {true, false}) {
+    SCOPED_TRACE(immediately ? "uncertainties after rotation" : "uncertainties on request");
+    std::filesystem::remove(Path("sample.ovx"));
+    std::filesystem::remove(mOrvaneSolutionFile::SolutionFilePath(Path("sample.ovx")));
+    OpenSample();
+    ps->UncertaintiesAfterOptim(immediately);
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+    cProcessingShearInterface& e = ps->ShearEngine();
+    Button("cmdSigmaOptimize", 0).UserClick();
+    Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+    Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+    const auto before = Curves(*ps);
+    for (const auto& c : before) ASSERT_FALSE(Blank(c)) << "the optimised tensor's curves are drawn";
+
+    auto& net = ps->Ctl<forms::PictureBox>("pctShearStereonet", 0);
+    auto at = [&](float pl, float az) {
+      const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
+      return std::pair<float, float>{e.sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
+                                     e.sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
+    };
+    const float p1 = e.SigmaPlunge[1], a1 = e.SigmaAzimuth[1];
+    const auto [x0, y0] = at(p1 > 2 ? p1 - 1 : p1 + 1, a1);
+    net.UserMouseDown(forms::vbLeftButton, 0, x0, y0);
+    net.UserMouseMove(forms::vbLeftButton, 0, x0, y0);
+    ASSERT_EQ(ps->Pointer().AxisToRotate(), 1);
+    const auto [x1, y1] = at(p1 > 30 ? p1 - 20 : p1 + 20, a1);
+    net.UserMouseMove(forms::vbLeftButton, 0, x1, y1);
+    net.UserMouseUp(forms::vbLeftButton, 0, x1, y1);
+    const auto after = Curves(*ps);
+    if (immediately) {
+      Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+      Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+      const auto recomputed = Curves(*ps);
+      for (int i = 0; i <= 3; ++i) {
+        EXPECT_FALSE(Blank(after[static_cast<std::size_t>(i)])) << "curve " << i;
+        EXPECT_TRUE(after[static_cast<std::size_t>(i)] == recomputed[static_cast<std::size_t>(i)]) << "curve " << i;
+      }
+    } else {
+      for (int i = 0; i <= 3; ++i) EXPECT_TRUE(Blank(after[static_cast<std::size_t>(i)])) << "curve " << i;
+    }
+    ps->UnloadForm();
+    ws.reset();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -172,6 +173,36 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   EXPECT_TRUE(ps->RecordingSolution());
   EXPECT_EQ(ps->CurrentSolution(), 1);
   EXPECT_EQ(Button(1).Caption(), "Stop");
+}
+
+// An optimisation record applied: R' follows its R and the steepest axis, as the stress controls
+// derive it, in the box, the engine's tensor (what results, reports and copies carry) and the
+// worksheet's current tensor; never the regime's fixed index.
+TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(6);
+  Define("Opt");
+  Button(1).UserClick();  // Stop
+  struct Case {
+    const char* parameters;
+    float rPrime;
+  };
+  const Case cases[] = {
+      {"ROptim: 80/120  05/010  09/280  0.42  0.20", 0.42f},  // normal faulting: R
+      {"ROptim: 10/120  80/010  05/280  0.42  0.20", 1.58f},  // strike-slip: 2 - R
+      {"ROptim: 05/120  09/010  80/280  0.42  0.20", 2.42f},  // thrust faulting: 2 + R
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameters);
+    ps->SolutionParameters(1, c.parameters);
+    Tabs().UserSelectTab(1);
+    List().UserSelect(2);
+    Button(2).UserClick();
+    ASSERT_EQ(Tabs().Tab(), 6);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRPrimeValue").Text()), c.rPrime, 1e-4);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->ShearEngine().strStressParameter[11]), c.rPrime, 1e-4);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->CurrentTensor()[11]), c.rPrime, 1e-4);
+  }
 }
 
 TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {

@@ -207,7 +207,9 @@ TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
   // Each step reprocesses and redraws, and never stores the tensor.
   EXPECT_EQ(b.Count(Step::Process), 2);
   EXPECT_EQ(b.Count(Step::SaveTensor), 0);
-  EXPECT_EQ(b.Count(Step::ClearAxisStability), 2);
+  // Each step blanks all four stability curves: they belong to the tensor before it.
+  EXPECT_EQ(b.Count(Step::ClearAxisStability), 6);
+  EXPECT_EQ(b.Count(Step::ClearRStability), 2);
   EXPECT_EQ(b.editor.intLastRotationAxis, 2);
 }
 
@@ -233,6 +235,7 @@ TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   b.editor.RotationBar[1] = 20;
   b.editor.RotationStep(1);
   b.editor.EndAxisRotation(1);
+  EXPECT_EQ(b.Count(Step::RotationEnded), 1);
   EXPECT_EQ(b.editor.RotationBar[1], 0);
   EXPECT_EQ(b.editor.RotationText[1], "0");
   EXPECT_EQ(b.editor.RotationTag[1], "0");

@@ -128,5 +128,30 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
   ps->UnloadForm();
 }
 
+// Working indexes of a major index the tree does not hold yet, pasted: the tree shows the new set
+// at once, and every count (the total, the sets) covers all the data.
+TEST_F(SubsetsWindow, PastedIndexesOfANewSetAreShownWithTheirCountsAtOnce) {
+  OpenSampleInProcessing();
+  ps->NodeLabelDisplayDataSelected(true);
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  ASSERT_EQ(tree.Node("Set2"), nullptr);
+  const int data = pg::LastDataRow(Grid()) - pg::kFirstDataRow + 1;
+  ASSERT_GT(data, 3);
+  clipboard.SetText(Index("2", 3) + "\r\n" + Index("2", 4) + "\r\n" + Index("2", 5) + "\r\n");
+  Grid().Row(pg::kFirstDataRow);
+  Grid().RowSel(pg::kFirstDataRow);
+  ps->mnuEditPaste_Click();
+  ASSERT_EQ(Grid().TextMatrix(pg::kFirstDataRow + 2, pg::colWorkingIndex), Index("2", 5));
+  forms::TreeNode* set = tree.Node("Set2");
+  ASSERT_NE(set, nullptr) << "the new set has its node";
+  EXPECT_NE(set->Text().find("/3)"), std::string::npos) << set->Text();
+  const std::string total = tree.Node(1)->Text();
+  EXPECT_NE(total.find("/" + std::to_string(data) + ")"), std::string::npos) << total;
+  for (int minor : {3, 4, 5}) EXPECT_NE(tree.Node("Subset2," + std::to_string(minor)), nullptr) << minor;
+  // Undone: the counts go back to the first set alone, still over all the data.
+  Menu("mnuEditUndo").UserClick();
+  EXPECT_NE(tree.Node(1)->Text().find("/" + std::to_string(data) + ")"), std::string::npos) << tree.Node(1)->Text();
+}
+
 }  // namespace
 }  // namespace datasheet_test

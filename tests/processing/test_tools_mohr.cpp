@@ -138,6 +138,39 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
   }
 }
 
+// A pasted R is applied as a typed R entered with Return: S2 moves with it, in the box and in the
+// tensor the engine runs on, exactly where the typed value puts it.
+TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
+  ScopedDecimalSeparator comma(",");
+  Show(6);
+  sheet.Flags().bAutoUpdate = false;
+  for (const char* r : {"0,2", "0,85"}) {
+    SCOPED_TRACE(r);
+    // Typed: the axes pasted alone, then R typed and entered.
+    Box("txtShearRvalue").Text("0,50");
+    Box("txtShearRvalue").UserKeyPress(13);
+    clipboard.SetText("90\t000\t00\t090\t00\t000");
+    sheet.mnuEditPasteStressParameters_Click();
+    Box("txtShearRvalue").UserFocus();
+    Box("txtShearRvalue").Text(r);
+    Box("txtShearRvalue").UserKeyPress(13);
+    const std::string typedS2 = Box("txtShearSigmaMag", 2).Text();
+    const StressParameterArray typed = sheet.CurrentTensor();
+    const std::string typedEngine = sheet.ShearEngine().StressParameter(5);
+
+    Box("txtShearRvalue").Text("0,50");
+    Box("txtShearRvalue").UserKeyPress(13);
+    ASSERT_NE(Box("txtShearSigmaMag", 2).Text(), typedS2);
+    clipboard.SetText(std::string("90\t000\t00\t090\t00\t000\t") + r);
+    sheet.mnuEditPasteStressParameters_Click();
+    EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), typedS2);
+    EXPECT_EQ(sheet.CurrentTensor()[5], typed[5]);
+    EXPECT_EQ(sheet.CurrentTensor()[9], typed[9]);
+    EXPECT_EQ(sheet.CurrentTensor()[11], typed[11]);
+    EXPECT_EQ(sheet.ShearEngine().StressParameter(5), typedEngine);
+  }
+}
+
 TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
   ScopedDecimalSeparator comma(",");
   Show(6);
