@@ -202,7 +202,7 @@ struct ReplayDataSheet : cProcessingDataSheet {
   void ShowDataSheet() override {}
   void ExportSelection(bool, int) override {}
   bool Close() override { return true; }
-  std::string FileNameForGraphicExport(const std::string&, const std::string&, bool) override { return answer; }
+  std::string FileNameForGraphicExport(const std::string&, const std::string&, bool, bool) override { return answer; }
 };
 
 void BM_ReplayOfSolutions(benchmark::State& state) {

@@ -107,6 +107,8 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   // The open dialog's filter list and the filter index of an extension (".kml" 10, unknown 11).
   static std::string OpenDialogFilter();
   static int OpenFilterIndexOf(const std::string& extension);
+  // True for the extensions of the data formats File > Open reads (any letter case).
+  static bool OpensAsDataFile(const std::string& extension);
   // Runs when a data worksheet opened from a file is shown (the program entry closes the
   // welcome window through it).
   std::function<void()> onDataSheetShown;
@@ -126,7 +128,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
 
   // --- exports ---------------------------------------------------------------------------------
   std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
-                                       bool bWithCdl) override;
+                                       bool bWithCdl, bool bSeries = false) override;
   // A new data worksheet filled by source (the last data worksheet created when not named).
   void ExportSelection(bool bResults, int RotIndex);
   void ExportSelection(frmOrvaneDataSheet& source, bool bResults, int RotIndex) override;

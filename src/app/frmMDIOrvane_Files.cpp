@@ -41,14 +41,24 @@ const char* const kOpenFilter =
 
 std::string frmMDIOrvane::OpenDialogFilter() { return kOpenFilter; }
 
+namespace {
+// The data formats File > Open reads, in the order of its filter (a workbook is .xls or .xlsx):
+// files dropped on the frame open by the same list.
+const char* const kOpenExtensions[] = {".OVX", ".DAT", ".XLS", ".CSV", ".TXT",
+                                       ".RGF", ".TSV", ".BLN", ".DXF", ".KML"};
+constexpr int kOpenFormats = sizeof kOpenExtensions / sizeof kOpenExtensions[0];
+}  // namespace
+
 int frmMDIOrvane::OpenFilterIndexOf(const std::string& extension) {
-  static const char* const kExtensions[] = {".OVX", ".DAT", ".XLS", ".CSV", ".TXT",
-                                            ".RGF", ".TSV", ".BLN", ".DXF", ".KML"};
   std::string ext = Upper(extension);
   if (ext == ".XLSX") ext = ".XLS";
-  for (int i = 0; i < 10; ++i)
-    if (ext == kExtensions[i]) return i + 1;
-  return 11;
+  for (int i = 0; i < kOpenFormats; ++i)
+    if (ext == kOpenExtensions[i]) return i + 1;
+  return kOpenFormats + 1;
+}
+
+bool frmMDIOrvane::OpensAsDataFile(const std::string& extension) {
+  return OpenFilterIndexOf(extension) <= kOpenFormats;
 }
 
 bool frmMDIOrvane::IsFileOpen(const std::string& path) const {
@@ -218,8 +228,7 @@ void frmMDIOrvane::MDIForm_OLEDragDrop(const std::vector<std::string>& files) {
   std::string lastOpened;
   for (const std::string& path : files) {
     const std::string ext = Upper(oFileName.GetFileExtension(path));
-    if (ext == ".OVX" || ext == ".DAT" || ext == ".XLS" || ext == ".XLSX" || ext == ".CSV" ||
-        ext == ".TXT" || ext == ".RGF" || ext == ".BLN" || ext == ".DXF") {
+    if (OpensAsDataFile(ext)) {
       OpenFileInNewDataSheet(path);
       lastOpened = path;
     } else if (ext == ".OVS") {

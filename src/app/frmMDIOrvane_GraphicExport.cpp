@@ -33,7 +33,8 @@ std::string WithoutGraphicExtension(const std::string& name) {
 }  // namespace
 
 std::string frmMDIOrvane::FileNameForGraphicExport(const std::string& strCurrentFile,
-                                                   const std::string& strLabel, bool bWithCdl) {
+                                                   const std::string& strLabel, bool bWithCdl,
+                                                   bool bSeries) {
   std::string base;
   if (FilesInSubdirectory) {
     const std::string subfolder = oFileName.GetFilePath(strCurrentFile) + oFileName.GetFileName(strCurrentFile);
@@ -70,8 +71,9 @@ std::string frmMDIOrvane::FileNameForGraphicExport(const std::string& strCurrent
   }
   cdl.CancelError(false);
   cdl.FileName(WithoutGraphicExtension(cdl.FileName()));
-  // Replacing an existing file is asked first.
-  cdl.Flags(vb::cdlOFNOverwritePrompt | vb::cdlOFNHideReadOnly);
+  // Replacing an existing file is asked first, by the dialog about the file chosen; a series asks
+  // about the files it writes itself.
+  cdl.Flags(bSeries ? vb::cdlOFNHideReadOnly : vb::cdlOFNOverwritePrompt | vb::cdlOFNHideReadOnly);
   if (!cdl.ShowSave()) return "";
   const char* const fourExt[] = {".bmp", ".eps", ".dxf", ".svg"};
   const char* const twoExt[] = {".bmp", ".svg"};

@@ -36,7 +36,29 @@ bool FileExists(const std::string& path) {
 }
 
 std::string ErrorText(const std::exception& e) { return e.what(); }
+
+// The exchange formats of other programs: they hold part of a worksheet only.
+bool IsExchangeFormat(const std::string& upperExt) { return upperExt == ".TSV" || upperExt == ".RGF"; }
 }  // namespace
+
+std::string cDataSheetFileCommands::ExchangeLossWarning(const std::string& path) const {
+  const std::string ext = Upper(ws_.oFileName.GetFileExtension(path));
+  if (!IsExchangeFormat(ext)) return "";
+  const bool tsv = ext == ".TSV";
+  std::string text = std::string(tsv ? "An Orient TSV file" : "A SG2PS file") +
+                     " holds only part of the worksheet. These are not written, and are lost "
+                     "when the file is opened again:\r\n";
+  text += "- the second planes of conjugate faults and focal mechanisms\r\n";
+  text += "- the solutions and the subset properties\r\n";
+  text += tsv ? "- the input and working subset indexes\r\n"
+              : "- the working subset indexes, and input indexes of 10 or more\r\n";
+  text += "- the confidence levels\r\n";
+  if (!tsv) text += "- the weight factors\r\n";
+  text += "- the activation types and striae intensities\r\n";
+  text += tsv ? "- the site properties (written in the heading lines, which are not read back)\r\n"
+              : "- the site properties other than area name, longitude, latitude and stratigraphy\r\n";
+  return text + "\r\nSave anyway?";
+}
 
 // --- Save -------------------------------------------------------------------------------------
 bool cDataSheetFileCommands::FileSave() {
@@ -98,6 +120,13 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path) {
         }
       }
     }
+    // A format of another program: what it cannot hold is said before every write to it.
+    const std::string loss = ExchangeLossWarning(target);
+    if (!loss.empty() &&
+        Services::MsgBox(loss, vb::vbOKCancel + vb::vbExclamation,
+                         Upper(ws_.oFileName.GetFileExtension(target)) == ".TSV" ? "Saving data to Orient TSV file"
+                                                                                 : "Saving data to SG2PS file") != vb::vbOK)
+      return "";
     return SaveData(target) ? target : "";
   } catch (const std::exception& e) {
     Services::MsgBox("Error while saving file " + path + "\nError number 0\nDescription " + ErrorText(e),
@@ -149,6 +178,8 @@ bool cDataSheetFileCommands::FileSaveAs() {
   }
   cdl.CancelError(false);
   cdl.FileName(ws_.oFileName.GetFilePathName(cdl.FileName()));
+  // The command asks itself before replacing a file (below), about the file it writes.
+  cdl.Flags(vb::cdlOFNHideReadOnly);
   if (!cdl.ShowSave()) return false;
   try {
     const int index = cdl.FilterIndex();
@@ -170,9 +201,16 @@ bool cDataSheetFileCommands::FileSaveAs() {
                        vb::vbExclamation, "Menu File SaveAs");
       return false;
     }
-    // The worksheet takes the new name only once the file is written.
+    // The worksheet takes the new name only once the file is written. A file of another
+    // program's format is an export: the worksheet stays with its own file (and unsaved, when
+    // it was), so that a later Save never writes that format unasked.
+    const bool modified = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
     const std::string written = SaveSteps(chosen);
     if (written.empty()) return false;
+    if (IsExchangeFormat(Upper(ws_.oFileName.GetFileExtension(written))) && written != ws_.file_.Path()) {
+      if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(modified || ws_.file_.NoFileOfItsOwn());
+      return true;
+    }
     TakeNewPath(written);
     return true;
   } catch (const std::exception& e) {

@@ -29,6 +29,9 @@ class cDataSheetFileCommands {
   bool SaveData(const std::string& strFileName);
   // Whether the worksheet has a writer for a path's extension.
   bool HasWriter(const std::string& path) const;
+  // The question asked before writing a file of another program's format (.tsv, .rgf): what that
+  // format cannot hold; empty for the own formats.
+  std::string ExchangeLossWarning(const std::string& path) const;
 
   // Fills the new worksheet eDataSheet from the selected rows of the processing worksheet.
   void ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex);

@@ -46,9 +46,12 @@ class cDataSheetFrameLink {
   virtual void WindowMaximizeAll() = 0;
   virtual void HelpAbout() = 0;
 
-  // The path under which a graphic is exported ("" when the user cancelled).
+  // The path under which a graphic is exported ("" when the user cancelled). For a series
+  // (bSeries) the chosen name is the base of the files written, and the dialog asks nothing
+  // about it: the series asks about the files it writes.
   virtual std::string FileNameForGraphicExport(const std::string& strCurrentFile,
-                                               const std::string& strLabel, bool bWithCdl) = 0;
+                                               const std::string& strLabel, bool bWithCdl,
+                                               bool bSeries = false) = 0;
   // The program's one stereonet image digitiser window (made at its first use).
   virtual cDataDigitizer& DataDigitizer() = 0;
   // A new data worksheet filled from the selection of the processing worksheet of source.

@@ -26,6 +26,7 @@
 #include "platform/forms/Toolbar.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/CommonDialog.h"
+#include "platform/services/FileDialog.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
 
@@ -401,12 +402,20 @@ void cDataSheetNets::ExportAll() {
     first = std::min(grid.Row(), grid.RowSel());
     last = std::max(grid.Row(), grid.RowSel());
   }
-  const std::string path = ws_.frame_->FileNameForGraphicExport(ws_.file_.Path(), "", true);
+  const std::string path = ws_.frame_->FileNameForGraphicExport(ws_.file_.Path(), "", true, true);
   if (path.empty()) return;
   const std::string base = ws_.oFileName.GetFilePath(path) + ws_.oFileName.GetFileName(path);
   const std::string ext = ws_.oFileName.GetFileExtension(path);
   if (ext != ".bmp" && ext != ".svg") return;
   const bool svg = ext == ".svg";
+  // The files of the series, asked about once before any is replaced.
+  {
+    std::vector<std::string> targets;
+    for (int r = first; r <= last; ++r)
+      targets.push_back(base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext);
+    targets.push_back(base + "_AllData" + ext);
+    if (!ConfirmReplacing(targets, "Saving Graphic to BMP File")) return;
+  }
   // A failing file asks whether to go on; No ends the series with the grid and net 1 restored.
   auto goOn = [&](const std::string& error) {
     return Services::MsgBox("Error while exporting All Graphics" + path + "\n" + error + "\nContinue ?",

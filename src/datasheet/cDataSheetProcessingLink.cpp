@@ -95,9 +95,10 @@ int cDataSheetProcessingLink::FrameInnerHeight() const {
 }
 
 std::string cDataSheetProcessingLink::FileNameForGraphicExport(const std::string& strCurrentFile,
-                                                               const std::string& strLabel, bool bWithCdl) {
+                                                               const std::string& strLabel, bool bWithCdl,
+                                                               bool bSeries) {
   cDataSheetFrameLink* frame = ds_.MainFrame();
-  return frame ? frame->FileNameForGraphicExport(strCurrentFile, strLabel, bWithCdl) : std::string();
+  return frame ? frame->FileNameForGraphicExport(strCurrentFile, strLabel, bWithCdl, bSeries) : std::string();
 }
 
 CommonDialog* cDataSheetProcessingLink::cdlOrvane() {

@@ -38,7 +38,7 @@ class cDataSheetProcessingLink : public cProcessingDataSheet {
   int FrameInnerWidth() const override;
   int FrameInnerHeight() const override;
   std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
-                                       bool bWithCdl) override;
+                                       bool bWithCdl, bool bSeries = false) override;
   CommonDialog* cdlOrvane() override;
 
  private:

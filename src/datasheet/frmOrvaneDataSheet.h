@@ -399,6 +399,15 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // Why a move out of an invalid row was refused (the cursor sent back into it), for the click
   // that asked for the move to show once its own handling is done.
   std::string strRefusedMoveReason;
+  // An entry its column refused, left open in the editor when the grid took the focus by a
+  // press on another cell: the click that follows is refused once, the cursor and the entry put
+  // back on the refused cell (a second click goes where it points, the entry dropped).
+  struct RefusedEntry {
+    bool pending = false;   // the click to refuse is under way
+    bool shown = false;     // the editor holds an entry whose move was refused once already
+    int row = 0, col = 0;
+    std::string text;
+  } refusedEntry_;
   // Owned objects.
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;

@@ -180,6 +180,27 @@ void frmOrvaneDataSheet::fgData_RowColChange() {
 }
 
 void frmOrvaneDataSheet::fgData_Click() {
+  if (refusedEntry_.pending && gridController_) {
+    // The click left a refused entry: the cursor goes back to its cell, the entry is shown there
+    // again, selected for retyping, with the reason in red. Keys then go to that cell.
+    refusedEntry_.pending = false;
+    Grid& grid = fgData();
+    const RefusedEntry e = refusedEntry_;
+    if (grid.Row() != e.row) grid.Row(e.row);
+    if (grid.Col() != e.col) grid.Col(e.col);
+    grid.RowSel(e.row);
+    grid.ColSel(e.col);
+    gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), 32);
+    txtEdit().Text(e.text);
+    txtEdit().SelStart(0);
+    txtEdit().SelLength(forms::TextBox::CharCount(e.text));
+    std::string refused = e.text;
+    gridController_->CellValueIsValid(grid, refused, e.row, e.col, txtMsg());
+    txtMsg().ForeColor(0x0000FF);
+    refusedEntry_.shown = true;
+    strRefusedMoveReason.clear();
+    return;
+  }
   if (gridController_) gridController_->ChangeCellWithMouseDuringInput(fgData(), txtMsg());
   // A click that could not leave an invalid row says why, in red, on the row it stays on.
   if (!strRefusedMoveReason.empty()) {
@@ -197,8 +218,10 @@ void frmOrvaneDataSheet::FgData_DblClick() {
   Grid& grid = fgData();
   if (bMouseInHeader && grid.Row() == grid.FixedRows())
     HeaderSort(grid.Col());
-  else if (grid.Row() >= grid.FixedRows() && grid.Col() != colId && grid.Col() < kFirstCompiledCol)
+  else if (grid.Row() >= grid.FixedRows() && grid.Col() != colId && grid.Col() < kFirstCompiledCol) {
+    refusedEntry_ = RefusedEntry{};
     gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), 32);
+  }
   gridController_->DataModifiedSinceLastSave(true);
   gridController_->DataModifiedSinceLastTransfer(true);
 }
@@ -206,6 +229,7 @@ void frmOrvaneDataSheet::FgData_DblClick() {
 // --- keyboard and focus -----------------------------------------------------------------------
 
 void frmOrvaneDataSheet::fgData_KeyDown(int& KeyCode, int /*Shift*/) {
+  refusedEntry_.pending = false;
   if (!gridController_) return;
   if (KeyCode == vbKeyShift || KeyCode == vbKeyControl || KeyCode == vbKeyMenu ||
       KeyCode == vbKeyPageUp || KeyCode == vbKeyPageDown || KeyCode == vbKeyEnd ||
@@ -262,6 +286,7 @@ void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
     }
     if (grid.Col() == colWeight && KeyAscii == '.') KeyAscii = ',';
   }
+  refusedEntry_ = RefusedEntry{};
   if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
     gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), KeyAscii);
 }
@@ -302,6 +327,13 @@ void frmOrvaneDataSheet::FgData_GotFocus() {
       !gridController_->CellTextAccepted(grid, grid.Row(), grid.Col(), txtEdit().Text())) {
     std::string refused = txtEdit().Text();
     gridController_->CellValueIsValid(grid, refused, grid.Row(), grid.Col(), txtMsg());
+    // The click that took the focus (if one did) is refused once (fgData_Click); a key on the
+    // grid forgets it. An entry already refused once is dropped: the cell shows the value it
+    // kept.
+    if (!refusedEntry_.shown)
+      refusedEntry_ = RefusedEntry{true, false, grid.Row(), grid.Col(), txtEdit().Text()};
+    else
+      refusedEntry_ = RefusedEntry{};
     txtEdit().Visible(false);
     bTxtEditNotLeavingWithKeyDown = true;
     return;

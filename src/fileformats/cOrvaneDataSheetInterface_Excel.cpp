@@ -151,9 +151,9 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
                                                 const forms::Grid& fgData,
                                                 const std::string& strOrvaneDataFile) {
   if (strOrvaneDataFile.empty()) return false;
-  const std::string failTitle = "Reading data from file " + strOrvaneDataFile;
+  const std::string failTitle = "Saving data to Excel file " + strOrvaneDataFile;
   auto fail = [&](const std::string& description) {
-    Services::MsgBox("Error while saving ORVANE.DAT data file\r\n" + description,
+    Services::MsgBox("Error while saving Excel data file\r\n" + description,
                      vb::vbExclamation, failTitle);
     return false;
   };
@@ -229,7 +229,8 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     s.Set(row, 5, MidChars(p, 25, 30));
     s.Set(row, 6, MidChars(p, 33, 36));
     s.Set(row, 7, MidChars(p, 39, 42));
-    s.Set(row, 8, SolutionSubsets(k));
+    // The subsets take the decimal sign of the node names above, as the reader gives them back.
+    s.Set(row, 8, mOrvaneMain::ToLocaleDecimal(SolutionSubsets(k)));
     s.Set(row, 9, SolutionComment(k));
     s.Set(row, 10, SolutionInitData(k));
     const std::string pp = SolutionProcessParam(k);
@@ -339,7 +340,7 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
   cWorkbookReader workbook;
   std::string error;
   if (!workbook.Open(strOrvaneDataFile, error)) {
-    ReadFailed("Error while reading ORVANE.DAT data file\r\n" + error,
+    ReadFailed("Error while reading Excel data file\r\n" + error,
                "Reading data from file " + strOrvaneDataFile);
     return;
   }
@@ -434,12 +435,18 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
 
   // Solutions, from two rows below the row that ended the subset entries.
   file.solutionsRead = true;
-  for (int z = y + 2; !text(z, 1).empty() && text(z, 1) != "End Solution Properties"; ++z) {
+  // A solution row may have an empty name (a current solution never named, written as an empty
+  // row): the block ends at its End row; a sheet without one ends it at the first empty name.
+  int solutionsEnd = y + 2;
+  while (solutionsEnd <= sheet.lastRow && text(solutionsEnd, 1) != "End Solution Properties")
+    ++solutionsEnd;
+  const bool endRow = solutionsEnd <= sheet.lastRow;
+  for (int z = y + 2; endRow ? z < solutionsEnd : !text(z, 1).empty(); ++z) {
     ParsedFile::Solution s;
     s.name = text(z, 1);
     s.isCurrentName = s.name == "Current solution";
-    s.parameters = text(z, 2) + ": " + text(z, 3) + "  " + text(z, 4) + "  " + text(z, 5) +
-                   "  " + text(z, 6) + "  " + text(z, 7);
+    s.parameters =
+        SolutionParametersText({text(z, 2), text(z, 3), text(z, 4), text(z, 5), text(z, 6), text(z, 7)});
     s.subsets = mOrvaneMain::ToLocaleDecimal(text(z, 8));
     s.comment = text(z, 9);
     s.initData = text(z, 10);

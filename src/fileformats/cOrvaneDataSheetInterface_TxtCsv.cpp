@@ -429,8 +429,7 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     ParsedFile::Solution s;
     s.name = field(1);
     s.isCurrentName = StartsWith(s.name, "Current solution");
-    s.parameters = field(2) + ": " + field(3) + "  " + field(4) + "  " + field(5) + "  " +
-                   field(6) + "  " + field(7);
+    s.parameters = SolutionParametersText({field(2), field(3), field(4), field(5), field(6), field(7)});
     // Subset lists take the reading system's decimal sign, as the index columns do.
     s.subsets = mOrvaneMain::ToLocaleDecimal(field(8));
     s.comment = field(9);

@@ -57,6 +57,23 @@ std::string MidChars(const std::string& s, int a, int b) {
                                      static_cast<std::size_t>(b - a + 1)));
 }
 
+std::string SolutionParametersText(const std::string (&fields)[6]) {
+  static constexpr int kWidth[6] = {6, 6, 6, 6, 4, 4};
+  static const char* const kAfter[6] = {": ", "  ", "  ", "  ", "  ", ""};
+  int last = -1;
+  for (int k = 0; k < 6; ++k)
+    if (!fields[k].empty()) last = k;
+  std::string text;
+  for (int k = 0; k <= last; ++k) {
+    text += fields[k];
+    if (k == last) break;
+    const std::size_t n = mTextFile::ToU32(fields[k]).size();
+    if (n < static_cast<std::size_t>(kWidth[k])) text.append(static_cast<std::size_t>(kWidth[k]) - n, ' ');
+    text += kAfter[k];
+  }
+  return text;
+}
+
 bool ParseInt32(const std::string& s, int& value) {
   const std::string t = Trim(s);
   if (t.empty()) return false;

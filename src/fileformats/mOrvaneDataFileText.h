@@ -20,6 +20,12 @@ std::string Replace(const std::string& s, char from, char to);
 std::string TwoDigits(int i);
 // Characters a to b (from 1) of a UTF-8 text; shorter or empty where the text is shorter.
 std::string MidChars(const std::string& s, int a, int b);
+// The fixed-column parameters text of a solution rebuilt from the six fields a data file keeps
+// of it (method, three axes, R, Psi: characters 1-6, 9-14, 17-22, 25-30, 33-36, 39-42). The
+// text ends with the last field that is not empty (no fields: an empty text), and a field
+// shorter than its columns before a later one is filled with blanks, so that each field stands
+// in its own columns and the writer cuts the same fields out again.
+std::string SolutionParametersText(const std::string (&fields)[6]);
 // A whole number within 32 bits (blanks around it allowed).
 bool ParseInt32(const std::string& s, int& value);
 // A grid row that the files hold: not deleted, and two or more of the four orientation cells

@@ -66,9 +66,11 @@ class cProcessingDataSheet {
   virtual int FrameInnerHeight() const { return 0; }
   // The main frame's graphic save dialog: the chosen path ("" when cancelled or without a frame);
   // its common dialog (nullptr without a frame) then holds the chosen type as FilterIndex.
+  // For a series (bSeries) the chosen name is the base of the files written, and the dialog asks
+  // nothing about it.
   virtual std::string FileNameForGraphicExport(const std::string& strCurrentFile, const std::string& strLabel,
-                                               bool bWithCdl) {
-    (void)strCurrentFile, (void)strLabel, (void)bWithCdl;
+                                               bool bWithCdl, bool bSeries = false) {
+    (void)strCurrentFile, (void)strLabel, (void)bWithCdl, (void)bSeries;
     return "";
   }
   virtual CommonDialog* cdlOrvane() { return nullptr; }

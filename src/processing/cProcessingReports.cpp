@@ -127,7 +127,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   clipboard.Clear();
   clipboard.SetText(header);
 
-  const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true) : "";
+  const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string extension = GraphicExtensionOf(chosen);
@@ -216,7 +216,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   frmOrvaneProcessingSheet& ws = sheet_;
   cProcessingSolutions& solutions = ws.solutions_;
   const int k = SelectedSolution;
-  const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true) : "";
+  const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string name =

@@ -27,6 +27,7 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/FileDialog.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGraphs.h"
 #include "processing/ProcessingGridColumns.h"
@@ -265,7 +266,7 @@ void cProcessingResultsOutput::ExportAll() {
   frmOrvaneProcessingSheet& ws = sheet_;
   const std::string namePart = "_Subset" + ws.SubsetUsed(true);
   if (!ws.DataSheetLink()) return;
-  const std::string path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart, true);
+  const std::string path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart, true, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;
@@ -363,6 +364,15 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
         if (f.owned) f.text = {};
       }
       files.push_back(std::move(f));
+    }
+    // The files this export writes, asked about once before any of them is replaced.
+    {
+      std::vector<std::string> targets;
+      for (const File& f : files) targets.push_back(f.path);
+      if (!ConfirmReplacing(targets, "Saving Graphic to BMP File")) {
+        ws.RepositionLoadedFormsInFront();
+        return;
+      }
     }
     if (strExtension != ".bmp") {
       std::vector<std::future<void>> work;

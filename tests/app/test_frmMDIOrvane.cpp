@@ -288,10 +288,10 @@ TEST_F(MainFrameTest, ThreeFilesChosenOpenInOrderAndNeverTwice) {
 }
 
 TEST_F(MainFrameTest, DroppedFiles) {
-  const std::string tsv = File("T.tsv"), kml = File("K.kml"), data = Sample("S.ovx"), ovs = File("S.ovs");
+  const std::string data = Sample("S.ovx"), ovs = File("S.ovs");
   const std::string picture = File("P.png");
   Frame();
-  frame->UserDropFiles({tsv, kml, ovs, picture});
+  frame->UserDropFiles({ovs, picture});
   ASSERT_EQ(frame->DataSheets().size(), 1u);
   EXPECT_EQ(frame->DataSheets()[0]->Tag(), data);
   EXPECT_EQ(RecentTags(), (std::vector<std::string>{data}));  // not the picture
@@ -303,6 +303,40 @@ TEST_F(MainFrameTest, DroppedFiles) {
   EXPECT_EQ(box.Last().title, "Opening Orvane .Ovs file");
   EXPECT_EQ(box.Last().prompt.substr(0, 16), "File not found !");
   EXPECT_EQ(dialog.Count(), 1);
+}
+
+// Every data format File > Open reads opens by a drop too: one list for both.
+TEST_F(MainFrameTest, EveryFormatTheOpenDialogReadsOpensByADrop) {
+  const std::string filter = frmMDIOrvane::OpenDialogFilter();
+  const std::string all = "All Orvane files (";
+  const auto from = filter.find(all) + all.size();
+  const std::string patterns = filter.substr(from, filter.find(')', from) - from) + ";";
+  std::vector<std::string> extensions;  // "*.ovx;*.dat;..." gives ".ovx", ".dat", ...
+  for (std::size_t at = 0, end; (end = patterns.find(';', at)) != std::string::npos; at = end + 1)
+    extensions.push_back(patterns.substr(at + 1, end - at - 1));
+  ASSERT_EQ(extensions.size(), 11u) << patterns;
+  for (const std::string& ext : extensions) {
+    EXPECT_TRUE(frmMDIOrvane::OpensAsDataFile(ext)) << ext;
+    std::string upper = ext;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(frmMDIOrvane::OpensAsDataFile(upper)) << upper;
+  }
+  for (const char* other : {".ovs", ".png", ".eps", ""}) EXPECT_FALSE(frmMDIOrvane::OpensAsDataFile(other)) << other;
+
+  // Dropped, the exchange files open each in a worksheet of its own, as File > Open opens them.
+  const std::filesystem::path data = std::filesystem::path(ORVANE_EXAMPLES) / ".." / "tests" / "fileformats" / "data";
+  std::vector<std::string> dropped;
+  for (const char* name : {"faults.tsv", "polylines.kml", "faults.rgf", "polylines.bln", "seed_entities.dxf"}) {
+    const auto to = dir / name;
+    std::filesystem::copy_file(data / name, to);
+    dropped.push_back(to.string());
+  }
+  dropped.push_back(Sample("S.txt"));
+  Frame();
+  frame->UserDropFiles(dropped);
+  std::vector<std::string> opened;
+  for (frmOrvaneDataSheet* d : frame->DataSheets()) opened.push_back(d->Tag());
+  EXPECT_EQ(opened, dropped);
 }
 
 TEST_F(MainFrameTest, RecentEntryOpensOrReports) {

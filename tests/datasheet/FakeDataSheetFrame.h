@@ -41,7 +41,7 @@ class FakeDataSheetFrame : public cDataSheetFrameLink {
   std::string graphicExportAnswer;
   int graphicExportFilter = 1;
   std::string FileNameForGraphicExport(const std::string& file, const std::string& label,
-                                       bool) override {
+                                       bool, bool = false) override {
     log.push_back("FileNameForGraphicExport " + file + " " + label);
     cdl.FilterIndex(graphicExportFilter);
     return graphicExportAnswer;

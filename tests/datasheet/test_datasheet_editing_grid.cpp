@@ -378,6 +378,50 @@ TEST_F(GridEditing, ARefusedEntryNeverEmptiesItsCell) {
   EXPECT_FALSE(ws->txtEdit().Visible());
 }
 
+// A click on another cell while the editor holds an entry its column refused: the move is
+// refused once, visibly (the cursor and the entry back on the refused cell, the reason in red),
+// so the next keys go to that cell and to no other; a second click goes where it points.
+TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
+  Loaded(12);
+  ws->mnuEditUnLockFile_Click();
+  for (const auto& [from, to] : std::vector<std::pair<int, int>>{{5, 12}, {12, 5}}) {
+    SCOPED_TRACE(from);
+    std::vector<std::vector<std::string>> before;
+    for (int r = 3; r <= Last(); ++r) {
+      before.emplace_back();
+      for (int c = 1; c <= colComments; ++c) before.back().push_back(Cell(r, c));
+    }
+    G().UserClickCell(from, colOr1A);
+    Type("99");
+    ASSERT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+    G().UserClickCell(to, colOr2A);
+    EXPECT_EQ(G().Row(), from);
+    EXPECT_EQ(G().Col(), colOr1A);
+    EXPECT_TRUE(ws->txtEdit().Visible());
+    EXPECT_EQ(ws->txtEdit().Text(), "99") << "the refused entry is shown again";
+    EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+    EXPECT_EQ(ws->txtMsg().ForeColor(), 0x0000FFu);
+    // Retyped over the selected entry: the cell the cursor shows takes it.
+    ws->txtEdit().UserType("45");
+    ws->txtEdit().UserKeyDown(vbKeyReturn);
+    EXPECT_EQ(Cell(from, colOr1A), "45");
+    for (int r = 3; r <= Last(); ++r)
+      for (int c = 1; c <= colComments; ++c)
+        if (!(r == from && c == colOr1A))
+          EXPECT_EQ(Cell(r, c), before[static_cast<std::size_t>(r - 3)][static_cast<std::size_t>(c - 1)])
+              << "row " << r << " column " << c;
+  }
+  // Refused once: the second click goes where it points, the entry dropped, the cell as it was.
+  G().UserClickCell(5, colOr1A);
+  Type("99");
+  G().UserClickCell(12, colOr2A);
+  ASSERT_EQ(G().Row(), 5);
+  G().UserClickCell(12, colOr2A);
+  EXPECT_EQ(G().Row(), 12);
+  EXPECT_EQ(G().Col(), colOr2A);
+  EXPECT_EQ(Cell(5, colOr1A), "45");
+}
+
 // With one row invalid, a click on a cell of a row below either goes there or keeps the user on
 // the invalid row with the reason shown; what is typed next lands on the cell the cursor shows.
 TEST_F(GridEditing, KeysChangeOnlyTheRowTheCursorIsOn) {

@@ -2,7 +2,9 @@
 // Append, closing), driven through the menus with the services faked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "DataSheetFixture.h"
 #include "datasheet/cFlexGridInterface.h"
@@ -27,6 +29,11 @@ std::vector<std::string> Inputs(const Grid& g, int r) {
   std::vector<std::string> v;
   for (int c = 1; c <= 14; ++c) v.push_back(g.TextMatrix(r, c));
   return v;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class DataSheetFile : public DataSheetFixture {};
@@ -294,6 +301,83 @@ TEST_F(DataSheetFile, SaveAsOffersTheFormatsWritesAndThenRenames) {
   ws->Mnu("mnuFileSaveAs").UserClick();
   EXPECT_EQ(box.Count(), 0);
   EXPECT_EQ(ws->FilePathName(), written);
+}
+
+// A Save As to another program's format says what that format cannot hold, writes the file and
+// leaves the worksheet on its own file: a later Save writes the own format, unasked.
+TEST_F(DataSheetFile, SaveAsToAnExchangeFormatWarnsAndKeepsTheOwnFile) {
+  struct Case {
+    const char* ext;
+    int filterIndex;
+    const char* title;
+    std::vector<const char*> listed;
+  };
+  const Case cases[] = {
+      {".tsv", 6, "Saving data to Orient TSV file",
+       {"second planes", "solutions", "input and working subset indexes", "confidence", "activation",
+        "site properties"}},
+      {".rgf", 7, "Saving data to SG2PS file",
+       {"second planes", "solutions", "working subset indexes", "confidence", "weight", "activation",
+        "site properties other than"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ext);
+    const std::string own = Path(std::string("own") + c.ext + ".ovx");
+    WriteFile(own, FaultRows(3));
+    auto ws = Open(own);
+    ws->Show();
+    const std::string before = ReadAll(own);
+    const std::string exported = Path(std::string("exported") + c.ext);
+    // Cancel: nothing written.
+    box.Reset();
+    box.Answer(vb::vbCancel);
+    files.Choose(exported, c.filterIndex);
+    ws->Mnu("mnuFileSaveAs").UserClick();
+    ASSERT_GE(box.Count(), 1);
+    EXPECT_EQ(box.Calls().front().title, c.title);
+    for (const char* item : c.listed)
+      EXPECT_NE(box.Calls().front().prompt.find(item), std::string::npos) << item << " not listed";
+    EXPECT_FALSE(std::filesystem::exists(exported));
+    // OK: written, and the worksheet stays on its own file.
+    box.Reset();
+    box.Responder([](const FakeMessageBox::Call&) { return vb::vbOK; });
+    files.Choose(exported, c.filterIndex);
+    ws->Mnu("mnuFileSaveAs").UserClick();
+    EXPECT_TRUE(std::filesystem::exists(exported));
+    EXPECT_EQ(ws->FilePathName(), own);
+    EXPECT_EQ(ws->Tag(), own);
+    EXPECT_EQ(ws->Caption(), "Data Worksheet - [" + std::string("own") + c.ext + ".ovx]");
+    // A plain Save writes the own file, with no question about the exchange format.
+    std::filesystem::remove(exported);
+    box.Reset();
+    ws->Mnu("mnuFileSave").UserClick();
+    EXPECT_FALSE(std::filesystem::exists(exported)) << "Save wrote the exchange format again";
+    EXPECT_EQ(ReadAll(own).substr(0, 40), before.substr(0, 40));
+    for (const auto& call : box.Calls()) EXPECT_EQ(call.prompt.find("holds only part"), std::string::npos);
+    ws.reset();
+  }
+}
+
+// A worksheet whose own file is of an exchange format is warned at every Save.
+TEST_F(DataSheetFile, EverySaveToAnExchangeFileIsWarned) {
+  const std::string src = Path("src.ovx");
+  WriteFile(src, FaultRows(3));
+  auto first = Open(src);
+  const std::string tsv = Path("own.tsv");
+  box.Responder([](const FakeMessageBox::Call&) { return vb::vbOK; });
+  ASSERT_TRUE(first->SaveData(tsv));
+  first.reset();
+  auto ws = Open(tsv);
+  ws->Show();
+  for (int k = 0; k < 2; ++k) {
+    box.Reset();
+    box.Answer(vb::vbCancel);
+    const auto stamp = std::filesystem::last_write_time(tsv);
+    ws->Mnu("mnuFileSave").UserClick();
+    ASSERT_GE(box.Count(), 1);
+    EXPECT_NE(box.Calls().front().prompt.find("holds only part"), std::string::npos) << k;
+    EXPECT_EQ(std::filesystem::last_write_time(tsv), stamp);
+  }
 }
 
 TEST_F(DataSheetFile, AWorksheetWithoutAFileSavesThroughSaveAs) {

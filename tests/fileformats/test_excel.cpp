@@ -165,7 +165,8 @@ TEST_F(ExcelFile, NumbersThatAWorkbookHoldsGetTheirFormBack) {
   EXPECT_TRUE(o.PrimaryNodeChecked(5));
   EXPECT_FALSE(o.SecondaryNodeChecked(53));
   EXPECT_EQ(o.nSolutions(), 0);
-  EXPECT_EQ(o.SolutionParameters(0), ":       0,5  ");
+  // R stands in its own columns (33-36) of the parameters text, whatever the cells before it.
+  EXPECT_EQ(o.SolutionParameters(0), std::string(6, ' ') + ": " + std::string(24, ' ') + "0,5");
 }
 
 TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
@@ -230,7 +231,7 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
   o.ReadExcelOrvaneDataFile(site, g, bad, false, 0);
   EXPECT_TRUE(o.ErrorWhenReadingFile());
   ASSERT_EQ(box.Count(), 1);
-  EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u);
+  EXPECT_EQ(box.Last().prompt.rfind("Error while reading Excel data file\r\n", 0), 0u);
   EXPECT_EQ(box.Last().title, "Reading data from file " + bad);
   EXPECT_EQ(g.TextMatrix(3, 1), "kept");
 
@@ -239,7 +240,7 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
   std::filesystem::create_directory(taken);
   EXPECT_FALSE(o.SaveToExcelFile(site, g, taken));
   EXPECT_EQ(box.Count(), 2);
-  EXPECT_EQ(box.Last().prompt.rfind("Error while saving ORVANE.DAT data file\r\n", 0), 0u);
+  EXPECT_EQ(box.Last().prompt.rfind("Error while saving Excel data file\r\n", 0), 0u);
 }
 
 }  // namespace

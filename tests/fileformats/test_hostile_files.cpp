@@ -174,7 +174,7 @@ class HostileFile : public ::testing::Test {
     EXPECT_LT(testsupport::ThreadCpuSeconds() - start, 1.0);
     EXPECT_TRUE(o.ErrorWhenReadingFile());
     ASSERT_EQ(box.Count(), 1);
-    EXPECT_EQ(box.Last().prompt.rfind("Error while reading ORVANE.DAT data file\r\n", 0), 0u)
+    EXPECT_EQ(box.Last().prompt.rfind("Error while reading Excel data file\r\n", 0), 0u)
         << box.Last().prompt;
     EXPECT_EQ(box.Last().title, "Reading data from file " + path);
     EXPECT_EQ(g.TextMatrix(3, 1), "kept");
@@ -206,7 +206,7 @@ TEST_F(HostileFile, LegacyWorkbookWhoseNumberFormatOverrunsItsRecordIsRefused) {
   const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-heap-overread.xls";
   ExpectRefused(path);
   EXPECT_EQ(box.Last().prompt,
-            "Error while reading ORVANE.DAT data file\r\nThe workbook has a damaged number format");
+            "Error while reading Excel data file\r\nThe workbook has a damaged number format");
 }
 
 TEST_F(HostileFile, LegacyWorkbookWithAGarbledDirectoryIsRefusedQuickly) {
@@ -215,7 +215,7 @@ TEST_F(HostileFile, LegacyWorkbookWithAGarbledDirectoryIsRefusedQuickly) {
   const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-directory-garbage.xls";
   ExpectRefused(path);
   EXPECT_EQ(box.Last().prompt,
-            "Error while reading ORVANE.DAT data file\r\nThe workbook's container is damaged");
+            "Error while reading Excel data file\r\nThe workbook's container is damaged");
 }
 
 TEST_F(HostileFile, LegacyWorkbookWhoseDirectoryNameOverrunsItsEntryIsRefused) {
@@ -224,7 +224,7 @@ TEST_F(HostileFile, LegacyWorkbookWhoseDirectoryNameOverrunsItsEntryIsRefused) {
   const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-directory-name-overread.xls";
   ExpectRefused(path);
   EXPECT_EQ(box.Last().prompt,
-            "Error while reading ORVANE.DAT data file\r\nThe workbook's container is damaged");
+            "Error while reading Excel data file\r\nThe workbook's container is damaged");
 }
 
 TEST_F(HostileFile, LegacyWorkbookWithARecordShorterThanItsFieldsIsRefused) {
@@ -233,7 +233,7 @@ TEST_F(HostileFile, LegacyWorkbookWithARecordShorterThanItsFieldsIsRefused) {
   // the sheet's size from what an earlier record had left and freed a pointer it never had.
   const std::string path = std::string(ORVANE_TEST_DATA) + "/xls-short-record.xls";
   ExpectRefused(path);
-  EXPECT_EQ(box.Last().prompt, "Error while reading ORVANE.DAT data file\r\nThe workbook has a damaged record");
+  EXPECT_EQ(box.Last().prompt, "Error while reading Excel data file\r\nThe workbook has a damaged record");
 }
 
 TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
@@ -242,7 +242,7 @@ TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
   ASSERT_LT(bomb.size(), 100000u);
   ExpectRefused(Put("bomb.xlsx", bomb));
   EXPECT_EQ(box.Last().prompt,
-            "Error while reading ORVANE.DAT data file\r\nThe workbook member xl/worksheets/sheet1.xml "
+            "Error while reading Excel data file\r\nThe workbook member xl/worksheets/sheet1.xml "
             "unpacks to more than a data file can hold");
 }
 

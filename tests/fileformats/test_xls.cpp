@@ -295,7 +295,7 @@ TEST(LegacyWorkbook, DamagedRecordsAreRefused) {
     o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
     EXPECT_TRUE(o.ErrorWhenReadingFile());
     ASSERT_EQ(box.Count(), 1);
-    EXPECT_EQ(box.Last().prompt, std::string("Error while reading ORVANE.DAT data file\r\n") + why);
+    EXPECT_EQ(box.Last().prompt, std::string("Error while reading Excel data file\r\n") + why);
     EXPECT_EQ(g.TextMatrix(3, 1), "kept");
   }
 }

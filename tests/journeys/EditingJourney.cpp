@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Journey.h"
@@ -220,3 +221,71 @@ TEST_P(SentBackRowJourney, TheCellToRetypeIsReachedByAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, SentBackRowJourney, ::testing::Values("Retype", "Cancel"),
                          [](const auto& info) { return std::string(info.param); });
+
+namespace {
+
+struct RefusedMove {
+  int from, to;  // grid rows: the row whose Dip is refused, the row whose Plunge is clicked
+};
+
+class RefusedEntryJourney : public EditingJourney, public ::testing::WithParamInterface<RefusedMove> {};
+
+}  // namespace
+
+// A Dip the column refuses (99), then a click on a Plunge further down and "7" typed: the worksheet
+// either moves to the Plunge or keeps the cursor on the refused Dip and says why; the 7 lands on
+// the cell the cursor shows, and no other cell changes without the user seeing it.
+TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
+  const RefusedMove m = GetParam();
+  frmOrvaneDataSheet& s = StartOnSample(Sample());
+  ChooseMenu({"Edit", "UnLock File"});
+  const auto& grid = s.Ctl<forms::Grid>("fgData");
+  auto inputs = [&] {
+    std::vector<std::vector<std::string>> v;
+    for (int r = grid.FixedRows(); r <= s.LastDataRow(); ++r) {
+      v.emplace_back();
+      for (int c = colId; c <= colComments; ++c) v.back().push_back(Held(s, r, c));
+    }
+    return v;
+  };
+  Enter(s, m.from, colOr1A, "99", Qt::Key_Return);
+  ASSERT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
+  const auto before = inputs();
+  const auto asked = ModalsSeen().size();
+
+  ClickCell(s, "fgData", m.to, colOr2A);
+  Settle(20);
+  const int row = grid.Row(), col = grid.Col();
+  if (row == m.to) {
+    EXPECT_EQ(col, colOr2A) << "the click moved to another cell";
+  } else {
+    EXPECT_EQ(row, m.from);
+    EXPECT_EQ(col, colOr1A) << "the cursor left the refused cell for another one of its row";
+    EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!") << "the refused move says nothing";
+  }
+  // A plunge of 7 on the row moved to may be asked about: that row is the user's.
+  OnEveryModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Retype"); });
+  Type("7");
+  Key(Qt::Key_Return);
+  Settle(20);
+  if (row == m.from) EXPECT_EQ(ModalsSeen().size(), asked) << ModalsSeen().join(" | ").toStdString();
+  const auto after = inputs();
+  for (std::size_t r = 0; r < before.size(); ++r)
+    for (std::size_t c = 0; c < before[r].size(); ++c) {
+      const int gr = grid.FixedRows() + static_cast<int>(r), gc = colId + static_cast<int>(c);
+      if (gr == row && gc == col) {
+        EXPECT_EQ(std::atoi(after[r][c].c_str()), 7) << "the 7 did not land on the cell the cursor showed";
+        continue;
+      }
+      if (gr == row && row == m.to) continue;
+      // Moved on: the refused Dip may stay in its cell, marked.
+      if (gr == m.from && gc == colOr1A && row == m.to && after[r][c] == "99") continue;
+      EXPECT_EQ(after[r][c], before[r][c]) << "row " << gr << " column " << gc << " changed unseen";
+    }
+  Shot(s, "refused-entry");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RefusedEntryJourney, ::testing::Values(RefusedMove{5, 12}, RefusedMove{8, 14}),
+                         [](const auto& info) {
+                           return "Row" + std::to_string(info.param.from - 2) + "To" + std::to_string(info.param.to - 2);
+                         });

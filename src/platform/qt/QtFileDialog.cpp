@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +29,88 @@ std::string SuffixOf(const std::vector<FileFilter>& filters, int index) {
   return ext.find_first_of("*?") == std::string::npos ? ext : "";
 }
 
+QString SuffixOfName(const QString& name) {
+  const QString file = QFileInfo(name).fileName();
+  const qsizetype dot = file.lastIndexOf('.');
+  return dot <= 0 ? QString() : file.mid(dot + 1);
+}
+
+// The extensions of a filter's patterns ("xlsx" of "*.xlsx"), the concrete ones only.
+QStringList ExtensionsOf(const FileFilter& filter) {
+  QStringList out;
+  for (const std::string& p : filter.patterns) {
+    const size_t dot = p.rfind('.');
+    if (dot == std::string::npos) continue;
+    const std::string ext = p.substr(dot + 1);
+    if (!ext.empty() && ext.find_first_of("*?") == std::string::npos) out << QString::fromStdString(ext);
+  }
+  return out;
+}
+
+// A save dialog that writes what it asks about: the name it accepts carries the extension of
+// the type chosen, and the overwrite question is asked about that name.
+class SaveFileDialog : public QFileDialog {
+ public:
+  SaveFileDialog(QWidget* parent, std::vector<FileFilter> filters)
+      : QFileDialog(parent), filters_(std::move(filters)) {}
+  void accept() override {
+    QtFileDialog::SettleSaveName(*this, filters_);
+    QFileDialog::accept();
+  }
+
+ private:
+  std::vector<FileFilter> filters_;
+};
+
 }  // namespace
+
+QString QtFileDialog::SaveName(const QString& path, const std::vector<FileFilter>& filters, int& filterIndex) {
+  if (filterIndex < 1 || filterIndex > static_cast<int>(filters.size())) return path;
+  const QStringList chosen = ExtensionsOf(filters[static_cast<size_t>(filterIndex - 1)]);
+  if (chosen.isEmpty()) return path;  // "All files": the name as typed
+  const QString suffix = SuffixOfName(path);
+  if (suffix.isEmpty()) return path + "." + chosen.front();
+  if (suffix.compare(chosen.front(), Qt::CaseInsensitive) == 0) return path;
+  // Another type's extension typed: that type is written.
+  for (size_t i = 0; i < filters.size(); ++i) {
+    const QStringList exts = ExtensionsOf(filters[i]);
+    if (!exts.isEmpty() && suffix.compare(exts.front(), Qt::CaseInsensitive) == 0) {
+      filterIndex = static_cast<int>(i) + 1;
+      return path;
+    }
+  }
+  // A second extension of the type chosen gives way to its first; any other text after a dot
+  // stays part of the name.
+  for (const QString& e : chosen)
+    if (suffix.compare(e, Qt::CaseInsensitive) == 0) return path.left(path.size() - suffix.size()) + chosen.front();
+  return path + "." + chosen.front();
+}
+
+int QtFileDialog::ChosenFilterIndex(const QFileDialog& dialog, const std::vector<FileFilter>& filters) {
+  const QString chosen = dialog.selectedNameFilter();
+  for (size_t i = 0; i < filters.size(); ++i) {
+    const QString names = NameFilters({filters[i]}).front();
+    if (chosen == names || chosen == QString::fromStdString(filters[i].description).trimmed())
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void QtFileDialog::SettleSaveName(QFileDialog& dialog, const std::vector<FileFilter>& filters) {
+  auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (!edit || edit->text().trimmed().isEmpty()) return;
+  const QString typed = edit->text().trimmed();
+  const QString path = QFileInfo(typed).isAbsolute() ? typed : dialog.directory().absoluteFilePath(typed);
+  if (QFileInfo(path).isDir()) return;
+  int index = ChosenFilterIndex(dialog, filters);
+  const int before = index;
+  const QString name = SaveName(path, filters, index);
+  if (index != before) {
+    dialog.selectNameFilter(NameFilters({filters[static_cast<size_t>(index - 1)]}).front());
+    dialog.setDefaultSuffix(QString::fromStdString(SuffixOf(filters, index)));
+  }
+  if (name != path) dialog.selectFile(name);
+}
 
 void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
   const std::vector<FileFilter> filters = ParseFilter(request.filter);
@@ -47,15 +131,30 @@ void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogRequest& reque
     const int index = std::clamp(request.filterIndex, 1, static_cast<int>(names.size()));
     dialog.selectNameFilter(names[index - 1]);
   }
-  // The suffix added to a name typed without one follows the chosen filter.
-  const std::string suffix =
-      request.defaultExt.empty() ? SuffixOf(filters, request.filterIndex) : request.defaultExt;
-  dialog.setDefaultSuffix(QString::fromStdString(suffix));
-  if (save && request.defaultExt.empty()) {
+  // The suffix added to a name typed without one follows the chosen filter; the default
+  // extension of the request serves a filter that names no extension ("All files").
+  auto suffixFor = [filters, defaultExt = request.defaultExt](int index) {
+    const std::string ext = SuffixOf(filters, index);
+    return QString::fromStdString(ext.empty() ? defaultExt : ext);
+  };
+  dialog.setDefaultSuffix(suffixFor(request.filterIndex));
+  if (save) {
+    // Another type chosen: the extension of the name shown changes with it.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, filters, names](const QString& chosen) {
+                     [&dialog, filters, names, suffixFor](const QString& chosen) {
                        const int i = static_cast<int>(names.indexOf(chosen)) + 1;
-                       dialog.setDefaultSuffix(QString::fromStdString(SuffixOf(filters, i)));
+                       dialog.setDefaultSuffix(suffixFor(i));
+                       auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+                       const QStringList exts = i >= 1 ? ExtensionsOf(filters[static_cast<size_t>(i - 1)]) : QStringList();
+                       if (!edit || exts.isEmpty()) return;
+                       const QString text = edit->text();
+                       const QString suffix = SuffixOfName(text);
+                       for (const FileFilter& f : filters)
+                         for (const QString& e : ExtensionsOf(f))
+                           if (!suffix.isEmpty() && suffix.compare(e, Qt::CaseInsensitive) == 0) {
+                             edit->setText(text.left(text.size() - suffix.size()) + exts.front());
+                             return;
+                           }
                      });
   }
   QString start = QString::fromStdString(request.initDir);
@@ -65,7 +164,19 @@ void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogRequest& reque
       start = info.absolutePath();
     }
     if (!start.isEmpty()) dialog.setDirectory(start);
-    dialog.selectFile(info.fileName());
+    QString name = info.fileName();
+    if (save) {
+      // The name proposed shows the extension of the type chosen, which is written: another
+      // type's extension gives way to it.
+      int index = std::clamp(request.filterIndex, 1, std::max(1, static_cast<int>(filters.size())));
+      const int chosen = index;
+      name = SaveName(name, filters, index);
+      if (index != chosen) {
+        const QString suffix = SuffixOfName(name);
+        name = name.left(name.size() - suffix.size()) + QString::fromStdString(SuffixOf(filters, chosen));
+      }
+    }
+    dialog.selectFile(name);
   } else if (!start.isEmpty()) {
     dialog.setDirectory(start);
   }
@@ -76,15 +187,7 @@ FileDialogResult QtFileDialog::ResultOf(const QFileDialog& dialog, bool accepted
   FileDialogResult r;
   r.filterIndex = request.filterIndex;
   // With the patterns hidden, Qt names the chosen filter by its description alone.
-  const QString chosen = dialog.selectedNameFilter();
-  const std::vector<FileFilter> filters = ParseFilter(request.filter);
-  for (size_t i = 0; i < filters.size(); ++i) {
-    const QString names = NameFilters({filters[i]}).front();
-    if (chosen == names || chosen == QString::fromStdString(filters[i].description).trimmed()) {
-      r.filterIndex = static_cast<int>(i) + 1;
-      break;
-    }
-  }
+  if (const int chosen = ChosenFilterIndex(dialog, ParseFilter(request.filter))) r.filterIndex = chosen;
   if (!accepted) return r;
   for (const QString& f : dialog.selectedFiles()) r.files.push_back(f.toStdString());
   r.cancelled = r.files.empty();
@@ -92,7 +195,11 @@ FileDialogResult QtFileDialog::ResultOf(const QFileDialog& dialog, bool accepted
 }
 
 FileDialogResult QtFileDialog::Run(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(QtApplication::DialogParent());
+  SaveFileDialog saveDialog(QtApplication::DialogParent(), ParseFilter(request.filter));
+  QFileDialog openDialog(QtApplication::DialogParent());
+  QFileDialog& dialog = save ? static_cast<QFileDialog&>(saveDialog) : openDialog;
+  // The save dialog's own accept settles the name before the overwrite question.
+  if (save) dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   Configure(dialog, request, save);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   return ResultOf(dialog, accepted, request);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
+
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -91,4 +95,25 @@ std::string FileDialog::ExtensionOf(const std::string& filter, int filterIndex) 
   const std::string ext = p.substr(dot + 1);
   if (ext.find_first_of("*?") != std::string::npos) return "";
   return ext;
+}
+
+bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title) {
+  std::vector<std::string> existing;
+  std::set<std::string> seen;
+  for (const std::string& p : paths) {
+    std::error_code ec;
+    if (seen.insert(p).second && std::filesystem::exists(p, ec)) existing.push_back(p);
+  }
+  if (existing.empty()) return true;
+  std::string prompt;
+  if (existing.size() == 1) {
+    prompt = existing.front() + " already exists.\nDo you want to replace it?";
+  } else {
+    constexpr std::size_t kNamed = 5;
+    prompt = std::to_string(existing.size()) + " of the files to be written already exist:";
+    for (std::size_t k = 0; k < existing.size() && k < kNamed; ++k) prompt += "\n" + existing[k];
+    if (existing.size() > kNamed) prompt += "\n... and " + std::to_string(existing.size() - kNamed) + " more";
+    prompt += "\nDo you want to replace them?";
+  }
+  return Services::MsgBox(prompt, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, title) == vb::vbYes;
 }

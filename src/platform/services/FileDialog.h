@@ -49,3 +49,8 @@ class FileDialog {
   // The extension ("ovx", no dot) of the first pattern of filter index, "" for "*.*" or none.
   static std::string ExtensionOf(const std::string& filter, int filterIndex);
 };
+
+// Before a command writes files of its own naming (a series of exports, a report's pictures):
+// when some of them exist already, one Yes/No question (warning icon, the given title) names
+// them, the first five and how many more. True when none exists or the user answered Yes.
+bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title);
