@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "geometry/AxialSums.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -108,7 +109,8 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
   for (std::size_t i = 1; i < data.size(); ++i) data[i] = vectorOf(Pl[i], Az[i]);
 
   const auto cosLimit = static_cast<float>(std::cos(mFunctions.RAD(sngLimitAngle)));
-  std::vector<DirectionCosines> sum(sets + 1);
+  // Each subset's resultant, its axes turned into the half-space of its nucleus, in double.
+  std::vector<axial::Resultant> sum(sets + 1);
   std::vector<float> L(sets + 1, 0.0f);
   std::vector<float> c(sets + 1, 0.0f);
 
@@ -118,7 +120,7 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
   int firstPasses = 0;
   for (int pass = 1; pass <= 2;) {
     std::fill(Nmes.begin(), Nmes.begin() + static_cast<std::ptrdiff_t>(sets + 1), 0.0f);
-    std::fill(sum.begin(), sum.end(), DirectionCosines{});
+    for (std::size_t k = 1; k <= sets; ++k) sum[k] = axial::Resultant(nucleus[k]);
     for (std::size_t i = 1; i < data.size(); ++i) {
       const DirectionCosines& v = data[i];
       float best = 0.0f;
@@ -129,10 +131,7 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
       for (std::size_t k = 1; k <= sets; ++k) {
         if (std::fabs(c[k]) != best) continue;
         const bool inside = pass == 1 || best >= cosLimit;
-        if (inside) {
-          const float sign = c[k] < 0.0f ? -1.0f : 1.0f;
-          for (int j = 1; j <= 3; ++j) sum[k][j] = sum[k][j] + sign * v[j];
-        }
+        if (inside) sum[k].Add(v);
         if (pass == 2) {
           if (inside) {
             Nmes[k] += 1.0f;
@@ -146,11 +145,9 @@ void cOrvaneStat::SeparateIntoSubsets(int jdat, const std::string& strType,
     }
     bool turned = false;
     for (std::size_t k = 1; k <= sets; ++k) {
-      L[k] = vec::Length(sum[k]);
-      DirectionCosines moved{};
-      if (L[k] != 0.0f) {
-        for (int j = 1; j <= 3; ++j) moved[j] = sum[k][j] / L[k];
-      }
+      const double length = sum[k].Length();
+      L[k] = static_cast<float>(length);
+      const DirectionCosines moved = axial::Unit(sum[k].Sum(), length);
       if (vec::Dot(moved, nucleus[k]) < 0.0f) turned = true;
       nucleus[k] = moved;
     }

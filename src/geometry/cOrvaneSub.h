@@ -132,6 +132,12 @@ public:
 
     // --- Axis means and orthogonalisation ---
 
+    // Weighted mean of axes (lines, or planes through their poles; for planes Vm is the mean
+    // plane's dip line). Every axis is turned into the half-space of the principal axis of their
+    // orientation tensor before it is added, so the order of the data changes nothing; the mean
+    // points downward (a horizontal one to an azimuth below 180). Rm is the resultant over the
+    // sum of the weights; Ka = (N - 2) / (N - N Rm) with N the number of data of non-zero
+    // weight, 0 where it is undefined (N 2 or fewer, Rm 1).
     void axisMean(int n, const std::string& DataType, std::span<const float> Pl,
                   std::span<const float> Az, std::span<const float> w, DirectionCosines& Vm,
                   float& Vlen, float& VKa, float& Vcca);
@@ -144,7 +150,8 @@ public:
     };
     // Mean of the normalised vector products of every pair of usable data (weight not 0, not
     // both angles 0) whose axes are at least sngAngleLimit apart, summed axially in double
-    // precision; for planes the vectors are their poles. Vectors are made once per datum and the
+    // precision, each turned into the half-space of the least axis of the data's orientation
+    // tensor (so in any order of the data); for planes the vectors are their poles. Vectors are made once per datum and the
     // angle is tested by its cosine (by the angle itself within a hair of the limit). With no
     // such pair the mean length is 0, Ka 0 and the cone angle 90.
     void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,

@@ -7,46 +7,17 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/AxialSums.h"
 #include "geometry/mOrvaneMain.h"
 
 namespace {
-
-// A resultant summed in double precision (a float sum stops growing at 2^24 and drifts long
-// before that), indexed 1..3 like DirectionCosines.
-using Resultant = std::array<double, 4>;
-
-double Dot(const DirectionCosines& v, const Resultant& r) {
-  return static_cast<double>(v[1]) * r[1] + static_cast<double>(v[2]) * r[2] +
-         static_cast<double>(v[3]) * r[3];
-}
-
-double Length(const Resultant& r) { return std::sqrt(r[1] * r[1] + r[2] * r[2] + r[3] * r[3]); }
-
-// Unit vector of a, or the zero vector when a has no length.
-DirectionCosines Unit(const Resultant& a, double len) {
-  if (len > 0.0)
-    return MakeDirectionCosines(static_cast<float>(a[1] / len), static_cast<float>(a[2] / len),
-                                static_cast<float>(a[3] / len));
-  return DirectionCosines{};
-}
-
-// The concentration's denominator (sum of weights minus resultant length) is taken as zero when
-// it is no more than the rounding of unit vectors stored in 32-bit floats, as for identical data.
-bool NoSpread(double sum, double length) {
-  return std::fabs(sum - length) <= 4.0 * FLT_EPSILON * std::fabs(sum);
-}
 
 // Mean resultant length: 1 when the resultant is as long as the weights add up to within the
 // rounding of 32-bit unit vectors (identical data), and never above 1, so that its arc cosine,
 // the cone angle, is 0 for identical data rather than a rounding residue.
 float ResultantRatio(double length, double sum) {
-  if (NoSpread(sum, length)) return 1.0f;
+  if (axial::NoSpread(sum, length)) return 1.0f;
   return static_cast<float>(std::min(length / sum, 1.0));
-}
-
-// The concentration (sum - 2) / (sum - length), 0 without spread.
-float Concentration(double sum, double length) {
-  return NoSpread(sum, length) ? 0.0f : static_cast<float>((sum - 2.0) / (sum - length));
 }
 
 // Number of data that the arrays can hold (index 1 to n), never more than asked.
@@ -89,30 +60,35 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
     return;
   }
   const int m = Available(n, {Pl.size(), Az.size(), w.size()});
-  Resultant R{};
-  double sumW = 0.0;
-  bool any = false;
+  // The axes that take part, with their weights; each is turned into the half-space of the
+  // principal axis of their orientation tensor before it is added, so no order of the data
+  // changes the mean.
+  std::vector<DirectionCosines> axes;
+  std::vector<double> weights;
+  axes.reserve(static_cast<std::size_t>(m));
+  weights.reserve(static_cast<std::size_t>(m));
+  axial::OrientationTensor tensor;
   for (int j = 1; j <= m; ++j) {
     if (!(Pl[j] > 0.0f || Az[j] > 0.0f)) continue;
     DirectionCosines v{};
     cart(Pl[j], Az[j], v);
     if (planes) polevec(v, v);
-    const double wj = w[j];
-    if (!any) {
-      any = true;
-      for (int i = 1; i <= 3; ++i) R[i] = wj * v[i];
-      sumW = wj;
-      continue;
-    }
-    sumW += wj;
-    const double sign = Dot(v, R) < 0.0 ? -1.0 : 1.0;
-    for (int i = 1; i <= 3; ++i) R[i] += sign * (wj * v[i]);
+    axes.push_back(v);
+    weights.push_back(w[j]);
+    tensor.Add(v, w[j]);
   }
-  const double lenR = Length(R);
-  Vm = Unit(R, lenR);
+  axial::Resultant R(tensor.Axis(0));
+  double sumW = 0.0, count = 0.0;
+  for (std::size_t j = 0; j < axes.size(); ++j) {
+    R.Add(axes[j], weights[j]);
+    sumW += weights[j];
+    if (weights[j] > 0.0) count += 1.0;
+  }
+  const double lenR = R.Length();
+  Vm = axial::CanonicalUnit(R.Sum(), lenR);
   if (planes) polevec(Vm, Vm);
-  if (any && sumW > 0.0) Vlen = ResultantRatio(lenR, sumW);
-  VKa = Concentration(sumW, lenR);
+  if (!axes.empty() && sumW > 0.0) Vlen = ResultantRatio(lenR, sumW);
+  VKa = axial::Concentration(count, sumW, lenR);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 
@@ -138,6 +114,7 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
     bool usable;
   };
   std::vector<Axis> U(static_cast<std::size_t>(m) + 1);
+  axial::OrientationTensor tensor;
   for (int j = 1; j <= m; ++j) {
     Axis& a = U[static_cast<std::size_t>(j)];
     cart(Pl[j], Az[j], a.v);
@@ -148,7 +125,11 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
     a.y = len > 0.0 ? a.v[2] / len : 0.0;
     a.z = len > 0.0 ? a.v[3] / len : 0.0;
     a.usable = weight[j] != 0.0f && !(Pl[j] == 0.0f && Az[j] == 0.0f);
+    if (a.usable) tensor.Add(a.v);
   }
+  // Each intersection is turned into the half-space of the least axis of the data's orientation
+  // tensor, the principal axis of their intersections, so no order of the data changes the mean.
+  axial::Resultant S(tensor.Axis(2));
 
   // A pair counts when its axes are at least the limiting angle apart (axes have no sense, so
   // 100 degrees count as 80). The cosine decides at once unless it lies within a margin of the
@@ -169,7 +150,6 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   // The resultant and the pair count are summed in double and 64 bits: a float sum stops
   // growing at 2^24 and the pairs of 70,000 data overflow an int.
   long long pairs = 0;
-  Resultant S{};
   for (int i = 1; i <= m; ++i) {
     if (visit.Progress) visit.Progress(i);
     const Axis& A = U[static_cast<std::size_t>(i)];
@@ -179,18 +159,17 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
       if (!B.usable || !counts(A, B)) continue;
       DirectionCosines V{};
       vec(A.v, B.v, V);
-      const double sign = pairs == 0 || Dot(V, S) >= 0.0 ? 1.0 : -1.0;
-      for (int c = 1; c <= 3; ++c) S[c] += sign * V[c];
+      S.Add(V);
       ++pairs;
       if (visit.Accepted) visit.Accepted(V);
     }
   }
   ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
-  const double lenS = Length(S);
-  Vm = Unit(S, lenS);
+  const double lenS = S.Length();
+  Vm = axial::CanonicalUnit(S.Sum(), lenS);
   const auto count = static_cast<double>(pairs);
   Vlen = pairs > 0 ? ResultantRatio(lenS, count) : 0.0f;
-  VKa = pairs > 0 ? Concentration(count, lenS) : 0.0f;
+  VKa = axial::Concentration(count, count, lenS);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));
 }
 

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cmath>
+#include <regex>
 #include <sstream>
 
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
+#include "graphics/test_figure_support.h"
 #include "platform/forms/Picture.h"
 
 #include "geometry/cOrvaneSub.h"
@@ -526,4 +528,74 @@ TEST(RoseViews, ViewersReadEveryPictureOfEveryView) {
       EXPECT_EQ(CountOf(f.text, "ENTITIES"), 1) << f.name;
     }
   }
+}
+
+// A dip, plunge or pitch of exactly 90 (vertical joints, P axes of pure normal faults, dip-slip
+// striae) is counted in the last class of the quarter rose, inside its frame, binned and by
+// moving average alike.
+TEST(RoseVertical, NinetyDegreesAreDrawnInsideTheQuarterRose) {
+  const ScopedDecimalSeparator dot(".");
+  // Petal arcs of the first PostScript flavour: "X Y radius A1 A2 arc" (mathematical degrees).
+  auto petalAngles = [](const std::string& eps) {
+    std::vector<std::pair<double, double>> out;
+    static const std::regex arc(R"(\r\n      [-\d.]+ [-\d.]+ [-\d.]+ ([-\d.]+) ([-\d.]+) arc)");
+    for (auto it = std::sregex_iterator(eps.begin(), eps.end(), arc); it != std::sregex_iterator(); ++it)
+      out.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    return out;
+  };
+  struct Case { const char* name; int view, picture; };
+  const Case cases[] = {{"dips of vertical planes", 0, 0}, {"plunges of vertical lines", 0, 3},
+                        {"pitches of dip-slip striae", 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool movingAverage : {false, true}) {
+      SCOPED_TRACE(movingAverage ? "moving average" : "binned");
+      Sheet s;
+      ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseType = movingAverage; });
+      s.Load({Row("J1", "4", "90", "090"), Row("J2", "4", "90", "270"), Row("L1", "8", "", "", "90", "000"),
+              Row("F1", "1", "60", "090", "60", "090", "NX"), Row("F2", "1", "50", "200", "50", "200", "NX")});
+      s.engine.RoseView = c.view;
+      if (!movingAverage) {
+        s.engine.EPS(true);
+        s.engine.ProcessRoses(false, true, c.picture);
+        s.engine.EPS(false);
+        const auto petals = petalAngles(s.engine.EPSgraphic(c.picture));
+        ASSERT_FALSE(petals.empty());
+        // The quarter frame runs from east (0 degrees) to south (270 to 360 mathematically);
+        // 85 to 90 degrees is the petal at 270 to 275.
+        bool lastClass = false;
+        for (const auto& [from, to] : petals) {
+          EXPECT_GE(from, 270 - 1e-3);
+          EXPECT_LE(to, 360 + 1e-3);
+          lastClass = lastClass || (std::fabs(from - 270) < 1e-3 && std::fabs(to - 275) < 1e-3);
+        }
+        EXPECT_TRUE(lastClass);
+      } else {
+        const std::string svg = s.Svg(c.view, c.picture);
+        const auto polygon = SvgWithId(svg, "Moving-average_plot");
+        ASSERT_EQ(polygon.size(), 1u);
+        const auto pts = PathPoints(polygon[0]["d"]);
+        ASSERT_EQ(pts.size(), 91u);
+        // Vertex k at azimuth 90 + k; the last class (89 to 90) points south from the centre.
+        const auto centre = pts[90];
+        const double r = std::hypot(pts[89].first - centre.first, pts[89].second - centre.second);
+        EXPECT_GT(r, 1);
+        EXPECT_NEAR(std::atan2(pts[89].first - centre.first, -(pts[89].second - centre.second)) * 180 / M_PI, 180,
+                    1e-3);
+      }
+    }
+  }
+  // The P axis of a pure normal fault plunges 90: it stays on its rose too.
+  cOrvaneSub sub;
+  RoseGridRow row;
+  row.Row = 2;
+  row.Key = "1";
+  row.Type = "1";
+  row.Activation = "0";
+  row.WorkingIndex = "1";
+  row.Axes = {"90", "000", "00", "180", "00", "090", "000", "090"};
+  const RoseInput in = MakeRoseInput({row}, {}, sub);
+  ASSERT_EQ(in.Axes.Count(), 1);
+  EXPECT_FLOAT_EQ(in.Axes[1].Ppl, 89.99f);
+  EXPECT_FLOAT_EQ(in.Axes[1].Bpl, 0);
 }

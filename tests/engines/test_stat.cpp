@@ -737,4 +737,188 @@ TEST(StatViewers, BothPanesInEveryFormatOpenInRealViewers) {
   for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << names[i] << ": " << batch[i].output;
 }
 
+// ---- Results that no order of the rows changes ----------------------------------------------------
+
+// Sets of known shape drawn with one seed: clusters, partial girdles along arcs of 90 to 160
+// degrees (whose means and cluster-or-girdle verdicts moved with the order of the rows), a full
+// girdle, as lines and as planes.
+struct OrderSet {
+  std::string name;
+  bool planes;
+  std::vector<Vec> v;
+};
+std::vector<OrderSet> OrderSets() {
+  std::vector<OrderSet> sets;
+  Lcg g(40);
+  std::vector<Vec> kappa10;
+  for (int i = 0; i < 20; ++i) kappa10.push_back(FisherVector(g, Line(35, 140), 10));
+  sets.push_back({"kappa 10, 20 planes", true, kappa10});
+  sets.push_back({"kappa 50, 24 lines", false, FisherLines(3, 23.5, 67.6, 50, 24)});
+  for (int k = 0; k < 40; ++k) {
+    const double pl = g.Uniform(0, 70), az = g.Uniform(0, 360), arc = g.Uniform(90, 160);
+    const double from = g.Uniform(0, 180), spread = g.Uniform(3, 20);
+    const int n = 15 + static_cast<int>(g.Uniform(0, 20));
+    std::vector<Vec> v;
+    for (int i = 0; i < n; ++i) v.push_back(ArcVector(g, Line(pl, az), from, arc, spread));
+    sets.push_back({"partial girdle " + std::to_string(k), k % 2 == 0, v});
+  }
+  sets.push_back({"girdle of 30 planes about 30/060", true, GirdlePoles(12, 30, 60, 5, 30)});
+  return sets;
+}
+
+// Every report of the tab for one order of the set: the distribution with a fixed and with the
+// automatic limit, the plane from the lines, and the separation around two nuclei.
+std::string Reports(const OrderSet& set, const std::vector<std::size_t>& order) {
+  std::vector<Vec> v;
+  for (std::size_t k : order) v.push_back(set.v[k]);
+  StatList list = ListOf(v, set.planes);
+  const int pane = set.planes ? 0 : 1, n = list.Count();
+  cOrvaneStat stat;
+  cOrvaneSub sub;
+  std::string text;
+  for (bool automatic : {false, true}) {
+    StatPaneResult r;
+    StatDistribution(list, set.planes, 30, automatic, stat, {}, r);
+    text += StatPaneReport(pane, r, n, false, 30) + "\n";
+    if (!set.planes) text += StatPlaneFromLinesReport(r, n, sub) + "\n";
+  }
+  // Nuclei on the first datum and at right angles to it.
+  double pl = 0, az = 0;
+  PlungeAzimuth(set.v[0], pl, az);
+  const std::array<float, 6> npl{0, static_cast<float>(pl), static_cast<float>(std::max(0.0, 60 - pl)), 0, 0, 0};
+  const std::array<float, 6> naz{0, static_cast<float>(az), static_cast<float>(std::fmod(az + 90, 360)), 0, 0, 0};
+  StatPaneResult r;
+  StatSeparate(list, set.planes, false, 2, npl, naz, 25, stat, r);
+  text += StatSeparationReport(r, npl, naz, n, false);
+  return text;
+}
+
+TEST(StatOrder, ShuffledRowsGiveByteIdenticalReports) {
+  const ScopedDecimalSeparator dot(".");
+  Lcg g(2);
+  int girdles = 0;
+  for (const OrderSet& set : OrderSets()) {
+    SCOPED_TRACE(set.name);
+    std::vector<std::size_t> order(set.v.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::string first = Reports(set, order);
+    girdles += first.find("Girdle") != std::string::npos;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Reports(set, Shuffled(g, set.v.size())), first) << "shuffle " << k;
+    std::reverse(order.begin(), order.end());
+    EXPECT_EQ(Reports(set, order), first) << "reversed";
+  }
+  // The table holds both verdicts.
+  EXPECT_GT(girdles, 5);
+}
+
+// The same partial girdle typed into the worksheet in two orders: both panes report alike.
+TEST(StatOrder, SortedGridRowsGiveTheSameResults) {
+  const ScopedDecimalSeparator dot(".");
+  Lcg g(9);
+  for (int set = 0; set < 6; ++set) {
+    SCOPED_TRACE(set);
+    const double pl = g.Uniform(10, 60), az = g.Uniform(0, 360), from = g.Uniform(0, 180);
+    std::vector<DataRow> rows;
+    for (int i = 0; i < 24; ++i) {
+      // A fault whose plane and slip line both lie along the arc (whole degrees, as typed).
+      const Vec pole = ArcVector(g, Line(pl, az), from, 140, 12);
+      const Vec line = ArcVector(g, Line(pl, az), from, 140, 12);
+      double ppl = 0, paz = 0, lpl = 0, laz = 0;
+      PlungeAzimuth(pole, ppl, paz);
+      PlungeAzimuth(line, lpl, laz);
+      auto whole = [](double v, int width) {
+        std::string t = std::to_string(static_cast<int>(std::lround(v)) % (width == 3 ? 360 : 91));
+        return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(t.size(), width), '0') + t;
+      };
+      const std::string id = "D" + std::to_string(i);
+      rows.push_back(MakeDataRow(id, "4", {whole(90 - ppl, 2), whole(paz + 180, 3), "", "", "", "", "1"}));
+      rows.push_back(MakeDataRow(id + "L", "8", {"", "", whole(lpl, 2), whole(laz, 3), "", "", "1"}));
+    }
+    std::array<std::string, 2> first;
+    for (int pass = 0; pass < 3; ++pass) {
+      Sheet s;
+      if (pass == 1) std::reverse(rows.begin(), rows.end());
+      if (pass == 2) {
+        const auto order = Shuffled(g, rows.size());
+        std::vector<DataRow> shuffled;
+        for (std::size_t k : order) shuffled.push_back(rows[k]);
+        rows = shuffled;
+      }
+      s.Load(rows);
+      for (int p : {0, 1}) {
+        if (pass == 0) first[static_cast<std::size_t>(p)] = s.Results(p);
+        else EXPECT_EQ(s.Results(p), first[static_cast<std::size_t>(p)]) << "pass " << pass << " pane " << p;
+      }
+    }
+    EXPECT_NE(first[0].find("Orientation statistics of Poles of Planes (n=24)"), std::string::npos) << first[0];
+  }
+}
+
+// ---- Ka of weighted data ------------------------------------------------------------------------------
+
+TEST(StatKa, EqualWeightsGiveTheUnweightedValueAndNoneIsNegative) {
+  const ScopedDecimalSeparator dot(".");
+  const auto v = FisherLines(21, 30, 200, 20, 30);
+  const StatList plain = ListOf(v, false);
+  const StatPaneResult unweighted = Distribution(plain, false, 30);
+  EXPECT_GT(unweighted.MeanKa, 5);
+  for (float factor : {0.2f, 1.0f, 4.0f}) {
+    SCOPED_TRACE(factor);
+    StatList list;
+    for (int i = 1; i <= plain.Count(); ++i) list.Add(plain[i], factor, 0, true, 0, 0);
+    EXPECT_FLOAT_EQ(list.W.Value[1], factor);
+    const StatPaneResult r = Distribution(list, false, 30);
+    EXPECT_EQ(StatPaneReport(1, r, 30, false, 30), StatPaneReport(1, unweighted, 30, false, 30));
+  }
+
+  // Lineaments of the same lengths in km and in m: one Ka, positive (the lengths' sum, taken as a
+  // count, made it -276.6 in km).
+  cOrvaneSub sub;
+  std::array<std::string, 2> texts;
+  for (int unit = 0; unit < 2; ++unit) {
+    StatList l;
+    const float az[] = {10, 25, 40, 55, 30}, km[] = {0.1f, 0.2f, 0.3f, 0.15f, 0.25f};
+    for (int i = 0; i < 5; ++i) {
+      StatDatum d;
+      d.Az = az[i];
+      d.Length = unit == 0 ? km[i] : km[i] * 1000;
+      l.Add(d, 0, 0, false, 0, 0);
+    }
+    StatPaneResult r;
+    StatLineamentStatistics(l, sub, r);
+    EXPECT_GT(r.MeanKa, 0);
+    texts[static_cast<std::size_t>(unit)] = StatLineamentReport(r, 5, 1);
+  }
+  EXPECT_EQ(texts[0], texts[1]);
+  EXPECT_EQ(texts[0].find("-"), std::string::npos) << texts[0];
+}
+
+// ---- Vertical planes ----------------------------------------------------------------------------------
+
+TEST(StatVertical, MeanPlaneAndPlaneFromLinesKeepTheirStrike) {
+  const ScopedDecimalSeparator dot(".");
+  StatList planes;
+  for (float dir : {90.0f, 270.0f}) {
+    StatDatum d;
+    d.Pl = 60;
+    d.Az = dir;
+    planes.Add(d, 1, 0, false, 0, 0);
+  }
+  const StatPaneResult mean = Distribution(planes, true, 30);
+  EXPECT_NE(StatPaneReport(0, mean, 2, false, 30).find("Poles   90/090"), std::string::npos)
+      << StatPaneReport(0, mean, 2, false, 30);
+
+  StatList lines;
+  for (auto [pl, az] : {std::pair{10.0f, 0.0f}, {30.0f, 180.0f}, {60.0f, 0.0f}}) {
+    StatDatum d;
+    d.Pl = pl;
+    d.Az = az;
+    lines.Add(d, 1, 0, false, 0, 0);
+  }
+  StatPaneResult r = Distribution(lines, false, 10);
+  cOrvaneSub sub;
+  const std::string report = StatPlaneFromLinesReport(r, 3, sub);
+  EXPECT_NE(report.find("Lines   90/090"), std::string::npos) << report;
+}
+
 }  // namespace
