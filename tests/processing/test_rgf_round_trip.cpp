@@ -72,11 +72,14 @@ class RgfRoundTrip : public SampleProcessingWindow {
   }
 };
 
+constexpr double kPi = 3.14159265358979323846;
+
+// The angle between two axes given as plunge/azimuth texts.
 double AxisAngle(const std::string& a, const std::string& b) {
   auto vec = [](const std::string& t, double* x) {
     const auto slash = t.find('/');
-    const double pl = mOrvaneMain::SingleFromString(t.substr(0, slash)) * M_PI / 180;
-    const double az = mOrvaneMain::SingleFromString(t.substr(slash + 1)) * M_PI / 180;
+    const double pl = mOrvaneMain::SingleFromString(t.substr(0, slash)) * kPi / 180;
+    const double az = mOrvaneMain::SingleFromString(t.substr(slash + 1)) * kPi / 180;
     x[0] = std::cos(pl) * std::cos(az);
     x[1] = std::cos(pl) * std::sin(az);
     x[2] = std::sin(pl);
@@ -85,7 +88,7 @@ double AxisAngle(const std::string& a, const std::string& b) {
   vec(a, u);
   vec(b, w);
   const double c = std::fabs(u[0] * w[0] + u[1] * w[1] + u[2] * w[2]);
-  return std::acos(std::min(1.0, c)) * 180 / M_PI;
+  return std::acos(std::min(1.0, c)) * 180 / kPi;
 }
 
 TEST_F(RgfRoundTrip, TheSampleKeepsEveryPlaneLineAndTensor) {
