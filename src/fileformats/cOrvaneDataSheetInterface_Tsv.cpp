@@ -69,18 +69,39 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
     return;
   }
 
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (!mOrvaneDataFileText::IsTextLine(lines[k])) {
+      ReadFailed("Error while reading Orient data file\r\nLine " + std::to_string(k + 1) +
+                     ": not an Orient file",
+                 title);
+      rowsRead_ = 0;
+      return;
+    }
+
   SiteProperties site{};
   site[6] = "0";
   site[14] = "Original data";
   site[15] = strProperties[15];
   ParsedFile file;
-  file.site = site;
 
-  // The first line is passed over, then every line up to the column header.
+  // The first line is passed over, then every line up to the column header; the site lines
+  // among them ("//", a label, a Tab and the value) give the site texts.
   std::size_t at = 1;
   if (lines.size() > 1) {
-    while (at < lines.size() && !StartsWith(lines[at], "ID") && !StartsWith(lines[at], "Station"))
+    std::vector<std::string> f;
+    while (at < lines.size() && !StartsWith(lines[at], "ID") && !StartsWith(lines[at], "Station")) {
+      if (StartsWith(lines[at], "//")) {
+        mDelimitedText::SplitInto(lines[at], '\t', f);
+        const std::string label = Trim(f[0]);
+        for (const auto& s : kTsvSite)
+          if (f.size() > 1 && label == s.label) {
+            const std::string value = f[1];
+            // An empty declination stays 0.
+            if (s.slot != 6 || !Trim(value).empty()) site[static_cast<std::size_t>(s.slot)] = value;
+          }
+      }
       ++at;
+    }
     if (at == lines.size()) {
       ReadFailed("Error while reading Orient data file\r\nLine " + std::to_string(lines.size()) +
                      ": no column header (\"Station\" or \"ID\") in the file",
@@ -91,6 +112,7 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
     ++at;
   }
 
+  file.site = site;
   std::vector<std::string> f;
   for (; at < lines.size(); ++at) {
     const std::string& line = lines[at];

@@ -121,6 +121,12 @@ std::string SkipCount::Describe(const std::string& what) const {
   return s + (count > static_cast<int>(ids.size()) ? ", ...)" : ")") + "\r\n";
 }
 
+bool IsTextLine(const std::string& line) {
+  for (const char ch : line)
+    if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t') return false;
+  return true;
+}
+
 bool IsFaultType(const std::string& type) {
   return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
 }
@@ -147,11 +153,12 @@ ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes) {
 }
 
 std::string ExchangeRows::SkipQuestion(const std::string& file) const {
-  if (otherType.count + secondPlane.count + bigIndex.count == 0) return "";
+  if (otherType.count + secondPlane.count + bigIndex.count + invalid.count == 0) return "";
   std::string prompt = "Some data cannot be stored in " + file + ":\r\n";
   if (otherType.count) prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
   if (secondPlane.count) prompt += secondPlane.Describe("will be written without their second plane");
   if (bigIndex.count) prompt += bigIndex.Describe("will lose their subset indexes of 10 or more");
+  if (invalid.count) prompt += invalid.Describe("without a valid orientation will not be written");
   return prompt + "\r\nSave anyway?";
 }
 

@@ -46,15 +46,19 @@ struct SkipCount {
   std::string Describe(const std::string& what) const;
 };
 
+// False when a line holds a control character other than Tab: binary bytes, not text.
+bool IsTextLine(const std::string& line);
+
 // Data types 1, 2, 3, 5, 6 and 7: those with a fault plane.
 bool IsFaultType(const std::string& type);
 
 // The rows an exchange file of data types 1 to 8 is written from, and those it cannot store
 // whole: rows of another type (left out), faults of types other than 1 (written without their
-// second plane) and, where the file has no room for them, subset indexes of 10 or more.
+// second plane) and, where the file has no room for them, subset indexes of 10 or more. A writer
+// that needs compiled values counts the rows without them in `invalid` itself.
 struct ExchangeRows {
   std::vector<int> written;
-  SkipCount otherType, secondPlane, bigIndex;
+  SkipCount otherType, secondPlane, bigIndex, invalid;
   // "Some data cannot be stored in <file>:" with a line a kind of skipped row and "Save
   // anyway?"; empty when every row is stored whole.
   std::string SkipQuestion(const std::string& file) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "AppFixture.h"
 #include "app/frmMDIOrvane.h"
@@ -146,10 +147,18 @@ TEST_F(ExchangeJourney, TheExampleRoundTripsThroughBothFormats) {
     frmOrvaneDataSheet& copy = *frame->DataSheets().back();
     ASSERT_EQ(copy.FilePathName(), path);
     const forms::Grid& cg = copy.fgData();
-    int compared = 0;
+    std::set<std::string> compared;
     for (int r = cg.FixedRows(); r <= copy.LastDataRow(); ++r) {
-      const auto it = kept.find(cg.TextMatrix(r, dg::colId));
+      std::string id = cg.TextMatrix(r, dg::colId);
+      // SG2PS holds each plane of a datum in a record of its own, its Id suffixed "-1", "-2".
+      const bool secondPlane = std::string(ext) == ".rgf" && id.size() > 2 &&
+                               id.compare(id.size() - 2, 2, "-2") == 0 && !kept.count(id);
+      if (std::string(ext) == ".rgf" && !kept.count(id) && id.size() > 2 && id[id.size() - 2] == '-')
+        id.resize(id.size() - 2);
+      const auto it = kept.find(id);
       ASSERT_NE(it, kept.end()) << cg.TextMatrix(r, dg::colId);
+      compared.insert(id);
+      if (secondPlane) continue;
       const Datum& d = it->second;
       const std::string type = cg.TextMatrix(r, dg::colType);
       auto near = [](const std::string& a, const std::string& b) {  // whole degrees kept
@@ -170,10 +179,9 @@ TEST_F(ExchangeJourney, TheExampleRoundTripsThroughBothFormats) {
         }
       }
       EXPECT_EQ(cg.TextMatrix(r, dg::colComments), d.comment) << it->first;
-      ++compared;
     }
     // Every datum of types 1 to 8 was written and read back.
-    EXPECT_EQ(compared, static_cast<int>(kept.size()));
+    EXPECT_EQ(compared.size(), kept.size());
   }
 }
 

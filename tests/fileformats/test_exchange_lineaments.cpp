@@ -256,7 +256,8 @@ TEST_F(Lineaments, NulBytesLongLinesAndWindows1252Texts) {
   Read("latin.bln", "2,1,,Faille \xE9\r\n0,0\r\n1,1\r\n");
   EXPECT_EQ(Cell(1, 14), "Faille \xC3\xA9");
   ShapeGrid(g, 1);
-  Read("latin.rgf", "header\r\nF1\t\t\t\t\t\t\tSTRIAE\t10\t20\t30\t40\tN\t\tFaille \xE9\r\n");
+  Read("latin.rgf", "DATA_ID\tGROUP_CODE\tCOLOR_CODE\tLOCATION\tLOC_X\tLOC_Y\tFORMATION\tDATATYPE\t"
+                   "DIP_DIR\tDIP\tL_DIP_DIR\tL_DIP\tSENSE\tPALEONORTH\tCOMMENT\r\nF1\t\t\t\t\t\t\tSTRIAE\t10\t20\t30\t40\tN\t\tFaille \xE9\r\n");
   EXPECT_EQ(Cell(1, 14), "Faille \xC3\xA9");
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ExchangeFileFixture.h"
+#include "Sg2psChecker.h"
 #include "geometry/ScopedDecimalSeparator.h"
 
 using namespace testdata;
@@ -18,6 +19,12 @@ std::string RgfLine(const std::vector<std::string>& f) {
   return s + "\r\n";
 }
 
+// The bytes of a literal, NULs included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 using Rgf = ExchangeFile;
 
 TEST_F(Rgf, FixtureRowsAndSiteTexts) {
@@ -30,8 +37,9 @@ TEST_F(Rgf, FixtureRowsAndSiteTexts) {
       {"F12", "11", "1", "60", "120", "58", "95", "N", "P", "2,0", "2", "2", "1,2", ""},
       // An empty type word takes the line before's; halves of angles go to the even neighbour.
       {"F13", "11", "1", "46", "44", "30", "100", "D", "P", "2,0", "2", "2", "9,0", "second fault"},
-      {"B1", "11", "4", "12", "270", "0", "0", "B", "P", "2,0", "1", "", "0,3", "bedding plane"},
-      {"L1", "11", "8", "0", "0", "5", "10", "F", "P", "2,0", "", "", "1,0", ""},
+      {"B1", "11", "4", "12", "270", "", "", "B", "P", "2,0", "1", "", "0,3", "bedding plane"},
+      // A line where older versions of this program wrote it: in L_DIP_DIR and L_DIP.
+      {"L1", "11", "8", "", "", "5", "10", "F", "P", "2,0", "", "", "1,0", ""},
   };
   for (int k = 1; k <= 4; ++k)
     for (int c = 1; c <= 14; ++c)
@@ -46,12 +54,14 @@ TEST_F(Rgf, FixtureRowsAndSiteTexts) {
   EXPECT_EQ(o.nSolutions(), 0);
 }
 
-TEST_F(Rgf, AQuadrantLetterOnTheFirstLineMakesThePitchNotationAlsoInAnAppend) {
+TEST_F(Rgf, TheNotationOfTheSlipLineIsDecidedLineByLineAlsoInAnAppend) {
   const std::string file = kRgfHeader + "\r\n" +
                            RgfLine({"P1", "A", "A", "", "", "", "", "STRIAE", "100", "50", "35",
                                     "N", "n", "", "x"}) +
+                           RgfLine({"T1", "A", "A", "", "", "", "", "STRIAE", "100", "50", "120",
+                                    "40", "n", "", "y"}) +
                            RgfLine({"P2", "A", "A", "", "", "", "", "STRIAE", "100", "50", "20",
-                                    "S", "n", "", "y"});
+                                    "S", "n", "", "z"});
   for (const bool append : {false, true}) {
     SCOPED_TRACE(append ? "append" : "fresh");
     ShapeGrid(g, 1);
@@ -61,10 +71,13 @@ TEST_F(Rgf, AQuadrantLetterOnTheFirstLineMakesThePitchNotationAlsoInAnAppend) {
     EXPECT_EQ(Cell(first, 2), "13");
     EXPECT_EQ(Cell(first, 6), "35N");
     EXPECT_EQ(Cell(first, 7), "");
-    EXPECT_EQ(Cell(first + 1, 6), "20S");
-    EXPECT_EQ(Cell(first + 1, 2), "13");
+    EXPECT_EQ(Cell(first + 1, 2), "11");
+    EXPECT_EQ(Cell(first + 1, 6), "40");
+    EXPECT_EQ(Cell(first + 1, 7), "120");
+    EXPECT_EQ(Cell(first + 2, 6), "20S");
+    EXPECT_EQ(Cell(first + 2, 2), "13");
     if (!append) {
-      EXPECT_EQ(site[15], "13");
+      EXPECT_EQ(site[15], "13") << "the notation of the file's first fault";
     }
   }
 }
@@ -78,7 +91,7 @@ TEST_F(Rgf, SenseWordsAndSubsetCodes) {
     const char* index;
   };
   const Case cases[] = {{"normal", "B", "C", "N", "1,2"}, {"dx", "X", "A", "D", "9,0"},
-                        {"+", "", "3", "I", "0,3"},       {"-", "b", "", "X", "1,0"},
+                        {"+", "", "3", "I", "0,3"},       {"-", "b", "", "N", "1,0"},
                         {"Sinistral", "12", "3", "S", "12,3"}, {"", "", "", "X", "0,0"}};
   std::string file = kRgfHeader + "\r\n";
   for (const auto& c : cases)
@@ -95,7 +108,7 @@ TEST_F(Rgf, AnglesThatAreNoNumbersAreKeptAndEmptyOnesAreZero) {
   Read("angles.rgf", kRgfHeader + "\r\n" +
                          RgfLine({"F", "", "", "", "", "", "", "STRIAE", "", "abc", "95", "58",
                                   "N", "", ""}));
-  EXPECT_EQ(Cell(1, 5), "0");
+  EXPECT_EQ(Cell(1, 5), "0") << "an empty dip direction";
   EXPECT_EQ(Cell(1, 4), "abc") << "the row's validation marks it";
 }
 
@@ -115,7 +128,8 @@ TEST_F(Rgf, TypeWordsAsTheWriterWritesThemComeBack) {
                                   {"bedding", "4", "B"},      {"userplane1", "4", "X"},
                                   {"lineation", "8", "M"},    {"foldaxis", "8", "F"},
                                   {"boudain", "8", "B"},      {"userlineation1", "8", "X"},
-                                  {"kink", "8", "X"},         {"unknown", "", ""}};
+                                  {"vein", "4", "T"},         {"s1", "4", "F"},
+                                  {"fault", "4", "N"}};
   std::string file = kRgfHeader + "\r\n";
   for (const auto& w : words)
     file += RgfLine({"F", "", "", "", "", "", "", w[0], "10", "20", "30", "40", "n", "", ""});
@@ -135,14 +149,26 @@ void CompiledRow(forms::Grid& g, int r, const std::vector<std::string>& input,
   for (const auto& [c, v] : compiled) g.TextMatrix(r, c, v);
 }
 
-TEST_F(Rgf, WriterLinesAndTheRowsItCannotHold) {
-  ShapeGrid(g, 4);
+TEST_F(Rgf, WriterRecordsAndTheRowsItCannotHold) {
+  ShapeGrid(g, 10);
   CompiledRow(g, 3, {"F1", "11", "1", "60", "120", "58", "95", "N", "P", "2,0", "2", "2", "12,3", "a\tb"},
               {{15, "60"}, {16, "120"}, {17, "58"}, {18, "095"}, {19, "NS"}});
   CompiledRow(g, 4, {"M1", "11", "8", "", "", "10", "200", "M"}, {{17, "10"}, {18, "200"}});
   CompiledRow(g, 5, {"Lin-1-1", "11", "12", "0", "0", "1", "1"}, {});
+  // A conjugate pair that was never compiled whole: no slip lines, no second plane.
   CompiledRow(g, 6, {"C1", "11", "2", "60", "120", "58", "95", "N"}, {{15, "60"}, {16, "120"}, {19, "IX"}});
+  CompiledRow(g, 7, {"C2", "11", "2", "60", "090", "58", "270", "X"},
+              {{15, "60"}, {16, "090"}, {17, "30"}, {18, "010"}, {19, "NS"},
+               {22, "58"}, {23, "270"}, {24, "30"}, {25, "190"}, {26, "XD"}});
+  // A shear plane with its tension fracture: the fracture is turned by the declination (2E).
+  CompiledRow(g, 8, {"T1", "11", "3", "60", "090", "85", "095", "N"},
+              {{15, "60"}, {16, "092"}, {17, "55"}, {18, "080"}, {19, "NX"}});
+  CompiledRow(g, 9, {"J1", "11", "4", "85", "095", "", "", "T"}, {{15, "85"}, {16, "097"}, {19, "TJ"}});
+  CompiledRow(g, 10, {"J2", "11", "4", "70", "100", "", "", "N"}, {{15, "70"}, {16, "102"}, {19, "NJ"}});
+  CompiledRow(g, 11, {"J3", "11", "4", "70", "100", "", "", "H"}, {{15, "70"}, {16, "102"}, {19, "HJ"}});
+  CompiledRow(g, 12, {"A1", "11", "8", "", "", "12", "010", "F"}, {{17, "12"}, {18, "012"}, {19, "FA"}});
   site[2] = "Site";
+  site[6] = "2E";
   site[7] = "4,5";
   site[8] = "50,25";
   site[10] = "Lias";
@@ -152,29 +178,179 @@ TEST_F(Rgf, WriterLinesAndTheRowsItCannotHold) {
   EXPECT_FALSE(o.SaveToSG2PSFile(site, g, path));
   EXPECT_TRUE(folder.Entries().empty()) << "a cancelled save touches nothing";
   ASSERT_EQ(box.Calls().size(), 1u);
-  EXPECT_NE(box.Calls()[0].prompt.find("1 row of data types other than 1 to 8"), std::string::npos);
-  EXPECT_NE(box.Calls()[0].prompt.find("(Id Lin-1-1)"), std::string::npos);
-  EXPECT_NE(box.Calls()[0].prompt.find("without their second plane (Id C1)"), std::string::npos);
-  EXPECT_NE(box.Calls()[0].prompt.find("subset indexes of 10 or more (Id F1)"), std::string::npos);
+  const std::string& prompt = box.Calls()[0].prompt;
+  EXPECT_NE(prompt.find("1 row of data types other than 1 to 8"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("(Id Lin-1-1)"), std::string::npos);
+  EXPECT_EQ(prompt.find("second plane"), std::string::npos) << "each plane has its own record";
+  EXPECT_NE(prompt.find("1 row without a valid orientation will not be written (Id C1)"), std::string::npos);
+  EXPECT_NE(prompt.find("subset indexes of 10 or more (Id F1)"), std::string::npos);
   EXPECT_EQ(box.Calls()[0].title, "Saving data to SG2PS file");
 
   box.Script({vb::vbOK});
   ASSERT_TRUE(o.SaveToSG2PSFile(site, g, path));
-  EXPECT_EQ(ReadAll(path),
+  const std::string text = ReadAll(path);
+  EXPECT_EQ(text,
             kRgfHeader + "\r\n" +
                 "F1\tX\tD\tSite\t4.5\t50.25\tLias\tstriae\t120\t60\t095\t58\tN\t\ta b\r\n"
-                "M1\t\t\tSite\t4.5\t50.25\tLias\tlineation\t\t\t200\t10\t\t\t\r\n"
-                "C1\t\t\tSite\t4.5\t50.25\tLias\tstriae\t120\t60\t\t\tI\t\t\r\n");
+                "M1\t\t\tSite\t4.5\t50.25\tLias\tlineation\t200\t10\t\t\t\t\t\r\n"
+                "C2-1\t\t\tSite\t4.5\t50.25\tLias\tstriae\t090\t60\t010\t30\tN\t\t\r\n"
+                "C2-2\t\t\tSite\t4.5\t50.25\tLias\tstriae\t270\t58\t190\t30\tD\t\t\r\n"
+                "T1-1\t\t\tSite\t4.5\t50.25\tLias\tstriae\t092\t60\t080\t55\tN\t\t\r\n"
+                "T1-2\t\t\tSite\t4.5\t50.25\tLias\tvein\t097\t85\t\t\t\t\t\r\n"
+                "J1\t\t\tSite\t4.5\t50.25\tLias\tvein\t097\t85\t\t\t\t\t\r\n"
+                "J2\t\t\tSite\t4.5\t50.25\tLias\tfault\t102\t70\t\t\tN\t\t\r\n"
+                "J3\t\t\tSite\t4.5\t50.25\tLias\tuserplane1\t102\t70\t\t\t\t\t\r\n"
+                "A1\t\t\tSite\t4.5\t50.25\tLias\tfoldaxis\t012\t12\t\t\t\t\t\r\n");
+  EXPECT_EQ(Sg2psFaults(text), std::vector<std::string>{});
+
+  // Read back: the tension joints keep their kind, the lines their trend and plunge.
+  Read("back.rgf", text);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  ASSERT_EQ(o.RowsRead(), 10);
+  const std::vector<std::vector<std::string>> back = {
+      {"F1", "1", "60", "120", "58", "95", "N"},   {"M1", "8", "", "", "10", "200", "M"},
+      {"C2-1", "1", "60", "90", "30", "10", "N"},  {"C2-2", "1", "58", "270", "30", "190", "D"},
+      {"T1-1", "1", "60", "92", "55", "80", "N"},  {"T1-2", "4", "85", "97", "", "", "T"},
+      {"J1", "4", "85", "97", "", "", "T"},        {"J2", "4", "70", "102", "", "", "N"},
+      {"J3", "4", "70", "102", "", "", "X"},       {"A1", "8", "", "", "12", "12", "F"}};
+  for (int k = 1; k <= 10; ++k) {
+    const auto& e = back[static_cast<std::size_t>(k - 1)];
+    EXPECT_EQ(Cell(k, 1), e[0]);
+    for (int c = 3; c <= 8; ++c) EXPECT_EQ(Cell(k, c), e[static_cast<std::size_t>(c - 2)]) << e[0] << " column " << c;
+  }
+}
+
+TEST_F(Rgf, TheCheckerRefusesWhatTheEarlierWriterWrote) {
+  // Lines in L_DIP_DIR and L_DIP with DIP_DIR and DIP empty; a fault without a sense word.
+  EXPECT_EQ(Sg2psFaults(kRgfHeader + "\r\nM1\t\t\t\t\t\t\tlineation\t\t\t200\t10\t\t\t\r\n"
+                                     "F1\t\t\t\t\t\t\tstriae\t120\t60\t095\t58\t\t\t\r\n"),
+            (std::vector<std::string>{"record 1 (M1): incorrect strike/dip direction",
+                                      "record 1 (M1): a line with L_DIP_DIR/L_DIP",
+                                      "record 2 (F1): sense "}));
 }
 
 TEST_F(Rgf, AFailedWriteReportsWithTheWritersWords) {
   ShapeGrid(g, 1);
-  CompiledRow(g, 3, {"F1", "11", "1", "60", "120", "58", "95", "N"}, {});
+  CompiledRow(g, 3, {"F1", "11", "1", "60", "120", "58", "95", "N"},
+              {{15, "60"}, {16, "120"}, {17, "58"}, {18, "095"}, {19, "NS"}});
   const std::string path = folder.File("missing/out.rgf");
   EXPECT_FALSE(o.SaveToSG2PSFile(site, g, path));
   ASSERT_EQ(box.Calls().size(), 1u);
   EXPECT_EQ(box.Calls()[0].prompt.rfind("Error while saving to SG2PS file " + path + "\r\nError number ", 0), 0u);
   EXPECT_EQ(box.Calls()[0].title, "Saving data to SG2PS file");
+}
+
+TEST_F(Rgf, EveryDataTypeWordAndBothNotationsReadRowByRow) {
+  ScopedDecimalSeparator comma(",");
+  ReadAs(ORVANE_TEST_DATA "/sg2ps_types.rgf");
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  // Id, Format, Type, Or1A, Or1B, Or2A, Or2B, kind or slip sense.
+  const std::vector<std::vector<std::string>> expected = {
+      {"P01", "11", "4", "30", "120", "", "", "B"},  {"P02", "11", "4", "80", "10", "", "", "X"},
+      {"P03", "11", "4", "81", "11", "", "", "X"},   {"P04", "11", "4", "82", "12", "", "", "X"},
+      {"P05", "11", "4", "83", "13", "", "", "X"},   {"P06", "11", "4", "70", "200", "", "", "D"},
+      {"P07", "11", "4", "71", "201", "", "", "M"},  {"P08", "11", "4", "84", "14", "", "", "X"},
+      {"P09", "11", "4", "85", "15", "", "", "X"},   {"P10", "11", "4", "86", "16", "", "", "M"},
+      {"P11", "11", "4", "87", "17", "", "", "X"},   {"P12", "11", "4", "88", "18", "", "", "X"},
+      {"P13", "11", "4", "89", "19", "", "", "F"},   {"P14", "11", "4", "60", "20", "", "", "F"},
+      {"P15", "11", "4", "61", "21", "", "", "T"},   {"P16", "11", "4", "62", "22", "", "", "T"},
+      {"P17", "11", "4", "63", "23", "", "", "X"},   {"P18", "11", "4", "64", "24", "", "", "X"},
+      {"P19", "11", "4", "65", "25", "", "", "T"},   {"P20", "11", "4", "66", "26", "", "", "B"},
+      {"L01", "11", "8", "", "", "10", "45", "B"},   {"L02", "11", "8", "", "", "25", "300", "F"},
+      {"L03", "11", "8", "", "", "26", "301", "X"},  {"L04", "11", "8", "", "", "33", "181", "M"},
+      {"L05", "11", "8", "", "", "34", "182", "X"},  {"L06", "11", "8", "", "", "35", "183", "X"},
+      {"F01", "11", "1", "60", "120", "58", "95", "I"},
+      {"F02", "13", "1", "60", "120", "35N", "", "N"},
+      // The compass point NNE names the strike end at 030 on a plane dipping to 120: north.
+      {"F03", "13", "1", "60", "120", "40N", "", "N"},
+      // WSW names the end at 210 on a plane dipping to 300: south.
+      {"F04", "13", "1", "45", "300", "60S", "", "D"},
+      // The point in L_DIP_DIR and the angle in L_DIP; SE names the end at 180.
+      {"F05", "13", "1", "50", "90", "30S", "", "S"},
+      {"F06", "11", "1", "70", "10", "5", "280", "X"},
+      // An empty data type takes the one of the line before.
+      {"F07", "11", "1", "71", "11", "6", "281", "I"},
+      {"S01-S", "11", "4", "40", "100", "", "", "F"},
+      {"S01-C", "11", "4", "20", "130", "", "", "M"},
+  };
+  ASSERT_EQ(o.RowsRead(), static_cast<int>(expected.size()));
+  for (int k = 1; k <= static_cast<int>(expected.size()); ++k) {
+    const auto& e = expected[static_cast<std::size_t>(k - 1)];
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(Cell(k, c), e[static_cast<std::size_t>(c - 1)]) << e[0] << " column " << c;
+    const std::string type = e[2];
+    EXPECT_EQ(Cell(k, 9), "P");
+    EXPECT_EQ(Cell(k, 10), "2,0");
+    EXPECT_EQ(Cell(k, 11), type == "4" ? "1" : type == "1" ? "2" : "") << e[0];
+    EXPECT_EQ(Cell(k, 12), type == "1" ? "2" : "") << e[0];
+  }
+  EXPECT_EQ(Cell(1, 13), "1,2");
+  EXPECT_EQ(Cell(2, 13), "0,0");
+  EXPECT_EQ(Cell(1, 14), "bedding");
+  EXPECT_EQ(Cell(19, 14), "filled");
+  EXPECT_EQ(Cell(35, 14), "s-c");
+  EXPECT_EQ(site[2], "Valley");
+  EXPECT_EQ(site[7], "6,5");
+  EXPECT_EQ(site[8], "45,25");
+  EXPECT_EQ(site[10], "Lias");
+  EXPECT_EQ(site[15], "11") << "the notation of the file's first fault";
+
+  // Lithology and the unknown word: one message names their lines.
+  ASSERT_EQ(box.Calls().size(), 1u);
+  EXPECT_EQ(box.Calls()[0].prompt,
+            "2 lines were not read: lithology has no orientation, and other data types are not "
+            "known:\r\nline 24 (Id X01): LITHOLOGY\r\nline 27 (Id X02): GRANITE\r\n");
+  EXPECT_EQ(box.Calls()[0].title, "Reading data from file " ORVANE_TEST_DATA "/sg2ps_types.rgf");
+}
+
+TEST_F(Rgf, ColumnsAreFoundByTheirNamesInAnyOrderAndCase) {
+  // DATA_ID GROUP LOCATION FORMATION DATATYPE DIP_DIR DIP DEPTH, one line cut short.
+  ReadAs(ORVANE_TEST_DATA "/sg2ps_reordered.rgf");
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  ASSERT_EQ(o.RowsRead(), 4);
+  const std::vector<std::vector<std::string>> expected = {
+      {"R1", "11", "4", "75", "45", "", "", "M", "0,0"},
+      {"R2", "11", "4", "88", "130", "", "", "T", "1,0"},
+      {"R3", "11", "8", "", "", "12", "250", "M", "2,0"},
+      {"R4", "11", "4", "0", "10", "", "", "B", "0,0"},
+  };
+  for (int k = 1; k <= 4; ++k) {
+    const auto& e = expected[static_cast<std::size_t>(k - 1)];
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(Cell(k, c), e[static_cast<std::size_t>(c - 1)]) << e[0] << " column " << c;
+    EXPECT_EQ(Cell(k, 13), e[8]);
+    EXPECT_EQ(Cell(k, 14), "") << "no comment column; the depth is not a comment";
+  }
+  EXPECT_EQ(site[2], "Borehole");
+  EXPECT_EQ(site[10], "Lias");
+  EXPECT_TRUE(box.Calls().empty());
+}
+
+TEST_F(Rgf, AFileThatIsNoSg2psFileChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"binary", Bytes("PK\x03\x04\x14\0\0\0\x08\0DATATYPE\r\n"), "Line 1: not an SG2PS file"},
+      {"binary further down", kRgfHeader + "\r\nF1\t\t\t\t\t\t\tSTRIAE\t1\t2\t3\t4\tN\t\t\r\n\x01\x02\x7f\r\n",
+       "Line 3: not an SG2PS file"},
+      {"no DATATYPE column", "ID\tDIP\r\nF1\t30\r\n", "Line 1: not an SG2PS file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShapeGrid(g, 1);
+    SetRow(g, 3, {"KEEP", "11", "1", "45", "090", "45", "090"});
+    site[2] = "kept";
+    box.Reset();
+    Read("junk.rgf", c.bytes);
+    EXPECT_TRUE(o.ErrorWhenReadingFile());
+    EXPECT_EQ(o.RowsRead(), 0);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].prompt, std::string("Error while reading SG2P data file\r\n") + c.message);
+    EXPECT_EQ(Cell(1, 1), "KEEP");
+    EXPECT_EQ(site[2], "kept");
+    EXPECT_EQ(DataRows(), 1);
+  }
 }
 
 using Tsv = ExchangeFile;
@@ -221,7 +397,7 @@ TEST_F(Tsv, FixtureRowsReadBack) {
     for (int c = 1; c <= 14; ++c)
       EXPECT_EQ(Cell(k, c), expected[k - 1][c - 1]) << "row " << k << " column " << c;
   EXPECT_EQ(site[10], "") << "the rake has no place in the site texts";
-  EXPECT_EQ(site[2], "") << "the site lines are not read";
+  EXPECT_EQ(site[2], "Quarry") << "the site lines are read back";
   EXPECT_EQ(site[6], "0");
   EXPECT_EQ(site[14], "Original data");
 }
@@ -258,6 +434,36 @@ TEST_F(Tsv, AHeaderWithoutDataGivesNoRows) {
   Read("empty.tsv", "\r\nStation\tStrike\r\n");
   EXPECT_FALSE(o.ErrorWhenReadingFile());
   EXPECT_EQ(o.RowsRead(), 0);
+}
+
+TEST_F(Tsv, TheSiteLinesOfTheWriterAreReadBack) {
+  ShapeGrid(g, 1);
+  CompiledRow(g, 3, {"F1", "11", "1", "60", "120", "55", "110", "I", "P", "2", "2", "2", "1,0", ""},
+              {{17, "55"}, {18, "110"}, {19, "ID"}, {29, "30"}, {30, "60"}, {31, "80"}});
+  SiteProperties written{};
+  for (int k = 0; k < 14; ++k) written[static_cast<std::size_t>(k)] = "s" + std::to_string(k);
+  written[6] = "3W";
+  written[7] = "6,5";
+  written[8] = "45,25";
+  const std::string path = folder.File("site.tsv");
+  ASSERT_TRUE(o.SaveToTSVFile(written, g, path));
+  ShapeGrid(g, 1);
+  ReadAs(path);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(o.RowsRead(), 1);
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(site[static_cast<std::size_t>(k)], written[static_cast<std::size_t>(k)]) << "slot " << k;
+  EXPECT_EQ(site[14], "Original data");
+}
+
+TEST_F(Tsv, BinaryJunkIsNoOrientFile) {
+  ShapeGrid(g, 1);
+  SetRow(g, 3, {"KEEP", "11", "1", "45", "090", "45", "090"});
+  Read("junk.tsv", Bytes("\x7f" "ELF\x02\x01\x01\0\r\nStation\tStrike\r\nA\x05\x06\t1\r\n"));
+  EXPECT_TRUE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(o.RowsRead(), 0);
+  ASSERT_EQ(box.Calls().size(), 1u);
+  EXPECT_EQ(box.Calls()[0].prompt, "Error while reading Orient data file\r\nLine 1: not an Orient file");
+  EXPECT_EQ(Cell(1, 1), "KEEP");
 }
 
 }  // namespace
