@@ -96,6 +96,7 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
   std::vector<std::string> f;
   // The first line is the header, whatever it holds.
   for (std::size_t at = 1; at < lines.size(); ++at) {
+    Progress(at, lines.size());
     const std::string& line = lines[at];
     mDelimitedText::SplitInto(line, '\t', f);
     ParsedFile::Row row;

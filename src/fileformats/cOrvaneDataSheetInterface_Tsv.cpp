@@ -93,6 +93,7 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
 
   std::vector<std::string> f;
   for (; at < lines.size(); ++at) {
+    Progress(at, lines.size());
     const std::string& line = lines[at];
     mDelimitedText::SplitInto(line, '\t', f);
     const std::size_t handled = f.size() - 1;  // fields followed by a Tab
