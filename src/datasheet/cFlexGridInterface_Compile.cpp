@@ -125,7 +125,7 @@ bool cFlexGridInterface::UnchangedSinceSentBack(const forms::Grid& fgData, int r
 void cFlexGridInterface::CompileRow(forms::Grid& fgData, int Row) {
   cDataCompilation& compilation = *m_dataCompilation;
   const std::string& sep = mOrvaneMain::DecimalSeparator;
-  auto cell = [&](int c) -> const std::string& { return fgData.TextMatrix(Row, c); };
+  auto cell = [&](int c) { return fgData.TextMatrix(Row, c); };
   auto put = [&](int c, const std::string& v) { fgData.TextMatrix(Row, c, v); };
   const std::string typeText = cell(colType);
   const int type = TypeNumber(typeText);

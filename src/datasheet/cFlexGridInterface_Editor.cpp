@@ -125,7 +125,7 @@ void cFlexGridInterface::EditFormula(forms::Grid& fgData, forms::TextBox& Edt,
 
 void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const std::string& type,
                                            bool& move) {
-  auto cell = [&](int c) -> const std::string& { return fgData.TextMatrix(row, c); };
+  auto cell = [&](int c) { return fgData.TextMatrix(row, c); };
   auto put = [&](int c, const std::string& v) { Step([&] { fgData.TextMatrix(row, c, v); }); };
   auto minusD = [&](int to, int from) {
     Step([&] {

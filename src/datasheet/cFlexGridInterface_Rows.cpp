@@ -210,7 +210,7 @@ bool cFlexGridInterface::DataFormatConversion(forms::Grid& fgData, int /*lngRow*
     return false;
   }
   const int row = fgData.Row();
-  auto cell = [&](int c) -> const std::string& { return fgData.TextMatrix(row, c); };
+  auto cell = [&](int c) { return fgData.TextMatrix(row, c); };
   const std::string typeText = cell(colType);
   const int type = TypeNumber(typeText);
   // Lineament rows hold lengths or end points that no data format describes: only their format

@@ -8,9 +8,8 @@
 
 namespace dscells {
 
-inline const std::string& Text(const forms::Grid& grid, int row, int col) {
-  static const std::string empty;
-  if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) return empty;
+inline std::string Text(const forms::Grid& grid, int row, int col) {
+  if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) return std::string();
   return grid.TextMatrix(row, col);
 }
 

@@ -43,7 +43,7 @@ void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid
 
 void cStereoDataSheet::DrawNet1Row(forms::PictureBox& picture, const forms::Grid& grid, int row) {
   cStereonet& d = *oStereonet1;
-  auto cell = [&](int c) -> const std::string& { return dscells::Text(grid, row, c); };
+  auto cell = [&](int c) { return dscells::Text(grid, row, c); };
   auto whole = [&](int c) { return dscells::Whole(cell(c), 0.0f); };
   auto numbers = [&](int a, int b) { return dscells::IsNumber(cell(a)) && dscells::IsNumber(cell(b)); };
   int& depth = net1Depth_;

@@ -39,7 +39,7 @@ void cStereoDataSheet::Net2ArrowsFor(int dataCount) {
 
 void cStereoDataSheet::Net2PlotData(forms::PictureBox& /*picture*/, const forms::Grid& grid, int row) {
   cStereonet& d = *oStereonet2;
-  auto cell = [&](int c) -> const std::string& { return dscells::Text(grid, row, c); };
+  auto cell = [&](int c) { return dscells::Text(grid, row, c); };
   auto number = [&](int c, float fallback) {
     return dscells::IsNumber(cell(c)) ? dscells::Single(cell(c)) : fallback;
   };

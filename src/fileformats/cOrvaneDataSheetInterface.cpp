@@ -25,8 +25,20 @@ std::string cOrvaneDataSheetInterface::Fetch(const std::vector<std::string>& a, 
 }
 
 void cOrvaneDataSheetInterface::ReadFailed(const std::string& text, const std::string& title) {
+  progressPercent_ = -1;
   Services::MsgBox(text, vb::vbExclamation, title);
   errorWhenReadingFile_ = true;
+}
+
+void cOrvaneDataSheetInterface::Progress(std::size_t done, std::size_t total) {
+  if (!progress_ || total == 0) return;
+  const int percent = static_cast<int>(std::min<std::size_t>(done, total) * 100 / total);
+  if (percent == progressPercent_) return;
+  progressPercent_ = percent;
+  if (!progress_(static_cast<double>(percent) / 100.0)) {
+    progressPercent_ = -1;
+    throw ReadCancelled{};
+  }
 }
 
 bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std::string& text) {
@@ -50,6 +62,7 @@ bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std
 void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strProperties,
                                       forms::Grid& fgData, bool bAppend,
                                       int RowStartInsertingFile, bool skipEmptyLandingRow) {
+  progressPercent_ = -1;  // the next read reports from its start again
   if (!bAppend && file.site) strProperties = *file.site;
 
   // Where the rows land.

@@ -21,6 +21,8 @@
 // the stored columns (1 Id, 2 format, 3 type, 4 to 7 the input orientations, ... 47 RowState),
 // 48 the hidden sort key, which files do not hold.
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,6 +104,15 @@ class cOrvaneDataSheetInterface {
   int RowsRead() const { return rowsRead_; }
   bool ErrorWhenReadingFile() const { return errorWhenReadingFile_; }
 
+  // --- progress of a long read ---------------------------------------------------------------
+  // A reader going through its file calls the progress function with the share done (0 to 1),
+  // at most once a percent. The function returning false cancels the read: the reader stops and
+  // throws ReadCancelled before it has changed anything (grid, property array and members stay
+  // as they were). Without a function a read is never cancelled.
+  using ProgressFunction = std::function<bool(double)>;
+  struct ReadCancelled {};
+  void OnProgress(ProgressFunction f) { progress_ = std::move(f); }
+
   // --- readers: (properties, grid, path, append, grid row to insert at) -----------------------
   // bAppend false: the file replaces the worksheet's content and its site texts go to
   // strProperties. bAppend true: its rows are added at RowStartInsertingFile, or after the last
@@ -164,6 +175,8 @@ class cOrvaneDataSheetInterface {
   void Apply(ParsedFile& file, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
              int RowStartInsertingFile, bool skipEmptyLandingRow);
   void ReadFailed(const std::string& text, const std::string& title);
+  // Reports that done of total units of the file are read (throws ReadCancelled on a cancel).
+  void Progress(std::size_t done, std::size_t total);
   // Writes a data file's text in place of the file; a failure is reported and returned.
   static bool WriteTextFile(const std::string& path, const std::string& text);
   // The same, reporting a failure with the writer's own text (followed by the path) and title.
@@ -203,6 +216,8 @@ class cOrvaneDataSheetInterface {
   bool nodePropertiesExist_ = false;
   int rowsRead_ = 0;
   bool errorWhenReadingFile_ = false;
+  ProgressFunction progress_;
+  int progressPercent_ = -1;
 
   cOrvaneFunctions functions_;
   cOrvaneFileName fileName_;

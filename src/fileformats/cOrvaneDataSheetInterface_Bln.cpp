@@ -48,6 +48,7 @@ void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms
     return at < lines.size();
   };
   while (next()) {
+    Progress(at, lines.size());
     const std::size_t header = at + 1;
     // Nothing of one polyline reaches the next.
     for (auto& f : fields) f.clear();

@@ -333,6 +333,7 @@ void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strPropert
   bool haveDatum = false;
   for (; at < lines.size(); ++at) {
     const std::u32string l = mTextFile::ToU32(lines[at]);
+    Progress(at, lines.size());
     const bool continuation = haveDatum && previousIsTwoPlane;
     const std::string type = MidU(l, 5, 1);
     previousIsTwoPlane = !continuation && IsTwoPlaneType(type);

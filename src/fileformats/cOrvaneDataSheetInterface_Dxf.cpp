@@ -47,6 +47,7 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
 
   std::size_t k = 0;
   for (; k + 1 < lines.size(); k += 2) {
+    Progress(k, lines.size());
     const std::string_view codeLine = lines[k];
     const std::string codeText = codeLine.find(' ') == std::string_view::npos
                                      ? std::string(codeLine)

@@ -379,6 +379,7 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
     }
   }
   for (int r = 23; r < (begin > 0 ? begin : E); ++r) {
+    Progress(static_cast<std::size_t>(r - 23), static_cast<std::size_t>((begin > 0 ? begin : E) - 23));
     bool empty = true;
     for (int c = 1; c <= 47 && empty; ++c) empty = text(r, c).empty();
     if (empty) continue;

@@ -134,6 +134,9 @@ void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms
     return;
   }
 
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+  in.seekg(0);
   KmlReading r;
   struct ParserGuard {
     XML_Parser p;
@@ -154,6 +157,7 @@ void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms
 
   std::vector<char> buffer(1 << 16);
   for (;;) {
+    Progress(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), size);
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const auto got = static_cast<int>(in.gcount());
     const bool last = got < static_cast<int>(buffer.size());

@@ -248,6 +248,7 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
   std::vector<std::string> refused;
   int refusedCount = 0;
   for (std::size_t at = 1; at < lines.size(); ++at) {
+    Progress(at, lines.size());
     const std::string& line = lines[at];
     // An empty line gives one blank row and ends the data.
     if (line.empty()) {

@@ -115,6 +115,7 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
   file.site = site;
   std::vector<std::string> f;
   for (; at < lines.size(); ++at) {
+    Progress(at, lines.size());
     const std::string& line = lines[at];
     mDelimitedText::SplitInto(line, '\t', f);
     const std::size_t handled = f.size() - 1;  // fields followed by a Tab

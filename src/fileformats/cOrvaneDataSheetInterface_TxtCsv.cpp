@@ -324,6 +324,7 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   const std::size_t dataStart = lines.Position();
   const std::size_t dataLine = lines.Number();
   while (more()) {
+    Progress(lines.Position(), text.size());
     const std::string_view l = lines.NextView();
     if (l.empty()) break;
     const std::size_t width = mDelimitedText::FieldCount(l, d);

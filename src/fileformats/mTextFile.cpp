@@ -242,7 +242,8 @@ bool HeldOpen(const struct stat& file) {
 
 // Whether a file name is one a save of `name` gives its temporary file: "." name "." and six
 // letters or digits (WriteAtomically), or "." name "." eight hexadecimal digits ".part" and an
-// extension (TemporaryPathBeside).
+// extension (TemporaryPathBeside), or such a name followed by "." and six letters or digits (the
+// zip library's own temporary beside the archive it writes there).
 bool IsTemporaryName(const std::string& entry, const std::string& name) {
   const std::string head = "." + name + ".";
   if (entry.size() <= head.size() || entry.compare(0, head.size(), head) != 0) return false;
@@ -253,7 +254,11 @@ bool IsTemporaryName(const std::string& entry, const std::string& name) {
   if (!std::all_of(rest.begin(), rest.begin() + 8,
                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
     return false;
-  const std::string extension = rest.substr(13);
+  std::string extension = rest.substr(13);
+  const std::size_t dot = extension.rfind('.');
+  if (dot != std::string::npos && dot > 0 && extension.size() - dot == 7 &&
+      std::all_of(extension.begin() + static_cast<std::ptrdiff_t>(dot) + 1, extension.end(), alnum))
+    extension.resize(dot);
   return extension.empty() ||
          (extension[0] == '.' && extension.size() > 1 &&
           std::all_of(extension.begin() + 1, extension.end(), alnum));
@@ -298,6 +303,24 @@ std::string TemporaryPathBeside(const std::string& linkOrPath, const std::string
   return std::string();
 }
 
+bool FlushToDisk(const std::string& path, int& errorNumber, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0;
+  if (ok) {
+    while (::fsync(fd) != 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+  }
+  if (!ok) {
+    errorNumber = errno;
+    error = std::strerror(errno);
+  }
+  if (fd >= 0) ::close(fd);
+  return ok;
+}
+
 bool ReplaceWith(const std::string& temporary, const std::string& linkOrPath, int& errorNumber,
                  std::string& error) {
   const std::string path = SaveTarget(linkOrPath);
@@ -305,6 +328,12 @@ bool ReplaceWith(const std::string& temporary, const std::string& linkOrPath, in
   if (IsReadOnly(path)) {
     errorNumber = EACCES;
     error = std::strerror(EACCES);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  // The new bytes reach the disk before the rename makes them the file's (a no-op for a
+  // temporary already flushed by WriteTemporaryPieces; the zip writers leave theirs unflushed).
+  if (!FlushToDisk(temporary, errorNumber, error)) {
     std::remove(temporary.c_str());
     return false;
   }

@@ -77,7 +77,9 @@ void RemoveStaleTemporaries(const std::string& path);
 // A temporary path in the folder of the file a save to path replaces (SaveTarget), not yet
 // existing ("" when none could be made).
 std::string TemporaryPathBeside(const std::string& path, const std::string& extension);
-// Renames a finished temporary file over the file a save to path replaces (SaveTarget); fails
+// Flushes a written file's bytes to the disk (fsync); false with the error when that fails.
+bool FlushToDisk(const std::string& path, int& errorNumber, std::string& error);
+// Renames a finished temporary file, flushed to the disk first, over the file a save to path replaces (SaveTarget); fails
 // with EACCES, removing the temporary file, when that file is read-only.
 bool ReplaceWith(const std::string& temporary, const std::string& path, int& errorNumber,
                  std::string& error);

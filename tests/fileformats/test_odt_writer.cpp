@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fileformats/OdtWriter.h"
 #include "fileformats/cXmlPull.h"
@@ -156,5 +157,24 @@ TEST(OdtWriter, PackageHoldsMimetypeFirstAndTheReadablePictures) {
   std::size_t files = 0;
   for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file();
   EXPECT_EQ(files, 2u);  // net.bmp and r.odt
+  fs::remove_all(dir);
+}
+
+// A save killed inside the zip library leaves the library's own temporary beside the package's
+// (".r.odt.<8 hex>.part.odt.<6 letters>"); the next save of the report removes it and leaves
+// only the report.
+TEST(OdtWriter, TheNextSaveRemovesTheZipLibrarysStaleTemporary) {
+  const fs::path dir = testsupport::MakeTempFolder("orvane-odt-stale-");
+  const fs::path path = dir / "r.odt";
+  std::ofstream(dir / ".r.odt.1a2b3c4d.part.odt.Xy9AbC") << "partial archive";
+  std::ofstream(dir / ".r.odt.1a2b3c4d.part.odt") << "partial package";
+  Document d;
+  d.Body.push_back(Para("x"));
+  int err = 0;
+  std::string error;
+  ASSERT_TRUE(Write(path.string(), d, err, error)) << error;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"r.odt"});
   fs::remove_all(dir);
 }

@@ -119,6 +119,10 @@ TEST(TextFileWrite, NextSaveRemovesTheStaleTemporariesOfItsFile) {
       {".site.ovx.Ab12Cd", true},              // a text save's temporary
       {".site.ovx.zzzzzz", true},
       {".site.ovx.0badf00d.part.xlsx", true},  // a workbook save's temporary
+      {".site.ovx.0badf00d.part.odt.aB3xY9", true},  // the zip library's, beside a report's
+      {".site.ovx.0badf00d.part.xlsx.000000", true},
+      {".site.ovx.0badf00d.part.odt.aB3xY", false},
+      {".site.ovx.0badf00d.part.odt.aB-xY9", false},
       {".site.ovx.held00", false},             // still open in a running process
       {".other.ovx.Ab12Cd", false},            // another file's
       {"site.ovx.Ab12Cd", false},              // not hidden

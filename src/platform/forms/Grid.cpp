@@ -15,7 +15,7 @@ namespace {
 
 // Whether a cell text reads as a number (blanks around it, a sign, digits with "." or "," as the
 // decimal sign, an exponent); the value goes to out.
-bool ParseNumber(const std::string& s, double& out) {
+bool ParseNumber(std::string_view s, double& out) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
@@ -44,7 +44,7 @@ bool ParseNumber(const std::string& s, double& out) {
   return end && *end == '\0';
 }
 
-int CompareNoCase(const std::string& a, const std::string& b) {
+int CompareNoCase(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     const int x = std::tolower(static_cast<unsigned char>(a[i]));
@@ -54,7 +54,7 @@ int CompareNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-int CompareCase(const std::string& a, const std::string& b) {
+int CompareCase(std::string_view a, std::string_view b) {
   const int r = a.compare(b);
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
@@ -168,7 +168,7 @@ void Grid::ReleaseSlot(std::uint32_t slot) {
   const auto C = static_cast<size_t>(cols_);
   const size_t base = static_cast<size_t>(slot) * C;
   for (size_t i = base; i < base + C; ++i) {
-    if (!text_[i].empty()) text_[i].clear();
+    if (!text_.Empty(i)) text_.Clear(i);
     fmt_[i] = 0;
   }
   freeSlots_.push_back(slot);
@@ -212,15 +212,15 @@ void Grid::ResizeStorage(int rows, int cols) {
     }
   } else {
     // A new layout: the rows in order, slot r for row r.
-    TextCells t(R * C);
+    CellTexts::Cells t(R * C);
     FormatCells f(R * C);
     const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
     for (int r = 0; r < keepR && static_cast<size_t>(r) < rowSlot_.size(); ++r)
       for (int c = 0; c < keepC; ++c) {
-        t[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = std::move(text_[Idx(r, c)]);
+        t[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = text_.Raw()[Idx(r, c)];
         f[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = fmt_[Idx(r, c)];
       }
-    text_.swap(t);
+    text_.Replace(std::move(t));
     fmt_.swap(f);
     rowSlot_.resize(R);
     std::iota(rowSlot_.begin(), rowSlot_.end(), 0u);
@@ -354,18 +354,16 @@ void Grid::ColData(int c, long v) {
 
 // --- texts -----------------------------------------------------------------------------------
 
-const std::string& Grid::TextMatrix(int r, int c) const {
+std::string Grid::TextMatrix(int r, int c) const {
   CheckRow(r);
   CheckCol(c);
-  return text_[static_cast<size_t>(Idx(r, c))];
+  return text_.Text(Idx(r, c));
 }
 
 void Grid::TextMatrix(int r, int c, const std::string& v) {
   CheckRow(r);
   CheckCol(c);
-  std::string& cell = text_[static_cast<size_t>(Idx(r, c))];
-  if (cell == v) return;
-  cell = v;
+  if (!text_.Set(Idx(r, c), v)) return;
   ++colRevision_[static_cast<size_t>(c)];
   CellsChanged(r, c, r, c);
 }
@@ -387,7 +385,7 @@ void Grid::ApplyToTarget(F&& f) {
 
 void Grid::Text(const std::string& v) {
   ApplyToTarget([&](int r, int c) {
-    text_[static_cast<size_t>(Idx(r, c))] = v;
+    text_.Set(Idx(r, c), v);
     ++colRevision_[static_cast<size_t>(c)];
   });
 }
@@ -402,7 +400,7 @@ std::string Grid::RowText(int r) const {
   std::string out;
   for (int c = 0; c < cols_; ++c) {
     if (c) out += '\t';
-    out += text_[static_cast<size_t>(Idx(r, c))];
+    out += text_.View(Idx(r, c));
   }
   return out;
 }
@@ -419,7 +417,7 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
   size_t start = 0;
   for (int c = 0; c < cols_; ++c) {
     const size_t tab = tabbedText.find('\t', start);
-    text_[static_cast<size_t>(Idx(index, c))] = tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    text_.Set(Idx(index, c), std::string_view(tabbedText).substr(start, tab == std::string::npos ? std::string::npos : tab - start));
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
@@ -443,7 +441,7 @@ void Grid::RemoveItem(int index) {
 
 void Grid::Clear() {
   ++structureRevision_;
-  for (auto& t : text_) t.clear();
+  text_.ClearAll();
   std::fill(fmt_.begin(), fmt_.end(), 0u);
   Changed(Prop::Cells);
 }
@@ -471,7 +469,7 @@ void Grid::Sort(int how) {
       for (int j = 0; j < k; ++j) {
         const size_t s = static_cast<size_t>(i) * static_cast<size_t>(k) + static_cast<size_t>(j);
         double v = 0;
-        isNum[s] = ParseNumber(text_[static_cast<size_t>(Idx(r1 + i, c1 + j))], v) ? 1 : 0;
+        isNum[s] = ParseNumber(text_.View(Idx(r1 + i, c1 + j)), v) ? 1 : 0;
         num[s] = isNum[s] ? v : 0.0;
       }
   }
@@ -482,8 +480,8 @@ void Grid::Sort(int how) {
       return result;
     }
     for (int j = 0; j < k; ++j) {
-      const std::string& ta = text_[static_cast<size_t>(Idx(r1 + a, c1 + j))];
-      const std::string& tb = text_[static_cast<size_t>(Idx(r1 + b, c1 + j))];
+      const std::string_view ta = text_.View(Idx(r1 + a, c1 + j));
+      const std::string_view tb = text_.View(Idx(r1 + b, c1 + j));
       const size_t sa = static_cast<size_t>(a) * static_cast<size_t>(k) + static_cast<size_t>(j);
       const size_t sb = static_cast<size_t>(b) * static_cast<size_t>(k) + static_cast<size_t>(j);
       int r = 0;
@@ -548,7 +546,7 @@ void Grid::ColPosition(int c, int newPos) {
   const bool right = c < newPos;
   const auto lo = static_cast<size_t>(std::min(c, newPos)), hi = static_cast<size_t>(std::max(c, newPos));
   for (int r = 0; r < rows_; ++r) {
-    auto tb = text_.begin() + Idx(r, 0);
+    auto tb = text_.Raw().begin() + static_cast<std::ptrdiff_t>(Idx(r, 0));
     auto fb = fmt_.begin() + Idx(r, 0);
     auto lo_i = static_cast<std::ptrdiff_t>(lo), hi_i = static_cast<std::ptrdiff_t>(hi);
     if (right) {

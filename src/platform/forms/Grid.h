@@ -4,7 +4,7 @@
 // current cell (Row, Col) with a selection reaching to (RowSel, ColSel), scrolling (TopRow,
 // LeftCol), Redraw, AddItem, RemoveItem, Clear, sorting and moving of rows.
 //
-// Storage is flat (one vector of texts and one of formats, a row's cells side by side), and
+// Storage is flat (compact texts and format indexes, a row's cells side by side), and
 // rows reach their cells through a table of row slots, so that adding, removing, sorting and
 // moving rows move slot numbers rather than texts: filling, sorting and scrolling a grid of many
 // thousand rows stays quick.
@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/CellTexts.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/LargeBlockAllocator.h"
 
@@ -105,9 +106,10 @@ public:
   void ColData(int c, long v);
 
   // --- texts ---------------------------------------------------------------------------------
-  const std::string& TextMatrix(int r, int c) const;
+  // A cell's text, by value: cells are stored compactly (CellTexts), not as strings.
+  std::string TextMatrix(int r, int c) const;
   void TextMatrix(int r, int c, const std::string& v);
-  const std::string& Text() const { return TextMatrix(row_, col_); }
+  std::string Text() const { return TextMatrix(row_, col_); }
   void Text(const std::string& v);  // current cell, or the selection with flexFillRepeat
   // A number that grows whenever a text of column c may have changed (a cell written, rows or
   // columns added, removed, moved or sorted, the grid cleared): a cache of a column's texts is
@@ -276,7 +278,8 @@ private:
   void ResizeStorage(int rows, int cols);
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
-  using TextCells = std::vector<std::string, LargeBlockAllocator<std::string>>;
+  // Texts, eight bytes a cell (short texts in place, long ones in a shared pool).
+  using TextCells = CellTexts;
   // Cell formats are indexes into a palette of the distinct formats (entry 0 the default), so a
   // grid of 100,000 data rows holds 4 bytes a cell for them rather than a whole format. The
   // palette only grows, and its entries never move: a format returned by Format stays valid.

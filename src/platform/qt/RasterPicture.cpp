@@ -1,13 +1,22 @@
 #include "platform/qt/RasterPicture.h"
 
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
+#include "platform/forms/RuntimeError.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtColors.h"
 
@@ -119,11 +128,80 @@ std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx) {
   return std::make_unique<RasterPicture>(widthPx, heightPx);
 }
 
+namespace {
+
+// The largest decoded picture that is read, in megabytes: a quarter of the machine's memory (a
+// picture shown is held about four times over: decoded, drawn on, its transient layer and the
+// background kept for redrawing), and no more than the image reader can be told.
+int DefaultPictureLimitMB() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 1024;
+  const double mb = static_cast<double>(pages) * static_cast<double>(pageSize) / 4.0 / 1048576.0;
+  return static_cast<int>(std::clamp(mb, 256.0, 1048576.0));
+}
+
+int& PictureLimitMB() {
+  static int limit = DefaultPictureLimitMB();
+  return limit;
+}
+
+// Whether every chunk of a PNG file lies within the file. A chunk's length is trusted by the
+// decoder, which reserves it before reading, so a small file claiming a chunk of gigabytes would
+// cost that much memory before it turned out to be no picture. Other files pass.
+bool PngChunksFitTheFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<std::uint64_t>(in.tellg());
+  in.seekg(0);
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  unsigned char head[8];
+  if (!in.read(reinterpret_cast<char*>(head), 8) || std::memcmp(head, kSignature, 8) != 0) return true;
+  std::uint64_t at = 8;
+  while (at < size) {
+    if (size - at < 12) return false;
+    in.seekg(static_cast<std::streamoff>(at));
+    if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+    const std::uint64_t length = (std::uint64_t{head[0]} << 24) | (std::uint64_t{head[1]} << 16) |
+                                 (std::uint64_t{head[2]} << 8) | std::uint64_t{head[3]};
+    if (length > size - at - 12) return false;
+    at += 12 + length;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) break;
+  }
+  return true;
+}
+
+[[noreturn]] void TooLarge(const std::string& path, const QSize& size, double mb, int limit) {
+  char text[160];
+  std::snprintf(text, sizeof text, " (%d x %d pixels, %.0f MB; the limit is %d MB)", size.width(),
+                size.height(), mb, limit);
+  throw forms::RuntimeError(forms::RuntimeError::kOutOfMemory, "Picture too large: " + path + text);
+}
+
+}  // namespace
+
+int SetPictureLimitMB(int megabytes) {
+  const int previous = PictureLimitMB();
+  PictureLimitMB() = megabytes > 0 ? megabytes : DefaultPictureLimitMB();
+  return previous;
+}
+
 std::unique_ptr<Picture> LoadRasterPicture(const std::string& path) {
   QtApplication::Ensure();
+  if (!PngChunksFitTheFile(path)) return nullptr;
+  const int limit = PictureLimitMB();
+  QImageReader::setAllocationLimit(limit);
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();
+  const double mb = size.isValid() ? static_cast<double>(size.width()) * size.height() * 4.0 / 1048576.0 : 0.0;
+  if (mb > limit) TooLarge(path, size, mb, limit);
   QImage image;
-  if (!image.load(QString::fromStdString(path)) || image.isNull()) return nullptr;
-  auto p = std::make_unique<RasterPicture>(image.width(), image.height());
+  if (!reader.read(&image) || image.isNull()) {
+    // A picture of 16 bits a channel is decoded at 8 bytes a pixel before it is shown at 4.
+    if (mb * 2.0 > limit) TooLarge(path, size, mb * 2.0, limit);
+    return nullptr;
+  }
+  auto p = std::make_unique<RasterPicture>(0, 0);
   p->SetImage(image);
   return p;
 }

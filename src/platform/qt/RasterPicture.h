@@ -18,7 +18,12 @@ class QPainter;
 // The factory and loader the backend installs (SetPictureFactory, SetPictureLoader): a raster
 // picture of a pixel size, and an image file read into one (nullptr when it is no image).
 std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx);
+// A picture whose decoded pixels would take more than the limit is refused with a run-time
+// error "Picture too large" (kOutOfMemory) that states its size and the limit.
 std::unique_ptr<Picture> LoadRasterPicture(const std::string& path);
+// The limit in megabytes of decoded pixels (0: the default, a quarter of the machine's memory);
+// returns the one before.
+int SetPictureLimitMB(int megabytes);
 
 class RasterPicture : public Picture {
  public:

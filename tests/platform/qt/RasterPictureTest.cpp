@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 #include <unistd.h>
+#include "platform/forms/RuntimeError.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -622,6 +627,113 @@ TEST(RasterPicture, FactoryCanBeReplacedAndRestored) {
   EXPECT_EQ(made, 1);
   SetPictureFactory(previous);
   EXPECT_NE(dynamic_cast<RasterPicture*>(CreatePicture(5, 5).get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using forms::RuntimeError;
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+std::string BigEndian(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+// Resident memory of the process in kB: now (VmRSS) or its peak (VmHWM).
+long StatusKB(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
+  return 0;
+}
+
+struct LoadOutcome {
+  int error = 0;
+  std::string description;
+  int width = 0, height = 0;
+};
+
+LoadOutcome Load(const std::string& path) {
+  LoadOutcome out;
+  try {
+    auto p = LoadPicture(path);
+    out.width = p->Width();
+    out.height = p->Height();
+  } catch (const RuntimeError& e) {
+    out.error = e.Number();
+    out.description = e.Description();
+  }
+  return out;
+}
+
+// A 504-byte PNG: a valid 1 x 1 header, then a text chunk claiming 2,147,483,647 bytes of which
+// the file holds a few hundred. The loader refuses it without reserving the claimed length.
+TEST(LoadRasterPicture, AChunkLongerThanItsFileIsRefusedWithoutReservingIt) {
+  const auto folder = testsupport::MakeTempFolder("orvane_png_");
+  const std::string path = (folder / "hostile.png").string();
+  std::string png("\x89PNG\r\n\x1A\n", 8);
+  const std::string ihdr = std::string("IHDR") + BigEndian(1) + BigEndian(1) + std::string("\x08\x02\x00\x00\x00", 5);
+  png += BigEndian(13) + ihdr + BigEndian(Crc32(ihdr));
+  png += BigEndian(0x7FFFFFFF) + "tEXt" + "Comment";
+  png.push_back('\0');
+  png.resize(504, 'x');
+  { std::ofstream(path, std::ios::binary) << png; }
+  ASSERT_EQ(std::filesystem::file_size(path), 504u);
+
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const long before = StatusKB("VmRSS:");
+  const LoadOutcome out = Load(path);
+  const long peakMB = (StatusKB("VmHWM:") - before) / 1024;
+  EXPECT_EQ(out.error, RuntimeError::kInvalidPicture);
+  EXPECT_LT(peakMB, 300);
+  std::filesystem::remove_all(folder);
+}
+
+// Scanned pages are large: they open whole up to the limit, and beyond it the error says that
+// the picture is too large and what the limit is, not that the file is no picture.
+TEST(LoadRasterPicture, LargePicturesOpenUpToTheLimitAndBeyondItAreTooLarge) {
+  const auto folder = testsupport::MakeTempFolder("orvane_big_");
+  struct Case {
+    const char* name;
+    int w, h;
+    QImage::Format format;
+  };
+  const Case cases[] = {
+      {"a4-600dpi.jpg", 4960, 7016, QImage::Format_RGB32},
+      {"grey16.png", 5000, 5000, QImage::Format_Grayscale16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / c.name).string();
+    {
+      QImage image(c.w, c.h, c.format);
+      image.fill(Qt::white);
+      ASSERT_TRUE(image.save(QString::fromStdString(path)));
+    }
+    const LoadOutcome whole = Load(path);
+    EXPECT_EQ(whole.error, 0) << whole.description;
+    EXPECT_EQ(whole.width, c.w);
+    EXPECT_EQ(whole.height, c.h);
+
+    const int previous = SetPictureLimitMB(64);
+    const LoadOutcome refused = Load(path);
+    SetPictureLimitMB(previous);
+    EXPECT_EQ(refused.error, RuntimeError::kOutOfMemory);
+    EXPECT_NE(refused.description.find("Picture too large: " + path), std::string::npos) << refused.description;
+    EXPECT_NE(refused.description.find("the limit is 64 MB"), std::string::npos) << refused.description;
+    std::filesystem::remove(path);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
