@@ -30,7 +30,7 @@ const char* const kOpenFilter =
     "CSV (Comma delimited) (*.csv)|*.csv|"
     "Text (Tab delimited) (*.txt)|*.txt|"
     "SG2PS (Kessaly program) (*.rgf)|*.rgf|"
-    "Orient () (*.tsv)|*.tsv|"
+    "Orient (*.tsv)|*.tsv|"
     "Bln (Surfer) (*.bln)|*.bln|"
     "DXF (*.dxf)|*.dxf|"
     "KML (*.kml)|*.kml|"

@@ -27,7 +27,8 @@ frmDialog_DataGroupValidation::frmDialog_DataGroupValidation()
     }
     BorderStyle(3);
     ShowInTaskbar(false);
-    Move(100, 500, 7200, 2640);
+    // Never placed by code: the window opens centred over the main frame.
+    Move(0, 0, 10500, 2640);
     Response = "X";
     Load = [this] { Form_Load(); };
     Resize = [this] { Layout(); };
@@ -57,7 +58,7 @@ void frmDialog_DataGroupValidation::Form_Load() {
     Width(7200);
     Height(2640);
     Frame1.Caption("Data ID");
-    const char* labels[] = {"Data type:", "Input values:", "Anglar distance:", "Proposed values:"};
+    const char* labels[] = {"Data type:", "Input values:", "Angular distance:", "Proposed values:"};
     for (int k = 0; k < 4; ++k) {
         lblLabel(kRows[k]).Caption(labels[k]);
         lblLabel(kRows[k]).Visible(true);
@@ -87,7 +88,8 @@ void frmDialog_DataGroupValidation::Form_Load() {
 void frmDialog_DataGroupValidation::Layout() {
     const int w = ScaleWidth();
     const int h = ScaleHeight();
-    const int buttonH = 375, buttonW = 1695, gap = 120;
+    // Buttons wide enough for "Project slip line on plane"; the rows for the longest diagnosis.
+    const int buttonH = 375, buttonW = 2400, gap = 120;
     const int frameH = h - buttonH - 3 * gap;
     Frame1.Move(gap, gap / 2, w - 2 * gap, frameH > 0 ? frameH : 0);
     const int labelW = 1575;

@@ -133,7 +133,7 @@ void frmDialog_DataDigitize::CreateControls() {
   f3.Move(5760, 1080, 5895, 1560);
   const char* modes[] = {"Mode 1: First point on center, second on border",
                          "Mode 2: First point on border, second on center",
-                         "Mode 3: First point on boder, second on opposite border "};
+                         "Mode 3: First point on border, second on opposite border "};
   for (int i = 0; i < 3; ++i) {
     auto& o = Add<OptionButton>("optNetDefinitionMode", i);
     o.Container(&f3);
@@ -171,14 +171,17 @@ void frmDialog_DataDigitize::CreateControls() {
   gm.Container(&f4);
   gm.BorderStyle(0);
   gm.Move(360, 555, 3600, 1275);
+  // Short captions that fit the option's width; the tool tips tell the whole of each mode.
   const char* subModes[] = {
       "alone : two successive points on the fault trace",
       "with lineation/slip direction : one additional point on the line",
       "with slip line: one additional point on the line and one for the definition of the slip sense"};
+  const char* subModeCaptions[] = {"alone: two points on the trace", "with slip direction: 1 more point",
+                                   "with slip line && sense: 2 more points"};
   for (int i = 0; i < 3; ++i) {
     auto& o = Add<OptionButton>("optStep4GreatCircleMode", i);
     o.Container(&gm);
-    o.Caption(subModes[i]);
+    o.Caption(subModeCaptions[i]);
     o.ToolTipText(subModes[i]);
     o.Move(0, 420 * i, 3600, 255);
   }
@@ -186,12 +189,14 @@ void frmDialog_DataDigitize::CreateControls() {
   auto& planeType = Add<ComboBox>("cmbPlaneType");
   planeType.Container(&f4);
   planeType.Style(0);
-  planeType.Text("Type of Plane / Joint");
+  planeType.Text("Plane type");
+  planeType.ToolTipText("Type of Plane / Joint");
   planeType.Move(2160, 240, 1800, 315);
   auto& axisType = Add<ComboBox>("cmbAxisType");
   axisType.Container(&f4);
   axisType.Style(0);
-  axisType.Text("Type of Axis / Line");
+  axisType.Text("Axis type");
+  axisType.ToolTipText("Type of Axis / Line");
   axisType.Move(2160, 2280, 1800, 315);
   const Btn step4[] = {
       {"cmdDataDelete", "Delete", "Delete selected data row"},
@@ -250,7 +255,7 @@ void frmDialog_DataDigitize::CreateControls() {
                             {"mnuDataDelete", "Delete Current Row", ""},
                             {"mnuDataEndDigitalisation", "Stop digitalisation", "Ctrl+S"},
                             {"mnuDataRestartDigitalisation", "Restart digitalisation", "Ctrl+R"},
-                            {"mnuDataInitializeDigitalisation", "Initialze net", "Ctrl+D"},
+                            {"mnuDataInitializeDigitalisation", "Initialize net", "Ctrl+D"},
                             {"mnuDataInitializeRefreshDigitalisation", "Initialize net && Refresh image", ""},
                             {"mnuDataSep2", "-", ""},
                             {"MnuDataInvertSlipSense", "Invert Slip Sense", "Ctrl+W"},

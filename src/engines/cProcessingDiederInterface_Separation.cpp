@@ -88,7 +88,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
                 const int answer = Services::MsgBox(
                     "Minor Index for rejected data is the same as for the data selected !\r\n"
                     "No separation will be performed.\r\n"
-                    "To desactivate this message, press Cancel",
+                    "To deactivate this message, press Cancel",
                     vb::vbOKCancel, "Data separation");
                 if (answer == vb::vbCancel) bMsgSameRejectedIndex = false;
             }

@@ -91,7 +91,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData) {
             const int answer = Services::MsgBox("No valid data selected out of " +
                                                     std::to_string(intShownSelected) +
-                                                    " selected.\r\nTo desactivate this message, press Cancel",
+                                                    " selected.\r\nTo deactivate this message, press Cancel",
                                                 vb::vbOKCancel, "Transfering data to Dieder");
             if (answer == vb::vbCancel) bMsg_NoValidData = false;
         }

@@ -108,13 +108,14 @@ void cProcessingPBTInterface::ProcessSeparation(int Index)
                            oOrvaneFunctions.StringFormatDecimalFromSng(pl[i], 2, 0) + "/" +
                            oOrvaneFunctions.StringFormatDecimalFromSng(az[i], 3, 0);
         if (SepCount[i] > 0.0f) {
-            const std::string rmText = Plain(at(rm, i)), kaText = Plain(at(ka, i));
+            const std::string rmText = Plain(at(rm, i));
+            const std::string kaText = Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(at(ka, i), 1)));
             line += "   " + oOrvaneFunctions.StringFormatDecimalFromSng(SepMeanPl[i], 2, 0) + "/" +
                     oOrvaneFunctions.StringFormatDecimalFromSng(SepMeanAz[i], 3, 0);
             line += "  " + Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(at(rm, i), 2))) +
                     Fill(rmText.size(), {6, 4, 2});
             line += "  " + kaText + Fill(kaText.size(), {6, 4, 2});
-            line += "  " + Plain(SepCone[i]);
+            line += "  " + Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(SepCone[i], 1)));
         }
         report += nl + line;
     }

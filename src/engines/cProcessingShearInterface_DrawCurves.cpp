@@ -274,6 +274,9 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
       description = F + M + Y + (intRotObject == 4 ? " for R: " : " for R': ") + S + X;
     }
     text("Description", dx, 0.1f * H, description, H / 22.0f);
+  } else if (rotation) {
+    // The small curves of the optimisation tab name the axis they turn about.
+    text("Title", 0.4f * W, (optimTab ? 0.05f : 0.1f) * H, "Around Sigma" + std::to_string(intRotObject), K);
   }
   d.GraphicGroupClosing();
 

@@ -116,14 +116,14 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     } else if (ne == 0) {
       if (warn && bMsg_NoValidData &&
           Services::MsgBox("No valid data selected out of " + N +
-                               " selected.\r\nTo desactivate this message, press Cancel",
+                               " selected.\r\nTo deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)
         bMsg_NoValidData = false;
     } else if (ne < 4) {
       if (warn && bMsgLess4ValidData &&
           Services::MsgBox("Less than 4 valid data out of " + N +
-                               " selected.\r\nOptimisation functions will be desactivated.\r\n"
-                               "To desactivate this message, press Cancel",
+                               " selected.\r\nOptimisation functions will be deactivated.\r\n"
+                               "To deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)
         bMsgLess4ValidData = false;
     } else if (Rm <= 0.99f) {
@@ -137,7 +137,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
           mOrvaneMain::SingleToLocaleString(
               static_cast<float>(mOrvaneMain::RoundHalfEven(coneAngle, 2))) +
           "\r\nAll selected data belong to the same family.\r\n<Yes> to proceed anyway\r\n"
-          "<No> to desactivate Optimisation functions\r\n<Cancel> to desactivate this message";
+          "<No> to deactivate Optimisation functions\r\n<Cancel> to deactivate this message";
       const int answer = Services::MsgBox(prompt, vb::vbYesNoCancel, title);
       available = answer == vb::vbYes;
       if (answer == vb::vbCancel) bMsgDispersionTooSmall = false;

@@ -164,7 +164,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
             warningAllowed = false;
             if (Services::MsgBox("Minor Index for rejected data is the same as for the data "
                                  "selected !\r\nNo separation will be performed.\r\n"
-                                 "To desactivate this message, press Cancel",
+                                 "To deactivate this message, press Cancel",
                                  vb::vbOKCancel, "Data separation") == vb::vbCancel)
               bMsg_DataSeparation = false;
           }

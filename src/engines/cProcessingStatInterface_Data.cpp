@@ -35,8 +35,8 @@ std::string Spaces(const std::string& text, std::initializer_list<int> table) {
   if (n >= 1 && n <= table.size()) return std::string(static_cast<std::size_t>(*(table.begin() + (n - 1))), ' ');
   return "";
 }
-// The spaces after a count.
-std::string CountSpaces(const std::string& t) { return Spaces(t, {8, 7, 5, 3, 1}); }
+// The spaces after a count: one at least, however long the count.
+std::string CountSpaces(const std::string& t) { return t.size() > 5 ? " " : Spaces(t, {8, 7, 5, 3, 1}); }
 
 // Strips the degree sign's byte count: report columns count characters, not bytes.
 const std::string kDegree = "\xC2\xB0";
@@ -266,7 +266,7 @@ std::string StatSeparationReport(const StatPaneResult& r, const std::array<float
     std::string line = std::string(symbol[k]) + " " + std::to_string(i) + " :   " + n + Spaces(n, {7, 5, 3, 1}) +
                        Orientation(nucleusPl[k], nucleusAz[k]);
     if (o.N > 0) {
-      const std::string ka = Text(o.Ka), cone = Text(o.Cone);
+      const std::string ka = Text(Rounded(o.Ka, 1)), cone = Text(Rounded(o.Cone, 1));
       line += "   " + Orientation(o.Pl, o.Az) + "  " + Text(Rounded(o.Rm, 2)) + Spaces(Text(o.Rm), {6, 4, 2}) + "  " +
               ka + Spaces(ka, {7, 5, 3, 1}) + "  " + cone;
       if (lineaments) line += Spaces(cone, {6, 4, 2}) + "  " + StatLengthText(o.Length);

@@ -101,7 +101,7 @@ void cProcessingStatInterface::ProcessDistribution(int Index) {
     for (StatPaneResult& q : mResult.Panes)
       if (q.IntersectionCount <= 1) q.Cluster = true;
     if (n > 0) {
-      if (!planeFromLines) SetResults(p, StatPaneReport(p, r, n, mData.LinesAreSHmax(), limit));
+      if (!planeFromLines) SetResults(p, StatPaneReport(p, r, n, mData.LinesAreSHmax(), r.IntersectionLimit));
       else if (p == 1) SetResults(1, StatPlaneFromLinesReport(r, n, *oSub));
     }
   }

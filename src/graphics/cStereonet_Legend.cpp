@@ -1,6 +1,7 @@
 // The legend of a net that shows a computed stress tensor: the Sigma symbols and labels and, in
 // its full form, the axis orientations, R with the method's misfit and the quality ranks.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "geometry/cOrvaneFunctions.h"
@@ -32,8 +33,18 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     }
 
     auto parameter = [&](std::size_t i) { return i < StressParameters.size() ? StressParameters[i] : std::string(); };
-    float x = mSVG ? 60 * u : 45 * u;
     const float small = H / 43, large = H / 30;
+    float x = 45 * u;
+    // In a document the values start after the widest Sigma label ("s1:" in Symbol, "σ1:"
+    // elsewhere: about 1.55 em of its font) as the format sizes it, with a gap: an EPS font is
+    // selected at 1.3 times the size, an SVG one in points of 4/3 user units, and a DXF text
+    // height is the capital height, about 0.72 em.
+    if (AnyVectorOutput()) {
+        float em = large * 1.3f;
+        if (mDXF) em = large / 0.72f;
+        else if (mSVG && !mEPS && !mEPS2) em = std::nearbyint(large * 1.1f) * 4.0f / 3.0f;
+        x = std::max(x, 30 * u + 1.55f * em + 3 * u);
+    }
     // On screen the values start after the widest Sigma label as the screen's font draws it,
     // never under it.
     if (mPicture && !AnyVectorOutput() && mTextScale != 0) {

@@ -46,12 +46,13 @@ std::string Eps2FontLine(int code) {
     }
 }
 
+bool IsSymbolFont(int code) { return code == 40 || code == 41; }
+
 std::string SvgFontFamily(int code) {
     switch (code) {
         case 10: case 11: return "Courier";
         case 20: case 21: return "sans-serif, Helvetica, Arial";
         case 30: case 31: return "Times";
-        case 40: case 41: return "Symbol";
         default: return std::string();
     }
 }
@@ -284,7 +285,9 @@ void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strT
         AppendEps("  (" + mVectorText::PsString(strText) + ") show");
     } else if (mDXF) {
         DXFTextColor = TextColor;
-        AppendDxf(DXFtext(Xpos, Ypos + FontSize / mPCTHeightScale + 4.0f, strText, FontType, FontSize, 0));
+        // DXF knows no Symbol font: its letters are written as the Greek ones (\U+03C3 for sigma).
+        const std::string text = IsSymbolFont(FontType) ? mVectorText::SymbolToUnicode(strText) : strText;
+        AppendDxf(DXFtext(Xpos, Ypos + FontSize / mPCTHeightScale + 4.0f, text, FontType, FontSize, 0));
     } else if (mEPS2) {
         const std::string font = Eps2FontLine(FontType);
         const std::string reencode = mVectorText::PsReencodeLine(font.substr(1, font.find(' ') - 1), "");
@@ -299,11 +302,16 @@ void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strT
     } else if (mDXF2) {
     } else if (mSVG) {
         const int pt = static_cast<int>(std::nearbyint(FontSize * 1.1f));
+        // Browsers draw a "Symbol" family with Latin letters: the Greek letters themselves, in
+        // UTF-8, in the sans-serif family of the other texts.
+        const bool symbol = IsSymbolFont(FontType);
+        const std::string text = symbol ? mVectorText::SymbolToUnicode(strText) : strText;
+        const int family = symbol ? FontType - 20 : FontType;
         AppendSvg(SVGIndent + "<text id=" + Q(SvgId(mObjectID)) + " x=" + Q(Num(Xpos)) +
-                  " y=" + Q(Num(baseline)) + " font-family=" + Q(SvgFontFamily(FontType)) +
+                  " y=" + Q(Num(baseline)) + " font-family=" + Q(SvgFontFamily(family)) +
                   " font-size=" + Q(std::to_string(pt) + "pt") + " font-weight=" + Q("bold") +
                   " stroke=" + Q("none") + " fill=" + Q(NetSVGColor(TextColor)) + " text-anchor=" + Q("left") +
-                  ">" + mVectorText::SvgEscape(strText) + "</text>");
+                  ">" + mVectorText::SvgEscape(text) + "</text>");
     } else if (mPicture) {
         switch (FontType) {
             case 10: case 20: case 30: mPicture->FontName("verdana"); mPicture->FontBold(false); break;

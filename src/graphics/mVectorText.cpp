@@ -185,4 +185,26 @@ std::string Upper(const std::string& text) {
     return out;
 }
 
+std::string SymbolToUnicode(const std::string& text) {
+    // The Greek letter each Latin letter of the Symbol font draws, a to z and A to Z.
+    static const char32_t kLower[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι', U'ϕ', U'κ', U'λ', U'μ',
+                                        U'ν', U'ο', U'π', U'θ', U'ρ', U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
+    static const char32_t kUpper[26] = {U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', U'Η', U'Ι', U'ϑ', U'Κ', U'Λ', U'Μ',
+                                        U'Ν', U'Ο', U'Π', U'Θ', U'Ρ', U'Σ', U'Τ', U'Υ', U'ς', U'Ω', U'Ξ', U'Ψ', U'Ζ'};
+    std::string out;
+    for (char c : text) {
+        char32_t cp = 0;
+        if (c >= 'a' && c <= 'z') cp = kLower[c - 'a'];
+        else if (c >= 'A' && c <= 'Z') cp = kUpper[c - 'A'];
+        if (cp == 0) {
+            out += c;
+            continue;
+        }
+        // Every letter of the tables lies between U+0370 and U+03FF: two bytes of UTF-8.
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace mVectorText

@@ -46,4 +46,9 @@ std::string GeneralNumber(float value);
 // The text with its ASCII letters in upper case (plot types and codes).
 std::string Upper(const std::string& text);
 
+// A text written for the Symbol font (whose Latin letters draw Greek ones: "s" is sigma) as the
+// Greek letters themselves in UTF-8, for the formats that hold any character but know no Symbol
+// font. Digits, signs and other characters stay as they are.
+std::string SymbolToUnicode(const std::string& text);
+
 }  // namespace mVectorText

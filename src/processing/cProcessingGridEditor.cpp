@@ -9,6 +9,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
+#include "graphics/ColourContrast.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -201,6 +202,9 @@ void cProcessingGridEditor::FrohlichColor() {
     int colour = 0;
     if (grid.TextMatrix(r, pg::colRegimeCode) != "XF")
       sheet_.oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
+    // The class's own hue, dark enough to read on the row's grey (and on the lighter
+    // highlight of a selected row).
+    colour = ColourContrast::ReadableOn(colour, static_cast<int>(pg::kGreyBackColor));
     grid.CellForeColor(static_cast<forms::Color>(colour));
     grid.CellFontBold(true);
   }

@@ -80,7 +80,7 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
         sheet_.oProcessingDiederInterface->NetHighlightData(net, row);
         sheet_.oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
       } else {
-        sheet_.Ctl<forms::Frame>("fraProcessing", 5).Caption("No data selected");
+        sheet_.Ctl<forms::Frame>("fraProcessing", 5).Caption("Click a datum");
         for (int i = 0; i <= 1; ++i) {
           auto& p = sheet_.Ctl<forms::PictureBox>("pctDiederSelNet", i);
           p.AutoRedraw(true);

@@ -51,7 +51,7 @@ bool cProcessingIndexCommands::ConfirmIndexChange(int intApplyTo) {
   if (!sheet_.bAllowWarningMessages2 || !bAskIndexChangeConfirmation) return true;
   const std::string what = intApplyTo == Rules::SelectedSubsets ? "ALL selected Subsets" : "ALL Data";
   const int answer = Services::MsgBox("Are you sure you want to modify the Subset Index of " + what +
-                                          "?\r\nTo desactivate this message, press Cancel",
+                                          "?\r\nTo deactivate this message, press Cancel",
                                       vb::vbYesNoCancel, kChangingTitle);
   if (answer == vb::vbYes) return true;
   if (answer == vb::vbCancel) bAskIndexChangeConfirmation = false;

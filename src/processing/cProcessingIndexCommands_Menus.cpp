@@ -165,7 +165,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
     if (Rules::AlreadyRejected(index, r)) {
       if (bRejectSameIndexWarning &&
           Services::MsgBox("Minor Index for rejected data is the same as for the data selected !\r\n"
-                           "No separation will be performed.\r\nTo desactivate this message, press Cancel",
+                           "No separation will be performed.\r\nTo deactivate this message, press Cancel",
                            vb::vbOKCancel, "Data separation") == vb::vbCancel)
         bRejectSameIndexWarning = false;
       continue;

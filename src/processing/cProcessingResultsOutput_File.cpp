@@ -136,7 +136,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
   site += "Context           \t" + strSiteContext + nl;
   site += "Structure         \t" + strSiteStructure + nl;
   site += "Timing           \t" + strSiteComment + nl;
-  site += "Subet used        \t" + ws.SubsetUsed(false) + nl;
+  site += "Subset used        \t" + ws.SubsetUsed(false) + nl;
   site += nl;
 
   const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();

@@ -7,6 +7,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -32,6 +33,7 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
     ws.oProcessingShearInterface->OptimCheck(-1, false);
   }
   for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+  ws.Ctl<forms::Label>("lblStabilityHint").Visible(false);
   if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
   ws.RepositionLoadedFormsInFront();
 }

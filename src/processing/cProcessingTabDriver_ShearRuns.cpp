@@ -215,6 +215,9 @@ void cProcessingTabDriver::RunShearTab(int code) {
     show("chkSmoothing", 3, true);
     show("cmdShearRegressionCurvesUpdate", 2, true);
   }
+  // The stability tab draws nothing itself: while its curves are not drawn (the "Uncertainties"
+  // command still enabled), a hint says where that command is.
+  show("lblStabilityHint", -1, ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
 }
 
 void cProcessingTabDriver::TransferShearSettings(int code) {

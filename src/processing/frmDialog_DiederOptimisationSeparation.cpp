@@ -53,7 +53,7 @@ void frmDialog_DiederOptimisationSeparation::CreateControls() {
   Caption("Right Dihedron Dialog Box");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 3912, 1740);
+  Move(0, 0, 3990, 1740);  // its title bar shows the whole title
 
   forms::Frame& fra = fraDiederDataOptimSep;
   fra.Caption("Data Separation && Dieder Processing");

@@ -5,6 +5,11 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/QuietGuard.h"
 
+namespace {
+// Wide enough for the title bar to show "Graphic Size" beside its icon and buttons.
+constexpr int kClientWidth = 2790;
+}  // namespace
+
 frmDialog_GraphicSize::frmDialog_GraphicSize()
     : forms::Form("frmDialog_GraphicSize"),
       FraGraphicSize(Add<forms::Frame>("FraGraphicSize")),
@@ -12,16 +17,16 @@ frmDialog_GraphicSize::frmDialog_GraphicSize()
   Caption("Graphic Size");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(2760, 3756, 1812, 2544);
+  Move(2760, 3756, kClientWidth, 2544);
   FraGraphicSize.Caption("Graphic size");
   FraGraphicSize.FontSize(9.6f);
-  FraGraphicSize.Move(60, 30, 1695, 2175);
+  FraGraphicSize.Move(60, 30, kClientWidth - 117, 2175);
   static const char* const kCaptions[] = {"Very small", "Small", "Medium", "Large (def.)", "Very Large"};
   for (int i = 0; i < 5; ++i) {
     auto& b = Add<forms::OptionButton>("OptGraphicSize", i);
     b.Container(&FraGraphicSize);
     b.Caption(kCaptions[i]);
-    b.Move(240, 360 + i * 360, 1335, 255);
+    b.Move(240, 360 + i * 360, kClientWidth - 477, 255);
     b.Click = [this, i] {
       if (!bLoading) Apply(i);
     };
@@ -29,18 +34,18 @@ frmDialog_GraphicSize::frmDialog_GraphicSize()
   }
   CancelButton.Caption("Close");
   CancelButton.Cancel(true);
-  CancelButton.Move(120, 2220, 1575, 255);
+  CancelButton.Move(120, 2220, kClientWidth - 237, 255);
   CancelButton.Click = [this] { UnloadForm(); };
   Load = [this] { Form_Load(); };
   Resize = [this] { FitClientArea(); };
   Unload = [this](int&) { FormUnload(); };
 }
 
-// The places of the frame and of "Close" fill a client area of 1812 x 2544 twips: the window
-// keeps that inner size whatever its border takes.
+// The places of the frame and of "Close" fill a client area of kClientWidth x 2544 twips: the
+// window keeps that inner size whatever its border takes.
 void frmDialog_GraphicSize::FitClientArea() {
   if (WindowState() != forms::vbNormal) return;
-  const int width = 1812 + Width() - ScaleWidth(), height = 2544 + Height() - ScaleHeight();
+  const int width = kClientWidth + Width() - ScaleWidth(), height = 2544 + Height() - ScaleHeight();
   if (Width() != width || Height() != height) Move(Left(), Top(), width, height);
 }
 

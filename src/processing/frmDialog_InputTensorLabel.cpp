@@ -22,7 +22,7 @@ frmDialog_InputTensorLabel::frmDialog_InputTensorLabel()
   txtTensorLabel.Move(2400, 90, 1455, 285);
   lblComment.Caption("Comment");
   lblComment.Move(120, 540, 2160, 255);
-  txtComment.Move(120, 810, 4335, 285);
+  txtComment.Move(120, 810, 4215, 285);  // a margin as wide as the left one
   OKButton.Caption("OK");
   OKButton.Default(true);
   OKButton.Move(1080, 1440, 1095, 375);

@@ -24,7 +24,7 @@ namespace {
 
 const char* const kApp = "Orvane";
 const char* const kRoseViews[] = {"1 - Planes & lines: Roses & Stereonets",
-                                  "2 - Planes & lines: Roses & Picth + Rake",
+                                  "2 - Planes & lines: Roses & Pitch + Rake",
                                   "3 - p,b,t axes: Plunge & Azimuth",
                                   "4 - p,b,t axes: Orientation & Stereonet",
                                   "5 - p,b,t axes: Azimuth & Stereonet",
@@ -54,7 +54,7 @@ void frmDialog_ProcessingOptions::CreateControls() {
   Caption("Processing Options");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 6000, 7320);
+  Move(0, 0, 7200, 7320);
   auto label = [this](const char* name, int index, forms::Control* in, int page, const char* caption, int l, int t,
                       int w, int h = 255) -> forms::Label& {
     auto& c = Add<forms::Label>(name, index);
@@ -108,13 +108,14 @@ void frmDialog_ProcessingOptions::CreateControls() {
   auto& rejected = frame("fraRejectedData", -1, nullptr, -1, "Rejected Data", 120, 60, 1920, 735);
   label("lblRejectedIndex", -1, &rejected, -1, "Minor Index", 120, 330, 1020);
   combo("cmbRejectedIndex", &rejected, 1200, 285, 600);
-  auto& weighting = frame("fraWeighting", -1, nullptr, -1, "Weighting", 2160, 60, 3480, 735);
+  // Room for the longest weighting mode, "3 - Exponential (* 10^weight)", in its list's box.
+  auto& weighting = frame("fraWeighting", -1, nullptr, -1, "Weighting", 2160, 60, 4680, 735);
   check("chkWeighting", -1, &weighting, "Weighting", 120, 315, 1260);
   label("lblWeightingMode", -1, &weighting, -1, "Mode", 1440, 330, 540);
-  combo("cboWM", &weighting, 2040, 285, 1320);
+  combo("cboWM", &weighting, 2040, 285, 2520);
 
   auto& sst = Add<forms::TabStrip>("SSTabOptions");
-  sst.Move(120, 900, 5520, 5220);
+  sst.Move(120, 900, 6720, 5220);
   sst.Tabs(5);
   sst.TabsPerRow(5);
   static const char* const kPages[] = {"Roses", "Stat", "PBT", "R. Dieder", "R. Optim"};
@@ -153,7 +154,7 @@ void frmDialog_ProcessingOptions::CreateControls() {
   bar("vscFunctionStep", 3, &dieder, 2130, 1050, 0, 30, 1, 5);
 
   // Page 4: rotational optimisation.
-  auto& mech = frame("fraMechanical", -1, &sst, 4, "Mechanical paramters", 120, 480, 2520, 1260);
+  auto& mech = frame("fraMechanical", -1, &sst, 4, "Mechanical parameters", 120, 480, 2520, 1260);
   label("lblShearIFA", -1, &mech, -1, "Initial Friction", 120, 360, 1380);
   auto& ifa = text("txtShearIFA", -1, &mech, 1560, 315, 780);
   ifa.MaxLength(4);
@@ -473,7 +474,7 @@ void frmDialog_ProcessingOptions::cmdApply_Click() {
 }
 
 void frmDialog_ProcessingOptions::Form_Load() {
-  if (WindowState() == forms::vbNormal) Left(static_cast<int>(std::lround(0.03 * forms::Screen::Width())));
+  // Left unplaced, the window opens centred over the main frame, clear of its menu bar.
   forms::QuietGuard byCode(bPageByCode);
   Ctl<forms::TabStrip>("SSTabOptions").Tab(4);
 }

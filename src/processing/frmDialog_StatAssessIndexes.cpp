@@ -160,7 +160,8 @@ void frmDialog_StatAssessIndexes::Subsets(int n) {
   Frame5.Height(frameHeight);
   const int closeTop = kFrame5Top + frameHeight + 60;
   CancelButton.Move(kFrameLeft + kFrameWidth - 1095, closeTop, 1095, kButtonHeight);
-  Height(closeTop + kButtonHeight + 440);
+  // The client area ends a gap under "Close"; the window adds its own title bar and borders.
+  Height(closeTop + kButtonHeight + kGap + (Height() - ScaleHeight()));
 }
 
 void frmDialog_StatAssessIndexes::ShowUseButtons(bool show) {

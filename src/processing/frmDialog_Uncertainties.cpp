@@ -56,7 +56,7 @@ frmDialog_Uncertainties::frmDialog_Uncertainties()
       {"SH", 5, 0, "SHmax"},
       {"Av. Unc.", 0, 2, "Average uncertainties"},
       {"1σ", 0, 3, "1 sigma standard deviation"},
-      {"Ang.", 0, 4, "Angular difference between determined stress paramters & uncertainties"},
+      {"Ang.", 0, 4, "Angular difference between determined stress parameters & uncertainties"},
       {"Diff.", 4, 4, "Azimuth difference between determined SHmax & uncertainties"}};
   for (int i = 0; i < 9; ++i) {
     auto& l = Add<forms::Label>("lblUncCaption", i);

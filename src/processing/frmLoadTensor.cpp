@@ -41,6 +41,8 @@ frmLoadTensor::frmLoadTensor()
   Move(0, 0, 12000, 5145);
   lstTensorSolutions.MultiSelect(2);
   lstTensorSolutions.ToolTipText("List of tensor solutions");
+  // Its lines are columns made of spaces: a fixed-pitch font keeps them under their titles.
+  lstTensorSolutions.FontName("Courier New");
   lstTensorSolutions.Move(60, 60, 9300, 4380);
   fraTensorResultsFiltering.Caption("Tensor Solutions");
   fraTensorResultsFiltering.Move(9540, 60, 2160, 2100);

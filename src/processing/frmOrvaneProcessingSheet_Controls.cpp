@@ -106,7 +106,7 @@ const Spec kSpecs[] = {
 
     // --- tab 2: rose diagrams -----------------------------------------------------------------
     {K::Frame, "FraRose", 0, 0, SST, T2, "Rose orientation diagrams", 120, 360, 4095, 6615},
-    {K::ComboBox, "cmbRosesView", -1, -1, "FraRose(0)", -1, "", 600, 600, 3375, 315},
+    {K::ComboBox, "cmbRosesView", -1, -1, "FraRose(0)", -1, "", 540, 600, 3480, 315},
     {K::Frame, "FraRose", 1, 1, "FraRose(0)", -1, "Apparent dip along a section plane", 120, 960, 3855, 1695},
     {K::Label, "lblRoses", 0, 0, "FraRose(1)", -1, "Dip angle", 120, 300, 1500, 255},
     {K::TextBox, "txtRosesPlaneSection", 0, 0, "FraRose(1)", -1, "90", 1680, 300, 615, 285},
@@ -292,7 +292,7 @@ const Spec kSpecs[] = {
     {K::Label, "lblDiederUsedDataRatio", -1, -1, "fraDiederDataOptimSep", -1, "0", 2760, 1770, 735, 195},
     {K::PictureBox, "pctDiederStereonet", 0, 0, SST, T5, "", 4320, 720, 4695, 5415},
     {K::PictureBox, "pctDiederStereonet", 1, 1, SST, T5, "", 4320, 960, 1695, 1695},
-    {K::Frame, "fraProcessing", 5, 5, SST, T5, "No data selected", 9480, 360, 2145, 6615},
+    {K::Frame, "fraProcessing", 5, 5, SST, T5, "Click a datum", 9480, 360, 2145, 6615},
     {K::Line, "ProcessingVLine", 5, 5, "fraProcessing(5)", -1, "", 0, 0, 0, 6615},
     {K::PictureBox, "pctDiederSelNet", 0, 0, "fraProcessing(5)", -1, "", 120, 840, 1935, 1935},
     {K::PictureBox, "pctDiederSelNet", 1, 1, "fraProcessing(5)", -1, "", 120, 3360, 1935, 1935},
@@ -311,9 +311,9 @@ const Spec kSpecs[] = {
     {K::CommandButton, "cmdSigmaOptimize", 0, 0, "fraStressTensorParameters", -1, "Optimize", 120, 240, 855, 255},
     // One row per axis: its optimise button, orientation, magnitude, rotation bar and angle;
     // then R' and R. Each box is wide enough for its longest value ("00/000", "100", "0.50", "-90").
-    {K::CommandButton, "cmdSigmaOptimize", 1, 1, "fraStressTensorParameters", -1, "", 90, 555, 345, 225},
-    {K::CommandButton, "cmdSigmaOptimize", 2, 2, "fraStressTensorParameters", -1, "", 90, 825, 345, 225},
-    {K::CommandButton, "cmdSigmaOptimize", 3, 3, "fraStressTensorParameters", -1, "", 90, 1095, 345, 225},
+    {K::CommandButton, "cmdSigmaOptimize", 1, 1, "fraStressTensorParameters", -1, "\xcf\x83" "1", 90, 555, 345, 225},
+    {K::CommandButton, "cmdSigmaOptimize", 2, 2, "fraStressTensorParameters", -1, "\xcf\x83" "2", 90, 825, 345, 225},
+    {K::CommandButton, "cmdSigmaOptimize", 3, 3, "fraStressTensorParameters", -1, "\xcf\x83" "3", 90, 1095, 345, 225},
     {K::CommandButton, "cmdSigmaOptimize", 4, 4, "fraStressTensorParameters", -1, "R'", 90, 1365, 345, 225},
     {K::TextBox, "txtShearSigmaOrient", 1, 1, "fraStressTensorParameters", -1, "", 480, 555, 645, 225},
     {K::TextBox, "txtShearSigmaOrient", 2, 2, "fraStressTensorParameters", -1, "", 480, 825, 645, 225},
@@ -348,8 +348,8 @@ const Spec kSpecs[] = {
     {K::Label, "lblShearWSMRegimeValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
     {K::Label, "lblShearSelectedDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
     {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
-    {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 1935, 315},
-    {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2160, 240, 735, 285},
+    {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 2085, 315},
+    {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2250, 240, 645, 285},
     {K::TextBox, "txtShear", 1, 1, "fraShearDataOptimSep(0)", -1, "16.7", 2940, 240, 495, 285},
     {K::TextBox, "txtShear", 2, 2, "fraShearDataOptimSep(0)", -1, "0", 3480, 240, 375, 285},
     {K::CommandButton, "cmdShearSeparate", -1, -1, "fraShearDataOptimSep(0)", -1, "Reject", 120, 600, 1215, 300},
@@ -392,8 +392,12 @@ const Spec kSpecs[] = {
 
     // --- tab 7: stability curves --------------------------------------------------------------
     {K::Frame, "fraOptimisation", -1, -1, SST, T7, "Stability curves && analysis", 120, 360, 4095, 6615},
-    {K::ListBox, "lstOptimResults", -1, -1, "fraOptimisation", -1, "", 120, 600, 3855, 5055},
+    {K::ListBox, "lstOptimResults", -1, -1, "fraOptimisation", -1, "", 120, 720, 3855, 4935},
     {K::CommandButton, "cmdRegressionApplyTensor", -1, -1, "fraOptimisation", -1, "ApplyTensor", 120, 5880, 1815, 315},
+    // Shown while no curves are drawn: the command that draws them is on the optimisation tab.
+    {K::Label, "lblStabilityHint", -1, -1, "fraOptimisation", -1,
+     "No curves yet: press \"Uncertainties\" on the R. Optim. tab to compute the stability curves.", 120, 270,
+     3855, 390},
     {K::Frame, "fraProcessing", 7, 7, SST, T7, "", 9480, 360, 100, 6615},
     {K::Line, "ProcessingVLine", 7, 7, "fraProcessing(7)", -1, "", 0, 0, 0, 6615},
     {K::PictureBox, "pctRegressionCurve", 0, 0, SST, T7, "", 4320, 480, 2475, 1815},
@@ -406,17 +410,38 @@ const Spec kSpecs[] = {
     {K::Frame, "fraMohr", -1, -1, SST, T8, "Mohr diagram for resolved stress", 120, 360, 4095, 6615},
     {K::ComboBox, "cboFct", 0, 0, "fraStressTensorParameters", -1, "", 1035, 240, 2085, 255},
     {K::ComboBox, "cboFct", 1, 1, "fraMohr", -1, "", 120, 300, 3855, 315},
-    {K::CommandButton, "cmdSigmaOptimize", 6, 11, "fraMohr", -1, "", A, A, A, A},
-    {K::HScrollBar, "hscShearPhi", 1, 3, "fraMohr", -1, "", A, A, A, A},
-    {K::TextBox, "txtShearPhiValue", 1, 1, "fraMohr", -1, "", A, A, 450, 225},
-    {K::Label, "lblMohrSelectedDataValue", -1, -1, "fraMohr", -1, "", A, A, A, A},
-    {K::Label, "lblMohrInitialDataValue", -1, -1, "fraMohr", -1, "", A, A, A, A},
-    {K::CommandButton, "cmdShearPreviousSeparation", 1, 1, "fraMohr", -1, "Previous", A, A, 855, 255},
-    {K::CommandButton, "cmdShearNextSeparation", 1, 1, "fraMohr", -1, "Next", A, A, 855, 255},
-    {K::CheckBox, "chkRose", 8, 8, "fraMohr", -1, "", A, A, A, A},
-    {K::CheckBox, "chkRose", 9, 9, "fraMohr", -1, "", A, A, A, A},
-    {K::CheckBox, "chkRose", 11, 12, "fraMohr", -1, "", A, A, A, A},
-    {K::CheckBox, "chkWeighting", 4, 6, "fraMohr", -1, "Weighting", A, A, A, A},
+    // The frame's controls, a row each under the function list, each with its caption (lblMohr
+    // the captions beside the bars and counts): the optimisation of the whole tensor, of the
+    // rotations about each axis and of R; Phi, the friction angle and the cohesion; the data
+    // counts; the separation's commands; the weighting of each method.
+    {K::Label, "lblMohr", 0, 0, "fraMohr", -1, "Optimise tensor:", 120, 720, 3855, 195},
+    {K::CommandButton, "cmdSigmaOptimize", 6, 6, "fraMohr", -1, "All", 120, 960, 720, 300},
+    {K::CommandButton, "cmdSigmaOptimize", 7, 7, "fraMohr", -1, "\xcf\x83" "1", 900, 960, 600, 300},
+    {K::CommandButton, "cmdSigmaOptimize", 8, 8, "fraMohr", -1, "\xcf\x83" "2", 1560, 960, 600, 300},
+    {K::CommandButton, "cmdSigmaOptimize", 9, 9, "fraMohr", -1, "\xcf\x83" "3", 2220, 960, 600, 300},
+    {K::CommandButton, "cmdSigmaOptimize", 10, 10, "fraMohr", -1, "R", 2880, 960, 600, 300},
+    {K::Label, "lblMohr", 1, 1, "fraMohr", -1, "Phi", 120, 1440, 1260, 195},
+    {K::HScrollBar, "hscShearPhi", 1, 1, "fraMohr", -1, "", 1440, 1440, 1620, 225},
+    {K::TextBox, "txtShearPhiValue", 1, 1, "fraMohr", -1, "", 3120, 1425, 735, 255},
+    {K::Label, "lblMohr", 2, 2, "fraMohr", -1, "Friction angle", 120, 1800, 1260, 195},
+    {K::HScrollBar, "hscShearPhi", 2, 2, "fraMohr", -1, "", 1440, 1800, 2415, 225},
+    {K::Label, "lblMohr", 3, 3, "fraMohr", -1, "Cohesion", 120, 2160, 1260, 195},
+    {K::HScrollBar, "hscShearPhi", 3, 3, "fraMohr", -1, "", 1440, 2160, 2415, 225},
+    {K::Label, "lblMohr", 4, 4, "fraMohr", -1, "Data", 120, 2520, 1260, 195},
+    {K::Label, "lblMohrSelectedDataValue", -1, -1, "fraMohr", -1, "", 1440, 2520, 735, 195},
+    {K::Label, "lblMohr", 5, 5, "fraMohr", -1, "Initial", 2280, 2520, 780, 195},
+    {K::Label, "lblMohrInitialDataValue", -1, -1, "fraMohr", -1, "", 3120, 2520, 735, 195},
+    {K::Label, "lblMohr", 6, 6, "fraMohr", -1, "Data separation:", 120, 2880, 3855, 195},
+    {K::CommandButton, "cmdSigmaOptimize", 11, 11, "fraMohr", -1, "Optimize", 120, 3120, 1155, 300},
+    {K::CommandButton, "cmdShearPreviousSeparation", 1, 1, "fraMohr", -1, "Previous", 1335, 3120, 1155, 300},
+    {K::CommandButton, "cmdShearNextSeparation", 1, 1, "fraMohr", -1, "Next", 2550, 3120, 1155, 300},
+    {K::CheckBox, "chkWeighting", 6, 6, "fraMohr", -1, "Weighting (R. Optim. && Mohr)", 120, 3600, 3735, 255},
+    {K::CheckBox, "chkWeighting", 4, 4, "fraMohr", -1, "Weighting (P B T)", 120, 3900, 3735, 255},
+    {K::CheckBox, "chkWeighting", 5, 5, "fraMohr", -1, "Weighting (R. Dihedra)", 120, 4200, 3735, 255},
+    // The colour switches of the P-B-T and right dihedron tabs, twins of this tab's "SG" and
+    // "Fro" beside the diagram: created for the mirroring, not shown here.
+    {K::CheckBox, "chkRose", 8, 9, "fraMohr", -1, "", 0, 0, 0, 0},
+    {K::CheckBox, "chkRose", 11, 12, "fraMohr", -1, "", 0, 0, 0, 0},
     {K::PictureBox, "pctMohr", -1, -1, SST, T8, "", 4320, 960, 5055, 5655},
     // The tendency switches and the extra "Uncertainties" button of the Mohr tab, twins of the
     // optimisation tab's; the layout moves them with the room beside the diagram.
@@ -466,11 +491,11 @@ const Spec kSpecs[] = {
     {K::Label, "lblRotation", 8, 10, SST, T9, "", 0, 0, 0, 0},
     // The rotated tensor, one row under the nets (placed by the layout).
     {K::Label, "lblRotation", 15, 15, SST, T9, "Rotated tensor", 120, 5640, 1200, 195},
-    {K::Label, "lblRotation", 16, 16, SST, T9, "s1", 1380, 5640, 600, 195},
+    {K::Label, "lblRotation", 16, 16, SST, T9, "\xcf\x83" "1", 1380, 5640, 600, 195},
     {K::Label, "lblRotation", 17, 17, SST, T9, "", 1980, 5640, 700, 195},
-    {K::Label, "lblRotation", 18, 18, SST, T9, "s2", 2680, 5640, 600, 195},
+    {K::Label, "lblRotation", 18, 18, SST, T9, "\xcf\x83" "2", 2680, 5640, 600, 195},
     {K::Label, "lblRotation", 19, 19, SST, T9, "", 3280, 5640, 700, 195},
-    {K::Label, "lblRotation", 20, 20, SST, T9, "s3", 3980, 5640, 600, 195},
+    {K::Label, "lblRotation", 20, 20, SST, T9, "\xcf\x83" "3", 3980, 5640, 600, 195},
     {K::Label, "lblRotation", 21, 21, SST, T9, "", 4580, 5640, 700, 195},
     {K::Label, "lblRotation", 22, 22, SST, T9, "R'", 5280, 5640, 600, 195},
     {K::Label, "lblRotation", 23, 23, SST, T9, "", 5880, 5640, 700, 195},
@@ -663,6 +688,39 @@ void CreateProcessingSheetControls(forms::Form& f) {
   sst.TabsPerRow(10);
   for (int t = 0; t < 10; ++t) sst.TabCaption(t, kTabs[t]);
 
+  // Tool tips: what each command and switch sets, for those whose caption is a word or a sign.
+  struct Tip { const char* name; int index; const char* text; };
+  static const Tip kTips[] = {
+      {"cmdUpdate", -1, "Update processing after change in data selection"},
+      {"cmdAutoUpdate", -1, "Enable / disable immediate processing after change in data selection"},
+      {"cboSolutions", -1, "Define solutions"},
+      {"cmdSolution", 0, "Start recording current solution"},
+      {"cmdSolution", 2, "Apply current solution"},
+      {"cmdSigmaOptimize", 1, "Rotational optimisation  around sigma 1"},
+      {"cmdSigmaOptimize", 2, "Rotational optimisation  around sigma 2"},
+      {"cmdSigmaOptimize", 3, "Rotational optimisation  around sigma 3"},
+      {"cmdSigmaOptimize", 4, "Optimisation of R' (combining R and stress regime type)"},
+      {"cmdSigmaOptimize", 6, "Optimize the Tensor by Rotational Optimisation using the selected optimisation mode"},
+      {"cmdSigmaOptimize", 7, "Rotational optimisation  around sigma 1"},
+      {"cmdSigmaOptimize", 8, "Rotational optimisation  around sigma 2"},
+      {"cmdSigmaOptimize", 9, "Rotational optimisation  around sigma 3"},
+      {"cmdSigmaOptimize", 10, "Optimisation of R  (ratio or relative stress magnitude)"},
+      {"cmdSigmaOptimize", 11, "Optimize the Tensor by Rotational Optimisation using the selected optimisation function"},
+      {"cmdShearPreviousSeparation", 1, "Go back to the previous selection"},
+      {"cmdShearNextSeparation", 1, "Optimize the tensor then remove the non-compatible data"},
+      {"cboFct", 1, "Optimisation function"},
+      {"hscShearPhi", 1, "Phi: the stress ratio of the Mohr diagram"},
+      {"txtShearPhiValue", 1, "Phi: the stress ratio of the Mohr diagram"},
+      {"hscShearPhi", 2, "Initial friction angle of the Mohr diagram, in degrees (0 to 60)"},
+      {"hscShearPhi", 3, "Cohesion of the Mohr diagram (0 to 50)"},
+      {"lblMohrSelectedDataValue", -1, "Number of data in the Mohr diagram"},
+      {"lblMohrInitialDataValue", -1, "Number of data before the separation"},
+      {"chkWeighting", 4, "Weigh the data of the P B T method (Processing Options' weighting mode)"},
+      {"chkWeighting", 5, "Weigh the data of the right dihedron method (Processing Options' weighting mode)"},
+      {"chkWeighting", 6, "Weigh the data of the rotational optimisation and of the Mohr diagram (Processing Options' weighting mode)"},
+  };
+  for (const Tip& t : kTips) f.Find(t.name, t.index)->ToolTipText(t.text);
+
   // Design states.
   f.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   f.Ctl<forms::ProgressBar>("PgbSolutionProcessing").Visible(false);
@@ -676,6 +734,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
   // from the scale height, so a picture left in twips would print its labels fifteen times too big.
   for (forms::Control* c : f.Controls())
     if (auto* pic = dynamic_cast<forms::PictureBox*>(c)) pic->StartScaleMode(vb::vbPixels);
+  f.Ctl<forms::Label>("lblStabilityHint").WordWrap(true);
   f.Ctl<forms::TreeView>("tvwSubsetManager").Checkboxes(true);
   f.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
   f.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(false);

@@ -27,7 +27,7 @@ namespace {
 const char* const kAutoOptimModes[] = {"1     (Range 90° / 1.0)", "1 - 2 ", "1 - 3 ", "1 - 4 ",
                                        "2     (Range 20° / 0.2)", "2 - 3 ", "2 - 4 ", "3     (Range 10° / 0.1)",
                                        "3 - 4 ", "4     (Range 5° / 0.1)"};
-const char* const kRoseViews[] = {"1 - Planes & lines: Roses & Stereonets",   "2 - Planes & lines: Roses & Picth + Rake",
+const char* const kRoseViews[] = {"1 - Planes & lines: Roses & Stereonets",   "2 - Planes & lines: Roses & Pitch + Rake",
                                   "3 - p,b,t axes: Plunge & Azimuth",         "4 - p,b,t axes: Orientation & Stereonet",
                                   "5 - p,b,t axes: Azimuth & Stereonet",      "6 - SHmax, Shmin: Roses & Stereonets",
                                   "7 - Apparent dip along a section plane",  "8 - Bedding, current direction"};

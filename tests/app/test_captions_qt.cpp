@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "support/CaptionExceptions.h"
 #include "support/CaptionFit.h"
 #include "app/frmDialog_About.h"
 #include "app/frmDialog_GeneralOptions.h"
@@ -25,6 +26,7 @@
 #include "datasheet/frmDialog_StereoOptions.h"
 #include "datasheet/frmDialog_StereoProperties.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -43,26 +45,18 @@
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_NodeEdition.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
+#include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/frmDialog_RejectedData.h"
+#include "processing/frmDialog_StatAssessIndexes.h"
+#include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_Uncertainties.h"
 
 namespace {
 
 using caption_fit::Misfits;
 
-// Captions that may be wider than their controls, each with the reason.
-// Each is wider than its place in any sans-serif font of the design's size, and its neighbours
-// leave it no more room without moving them; they are listed to be laid out again.
-const caption_fit::Exception kExceptions[] = {
-    {"frmDialog_StereoOptions", "chkSnet", 0, "a 2280-twip check box for a 160-pixel caption, one line high"},
-    {"frmDialog_StereoProperties", "lblCaption", 5, "\"Line width:\" in the 520 twips before its number box"},
-    {"frmDialog_StereoProperties", "lblCaption", 15, "\"Arrow head style:\" in the 1100 twips before its list"},
-    {"frmDialog_StereoProperties", "lblCaption", 19, "\" line width:\" in the 660 twips between a colour and a box"},
-    {"frmDialog_ShearOptimisationSeparation", "chkRemove1by1", -1, "at the right edge of its window"},
-    {"frmDialog_ShearOptimisationSeparation", "Label1", 6, "\"Non compatible\" 3 pixels wider than the room before its count"},
-    {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
-    {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
-    {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
-};
+// Captions that may be wider than their controls: the shared table, each entry with its reason.
+const auto& kExceptions = caption_fit::kKnownExceptions;
 
 std::vector<std::string> Check(forms::Form& f) {
   QtBackend::Attach(f);
@@ -76,13 +70,16 @@ std::vector<std::string> Check(forms::Form& f) {
 class Sample : public forms::Form {
  public:
   Sample() : forms::Form("frmCaptionSample") {
-    Move(0, 0, 6000, 4000);
+    Move(0, 0, 6000, 4800);
     label.Caption("Project slip line on plane");
     check.Caption("Weighting");
     option.Caption("Stress tensor");
     button.Caption("&Uncertainties");
     frame.Caption("Stress tensor parameters");
     box.Text("Sigma 1: 00/000");
+    combo.Style(2);
+    combo.AddItem("1 - Arithmetic (* weight)");
+    combo.AddItem("2 - Square (* weight^2)");
     grid.Rows(2);
     grid.Cols(2);
     grid.FixedRows(1);
@@ -98,6 +95,7 @@ class Sample : public forms::Form {
     button.Move(60, 960, width, 330);
     frame.Move(60, 1380, width, 600);
     box.Move(60, 3060, width, 255);
+    combo.Move(60, 3360, width, 315);
     grid.Move(60, 2100, 4500, 900);
     grid.ColWidth(1, width);
   }
@@ -108,6 +106,7 @@ class Sample : public forms::Form {
   forms::Frame& frame = Add<forms::Frame>("fraTensor");
   forms::TextBox& box = Add<forms::TextBox>("txtAxis");
   forms::Grid& grid = Add<forms::Grid>("grdData");
+  forms::ComboBox& combo = Add<forms::ComboBox>("cboMode");
 };
 
 TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
@@ -127,9 +126,10 @@ TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
   for (const char* what : {"lblProject \"Project slip line on plane\"", "chkWeight \"Weighting\"",
                            "optTensor \"Stress tensor\"", "cmdUncertainties \"Uncertainties\"",
                            "fraTensor \"Stress tensor parameters\"", "grdData column 1 \"Plunge of the slip line\"",
-                           "txtAxis \"Sigma 1: 00/000\""})
+                           "txtAxis \"Sigma 1: 00/000\"", "cboMode \"1 - Arithmetic (* weight)\"",
+                           "cboMode \"2 - Square (* weight^2)\""})
     EXPECT_NE(all.find(what), std::string::npos) << what << " not found in\n" << all;
-  EXPECT_EQ(found.size(), 7u) << all;
+  EXPECT_EQ(found.size(), 9u) << all;
 
   // A caption of two lines needs the height of two.
   f.Size(3000);
@@ -137,6 +137,19 @@ TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
   QApplication::processEvents();
   ASSERT_EQ(Misfits(f).size(), 1u);
   EXPECT_NE(Misfits(f)[0].find("lblProject"), std::string::npos);
+
+  // A window's title must leave room for the title bar's icon and buttons.
+  f.label.Caption("Project slip line on plane");
+  f.Caption("Minor Index of the rejected data and of the data selected in the subsets");
+  f.Move(0, 0, 6000, 4800);
+  QApplication::processEvents();
+  ASSERT_EQ(Misfits(f).size(), 1u);
+  EXPECT_NE(Misfits(f)[0].find("window title"), std::string::npos) << Misfits(f)[0];
+  f.Move(0, 0, 9000, 4800);
+  QApplication::processEvents();
+  EXPECT_EQ(Misfits(f), std::vector<std::string>{});
+  f.label.Caption("Project slip\nline on plane");
+  QApplication::processEvents();
 
   // An exception lets one caption through, by form, name and index.
   const caption_fit::Exception allowed[] = {{"frmCaptionSample", "lblProject", -1, "two lines on purpose"}};
@@ -192,6 +205,10 @@ TEST_F(CaptionsOfDialogs, EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
       {"frmDialog_NodeEdition", [] { return std::make_unique<frmDialog_NodeEdition>(); }},
       {"frmDialog_ShearOptimisationSeparation", [] { return std::make_unique<frmDialog_ShearOptimisationSeparation>(); }},
       {"frmDialog_Uncertainties", [] { return std::make_unique<frmDialog_Uncertainties>(); }},
+      {"frmDialog_RejectedData", [] { return std::make_unique<frmDialog_RejectedData>(); }},
+      {"frmDialog_StatAssessIndexes", [] { return std::make_unique<frmDialog_StatAssessIndexes>(); }},
+      {"frmDialog_ProcessingOptions", [] { return std::make_unique<frmDialog_ProcessingOptions>(); }},
+      {"frmDialog_SubsetIndexChange", [] { return std::make_unique<frmDialog_SubsetIndexChange>(); }},
   };
   frame->Show();
   EXPECT_EQ(Check(*frame), std::vector<std::string>{}) << "frmMDIOrvane";
@@ -211,6 +228,23 @@ TEST_F(CaptionsOfDialogs, EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
     f->UnloadForm();
   }
   frame->UnloadForm();
+}
+
+// The data group question with the longest texts the compilation writes into it.
+TEST_F(CaptionsOfDialogs, TheDataGroupValidationShowsItsLongestTextsWhole) {
+  QtBackend::InstallForms();
+  frmDialog_DataGroupValidation dlg;
+  dlg.LoadForm();
+  dlg.Caption("Data Group validation: Data n\xc2\xb0" "10000");
+  dlg.Frame1.Caption("Data ID: F10000");
+  dlg.lblData(0).Caption("Focal mechanism (movement plane, slip line, slip sense)");
+  dlg.lblData(2).Caption("Fault plane: 85/359  -  Slip line: 85/359");
+  dlg.lblData(3).Caption("Angle fault plane - slip line: 19.99999\xc2\xb0  (> 10\xc2\xb0: correction necessary !)");
+  dlg.lblData(4).Caption("New Slip line: 85/359");
+  dlg.cmdOK.Caption("Project slip line on plane");
+  dlg.Show();
+  EXPECT_EQ(Check(dlg), std::vector<std::string>{});
+  dlg.UnloadForm();
 }
 
 class CaptionsOfWorksheets : public datasheet_test::SampleProcessingWindow {};

@@ -248,7 +248,7 @@ TEST_F(MainFrameTest, OpenDialogFilterAndPresets) {
   const auto entries = FileDialog::ParseFilter(filter);
   ASSERT_EQ(entries.size(), 12u);
   EXPECT_EQ(entries[2].description, "Excel (*.xlsx;*.xls)");
-  EXPECT_EQ(entries[6].description, "Orient () (*.tsv)");
+  EXPECT_EQ(entries[6].description, "Orient (*.tsv)");
   EXPECT_NE(filter.find(";*.kml) |*.ovx"), std::string::npos);  // the blank before entry 11's "|"
   EXPECT_EQ(filter.substr(filter.size() - 19), "All files (*.*)|*.*");
   const std::pair<const char*, int> presets[] = {{".ovx", 1}, {".DAT", 2}, {".xls", 3}, {".xlsx", 3},

@@ -816,7 +816,7 @@ TEST(Dialogs, DesignStateAndResponses) {
     EXPECT_EQ(dlg.Caption(), "Data group validation ");
     EXPECT_EQ(dlg.Width(), 7200);
     EXPECT_EQ(dlg.Height(), 2640);
-    EXPECT_EQ(dlg.lblLabel(3).Caption(), "Anglar distance:");
+    EXPECT_EQ(dlg.lblLabel(3).Caption(), "Angular distance:");
     EXPECT_FALSE(dlg.optSense(0).Visible());
     EXPECT_TRUE(dlg.optSense(0).Value());
     EXPECT_TRUE(dlg.cmdOK.Default());

@@ -136,7 +136,7 @@ TEST(DihedraSheet, NoValidDataWarnsUntilCancelled)
     box.Script({vb::vbOK});
     s.engine.TransferData(false, false);
     ASSERT_EQ(box.Count(), 1);
-    EXPECT_EQ(box.Last().prompt, "No valid data selected out of 2 selected.\r\nTo desactivate this message, press Cancel");
+    EXPECT_EQ(box.Last().prompt, "No valid data selected out of 2 selected.\r\nTo deactivate this message, press Cancel");
     EXPECT_EQ(box.Last().title, "Transfering data to Dieder");
     EXPECT_EQ(box.Last().style, vb::vbOKCancel);
     EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "0");
@@ -358,7 +358,7 @@ TEST(DihedraSheet, SameRejectedIndexWarnsOnceAndCancelSilences)
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt,
               "Minor Index for rejected data is the same as for the data selected !\r\n"
-              "No separation will be performed.\r\nTo desactivate this message, press Cancel");
+              "No separation will be performed.\r\nTo deactivate this message, press Cancel");
     EXPECT_EQ(box.Last().title, "Data separation");
     s.Box("txtCDTreshold").Text("-100");
     s.engine.DiederCountSeparateData(true, false);

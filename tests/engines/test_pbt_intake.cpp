@@ -272,7 +272,7 @@ TEST(PBTIntake, NoValidDataWarnsUntilCancelled)
     box.Script({vb::vbOK});
     s.engine.TransferData(true, false);
     ASSERT_EQ(box.Count(), 1);
-    EXPECT_EQ(box.Last().prompt, "No valid data selected out of 3 selected.\r\nTo desactivate this message, press Cancel");
+    EXPECT_EQ(box.Last().prompt, "No valid data selected out of 3 selected.\r\nTo deactivate this message, press Cancel");
     EXPECT_EQ(box.Last().title, "Transfering data to PBT");
     EXPECT_EQ(box.Last().style, vb::vbOKCancel);
     EXPECT_EQ(s.Box(1).Text(), "0");

@@ -195,7 +195,7 @@ TEST(PBTSeparation, SameRejectedIndexWarnsOncePerCallUntilCancelled)
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt,
               "Minor Index for rejected data is the same as for the data selected !\r\n"
-              "No separation will be performed.\r\nTo desactivate this message, press Cancel");
+              "No separation will be performed.\r\nTo deactivate this message, press Cancel");
     EXPECT_EQ(box.Last().title, "Data separation");
     EXPECT_EQ(box.Last().style, vb::vbOKCancel);
     s.Deviations();

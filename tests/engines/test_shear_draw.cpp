@@ -438,6 +438,12 @@ TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
   EXPECT_EQ(Count(t, "-label\"") - 3, 7);
   t = svg(5, true, "OptimTab", curve(0, 3, 1, 4, 30));
   EXPECT_EQ(Count(t, "-minor\""), 0);
+  // The small rotation curves say which axis they turn about; the R' one has its axis title.
+  EXPECT_FALSE(Has(t, "Around Sigma"));
+  for (int axis = 1; axis <= 3; ++axis) {
+    t = svg(axis, true, "OptimTab", curve(-40, 40, 1, 5, 20));
+    EXPECT_TRUE(Has(t, ">Around Sigma" + std::to_string(axis) + "<")) << axis;
+  }
   // No points: an empty complete figure, not the previous one.
   e.SVG(true);
   e.RegressionGraphicDisplay({0}, {0}, {0}, 0, 5, true, "OptimTab", 0, 0, 0, 0, 0, 0);

@@ -168,7 +168,7 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   EXPECT_EQ(s.box.Count(), 1);  // once per call, though two data were already rejected
   EXPECT_EQ(s.box.Last().prompt,
             "Minor Index for rejected data is the same as for the data selected !\r\n"
-            "No separation will be performed.\r\nTo desactivate this message, press Cancel");
+            "No separation will be performed.\r\nTo deactivate this message, press Cancel");
   EXPECT_EQ(s.box.Last().title, "Data separation");
   EXPECT_EQ(s.engine.SeparationStep, 1);
   EXPECT_FALSE(tree.Node("Subset1,9")->Checked());

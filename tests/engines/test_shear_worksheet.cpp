@@ -281,16 +281,16 @@ TEST(ShearSheetIntake, WarningsAndTheirCancel) {
   three.push_back(MakeDataRow("L", "11", Set("123", "45")));
   const Case cases[] = {
       {joints,
-       "No valid data selected out of 5 selected.\r\nTo desactivate this message, press Cancel",
+       "No valid data selected out of 5 selected.\r\nTo deactivate this message, press Cancel",
        vb::vbOKCancel},
       {three,
        "Less than 4 valid data out of 3 selected.\r\nOptimisation functions will be "
-       "desactivated.\r\nTo desactivate this message, press Cancel",
+       "deactivated.\r\nTo deactivate this message, press Cancel",
        vb::vbOKCancel},
       {parallel,
        "Dispersion of planes is too small\r\nPlen= 1\r\nCone angle= 0\r\nAll selected data "
-       "belong to the same family.\r\n<Yes> to proceed anyway\r\n<No> to desactivate "
-       "Optimisation functions\r\n<Cancel> to desactivate this message",
+       "belong to the same family.\r\n<Yes> to proceed anyway\r\n<No> to deactivate "
+       "Optimisation functions\r\n<Cancel> to deactivate this message",
        vb::vbYesNoCancel},
   };
   for (const Case& c : cases) {

@@ -317,7 +317,7 @@ TEST(StatReport, RowsUnderBothDecimalSigns) {
       EXPECT_EQ(Lines(c.text), c.lines);
     }
     EXPECT_FLOAT_EQ(planeCopy.InterKa, 153);
-    EXPECT_EQ(Lines(StatPaneReport(0, many, 500, false, 10)).back().substr(0, 13), "124750b-axes ");
+    EXPECT_EQ(Lines(StatPaneReport(0, many, 500, false, 10)).back().substr(0, 14), "124750 b-axes ");
     struct Length { float value; const char* text; };
     for (const Length& l : {Length{150.26f, "150.3"}, {12.3456f, "12.35"}, {5, "5"}, {0.12345f, "0.1235"}})
       EXPECT_EQ(StatLengthText(l.value), local(l.text));
@@ -345,6 +345,10 @@ TEST(StatReport, SeparationLines) {
   EXPECT_EQ(lineaments[1], "(+) 1 :   12     30/120   30/120  0.95  20.5   17.9  150.3");
   EXPECT_EQ(lineaments[3], "(o) 3 :   1       10/300   10/300  1        0         0        0.5");
   EXPECT_EQ(lineaments[4], "(.)  0 :      0        Non-attributed data" + std::string(26, ' ') + "0");
+  // Ka and the cone angle print with one decimal, whatever the separation computed.
+  r.Subsets[1].Ka = 59.31714f;
+  r.Subsets[1].Cone = 9.701176f;
+  EXPECT_EQ(Lines(StatSeparationReport(r, pl, az, 15, false))[1], "(+) 1 :   12     30/120   30/120  0.95  59.3   9.7");
 }
 
 // ---- The engine on a worksheet ---------------------------------------------------------------------

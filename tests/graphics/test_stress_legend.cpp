@@ -36,10 +36,12 @@ TEST(StressAxisLegend, LabelsOnly) {
     EXPECT_EQ(CountOf(svg, " Stress axis legend -->"), 1);
     const auto texts = Texts(svg);
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].text, "s1");
-    EXPECT_EQ(texts[1].text, "s2");
-    EXPECT_EQ(texts[2].text, "s3");
-    EXPECT_EQ(texts[0]["font-family"], "Symbol");
+    // SVG holds the Greek letter itself; a "Symbol" family would show a Latin "s".
+    EXPECT_EQ(texts[0].text, "\xcf\x83" "1");
+    EXPECT_EQ(texts[1].text, "\xcf\x83" "2");
+    EXPECT_EQ(texts[2].text, "\xcf\x83" "3");
+    EXPECT_EQ(texts[0]["font-family"], "sans-serif, Helvetica, Arial");
+    EXPECT_EQ(svg.find("Symbol"), std::string::npos);
     // The three Sigma symbols come first: circle, triangle and square outlines.
     auto shapes = [&](const std::string& id) {
         int n = 0;
@@ -81,24 +83,32 @@ TEST(StressAxisLegend, FullLegendLines) {
         EXPECT_EQ(CountOf(svg, "Stress axis legend"), 0);
         std::vector<std::string> texts;
         for (const auto& t : Texts(svg)) texts.push_back(t.text);
-        std::vector<std::string> expected{"05/120     ", "80/330     ", "08/210     ", "s1:", "s2:", "s3:"};
+        std::vector<std::string> expected{"05/120     ", "80/330     ", "08/210     ", "\xcf\x83" "1:", "\xcf\x83" "2:",
+                                             "\xcf\x83" "3:"};
         if (*c.first) expected.push_back(c.first);
         expected.push_back(c.second);
         EXPECT_EQ(texts, expected);
     }
 }
 
-TEST(StressAxisLegend, ValueColumnMovesInSvgOnly) {
-    // Picture 500 high: u = 500 / 430.
-    const double u = 500.0 / 430;
+// The Sigma label of each format, its font and where the values beside it start.
+TEST(StressAxisLegend, EachFormatWritesSigmaItsOwnWayAndTheValuesClearTheLabel) {
+    // Picture 500 high: u = 500 / 430; the labels start at 30 u in a font H / 30 large.
+    const double u = 500.0 / 430, large = 500.0 / 30;
+    // Widths of "σ1:" in em: Symbol-Bold (PostScript metrics 603 + 500 + 278) and a sans-serif
+    // bold face (sigma, digit and colon of Arial Bold).
+    const double symbolEm = 1.381, sansEm = 0.62 + 0.556 + 0.333;
     {
         Figure f(Export::SVG);
         int method = 5;
         f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
         const auto texts = Texts(f.net.NetSVGString());
         ASSERT_GE(texts.size(), 8u);
-        EXPECT_NEAR(std::stod(texts[0]["x"]), 60 * u, 1e-3);
+        EXPECT_EQ(texts[3].text, "\xcf\x83" "1:");
+        EXPECT_EQ(texts[3]["font-family"], "sans-serif, Helvetica, Arial");
         EXPECT_NEAR(std::stod(texts[3]["x"]), 30 * u, 1e-3);
+        const double em = std::stod(texts[3]["font-size"]) * 4 / 3;  // points in user units
+        EXPECT_GT(std::stod(texts[0]["x"]), 30 * u + sansEm * em) << "the values overlap the label";
         EXPECT_NEAR(std::stod(texts[6]["x"]), 5 * u, 1e-3);
     }
     {
@@ -107,10 +117,27 @@ TEST(StressAxisLegend, ValueColumnMovesInSvgOnly) {
         const std::string before = f.net.NetEpsString();
         f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
         const std::string eps = f.net.NetEpsString().substr(before.size());
+        // EPS keeps its Symbol font, where "s" draws sigma.
+        EXPECT_NE(eps.find("/Symbol-Bold\r\n"), std::string::npos);
+        EXPECT_NE(eps.find("(s1:) show"), std::string::npos);
         static const std::regex moveto(R"(\r\n  ([-\d.]+) [-\d.]+ moveto\r\n  \(05/120)");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(eps, m, moveto));
-        EXPECT_NEAR(std::stod(m[1]), 45 * u, 1e-3);
+        EXPECT_GT(std::stod(m[1]), 30 * u + symbolEm * large * 1.3) << "the values overlap the label";
+    }
+    {
+        Figure f(Export::DXF);
+        int method = 5;
+        const std::string before = f.net.NetDXFString();
+        f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
+        const std::string dxf = f.net.NetDXFString().substr(before.size());
+        EXPECT_NE(dxf.find("\\U+03C31:"), std::string::npos) << dxf;
+        EXPECT_EQ(dxf.find("s1:"), std::string::npos);
+        // The x of the first value: the group 10 of the text that holds "05/120".
+        static const std::regex text(R"(  10\r?\n([-\d.]+)\r?\n(?:[^\n]*\n){6,12}05/120)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(dxf, m, text)) << dxf;
+        EXPECT_GT(std::stod(m[1]), 30 * u + sansEm * large / 0.716) << "the values overlap the label";
     }
 }
 

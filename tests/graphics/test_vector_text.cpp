@@ -55,3 +55,13 @@ TEST(VectorText, SvgKeepsUtf8AndReplacesBrokenBytes) {
 }
 
 }  // namespace
+
+TEST(VectorText, SymbolFontLettersBecomeTheGreekOnes) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"s1:", "\xcf\x83" "1:"},             // sigma
+                          {"abg", "\xce\xb1\xce\xb2\xce\xb3"},  // alpha beta gamma
+                          {"DS", "\xce\x94\xce\xa3"},             // Delta Sigma
+                          {"12 : -/", "12 : -/"},                 // no letters: unchanged
+                          {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(mVectorText::SymbolToUnicode(c.in), c.out) << c.in;
+}

@@ -188,7 +188,7 @@ TEST_F(GraphicDialogsWindow, EachDialogOpensUnderTheQtBackendWhole) {
   EXPECT_EQ(caption_fit::Misfits(*size), std::vector<std::string>{});
   EXPECT_EQ(size->Left(), 2760);
   EXPECT_EQ(size->Top(), 3756);
-  EXPECT_EQ(size->ScaleWidth(), 1812);
+  EXPECT_EQ(size->ScaleWidth(), 2790);  // room for its title
   size->CancelButton.UserClick();
   properties.UserClose();
   options.UserClose();

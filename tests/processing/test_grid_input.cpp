@@ -468,7 +468,7 @@ TEST_F(GridInput, ANonSelectedRowOnTheRightDihedronTabEmptiesTheDatumNets) {
     p.Surface().Line(0, 0, 30, 30, 0xFF0000);
   }
   grid.UserClickCell(3, pg::colWorkingIndex);
-  EXPECT_EQ(fx.sheet.Ctl<forms::Frame>("fraProcessing", 5).Caption(), "No data selected");
+  EXPECT_EQ(fx.sheet.Ctl<forms::Frame>("fraProcessing", 5).Caption(), "Click a datum");
   for (int i = 0; i <= 1; ++i) {
     auto& p = fx.sheet.Ctl<forms::PictureBox>("pctDiederSelNet", i);
     EXPECT_EQ(p.Surface().Point(10, 10), p.Surface().Point(35, 5)) << i;

@@ -144,7 +144,7 @@ TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
     ASSERT_EQ(mode.ListCount(), 10);
     EXPECT_EQ(mode.Text(), "1 - 3 ");
     EXPECT_EQ(mode.List(0), "1     (Range 90° / 1.0)");
-    EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbRosesView").List(1), "2 - Planes & lines: Roses & Picth + Rake");
+    EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbRosesView").List(1), "2 - Planes & lines: Roses & Pitch + Rake");
     EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbRosesView").ListIndex(), 0);
     EXPECT_EQ(s.Ctl<forms::ComboBox>("cmbStatSubsets", 2).Text(), "1");
     EXPECT_EQ(s.Ctl<forms::ComboBox>("cboFct", 0).List(12), "F13");

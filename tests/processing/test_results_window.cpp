@@ -397,7 +397,7 @@ TEST_F(ResultsWindow, ResultsFileWindowAndPrinting) {
   EXPECT_EQ(w.Width(), 6000);
   EXPECT_EQ(w.Height(), 10000);
   const std::string report = w.txtResults.Text();
-  EXPECT_NE(report.find("Subet used        \t"), std::string::npos);
+  EXPECT_NE(report.find("Subset used        \t"), std::string::npos);
   EXPECT_NE(report.find("Timing           \t"), std::string::npos);
   EXPECT_NE(report.find("Structure         \tjoints\r\n"), std::string::npos);
   EXPECT_NE(report.find("Stress Tensor parameters\t\tDieder method\r\n"), std::string::npos);

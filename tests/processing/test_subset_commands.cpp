@@ -128,9 +128,9 @@ TEST_F(IndexCommands, TheQuestionOfWideChangesAndItsCancel) {
   };
   const Case cases[] = {
       {1, vb::vbNo,
-       "Are you sure you want to modify the Subset Index of ALL selected Subsets?\r\nTo desactivate this message, press Cancel",
+       "Are you sure you want to modify the Subset Index of ALL selected Subsets?\r\nTo deactivate this message, press Cancel",
        false},
-      {2, vb::vbYes, "Are you sure you want to modify the Subset Index of ALL Data?\r\nTo desactivate this message, press Cancel",
+      {2, vb::vbYes, "Are you sure you want to modify the Subset Index of ALL Data?\r\nTo deactivate this message, press Cancel",
        true},
   };
   for (const Case& c : cases) {
@@ -493,7 +493,7 @@ TEST_F(IndexCommands, RejectionMovesTheBlockIntoTheRejectedMinorOfItsOwnSet) {
   ASSERT_EQ(box.Count(), 2) << "the warning for 12,9, then 1,9, Cancel";
   EXPECT_EQ(box.Last().prompt,
             "Minor Index for rejected data is the same as for the data selected !\r\nNo separation will be "
-            "performed.\r\nTo desactivate this message, press Cancel");
+            "performed.\r\nTo deactivate this message, press Cancel");
   EXPECT_EQ(box.Last().title, "Data separation");
   EXPECT_EQ(box.Last().style, vb::vbOKCancel);
   EXPECT_EQ(Undo().Caption(), "Undo Minor Index change");

@@ -4,6 +4,7 @@
 // with the widget's own font and the style's own padding, as the form is shown by the Qt backend.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -129,6 +130,17 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
       const QSize room = TextBoxRoom(*e);
       const QSize need = TextSize(fm, e->text());
       report(*c, e->text(), {need.width(), std::min(need.height(), room.height())}, room);
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      // Every entry of a list shows whole in the box's own text field when chosen.
+      QStyleOptionComboBox copt;
+      copt.initFrom(cb);
+      copt.editable = cb->isEditable();
+      const QRect field = cb->style()->subControlRect(QStyle::CC_ComboBox, &copt, QStyle::SC_ComboBoxEditField, cb);
+      for (int i = 0; i < cb->count(); ++i) {
+        const QString item = cb->itemText(i);
+        const QSize need = TextSize(fm, item);
+        report(*c, item, {need.width() + 4, std::min(need.height(), field.height())}, field.size());
+      }
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       QStyleOptionGroupBox gopt;
       gopt.initFrom(g);
@@ -166,6 +178,22 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
                               .toStdString());
         }
       }
+    }
+  }
+  // The window's title, when the form is a window of its own: the title bar shows it beside the
+  // window's icon and its three buttons (about 110 pixels in every style of title bar).
+  if (!form.IsMDIForm()) {
+    QWidget* window = view->Window();
+    if (window && window->isWindow() && !window->windowTitle().isEmpty()) {
+      QFont bold = window->font();
+      bold.setBold(true);
+      const int need = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 110;
+      if (need > window->width())
+        out.push_back(QString("window title \"%1\" needs %2 px, has %3")
+                          .arg(window->windowTitle())
+                          .arg(need)
+                          .arg(window->width())
+                          .toStdString());
     }
   }
   return out;

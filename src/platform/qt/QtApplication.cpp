@@ -46,11 +46,14 @@ void UseProgramFont() {
   done = true;
   for (const char* design : {"MS Sans Serif", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
     QFont::insertSubstitution(design, kProgramFontFamily);
+  // The design's fixed-pitch face, for lists of lines whose columns are spaces.
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
   QApplication::setFont(ControlFont("MS Sans Serif", 8.25f));
 }
 
 QFont ControlFont(const std::string& family, float points, bool bold, bool italic, bool underline) {
   QFont f(QString::fromStdString(family));
+  if (family.rfind("Courier", 0) == 0) f.setStyleHint(QFont::TypeWriter);
   f.setPixelSize(std::max(1, static_cast<int>(std::lround((points > 0 ? points : 8.25f) * 96.0f / 72.0f))));
   f.setBold(bold);
   f.setItalic(italic);

@@ -1,0 +1,147 @@
+// What a user reads on the processing worksheet, opened on the sample: every control of the Mohr
+// tab's frame says what it sets, the commands say what they do, the regime codes read on the
+// grid's grey, and the stability and right dihedron tabs say what to do when they show nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/ColourContrast.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/SampleProcessingWindow.h"
+
+namespace datasheet_test {
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+class Legibility : public SampleProcessingWindow {
+ protected:
+  void SetUp() override {
+    SampleProcessingWindow::SetUp();
+    OpenSampleInProcessing();
+  }
+  void Tab(int t) { ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(t); }
+};
+
+bool Overlap(const forms::Control& a, const forms::Control& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+         b.Top() < a.Top() + a.Height();
+}
+
+TEST_F(Legibility, EveryControlOfTheMohrFrameHasItsCaptionAndToolTip) {
+  ASSERT_FALSE(HasFatalFailure());
+  Tab(8);
+  const forms::Control* frame = ps->Find("fraMohr");
+  ASSERT_NE(frame, nullptr);
+  std::vector<const forms::Control*> shown;
+  for (const forms::Control* c : ps->Controls())
+    if (c->Container() == frame && c->Visible()) shown.push_back(c);
+  ASSERT_GT(shown.size(), 20u);
+  std::vector<const forms::Control*> captions;
+  for (const forms::Control* c : shown)
+    if (c->Name() == "lblMohr") captions.push_back(c);
+  for (const forms::Control* c : shown) {
+    const std::string name = c->Name() + "(" + std::to_string(c->Index()) + ")";
+    SCOPED_TRACE(name);
+    if (auto* b = dynamic_cast<const forms::CommandButton*>(c)) {
+      EXPECT_FALSE(b->Caption().empty());
+      EXPECT_FALSE(b->ToolTipText().empty());
+    } else if (auto* k = dynamic_cast<const forms::CheckBox*>(c)) {
+      EXPECT_FALSE(k->Caption().empty());
+      EXPECT_FALSE(k->ToolTipText().empty());
+    } else if (dynamic_cast<const forms::HScrollBar*>(c) || dynamic_cast<const forms::TextBox*>(c) ||
+               c->Name() == "lblMohrSelectedDataValue" || c->Name() == "lblMohrInitialDataValue") {
+      // A bar, a box and a count have a caption on their row, to their left, and a tool tip.
+      EXPECT_FALSE(c->ToolTipText().empty());
+      bool captioned = false;
+      for (const forms::Control* l : captions)
+        captioned |= l->Top() <= c->Top() + c->Height() / 2 && c->Top() + c->Height() / 2 <= l->Top() + l->Height() &&
+                     l->Left() + l->Width() <= c->Left() &&
+                     !dynamic_cast<const forms::Label*>(l)->Caption().empty();
+      EXPECT_TRUE(captioned) << "no caption beside it";
+    }
+  }
+  // The three weighting boxes say which method each weighs.
+  std::vector<std::string> weighting;
+  for (int i = 4; i <= 6; ++i) weighting.push_back(ps->Ctl<forms::CheckBox>("chkWeighting", i).Caption());
+  EXPECT_NE(weighting[0], weighting[1]);
+  EXPECT_NE(weighting[1], weighting[2]);
+  EXPECT_NE(weighting[0], weighting[2]);
+  // Nothing covers anything else, and everything lies inside the frame.
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_LE(shown[i]->Left() + shown[i]->Width(), frame->Width()) << shown[i]->Name();
+    EXPECT_LE(shown[i]->Top() + shown[i]->Height(), frame->Height()) << shown[i]->Name();
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(Overlap(*shown[i], *shown[j])) << shown[i]->Name() << "(" << shown[i]->Index() << ") and "
+                                                  << shown[j]->Name() << "(" << shown[j]->Index() << ")";
+  }
+}
+
+TEST_F(Legibility, CommandsSayWhatTheyDo) {
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* name;
+    int index;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"cmdUpdate", -1, "Update processing after change in data selection"},
+      {"cmdAutoUpdate", -1, "Enable / disable immediate processing after change in data selection"},
+      {"cboSolutions", -1, "Define solutions"},
+      {"cmdSolution", 0, "Start recording current solution"},
+      {"cmdSolution", 2, "Apply current solution"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ps->Find(c.name, c.index)->ToolTipText(), c.tip) << c.name;
+  // The optimisation tab's axis buttons show which axis they turn about, not only in a tool tip.
+  for (int i = 1; i <= 3; ++i) {
+    const auto& b = ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
+    EXPECT_EQ(b.Caption(), "\xcf\x83" + std::to_string(i));
+    EXPECT_EQ(b.ToolTipText(), "Rotational optimisation  around sigma " + std::to_string(i));
+  }
+}
+
+TEST_F(Legibility, RegimeCodesReadOnTheGridsGrey) {
+  ASSERT_FALSE(HasFatalFailure());
+  Tab(4);
+  forms::Grid& g = Grid();
+  int coloured = 0;
+  for (int r = pg::kFirstDataRow; r < g.Rows() - 1; ++r) {
+    if (g.TextMatrix(r, pg::colRegimeCode).empty()) continue;
+    const int fore = static_cast<int>(g.EffectiveForeColor(r, pg::colRegimeCode)) & 0xFFFFFF;
+    if (fore != 0) ++coloured;
+    EXPECT_GE(ColourContrast::Ratio(fore, static_cast<int>(pg::kGreyBackColor)), 4.5)
+        << "row " << r << " " << g.TextMatrix(r, pg::colRegimeCode) << " in " << std::hex << fore;
+  }
+  EXPECT_GT(coloured, 0) << "the codes keep their class colours";
+}
+
+TEST_F(Legibility, TheStabilityTabSaysWhereItsCurvesComeFrom) {
+  ASSERT_FALSE(HasFatalFailure());
+  Tab(7);
+  auto& hint = ps->Ctl<forms::Label>("lblStabilityHint");
+  EXPECT_TRUE(hint.Visible());
+  EXPECT_NE(hint.Caption().find("Uncertainties"), std::string::npos);
+  Tab(6);
+  ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  Tab(7);
+  EXPECT_FALSE(hint.Visible()) << "the curves are drawn";
+}
+
+TEST_F(Legibility, TheRightDihedronPanelAsksForADatumNotForData) {
+  ASSERT_FALSE(HasFatalFailure());
+  Tab(5);
+  EXPECT_EQ(ps->Ctl<forms::Frame>("fraProcessing", 5).Caption(), "Click a datum");
+}
+
+}  // namespace
+}  // namespace datasheet_test
