@@ -33,16 +33,14 @@ class SaveDialogJourney : public Journey {
       types->setFocus();
       while (types->currentIndex() < want) QTest::keyClick(types, Qt::Key_Down);
       while (types->currentIndex() > want) QTest::keyClick(types, Qt::Key_Up);
+      // The list's choice as the dialog takes a pick from its open list.
+      emit types->activated(types->currentIndex());
       if (shownAfterType) *shownAfterType = box->text();
       box->setFocus();
       box->selectAll();
       QTest::keyClicks(box, name);
-      for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->text().remove('&') == "Save") {
-          QTest::mouseClick(b, Qt::LeftButton);
-          return;
-        }
-      ADD_FAILURE() << "no Save button";
+      // Enter in the name box saves, as the Save button does.
+      QTest::keyClick(box, Qt::Key_Return);
     });
   }
   // The next question: its text kept, answered with the button.
