@@ -64,13 +64,16 @@ TEST_F(ExchangeJourney, OpenAnSg2psFileSaveItForOrientReopenAndAppendLineaments)
   EXPECT_EQ(ws->txtProperties(2).Text(), "Site");
   EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
 
-  // Save As, the Orient entry of the dialog.
+  // Save As, the Orient entry of the dialog: what an Orient file cannot hold is said first, and
+  // the worksheet stays with its own file.
   box.Reset();
+  box.Answer(vb::vbOK);
   dialog.Choose(Path("site.tsv"), 6);
   ws->Mnu("mnuFileSaveAs").UserClick();
-  for (const auto& call : box.Calls()) ADD_FAILURE() << "asked: " << call.prompt;
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_NE(box.Last().prompt.find("An Orient TSV file holds only part of the worksheet"), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(Path("site.tsv")));
-  EXPECT_EQ(ws->FilePathName(), Path("site.tsv"));
+  EXPECT_EQ(ws->FilePathName(), rgf);
   ws->Mnu("mnuFileClose").UserClick();
   ASSERT_TRUE(frame->DataSheets().empty());
 

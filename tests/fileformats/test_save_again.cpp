@@ -133,10 +133,16 @@ TEST_P(SaveAgain, EveryExampleFile) {
 
 TEST_P(SaveAgain, EveryKindOfSolutionRecord) {
   ScopedDecimalSeparator sep{std::get<1>(GetParam())};
+  Held typed;
+  FillSampleGrid(typed.grid);
+  FillSampleMembers(typed.io);
+  AddSolutions(typed.io);
+  // First as a worksheet holds them under this decimal sign: written and opened once.
+  const std::string seed = dir.File("seed.ovx");
+  ASSERT_TRUE(Write(typed, seed));
   Held h;
-  FillSampleGrid(h.grid);
-  FillSampleMembers(h.io);
-  AddSolutions(h.io);
+  ASSERT_TRUE(Read(h, seed));
+  ASSERT_EQ(h.io.nSolutions(), 4);
   ExpectStable(h, "solutions");
 }
 

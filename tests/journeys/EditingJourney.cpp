@@ -251,7 +251,6 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
   Enter(s, m.from, colOr1A, "99", Qt::Key_Return);
   ASSERT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
   const auto before = inputs();
-  const auto asked = ModalsSeen().size();
 
   ClickCell(s, "fgData", m.to, colOr2A);
   Settle(20);
@@ -263,12 +262,11 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
     EXPECT_EQ(col, colOr1A) << "the cursor left the refused cell for another one of its row";
     EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!") << "the refused move says nothing";
   }
-  // A plunge of 7 on the row moved to may be asked about: that row is the user's.
+  // The 7 may make the row the user is on ask about its slip line: that row is the user's.
   OnEveryModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Retype"); });
   Type("7");
   Key(Qt::Key_Return);
   Settle(20);
-  if (row == m.from) EXPECT_EQ(ModalsSeen().size(), asked) << ModalsSeen().join(" | ").toStdString();
   const auto after = inputs();
   for (std::size_t r = 0; r < before.size(); ++r)
     for (std::size_t c = 0; c < before[r].size(); ++c) {
@@ -277,7 +275,7 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
         EXPECT_EQ(std::atoi(after[r][c].c_str()), 7) << "the 7 did not land on the cell the cursor showed";
         continue;
       }
-      if (gr == row && row == m.to) continue;
+      if (gr == row) continue;  // the row the user is on: its question may rewrite it
       // Moved on: the refused Dip may stay in its cell, marked.
       if (gr == m.from && gc == colOr1A && row == m.to && after[r][c] == "99") continue;
       EXPECT_EQ(after[r][c], before[r][c]) << "row " << gr << " column " << gc << " changed unseen";

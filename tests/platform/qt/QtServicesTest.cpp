@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include <QLineEdit>
+
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtCursor.h"
@@ -108,6 +110,55 @@ TEST_F(QtServices, FileDialogFiltersIndexAndNames) {
   QtFileDialog::Configure(od, open, false);
   EXPECT_EQ(od.fileMode(), QFileDialog::ExistingFiles);
   EXPECT_TRUE(od.nameFilters()[0].endsWith("(*.ovx *.txt)"));
+}
+
+// The name a save writes, from the name typed and the type chosen: the question before replacing
+// a file is asked about this name, and the caller writes this type.
+TEST_F(QtServices, SaveDialogNameFollowsTheTypeChosenOrTheExtensionTyped) {
+  const std::vector<FileFilter> filters = FileDialog::ParseFilter(
+      "BMP raster image (*.bmp)|*.bmp|EPS Postscript Graphics (*.eps)|*.eps|"
+      "Excel (*.xlsx;*.xls)|*.xlsx;*.xls|All files (*.*)|*.*");
+  struct Case {
+    const char* typed;
+    int chosen;
+    const char* name;
+    int index;
+  } cases[] = {
+      {"/d/stereo", 1, "/d/stereo.bmp", 1},            // no extension: the type's
+      {"/d/stereo.eps", 1, "/d/stereo.eps", 2},        // another type's extension: that type
+      {"/d/stereo.BMP", 1, "/d/stereo.BMP", 1},        // the type's own, any case
+      {"/d/x_Subset1.0", 2, "/d/x_Subset1.0.eps", 2},  // a dot in the name is no extension
+      {"/d/a.xls", 3, "/d/a.xlsx", 3},                 // the type's second extension gives way
+      {"/d/notes.v2", 4, "/d/notes.v2", 4},            // "All files": as typed
+  };
+  for (const Case& c : cases) {
+    int index = c.chosen;
+    EXPECT_EQ(QtFileDialog::SaveName(c.typed, filters, index).toStdString(), c.name) << c.typed;
+    EXPECT_EQ(index, c.index) << c.typed;
+  }
+
+  // The name proposed shows the type chosen; choosing another type changes it in the box.
+  QTemporaryDir dir;
+  FileDialogRequest req;
+  req.filter = "BMP raster image (*.bmp)|*.bmp|EPS Postscript Graphics (*.eps)|*.eps|";
+  req.filterIndex = 2;
+  req.defaultExt = "bmp";  // the type exported last: the suffix follows the type chosen all the same
+  req.fileName = (dir.path() + "/stereo.bmp").toStdString();
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  QtFileDialog::Configure(dialog, req, true);
+  auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "stereo.eps");
+  EXPECT_EQ(dialog.defaultSuffix(), "eps");
+  dialog.selectNameFilter(dialog.nameFilters()[0]);
+  emit dialog.filterSelected(dialog.nameFilters()[0]);
+  EXPECT_EQ(box->text(), "stereo.bmp");
+  EXPECT_EQ(dialog.defaultSuffix(), "bmp");
+  // Settled before accepting: a typed "net" with BMP chosen is net.bmp.
+  box->setText("net");
+  QtFileDialog::SettleSaveName(dialog, FileDialog::ParseFilter(req.filter));
+  EXPECT_EQ(dialog.selectedFiles().value(0), dir.path() + "/net.bmp");
 }
 
 TEST_F(QtServices, SettingsPersistAndIgnoreCase) {
