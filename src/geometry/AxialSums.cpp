@@ -9,8 +9,9 @@ namespace axial {
 
 namespace {
 
-// Below this share of its length a component of a mean axis is rounding of its terms.
-constexpr double kRoundingShare = 1e-12;
+// Below this share of its length a component of a mean axis is rounding of its terms, unit
+// vectors of 32-bit components.
+constexpr double kRoundingShare = 4.0 * FLT_EPSILON;
 
 double Dot(const DirectionCosines& v, const Vector& r) {
     return static_cast<double>(v[1]) * r[0] + static_cast<double>(v[2]) * r[1] +
