@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/cIntersectionPairs.h"
 #include "geometry/mOrvaneMain.h"
 
 namespace {
@@ -131,23 +132,19 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   const bool planes = DataType == "P";
   const int m = n < 1 ? 0 : Available(n, {Pl.size(), Az.size(), weight.size()});
 
-  // Every orientation once as a unit vector; the pair loop reads them from this table.
-  struct Axis {
-    DirectionCosines v;  // as the geometry gives it
-    double x, y, z;      // the same, brought to unit length in double precision
-    bool usable;
-  };
-  std::vector<Axis> U(static_cast<std::size_t>(m) + 1);
+  // Every usable orientation once as a unit vector, in data order; the pair loop reads them as
+  // columns. Progress still counts every datum.
+  cIntersectionPairs axes;
+  std::vector<int> datum;  // datum index of each usable axis
+  axes.Reserve(static_cast<std::size_t>(m));
+  datum.reserve(static_cast<std::size_t>(m));
   for (int j = 1; j <= m; ++j) {
-    Axis& a = U[static_cast<std::size_t>(j)];
-    cart(Pl[j], Az[j], a.v);
-    if (planes) polevec(a.v, a.v);
-    const double len = std::sqrt(static_cast<double>(a.v[1]) * a.v[1] + static_cast<double>(a.v[2]) * a.v[2] +
-                                 static_cast<double>(a.v[3]) * a.v[3]);
-    a.x = len > 0.0 ? a.v[1] / len : 0.0;
-    a.y = len > 0.0 ? a.v[2] / len : 0.0;
-    a.z = len > 0.0 ? a.v[3] / len : 0.0;
-    a.usable = weight[j] != 0.0f && !(Pl[j] == 0.0f && Az[j] == 0.0f);
+    if (weight[j] == 0.0f || (Pl[j] == 0.0f && Az[j] == 0.0f)) continue;
+    DirectionCosines v{};
+    cart(Pl[j], Az[j], v);
+    if (planes) polevec(v, v);
+    axes.Add(v);
+    datum.push_back(j);
   }
 
   // A pair counts when its axes are at least the limiting angle apart (axes have no sense, so
@@ -156,35 +153,47 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   // a pair exactly at the limit counts as the angle says.
   const double cosLimit = std::cos(static_cast<double>(sngAngleLimit) * 3.14159265358979323846 / 180.0);
   constexpr double margin = 1e-5;
-  const auto counts = [&](const Axis& a, const Axis& b) {
-    const double d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z);
-    if (d < cosLimit - margin) return true;
-    if (d > cosLimit + margin) return false;
+  const auto near = [&](int a, int b) {
     float angle = 0.0f;
-    AngleVector(a.v, b.v, angle);
+    AngleVector(axes.Axis(static_cast<std::size_t>(a)), axes.Axis(static_cast<std::size_t>(b)), angle);
     if (angle > 90.0f) angle = 180.0f - angle;
     return angle >= sngAngleLimit;
   };
+  int reported = 0;  // data whose progress has been reported
+  const auto outer = [&](int a) {
+    if (visit.Progress)
+      while (reported < datum[static_cast<std::size_t>(a)]) visit.Progress(++reported);
+    return true;
+  };
 
   // The resultant and the pair count are summed in double and 64 bits: a float sum stops
-  // growing at 2^24 and the pairs of 70,000 data overflow an int.
+  // growing at 2^24 and the pairs of 70,000 data overflow an int. Each product is summed with
+  // the sense that points it along the resultant of those before it. That sense is read from
+  // the resultant at the start of the block whenever the products summed since cannot turn the
+  // dot product over (each moves it by at most its length, about 1); else from the resultant
+  // itself. Both give the sign the resultant itself gives, so the sum is the same.
   long long pairs = 0;
   Resultant S{};
-  for (int i = 1; i <= m; ++i) {
-    if (visit.Progress) visit.Progress(i);
-    const Axis& A = U[static_cast<std::size_t>(i)];
-    if (!A.usable) continue;
-    for (int j = i + 1; j <= m; ++j) {
-      const Axis& B = U[static_cast<std::size_t>(j)];
-      if (!B.usable || !counts(A, B)) continue;
-      DirectionCosines V{};
-      vec(A.v, B.v, V);
-      const double sign = pairs == 0 || Dot(V, S) >= 0.0 ? 1.0 : -1.0;
-      for (int c = 1; c <= 3; ++c) S[c] += sign * V[c];
+  const auto block = [&](const cIntersectionPairs::Block& b) {
+    const Resultant S0 = S;
+    const double slack = 1e-9 * (Length(S0) + b.count);
+    for (int k = 0; k < b.count; ++k) {
+      const double v1 = b.x[k], v2 = b.y[k], v3 = b.z[k];
+      const double d0 = v1 * S0[1] + v2 * S0[2] + v3 * S0[3];
+      // The sign bit taken over, so that a sense that turns at random costs no mispredicted jump.
+      double sign = std::copysign(1.0, d0);
+      if (!(std::fabs(d0) > 1.0002 * k + slack)) [[unlikely]]
+        sign = pairs == 0 || v1 * S[1] + v2 * S[2] + v3 * S[3] >= 0.0 ? 1.0 : -1.0;
+      S[1] += sign * v1;
+      S[2] += sign * v2;
+      S[3] += sign * v3;
       ++pairs;
-      if (visit.Accepted) visit.Accepted(V);
+      if (visit.Accepted) visit.Accepted(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
     }
-  }
+  };
+  axes.Visit(cosLimit - margin, cosLimit + margin, near, outer, block);
+  if (visit.Progress)
+    while (reported < m) visit.Progress(++reported);
   ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
   const double lenS = Length(S);
   Vm = Unit(S, lenS);
