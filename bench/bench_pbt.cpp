@@ -1,7 +1,8 @@
 // The P-B-T engine on its worksheet: reading the selected rows of the processing grid and a
 // whole processing run (cluster test of every axis set over all its pairs, stress axes,
-// deviations written into the grid, quality, separation count) over 100, 1,000 and 10,000 data,
-// both with axes clustered around one set and with the scatter of real faults (second argument 1).
+// deviations written into the grid, quality, separation count) over 100, 1,000 and 10,000 data and
+// 100,000 once, both with axes clustered around one set and with the scatter of real faults
+// (second argument 1).
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -36,6 +37,12 @@ BENCHMARK(BM_PBTTransferAndProcess)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
     ->ArgNames({"n", "scattered"})
     ->Unit(benchmark::kMillisecond);
+// 100,000 data, one run of each.
+BENCHMARK(BM_PBTTransferAndProcess)
+    ->ArgsProduct({{100000}, {0, 1}})
+    ->ArgNames({"n", "scattered"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // Every pair of every axis set at limiting angle 0, where every pair counts.
 void BM_PBTProcessAllPairsCount(benchmark::State& state) {

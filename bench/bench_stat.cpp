@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -47,7 +51,7 @@ void BM_StatPairLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_StatPairLoop)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The same work written by hand.
+// The same work written by hand, one pair at a time.
 void BM_StatPairLoopByHand(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<float> dip, dir, w;
@@ -80,6 +84,70 @@ void BM_StatPairLoopByHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StatPairLoopByHand)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+#if defined(__x86_64__)
+// The same pairs and products as a minimal vectorised loop: the poles as columns, four pairs at
+// a time with a mask instead of a branch per pair, each product signed by a fixed axis (no
+// running resultant) and summed in four lanes of double. The yardstick of the pair loop: no
+// implementation of the same sum can do less work per pair.
+__attribute__((target("avx2"))) void VectorisedPairs(const std::vector<double>& x, const std::vector<double>& y,
+                                                     const std::vector<double>& z, double cosLimit, double out[4]) {
+  const int n = static_cast<int>(x.size());
+  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+  const __m256d limit = _mm256_set1_pd(cosLimit), zero = _mm256_setzero_pd();
+  __m256d sx = zero, sy = zero, sz = zero, count = zero;
+  for (int i = 0; i < n; ++i) {
+    const __m256d ax = _mm256_set1_pd(x[static_cast<std::size_t>(i)]), ay = _mm256_set1_pd(y[static_cast<std::size_t>(i)]),
+                  az = _mm256_set1_pd(z[static_cast<std::size_t>(i)]);
+    for (int j = i + 1; j + 4 <= n; j += 4) {
+      const __m256d bx = _mm256_loadu_pd(&x[static_cast<std::size_t>(j)]),
+                    by = _mm256_loadu_pd(&y[static_cast<std::size_t>(j)]),
+                    bz = _mm256_loadu_pd(&z[static_cast<std::size_t>(j)]);
+      const __m256d d = _mm256_and_pd(
+          _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, bx), _mm256_mul_pd(ay, by)), _mm256_mul_pd(az, bz)), absMask);
+      const __m256d keep = _mm256_cmp_pd(d, limit, _CMP_LT_OQ);
+      const __m256d vx = _mm256_sub_pd(_mm256_mul_pd(ay, bz), _mm256_mul_pd(az, by));
+      const __m256d vy = _mm256_sub_pd(_mm256_mul_pd(az, bx), _mm256_mul_pd(ax, bz));
+      const __m256d vz = _mm256_sub_pd(_mm256_mul_pd(ax, by), _mm256_mul_pd(ay, bx));
+      const __m256d len = _mm256_sqrt_pd(
+          _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(vx, vx), _mm256_mul_pd(vy, vy)), _mm256_mul_pd(vz, vz)));
+      // Signed by the vertical: the sign bit of z moved onto the product.
+      const __m256d sign = _mm256_and_pd(vz, _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(0x8000000000000000ULL))));
+      const __m256d scale = _mm256_and_pd(keep, _mm256_xor_pd(_mm256_div_pd(_mm256_set1_pd(1.0), len), sign));
+      sx = _mm256_add_pd(sx, _mm256_mul_pd(vx, scale));
+      sy = _mm256_add_pd(sy, _mm256_mul_pd(vy, scale));
+      sz = _mm256_add_pd(sz, _mm256_mul_pd(vz, scale));
+      count = _mm256_add_pd(count, _mm256_and_pd(keep, _mm256_set1_pd(1.0)));
+    }
+  }
+  double lanes[4][4];
+  _mm256_storeu_pd(lanes[0], sx);
+  _mm256_storeu_pd(lanes[1], sy);
+  _mm256_storeu_pd(lanes[2], sz);
+  _mm256_storeu_pd(lanes[3], count);
+  for (int c = 0; c < 4; ++c) out[c] = lanes[c][0] + lanes[c][1] + lanes[c][2] + lanes[c][3];
+}
+
+void BM_StatPairLoopVectorised(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> dip, dir, w;
+  Planes(n, dip, dir, w);
+  const double rad = 3.14159265358979323846 / 180.0;
+  for (auto _ : state) {
+    std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n)), z(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+      const double d = dip[static_cast<std::size_t>(i)] * rad, a = dir[static_cast<std::size_t>(i)] * rad;
+      x[static_cast<std::size_t>(i - 1)] = -std::sin(d) * std::sin(a);
+      y[static_cast<std::size_t>(i - 1)] = -std::sin(d) * std::cos(a);
+      z[static_cast<std::size_t>(i - 1)] = -std::cos(d);
+    }
+    double out[4];
+    VectorisedPairs(x, y, z, std::cos(30 * rad), out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_StatPairLoopVectorised)->Arg(10000)->Unit(benchmark::kMillisecond);
+#endif
 
 // The tab's run as the worksheet makes it: format, intake, both panes computed and drawn.
 // A field of /proc/self/status in kB (VmRSS: resident now, VmHWM: the peak since the last reset).

@@ -1,5 +1,6 @@
 #include "engines/cProcessingStereoInterface_Data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engines/EngineSettings.h"
@@ -179,14 +180,44 @@ int ClosestNetDatum(const StereoInput& in, const StereoPickOptions& o, float plu
   cOrvaneSub sub;
   DirectionCosines C{};
   sub.cart(plunge, azimuth, C);
-  auto angleTo = [&](float pl, float az) {
-    DirectionCosines v{};
-    sub.cart(pl, az, v);
+  // A datum changes the answer only with an angle below both the tolerance and the best angle
+  // so far. The cosine of each angle (as AngleVector makes it) tells at once an angle that is
+  // surely not below that limit; only the others are measured, so the answer is the same.
+  double limitCos = 2, limitSin = -1;  // no angle is surely far
+  auto setLimit = [&](float best) {
+    const float t = std::min(tolerance, best);
+    constexpr double margin = 1e-5;
+    if (!(t > 0.0f && t <= 90.0f)) {
+      limitCos = 2;
+      limitSin = -1;
+      return;
+    }
+    const double r = static_cast<double>(t) * M_PI / 180.0;
+    limitCos = std::cos(r) - margin;
+    limitSin = std::sin(r) + margin;
+  };
+  auto cosineTo = [&](const DirectionCosines& v) {
+    const double a1 = v[1], a2 = v[2], a3 = v[3], b1 = C[1], b2 = C[2], b3 = C[3];
+    const double la = std::sqrt(a1 * a1 + a2 * a2 + a3 * a3), lb = std::sqrt(b1 * b1 + b2 * b2 + b3 * b3);
+    if (!(la > 0.0 && lb > 0.0)) return 1.0;  // measured
+    return (a1 / la) * (b1 / lb) + (a2 / la) * (b2 / lb) + (a3 / la) * (b3 / lb);
+  };
+  // The angle to the cursor, or 180 when it is surely not below the limit.
+  auto angleOf = [&](const DirectionCosines& v, bool circle) {
+    const double d = cosineTo(v);
+    const bool nearAxis = !(d < limitCos), nearCircle = circle && !(std::fabs(d) > limitSin);
+    if (!nearAxis && !nearCircle) return 180.0f;
     float a = 0;
     sub.AngleVector(v, C, a);
     return std::fabs(a);
   };
+  auto angleTo = [&](float pl, float az) {
+    DirectionCosines v{};
+    sub.cart(pl, az, v);
+    return angleOf(v, false);
+  };
   float best = 90;
+  setLimit(best);
   int found = 0;
   for (int i = 1; i <= in.DataCount(); ++i) {
     const StereoDatum& d = in.Data[static_cast<std::size_t>(i)];
@@ -200,14 +231,13 @@ int ClosestNetDatum(const StereoInput& in, const StereoPickOptions& o, float plu
     DirectionCosines dipLine{}, pole{};
     sub.cart(d.PlaneDip, d.PlaneDipDirection, dipLine);
     sub.polevec(dipLine, pole);
-    float a = 0;
-    sub.AngleVector(pole, C, a);
-    a = std::fabs(a);
+    // Great circles are near where the pole is a right angle away.
+    const float a = angleOf(pole, !o.TangentLineation && o.DisplayGreatCircles);
     // Under tangent lineations the symbol stands at the pole, which g already measures: the
     // pole switch adds nothing there.
     float g = 180, q = 180;
     if (o.TangentLineation) g = a;
-    else if (o.DisplayGreatCircles) g = std::fabs(90 - a);
+    else if (o.DisplayGreatCircles) g = a == 180.0f ? 180.0f : std::fabs(90 - a);
     if (!o.TangentLineation && o.DisplayPoles) q = a;
     float m = 180;
     if (o.DisplayGreatCircles && g < 180) m = g;
@@ -226,6 +256,7 @@ int ClosestNetDatum(const StereoInput& in, const StereoPickOptions& o, float plu
     if (o.PlotData && m < tolerance && m < best) {
       found = i;
       best = m;
+      setLimit(best);
     }
   }
   return found;

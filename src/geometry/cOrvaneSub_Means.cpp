@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "geometry/AxialSums.h"
+#include "geometry/cIntersectionPairs.h"
 #include "geometry/mOrvaneMain.h"
 
 namespace {
@@ -107,29 +108,25 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   const bool planes = DataType == "P";
   const int m = n < 1 ? 0 : Available(n, {Pl.size(), Az.size(), weight.size()});
 
-  // Every orientation once as a unit vector; the pair loop reads them from this table.
-  struct Axis {
-    DirectionCosines v;  // as the geometry gives it
-    double x, y, z;      // the same, brought to unit length in double precision
-    bool usable;
-  };
-  std::vector<Axis> U(static_cast<std::size_t>(m) + 1);
+  // Every usable orientation once as a unit vector, in data order; the pair loop reads them as
+  // columns. Progress still counts every datum.
+  cIntersectionPairs axes;
+  std::vector<int> datum;  // datum index of each usable axis
+  axes.Reserve(static_cast<std::size_t>(m));
+  datum.reserve(static_cast<std::size_t>(m));
   axial::OrientationTensor tensor;
   for (int j = 1; j <= m; ++j) {
-    Axis& a = U[static_cast<std::size_t>(j)];
-    cart(Pl[j], Az[j], a.v);
-    if (planes) polevec(a.v, a.v);
-    const double len = std::sqrt(static_cast<double>(a.v[1]) * a.v[1] + static_cast<double>(a.v[2]) * a.v[2] +
-                                 static_cast<double>(a.v[3]) * a.v[3]);
-    a.x = len > 0.0 ? a.v[1] / len : 0.0;
-    a.y = len > 0.0 ? a.v[2] / len : 0.0;
-    a.z = len > 0.0 ? a.v[3] / len : 0.0;
-    a.usable = weight[j] != 0.0f && !(Pl[j] == 0.0f && Az[j] == 0.0f);
-    if (a.usable) tensor.Add(a.v);
+    if (weight[j] == 0.0f || (Pl[j] == 0.0f && Az[j] == 0.0f)) continue;
+    DirectionCosines v{};
+    cart(Pl[j], Az[j], v);
+    if (planes) polevec(v, v);
+    axes.Add(v);
+    datum.push_back(j);
+    tensor.Add(v);
   }
   // Each intersection is turned into the half-space of the least axis of the data's orientation
   // tensor, the principal axis of their intersections, so no order of the data changes the mean.
-  axial::Resultant S(tensor.Axis(2));
+  const axial::Vector ref = tensor.Axis(2);
 
   // A pair counts when its axes are at least the limiting angle apart (axes have no sense, so
   // 100 degrees count as 80). The cosine decides at once unless it lies within a margin of the
@@ -137,36 +134,44 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   // a pair exactly at the limit counts as the angle says.
   const double cosLimit = std::cos(static_cast<double>(sngAngleLimit) * 3.14159265358979323846 / 180.0);
   constexpr double margin = 1e-5;
-  const auto counts = [&](const Axis& a, const Axis& b) {
-    const double d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z);
-    if (d < cosLimit - margin) return true;
-    if (d > cosLimit + margin) return false;
+  const auto near = [&](int a, int b) {
     float angle = 0.0f;
-    AngleVector(a.v, b.v, angle);
+    AngleVector(axes.Axis(static_cast<std::size_t>(a)), axes.Axis(static_cast<std::size_t>(b)), angle);
     if (angle > 90.0f) angle = 180.0f - angle;
     return angle >= sngAngleLimit;
   };
+  int reported = 0;  // data whose progress has been reported
+  const auto outer = [&](int a) {
+    if (visit.Progress)
+      while (reported < datum[static_cast<std::size_t>(a)]) visit.Progress(++reported);
+    return true;
+  };
 
   // The resultant and the pair count are summed in double and 64 bits: a float sum stops
-  // growing at 2^24 and the pairs of 70,000 data overflow an int.
+  // growing at 2^24 and the pairs of 70,000 data overflow an int. The sense of each product
+  // comes from the fixed reference alone (a product at right angles to it keeps its sign), so
+  // the block's terms are independent of each other and of the order of the data.
   long long pairs = 0;
-  for (int i = 1; i <= m; ++i) {
-    if (visit.Progress) visit.Progress(i);
-    const Axis& A = U[static_cast<std::size_t>(i)];
-    if (!A.usable) continue;
-    for (int j = i + 1; j <= m; ++j) {
-      const Axis& B = U[static_cast<std::size_t>(j)];
-      if (!B.usable || !counts(A, B)) continue;
-      DirectionCosines V{};
-      vec(A.v, B.v, V);
-      S.Add(V);
-      ++pairs;
-      if (visit.Accepted) visit.Accepted(V);
+  double S1 = 0.0, S2 = 0.0, S3 = 0.0;
+  const auto block = [&](const cIntersectionPairs::Block& b) {
+    for (int k = 0; k < b.count; ++k) {
+      const double v1 = b.x[k], v2 = b.y[k], v3 = b.z[k];
+      const double sign = v1 * ref[0] + v2 * ref[1] + v3 * ref[2] < 0.0 ? -1.0 : 1.0;
+      S1 += sign * v1;
+      S2 += sign * v2;
+      S3 += sign * v3;
     }
-  }
+    pairs += b.count;
+    if (visit.Accepted)
+      for (int k = 0; k < b.count; ++k) visit.Accepted(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
+  };
+  axes.Visit(cosLimit - margin, cosLimit + margin, near, outer, block);
+  if (visit.Progress)
+    while (reported < m) visit.Progress(++reported);
   ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
-  const double lenS = S.Length();
-  Vm = axial::CanonicalUnit(S.Sum(), lenS);
+  const axial::Vector sum = {S1, S2, S3};
+  const double lenS = std::sqrt(S1 * S1 + S2 * S2 + S3 * S3);
+  Vm = axial::CanonicalUnit(sum, lenS);
   const auto count = static_cast<double>(pairs);
   Vlen = pairs > 0 ? ResultantRatio(lenS, count) : 0.0f;
   VKa = axial::Concentration(count, count, lenS);

@@ -1,0 +1,45 @@
+#pragma once
+// The pairs of a set of axes that lie at least a limiting angle apart, and the unit vector
+// product of each such pair, made a block at a time in the order of the pairs (i < j, by i then
+// j). The axes are held as columns (a structure of arrays), so that the angle test and the
+// products of one axis against a run of others use the processor's vector instructions where it
+// has them. Every value is computed with the operations, order and precision of one pair at a
+// time: the cosine |a.b| in double from the axes brought to unit length in double, the product
+// in double from the single-precision cosines, rounded to single precision and divided by its
+// length (computed in double, rounded to single precision) unless that length is 0.
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "geometry/DirectionCosines.h"
+
+class cIntersectionPairs {
+public:
+    // Products of one block, in pair order: their x, y and z (single precision) and their count.
+    struct Block {
+        const float* x;
+        const float* y;
+        const float* z;
+        int count;
+    };
+
+    void Reserve(std::size_t n);
+    // Adds an axis given by its direction cosines (slots 1 to 3).
+    void Add(const DirectionCosines& v);
+    std::size_t Count() const { return vx_.size(); }
+    // The axis as it was added.
+    DirectionCosines Axis(std::size_t i) const { return MakeDirectionCosines(vx_[i], vy_[i], vz_[i]); }
+
+    // Visits every pair (a, b), a < b, of the axes added (indexes from 0). A pair counts when its
+    // cosine |a.b| is below cosLow, not when above cosHigh, and as near(a, b) answers in between.
+    // outer(a) runs before the pairs of axis a and ends the visit when it answers false (Visit
+    // then answers false). block receives the products of the counted pairs, in pair order, a
+    // block at a time; a block never spans two axes a.
+    bool Visit(double cosLow, double cosHigh, const std::function<bool(int, int)>& near,
+               const std::function<bool(int)>& outer, const std::function<void(const Block&)>& block) const;
+
+private:
+    std::vector<double> x_, y_, z_;  // unit length in double
+    std::vector<float> vx_, vy_, vz_;  // as added
+};

@@ -1,0 +1,204 @@
+// The pair loop of the mean intersection, made in blocks over columns of axes, against the same
+// work done one pair at a time with the geometry's own functions: the same pairs, the same
+// products bit for bit, in the same order, and the same mean.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geometry/AxialSums.h"
+#include "geometry/cIntersectionPairs.h"
+#include "geometry/cOrvaneSub.h"
+
+namespace {
+
+struct Product {
+  int a, b;
+  float x, y, z;
+};
+
+bool SameBits(float p, float q) { return std::memcmp(&p, &q, sizeof p) == 0; }
+
+// Axes of every kind the data give: scattered, whole-degree copies, opposite senses, the same
+// axis twice in a row and axes at exactly the limiting angle from the first.
+std::vector<DirectionCosines> Axes(int n, unsigned seed) {
+  cOrvaneSub sub;
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> pl(0.0f, 90.0f), az(0.0f, 360.0f);
+  std::vector<DirectionCosines> out;
+  for (int i = 0; i < n; ++i) {
+    DirectionCosines v{};
+    switch (i % 7) {
+      case 0: sub.cart(std::round(pl(random)), std::round(az(random)), v); break;
+      case 1: v = out.back(); break;                          // the same axis again
+      case 2: v = MakeDirectionCosines(-out.back()[1], -out.back()[2], -out.back()[3]); break;  // opposite sense
+      case 3: sub.cart(30.0f, 90.0f, v); break;               // 30 degrees from a vertical axis...
+      case 4: sub.cart(90.0f, 0.0f, v); break;                // ...which is this one
+      default: sub.cart(pl(random), az(random), v); break;
+    }
+    out.push_back(v);
+  }
+  return out;
+}
+
+// The pairs one at a time: the cosine test of the unit vectors in double, the angle within the
+// margin, and the product as cOrvaneSub::vec makes it.
+std::vector<Product> OneByOne(const std::vector<DirectionCosines>& axes, float limit) {
+  cOrvaneSub sub;
+  const double cosLimit = std::cos(static_cast<double>(limit) * 3.14159265358979323846 / 180.0);
+  std::vector<std::array<double, 3>> u;
+  for (const auto& v : axes) {
+    const double len = std::sqrt(static_cast<double>(v[1]) * v[1] + static_cast<double>(v[2]) * v[2] +
+                                 static_cast<double>(v[3]) * v[3]);
+    u.push_back({len > 0 ? v[1] / len : 0.0, len > 0 ? v[2] / len : 0.0, len > 0 ? v[3] / len : 0.0});
+  }
+  std::vector<Product> out;
+  const int n = static_cast<int>(axes.size());
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b) {
+      const auto &A = u[static_cast<std::size_t>(a)], &B = u[static_cast<std::size_t>(b)];
+      const double d = std::fabs(A[0] * B[0] + A[1] * B[1] + A[2] * B[2]);
+      bool counts = d < cosLimit - 1e-5;
+      if (!counts && !(d > cosLimit + 1e-5)) {
+        float angle = 0;
+        sub.AngleVector(axes[static_cast<std::size_t>(a)], axes[static_cast<std::size_t>(b)], angle);
+        if (angle > 90.0f) angle = 180.0f - angle;
+        counts = angle >= limit;
+      }
+      if (!counts) continue;
+      DirectionCosines V{};
+      sub.vec(axes[static_cast<std::size_t>(a)], axes[static_cast<std::size_t>(b)], V);
+      out.push_back({a, b, V[1], V[2], V[3]});
+    }
+  return out;
+}
+
+TEST(IntersectionPairs, SameProductsInTheSameOrderAsOnePairAtATime) {
+  for (const float limit : {0.0f, 30.0f, 60.0f, 89.9f, 90.0f}) {
+    SCOPED_TRACE(limit);
+    const std::vector<DirectionCosines> axes = Axes(403, 7u);
+    const std::vector<Product> expected = OneByOne(axes, limit);
+    cIntersectionPairs pairs;
+    for (const auto& v : axes) pairs.Add(v);
+    cOrvaneSub sub;
+    const double cosLimit = std::cos(static_cast<double>(limit) * 3.14159265358979323846 / 180.0);
+    std::vector<Product> got;
+    int current = -1, blocks = 0;
+    const bool whole = pairs.Visit(
+        cosLimit - 1e-5, cosLimit + 1e-5,
+        [&](int a, int b) {
+          float angle = 0;
+          sub.AngleVector(pairs.Axis(static_cast<std::size_t>(a)), pairs.Axis(static_cast<std::size_t>(b)), angle);
+          if (angle > 90.0f) angle = 180.0f - angle;
+          return angle >= limit;
+        },
+        [&](int a) {
+          current = a;
+          return true;
+        },
+        [&](const cIntersectionPairs::Block& b) {
+          ++blocks;
+          for (int k = 0; k < b.count; ++k) got.push_back({current, -1, b.x[k], b.y[k], b.z[k]});
+        });
+    EXPECT_TRUE(whole);
+    if (!expected.empty()) {
+      EXPECT_GT(blocks, 1);  // a block per axis at least
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      ASSERT_EQ(got[k].a, expected[k].a) << k;
+      ASSERT_TRUE(SameBits(got[k].x, expected[k].x) && SameBits(got[k].y, expected[k].y) &&
+                  SameBits(got[k].z, expected[k].z))
+          << "pair " << expected[k].a << "-" << expected[k].b << ": " << got[k].x << " " << got[k].y << " "
+          << got[k].z << " against " << expected[k].x << " " << expected[k].y << " " << expected[k].z;
+    }
+  }
+}
+
+TEST(IntersectionPairs, OuterStepCanStopTheVisit) {
+  cIntersectionPairs pairs;
+  for (const auto& v : Axes(50, 3u)) pairs.Add(v);
+  int outerSteps = 0, products = 0;
+  const bool whole = pairs.Visit(
+      0.5, 0.6, [](int, int) { return true; },
+      [&](int a) {
+        ++outerSteps;
+        return a < 10;
+      },
+      [&](const cIntersectionPairs::Block& b) { products += b.count; });
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(outerSteps, 11);
+  EXPECT_GT(products, 0);
+}
+
+// The mean as the pairs summed one at a time give it: each product signed along the resultant
+// of those before it, summed in double.
+struct Reference {
+  DirectionCosines v{};
+  float len = 0;
+  long long pairs = 0;
+};
+
+Reference SerialMean(const std::vector<float>& pl, const std::vector<float>& az, const std::vector<float>& w,
+                     const std::string& type, float limit) {
+  cOrvaneSub sub;
+  std::vector<DirectionCosines> axes;
+  for (std::size_t j = 1; j < pl.size(); ++j) {
+    if (w[j] == 0.0f || (pl[j] == 0.0f && az[j] == 0.0f)) continue;
+    DirectionCosines v{};
+    sub.cart(pl[j], az[j], v);
+    if (type == "P") sub.polevec(v, v);
+    axes.push_back(v);
+  }
+  // Each product turned into the half-space of the least axis of the axes' orientation tensor,
+  // one pair at a time.
+  axial::OrientationTensor tensor;
+  for (const DirectionCosines& v : axes) tensor.Add(v);
+  axial::Resultant S(tensor.Axis(2));
+  Reference r;
+  for (const Product& p : OneByOne(axes, limit)) {
+    S.Add(MakeDirectionCosines(p.x, p.y, p.z));
+    ++r.pairs;
+  }
+  const double len = S.Length();
+  r.v = axial::CanonicalUnit(S.Sum(), len);
+  r.len = static_cast<float>(len);
+  return r;
+}
+
+TEST(IntersectionPairs, MeanEqualsTheSerialSumBitForBit) {
+  // Scattered planes and lines (where the resultant stays short and the senses often turn), and
+  // a tight cluster (a long resultant).
+  struct Case {
+    const char* type;
+    float plFrom, plTo, limit;
+  } cases[] = {{"P", 30, 80, 30}, {"L", 0, 90, 30}, {"L", 0, 90, 0}, {"P", 44, 46, 1}, {"L", 0, 90, 89}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.limit));
+    std::mt19937 random(11u);
+    std::uniform_real_distribution<float> pl(c.plFrom, c.plTo), az(0.0f, 360.0f);
+    std::vector<float> P{0}, A{0}, W{0};
+    for (int i = 0; i < 1500; ++i) {
+      P.push_back(pl(random));
+      A.push_back(c.plTo - c.plFrom < 5 ? 120.0f + az(random) / 180.0f : az(random));
+      W.push_back(i % 97 == 5 ? 0.0f : 1.0f);
+    }
+    const Reference ref = SerialMean(P, A, W, c.type, c.limit);
+    cOrvaneSub sub;
+    DirectionCosines v{};
+    float len = 0, ka = 0, cca = 0;
+    int ij = 0;
+    int progress = 0;
+    cOrvaneSub::IntersectionVisit visit;
+    visit.Progress = [&](int i) { EXPECT_EQ(i, ++progress); };
+    sub.IntersectionMean(1500, c.type, c.limit, P, A, W, v, len, ka, cca, ij, visit);
+    EXPECT_EQ(progress, 1500);
+    EXPECT_EQ(ij, ref.pairs);
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(SameBits(v[k], ref.v[k])) << k << ": " << v[k] << " " << ref.v[k];
+  }
+}
+
+}  // namespace
