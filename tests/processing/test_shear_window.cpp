@@ -231,13 +231,11 @@ bool Blank(const std::vector<unsigned>& pixels) {
 // Sigma 1 dragged on the result net: with the uncertainties processed after every rotation, the
 // four curves are those of the new tensor; without, none of the old ones is left.
 TEST_F(ShearWindow, StabilityCurvesFollowASigmaOneDrag) {
+  OpenSample();
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
   for (bool immediately : {true, false}) {
     SCOPED_TRACE(immediately ? "uncertainties after rotation" : "uncertainties on request");
-    std::filesystem::remove(Path("sample.ovx"));
-    std::filesystem::remove(mOrvaneSolutionFile::SolutionFilePath(Path("sample.ovx")));
-    OpenSample();
     ps->UncertaintiesAfterOptim(immediately);
-    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
     cProcessingShearInterface& e = ps->ShearEngine();
     Button("cmdSigmaOptimize", 0).UserClick();
     Button("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
@@ -271,9 +269,8 @@ TEST_F(ShearWindow, StabilityCurvesFollowASigmaOneDrag) {
     } else {
       for (int i = 0; i <= 3; ++i) EXPECT_TRUE(Blank(after[static_cast<std::size_t>(i)])) << "curve " << i;
     }
-    ps->UnloadForm();
-    ws.reset();
   }
+  ps->UnloadForm();
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
     const char* r;   // nullptr: R unchanged
   };
   const Case cases[] = {
-      {"90\t000\r\n00\t090\r\n00\t000\r\n0,5", "90/000", "00/090", "00/000", "0,5"},
+      {"90\t000\r\n00\t090\r\n00\t000\r\n0,5", "90/000", "00/090", "00/000", "0,50"},  // entered as typed
       {"30\t120", "30/120", nullptr, nullptr, nullptr},
       {"30\t120\t", "30/120", nullptr, nullptr, nullptr},
       {"90\t000\t00\t090\t00\t000\t1.5", "90/000", "00/090", "00/000", "1,00"},
