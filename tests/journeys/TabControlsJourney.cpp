@@ -4,6 +4,7 @@
 // a release on the stereonet writes the tab's data-detail line, a maximised worksheet stays
 // maximised through the tabs, and a net of 1,000 data is no black disc.
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
