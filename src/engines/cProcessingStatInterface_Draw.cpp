@@ -305,7 +305,8 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
   if (!box) return;
   ::Picture& pic = box->Surface();
   cStereonet& d = StatNet(pane);
-  const bool lineaments = LineamentMode();
+  // The lineaments take the planes' pane; the lines' pane keeps its lines.
+  const bool lineaments = pane == 0 && LineamentMode();
   const auto p = Pane(pane);
   const StatPaneResult& r = mResult.Panes.at(p);
   const StatList& list = pane == 0 ? mData.Planes : mData.Lines;

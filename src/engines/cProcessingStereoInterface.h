@@ -139,6 +139,14 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   void PlotRoses();
   void PlotData();
   void PlotAxes();
+  // A net drawn on the screen keeps its disc legible whatever the count of data: the data
+  // together ink at most half of it. Great circles that would ink more give way to tangent
+  // lineations, and the symbols and slip arrows shrink with the count; an export keeps the
+  // options' drawing and sizes.
+  int ShownDataCount() const;
+  bool CrowdedGreatCircles() const;
+  float DataSymbolSize(int symbolsPerDatum) const;
+  void BoundSlipArrows();
   // The identifier of datum i in object names.
   const std::string& DatumId(int i) const { return mIn.Data[static_cast<std::size_t>(i)].Id; }
 

@@ -4,6 +4,7 @@
 #include "engines/cProcessingStereoInterface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -145,22 +146,77 @@ void cProcessingStereoInterface::PlotRoses() {
   }
 }
 
+namespace {
+constexpr float kPi = 3.14159265f;
+// The share of the net's disc that the data may ink together on the screen.
+constexpr float kInkShare = 0.5f;
+}  // namespace
+
+int cProcessingStereoInterface::ShownDataCount() const {
+  int n = 0;
+  for (int i = 1; i <= mIn.DataCount(); ++i) n += mIn.Data[static_cast<std::size_t>(i)].Weight != 0;
+  return n;
+}
+
+bool cProcessingStereoInterface::CrowdedGreatCircles() const {
+  const NetDisplaySettings& n = mSettings.Net;
+  if (Exporting() || n.TangentLineation || !n.DisplayGreatCircles) return false;
+  const float r = oNetStereo->NetRadius();
+  // A great circle's trace runs from 2R (vertical plane) to about 3R; its pen, one pixel wider
+  // for the rasterised edges.
+  const float pen = std::max(1.0f, std::nearbyint(mSettings.Graphics.Single(10) + 0.01f)) + 1.0f;
+  return static_cast<float>(ShownDataCount()) * 2.5f * r * pen > kInkShare * kPi * r * r;
+}
+
+float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
+  const float r = oNetStereo->NetRadius();
+  const float size = r / 30;
+  const int count = ShownDataCount() * std::max(1, symbolsPerDatum);
+  if (Exporting() || count == 0) return size;
+  // A symbol of size s inks about a square of side 2s (its outline and fill).
+  const float bound = 0.5f * std::sqrt(kInkShare * kPi * r * r / static_cast<float>(count));
+  return std::max(1.0f, std::min(size, bound));
+}
+
+void cProcessingStereoInterface::BoundSlipArrows() {
+  if (Exporting()) return;
+  cStereonet& d = *oNetStereo;
+  const GraphicArrays& ga = mSettings.Graphics;
+  const int length = ga.Integer(8), barb = ga.Integer(11);
+  if (length <= 0) return;  // no stored size: the drawer keeps its own
+  const float scale = static_cast<float>(ga.Integer(7)) / 10.0f + 1.0f;
+  const float width = std::max(1.0f, std::nearbyint(ga.Single(8) + 0.01f));
+  const float p = d.PCTHeightScale() > 0 ? d.PCTHeightScale() : 1.0f;
+  const float r = d.NetRadius();
+  // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
+  // pixel wider than the pen for the rasterised edges.
+  const float ink = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
+  const float budget = kInkShare * kPi * r * r;
+  const int count = ShownDataCount();
+  if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
+  const float f = budget / (static_cast<float>(count) * ink);
+  d.GraphicIntegers(8, std::max(1, static_cast<int>(static_cast<float>(length) * f)));
+  if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
+}
+
 void cProcessingStereoInterface::PlotData() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
   auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
+  const bool tangents = n.TangentLineation || CrowdedGreatCircles();
   if (!bEPS || bEPS2) d.GraphicComment("Data");
-  d.GraphicGroupOpening(n.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+  d.GraphicGroupOpening(tangents ? "Tangent_lineations" : "Angelier_Plot");
   d.NetDisplayPoles(n.DisplayPoles);
   d.NetDisplayGreatCircles(n.DisplayGreatCircles);
   d.NetDisplaySlipDirections(n.DisplaySlipDirections);
-  d.SymbolSize(d.NetRadius() / 30);
+  BoundSlipArrows();
+  d.SymbolSize(DataSymbolSize(1));
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     if (bar) bar->Value(static_cast<float>(i));
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (x.Weight == 0) continue;
     const int colour = StereoDatumColour(x, mSettings);
-    if (x.Type < 8 && n.TangentLineation) {
+    if (x.Type < 8 && tangents) {
       d.GraphicGroupOpening("TL_" + x.Id);
       int symbol = 1;
       d.plotTangent(x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense, symbol, colour);
@@ -181,11 +237,14 @@ void cProcessingStereoInterface::PlotAxes() {
   d.GraphicGroupOpening("PBT_axes");
   if (forms::PictureBox* p = Picture(0)) p->Surface().FillStyle(vb::vbFSTransparent);
   d.GraphicDrawWidth(mSettings.Graphics.Single(7));
+  const int axesShown = (n.DisplayPaxis ? 1 : 0) + (n.DisplayBaxis ? 1 : 0) + (n.DisplayTaxis ? 1 : 0);
+  const float axisSymbol = DataSymbolSize(axesShown);
+  const float shSymbol = DataSymbolSize((n.DisplaySHmax ? 1 : 0) + (n.DisplayShmin ? 1 : 0));
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     if (bar) bar->Value(static_cast<float>(i));
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
-    d.SymbolSize(d.NetRadius() / 30);
+    d.SymbolSize(axisSymbol);
     d.GraphicGroupOpening("PBT_" + x.Id);
     const int colour = StereoDatumColour(x, mSettings);
     const std::string group = d.GroupID();
@@ -204,7 +263,7 @@ void cProcessingStereoInterface::PlotAxes() {
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
     if (bar) bar->Value(static_cast<float>(i));
-    d.SymbolSize(d.NetRadius() / 30);
+    d.SymbolSize(shSymbol);
     d.GraphicGroupOpening("SH-" + x.Id);
     const int colour = StereoDatumColour(x, mSettings);
     if (n.DisplaySHmax) d.plotSH("max", x.SHmax, colour);

@@ -301,6 +301,16 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   ws.Display.Stat.LimitAngle = options.LimitAngle;
   ws.Display.Stat.IntersectionAngle = ws.Display.Stat.LimitAngle;
   ws.Display.Stat.AutoLimitAngle = options.AutoLimitConeAngle;
+  // The limiting angle's boxes and bars show the angle read from the first display on.
+  {
+    forms::QuietGuard quiet(bLimitAngleQuiet);
+    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(ws.Display.Stat.LimitAngle));
+    for (int i = 0; i <= 1; ++i) {
+      SetBarQuietly("VscLimitConeAngle", i, angle);
+      if (auto* box = dynamic_cast<forms::TextBox*>(ws.Find("txtStatLimitingConeAngle", i)))
+        box->Text(Number(ws.Display.Stat.LimitAngle));
+    }
+  }
   ws.MethodOptions.IndexRejectedData = options.IndexRejectedData;
   ws.MethodOptions.DiederConeAngle = options.DiederConeAngle;
   ws.MethodOptions.FaultsAsMJoint = options.FaultsAsMJoint;

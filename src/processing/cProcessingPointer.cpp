@@ -22,6 +22,8 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+// The data-detail line on the stereonet tab's own page (each tab's line bears its tab's index).
+constexpr int kStereonetDetail = 1;
 }  // namespace
 
 std::string cProcessingPointer::DataDetailText() {
@@ -163,7 +165,7 @@ void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, floa
   if (Button == forms::vbLeftButton) {
     if (Index == 0) bStereonetMouseDown = true;
     if (Index == 2) bFrohlichMouseDown = true;
-    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
+    ws.Ctl<forms::Label>("lblDataDetail", kStereonetDetail).Visible(false);
     for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
   } else if (Button == forms::vbRightButton) {
     GraphicsPopup(picture, Index, X, Y);
@@ -175,7 +177,7 @@ void cProcessingPointer::pctStereonet_MouseMove(int Index, int, int, float X, fl
   if (Index == 0 || Index == 2) DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D) {
     for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
-    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
+    ws.Ctl<forms::Label>("lblDataDetail", kStereonetDetail).Visible(false);
   }
 }
 
@@ -188,10 +190,10 @@ void cProcessingPointer::pctStereonet_MouseUp(int Index, int Button, int, float,
     picture.Surface().Cls();
     picture.Appearance(forms::vbFlat);
     if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(true);
+    ws.Ctl<forms::Label>("lblDataDetail", kStereonetDetail).Visible(true);
     for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
   }
-  ShowDataDetailLine(5);
+  ShowDataDetailLine(kStereonetDetail);
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
 }
 

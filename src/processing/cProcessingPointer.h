@@ -9,9 +9,14 @@
 
 class frmOrvaneProcessingSheet;
 
+class Picture;
 namespace forms {
 class PictureBox;
 }  // namespace forms
+
+// The read-out's cross through (X, Y) in the picture's scale, of `colour` edged by its contrast
+// colour, so that it shows on any fill.
+void DrawCursorCross(::Picture& p, float X, float Y, int colour);
 
 class cProcessingPointer {
  public:

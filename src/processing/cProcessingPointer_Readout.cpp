@@ -50,6 +50,28 @@ std::string Decimals2(float v) {
   return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)));
 }
 
+}  // namespace
+
+// The cross through the cursor: a line of its colour between two lines of the colour that
+// contrasts with it (black beside a light colour, white beside a dark one), one pixel to
+// either side, so that it shows on any fill: a yellow cross on a yellow net, a black one on data.
+void DrawCursorCross(::Picture& p, float X, float Y, int colour) {
+  const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  const int edge = 299 * r + 587 * g + 114 * b >= 128000 ? 0x000000 : 0xFFFFFF;
+  const float dx = p.FromPixelX(1.0) - p.FromPixelX(0.0), dy = p.FromPixelY(1.0) - p.FromPixelY(0.0);
+  const float left = p.ScaleLeft(), right = p.ScaleLeft() + p.ScaleWidth();
+  const float top = p.ScaleTop(), bottom = p.ScaleTop() + p.ScaleHeight();
+  p.DrawWidth(1);
+  for (const float side : {-1.0f, 1.0f}) {
+    p.Line(left, Y + side * dy, right, Y + side * dy, edge);
+    p.Line(X + side * dx, top, X + side * dx, bottom, edge);
+  }
+  p.Line(left, Y, right, Y, colour);
+  p.Line(X, top, X, bottom, colour);
+}
+
+namespace {
+
 void EraseMarks(forms::PictureBox& p) {
   p.AutoRedraw(false);
   p.Surface().Cls();
@@ -146,12 +168,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     }
   }
 
-  auto cross = [&pct, X, Y](int c) {
-    ::Picture& p = pct.Surface();
-    p.DrawWidth(1);
-    p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, c);
-    p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), c);
-  };
+  auto cross = [&pct, X, Y](int c) { DrawCursorCross(pct.Surface(), X, Y, c); };
 
   // 5. The Frohlich triangle.
   if (frohlich) {

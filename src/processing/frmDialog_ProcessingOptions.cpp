@@ -90,8 +90,10 @@ void frmDialog_ProcessingOptions::CreateControls() {
     auto& c = Add<forms::VScrollBar>(name, index);
     c.Container(in);
     c.Move(l, t, 255, 375);
-    c.Min(lo);
-    c.Max(hi);
+    // Every bar here steps the number beside it: its top end is the larger number, so that
+    // the up arrow counts up.
+    c.Min(hi);
+    c.Max(lo);
     c.SmallChange(small);
     c.LargeChange(large);
     return c;
@@ -303,7 +305,7 @@ void frmDialog_ProcessingOptions::FaultsAsMJoint(bool v) {
 }
 
 void frmDialog_ProcessingOptions::SetBar(forms::VScrollBar& bar, int value) {
-  bar.Value(std::clamp(value, bar.Min(), bar.Max()));
+  bar.Value(std::clamp(value, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max())));
 }
 
 void frmDialog_ProcessingOptions::DiederConeAngle(int v) {

@@ -752,6 +752,17 @@ void CreateProcessingSheetControls(forms::Form& f) {
     bar.Max(r.max);
     bar.Value(r.value);
   }
+  // The limiting cone angle: a spinner whose top end is the larger angle, so that its up arrow
+  // counts up; it starts at the angle its box shows, and the box takes two digits.
+  for (int i = 0; i <= 1; ++i) {
+    auto& bar = f.Ctl<forms::ScrollBar>("VscLimitConeAngle", i);
+    bar.Min(89);
+    bar.Max(0);
+    bar.SmallChange(1);
+    bar.LargeChange(1);
+    bar.Value(30);
+    f.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).MaxLength(2);
+  }
   // Design values of the stress tensor controls of the optimisation tab.
   {
     const std::string& sep = mOrvaneMain::DecimalSeparator;

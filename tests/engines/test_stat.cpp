@@ -585,6 +585,31 @@ TEST(StatEngine, SeparationAroundTwoNucleiWritesReportColumnsAndButtons) {
   EXPECT_EQ(s.grid.TextMatrix(1, 16), "    Lines");
 }
 
+TEST(StatEngine, SeparatingTheLinesPaneDrawsLinesWhileLineamentsAreTicked) {
+  // Faults and lineaments, "Lineaments" ticked: the planes' pane shows the lineaments; the lines'
+  // pane, separated around two nuclei, plots its lines by subset and draws no lineament rose.
+  Sheet s;
+  std::vector<DataRow> rows = Faults();
+  for (const DataRow& l : {Lineament("L1", "20", "10"), Lineament("L2", "30", "20"), Lineament("L3", "35", "5")})
+    rows.push_back(l);
+  s.Load(rows);
+  ASSERT_EQ(s.engine.Data().Lineaments.Count(), 3);
+  ASSERT_EQ(s.engine.Data().Lines.Count(), 4);
+  s.sheet.Ctl<forms::CheckBox>("chkStat", 1).Value(forms::vbChecked);
+  s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex(1);
+  s.engine.Subsets(1, 0);
+  s.engine.StatPlotNucleus(1, 1, 45, 140);
+  s.engine.StatPlotNucleus(1, 2, 10, 30);
+  s.engine.ProcessSeparation(1);
+  ASSERT_TRUE(s.engine.SeparationDone(1));
+  const std::string svg = s.Svg(1);
+  EXPECT_EQ(svg.find("Rose-diagram"), std::string::npos) << "a lineament rose on the lines' pane";
+  for (int row = 1; row <= 4; ++row) {
+    const std::string id = "Line-F" + std::to_string(row);
+    EXPECT_NE(svg.find(id), std::string::npos) << id << " not plotted";
+  }
+}
+
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;

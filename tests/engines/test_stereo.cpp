@@ -615,6 +615,51 @@ TEST(StereoPlot, ScreenPictureOfTheNet) {
   EXPECT_GT(s.Count(0, 0), 200);
 }
 
+TEST(StereoPlot, AThousandDataLeaveTheScreenNetLegibleAndTheExportWhole) {
+  // Dip-slip faults of dips 20 to 80 in every direction. On the screen they ink at most about
+  // half of the disc (a thousand great circles and full-size arrows ink it black); an export
+  // keeps every great circle.
+  auto faults = [](int n) {
+    std::vector<DataRow> rows;
+    unsigned seed = 12345;
+    auto next = [&seed](int m) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 16) % static_cast<unsigned>(m));
+    };
+    for (int i = 1; i <= n; ++i) {
+      const std::string dip = std::to_string(20 + next(61)), dir = std::to_string(next(360));
+      rows.push_back(Fault("G" + std::to_string(i), dip, dir, dip, dir, "N"));
+    }
+    return rows;
+  };
+  struct Case { int data; int maxDarkPercent; };
+  for (const Case& c : {Case{1000, 45}, Case{3, 100}}) {
+    SCOPED_TRACE(c.data);
+    Sheet s;
+    s.Load(faults(c.data));
+    ASSERT_EQ(s.engine.Input().DataCount(), c.data);
+    ::Picture& p = s.Pic(0).Surface();
+    p.ScaleMode(vb::vbPixels);
+    const float cx = s.engine.StereoNetCx(), cy = s.engine.StereoNetCy(), r = 0.6f * s.engine.StereoNetRadius();
+    int dark = 0, all = 0;
+    for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
+      for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r) continue;
+        const int px = p.Point(static_cast<float>(x), static_cast<float>(y)) & 0xFFFFFF;
+        dark += (px & 0xFF) < 80 && ((px >> 8) & 0xFF) < 80 && ((px >> 16) & 0xFF) < 80;
+        ++all;
+      }
+    ASSERT_GT(all, 1000);
+    EXPECT_LE(100 * dark / all, c.maxDarkPercent) << 100 * dark / all << "% of the disc dark";
+    EXPECT_GT(dark, 0) << "no datum drawn";
+    const std::string svg = s.Svg(0);
+    EXPECT_NE(svg.find("Angelier_Plot"), std::string::npos);
+    int circles = 0;
+    for (auto at = svg.find("_greatcircle"); at != std::string::npos; at = svg.find("_greatcircle", at + 1)) ++circles;
+    EXPECT_EQ(circles, c.data) << "the export lost great circles";
+  }
+}
+
 // ---- Subset legend ------------------------------------------------------------------------------
 
 namespace {

@@ -526,8 +526,10 @@ void Journey::ClickScrollArrow(const forms::Form& form, const std::string& bar, 
   opt.pageStep = q->pageStep();
   opt.upsideDown = q->invertedAppearance();
   if (q->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  // A bar whose larger end is at the top (a spinner) steps up towards larger values.
+  const bool addLine = towardsMax != q->invertedAppearance();
   const QRect arrow = q->style()->subControlRect(
-      QStyle::CC_ScrollBar, &opt, towardsMax ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, q);
+      QStyle::CC_ScrollBar, &opt, addLine ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, q);
   ASSERT_FALSE(arrow.isEmpty()) << bar << " shows no arrow";
   Click(q, arrow.center());
 }

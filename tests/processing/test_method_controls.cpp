@@ -30,6 +30,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
+#include "processing/cProcessingPointer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 
 namespace datasheet_test {
@@ -131,6 +132,35 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), 45.0f);
   EXPECT_FALSE(ps->Flags().bControlInitializing);
   EXPECT_FALSE(ps->LimitAngleQuiet());
+}
+
+TEST_F(MethodTabs, EachLimitAngleBarStartsAtItsBoxAndItsUpArrowCountsUp) {
+  OpenTab(3);
+  for (int i = 0; i <= 1; ++i) {
+    SCOPED_TRACE(i);
+    auto& bar = ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", i);
+    EXPECT_EQ(Text("txtStatLimitingConeAngle", i).Text(), "30");
+    EXPECT_EQ(bar.Value(), 30) << "the bar does not start at the angle its box shows";
+    EXPECT_EQ(std::min(bar.Min(), bar.Max()), 0);
+    EXPECT_EQ(std::max(bar.Min(), bar.Max()), 89);
+    EXPECT_EQ(Text("txtStatLimitingConeAngle", i).MaxLength(), 2);
+  }
+  // The up arrow (the top one, UserLine(-1)) counts up from the angle shown, the down arrow down.
+  struct Step { int tab, bar, direction; const char* shown; };
+  for (const Step& s : {Step{3, 0, -1, "31"}, Step{3, 0, -1, "32"}, Step{4, 1, +1, "31"}, Step{3, 0, +1, "30"}}) {
+    SCOPED_TRACE(std::to_string(s.bar) + " " + std::to_string(s.direction));
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(s.tab);
+    ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", s.bar).UserLine(s.direction);
+    for (int i = 0; i <= 1; ++i) EXPECT_EQ(Text("txtStatLimitingConeAngle", i).Text(), s.shown);
+    EXPECT_EQ(ps->Settings().Stat.LimitAngle, std::stof(s.shown));
+  }
+  // A box takes no third digit.
+  auto& box = Text("txtStatLimitingConeAngle", 0);
+  box.UserClick();
+  box.SelStart(0);
+  box.SelLength(static_cast<int>(box.Text().size()));
+  box.UserType("253");
+  EXPECT_EQ(box.Text(), "25");
 }
 
 TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
@@ -258,6 +288,42 @@ TEST_F(MethodTabs, ClearingLineamentsDisablesThePlanesCount) {
   EXPECT_FALSE(Combo("cmbStatSubsets", 0).Enabled());
 }
 
+// ---- The read-out's cross ---------------------------------------------------------------------------
+
+TEST(CursorCross, ShowsOnEveryFillInTheColourItIsGiven) {
+  // A yellow cross on a yellow net, a black one on black data, either on white or grey: along
+  // the whole of its horizontal and vertical line, each pixel across the line shows a colour
+  // that is not the fill, and the middle one is the cross's colour.
+  struct Case { const char* name; int fill, colour; };
+  for (const Case& c : {Case{"yellow on yellow", 0x00FFFF, 0x00FFFF}, Case{"yellow on white", 0xFFFFFF, 0x00FFFF},
+                        Case{"black on black", 0x000000, 0x000000}, Case{"black on white", 0xFFFFFF, 0x000000},
+                        Case{"yellow on grey", 0x808080, 0x00FFFF}}) {
+    SCOPED_TRACE(c.name);
+    for (const bool user : {false, true}) {
+      forms::PictureBox box;  // a picture of the backend that draws pixels
+      box.Move(0, 0, 200 * 15, 100 * 15);
+      ::Picture& p = box.Surface();
+      p.ScaleMode(vb::vbPixels);
+      p.BackColor(c.fill);
+      p.Cls();
+      if (user) p.Scale(-1, 1, 1, -1);  // a net's own scale: pixels are no units there
+      const float X = p.FromPixelX(120), Y = p.FromPixelY(40);
+      DrawCursorCross(p, X, Y, c.colour);
+      auto at = [&](int px, int py) { return p.Point(p.FromPixelX(px), p.FromPixelY(py)) & 0xFFFFFF; };
+      int hidden = 0;
+      for (int x = 0; x < 200; x += 7) {
+        hidden += at(x, 40) != c.colour;
+        hidden += at(x, 39) == c.fill && at(x, 41) == c.fill && at(x, 40) == c.fill;
+      }
+      for (int y = 0; y < 100; y += 7) {
+        hidden += at(120, y) != c.colour;
+        hidden += at(119, y) == c.fill && at(121, y) == c.fill && at(120, y) == c.fill;
+      }
+      EXPECT_EQ(hidden, 0) << (user ? "user scale" : "pixels");
+    }
+  }
+}
+
 // ---- Stereonet and rotation pictures ------------------------------------------------------------
 
 TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
@@ -281,7 +347,9 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   net.UserMouseDown(forms::vbLeftButton, 0, cx, cy);
   EXPECT_LT(position(legend), position(net));
   EXPECT_TRUE(ps->Pointer().StereonetMouseDown());
-  EXPECT_FALSE(Label("lblDataDetail", 5).Visible());
+  // The stereonet tab's detail line is the one on its own page.
+  EXPECT_EQ(Label("lblDataDetail", 1).ContainerTab(), 1);
+  EXPECT_FALSE(Label("lblDataDetail", 1).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, cx, cy);
   EXPECT_EQ(Label("lblCoord", 13).Caption().rfind("Pl/Az: ", 0), 0u);
   for (int i = 12; i <= 15; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
@@ -289,10 +357,11 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   EXPECT_FALSE(ps->Pointer().StereonetMouseDown());
   EXPECT_EQ(net.Appearance(), forms::vbFlat);
   const int r = Grid().Row();
-  EXPECT_EQ(Label("lblDataDetail", 5).Caption(), Grid().TextMatrix(r, pg::colRowKey) + "/ " +
+  EXPECT_EQ(Label("lblDataDetail", 1).Caption(), Grid().TextMatrix(r, pg::colRowKey) + "/ " +
                                                      Grid().TextMatrix(r, pg::colId) + ": " +
                                                      Grid().TextMatrix(r, pg::colComments));
-  EXPECT_TRUE(Label("lblDataDetail", 5).Visible());
+  EXPECT_TRUE(Label("lblDataDetail", 1).Visible());
+  EXPECT_TRUE(Label("lblDataDetail", 5).Caption().empty()) << "the right dihedron tab's line is not written";
   for (int i = 12; i <= 15; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
 
   // The right button pops the Graphics menu, on the legend too.

@@ -303,6 +303,36 @@ TEST_F(OptionsDialog, CompositeFunctionsEnableTheirControlsAndPairedBoxesMirror)
   EXPECT_EQ(d.DiederConeAngle(), 20);
 }
 
+TEST_F(OptionsDialog, EverySpinnersUpArrowCountsUpAndItsDownArrowDown) {
+  // The up arrow (UserLine(-1), the arrow at the top) raises the number the box beside shows by
+  // the bar's small step; the down arrow lowers it again. Each starts inside its range.
+  struct Spin { const char* bar; int index; const char* shown; int from, step; };
+  for (const Spin& s : {Spin{"VscLimitConeAngle", 0, "txtStatLimitingConeAngle", 25, 1},
+                        Spin{"VscLimitConeAngle", 1, "txtStatLimitingConeAngle", 25, 1},
+                        Spin{"vscFunctionStep", 3, "txtFunctionStep", 15, 1},
+                        Spin{"vscFunctionStep", 2, "txtFunctionStep", 3, 1},
+                        Spin{"vscFunctionStep", 0, "txtFunctionStep", 100, 10},
+                        Spin{"VscPercent", -1, "lblPercent", 10, 5}}) {
+    SCOPED_TRACE(std::string(s.bar) + "(" + std::to_string(s.index) + ")");
+    auto& bar = Vsc(s.bar, s.index);
+    bar.UserScrollTo(s.from);
+    auto shown = [&] {
+      const std::string t = s.index < 0 ? d.Ctl<forms::Label>(s.shown).Caption() : Txt(s.shown, s.index).Text();
+      return std::stoi(t);
+    };
+    ASSERT_EQ(shown(), s.from);
+    bar.UserLine(-1);
+    EXPECT_EQ(shown(), s.from + s.step) << "the up arrow";
+    bar.UserLine(+1);
+    bar.UserLine(+1);
+    EXPECT_EQ(shown(), s.from - s.step) << "the down arrow";
+  }
+  // The ratio's box shows hundredths: up is larger there too.
+  Vsc("vscFunctionStep", 1).UserScrollTo(50);
+  Vsc("vscFunctionStep", 1).UserLine(-1);
+  EXPECT_EQ(Txt("txtFunctionStep", 1).Text(), "0.55");
+}
+
 TEST_F(OptionsDialog, ResetAppliesThenOKAndSaveWritesTheDefaultsWithoutASecondApply) {
   d.ShearIFA(30);
   d.OptimFct(2);

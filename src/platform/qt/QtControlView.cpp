@@ -273,6 +273,7 @@ void QtControlView::RefreshLater() {
 }
 
 void QtControlView::Changed(forms::Control&, forms::Prop what) {
+  if (inMouseDown_ && what == Prop::Text) selectedOnPress_ = true;
   if (auto* m = dynamic_cast<Menu*>(&control_)) {
     form_.MenuChanged(*m);
     return;
@@ -671,11 +672,32 @@ bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {
   const float tx = static_cast<float>(QtBackend::ToTwips(pos.x()));
   const float ty = static_cast<float>(QtBackend::ToTwips(pos.y()));
   if (dynamic_cast<TextBox*>(&c)) {
-    // Qt places the caret; the model hears the mouse and the new selection.
-    if (e.type() == QEvent::MouseButtonPress) c.UserMouseDown(button, shift, tx, ty);
-    if (e.type() == QEvent::MouseMove) c.UserMouseMove(button, shift, tx, ty);
+    // Qt places the caret; the model hears the mouse and the new selection. A MouseDown handler
+    // that selects (a number box selecting its whole text) has the last word: the press does
+    // not move the caret, and the release does not read Qt's caret back over that selection.
+    if (e.type() == QEvent::MouseButtonPress) {
+      selectedOnPress_ = false;
+      inMouseDown_ = true;
+      c.UserMouseDown(button, shift, tx, ty);
+      inMouseDown_ = false;
+      if (gone_) return true;
+      if (selectedOnPress_) {
+        Refresh(Prop::Text);
+        return true;
+      }
+    }
+    if (e.type() == QEvent::MouseMove) {
+      c.UserMouseMove(button, shift, tx, ty);
+      if (selectedOnPress_ && (e.buttons() & Qt::LeftButton)) return true;
+    }
     if (e.type() == QEvent::MouseButtonRelease) {
+      const bool held = selectedOnPress_;
+      selectedOnPress_ = false;
       c.UserMouseUp(button, shift, tx, ty);
+      if (held) {
+        if (!gone_ && e.button() == Qt::LeftButton && Accepts(c)) c.Click();
+        return true;
+      }
       if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
         QMetaObject::invokeMethod(this, [this, le] {
           if (gone_) return;

@@ -59,6 +59,9 @@ class QtControlView : public QObject, public forms::ControlPeer {
   forms::Control& control_;
   QPointer<QWidget> widget_;
   bool pressed_ = false;      // a left press began on the widget
+  // A text box's MouseDown handler is running, and it set the text or the selection.
+  bool inMouseDown_ = false;
+  bool selectedOnPress_ = false;
   bool gone_ = false;         // the control was destroyed
   // Shows the model state once the widget's signal has returned (a tree must not lose the
   // item whose signal is running).

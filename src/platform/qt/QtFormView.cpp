@@ -99,7 +99,11 @@ class FormWindow : public QMainWindow {
   void changeEvent(QEvent* e) override {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && activated) activated();
+    if (e->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
   }
+
+ public:
+  std::function<void()> stateChanged;
 };
 
 class ChildWindow : public QMdiSubWindow {
@@ -117,6 +121,13 @@ class ChildWindow : public QMdiSubWindow {
     QMdiSubWindow::resizeEvent(e);
     if (resized) resized();
   }
+  void changeEvent(QEvent* e) override {
+    QMdiSubWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
+  }
+
+ public:
+  std::function<void()> stateChanged;
 };
 
 }  // namespace
@@ -166,6 +177,7 @@ void QtFormView::BuildWindow() {
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->closing = [this](bool& a) { UserClosing(a); };
     sub->resized = [this] { UserResized(); };
+    sub->stateChanged = [this] { UserWindowStateChanged(); };
     sub_ = sub;
     if (fv.MdiArea()) fv.MdiArea()->addSubWindow(sub);
     return;
@@ -175,6 +187,7 @@ void QtFormView::BuildWindow() {
   w->closing = [this](bool& a) { UserClosing(a); };
   w->resized = [this] { UserResized(); };
   w->activated = [this] { UserActivated(); };
+  w->stateChanged = [this] { UserWindowStateChanged(); };
   main_ = w;
   if (form_.IsMDIForm()) {
     mdiArea_ = new QMdiArea;
@@ -407,6 +420,16 @@ void QtFormView::Sync() {
 void QtFormView::ApplyGeometry() {
   ++updating_;
   QWidget* w = Window();
+  // A window maximised or minimised as the form wants it keeps the size and place its frame
+  // gives it.
+  const Qt::WindowStates sizing = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+  Qt::WindowStates state = Qt::WindowNoState;
+  if (form_.WindowState() == vbMinimized) state = Qt::WindowMinimized;
+  if (form_.WindowState() == vbMaximized) state = Qt::WindowMaximized;
+  if (state != Qt::WindowNoState && (w->windowState() & sizing) == state) {
+    --updating_;
+    return;
+  }
   const int cw = std::max(1, QtBackend::ToPixels(form_.ScaleWidth()));
   const int ch = std::max(1, QtBackend::ToPixels(form_.ScaleHeight()));
   if (main_ && !form_.IsMDIForm()) {
@@ -420,10 +443,6 @@ void QtFormView::ApplyGeometry() {
   w->move(QtBackend::ToPixels(form_.Left()), QtBackend::ToPixels(form_.Top()));
   // Only the minimized/maximized part of the state is the form's: an active sub-window told
   // "no state" would lose its activation and fall back to its default size.
-  Qt::WindowStates state = Qt::WindowNoState;
-  if (form_.WindowState() == vbMinimized) state = Qt::WindowMinimized;
-  if (form_.WindowState() == vbMaximized) state = Qt::WindowMaximized;
-  const Qt::WindowStates sizing = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
   if ((w->windowState() & sizing) != state) w->setWindowState((w->windowState() & ~sizing) | state);
   --updating_;
 }
@@ -681,8 +700,23 @@ void QtFormView::UserResized() {
   const QWidget* inner = canvas_ && !form_.IsMDIForm() && !sub_ ? canvas_.data() : w;
   const int width = QtBackend::ToTwips(inner->width()) + (inner == w ? 0 : frameW);
   const int height = QtBackend::ToTwips(inner->height()) + (inner == w ? 0 : frameH);
+  UserWindowStateChanged();  // a maximised window is sized before its state change is told
+  if (gone_) return;
   ++updating_;
   form_.UserResize(width, height);
+  --updating_;
+}
+
+// The user maximised, minimised or restored the window: the form learns it, so that no later
+// change of the form's geometry undoes it.
+void QtFormView::UserWindowStateChanged() {
+  if (updating_ || gone_) return;
+  QWidget* w = Window();
+  if (!w) return;
+  const int state = w->isMinimized() ? vbMinimized : w->isMaximized() ? vbMaximized : vbNormal;
+  if (state == form_.WindowState()) return;
+  ++updating_;
+  form_.UserWindowState(state);
   --updating_;
 }
 

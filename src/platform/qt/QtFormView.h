@@ -81,6 +81,7 @@ class QtFormView : public QObject, public forms::FormPeer {
   // Events of the Qt window.
   void UserClosing(bool& accept);
   void UserResized();
+  void UserWindowStateChanged();
   void UserActivated();
 
   forms::Form& form_;
