@@ -63,7 +63,7 @@ frmOrvaneProcessingSheet::SubsetTensorTable TensorTable() {
     const std::string d = std::to_string(i);
     t[static_cast<std::size_t>(i)] = {"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
                                       "10" + d, "6" + d,                  "1" + d,   "4" + d,
-                                      "0.3" + d, "0.5" + d,               "0",       "1.5" + d};
+                                      "0.3" + d, "0.5" + d,               "0",       "1." + std::to_string(50 - i)};
   }
   return t;
 }
@@ -96,7 +96,8 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   // The editor took the boxes over: a later edit starts from this tensor.
   EXPECT_EQ(sheet.StressEditor().Orient[1], "00/040");
   EXPECT_EQ(sheet.StressEditor().Magnitude[2], "63");
-  EXPECT_FLOAT_EQ(sheet.sngCurrentRPrime(), 1.53f);
+  // Sigma 2 vertical: R' is 2 - R.
+  EXPECT_FLOAT_EQ(sheet.sngCurrentRPrime(), 1.47f);
   EXPECT_TRUE(trace.empty()) << "nothing is processed";
 }
 

@@ -26,6 +26,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormView.h"
+#include "processing/cStressTensorEditor.h"
 #include "platform/services/FakeColorDialog.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
@@ -491,7 +492,10 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   const std::vector<std::string> checked = CheckedSubsets();
   ASSERT_FALSE(checked.empty());
   for (const std::string& key : checked) EXPECT_EQ(key.back(), '3') << key;
-  for (int k = 1; k <= 11; ++k) EXPECT_EQ(ps->CurrentTensor()[static_cast<std::size_t>(k)], tensor[static_cast<std::size_t>(k)]) << k;
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(ps->CurrentTensor()[static_cast<std::size_t>(k)], tensor[static_cast<std::size_t>(k)]) << k;
+  // R' follows from the row's R and its regime, whatever the stored text held.
+  EXPECT_EQ(ps->CurrentTensor()[11], cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]));
+  EXPECT_FALSE(ps->CurrentTensor()[11].empty());
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.
