@@ -25,12 +25,6 @@
 
 namespace {
 
-int CountOf(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
 using processing_test::DataRow;
 using processing_test::MakeDataRow;
 namespace pg = ProcessingGridColumns;
