@@ -22,11 +22,6 @@ std::string OneDecimal(float v) {
   return mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(v, 1)));
 }
 
-// A dip, plunge or pitch of exactly 90 is taken as 89.99, as the statistics' intake takes it: the
-// roses of these angles count 0 up to, not including, 90, and vertical planes, vertical P axes
-// of pure normal faults and dip-slip pitches would fall outside them.
-float BelowVertical(float angle) { return angle == 90.0f ? 89.99f : angle; }
-
 }  // namespace
 
 float StrikeOfDipDirection(float dipDirection) {
@@ -70,9 +65,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         Orientation(r.Plane, plane.Dip, plane.DipDir);
         plane.Strike = StrikeOfDipDirection(plane.DipDir);
         plane.Subset = digit;
-        RosePlane listed = plane;
-        listed.Dip = BelowVertical(plane.Dip);
-        in.Planes.Add(listed, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Planes.Add(plane, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
         in.Cells.push_back({r.Row, pg::colStrike, mOrvaneMain::SingleToLocaleString(plane.Strike)});
       }
       RoseLine line;
@@ -81,9 +74,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         Orientation(r.Line, line.Plunge, line.Azimuth);
         line.Sense = r.Sense;
         line.Subset = digit;
-        RoseLine listed = line;
-        listed.Plunge = BelowVertical(line.Plunge);
-        in.Lines.Add(listed, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Lines.Add(line, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
       }
       if (isCurrent) {
         RoseCurrent c;
@@ -101,7 +92,6 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         sub.FindPitchFromPlungeAzimuth(plane.Dip, plane.DipDir, line.Plunge, line.Azimuth, pitch.Angle, direction);
         pitch.Subset = digit;
         in.Cells.push_back({r.Row, pg::colPitch, OneDecimal(pitch.Angle)});
-        pitch.Angle = BelowVertical(pitch.Angle);
         in.Pitches.Add(pitch, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
         if (line.Sense != "XX" && !line.Sense.empty()) {
           RoseAngle rake;
@@ -127,7 +117,6 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         a.Color = colour;
         float* values[6] = {&a.Ppl, &a.Paz, &a.Bpl, &a.Baz, &a.Tpl, &a.Taz};
         for (std::size_t k = 0; k < 6; ++k) WholeNumber(r.Axes[k], *values[k]);
-        for (float* plunge : {&a.Ppl, &a.Bpl, &a.Tpl}) *plunge = BelowVertical(*plunge);
         if (!WholeNumber(r.Axes[6], a.SHmax)) a.SHmax = -1;
         if (!WholeNumber(r.Axes[7], a.Shmin)) a.Shmin = -1;
         a.Subset = digit;

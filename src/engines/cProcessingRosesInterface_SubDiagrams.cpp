@@ -51,6 +51,12 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
   int mode = 0, n = 0;
   auto take = [&](const auto& list, auto field, int m) {
     values = list.Values(field);
+    // The roses of angles from the horizontal (mode 3) count 0 up to, not including, 90: a dip,
+    // plunge or pitch of exactly 90 is counted as 89.99, as the statistics' intake takes it, so
+    // that vertical planes, vertical P axes of pure normal faults and dip-slip pitches stay on it.
+    if (m == 3)
+      for (float& v : values)
+        if (v == 90.0f) v = 89.99f;
     weights = list.W.Value;
     n = list.Count();
     mode = m;

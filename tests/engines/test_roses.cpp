@@ -579,7 +579,8 @@ TEST(RoseVertical, NinetyDegreesAreDrawnInsideTheQuarterRose) {
       }
     }
   }
-  // The P axis of a pure normal fault plunges 90: it stays on its rose too.
+  // The P axis of a pure normal fault plunges 90: the intake keeps it as measured (its rose
+  // counts it as the dip roses above do, its nets draw it vertical).
   cOrvaneSub sub;
   RoseGridRow row;
   row.Row = 2;
@@ -590,6 +591,6 @@ TEST(RoseVertical, NinetyDegreesAreDrawnInsideTheQuarterRose) {
   row.Axes = {"90", "000", "00", "180", "00", "090", "000", "090"};
   const RoseInput in = MakeRoseInput({row}, {}, sub);
   ASSERT_EQ(in.Axes.Count(), 1);
-  EXPECT_FLOAT_EQ(in.Axes[1].Ppl, 89.99f);
+  EXPECT_FLOAT_EQ(in.Axes[1].Ppl, 90);
   EXPECT_FLOAT_EQ(in.Axes[1].Bpl, 0);
 }
