@@ -405,11 +405,14 @@ TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
     ws->txtEdit().UserType("45");
     ws->txtEdit().UserKeyDown(vbKeyReturn);
     EXPECT_EQ(Cell(from, colOr1A), "45");
-    for (int r = 3; r <= Last(); ++r)
-      for (int c = 1; c <= colComments; ++c)
-        if (!(r == from && c == colOr1A))
+    for (int r = 3; r <= Last(); ++r) {
+      for (int c = 1; c <= colComments; ++c) {
+        if (!(r == from && c == colOr1A)) {
           EXPECT_EQ(Cell(r, c), before[static_cast<std::size_t>(r - 3)][static_cast<std::size_t>(c - 1)])
               << "row " << r << " column " << c;
+        }
+      }
+    }
   }
   // Refused once: the second click goes where it points, the entry dropped, the cell as it was.
   G().UserClickCell(5, colOr1A);
