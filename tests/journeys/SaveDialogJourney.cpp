@@ -2,7 +2,9 @@
 // typed in its box give the file written, and the question before replacing a file names that
 // file and comes whenever it exists (graphic export of the data worksheet, data Save As).
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,10 @@ class SaveDialogJourney : public Journey {
       box->setFocus();
       box->selectAll();
       QTest::keyClicks(box, name);
+      // A name that begins like a file of the folder opens the box's list of completions,
+      // which takes the Enter: it is closed first, as a user does with Escape.
+      if (QCompleter* c = box->completer(); c && c->popup() && c->popup()->isVisible())
+        QTest::keyClick(c->popup(), Qt::Key_Escape);
       // Enter in the name box saves, as the Save button does.
       QTest::keyClick(box, Qt::Key_Return);
     });
