@@ -6,6 +6,7 @@
 
 #include "Journey.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "processing/ProcessingGridColumns.h"
