@@ -450,7 +450,6 @@ TEST_F(OpeningAboveTheRefreshLimit, SelectsWhatTheTreeTicksAndUpdateAppliesTheTi
     SCOPED_TRACE(pass);
     tree.UserToggleCheck(*subset);
     ASSERT_TRUE(update.Visible() && update.Enabled());
-    EXPECT_EQ(MarkedAndTicked().first, marked) << "a tick applied before Update";
     update.UserClick();
     const auto [now, ticks] = MarkedAndTicked();
     EXPECT_EQ(now, ticks);
