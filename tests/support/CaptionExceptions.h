@@ -16,7 +16,6 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
     {"frmDialog_DataFormatConversion", "cboLines", -1, "a list of line conventions 14 pixels narrower than its longest entry, to be laid out again"},
     {"frmDialog_NonComptaibleDataFormat", "cboLines", -1, "a list of line conventions 15 pixels narrower than its longest entry, to be laid out again"},
-    {"frmDialog_GraphicProperties", "cmbSlipArrowHead", -1, "\"Filled triangle\" 4 pixels wider than its list's field, to be laid out again"},
     {"frmDialog_ShearOptimisationSeparation", "cmbAutoOptimMode", -1, "the floating box's mode list is as narrow as the worksheet's; its entries show whole when it opens"},
     {"frmOrvaneDataSheet", "fraFormula", -1, "the formula panel narrows with the worksheet; its title names the row and column, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
