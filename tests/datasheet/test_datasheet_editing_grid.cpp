@@ -384,7 +384,7 @@ TEST_F(GridEditing, ARefusedEntryNeverEmptiesItsCell) {
 TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
   Loaded(12);
   ws->mnuEditUnLockFile_Click();
-  for (const auto& [from, to] : std::vector<std::pair<int, int>>{{5, 12}, {12, 5}}) {
+  for (const auto& [from, to] : std::vector<std::pair<int, int>>{{4, 8}, {8, 4}}) {
     SCOPED_TRACE(from);
     std::vector<std::vector<std::string>> before;
     for (int r = 3; r <= Last(); ++r) {
