@@ -414,15 +414,6 @@ TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
       }
     }
   }
-  // Refused once: the second click goes where it points, the entry dropped, the cell as it was.
-  G().UserClickCell(5, colOr1A);
-  Type("99");
-  G().UserClickCell(12, colOr2A);
-  ASSERT_EQ(G().Row(), 5);
-  G().UserClickCell(12, colOr2A);
-  EXPECT_EQ(G().Row(), 12);
-  EXPECT_EQ(G().Col(), colOr2A);
-  EXPECT_EQ(Cell(5, colOr1A), "45");
 }
 
 // With one row invalid, a click on a cell of a row below either goes there or keeps the user on

@@ -21,6 +21,8 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
+    {"frmDialog_DataGroupValidation", "lblData", 3, "the misfit written with all its digits runs past one line; to be rounded and laid out again"},
+    {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
 };
 
