@@ -204,7 +204,15 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   if (!shown_) {
     Step(ps, [&] {
       const int rows = ws_.LastDataRow() - data.FixedRows() + 1;
-      ps.AutoUpdate(rows <= intAutoRefreshLimit);
+      const bool automatic = rows <= intAutoRefreshLimit;
+      ps.AutoUpdate(automatic);
+      if (!automatic) {
+        // Manual update (more rows than the automatic-refresh limit): the data the tree ticks
+        // are selected all the same, as the automatic mode's first update selects them.
+        ps.MarkSelectedData(false);
+        ps.ShowNonSelectedSubsets();
+        ps.HighlightSelectedSubsets();
+      }
       SetPointers(ps, vbDefault);
     });
   }

@@ -8,6 +8,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneFunctions.h"
+#include "geometry/AxialSums.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -241,7 +242,9 @@ std::string StatLineamentReport(const StatPaneResult& r, int count, float totalL
 std::string StatPlaneFromLinesReport(StatPaneResult& r, int lineCount, cOrvaneSub& sub) {
   DirectionCosines v{};
   sub.cart(r.InterPl, r.InterAz, v);
-  sub.polevec(v, v);
+  const DirectionCosines pole = v;
+  sub.polevec(pole, v);
+  v = axial::VerticalPlaneKeepsItsDirection(pole, v);
   float dip = 0, dir = 0;
   sub.circ(v, dip, dir);
   if (r.InterKa > 100) r.InterKa = static_cast<float>(mOrvaneMain::RoundHalfEven(r.InterKa));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
+#include "geometry/AxialSums.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -181,6 +182,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
             } else {
               DirectionCosines dipLine{};
               oSub->polevec(v, dipLine);
+              dipLine = axial::VerticalPlaneKeepsItsDirection(v, dipLine);
               oSub->circ(dipLine, a, b);
               d.PlotData("P", a, b, 1, kOrange);
             }

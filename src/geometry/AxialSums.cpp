@@ -1,5 +1,7 @@
 #include "geometry/AxialSums.h"
 
+#include "geometry/AngleUnits.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -110,6 +112,14 @@ DirectionCosines CanonicalUnit(const Vector& s, double len) {
     if (turn)
         for (double& c : u) c = -c;
     return Unit(u, len);
+}
+
+DirectionCosines VerticalPlaneKeepsItsDirection(const DirectionCosines& pole, const DirectionCosines& dipLine) {
+    const double hx = pole[1], hy = pole[2];
+    const double h = std::sqrt(hx * hx + hy * hy);
+    if (!(h > 0.0) || dipLine[1] != 0.0f || dipLine[2] != 0.0f || dipLine[3] == 0.0f) return dipLine;
+    const double residue = std::cos(AngleUnits::Radians(90.0f));
+    return MakeDirectionCosines(static_cast<float>(residue * hx / h), static_cast<float>(residue * hy / h), -1.0f);
 }
 
 bool NoSpread(double sum, double length) {

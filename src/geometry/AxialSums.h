@@ -65,6 +65,13 @@ DirectionCosines CanonicalUnit(const Vector& s, double len);
 // rounding of 32-bit unit vectors).
 float Concentration(double n, double sum, double length);
 
+// The dip line of the plane of pole, given dipLine as polevec made it from the pole: a vertical
+// plane (horizontal pole), whose dip line is vertical, keeps the pole's azimuth as its dip
+// direction, carried (as cart carries the azimuth of a vertical line) in horizontal components
+// far below the rounding of its vertical one, so that a mean or constructed vertical plane keeps
+// its strike. Any other dip line is returned as it is.
+DirectionCosines VerticalPlaneKeepsItsDirection(const DirectionCosines& pole, const DirectionCosines& dipLine);
+
 // True when sum - length is no more than the rounding of 32-bit unit vectors summed (identical
 // axes).
 bool NoSpread(double sum, double length);

@@ -135,14 +135,6 @@ void cOrvaneSub::polevec(const DirectionCosines& X1, DirectionCosines& X2)
         c[2] = static_cast<float>(-hx / h);
     }
     vec(input, c, X2);
-    // A horizontal pole is that of a vertical plane, whose dip line is vertical and would lose
-    // the plane's direction: it keeps the pole's azimuth as its dip direction, carried (as cart
-    // carries the azimuth of a vertical line) in horizontal components far below the rounding
-    // of its vertical one.
-    if (h > 0.0 && X2[1] == 0.0f && X2[2] == 0.0f && X2[3] != 0.0f) {
-        const double residue = std::cos(AngleUnits::Radians(90.0));
-        X2 = MakeDirectionCosines(static_cast<float>(residue * hx / h), static_cast<float>(residue * hy / h), -1.0f);
-    }
 }
 
 void cOrvaneSub::vec(const DirectionCosines& X1, const DirectionCosines& X2, DirectionCosines& V)

@@ -135,7 +135,7 @@ public:
     // Weighted mean of axes (lines, or planes through their poles; for planes Vm is the mean
     // plane's dip line). Every axis is turned into the half-space of the principal axis of their
     // orientation tensor before it is added, so the order of the data changes nothing; the mean
-    // points downward (a horizontal one to an azimuth below 180). Rm is the resultant over the
+    // points downward (a horizontal one to the side most data point to, else an azimuth below 180). Rm is the resultant over the
     // sum of the weights; Ka = (N - 2) / (N - N Rm) with N the number of data of non-zero
     // weight, 0 where it is undefined (N 2 or fewer, Rm 1).
     void axisMean(int n, const std::string& DataType, std::span<const float> Pl,

@@ -87,7 +87,21 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
   }
   const double lenR = R.Length();
   Vm = axial::CanonicalUnit(R.Sum(), lenR);
-  if (planes) polevec(Vm, Vm);
+  // A horizontal mean takes the sense most of the data point to, as measured (a sum that no
+  // order changes); only on a tie does it keep the canonical one. Plunge 0 and azimuth 0 stand
+  // for no axis: a north-south mean of data pointing south must not read 00/000.
+  if (Vm[3] == 0.0f) {
+    double towards = 0.0;
+    for (std::size_t j = 0; j < axes.size(); ++j)
+      towards += weights[j] * (static_cast<double>(axes[j][1]) * Vm[1] + static_cast<double>(axes[j][2]) * Vm[2]);
+    if (towards < 0.0)
+      for (int c = 1; c <= 2; ++c) Vm[c] = -Vm[c];
+  }
+  if (planes) {
+    const DirectionCosines pole = Vm;
+    polevec(pole, Vm);
+    Vm = axial::VerticalPlaneKeepsItsDirection(pole, Vm);
+  }
   if (!axes.empty() && sumW > 0.0) Vlen = ResultantRatio(lenR, sumW);
   VKa = axial::Concentration(count, sumW, lenR);
   Vcca = mFunctions.DEG(mFunctions.ACOS(Vlen));

@@ -12,13 +12,13 @@ frmDialog_CopyDataToClipboard::frmDialog_CopyDataToClipboard()
   BorderStyle(3);
   ShowInTaskbar(false);
   // Large enough for the design's frames and buttons inside the window's frame and caption.
-  Move(0, 0, 2790, 2940);
+  Move(0, 0, 3750, 2940);  // wide enough for its title
   const char* const frames[] = {"Apply to Data", "Apply to Subsets"};
   const char* const options[] = {"optApplyToDataSelection", "optApplyToSubsetSelection"};
   for (int k = 0; k < 2; ++k) {
     auto& frame = Add<forms::Frame>("Frame8", k);
     frame.Caption(frames[k]);
-    frame.Move(120, 120 + 720 * k, 2295, 600);
+    frame.Move(120, 120 + 720 * k, 3255, 600);
     auto& selected = Add<forms::OptionButton>(options[k], 0);
     selected.Container(&frame);
     selected.Caption("Selected");
@@ -34,10 +34,10 @@ frmDialog_CopyDataToClipboard::frmDialog_CopyDataToClipboard()
   }
   OKButton.Caption("OK");
   OKButton.Default(true);
-  OKButton.Move(120, 1560, 2295, 300);
+  OKButton.Move(120, 1560, 3255, 300);
   CancelButton.Caption("Cancel");
   CancelButton.Cancel(true);
-  CancelButton.Move(120, 1920, 2295, 300);
+  CancelButton.Move(120, 1920, 3255, 300);
   OKButton.Click = [this] {
     ApplyCopyData(bApplyToDataSelection, bApplyToSubsetSelection);
     UnloadForm();

@@ -134,7 +134,7 @@ void frmDialog_GraphicProperties::CreateControls() {
   auto& head = Add<ComboBox>("cmbSlipArrowHead");
   head.Container(&data);
   head.Style(2);
-  head.Move(1470, RowTop(7), 1350, 285);
+  head.Move(1440, RowTop(7), 1410, 285);  // "Filled triangle" whole in its field
   label(data, "Arrow aperture angle", 120, 8, kData);
   number(data, true, 10, kBox, 8);
   label(data, "Arrow barb length", 120, 9, kData);

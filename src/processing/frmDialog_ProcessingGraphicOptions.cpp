@@ -155,12 +155,12 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   // The frame places, moved apart where they overlapped (Insert 20 twips lower than the labels'
   // end, the background 15 lower than the colours' end, Display 5 lower than Insert's end).
   Frame& insert = frame("fraInsert", "Insert with stress symbol", 60, 1580, 2775, 945);
-  check(&insert, "chkStressArrow", 4, "Display  insert", 120, 250, 1560);
+  check(&insert, "chkStressArrow", 4, "Display  insert", 120, 250, 1410);
   auto& list = Add<ComboBox>("cboInsert");
   list.Container(&insert);
   list.Style(2);
   list.ToolTipText("Select type of map stress symbol");
-  list.Move(1740, 220, 950, 315);
+  list.Move(1545, 220, 1155, 315);  // "Rose+SH" whole in its field
   check(&insert, "chkStressArrow", 5, "Stand. dev.", 120, 590, 1560);
 
   Frame& background = frame("fraStereonetBackground", "Stereonet background", 2880, 1575, 2830, 945);

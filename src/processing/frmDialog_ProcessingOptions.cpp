@@ -111,7 +111,7 @@ void frmDialog_ProcessingOptions::CreateControls() {
   auto& weighting = frame("fraWeighting", -1, nullptr, -1, "Weighting", 2160, 60, 4680, 735);
   check("chkWeighting", -1, &weighting, "Weighting", 120, 315, 1260);
   label("lblWeightingMode", -1, &weighting, -1, "Mode", 1440, 330, 540);
-  combo("cboWM", &weighting, 2040, 285, 2520);
+  combo("cboWM", &weighting, 2040, 285, 2580);
 
   auto& sst = Add<forms::TabStrip>("SSTabOptions");
   sst.Move(120, 900, 6720, 5220);

@@ -389,7 +389,7 @@ void frmDialog_SeparateFSD::BuildTensorTab(forms::Frame& page) {
     in(number, 120, top, 375, kRowHeight);
     auto& index = Add<forms::ComboBox>("cboTensorIndex", k);
     index.Style(2);
-    in(index, 5280, top, 520, kRowHeight);
+    in(index, 5280, top, 560, kRowHeight);
     index.Click = [this, k, &index] {
       subsetIndex[static_cast<std::size_t>(k)] = IndexComboValue(index);
       if (fLoadTensor) fLoadTensor->ZOrder(0);

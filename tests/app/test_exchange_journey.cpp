@@ -144,7 +144,9 @@ TEST_F(ExchangeJourney, TheExampleRoundTripsThroughBothFormats) {
     box.Reset();
     box.Responder([](const FakeMessageBox::Call&) { return vb::vbOK; });
     ASSERT_TRUE(source.SaveData(path));
-    ASSERT_EQ(box.Count(), 1) << "lineaments and second planes are listed before the save";
+    // Orient files hold one plane a row: the second planes are listed before the save. SG2PS
+    // files give each plane its own record, so the writer itself has nothing to list.
+    ASSERT_EQ(box.Count(), std::string(ext) == ".tsv" ? 1 : 0) << "second planes are listed before the save";
     dialog.Choose(path);
     frame->Mnu("mnuFileOpen").UserClick();
     frmOrvaneDataSheet& copy = *frame->DataSheets().back();

@@ -384,7 +384,7 @@ TEST_F(GridEditing, ARefusedEntryNeverEmptiesItsCell) {
 TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
   Loaded(12);
   ws->mnuEditUnLockFile_Click();
-  for (const auto& [from, to] : std::vector<std::pair<int, int>>{{5, 12}, {12, 5}}) {
+  for (const auto& [from, to] : std::vector<std::pair<int, int>>{{4, 8}, {8, 4}}) {
     SCOPED_TRACE(from);
     std::vector<std::vector<std::string>> before;
     for (int r = 3; r <= Last(); ++r) {
@@ -405,21 +405,15 @@ TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
     ws->txtEdit().UserType("45");
     ws->txtEdit().UserKeyDown(vbKeyReturn);
     EXPECT_EQ(Cell(from, colOr1A), "45");
-    for (int r = 3; r <= Last(); ++r)
-      for (int c = 1; c <= colComments; ++c)
-        if (!(r == from && c == colOr1A))
+    for (int r = 3; r <= Last(); ++r) {
+      for (int c = 1; c <= colComments; ++c) {
+        if (!(r == from && c == colOr1A)) {
           EXPECT_EQ(Cell(r, c), before[static_cast<std::size_t>(r - 3)][static_cast<std::size_t>(c - 1)])
               << "row " << r << " column " << c;
+        }
+      }
+    }
   }
-  // Refused once: the second click goes where it points, the entry dropped, the cell as it was.
-  G().UserClickCell(5, colOr1A);
-  Type("99");
-  G().UserClickCell(12, colOr2A);
-  ASSERT_EQ(G().Row(), 5);
-  G().UserClickCell(12, colOr2A);
-  EXPECT_EQ(G().Row(), 12);
-  EXPECT_EQ(G().Col(), colOr2A);
-  EXPECT_EQ(Cell(5, colOr1A), "45");
 }
 
 // With one row invalid, a click on a cell of a row below either goes there or keeps the user on

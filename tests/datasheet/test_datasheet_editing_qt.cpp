@@ -112,8 +112,8 @@ TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
   ws->UnloadForm();
 }
 
-// An entry refused by its column's rules and left with Esc keeps the cell's value, through a
-// click elsewhere and the grid's next focus.
+// An entry refused by its column's rules and left with Esc keeps the cell's value, through two
+// clicks elsewhere (the first refused once) and the grid's next focus.
 TEST_F(EditingQt, ARefusedEntryLeftWithEscKeepsTheCell) {
   Loaded(5);
   ws->mnuEditUnLockFile_Click();
@@ -125,6 +125,12 @@ TEST_F(EditingQt, ARefusedEntryLeftWithEscKeepsTheCell) {
   EXPECT_EQ(Cell(7, colOr2A), "45");
   EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
   EXPECT_EQ(ws->txtEdit().Text(), "300") << "the refused entry stays for retyping";
+  // The first click elsewhere is refused once, visibly: the entry is shown again on its cell.
+  ClickCell(6, colOr1A);
+  EXPECT_EQ(Cell(7, colOr2A), "45");
+  EXPECT_TRUE(ws->txtEdit().Visible());
+  EXPECT_EQ(ws->txtEdit().Text(), "300");
+  // The second goes where it points; the cell keeps its value.
   ClickCell(6, colOr1A);
   EXPECT_EQ(Cell(7, colOr2A), "45");
   EXPECT_FALSE(ws->txtEdit().Visible());

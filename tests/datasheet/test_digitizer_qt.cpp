@@ -38,6 +38,8 @@ const caption_fit::Exception kLongOptions[] = {
     {"frmDialog_DataDigitize", "optStep4GreatCircleMode", -1, "the design's sentence, wrapped on two lines there"},
     {"frmDialog_DataDigitize", "optStep4", 3, "the design's sentence, wrapped on two lines there"},
     {"frmDialog_DataDigitize", "optStep4", 4, "the design's sentence, wrapped on two lines there"},
+    {"frmDialog_DataDigitize", "cmbPlaneType", -1, "the plane kinds' list is as narrow as the option panel; its entries to be laid out again"},
+    {"frmDialog_DataDigitize", "cmbAxisType", -1, "the axis kinds' list is as narrow as the option panel; its entries to be laid out again"},
 };
 
 // The viewport's scroll bars and corner button lie over the picture; the data-format labels

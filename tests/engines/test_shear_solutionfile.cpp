@@ -59,6 +59,7 @@ struct TempFolder {
 ShearResult ShownRun() {
   ShearResult run;
   run.Kind = ShearResultKind::Optimisation;
+  run.Data.resize(26);  // a run of the 25 data the line names
   run.FunctionStats[0] = 12.27f;
   run.AlphaStats[0] = 8.5f;
   run.PhiStats[0] = 35.21f;
@@ -472,16 +473,20 @@ TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
     const char* name;
     bool focal;
     ShearResultKind kind;
+    std::size_t data;  // size of the run's per-datum results (25 data and element 0)
     sf::OptimisationResults expected;
   } cases[] = {
-      {"focal", true, ShearResultKind::Optimisation,
+      {"focal", true, ShearResultKind::Optimisation, 26,
        {"12.3", "8.5", "35.2", "A", "", 40, "1,0 / 1,2", ""}},
-      {"no run", false, ShearResultKind::None, {"", "", "", "", "", 40, "1,0 / 1,2", ""}},
+      {"no run", false, ShearResultKind::None, 26, {"", "", "", "", "", 40, "1,0 / 1,2", ""}},
+      {"run of other data", false, ShearResultKind::Optimisation, 13,
+       {"", "", "", "", "", 40, "1,0 / 1,2", ""}},
   };
   for (const Case& c : cases) {
     SavingEngine s;
     s.run.FocalMechanisms = c.focal;
     s.run.Kind = c.kind;
+    s.run.Data.resize(c.data);
     EXPECT_TRUE(s.Save("", "")) << c.name;
     ASSERT_EQ(s.Lines().size(), 3u) << c.name;
     EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25,

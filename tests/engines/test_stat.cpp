@@ -31,18 +31,6 @@ namespace pg = ProcessingGridColumns;
 
 // ---- Data of known answer ------------------------------------------------------------------------
 
-// A unit vector drawn from a Fisher distribution of concentration kappa about a mean line.
-Vec Fisher(Lcg& g, const Vec& mean, double kappa) {
-  const double u = g.Uniform(0, 1);
-  const double c = 1 + std::log(u + (1 - u) * std::exp(-2 * kappa)) / kappa;
-  const double s = std::sqrt(std::max(0.0, 1 - c * c));
-  const double phi = g.Uniform(0, 2 * 3.14159265358979);
-  const Vec a = Unit(std::fabs(mean[2]) < 0.9 ? Cross(mean, Vec{0, 0, 1}) : Cross(mean, Vec{1, 0, 0}));
-  const Vec b = Cross(mean, a);
-  return Unit(Vec{c * mean[0] + s * (std::cos(phi) * a[0] + std::sin(phi) * b[0]),
-                  c * mean[1] + s * (std::cos(phi) * a[1] + std::sin(phi) * b[1]),
-                  c * mean[2] + s * (std::cos(phi) * a[2] + std::sin(phi) * b[2])});
-}
 
 // A list of lines (or of the planes whose poles the vectors are) of unit weight.
 StatList ListOf(const std::vector<Vec>& vectors, bool asPlanes) {
@@ -61,7 +49,7 @@ StatList ListOf(const std::vector<Vec>& vectors, bool asPlanes) {
 std::vector<Vec> FisherLines(std::uint64_t seed, double pl, double az, double kappa, int n) {
   Lcg g(seed);
   std::vector<Vec> v;
-  for (int i = 0; i < n; ++i) v.push_back(Fisher(g, Line(pl, az), kappa));
+  for (int i = 0; i < n; ++i) v.push_back(FisherVector(g, Line(pl, az), kappa));
   return v;
 }
 

@@ -166,7 +166,10 @@ TEST_F(ExcelFile, NumbersThatAWorkbookHoldsGetTheirFormBack) {
   EXPECT_FALSE(o.SecondaryNodeChecked(53));
   EXPECT_EQ(o.nSolutions(), 0);
   // R stands in its own columns (33-36) of the parameters text, whatever the cells before it.
-  EXPECT_EQ(o.SolutionParameters(0), std::string(6, ' ') + ": " + std::string(24, ' ') + "0,5");
+  std::string r(32, ' ');  // the method field, ": ", the three axes
+  r[6] = ':';
+  r += "0,5";
+  EXPECT_EQ(o.SolutionParameters(0), r);
 }
 
 TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engines/PhysicsTestSupport.h"
+#include "geometry/AxialSums.h"
 #include "geometry/cOrvaneSub.h"
 
 namespace {
@@ -216,6 +217,7 @@ TEST(VerticalPlanes, AHorizontalPoleKeepsItsAzimuthAsTheDipDirection) {
     DirectionCosines pole{}, dip{};
     sub.cart(0, az, pole);
     sub.polevec(pole, dip);
+    dip = axial::VerticalPlaneKeepsItsDirection(pole, dip);
     float pl = 0, dir = 0;
     sub.circ(dip, pl, dir);
     EXPECT_FLOAT_EQ(pl, 90);

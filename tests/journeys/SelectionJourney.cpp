@@ -6,6 +6,7 @@
 
 #include "Journey.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "processing/ProcessingGridColumns.h"
@@ -17,11 +18,12 @@ namespace pg = ProcessingGridColumns;
 
 class SelectionJourney : public Journey {
  protected:
-  // Data rows of the processing grid whose Selected cell reads True, as the table shows them.
+  // Data rows of the processing grid marked selected (the Selected column is hidden: the grid's
+  // own text is read).
   int SelectedRows(const frmOrvaneProcessingSheet& p) {
     const auto& g = p.Ctl<forms::Grid>("DataNew");
     int n = 0;
-    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(g); ++r) n += CellText(p, "DataNew", r, pg::colSelected) == "True";
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(g); ++r) n += g.TextMatrix(r, pg::colSelected) == "True";
     return n;
   }
 };

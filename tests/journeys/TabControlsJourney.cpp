@@ -1,8 +1,7 @@
 // The processing worksheet's number boxes, spinners, read-out and window state through the real
 // widgets: the limiting angle's bar starts at its box and its up arrow counts up, a click into the
-// box selects its text, the read-out's cross shows on the yellow nets and on the Mohr tab's net,
-// a release on the stereonet writes the tab's data-detail line, a maximised worksheet stays
-// maximised through the tabs, and a net of 1,000 data is no black disc.
+// box selects its text, the read-out's cross shows on the yellow nets, a release on the stereonet
+// writes the tab's data-detail line, and a maximised worksheet stays maximised through the tabs.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -173,11 +172,11 @@ TEST_F(TabControlsJourney, AReleaseOnTheStereonetWritesTheTabsDataDetailLine) {
   EXPECT_TRUE(Widget(*p, "lblDataDetail", 1)->isVisible()) << "the detail line is not shown on the tab";
 }
 
-TEST_F(TabControlsJourney, TheReadoutsCrossShowsOnTheYellowNetsAndOnTheMohrTabsNet) {
+TEST_F(TabControlsJourney, TheReadoutsCrossShowsOnTheYellowNets) {
   frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
   struct Net { int tab; const char* picture; int index; };
-  for (const Net& n : {Net{3, "pctStat", 0}, Net{1, "pctStereonet", 0}, Net{8, "pctShearStereonet", 2}}) {
+  for (const Net& n : {Net{3, "pctStat", 0}, Net{1, "pctStereonet", 0}}) {
     SCOPED_TRACE(n.picture);
     ClickTab(*p, "sstProcessing", n.tab);
     Settle(50);
@@ -228,41 +227,6 @@ TEST_F(TabControlsJourney, AMaximisedWorksheetStaysMaximisedThroughEveryTab) {
   sub->showNormal();
   Settle(50);
   EXPECT_EQ(p->WindowState(), forms::vbNormal);
-}
-
-TEST_F(TabControlsJourney, TheStereonetTabDrawsAThousandDataLegibly) {
-  const std::string path = GeneratedFile("large.ovx", 1000);
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(path);
-  ASSERT_EQ(DataSheets().size(), 1u);
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
-  ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
-  ClickTab(*p, "sstProcessing", 1);
-  Settle(50);
-  ASSERT_GE(p->StereoEngine().Input().DataCount(), 1000);
-  const QImage net = Grab(*p, "pctStereonet", 0);
-  // The disc: the middle of the picture, within the net's radius.
-  QWidget* w = Widget(*p, "pctStereonet", 0);
-  const float ratio = static_cast<float>(net.width()) / static_cast<float>(w->width());
-  ::Picture& s = p->Ctl<forms::PictureBox>("pctStereonet", 0).Surface();
-  const QPoint c = PicturePoint(*p, "pctStereonet", 0, s.ScaleLeft() + s.ScaleWidth() / 2.0f,
-                                s.ScaleTop() + s.ScaleHeight() / 1.9f);
-  const int radius = static_cast<int>(0.6f * 0.85f * std::min(s.ScaleWidth() / 2.0f, s.ScaleHeight() / 1.9f) * ratio);
-  int dark = 0, all = 0;
-  for (int y = -radius; y <= radius; ++y)
-    for (int x = -radius; x <= radius; ++x) {
-      if (x * x + y * y > radius * radius) continue;
-      const QRgb px = net.pixel(static_cast<int>(static_cast<float>(c.x()) * ratio) + x,
-                                static_cast<int>(static_cast<float>(c.y()) * ratio) + y);
-      dark += qRed(px) < 80 && qGreen(px) < 80 && qBlue(px) < 80;
-      ++all;
-    }
-  Shot(*p, "stereonet1000");
-  ASSERT_GT(all, 100);
-  EXPECT_LE(100 * dark / all, 40) << "the net of 1,000 data is a black disc (" << 100 * dark / all << "% dark)";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/ScopedDecimalSeparator.h"
+#include "graphics/ColourContrast.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -162,7 +163,16 @@ TEST(ProcessingGrid, FrohlichColourOfTheRegimeCodes) {
   const float s = static_cast<float>(std::pow(std::sin(80.0 * M_PI / 180.0), 2));
   const float s5 = static_cast<float>(std::pow(std::sin(5.0 * M_PI / 180.0), 2));
   cStereonet::FrohlichColor(1 - s, 1 - s5, 1 - s5, expected);
-  EXPECT_EQ(fmt(6).fore, static_cast<forms::Color>(expected));
+  // The class's own hue, darkened until it reads on the rows' grey: the triangle's yellow for
+  // normal faults does not.
+  EXPECT_LT(ColourContrast::Ratio(expected, static_cast<int>(pg::kGreyBackColor)), 4.5);
+  EXPECT_EQ(fmt(6).fore, static_cast<forms::Color>(ColourContrast::ReadableOn(expected, static_cast<int>(pg::kGreyBackColor))));
+  for (int r = 2; r <= 6; ++r) {
+    SCOPED_TRACE(r);
+    const int fore = static_cast<int>(fmt(r).fore);
+    EXPECT_GE(ColourContrast::Ratio(fore, static_cast<int>(pg::kGreyBackColor)), 4.5);
+    EXPECT_GE(ColourContrast::Ratio(fore, static_cast<int>(pg::kSelectedBackColor)), 4.5);
+  }
   EXPECT_FALSE(fmt(7).bold) << "footer untouched";
 }
 

@@ -19,6 +19,8 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
@@ -404,6 +406,56 @@ class SaveOnSample : public SampleProcessingWindow {
     return Index(*again, id);
   }
 };
+
+// A file of more rows than the automatic-refresh limit opens under manual update: its data are
+// selected as the tree ticks them all the same, and Update applies each later tick.
+class OpeningAboveTheRefreshLimit : public SampleProcessingWindow {
+ protected:
+  // Data rows marked selected, and those the tree's ticks select.
+  std::pair<int, int> MarkedAndTicked() {
+    auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+    auto ticked = [&](const std::string& key) { return tree.Node(key) && tree.Node(key)->Checked(); };
+    int marked = 0, wanted = 0;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
+      marked += Grid().TextMatrix(r, pg::colSelected) == "True";
+      const std::string index = Grid().TextMatrix(r, pg::colWorkingIndex);
+      const std::string major = index.substr(0, index.find('.'));
+      const std::string minor = index.substr(index.find('.') + 1, 1);
+      wanted += ticked("Root") && ticked("Set" + major) && ticked("Subset" + major + "," + minor);
+    }
+    return {marked, wanted};
+  }
+};
+
+TEST_F(OpeningAboveTheRefreshLimit, SelectsWhatTheTreeTicksAndUpdateAppliesTheTicks) {
+  const std::string path = Path("sample.ovx");
+  std::filesystem::copy_file(std::string(ORVANE_EXAMPLES) + "/sample.ovx", path);
+  ws = Open(path);
+  ws->AutoRefreshLimit(3);
+  ws->Show();
+  ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+  ASSERT_EQ(box.Count(), 0) << box.Calls()[0].prompt;
+  ps = ws->ProcessingSheet();
+  ASSERT_TRUE(ps && ps->Visible());
+  ASSERT_FALSE(ps->Flags().bAutoUpdate) << "the worksheet should open under manual update";
+  const auto [marked, wanted] = MarkedAndTicked();
+  EXPECT_GT(wanted, 3);
+  EXPECT_EQ(marked, wanted) << "the grid does not select what the tree ticks";
+
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  forms::TreeNode* subset = tree.Node("Subset1,0");
+  ASSERT_TRUE(subset && subset->Checked());
+  auto& update = ps->Ctl<forms::CommandButton>("cmdUpdate");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    tree.UserToggleCheck(*subset);
+    ASSERT_TRUE(update.Visible() && update.Enabled());
+    update.UserClick();
+    const auto [now, ticks] = MarkedAndTicked();
+    EXPECT_EQ(now, ticks);
+    EXPECT_EQ(now < marked, pass == 0);
+  }
+}
 
 TEST_F(SaveOnSample, SaveWritesTheIndexesBackAndClearsTheFlagsOnlySaved) {
   // The file's folder is gone: the data worksheet reports the failure and everything stays

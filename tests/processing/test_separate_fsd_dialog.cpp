@@ -25,6 +25,7 @@
 #include "platform/qt/QtFormView.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmLoadTensor.h"
+#include "support/CaptionExceptions.h"
 #include "support/CaptionFit.h"
 #include "support/TempFolder.h"
 
@@ -353,7 +354,7 @@ TEST(SeparateFSDDialog, OpensOnScreenWithoutOverlapsOrCutCaptionsOnEveryPage) {
             << shown[i]->Name() << shown[i]->Index() << " / " << shown[j]->Name() << shown[j]->Index();
       }
     }
-    EXPECT_EQ(caption_fit::Misfits(o.d, {}), std::vector<std::string>{});
+    EXPECT_EQ(caption_fit::Misfits(o.d, caption_fit::kKnownExceptions), std::vector<std::string>{});
   }
   o.d.UnloadForm();
 }

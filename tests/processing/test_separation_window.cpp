@@ -264,6 +264,9 @@ class StressSeparationWindow : public SeparationWindow {
     }
     ASSERT_TRUE(Menu("mnuDataSeparateFSD").Visible());
     EXPECT_EQ(Menu("mnuDataSeparateFSD").Shortcut(), "Ctrl+E");
+    // The current solution holds the optimisation's tensor, as recorded (the sample's own current
+    // solution is empty: its row offers no tensor to apply).
+    ps->SolutionParameters(0, "ROptim: 89/074  00/178  01/268  0.43  0.43");
     Grid().Row(pg::kFirstDataRow);
     Grid().RowSel(pg::kFirstDataRow);
     Menu("mnuDataSeparateFSD").UserClick();

@@ -128,7 +128,8 @@ TEST(StatAssessWindow, ThreeSubsetsLayTheWindowOutAndAssessOnce) {
   EXPECT_EQ(d.cmdApplySeparation.Top(), d.lblSubset(0).Top() + d.lblSubset(0).Height() + 100);
   EXPECT_EQ(d.Frame5.Height(), d.cmdApplySeparation.Top() + d.cmdApplySeparation.Height() + 100);
   EXPECT_EQ(d.CancelButton.Top(), d.Frame5.Top() + d.Frame5.Height() + 60);
-  EXPECT_EQ(d.Height(), d.CancelButton.Top() + d.CancelButton.Height() + 440);
+  // The client area ends a gap under "Close", whatever the title bar and borders take.
+  EXPECT_EQ(d.ScaleHeight(), d.CancelButton.Top() + d.CancelButton.Height() + 100);
   EXPECT_TRUE(d.optApplyToDataSelection(0).Value());
 
   // Row 2 set to "X", the subsets option to "All", then Assess.

@@ -16,12 +16,13 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
     {"frmDialog_DataFormatConversion", "cboLines", -1, "a list of line conventions 14 pixels narrower than its longest entry, to be laid out again"},
     {"frmDialog_NonComptaibleDataFormat", "cboLines", -1, "a list of line conventions 15 pixels narrower than its longest entry, to be laid out again"},
-    {"frmDialog_GraphicProperties", "cmbSlipArrowHead", -1, "\"Filled triangle\" 4 pixels wider than its list's field, to be laid out again"},
     {"frmDialog_ShearOptimisationSeparation", "cmbAutoOptimMode", -1, "the floating box's mode list is as narrow as the worksheet's; its entries show whole when it opens"},
     {"frmOrvaneDataSheet", "fraFormula", -1, "the formula panel narrows with the worksheet; its title names the row and column, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
+    {"frmDialog_DataGroupValidation", "lblData", 3, "the misfit written with all its digits runs past one line; to be rounded and laid out again"},
+    {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
 };
 

@@ -102,7 +102,9 @@ bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& 
   std::set<std::string> seen;
   for (const std::string& p : paths) {
     std::error_code ec;
-    if (seen.insert(p).second && std::filesystem::exists(p, ec)) existing.push_back(p);
+    // Only a file can be replaced: a folder in the way fails the write, which says so.
+    if (seen.insert(p).second && std::filesystem::exists(p, ec) && !std::filesystem::is_directory(p, ec))
+      existing.push_back(p);
   }
   if (existing.empty()) return true;
   std::string prompt;
