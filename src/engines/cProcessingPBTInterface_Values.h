@@ -64,6 +64,9 @@ struct PbtOptions {
     // Progress of the intersection count of one axis set: started with the number of axes, then
     // told each axis reached. Optional.
     std::function<void(int)> ProgressStart, Progress;
+    // Asked with the axis reached before each of its pairs; true stops the run (its result is
+    // then to be dropped). Optional.
+    std::function<bool(int)> Stop;
 };
 
 // Back colours of the labels the quality of a run grades.

@@ -245,8 +245,8 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   e.PBTDrawPlot();
   Trace("PBT.PBTDrawPBT");
   e.PBTDrawPBT(-1);
-  // A run that used no datum stores and records nothing.
-  if (e.nd > 0) {
+  // A run that used no datum, or was cancelled, stores and records nothing.
+  if (e.nd > 0 && !e.RunCancelled()) {
     Trace("PBT.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
