@@ -110,7 +110,9 @@ TEST(WorkbookNumbers, ShortestFormWithoutExponent) {
 TEST(WorkbookProgress, SheetsReportRisingSharesAndACancelKeepsNothing) {
   for (const char* file : {"typed_numbers.xlsx", "typed_numbers.xls"}) {
     SCOPED_TRACE(file);
-    const std::string path = std::string(ORVANE_TEST_DATA) + "/" + file;
+    std::string path = ORVANE_TEST_DATA;
+    path += '/';
+    path += file;
     cWorkbookReader w;
     std::string error;
     std::vector<double> shares;
