@@ -2,6 +2,8 @@
 // command, the data-validation switch.
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/DataGridColumns.h"
@@ -166,13 +168,20 @@ void frmOrvaneDataSheet::mnuDataValidateData_Click() {
   bar.Min(0);
   bar.Max(static_cast<float>(first == last ? first + 1 : last));
   bar.Min(static_cast<float>(first));
+  // The rows' states before the pass: a cancelled pass gives them back.
+  const bool wasValid = bDataValid;
+  std::vector<std::string> states;
   for (int r = first; r <= last && r < grid.Rows(); ++r) {
     bar.Value(static_cast<float>(r));
+    states.push_back(grid.TextMatrix(r, colRowState));
     if (!IsDeletedRow(grid, r)) grid.TextMatrix(r, colRowState, "0");
   }
   bDataValid = false;
   const bool valid = ValidateDataRows(first, last);
   if (bValidationCancelled) {
+    for (std::size_t k = 0; k < states.size(); ++k)
+      grid.TextMatrix(first + static_cast<int>(k), colRowState, states[k]);
+    bDataValid = wasValid;
     txtMsg().Text(kValidationCancelled);
   } else if (!valid) {
     Services::beep().Sound();

@@ -339,7 +339,24 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
   errorWhenReadingFile_ = false;
   cWorkbookReader workbook;
   std::string error;
-  if (!workbook.Open(strOrvaneDataFile, error)) {
+  // The workbook's own reading is the long part: it takes the first nine tenths of the progress.
+  constexpr std::size_t kWorkbookShare = 900, kWhole = 1000;
+  cWorkbookReader::ProgressFunction opening;
+  if (progress_)
+    opening = [this](double share) {
+      try {
+        Progress(static_cast<std::size_t>(share * kWorkbookShare), kWhole);
+      } catch (const ReadCancelled&) {
+        return false;
+      }
+      return true;
+    };
+  const bool opened = workbook.Open(strOrvaneDataFile, error, opening);
+  if (workbook.Cancelled()) {
+    progressPercent_ = -1;
+    throw ReadCancelled{};
+  }
+  if (!opened) {
     ReadFailed("Error while reading Excel data file\r\n" + error,
                "Reading data from file " + strOrvaneDataFile);
     return;
@@ -379,7 +396,8 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
     }
   }
   for (int r = 23; r < (begin > 0 ? begin : E); ++r) {
-    Progress(static_cast<std::size_t>(r - 23), static_cast<std::size_t>((begin > 0 ? begin : E) - 23));
+    const std::size_t rows = static_cast<std::size_t>((begin > 0 ? begin : E) - 23);
+    Progress(kWorkbookShare + static_cast<std::size_t>(r - 23) * (kWhole - kWorkbookShare) / rows, kWhole);
     bool empty = true;
     for (int c = 1; c <= 47 && empty; ++c) empty = text(r, c).empty();
     if (empty) continue;

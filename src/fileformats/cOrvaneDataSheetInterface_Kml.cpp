@@ -156,8 +156,10 @@ void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms
   XML_SetParamEntityParsing(r.parser, XML_PARAM_ENTITY_PARSING_NEVER);
 
   std::vector<char> buffer(1 << 16);
+  // Reported before the first block and after each block parsed (the last one as the whole).
+  std::size_t parsed = 0;
+  Progress(0, size);
   for (;;) {
-    Progress(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), size);
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const auto got = static_cast<int>(in.gcount());
     const bool last = got < static_cast<int>(buffer.size());
@@ -168,6 +170,8 @@ void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms
       }
       break;
     }
+    parsed += static_cast<std::size_t>(got);
+    Progress(last ? size : parsed, size);
     if (last) break;
   }
   if (!r.problem.empty()) {

@@ -2,6 +2,7 @@
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -346,8 +347,28 @@ std::string cWorkbookReader::NumberText(double value) {
   return s;
 }
 
-bool cWorkbookReader::Open(const std::string& path, std::string& error) {
+bool cWorkbookReader::Going(double share) {
+  if (cancelled_) return false;
+  if (!progress_) return true;
+  const int percent = static_cast<int>(std::clamp(share, 0.0, 1.0) * 100.0);
+  if (percent == percent_) return true;
+  percent_ = percent;
+  cancelled_ = !progress_(percent / 100.0);
+  return !cancelled_;
+}
+
+bool cWorkbookReader::Open(const std::string& path, std::string& error, const ProgressFunction& progress) {
   sheets_.clear();
+  progress_ = progress;
+  percent_ = -1;
+  cancelled_ = false;
+  struct Done {
+    cWorkbookReader& r;
+    ~Done() {
+      r.progress_ = {};
+      if (r.cancelled_) r.sheets_.clear();
+    }
+  } done{*this};
   std::string bytes;
   if (!mTextFile::ReadBytes(path, bytes, error)) return false;
   if (bytes.size() >= 4 && bytes.compare(0, 4, "PK\x03\x04") == 0) return OpenXlsx(bytes, error);
@@ -457,16 +478,20 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
     if (x.Failed()) return Damaged("xl/sharedStrings.xml", error);
   }
 
+  const double sheetCount = static_cast<double>(std::max<std::size_t>(sheetMembers.size(), 1));
+  double sheetsDone = 0.0;
   for (const auto& [sheetName, member] : sheetMembers) {
     Sheet sheet;
     sheet.name = sheetName;
     std::string xml;
     if (!zip.Extract(member, xml, error)) return false;
     cXmlPull x(xml);
+    const double xmlSize = static_cast<double>(std::max<std::size_t>(xml.size(), 1));
     int row = 0, col = 0;
     for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
       if (t != cXmlPull::Token::StartElement) continue;
       if (x.Name() == "row") {
+        if (!Going((sheetsDone + static_cast<double>(x.Position()) / xmlSize) / sheetCount)) return false;
         row = x.HasAttribute("r") ? ParseRowNumber(x.Attribute("r")) : row + 1;
         col = 0;
         if (row < 1 || row > kMaxRow) {
@@ -538,6 +563,7 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
       return false;
     }
     sheets_.push_back(std::move(sheet));
+    sheetsDone += 1.0;
   }
   return true;
 }
@@ -566,6 +592,10 @@ bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
       return false;
     }
     for (unsigned int r = 0; r < rows; ++r) {
+      if (!Going((k + static_cast<double>(r) / rows) / std::max(count, 1u))) {
+        freexl_close(handle);
+        return false;
+      }
       for (unsigned short c = 0; c < cols; ++c) {
         FreeXL_CellValue v;
         if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) continue;

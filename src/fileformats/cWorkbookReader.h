@@ -4,6 +4,7 @@
 // name. Every cell comes back as a text: a number in its shortest decimal form with the
 // process-wide decimal sign, a text as stored, an empty cell as the empty text; whether the
 // cell held a number is kept beside it.
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,8 +26,13 @@ class cWorkbookReader {
     const std::string& Text(int row, int col) const { return At(row, col).text; }
   };
 
-  // Reads every worksheet; false with an error description when the file is no workbook.
-  bool Open(const std::string& path, std::string& error);
+  // The share of the worksheets read (0 to 1), reported as the reading goes on; false stops it.
+  using ProgressFunction = std::function<bool(double)>;
+
+  // Reads every worksheet; false with an error description when the file is no workbook, or
+  // false with Cancelled() when the progress function asked to stop (no sheet is kept then).
+  bool Open(const std::string& path, std::string& error, const ProgressFunction& progress = {});
+  bool Cancelled() const { return cancelled_; }
   const std::vector<Sheet>& Sheets() const { return sheets_; }
 
   // A number as a cell text: shortest decimal form, the process-wide decimal sign.
@@ -35,5 +41,10 @@ class cWorkbookReader {
  private:
   bool OpenXlsx(const std::string& bytes, std::string& error);
   bool OpenXls(const std::string& path, const std::string& bytes, std::string& error);
+  // Reports the share done; false (and Cancelled) once the progress function asked to stop.
+  bool Going(double share);
   std::vector<Sheet> sheets_;
+  ProgressFunction progress_;
+  int percent_ = -1;
+  bool cancelled_ = false;
 };

@@ -94,6 +94,13 @@ cXmlPull::Token cXmlPull::Next() {
   return current_.token;
 }
 
+std::size_t cXmlPull::Position() const {
+  if (!started_ || !parser_) return 0;
+  if (finished_) return xml_.size();
+  const XML_Index at = XML_GetCurrentByteIndex(parser_);
+  return at > 0 ? static_cast<std::size_t>(at) : 0;
+}
+
 std::string cXmlPull::Attribute(const std::string& name) const {
   for (const auto& a : current_.attributes)
     if (a.first == name) return a.second;

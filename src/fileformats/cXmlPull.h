@@ -3,6 +3,7 @@
 // attributes, end tags and text. Namespace prefixes are dropped from element and attribute
 // names ("x:c" reads as "c", "r:id" as "id"). A document with a document type (and so with
 // entity declarations of its own) is refused, as is one that is not well formed or ends early.
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <utility>
@@ -32,6 +33,8 @@ class cXmlPull {
   std::string ReadElementText();
   // True when the document was refused: malformed, truncated or with a document type.
   bool Failed() const { return failed_; }
+  // How far into the document the reader is, in bytes (0 before the first token).
+  std::size_t Position() const;
 
  private:
   struct Event {

@@ -1,12 +1,16 @@
 // Long reads and validations of the data worksheet report to the long-task service, and a
-// Cancel there leaves the worksheet as it was: its grid, site texts, file binding and menus.
+// Cancel there leaves the worksheet as it was: its grid, site texts, file binding, subset tree
+// labels, modified flags, undo record and menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DataSheetFixture.h"
 #include "datasheet/cFlexGridInterface.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeLongTask.h"
@@ -19,14 +23,18 @@ namespace {
 
 // The reader test files of the file formats.
 std::string ReaderFile(const std::string& name) {
-  return std::string(ORVANE_TEST_DATA) + "/../../fileformats/data/" + name;
+  // Taken lexically: this folder of test data need not exist.
+  const std::filesystem::path tests = std::filesystem::path(ORVANE_TEST_DATA).parent_path().parent_path();
+  return (tests / "fileformats" / "data" / name).string();
 }
 
 struct SheetState {
   std::vector<std::string> cells;
-  std::vector<std::string> site;
-  std::string path, caption, tag, message;
+  std::vector<std::string> site, nodes;
+  std::string path, caption, tag, message, undoStep;
   bool saveVisible = false, noFile = false, newSheet = false, lineAdded = false;
+  bool modified = false, modifiedSinceTransfer = false, appended = false, fileAppended = false;
+  bool undoVisible = false;
   int rows = 0;
   bool operator==(const SheetState&) const = default;
 };
@@ -46,6 +54,17 @@ SheetState State(frmOrvaneDataSheet& ws) {
   s.noFile = ws.HasNoFileOfItsOwn();
   s.newSheet = ws.NewDataSheet();
   s.lineAdded = ws.FlexGridInterface()->DataLineAddedSinceLastTransfer();
+  s.modified = ws.FlexGridInterface()->DataModifiedSinceLastSave();
+  s.modifiedSinceTransfer = ws.FlexGridInterface()->DataModifiedSinceLastTransfer();
+  s.appended = ws.FlexGridInterface()->DataAppend();
+  s.fileAppended = ws.FileAppended();
+  s.undoVisible = ws.Mnu("mnuEditUndo").Visible();
+  s.undoStep = ws.UndoRecord().FileStep();
+  // The labels the processing worksheet's subset tree is built from.
+  for (int i = 0; i < 100; ++i) {
+    s.nodes.push_back(ws.ProcessingState().PrimaryNodeLabel(i));
+    for (int j = 0; j < 10; ++j) s.nodes.push_back(ws.ProcessingState().SecondaryNodeLabel(i * 10 + j));
+  }
   return s;
 }
 
@@ -53,6 +72,14 @@ class DataSheetLongRuns : public DataSheetFixture, public ::testing::WithParamIn
  protected:
   FakeLongTask task;
   ScopedService<LongTask> taskGuard{task};
+  // Questions a read asks (the data group question of a file with compiled columns), each
+  // answered OK.
+  int questions = 0;
+  forms::Application::ScopedModalLoop modalGuard{[this](forms::Form& f) {
+    ++questions;
+    if (auto* ok = dynamic_cast<forms::CommandButton*>(f.Find("cmdOK"))) ok->UserClick();
+    if (f.Visible()) f.Hide();
+  }};
 
   std::string File() const {
     const std::string name = GetParam();
@@ -95,7 +122,7 @@ TEST_P(DataSheetLongRuns, ACancelledReadLeavesTheWorksheetAsItWas) {
       ws->Show();
       ws->fgData().Row(5);
       const SheetState before = State(*ws);
-      const int boxes = box.Count();
+      const int boxes = box.Count(), asked = questions;
       task.CancelAt(at);
       if (append) {
         files.Choose(file);
@@ -109,6 +136,7 @@ TEST_P(DataSheetLongRuns, ACancelledReadLeavesTheWorksheetAsItWas) {
       EXPECT_FALSE(task.Open());
       EXPECT_TRUE(State(*ws) == before) << "the worksheet changed";
       EXPECT_EQ(box.Count(), boxes) << "a cancel says nothing";
+      EXPECT_EQ(questions, asked) << "a cancel asks nothing";
       EXPECT_FALSE(ws->LoadingData());
       // The worksheet reads again afterwards.
       EXPECT_TRUE(ws->LoadData(file, true, 0));
@@ -119,7 +147,7 @@ TEST_P(DataSheetLongRuns, ACancelledReadLeavesTheWorksheetAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReader, DataSheetLongRuns,
-                         ::testing::Values("golden_Ovx.ovx", "typed_numbers.xlsx", "faults.rgf",
+                         ::testing::Values("golden_Ovx.ovx", "typed_numbers.xlsx", "typed_numbers.xls", "faults.rgf",
                                            "faults.tsv", "polylines.bln", "seed_entities.dxf",
                                            "polylines.kml", "own.dat"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
@@ -135,26 +163,35 @@ class DataSheetValidationRun : public DataSheetFixture {
   ScopedService<LongTask> taskGuard{task};
 };
 
-TEST_F(DataSheetValidationRun, CancelStopsTheValidationBetweenRowsWithOneLine) {
+TEST_F(DataSheetValidationRun, ACancelledPassGivesTheRowsTheirStatesBack) {
   auto ws = Sheet(FaultRows(300));
-  const Grid& g = ws->fgData();
+  Grid& g = ws->fgData();
   const int first = g.FixedRows(), last = ws->LastDataRow();
-  // Validate Data from the menu, cancelled at the 31st report: the rows before the stop are
-  // validated, the later ones are not; no box, one line.
+  ws->Mnu("mnuDataValidateData").UserClick();
+  ASSERT_FALSE(ws->ValidationCancelled());
+  // One row left unvalidated beside the valid ones: its state comes back as well.
+  g.TextMatrix(first + 250, colRowState, "0");
+  auto states = [&] {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r) out.push_back(g.TextMatrix(r, colRowState));
+    return out;
+  };
+  const std::vector<std::string> before = states();
+  ASSERT_EQ(before.front(), RowStateValid);
+  const bool knownValid = ws->DataKnownValid();
+  // Validate Data from the menu, cancelled at the 31st report: no box, one line, and the rows
+  // as they were.
   const int boxes = box.Count();
   task.CancelAt(31);
   ws->Mnu("mnuDataValidateData").UserClick();
+  ASSERT_FALSE(task.Tasks().empty());
   EXPECT_EQ(task.Tasks().back().name, "Data validation");
+  EXPECT_EQ(task.Tasks().back().shares.size(), 31u) << "the pass did not stop at the cancel";
   EXPECT_TRUE(ws->ValidationCancelled());
   EXPECT_EQ(ws->txtMsg().Text(), "Data validation cancelled");
   EXPECT_EQ(box.Count(), boxes);
-  EXPECT_FALSE(ws->DataKnownValid());
-  int validated = 0;
-  for (int r = first; r <= last; ++r)
-    if (g.TextMatrix(r, colRowState) == RowStateValid) ++validated;
-  EXPECT_GT(validated, 0);
-  EXPECT_LT(validated, 300);
-  for (int r = first + validated; r <= last; ++r) EXPECT_NE(g.TextMatrix(r, colRowState), RowStateValid) << r;
+  EXPECT_EQ(states(), before);
+  EXPECT_EQ(ws->DataKnownValid(), knownValid);
   EXPECT_FALSE(ws->ValidatingData());
   // Run again to its end: every row valid.
   ws->Mnu("mnuDataValidateData").UserClick();

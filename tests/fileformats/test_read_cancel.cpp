@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryLongRead, ReadCancel,
     ::testing::Values(Reader{"golden_Ovx.ovx", &cOrvaneDataSheetInterface::ReadDataFile},
                       Reader{"typed_numbers.xlsx", &cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile},
+                      Reader{"typed_numbers.xls", &cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile},
                       Reader{"faults.rgf", &cOrvaneDataSheetInterface::ReadSG2PSDataFile},
                       Reader{"faults.tsv", &cOrvaneDataSheetInterface::ReadOrientDataFile},
                       Reader{"polylines.bln", &cOrvaneDataSheetInterface::ReadBlnFile},

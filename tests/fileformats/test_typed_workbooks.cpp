@@ -2,6 +2,9 @@
 // data/make_typed_workbooks.py): cells read as the user sees them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "DataFileTestSupport.h"
 #include "fileformats/cWorkbookReader.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -101,3 +104,37 @@ TEST(WorkbookNumbers, ShortestFormWithoutExponent) {
 }
 
 }  // namespace
+
+// The workbook's own reading reports its progress and stops at a cancel, keeping no sheet; a
+// later read of the same reader is whole again.
+TEST(WorkbookProgress, SheetsReportRisingSharesAndACancelKeepsNothing) {
+  for (const char* file : {"typed_numbers.xlsx", "typed_numbers.xls"}) {
+    SCOPED_TRACE(file);
+    std::string path = ORVANE_TEST_DATA;
+    path += '/';
+    path += file;
+    cWorkbookReader w;
+    std::string error;
+    std::vector<double> shares;
+    ASSERT_TRUE(w.Open(path, error, [&](double s) {
+      shares.push_back(s);
+      return true;
+    })) << error;
+    ASSERT_GE(shares.size(), 2u);
+    for (std::size_t k = 1; k < shares.size(); ++k) EXPECT_GT(shares[k], shares[k - 1]);
+    EXPECT_LE(shares.back(), 1.0);
+    const std::size_t rows = w.Sheets().front().cells.size();
+    ASSERT_GT(rows, 0u);
+
+    for (const std::size_t at : {std::size_t{0}, shares.size() - 1}) {
+      std::size_t calls = 0;
+      EXPECT_FALSE(w.Open(path, error, [&](double) { return calls++ < at; }));
+      EXPECT_TRUE(w.Cancelled());
+      EXPECT_EQ(calls, at + 1) << "the reader went on after the cancel";
+      EXPECT_TRUE(w.Sheets().empty());
+    }
+    ASSERT_TRUE(w.Open(path, error)) << error;
+    EXPECT_FALSE(w.Cancelled());
+    EXPECT_EQ(w.Sheets().front().cells.size(), rows);
+  }
+}
