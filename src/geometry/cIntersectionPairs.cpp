@@ -16,6 +16,7 @@ constexpr int kBlock = 1024;
 struct Columns {
     const double *x, *y, *z;
     const float *vx, *vy, *vz;
+    const double *dx = nullptr, *dy = nullptr, *dz = nullptr;
 };
 
 // The gathered products of the pairs of one axis, handed on when the buffer is full and at the
@@ -168,7 +169,7 @@ struct SumLanes {
     alignas(32) double x[4] = {}, y[4] = {}, z[4] = {};
 };
 
-#define ORVANE_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+#define ORVANE_AVX2_INLINE __attribute__((target("avx2,fma"), always_inline)) inline
 
 // The cosine test of four pairs from b against the unit axis (ax, ay, az): the masks of those
 // that count (in) and of those that do not (out).
@@ -185,38 +186,41 @@ ORVANE_AVX2_INLINE void TestFour(const Columns& c, int b, __m256d ax, __m256d ay
 }
 
 // The products of the axis (a1, a2, a3) with four axes from b, in double, rounded to single
-// precision.
+// precision. The products of two single-precision values are exact in double, so a fused
+// multiply-subtract rounds the difference once, as the subtraction of the two products does.
 ORVANE_AVX2_INLINE void CrossFour(const Columns& c, int b, __m256d a1, __m256d a2, __m256d a3, __m128& o1,
                                   __m128& o2, __m128& o3)
 {
-    const __m256d b1 = _mm256_cvtps_pd(_mm_loadu_ps(c.vx + b)), b2 = _mm256_cvtps_pd(_mm_loadu_ps(c.vy + b)),
-                  b3 = _mm256_cvtps_pd(_mm_loadu_ps(c.vz + b));
-    o1 = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_mul_pd(a2, b3), _mm256_mul_pd(a3, b2)));
-    o2 = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_mul_pd(a3, b1), _mm256_mul_pd(a1, b3)));
-    o3 = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_mul_pd(a1, b2), _mm256_mul_pd(a2, b1)));
+    const __m256d b1 = _mm256_loadu_pd(c.dx + b), b2 = _mm256_loadu_pd(c.dy + b), b3 = _mm256_loadu_pd(c.dz + b);
+    o1 = _mm256_cvtpd_ps(_mm256_fmsub_pd(a2, b3, _mm256_mul_pd(a3, b2)));
+    o2 = _mm256_cvtpd_ps(_mm256_fmsub_pd(a3, b1, _mm256_mul_pd(a1, b3)));
+    o3 = _mm256_cvtpd_ps(_mm256_fmsub_pd(a1, b2, _mm256_mul_pd(a2, b1)));
 }
 
-// Their lengths in double, rounded to single precision.
-ORVANE_AVX2_INLINE __m128 LengthFour(__m128 o1, __m128 o2, __m128 o3)
+// Their lengths in double (the squares of single-precision values are exact, so fused
+// multiply-adds round each sum once, as the additions do), rounded to single precision; a pair
+// outside the mask in gets an infinite length, so that its quotients are 0.
+ORVANE_AVX2_INLINE __m128 LengthFour(__m128 o1, __m128 o2, __m128 o3, __m256d in)
 {
     const __m256d q1 = _mm256_cvtps_pd(o1), q2 = _mm256_cvtps_pd(o2), q3 = _mm256_cvtps_pd(o3);
-    return _mm256_cvtpd_ps(_mm256_sqrt_pd(
-        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(q1, q1), _mm256_mul_pd(q2, q2)), _mm256_mul_pd(q3, q3))));
+    const __m256d len =
+        _mm256_sqrt_pd(_mm256_fmadd_pd(q3, q3, _mm256_fmadd_pd(q2, q2, _mm256_mul_pd(q1, q1))));
+    return _mm256_cvtpd_ps(_mm256_blendv_pd(_mm256_set1_pd(HUGE_VAL), len, in));
 }
 
-// Four unit products signed by the reference (r1, r2, r3) and added into the sums under the
-// mask in.
-ORVANE_AVX2_INLINE void AddFour(__m128 o1, __m128 o2, __m128 o3, __m256d in, __m256d r1, __m256d r2, __m256d r3,
-                                __m256d& sx, __m256d& sy, __m256d& sz)
+// Four unit products signed by the reference (r1, r2, r3) and added into the sums (those of
+// the pairs that do not count are 0).
+ORVANE_AVX2_INLINE void AddFour(__m128 o1, __m128 o2, __m128 o3, __m256d r1, __m256d r2, __m256d r3, __m256d& sx,
+                                __m256d& sy, __m256d& sz)
 {
     const __m256d signBit = _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
     const __m256d v1 = _mm256_cvtps_pd(o1), v2 = _mm256_cvtps_pd(o2), v3 = _mm256_cvtps_pd(o3);
     const __m256d side =
         _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(v1, r1), _mm256_mul_pd(v2, r2)), _mm256_mul_pd(v3, r3));
     const __m256d flip = _mm256_and_pd(_mm256_cmp_pd(side, _mm256_setzero_pd(), _CMP_LT_OQ), signBit);
-    sx = _mm256_add_pd(sx, _mm256_and_pd(in, _mm256_xor_pd(v1, flip)));
-    sy = _mm256_add_pd(sy, _mm256_and_pd(in, _mm256_xor_pd(v2, flip)));
-    sz = _mm256_add_pd(sz, _mm256_and_pd(in, _mm256_xor_pd(v3, flip)));
+    sx = _mm256_add_pd(sx, _mm256_xor_pd(v1, flip));
+    sy = _mm256_add_pd(sy, _mm256_xor_pd(v2, flip));
+    sz = _mm256_add_pd(sz, _mm256_xor_pd(v3, flip));
 }
 
 // The counted products of four pairs (the set bits of mask) packed onto the gathered ones.
@@ -252,7 +256,7 @@ void SumOnePair(const Columns& c, int a, int b, double lo, double hi, const std:
 // Pairs within the margin of the limit, and the last few of the axis, go one at a time into the
 // serial sum. With Keep the counted products are also gathered into s in pair order.
 template <bool Keep>
-__attribute__((target("avx2"))) void SumPairsOfAxisAvx2(const Columns& c, int a, int n, double lo, double hi,
+__attribute__((target("avx2,fma"))) void SumPairsOfAxisAvx2(const Columns& c, int a, int n, double lo, double hi,
                                                         const std::array<double, 3>& ref,
                                                         const std::function<bool(int, int)>& near, SumLanes& lanes,
                                                         cIntersectionPairs::Sum& serial, Sink& s)
@@ -261,7 +265,6 @@ __attribute__((target("avx2"))) void SumPairsOfAxisAvx2(const Columns& c, int a,
     const __m256d a1 = _mm256_set1_pd(c.vx[a]), a2 = _mm256_set1_pd(c.vy[a]), a3 = _mm256_set1_pd(c.vz[a]);
     const __m256d r1 = _mm256_set1_pd(ref[0]), r2 = _mm256_set1_pd(ref[1]), r3 = _mm256_set1_pd(ref[2]);
     const __m256d vlo = _mm256_set1_pd(lo), vhi = _mm256_set1_pd(hi);
-    const __m256 zeroF = _mm256_setzero_ps();
     __m256d sx = _mm256_load_pd(lanes.x), sy = _mm256_load_pd(lanes.y), sz = _mm256_load_pd(lanes.z);
     long long counted = 0;
     int b = a + 1;
@@ -281,19 +284,18 @@ __attribute__((target("avx2"))) void SumPairsOfAxisAvx2(const Columns& c, int a,
         CrossFour(c, b, a1, a2, a3, l1, l2, l3);
         CrossFour(c, b + 4, a1, a2, a3, h1, h2, h3);
         // The division of a single-precision value by a single-precision length made in double
-        // and rounded to single precision is the single-precision division: eight at once.
-        const __m256 r = _mm256_set_m128(LengthFour(h1, h2, h3), LengthFour(l1, l2, l3));
-        const __m256 divide = _mm256_cmp_ps(r, zeroF, _CMP_NEQ_UQ);
-        const __m256 p1 = _mm256_set_m128(h1, l1), p2 = _mm256_set_m128(h2, l2), p3 = _mm256_set_m128(h3, l3);
-        const __m256 o1 = _mm256_blendv_ps(p1, _mm256_div_ps(p1, r), divide);
-        const __m256 o2 = _mm256_blendv_ps(p2, _mm256_div_ps(p2, r), divide);
-        const __m256 o3 = _mm256_blendv_ps(p3, _mm256_div_ps(p3, r), divide);
+        // and rounded to single precision is the single-precision division: eight at once. A
+        // counted pair here is more than a hair from parallel, so its length is never 0.
+        const __m256 r = _mm256_set_m128(LengthFour(h1, h2, h3, inH), LengthFour(l1, l2, l3, inL));
+        const __m256 o1 = _mm256_div_ps(_mm256_set_m128(h1, l1), r);
+        const __m256 o2 = _mm256_div_ps(_mm256_set_m128(h2, l2), r);
+        const __m256 o3 = _mm256_div_ps(_mm256_set_m128(h3, l3), r);
         const __m128 lo1 = _mm256_castps256_ps128(o1), lo2 = _mm256_castps256_ps128(o2),
                      lo3 = _mm256_castps256_ps128(o3);
         const __m128 hi1 = _mm256_extractf128_ps(o1, 1), hi2 = _mm256_extractf128_ps(o2, 1),
                      hi3 = _mm256_extractf128_ps(o3, 1);
-        AddFour(lo1, lo2, lo3, inL, r1, r2, r3, sx, sy, sz);
-        AddFour(hi1, hi2, hi3, inH, r1, r2, r3, sx, sy, sz);
+        AddFour(lo1, lo2, lo3, r1, r2, r3, sx, sy, sz);
+        AddFour(hi1, hi2, hi3, r1, r2, r3, sx, sy, sz);
         counted += __builtin_popcount(static_cast<unsigned>(in));
         if constexpr (Keep) {
             if (s.n > kBlock - 8) s.Flush();
@@ -313,6 +315,12 @@ bool HasAvx2()
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
+
+bool HasAvx2Fma()
+{
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+}
 #endif
 
 }  // namespace
@@ -321,6 +329,7 @@ void cIntersectionPairs::Reserve(std::size_t n)
 {
     for (auto* v : {&x_, &y_, &z_}) v->reserve(n);
     for (auto* v : {&vx_, &vy_, &vz_}) v->reserve(n);
+    for (auto* v : {&dx_, &dy_, &dz_}) v->reserve(n);
 }
 
 void cIntersectionPairs::Add(const DirectionCosines& v)
@@ -333,6 +342,9 @@ void cIntersectionPairs::Add(const DirectionCosines& v)
     vx_.push_back(v[1]);
     vy_.push_back(v[2]);
     vz_.push_back(v[3]);
+    dx_.push_back(v[1]);
+    dy_.push_back(v[2]);
+    dz_.push_back(v[3]);
 }
 
 bool cIntersectionPairs::Visit(double cosLow, double cosHigh, const std::function<bool(int, int)>& near,
@@ -363,8 +375,9 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
                                     Sum& sum, const std::function<void(const Block&)>* block) const
 {
 #ifdef ORVANE_PAIRS_AVX2
-    if (HasAvx2()) {
-        const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data()};
+    if (HasAvx2Fma()) {
+        const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data(),
+                        dx_.data(), dy_.data(), dz_.data()};
         const int n = static_cast<int>(vx_.size());
         Sink s;
         s.block = block;

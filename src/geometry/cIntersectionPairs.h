@@ -58,4 +58,5 @@ public:
 private:
     std::vector<double> x_, y_, z_;  // unit length in double
     std::vector<float> vx_, vy_, vz_;  // as added
+    std::vector<double> dx_, dy_, dz_;  // as added, in double
 };
