@@ -1,5 +1,7 @@
 #include "geometry/cIntersectionPairs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -251,15 +253,16 @@ void SumOnePair(const Columns& c, int a, int b, double lo, double hi, const std:
     }
 }
 
-// Eight pairs at a time, each product made as PairsOfAxisAvx2 makes it, then signed by the
-// reference and added into the lanes under the mask of the counted pairs (no branch per pair).
-// Pairs within the margin of the limit, and the last few of the axis, go one at a time into the
-// serial sum. With Keep the counted products are also gathered into s in pair order.
+// The pairs of axis a with the axes from b on, eight at a time while eight remain before end,
+// each product made as PairsOfAxisAvx2 makes it, then signed by the reference and added into the
+// lanes (no branch per pair). Pairs within the margin of the limit go one at a time into the
+// serial sum. With Keep the counted products are also gathered into s in pair order. Answers the
+// axis where it stopped: the few left before the last axis go one at a time (SumOnePair).
 template <bool Keep>
-__attribute__((target("avx2,fma"))) void SumPairsOfAxisAvx2(const Columns& c, int a, int n, double lo, double hi,
-                                                        const std::array<double, 3>& ref,
-                                                        const std::function<bool(int, int)>& near, SumLanes& lanes,
-                                                        cIntersectionPairs::Sum& serial, Sink& s)
+__attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int a, int b, int end, double lo,
+                                                           double hi, const std::array<double, 3>& ref,
+                                                           const std::function<bool(int, int)>& near,
+                                                           SumLanes& lanes, cIntersectionPairs::Sum& serial, Sink& s)
 {
     const __m256d ax = _mm256_set1_pd(c.x[a]), ay = _mm256_set1_pd(c.y[a]), az = _mm256_set1_pd(c.z[a]);
     const __m256d a1 = _mm256_set1_pd(c.vx[a]), a2 = _mm256_set1_pd(c.vy[a]), a3 = _mm256_set1_pd(c.vz[a]);
@@ -267,8 +270,7 @@ __attribute__((target("avx2,fma"))) void SumPairsOfAxisAvx2(const Columns& c, in
     const __m256d vlo = _mm256_set1_pd(lo), vhi = _mm256_set1_pd(hi);
     __m256d sx = _mm256_load_pd(lanes.x), sy = _mm256_load_pd(lanes.y), sz = _mm256_load_pd(lanes.z);
     long long counted = 0;
-    int b = a + 1;
-    for (; b + 8 <= n; b += 8) {
+    for (; b + 8 <= end; b += 8) {
         __m256d inL, outL, inH, outH;
         TestFour(c, b, ax, ay, az, vlo, vhi, inL, outL);
         TestFour(c, b + 4, ax, ay, az, vlo, vhi, inH, outH);
@@ -303,11 +305,11 @@ __attribute__((target("avx2,fma"))) void SumPairsOfAxisAvx2(const Columns& c, in
             KeepFour(hi1, hi2, hi3, in >> 4, s);
         }
     }
-    for (; b < n; ++b) SumOnePair<Keep>(c, a, b, lo, hi, ref, near, serial, s);
     _mm256_store_pd(lanes.x, sx);
     _mm256_store_pd(lanes.y, sy);
     _mm256_store_pd(lanes.z, sz);
     serial.count += counted;
+    return b;
 }
 
 bool HasAvx2()
@@ -381,19 +383,68 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
         const int n = static_cast<int>(vx_.size());
         Sink s;
         s.block = block;
+        // Each axis sums its pairs on its own, in the same order whether or not its products
+        // are gathered, and is then added to the whole in the order of the axes.
         SumLanes lanes;
         Sum serial;
-        bool whole = true;
-        for (int a = 0; a < n; ++a) {
-            if (outer && !outer(a)) {
-                whole = false;
-                break;
+        const auto addAxis = [&](SumLanes& own, Sum& ownSerial) {
+            for (int k = 0; k < 4; ++k) {
+                lanes.x[k] += own.x[k];
+                lanes.y[k] += own.y[k];
+                lanes.z[k] += own.z[k];
             }
-            if (block) {
-                SumPairsOfAxisAvx2<true>(c, a, n, cosLow, cosHigh, ref, near, lanes, serial, s);
+            serial.x += ownSerial.x;
+            serial.y += ownSerial.y;
+            serial.z += ownSerial.z;
+            serial.count += ownSerial.count;
+            own = SumLanes{};
+            ownSerial = Sum{};
+        };
+        bool whole = true;
+        if (block) {
+            // In pair order, one axis after the other.
+            SumLanes own;
+            Sum ownSerial;
+            for (int a = 0; a < n && whole; ++a) {
+                whole = !outer || outer(a);
+                if (!whole) break;
+                int b = SumPairsOfAxisAvx2<true>(c, a, a + 1, n, cosLow, cosHigh, ref, near, own, ownSerial, s);
+                for (; b < n; ++b) SumOnePair<true>(c, a, b, cosLow, cosHigh, ref, near, ownSerial, s);
                 s.Flush();
-            } else {
-                SumPairsOfAxisAvx2<false>(c, a, n, cosLow, cosHigh, ref, near, lanes, serial, s);
+                addAxis(own, ownSerial);
+            }
+        } else {
+            // A few axes at a time against a run of others that stays in the cache, when the
+            // axes are too many to stay there whole; each axis takes the same pairs, eight at a
+            // time, as it would alone.
+            constexpr int kTile = 8, kRun = 2048;
+            std::array<SumLanes, kTile> own;
+            std::array<Sum, kTile> ownSerial;
+            for (int a0 = 0; a0 < n && whole; a0 += kTile) {
+                int a1 = std::min(a0 + kTile, n);
+                for (int a = a0; a < a1; ++a)
+                    if (outer && !outer(a)) {
+                        a1 = a;
+                        whole = false;
+                        break;
+                    }
+                int next[kTile];
+                for (int a = a0; a < a1; ++a) next[a - a0] = a + 1;
+                for (int end = (a0 / kRun + 1) * kRun;; end += kRun) {
+                    const int stop = std::min(end, n);
+                    for (int a = a0; a < a1; ++a) {
+                        const auto t = static_cast<std::size_t>(a - a0);
+                        next[t] = SumPairsOfAxisAvx2<false>(c, a, next[t], stop, cosLow, cosHigh, ref, near, own[t],
+                                                            ownSerial[t], s);
+                    }
+                    if (stop == n) break;
+                }
+                for (int a = a0; a < a1; ++a) {
+                    const auto t = static_cast<std::size_t>(a - a0);
+                    for (int b = next[t]; b < n; ++b)
+                        SumOnePair<false>(c, a, b, cosLow, cosHigh, ref, near, ownSerial[t], s);
+                    addAxis(own[t], ownSerial[t]);
+                }
             }
         }
         sum.x += ((lanes.x[0] + lanes.x[1]) + (lanes.x[2] + lanes.x[3])) + serial.x;

@@ -49,8 +49,9 @@ public:
     };
     // Visits the pairs as Visit does and adds their products into sum: the products and the
     // signs are those Visit hands on, the additions run in several lanes at once (the sum may
-    // differ from one made in pair order by the rounding of double additions). block, when given,
-    // also receives the products as Visit hands them on. Answers as Visit does.
+    // differ from one made in pair order by the rounding of double additions, and is the same
+    // whether or not the products are gathered). block, when given, also receives the products
+    // as Visit hands them on. Answers as Visit does.
     bool Accumulate(double cosLow, double cosHigh, const std::array<double, 3>& ref,
                     const std::function<bool(int, int)>& near, const std::function<bool(int)>& outer, Sum& sum,
                     const std::function<void(const Block&)>* block = nullptr) const;
