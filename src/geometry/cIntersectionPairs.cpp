@@ -1,5 +1,7 @@
 #include "geometry/cIntersectionPairs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -16,6 +18,7 @@ constexpr int kBlock = 1024;
 struct Columns {
     const double *x, *y, *z;
     const float *vx, *vy, *vz;
+    const double *dx = nullptr, *dy = nullptr, *dz = nullptr;
 };
 
 // The gathered products of the pairs of one axis, handed on when the buffer is full and at the
@@ -33,15 +36,16 @@ struct Sink {
 };
 
 // One pair at a time: the cosine test, then the product of the single-precision cosines, as
-// cOrvaneSub::vec makes it (identical axes give the zero vector).
-inline void OnePair(const Columns& c, int a, int b, double lo, double hi, const std::function<bool(int, int)>& near,
-                    Sink& s)
+// cOrvaneSub::vec makes it (identical axes give the zero vector). False when the pair does not
+// count.
+inline bool PairProduct(const Columns& c, int a, int b, double lo, double hi,
+                        const std::function<bool(int, int)>& near, float& o1, float& o2, float& o3)
 {
     const double d = std::fabs(c.x[a] * c.x[b] + c.y[a] * c.y[b] + c.z[a] * c.z[b]);
     if (!(d < lo)) {
-        if (d > hi || !near(a, b)) return;
+        if (d > hi || !near(a, b)) return false;
     }
-    float o1 = 0.0f, o2 = 0.0f, o3 = 0.0f;
+    o1 = o2 = o3 = 0.0f;
     if (!(c.vx[a] == c.vx[b] && c.vy[a] == c.vy[b] && c.vz[a] == c.vz[b])) {
         const double a1 = c.vx[a], a2 = c.vy[a], a3 = c.vz[a];
         const double b1 = c.vx[b], b2 = c.vy[b], b3 = c.vz[b];
@@ -56,10 +60,29 @@ inline void OnePair(const Columns& c, int a, int b, double lo, double hi, const 
             o3 = static_cast<float>(static_cast<double>(o3) / r);
         }
     }
+    return true;
+}
+
+inline void OnePair(const Columns& c, int a, int b, double lo, double hi, const std::function<bool(int, int)>& near,
+                    Sink& s)
+{
+    float o1 = 0.0f, o2 = 0.0f, o3 = 0.0f;
+    if (!PairProduct(c, a, b, lo, hi, near, o1, o2, o3)) return;
     s.x[static_cast<std::size_t>(s.n)] = o1;
     s.y[static_cast<std::size_t>(s.n)] = o2;
     s.z[static_cast<std::size_t>(s.n)] = o3;
     ++s.n;
+}
+
+// A product added in the half-space of the reference, in pair order.
+inline void AddSigned(const std::array<double, 3>& ref, float o1, float o2, float o3, cIntersectionPairs::Sum& sum)
+{
+    const double v1 = o1, v2 = o2, v3 = o3;
+    const double sign = v1 * ref[0] + v2 * ref[1] + v3 * ref[2] < 0.0 ? -1.0 : 1.0;
+    sum.x += sign * v1;
+    sum.y += sign * v2;
+    sum.z += sign * v3;
+    ++sum.count;
 }
 
 void PairsOfAxis(const Columns& c, int a, int n, double lo, double hi, const std::function<bool(int, int)>& near,
@@ -143,9 +166,161 @@ __attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, in
     }
 }
 
+// Sums in four lanes of double, carried from one axis to the next.
+struct SumLanes {
+    alignas(32) double x[4] = {}, y[4] = {}, z[4] = {};
+};
+
+#define ORVANE_AVX2_INLINE __attribute__((target("avx2,fma"), always_inline)) inline
+
+// The cosine test of four pairs from b against the unit axis (ax, ay, az): the masks of those
+// that count (in) and of those that do not (out).
+ORVANE_AVX2_INLINE void TestFour(const Columns& c, int b, __m256d ax, __m256d ay, __m256d az, __m256d lo,
+                                 __m256d hi, __m256d& in, __m256d& out)
+{
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, _mm256_loadu_pd(c.x + b)),
+                                                    _mm256_mul_pd(ay, _mm256_loadu_pd(c.y + b))),
+                                      _mm256_mul_pd(az, _mm256_loadu_pd(c.z + b)));
+    const __m256d d = _mm256_and_pd(dot, absMask);
+    in = _mm256_cmp_pd(d, lo, _CMP_LT_OQ);
+    out = _mm256_cmp_pd(d, hi, _CMP_GT_OQ);
+}
+
+// The products of the axis (a1, a2, a3) with four axes from b, in double, rounded to single
+// precision. The products of two single-precision values are exact in double, so a fused
+// multiply-subtract rounds the difference once, as the subtraction of the two products does.
+ORVANE_AVX2_INLINE void CrossFour(const Columns& c, int b, __m256d a1, __m256d a2, __m256d a3, __m128& o1,
+                                  __m128& o2, __m128& o3)
+{
+    const __m256d b1 = _mm256_loadu_pd(c.dx + b), b2 = _mm256_loadu_pd(c.dy + b), b3 = _mm256_loadu_pd(c.dz + b);
+    o1 = _mm256_cvtpd_ps(_mm256_fmsub_pd(a2, b3, _mm256_mul_pd(a3, b2)));
+    o2 = _mm256_cvtpd_ps(_mm256_fmsub_pd(a3, b1, _mm256_mul_pd(a1, b3)));
+    o3 = _mm256_cvtpd_ps(_mm256_fmsub_pd(a1, b2, _mm256_mul_pd(a2, b1)));
+}
+
+// Their lengths in double (the squares of single-precision values are exact, so fused
+// multiply-adds round each sum once, as the additions do), rounded to single precision; a pair
+// outside the mask in gets an infinite length, so that its quotients are 0.
+ORVANE_AVX2_INLINE __m128 LengthFour(__m128 o1, __m128 o2, __m128 o3, __m256d in)
+{
+    const __m256d q1 = _mm256_cvtps_pd(o1), q2 = _mm256_cvtps_pd(o2), q3 = _mm256_cvtps_pd(o3);
+    const __m256d len =
+        _mm256_sqrt_pd(_mm256_fmadd_pd(q3, q3, _mm256_fmadd_pd(q2, q2, _mm256_mul_pd(q1, q1))));
+    return _mm256_cvtpd_ps(_mm256_blendv_pd(_mm256_set1_pd(HUGE_VAL), len, in));
+}
+
+// Four unit products signed by the reference (r1, r2, r3) and added into the sums (those of
+// the pairs that do not count are 0).
+ORVANE_AVX2_INLINE void AddFour(__m128 o1, __m128 o2, __m128 o3, __m256d r1, __m256d r2, __m256d r3, __m256d& sx,
+                                __m256d& sy, __m256d& sz)
+{
+    const __m256d signBit = _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    const __m256d v1 = _mm256_cvtps_pd(o1), v2 = _mm256_cvtps_pd(o2), v3 = _mm256_cvtps_pd(o3);
+    const __m256d side =
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(v1, r1), _mm256_mul_pd(v2, r2)), _mm256_mul_pd(v3, r3));
+    const __m256d flip = _mm256_and_pd(_mm256_cmp_pd(side, _mm256_setzero_pd(), _CMP_LT_OQ), signBit);
+    sx = _mm256_add_pd(sx, _mm256_xor_pd(v1, flip));
+    sy = _mm256_add_pd(sy, _mm256_xor_pd(v2, flip));
+    sz = _mm256_add_pd(sz, _mm256_xor_pd(v3, flip));
+}
+
+// The counted products of four pairs (the set bits of mask) packed onto the gathered ones.
+ORVANE_AVX2_INLINE void KeepFour(__m128 o1, __m128 o2, __m128 o3, int mask, Sink& s)
+{
+    const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.lanes[mask]));
+    const auto at = static_cast<std::size_t>(s.n);
+    _mm_storeu_ps(s.x.data() + at, _mm_permutevar_ps(o1, pack));
+    _mm_storeu_ps(s.y.data() + at, _mm_permutevar_ps(o2, pack));
+    _mm_storeu_ps(s.z.data() + at, _mm_permutevar_ps(o3, pack));
+    s.n += __builtin_popcount(static_cast<unsigned>(mask));
+}
+
+// One pair at a time: its product, when it counts, into the serial sum (and the gathered ones).
+template <bool Keep>
+void SumOnePair(const Columns& c, int a, int b, double lo, double hi, const std::array<double, 3>& ref,
+                const std::function<bool(int, int)>& near, cIntersectionPairs::Sum& serial, Sink& s)
+{
+    float o1 = 0.0f, o2 = 0.0f, o3 = 0.0f;
+    if (!PairProduct(c, a, b, lo, hi, near, o1, o2, o3)) return;
+    AddSigned(ref, o1, o2, o3, serial);
+    if constexpr (Keep) {
+        if (s.n >= kBlock) s.Flush();
+        s.x[static_cast<std::size_t>(s.n)] = o1;
+        s.y[static_cast<std::size_t>(s.n)] = o2;
+        s.z[static_cast<std::size_t>(s.n)] = o3;
+        ++s.n;
+    }
+}
+
+// The pairs of axis a with the axes from b on, eight at a time while eight remain before end,
+// each product made as PairsOfAxisAvx2 makes it, then signed by the reference and added into the
+// lanes (no branch per pair). Pairs within the margin of the limit go one at a time into the
+// serial sum. With Keep the counted products are also gathered into s in pair order. Answers the
+// axis where it stopped: the few left before the last axis go one at a time (SumOnePair).
+template <bool Keep>
+__attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int a, int b, int end, double lo,
+                                                           double hi, const std::array<double, 3>& ref,
+                                                           const std::function<bool(int, int)>& near,
+                                                           SumLanes& lanes, cIntersectionPairs::Sum& serial, Sink& s)
+{
+    const __m256d ax = _mm256_set1_pd(c.x[a]), ay = _mm256_set1_pd(c.y[a]), az = _mm256_set1_pd(c.z[a]);
+    const __m256d a1 = _mm256_set1_pd(c.vx[a]), a2 = _mm256_set1_pd(c.vy[a]), a3 = _mm256_set1_pd(c.vz[a]);
+    const __m256d r1 = _mm256_set1_pd(ref[0]), r2 = _mm256_set1_pd(ref[1]), r3 = _mm256_set1_pd(ref[2]);
+    const __m256d vlo = _mm256_set1_pd(lo), vhi = _mm256_set1_pd(hi);
+    __m256d sx = _mm256_load_pd(lanes.x), sy = _mm256_load_pd(lanes.y), sz = _mm256_load_pd(lanes.z);
+    long long counted = 0;
+    for (; b + 8 <= end; b += 8) {
+        __m256d inL, outL, inH, outH;
+        TestFour(c, b, ax, ay, az, vlo, vhi, inL, outL);
+        TestFour(c, b + 4, ax, ay, az, vlo, vhi, inH, outH);
+        const int in = _mm256_movemask_pd(inL) | (_mm256_movemask_pd(inH) << 4);
+        const int out = _mm256_movemask_pd(outL) | (_mm256_movemask_pd(outH) << 4);
+        if ((in | out) != 0xFF) {
+            // A cosine within the margin (or not a number): these eight pair by pair.
+            for (int k = 0; k < 8; ++k) SumOnePair<Keep>(c, a, b + k, lo, hi, ref, near, serial, s);
+            continue;
+        }
+        if (in == 0) continue;
+        __m128 l1, l2, l3, h1, h2, h3;
+        CrossFour(c, b, a1, a2, a3, l1, l2, l3);
+        CrossFour(c, b + 4, a1, a2, a3, h1, h2, h3);
+        // The division of a single-precision value by a single-precision length made in double
+        // and rounded to single precision is the single-precision division: eight at once. A
+        // counted pair here is more than a hair from parallel, so its length is never 0.
+        const __m256 r = _mm256_set_m128(LengthFour(h1, h2, h3, inH), LengthFour(l1, l2, l3, inL));
+        const __m256 o1 = _mm256_div_ps(_mm256_set_m128(h1, l1), r);
+        const __m256 o2 = _mm256_div_ps(_mm256_set_m128(h2, l2), r);
+        const __m256 o3 = _mm256_div_ps(_mm256_set_m128(h3, l3), r);
+        const __m128 lo1 = _mm256_castps256_ps128(o1), lo2 = _mm256_castps256_ps128(o2),
+                     lo3 = _mm256_castps256_ps128(o3);
+        const __m128 hi1 = _mm256_extractf128_ps(o1, 1), hi2 = _mm256_extractf128_ps(o2, 1),
+                     hi3 = _mm256_extractf128_ps(o3, 1);
+        AddFour(lo1, lo2, lo3, r1, r2, r3, sx, sy, sz);
+        AddFour(hi1, hi2, hi3, r1, r2, r3, sx, sy, sz);
+        counted += __builtin_popcount(static_cast<unsigned>(in));
+        if constexpr (Keep) {
+            if (s.n > kBlock - 8) s.Flush();
+            KeepFour(lo1, lo2, lo3, in & 0xF, s);
+            KeepFour(hi1, hi2, hi3, in >> 4, s);
+        }
+    }
+    _mm256_store_pd(lanes.x, sx);
+    _mm256_store_pd(lanes.y, sy);
+    _mm256_store_pd(lanes.z, sz);
+    serial.count += counted;
+    return b;
+}
+
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+bool HasAvx2Fma()
+{
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     return has;
 }
 #endif
@@ -156,6 +331,7 @@ void cIntersectionPairs::Reserve(std::size_t n)
 {
     for (auto* v : {&x_, &y_, &z_}) v->reserve(n);
     for (auto* v : {&vx_, &vy_, &vz_}) v->reserve(n);
+    for (auto* v : {&dx_, &dy_, &dz_}) v->reserve(n);
 }
 
 void cIntersectionPairs::Add(const DirectionCosines& v)
@@ -168,6 +344,9 @@ void cIntersectionPairs::Add(const DirectionCosines& v)
     vx_.push_back(v[1]);
     vy_.push_back(v[2]);
     vz_.push_back(v[3]);
+    dx_.push_back(v[1]);
+    dy_.push_back(v[2]);
+    dz_.push_back(v[3]);
 }
 
 bool cIntersectionPairs::Visit(double cosLow, double cosHigh, const std::function<bool(int, int)>& near,
@@ -191,4 +370,92 @@ bool cIntersectionPairs::Visit(double cosLow, double cosHigh, const std::functio
         s.Flush();
     }
     return true;
+}
+
+bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::array<double, 3>& ref,
+                                    const std::function<bool(int, int)>& near, const std::function<bool(int)>& outer,
+                                    Sum& sum, const std::function<void(const Block&)>* block) const
+{
+#ifdef ORVANE_PAIRS_AVX2
+    if (HasAvx2Fma()) {
+        const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data(),
+                        dx_.data(), dy_.data(), dz_.data()};
+        const int n = static_cast<int>(vx_.size());
+        Sink s;
+        s.block = block;
+        // Each axis sums its pairs on its own, in the same order whether or not its products
+        // are gathered, and is then added to the whole in the order of the axes.
+        SumLanes lanes;
+        Sum serial;
+        const auto addAxis = [&](SumLanes& own, Sum& ownSerial) {
+            for (int k = 0; k < 4; ++k) {
+                lanes.x[k] += own.x[k];
+                lanes.y[k] += own.y[k];
+                lanes.z[k] += own.z[k];
+            }
+            serial.x += ownSerial.x;
+            serial.y += ownSerial.y;
+            serial.z += ownSerial.z;
+            serial.count += ownSerial.count;
+            own = SumLanes{};
+            ownSerial = Sum{};
+        };
+        bool whole = true;
+        if (block) {
+            // In pair order, one axis after the other.
+            SumLanes own;
+            Sum ownSerial;
+            for (int a = 0; a < n && whole; ++a) {
+                whole = !outer || outer(a);
+                if (!whole) break;
+                int b = SumPairsOfAxisAvx2<true>(c, a, a + 1, n, cosLow, cosHigh, ref, near, own, ownSerial, s);
+                for (; b < n; ++b) SumOnePair<true>(c, a, b, cosLow, cosHigh, ref, near, ownSerial, s);
+                s.Flush();
+                addAxis(own, ownSerial);
+            }
+        } else {
+            // A few axes at a time against a run of others that stays in the cache, when the
+            // axes are too many to stay there whole; each axis takes the same pairs, eight at a
+            // time, as it would alone.
+            constexpr int kTile = 8, kRun = 2048;
+            std::array<SumLanes, kTile> own;
+            std::array<Sum, kTile> ownSerial;
+            for (int a0 = 0; a0 < n && whole; a0 += kTile) {
+                int a1 = std::min(a0 + kTile, n);
+                for (int a = a0; a < a1; ++a)
+                    if (outer && !outer(a)) {
+                        a1 = a;
+                        whole = false;
+                        break;
+                    }
+                int next[kTile];
+                for (int a = a0; a < a1; ++a) next[a - a0] = a + 1;
+                for (int end = (a0 / kRun + 1) * kRun;; end += kRun) {
+                    const int stop = std::min(end, n);
+                    for (int a = a0; a < a1; ++a) {
+                        const auto t = static_cast<std::size_t>(a - a0);
+                        next[t] = SumPairsOfAxisAvx2<false>(c, a, next[t], stop, cosLow, cosHigh, ref, near, own[t],
+                                                            ownSerial[t], s);
+                    }
+                    if (stop == n) break;
+                }
+                for (int a = a0; a < a1; ++a) {
+                    const auto t = static_cast<std::size_t>(a - a0);
+                    for (int b = next[t]; b < n; ++b)
+                        SumOnePair<false>(c, a, b, cosLow, cosHigh, ref, near, ownSerial[t], s);
+                    addAxis(own[t], ownSerial[t]);
+                }
+            }
+        }
+        sum.x += ((lanes.x[0] + lanes.x[1]) + (lanes.x[2] + lanes.x[3])) + serial.x;
+        sum.y += ((lanes.y[0] + lanes.y[1]) + (lanes.y[2] + lanes.y[3])) + serial.y;
+        sum.z += ((lanes.z[0] + lanes.z[1]) + (lanes.z[2] + lanes.z[3])) + serial.z;
+        sum.count += serial.count;
+        return whole;
+    }
+#endif
+    return Visit(cosLow, cosHigh, near, outer, [&](const Block& b) {
+        for (int k = 0; k < b.count; ++k) AddSigned(ref, b.x[k], b.y[k], b.z[k], sum);
+        if (block) (*block)(b);
+    });
 }

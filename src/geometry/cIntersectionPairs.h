@@ -8,6 +8,7 @@
 // in double from the single-precision cosines, rounded to single precision and divided by its
 // length (computed in double, rounded to single precision) unless that length is 0.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -39,7 +40,24 @@ public:
     bool Visit(double cosLow, double cosHigh, const std::function<bool(int, int)>& near,
                const std::function<bool(int)>& outer, const std::function<void(const Block&)>& block) const;
 
+    // The sum of the products of the counted pairs, each turned into the half-space of ref (a
+    // product whose dot product with ref, in double, is negative is subtracted; one at right
+    // angles to it keeps its sign), in double, and the number of counted pairs.
+    struct Sum {
+        double x = 0.0, y = 0.0, z = 0.0;
+        long long count = 0;
+    };
+    // Visits the pairs as Visit does and adds their products into sum: the products and the
+    // signs are those Visit hands on, the additions run in several lanes at once (the sum may
+    // differ from one made in pair order by the rounding of double additions, and is the same
+    // whether or not the products are gathered). block, when given, also receives the products
+    // as Visit hands them on. Answers as Visit does.
+    bool Accumulate(double cosLow, double cosHigh, const std::array<double, 3>& ref,
+                    const std::function<bool(int, int)>& near, const std::function<bool(int)>& outer, Sum& sum,
+                    const std::function<void(const Block&)>* block = nullptr) const;
+
 private:
     std::vector<double> x_, y_, z_;  // unit length in double
     std::vector<float> vx_, vy_, vz_;  // as added
+    std::vector<double> dx_, dy_, dz_;  // as added, in double
 };

@@ -167,22 +167,16 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   // The resultant and the pair count are summed in double and 64 bits: a float sum stops
   // growing at 2^24 and the pairs of 70,000 data overflow an int. The sense of each product
   // comes from the fixed reference alone (a product at right angles to it keeps its sign), so
-  // the block's terms are independent of each other and of the order of the data.
-  long long pairs = 0;
-  double S1 = 0.0, S2 = 0.0, S3 = 0.0;
-  const auto block = [&](const cIntersectionPairs::Block& b) {
-    for (int k = 0; k < b.count; ++k) {
-      const double v1 = b.x[k], v2 = b.y[k], v3 = b.z[k];
-      const double sign = v1 * ref[0] + v2 * ref[1] + v3 * ref[2] < 0.0 ? -1.0 : 1.0;
-      S1 += sign * v1;
-      S2 += sign * v2;
-      S3 += sign * v3;
-    }
-    pairs += b.count;
-    if (visit.Accepted)
+  // the terms are independent of each other and of the order of the data.
+  std::function<void(const cIntersectionPairs::Block&)> block;
+  if (visit.Accepted)
+    block = [&](const cIntersectionPairs::Block& b) {
       for (int k = 0; k < b.count; ++k) visit.Accepted(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
-  };
-  axes.Visit(cosLimit - margin, cosLimit + margin, near, outer, block);
+    };
+  cIntersectionPairs::Sum total;
+  axes.Accumulate(cosLimit - margin, cosLimit + margin, ref, near, outer, total, block ? &block : nullptr);
+  const long long pairs = total.count;
+  const double S1 = total.x, S2 = total.y, S3 = total.z;
   if (visit.Progress && !stopped)
     while (reported < m) visit.Progress(++reported);
   ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));

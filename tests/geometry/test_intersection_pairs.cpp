@@ -3,8 +3,10 @@
 // products bit for bit, in the same order, and the same mean.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,6 +134,94 @@ TEST(IntersectionPairs, OuterStepCanStopTheVisit) {
   EXPECT_FALSE(whole);
   EXPECT_EQ(outerSteps, 11);
   EXPECT_GT(products, 0);
+}
+
+// The signed sum of the products Visit hands on, in pair order, and the same products gathered
+// by Accumulate: the count and every gathered product exactly, the sum to the rounding of the
+// double additions, for every kind of axis (copies, opposite senses, pairs at the limit) and
+// axis counts that leave every remainder of the eight-pair steps.
+TEST(IntersectionPairs, AccumulatedSumIsTheSignedSumOfTheVisitedProducts) {
+  struct Case {
+    int n;
+    float limit;
+    std::array<double, 3> ref;
+  } cases[] = {{403, 30.0f, {0.0, 0.0, 1.0}}, {403, 0.0f, {0.6, 0.0, 0.8}}, {200, 89.9f, {1.0, 0.0, 0.0}},
+               {9, 60.0f, {0.0, 1.0, 0.0}},   {17, 30.0f, {0.0, 0.0, 0.0}},  {2, 10.0f, {0.0, 0.0, 1.0}},
+               {1, 10.0f, {0.0, 0.0, 1.0}},   {0, 10.0f, {0.0, 0.0, 1.0}},   {301, 45.0f, {0.3, -0.4, 0.866}}};
+  cOrvaneSub sub;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + " axes, limit " + std::to_string(c.limit));
+    cIntersectionPairs pairs;
+    for (const auto& v : Axes(c.n, 5u + static_cast<unsigned>(c.n))) pairs.Add(v);
+    const double cosLimit = std::cos(static_cast<double>(c.limit) * 3.14159265358979323846 / 180.0);
+    const auto near = [&](int a, int b) {
+      float angle = 0;
+      sub.AngleVector(pairs.Axis(static_cast<std::size_t>(a)), pairs.Axis(static_cast<std::size_t>(b)), angle);
+      if (angle > 90.0f) angle = 180.0f - angle;
+      return angle >= c.limit;
+    };
+    std::vector<Product> visited;
+    double x = 0, y = 0, z = 0, magnitude = 0;
+    pairs.Visit(cosLimit - 1e-5, cosLimit + 1e-5, near, {}, [&](const cIntersectionPairs::Block& b) {
+      for (int k = 0; k < b.count; ++k) {
+        visited.push_back({0, 0, b.x[k], b.y[k], b.z[k]});
+        const double v1 = b.x[k], v2 = b.y[k], v3 = b.z[k];
+        const double sign = v1 * c.ref[0] + v2 * c.ref[1] + v3 * c.ref[2] < 0.0 ? -1.0 : 1.0;
+        x += sign * v1;
+        y += sign * v2;
+        z += sign * v3;
+        magnitude += std::fabs(v1) + std::fabs(v2) + std::fabs(v3);
+      }
+    });
+    std::vector<Product> gathered;
+    int outerSteps = 0;
+    const std::function<void(const cIntersectionPairs::Block&)> keep = [&](const cIntersectionPairs::Block& b) {
+      for (int k = 0; k < b.count; ++k) gathered.push_back({0, 0, b.x[k], b.y[k], b.z[k]});
+    };
+    cIntersectionPairs::Sum sum, bare;
+    const bool whole = pairs.Accumulate(cosLimit - 1e-5, cosLimit + 1e-5, c.ref, near,
+                                        [&](int) {
+                                          ++outerSteps;
+                                          return true;
+                                        },
+                                        sum, &keep);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(outerSteps, c.n);
+    pairs.Accumulate(cosLimit - 1e-5, cosLimit + 1e-5, c.ref, near, {}, bare);
+    ASSERT_EQ(sum.count, static_cast<long long>(visited.size()));
+    ASSERT_EQ(gathered.size(), visited.size());
+    for (std::size_t k = 0; k < visited.size(); ++k)
+      ASSERT_TRUE(SameBits(gathered[k].x, visited[k].x) && SameBits(gathered[k].y, visited[k].y) &&
+                  SameBits(gathered[k].z, visited[k].z))
+          << k;
+    const double tolerance = 1e-12 * magnitude;
+    for (const auto* s : {&sum, &bare}) {
+      EXPECT_NEAR(s->x, x, tolerance);
+      EXPECT_NEAR(s->y, y, tolerance);
+      EXPECT_NEAR(s->z, z, tolerance);
+    }
+    // Gathering the products changes nothing in the sum.
+    EXPECT_EQ(bare.count, sum.count);
+    EXPECT_TRUE(bare.x == sum.x && bare.y == sum.y && bare.z == sum.z);
+  }
+}
+
+TEST(IntersectionPairs, OuterStepCanStopTheSum) {
+  cIntersectionPairs pairs;
+  for (const auto& v : Axes(50, 3u)) pairs.Add(v);
+  int outerSteps = 0;
+  cIntersectionPairs::Sum sum;
+  const bool whole = pairs.Accumulate(
+      0.5, 0.6, {0.0, 0.0, 1.0}, [](int, int) { return true; },
+      [&](int a) {
+        ++outerSteps;
+        return a < 10;
+      },
+      sum);
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(outerSteps, 11);
+  EXPECT_GT(sum.count, 0);
+  EXPECT_LT(sum.count, 50 * 49 / 2);
 }
 
 // The mean as the pairs summed one at a time give it: each product signed along the resultant
