@@ -169,8 +169,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           std::string valid;
           bool counted = true;
           switch (ws.CurrentTab()) {
-            case 4: valid = ws.PBTEngine().ShownResults().Caption("lblPBTValue", 16); break;
-            case 5: valid = ws.DiederEngine().ShownResults().Caption("lblDiederValidDataValue"); break;
+            case 4: valid = ws.PBTEngine().ShownResults().n; break;
+            case 5: valid = ws.DiederEngine().ShownResults().ValidData; break;
             case 6: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
             default: counted = false; break;
           }
