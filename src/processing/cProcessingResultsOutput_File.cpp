@@ -2,6 +2,7 @@
 // window of the processing worksheet.
 #include <filesystem>
 
+#include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -139,7 +140,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
   site += "Subset used        \t" + ws.SubsetUsed(false) + nl;
   site += nl;
 
-  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
+  const ProcessingTab tab = ws.ActiveTab();
   auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
   auto line = [&nl](std::initializer_list<std::string> parts) {
     std::string s;
@@ -170,10 +171,10 @@ void cProcessingResultsOutput::FillResultsWindow() {
     b += line({" Stress Regime              ", "\t\t", words});
     return b;
   };
-  if (tab == 3) {
+  if (tab == ProcessingTab::Statistics) {
     method = text("txtStatResults", 0) + nl + nl;
     quality = text("txtStatResults", 1);
-  } else if (tab == 4) {
+  } else if (tab == ProcessingTab::PbtAxes) {
     const PbtShownResults& r = ws.PBTEngine().ShownResults();
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
              line({text("txtStatResults", 2)}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
@@ -185,7 +186,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
     std::string q[7];
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
     quality = qualityBlock(r.n, text("TxtPBT", 1), q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
-  } else if (tab == 5) {
+  } else if (tab == ProcessingTab::RightDihedron) {
     const DiederShownResults& r = ws.DiederEngine().ShownResults();
     method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
              line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
@@ -199,11 +200,11 @@ void cProcessingResultsOutput::FillResultsWindow() {
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
     quality = qualityBlock(r.DataAfterSeparation, text("txtDiederDataInitialSubsetValue"), q, r.Regime, r.SHmax,
                            r.Shmin, r.RPrime, r.RegimeWords);
-  } else if (tab == 6) {
+  } else if (tab == ProcessingTab::Optimisation) {
     cProcessingShearInterface& e = ws.ShearEngine();
     const cResultTexts& r = e.ShownResults();
     auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
-    const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
+    const std::string f = MisfitFunctionName(ws.MethodOptions.OptimFct);
     auto axis = [&e](int k) {
       cOrvaneFunctions fn;
       return fn.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);
