@@ -712,7 +712,7 @@ TEST(RotationSheet, ShownResultsAreTheTextsOfTheLabels) {
   s.Box("txtRotationAxis", 0).Text("90/000");
   s.Box("txtRotationAxis", 1).Text("00/000");
   s.engine.FormatGrid();
-  s.engine.TransferData(true);
+  s.engine.TransferData(false);  // the intake alone, no rotation
   EXPECT_EQ(RotationTexts(s.engine.ShownResult()).Count, "2");
   EXPECT_EQ(RotationTexts(s.engine.ShownResult()).Axes[0], "");
   auto same = [&s](const char* step) {
