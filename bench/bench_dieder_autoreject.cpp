@@ -87,7 +87,7 @@ void BM_DiederProcessing(benchmark::State& state) {
   for (auto _ : state) {
     e.ResetInitialDataNumber(0);
     e.TransferData(false, true);
-    benchmark::DoNotOptimize(e.Gcount.data());
+    benchmark::DoNotOptimize(e.Result().Gcount.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -108,13 +108,13 @@ void BM_DiederAutoReject(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     s.Restore();
-    const int before = e.ne, steps = e.intSeparationStep;
+    const int before = e.DataCount(), steps = e.SeparationStep();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     s.sheet.cmdDiederAutomaticSeparation_Click();
     autoReject += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rejected = before - e.ne;
-    rounds = e.intSeparationStep - steps;
+    rejected = before - e.DataCount();
+    rounds = e.SeparationStep() - steps;
   }
   state.counters["rejected"] = rejected;
   state.counters["rounds"] = rounds;

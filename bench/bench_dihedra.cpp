@@ -23,13 +23,14 @@ constexpr double kDeg = 3.14159265358979 / 180.0;
 void FillFaults(cProcessingDiederInterface& e, int n)
 {
     static const char* const codes[] = {"NX", "ND", "IS", "IX", "NS", "ID"};
-    e.PlaneDip.assign(n + 1, 0.0f);
-    e.PlaneDipDir.assign(n + 1, 0.0f);
-    e.LinePlunge.assign(n + 1, 0.0f);
-    e.LineAzimuth.assign(n + 1, 0.0f);
-    e.SenseCode.assign(n + 1, "");
-    e.ActivationCode.assign(n + 1, 0);
-    e.DataWeight.assign(n + 1, 1.0f);
+    DiederInput in = e.Input();
+    in.PlaneDip.assign(n + 1, 0.0f);
+    in.PlaneDipDir.assign(n + 1, 0.0f);
+    in.LinePlunge.assign(n + 1, 0.0f);
+    in.LineAzimuth.assign(n + 1, 0.0f);
+    in.SenseCode.assign(n + 1, "");
+    in.ActivationCode.assign(n + 1, 0);
+    in.DataWeight.assign(n + 1, 1.0f);
     for (int i = 1; i <= n; ++i) {
         const double dip = 10 + std::fmod(i * 17.3, 79.0);
         const double dipDir = std::fmod(i * 47.9, 360.0);
@@ -40,14 +41,14 @@ void FillFaults(cProcessingDiederInterface& e, int n)
         const double azimuth =
             strike + std::atan2(std::cos(dip * kDeg) * std::sin(rake * kDeg),
                                 std::cos(rake * kDeg)) / kDeg;
-        e.PlaneDip[i] = static_cast<float>(dip);
-        e.PlaneDipDir[i] = static_cast<float>(dipDir);
-        e.LinePlunge[i] = static_cast<float>(std::max(0.01, plunge));
-        e.LineAzimuth[i] = static_cast<float>(std::fmod(azimuth + 720.0, 360.0));
-        e.SenseCode[i] = codes[i % 6];
-        e.ActivationCode[i] = i % 3;
+        in.PlaneDip[i] = static_cast<float>(dip);
+        in.PlaneDipDir[i] = static_cast<float>(dipDir);
+        in.LinePlunge[i] = static_cast<float>(std::max(0.01, plunge));
+        in.LineAzimuth[i] = static_cast<float>(std::fmod(azimuth + 720.0, 360.0));
+        in.SenseCode[i] = codes[i % 6];
+        in.ActivationCode[i] = i % 3;
     }
-    e.ne = n;
+    e.Input(std::move(in));  // n data
     ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
 }
 
@@ -90,19 +91,19 @@ void BM_MinimalTwoScalarProducts(benchmark::State& state)
     FillFaults(e, n);
     std::vector<float> ax(n), ay(n), az(n), bx(n), by(n), bz(n), w(n);
     for (int i = 0; i < n; ++i) {
-        const double d = e.PlaneDip[i + 1] * kDeg, dd = e.PlaneDipDir[i + 1] * kDeg;
-        const double p = e.LinePlunge[i + 1] * kDeg, a = e.LineAzimuth[i + 1] * kDeg;
+        const double d = e.Input().PlaneDip[i + 1] * kDeg, dd = e.Input().PlaneDipDir[i + 1] * kDeg;
+        const double p = e.Input().LinePlunge[i + 1] * kDeg, a = e.Input().LineAzimuth[i + 1] * kDeg;
         ax[i] = static_cast<float>(std::sin(d) * std::sin(dd));
         ay[i] = static_cast<float>(std::sin(d) * std::cos(dd));
         az[i] = static_cast<float>(std::cos(d));
         bx[i] = static_cast<float>(std::cos(p) * std::sin(a));
         by[i] = static_cast<float>(std::cos(p) * std::cos(a));
         bz[i] = static_cast<float>(-std::sin(p));
-        w[i] = e.DataWeight[i + 1];
+        w[i] = e.Input().DataWeight[i + 1];
     }
     std::array<float, 385> nx{}, ny{}, nz{}, counts{};
     for (int k = 1; k <= 384; ++k) {
-        const double p = e.NodePlunge[k], a = e.NodeAzimuth[k];
+        const double p = e.NodePlunges()[k], a = e.NodeAzimuths()[k];
         nx[k] = static_cast<float>(std::cos(p) * std::sin(a));
         ny[k] = static_cast<float>(std::cos(p) * std::cos(a));
         nz[k] = static_cast<float>(-std::sin(p));
@@ -137,9 +138,9 @@ std::vector<processing_test::DataRow> FaultRows(int n)
     };
     std::vector<processing_test::DataRow> rows;
     for (int i = 1; i <= n; ++i)
-        rows.push_back(processing_test::Fault("F" + std::to_string(i), text(e.PlaneDip[i], 2),
-                                              text(e.PlaneDipDir[i], 3), text(e.LinePlunge[i], 2),
-                                              text(e.LineAzimuth[i], 3), e.SenseCode[i]));
+        rows.push_back(processing_test::Fault("F" + std::to_string(i), text(e.Input().PlaneDip[i], 2),
+                                              text(e.Input().PlaneDipDir[i], 3), text(e.Input().LinePlunge[i], 2),
+                                              text(e.Input().LineAzimuth[i], 3), e.Input().SenseCode[i]));
     return rows;
 }
 
@@ -162,7 +163,7 @@ void BM_DihedraTransferAndProcess(benchmark::State& state)
     for (auto _ : state) {
         run.engine.ResetInitialDataNumber(0);
         run.engine.TransferData(false, true);
-        benchmark::DoNotOptimize(run.engine.Gcount.data());
+        benchmark::DoNotOptimize(run.engine.Result().Gcount.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -29,7 +29,7 @@ void BM_PBTTransferAndProcess(benchmark::State& state) {
   for (auto _ : state) {
     engine.TransferData(false, false);
     engine.ProcessPBT();
-    benchmark::DoNotOptimize(engine.DevMeanData.data());
+    benchmark::DoNotOptimize(engine.Result().DevMeanData.data());
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -57,7 +57,7 @@ void BM_PBTProcessAllPairsCount(benchmark::State& state) {
   engine.TransferData(false, false);
   for (auto _ : state) {
     engine.ProcessPBT();
-    benchmark::DoNotOptimize(engine.DevMeanData.data());
+    benchmark::DoNotOptimize(engine.Result().DevMeanData.data());
   }
   state.SetItemsProcessed(state.iterations() * n);
 }

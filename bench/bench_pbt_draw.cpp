@@ -110,10 +110,10 @@ void BM_PBTClosestDataRow(benchmark::State& state)
     Tab tab(n);
     tab.engine.PBTDrawPlot();
     // A cursor on a datum, so the pick goes on to find its grid row.
-    float x = tab.engine.sngNetCx, y = tab.engine.sngNetCy;
+    float x = tab.engine.NetCx(), y = tab.engine.NetCy();
     for (int step = 0; step < 400 && tab.engine.ClosestDataRow(0, x, y, 2.0f) == 0; ++step) {
-        x = tab.engine.sngNetCx + tab.engine.sngNetRadius * 0.9f * static_cast<float>(step % 20 - 10) / 10.0f;
-        y = tab.engine.sngNetCy + tab.engine.sngNetRadius * 0.9f * static_cast<float>(step / 20 - 10) / 10.0f;
+        x = tab.engine.NetCx() + tab.engine.NetRadius() * 0.9f * static_cast<float>(step % 20 - 10) / 10.0f;
+        y = tab.engine.NetCy() + tab.engine.NetRadius() * 0.9f * static_cast<float>(step / 20 - 10) / 10.0f;
     }
     int row = 0;
     for (auto _ : state) benchmark::DoNotOptimize(row = tab.engine.ClosestDataRow(0, x, y, 2.0f));

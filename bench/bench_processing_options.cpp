@@ -31,7 +31,7 @@ void BM_ReadOutMoveOverTheKinematicNet(benchmark::State& state) {
   frmOrvaneProcessingSheet& w = s->fx.sheet;
   auto& net = w.Ctl<forms::PictureBox>("pctPBT", 0);
   cProcessingPBTInterface& e = w.PBTEngine();
-  const float cx = e.sngNetCx, cy = e.sngNetCy, r = e.sngNetRadius;
+  const float cx = e.NetCx(), cy = e.NetCy(), r = e.NetRadius();
   net.UserMouseDown(1, 0, cx, cy);
   int k = 0;
   for (auto _ : state) {
@@ -75,7 +75,7 @@ void BM_OptionsApplyToFourWorksheets(benchmark::State& state) {
   state.counters["Ratio"] = own > 0 ? apply / own : 0;
   // The data the worksheets' last runs took: runs over worksheets that lost their data are no measure.
   double data = 0;
-  for (auto& s : sheets) data += s->fx.sheet.PBTEngine().nd;
+  for (auto& s : sheets) data += s->fx.sheet.PBTEngine().DataCount();
   state.counters["data"] = data;
   d.UnloadForm();
 }

@@ -46,6 +46,35 @@ forms::PictureBox* cProcessingDiederInterface::Picture(const char* name, int ind
     return Ctl<forms::PictureBox>(name, index);
 }
 
+std::string* DiederShownResults::Field(const std::string& name, int index)
+{
+    auto at = [index](auto& list, int first) -> std::string* {
+        const int i = index - first;
+        return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
+    };
+    if (index == -1) {
+        if (name == "lblDiederSelectedDataValue") return &SelectedData;
+        if (name == "lblDiederValidDataValue") return &ValidData;
+        if (name == "lblDiederDataAfterSeparationValue") return &DataAfterSeparation;
+        if (name == "lblDiederRvalue") return &R;
+        if (name == "lblDiederShminValue") return &Shmin;
+        if (name == "lblDiederWSMRegimeValue") return &Regime;
+        if (name == "lblDiederCDmean") return &CDmean;
+        if (name == "lblDiederCDSD") return &CDSD;
+        if (name == "lblDiederCDmax") return &CDmax;
+        return nullptr;
+    }
+    if (name == "lblOrthogSigma") return at(Sigma, 1);
+    if (name == "lblNbrPoints") return at(NbrPoints, 1);
+    if (name == "lblCV") return at(CV, 1);
+    if (name == "lblDiederQRValue") return at(Quality, 1);
+    if (name == "lblDiederRPrimeValue") return index == 0 ? &RPrime : index == 1 ? &RPrimeSD : nullptr;
+    if (name == "lblDiederSHmaxValue") return index == 0 ? &SHmax : index == 1 ? &SHmaxSD : nullptr;
+    if (name == "lblDiederUncValue" && index % 3 == 0 && index >= 3 && index <= 9)
+        return &AxisSD[static_cast<std::size_t>(index / 3 - 1)];
+    return nullptr;
+}
+
 std::string cProcessingDiederInterface::Caption(const char* name, int index) const
 {
     auto* c = Ctl<forms::Control>(name, index);
@@ -57,7 +86,7 @@ std::string cProcessingDiederInterface::Caption(const char* name, int index) con
 
 void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
 {
-    mShown.Caption(name, index, text);
+    if (std::string* field = mShown.Field(name, index)) *field = text;
     auto* c = Ctl<forms::Control>(name, index);
     if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);

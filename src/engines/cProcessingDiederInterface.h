@@ -31,7 +31,6 @@ class PictureBox;
 // that grid (node counts and counting deviations), the stress ratio from the counts and the
 // quality rank of a solution. The worksheet side (data transfer, processing run, drawing)
 // fills the per-datum arrays and the settings below and calls these members.
-#include "engines/cResultTexts.h"
 
 class cProcessingDiederInterface {
 private:
@@ -46,8 +45,8 @@ private:
     EngineRunContext mContext;
 
 public:
-    // The texts last shown in the result labels (the results line and report take them).
-    const cResultTexts& ShownResults() const { return mShown; }
+    // The results last shown in the tab's labels (the results line and the reports take them).
+    const DiederShownResults& ShownResults() const { return mShown; }
     // The worksheet's display settings, handed over whole before each run. The read-only members
     // further down that refer into them are the names the drawing code reads.
     void Settings(const EngineSettings& s) { mSettings = s; }
@@ -186,35 +185,6 @@ public:
         return mSHUncertainty::InsertArcCentre(InsertStressSymbol, SHMean, RPrime);
     }
 
-    // Public values of the engine.
-    int ne = 0;        // number of valid data of the last transfer
-    float& CDSD = mOut.CDSD;         // standard deviation of the counting deviation
-    float& CDMean = mOut.CDMean;     // mean counting deviation
-    float& CDmax = mOut.CDmax;       // largest counting deviation
-    float& CountMin = mOut.CountMin; // smallest node count, percent
-    float& CountMax = mOut.CountMax; // largest node count, percent
-    bool bMsg_NoValidData = true;
-
-    // Per-datum data of the last transfer (the input's vectors, see DiederInput).
-    std::vector<float>& PlaneDip = mIn.PlaneDip;
-    std::vector<float>& PlaneDipDir = mIn.PlaneDipDir;
-    std::vector<float>& LinePlunge = mIn.LinePlunge;
-    std::vector<float>& LineAzimuth = mIn.LineAzimuth;
-    std::vector<std::string>& SenseCode = mIn.SenseCode;
-    std::vector<int>& ActivationCode = mIn.ActivationCode;
-    std::vector<float>& DataWeight = mIn.DataWeight;
-
-    // Stored weighting mode (0 w, 1 w squared, 2 ten to the w); the switch is the input's
-    // Weighting. With the switch off every counted datum weighs 1.
-    int intWeightingMode = 0;
-
-    // The counting grid in radians, nodes 1 to 384, filled once at creation.
-    std::array<float, NodeCount + 1> NodeAzimuth{};
-    std::array<float, NodeCount + 1> NodePlunge{};
-
-    // Progress display of the counting (none when null).
-    CountingProgress* pgbCountingProgress = nullptr;
-
     // Counts the dihedra of data nStart to nEnd over the grid.
     // Mode 1: Gcount(k), nodes 1..384, becomes the weighted mean of the data's values at node k
     // (100 extensional, 0 compressional, 50 undecided, 75 and 25 in smoothing bands), 0 when no
@@ -318,6 +288,69 @@ public:
     void DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold);
     void DiederPreviousSeparation();
 
+    // ---- State read by the worksheet and tests ------------------------------------------------
+    // Valid data of the last transfer.
+    int DataCount() const { return ne; }
+    // The weighting mode in force (0 w, 1 w squared, 2 ten to the w).
+    int WeightingMode() const { return intWeightingMode; }
+    // The "no valid data" warning is still to be shown.
+    bool NoValidDataWarning() const { return bMsg_NoValidData; }
+    // The counting grid in radians, nodes 1 to 384, filled once at creation.
+    const std::array<float, NodeCount + 1>& NodeAzimuths() const { return NodeAzimuth; }
+    const std::array<float, NodeCount + 1>& NodePlunges() const { return NodePlunge; }
+    // Shows a counting's progress on a display (null: none) while the guard lives.
+    [[nodiscard]] CountingProgressGuard ShowCountingProgress(CountingProgress* display)
+    {
+        return CountingProgressGuard(pgbCountingProgress, display);
+    }
+    CountingProgress* CountingProgressShown() const { return pgbCountingProgress; }
+    // The SHmax and Shmin azimuths of the last assigned regime, degrees 0 to 180.
+    float RegimeSHmax() const { return SHmaxAzimuth; }
+    float RegimeShmin() const { return ShminAzimuth; }
+    // Centre and radius of the result net (0), the insert (1) and the counting nets (2), in the
+    // units of their pictures, as last drawn.
+    const std::array<NetSlot, 3>& NetGeometries() const { return NetGeometry; }
+    // The trial tensors of the last uncertainty drawing (1 to UncertaintyCount()): their weights
+    // and the plunges of their Sigma 1 and Sigma 3 (degrees); the cone angles of the axes 1 to 3
+    // (degrees).
+    int UncertaintyCount() const { return nUncertainties; }
+    const std::vector<float>& UncertaintyWeights() const { return sngUncWeight; }
+    const std::vector<float>& UncertaintyS1Plunges() const { return sngUncS1Plunge; }
+    const std::vector<float>& UncertaintyS3Plunges() const { return sngUncS3Plunge; }
+    const std::array<float, 4>& UncertaintyConeAngles() const { return sngUncConeAngle; }
+    // Separation steps made since the sequence began (0 none).
+    int SeparationStep() const { return intSeparationStep; }
+
+private:
+    // ---- State of the last transfer, run, separation and drawing ----------------------------
+    int ne = 0;        // number of valid data of the last transfer
+    float& CDSD = mOut.CDSD;         // standard deviation of the counting deviation
+    float& CDMean = mOut.CDMean;     // mean counting deviation
+    float& CDmax = mOut.CDmax;       // largest counting deviation
+    float& CountMin = mOut.CountMin; // smallest node count, percent
+    float& CountMax = mOut.CountMax; // largest node count, percent
+    bool bMsg_NoValidData = true;
+
+    // Per-datum data of the last transfer (the input's vectors, see DiederInput).
+    std::vector<float>& PlaneDip = mIn.PlaneDip;
+    std::vector<float>& PlaneDipDir = mIn.PlaneDipDir;
+    std::vector<float>& LinePlunge = mIn.LinePlunge;
+    std::vector<float>& LineAzimuth = mIn.LineAzimuth;
+    std::vector<std::string>& SenseCode = mIn.SenseCode;
+    std::vector<int>& ActivationCode = mIn.ActivationCode;
+    std::vector<float>& DataWeight = mIn.DataWeight;
+
+    // Stored weighting mode (0 w, 1 w squared, 2 ten to the w); the switch is the input's
+    // Weighting. With the switch off every counted datum weighs 1.
+    int intWeightingMode = 0;
+
+    // The counting grid in radians, nodes 1 to 384, filled once at creation.
+    std::array<float, NodeCount + 1> NodeAzimuth{};
+    std::array<float, NodeCount + 1> NodePlunge{};
+
+    // Progress display of the counting (none when null).
+    CountingProgress* pgbCountingProgress = nullptr;
+
     // --- Data of the last transfer (indexes 1 to ne; the input's, see DiederInput) -----------
     std::vector<int>& DataKey = mIn.DataKey;
     std::vector<int>& DataRowIndex = mIn.DataRowIndex;
@@ -367,7 +400,6 @@ public:
     SHStatistics SHStats;
     int intSeparationStep = 0;
 
-private:
     // The weighting switch of the input.
     bool& bWeighting = mIn.Weighting;
     // An index of an indexed member, checked against its range (0 to last).
@@ -514,7 +546,7 @@ private:
 
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;
-    mutable cResultTexts mShown;
+    mutable DiederShownResults mShown;
 };
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const

@@ -361,7 +361,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     progress(20);
     cStereonet::StressTensorType(Opls[1], Opls[2], Opls[3], R, sngS1M, sngS2M, sngS3M, intTensorType,
                                  strTensorType);
-    mShown.ToolTip("lblDiederStressTensorType", -1, strTensorType);
+    mShown.RegimeWords = strTensorType;
     if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(strTensorType);
 
     progress(30);

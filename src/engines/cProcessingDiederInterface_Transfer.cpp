@@ -136,7 +136,7 @@ void cProcessingDiederInterface::ClearResultsPanel()
     sngShownRPrime.reset();
     Caption("lblDiederRPrimeValue", 0, "");
     Caption("lblDiederRPrimeValue", 1, "");
-    mShown.ToolTip("lblDiederStressTensorType", -1, "");
+    mShown.RegimeWords.clear();
     if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText("");
     Caption("lblDiederCDmean", "");
     BackColor("lblDiederCDmean", -1, face);

@@ -108,3 +108,27 @@ struct DiederResult {
     // The texts the tab shows for the statistics (empty without a run).
     std::string CDMeanText() const;
 };
+
+// The results the tab shows, as the results line, the reports and the solution records take
+// them: each member is the text of its label as last written ("" before), so that nothing reads
+// a result back from a control.
+struct DiederShownResults {
+    std::string SelectedData;           // lblDiederSelectedDataValue
+    std::string ValidData;              // lblDiederValidDataValue: n
+    std::string DataAfterSeparation;    // lblDiederDataAfterSeparationValue
+    std::array<std::string, 3> Sigma;   // lblOrthogSigma(1 to 3), "PP/AAA"
+    std::string R;                      // lblDiederRvalue
+    std::string RPrime, RPrimeSD;       // lblDiederRPrimeValue(0), (1)
+    std::string SHmax, SHmaxSD;         // lblDiederSHmaxValue(0), (1)
+    std::string Shmin;                  // lblDiederShminValue
+    std::array<std::string, 3> AxisSD;  // lblDiederUncValue(3), (6), (9): cone angles of Sigma 1 to 3
+    std::string Regime;                 // lblDiederWSMRegimeValue
+    std::string RegimeWords;            // tool tip of lblDiederStressTensorType
+    std::string CDmean, CDSD, CDmax;    // lblDiederCDmean, lblDiederCDSD, lblDiederCDmax
+    std::array<std::string, 3> NbrPoints, CV;  // lblNbrPoints(1 to 3), lblCV(1 to 3)
+    std::array<std::string, 7> Quality; // lblDiederQRValue(1 to 7)
+
+    // The member that holds label name(index) (index -1 for no array element); nullptr for a
+    // label no result is kept of.
+    std::string* Field(const std::string& name, int index);
+};

@@ -466,22 +466,27 @@ void cProcessingMohrInterface::ShowProgress(bool visible) {
 void cProcessingMohrInterface::StoreExport(cStereonet& drawer, int slot) {
   const std::string nl = "\r\n";
   const auto s = static_cast<std::size_t>(slot);
-  if (EPS || EPS2) {
+  if (bEPS || bEPS2) {
     strEPSgraphic[s] =
         drawer.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
-    if (EPS)
+    if (bEPS)
       drawer.EPS(false);
     else
       drawer.EPS2(false);
-  } else if (DXF || DXF2) {
+  } else if (bDXF || bDXF2) {
     strDXFgraphic[s] =
         drawer.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
-    if (DXF)
+    if (bDXF)
       drawer.DXF(false);
     else
       drawer.DXF2(false);
-  } else if (SVG) {
+  } else if (bSVG) {
     strSVGgraphic[s] = drawer.NetSVGString() + nl + "  </g>" + nl + "</svg>";
     drawer.SVG(false);
   }
+}
+
+int cProcessingMohrInterface::RowDatum(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= intRowDatum.size()) return 0;
+  return intRowDatum[static_cast<std::size_t>(row)];
 }

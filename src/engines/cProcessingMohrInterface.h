@@ -65,41 +65,17 @@ class cProcessingMohrInterface {
   cProcessingMohrInterface(const cProcessingMohrInterface&) = delete;
   cProcessingMohrInterface& operator=(const cProcessingMohrInterface&) = delete;
 
-  // ---- Settings (read-only views of the values handed over) ------------------------------------
-  const std::string& GraphicFileName = mContext.GraphicFileName;
-  const std::string& FilePathName = mContext.FilePathName;
-  const float& Sigma1Mag = mTensor.Sigma1Mag;
-  const float& Sigma2Mag = mTensor.Sigma2Mag;
-  const float& Sigma3Mag = mTensor.Sigma3Mag;
-  const float& ShearCOH = mOptions.ShearCOH;  // cohesion of the friction line (diagram units)
-  const float& ShearIFA = mOptions.ShearIFA;  // friction angle, degrees
-  const bool& Hemisphere = mSettings.Net.Hemisphere;
-  const bool& PROJECTION = mSettings.Net.PROJECTION;
-  const int& Declination = mSettings.Net.Declination;
-  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
-  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
-  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
-  const bool& DefaultColor = mSettings.Stress.DefaultColor;
-  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
-  const int& AutoRefreshLimit = mContext.AutoRefreshLimit;  // the common engine interface
-  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
-  bool EPS = false, DXF = false, EPS2 = false, DXF2 = false, SVG = false;
-  const bool& DisplayDataType = mSettings.Method.DisplayDataType;
-  const bool& DisplayMohrDomains = mSettings.Method.DisplayMohrDomains;
-  const bool& DisplayDataTypeLegend = mSettings.Method.DisplayDataTypeLegend;
-  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
-  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
-  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
-  const bool& TangentLineation = mSettings.Net.TangentLineation;
-  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
-  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
-  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
-  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
-  const bool& SlipTendency = mSettings.Method.SlipTendency;
-  const bool& DilationTendency = mSettings.Method.DilationTendency;
-  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
-  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
-  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
+  // Vector-export switches of the next drawing.
+  void EPS(bool v) { bEPS = v; }
+  void DXF(bool v) { bDXF = v; }
+  void EPS2(bool v) { bEPS2 = v; }
+  void DXF2(bool v) { bDXF2 = v; }
+  void SVG(bool v) { bSVG = v; }
+  bool EPS() const { return bEPS; }
+  bool DXF() const { return bDXF; }
+  bool EPS2() const { return bEPS2; }
+  bool DXF2() const { return bDXF2; }
+  bool SVG() const { return bSVG; }
   int MohrBackColor() const { return static_cast<int>(mSettings.Method.MohrBackColor); }
 
   // Index outside 0-31 (graphic arrays) or 0-9 (subset colours) throws std::out_of_range.
@@ -153,18 +129,100 @@ class cProcessingMohrInterface {
   // Raised by ClosestDataRow after it has marked a datum.
   forms::Event<> HighlightDataOnShearNet;
 
-  // ---- State (read by the worksheet's read-outs and by tests) ------------------------------------
-  int intDataCount = 0;
-  std::vector<int> intDataRow, intRowIndex, intRowDatum, intDataType, intActivation;
+  // ---- State read by the worksheet's read-outs and by tests --------------------------------------
+  // Data taken in by the last intake (1 to DataCount()) and the grid row of datum i.
+  int DataCount() const { return intDataCount; }
+  int DataRow(int i) const { return intDataRow.at(static_cast<std::size_t>(i)); }
+  // The datum of a grid row (0 none; a row outside the map has none).
+  int RowDatum(int row) const;
+  // The per-datum data of the last intake.
+  const MohrGridData& Data() const { return mData; }
+  // The stress ratio in force, 0 to 1; the tensor's axes (1 to 3; plunge 0 to 90, azimuth 0 to
+  // 360, degrees) and the SHmax and Shmin azimuths they give (degrees, 0 to 180).
+  float StressRatio() const { return sngStressRatio; }
+  float AxisPlunge(int i) const { return sngAxisPlunge.at(static_cast<std::size_t>(i)); }
+  float AxisAzimuth(int i) const { return sngAxisAzimuth.at(static_cast<std::size_t>(i)); }
+  float SHmax() const { return sngSHmax; }
+  float Shmin() const { return sngShmin; }
+  // The diagram's origin and axis length and the symbol size (picture units) as last drawn.
+  float XOrigin() const { return sngXOrigin; }
+  float YOrigin() const { return sngYOrigin; }
+  float AxisLength() const { return sngAxisLength; }
+  float SymbolSize() const { return sngSymbolSize; }
+  // Centre and radius (pixels) of the companion stereonet as last drawn.
+  float NetCx() const { return sngNetCx; }
+  float NetCy() const { return sngNetCy; }
+  float NetRadius() const { return sngNetRadius; }
+  // The tab the diagram was last initialised for ("Mohr" or the optimisation tab's name) and the
+  // pictures it draws into (null before).
+  const std::string& DisplayTab() const { return strDisplayTab; }
+  forms::PictureBox* MohrPicture() const { return pctMohrPicture; }
+  // Forgets the diagram's picture (a later pick takes the tab's picture over again).
+  void MohrPicture(forms::PictureBox* p) { pctMohrPicture = p; }
+  forms::PictureBox* StereoPicture() const { return pctStereoPicture; }
+
+  cStereonet& MohrDrawer() { return *oMohrDrawer; }
+  cStereonet& NetDrawer() { return *oNetDrawer; }
+
+ private:
+  // Read-only views of the values handed over: the names the drawing code reads.
+  const std::string& GraphicFileName = mContext.GraphicFileName;
+  const std::string& FilePathName = mContext.FilePathName;
+  const float& Sigma1Mag = mTensor.Sigma1Mag;
+  const float& Sigma2Mag = mTensor.Sigma2Mag;
+  const float& Sigma3Mag = mTensor.Sigma3Mag;
+  const float& ShearCOH = mOptions.ShearCOH;  // cohesion of the friction line (diagram units)
+  const float& ShearIFA = mOptions.ShearIFA;  // friction angle, degrees
+  const bool& Hemisphere = mSettings.Net.Hemisphere;
+  const bool& PROJECTION = mSettings.Net.PROJECTION;
+  const int& Declination = mSettings.Net.Declination;
+  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
+  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
+  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
+  const bool& DefaultColor = mSettings.Stress.DefaultColor;
+  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
+  const int& AutoRefreshLimit = mContext.AutoRefreshLimit;  // the common engine interface
+  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
+  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  const bool& DisplayDataType = mSettings.Method.DisplayDataType;
+  const bool& DisplayMohrDomains = mSettings.Method.DisplayMohrDomains;
+  const bool& DisplayDataTypeLegend = mSettings.Method.DisplayDataTypeLegend;
+  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
+  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
+  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
+  const bool& TangentLineation = mSettings.Net.TangentLineation;
+  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
+  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
+  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
+  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
+  const bool& SlipTendency = mSettings.Method.SlipTendency;
+  const bool& DilationTendency = mSettings.Method.DilationTendency;
+  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
+  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
+  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
+
+  // Per-datum data of the last intake, the tensor drawn and the geometry of the pictures.
+  MohrGridData mData;
+  int& intDataCount = mData.Count;
+  std::vector<int>& intDataRow = mData.Row;
+  std::vector<int>& intRowIndex = mData.RowKey;
+  std::vector<int>& intDataType = mData.Type;
+  std::vector<int>& intActivation = mData.Activation;
+  std::vector<int> intRowDatum;  // grid row -> datum, 0 none
   const std::vector<float>& sngWeight = mInput.Weight;
-  std::vector<float> sngDip, sngDipDir, sngPlunge, sngAzimuth;
-  std::vector<std::string> strSense;
-  std::vector<float> sngPpl, sngBpl, sngTpl;
+  std::vector<float>& sngDip = mData.Dip;
+  std::vector<float>& sngDipDir = mData.DipDir;
+  std::vector<float>& sngPlunge = mData.Plunge;
+  std::vector<float>& sngAzimuth = mData.Azimuth;
+  std::vector<std::string>& strSense = mData.Sense;
+  std::vector<float>& sngPpl = mData.Ppl;
+  std::vector<float>& sngBpl = mData.Bpl;
+  std::vector<float>& sngTpl = mData.Tpl;
   const std::vector<float>& sngNmag = mInput.Nmag;
   const std::vector<float>& sngTmag = mInput.Tmag;
   const std::vector<float>& sngNfailure = mInput.FailureNmag;
   const std::vector<float>& sngTfailure = mInput.FailureTmag;
-  std::vector<int> lngDataColor;
+  std::vector<int>& lngDataColor = mData.Color;
   float sngStressRatio = 0, sngSHmax = 0, sngShmin = 0;
   std::array<float, 4> sngAxisPlunge{}, sngAxisAzimuth{};
 
@@ -176,10 +234,6 @@ class cProcessingMohrInterface {
   forms::PictureBox* pctMohrPicture = nullptr;
   forms::PictureBox* pctStereoPicture = nullptr;
 
-  cStereonet& MohrDrawer() { return *oMohrDrawer; }
-  cStereonet& NetDrawer() { return *oNetDrawer; }
-
- private:
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;
   std::unique_ptr<cStereonet> oMohrDrawer, oNetDrawer;
@@ -195,7 +249,7 @@ class cProcessingMohrInterface {
   std::array<std::string, 2> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
 
   forms::Grid* Grid() const;
-  bool AnyExport() const { return EPS || EPS2 || DXF || DXF2 || SVG; }
+  bool AnyExport() const { return bEPS || bEPS2 || bDXF || bDXF2 || bSVG; }
   void ResizeData(int n);
   // Stores R and derives the SHmax and Shmin azimuths from the axes set before. A text that is
   // not a number leaves R as it was.

@@ -113,11 +113,11 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
     d.GraphicSingles(k, sngGraphicSingles[s]);
     d.GraphicLongs(k, lngGraphicLongs[s]);
   }
-  d.EPS(EPS);
-  d.DXF(DXF);
-  d.EPS2(EPS2);
-  d.DXF2(DXF2);
-  d.SVG(SVG);
+  d.EPS(bEPS);
+  d.DXF(bDXF);
+  d.EPS2(bEPS2);
+  d.DXF2(bDXF2);
+  d.SVG(bSVG);
   d.InitialiseNetGraphic();
   if (pctMohrPicture->Height() > 0)
     d.PCTHeightScale(5400.0f / static_cast<float>(pctMohrPicture->Height()));

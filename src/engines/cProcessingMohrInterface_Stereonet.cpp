@@ -18,11 +18,11 @@ void cProcessingMohrInterface::MohrDrawStereonet() {
   ShowProgress(true);
   auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
   cStereonet& d = *oNetDrawer;
-  d.EPS(EPS);
-  d.DXF(DXF);
-  d.EPS2(EPS2);
-  d.DXF2(DXF2);
-  d.SVG(SVG);
+  d.EPS(bEPS);
+  d.DXF(bDXF);
+  d.EPS2(bEPS2);
+  d.DXF2(bDXF2);
+  d.SVG(bSVG);
   ::Picture& pic = pct->Surface();
   d.TransferPicture(&pic);
   if (pct->Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct->Height()));

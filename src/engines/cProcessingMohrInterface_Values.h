@@ -51,6 +51,22 @@ struct MohrInput {
   void TakeStresses(int n, const ShearDatumResult* run);
 };
 
+// The data the last intake read from the selected rows for the companion stereonet and the
+// picking. Per datum 1 to Count (element 0 unused); the vectors grow with the data and are never
+// shrunk, so only the first Count entries count.
+struct MohrGridData {
+  int Count = 0;                // count of data taken in, >= 0
+  std::vector<int> Row;         // grid row of the datum, >= 1 (kept up to date after sorts)
+  std::vector<int> RowKey;      // row key of the datum (grid column of row keys), >= 0
+  std::vector<int> Type;        // data type code 1 to 12 (0 when the cell is no number)
+  std::vector<int> Activation;  // activation code, >= 0 (0 when none)
+  std::vector<int> Color;       // colour of the datum's symbols, 0 to 0xFFFFFF
+  // Plane dip and dip direction, line plunge and azimuth.
+  std::vector<float> Dip, DipDir, Plunge, Azimuth;  // degrees, 0 to 360 (dip and plunge 0 to 90)
+  std::vector<float> Ppl, Bpl, Tpl;  // plunges of the P, B and T axes, degrees 0 to 90; -1 none
+  std::vector<std::string> Sense;    // slip-sense code as the grid holds it
+};
+
 // A point of the diagram read at the cursor or at a datum.
 struct MohrPointReading {
   // The shear stress of the sigma1-sigma3 circle in the direction of the point seen from the

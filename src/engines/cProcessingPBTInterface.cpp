@@ -1,4 +1,6 @@
 #include "engines/cProcessingPBTInterface.h"
+
+#include <string_view>
 #include "engines/mEngineCommon.h"
 
 #include <cmath>
@@ -44,6 +46,27 @@ void cProcessingPBTInterface::Subsets(int i, int n)
 
 forms::Grid* cProcessingPBTInterface::Grid() const { return Ctl<forms::Grid>("DataNew"); }
 
+std::string* PbtShownResults::Field(int index)
+{
+    if (index >= 4 && index <= 6) return &Sigma[static_cast<std::size_t>(index - 4)];
+    if (index >= 20 && index <= 26) return &Quality[static_cast<std::size_t>(index - 20)];
+    if (index >= 37 && index <= 39) return &AxisSD[static_cast<std::size_t>(39 - index)];
+    switch (index) {
+        case 13: return &DevMean;
+        case 14: return &DevSD;
+        case 15: return &DevMax;
+        case 16: return &n;
+        case 17: return &R;
+        case 18: return &RPrime;
+        case 32: return &Regime;
+        case 33: return &SHmax;
+        case 34: return &Shmin;
+        case 35: return &SHmaxSD;
+        case 36: return &RPrimeSD;
+        default: return nullptr;
+    }
+}
+
 std::string cProcessingPBTInterface::Caption(const char* name, int index) const
 {
     auto* c = Ctl<forms::Control>(name, index);
@@ -54,7 +77,8 @@ std::string cProcessingPBTInterface::Caption(const char* name, int index) const
 
 void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
 {
-    mShown.Caption(name, index, text);
+    if (std::string_view(name) == "lblPBTValue")
+        if (std::string* field = mShown.Field(index)) *field = text;
     auto* c = Ctl<forms::Control>(name, index);
     if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);

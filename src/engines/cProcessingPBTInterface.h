@@ -40,7 +40,6 @@ class PictureBox;
 //
 // Per-datum arrays run from 1 to nd (element 0 unused); arrays per axis set are indexed 1 (p
 // axes or Sigma 1), 2 (b or Sigma 2) and 3 (t or Sigma 3).
-#include "engines/cResultTexts.h"
 
 class cProcessingPBTInterface {
   private:
@@ -120,11 +119,23 @@ public:
 
     // ---- Public values ----------------------------------------------------------------------
     // The texts last shown in the result labels (the results line and report take them).
-    const cResultTexts& ShownResults() const { return mShown; }
-    int nd = 0;         // data taken by the last transfer
-    float& DevSD = mResult.DevSD;      // standard deviation of the data's mean deviations (weighted when on)
-    float& DevMean = mResult.DevMean;  // weighted mean of the data's mean deviations
-    bool bMsg_NoValidData = true;  // the "No valid data selected" warning is still shown
+    const PbtShownResults& ShownResults() const { return mShown; }
+    // Data taken by the last transfer.
+    int DataCount() const { return nd; }
+    // Takes data made elsewhere as a transfer leaves them (the count, and the vectors a pick
+    // measures with); the tab and the result stay as they are.
+    void TakeInput(PbtInput in);
+    // The weighting in force (mode 2 with a focal mechanism among the data).
+    int WeightingMode() const { return intWeightingMode; }
+    // The warnings not yet shown: no valid data, the first separation step.
+    bool NoValidDataWarning() const { return bMsg_NoValidData; }
+    bool DataSeparationWarning() const { return bMsg_DataSeparation; }
+    // The tab shows the deviation statistics of a run; the valid-data count it shows.
+    bool DeviationShown() const { return bDeviationShown; }
+    int ShownValidCount() const { return intShownValid; }
+    // Degrees, 0 to 90: a datum's mean deviation above it is shown bold (40 at start).
+    float BoldDeviationLimit() const { return sngBoldDeviationLimit; }
+    void BoldDeviationLimit(float v) { sngBoldDeviationLimit = v; }
 
     // Raised once near the end of every processing run with data.
     forms::Event<> SortResults;
@@ -146,6 +157,11 @@ public:
     void PlotSeparation(bool v) { bPlotSeparation = v; }
     bool PlotSeparation() const { return bPlotSeparation; }
     int SeparationIndex() const { return intSeparationIndex; }
+    // Separation steps made since the sequence began (0 none).
+    int SeparationStep() const { return intSeparationStep; }
+    // Per row key: [1] the working index before the step that last reached the row, [2] that
+    // step's number as text.
+    const std::vector<std::array<std::string, 3>>& WorkingIndexHistory() const { return IndexHistory; }
     // The limiting angle of axis set i: its cone angle with AutoLimitAngle, else LimitAngle.
     float ActiveLimitAngle(int i) const
     {
@@ -259,6 +275,47 @@ public:
     // The Frohlich triangle of the data and of the solution on the main net.
     void DrawFrohlich();
 
+    // Empties the vector texts of every picture.
+    void ClearGraphicTexts();
+    bool SVG() const { return bSVG; }
+    // Geometry of the main net (or the insert, until the main net's drawing restores it) and of
+    // the axis nets, in picture units, as last drawn.
+    float NetCx() const { return sngNetCx; }
+    float NetCy() const { return sngNetCy; }
+    float NetRadius() const { return sngNetRadius; }
+    float AxisNetCx() const { return sngAxisNetCx; }
+    float AxisNetCy() const { return sngAxisNetCy; }
+    float AxisNetRadius() const { return sngAxisNetRadius; }
+    // The captions of the lateral projection of the last main-net drawing.
+    const std::string& LateralLeft() const { return strLateralLeft; }
+    const std::string& LateralRight() const { return strLateralRight; }
+    // The SHmax data of the last drawing: their count and mean azimuth (degrees, 0 to 180).
+    int SHDataCount() const { return nSHData; }
+    float SHMean() const { return sngSHMean; }
+    // Separation around nuclei: nucleus i (1 to 5) of set s (1 to 3) at [i][s], degrees; per
+    // subset and set after its separation, the cone angle (degrees) and the count of data.
+    const std::array<std::array<float, 4>, 6>& NucleusPlunges() const { return NucleusPl; }
+    const std::array<std::array<float, 4>, 6>& NucleusAzimuths() const { return NucleusAz; }
+    const std::array<std::array<float, 4>, 6>& SubsetCones() const { return SubsetCone; }
+    const std::array<std::array<float, 4>, 6>& SubsetCounts() const { return SubsetCount; }
+
+    // The drawers of the main net, the insert and the axis nets.
+    cStereonet& MainNet() const { return *oStereonet; }
+    cStereonet& InsertNet() const { return *oStereonetSH; }
+    cStereonet& AxesNet() const { return *oStereonetAxes; }
+
+    // With all three axis sets present: which axis is kept (and which made perpendicular to it)
+    // in the orthogonalisation, opt 1 to 6, and R read from the resultant lengths of the sets,
+    // within 0 to 1.
+    static void OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R);
+
+private:
+    // ---- State of the last transfer, run, separation and drawing --------------------------------
+    int nd = 0;         // data taken by the last transfer
+    float& DevSD = mResult.DevSD;      // standard deviation of the data's mean deviations (weighted when on)
+    float& DevMean = mResult.DevMean;  // weighted mean of the data's mean deviations
+    bool bMsg_NoValidData = true;  // the "No valid data selected" warning is still shown
+
     // Separation around nuclei: nucleus i of set s at [i][s]; per subset of the set separated
     // last (0 = not attributed in SepCount); per subset and set after its separation.
     std::array<std::array<float, 4>, 6> NucleusPl{}, NucleusAz{};
@@ -278,20 +335,12 @@ public:
     // The captions of the lateral projection of the last main-net drawing.
     std::string strLateralLeft, strLateralRight;
 
-    // The drawers of the main net, the insert and the axis nets.
-    cStereonet& MainNet() const { return *oStereonet; }
-    cStereonet& InsertNet() const { return *oStereonetSH; }
-    cStereonet& AxesNet() const { return *oStereonetAxes; }
 
     // Geometry of the main net (or the insert, until the main net's drawing restores it) and of
     // the axis nets, in picture units.
     float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
     float sngAxisNetCx = 0, sngAxisNetCy = 0, sngAxisNetRadius = 0;
 
-    // With all three axis sets present: which axis is kept (and which made perpendicular to it)
-    // in the orthogonalisation, opt 1 to 6, and R read from the resultant lengths of the sets,
-    // within 0 to 1.
-    static void OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R);
 
     // ---- Data of the last transfer (1 to nd): names the drawing reads, into the input ---------
     std::vector<int>& DataRowKey = mInput.DataKey;
@@ -462,7 +511,6 @@ public:
     // Never set here; handed to the roses of the drawings.
     bool bRoseAlone = false, bSHRoseAlone = false;
 
-private:
     static std::size_t Slot(int index, int last)
     {
         if (index < 0 || index > last) throw std::out_of_range("subscript out of range");
@@ -510,7 +558,7 @@ private:
     cProcessingSheetLink* mLink = nullptr;
     cOrvaneFunctions oOrvaneFunctions;
     cOrvaneSub oOrvaneSub;
-    mutable cResultTexts mShown;
+    mutable PbtShownResults mShown;
 };
 
 template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const

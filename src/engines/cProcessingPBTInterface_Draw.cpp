@@ -247,7 +247,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
     if (intMissingAxisSets == 0) {
         cStereonet::StressTensorType(SigmaPl[1], SigmaPl[2], SigmaPl[3], sngR, sngS1M, sngS2M, sngS3M, intTensorType,
                                      typeName);
-        mShown.ToolTip("lblPBTValue", 19, typeName);
+        mShown.RegimeWords = typeName;
         if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText(typeName);
     } else {
         const float rPrime = mOrvaneMain::SingleFromString(StressPar[11]);

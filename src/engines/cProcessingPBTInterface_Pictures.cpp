@@ -291,3 +291,9 @@ void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDat
         if (pl >= 0.0f && az >= 0.0f) oStereonetAxes->PlotData("L", pl, az, 3 + p, 255);
     }
 }
+
+void cProcessingPBTInterface::ClearGraphicTexts()
+{
+    for (auto* texts : {&strEPSgraphic, &strEPSgraphic2, &strDXFgraphic, &strDXFgraphic2, &strSVGgraphic})
+        texts->fill("");
+}

@@ -312,7 +312,7 @@ void cProcessingPBTInterface::ClearTab()
     for (int k = 32; k <= 39; ++k) Caption("lblPBTValue", k, "");
     Caption("lblPBTValue", 34, "0");
     for (int k = 1; k <= 39; ++k) BackColor("lblPBTValue", k, static_cast<int>(forms::vbButtonFace));
-    mShown.ToolTip("lblPBTValue", 19, "");
+    mShown.RegimeWords.clear();
     if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText("");
 }
 
@@ -338,4 +338,11 @@ void cProcessingPBTInterface::RefreshDataRowIndex()
         RowToData[static_cast<std::size_t>(row)] = i;
         DataToRow[static_cast<std::size_t>(i)] = row;
     }
+}
+
+void cProcessingPBTInterface::TakeInput(PbtInput in)
+{
+    mInput = std::move(in);
+    nd = mInput.Count();
+    ComputePickVectors();
 }

@@ -125,3 +125,21 @@ struct PbtResult {
     // Slots 1 to 9 of the stress-parameter layout (axes, magnitudes, Phi, R), slot 11 R'.
     std::array<std::string, 12> StressParameters;
 };
+
+// The results the tab shows, as the results line, the reports and the solution records take
+// them: each member is the text of its lblPBTValue label as last written ("" before), so that
+// nothing reads a result back from a control.
+struct PbtShownResults {
+    std::string n;                       // (16) data processed
+    std::array<std::string, 3> Sigma;    // (4) to (6): Sigma 1 to 3, "PP/AAA"
+    std::string DevMean, DevSD, DevMax;  // (13) to (15): deviations, degrees
+    std::string R, RPrime;               // (17), (18)
+    std::array<std::string, 7> Quality;  // (20) to (26): n/nt, CLw, DTw, QRw, Plen, Slen, QRt
+    std::string Regime, SHmax, Shmin;    // (32) to (34)
+    std::string SHmaxSD, RPrimeSD;       // (35), (36)
+    std::array<std::string, 3> AxisSD;   // (39), (38), (37): cone angles of Sigma 1 to 3
+    std::string RegimeWords;             // tool tip of (19)
+
+    // The member that holds lblPBTValue(index); nullptr for a label no result is kept of.
+    std::string* Field(int index);
+};

@@ -14,8 +14,6 @@
 #include "engines/cTabEngineSettings.h"
 #include "geometry/DirectionCosines.h"
 
-#include "engines/cResultTexts.h"
-
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
@@ -26,8 +24,8 @@ class PictureBox;
 
 class cProcessingRotationInterface : public cTabEngineSettings {
  public:
-  // The texts last shown in the result labels (the results line takes them).
-  const cResultTexts& ShownResults() const { return mShown; }
+  // What the result labels show (the results line takes it, formatted by RotationTexts).
+  const RotationShown& ShownResult() const { return mShown; }
   cProcessingRotationInterface();
   ~cProcessingRotationInterface();
   cProcessingRotationInterface(const cProcessingRotationInterface&) = delete;
@@ -40,7 +38,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   bool DataHighlighted() const { return bDataHighlighted; }
   void DataHighlighted(bool v) { bDataHighlighted = v; }
   // The Index of the last ProcessRotation (0, 1, or 2 for a call that rotated nothing).
-  int RotIndex = 0;
+  int RotIndex() const { return intRotIndex; }
 
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   // 0 before any rotation, 1 or 2 after the first or second rotation.
@@ -135,7 +133,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
  private:
   bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
   bool bDataHighlighted = false;
-  cResultTexts mShown;
+  RotationShown mShown;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   forms::PictureBox* Picture(int i) const;
@@ -159,6 +157,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   int intRotationIndex = 0;
+  int intRotIndex = 0;
   int lngReferencePlaneColor = 0xC0C0C0;
   float sngRotationAngle = 0;
   std::array<float, 2> sngAxisPlunges{}, sngAxisAzimuths{};
@@ -176,6 +175,4 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   std::array<std::string, 4> EPSText, DXFText, SVGText;
   // The insert text of the net before rotation, taken while it is drawn.
   std::string mInsertText;
-  // R' of the tensor rotated last, as its label shows it.
-  std::string strShownRPrime;
 };

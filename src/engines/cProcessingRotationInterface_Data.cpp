@@ -242,3 +242,18 @@ void RoseStrikes(const RotationInput& in, const std::vector<RotationDatum>& set,
     weights.push_back(in.Info[k].Weight);
   }
 }
+
+RotationResultTexts RotationTexts(const RotationShown& shown) {
+  RotationResultTexts t;
+  if (shown.Counted) t.Count = std::to_string(shown.Count);
+  if (!shown.Rotated) return t;
+  cOrvaneFunctions f;
+  for (std::size_t k = 1; k <= 3; ++k) t.Axes[k - 1] = f.OUTDATA(shown.Tensor.Pl[k], shown.Tensor.Az[k], 0, 0, 11, 1, 0);
+  const TensorRegime& r = shown.Regime;
+  t.RPrime = r.RegimeIndex;
+  t.SHmax = r.HasSHmax ? mOrvaneMain::SingleToLocaleString(r.SHmax) : "";
+  t.Shmin = r.HasShmin ? mOrvaneMain::SingleToLocaleString(r.Shmin) : "";
+  t.Regime = r.Regime;
+  t.RegimeWords = r.Details;
+  return t;
+}

@@ -119,6 +119,25 @@ struct RotationResult {
   std::string ReferencePlane;  // formatted
 };
 
+// What the tab's result labels show: the count of the last intake and the tensor, regime and
+// reference plane of the last rotation. A part not yet made stays unset.
+struct RotationShown {
+  bool Counted = false;  // an intake was made
+  int Count = 0;         // selected rows the last intake read, >= 0
+  bool Rotated = false;  // a rotation was made
+  RotationTensor Tensor;
+  TensorRegime Regime;
+};
+
+// The label texts of the results, formatted in this one place: the writer shows them and the
+// results line takes them. "" for a part not yet made.
+struct RotationResultTexts {
+  std::string Count;
+  std::array<std::string, 3> Axes;  // sigma 1 to 3 as "PP/AAA"
+  std::string RPrime, SHmax, Shmin, Regime, RegimeWords;
+};
+RotationResultTexts RotationTexts(const RotationShown& shown);
+
 // One rotation of the source set (the original for rotation 1, set 1 for rotation 2), its
 // tensor and its reference plane ("dd/ddd") about the step's axis by its angle (degrees,
 // clockwise looking down the axis). The data are classed with R 0.5, the tensor with its own R.

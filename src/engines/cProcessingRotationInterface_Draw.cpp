@@ -344,7 +344,7 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
 
   // 14. The label of the rotated R'.
   if (auto* label = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", 23))) {
-    const std::string& rText = strShownRPrime;
+    const std::string& rText = mShown.Regime.RegimeIndex;
     if (!rText.empty()) {
       const float r = mOrvaneMain::SingleFromString(rText);
       cOrvaneFunctions f;

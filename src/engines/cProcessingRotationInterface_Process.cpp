@@ -87,9 +87,10 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   mEngineCommon::RestoreCell(g, row, col);
   g->Redraw(true);
   if (in.Failures > 0) Services::beep().Sound();
-  mShown.Caption("lblRotation", 1, std::to_string(in.SelectedCount));
+  mShown.Counted = true;
+  mShown.Count = in.SelectedCount;
   if (auto* count = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", 1)))
-    count->Caption(std::to_string(in.SelectedCount));
+    count->Caption(RotationTexts(mShown).Count);
   TakeInput(std::move(in));
 
   if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
@@ -114,7 +115,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
 void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
   if (!fProcessingSheet) return;
   if (auto* menu = dynamic_cast<forms::Menu*>(fProcessingSheet->Find("mnuFileExportResults"))) menu->Visible(true);
-  RotIndex = Index;
+  intRotIndex = Index;
   if (Index != 0 && Index != 1) return;
 
   auto* bar = dynamic_cast<forms::HScrollBar*>(fProcessingSheet->Find("hscRotationAngle", Index));
@@ -181,7 +182,6 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
   }
   auto label = [this](int i) { return dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", i)); };
   auto caption = [&](int i, const std::string& text) {
-    mShown.Caption("lblRotation", i, text);
     if (forms::Label* l = label(i)) l->Caption(text);
   };
   if (Index == 0) {
@@ -191,16 +191,14 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
   } else {
     caption(14, r.ReferencePlane);
   }
-  cOrvaneFunctions f;
-  for (int k = 1; k <= 3; ++k) {
-    const auto s = static_cast<std::size_t>(k);
-    caption(15 + 2 * k, f.OUTDATA(r.Tensor.Pl[s], r.Tensor.Az[s], 0, 0, 11, 1, 0));
-  }
-  caption(23, r.Regime.RegimeIndex);
-  strShownRPrime = r.Regime.RegimeIndex;
-  caption(25, r.Regime.HasSHmax ? mOrvaneMain::SingleToLocaleString(r.Regime.SHmax) : "");
-  caption(27, r.Regime.HasShmin ? mOrvaneMain::SingleToLocaleString(r.Regime.Shmin) : "");
-  caption(29, r.Regime.Regime);
-  mShown.ToolTip("lblRotation", 29, r.Regime.Details);
-  if (forms::Label* l = label(29)) l->ToolTipText(r.Regime.Details);
+  mShown.Rotated = true;
+  mShown.Tensor = r.Tensor;
+  mShown.Regime = r.Regime;
+  const RotationResultTexts t = RotationTexts(mShown);
+  for (int k = 1; k <= 3; ++k) caption(15 + 2 * k, t.Axes[static_cast<std::size_t>(k - 1)]);
+  caption(23, t.RPrime);
+  caption(25, t.SHmax);
+  caption(27, t.Shmin);
+  caption(29, t.Regime);
+  if (forms::Label* l = label(29)) l->ToolTipText(t.RegimeWords);
 }

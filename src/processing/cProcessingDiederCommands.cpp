@@ -194,7 +194,7 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
       // At most 11 rounds; none once the counting grid spans the whole range or when 4 data or
       // fewer are left.
       for (int round = 0; round <= 10; ++round) {
-        if ((e.CountMax == 100.0f && e.CountMin == 0.0f) || e.ne <= 4) break;
+        if ((e.Result().CountMax == 100.0f && e.Result().CountMin == 0.0f) || e.DataCount() <= 4) break;
         bool found = false;
         for (int p = 0; p <= 15 && p <= bar.Max(); ++p) {
           bar.Value(p);
@@ -233,7 +233,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
       return;
     }
     // The data left after the separations (the count the tab shows).
-    const int after = ws.oProcessingDiederInterface->ne;
+    const int after = ws.oProcessingDiederInterface->DataCount();
     if (IntegerOf(box.Text()) < after) box.Text(std::to_string(after));
     const int initial = IntegerOf(box.Text());
     ws.Ctl<forms::Label>("lblDiederUsedDataRatio")

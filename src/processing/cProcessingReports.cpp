@@ -170,8 +170,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           std::string valid;
           bool counted = true;
           switch (ws.ActiveTab()) {
-            case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().Caption("lblPBTValue", 16); break;
-            case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().Caption("lblDiederValidDataValue"); break;
+            case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().n; break;
+            case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().ValidData; break;
             case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
             default: counted = false; break;
           }

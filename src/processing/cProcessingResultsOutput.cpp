@@ -61,44 +61,40 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
   switch (v.Tab) {
     case 4: {
-      const cResultTexts& r = ws.PBTEngine().ShownResults();
-      auto l = [&r](int i) { return r.Caption("lblPBTValue", i); };
-      m.n = l(16);
+      const PbtShownResults& r = ws.PBTEngine().ShownResults();
+      m.n = r.n;
       m.nt = text("TxtPBT", 1);
-      m.Axes = {l(4), l(5), l(6)};
-      m.R = l(17);
-      m.RPrime = l(18);
-      m.SHmax = l(33);
-      m.Shmin = l(34);
-      m.AxisSD = {l(39), l(38), l(37)};
-      m.RPrimeSD = l(36);
-      m.SHmaxSD = l(35);
-      m.Regime = l(32);
-      m.RegimeWords = r.ToolTip("lblPBTValue", 19);
-      m.Statistics = {l(13), l(14), l(15)};
-      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = l(20 + k);
+      m.Axes = {r.Sigma[0], r.Sigma[1], r.Sigma[2]};
+      m.R = r.R;
+      m.RPrime = r.RPrime;
+      m.SHmax = r.SHmax;
+      m.Shmin = r.Shmin;
+      m.AxisSD = {r.AxisSD[0], r.AxisSD[1], r.AxisSD[2]};
+      m.RPrimeSD = r.RPrimeSD;
+      m.SHmaxSD = r.SHmaxSD;
+      m.Regime = r.Regime;
+      m.RegimeWords = r.RegimeWords;
+      m.Statistics = {r.DevMean, r.DevSD, r.DevMax};
+      for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
       m.Options = ws.strProcessingOptionsPBT;
       break;
     }
     case 5: {
-      const cResultTexts& r = ws.DiederEngine().ShownResults();
-      m.n = r.Caption("lblDiederValidDataValue");
+      const DiederShownResults& r = ws.DiederEngine().ShownResults();
+      m.n = r.ValidData;
       m.nt = text("txtDiederDataInitialSubsetValue");
-      m.Axes = {r.Caption("lblOrthogSigma", 1), r.Caption("lblOrthogSigma", 2), r.Caption("lblOrthogSigma", 3)};
-      m.R = r.Caption("lblDiederRvalue");
-      m.RPrime = r.Caption("lblDiederRPrimeValue", 0);
-      m.SHmax = r.Caption("lblDiederSHmaxValue", 0);
-      m.Shmin = r.Caption("lblDiederShminValue");
-      m.AxisSD = {r.Caption("lblDiederUncValue", 3), r.Caption("lblDiederUncValue", 6),
-                  r.Caption("lblDiederUncValue", 9)};
-      m.RPrimeSD = r.Caption("lblDiederRPrimeValue", 1);
-      m.SHmaxSD = r.Caption("lblDiederSHmaxValue", 1);
-      m.Regime = r.Caption("lblDiederWSMRegimeValue");
-      m.RegimeWords = r.ToolTip("lblDiederStressTensorType");
-      m.Statistics = {r.Caption("lblDiederCDmean"), r.Caption("lblDiederCDSD"), r.Caption("lblDiederCDmax"), "",
-                      r.Caption("lblNbrPoints", 1) + " x " + r.Caption("lblCV", 1),
-                      r.Caption("lblNbrPoints", 3) + " x " + r.Caption("lblCV", 3)};
-      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Caption("lblDiederQRValue", k + 1);
+      m.Axes = {r.Sigma[0], r.Sigma[1], r.Sigma[2]};
+      m.R = r.R;
+      m.RPrime = r.RPrime;
+      m.SHmax = r.SHmax;
+      m.Shmin = r.Shmin;
+      m.AxisSD = {r.AxisSD[0], r.AxisSD[1], r.AxisSD[2]};
+      m.RPrimeSD = r.RPrimeSD;
+      m.SHmaxSD = r.SHmaxSD;
+      m.Regime = r.Regime;
+      m.RegimeWords = r.RegimeWords;
+      m.Statistics = {r.CDmean, r.CDSD, r.CDmax, "", r.NbrPoints[0] + " x " + r.CV[0], r.NbrPoints[2] + " x " + r.CV[2]};
+      for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
       m.Options = ws.strProcessingOptionsDieder;
       break;
     }
@@ -131,13 +127,13 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
     }
     case 9: {
       cProcessingRotationInterface& e = ws.RotationEngine();
-      const cResultTexts& r = e.ShownResults();
+      const RotationResultTexts r = RotationTexts(e.ShownResult());
       ResultsLine::Rotation& t = v.rotation;
-      t.Count = r.Caption("lblRotation", 1);
+      t.Count = r.Count;
       for (int k = 1; k <= 3; ++k) {
         t.OriginalAxes[static_cast<std::size_t>(2 * k - 2)] = e.OriginalPl(k);
         t.OriginalAxes[static_cast<std::size_t>(2 * k - 1)] = e.OriginalAz(k);
-        t.RotatedAxes[static_cast<std::size_t>(k - 1)] = r.Caption("lblRotation", 15 + 2 * k);
+        t.RotatedAxes[static_cast<std::size_t>(k - 1)] = r.Axes[static_cast<std::size_t>(k - 1)];
       }
       t.R = ws.CurrentStressParameters[9];
       t.OriginalSHmax = e.OriginalSHmax();
@@ -145,11 +141,11 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       t.OriginalRPrime = e.OriginalRegimeIndex();
       t.OriginalRegime = e.OriginalRegimeWSM();
       t.OriginalRegimeWords = e.OriginalRegimeDetails();
-      t.RotatedSHmax = r.Caption("lblRotation", 25);
-      t.RotatedShmin = r.Caption("lblRotation", 27);
-      t.RotatedRPrime = r.Caption("lblRotation", 23);
-      t.RotatedRegime = r.Caption("lblRotation", 29);
-      t.RotatedRegimeWords = r.ToolTip("lblRotation", 29);
+      t.RotatedSHmax = r.SHmax;
+      t.RotatedShmin = r.Shmin;
+      t.RotatedRPrime = r.RPrime;
+      t.RotatedRegime = r.Regime;
+      t.RotatedRegimeWords = r.RegimeWords;
       cOrvaneSub sub;
       float pl = 0, az = 0;
       sub.StdOrient(text("txtRotationAxis", 0), pl, az);

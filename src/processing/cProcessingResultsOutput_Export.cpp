@@ -55,15 +55,6 @@ class SwitchesOff {
 };
 
 template <class E>
-void SetFields(E& e, bool eps2, bool dxf, bool svg) {
-  e.EPS = false;
-  e.EPS2 = eps2;
-  e.DXF = dxf;
-  e.DXF2 = false;
-  e.SVG = svg;
-}
-
-template <class E>
 void SetCalls(E& e, bool eps2, bool dxf, bool svg) {
   e.EPS(false);
   e.EPS2(eps2);
@@ -90,7 +81,7 @@ struct EngineAccess {
       case Engine::PBT: SetCalls(s.PBTEngine(), eps2, dxf, svg); break;
       case Engine::Dieder: SetCalls(s.DiederEngine(), eps2, dxf, svg); break;
       case Engine::Shear: SetCalls(s.ShearEngine(), eps2, dxf, svg); break;
-      case Engine::Mohr: SetFields(s.MohrEngine(), eps2, dxf, svg); break;
+      case Engine::Mohr: SetCalls(s.MohrEngine(), eps2, dxf, svg); break;
       case Engine::Rotation: SetCalls(s.RotationEngine(), eps2, dxf, svg); break;
     }
   }

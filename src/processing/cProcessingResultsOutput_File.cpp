@@ -175,33 +175,31 @@ void cProcessingResultsOutput::FillResultsWindow() {
     method = text("txtStatResults", 0) + nl + nl;
     quality = text("txtStatResults", 1);
   } else if (tab == ProcessingTab::PbtAxes) {
-    const cResultTexts& r = ws.PBTEngine().ShownResults();
-    auto l = [&r](int i) { return r.Caption("lblPBTValue", i); };
+    const PbtShownResults& r = ws.PBTEngine().ShownResults();
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
              line({text("txtStatResults", 2)}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
-             line({std::string(24, '-')}) + line({" Sigma1 (plunge/azimuth)    ", "\t\t", l(4)}) +
-             line({" Sigma2 (plunge/azimuth)    ", "\t\t", l(5)}) + line({" Sigma3 (plunge/azimuth)    ", "\t\t", l(6)}) +
-             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", l(17)}) +
-             line({" Angular deviation: average ", "\t\t", l(13), "\t", "+/- ", l(14), "\t", "max. ", l(15)});
-    const std::string q[7] = {l(20), l(21), l(22), l(23), l(24), l(25), l(26)};
-    quality = qualityBlock(l(16), text("TxtPBT", 1), q, l(32), l(33), l(34), l(18), r.ToolTip("lblPBTValue", 19));
-  } else if (tab == ProcessingTab::RightDihedron) {
-    const cResultTexts& r = ws.DiederEngine().ShownResults();
-    auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
-    method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
-             line({" Sigma1 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 1)}) +
-             line({" Sigma2 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 2)}) +
-             line({" Sigma3 (plunge/azimuth)    ", "\t\t", c("lblOrthogSigma", 3)}) +
-             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", c("lblDiederRvalue")}) +
-             line({" Counting deviation: average ", "\t\t", c("lblDiederCDmean"), "\t", "+/- ", c("lblDiederCDSD"), "\t",
-                   "max. ", c("lblDiederCDmax")}) +
-             line({" Definition of Sigma1 (Nbr x CV)", "\t\t", c("lblNbrPoints", 1), " x ", c("lblCV", 1)}) +
-             line({" Definition of Sigma3 (Nbr x CV)", "\t\t", c("lblNbrPoints", 3), " x ", c("lblCV", 3)});
+             line({std::string(24, '-')}) + line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
+             line({" Sigma2 (plunge/azimuth)    ", "\t\t", r.Sigma[1]}) +
+             line({" Sigma3 (plunge/azimuth)    ", "\t\t", r.Sigma[2]}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", r.R}) +
+             line({" Angular deviation: average ", "\t\t", r.DevMean, "\t", "+/- ", r.DevSD, "\t", "max. ", r.DevMax});
     std::string q[7];
-    for (int k = 0; k < 7; ++k) q[k] = c("lblDiederQRValue", k + 1);
-    quality = qualityBlock(c("lblDiederDataAfterSeparationValue"), text("txtDiederDataInitialSubsetValue"), q,
-                           c("lblDiederWSMRegimeValue"), c("lblDiederSHmaxValue", 0), c("lblDiederShminValue"),
-                           c("lblDiederRPrimeValue", 0), r.ToolTip("lblDiederStressTensorType"));
+    for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
+    quality = qualityBlock(r.n, text("TxtPBT", 1), q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
+  } else if (tab == ProcessingTab::RightDihedron) {
+    const DiederShownResults& r = ws.DiederEngine().ShownResults();
+    method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
+             line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
+             line({" Sigma2 (plunge/azimuth)    ", "\t\t", r.Sigma[1]}) +
+             line({" Sigma3 (plunge/azimuth)    ", "\t\t", r.Sigma[2]}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", r.R}) +
+             line({" Counting deviation: average ", "\t\t", r.CDmean, "\t", "+/- ", r.CDSD, "\t", "max. ", r.CDmax}) +
+             line({" Definition of Sigma1 (Nbr x CV)", "\t\t", r.NbrPoints[0], " x ", r.CV[0]}) +
+             line({" Definition of Sigma3 (Nbr x CV)", "\t\t", r.NbrPoints[2], " x ", r.CV[2]});
+    std::string q[7];
+    for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
+    quality = qualityBlock(r.DataAfterSeparation, text("txtDiederDataInitialSubsetValue"), q, r.Regime, r.SHmax,
+                           r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::Optimisation) {
     cProcessingShearInterface& e = ws.ShearEngine();
     const cResultTexts& r = e.ShownResults();

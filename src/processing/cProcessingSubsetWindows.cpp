@@ -56,8 +56,9 @@ std::vector<cSubsetIndexRules::StatAssignment> cProcessingSubsetWindows::StatAss
   if (intStatAssessIndex == 2) {
     const cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
     if (!e.PlotSeparation()) return out;
-    for (std::size_t d = 1; d < e.DataToRow.size() && d < e.DataSubset.size(); ++d)
-      out.push_back({e.DataToRow[d], e.DataSubset[d]});
+    const PbtInput& in = e.Input();
+    for (std::size_t d = 1; d < in.DataRowIndex.size() && d < in.DataSubset.size(); ++d)
+      out.push_back({in.DataRowIndex[d], in.DataSubset[d]});
     return out;
   }
   const cProcessingStatInterface& e = *ws.oProcessingStatInterface;

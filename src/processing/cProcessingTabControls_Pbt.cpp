@@ -62,7 +62,7 @@ void cProcessingTabControls::VScPBT_Change() {
 
 float cProcessingTabControls::PbtMeanDeviationShown() const {
   const cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
-  return e.bDeviationShown ? static_cast<float>(mOrvaneMain::RoundHalfEven(e.DevMean, 1)) : -1.0f;
+  return e.DeviationShown() ? static_cast<float>(mOrvaneMain::RoundHalfEven(e.Result().DevMean, 1)) : -1.0f;
 }
 
 void cProcessingTabControls::lblPBTValue_Change(int) {
@@ -94,7 +94,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       KeyAscii = 0;
       cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
       auto& box = ws.Ctl<forms::TextBox>("TxtPBT", 1);
-      const int count = e.nd;
+      const int count = e.DataCount();
       // A text that is no number, or no count on either side, gives no ratio: nothing changes.
       if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
         if (IntegerOf(box.Text()) < count) box.Text(std::to_string(count));
@@ -144,7 +144,7 @@ bool cProcessingTabControls::PbtScanForNonCompatible() {
 void cProcessingTabControls::CmdPbt_Click(int Index) {
   cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
   if (Index == 0 && ws.Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked &&
-      e.intShownValid > ws.intAutoRefreshLimit) {
+      e.ShownValidCount() > ws.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked: This will be a (very) long process\r\n"
         "Do you really want to continue? ",
@@ -202,7 +202,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
           // At most 11 passes; none once 4 data are left or the mean deviation is below the
           // minimum. Each pass recomputes the threshold.
           for (int pass = 0; pass <= 10; ++pass) {
-            if (e.nd == 4 || PbtMeanDeviationShown() < sngPBTMinMeanDeviation) break;
+            if (e.DataCount() == 4 || PbtMeanDeviationShown() < sngPBTMinMeanDeviation) break;
             if (!PbtScanForNonCompatible()) break;
             e.PBTCountSeparateData(true, true);
             e.ProcessPBT();

@@ -246,7 +246,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   Trace("PBT.PBTDrawPBT");
   e.PBTDrawPBT(-1);
   // A run that used no datum, or was cancelled, stores and records nothing.
-  if (e.nd > 0 && !e.RunCancelled()) {
+  if (e.DataCount() > 0 && !e.RunCancelled()) {
     Trace("PBT.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
@@ -312,7 +312,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   e.ProcessDieder();
   Trace("Dieder.DiederDrawPlot");
   e.DiederDrawPlot();
-  if (e.ne > 0) {
+  if (e.DataCount() > 0) {
     Trace("Dieder.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");

@@ -69,7 +69,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
         engine.TransferData(false, process);
     }
     // The grid row of datum i.
-    int RowOf(int i) const { return engine.DataRowIndex[static_cast<std::size_t>(i)]; }
+    int RowOf(int i) const { return engine.Input().DataRowIndex[static_cast<std::size_t>(i)]; }
     // The last run's result, changed, handed back whole as a processing run leaves it.
     template <class Change> void ChangeResult(Change change)
     {

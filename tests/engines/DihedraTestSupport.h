@@ -14,38 +14,42 @@ struct DihedraEngine : cProcessingDiederInterface {
 
     DihedraEngine()
     {
-        PlaneDip.assign(1, 0.0f);
-        PlaneDipDir.assign(1, 0.0f);
-        LinePlunge.assign(1, 0.0f);
-        LineAzimuth.assign(1, 0.0f);
-        SenseCode.assign(1, "");
-        ActivationCode.assign(1, 0);
-        DataWeight.assign(1, 0.0f);
+        DiederInput in;
+        in.PlaneDip.assign(1, 0.0f);
+        in.PlaneDipDir.assign(1, 0.0f);
+        in.LinePlunge.assign(1, 0.0f);
+        in.LineAzimuth.assign(1, 0.0f);
+        in.SenseCode.assign(1, "");
+        in.ActivationCode.assign(1, 0);
+        in.DataWeight.assign(1, 0.0f);
+        Input(std::move(in));
     }
 
     // Adds a datum and returns its index.
     int Add(float dip, float dipDir, float plunge, float azimuth, const std::string& code,
             int activation = 0, float weight = 1.0f)
     {
-        PlaneDip.push_back(dip);
-        PlaneDipDir.push_back(dipDir);
-        LinePlunge.push_back(plunge);
-        LineAzimuth.push_back(azimuth);
-        SenseCode.push_back(code);
-        ActivationCode.push_back(activation);
-        DataWeight.push_back(weight);
-        return ne = static_cast<int>(DataWeight.size()) - 1;
+        DiederInput in = Input();
+        in.PlaneDip.push_back(dip);
+        in.PlaneDipDir.push_back(dipDir);
+        in.LinePlunge.push_back(plunge);
+        in.LineAzimuth.push_back(azimuth);
+        in.SenseCode.push_back(code);
+        in.ActivationCode.push_back(activation);
+        in.DataWeight.push_back(weight);
+        Input(std::move(in));
+        return DataCount();
     }
 
     // Mode 1 over data first to last.
     NodeArray Counts(int first, int last)
     {
         NodeArray counts{}, scratch{};
-        std::vector<float> deviations(DataWeight.size(), 0.0f);
+        std::vector<float> deviations(Input().DataWeight.size(), 0.0f);
         GcalcNew(counts, scratch, deviations, 1, first, last);
         return counts;
     }
-    NodeArray Counts() { return Counts(1, ne); }
+    NodeArray Counts() { return Counts(1, DataCount()); }
 
     // The weighting switch the counting goes by, handed over in the input value.
     void Weighted(bool on)
@@ -59,9 +63,9 @@ struct DihedraEngine : cProcessingDiederInterface {
     std::vector<float> Deviations(NodeArray* counts = nullptr, NodeArray* lastDiff = nullptr)
     {
         NodeArray g{}, diff{};
-        std::vector<float> deviations(DataWeight.size(), 0.0f);
-        GcalcNew(g, diff, deviations, 1, 1, ne);
-        GcalcNew(g, diff, deviations, 2, 1, ne);
+        std::vector<float> deviations(Input().DataWeight.size(), 0.0f);
+        GcalcNew(g, diff, deviations, 1, 1, DataCount());
+        GcalcNew(g, diff, deviations, 2, 1, DataCount());
         if (counts) *counts = g;
         if (lastDiff) *lastDiff = diff;
         return deviations;

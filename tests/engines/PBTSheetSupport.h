@@ -99,7 +99,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
         Load(rows);
         engine.ProcessPBT();
     }
-    int RowOf(int i) const { return engine.DataToRow[static_cast<std::size_t>(i)]; }
+    int RowOf(int i) const { return engine.Input().DataRowIndex[static_cast<std::size_t>(i)]; }
     // The last run's result, changed, handed back whole as a processing run leaves it: kept by
     // the engine and written to the tab and the deviation columns.
     template <class Change> void ChangeResult(Change change)

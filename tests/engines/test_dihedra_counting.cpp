@@ -22,7 +22,7 @@ std::array<double, 3> Line(double plunge, double azimuth)
 // Acute angle in degrees between node k and a line.
 double AcuteAngle(const DihedraEngine& e, int k, const std::array<double, 3>& v)
 {
-    const auto n = Line(e.NodePlunge[k] / kDeg, e.NodeAzimuth[k] / kDeg);
+    const auto n = Line(e.NodePlunges()[k] / kDeg, e.NodeAzimuths()[k] / kDeg);
     double d = std::fabs(n[0] * v[0] + n[1] * v[1] + n[2] * v[2]);
     return std::acos(std::min(1.0, d)) / kDeg;
 }
@@ -102,7 +102,7 @@ TEST(DihedraCounting, CodesOfOneClassCountAlike)
         ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
         for (const char* code : codes) e.Add(40, 120, 35, 150, code, 0);
         const auto reference = e.Counts(1, 1);
-        for (int i = 2; i <= e.ne; ++i) EXPECT_EQ(e.Counts(i, i), reference) << codes[i - 1];
+        for (int i = 2; i <= e.DataCount(); ++i) EXPECT_EQ(e.Counts(i, i), reference) << codes[i - 1];
         for (const auto& other : first) EXPECT_NE(reference, other) << codes[0];
         first.push_back(reference);
     }
@@ -410,7 +410,7 @@ TEST(DihedraCounting, ProgressShowsDataThenNodesOnlyWhileVisible)
     ChangeOptions(e, [&](DiederOptions& o) { o.ConeAngle = 15; });
     for (int i = 0; i < 4; ++i) e.Add(60, 90, 60, 90, "NX");
     RecordingProgress p;
-    e.pgbCountingProgress = &p;
+    const auto shown = e.ShowCountingProgress(&p);
     e.Counts(2, 4);
     ASSERT_EQ(p.calls.size(), 2u + 3u + 2u + 384u);
     EXPECT_EQ(p.calls[0], std::make_pair('n', 2.0f));
@@ -443,14 +443,14 @@ TEST(DihedraCounting, ProgressPointerIsResetWhenTheCountingThrows)
         FailingProgress p;
         EXPECT_THROW(
             {
-                const cProcessingDiederInterface::CountingProgressGuard counting(e.pgbCountingProgress, &p);
-                EXPECT_EQ(e.pgbCountingProgress, &p);
+                const auto counting = e.ShowCountingProgress(&p);
+                EXPECT_EQ(e.CountingProgressShown(), &p);
                 e.Counts(1, 4);
             },
             std::runtime_error);
         EXPECT_FALSE(p.calls.empty());
     }
-    EXPECT_EQ(e.pgbCountingProgress, nullptr);
+    EXPECT_EQ(e.CountingProgressShown(), nullptr);
 }
 
 // Arrays too short for the range are written as far as they reach.

@@ -58,8 +58,8 @@ void AddMixedData(DihedraEngine& e, std::uint64_t seed, int n)
             // A plane through a grid node: dip equal to the node's plunge, dip direction its
             // azimuth, so the node lies on the plane within rounding.
             const int k = 1 + static_cast<int>(r.Next() % 384);
-            dip = e.NodePlunge[k] * 180.0f / 3.1416f;
-            dipDir = e.NodeAzimuth[k] * 180.0f / 3.1416f;
+            dip = e.NodePlunges()[k] * 180.0f / 3.1416f;
+            dipDir = e.NodeAzimuths()[k] * 180.0f / 3.1416f;
         } else if (kind == 1) {
             dip = r.Pick(exactDips);
             dipDir = r.Pick(exactDirs);

@@ -132,11 +132,11 @@ TEST(DihedraGrid, EngineHoldsTheGridFromItsCreation)
 {
     const cProcessingDiederInterface engine;
     const LoadedGrid g;
-    EXPECT_EQ(engine.NodeAzimuth[0], 0.0f);
-    EXPECT_EQ(engine.NodePlunge[0], 0.0f);
+    EXPECT_EQ(engine.NodeAzimuths()[0], 0.0f);
+    EXPECT_EQ(engine.NodePlunges()[0], 0.0f);
     for (int k = 1; k <= 384; ++k) {
-        ASSERT_EQ(engine.NodeAzimuth[k], g.az[k]) << k;
-        ASSERT_EQ(engine.NodePlunge[k], g.pl[k]) << k;
+        ASSERT_EQ(engine.NodeAzimuths()[k], g.az[k]) << k;
+        ASSERT_EQ(engine.NodePlunges()[k], g.pl[k]) << k;
     }
     EXPECT_TRUE(engine.Options().Smoothing);
 }

@@ -74,7 +74,7 @@ int NearestNode(const DihedraEngine& e, const Vec& axis)
     int best = 0;
     double bestCos = -1;
     for (int k = 1; k <= 384; ++k) {
-        const double c = std::fabs(Dot(Line(e.NodePlunge[k] / kDeg, e.NodeAzimuth[k] / kDeg), axis));
+        const double c = std::fabs(Dot(Line(e.NodePlunges()[k] / kDeg, e.NodeAzimuths()[k] / kDeg), axis));
         if (c > bestCos) {
             bestCos = c;
             best = k;
@@ -103,7 +103,7 @@ TEST(DihedraPhysics, CountsAreLowAtSigma1AndHighAtSigma3)
         ChangeOptions(e, [&](DiederOptions& o) { o.Smoothing = false; });
         e.Weighted(false);
         AddFaults(e, s1, s2, s3, t.R);
-        ASSERT_EQ(e.ne, 40);
+        ASSERT_EQ(e.DataCount(), 40);
         const auto g = e.Counts();
         const int n1 = NearestNode(e, s1), n3 = NearestNode(e, s3);
         EXPECT_LE(g[n1], 20.0f) << "node " << n1;

@@ -47,20 +47,20 @@ TEST(DihedraSheet, TransferClassifiesCodesAndConvertsTexts)
             Datum("S1", "8", 0, 0, 20, 45, "SA"), Datum("X1", "4", 30, 90, 0, 0, "XJ"),
             Datum("L1", "11", 0, 0, 0, 0, ""), Fault("F2", 40, 90, 40, 90, "XX")});
     // Data: F1, T1, S1; lineament L1 is counted apart; B1, A1, X1 and F2 are not data.
-    EXPECT_EQ(s.engine.ne, 3);
-    EXPECT_EQ(s.engine.SelectedCount, 7);
-    EXPECT_EQ(s.engine.LineamentCount, 1);
-    EXPECT_EQ(s.engine.SenseCode[1], "NS");
-    EXPECT_FLOAT_EQ(s.engine.PlaneDip[1], 0.01f);
-    EXPECT_FLOAT_EQ(s.engine.PlaneDipDir[1], 45.0f);
-    EXPECT_FLOAT_EQ(s.engine.LinePlunge[1], 0.01f);
-    EXPECT_FLOAT_EQ(s.engine.PlaneDip[2], 89.99f);
-    EXPECT_EQ(s.engine.SenseCode[3], "SA");
+    EXPECT_EQ(s.engine.DataCount(), 3);
+    EXPECT_EQ(s.engine.Input().SelectedCount, 7);
+    EXPECT_EQ(s.engine.Input().LineamentCount, 1);
+    EXPECT_EQ(s.engine.Input().SenseCode[1], "NS");
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneDip[1], 0.01f);
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneDipDir[1], 45.0f);
+    EXPECT_FLOAT_EQ(s.engine.Input().LinePlunge[1], 0.01f);
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneDip[2], 89.99f);
+    EXPECT_EQ(s.engine.Input().SenseCode[3], "SA");
     // Missing P, B, T cells: plunge -1, azimuth 0; SHmax and Shmin -1.
-    EXPECT_EQ(s.engine.PaxisPlunge[1], -1);
-    EXPECT_EQ(s.engine.PaxisAzimuth[1], 0);
-    EXPECT_EQ(s.engine.DataSHmax[1], -1);
-    EXPECT_EQ(s.engine.RowDatum[static_cast<std::size_t>(s.RowOf(2))], 2);
+    EXPECT_EQ(s.engine.Input().PaxisPlunge[1], -1);
+    EXPECT_EQ(s.engine.Input().PaxisAzimuth[1], 0);
+    EXPECT_EQ(s.engine.Input().DataSHmax[1], -1);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(s.RowOf(2))], 2);
     EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "7");
     EXPECT_EQ(s.Caption("lblDiederValidDataValue"), "3");
     EXPECT_EQ(s.Caption("lblDiederDataAfterSeparationValue"), "3");
@@ -71,11 +71,11 @@ TEST(DihedraSheet, StrikeFromTheDipDirection)
     Sheet s;
     s.Load({Fault("A", 30, 270, 30, 270, "NX"), Fault("B", 30, 90, 30, 90, "NX"),
             Fault("C", 30, 300, 30, 300, "NX"), Fault("D", 30, 45, 30, 45, "NX")});
-    ASSERT_EQ(s.engine.ne, 4);
-    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[1], 0);
-    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[2], 0);
-    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[3], 30);
-    EXPECT_FLOAT_EQ(s.engine.PlaneStrike[4], 135);
+    ASSERT_EQ(s.engine.DataCount(), 4);
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneStrike[1], 0);
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneStrike[2], 0);
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneStrike[3], 30);
+    EXPECT_FLOAT_EQ(s.engine.Input().PlaneStrike[4], 135);
 }
 
 TEST(DihedraSheet, WeightsFollowTheStoredModeAndFocalMechanismsForceMode2)
@@ -83,20 +83,20 @@ TEST(DihedraSheet, WeightsFollowTheStoredModeAndFocalMechanismsForceMode2)
     Sheet s;
     s.engine.Weighting(2, true);
     s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX", "2,0")});
-    EXPECT_FLOAT_EQ(s.engine.DataWeight[1], 100.0f);
+    EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[1], 100.0f);
     s.engine.Weighting(2, false);
     s.engine.TransferData(false, false);
-    EXPECT_FLOAT_EQ(s.engine.DataWeight[1], 1.0f);
+    EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[1], 1.0f);
 
     // A focal mechanism among the data: mode 2 at once, in the weights and the stored mode.
     Sheet f;
     f.Load({Datum("M1", "5", 60, 90, 60, 90, "NX", "2"), Datum("F2", "1", 50, 90, 50, 90, "NX", "3")});
     f.engine.Weighting(0, true);
-    EXPECT_EQ(f.engine.intWeightingMode, 2);
-    EXPECT_FLOAT_EQ(f.engine.DataWeight[1], 100.0f);
+    EXPECT_EQ(f.engine.WeightingMode(), 2);
+    EXPECT_FLOAT_EQ(f.engine.Input().DataWeight[1], 100.0f);
     f.engine.TransferData(false, false);
     // (the second row of the mechanism has no plane of its own here: F2 is datum 2)
-    EXPECT_FLOAT_EQ(f.engine.DataWeight[2], 1000.0f);
+    EXPECT_FLOAT_EQ(f.engine.Input().DataWeight[2], 1000.0f);
 }
 
 TEST(DihedraSheet, InitialDataNumberAndRatio)
@@ -169,14 +169,14 @@ TEST(DihedraSheet, ProcessingWritesTheResultPanel)
     s.Load(NormalFaults(), true);
     EXPECT_EQ(sorted, 1);
     // Sigma 1 steep, Sigma 3 east-west.
-    EXPECT_GE(s.engine.Opls[1], 60.0f);
-    EXPECT_LE(s.engine.Opls[3], 20.0f);
-    const float az3 = std::fmod(s.engine.Oazs[3] + 180.0f, 180.0f);
+    EXPECT_GE(s.engine.Result().Opls[1], 60.0f);
+    EXPECT_LE(s.engine.Result().Opls[3], 20.0f);
+    const float az3 = std::fmod(s.engine.Result().Oazs[3] + 180.0f, 180.0f);
     EXPECT_NEAR(az3, 90.0f, 25.0f);
     // The counting-deviation column and the captions.
-    for (int i = 1; i <= s.engine.ne; ++i) EXPECT_FALSE(s.grid.TextMatrix(s.RowOf(i), 15).empty()) << i;
+    for (int i = 1; i <= s.engine.DataCount(); ++i) EXPECT_FALSE(s.grid.TextMatrix(s.RowOf(i), 15).empty()) << i;
     EXPECT_FALSE(s.Caption("lblDiederCDmean").empty());
-    EXPECT_EQ(s.Caption("lblNbrPoints", 1), std::to_string(s.engine.jmin));
+    EXPECT_EQ(s.Caption("lblNbrPoints", 1), std::to_string(s.engine.Result().jmin));
     EXPECT_EQ(s.Caption("lblOrthogSigma", 1).size(), 6u);
     EXPECT_EQ(s.engine.StressParameter(4), "100");
     EXPECT_EQ(s.engine.StressParameter(6), "0");
@@ -211,8 +211,8 @@ TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
     Sheet s;
     ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 60, 90, 60, 90, "NX")}, true);
-    EXPECT_FLOAT_EQ(s.engine.CountMin, 0.0f);
-    EXPECT_FLOAT_EQ(s.engine.CountMax, 100.0f);
+    EXPECT_FLOAT_EQ(s.engine.Result().CountMin, 0.0f);
+    EXPECT_FLOAT_EQ(s.engine.Result().CountMax, 100.0f);
     EXPECT_FALSE(s.Enabled("cmdDiederAutomaticSeparation"));
     EXPECT_FALSE(s.Enabled("mnuReject"));
 
@@ -225,8 +225,8 @@ TEST(DihedraSheet, AllCompressionAndAllExtensionDisableAutoReject)
     h.sheet.Find("cmdDiederAutomaticSeparation")->Enabled(true);
     h.sheet.Find("mnuReject")->Enabled(true);
     h.Load({Fault("F1", 60, 90, 60, 90, "NX"), Fault("F2", 60, 90, 60, 90, "IX")}, true);
-    EXPECT_GT(h.engine.CountMin, 0.0f);
-    EXPECT_LT(h.engine.CountMax, 100.0f);
+    EXPECT_GT(h.engine.Result().CountMin, 0.0f);
+    EXPECT_LT(h.engine.Result().CountMax, 100.0f);
     EXPECT_TRUE(h.Enabled("cmdDiederAutomaticSeparation"));
     EXPECT_TRUE(h.Enabled("mnuReject"));
 }
@@ -245,8 +245,8 @@ TEST(DihedraSheet, RefreshDataRowIndexFollowsASort)
     s.engine.RefreshDataRowIndex();
     EXPECT_EQ(s.RowOf(1), r3);
     EXPECT_EQ(s.RowOf(3), r1);
-    EXPECT_EQ(s.engine.RowDatum[static_cast<std::size_t>(r1)], 3);
-    EXPECT_EQ(s.engine.RowDatum[static_cast<std::size_t>(r3)], 1);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(r1)], 3);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(r3)], 1);
 }
 
 TEST(DihedraSheet, ThresholdFromTheStatistics)
@@ -292,17 +292,17 @@ TEST(DihedraSheet, CountMarksAndSeparationRejectsThenUndoRestores)
     rows.push_back(Fault("R2", 50, 180, 50, 180, "IX"));
     ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     s.Load(rows, true);
-    const int n = s.engine.ne;
+    const int n = s.engine.DataCount();
     ASSERT_EQ(n, 10);
     // The two reverse faults deviate most; put the threshold between them and the rest.
     s.Box("txtCDTreshold").Text("0");
-    float t = s.engine.CDMean;
+    float t = s.engine.Result().CDMean;
     s.engine.DiederCountSeparateData(false, false);
     int bold = 0;
     for (int i = 1; i <= n; ++i) {
         s.grid.Row(s.RowOf(i));
         s.grid.Col(15);
-        const float cd = s.engine.CountingDeviation[static_cast<std::size_t>(i)];
+        const float cd = s.engine.Result().CountingDeviation[static_cast<std::size_t>(i)];
         EXPECT_EQ(s.grid.CellFontBold(), cd > t) << i;
         bold += cd > t;
     }
@@ -310,11 +310,11 @@ TEST(DihedraSheet, CountMarksAndSeparationRejectsThenUndoRestores)
     EXPECT_EQ(s.Caption("lblDiederCompatibleData"), std::to_string(n - bold));
 
     // Separate at a factor that takes only the two reverse faults.
-    const float cd9 = s.engine.CountingDeviation[9], cd10 = s.engine.CountingDeviation[10];
+    const float cd9 = s.engine.Result().CountingDeviation[9], cd10 = s.engine.Result().CountingDeviation[10];
     float others = 0;
-    for (int i = 1; i <= 8; ++i) others = std::max(others, s.engine.CountingDeviation[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= 8; ++i) others = std::max(others, s.engine.Result().CountingDeviation[static_cast<std::size_t>(i)]);
     ASSERT_GT(std::min(cd9, cd10), others);
-    const float k = ((std::min(cd9, cd10) + others) / 2 - s.engine.CDMean) / s.engine.CDSD;
+    const float k = ((std::min(cd9, cd10) + others) / 2 - s.engine.Result().CDMean) / s.engine.Result().CDSD;
     s.Box("txtCDTreshold").Text(mOrvaneMain::SingleToLocaleString(k));
     const int r9 = s.RowOf(9), r10 = s.RowOf(10);
     // An index typed into the grid as one character (the fill writes "0,1" for "1").
@@ -328,14 +328,14 @@ TEST(DihedraSheet, CountMarksAndSeparationRejectsThenUndoRestores)
     EXPECT_EQ(s.grid.TextMatrix(r10, 14), "1");  // two characters or fewer: kept as it is
     EXPECT_TRUE(s.Enabled("cmdDiederPreviousSeparation"));
     EXPECT_TRUE(s.Enabled("mnuPrevious"));
-    EXPECT_EQ(s.engine.ne, 9);  // reprocessed without the rejected row
+    EXPECT_EQ(s.engine.DataCount(), 9);  // reprocessed without the rejected row
     EXPECT_EQ(s.engine.ResetInitialDataNumber(), 10);
 
     s.engine.DiederPreviousSeparation();
     EXPECT_EQ(s.grid.TextMatrix(r9, 14), "12,3");
     EXPECT_EQ(s.grid.TextMatrix(r10, 14), "1,0"); // one character comes back with ",0"
     EXPECT_FALSE(s.Enabled("cmdDiederPreviousSeparation"));
-    EXPECT_EQ(s.engine.ne, 10);
+    EXPECT_EQ(s.engine.DataCount(), 10);
     // The records of the undone step are gone: a second undo restores nothing.
     s.grid.TextMatrix(r9, 14, "5,5");
     s.engine.DiederPreviousSeparation();
@@ -363,6 +363,46 @@ TEST(DihedraSheet, SameRejectedIndexWarnsOnceAndCancelSilences)
     s.Box("txtCDTreshold").Text("-100");
     s.engine.DiederCountSeparateData(true, false);
     EXPECT_EQ(box.Count(), 1);
+}
+
+// What the results line, the reports and the solution records take is what the tab shows: each
+// kept result is the text of its label, the regime in words the tool tip of
+// lblDiederStressTensorType.
+TEST(DihedraSheet, EveryKeptResultIsTheTextOfItsLabel)
+{
+    ScopedDecimalSeparator comma(",");
+    Sheet s;
+    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
+    s.Load(NormalFaults(), true);
+    s.engine.DiederDrawPlot();
+    const struct {
+        const char* name;
+        int index;
+    } labels[] = {{"lblDiederSelectedDataValue", -1}, {"lblDiederValidDataValue", -1},
+                  {"lblDiederDataAfterSeparationValue", -1}, {"lblOrthogSigma", 1}, {"lblOrthogSigma", 2},
+                  {"lblOrthogSigma", 3}, {"lblDiederRvalue", -1}, {"lblDiederRPrimeValue", 0},
+                  {"lblDiederRPrimeValue", 1}, {"lblDiederSHmaxValue", 0}, {"lblDiederSHmaxValue", 1},
+                  {"lblDiederShminValue", -1}, {"lblDiederUncValue", 3}, {"lblDiederUncValue", 6},
+                  {"lblDiederUncValue", 9}, {"lblDiederWSMRegimeValue", -1}, {"lblDiederCDmean", -1},
+                  {"lblDiederCDSD", -1}, {"lblDiederCDmax", -1}, {"lblNbrPoints", 1}, {"lblNbrPoints", 3},
+                  {"lblCV", 1}, {"lblCV", 3}, {"lblDiederQRValue", 1}, {"lblDiederQRValue", 4},
+                  {"lblDiederQRValue", 7}};
+    DiederShownResults r = s.engine.ShownResults();
+    for (const auto& l : labels) {
+        const std::string* f = r.Field(l.name, l.index);
+        ASSERT_NE(f, nullptr) << l.name << "(" << l.index << ")";
+        EXPECT_EQ(*f, s.Caption(l.name, l.index)) << l.name << "(" << l.index << ")";
+    }
+    // Labels no result is kept of, and indexes outside an array.
+    EXPECT_EQ(r.Field("lblDiederUncValue", 4), nullptr);
+    EXPECT_EQ(r.Field("lblDiederQRValue", 8), nullptr);
+    EXPECT_EQ(r.Field("lblDiederTresholdValue", -1), nullptr);
+    EXPECT_EQ(r.ValidData, std::to_string(s.engine.DataCount()));
+    EXPECT_EQ(r.AxisSD[0], s.Caption("lblDiederUncValue", 3));
+    EXPECT_EQ(r.CV[2], s.Caption("lblCV", 3));
+    EXPECT_FALSE(r.Sigma[0].empty());
+    EXPECT_FALSE(r.RegimeWords.empty());
+    EXPECT_EQ(r.RegimeWords, s.Label("lblDiederStressTensorType").ToolTipText());
 }
 
 } // namespace

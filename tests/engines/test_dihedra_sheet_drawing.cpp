@@ -155,7 +155,7 @@ TEST(DihedraDrawing, EveryExportIsClosedAlsoWithOneOrNoDatum)
         std::vector<DataRow> rows = {Fault("F1", 60, 90, 60, 90, "NX")};
         if (n == 0) rows = {Fault("X1", 60, 90, 60, 90, "XX")};
         s.Load(rows, true);
-        ASSERT_EQ(s.engine.ne, n);
+        ASSERT_EQ(s.engine.DataCount(), n);
         s.engine.DXF(true);
         s.engine.DiederDrawPlot();
         const std::string dxf = s.engine.DXFgraphic(0);
@@ -205,7 +205,7 @@ TEST(DihedraDrawing, CountingNetsOfADatum)
 // Picture point of a lower-hemisphere line on the equal-area result net.
 std::pair<float, float> PointOf(const cProcessingDiederInterface& e, float plunge, float azimuth)
 {
-    const auto& g = e.NetGeometry[0];
+    const auto& g = e.NetGeometries()[0];
     const double d = 3.14159265358979 / 180.0, r = std::sqrt(1.0 - std::sin(plunge * d));
     return {static_cast<float>(g.Cx + g.Radius * r * std::sin(azimuth * d)),
             static_cast<float>(g.Cy - g.Radius * r * std::cos(azimuth * d))};
@@ -256,7 +256,7 @@ TEST(DihedraDrawing, ScreenNetIsMaskedOutsideTheCircle)
     s.Load(Faults(), true);
     s.engine.DiederDrawPlot();
     ::Picture& pic = s.sheet.Ctl<forms::PictureBox>("pctDiederStereonet", 0).Surface();
-    const auto& g = s.engine.NetGeometry[0];
+    const auto& g = s.engine.NetGeometries()[0];
     // Just outside the circle, every pixel has the picture's background.
     int inside = 0, outside = 0;
     for (int a = 0; a < 360; a += 5) {
@@ -343,11 +343,11 @@ TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAn
     Candidates(s, {{80, 90}}, {{10, 270}, {45, 90}});
     s.engine.SVG(true);
     s.engine.DiederDrawPlot();
-    EXPECT_EQ(s.engine.nUncertainties, 2);
+    EXPECT_EQ(s.engine.UncertaintyCount(), 2);
     // The mean axes are the pair's first tensor, with no cone.
     EXPECT_EQ(s.Caption("lblDiederUncValue", 2), "80/090");
     EXPECT_EQ(s.Caption("lblDiederUncValue", 8), "10/270");
-    for (int m = 1; m <= 3; ++m) EXPECT_FLOAT_EQ(s.engine.sngUncConeAngle[static_cast<std::size_t>(m)], 0.0f) << m;
+    for (int m = 1; m <= 3; ++m) EXPECT_FLOAT_EQ(s.engine.UncertaintyConeAngles()[static_cast<std::size_t>(m)], 0.0f) << m;
     EXPECT_EQ(s.Caption("lblDiederUncValue", 3), "0");
     // No statistics: items 10 and 12 to 15 emptied, item 11 untouched.
     for (int k : {10, 12, 13, 14, 15}) EXPECT_EQ(s.Caption("lblDiederUncValue", k), "") << k;
@@ -386,14 +386,14 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     Candidates(s, {{0, 90}, {70, 90}}, {{30, 0}, {20, 270}});
     s.engine.SVG(true);
     s.engine.DiederDrawPlot();
-    ASSERT_EQ(s.engine.nUncertainties, 4);
+    ASSERT_EQ(s.engine.UncertaintyCount(), 4);
     // First pass in i-then-j order with weight 1, second pass unweighted.
-    EXPECT_FLOAT_EQ(s.engine.sngUncS1Plunge[1], 0.0f);
-    EXPECT_NEAR(s.engine.sngUncS1Plunge[2], 70.0f, 1e-3);
-    EXPECT_NEAR(s.engine.sngUncS3Plunge[3], 30.0f, 1e-3);
-    EXPECT_NEAR(s.engine.sngUncS3Plunge[4], 20.0f, 1e-3);
-    EXPECT_EQ(s.engine.sngUncWeight[1] + s.engine.sngUncWeight[2], 2.0f);
-    EXPECT_EQ(s.engine.sngUncWeight[3] + s.engine.sngUncWeight[4], 0.0f);
+    EXPECT_FLOAT_EQ(s.engine.UncertaintyS1Plunges()[1], 0.0f);
+    EXPECT_NEAR(s.engine.UncertaintyS1Plunges()[2], 70.0f, 1e-3);
+    EXPECT_NEAR(s.engine.UncertaintyS3Plunges()[3], 30.0f, 1e-3);
+    EXPECT_NEAR(s.engine.UncertaintyS3Plunges()[4], 20.0f, 1e-3);
+    EXPECT_EQ(s.engine.UncertaintyWeights()[1] + s.engine.UncertaintyWeights()[2], 2.0f);
+    EXPECT_EQ(s.engine.UncertaintyWeights()[3] + s.engine.UncertaintyWeights()[4], 0.0f);
     // The statistics, written with the locale's separator.
     const std::string mean = s.Caption("lblDiederUncValue", 14);
     EXPECT_FALSE(mean.empty());
@@ -506,7 +506,7 @@ TEST(DihedraUncertainties, ShminLabelIsTheMeanSHmaxTurnedBy90)
         s.Load(rows, true);
         Candidates(s, c.s1, c.s3);
         s.engine.DiederDrawPlot();
-        ASSERT_EQ(s.engine.nUncertainties, 4);
+        ASSERT_EQ(s.engine.UncertaintyCount(), 4);
         EXPECT_EQ(s.Caption("lblDiederShminValue"), c.shmin);
         EXPECT_EQ(s.Caption("lblDiederSHmaxValue", 1), "0"); // every tensor agrees
     }
@@ -521,8 +521,8 @@ TEST(DihedraUncertainties, ManyCandidatesRunInFullBeyondSixteenBits)
     Candidates(s, std::vector<std::pair<float, float>>(128, {80, 90}),
                std::vector<std::pair<float, float>>(128, {10, 270}));
     s.engine.DiederDrawPlot();
-    EXPECT_EQ(s.engine.nUncertainties, 32768);
-    EXPECT_NEAR(s.engine.sngUncS3Plunge[32768], 10.0f, 1e-3);
+    EXPECT_EQ(s.engine.UncertaintyCount(), 32768);
+    EXPECT_NEAR(s.engine.UncertaintyS3Plunges()[32768], 10.0f, 1e-3);
     EXPECT_FALSE(s.Caption("lblDiederUncValue", 14).empty());
 }
 
@@ -590,7 +590,9 @@ TEST(DihedraDrawing, ADatumWithoutCountingNetShowsTheEmptyGrid)
     s.engine.SVG(true);
     s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
     ASSERT_NE(s.engine.SVGgraphic(2).find("Grid-point-"), std::string::npos);
-    s.engine.SenseCode[2] = "XX"; // as an unknown sense reads
+    DiederInput in = s.engine.Input();
+    in.SenseCode[2] = "XX"; // as an unknown sense reads
+    s.engine.Input(std::move(in));
     s.engine.SVG(true);
     s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
     const std::string net = s.engine.SVGgraphic(2);
@@ -633,7 +635,7 @@ TEST(DihedraDrawing, KinematicAxesFollowTheActivationRule)
           v.Net.UseAllData = all;
         });
         s.Load(rows, true);
-        ASSERT_EQ(s.engine.ne, 5);
+        ASSERT_EQ(s.engine.DataCount(), 5);
         s.engine.SVG(true);
         s.engine.DiederDrawPlot();
         const std::string svg = s.engine.SVGgraphic(0);

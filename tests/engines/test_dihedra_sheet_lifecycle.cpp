@@ -51,20 +51,20 @@ TEST(DihedraLifecycle, WeightingWithoutDataOnlyStoresModeAndSwitch)
 {
     Sheet s;
     s.Load({Fault("X1", 60, 90, 60, 90, "XX")});
-    ASSERT_EQ(s.engine.ne, 0);
-    const std::vector<float> before = s.engine.DataWeight;
+    ASSERT_EQ(s.engine.DataCount(), 0);
+    const std::vector<float> before = s.engine.Input().DataWeight;
     s.engine.Weighting(1, true);
-    EXPECT_EQ(s.engine.intWeightingMode, 1);
+    EXPECT_EQ(s.engine.WeightingMode(), 1);
     EXPECT_TRUE(s.engine.Input().Weighting);
-    EXPECT_EQ(s.engine.DataWeight, before);
+    EXPECT_EQ(s.engine.Input().DataWeight, before);
     // The next transfer weighs by the stored mode: w squared.
     s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX", "3")});
-    ASSERT_EQ(s.engine.ne, 1);
-    EXPECT_FLOAT_EQ(s.engine.DataWeight[1], 9.0f);
+    ASSERT_EQ(s.engine.DataCount(), 1);
+    EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[1], 9.0f);
     // A mode outside 0 to 2 leaves the weights as they are.
     s.engine.Weighting(5, true);
-    EXPECT_FLOAT_EQ(s.engine.DataWeight[1], 9.0f);
-    EXPECT_EQ(s.engine.intWeightingMode, 5);
+    EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[1], 9.0f);
+    EXPECT_EQ(s.engine.WeightingMode(), 5);
 }
 
 TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
@@ -133,7 +133,7 @@ TEST(DihedraLifecycle, HighlightDrawsTheDatumInRedButNeverAJointOrAnExcludedRow)
     std::vector<DataRow> rows = Faults();
     rows.push_back(Datum("B1", "4", 30, 300, 0, 0, "BJ"));
     s.Load(rows, true);
-    ASSERT_EQ(s.engine.ne, 6);
+    ASSERT_EQ(s.engine.DataCount(), 6);
     auto& pct = s.sheet.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
     const int red = 0x0000FF;
     int jointRow = -1;
@@ -156,15 +156,21 @@ TEST(DihedraLifecycle, HighlightDrawsTheDatumInRedButNeverAJointOrAnExcludedRow)
         SCOPED_TRACE(c.what);
         s.engine.DiederDrawPlot();
         ASSERT_EQ(PixelsOf(pct.Surface(), red), 0);
-        const std::string kept = c.row < static_cast<int>(s.engine.RowDatum.size()) &&
-                                         s.engine.RowDatum[static_cast<std::size_t>(c.row)] > 0
-                                     ? s.engine.SenseCode[static_cast<std::size_t>(
-                                           s.engine.RowDatum[static_cast<std::size_t>(c.row)])]
+        const std::string kept = c.row < static_cast<int>(s.engine.Input().RowDatum.size()) &&
+                                         s.engine.Input().RowDatum[static_cast<std::size_t>(c.row)] > 0
+                                     ? s.engine.Input().SenseCode[static_cast<std::size_t>(
+                                           s.engine.Input().RowDatum[static_cast<std::size_t>(c.row)])]
                                      : std::string();
-        if (!c.code.empty()) s.engine.SenseCode[static_cast<std::size_t>(s.engine.RowDatum[static_cast<std::size_t>(c.row)])] = c.code;
+        // The datum's sense as the grid would give it, for this drawing only.
+        auto setSense = [&](const std::string& code) {
+            DiederInput in = s.engine.Input();
+            in.SenseCode[static_cast<std::size_t>(in.RowDatum[static_cast<std::size_t>(c.row)])] = code;
+            s.engine.Input(std::move(in));
+        };
+        if (!c.code.empty()) setSense(c.code);
         s.engine.NetHighlightData(pct, c.row);
         EXPECT_EQ(PixelsOf(pct.Surface(), red) > 0, c.drawn);
-        if (!c.code.empty()) s.engine.SenseCode[static_cast<std::size_t>(s.engine.RowDatum[static_cast<std::size_t>(c.row)])] = kept;
+        if (!c.code.empty()) setSense(kept);
     }
     // An export running: nothing is drawn on screen.
     s.engine.DiederDrawPlot();

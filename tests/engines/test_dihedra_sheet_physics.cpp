@@ -80,9 +80,9 @@ TEST(DihedraSheetPhysics, Sigma1AndSigma3FromFaultsOfEveryRegime)
             Sheet s;
             ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
             s.Load(set.rows, true);
-            ASSERT_EQ(s.engine.ne, 40);
-            const double miss1 = LineAngle(Line(s.engine.Opls[1], s.engine.Oazs[1]), set.s1);
-            const double miss3 = LineAngle(Line(s.engine.Opls[3], s.engine.Oazs[3]), set.s3);
+            ASSERT_EQ(s.engine.DataCount(), 40);
+            const double miss1 = LineAngle(Line(s.engine.Result().Opls[1], s.engine.Result().Oazs[1]), set.s1);
+            const double miss3 = LineAngle(Line(s.engine.Result().Opls[3], s.engine.Result().Oazs[3]), set.s3);
             const double miss = std::max(miss1, miss3);
             // A miss beyond 30 degrees is allowed in 5 % of the sets; it is listed.
             if (miss > 30) std::printf("%s set, seed %llu: misses by %.1f degrees\n", names[regime],

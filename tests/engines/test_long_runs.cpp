@@ -97,7 +97,7 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
     EXPECT_EQ(s.Stat(), stat);
     for (int i = 1; i <= 29; ++i) EXPECT_EQ(s.Value(i), labels[static_cast<std::size_t>(i - 1)]) << i;
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(s.engine.StressParameter(k), parameters[static_cast<std::size_t>(k - 1)]) << k;
-    EXPECT_EQ(s.engine.nd, 40) << "the data of the run before";
+    EXPECT_EQ(s.engine.DataCount(), 40) << "the data of the run before";
     EXPECT_EQ(s.Value(31), "40");
     EXPECT_TRUE(GridState(s.grid) == grid) << "the grid changed";
     // No solution line for a cancelled run.
@@ -111,7 +111,7 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
   s.engine.TransferData(false, false);
   s.engine.ProcessPBT();
   EXPECT_FALSE(s.engine.RunCancelled());
-  EXPECT_EQ(s.engine.nd, 30);
+  EXPECT_EQ(s.engine.DataCount(), 30);
   EXPECT_NE(s.Stat(), stat);
   std::filesystem::remove_all(dir);
 }

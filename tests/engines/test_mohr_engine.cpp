@@ -24,22 +24,22 @@ TEST(MohrIntake, SelectedRowsWithUsableCodesAreTakenAndCounted) {
   s.grid.TextMatrix(s.FirstDataRow() + 5, 5, "00/120");
   s.engine.TransferData(s.run);
   const auto& e = s.engine;
-  ASSERT_EQ(e.intDataCount, 4);
+  ASSERT_EQ(e.DataCount(), 4);
   EXPECT_EQ(s.Label("lblMohrSelectedDataValue").Caption(), "4");
-  EXPECT_EQ(e.strSense[1], "NX");
-  EXPECT_FLOAT_EQ(e.sngNmag[1], 50);
-  EXPECT_FLOAT_EQ(e.sngTmag[1], 20);
-  EXPECT_FLOAT_EQ(e.sngNfailure[1], 40);
-  EXPECT_FLOAT_EQ(e.sngTfailure[1], 30);
+  EXPECT_EQ(e.Data().Sense[1], "NX");
+  EXPECT_FLOAT_EQ(e.Input().Nmag[1], 50);
+  EXPECT_FLOAT_EQ(e.Input().Tmag[1], 20);
+  EXPECT_FLOAT_EQ(e.Input().FailureNmag[1], 40);
+  EXPECT_FLOAT_EQ(e.Input().FailureTmag[1], 30);
   // A horizontal fault plane is nudged off 0, a vertical line off 90; a lineament keeps dip 0.
-  EXPECT_FLOAT_EQ(e.sngDip[2], 0.01f);
-  EXPECT_FLOAT_EQ(e.sngPlunge[2], 89.99f);
-  EXPECT_EQ(e.intDataType[3], 11);
-  EXPECT_FLOAT_EQ(e.sngDip[3], 0.0f);
-  EXPECT_FLOAT_EQ(e.sngDipDir[3], 120.0f);
+  EXPECT_FLOAT_EQ(e.Data().Dip[2], 0.01f);
+  EXPECT_FLOAT_EQ(e.Data().Plunge[2], 89.99f);
+  EXPECT_EQ(e.Data().Type[3], 11);
+  EXPECT_FLOAT_EQ(e.Data().Dip[3], 0.0f);
+  EXPECT_FLOAT_EQ(e.Data().DipDir[3], 120.0f);
   // Each datum knows its row and each row its datum.
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(e.intRowDatum[e.intDataRow[i]], i);
-  EXPECT_EQ(e.intRowDatum[s.FirstDataRow() + 1], 0);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(e.RowDatum(e.DataRow(i)), i);
+  EXPECT_EQ(e.RowDatum(s.FirstDataRow() + 1), 0);
 }
 
 TEST(MohrIntake, LongOrientationTextsAndTheLastRowAreNotRead) {
@@ -51,10 +51,10 @@ TEST(MohrIntake, LongOrientationTextsAndTheLastRowAreNotRead) {
   for (int c = 0; c < s.grid.Cols(); ++c)
     s.grid.TextMatrix(last, c, s.grid.TextMatrix(s.FirstDataRow() + 1, c));
   s.engine.TransferData(s.run);
-  ASSERT_EQ(s.engine.intDataCount, 2);
-  EXPECT_FLOAT_EQ(s.engine.sngDip[1], 0);
-  EXPECT_FLOAT_EQ(s.engine.sngDipDir[1], 0);
-  EXPECT_FLOAT_EQ(s.engine.sngPlunge[1], 30);
+  ASSERT_EQ(s.engine.DataCount(), 2);
+  EXPECT_FLOAT_EQ(s.engine.Data().Dip[1], 0);
+  EXPECT_FLOAT_EQ(s.engine.Data().DipDir[1], 0);
+  EXPECT_FLOAT_EQ(s.engine.Data().Plunge[1], 30);
 }
 
 TEST(MohrIntake, NoSelectionClearsTheDiagramAndKeepsTsMax) {
@@ -67,7 +67,7 @@ TEST(MohrIntake, NoSelectionClearsTheDiagramAndKeepsTsMax) {
   s.Magnitudes(100, 70, 0);
   processing_test::MarkRows(s.grid, [](int) { return false; });
   s.engine.TransferData(s.run);
-  EXPECT_EQ(s.engine.intDataCount, 0);
+  EXPECT_EQ(s.engine.DataCount(), 0);
   EXPECT_EQ(s.Label("lblMohrSelectedDataValue").Caption(), "0");
   EXPECT_FLOAT_EQ(s.engine.MohrTsMax(), ts);
 }
@@ -99,9 +99,9 @@ TEST(MohrIntake, SubsetColoursFollowTheMinorIndexAndRepeatOverEmptyIndexes) {
   s.grid.TextMatrix(s.FirstDataRow() + 1, 14, "12,7");
   s.grid.TextMatrix(s.FirstDataRow() + 2, 14, "");
   s.engine.TransferData(s.run);
-  EXPECT_EQ(s.engine.lngDataColor[1], 1002);
-  EXPECT_EQ(s.engine.lngDataColor[2], 1007);
-  EXPECT_EQ(s.engine.lngDataColor[3], 1007);
+  EXPECT_EQ(s.engine.Data().Color[1], 1002);
+  EXPECT_EQ(s.engine.Data().Color[2], 1007);
+  EXPECT_EQ(s.engine.Data().Color[3], 1007);
 }
 
 TEST(MohrIntake, RowsFoundAgainAfterTheGridIsSorted) {
@@ -116,22 +116,22 @@ TEST(MohrIntake, RowsFoundAgainAfterTheGridIsSorted) {
     s.grid.TextMatrix(b, c, t);
   }
   s.engine.RefreshDataRowIndex();
-  EXPECT_EQ(s.engine.intDataRow[1], b);
-  EXPECT_EQ(s.engine.intDataRow[2], a);
-  EXPECT_EQ(s.engine.intRowDatum[a], 2);
-  EXPECT_EQ(s.engine.intRowDatum[b], 1);
+  EXPECT_EQ(s.engine.DataRow(1), b);
+  EXPECT_EQ(s.engine.DataRow(2), a);
+  EXPECT_EQ(s.engine.RowDatum(a), 2);
+  EXPECT_EQ(s.engine.RowDatum(b), 1);
 }
 
 TEST(MohrSettings, StressRatioDerivesTheHorizontalStressesAndKeepsItsValueOnBadText) {
   MohrSheet s;
   Axes(s.engine, "05/090", "85/270", "00/000", "0.5");
-  EXPECT_FLOAT_EQ(s.engine.sngAxisPlunge[2], 85);
-  EXPECT_FLOAT_EQ(s.engine.sngAxisAzimuth[1], 90);
-  EXPECT_FLOAT_EQ(s.engine.sngStressRatio, 0.5f);
-  EXPECT_FLOAT_EQ(s.engine.sngSHmax, 90);
-  EXPECT_FLOAT_EQ(s.engine.sngShmin, 0);
+  EXPECT_FLOAT_EQ(s.engine.AxisPlunge(2), 85);
+  EXPECT_FLOAT_EQ(s.engine.AxisAzimuth(1), 90);
+  EXPECT_FLOAT_EQ(s.engine.StressRatio(), 0.5f);
+  EXPECT_FLOAT_EQ(s.engine.SHmax(), 90);
+  EXPECT_FLOAT_EQ(s.engine.Shmin(), 0);
   EXPECT_NO_THROW(Axes(s.engine, "05/090", "85/270", "00/000", "abc"));
-  EXPECT_FLOAT_EQ(s.engine.sngStressRatio, 0.5f);
+  EXPECT_FLOAT_EQ(s.engine.StressRatio(), 0.5f);
   EXPECT_EQ(s.engine.Tensor().Ratio, "abc");
   EXPECT_THROW(s.engine.Settings().Graphics.Long(32), std::out_of_range);
   EXPECT_THROW(s.engine.SVGgraphic(2), std::out_of_range);
@@ -150,16 +150,16 @@ TEST(MohrPictures, LayoutOfBothDiagramsFromTheirSizes) {
     SCOPED_TRACE(c.tab);
     forms::PictureBox& p = s.Picture(c.picture, c.index);
     s.engine.InitialiseMohrPicture(c.tab, p);
-    EXPECT_FLOAT_EQ(s.engine.sngXOrigin, c.x0);
-    EXPECT_FLOAT_EQ(s.engine.sngAxisLength, c.L);
-    EXPECT_FLOAT_EQ(s.engine.sngYOrigin, c.y0);
-    EXPECT_FLOAT_EQ(s.engine.sngSymbolSize, c.symbol);
+    EXPECT_FLOAT_EQ(s.engine.XOrigin(), c.x0);
+    EXPECT_FLOAT_EQ(s.engine.AxisLength(), c.L);
+    EXPECT_FLOAT_EQ(s.engine.YOrigin(), c.y0);
+    EXPECT_FLOAT_EQ(s.engine.SymbolSize(), c.symbol);
     EXPECT_FLOAT_EQ(p.Surface().FontSize(), c.font);
   }
   // Another layout name binds the picture and keeps the margins.
   s.engine.InitialiseMohrPicture("Other", s.Picture("pctMohr"));
-  EXPECT_EQ(s.engine.pctMohrPicture, &s.Picture("pctMohr"));
-  EXPECT_FLOAT_EQ(s.engine.sngXOrigin, 27);
+  EXPECT_EQ(s.engine.MohrPicture(), &s.Picture("pctMohr"));
+  EXPECT_FLOAT_EQ(s.engine.XOrigin(), 27);
 }
 
 TEST(MohrPictures, StereonetGeometryAndItsExportScale) {
@@ -167,9 +167,9 @@ TEST(MohrPictures, StereonetGeometryAndItsExportScale) {
   forms::PictureBox& net = s.Picture("pctShearStereonet", 2);
   net.Move(0, 0, 3000, 1500);
   s.engine.InitialiseStereoPicture(net);
-  EXPECT_FLOAT_EQ(s.engine.sngNetCx, 100);
-  EXPECT_FLOAT_EQ(s.engine.sngNetCy, 50);
-  EXPECT_FLOAT_EQ(s.engine.sngNetRadius, 75);
+  EXPECT_FLOAT_EQ(s.engine.NetCx(), 100);
+  EXPECT_FLOAT_EQ(s.engine.NetCy(), 50);
+  EXPECT_FLOAT_EQ(s.engine.NetRadius(), 75);
   EXPECT_FLOAT_EQ(s.engine.NetDrawer().PCTHeightScale(), 3.6f);
 }
 
@@ -210,15 +210,15 @@ TEST(MohrPicking, NearestDatumOnTheStereonet) {
          {{50, 10}, {51, 10}, {49, 10}});
   s.engine.InitialiseStereoPicture(s.Picture("pctShearStereonet", 2));
   cStereonet probe;
-  probe.NetCx(s.engine.sngNetCx);
-  probe.NetCy(s.engine.sngNetCy);
-  probe.NetRadius(s.engine.sngNetRadius);
+  probe.NetCx(s.engine.NetCx());
+  probe.NetCy(s.engine.NetCy());
+  probe.NetRadius(s.engine.NetRadius());
   const auto at = [&](float pl, float az) {
     float x = 0, y = 0;
-    const float r = s.engine.sngNetRadius * std::sqrt(2.0f) *
+    const float r = s.engine.NetRadius() * std::sqrt(2.0f) *
                     static_cast<float>(std::sin((90.0 - pl) * 3.14159265358979 / 360.0));
-    x = s.engine.sngNetCx + r * static_cast<float>(std::sin(az * 3.14159265358979 / 180.0));
-    y = s.engine.sngNetCy - r * static_cast<float>(std::cos(az * 3.14159265358979 / 180.0));
+    x = s.engine.NetCx() + r * static_cast<float>(std::sin(az * 3.14159265358979 / 180.0));
+    y = s.engine.NetCy() - r * static_cast<float>(std::cos(az * 3.14159265358979 / 180.0));
     return std::pair<float, float>{x, y};
   };
   const int f1 = s.FirstDataRow(), l1 = f1 + 1;
@@ -241,7 +241,7 @@ TEST(MohrPicking, NearestDatumOnTheStereonet) {
   std::tie(x, y) = at(30, 270);
   EXPECT_EQ(s.engine.ClosestDataRow(2, x, y, 2.0f), f1);
   // Outside the net nothing is found, not even at the rim's north.
-  EXPECT_EQ(s.engine.ClosestDataRow(2, s.engine.sngNetCx, 1, 2.0f), 0);
+  EXPECT_EQ(s.engine.ClosestDataRow(2, s.engine.NetCx(), 1, 2.0f), 0);
   EXPECT_EQ(s.engine.ClosestDataRow(2, 1, 1, 90.0f), 0);
 }
 
@@ -259,16 +259,16 @@ TEST(MohrIntake, StressesOfEachRowComeFromTheOptimisationRun) {
   s.run.Data[2].Used = false;
   s.engine.TransferData(s.run);
   const auto& e = s.engine;
-  ASSERT_EQ(e.intDataCount, 3);
+  ASSERT_EQ(e.DataCount(), 3);
   const struct {
     float N, T, Nf, Tf;
   } expected[] = {{50.3f, 20.0f, 40.2f, 31.0f}, {0, 0, 41, 31}, {0, 0, 0, 0}};
   for (int i = 1; i <= 3; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    EXPECT_FLOAT_EQ(e.sngNmag[k], expected[i - 1].N) << i;
-    EXPECT_FLOAT_EQ(e.sngTmag[k], expected[i - 1].T) << i;
-    EXPECT_FLOAT_EQ(e.sngNfailure[k], expected[i - 1].Nf) << i;
-    EXPECT_FLOAT_EQ(e.sngTfailure[k], expected[i - 1].Tf) << i;
+    EXPECT_FLOAT_EQ(e.Input().Nmag[k], expected[i - 1].N) << i;
+    EXPECT_FLOAT_EQ(e.Input().Tmag[k], expected[i - 1].T) << i;
+    EXPECT_FLOAT_EQ(e.Input().FailureNmag[k], expected[i - 1].Nf) << i;
+    EXPECT_FLOAT_EQ(e.Input().FailureTmag[k], expected[i - 1].Tf) << i;
   }
 }
 

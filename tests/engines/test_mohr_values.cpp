@@ -202,7 +202,7 @@ TEST(MohrValues, TheEngineOnAWorksheetGivesThePureResultUnderEitherDecimalSign) 
     const ShearResult run =
         cProcessingShearInterface::Evaluate(OnePlane(60, s.FirstDataRow()), Options());
     s.engine.TransferData(run);
-    ASSERT_EQ(s.engine.intDataCount, 1);
+    ASSERT_EQ(s.engine.DataCount(), 1);
     MohrInput expected = Diagram(run, kS1, kS2 + 0.5f, kS3);
     expected.FrictionAngle = 30;
     expected.Cohesion = 2.5f;

@@ -160,9 +160,9 @@ TEST(PBTCluster, RunOnTheWorksheet)
     EXPECT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Max(), 6.0f);
     EXPECT_EQ(bar.Value(), 6.0f);
-    EXPECT_TRUE(s.engine.bAxisCluster[1]);
+    EXPECT_TRUE(s.engine.Result().AxisCluster[1]);
     EXPECT_NE(s.Stat().find("    Cluster"), std::string::npos);
-    const float bLength = s.engine.AxisAlen[2];
+    const float bLength = s.engine.Result().AxisAlen[2];
     // A run without b axes keeps the b set's statistics of the previous run.
     for (int i = 0; i < 6; ++i) {
         s.grid.TextMatrix(s.RowOf(i + 1), 27, "");
@@ -170,8 +170,8 @@ TEST(PBTCluster, RunOnTheWorksheet)
     }
     s.engine.TransferData(false, false);
     s.engine.ProcessPBT();
-    EXPECT_EQ(s.engine.nAxes[2], 0);
-    EXPECT_EQ(s.engine.AxisAlen[2], bLength);
+    EXPECT_EQ(s.engine.Input().AxisCount[2], 0);
+    EXPECT_EQ(s.engine.Result().AxisAlen[2], bLength);
 }
 
 TEST(PBTCluster, AxisWeightsFollowTheirData)
@@ -182,12 +182,12 @@ TEST(PBTCluster, AxisWeightsFollowTheirData)
     Weigh(s.engine, 0, true);
     s.Load({Datum("A", {"10", "000", "", "", "", ""}, "1", "1"), Datum("B", {"", "", "20", "090", "", ""}, "1", "100"),
             Datum("C", {"80", "000", "", "", "", ""}, "1", "3")});
-    ASSERT_EQ(s.engine.nAxes[1], 2);
-    EXPECT_EQ(s.engine.AxisW[1][1], 1.0f);
-    EXPECT_EQ(s.engine.AxisW[1][2], 3.0f);
+    ASSERT_EQ(s.engine.Input().AxisCount[1], 2);
+    EXPECT_EQ(s.engine.Input().AxisWeight[1][1], 1.0f);
+    EXPECT_EQ(s.engine.Input().AxisWeight[1][2], 3.0f);
     s.engine.ProcessPBT();
     // The mean p axis leans to the heavier third datum.
-    EXPECT_GT(s.engine.MeanAxisPl[1], 45.0f);
+    EXPECT_GT(s.engine.Result().MeanAxisPl[1], 45.0f);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(PBTDraw, MainNetGroupsInTheirOrder)
     // The drawers' switches are off again, the engine's stay.
     EXPECT_FALSE(s.engine.MainNet().SVG());
     EXPECT_FALSE(s.engine.InsertNet().SVG());
-    EXPECT_TRUE(s.engine.bSVG);
+    EXPECT_TRUE(s.engine.SVG());
 }
 
 TEST(PBTDraw, GoldenGroupOrderOfASmallFixture)
@@ -258,8 +258,8 @@ TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
         });
         s.engine.SVG(true);
         s.engine.PBTDrawPlot();
-        EXPECT_EQ(s.engine.strLateralRight, c.right) << c.rPrime;
-        EXPECT_EQ(s.engine.strLateralLeft, c.left) << c.rPrime;
+        EXPECT_EQ(s.engine.LateralRight(), c.right) << c.rPrime;
+        EXPECT_EQ(s.engine.LateralLeft(), c.left) << c.rPrime;
         EXPECT_TRUE(s.engine.MainNet().LateralProjection());
         // Title and details off: only the lateral group carries the captions.
         const std::string svg = s.engine.SVGgraphic(0);
@@ -341,8 +341,8 @@ TEST(PBTDraw, TitleAndDetailsPlaces)
     EXPECT_EQ(TextX(svg, "No Weighting"), "570");
     EXPECT_EQ(TextX(svg, "n/nt: 4/4"), "580");
     // After the insert the main geometry is back: a pick on the main net reads the main net.
-    EXPECT_FLOAT_EQ(s.engine.sngNetRadius, s.engine.MainNet().NetRadius());
-    EXPECT_FLOAT_EQ(s.engine.sngNetCx, 0.6f * 700);
+    EXPECT_FLOAT_EQ(s.engine.NetRadius(), s.engine.MainNet().NetRadius());
+    EXPECT_FLOAT_EQ(s.engine.NetCx(), 0.6f * 700);
 }
 
 TEST(PBTDraw, InsertKindSixLeavesTheStressSymbolGroupEmpty)
@@ -407,8 +407,8 @@ TEST(PBTDraw, SHmaxStatisticsOnTheTab)
     });
     s.engine.SVG(true);
     s.engine.PBTDrawPlot();
-    EXPECT_EQ(s.engine.nSHData, 2);
-    EXPECT_FLOAT_EQ(s.engine.sngSHMean, 12.5f);
+    EXPECT_EQ(s.engine.SHDataCount(), 2);
+    EXPECT_FLOAT_EQ(s.engine.SHMean(), 12.5f);
     EXPECT_EQ(s.Value(35), "3,5");
     const std::string svg = s.engine.SVGgraphic(0);
     EXPECT_TRUE(Has(svg, "\"Unc_2\""));
@@ -435,11 +435,11 @@ TEST(PBTDraw, TwoAxisSetsMissingLeaveNoStaleStatistics)
     for (int i = 1; i <= 4; ++i) SetCell(s, i, pg::colSHmax, "30");
     s.engine.TransferData(false, false);
     s.engine.ProcessPBT();
-    ASSERT_EQ(s.engine.intMissingAxisSets, 2);
+    ASSERT_EQ(s.engine.Result().MissingAxisSets, 2);
     s.engine.SVG(true);
     s.engine.PBTDrawPlot();
     EXPECT_EQ(s.Value(35), "");
-    EXPECT_EQ(s.engine.nSHData, 0);
+    EXPECT_EQ(s.engine.SHDataCount(), 0);
     const std::string svg = s.engine.SVGgraphic(0);
     EXPECT_FALSE(Has(svg, "SHmax_error-bars"));
     EXPECT_TRUE(Has(svg, "</svg>"));
@@ -463,19 +463,19 @@ TEST(PBTDraw, EveryExportIsClosed)
         rows.resize(static_cast<std::size_t>(std::max(c.data, 1)));
         if (c.data == 0) rows = {Datum("X1", {"", "", "", "", "", ""})};
         s.Load(rows);
-        ASSERT_EQ(s.engine.nd, c.data);
+        ASSERT_EQ(s.engine.DataCount(), c.data);
         for (int i = 1; i <= c.data; ++i) SetCell(s, i, pg::colSHmax, c.sh ? "20" : "");
         s.engine.TransferData(false, false);
         s.engine.ProcessPBT();
         // An earlier figure must not be handed again.
-        s.engine.strDXFgraphic[0] = s.engine.strDXFgraphic[4] = "stale";
+        s.engine.ClearGraphicTexts();
         s.engine.DXF(true);
         s.engine.FormResize(-1);
         for (int p = 0; p <= 4; ++p) {
             const std::string dxf = s.engine.DXFgraphic(p);
             const std::string end = "ENDSEC\r\n  0\r\nEOF";
             EXPECT_TRUE(dxf.size() > end.size() && dxf.compare(dxf.size() - end.size(), end.size(), end) == 0) << p;
-            EXPECT_NE(dxf, "stale") << p;
+            EXPECT_NE(dxf, "") << p;
             // Without data the insert is an empty figure: nothing for a viewer to show.
             if (c.data > 0 || p != 4) batch.Add(viewer::Kind::Dxf, dxf);
         }
@@ -493,7 +493,7 @@ TEST(PBTDraw, FormResizeRedrawsThePicturesAsked)
     const Case cases[] = {{-1, true, true}, {0, true, false}, {4, true, false}, {2, false, true}, {5, false, false}};
     for (const Case& c : cases) {
         Drawn s(false);
-        s.engine.strSVGgraphic.fill("");
+        s.engine.ClearGraphicTexts();
         s.engine.SVG(true);
         s.engine.FormResize(c.gr);
         EXPECT_EQ(!s.engine.SVGgraphic(0).empty(), c.main) << c.gr;
@@ -562,6 +562,33 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
         if (names[i] == "EPS picture 1") {
             EXPECT_TRUE(Has(batch[i].text, "p axis")) << batch[i].text;
         }
+    }
+}
+
+// What the results line, the reports and the solution records take is what the tab shows: each
+// kept result is the text of its label, the regime in words the tool tip of lblPBTValue(19).
+TEST(PBTShownResults, EveryKeptResultIsTheTextOfItsLabel)
+{
+    for (const auto* sep : {".", ","}) {
+        ScopedDecimalSeparator separator(sep);
+        Drawn s;
+        s.engine.PBTDrawPlot();
+        PbtShownResults r = s.engine.ShownResults();
+        int kept = 0;
+        for (int i = 0; i <= 39; ++i)
+            if (const std::string* f = r.Field(i)) {
+                ++kept;
+                EXPECT_EQ(*f, s.Value(i)) << "lblPBTValue(" << i << ")";
+            }
+        EXPECT_EQ(kept, 24);
+        EXPECT_EQ(r.n, "4");
+        EXPECT_EQ(r.Sigma[0], s.Value(4));
+        EXPECT_EQ(r.AxisSD[0], s.Value(39));  // Sigma 1's cone angle
+        EXPECT_EQ(r.AxisSD[2], s.Value(37));
+        EXPECT_EQ(r.Quality[6], s.Value(26));
+        EXPECT_FALSE(r.Regime.empty());
+        EXPECT_FALSE(r.RegimeWords.empty());
+        EXPECT_EQ(r.RegimeWords, s.Label(19).ToolTipText());
     }
 }
 

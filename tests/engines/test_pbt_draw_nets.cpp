@@ -127,7 +127,7 @@ TEST(PBTAxisNets, WhichNetsAreDrawn)
         s.Run(Faults());
         auto& bar = s.sheet.Ctl<forms::ProgressBar>("pgbProgress", 4);
         bar.Visible(true);
-        s.engine.strEPSgraphic.fill("");
+        s.engine.ClearGraphicTexts();
         s.engine.EPS(true);
         s.engine.PBTDrawPBT(c.gr);
         for (int i = 1; i <= 3; ++i) {
@@ -252,8 +252,8 @@ TEST(PBTSeparation, ReportByteForByte)
     EXPECT_TRUE(s.engine.PlotSeparation());
     EXPECT_EQ(s.engine.SeparationIndex(), 1);
     // The two-member cone of 90 is kept as 0.
-    EXPECT_FLOAT_EQ(s.engine.SubsetCone[2][1], 0.0f);
-    EXPECT_FLOAT_EQ(s.engine.SubsetCount[1][1], 3.0f);
+    EXPECT_FLOAT_EQ(s.engine.SubsetCones()[2][1], 0.0f);
+    EXPECT_FLOAT_EQ(s.engine.SubsetCounts()[1][1], 3.0f);
 }
 
 TEST(PBTSeparation, AutomaticLimitShownUnroundedWithTheLocaleSign)
@@ -283,7 +283,9 @@ TEST(PBTSeparation, GridColumnsFollowTheirData)
     s.engine.PBTPlotNucleus(1, 2, 12, 302);
     s.engine.PBTPlotNucleus(1, 3, 5, 210);
     // A weight 0 datum gets its subset but no distances.
-    s.engine.Weight[5] = 0.0f;
+    PbtInput in = s.engine.Input();
+    in.DataWeight[5] = 0.0f;
+    s.engine.TakeInput(std::move(in));
     s.link.calls.clear();
     s.engine.ProcessSeparation(1);
     const int header = s.grid.FixedRows() - 1;
@@ -305,7 +307,7 @@ TEST(PBTSeparation, GridColumnsFollowTheirData)
         EXPECT_EQ(s.Cell(r.datum, 20), r.subset) << r.datum;
         EXPECT_EQ(s.Cell(r.datum, 15), r.toFirst) << r.datum;
     }
-    EXPECT_EQ(s.engine.DataSubset[3], 0);
+    EXPECT_EQ(s.engine.Input().DataSubset[3], 0);
     EXPECT_EQ(s.link.calls, (std::vector<std::string>{"ActiveTitle(Angular Distances (p axes))", "ColumnHeaders"}));
     // One subset shown: column 15 holds the distance to that subset's mean axis.
     s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(0);
@@ -377,13 +379,13 @@ TEST(PBTSeparation, PickingANucleusLeavesTheMainGeometry)
 {
     Separated s;
     s.engine.PBTDrawPlot();
-    const float cx = s.engine.sngNetCx, r = s.engine.sngNetRadius;
+    const float cx = s.engine.NetCx(), r = s.engine.NetRadius();
     s.engine.PBTPlotNucleus(2, 1, 40, 30);
     EXPECT_EQ(s.engine.Subsets(2), 1);
-    EXPECT_FLOAT_EQ(s.engine.NucleusPl[1][2], 40.0f);
+    EXPECT_FLOAT_EQ(s.engine.NucleusPlunges()[1][2], 40.0f);
     EXPECT_TRUE(Shows(Pct(s, 2), 0xFF0000));
-    EXPECT_FLOAT_EQ(s.engine.sngNetCx, cx);
-    EXPECT_FLOAT_EQ(s.engine.sngNetRadius, r);
+    EXPECT_FLOAT_EQ(s.engine.NetCx(), cx);
+    EXPECT_FLOAT_EQ(s.engine.NetRadius(), r);
     EXPECT_FALSE(Pct(s, 2).AutoRedraw());
 }
 

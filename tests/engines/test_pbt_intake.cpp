@@ -25,9 +25,9 @@ TEST(PBTSettings, FreshEngine)
     EXPECT_EQ(e.SeparationIndex(), 0);
     EXPECT_FALSE(e.PlotSeparation());
     EXPECT_EQ(e.ActiveLimitAngle(1), 0.0f);
-    EXPECT_EQ(e.sngBoldDeviationLimit, 40.0f);
-    EXPECT_TRUE(e.bMsg_NoValidData);
-    EXPECT_TRUE(e.bMsg_DataSeparation);
+    EXPECT_EQ(e.BoldDeviationLimit(), 40.0f);
+    EXPECT_TRUE(e.NoValidDataWarning());
+    EXPECT_TRUE(e.DataSeparationWarning());
     EXPECT_EQ(e.EPSgraphic2(4), "");
     EXPECT_EQ(e.DXFgraphic2(0), "");
     EXPECT_THROW(e.StressParameter(12), std::out_of_range);
@@ -51,20 +51,20 @@ TEST(PBTSettings, WeightsByModeAndSwitch)
         s.Load({Datum("F1", kAll, "1", "1"), Datum("F2", kAll, "1", "2"), Datum("F3", kAll, "1", "3")});
         Weigh(s.engine, c.mode, c.on);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_FLOAT_EQ(s.engine.Weight[static_cast<std::size_t>(i)], c.weights[static_cast<std::size_t>(i - 1)])
+            EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[static_cast<std::size_t>(i)], c.weights[static_cast<std::size_t>(i - 1)])
                 << c.mode << " " << c.on << " datum " << i;
             // The axis lists carry the weight of their datum.
-            EXPECT_FLOAT_EQ(s.engine.AxisW[1][static_cast<std::size_t>(i)], c.weights[static_cast<std::size_t>(i - 1)]);
+            EXPECT_FLOAT_EQ(s.engine.Input().AxisWeight[1][static_cast<std::size_t>(i)], c.weights[static_cast<std::size_t>(i - 1)]);
         }
-        EXPECT_EQ(s.engine.intWeightingMode, c.mode);
+        EXPECT_EQ(s.engine.WeightingMode(), c.mode);
     }
     // An unknown mode is stored and keeps the weights.
     Sheet s;
     s.Load({Datum("F1", kAll, "1", "2")});
     Weigh(s.engine, 1, true);
     Weigh(s.engine, 5, true);
-    EXPECT_EQ(s.engine.intWeightingMode, 5);
-    EXPECT_FLOAT_EQ(s.engine.Weight[1], 4.0f);
+    EXPECT_EQ(s.engine.WeightingMode(), 5);
+    EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[1], 4.0f);
 }
 
 TEST(PBTSettings, FocalMechanismsForceExponentialWeights)
@@ -73,15 +73,15 @@ TEST(PBTSettings, FocalMechanismsForceExponentialWeights)
     Weigh(s.engine, 0, true);
     s.Load({Datum("F1", kAll, "1", "1"), Datum("M1", kAll, "7", "2")});
     // The transfer itself weighs every datum by 10^w once a focal mechanism is among the data.
-    EXPECT_EQ(s.engine.intWeightingMode, 2);
-    for (int i = 1; i <= s.engine.nd; ++i)
-        EXPECT_FLOAT_EQ(s.engine.Weight[static_cast<std::size_t>(i)],
-                        std::pow(10.0f, s.engine.WeightFactor[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(s.engine.WeightingMode(), 2);
+    for (int i = 1; i <= s.engine.DataCount(); ++i)
+        EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[static_cast<std::size_t>(i)],
+                        std::pow(10.0f, s.engine.Input().WeightFactor[static_cast<std::size_t>(i)]));
     Weigh(s.engine, 0, true);
-    EXPECT_EQ(s.engine.intWeightingMode, 2);
-    EXPECT_FLOAT_EQ(s.engine.Weight[1], 10.0f);
+    EXPECT_EQ(s.engine.WeightingMode(), 2);
+    EXPECT_FLOAT_EQ(s.engine.Input().DataWeight[1], 10.0f);
     Weigh(s.engine, 5, true);
-    EXPECT_EQ(s.engine.intWeightingMode, 2);
+    EXPECT_EQ(s.engine.WeightingMode(), 2);
 }
 
 TEST(PBTSettings, LimitingAnglesAndSubsets)
@@ -120,21 +120,21 @@ TEST(PBTIntake, RowsTakenAndCounted)
     s.grid.TextMatrix(first + 2, pg::colLine, "2,5");       // and length
     s.link.countInitialData = 6;
     s.engine.TransferData(false, false);
-    EXPECT_EQ(s.engine.nd, 2);  // F1 and F5
-    EXPECT_EQ(s.engine.DataToRow[1], first);
-    EXPECT_EQ(s.engine.DataToRow[2], first + 5);
-    EXPECT_EQ(s.engine.RowToData[static_cast<std::size_t>(first + 5)], 2);
-    EXPECT_EQ(s.engine.RowToData[static_cast<std::size_t>(first + 1)], 0);
-    EXPECT_EQ(s.engine.sngLineamentCount, 1.0f);
-    EXPECT_FLOAT_EQ(s.engine.LineamentAz[1], 135.0f);
-    EXPECT_FLOAT_EQ(s.engine.LineamentLen[1], 2.5f);
+    EXPECT_EQ(s.engine.DataCount(), 2);  // F1 and F5
+    EXPECT_EQ(s.engine.Input().DataRowIndex[1], first);
+    EXPECT_EQ(s.engine.Input().DataRowIndex[2], first + 5);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(first + 5)], 2);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(first + 1)], 0);
+    EXPECT_EQ(s.engine.Input().LineamentCount, 1.0f);
+    EXPECT_FLOAT_EQ(s.engine.Input().LineamentAzimuth[1], 135.0f);
+    EXPECT_FLOAT_EQ(s.engine.Input().LineamentLength[1], 2.5f);
     EXPECT_EQ(s.Value(0), "4");  // F1, L1, F3, F5 seen
     EXPECT_EQ(s.Value(16), "2");
     EXPECT_EQ(s.Value(31), "2");
-    EXPECT_EQ(s.engine.nAxes[1], 2);
+    EXPECT_EQ(s.engine.Input().AxisCount[1], 2);
     EXPECT_EQ(box.Count(), 0);
     // Every row of the grid has a slot in the row map, the footer's included.
-    EXPECT_EQ(static_cast<int>(s.engine.RowToData.size()), s.grid.Rows() - 1);
+    EXPECT_EQ(static_cast<int>(s.engine.Input().RowDatum.size()), s.grid.Rows() - 1);
 }
 
 TEST(PBTIntake, CellConversions)
@@ -155,12 +155,12 @@ TEST(PBTIntake, CellConversions)
         for (const Case& c : cases) {
             Sheet s;
             s.Load({Datum("F1", kAll, "1", "1", "1", c.plane, c.line)});
-            ASSERT_EQ(s.engine.nd, 1);
-            EXPECT_FLOAT_EQ(s.engine.Dip[1], c.dip) << c.plane;
-            EXPECT_FLOAT_EQ(s.engine.DipDir[1], c.dipDir) << c.plane;
-            EXPECT_FLOAT_EQ(s.engine.Plunge[1], c.plunge) << c.line;
-            EXPECT_FLOAT_EQ(s.engine.Azimuth[1], c.azimuth) << c.line;
-            EXPECT_FLOAT_EQ(s.engine.Strike[1], c.strike) << c.plane;
+            ASSERT_EQ(s.engine.DataCount(), 1);
+            EXPECT_FLOAT_EQ(s.engine.Input().PlaneDip[1], c.dip) << c.plane;
+            EXPECT_FLOAT_EQ(s.engine.Input().PlaneDipDir[1], c.dipDir) << c.plane;
+            EXPECT_FLOAT_EQ(s.engine.Input().LinePlunge[1], c.plunge) << c.line;
+            EXPECT_FLOAT_EQ(s.engine.Input().LineAzimuth[1], c.azimuth) << c.line;
+            EXPECT_FLOAT_EQ(s.engine.Input().PlaneStrike[1], c.strike) << c.plane;
         }
     }
     // Axes and SH directions are whole degrees, halves to even; a p plunge without its azimuth
@@ -169,17 +169,17 @@ TEST(PBTIntake, CellConversions)
     s.Load({Datum("F1", {"45", "", "12.5", "13.5", "7,5", "100"}), Datum("F2", kAll)});
     s.grid.TextMatrix(s.RowOf(1), pg::colSHmax, "44.5");
     s.engine.TransferData(false, false);
-    EXPECT_EQ(s.engine.Ppl[1], 45.0f);
-    EXPECT_EQ(s.engine.Paz[1], -1.0f);
-    EXPECT_EQ(s.engine.Bpl[1], 12.0f);
-    EXPECT_EQ(s.engine.Baz[1], 14.0f);
-    EXPECT_EQ(s.engine.Tpl[1], 8.0f);
-    EXPECT_EQ(s.engine.SHmaxAz[1], 44.0f);
-    EXPECT_EQ(s.engine.ShminAz[1], -1.0f);
-    EXPECT_EQ(s.engine.nAxes[1], 1);
-    EXPECT_EQ(s.engine.AxisPl[1][1], 10.0f);  // F2's p axis
-    EXPECT_EQ(s.engine.AxisDatum[1][1], 2);
-    EXPECT_EQ(s.engine.nAxes[2], 2);
+    EXPECT_EQ(s.engine.Input().PPlunge[1], 45.0f);
+    EXPECT_EQ(s.engine.Input().PAzimuth[1], -1.0f);
+    EXPECT_EQ(s.engine.Input().BPlunge[1], 12.0f);
+    EXPECT_EQ(s.engine.Input().BAzimuth[1], 14.0f);
+    EXPECT_EQ(s.engine.Input().TPlunge[1], 8.0f);
+    EXPECT_EQ(s.engine.Input().SHmax[1], 44.0f);
+    EXPECT_EQ(s.engine.Input().Shmin[1], -1.0f);
+    EXPECT_EQ(s.engine.Input().AxisCount[1], 1);
+    EXPECT_EQ(s.engine.Input().AxisPlunge[1][1], 10.0f);  // F2's p axis
+    EXPECT_EQ(s.engine.Input().AxisDatum[1][1], 2);
+    EXPECT_EQ(s.engine.Input().AxisCount[2], 2);
 }
 
 TEST(PBTIntake, ColoursBySubsetOrByRow)
@@ -196,8 +196,8 @@ TEST(PBTIntake, ColoursBySubsetOrByRow)
         s.grid.TextMatrix(s.FirstDataRow(), pg::colWorkingIndex, std::string("3") + sep + "2");
         s.grid.TextMatrix(s.FirstDataRow() + 1, pg::colWorkingIndex, "x");  // keeps the last digit
         s.engine.TransferData(false, false);
-        EXPECT_EQ(s.engine.DataColor[1], 102) << sep;
-        EXPECT_EQ(s.engine.DataColor[2], 102) << sep;
+        EXPECT_EQ(s.engine.Input().DataColor[1], 102) << sep;
+        EXPECT_EQ(s.engine.Input().DataColor[2], 102) << sep;
     }
     Sheet s;
     s.Load({Datum("F1", kAll)});
@@ -208,10 +208,10 @@ TEST(PBTIntake, ColoursBySubsetOrByRow)
     s.grid.Col(0);
     s.grid.CellForeColor(0x00FF00);
     s.engine.TransferData(false, false);
-    EXPECT_EQ(s.engine.DataColor[1], 0x00FF00);
+    EXPECT_EQ(s.engine.Input().DataColor[1], 0x00FF00);
     s.grid.CellForeColor(forms::vbButtonText);
     s.engine.TransferData(false, false);
-    EXPECT_EQ(s.engine.DataColor[1], 0);
+    EXPECT_EQ(s.engine.Input().DataColor[1], 0);
 }
 
 TEST(PBTIntake, SeparationButtonsFollowTheDataCount)
@@ -242,12 +242,12 @@ TEST(PBTIntake, InitialDataNumberAndShare)
     s.engine.TransferData(false, false);
     EXPECT_EQ(s.Value(30), "90 %");
     // Fewer valid data than counted: the initial number becomes the number used.
-    EXPECT_EQ(s.engine.lngInitialDataNumber, 45);
+    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 45);
     EXPECT_EQ(s.Box(1).Text(), "45");
     // A later transfer keeps it and shows the share of it.
     MarkRows(s.grid, [&](int r) { return r < s.FirstDataRow() + 9; });
     s.engine.TransferData(false, false);
-    EXPECT_EQ(s.engine.nd, 9);
+    EXPECT_EQ(s.engine.DataCount(), 9);
     EXPECT_EQ(s.Value(30), "20 %");
     EXPECT_EQ(s.Value(16), "45");  // counts of the first transfer of the sequence
     EXPECT_EQ(s.Value(31), "9");
@@ -292,7 +292,7 @@ TEST(PBTIntake, NoValidDataWarnsUntilCancelled)
     s.engine.ResetInitialDataNumber(0);
     s.engine.TransferData(true, false);
     EXPECT_EQ(box.Count(), 2);
-    EXPECT_FALSE(s.engine.bMsg_NoValidData);
+    EXPECT_FALSE(s.engine.NoValidDataWarning());
 }
 
 TEST(PBTIntake, FailingConversionBeepsAndGoesOn)
@@ -302,9 +302,9 @@ TEST(PBTIntake, FailingConversionBeepsAndGoesOn)
     ScopedService<Beep> guard(beep);
     s.Load({Datum("F1", {"1e12", "020", "30", "120", "55", "280"}), Datum("F2", kAll)});
     EXPECT_EQ(beep.Count(), 1);
-    EXPECT_EQ(s.engine.nd, 2);
-    EXPECT_EQ(s.engine.Ppl[1], -1.0f);  // the failed statement left its value
-    EXPECT_EQ(s.engine.Bpl[1], 30.0f);
+    EXPECT_EQ(s.engine.DataCount(), 2);
+    EXPECT_EQ(s.engine.Input().PPlunge[1], -1.0f);  // the failed statement left its value
+    EXPECT_EQ(s.engine.Input().BPlunge[1], 30.0f);
 }
 
 TEST(PBTIntake, RowMapAfterSortAndFormat)
@@ -314,8 +314,8 @@ TEST(PBTIntake, RowMapAfterSortAndFormat)
     const int first = s.FirstDataRow();
     MarkRows(s.grid, [&](int r) { return r != first + 1; });
     s.engine.TransferData(false, false);
-    ASSERT_EQ(s.engine.nd, 2);
-    EXPECT_EQ(s.engine.RowToData[static_cast<std::size_t>(first)], 1);
+    ASSERT_EQ(s.engine.DataCount(), 2);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(first)], 1);
     // The first two rows swap places (as a sort moves them): the row left without a datum maps
     // to none.
     for (int c = 0; c < s.grid.Cols(); ++c) {
@@ -324,10 +324,10 @@ TEST(PBTIntake, RowMapAfterSortAndFormat)
         s.grid.TextMatrix(first + 1, c, a);
     }
     s.engine.RefreshDataRowIndex();
-    EXPECT_EQ(s.engine.DataToRow[1], first + 1);
-    EXPECT_EQ(s.engine.DataToRow[2], first + 2);
-    EXPECT_EQ(s.engine.RowToData[static_cast<std::size_t>(first + 1)], 1);
-    EXPECT_EQ(s.engine.RowToData[static_cast<std::size_t>(first)], 0);
+    EXPECT_EQ(s.engine.Input().DataRowIndex[1], first + 1);
+    EXPECT_EQ(s.engine.Input().DataRowIndex[2], first + 2);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(first + 1)], 1);
+    EXPECT_EQ(s.engine.Input().RowDatum[static_cast<std::size_t>(first)], 0);
 
     s.grid.TextMatrix(first, 17, "old");
     s.engine.FormatGrid();
@@ -352,7 +352,7 @@ TEST(PBTIntake, TheWorksheetOwnsAnEngineWiredToItself)
     fx.sheet.FillTreeView();
     cProcessingPBTInterface& e = fx.sheet.PBTEngine();
     e.TransferData(true, false);
-    EXPECT_EQ(e.nd, 2);
+    EXPECT_EQ(e.DataCount(), 2);
     // The worksheet's own count of selected data went into the initial number box.
     EXPECT_EQ(fx.sheet.Ctl<forms::TextBox>("TxtPBT", 1).Text(), "2");
     EXPECT_EQ(fx.sheet.Ctl<forms::Label>("lblPBTValue", 31).Caption(), "2");

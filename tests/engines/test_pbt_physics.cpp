@@ -102,13 +102,13 @@ TEST(PBTPhysics, ConjugateFaultsOfEveryRegime)
             const Set set = MakeSet(regime, seed);
             Sheet s;
             s.Run(set.rows);
-            ASSERT_EQ(s.engine.nd, 40);
-            ASSERT_EQ(s.engine.nAxes[1], 40);
-            const double miss1 = LineAngle(Line(s.engine.SigmaPl[1], s.engine.SigmaAz[1]), set.s1);
-            const double miss3 = LineAngle(Line(s.engine.SigmaPl[3], s.engine.SigmaAz[3]), set.s3);
+            ASSERT_EQ(s.engine.DataCount(), 40);
+            ASSERT_EQ(s.engine.Input().AxisCount[1], 40);
+            const double miss1 = LineAngle(Line(s.engine.Result().SigmaPl[1], s.engine.Result().SigmaAz[1]), set.s1);
+            const double miss3 = LineAngle(Line(s.engine.Result().SigmaPl[3], s.engine.Result().SigmaAz[3]), set.s3);
             EXPECT_LT(miss1, 10.0);
             EXPECT_LT(miss3, 10.0);
-            EXPECT_TRUE(s.engine.bRDetermined);
+            EXPECT_TRUE(s.engine.Result().RDetermined);
             // Every datum's deviation is written, and the mean is that of the column.
             EXPECT_FALSE(s.Cell(1, 15).empty());
         }

@@ -52,9 +52,9 @@ TEST(PBTPictures, NetGeometryFromThePictureSize)
         s.engine.pctPBTInitialise(c.index, Pct(s, c.index), c.insert);
         const bool axis = c.index >= 1 && c.index <= 3;
         cStereonet& d = axis ? s.engine.AxesNet() : c.insert ? s.engine.InsertNet() : s.engine.MainNet();
-        EXPECT_FLOAT_EQ(axis ? s.engine.sngAxisNetCx : s.engine.sngNetCx, c.cx) << c.index << " " << c.w;
-        EXPECT_FLOAT_EQ(axis ? s.engine.sngAxisNetCy : s.engine.sngNetCy, c.cy) << c.index << " " << c.w;
-        EXPECT_FLOAT_EQ(axis ? s.engine.sngAxisNetRadius : s.engine.sngNetRadius, c.radius) << c.index;
+        EXPECT_FLOAT_EQ(axis ? s.engine.AxisNetCx() : s.engine.NetCx(), c.cx) << c.index << " " << c.w;
+        EXPECT_FLOAT_EQ(axis ? s.engine.AxisNetCy() : s.engine.NetCy(), c.cy) << c.index << " " << c.w;
+        EXPECT_FLOAT_EQ(axis ? s.engine.AxisNetRadius() : s.engine.NetRadius(), c.radius) << c.index;
         EXPECT_FLOAT_EQ(d.NetRadius(), c.radius);
         EXPECT_FLOAT_EQ(d.PCTHeightScale(), c.heightScale);
         EXPECT_FLOAT_EQ(d.SymbolSize(), c.radius / 25.0f);
@@ -88,7 +88,7 @@ TEST(PBTPictures, BackColourAndExports)
     Size(s, 4, 200, 100);
     s.engine.SVG(false);
     s.engine.pctPBTInitialise(4, Pct(s, 4), true);
-    EXPECT_FLOAT_EQ(s.engine.sngNetRadius, 42.5f);
+    EXPECT_FLOAT_EQ(s.engine.NetRadius(), 42.5f);
 }
 
 // Three data on the axis nets: p axes near the vertical, the second as far from it as the first.
@@ -109,7 +109,7 @@ TEST(PBTPictures, TransferAndRunPrepareTheNets)
     s.Load({Full("F1", "10/000", "80/090", "05/270"), Full("F2", "12/010", "78/100", "03/280")});
     // The transfer draws the empty nets of pictures 0 to 3.
     for (int i = 0; i <= 3; ++i) EXPECT_TRUE(Shows(Pct(s, i), 0)) << i;
-    EXPECT_FLOAT_EQ(s.engine.sngAxisNetRadius, 180);
+    EXPECT_FLOAT_EQ(s.engine.AxisNetRadius(), 180);
     EXPECT_EQ(s.engine.AxesNet().TransferPicture(), &Pct(s, 3).Surface());
     // The run clears the main picture before it computes.
     Pct(s, 0).Surface().PSet(2, 2, 0x00FF00);
@@ -121,9 +121,9 @@ TEST(PBTPictures, CursorReadOut)
 {
     Picking s;
     float pl = -1, az = -1;
-    s.engine.NetCoordinates(0, s.engine.sngNetCx, s.engine.sngNetCy, pl, az);
+    s.engine.NetCoordinates(0, s.engine.NetCx(), s.engine.NetCy(), pl, az);
     EXPECT_NEAR(pl, 90.0f, 1e-3);
-    s.engine.NetCoordinates(2, s.engine.sngAxisNetCx, s.engine.sngAxisNetCy - s.engine.sngAxisNetRadius * 0.999f, pl, az);
+    s.engine.NetCoordinates(2, s.engine.AxisNetCx(), s.engine.AxisNetCy() - s.engine.AxisNetRadius() * 0.999f, pl, az);
     EXPECT_NEAR(pl, 0.0f, 0.2f);
     EXPECT_NEAR(az, 0.0f, 0.2f);
 }
@@ -131,7 +131,7 @@ TEST(PBTPictures, CursorReadOut)
 TEST(PBTPictures, PickOnAnAxisNet)
 {
     Picking s;
-    const float cx = s.engine.sngAxisNetCx, cy = s.engine.sngAxisNetCy;
+    const float cx = s.engine.AxisNetCx(), cy = s.engine.AxisNetCy();
     // Both p axes 2 degrees from the vertical: the earlier datum wins the tie.
     EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy, 2.5f), s.RowOf(1));
     EXPECT_TRUE(Shows(Pct(s, 1), 255));
@@ -139,8 +139,8 @@ TEST(PBTPictures, PickOnAnAxisNet)
     // A tolerance above 90 still picks nothing 90 degrees away or more.
     EXPECT_EQ(s.engine.ClosestDataRow(2, cx, cy, 180.0f), 0);
     // Outside the circle, and near the north rim where an absent axis (-1) would read, nothing.
-    EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy - s.engine.sngAxisNetRadius * 1.05f, 90.0f), 0);
-    EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy - s.engine.sngAxisNetRadius * 0.999f, 5.0f), 0);
+    EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy - s.engine.AxisNetRadius() * 1.05f, 90.0f), 0);
+    EXPECT_EQ(s.engine.ClosestDataRow(1, cx, cy - s.engine.AxisNetRadius() * 0.999f, 5.0f), 0);
     // Data of weight 0, activation 2 or regime "U" are not on the axis nets.
     s.grid.TextMatrix(s.RowOf(1), ProcessingGridColumns::colActivation, "2");
     s.grid.TextMatrix(s.RowOf(2), ProcessingGridColumns::colRegimeCode, "U");
@@ -155,7 +155,7 @@ TEST(PBTPictures, PickOnAnAxisNet)
 TEST(PBTPictures, PickOnTheMainNet)
 {
     Picking s;
-    const float cx = s.engine.sngNetCx, cy = s.engine.sngNetCy;
+    const float cx = s.engine.NetCx(), cy = s.engine.NetCy();
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Net.DisplayPBTaxes = true;
       v.Net.DisplayPaxis = true;

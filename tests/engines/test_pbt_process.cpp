@@ -69,7 +69,7 @@ TEST(PBTStress, ThreeSetsGiveTheSolutionAndTheStatisticsText)
         EXPECT_EQ(s.Value(7), "1");
         EXPECT_EQ(s.Value(10), "0");
         EXPECT_EQ(s.Value(39), "0");
-        EXPECT_EQ(s.engine.intMissingAxisSets, 0);
+        EXPECT_EQ(s.engine.Result().MissingAxisSets, 0);
         // Perpendicular mean axes are the stress axes as they are; equal lengths give R 0.5.
         EXPECT_EQ(s.Value(4), "90/000");
         EXPECT_EQ(s.Value(5), "00/090");
@@ -96,13 +96,13 @@ TEST(PBTStress, OneOrTwoSetsPresent)
     {
         Sheet s;
         s.Run(Copies(3, {"30", "300", "", "", "", ""}));
-        EXPECT_EQ(s.engine.intMissingAxisSets, 2);
+        EXPECT_EQ(s.engine.Result().MissingAxisSets, 2);
         EXPECT_EQ(s.Value(4), "30/300");
         EXPECT_EQ(s.Value(5), "00/030");
         EXPECT_EQ(s.Value(17), "0");
         EXPECT_EQ(s.Value(8), "");
-        EXPECT_NEAR(s.engine.SigmaPl[2], 0.0f, 1e-3);
-        EXPECT_NEAR(s.engine.SigmaAz[2], 30.0f, 1e-3);
+        EXPECT_NEAR(s.engine.Result().SigmaPl[2], 0.0f, 1e-3);
+        EXPECT_NEAR(s.engine.Result().SigmaAz[2], 30.0f, 1e-3);
     }
     // Only t axes: R 1.
     {
@@ -129,7 +129,7 @@ TEST(PBTStress, OneOrTwoSetsPresent)
         ASSERT_EQ(s.Value(17), "0");
         s.Load(Copies(3, c.axes));
         s.engine.ProcessPBT();
-        EXPECT_FALSE(s.engine.bRDetermined);
+        EXPECT_FALSE(s.engine.Result().RDetermined);
         for (int k : {17, 18}) EXPECT_EQ(s.Value(k), "") << k;
         for (int k : {5, 9, 11}) EXPECT_EQ(s.engine.StressParameter(k), "") << k;
         for (int k : c.emptyLabels) EXPECT_EQ(s.Value(k), "") << k;
@@ -137,7 +137,7 @@ TEST(PBTStress, OneOrTwoSetsPresent)
     // Two sets: the missing b axis is the normal of p and t.
     Sheet s;
     s.Run(Copies(3, {"80", "010", "", "", "09", "190"}));
-    EXPECT_EQ(s.engine.intMissingAxisSets, 1);
+    EXPECT_EQ(s.engine.Result().MissingAxisSets, 1);
     EXPECT_EQ(s.Value(7), "1");
     EXPECT_EQ(s.Value(5), "00/280");
 }
@@ -164,10 +164,10 @@ TEST(PBTDeviations, ColumnsMeanSpreadAndMaximum)
     s.Load(rows);
     Weigh(s.engine, 1, true);  // Z weighs 0, T 1, the others 900 each
     s.engine.ProcessPBT();
-    EXPECT_NEAR(s.engine.DevT[41], 60.0f, 0.01f);
-    EXPECT_EQ(s.engine.DevP[41], -1.0f);
-    EXPECT_EQ(s.engine.DevB[41], -1.0f);
-    EXPECT_FLOAT_EQ(s.engine.DevMeanData[41], s.engine.DevT[41]);
+    EXPECT_NEAR(s.engine.Result().DevT[41], 60.0f, 0.01f);
+    EXPECT_EQ(s.engine.Result().DevP[41], -1.0f);
+    EXPECT_EQ(s.engine.Result().DevB[41], -1.0f);
+    EXPECT_FLOAT_EQ(s.engine.Result().DevMeanData[41], s.engine.Result().DevT[41]);
     EXPECT_EQ(s.Cell(41, 15), "60");
     EXPECT_EQ(s.Cell(41, 18), "60");
     EXPECT_EQ(s.Cell(41, 16), "");
@@ -176,7 +176,7 @@ TEST(PBTDeviations, ColumnsMeanSpreadAndMaximum)
     // Weight 0 (datum 42): empty cells, nothing in the mean.
     for (int c = 15; c <= 18; ++c) EXPECT_EQ(s.Cell(42, c), "") << c;
     EXPECT_FALSE(s.grid.Format(s.RowOf(42), 15).bold);
-    EXPECT_NEAR(s.engine.DevMean, 0.0f, 0.01f);  // (60 + 40 x 900 x 0.0014) / 36001
+    EXPECT_NEAR(s.engine.Result().DevMean, 0.0f, 0.01f);  // (60 + 40 x 900 x 0.0014) / 36001
     EXPECT_EQ(s.Value(15), "60");
 }
 
@@ -184,11 +184,11 @@ TEST(PBTDeviations, OneDatum)
 {
     Sheet s;
     s.Run({Datum("F1", {"80", "010", "05", "100", "", ""})});
-    EXPECT_EQ(s.engine.DevSD, 0.0f);
+    EXPECT_EQ(s.engine.Result().DevSD, 0.0f);
     EXPECT_EQ(s.Value(14), "0");
     EXPECT_EQ(s.Value(15), "0");
     EXPECT_EQ(s.Value(13), mOrvaneMain::SingleToLocaleString(
-                               static_cast<float>(mOrvaneMain::RoundHalfEven(s.engine.DevMeanData[1], 1))));
+                               static_cast<float>(mOrvaneMain::RoundHalfEven(s.engine.Result().DevMeanData[1], 1))));
 }
 
 TEST(PBTDeviations, BoldAboveTheLimitBeforeTheCount)
@@ -198,15 +198,15 @@ TEST(PBTDeviations, BoldAboveTheLimitBeforeTheCount)
     rows.push_back(Datum("X", {"80", "010", "35", "100", "09", "190"}));
     Sheet s;
     s.Run(rows);
-    const float dev = s.engine.DevMeanData[7];
+    const float dev = s.engine.Result().DevMeanData[7];
     ASSERT_GT(dev, 1.0f);
     // The boldness the run gives (seen when the run raises SortResults, before its count).
     bool bold = false;
     s.engine.SortResults = [&] { bold = s.grid.Format(s.RowOf(7), 15).bold; };
-    s.engine.sngBoldDeviationLimit = dev;
+    s.engine.BoldDeviationLimit(dev);
     s.engine.ProcessPBT();
     EXPECT_FALSE(bold);  // equal to the limit
-    s.engine.sngBoldDeviationLimit = dev - 0.01f;
+    s.engine.BoldDeviationLimit(dev - 0.01f);
     s.engine.ProcessPBT();
     EXPECT_TRUE(bold);
 }
@@ -283,7 +283,9 @@ TEST(PBTQuality, NoDataLeavesTheTab)
     Sheet s;
     s.Run(Copies(3, {"80", "010", "05", "100", "09", "190"}));
     const std::string r = s.Value(17);
-    s.engine.nd = 0;
+    PbtInput none;
+    none.Clear();
+    s.engine.TakeInput(std::move(none));
     s.engine.ProcessPBT();
     EXPECT_EQ(s.Stat(), "");
     EXPECT_EQ(s.Value(17), r);

@@ -39,13 +39,13 @@ struct Separating : Sheet {
     void Deviations(float mean = 30, float sd = 10, float max = 50)
     {
         ChangeResult([&](PbtResult& r) {
-            const auto size = static_cast<std::size_t>(engine.nd) + 1;
-            r.n = engine.nd;
+            const auto size = static_cast<std::size_t>(engine.DataCount()) + 1;
+            r.n = engine.DataCount();
             r.DevMeanData.assign(size, 0.0f);
             r.DevP.assign(size, -1.0f);
             r.DevB.assign(size, -1.0f);
             r.DevT.assign(size, -1.0f);
-            for (int i = 1; i <= engine.nd; ++i)
+            for (int i = 1; i <= engine.DataCount(); ++i)
                 r.DevMeanData[static_cast<std::size_t>(i)] = 10.0f * static_cast<float>(i);
             r.DevMean = mean;
             r.DevSD = sd;
@@ -124,14 +124,14 @@ TEST(PBTSeparation, SeparateAndUndo)
         s.engine.PBTCountSeparateData(false, false);  // counts with the factor the user set
         s.engine.PBTCountSeparateData(true, false);   // and separates at the same factor
         // Data 4 (40) and 5 (50): "12" is kept (two characters), "1,5" becomes "1,9".
-        EXPECT_EQ(s.engine.intSeparationStep, 1);
+        EXPECT_EQ(s.engine.SeparationStep(), 1);
         EXPECT_EQ(s.Index(4), "12");
         EXPECT_EQ(s.Index(5), "1,9");
         EXPECT_EQ(s.Index(2), "12,3");
         EXPECT_EQ(s.Index(1), "1,9");
-        EXPECT_EQ(s.engine.IndexHistory[4][1], "12");
-        EXPECT_EQ(s.engine.IndexHistory[5][1], "1,5");
-        EXPECT_EQ(s.engine.IndexHistory[5][2], "1");
+        EXPECT_EQ(s.engine.WorkingIndexHistory()[4][1], "12");
+        EXPECT_EQ(s.engine.WorkingIndexHistory()[5][1], "1,5");
+        EXPECT_EQ(s.engine.WorkingIndexHistory()[5][2], "1");
         EXPECT_TRUE(s.Button(1).Enabled());
         EXPECT_TRUE(s.MenuEnabled("mnuPrevious"));
         EXPECT_EQ((std::vector<std::string>(s.link.calls.begin(), s.link.calls.begin() + 3)),
@@ -150,21 +150,21 @@ TEST(PBTSeparation, SeparateAndUndo)
         s.Deviations();
         s.engine.ThresholdFactor(0);  // threshold 30
         s.engine.PBTCountSeparateData(true, false);
-        EXPECT_EQ(s.engine.intSeparationStep, 2);
+        EXPECT_EQ(s.engine.SeparationStep(), 2);
         EXPECT_EQ(s.Index(3), "3");  // one character: recorded, not changed
-        EXPECT_EQ(s.engine.IndexHistory[5][1], "1,9");
+        EXPECT_EQ(s.engine.WorkingIndexHistory()[5][1], "1,9");
 
         // Undo the second step: its rows come back, "3" gains the decimal separator and 0.
         s.engine.PBTPreviousSeparation();
         EXPECT_EQ(s.Index(3), std::string("3") + sep + "0");
         EXPECT_EQ(s.Index(5), "1,9");
-        EXPECT_EQ(s.engine.IndexHistory[3][2], "");
+        EXPECT_EQ(s.engine.WorkingIndexHistory()[3][2], "");
         EXPECT_TRUE(s.Button(1).Enabled());
         // Undo the first: datum 5 was last recorded by the second step, so nothing of it is left.
         s.engine.PBTPreviousSeparation();
         EXPECT_EQ(s.Index(4), "12");
         EXPECT_EQ(s.Index(5), "1,9");
-        EXPECT_EQ(s.engine.intSeparationStep, 0);
+        EXPECT_EQ(s.engine.SeparationStep(), 0);
         EXPECT_FALSE(s.Button(1).Enabled());
         EXPECT_FALSE(s.MenuEnabled("mnuPrevious"));
     }
@@ -205,7 +205,7 @@ TEST(PBTSeparation, SameRejectedIndexWarnsOncePerCallUntilCancelled)
     s.Deviations();
     s.engine.PBTCountSeparateData(true, false);
     EXPECT_EQ(box.Count(), 2);
-    EXPECT_EQ(s.engine.IndexHistory[5][2], "3");  // recorded again with the current step
+    EXPECT_EQ(s.engine.WorkingIndexHistory()[5][2], "3");  // recorded again with the current step
 }
 
 TEST(PBTSeparation, NoSpreadSeparatesNothing)
@@ -215,7 +215,7 @@ TEST(PBTSeparation, NoSpreadSeparatesNothing)
     s.engine.ThresholdFactor(1);
     s.link.calls.clear();
     s.engine.PBTCountSeparateData(true, false);
-    EXPECT_EQ(s.engine.intSeparationStep, 0);
+    EXPECT_EQ(s.engine.SeparationStep(), 0);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.Index(i), "1,0");
     EXPECT_EQ(s.Value(29), "3");  // 30, 40, 50 at or above the mean
     EXPECT_TRUE(s.link.calls.empty());

@@ -237,7 +237,7 @@ TEST_F(PBTValuesOnSheet, FaultsThroughTheWorksheetGiveTheComputedResult)
         ScopedDecimalSeparator separator(sep);
         Sheet s;
         s.Run(Faults());
-        ASSERT_EQ(s.engine.nd, 7);
+        ASSERT_EQ(s.engine.DataCount(), 7);
         // The compiled kinematic axes are the chosen ones, turned.
         for (int i = 1; i <= 7; ++i) {
             const auto d = static_cast<std::size_t>(i);

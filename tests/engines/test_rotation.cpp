@@ -479,7 +479,7 @@ TEST(RotationSheet, RotationFillsColumnsLabelsAndTheRotatedNet) {
   EXPECT_GT(s.Inked(1), 200);
   // The grid's call order of the tab: index 2 only shows the export command.
   s.engine.ProcessRotation(2, true);
-  EXPECT_EQ(s.engine.RotIndex, 2);
+  EXPECT_EQ(s.engine.RotIndex(), 2);
   EXPECT_EQ(s.engine.RotationIndex(), 2);
 }
 
@@ -698,6 +698,47 @@ TEST(RotationPicking, PicksTheNearestMeasureWithinReachAnywhere) {
     EXPECT_GT(checked, 500);
     EXPECT_GT(found, 100);
   }
+}
+
+// What the results line takes is what the tab shows: the count of the intake and the tensor of
+// the rotation shown last, formatted by one routine; nothing before an intake or a rotation.
+TEST(RotationSheet, ShownResultsAreTheTextsOfTheLabels) {
+  const RotationResultTexts none = RotationTexts(RotationShown{});
+  EXPECT_EQ(none.Count, "");
+  EXPECT_EQ(none.Axes[0], "");
+  EXPECT_EQ(none.Regime, "");
+  Sheet s;
+  s.FillSelected({Row("A", "8", "", "", "00", "090", ""), Row("B", "4", "40", "030", "", "", "NJ")});
+  s.Box("txtRotationAxis", 0).Text("90/000");
+  s.Box("txtRotationAxis", 1).Text("00/000");
+  s.engine.FormatGrid();
+  s.engine.TransferData(false);  // the intake alone, no rotation
+  EXPECT_EQ(RotationTexts(s.engine.ShownResult()).Count, "2");
+  EXPECT_EQ(RotationTexts(s.engine.ShownResult()).Axes[0], "");
+  auto same = [&s](const char* step) {
+    const RotationResultTexts t = RotationTexts(s.engine.ShownResult());
+    EXPECT_EQ(t.Count, s.Label(1)) << step;
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(t.Axes[static_cast<std::size_t>(k - 1)], s.Label(15 + 2 * k)) << step << k;
+    EXPECT_EQ(t.RPrime, s.Label(23)) << step;
+    EXPECT_EQ(t.SHmax, s.Label(25)) << step;
+    EXPECT_EQ(t.Shmin, s.Label(27)) << step;
+    EXPECT_EQ(t.Regime, s.Label(29)) << step;
+    EXPECT_EQ(t.RegimeWords, s.sheet.Ctl<forms::Label>("lblRotation", 29).ToolTipText()) << step;
+    EXPECT_FALSE(t.Axes[0].empty()) << step;
+    EXPECT_FALSE(t.RegimeWords.empty()) << step;
+  };
+  s.Bar(0).Value(30);
+  s.engine.ProcessRotation(0, true);
+  same("rotation 1");
+  const std::string firstSigma1 = s.Label(17);
+  s.Bar(1).Value(60);
+  s.engine.ProcessRotation(1, true);
+  same("rotation 2");
+  EXPECT_NE(s.Label(17), firstSigma1);
+  // Rotation 1 run again shows its own tensor again.
+  s.engine.ProcessRotation(0, true);
+  same("rotation 1 again");
+  EXPECT_EQ(s.Label(17), firstSigma1);
 }
 
 }  // namespace

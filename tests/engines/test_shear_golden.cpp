@@ -151,19 +151,19 @@ TEST_F(EngineGolden, MohrDiagramAndStereonet) {
   }
   s.Load(rows, stresses);
   s.DrawAll();
-  e.SVG = true;
+  e.SVG(true);
   e.InitialiseMohrPicture("MohrTab", s.Picture("pctMohr"));
   e.MohrDrawDiagram();
-  e.SVG = false;
+  e.SVG(false);
   const std::string diagram = e.SVGgraphic(0);
   for (const char* text : {"Area of fault activationn", "Dimation-tendency-Scale", "Mohr-Point-",
                            "Shear stress magnitude (T)", "Normal stress magnitude (N)"})
     EXPECT_TRUE(Has(diagram, text)) << text;
   ExpectGolden(diagram, "mohr_diagram.svg");
-  e.EPS = true;
+  e.EPS(true);
   e.InitialiseStereoPicture(s.Picture("pctShearStereonet", 2));
   e.MohrDrawStereonet();
-  e.EPS = false;
+  e.EPS(false);
   ExpectGolden(e.EPSgraphic(1), "mohr_stereonet.eps");
 }
 

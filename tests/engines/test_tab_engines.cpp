@@ -189,12 +189,12 @@ TEST(TabEngines, LetteringSizeGoesToTheShownTabsEngine) {
   auto& tabs = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
   tabs.Tab(8);
   fx.sheet.DisplayTextSize(2);
-  EXPECT_EQ(fx.sheet.MohrEngine().DisplayTextSize, 2);
+  EXPECT_EQ(fx.sheet.MohrEngine().Settings().Net.DisplayTextSize, 2);
   EXPECT_EQ(fx.sheet.RotationEngine().DisplayTextSize(), 0);
   tabs.Tab(9);
   fx.sheet.DisplayTextSize(1);
   EXPECT_EQ(fx.sheet.RotationEngine().DisplayTextSize(), 1);
-  EXPECT_EQ(fx.sheet.MohrEngine().DisplayTextSize, 2);
+  EXPECT_EQ(fx.sheet.MohrEngine().Settings().Net.DisplayTextSize, 2);
   tabs.Tab(1);
   fx.sheet.DisplayTextSize(2);
   EXPECT_FLOAT_EQ(fx.sheet.StereoEngine().TextSizeFactor(), 0.66667f);

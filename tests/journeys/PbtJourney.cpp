@@ -23,7 +23,7 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
   ClickTab(*p, "sstProcessing", 4);
   Settle(50);
   cProcessingPBTInterface& e = p->PBTEngine();
-  const int all = e.nd;
+  const int all = e.DataCount();
   ASSERT_GT(all, 12);
   EXPECT_EQ(Text(*p, "lblPBTValue", 16), QString::number(all));
 
@@ -37,12 +37,12 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
 
   Click(*p, "CmdPbt", 2);  // Next
   Settle(20);
-  EXPECT_EQ(e.nd, all - shown);
+  EXPECT_EQ(e.DataCount(), all - shown);
   EXPECT_EQ(Text(*p, "lblPBTValue", 31), QString::number(all - shown));
   ASSERT_TRUE(Widget(*p, "CmdPbt", 1)->isEnabled());
   Click(*p, "CmdPbt", 1);  // Previous
   Settle(20);
-  EXPECT_EQ(e.nd, all);
+  EXPECT_EQ(e.DataCount(), all);
   EXPECT_FALSE(Widget(*p, "CmdPbt", 1)->isEnabled());
 
   // Twice the count typed as initial data: half of it is used.
@@ -57,7 +57,7 @@ TEST_F(PbtJourney, ThresholdNextPreviousCountAndNucleiThroughTheWidgets) {
   EXPECT_EQ(Text(*p, "lblPBTValue", 30), "50 %");
 
   // The b net clicked, "3" chosen in the list that shows, three nuclei clicked.
-  const float cx = e.sngAxisNetCx, cy = e.sngAxisNetCy, r = e.sngAxisNetRadius;
+  const float cx = e.AxisNetCx(), cy = e.AxisNetCy(), r = e.AxisNetRadius();
   Click(Widget(*p, "pctPBT", 0), PicturePoint(*p, "pctPBT", 0, 5, 5));
   Settle(10);
   Click(Widget(*p, "pctPBT", 2), PicturePoint(*p, "pctPBT", 2, cx, cy));

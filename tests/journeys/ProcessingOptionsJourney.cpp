@@ -64,15 +64,15 @@ TEST_F(ProcessingOptionsJourney, F3AppliedFromTheDialogAndADragOverTheKinematicN
   Settle(50);
   auto& net = p->Ctl<forms::PictureBox>("pctPBT", 0);
   cProcessingPBTInterface& e = p->PBTEngine();
-  const float r = e.sngNetRadius;
+  const float r = e.NetRadius();
   ASSERT_GT(r, 0);
   int row = 0;
   float fx = 0, fy = 0;
   for (float dy = -0.8f * r; dy <= 0.8f * r && !row; dy += r / 30)
     for (float dx = -0.8f * r; dx <= 0.8f * r && !row; dx += r / 30) {
-      row = e.ClosestDataRow(0, e.sngNetCx + dx, e.sngNetCy + dy, 1.0f);
-      fx = e.sngNetCx + dx;
-      fy = e.sngNetCy + dy;
+      row = e.ClosestDataRow(0, e.NetCx() + dx, e.NetCy() + dy, 1.0f);
+      fx = e.NetCx() + dx;
+      fy = e.NetCy() + dy;
     }
   ASSERT_GT(row, 0);
   QWidget* w = Widget(*p, "pctPBT", 0);
@@ -81,7 +81,7 @@ TEST_F(ProcessingOptionsJourney, F3AppliedFromTheDialogAndADragOverTheKinematicN
     return QPoint(static_cast<int>((x - surface.ScaleLeft()) / surface.ScaleWidth() * w->width()),
                   static_cast<int>((y - surface.ScaleTop()) / surface.ScaleHeight() * w->height()));
   };
-  Drag(w, toPixel(e.sngNetCx, e.sngNetCy), toPixel(fx, fy));
+  Drag(w, toPixel(e.NetCx(), e.NetCy()), toPixel(fx, fy));
   EXPECT_TRUE(Text(*p, "lblCoord", 21).startsWith("Pl/Az: ")) << Text(*p, "lblCoord", 21).toStdString();
   EXPECT_EQ(p->Ctl<forms::Grid>("DataNew").Row(), row);
   EXPECT_TRUE(Text(*p, "lblCoord", 23).startsWith(CellText(*p, "DataNew", row, 3)));

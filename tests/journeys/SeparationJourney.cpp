@@ -153,7 +153,7 @@ TEST_F(SeparationJourney, RightDihedronThresholdNextPreviousAutoRejectAndUndo) {
   ClickTab(p, "sstProcessing", 5);
   Settle(50);
   ASSERT_EQ(FindForm("frmDialog_DiederOptimisationSeparation"), nullptr) << "the worksheet is too small for its frame";
-  const int all = p.DiederEngine().ne;
+  const int all = p.DiederEngine().DataCount();
   ASSERT_GT(all, 20);
   const std::vector<std::string> before = Indexes(p);
 
@@ -177,7 +177,7 @@ TEST_F(SeparationJourney, RightDihedronThresholdNextPreviousAutoRejectAndUndo) {
   EXPECT_NE(Grab(p, "pctDiederStereonet", 0), net) << "the net was not redrawn";
   Click(p, "cmdDiederPreviousSeparation");
   EXPECT_EQ(Indexes(p), before);
-  EXPECT_EQ(p.DiederEngine().ne, all);
+  EXPECT_EQ(p.DiederEngine().DataCount(), all);
 
   // Auto Reject, then Edit > Undo through the menu bar.
   ASSERT_TRUE(Enabled(p, "cmdDiederAutomaticSeparation"));
@@ -188,5 +188,5 @@ TEST_F(SeparationJourney, RightDihedronThresholdNextPreviousAutoRejectAndUndo) {
   Shot(p, "autoreject");
   ChooseMenu({"Edit", "Undo Reject data"});
   EXPECT_EQ(Indexes(p), before);
-  EXPECT_EQ(p.DiederEngine().ne, all);
+  EXPECT_EQ(p.DiederEngine().DataCount(), all);
 }

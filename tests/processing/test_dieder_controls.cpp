@@ -158,13 +158,13 @@ TEST_F(DiederTab, TheBarHoldsTheFactorInTenthsAndRecountsUnlessGuarded) {
     const double t = (bar.Max() - p) / 10.0;
     EXPECT_EQ(box.Text(), Shown(t, 1));
     const float k = mOrvaneMain::SingleFromString(box.Text());
-    const float threshold = k * engine.CDSD + engine.CDMean;
+    const float threshold = k * engine.Result().CDSD + engine.Result().CDMean;
     EXPECT_EQ(Label("lblDiederTresholdValue").Caption(), Shown(threshold, 2));
     int above = 0;
     for (int r = fx.FirstDataRow(); r <= fx.LastDataRow(); ++r)
       above += mOrvaneMain::SingleFromString(grid.TextMatrix(r, 15)) > threshold;
     EXPECT_EQ(NonCompatible(), above);
-    EXPECT_EQ(std::stoi(Label("lblDiederCompatibleData").Caption()), engine.ne - above);
+    EXPECT_EQ(std::stoi(Label("lblDiederCompatibleData").Caption()), engine.DataCount() - above);
     EXPECT_GE(above, previous) << "a lower threshold never leaves fewer data above it";
     previous = above;
   }
@@ -220,12 +220,12 @@ TEST_F(DiederTab, NextSeparatesAtTheThresholdShownAndPreviousStepsBack) {
   if (Bar().Value() < Bar().Max()) {
     EXPECT_GT(NonCompatible(), 0);
   }
-  EXPECT_EQ(engine.ne, 24 - shown);
+  EXPECT_EQ(engine.DataCount(), 24 - shown);
   ExpectIdle();
 
   Button("cmdDiederPreviousSeparation").UserClick();
   EXPECT_EQ(Indexes(), before);
-  EXPECT_EQ(engine.ne, 24);
+  EXPECT_EQ(engine.DataCount(), 24);
   EXPECT_EQ(SolutionLines(), lines + 2);
   EXPECT_FALSE(Button("cmdDiederPreviousSeparation").Enabled());
   EXPECT_FALSE(Menu("mnuPrevious").Enabled());
@@ -311,7 +311,7 @@ TEST_F(DiederTab, AutoRejectTakesTheUndoCopySeparatesAndStoresOnce) {
   const std::vector<std::string> before = Indexes();
   const int lines = SolutionLines();
   std::vector<int> processed;  // ne after each re-processing of a separation
-  engine.SortResults = [&] { processed.push_back(engine.ne); };
+  engine.SortResults = [&] { processed.push_back(engine.DataCount()); };
 
   Button("cmdDiederAutomaticSeparation").UserClick();
   ASSERT_FALSE(processed.empty());
@@ -340,14 +340,14 @@ TEST_F(DiederTab, AutoRejectEndsOnceFourDataOrFewerAreLeft) {
     Open(4, 3);
     if (oneByOne != (Check(5).Value() == forms::vbChecked)) Check(5).UserClick();
     processed.clear();
-    engine.SortResults = [&] { processed.push_back(engine.ne); };
+    engine.SortResults = [&] { processed.push_back(engine.DataCount()); };
     Button("cmdDiederAutomaticSeparation").UserClick();
     for (std::size_t i = 0; i + 1 < processed.size(); ++i) EXPECT_GT(processed[i], 4);
-    if (!processed.empty() && !(engine.CountMax == 100.0f && engine.CountMin == 0.0f)) {
-      EXPECT_LE(engine.ne, 4);
+    if (!processed.empty() && !(engine.Result().CountMax == 100.0f && engine.Result().CountMin == 0.0f)) {
+      EXPECT_LE(engine.DataCount(), 4);
     }
     if (oneByOne) {
-      EXPECT_EQ(engine.ne, 4);
+      EXPECT_EQ(engine.DataCount(), 4);
     }
     Menu("mnuEditUndo").UserClick();
   }
@@ -456,7 +456,7 @@ TEST_F(DiederTab, OneByOneResetsTheScaleForTheNewMode) {
 TEST_F(DiederTab, PickingADatumOnTheResultNetMakesItsRowCurrent) {
   Open(20, 4);
   auto& net = sheet.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
-  const auto g = engine.NetGeometry[0];
+  const auto g = engine.NetGeometries()[0];
   ASSERT_GT(g.Radius, 0.0f);
   // A point of the net close to a datum.
   float x = 0, y = 0;
@@ -659,9 +659,9 @@ TEST_F(DiederTab, AutoRejectRoundsRemoveTheDataAboveTheThresholdOnDataOfOneTenso
     // The data above the threshold the statistics of the last processing set.
     auto above = [&] {
       const float cdmax = mOrvaneMain::SingleFromString(Label("lblDiederCDmax").Caption());
-      const float z = (cdmax - engine.CDMean) / (2.0f * engine.CDSD);
+      const float z = (cdmax - engine.Result().CDMean) / (2.0f * engine.Result().CDSD);
       const float k = static_cast<float>(mOrvaneMain::RoundHalfEven(z - 0.05f, 1));
-      const float t = k * engine.CDSD + engine.CDMean;
+      const float t = k * engine.Result().CDSD + engine.Result().CDMean;
       int n = 0;
       for (int r = fx.FirstDataRow(); r <= fx.LastDataRow(); ++r)
         n += mOrvaneMain::SingleFromString(grid.TextMatrix(r, pg::colFirstResult)) > t;
@@ -671,11 +671,11 @@ TEST_F(DiederTab, AutoRejectRoundsRemoveTheDataAboveTheThresholdOnDataOfOneTenso
       int ne, above;
       bool spans;
     };
-    std::vector<Round> rounds{{engine.ne, above(), false}};
+    std::vector<Round> rounds{{engine.DataCount(), above(), false}};
     engine.SortResults = [&] {
-      rounds.push_back({engine.ne, above(), engine.CountMax == 100.0f && engine.CountMin == 0.0f});
+      rounds.push_back({engine.DataCount(), above(), engine.Result().CountMax == 100.0f && engine.Result().CountMin == 0.0f});
     };
-    ASSERT_FALSE(engine.CountMax == 100.0f && engine.CountMin == 0.0f);
+    ASSERT_FALSE(engine.Result().CountMax == 100.0f && engine.Result().CountMin == 0.0f);
     Button("cmdDiederAutomaticSeparation").UserClick();
     engine.SortResults = nullptr;
     ASSERT_GE(rounds.size(), 2u);

@@ -73,7 +73,7 @@ TEST_F(DiederWindow, ThresholdNextPreviousAndAutoRejectOnTheSample) {
   OpenSample();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(5);
   cProcessingDiederInterface& e = ps->DiederEngine();
-  const int all = e.ne;
+  const int all = e.DataCount();
   ASSERT_GT(all, 20);
   const std::vector<std::string> before = Indexes();
   EXPECT_EQ(Rejected(), 0);
@@ -94,7 +94,7 @@ TEST_F(DiederWindow, ThresholdNextPreviousAndAutoRejectOnTheSample) {
   // Next: the data above the threshold shown go to the rejected subset.
   Button("cmdDiederNextSeparation").UserClick();
   EXPECT_EQ(Rejected(), shown);
-  EXPECT_EQ(e.ne, all - shown);
+  EXPECT_EQ(e.DataCount(), all - shown);
   EXPECT_EQ(Label("lblDiederDataAfterSeparationValue").Caption(), std::to_string(all - shown));
   EXPECT_TRUE(RejectedNodesUnchecked());
   EXPECT_EQ(SolutionLines(), lines + 1);
@@ -103,13 +103,13 @@ TEST_F(DiederWindow, ThresholdNextPreviousAndAutoRejectOnTheSample) {
   // Previous: every index back.
   Button("cmdDiederPreviousSeparation").UserClick();
   EXPECT_EQ(Indexes(), before);
-  EXPECT_EQ(e.ne, all);
+  EXPECT_EQ(e.DataCount(), all);
   EXPECT_EQ(SolutionLines(), lines + 2);
 
   // Auto Reject, and the undo brings all back.
   Button("cmdDiederAutomaticSeparation").UserClick();
   EXPECT_GT(Rejected(), 0);
-  EXPECT_LT(e.ne, all);
+  EXPECT_LT(e.DataCount(), all);
   EXPECT_FALSE(Button("cmdDiederAutomaticSeparation").Enabled());
   EXPECT_EQ(SolutionLines(), lines + 3);
   auto& undo = ps->Ctl<forms::Menu>("mnuEditUndo");
@@ -117,7 +117,7 @@ TEST_F(DiederWindow, ThresholdNextPreviousAndAutoRejectOnTheSample) {
   EXPECT_EQ(undo.Caption(), "Undo Reject data");
   undo.UserClick();
   EXPECT_EQ(Indexes(), before);
-  EXPECT_EQ(e.ne, all);
+  EXPECT_EQ(e.DataCount(), all);
   ps->UnloadForm();
 }
 

@@ -510,17 +510,17 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
     p.Line(0, 0, 20, 20, 0x00FF00);  // the engine's diagram
     p.AutoRedraw(false);
     grid.UserClickCell(2, pg::colWorkingIndex);
-    EXPECT_EQ(mohr.pctMohrPicture, &pct) << c.tab;
-    EXPECT_EQ(mohr.strDisplayTab, c.display);
+    EXPECT_EQ(mohr.MohrPicture(), &pct) << c.tab;
+    EXPECT_EQ(mohr.DisplayTab(), c.display);
     const int x = static_cast<int>(mohr.Xplot(stresses.Nmag)),
               y = static_cast<int>(mohr.Yplot(stresses.Tmag));
     EXPECT_EQ(p.Point(x, y), 0x0000FFu) << "red point, tab " << c.tab;
     grid.UserClickCell(3, pg::colWorkingIndex);
     EXPECT_EQ(p.Point(x, y), p.Point(x + 40, y - 40)) << "weight 0: no point, tab " << c.tab;
     grid.UserClickCell(2, pg::colWorkingIndex);
-    mohr.pctMohrPicture = nullptr;
+    mohr.MohrPicture(nullptr);
     grid.UserClickCell(4, pg::colWorkingIndex);
-    EXPECT_EQ(mohr.pctMohrPicture, &pct) << "taken over also for a row not selected, tab " << c.tab;
+    EXPECT_EQ(mohr.MohrPicture(), &pct) << "taken over also for a row not selected, tab " << c.tab;
     EXPECT_EQ(p.Point(x, y), p.Point(x + 40, y - 40)) << "the previous point is gone, tab " << c.tab;
     EXPECT_EQ(p.Point(10, 10), 0x00FF00u) << "the diagram stays, tab " << c.tab;
   }

@@ -168,8 +168,8 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   cProcessingPBTInterface& e = ps->PBTEngine();
   // The b net current.
   auto& b = Pic("pctPBT", 2);
-  b.UserMouseDown(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
-  b.UserMouseUp(forms::vbLeftButton, 0, e.sngAxisNetCx, e.sngAxisNetCy);
+  b.UserMouseDown(forms::vbLeftButton, 0, e.AxisNetCx(), e.AxisNetCy());
+  b.UserMouseUp(forms::vbLeftButton, 0, e.AxisNetCx(), e.AxisNetCy());
   ASSERT_EQ(ps->Pointer().CurrentPBTPicture(), 2);
   {
     forms::QuietGuard quiet(ps->Flags().bControlInitializing);
@@ -189,7 +189,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(e.Settings().Stat.AutoLimitAngle);
   EXPECT_EQ(ps->TabControls().StatSeparationText()[0],
-            "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.AxisCone[2]) + "\xc2\xb0");
+            "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.Result().AxisCone[2]) + "\xc2\xb0");
   EXPECT_FALSE(ps->Flags().bControlInitializing);
 
   // Clearing the other box enables all four again.

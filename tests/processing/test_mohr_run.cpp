@@ -43,7 +43,7 @@ TabRun MohrTabRun(const char* sep) {
   const cProcessingMohrInterface& m = sheet.MohrEngine();
   const ShearResult& run = sheet.ShearEngine().LastRun();
   TabRun r{m.Tensor(), m.Input(), m.LastResult()};
-  EXPECT_EQ(m.intDataCount, 12);
+  EXPECT_EQ(m.DataCount(), 12);
   EXPECT_GT(r.tensor.Sigma1Mag, r.tensor.Sigma3Mag);
 
   // The pure functions on the run and the worksheet's tensor and options.
@@ -53,11 +53,11 @@ TabRun MohrTabRun(const char* sep) {
   expected.Sigma3Mag = r.tensor.Sigma3Mag;
   expected.FrictionAngle = sheet.Options().ShearIFA;
   expected.Cohesion = sheet.Options().ShearCOH;
-  expected.Resize(m.intDataCount);
-  for (int k = 1; k <= m.intDataCount; ++k) {
+  expected.Resize(m.DataCount());
+  for (int k = 1; k <= m.DataCount(); ++k) {
     const auto d = static_cast<std::size_t>(k);
     expected.Weight[d] = r.input.Weight[d];
-    expected.TakeStresses(k, run.AtRow(m.intDataRow[d]));
+    expected.TakeStresses(k, run.AtRow(m.DataRow(static_cast<int>(d))));
   }
   const MohrResult pure = mMohr::Evaluate(expected);
   EXPECT_EQ(r.input.Nmag, expected.Nmag);
@@ -90,7 +90,7 @@ TabRun MohrTabRun(const char* sep) {
       traction2 += double(mags[j]) * mags[j] * along * along;
     }
     const double shear = std::sqrt(std::max(0.0, traction2 - normal * normal));
-    const int datum = m.intRowDatum[static_cast<std::size_t>(d.GridRow)];
+    const int datum = m.RowDatum(d.GridRow);
     EXPECT_GT(datum, 0) << k;
     if (datum <= 0) continue;
     EXPECT_NEAR(r.input.Nmag[static_cast<std::size_t>(datum)], normal, 0.05 + 1e-3) << k;

@@ -74,7 +74,7 @@ TEST_F(OptionsWindow, DragOverTheKinematicNetReadsOutAndMakesTheDatumCurrent) {
   Tabs(*ps).UserSelectTab(4);
   auto& net = ps->Ctl<forms::PictureBox>("pctPBT", 0);
   cProcessingPBTInterface& e = ps->PBTEngine();
-  const float cx = e.sngNetCx, cy = e.sngNetCy, r = e.sngNetRadius;
+  const float cx = e.NetCx(), cy = e.NetCy(), r = e.NetRadius();
   ASSERT_GT(r, 0);
   // A move with no button held reads nothing.
   net.UserMouseMove(0, 0, cx, cy);

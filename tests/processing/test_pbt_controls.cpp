@@ -37,7 +37,7 @@ class PbtTab : public SampleProcessingWindow {
     OpenSampleInProcessing([](const forms::TreeNode& n) { return n.Key().back() != '9'; });
     ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(4);
     e = &ps->PBTEngine();
-    ASSERT_GT(e->nd, 12);
+    ASSERT_GT(e->DataCount(), 12);
   }
   forms::CommandButton& Button(int i) { return ps->Ctl<forms::CommandButton>("CmdPbt", i); }
   forms::TextBox& Box(int i) { return ps->Ctl<forms::TextBox>("TxtPBT", i); }
@@ -75,7 +75,7 @@ class PbtTab : public SampleProcessingWindow {
   }
   // A point of axis net s (inside the net, off its centre by the fractions given).
   std::pair<float, float> NetPoint(float fx, float fy) {
-    return {e->sngAxisNetCx + fx * e->sngAxisNetRadius, e->sngAxisNetCy + fy * e->sngAxisNetRadius};
+    return {e->AxisNetCx() + fx * e->AxisNetRadius(), e->AxisNetCy() + fy * e->AxisNetRadius()};
   }
 };
 
@@ -134,7 +134,7 @@ TEST_F(PbtTab, AutoRejectFollowsTheRoundedMeanDeviationAndNextTheCount) {
 
 TEST_F(PbtTab, TheInitialCountTakesTheDataCountAndTheRatio) {
   OpenTab();
-  const int n = e->nd;
+  const int n = e->DataCount();
   const int lines = SolutionLines();
   Box(1).UserClick();
   Box(1).UserType("&\xc3\xa9");  // the AZERTY keys of 1 and 2
@@ -165,7 +165,7 @@ TEST_F(PbtTab, TheInitialCountTakesTheDataCountAndTheRatio) {
   if (ps->Ctl<forms::CommandButton>("cmdUpdate").Enabled()) ps->Ctl<forms::CommandButton>("cmdUpdate").UserClick();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(3);
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(4);
-  ASSERT_EQ(e->nd, 0);
+  ASSERT_EQ(e->DataCount(), 0);
   const std::string ratio = Value(30);
   const int before = SolutionLines();
   Box(1).Text("0");
@@ -179,7 +179,7 @@ TEST_F(PbtTab, TheInitialCountTakesTheDataCountAndTheRatio) {
 TEST_F(PbtTab, NextSeparatesAtTheFactorShownAndPreviousStepsBack) {
   OpenTab();
   const std::vector<std::string> before = Indexes();
-  const int all = e->nd;
+  const int all = e->DataCount();
   while (e->NonCompatibleCount() == 0 && Bar().Value() < Bar().Max()) Bar().UserLine(+1);
   const int shown = e->NonCompatibleCount();
   ASSERT_GT(shown, 0);
@@ -188,7 +188,7 @@ TEST_F(PbtTab, NextSeparatesAtTheFactorShownAndPreviousStepsBack) {
 
   Button(2).UserClick();
   EXPECT_EQ(Rejected(), shown) << "separated at the factor " << factor;
-  EXPECT_EQ(e->nd, all - shown);
+  EXPECT_EQ(e->DataCount(), all - shown);
   EXPECT_TRUE(Button(1).Enabled());
   EXPECT_EQ(SolutionLines(), lines + 1);
   EXPECT_TRUE(ps->IndexChanged());
@@ -196,7 +196,7 @@ TEST_F(PbtTab, NextSeparatesAtTheFactorShownAndPreviousStepsBack) {
 
   Button(1).UserClick();
   EXPECT_EQ(Indexes(), before);
-  EXPECT_EQ(e->nd, all);
+  EXPECT_EQ(e->DataCount(), all);
   EXPECT_FALSE(Button(1).Enabled());
   EXPECT_EQ(SolutionLines(), lines + 2);
   ExpectIdle();
@@ -212,7 +212,7 @@ TEST_F(PbtTab, AutoRejectAsksAboveTheLimitOnlyWithOneByOne) {
   OpenTab();
   if (ps->Ctl<forms::CheckBox>("chkSmoothing", 7).Value() != forms::vbChecked)
     ps->Ctl<forms::CheckBox>("chkSmoothing", 7).UserClick();
-  const int valid = e->intShownValid;
+  const int valid = e->ShownValidCount();
   ASSERT_EQ(Value(16), std::to_string(valid));
   const std::vector<std::string> before = Indexes();
 
@@ -245,7 +245,7 @@ TEST_F(PbtTab, AutoRejectPassesTakeTheUndoCopyAndEndBelowTheMinimumMean) {
   const std::vector<std::string> before = Indexes();
   const int lines = SolutionLines();
   std::vector<std::pair<int, float>> processed;  // nd and mean deviation after each re-processing
-  e->SortResults = [&] { processed.emplace_back(e->nd, e->DevMean); };
+  e->SortResults = [&] { processed.emplace_back(e->DataCount(), e->Result().DevMean); };
   MeanDeviation(40);  // the passes start whatever the sample's spread
   Button(0).Enabled(true);
   Button(0).UserClick();
@@ -320,8 +320,8 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
     Net(2).UserMouseDown(forms::vbLeftButton, 0, at[k].first, at[k].second);
     Net(2).UserMouseUp(forms::vbLeftButton, 0, at[k].first, at[k].second);
     expected += "\r\n" + line;
-    EXPECT_FLOAT_EQ(e->NucleusPl[k + 1][2], pl);
-    EXPECT_FLOAT_EQ(e->NucleusAz[k + 1][2], az);
+    EXPECT_FLOAT_EQ(e->NucleusPlunges()[k + 1][2], pl);
+    EXPECT_FLOAT_EQ(e->NucleusAzimuths()[k + 1][2], az);
   }
   EXPECT_FALSE(ps->TabControls().PBTPicking(2).bPicking);
   EXPECT_EQ(e->Subsets(2), 3);

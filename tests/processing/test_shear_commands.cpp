@@ -427,7 +427,7 @@ TEST(ShearMenus, RejectNextAndPreviousOnTheOptimisationTabs) {
 TEST(ShearMenus, OnTheRightDihedronTabTheyRunItsSeparations) {
   Tab6 t;
   t.Tabs().Tab(5);  // the tab driver runs the right dihedron
-  ASSERT_GT(t.sheet.DiederEngine().ne, 0);
+  ASSERT_GT(t.sheet.DiederEngine().DataCount(), 0);
   // Auto Reject asks first (one by one, more valid data than the limit); No changes nothing.
   {
     forms::QuietGuard quiet(t.sheet.Flags().bDesactivatechkSmoothing_Click);
@@ -806,29 +806,29 @@ TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {
   Tab6 t;
   t.Tabs().Tab(8);  // the Mohr tab: its diagram drawn from the optimisation
   cProcessingMohrInterface& m = t.sheet.MohrEngine();
-  ASSERT_GT(m.intDataCount, 0);
-  ASSERT_EQ(m.pctMohrPicture, &t.sheet.Ctl<forms::PictureBox>("pctMohr"));
+  ASSERT_GT(m.DataCount(), 0);
+  ASSERT_EQ(m.MohrPicture(), &t.sheet.Ctl<forms::PictureBox>("pctMohr"));
   int i = 1;
-  while (i < m.intDataCount && m.sngWeight[static_cast<std::size_t>(i)] == 0) ++i;
+  while (i < m.DataCount() && m.Input().Weight[static_cast<std::size_t>(i)] == 0) ++i;
   const auto d = static_cast<std::size_t>(i);
-  const float x = m.Xplot(m.sngNmag[d]), y = m.Yplot(m.sngTmag[d]);
+  const float x = m.Xplot(m.Input().Nmag[d]), y = m.Yplot(m.Input().Tmag[d]);
   auto& mohr = t.sheet.Ctl<forms::PictureBox>("pctMohr");
   mohr.UserMouseDown(forms::vbLeftButton, 0, x, y);
   EXPECT_TRUE(t.Label("lblCoord", 9).Visible());
   mohr.UserMouseMove(forms::vbLeftButton, 0, x, y);
   const int row = t.sheet.Pointer().ClosestDataRow();
   ASSERT_GT(row, 0);
-  EXPECT_EQ(row, m.intDataRow[d]);
+  EXPECT_EQ(row, m.DataRow(static_cast<int>(d)));
   EXPECT_FALSE(t.Label("lblCoord", 9).Caption().empty());
   mohr.UserMouseUp(forms::vbLeftButton, 0, x, y);
   EXPECT_EQ(t.grid.Row(), row);
   EXPECT_FALSE(t.Label("lblCoord", 9).Visible());
   EXPECT_TRUE(t.Label("lblDataDetail", 7).Visible());
   // Beyond sigma 1 on the normal-stress axis nothing is picked.
-  mohr.UserMouseDown(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
-  mohr.UserMouseMove(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
+  mohr.UserMouseDown(forms::vbLeftButton, 0, m.Xplot(m.Tensor().Sigma1Mag * 1.2f), m.Yplot(0.1f));
+  mohr.UserMouseMove(forms::vbLeftButton, 0, m.Xplot(m.Tensor().Sigma1Mag * 1.2f), m.Yplot(0.1f));
   EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
-  mohr.UserMouseUp(forms::vbLeftButton, 0, m.Xplot(m.Sigma1Mag * 1.2f), m.Yplot(0.1f));
+  mohr.UserMouseUp(forms::vbLeftButton, 0, m.Xplot(m.Tensor().Sigma1Mag * 1.2f), m.Yplot(0.1f));
 }
 
 // ---- Under the Qt backend -------------------------------------------------------------------------------------

@@ -398,18 +398,18 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   d.Show(8);
   d.Run(-4);  // settings pushed, no tensor handed to the optimisation engine
   const cProcessingMohrInterface& m = d.sheet.MohrEngine();
-  EXPECT_FLOAT_EQ(m.Sigma1Mag, 120);
-  EXPECT_FLOAT_EQ(m.Sigma2Mag, 70.5f);
-  EXPECT_FLOAT_EQ(m.Sigma3Mag, 20);
-  EXPECT_FLOAT_EQ(m.ShearIFA, 25.5f);
-  EXPECT_FLOAT_EQ(m.ShearCOH, 7);
-  EXPECT_TRUE(m.DisplayMohrDomains);
+  EXPECT_FLOAT_EQ(m.Tensor().Sigma1Mag, 120);
+  EXPECT_FLOAT_EQ(m.Tensor().Sigma2Mag, 70.5f);
+  EXPECT_FLOAT_EQ(m.Tensor().Sigma3Mag, 20);
+  EXPECT_FLOAT_EQ(m.Options().ShearIFA, 25.5f);
+  EXPECT_FLOAT_EQ(m.Options().ShearCOH, 7);
+  EXPECT_TRUE(m.Settings().Method.DisplayMohrDomains);
   EXPECT_EQ(m.MohrBackColor(), 0x123456);
-  EXPECT_EQ(m.FilePathName, d.DataFile());
+  EXPECT_EQ(m.Context().FilePathName, d.DataFile());
   EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentTensor()[1]);
-  EXPECT_FLOAT_EQ(m.sngStressRatio, 0.5f);
-  EXPECT_EQ(m.pctMohrPicture, &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
-  EXPECT_EQ(m.strDisplayTab, "MohrTab");
+  EXPECT_FLOAT_EQ(m.StressRatio(), 0.5f);
+  EXPECT_EQ(m.MohrPicture(), &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
+  EXPECT_EQ(m.DisplayTab(), "MohrTab");
   // A redraw draws both diagrams and the companion net.
   auto& small = d.sheet.Ctl<forms::PictureBox>("pctRegression", 4);
   auto& large = d.sheet.Ctl<forms::PictureBox>("pctMohr");
@@ -419,7 +419,7 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_GT(Inked(small), 0);
   EXPECT_GT(Inked(large), 0);
   EXPECT_GT(Inked(net), 0);
-  EXPECT_EQ(m.pctMohrPicture, &large);
+  EXPECT_EQ(m.MohrPicture(), &large);
 }
 
 // ---- Stereonet, rose, statistics and rotation runs ---------------------------------------------

@@ -234,15 +234,15 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
     EXPECT_EQ(sheet.CurrentTensor()[static_cast<std::size_t>(i)], e.StressParameter(i)) << i;
     EXPECT_EQ(m.StressParameter(i), e.StressParameter(i)) << i;
   }
-  EXPECT_EQ(m.pctMohrPicture, &sheet.Ctl<forms::PictureBox>("pctMohr"));
-  EXPECT_EQ(m.strDisplayTab, "MohrTab");
-  EXPECT_EQ(m.pctStereoPicture, &sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2));
-  EXPECT_EQ(m.intDataCount, 12);
+  EXPECT_EQ(m.MohrPicture(), &sheet.Ctl<forms::PictureBox>("pctMohr"));
+  EXPECT_EQ(m.DisplayTab(), "MohrTab");
+  EXPECT_EQ(m.StereoPicture(), &sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  EXPECT_EQ(m.DataCount(), 12);
 
   // The Mohr tab's redraw, whatever its index.
   m.InitialiseMohrPicture("OptimTab", sheet.Ctl<forms::PictureBox>("pctRegression", 4));
   sheet.oProcessingShearInterface_RefreshMohr(3);
-  EXPECT_EQ(m.pctMohrPicture, &sheet.Ctl<forms::PictureBox>("pctMohr"));
+  EXPECT_EQ(m.MohrPicture(), &sheet.Ctl<forms::PictureBox>("pctMohr"));
 }
 
 TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
