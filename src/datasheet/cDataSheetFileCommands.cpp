@@ -252,17 +252,31 @@ void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
 
 // --- closing ------------------------------------------------------------------------------------
 void cDataSheetFileCommands::QueryUnload(int& Cancel) {
-  if (!ws_.oFlexGridInterface || !ws_.oFlexGridInterface->DataModifiedSinceLastSave()) return;
+  // One question for the one file: the processing worksheet's changes (indexes, subset
+  // selection, solutions) are saved or dropped with the data, and it asks nothing when it closes.
+  frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
+  if (ps && !ps->IsLoaded()) ps = nullptr;
+  const bool processingChanged = ps && ps->HasUnsavedChanges();
+  const bool dataChanged = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
+  if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
                                       vb::vbYesNoCancel + vb::vbExclamation, "Closing " + ws_.Caption());
   if (answer == vb::vbCancel) {
     Cancel = 2;
     return;
   }
-  if (answer != vb::vbYes) return;
+  if (answer != vb::vbYes) {
+    if (ps) ps->ForgetUnsavedChanges();
+    return;
+  }
+  if (ps) ps->WriteBackBeforeSave();
   const bool saved = (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) ? FileSaveAs()
                                                                       : SaveData(ws_.file_.Path());
   // A save that wrote nothing keeps the worksheet open and modified.
-  if (!saved) Cancel = 2;
+  if (!saved) {
+    Cancel = 2;
+    return;
+  }
+  if (ps) ps->ForgetUnsavedChanges();
 }
 
