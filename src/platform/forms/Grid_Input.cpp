@@ -247,7 +247,11 @@ void Grid::UserKeyDown(int keyCode, int shift) {
     default: break;
   }
   if (extend) {
-    MoveCurrent(row_, col_, r, c, false);
+    // The far corner comes into view along the axis the key moved it on only: Shift+Down in a
+    // selection of whole rows must not scroll to their last column.
+    const int rowBefore = rowSel_, colBefore = colSel_;
+    MoveCurrent(row_, col_, r, c, false, false);
+    if (r != rowBefore || c != colBefore) EnsureVisible(r != rowBefore ? r : -1, c != colBefore ? c : -1);
   } else {
     int rs = r, cs = c;
     UserTarget(r, c, rs, cs);
@@ -265,11 +269,22 @@ void Grid::UserMouseDown(int button, int shift, float x, float y) {
     mouseRow_ = r;
     mouseCol_ = c;
   }
+  headerSelecting_ = 0;
   if (hit && button == vbLeftButton && rows_ > fixedRows_ && cols_ > fixedCols_) {
+    // A header selects its whole column or row; Shift extends the selection from the current
+    // cell's column or row, and a drag over the headers goes on extending it.
     if (r < fixedRows_ && c >= fixedCols_) {
-      if (allowBigSelection_) MoveCurrent(fixedRows_, c, rows_ - 1, c, false, false);
+      if (allowBigSelection_) {
+        MoveCurrent(fixedRows_, (shift & vbShiftMask) ? col_ : c, rows_ - 1, c, false, false);
+        headerSelecting_ = 2;
+        mouseSelecting_ = true;
+      }
     } else if (c < fixedCols_ && r >= fixedRows_) {
-      if (allowBigSelection_) MoveCurrent(r, fixedCols_, r, cols_ - 1, false, false);
+      if (allowBigSelection_) {
+        MoveCurrent((shift & vbShiftMask) ? row_ : r, fixedCols_, r, cols_ - 1, false, false);
+        headerSelecting_ = 1;
+        mouseSelecting_ = true;
+      }
     } else if (r >= fixedRows_ && c >= fixedCols_) {
       if (shift & vbShiftMask) {
         MoveCurrent(row_, col_, r, c, false);
@@ -290,7 +305,11 @@ void Grid::UserMouseMove(int button, int shift, float x, float y) {
   if (HitTest(x, y, r, c)) {
     mouseRow_ = r;
     mouseCol_ = c;
-    if (mouseSelecting_ && (button & vbLeftButton) && r >= fixedRows_ && c >= fixedCols_) {
+    if (mouseSelecting_ && (button & vbLeftButton) && headerSelecting_ == 1 && r >= fixedRows_) {
+      if (r != rowSel_) MoveCurrent(row_, fixedCols_, r, cols_ - 1, false, false);
+    } else if (mouseSelecting_ && (button & vbLeftButton) && headerSelecting_ == 2 && c >= fixedCols_) {
+      if (c != colSel_) MoveCurrent(fixedRows_, col_, rows_ - 1, c, false, false);
+    } else if (mouseSelecting_ && (button & vbLeftButton) && r >= fixedRows_ && c >= fixedCols_) {
       if (selectionMode_ == flexSelectionByRow) c = cols_ - 1;
       if (selectionMode_ == flexSelectionByColumn) r = rows_ - 1;
       MoveCurrent(row_, col_, r, c, false);
@@ -302,6 +321,7 @@ void Grid::UserMouseMove(int button, int shift, float x, float y) {
 void Grid::UserMouseUp(int button, int shift, float x, float y) {
   if (!AcceptsInput()) return;
   mouseSelecting_ = false;
+  headerSelecting_ = 0;
   MouseUp(button, shift, x, y);
   Click();
 }
