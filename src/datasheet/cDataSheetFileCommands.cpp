@@ -253,10 +253,12 @@ void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
 // --- closing ------------------------------------------------------------------------------------
 void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   // One question for the one file: the processing worksheet's changes (indexes, subset
-  // selection, solutions) are saved or dropped with the data, and it asks nothing when it closes.
+  // selection, solutions) are saved or dropped with the data; it closes with this worksheet as
+  // its owner and asks nothing.
   frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
   if (ps && !ps->IsLoaded()) ps = nullptr;
-  const bool processingChanged = ps && ps->HasUnsavedChanges();
+  const bool processingChanged =
+      ps && (ps->IndexChanged() || ps->SubsetSelectionModified() || ps->SolutionsModified());
   const bool dataChanged = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
   if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
@@ -265,18 +267,12 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
     Cancel = 2;
     return;
   }
-  if (answer != vb::vbYes) {
-    if (ps) ps->ForgetUnsavedChanges();
-    return;
-  }
-  if (ps) ps->WriteBackBeforeSave();
+  // No: the processing worksheet, closed with this one as its owner, asks nothing either.
+  if (answer != vb::vbYes) return;
+  if (processingChanged) ps->WriteIndexesToDataSheet();
   const bool saved = (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) ? FileSaveAs()
                                                                       : SaveData(ws_.file_.Path());
   // A save that wrote nothing keeps the worksheet open and modified.
-  if (!saved) {
-    Cancel = 2;
-    return;
-  }
-  if (ps) ps->ForgetUnsavedChanges();
+  if (!saved) Cancel = 2;
 }
 

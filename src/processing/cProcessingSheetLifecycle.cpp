@@ -110,18 +110,8 @@ void cProcessingSheetLifecycle::mnuFileSaveAs_Click() {
   if (dataSheet_) dataSheet_->SaveAs();
 }
 
-bool cProcessingSheetLifecycle::HasUnsavedChanges() const {
-  return ws.bIndexChanged || ws.oSubsetTree.SelectionModified() || ws.solutions_.Modified();
-}
-
-void cProcessingSheetLifecycle::ForgetUnsavedChanges() {
-  ws.bIndexChanged = false;
-  ws.solutions_.Modified(false);
-  ws.oSubsetTree.SelectionModified(false);
-}
-
 void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
-  if (HasUnsavedChanges()) {
+  if (ws.bIndexChanged || ws.oSubsetTree.SelectionModified() || ws.solutions_.Modified()) {
     const int answer = Services::MsgBox("Data has been modified, save file ?",
                                         vb::vbYesNoCancel | vb::vbExclamation, "Closing " + ws.Caption());
     if (answer == vb::vbCancel) {
@@ -145,7 +135,9 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
       ws.oSubsetTree.SelectionModified(false);
     } else {
       // No for the one file: its data worksheet, closed next, asks nothing more.
-      ForgetUnsavedChanges();
+      ws.bIndexChanged = false;
+      ws.solutions_.Modified(false);
+      ws.oSubsetTree.SelectionModified(false);
       bool value = false;
       if (dataSheet_) dataSheet_->IndexModified(value);
     }

@@ -39,13 +39,6 @@ class cProcessingSheetLifecycle {
   // unloads the tool dialogs and the stored-tensor list, writes the indexes back, closes the data
   // worksheet and unloads the graphic options dialog the worksheet showed.
   void Form_QueryUnload(int& cancel);
-  // Changes of the worksheet not yet in its data file (indexes, subset selection, solutions).
-  bool HasUnsavedChanges() const;
-  // When the data worksheet's close asked the one question for the file: after its Yes the
-  // indexes are written back before it saves; after its No, or once saved, the changes are
-  // forgotten, so this worksheet's own close asks nothing more.
-  void WriteBackBeforeSave() { WriteIndexesToDataSheet(); }
-  void ForgetUnsavedChanges();
   // Every loaded tool dialog unloaded, in the order of their loaded flags.
   void UnloadLoadedDialogs();
   // The end: the processing options the worksheet keeps across sessions into the settings.

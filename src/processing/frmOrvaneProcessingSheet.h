@@ -394,9 +394,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireRecentFile(int index);
   void mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_Click(); }
   void Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
-  bool HasUnsavedChanges() const { return lifecycle_.HasUnsavedChanges(); }
-  void WriteBackBeforeSave() { lifecycle_.WriteBackBeforeSave(); }
-  void ForgetUnsavedChanges() { lifecycle_.ForgetUnsavedChanges(); }
   void UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }

@@ -308,9 +308,6 @@ private:
   std::vector<int> mergeRows_;
   bool pending_ = false;  // changes held back while Redraw is off
   bool mouseSelecting_ = false;
-  // A press on a row header (1) or a column header (2) selects whole rows or columns while the
-  // button is held; 0 for a press in the cells.
-  int headerSelecting_ = 0;
   int mouseRow_ = 0, mouseCol_ = 0;
   Color backColorFixed_ = vbButtonFace, foreColorFixed_ = vbButtonText;
   Color backColorSel_ = vbHighlight, foreColorSel_ = vbHighlightText;

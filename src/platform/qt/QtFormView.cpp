@@ -133,6 +133,8 @@ class ChildWindow : public QMdiSubWindow {
   std::function<void()> stateChanged;
 };
 
+QPoint CentredOverOwner(QWidget* frame, const QSize& size);
+
 }  // namespace
 
 QtFormView::QtFormView(forms::Form& form) : form_(form) {
@@ -511,7 +513,11 @@ void QtFormView::ApplyPointerAndDrops() {
   canvas_->setAcceptDrops(drops);
 }
 
-QPoint QtFormView::CentredOverOwner(QWidget* frame, const QSize& size) {
+namespace {
+
+// Where a window of that size opens centred over the frame's active child (or the frame), kept
+// inside the frame below its menu bar where it fits there, and on the screen.
+QPoint CentredOverOwner(QWidget* frame, const QSize& size) {
   QRect owner = frame->frameGeometry();
   auto* mainWindow = qobject_cast<QMainWindow*>(frame);
   if (auto* area = frame->findChild<QMdiArea*>()) {
@@ -539,6 +545,8 @@ QPoint QtFormView::CentredOverOwner(QWidget* frame, const QSize& size) {
   }
   return at;
 }
+
+}  // namespace
 
 QWidget* QtFormView::FrameWindow() const {
   for (Form* f : Application::Forms())

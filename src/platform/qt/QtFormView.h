@@ -67,9 +67,6 @@ class QtFormView : public QObject, public forms::FormPeer {
   void ApplyZOrder();
   // The main frame's window (an MDI form's), nullptr when none is shown.
   QWidget* FrameWindow() const;
-  // Where a window of that size opens centred over the frame's active child (or the frame),
-  // kept inside the frame below its menu bar and on the screen.
-  static QPoint CentredOverOwner(QWidget* frame, const QSize& size);
   void ApplyPointerAndDrops();
   void BuildWindow();
   void AddControlView(forms::Control& control);
