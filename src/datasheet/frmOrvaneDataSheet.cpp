@@ -252,12 +252,15 @@ void frmOrvaneDataSheet::PlaceOnLoad() {
     Left(static_cast<int>(std::lround(0.0149 * inner)));
     Height(frame_->InnerHeight());
   }
-  // Below the worksheet loaded last (the first opens at the top).
-  const Form* previous = nullptr;
+  // Below the lowest worksheet loaded (the first opens at the top).
+  bool others = false;
+  int lowest = 0;
   for (Form* f : Application::Forms())
-    if (f != this && f->IsLoaded() && (f->Name() == "frmOrvaneDataSheet" || f->Name() == "frmOrvaneProcessingSheet"))
-      previous = f;
-  int top = previous ? previous->Top() + 360 : 0;
+    if (f != this && f->IsLoaded() && (f->Name() == "frmOrvaneDataSheet" || f->Name() == "frmOrvaneProcessingSheet")) {
+      others = true;
+      lowest = std::max(lowest, f->Top());
+    }
+  int top = others ? lowest + 360 : 0;
   if (frame_) {
     // Each new worksheet cascades 360 twips lower, its bottom on the frame's bottom edge; once
     // it would be shorter than half the frame's area the cascade starts again at the top.

@@ -95,7 +95,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
       {&cmdDelete, "Delete", 2280, 3360, 1095, "Delete solution"},
       {&cmdDown, "Move down", 3480, 3360, 1215, "Move the selected row down one position"},
       {&cmdUp, "Move up", 4800, 3360, 1095, "Move selected row up one position"},
-      {&cmdApplySolution, "Apply", 6000, 3360, 1095, "Apply selected solution in approptiate processing tab"},
+      {&cmdApplySolution, "Apply", 6000, 3360, 1095, "Apply selected solution in appropriate processing tab"},
       {&cmdApplyUpdateSolution, "Apply && record changes", 7200, 3360, 2175,
        "Apply selected solution and start recording solution changes in Processing Sheet"},
       {&cmdReportToWord, "Report selected solution", 9480, 3360, 2295, ""},
@@ -115,9 +115,9 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   }
   FraReportAllSolutions.Caption("");
   FraReportAllSolutions.BorderStyle(0);
-  FraReportAllSolutions.Move(7980, 3720, 3495, 480);
+  FraReportAllSolutions.Move(7950, 3720, 3525, 480);
   chkStereogramOnly.Caption("Stereonets only");
-  chkStereogramOnly.Move(2100, 180, 1380, 195);
+  chkStereogramOnly.Move(2070, 180, 1440, 195);
   lblActionsList.Caption("Actions on solution list:");
   // The label ends where the button row begins.
   lblActionsList.Move(120, 3900, 1740, 255);

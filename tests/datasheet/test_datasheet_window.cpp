@@ -109,8 +109,8 @@ TEST_F(DataSheetWindow, CreationMakesEveryControlOnceWithItsKindAndContainer) {
   EXPECT_EQ(controls, expected);
 }
 
-// New worksheets cascade down the frame but always end on its bottom edge; once a worksheet
-// would be shorter than half the frame's area, the cascade starts again at the top.
+// New worksheets cascade down the frame below the lowest one but always end on its bottom edge;
+// once a worksheet would be shorter than half the frame's area, they open at the top again.
 TEST_F(DataSheetWindow, NewWorksheetsCascadeInsideTheFrame) {
   frame.innerHeight = 3000;
   std::vector<std::unique_ptr<frmOrvaneDataSheet>> sheets;
@@ -128,7 +128,7 @@ TEST_F(DataSheetWindow, NewWorksheetsCascadeInsideTheFrame) {
   EXPECT_EQ(tops[1], 360);
   EXPECT_EQ(tops[4], 1440);
   EXPECT_EQ(tops[5], 0) << "the cascade starts again at the top";
-  EXPECT_EQ(tops[6], 360);
+  EXPECT_EQ(tops[6], 0);
 }
 
 TEST_F(DataSheetWindow, DesignValuesOfTheControls) {

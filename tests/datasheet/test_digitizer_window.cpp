@@ -163,6 +163,8 @@ TEST_F(Digitizer, AMaximisedWindowGivesItsRoomToThePicture) {
   auto& frame = w.Ctl<forms::Frame>("fraPicCtl");
   EXPECT_TRUE(w.Ctl<HScrollBar>("HCtl").Visible()) << "at the design size the picture needs the bars";
   const int gridTop = w.Ctl<Grid>("Results").Top(), stepsLeft = w.Ctl<forms::Frame>("fraStep4").Left();
+  const int rightMargin = w.ScaleWidth() - stepsLeft - w.Ctl<forms::Frame>("fraStep4").Width();
+  const int bottomMargin = w.ScaleHeight() - gridTop - w.Ctl<Grid>("Results").Height();
   w.UserWindowState(vbMaximized);
   w.UserResize(28800, 17000);
   EXPECT_EQ(w.WindowState(), vbMaximized);
@@ -175,9 +177,9 @@ TEST_F(Digitizer, AMaximisedWindowGivesItsRoomToThePicture) {
   const auto& steps = w.Ctl<forms::Frame>("fraStep4");
   const auto& results = w.Ctl<Grid>("Results");
   EXPECT_GT(steps.Left(), frame.Left() + frame.Width());
-  EXPECT_LE(steps.Left() + steps.Width(), w.ScaleWidth());
+  EXPECT_EQ(w.ScaleWidth() - steps.Left() - steps.Width(), rightMargin);
   EXPECT_GT(results.Top(), frame.Top() + frame.Height());
-  EXPECT_LE(results.Top() + results.Height(), w.ScaleHeight());
+  EXPECT_EQ(w.ScaleHeight() - results.Top() - results.Height(), bottomMargin);
   w.UserWindowState(vbNormal);
   w.UserResize(11865, 10290);
   EXPECT_EQ(results.Top(), gridTop);

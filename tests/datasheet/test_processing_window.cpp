@@ -129,7 +129,8 @@ TEST_F(ProcessingWindow, AUsedSubsetWithoutEntryOpensTicked) {
   EXPECT_EQ(Shown(), 46);
 }
 
-// The user's untick is stored: saved on closing, it is still unticked when the file reopens.
+// The user's untick is stored: saved on closing, it is still unticked when the file reopens, and
+// its set, left without selected data, opens unticked.
 TEST_F(ProcessingWindow, AnUntickedSubsetStaysUntickedAfterSavingAndReopening) {
   OpenSample();
   Tree().UserToggleCheck(Node("Subset1,0"));
@@ -139,9 +140,13 @@ TEST_F(ProcessingWindow, AnUntickedSubsetStaysUntickedAfterSavingAndReopening) {
   ASSERT_FALSE(ws->IsLoaded());
   ws.reset();
   OpenAt(path);
-  EXPECT_TRUE(Node("Set1").Checked());
   EXPECT_FALSE(Node("Subset1,0").Checked());
+  EXPECT_FALSE(Node("Set1").Checked()) << "its only used subset is off: the set selects nothing";
   EXPECT_EQ(Marked("False"), 46);
+  // Ticking the subset again turns its set on and selects its data.
+  Tree().UserToggleCheck(Node("Subset1,0"));
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_EQ(Marked("True"), 46);
 }
 
 TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {

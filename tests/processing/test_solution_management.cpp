@@ -82,7 +82,7 @@ TEST_F(Management, TextsAndInitialStatesAreTheDesign) {
       {&d->cmdDelete, "Delete", "Delete solution", false},
       {&d->cmdDown, "Move down", "Move the selected row down one position", false},
       {&d->cmdUp, "Move up", "Move selected row up one position", false},
-      {&d->cmdApplySolution, "Apply", "Apply selected solution in approptiate processing tab", true},
+      {&d->cmdApplySolution, "Apply", "Apply selected solution in appropriate processing tab", true},
       {&d->cmdApplyUpdateSolution, "Apply && record changes",
        "Apply selected solution and start recording solution changes in Processing Sheet", true},
       {&d->cmdReportToWord, "Report selected solution", "", true},

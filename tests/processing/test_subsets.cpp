@@ -129,6 +129,7 @@ TEST_F(SubsetTree, LabelsAtLoadAreThoseOfAnUpdateAndEmptySetsOpenUnticked) {
   EXPECT_EQ(Node("Root").Text(), "Total Data (2/3)");
   EXPECT_EQ(Node("Set1").Text(), "1 Sample site (2/2)");
   EXPECT_EQ(Node("Subset1,0").Text(), "1,0 faults (2)");
+  fx.sheet.Show();
   tree.UserToggleCheck(Node("Subset3,2"));
   EXPECT_TRUE(Node("Set3").Checked()) << "ticking a subset turns its set on";
   fx.sheet.MarkSelectedData(false);
