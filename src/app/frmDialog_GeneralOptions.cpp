@@ -65,7 +65,7 @@ struct CheckSpec {
 constexpr CheckSpec kChecks[] = {
     {"chkUncertaintiesAfterOptim", {0, "fraProcessing", 120, 960, 7755, 480},
      "Process uncertainties immediately after stress tensor optimisation, stress axis rotation "
-     "unsing mouse pointer and selection change in Data table "},
+     "using mouse pointer and selection change in Data table "},
     {"chkAllowFloatingFrames", {0, "fraProcessing", 120, 1500, 7755, 300},
      "Allow floating dialog boxes for data separation && processing"},
     {"chkAllowWarningMessages", {0, "fraProcessing", 120, 1860, 7755, 480},
@@ -74,7 +74,7 @@ constexpr CheckSpec kChecks[] = {
     {"chkAllowWarningMessages2", {0, "fraProcessing", 120, 2400, 7755, 300},
      "Allow warning messages for applying Subset Index changes"},
     {"chkShowDialogCopyDataToClipboard", {0, "fraProcessing", 120, 2760, 6315, 300},
-     "Show dialog box when copying data from processsing sheet"},
+     "Show dialog box when copying data from processing sheet"},
     {"chkNodeLabelDisplayDataSelected", {0, "fraSubsetManager", 120, 840, 7755, 300},
      "Display number of data after node label"},
     {"chkFilesInSubdirectory", {1, "fraWorkingFiles", 120, 300, 7755, 480},
@@ -92,7 +92,7 @@ struct LabelSpec {
 };
 constexpr LabelSpec kLabels[] = {
     {"lblHalfDiederAngleNeof", -1, {0, "fraProcessing", 120, 300, 6915, 480},
-     "Half dieder angle for kinematic p axis calculation in Data Worksheet (angle betweren fault "
+     "Half dieder angle for kinematic p axis calculation in Data Worksheet (angle between fault "
      "plane and p axis)"},
     {"lblAutoRefreshLimit", -1, {0, "fraSubsetManager", 120, 360, 6915, 300},
      "Max number of data for auto refreshing during computation"},
@@ -114,7 +114,7 @@ constexpr LabelSpec kLabels[] = {
     {"lblValueCaption", 13, {3, "fraDefaultValues", 120, 3720, 1800, 300}, "Subset Index"},
     {"lblValueCaption", 14, {3, "fraDefaultValues", 120, 4200, 1800, 300}, "Comments"},
     {"lblDisplayText", 0, {4, "fraDisplayText", 120, 300, 7755, 480},
-     "Set here the text size as defined in Control Pannel / Display (option available since "
+     "Set here the text size as defined in Control Panel / Display (option available since "
      "Windows 7)"},
     {"lblDisplayText", 1, {4, "fraDisplayText", 120, 840, 7755, 960},
      "This option implemented in Windows allows to change the size of the text in order to "
@@ -224,7 +224,7 @@ void frmDialog_GeneralOptions::CreateControls() {
   place(reset, {0, "fraProcessing", 6795, 2760, 1080, 375});
   TextBox& limit = Add<TextBox>("txtAutoRefreshLimit");
   limit.MaxLength(4);
-  limit.ToolTipText("Refreshing will be more time-consuming  with a hibgher value");
+  limit.ToolTipText("Refreshing will be more time-consuming  with a higher value");
   place(limit, {0, "fraSubsetManager", 7155, 360, 720, 315});
 
   // The folder: a read-only path box and the folder dialog behind "Browse...".
@@ -634,7 +634,7 @@ void frmDialog_GeneralOptions::cmdCancel_Click() {
     UnloadForm();
   } catch (const std::exception& e) {
     const auto* runtime = dynamic_cast<const RuntimeError*>(&e);
-    Services::MsgBox("An unexpected error occurred while candeling the default user path\nNumber: " +
+    Services::MsgBox("An unexpected error occurred while cancelling the default user path\nNumber: " +
                          std::to_string(runtime ? runtime->Number() : 0) + "\nDescription: " + e.what(),
                      vb::vbExclamation, forms::App::EXEName() + ", frmUserPath.cmdCancel_Click");
   }

@@ -46,10 +46,10 @@ std::string cDefaults::IdPrefix(const forms::TextBox& box) const { return box.Te
 void cDefaults::RefreshDT(const std::string& type, forms::ListBase& list) {
     Fill(list, {"1 - Fault plane with slip line (slickenside)", "2 - Two conjugated shear planes",
                 "3 - Shear plane with tension fracture", "4 - Plane (Fracture, Bedding, Foliation)",
-                "5 - Focal mechanism: Movement and auxilliary planes & type",
+                "5 - Focal mechanism: Movement and auxiliary planes & type",
                 "6 - Focal mechanism: Movement plane, slip line & slip sense",
                 "7 - Focal mechanism: P and T kinematic axes",
-                "8 - Line (Fold or Boudinatge axis, Stylolite colmun..)",
+                "8 - Line (Fold or Boudinage axis, Stylolite column..)",
                 "9 - Current direction from general and oblique bedding",
                 "10 - Horizontal stresses from Sigma 1, Sigma 3 and R ratio"});
     Select(list, type.empty() ? 0 : NumberPosition(type) - 1);

@@ -71,7 +71,7 @@ std::string cFaultSlipDataValidation::DataTypeText() const {
     case 7: return "7 - Focal mechanism: P and T kinematic axes";
     case 8:
         return "8 - Line (Fold, Crenulation or Boudinage axis, Intersection line, Stylolite "
-               "colmun..)";
+               "column..)";
     case 9: return "9 - Current direction from bedding and current planes";
     case 10: return "10 - Horizontal stresses from Sigma 1, Sigma 3 and R ratio";
     case 11: return "11 - Lineament: azimuth and length";
@@ -112,7 +112,7 @@ std::string cFaultSlipDataValidation::DataObjectText() const {
         case 5: return "Focal plane 2";
         case 6: return "Slip line";
         case 7: return "T axis";
-        case 8: return "Line (Fold axis/Stylolite colmun)";
+        case 8: return "Line (Fold axis/Stylolite column)";
         case 9: return "Current plane";
         case 10: return "Sigma 3 axis";
         case 11: return "Not used";
@@ -140,7 +140,7 @@ std::string cFaultSlipDataValidation::DataObjectText() const {
     case 10:
         if (t == 11 || t == 12) return "Not Used";
         return "Weight Factor (importance given to the data during the processing: observed "
-               "fault dimention or earthquake magnitude)";
+               "fault dimension or earthquake magnitude)";
     case 11:
         if (t == 2 || t == 3) return "Always neoformed";
         if (t >= 8 && t <= 12) return "Not Used";
@@ -293,7 +293,7 @@ std::string cFaultSlipDataValidation::DataColumnHelp() const {
         return "Undefined data format";
     case 19: case 26:
         if ((t >= 1 && t <= 3) || (t >= 5 && t <= 7))
-            return JoinLines({"Combinaison of:", "(N) = Normal", "(I) = Inverse or Reverse",
+            return JoinLines({"Combination of:", "(N) = Normal", "(I) = Inverse or Reverse",
                               "(D) = Dextral", "(S) = Sinistral", "(X) = Slip sense unknown"});
         if (t == 4)
             return JoinLines({"(BJ) = Bedding plane",

@@ -252,14 +252,24 @@ void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
 
 // --- closing ------------------------------------------------------------------------------------
 void cDataSheetFileCommands::QueryUnload(int& Cancel) {
-  if (!ws_.oFlexGridInterface || !ws_.oFlexGridInterface->DataModifiedSinceLastSave()) return;
+  // One question for the one file: the processing worksheet's changes (indexes, subset
+  // selection, solutions) are saved or dropped with the data; it closes with this worksheet as
+  // its owner and asks nothing.
+  frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
+  if (ps && !ps->IsLoaded()) ps = nullptr;
+  const bool processingChanged =
+      ps && (ps->IndexChanged() || ps->SubsetSelectionModified() || ps->SolutionsModified());
+  const bool dataChanged = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
+  if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
                                       vb::vbYesNoCancel + vb::vbExclamation, "Closing " + ws_.Caption());
   if (answer == vb::vbCancel) {
     Cancel = 2;
     return;
   }
+  // No: the processing worksheet, closed with this one as its owner, asks nothing either.
   if (answer != vb::vbYes) return;
+  if (processingChanged) ps->WriteIndexesToDataSheet();
   const bool saved = (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) ? FileSaveAs()
                                                                       : SaveData(ws_.file_.Path());
   // A save that wrote nothing keeps the worksheet open and modified.

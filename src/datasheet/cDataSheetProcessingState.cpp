@@ -27,6 +27,8 @@ void cDataSheetProcessingState::Create() {
   sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MDIParent());
   sheet_->DataSheetLink(link_.get());
   sheet_->MirrorRecentFiles();
+  // The tree's labels are written from the first transfer on: the option comes first.
+  sheet_->NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
   created_ = true;
 }
 

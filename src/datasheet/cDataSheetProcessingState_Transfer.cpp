@@ -47,7 +47,7 @@ void ReportLoadingFailure(frmOrvaneProcessingSheet* ps, const std::exception& e)
   if (number == kCannotMoveOrSize) return;
   if (ps) SetPointers(*ps, vbDefault);
   Services::MsgBox("Error when loading Processing Worksheet\nError " + std::to_string(number) + " : " + e.what(),
-                   vb::vbExclamation, "Loading Processing Workshhet");
+                   vb::vbExclamation, "Loading Processing Worksheet");
 }
 
 // Runs one step of the transfer: a step that fails is reported and the transfer goes on with

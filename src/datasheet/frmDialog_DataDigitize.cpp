@@ -213,11 +213,27 @@ void frmDialog_DataDigitize::Form_Unload() {
 }
 
 void frmDialog_DataDigitize::Form_Resize() {
-  if (WindowState() == vbMaximized) WindowState(vbNormal);
+  if (WindowState() == vbMinimized) return;
+  // In its normal state the window keeps its design size; maximised, it grows.
   if (WindowState() == vbNormal && (Width() != 11865 || Height() != 10290)) {
     Width(11865);
     Height(10290);
   }
+  LayoutForSize();
+}
+
+void frmDialog_DataDigitize::LayoutForSize() {
+  const int dw = std::max(0, ScaleWidth() - intDesignScaleWidth);
+  const int dh = std::max(0, ScaleHeight() - intDesignScaleHeight);
+  const int sideW = mDigitizer::kFrameSide + dw, sideH = mDigitizer::kFrameSide + dh;
+  if (sideW == intViewportWidth && sideH == intViewportHeight) return;
+  intViewportWidth = sideW;
+  intViewportHeight = sideH;
+  Ctl<forms::Frame>("fraProperties").Left(5760 + dw);
+  Ctl<forms::Frame>("fraStep3").Left(5760 + dw);
+  Ctl<forms::Frame>("fraStep4").Left(5760 + dw);
+  Ctl<Grid>("Results").Move(120, 6600 + dh, 11535 + dw, 2895);
+  ResizePictureFrame();
 }
 
 void frmDialog_DataDigitize::SetStatus(const std::string& text) { txtCoordonnees().Text(text); }

@@ -118,6 +118,10 @@ class frmDialog_DataDigitize : public forms::Form, public cDataDigitizer {
   void Form_QueryUnload(int& Cancel, int UnloadMode);
   void Form_Unload();
   void Form_Resize();
+  // The controls for the window's size: a window larger than its design (maximised) gives the
+  // extra width and height to the picture's viewport; the right-hand steps and the results table
+  // move with its edges.
+  void LayoutForSize();
   void ApplyTypeSelection();
   int GreatCircleSubMode() const;
   void SetStatus(const std::string& text);
@@ -205,4 +209,8 @@ class frmDialog_DataDigitize : public forms::Form, public cDataDigitizer {
   int intLeftRow = 2;
   bool bCellChanged = false;
   bool bQuiet = false;
+  // The viewport's largest sides (twips) for the window's present size.
+  int intViewportWidth = mDigitizer::kFrameSide, intViewportHeight = mDigitizer::kFrameSide;
+  // The inner size at the design size, measured when the controls are made.
+  int intDesignScaleWidth = 0, intDesignScaleHeight = 0;
 };

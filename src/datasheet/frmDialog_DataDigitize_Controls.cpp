@@ -15,9 +15,11 @@ using namespace forms;
 
 void frmDialog_DataDigitize::CreateControls() {
   Caption("Digitize (Orvane)");
-  BorderStyle(3);
+  BorderStyle(2);
   ShowInTaskbar(false);
   Move(0, 0, 11865, 10290);
+  intDesignScaleWidth = ScaleWidth();
+  intDesignScaleHeight = ScaleHeight();
 
   // ---- step 1 -------------------------------------------------------------------------------
   auto& f1 = Add<forms::Frame>("fraCommands");
@@ -30,7 +32,7 @@ void frmDialog_DataDigitize::CreateControls() {
   };
   const Btn pictureButtons[] = {{"cmdLoad", "L", "Load Image"},
                                 {"cmdPaste", "P", "Paste Image"},
-                                {"cmdZoomIn", "+", "Zom In"},
+                                {"cmdZoomIn", "+", "Zoom In"},
                                 {"cmdZoomOut", "-", "Zoom Out"},
                                 {"cmdCenter", "C", "Center Image"}};
   for (int i = 0; i < 5; ++i) {

@@ -56,7 +56,7 @@ void frmDialog_DataDigitize_DefaultValues::CreateControls() {
   // 6360 x 3960 at design; the size keeps the comment line and the right-hand lists inside any
   // caption and border.
   Move(0, 0, 6480, 4560);
-  const char* labels[] = {"Data ID Prefix",   "Data Format",      "Concidence Level", "Weight Factor",
+  const char* labels[] = {"Data ID Prefix",   "Data Format",      "Confidence Level", "Weight Factor",
                           "Activation Type", "Striae Intensity", "Subset Index",     "Comments"};
   for (int i = 0; i < 8; ++i) {
     auto& l = Add<Label>("lblField", i);

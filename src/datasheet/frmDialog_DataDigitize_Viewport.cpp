@@ -127,7 +127,7 @@ void frmDialog_DataDigitize::ResizePictureFrame() {
   auto& corner = Ctl<CommandButton>("CornerCtl");
   PictureBox& pic = PicCtl();
   const int w = bHasPicture ? pic.Width() : 0, hh = bHasPicture ? pic.Height() : 0;
-  const mDigitizer::ViewportLayout l = mDigitizer::LayoutViewport(w, hh, h.Value(), v.Value());
+  const mDigitizer::ViewportLayout l = mDigitizer::LayoutViewport(w, hh, h.Value(), v.Value(), intViewportWidth, intViewportHeight);
   frame.Move(frame.Left(), frame.Top(), l.frameWidth, l.frameHeight);
   corner.Visible(false);
   if (!bHasPicture) {

@@ -252,14 +252,23 @@ void frmOrvaneDataSheet::PlaceOnLoad() {
     Left(static_cast<int>(std::lround(0.0149 * inner)));
     Height(frame_->InnerHeight());
   }
-  const std::vector<Form*> loaded = Application::Forms();
-  const int count = static_cast<int>(loaded.size());
-  int n = 0, t = 0;
-  for (Form* f : loaded) {
-    if (f->Name() == "frmOrvaneDataSheet" || f->Name() == "frmOrvaneProcessingSheet") ++n;
-    if (n != count - 1 && n > 0 && f->Top() > t) t = f->Top();
+  // Below the lowest worksheet loaded (the first opens at the top).
+  bool others = false;
+  int lowest = 0;
+  for (Form* f : Application::Forms())
+    if (f != this && f->IsLoaded() && (f->Name() == "frmOrvaneDataSheet" || f->Name() == "frmOrvaneProcessingSheet")) {
+      others = true;
+      lowest = std::max(lowest, f->Top());
+    }
+  int top = others ? lowest + 360 : 0;
+  if (frame_) {
+    // Each new worksheet cascades 360 twips lower, its bottom on the frame's bottom edge; once
+    // it would be shorter than half the frame's area the cascade starts again at the top.
+    const int innerH = frame_->InnerHeight();
+    if (innerH > 0 && top > innerH / 2) top = 0;
+    Height(std::max(0, innerH - top));
   }
-  Top(n == 1 ? 0 : t + 360);
+  Top(top);
 }
 
 void frmOrvaneDataSheet::MirrorRecentFiles() {

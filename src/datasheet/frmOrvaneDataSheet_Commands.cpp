@@ -58,7 +58,7 @@ void frmOrvaneDataSheet::Form_Unload(int&) {
   UnloadNetDialogs();
   if (fDialog_DataFormatConversion && fDialog_DataFormatConversion->IsLoaded())
     fDialog_DataFormatConversion->UnloadForm();
-  if (frmOrvaneProcessingSheet* ps = processing_.Sheet(); ps && ps->IsLoaded()) ps->UnloadForm();
+  if (frmOrvaneProcessingSheet* ps = processing_.Sheet(); ps && ps->IsLoaded()) ps->UnloadForm(vbFormOwner);
 }
 
 void frmOrvaneDataSheet::mnuFilePrint_Click() {

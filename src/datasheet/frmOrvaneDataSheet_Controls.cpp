@@ -87,7 +87,7 @@ constexpr MenuSpec kMenus[] = {
     {"mnuDataFormatConversion", "&Change Format", "", true, 1, -1},
     {"mnuDataResetDataId", "Reset &Id", "", true, 1, -1},
     {"mnuDataSeparator0", "-", "", true, 1, -1},
-    {"mnuDataDigitize", "&Digitize from Steronet", "Ctrl+D", true, 1, -1},
+    {"mnuDataDigitize", "&Digitize from Stereonet", "Ctrl+D", true, 1, -1},
 
     {"mnuTools", "&Tools", "", true, 0, -1},
     {"mnuToolsOptions", "&General Options", "", true, 1, -1},
@@ -155,7 +155,7 @@ constexpr ButtonSpec kButtons[7] = {
 };
 
 constexpr const char* kPropertyLabels[16] = {
-    "Project",       "Site ID",      "Area name", "Geologist(s)", "Field date", "Incoding date",
+    "Project",       "Site ID",      "Area name", "Geologist(s)", "Field date", "Encoding date",
     "Magnetic N",    "Longitude (°E)", "Latitude (°N)", "Outcrop style", "Stratigraphy",
     "Lithology",     "Structure",    "Timing",    "",             "Data format"};
 

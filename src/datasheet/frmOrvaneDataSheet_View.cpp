@@ -39,6 +39,12 @@ void frmOrvaneDataSheet::mnuEditUnhideCols_Click() {
   cFlexGridInitialize init;
   init.FooterRows(intFooterRows);
   init.GridHeader(fgData(), false, bShowComments);
+  // The header goes back to the current row's captions (units of its data type and format),
+  // and the boxes over the header follow the widths.
+  if (oFlexGridInitialize) {
+    oFlexGridInitialize->GridDataLabel(fgData());
+    oFlexGridInitialize->ColumnHeaders(*this);
+  }
 }
 
 void frmOrvaneDataSheet::mnuEditUnLockFile_Click() {
@@ -58,7 +64,8 @@ void frmOrvaneDataSheet::mnuEditUnLockFile_Click() {
     bar.ButtonCaption(button, "Lock &File");
     sbrDataSheet().PanelText(1, "File UnLocked");
     oFlexGridInterface->FileUnlocked(true);
-    if (!bShowComments) mnuViewComments_Click();
+    // The comments keep the width the user gave them: expanded, they would push the compiled
+    // columns off the screen.
     mnuEditUnhideCols_Click();
   }
 }

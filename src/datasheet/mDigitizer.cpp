@@ -247,9 +247,11 @@ CaptionRows ResultsColumnCaptions(const std::string& type, const std::string& fo
   return c;
 }
 
-ViewportLayout LayoutViewport(int picW, int picH, int hValue, int vValue) {
+ViewportLayout LayoutViewport(int picW, int picH, int hValue, int vValue, int sideW, int sideH) {
   ViewportLayout l;
-  const int usableW = kFrameSide - kFrameMargin, usableH = kFrameSide - kFrameMargin;
+  l.frameWidth = sideW;
+  l.frameHeight = sideH;
+  const int usableW = sideW - kFrameMargin, usableH = sideH - kFrameMargin;
   if (picW <= 0 || picH <= 0) return l;
   const bool wide = picW > usableW, tall = picH > usableH;
   l.corner = wide && tall;

@@ -105,8 +105,10 @@ struct ViewportLayout {
   int hMax = 0, vMax = 0, hLarge = 0, vLarge = 0;
 };
 // The layout for a picture box of picW x picH twips (0 x 0 without picture) at the scroll
-// values given. A large change of 0 (maximum under 100) is left to the caller to skip.
-ViewportLayout LayoutViewport(int picW, int picH, int hValue, int vValue);
+// values given, in a viewport of at most sideW x sideH twips (larger in a maximised window). A
+// large change of 0 (maximum under 100) is left to the caller to skip.
+ViewportLayout LayoutViewport(int picW, int picH, int hValue, int vValue, int sideW = kFrameSide,
+                              int sideH = kFrameSide);
 // The picture's size after a zoom by factor (positive enlarges, negative reduces).
 std::pair<int, int> ZoomedSize(int w, int h, float factor);
 // Whether an enlargement by 1.5 stays within the picture size limit.

@@ -92,7 +92,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
             const int answer = Services::MsgBox("No valid data selected out of " +
                                                     std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",
-                                                vb::vbOKCancel, "Transfering data to Dieder");
+                                                vb::vbOKCancel, "Transferring data to Dieder");
             if (answer == vb::vbCancel) bMsg_NoValidData = false;
         }
         intShownSelected = 0;

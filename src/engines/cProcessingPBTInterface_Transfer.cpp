@@ -135,7 +135,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData) {
             const int answer = Services::MsgBox("No valid data selected out of " + std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",
-                                                vb::vbOKCancel, "Transfering data to PBT");
+                                                vb::vbOKCancel, "Transferring data to PBT");
             if (answer == vb::vbCancel) bMsg_NoValidData = false;
         }
         if (bUpdateInitialDataNumber) Caption("TxtPBT", 1, "0");

@@ -108,7 +108,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
 
   bool available = false;
   step([&] {
-    const std::string title = "Transfering data to Rotational Optimisation";
+    const std::string title = "Transferring data to Rotational Optimisation";
     const std::string N = Text(nSelectedData);
     const bool warn = AllowWarningMessages;
     if (nSelectedData < 1) {

@@ -327,7 +327,7 @@ void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solutio
     Services::MsgBox("Error when reporting Solution to HTML" + ErrorText(number, error), vb::vbInformation, title);
     return;
   }
-  Services::MsgBox("Solution reported to HTML\r\nOpen the .html file in a web brouwser", vb::vbOKOnly, title);
+  Services::MsgBox("Solution reported to HTML\r\nOpen the .html file in a web browser", vb::vbOKOnly, title);
 }
 
 void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution) {

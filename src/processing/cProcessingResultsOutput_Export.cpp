@@ -187,6 +187,20 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
       marked = g;
       break;
     }
+  // Nothing clicked: the tab's main graph, the first of its graphs on show; with none on show,
+  // the user is told what to do.
+  if (!marked)
+    for (const Graph* g : ProcessingGraphs::OfTab(TabIndex(tab)))
+      if (ws.Ctl<forms::PictureBox>(g->Picture, g->Index).Visible()) {
+        marked = g;
+        break;
+      }
+  if (!marked) {
+    Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
+                     "Exporting graphic");
+    ws.RepositionLoadedFormsInFront();
+    return true;
+  }
   if (tab == ProcessingTab::Statistics) {
     // A marked results box whose picture is not marked only loses its mark.
     for (int i = 0; i < 2; ++i)

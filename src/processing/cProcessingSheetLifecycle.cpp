@@ -134,7 +134,10 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
       ws.solutions_.Modified(false);
       ws.oSubsetTree.SelectionModified(false);
     } else {
+      // No for the one file: its data worksheet, closed next, asks nothing more.
       ws.bIndexChanged = false;
+      ws.solutions_.Modified(false);
+      ws.oSubsetTree.SelectionModified(false);
       bool value = false;
       if (dataSheet_) dataSheet_->IndexModified(value);
     }

@@ -63,23 +63,31 @@ void cProcessingSubsetTree::Fill() {
   UsedNodes(sets, nodes);
   tree.Clear();
   bSetNodeExists.fill(false);
-  forms::TreeNode& root = tree.AddRoot("Root", "Subsets");
+  // The labels are those the marking writes (set and subset labels, counts added by the
+  // marking when they are shown), so the tree reads the same at load as after an update.
+  forms::TreeNode& root = tree.AddRoot("Root", "Total Data");
   for (int i = 0; i <= 99; ++i) {
     if (!sets[static_cast<std::size_t>(i)]) continue;
-    forms::TreeNode& set = tree.Add("Root", forms::tvwChild, "Set" + std::to_string(i), std::to_string(i));
+    const std::string& setLabel = PrimaryNodeLabels[static_cast<std::size_t>(i)];
+    forms::TreeNode& set = tree.Add("Root", forms::tvwChild, "Set" + std::to_string(i),
+                                    bLongNodeLabel ? std::to_string(i) + " " + setLabel
+                                                   : "Prim.Sset " + std::to_string(i));
     set.Sorted(true);
     set.BackColor(0xFFFFFF);
-    set.Tag(PrimaryNodeLabels[static_cast<std::size_t>(i)]);
+    set.Tag(setLabel);
     set.ForeColor(PrimaryNodeColors[static_cast<std::size_t>(i)]);
     bSetNodeExists[static_cast<std::size_t>(i)] = true;
     // A set or subset whose selection the file does not give is not an unticked one.
     const bool setStored = bNodePropertiesExist && PrimaryNodeStoreds[static_cast<std::size_t>(i)];
     set.Checked(setStored ? PrimaryNodeCheckeds[static_cast<std::size_t>(i)] : true);
+    bool anyChildSelects = false;
     for (int j = 0; j <= 9; ++j) {
       const int k = 10 * i + j;
       const std::string ij = std::to_string(i) + "," + std::to_string(j);
-      forms::TreeNode& sub = tree.Add(set.Key(), forms::tvwChild, "Subset" + ij, ij);
-      sub.Tag(SecondaryNodeLabels[static_cast<std::size_t>(k)]);
+      const std::string& subLabel = SecondaryNodeLabels[static_cast<std::size_t>(k)];
+      forms::TreeNode& sub = tree.Add(set.Key(), forms::tvwChild, "Subset" + ij,
+                                      bLongNodeLabel ? ij + " " + subLabel : "Sec.Sset " + ij);
+      sub.Tag(subLabel);
       sub.ForeColor(SecondaryNodeColors[static_cast<std::size_t>(k)]);
       const bool stored = bNodePropertiesExist && SecondaryNodeStoreds[static_cast<std::size_t>(k)];
       sub.Checked(stored && SecondaryNodeCheckeds[static_cast<std::size_t>(k)]);
@@ -88,7 +96,10 @@ void cProcessingSubsetTree::Fill() {
         else if (!stored) sub.Checked(true);
       }
       sub.BackColor(j == rejected ? 0x0000FF : 0xFFFFFF);
+      anyChildSelects = anyChildSelects || (nodes[static_cast<std::size_t>(k)] && sub.Checked());
     }
+    // A set none of whose ticked subsets holds data selects nothing: it is not shown ticked.
+    if (!anyChildSelects) set.Checked(false);
   }
   root.Expanded(true);
   root.Checked(true);
@@ -165,6 +176,14 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   if (key.rfind("Root", 0) != 0 && key.rfind("Set", 0) != 0) {
     bInitialDataNumberChanged = false;
     RejectedBackColor(node);
+    // A subset ticked under a set that was off (none of its subsets selected anything) turns
+    // its set on: its data are then selected.
+    if (node.Checked())
+      for (forms::TreeNode* p = node.Parent(); p; p = p->Parent())
+        if (!p->Checked()) {
+          p->Checked(true);
+          bInitialDataNumberChanged = true;
+        }
   } else {
     bInitialDataNumberChanged = true;
   }

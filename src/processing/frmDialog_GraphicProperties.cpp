@@ -98,7 +98,7 @@ void frmDialog_GraphicProperties::CreateControls() {
   Frame& picture = frame("fraPicture", "Picture background", kLeft, 0, kColumn, 2);
   check(picture, 0, "Back color:", 120, 0, kCap, "Fill the picture background (for EPS and DXF formats)");
   colour(picture, 0, kColourLeft, 0);
-  check(picture, 1, "Lline col.", 120, 1, kCap);
+  check(picture, 1, "Line col.", 120, 1, kCap);
   colour(picture, 1, kColourLeft, 1);
   label(picture, "width", kWidthLabel, 1, 465);
   number(picture, false, 1, kBox, 1);

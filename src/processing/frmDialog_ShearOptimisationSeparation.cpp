@@ -49,7 +49,7 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
 
   in(cmbAutoOptimMode, 120, 240, 1935, 315);
   cmbAutoOptimMode.Style(2);
-  cmbAutoOptimMode.ToolTipText("Select the modd for automatic optimisation");
+  cmbAutoOptimMode.ToolTipText("Select the mode for automatic optimisation");
   in(cmdSigmaOptimize, 2160, 240, 975, 315);
   cmdSigmaOptimize.Caption("Optimise");
   cmdSigmaOptimize.ToolTipText("Optimises the Tensor by Rotational Optimisation using the selected optimisation mode");
@@ -71,11 +71,11 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
   static const char* const kTips[] = {
       "Threshold value of the function above which data will be removed from the subset",
       "",
-      "Persent of selected data relative to the initial data set",
+      "Percent of selected data relative to the initial data set",
       "Number of data remaining in the subset",
-      "Initial number of valid data (determined as the number of data beloging to the selected major subsets)",
-      "Number of data for which the value of the function is under the Treshold value",
-      "Number of data for which the value of the function is below the Treshold value",
+      "Initial number of valid data (determined as the number of data belonging to the selected major subsets)",
+      "Number of data for which the value of the function is under the threshold value",
+      "Number of data for which the value of the function is below the threshold value",
       ""};
   struct Place { int l, t, w, h; };
   static const Place kPlaces[] = {{120, 1125, 915, 195},  {1935, 1125, 330, 195}, {2400, 1545, 795, 195},
@@ -104,9 +104,9 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
   in(lblShearUsedDataRatio, 3240, 1500, 1035, 285);
   lblShearUsedDataRatio.ToolTipText("Percentage of data remaining in the subset");
   in(lblShearCompatibleData, 1020, 1920, 615, 285);
-  lblShearCompatibleData.ToolTipText("Number of data for which the value of the function is under the Treshold value");
+  lblShearCompatibleData.ToolTipText("Number of data for which the value of the function is under the threshold value");
   in(lblShearNonCompatibleData, 2940, 1920, 615, 285);
-  lblShearNonCompatibleData.ToolTipText("Number of data for which the value of the function is below the Treshold value");
+  lblShearNonCompatibleData.ToolTipText("Number of data for which the value of the function is below the threshold value");
   in(lblShearDataAfterSeparationValue, 1200, 2340, 735, 285);
   lblShearDataAfterSeparationValue.ToolTipText("Number of data remaining in the subset");
   for (forms::Label* l : {&lblFunctionTreshold, &lblShearCompatibleData, &lblShearNonCompatibleData,

@@ -95,18 +95,18 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
       {&cmdDelete, "Delete", 2280, 3360, 1095, "Delete solution"},
       {&cmdDown, "Move down", 3480, 3360, 1215, "Move the selected row down one position"},
       {&cmdUp, "Move up", 4800, 3360, 1095, "Move selected row up one position"},
-      {&cmdApplySolution, "Apply", 6000, 3360, 1095, "Apply selected solution in approptiate processing tab"},
+      {&cmdApplySolution, "Apply", 6000, 3360, 1095, "Apply selected solution in appropriate processing tab"},
       {&cmdApplyUpdateSolution, "Apply && record changes", 7200, 3360, 2175,
        "Apply selected solution and start recording solution changes in Processing Sheet"},
       {&cmdReportToWord, "Report selected solution", 9480, 3360, 2295, ""},
       {&cmdApplyAll, "Report all solutions", 60, 135, 2000, ""},
-      {&cmdUpdate, "Update in Procces. sheet", 1920, 3840, 2535, "Update solutions in the Processing sheet"},
+      {&cmdUpdate, "Update in Process. sheet", 1920, 3840, 2535, "Update solutions in the Processing sheet"},
       {&cmdUpdateClose, "Update and close", 4500, 3840, 1575,
        "Update solutions in the processing sheet and close the Solution management windows"},
       {&cmdRefresh, "Refresh solution table", 6120, 3840, 1815,
        "Refresh solution table according to solution list in the  Processing sheet"},
       {&cmdCancel, "Close", 11490, 3840, 615,
-       "Close Solution management windows wihout updateing the solutions in the Processing sheet"},
+       "Close Solution management windows without updating the solutions in the Processing sheet"},
   };
   for (const ButtonSpec& b : buttons) {
     b.button->Caption(b.caption);
@@ -115,9 +115,9 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   }
   FraReportAllSolutions.Caption("");
   FraReportAllSolutions.BorderStyle(0);
-  FraReportAllSolutions.Move(7980, 3720, 3495, 480);
-  chkStereogramOnly.Caption("Steronets only");
-  chkStereogramOnly.Move(2100, 180, 1380, 195);
+  FraReportAllSolutions.Move(7950, 3720, 3525, 480);
+  chkStereogramOnly.Caption("Stereonets only");
+  chkStereogramOnly.Move(2070, 180, 1440, 195);
   lblActionsList.Caption("Actions on solution list:");
   // The label ends where the button row begins.
   lblActionsList.Move(120, 3900, 1740, 255);
@@ -143,10 +143,21 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   };
   fgrSolutions.MouseDown = [this](int, int, float, float) {
     const int row = fgrSolutions.Row(), col = fgrSolutions.Col();
-    if (!bCellChanged && !txtEdit.Visible() && row >= 2 && (col == 1 || col == 9 || col == 10)) {
+    // A comment is written, not picked: the press that makes a Comments cell current opens its
+    // editor at once, with the caret after its text, and what is typed next goes into it.
+    const bool comment = col == 10 && row >= 2;
+    if ((comment || !bCellChanged) && !txtEdit.Visible() && row >= 2 && (col == 1 || col == 9 || col == 10)) {
       PlaceEditor();
-      txtEdit.Text(fgrSolutions.TextMatrix(row, col));
+      const std::string cell = fgrSolutions.TextMatrix(row, col);
+      txtEdit.Text(cell);
       txtEdit.Visible(true);
+      if (comment) {
+        txtEdit.SelStart(forms::TextBox::CharCount(cell));
+        txtEdit.SelLength(0);
+        forms::TryStep([&] {
+          if (txtEdit.CanSetFocus()) txtEdit.SetFocus();
+        });
+      }
     }
     bCellChanged = false;
   };
@@ -156,7 +167,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   };
   fgrSolutions.KeyPress = [this](int& KeyAscii) {
     const int row = fgrSolutions.Row(), col = fgrSolutions.Col();
-    if (row < 2 || (col != 1 && col != 9)) return;
+    if (row < 2 || (col != 1 && col != 9 && col != 10)) return;
     const std::string cell = fgrSolutions.TextMatrix(row, col);
     if (KeyAscii >= 0 && KeyAscii <= 32) {
       txtEdit.Text(cell);

@@ -153,7 +153,7 @@ frmDialog_SubsetIndexChange::frmDialog_SubsetIndexChange()
     if (i >= 1 && i <= 6) {
       auto& off = Add<forms::CommandButton>("cmdDesactivateAll", i);
       off.Container(&frame);
-      off.Caption("Desactivate all");
+      off.Caption("Deactivate all");
       off.Move(135, kButtonTop, 1695, kButtonHeight);
       off.Click = [this, i] { cmdDesactivateAll_Click(i); };
     }

@@ -62,7 +62,27 @@ void frmOrvaneProcessingSheet::Wire() {
     if (button == forms::vbRightButton) oSubsetTree.RightButtonDown();
   };
   Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
-  QueryUnload = [this](int& cancel, int) { Form_QueryUnload(cancel); };
+  QueryUnload = [this](int& cancel, int mode) {
+    // The data worksheet asks the one question for the file they share: closing this worksheet
+    // (vbFormOwner), it has asked already; the frame closing (vbFormMDIForm) asks it as well.
+    // This worksheet's own question is left out then; its changes stay for the data worksheet
+    // to see when the frame asks it after this one.
+    const bool dataSheetAsks = mode == forms::vbFormOwner || (mode == forms::vbFormMDIForm && DataSheetLink());
+    if (!dataSheetAsks) {
+      Form_QueryUnload(cancel);
+      return;
+    }
+    const bool index = bIndexChanged, selection = oSubsetTree.SelectionModified(), solutions = solutions_.Modified();
+    bIndexChanged = false;
+    oSubsetTree.SelectionModified(false);
+    solutions_.Modified(false);
+    Form_QueryUnload(cancel);
+    if (mode == forms::vbFormMDIForm) {
+      bIndexChanged = index;
+      oSubsetTree.SelectionModified(selection);
+      solutions_.Modified(solutions);
+    }
+  };
   MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
   Terminate = [this] { Form_Terminate(); };
   Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };

@@ -52,7 +52,7 @@ TEST(EntryVocabularies, SingleLists) {
     EXPECT_EQ(box.ListCount(), 10);
     EXPECT_EQ(Current(box), "10 - Horizontal stresses from Sigma 1, Sigma 3 and R ratio");
     EXPECT_EQ(d.Dt(box), "10");
-    EXPECT_EQ(box.List(7), "8 - Line (Fold or Boudinatge axis, Stylolite colmun..)");
+    EXPECT_EQ(box.List(7), "8 - Line (Fold or Boudinage axis, Stylolite column..)");
     d.RefreshDT("", box);
     EXPECT_EQ(d.Dt(box), "1");
     EXPECT_EQ(box.ListCount(), 10);  // refilled, not appended

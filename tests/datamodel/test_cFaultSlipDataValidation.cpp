@@ -92,7 +92,7 @@ TEST(DataTypesAndFormats, ObjectNames) {
         {"", "11", 8, ""},
         {"1", "11", 4, "Fault plane"},
         {"6", "11", 15, "Shear Plane"},
-        {"8", "11", 6, "Line (Fold axis/Stylolite colmun)"},
+        {"8", "11", 6, "Line (Fold axis/Stylolite column)"},
         {"12", "11", 5, "Lineament"},
         {"2", "11", 11, "Always neoformed"},
         {"9", "11", 11, "Not Used"},

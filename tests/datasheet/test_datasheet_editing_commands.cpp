@@ -194,18 +194,28 @@ TEST_F(EditingCommands, LockToggle) {
   Loaded(3);
   Toolbar& bar = ws->tbrDataSheet();
   EXPECT_EQ(ws->sbrDataSheet().PanelText(1), "Locked") << "as loading writes it";
+  G().UserClickCell(4, colOr1A);
+  // The header shows the units of the current row's format, not the columns' generic captions.
+  const std::vector<std::string> units = {Cell(2, colOr1A), Cell(2, colOr1A + 1), Cell(2, colOr1A + 2),
+                                          Cell(2, colOr1A + 3)};
+  ASSERT_NE(units[0], Column(colOr1A).caption2);
   G().Col(5);
   G().ColSel(6);
   Mnu("mnuEditHideCol").Click();
   EXPECT_EQ(G().ColWidth(5), 0);
   bar.UserClickButton("UnlockFile");
+  EXPECT_EQ((std::vector<std::string>{Cell(2, colOr1A), Cell(2, colOr1A + 1), Cell(2, colOr1A + 2),
+                                      Cell(2, colOr1A + 3)}),
+            units)
+      << "unlocking turned the captions into the generic ones";
   EXPECT_EQ(ws->sbrDataSheet().PanelText(1), "File UnLocked");
   EXPECT_EQ(bar.Button("UnlockFile").Caption, "Lock &File");
   EXPECT_EQ(bar.Button("UnlockFile").Value, tbrPressed);
   EXPECT_TRUE(Mnu("mnuEditUnLockFile").Checked());
   EXPECT_EQ(Mnu("mnuEditUnLockFile").Caption(), "&UnLock File");
   EXPECT_TRUE(Controller().FileUnlocked());
-  EXPECT_TRUE(ws->ShowComments()) << "unlocking expands the comments";
+  EXPECT_FALSE(ws->ShowComments()) << "unlocking leaves the comments as they were";
+  EXPECT_EQ(G().ColWidth(colComments), 1000) << "the compiled columns stay in view";
   EXPECT_EQ(G().ColWidth(5), Column(5).width) << "and shows every column";
   G().Col(8);
   Mnu("mnuEditHideCol").Click();

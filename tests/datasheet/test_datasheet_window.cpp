@@ -109,6 +109,28 @@ TEST_F(DataSheetWindow, CreationMakesEveryControlOnceWithItsKindAndContainer) {
   EXPECT_EQ(controls, expected);
 }
 
+// New worksheets cascade down the frame below the lowest one but always end on its bottom edge;
+// once a worksheet would be shorter than half the frame's area, they open at the top again.
+TEST_F(DataSheetWindow, NewWorksheetsCascadeInsideTheFrame) {
+  frame.innerHeight = 3000;
+  std::vector<std::unique_ptr<frmOrvaneDataSheet>> sheets;
+  std::vector<int> tops;
+  for (int i = 0; i < 7; ++i) {
+    sheets.push_back(std::make_unique<frmOrvaneDataSheet>(&frame));
+    sheets.back()->Show();
+    const frmOrvaneDataSheet& ws = *sheets.back();
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ws.Top() + ws.Height(), frame.innerHeight) << "the grid's bottom leaves the frame";
+    EXPECT_GE(ws.Height(), frame.innerHeight / 2);
+    tops.push_back(ws.Top());
+  }
+  EXPECT_EQ(tops[0], 0);
+  EXPECT_EQ(tops[1], 360);
+  EXPECT_EQ(tops[4], 1440);
+  EXPECT_EQ(tops[5], 0) << "the cascade starts again at the top";
+  EXPECT_EQ(tops[6], 0);
+}
+
 TEST_F(DataSheetWindow, DesignValuesOfTheControls) {
   frmOrvaneDataSheet ws(&frame);
   EXPECT_EQ(ws.fraProperties().Caption(), "Site properties");
@@ -125,7 +147,7 @@ TEST_F(DataSheetWindow, DesignValuesOfTheControls) {
   EXPECT_FALSE(ws.txtProperties(14).Visible());
   EXPECT_FALSE(ws.txtProperties(15).Visible());
   const char* labels[] = {"Project",       "Site ID",      "Area name",  "Geologist(s)",
-                          "Field date",    "Incoding date", "Magnetic N", "Longitude (°E)",
+                          "Field date",    "Encoding date", "Magnetic N", "Longitude (°E)",
                           "Latitude (°N)", "Outcrop style", "Stratigraphy", "Lithology",
                           "Structure",     "Timing"};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(ws.Ctl<Label>("lblProperties", i).Caption(), labels[i]);
@@ -192,7 +214,7 @@ TEST_F(DataSheetWindow, MenusInOrderWithCaptionsAndShortcuts) {
             (std::vector<std::string>{"mnuDataValidateData|&Validate data||1",
                                       "mnuDataFormatConversion|&Change Format||1",
                                       "mnuDataResetDataId|Reset &Id||1", "mnuDataSeparator0|-||1",
-                                      "mnuDataDigitize|&Digitize from Steronet|Ctrl+D|1"}));
+                                      "mnuDataDigitize|&Digitize from Stereonet|Ctrl+D|1"}));
   EXPECT_EQ(items("mnuEditInsert"),
             (std::vector<std::string>{"mnuEditInsertRow|&Row|Ctrl+I|1",
                                       "mnuEditInsertRows|Row&s|Ctrl+J|1",

@@ -18,6 +18,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
@@ -141,10 +142,49 @@ TEST_F(Digitizer, OpenersSettingsDeclinationFormatAndAMaximiseRequest) {
   w.DataFormat("");
   EXPECT_EQ(w.DataFormat(), "11");
   EXPECT_EQ(w.Ctl<Label>("lblDataFormatValue").Caption(), "11");
-  w.UserWindowState(vbMaximized);
+  // Resized in its normal state, the window keeps its design size.
+  w.UserResize(9000, 8000);
   EXPECT_EQ(w.WindowState(), vbNormal);
   EXPECT_EQ(w.Width(), 11865);
   EXPECT_EQ(w.Height(), 10290);
+}
+
+// Maximised, the window stays maximised and its extra room goes to the picture's viewport: a
+// picture of 634 x 682 pixels shows whole without zooming out; restored, the design returns.
+TEST_F(Digitizer, AMaximisedWindowGivesItsRoomToThePicture) {
+  std::unique_ptr<Picture> img = CreatePicture(634, 682);
+  img->ScaleMode(vb::vbPixels);
+  img->AutoRedraw(true);
+  img->BackColor(vb::vbWhite);
+  const std::string path = Path("net.bmp");
+  ASSERT_TRUE(img->SaveBMP(path));
+  frmDialog_DataDigitize& w = Window();
+  Load(w, path);
+  auto& frame = w.Ctl<forms::Frame>("fraPicCtl");
+  EXPECT_TRUE(w.Ctl<HScrollBar>("HCtl").Visible()) << "at the design size the picture needs the bars";
+  const int gridTop = w.Ctl<Grid>("Results").Top(), stepsLeft = w.Ctl<forms::Frame>("fraStep4").Left();
+  const int rightMargin = w.ScaleWidth() - stepsLeft - w.Ctl<forms::Frame>("fraStep4").Width();
+  const int bottomMargin = w.ScaleHeight() - gridTop - w.Ctl<Grid>("Results").Height();
+  w.UserWindowState(vbMaximized);
+  w.UserResize(28800, 17000);
+  EXPECT_EQ(w.WindowState(), vbMaximized);
+  EXPECT_EQ(w.Width(), 28800);
+  EXPECT_EQ(frame.Width(), 634 * 15) << "the whole width shows";
+  EXPECT_EQ(frame.Height(), 682 * 15) << "the whole height shows";
+  EXPECT_FALSE(w.Ctl<HScrollBar>("HCtl").Visible());
+  EXPECT_FALSE(w.Ctl<VScrollBar>("VCtl").Visible());
+  // The steps and the results table moved with the edges, clear of the viewport.
+  const auto& steps = w.Ctl<forms::Frame>("fraStep4");
+  const auto& results = w.Ctl<Grid>("Results");
+  EXPECT_GT(steps.Left(), frame.Left() + frame.Width());
+  EXPECT_EQ(w.ScaleWidth() - steps.Left() - steps.Width(), rightMargin);
+  EXPECT_GT(results.Top(), frame.Top() + frame.Height());
+  EXPECT_EQ(w.ScaleHeight() - results.Top() - results.Height(), bottomMargin);
+  w.UserWindowState(vbNormal);
+  w.UserResize(11865, 10290);
+  EXPECT_EQ(results.Top(), gridTop);
+  EXPECT_EQ(steps.Left(), stepsLeft);
+  EXPECT_TRUE(w.Ctl<HScrollBar>("HCtl").Visible());
 }
 
 TEST_F(Digitizer, NetDefinitionValidatesOnlyANetWithARadius) {

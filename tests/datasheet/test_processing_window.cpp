@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DataSheetFixture.h"
+#include "datasheet/cFlexGridInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TreeNode.h"
@@ -128,7 +129,8 @@ TEST_F(ProcessingWindow, AUsedSubsetWithoutEntryOpensTicked) {
   EXPECT_EQ(Shown(), 46);
 }
 
-// The user's untick is stored: saved on closing, it is still unticked when the file reopens.
+// The user's untick is stored: saved on closing, it is still unticked when the file reopens, and
+// its set, left without selected data, opens unticked.
 TEST_F(ProcessingWindow, AnUntickedSubsetStaysUntickedAfterSavingAndReopening) {
   OpenSample();
   Tree().UserToggleCheck(Node("Subset1,0"));
@@ -138,9 +140,13 @@ TEST_F(ProcessingWindow, AnUntickedSubsetStaysUntickedAfterSavingAndReopening) {
   ASSERT_FALSE(ws->IsLoaded());
   ws.reset();
   OpenAt(path);
-  EXPECT_TRUE(Node("Set1").Checked());
   EXPECT_FALSE(Node("Subset1,0").Checked());
+  EXPECT_FALSE(Node("Set1").Checked()) << "its only used subset is off: the set selects nothing";
   EXPECT_EQ(Marked("False"), 46);
+  // Ticking the subset again turns its set on and selects its data.
+  Tree().UserToggleCheck(Node("Subset1,0"));
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_EQ(Marked("True"), 46);
 }
 
 TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {
@@ -177,6 +183,50 @@ TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {
       EXPECT_EQ(std::filesystem::last_write_time(path), written);
     }
     ws.reset();
+    std::filesystem::remove(path);
+  }
+}
+
+// Closing the data worksheet of a pair whose processing worksheet has changes asks once for the
+// one file, whether the data were edited too or not; Yes saves both worksheets' changes.
+TEST_F(ProcessingWindow, ClosingTheDataWorksheetAsksOnceForThePair) {
+  struct Case {
+    bool dataEdited;
+    int answer;
+    bool stays;
+  };
+  const Case cases[] = {{true, vb::vbNo, false},     {false, vb::vbNo, false}, {true, vb::vbYes, false},
+                        {false, vb::vbYes, false},   {true, vb::vbCancel, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dataEdited) + " " + std::to_string(c.answer));
+    OpenSample();
+    const auto written = std::filesystem::last_write_time(path);
+    Tree().UserToggleCheck(Node("Subset1,0"));
+    if (c.dataEdited) ws->FlexGridInterface()->DataModifiedSinceLastSave(true);
+    box.Reset();
+    box.Answer(c.answer);
+    ws->Mnu("mnuFileClose").UserClick();
+    ASSERT_EQ(box.Count(), 1) << "asked " << box.Count() << " times, last: "
+                              << (box.Count() ? box.Calls().back().prompt : "");
+    EXPECT_EQ(box.Calls()[0].prompt, "Data has been modified, save file ?");
+    EXPECT_EQ(ws->IsLoaded(), c.stays);
+    if (c.stays) {
+      EXPECT_TRUE(Ps().SubsetSelectionModified()) << "Cancel keeps every flag";
+      box.Reset();
+      box.Answer(vb::vbNo);
+      ws->Mnu("mnuFileClose").UserClick();
+      EXPECT_EQ(box.Count(), 1) << "a second close asks once again";
+      EXPECT_FALSE(ws->IsLoaded());
+    }
+    ws.reset();
+    if (c.answer == vb::vbYes) {
+      EXPECT_NE(std::filesystem::last_write_time(path), written) << "saved";
+      OpenAt(path);
+      EXPECT_FALSE(Node("Subset1,0").Checked()) << "the untick was written back before the save";
+      ws.reset();
+    } else {
+      EXPECT_EQ(std::filesystem::last_write_time(path), written);
+    }
     std::filesystem::remove(path);
   }
 }

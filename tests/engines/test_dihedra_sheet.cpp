@@ -137,7 +137,7 @@ TEST(DihedraSheet, NoValidDataWarnsUntilCancelled)
     s.engine.TransferData(false, false);
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "No valid data selected out of 2 selected.\r\nTo deactivate this message, press Cancel");
-    EXPECT_EQ(box.Last().title, "Transfering data to Dieder");
+    EXPECT_EQ(box.Last().title, "Transferring data to Dieder");
     EXPECT_EQ(box.Last().style, vb::vbOKCancel);
     EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "0");
     EXPECT_EQ(s.Caption("lblDiederNonCompatibleData"), "0");

@@ -273,7 +273,7 @@ TEST(PBTIntake, NoValidDataWarnsUntilCancelled)
     s.engine.TransferData(true, false);
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "No valid data selected out of 3 selected.\r\nTo deactivate this message, press Cancel");
-    EXPECT_EQ(box.Last().title, "Transfering data to PBT");
+    EXPECT_EQ(box.Last().title, "Transferring data to PBT");
     EXPECT_EQ(box.Last().style, vb::vbOKCancel);
     EXPECT_EQ(s.Box(1).Text(), "0");
     EXPECT_EQ(s.Value(0), "0");

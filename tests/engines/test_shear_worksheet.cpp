@@ -303,7 +303,7 @@ TEST(ShearSheetIntake, WarningsAndTheirCancel) {
     s.engine.TransferData(false, false);
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, c.prompt);
-    EXPECT_EQ(box.Last().title, "Transfering data to Rotational Optimisation");
+    EXPECT_EQ(box.Last().title, "Transferring data to Rotational Optimisation");
     EXPECT_EQ(box.Last().style, c.style);
     EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).Enabled());
     s.engine.TransferData(false, false);  // Cancel silenced it for the engine's life

@@ -14,7 +14,7 @@ TEST_F(Journey, DigitisedDataArriveAsRowsOfTheWorksheet) {
   Start(Sample());
   frmOrvaneDataSheet& sheet = *DataSheets().front();
   const int before = sheet.LastDataRow();
-  ChooseMenu({"Data", "Digitize from Steronet"});
+  ChooseMenu({"Data", "Digitize from Stereonet"});
   forms::Form& dig = FormNamed("frmDialog_DataDigitize");
   // A picture of a net (radius 150 about (170, 170)) on the clipboard, pasted.
   QImage img(340, 340, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include <cstdlib>
@@ -221,6 +222,29 @@ TEST_P(SentBackRowJourney, TheCellToRetypeIsReachedByAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, SentBackRowJourney, ::testing::Values("Retype", "Cancel"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The question about a datum's group opens centred over the worksheet it is about, inside the
+// frame below its menu bar, not at the screen's top-left.
+TEST_F(EditingJourney, TheGroupQuestionOpensCentredOverItsWorksheet) {
+  frmOrvaneDataSheet& s = StartOnSample(Sample());
+  ChooseMenu({"Edit", "UnLock File"});
+  QRect seen, owner;
+  OnModal("Data Group validation", [&](QWidget* d) {
+    QApplication::processEvents();
+    seen = d->frameGeometry();
+    const QWidget* sub = Window(s);
+    owner = QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    ClickButton(d, "Cancel");
+  });
+  Enter(s, kRow003, colOr2B, "100", Qt::Key_Return);
+  ASSERT_EQ(PendingModals(), 0u) << "no question about a slip line far off its plane";
+  ASSERT_TRUE(seen.isValid());
+  const QMenuBar* bar = MenuBar();
+  const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  EXPECT_GE(seen.top(), barBottom) << "the question covers the frame's menu bar";
+  EXPECT_LE(std::abs(seen.center().x() - owner.center().x()), 4) << "not centred across its worksheet";
+  EXPECT_GT(seen.left(), 20) << "at the screen's left edge";
+}
 
 namespace {
 

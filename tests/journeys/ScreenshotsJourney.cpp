@@ -70,7 +70,7 @@ TEST_F(ScreenshotsJourney, Guide) {
   Shot(Frame(), "data-worksheet");
 
   // The digitiser, with a drawn net pasted from the clipboard.
-  ChooseMenu({"Data", "Digitize from Steronet"});
+  ChooseMenu({"Data", "Digitize from Stereonet"});
   forms::Form& dig = FormNamed("frmDialog_DataDigitize");
   QImage net(340, 340, QImage::Format_RGB32);
   net.fill(Qt::white);

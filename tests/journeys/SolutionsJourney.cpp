@@ -62,3 +62,46 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   EXPECT_EQ(combo->itemText(2), "1 - Renamed (Stereo)");
   EXPECT_EQ(combo->currentIndex(), 0);
 }
+
+// The management table's Comments cell: the first click opens its editor, what is typed goes in
+// and stays in the cell, whether the editor is left by Enter or by a click on another cell, and
+// is handed back to the worksheet.
+TEST_F(Journey, AFirstClickOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  auto* combo = qobject_cast<QComboBox*>(Widget(*p, "cboSolutions"));
+  ASSERT_NE(combo, nullptr);
+  OnModal("Definition of a new solution", [this](QWidget* w) { ClickButton(w, "OK"); });
+  combo->setFocus();
+  Key(Qt::Key_Down, Qt::NoModifier, combo);
+  Settle(50);
+  ASSERT_EQ(PendingModals(), 0u);
+  Click(*p, "cmdSolution", 1);  // Stop
+  ASSERT_EQ(p->nSolutions(), 1);
+
+  ChooseMenu({"Data", "Manage Solutions"});
+  forms::Form& d = FormNamed("frmDialog_SolutionManagement");
+  Settle(50);
+  ClickCell(d, "fgrSolutions", 2, 10);
+  QWidget* editor = Widget(d, "txtEdit");
+  ASSERT_TRUE(editor->isVisible()) << "the first click did not open the comment's editor";
+  Type("dextral");
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(CellText(d, "fgrSolutions", 2, 10), "dextral");
+  // Another cell, then the comment again: open at the first click, the caret after its text;
+  // left by a click on another cell, what was typed stays.
+  ClickCell(d, "fgrSolutions", 2, 2);
+  ClickCell(d, "fgrSolutions", 2, 10);
+  ASSERT_TRUE(editor->isVisible());
+  Type(" fault");
+  ClickCell(d, "fgrSolutions", 1, 2);
+  EXPECT_EQ(CellText(d, "fgrSolutions", 2, 10), "dextral fault");
+  Shot(d, "comments");
+  Click(d, "cmdUpdate");
+  EXPECT_EQ(p->SolutionComment(1), "dextral fault");
+}

@@ -64,7 +64,7 @@ TEST_F(StressSeparationJourney, ApplyStressAndAssessIndexesThroughTheDialog) {
     bestOfRow.emplace_back(e.DatumGridRow[static_cast<std::size_t>(k)], e.AppliedTensorBest[static_cast<std::size_t>(k)]);
   // The data moved into the new minor subsets (unticked, as every new subset of an existing set)
   // leave the refresh without data it can use: it says so, and the user answers OK.
-  OnModal("Transfering data to Rotational Optimisation", [this](QWidget* w) { ClickButton(w, "OK"); });
+  OnModal("Transferring data to Rotational Optimisation", [this](QWidget* w) { ClickButton(w, "OK"); });
   Click(d, "cmdAssessIndexes");
   Settle();
   EXPECT_EQ(Text(d, "cmdLoadTensor", 1), "Apply");

@@ -215,7 +215,7 @@ TEST(GraphicPropertiesDialog, LineStylePrompt) {
 
 TEST(GraphicPropertiesDialog, BoxesColoursAndTheRealTimeRoad) {
   Dialog t;
-  // Clearing "Lline col." hides its colour, width box and bar; checking shows them again.
+  // Clearing "Line col." hides its colour, width box and bar; checking shows them again.
   auto& border = t.d.Ctl<CheckBox>("chkBooleans", 1);
   border.UserClick();
   EXPECT_FALSE(t.d.GraphicBooleans(1));

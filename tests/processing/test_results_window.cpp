@@ -308,16 +308,29 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   EXPECT_FALSE(ps->ShearEngine().SVG());
 }
 
-TEST_F(ResultsWindow, NoMarkedGraphAndTheDataSheetTab) {
+TEST_F(ResultsWindow, NoMarkedGraphExportsTheTabsMainGraphOrSaysWhatToClick) {
   OpenSampleInProcessing();
   Tab(4);
   frame.graphicExportAnswer = Path("x.svg");
   frame.graphicExportFilter = 4;
+  Menu("mnuGraphicsExport").UserClick();
+  EXPECT_EQ(frame.log.back(), "FileNameForGraphicExport " + Path("sample.ovx") + " _Subset" + ps->SubsetUsed(true) +
+                                  "_PBT");
+  EXPECT_EQ(box.Count(), 0);
+  const std::string svg = Read(Path("x.svg"));
+  const viewer::Result shown = viewer::Check(viewer::Kind::Svg, svg);
+  EXPECT_TRUE(shown.ok) << shown.output;
+  EXPECT_GT(shown.image.DrawnShare(), 0.0) << "the P-B-T net was written";
+  // With none of the tab's graphs on show, the message says what to click, and nothing is asked.
+  for (int i = 0; i <= 4; ++i) ps->Ctl<forms::PictureBox>("pctPBT", i).Visible(false);
   const std::size_t asked = frame.log.size();
   Menu("mnuGraphicsExport").UserClick();
-  EXPECT_EQ(frame.log.size(), asked);  // no dialog, no message, no file
-  EXPECT_EQ(box.Count(), 0);
-  EXPECT_FALSE(std::filesystem::exists(Path("x.svg")));
+  EXPECT_EQ(frame.log.size(), asked);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, "No graphic selected\nSelect first a graphic by clicking on it");
+  EXPECT_EQ(box.Last().title, "Exporting graphic");
+  for (int i = 0; i <= 4; ++i) ps->Ctl<forms::PictureBox>("pctPBT", i).Visible(true);
+  box.Reset();
   // Tab 0 is never current (it shows the data worksheet); the command's own guard is what a
   // worksheet in that state would meet.
   Menu("mnuDataExtractToFile").UserClick();

@@ -82,25 +82,25 @@ TEST_F(Management, TextsAndInitialStatesAreTheDesign) {
       {&d->cmdDelete, "Delete", "Delete solution", false},
       {&d->cmdDown, "Move down", "Move the selected row down one position", false},
       {&d->cmdUp, "Move up", "Move selected row up one position", false},
-      {&d->cmdApplySolution, "Apply", "Apply selected solution in approptiate processing tab", true},
+      {&d->cmdApplySolution, "Apply", "Apply selected solution in appropriate processing tab", true},
       {&d->cmdApplyUpdateSolution, "Apply && record changes",
        "Apply selected solution and start recording solution changes in Processing Sheet", true},
       {&d->cmdReportToWord, "Report selected solution", "", true},
       {&d->cmdApplyAll, "Report all solutions", "", true},
-      {&d->cmdUpdate, "Update in Procces. sheet", "Update solutions in the Processing sheet", false},
+      {&d->cmdUpdate, "Update in Process. sheet", "Update solutions in the Processing sheet", false},
       {&d->cmdUpdateClose, "Update and close",
        "Update solutions in the processing sheet and close the Solution management windows", false},
       {&d->cmdRefresh, "Refresh solution table",
        "Refresh solution table according to solution list in the  Processing sheet", true},
       {&d->cmdCancel, "Close",
-       "Close Solution management windows wihout updateing the solutions in the Processing sheet", true},
+       "Close Solution management windows without updating the solutions in the Processing sheet", true},
   };
   for (const Text& t : texts) {
     EXPECT_EQ(t.b->Caption(), t.caption);
     EXPECT_EQ(t.b->ToolTipText(), t.tip) << t.caption;
     EXPECT_EQ(t.b->Enabled(), t.enabled) << t.caption;
   }
-  EXPECT_EQ(d->chkStereogramOnly.Caption(), "Steronets only");
+  EXPECT_EQ(d->chkStereogramOnly.Caption(), "Stereonets only");
   EXPECT_EQ(d->chkStereogramOnly.Value(), 1);
   EXPECT_EQ(d->lblActionsSelected.Caption(), "Actions on selected solution: ");
   EXPECT_EQ(d->lblActionsList.Caption(), "Actions on solution list:");
@@ -182,6 +182,42 @@ TEST_F(Management, TheEditorOpensByMouseAndKeysAndKeepsWhatWasTyped) {
   Grid().UserKeyPress('z');
   EXPECT_FALSE(d->txtEdit.Visible());
   EXPECT_EQ(Cell(1, 1), "Current solution");
+}
+
+// A Comments cell opens its editor at the press that makes it current, the caret after its
+// text; what is typed is kept whether the editor is left by Enter or by a click elsewhere, and
+// is handed back to the worksheet.
+TEST_F(Management, TheFirstPressOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
+  Open(3);
+  struct Case {
+    int row;
+    bool byEnter;
+  };
+  for (const Case c : {Case{3, true}, Case{4, false}}) {
+    SCOPED_TRACE(c.row);
+    Select(2, 2, 1);
+    if (d->txtEdit.Visible()) d->txtEdit.UserKey(forms::vbKeyEscape);
+    Grid().UserClickCell(c.row, 10);
+    ASSERT_TRUE(d->txtEdit.Visible()) << "the first press opens the comment";
+    const std::string before = "C" + std::to_string(c.row - 1);
+    EXPECT_EQ(d->txtEdit.Text(), before);
+    EXPECT_EQ(d->txtEdit.SelStart(), 2);
+    EXPECT_EQ(d->txtEdit.Left(), Grid().Left() + Grid().CellLeft());
+    d->txtEdit.UserType(" dextral");
+    if (c.byEnter) {
+      d->txtEdit.UserKey(forms::vbKeyReturn);
+      EXPECT_FALSE(d->txtEdit.Visible());
+    } else {
+      Grid().UserClickCell(2, 2);
+    }
+    EXPECT_EQ(Cell(c.row, 10), before + " dextral");
+  }
+  // The current solution's comment is never edited.
+  Grid().UserClickCell(1, 10);
+  EXPECT_FALSE(d->txtEdit.Visible());
+  d->cmdUpdate.UserClick();
+  EXPECT_EQ(sheet.SolutionComment(2), "C2 dextral");
+  EXPECT_EQ(sheet.SolutionComment(3), "C3 dextral");
 }
 
 TEST_F(Management, DeleteAndMovesActOnDownwardBlocksAndNeverOnRowOne) {

@@ -309,7 +309,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     const std::string report = Read("rep_2_Comp_ression_ _1__Report.txt");
     EXPECT_NE(report.find("Report for solution-2: Comp/ression: \"1\"\r\n"), std::string::npos);
     ASSERT_EQ(box.Count(), 1);
-    EXPECT_EQ(box.Last().prompt, "Solution reported to HTML\r\nOpen the .html file in a web brouwser");
+    EXPECT_EQ(box.Last().prompt, "Solution reported to HTML\r\nOpen the .html file in a web browser");
     EXPECT_EQ(box.Last().title, "Reporting solution to HTML file");
   }
 
@@ -351,7 +351,7 @@ TEST_F(ReportFlows, WritersCreateFoldersAndReportFailuresOnce) {
       {"text", [&](const std::string& b) { ps->ReportSolutionsToText(b.empty() ? b : b + "_Report.txt", "a\tb", 1); }, "_Report.txt",
        "", "", "Error when writing Solution(s) to Text file\r\nError ", "Writing solution(s) to Text file"},
       {"html one", [&](const std::string& b) { ps->ReportSolutionToHTML(b, 1); }, "_Report.html",
-       "Solution reported to HTML\r\nOpen the .html file in a web brouwser", "Reporting solution to HTML file",
+       "Solution reported to HTML\r\nOpen the .html file in a web browser", "Reporting solution to HTML file",
        "Error when reporting Solution to HTML\r\nError ", "Reporting solution to HTML file"},
       {"html all", [&](const std::string& b) { ps->ReportAllSolutionsToHTML(b, 1, 1); }, "AllSolutions_Report.html",
        "All solutions reported to HTML", "Reporting solutions to HTML file",

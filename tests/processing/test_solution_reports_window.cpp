@@ -97,7 +97,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   ReportSelected("site.svg", 2);
   EXPECT_EQ(Messages(), (std::vector<std::string>{
                             "Reporting solution to HTML file: Solution reported to HTML\r\nOpen the .html file in a "
-                            "web brouwser"}));
+                            "web browser"}));
   EXPECT_TRUE(d.Visible());
   const std::string base = Path("site_2_Optimised");
   for (const std::string& suffix :

@@ -74,7 +74,7 @@ TEST_F(SubsetDialogs, TheIndexChangeDialogShowsItsTextsAndDefaults) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(d.SSTIndexChange.TabCaption(i), tabs[i]);
   EXPECT_EQ(d.Ctl<forms::CommandButton>("cmdApplyClose", 0).Caption(), "Apply && Close");
   EXPECT_EQ(d.Ctl<forms::CommandButton>("cmdApplyClose", 3).Caption(), "Apply & Close");
-  EXPECT_EQ(d.Ctl<forms::CommandButton>("cmdDesactivateAll", 4).Caption(), "Desactivate all");
+  EXPECT_EQ(d.Ctl<forms::CommandButton>("cmdDesactivateAll", 4).Caption(), "Deactivate all");
   EXPECT_EQ(d.Ctl<forms::Label>("lblSlipSense", 2).Caption(), "ND - Normal Dextal");
   EXPECT_EQ(d.Ctl<forms::OptionButton>("optArbitrarySubsetChange", 2).Caption(),
             " Full Index                       into New Full Index");

@@ -51,7 +51,7 @@ class SubsetTree : public ::testing::Test {
 TEST_F(SubsetTree, BuildsSetsAndSubsetsFromTheWorkingIndexes) {
   Build({"1,0", "1,9", "3,2"});
   forms::TreeNode& root = Node("Root");
-  EXPECT_EQ(root.Text(), "Subsets");
+  EXPECT_EQ(root.Text(), "Total Data");
   EXPECT_TRUE(root.Checked());
   EXPECT_TRUE(root.Expanded());
   EXPECT_EQ(Keys(), (std::vector<std::string>{"Set1", "Set3"}));
@@ -101,6 +101,39 @@ TEST_F(SubsetTree, UsedNodesWithoutStoredSelectionOpenTicked) {
   fx.sheet.SubsetTree().PrimaryNodeStored(3, true);
   fx.sheet.FillTreeView();
   EXPECT_FALSE(Node("Set3").Checked());
+}
+
+// The tree reads at load as after an update: set and subset labels, and the counts once the
+// data are marked with "display number of data" on. A set whose ticked subsets hold no data
+// opens unticked; ticking one of its subsets turns it on again.
+TEST_F(SubsetTree, LabelsAtLoadAreThoseOfAnUpdateAndEmptySetsOpenUnticked) {
+  fx.sheet.SubsetTree().NodePropertiesExist(true);
+  for (int i : {1, 3}) {
+    fx.sheet.SubsetTree().PrimaryNodeStored(i, true);
+    fx.sheet.SubsetTree().PrimaryNodeChecked(i, true);
+  }
+  fx.sheet.SubsetTree().PrimaryNodeLabel(1, "Sample site");
+  fx.sheet.SubsetTree().SecondaryNodeLabel(10, "faults");
+  fx.sheet.SubsetTree().SecondaryNodeStored(10, true);
+  fx.sheet.SubsetTree().SecondaryNodeChecked(10, true);
+  fx.sheet.SubsetTree().SecondaryNodeStored(32, true);  // stored unticked: set 3 selects nothing
+  Build({"1,0", "1,0", "3,2"});
+  struct Case { const char* key; const char* text; bool checked; };
+  for (Case c : {Case{"Root", "Total Data", true}, {"Set1", "1 Sample site", true}, {"Subset1,0", "1,0 faults", true},
+                 {"Set3", "3 ", false}, {"Subset3,2", "3,2 ", false}}) {
+    EXPECT_EQ(Node(c.key).Text(), c.text) << c.key;
+    EXPECT_EQ(Node(c.key).Checked(), c.checked) << c.key;
+  }
+  fx.sheet.NodeLabelDisplayDataSelected(true);
+  fx.sheet.MarkSelectedData(false);
+  EXPECT_EQ(Node("Root").Text(), "Total Data (2/3)");
+  EXPECT_EQ(Node("Set1").Text(), "1 Sample site (2/2)");
+  EXPECT_EQ(Node("Subset1,0").Text(), "1,0 faults (2)");
+  fx.sheet.Show();
+  tree.UserToggleCheck(Node("Subset3,2"));
+  EXPECT_TRUE(Node("Set3").Checked()) << "ticking a subset turns its set on";
+  fx.sheet.MarkSelectedData(false);
+  EXPECT_EQ(Node("Root").Text(), "Total Data (3/3)");
 }
 
 TEST_F(SubsetTree, NewSetsGoAfterThePreviousSetAndSetZeroAfterTheFirst) {

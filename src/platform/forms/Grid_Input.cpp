@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/Form.h"
@@ -247,7 +248,11 @@ void Grid::UserKeyDown(int keyCode, int shift) {
     default: break;
   }
   if (extend) {
-    MoveCurrent(row_, col_, r, c, false);
+    // The far corner comes into view along the axis the key moved it on only: Shift+Down in a
+    // selection of whole rows must not scroll to their last column.
+    const int rowBefore = rowSel_, colBefore = colSel_;
+    MoveCurrent(row_, col_, r, c, false, false);
+    if (r != rowBefore || c != colBefore) EnsureVisible(r != rowBefore ? r : -1, c != colBefore ? c : -1);
   } else {
     int rs = r, cs = c;
     UserTarget(r, c, rs, cs);
@@ -255,6 +260,17 @@ void Grid::UserKeyDown(int keyCode, int shift) {
   }
   KeyDown(k, shift);
 }
+
+namespace {
+// What the last press of a grid was on while its button is held: a row header (1), a column
+// header (2), or the cells (0). Set at every press before it is read, so an entry left by a grid
+// that is gone is never read for another.
+std::unordered_map<const Grid*, int>& HeaderPresses() {
+  static std::unordered_map<const Grid*, int> presses;
+  return presses;
+}
+int& HeaderPress(const Grid* grid) { return HeaderPresses()[grid]; }
+}  // namespace
 
 void Grid::UserMouseDown(int button, int shift, float x, float y) {
   if (!AcceptsInput()) return;
@@ -265,11 +281,22 @@ void Grid::UserMouseDown(int button, int shift, float x, float y) {
     mouseRow_ = r;
     mouseCol_ = c;
   }
+  HeaderPress(this) = 0;
   if (hit && button == vbLeftButton && rows_ > fixedRows_ && cols_ > fixedCols_) {
+    // A header selects its whole column or row; Shift extends the selection from the current
+    // cell's column or row, and a drag over the headers goes on extending it.
     if (r < fixedRows_ && c >= fixedCols_) {
-      if (allowBigSelection_) MoveCurrent(fixedRows_, c, rows_ - 1, c, false, false);
+      if (allowBigSelection_) {
+        MoveCurrent(fixedRows_, (shift & vbShiftMask) ? col_ : c, rows_ - 1, c, false, false);
+        HeaderPress(this) = 2;
+        mouseSelecting_ = true;
+      }
     } else if (c < fixedCols_ && r >= fixedRows_) {
-      if (allowBigSelection_) MoveCurrent(r, fixedCols_, r, cols_ - 1, false, false);
+      if (allowBigSelection_) {
+        MoveCurrent((shift & vbShiftMask) ? row_ : r, fixedCols_, r, cols_ - 1, false, false);
+        HeaderPress(this) = 1;
+        mouseSelecting_ = true;
+      }
     } else if (r >= fixedRows_ && c >= fixedCols_) {
       if (shift & vbShiftMask) {
         MoveCurrent(row_, col_, r, c, false);
@@ -290,7 +317,11 @@ void Grid::UserMouseMove(int button, int shift, float x, float y) {
   if (HitTest(x, y, r, c)) {
     mouseRow_ = r;
     mouseCol_ = c;
-    if (mouseSelecting_ && (button & vbLeftButton) && r >= fixedRows_ && c >= fixedCols_) {
+    if (mouseSelecting_ && (button & vbLeftButton) && HeaderPress(this) == 1 && r >= fixedRows_) {
+      if (r != rowSel_) MoveCurrent(row_, fixedCols_, r, cols_ - 1, false, false);
+    } else if (mouseSelecting_ && (button & vbLeftButton) && HeaderPress(this) == 2 && c >= fixedCols_) {
+      if (c != colSel_) MoveCurrent(fixedRows_, col_, rows_ - 1, c, false, false);
+    } else if (mouseSelecting_ && (button & vbLeftButton) && r >= fixedRows_ && c >= fixedCols_) {
       if (selectionMode_ == flexSelectionByRow) c = cols_ - 1;
       if (selectionMode_ == flexSelectionByColumn) r = rows_ - 1;
       MoveCurrent(row_, col_, r, c, false);
@@ -302,6 +333,7 @@ void Grid::UserMouseMove(int button, int shift, float x, float y) {
 void Grid::UserMouseUp(int button, int shift, float x, float y) {
   if (!AcceptsInput()) return;
   mouseSelecting_ = false;
+  HeaderPresses().erase(this);
   MouseUp(button, shift, x, y);
   Click();
 }

@@ -1,4 +1,5 @@
 #include "platform/qt/QtFormView.h"
+#include <algorithm>
 
 #include <QCursor>
 
@@ -17,7 +18,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -129,6 +132,8 @@ class ChildWindow : public QMdiSubWindow {
  public:
   std::function<void()> stateChanged;
 };
+
+QPoint CentredOverOwner(QWidget* frame, const QSize& size);
 
 }  // namespace
 
@@ -443,7 +448,11 @@ void QtFormView::ApplyGeometry() {
   w->move(QtBackend::ToPixels(form_.Left()), QtBackend::ToPixels(form_.Top()));
   // Only the minimized/maximized part of the state is the form's: an active sub-window told
   // "no state" would lose its activation and fall back to its default size.
-  if ((w->windowState() & sizing) != state) w->setWindowState((w->windowState() & ~sizing) | state);
+  if ((w->windowState() & sizing) != state) {
+    w->setWindowState((w->windowState() & ~sizing) | state);
+    // A maximised child covers its sisters: their title bars must not stay above it.
+    if (sub_ && state == Qt::WindowMaximized && sub_->isVisible()) sub_->raise();
+  }
   --updating_;
 }
 
@@ -459,10 +468,12 @@ void QtFormView::ApplyVisible() {
       // that code never placed opens centred over the frame.
       main_->winId();
       if (main_->windowHandle() && frame->windowHandle()) main_->windowHandle()->setTransientParent(frame->windowHandle());
-      if (form_.Left() == 0 && form_.Top() == 0) {
-        const QRect f = frame->frameGeometry();
+      // A modal dialog always opens centred over its owner (the frame's active worksheet, or the
+      // frame), whatever place its code gives it, and so does any window code never placed;
+      // either stays inside the frame below its menu bar, and on the screen.
+      if (form_.IsModal() || (form_.Left() == 0 && form_.Top() == 0)) {
         const QSize size = main_->frameGeometry().size();
-        const QPoint at(f.center().x() - size.width() / 2 + 1, f.center().y() - size.height() / 2 + 1);
+        const QPoint at = CentredOverOwner(frame, size);
         ++updating_;
         main_->move(at);
         form_.Move(QtBackend::ToTwips(at.x()), QtBackend::ToTwips(at.y()), form_.Width(), form_.Height());
@@ -501,6 +512,41 @@ void QtFormView::ApplyPointerAndDrops() {
   if (mdiArea_) mdiArea_->viewport()->setAcceptDrops(drops);
   canvas_->setAcceptDrops(drops);
 }
+
+namespace {
+
+// Where a window of that size opens centred over the frame's active child (or the frame), kept
+// inside the frame below its menu bar where it fits there, and on the screen.
+QPoint CentredOverOwner(QWidget* frame, const QSize& size) {
+  QRect owner = frame->frameGeometry();
+  auto* mainWindow = qobject_cast<QMainWindow*>(frame);
+  if (auto* area = frame->findChild<QMdiArea*>()) {
+    QMdiSubWindow* child = area->activeSubWindow();
+    if (child && child->isVisible() && !child->isMinimized())
+      owner = QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+  }
+  QPoint at(owner.center().x() - size.width() / 2 + 1, owner.center().y() - size.height() / 2 + 1);
+  // Inside the frame below its menu bar where the window fits there, then on the screen.
+  QRect bounds = frame->frameGeometry();
+  if (mainWindow && mainWindow->menuBar() && mainWindow->menuBar()->isVisible()) {
+    const QMenuBar* bar = mainWindow->menuBar();
+    bounds.setTop(bar->mapToGlobal(QPoint(0, bar->height())).y());
+  }
+  auto clamp = [&at, &size](const QRect& r) {
+    if (size.width() <= r.width()) at.setX(std::clamp(at.x(), r.left(), r.right() + 1 - size.width()));
+    if (size.height() <= r.height()) at.setY(std::clamp(at.y(), r.top(), r.bottom() + 1 - size.height()));
+  };
+  clamp(bounds);
+  if (const QScreen* screen = frame->screen()) {
+    const QRect avail = screen->availableGeometry();
+    clamp(avail);
+    at.setX(std::max(at.x(), avail.left()));
+    at.setY(std::max(at.y(), avail.top()));
+  }
+  return at;
+}
+
+}  // namespace
 
 QWidget* QtFormView::FrameWindow() const {
   for (Form* f : Application::Forms())

@@ -177,6 +177,49 @@ TEST_F(GridFixture, HeaderPressSelectsTheColumnAndDragExtendsTheSelection) {
   EXPECT_EQ(fg.ColSel(), 3);
 }
 
+// Row headers select whole rows: Shift extends from the current row, a drag over the headers
+// (or on into the cells) extends row by row; column headers likewise by columns. Shift+Down in a
+// selection of whole rows scrolls down only, never to the rows' last column.
+TEST_F(GridFixture, HeaderShiftClickAndDragExtendWholeRowsOrColumns) {
+  for (int c = 0; c < 8; ++c) fg.ColWidth(c, 1000);  // wider than the grid: columns 6 and 7 off view
+  auto at = [this](int r, int c) { return std::pair{float(fg.ColPos(c) + 10), float(fg.RowPos(r) + 10)}; };
+  struct Sel { int row, col, rowSel, colSel; };
+  auto sel = [this] { return Sel{fg.Row(), fg.Col(), fg.RowSel(), fg.ColSel()}; };
+  auto expect = [&](Sel want, const char* what) {
+    const Sel got = sel();
+    EXPECT_EQ(got.row, want.row) << what;
+    EXPECT_EQ(got.col, want.col) << what;
+    EXPECT_EQ(got.rowSel, want.rowSel) << what;
+    EXPECT_EQ(got.colSel, want.colSel) << what;
+  };
+  fg.UserClickCell(5, 0);
+  expect({5, 1, 5, 7}, "a row header");
+  fg.UserClickCell(8, 0, vbLeftButton, vbShiftMask);
+  expect({5, 1, 8, 7}, "Shift on another row header");
+  auto [x, y] = at(6, 0);
+  fg.UserMouseDown(vbLeftButton, 0, x, y);
+  auto [x2, y2] = at(9, 0);
+  fg.UserMouseMove(vbLeftButton, 0, x2, y2);
+  expect({6, 1, 9, 7}, "a drag down the row headers");
+  auto [x3, y3] = at(4, 3);
+  fg.UserMouseMove(vbLeftButton, 0, x3, y3);
+  expect({6, 1, 4, 7}, "the drag goes on into the cells, by whole rows");
+  fg.UserMouseUp(vbLeftButton, 0, x3, y3);
+  fg.UserClickCell(1, 2);
+  fg.UserClickCell(1, 4, vbLeftButton, vbShiftMask);
+  expect({3, 2, 22, 4}, "Shift on another column header");
+
+  fg.UserClickCell(5, 0);
+  ASSERT_EQ(fg.LeftCol(), 1);
+  fg.UserKeyDown(vbKeyDown, vbShiftMask);
+  expect({5, 1, 6, 7}, "Shift+Down");
+  EXPECT_EQ(fg.LeftCol(), 1) << "Shift+Down scrolled the grid sideways";
+  for (int i = 0; i < 8; ++i) fg.UserKeyDown(vbKeyDown, vbShiftMask);
+  EXPECT_EQ(fg.RowSel(), 14);
+  EXPECT_TRUE(fg.RowIsVisible(14)) << "the far row came into view";
+  EXPECT_EQ(fg.LeftCol(), 1);
+}
+
 TEST_F(GridFixture, CellFormatsFollowTheFillStyle) {
   fg.Row(4);
   fg.Col(2);
