@@ -336,6 +336,73 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), before);
 }
 
+// Report files already there: one question names those the run writes, before anything runs;
+// No leaves them and writes nothing, Yes replaces them. A run over absent files asks nothing.
+TEST_F(ReportFlows, ExistingReportsAreReplacedOnlyWhenTheUserSaysSo) {
+  OpenSampleInProcessing();
+  Records({"PBT   " + kTensor});
+  Doubles();
+  auto touch = [this](const std::string& name) { std::ofstream(Path(name)) << "old\n"; };
+  auto content = [this](const std::string& name) {
+    std::ifstream in(Path(name));
+    std::string line;
+    std::getline(in, line);
+    return line;
+  };
+  struct Case {
+    const char* what;
+    const char* chosen;
+    int filter;
+    bool all;
+    std::vector<std::string> existing;  // the report files there before the run
+  };
+  const std::string one = "one_1_s1";
+  for (const Case& c : {Case{"replay, BMP", "all.bmp", 1, true, {"all_AllSolutions_Report.txt", "all_AllSolutions_Report.odt"}},
+                        Case{"replay, SVG", "web.svg", 2, true, {"webAllSolutions_Report.html"}},
+                        Case{"one solution, BMP", "one.bmp", 1, false, {one + "_Report.odt"}},
+                        Case{"one solution, SVG", "one.svg", 2, false, {one + "_Report.txt", one + "_Report.html"}}}) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& f : c.existing) touch(f);
+    auto run = [&] {
+      Answer(c.chosen, c.filter);
+      if (c.all)
+        ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 1, false);
+      else
+        ps->fDialog_SolutionManagement_ReportToWord(1);
+    };
+    // No: the question names every existing report file; nothing runs or is replaced.
+    box.Reset();
+    runs.clear();
+    exports.clear();
+    box.Answer(vb::vbNo);
+    run();
+    ASSERT_GE(box.Count(), 1);
+    const auto question = box.Calls()[0];
+    for (const std::string& f : c.existing) {
+      EXPECT_NE(question.prompt.find(Path(f)), std::string::npos) << question.prompt;
+      EXPECT_EQ(content(f), "old") << f;
+    }
+    EXPECT_EQ(question.style & vb::vbYesNo, vb::vbYesNo);
+    EXPECT_EQ(box.Count(), 1);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(exports.empty());
+    // Yes: they are replaced.
+    box.Reset();
+    box.Answer(vb::vbYes);
+    run();
+    EXPECT_EQ(box.Calls()[0].prompt, question.prompt);
+    EXPECT_FALSE(exports.empty());
+    for (const std::string& f : c.existing) EXPECT_NE(content(f), "old") << f;
+    // With no report file there the run asks nothing.
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().find("Report") != std::string::npos) fs::remove(e.path());
+    box.Reset();
+    run();
+    ASSERT_GE(box.Count(), 1);
+    EXPECT_EQ(box.Calls()[0].style & vb::vbYesNo, 0) << box.Calls()[0].prompt;
+  }
+}
+
 // Each writer: a missing folder is created and the current folder kept; a failure shows one
 // message under the writer's title and no confirmation.
 TEST_F(ReportFlows, WritersCreateFoldersAndReportFailuresOnce) {
