@@ -182,6 +182,7 @@ void frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
 
 void frmMDIOrvane::OpenFileSteps(const std::string& path) {
   if (IsFileOpen(path)) return;
+  frmOrvaneDataSheet* const previous = fOrvaneDataSheet;
   frmOrvaneDataSheet& sheet = NewDataSheet();
   fOrvaneDataSheet = &sheet;
   strCurrentFileName = oFileName.GetFileName(path) + oFileName.GetFileExtension(path);
@@ -195,7 +196,12 @@ void frmMDIOrvane::OpenFileSteps(const std::string& path) {
   sheet.FaultIDConstruction(FaultIDConstruction);
   PushOptions(sheet);
   sheet.DisplayTextSize(DisplayTextSize);
-  sheet.LoadData(path, false, 0);
+  if (!sheet.LoadData(path, false, 0) && sheet.LoadCancelled()) {
+    // A cancelled open leaves no worksheet behind.
+    sheet.UnloadForm(forms::vbFormCode);
+    fOrvaneDataSheet = previous;
+    return;
+  }
   sheet.Show();
   if (onDataSheetShown) onDataSheetShown();
 }

@@ -129,6 +129,7 @@ void frmMDIOrvane::mnuRecentFiles_Click(int Index) {
   if (IsFileOpen(path)) return;
   const char* title = "Opening file from the recent files list";
   if (ReportMissingFile(FileAccessError(path), title)) return;
+  frmOrvaneDataSheet* const previous = fOrvaneDataSheet;
   frmOrvaneDataSheet& sheet = NewDataSheet();
   fOrvaneDataSheet = &sheet;
   strCurrentFileName = oFileName.GetFileName(path) + oFileName.GetFileExtension(path);
@@ -148,7 +149,12 @@ void frmMDIOrvane::mnuRecentFiles_Click(int Index) {
   for (int i = 1; i <= 14; ++i) sheet.DefaultValues(i, DefaultValues[i]);
   sheet.FilesInSubdirectory(FilesInSubdirectory);
   sheet.FaultIDConstruction(FaultIDConstruction);
-  sheet.LoadData(path, false, 0);
+  if (!sheet.LoadData(path, false, 0) && sheet.LoadCancelled()) {
+    // A cancelled open leaves no worksheet behind.
+    sheet.UnloadForm(forms::vbFormCode);
+    fOrvaneDataSheet = previous;
+    return;
+  }
   sheet.Show();
   MenuItem_AddRecentFile(path);
 }

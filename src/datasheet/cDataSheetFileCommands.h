@@ -23,8 +23,11 @@ class cDataSheetFileCommands {
   // The closing question: the modified data saved, or not, or the closing cancelled (Cancel 2).
   void QueryUnload(int& Cancel);
 
-  // Reads a data file into the worksheet, or appends its rows; false when the reader failed.
+  // Reads a data file into the worksheet, or appends its rows; false when the reader failed or
+  // the user cancelled the read (the worksheet then stays as it was).
   bool LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile);
+  // Whether the last LoadData was cancelled.
+  bool LoadCancelled() const { return loadCancelled_; }
   // Writes the worksheet to strFileName; true only after a real write.
   bool SaveData(const std::string& strFileName);
   // Whether the worksheet has a writer for a path's extension.
@@ -50,6 +53,7 @@ class cDataSheetFileCommands {
   void TakeNewPath(const std::string& path);
 
   frmOrvaneDataSheet& ws_;
+  bool loadCancelled_ = false;
   // The hand-over arrays of the last export from this worksheet (element 0 never filled).
   std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},
       strSolutionComment{""}, strSolutionInitData{""}, strSolutionProcessParam{""};

@@ -24,6 +24,7 @@
 #include "platform/services/Beep.h"
 #include "platform/services/Hourglass.h"
 #include "platform/services/InputBox.h"
+#include "platform/services/LongRun.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -51,10 +52,13 @@ bool cDataSheetFileCommands::HasWriter(const std::string& path) const {
 bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppend,
                                   int RowStartInsertingFile) {
   Hourglass busy;
+  loadCancelled_ = false;
+  const bool oldNewDataSheet = ws_.bNewDataSheet;
   ws_.bNewDataSheet = false;
   QuietGuard loading(ws_.bLoadingData);
   Grid& grid = ws_.fgData();
   const std::string ext = Upper(ws_.oFileName.GetFileExtension(strFileName));
+  const bool oldSaveVisible = ws_.Mnu("mnuFileSave").Visible();
   // In an append the Save item and the declination controls follow the worksheet's own file.
   if (!bAppend) ws_.Mnu("mnuFileSave").Visible(!(ext == ".BLN" || ext == ".DXF" || ext == ".KML"));
   int firstNewRow = grid.FixedRows();
@@ -68,28 +72,52 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     ws_.FilePathName(strFileName);
     ws_.file_.NoFileOfItsOwn(false);
   }
+  const bool oldLineAdded = ws_.oFlexGridInterface->DataLineAddedSinceLastTransfer();
   ws_.oFlexGridInterface->DataLineAddedSinceLastTransfer(true);
 
   SiteProperties props{};
   bool read = true;
-  if (ext == ".XLS" || ext == ".XLSX")
-    ws_.oDataSheetInterface->ReadExcelOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".DAT")
-    ws_.oDataSheetInterface->ReadDatOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
-    ws_.oDataSheetInterface->ReadDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".RGF")
-    ws_.oDataSheetInterface->ReadSG2PSDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".TSV")
-    ws_.oDataSheetInterface->ReadOrientDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".BLN")
-    ws_.oDataSheetInterface->ReadBlnFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".DXF")
-    ws_.oDataSheetInterface->ReadDXFFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else if (ext == ".KML")
-    ws_.oDataSheetInterface->ReadKMLFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-  else
-    read = false;
+  try {
+    // A long read shows its progress and can be cancelled; the reader stops before it has
+    // changed anything.
+    LongRun run("Reading data from file " + strFileName);
+    struct ProgressBinding {
+      cOrvaneDataSheetInterface& io;
+      ~ProgressBinding() { io.OnProgress({}); }
+    } binding{*ws_.oDataSheetInterface};
+    ws_.oDataSheetInterface->OnProgress([&run](double share) { return run.Progress(share); });
+    if (ext == ".XLS" || ext == ".XLSX")
+      ws_.oDataSheetInterface->ReadExcelOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".DAT")
+      ws_.oDataSheetInterface->ReadDatOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
+      ws_.oDataSheetInterface->ReadDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".RGF")
+      ws_.oDataSheetInterface->ReadSG2PSDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".TSV")
+      ws_.oDataSheetInterface->ReadOrientDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".BLN")
+      ws_.oDataSheetInterface->ReadBlnFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".DXF")
+      ws_.oDataSheetInterface->ReadDXFFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".KML")
+      ws_.oDataSheetInterface->ReadKMLFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else
+      read = false;
+  } catch (const cOrvaneDataSheetInterface::ReadCancelled&) {
+    // Cancelled: the worksheet stays as it was, bound to its own file.
+    if (!bAppend) {
+      ws_.file_.Path(oldPath);
+      ws_.Caption(oldCaption);
+      ws_.Tag(oldTag);
+      ws_.file_.NoFileOfItsOwn(oldNoFile);
+    }
+    ws_.Mnu("mnuFileSave").Visible(oldSaveVisible);
+    ws_.oFlexGridInterface->DataLineAddedSinceLastTransfer(oldLineAdded);
+    ws_.bNewDataSheet = oldNewDataSheet;
+    loadCancelled_ = true;
+    return false;
+  }
   if (!bAppend) {
     const bool rgf = ext == ".RGF";
     ws_.Ctl<VScrollBar>("VScroll1").Enabled(!rgf);
@@ -215,7 +243,11 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
 
   if (!format.empty()) {
     ws_.bDataValid = false;
-    if (!ws_.ValidateDataRows(firstNewRow, ws_.LastDataRow())) {
+    const bool valid = ws_.ValidateDataRows(firstNewRow, ws_.LastDataRow());
+    if (ws_.ValidationCancelled()) {
+      // The rows stay as read; the ones not reached are validated when next asked.
+      ws_.txtMsg().Text("Data validation cancelled");
+    } else if (!valid) {
       Services::beep().Sound();
       ws_.txtMsg().Text(kInvalidRemaining);
       Services::MsgBox(kInvalidBox, vb::vbInformation, "Data Validation");

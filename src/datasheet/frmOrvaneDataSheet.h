@@ -119,8 +119,9 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // Reads a data file into the worksheet (bAppend False: as its document; True: its rows added
   // at RowStartInsertingFile, or after the last data row when that is not above the fixed rows).
   // False when the reader failed (it told the user); a failed new load leaves the worksheet
-  // bound to no file.
+  // bound to no file. A cancelled read leaves the worksheet as it was and returns false.
   bool LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile);
+  bool LoadCancelled() const;
   // Writes the worksheet to strFileName; true only after a real write (the modification flag
   // is cleared then only). A path with no writer writes nothing and returns false.
   bool SaveData(const std::string& strFileName);
@@ -240,6 +241,8 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   bool StopValidation() const { return bStopValidation; }
   void StopValidation(bool v) { bStopValidation = v; }
   int CancelledRow() const { return lngCancelledRow; }
+  // The last validation pass was cancelled from its progress window.
+  bool ValidationCancelled() const { return bValidationCancelled; }
   // The global net has been drawn by a validation pass.
   bool GlobalNetDrawn() const { return bGlobalNetDrawn; }
   bool TxtEditHasFocus() const { return bTxtEditHasFocus; }
@@ -391,6 +394,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   bool bLoadingData = false;
   bool bDataValid = false;
   bool bStopValidation = false;
+  bool bValidationCancelled = false;
   bool bGlobalNetDrawn = false;
   bool bValidateData = false;
   bool bfgDataSelChangeDisabled = false;

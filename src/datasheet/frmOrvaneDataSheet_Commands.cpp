@@ -22,6 +22,8 @@ void frmOrvaneDataSheet::AppendDataFromFile(int RowStartInsertingFile) { files_.
 bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend, int RowStartInsertingFile) {
   return files_.LoadData(strFileName, bAppend, RowStartInsertingFile);
 }
+
+bool frmOrvaneDataSheet::LoadCancelled() const { return files_.LoadCancelled(); }
 bool frmOrvaneDataSheet::SaveData(const std::string& strFileName) { return files_.SaveData(strFileName); }
 bool frmOrvaneDataSheet::HasWriter(const std::string& path) const { return files_.HasWriter(path); }
 void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex) {

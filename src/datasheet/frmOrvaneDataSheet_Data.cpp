@@ -22,6 +22,7 @@
 #include "platform/services/Beep.h"
 #include "platform/services/Hourglass.h"
 #include "platform/services/InputBox.h"
+#include "platform/services/LongRun.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -30,6 +31,7 @@ using namespace forms;
 using namespace DataGridColumns;
 
 namespace {
+const char* const kValidationCancelled = "Data validation cancelled";
 const char* const kInvalidRemaining = "Invalid data remaining ! Check cells marked in red.";
 const char* const kInvalidBox =
     "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)";
@@ -53,6 +55,7 @@ bool frmOrvaneDataSheet::DataKnownValid() const {
 }
 
 bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
+  bValidationCancelled = false;
   if (firstRow == 0) return true;
   if (DataKnownValid()) return true;
   // A stop request made before this pass started is not this pass's.
@@ -95,8 +98,17 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
       }
       ~CodeMovesQuiet() { g.RaiseCellEventsFromCode(before); }
     } codeMoves(grid);
+    // A long pass shows its progress; Cancel stops it between rows as a stop request does (the
+    // rows not reached stay unvalidated).
+    LongRun run("Data validation");
     for (int r = firstRow; r <= lastRow; ++r) {
       bar.Value(static_cast<float>(r));
+      if (!run.Step(r - firstRow, lastRow - firstRow + 1)) {
+        lastRow = r - 1;
+        allValid = false;
+        bValidationCancelled = true;
+        break;
+      }
       if (!IsDeletedRow(grid, r)) {
         oFlexGridInterface->SetBGColor(grid, r);
         oFlexGridInterface->RowNeedsValidation(true);
@@ -159,7 +171,10 @@ void frmOrvaneDataSheet::mnuDataValidateData_Click() {
     if (!IsDeletedRow(grid, r)) grid.TextMatrix(r, colRowState, "0");
   }
   bDataValid = false;
-  if (!ValidateDataRows(first, last)) {
+  const bool valid = ValidateDataRows(first, last);
+  if (bValidationCancelled) {
+    txtMsg().Text(kValidationCancelled);
+  } else if (!valid) {
     Services::beep().Sound();
     txtMsg().Text(kInvalidRemaining);
     Services::MsgBox(kInvalidBox, vb::vbInformation, "Data Validation");

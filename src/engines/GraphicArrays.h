@@ -9,9 +9,10 @@
 
 struct GraphicArrays {
   std::array<bool, 32> Booleans{};
+  // Per slot: dash patterns, lengths and scales in picture units, angles in degrees; -32768 to 32767.
   std::array<int, 32> Integers{};
-  std::array<float, 32> Singles{};
-  std::array<forms::Color, 32> Longs{};  // colours, RGB
+  std::array<float, 32> Singles{};  // per slot: line and dot widths in picture units, >= 0
+  std::array<forms::Color, 32> Longs{};  // colours, 32-bit BGR, 0 to 0xFFFFFF or a system colour
 
   // Slot 0 to 31; any other throws std::out_of_range.
   bool Boolean(int i) const { return Booleans.at(Slot(i)); }

@@ -12,7 +12,7 @@ struct NetDisplaySettings {
   bool DisplayMagNorth = false;  // magnetic north mark [True]
   bool DisplayDetails = false;   // data counts and method details beside the net [True]
   bool DisplayTitle = false;     // title over the net [True]
-  int DisplayTextSize = 0;       // lettering size code: 0 normal, 1 smaller, 2 smallest [0]
+  int DisplayTextSize = 0;       // lettering size code, 0 to 2: normal, smaller, smallest [0]
   bool DataColorPalette = false;  // data drawn in their data-type colours [True]
 
   // The data drawn.
@@ -29,9 +29,9 @@ struct NetDisplaySettings {
   bool DrawSubsetlegend = false;  // subset legend beside the net [False]
 
   bool NetGrid = false;             // net grid lines [False]
-  forms::Color NetGridColor = 0;    // RGB [12632256]
+  forms::Color NetGridColor = 0;    // colour, 32-bit BGR, 0 to 0xFFFFFF [12632256]
   bool DisplayFrohlichTriangle = false;  // [True]
-  forms::Color FrohlichBackColor = 0;    // RGB [14737632]
+  forms::Color FrohlichBackColor = 0;    // colour, 32-bit BGR, 0 to 0xFFFFFF [14737632]
 
   // Uncertainty displays of the computed axes.
   bool LateralProjection = false;          // [False]

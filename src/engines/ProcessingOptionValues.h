@@ -10,25 +10,25 @@ class SettingsStore;
 
 struct ProcessingOptionValues {
   bool Weighting = true;
-  int WeightingMode = 1;  // 0 arithmetic, 1 square, 2 exponential
-  int IndexRejectedData = 9;
-  int RoseView = 0;
-  float LimitAngle = 30;
+  int WeightingMode = 1;  // code, 0 to 2: arithmetic, square, exponential
+  int IndexRejectedData = 9;  // minor index of a rejected datum, 0 to 9
+  int RoseView = 0;  // rose view code, 0 to 7
+  float LimitAngle = 30;  // limiting cone angle, degrees, 0 to 90
   bool AutoLimitConeAngle = false;
   bool Smoothing = false;
-  int DiederConeAngle = 15;
+  int DiederConeAngle = 15;  // half width of the undecided bands, degrees, 0 to 30
   bool FaultsAsMJoint = false;
   bool FaultsAsNISDJoint = false;
-  int FctVariabilityPercent = 10;
+  int FctVariabilityPercent = 10;  // percent, 5 to 20
   std::array<bool, 4> UseSlipSense{true, true, true, true};  // all, certain, possible, supposed
-  float FctMax = 360;
-  float FctRatio = 0.1f;
-  int FctExp = 2;
-  float ShearIFA = 16.7f;
-  float ShearCOH = 0;
-  int OptimFct = 5;
+  float FctMax = 360;  // maximum M of the functions, degrees, 0 to 360
+  float FctRatio = 0.1f;  // ratio of the composite functions, dimensionless, 0 to 1
+  int FctExp = 2;  // exponent e of the functions, dimensionless, 1 to 5
+  float ShearIFA = 16.7f;  // initial friction angle, degrees, 0 to 60
+  float ShearCOH = 0;  // cohesion, in the unit of the magnitudes (sigma 1 100), 0 to 50
+  int OptimFct = 5;  // misfit function code, 1 to 13
   // The separation's maximum function value: read from ShearOptions, written to ProcessingOptions
-  // only, so that an unset value never reaches the separation.
+  // only, so that an unset value never reaches the separation. The function's unit, >= 0.
   float ShearFctMax = 30;
 
   // Choice: an entry of a list (a stored number outside the list is of the wrong kind);
@@ -42,8 +42,8 @@ struct ProcessingOptionValues {
     bool ProcessingOptionValues::*flag;
     int ProcessingOptionValues::*integer;
     float ProcessingOptionValues::*single;
-    int slipSense;  // 0-3 for the slip-sense flags (flag is then nullptr), else -1
-    double def, lo, hi;
+    int slipSense;  // slip-sense flag index, 0 to 3 (flag is then nullptr), else -1
+    double def, lo, hi;  // default and range, in the key's unit; 0 or 1 for Booleans
   };
   static constexpr int kKeys = 22;
   // The keys in the order they are written.

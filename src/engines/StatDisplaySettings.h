@@ -8,7 +8,7 @@ struct StatDisplaySettings {
   bool PlotGreatCircles = false;    // [False]
   bool AutoLimitAngle = false;      // limiting cone angle taken from the data [False]
   float LimitAngle = 0;             // limiting cone angle, degrees, 0 to 90 [30]
-  float IntersectionAngle = 0;      // smallest angle between intersecting planes, degrees
+  float IntersectionAngle = 0;      // least angle of intersecting planes, degrees, 0 to 90
   bool PlotSelectedDistribution = false;       // [True]
   bool PlotDistributionGreatCircles = false;   // [False]
 };

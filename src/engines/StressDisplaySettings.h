@@ -6,7 +6,8 @@
 #include "platform/forms/Constants.h"
 
 struct StressDisplaySettings {
-  // Colours of sigma 1, 2 and 3, RGB, used when DefaultColor is False [16711680, 65280, 255].
+  // Colours of sigma 1, 2 and 3 when DefaultColor is False [16711680, 65280, 255]:
+  // colours, 32-bit BGR, 0 to 0xFFFFFF.
   forms::Color S1ArrowColor = 0, S2ArrowColor = 0, S3ArrowColor = 0;
   bool DefaultColor = false;       // the program's own axis colours [True]
   bool DrawStressAxis = false;     // [True]

@@ -7,7 +7,7 @@
 #include "platform/forms/Constants.h"
 
 struct SubsetColours {
-  std::array<forms::Color, 10> Colors{};  // RGB, loaded from SubsetSelection
+  std::array<forms::Color, 10> Colors{};  // colours, 32-bit BGR, 0 to 0xFFFFFF (SubsetSelection)
   bool ColorBySubset = false;    // [False]
   bool ColorByFrohlich = false;  // [False]
 

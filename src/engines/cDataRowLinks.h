@@ -28,7 +28,7 @@ class cDataRowLinks {
   // row keeps its row.
   void Refresh(const forms::Grid& grid);
 
-  std::vector<int> Keys;     // 1..Count: row key of each datum
-  std::vector<int> Rows;     // 1..Count: grid row of each datum
-  std::vector<int> RowData;  // grid row -> datum, 0 for none
+  std::vector<int> Keys;     // 1..Count: row key of each datum, >= 1
+  std::vector<int> Rows;     // 1..Count: grid row of each datum, >= 1
+  std::vector<int> RowData;  // grid row -> datum index, 1 to Count, 0 for none
 };

@@ -18,6 +18,6 @@ class cDataWeights {
   // Weighs every entry again.
   void Reweight(int weightingMode, bool bWeighting);
 
-  std::vector<float> Factor;  // 1..Count
-  std::vector<float> Value;   // 1..Count: the weight
+  std::vector<float> Factor;  // 1..Count: the grid's weight factor, dimensionless, >= 0
+  std::vector<float> Value;   // 1..Count: the weight, dimensionless, >= 0
 };

@@ -20,21 +20,21 @@ struct DiederInput {
     std::vector<float> PlaneStrike;   // degrees, 0 to 179.99: dip direction + 90, folded
     std::vector<std::string> SenseCode;      // slip-sense or structure code ("N", "TJ", "SA", ...)
     std::vector<std::string> ConfidenceCode; // "C", "P", "S", "X", or another text (weight 0)
-    std::vector<int> DataType;        // data type 1 to 10 as the grid holds it
-    std::vector<int> ActivationCode;  // activation type; 1 widens the fault bands
-    std::vector<float> WeightFactor;  // the grid's weight factor, as typed
-    std::vector<float> DataWeight;    // the weight used: >= 0, 0 leaves the datum out
-    std::vector<int> DataKey;         // the row key of the datum (grid column of row keys)
-    std::vector<int> DataRowIndex;    // the grid row of the datum (kept up to date after sorts)
+    std::vector<int> DataType;        // data type code, 1 to 10, as the grid holds it
+    std::vector<int> ActivationCode;  // activation type code, 0 to 3; 1 widens the fault bands
+    std::vector<float> WeightFactor;  // the grid's weight factor, dimensionless, >= 0, as typed
+    std::vector<float> DataWeight;    // the weight used, dimensionless, >= 0 (0 leaves the datum out)
+    std::vector<int> DataKey;         // the row key of the datum, >= 1 (grid column of row keys)
+    std::vector<int> DataRowIndex;    // the grid row of the datum, >= 1 (kept up after sorts)
     std::vector<int> DataColor;       // colour of the datum's symbols, 0 to 0xFFFFFF
-    // Kinematic axes of the datum, whole degrees; -1 when the grid has none.
+    // Kinematic axes, whole degrees (plunge 0 to 90, azimuth 0 to 360); -1 when the grid has none.
     std::vector<int> PaxisPlunge, PaxisAzimuth, BaxisPlunge, BaxisAzimuth, TaxisPlunge,
         TaxisAzimuth, DataSHmax, DataShmin;
     std::vector<std::string> DataRegime; // the datum's regime code ("NF", "U", ...)
 
-    std::vector<int> RowDatum;        // grid row -> datum (0 none)
-    int SelectedCount = 0;            // selected rows, lineaments excepted
-    int LineamentCount = 0;           // selected lineaments (types 11 and 12), 1 to n below
+    std::vector<int> RowDatum;        // grid row -> datum index, 1 to Count() (0 none)
+    int SelectedCount = 0;            // count of selected rows, lineaments excepted, >= 0
+    int LineamentCount = 0;           // count of selected lineaments (types 11, 12), >= 0
     std::vector<float> LineamentAzimuth, LineamentLength; // degrees 0 to 360; length >= 0
 
     // Weighting switch; off, every counted datum weighs 1.
@@ -64,42 +64,43 @@ struct DiederOptions {
 
 // Back colours of the five labels the quality rank grades (unset: leave the label as it is).
 struct DiederQualityColours {
-    std::optional<int> CDmean;     // lblDiederCDmean
-    std::optional<int> CV1;        // lblCV(1), the count at Sigma 1
-    std::optional<int> NbrPoints1; // lblNbrPoints(1), the nodes at Sigma 1
-    std::optional<int> CV3;        // lblCV(3), the count at Sigma 3
-    std::optional<int> NbrPoints3; // lblNbrPoints(3), the nodes at Sigma 3
+    // Each a colour, 32-bit BGR, 0 to 0xFFFFFF.
+    std::optional<int> CDmean;     // lblDiederCDmean, colour 0 to 0xFFFFFF
+    std::optional<int> CV1;        // lblCV(1), the count at Sigma 1; colour 0 to 0xFFFFFF
+    std::optional<int> NbrPoints1; // lblNbrPoints(1), nodes at Sigma 1; colour 0 to 0xFFFFFF
+    std::optional<int> CV3;        // lblCV(3), the count at Sigma 3; colour 0 to 0xFFFFFF
+    std::optional<int> NbrPoints3; // lblNbrPoints(3), nodes at Sigma 3; colour 0 to 0xFFFFFF
 };
 
 // What a counting run gives.
 struct DiederResult {
     bool Valid = false;                        // false: no run since the last intake
-    int n = 0;                                 // data counted (the input's count)
+    int n = 0;                                 // count of data counted (the input's), >= 0
     std::array<float, DiederNodeCount + 1> Gcount{}; // percent 0 to 100 at nodes 1 to 384
     std::vector<float> CountingDeviation;      // percent per datum 1 to n; -999 no counting code
-    float CDMean = 0, CDSD = 0, CDmax = 0;     // statistics of the deviations, percent
-    float CountMin = 0, CountMax = 0;          // smallest and largest node count, percent
-    float CountInt = 0;                        // the count at Sigma 2, percent
-    int jmin = 0, jmax = 0;                    // nodes of the smallest and largest count
+    float CDMean = 0, CDSD = 0, CDmax = 0;     // deviation statistics, percent, 0 to 100
+    float CountMin = 0, CountMax = 0;          // least, largest node count, percent, 0 to 100
+    float CountInt = 0;                        // the count at Sigma 2, percent, 0 to 100
+    int jmin = 0, jmax = 0;                    // count of nodes of least, largest count, 0 to 384
     std::vector<float> MinCountPlunge, MinCountAzimuth; // 1 to jmin, degrees
     std::vector<float> MaxCountPlunge, MaxCountAzimuth; // 1 to jmax, degrees
-    float ConeSigma1 = 0, ConeSigma3 = 0;      // confidence cones of the node means, degrees
+    float ConeSigma1 = 0, ConeSigma3 = 0;      // cones of the node means, degrees, 0 to 90
     std::array<std::string, 4> RawAxes;        // Sigma 1 to 3 from the node means, "PP.PPP/AAA.AAA"
     std::array<std::string, 4> Axes;           // the same made orthogonal
     std::array<float, 4> Opls{}, Oazs{};       // Sigma 1 to 3 of Axes, degrees
-    float R = 0;                               // stress ratio (S2 - S3)/(S1 - S3), 0 to 1
-    float CLw = 0, DTw = 0;                    // weighted confidence and data type, 0 to 1
-    float Plen = 0, Slen = 0;                  // mean resultant lengths of planes and lines, 0 to 1
-    double DataShare = 0;                      // n / nt, 0 when nt is 0
-    int InitialCount = 0;                      // nt
+    float R = 0;                               // (S2 - S3)/(S1 - S3), dimensionless, 0 to 1
+    float CLw = 0, DTw = 0;                    // confidence, data type, dimensionless, 0 to 1
+    float Plen = 0, Slen = 0;                  // resultant lengths, dimensionless, 0 to 1
+    double DataShare = 0;                      // n / nt, dimensionless, 0 to 1 (0 when nt is 0)
+    int InitialCount = 0;                      // nt, count of data before separation, >= 0
     std::string InitialCountText;              // nt as the box showed it
     std::string QRw, QRt;                      // quality ranks "A" to "E"
     DiederQualityColours Colours;
     // The regime of the axes; unset when the assignment failed (the shown regime stays).
     bool RegimeAssigned = false;
     std::string Regime, SHmaxText, ShminText, RPrimeText;
-    float SHmaxAzimuth = 0, ShminAzimuth = 0;  // degrees
-    float RPrime = 0;                          // R', 0 to 3
+    float SHmaxAzimuth = 0, ShminAzimuth = 0;  // degrees, 0 to below 180
+    float RPrime = 0;                          // R', dimensionless, 0 to 3
     // Slots 1 to 9 of the stress-parameter layout (axes, magnitudes, Phi, R), slot 11 R' when
     // the regime was assigned.
     std::array<std::string, 12> StressParameters;

@@ -16,6 +16,7 @@ struct MohrTensor {
   std::array<std::string, 4> Axes{};
   // Magnitudes, in the unit of the optimisation's stresses (sigma 1 0 to 100 as the worksheet
   // shows it). A diagram is drawn for sigma 1 not 0 and sigma 1 >= sigma 2 >= sigma 3.
+  // Stress unit of the magnitudes, -100 to 100.
   float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;
   // The stress ratio R, 0 to 1, as the worksheet holds it; a text that is not a number leaves the
   // ratio in force.
@@ -25,12 +26,12 @@ struct MohrTensor {
 // One circle of the diagram, in the magnitudes' unit: centre (sigma i + sigma j) / 2 on the
 // normal-stress axis, radius (sigma i - sigma j) / 2.
 struct MohrCircle {
-  float Centre = 0, Radius = 0;
+  float Centre = 0, Radius = 0;  // stress unit of the magnitudes; radius >= 0
 };
 
 // What the diagram is drawn from.
 struct MohrInput {
-  float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;  // as MohrTensor
+  float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;  // stress unit, -100 to 100, as MohrTensor
   float FrictionAngle = 0;  // initial friction angle of the failure envelope, degrees 0 to 90
   float Cohesion = 0;       // cohesion of the failure envelope, in the magnitudes' unit, >= 0
   // Per datum 1 to Count() (element 0 unused), all of one size: normal and shear stress on the
@@ -38,9 +39,10 @@ struct MohrInput {
   // datum the run has no result for, N and T also 0 for a datum of no weight in the run); the
   // weight (>= 0, 0: not drawn); the fracture type (ShearFractureType) and Mohr distance (one
   // decimal) the run gave.
+  // Stresses in the magnitudes' unit, -100 to 100; weight dimensionless, >= 0.
   std::vector<float> Nmag, Tmag, FailureNmag, FailureTmag, Weight;
-  std::vector<int> FractureType;
-  std::vector<float> MohrDistance;
+  std::vector<int> FractureType;  // ShearFractureType code, 0 to 5
+  std::vector<float> MohrDistance;  // stress unit of the magnitudes, >= -100
 
   int Count() const { return Nmag.empty() ? 0 : static_cast<int>(Nmag.size()) - 1; }
   // Sizes every per-datum vector to hold data 1 to n (entries kept; new ones 0).
@@ -52,30 +54,31 @@ struct MohrInput {
 // A point of the diagram read at the cursor or at a datum.
 struct MohrPointReading {
   // The shear stress of the sigma1-sigma3 circle in the direction of the point seen from the
-  // circle's centre (the limit the point is read against).
+  // circle's centre (the limit the point is read against). Stress unit of the magnitudes, >= 0.
   float Tlim = 0;
   // Normalised slip tendency T / N / TsMax (valid when N > 0 and TsMax > 0) and dilation tendency
   // (sigma 1 - N) / (sigma 1 - sigma 3) (valid when sigma 1 > sigma 3); 0 when not valid.
-  float TsN = 0, TdN = 0;
+  float TsN = 0, TdN = 0;  // dimensionless, TsN 0 to 1, TdN 0 to 1 inside the outer circle
   bool HasTsN = false, HasTdN = false;
 };
 
 // Where the failure envelope cuts one circle of the diagram (diagram units, see MohrResult).
 struct MohrActivationArc {
   // The discriminant of the crossing: > 0 where the envelope cuts the circle twice.
-  float Crossing = 0;
+  float Crossing = 0;  // diagram units squared, any sign (> 0: two crossings)
   // The two crossings (slots 1 and 2, lower normal stress first); 0 where the envelope does not
   // cut the circle.
-  std::array<float, 3> N{}, T{};
+  std::array<float, 3> N{}, T{};  // diagram units, 0 to 100 where the envelope cuts
   // The arc of the circle above the envelope, in the drawer's degrees: from Start (270 without a
   // first crossing) to End (90 without a second).
-  float Start = 0, End = 0;
+  float Start = 0, End = 0;  // degrees of the drawer: Start 270 to 450, End -90 to 90
 };
 
 // One arc of the Mohr domains, from Start to End degrees. Its centre's normal stress is in the
 // magnitudes' unit, or in diagram units where CentreInDiagramUnits; its shear stress (in the
 // magnitudes' unit) is 0 where OnAxis. The radius is in diagram units.
 struct MohrDomainArc {
+  // Centre and radius in the units above, radius >= 0; Start and End in degrees, 0 to 400.
   float CentreN = 0, CentreT = 0, Radius = 0, Start = 0, End = 0;
   bool CentreInDiagramUnits = false, OnAxis = false;
 };
@@ -86,12 +89,12 @@ struct MohrResult {
   // sigma1-sigma3 (the outer circle), sigma1-sigma2, sigma2-sigma3.
   std::array<MohrCircle, 3> Circles{};
   // Failure envelope T = Cohesion + N tan(friction angle).
-  float EnvelopeSlope = 0, EnvelopeCohesion = 0;
+  float EnvelopeSlope = 0, EnvelopeCohesion = 0;  // slope tan, dimensionless, >= 0; cohesion stress unit, >= 0
   // The largest shear/normal stress ratio of the outer circle (0 when no point of it has N > 0).
-  float TsMax = 0;
+  float TsMax = 0;  // dimensionless, >= 0
   // Per datum 1 to Count() (element 0 unused): the slip tendency T / N (SlipRatioValid: N > 0)
   // and the dilation tendency (sigma 1 - N) / (sigma 1 - sigma 3) (valid for sigma 1 > sigma 3).
-  std::vector<float> SlipRatio, DilationTendency;
+  std::vector<float> SlipRatio, DilationTendency;  // dimensionless, >= 0; dilation 0 to 1
   std::vector<bool> SlipRatioValid;
   bool DilationValid = false;
 
@@ -103,10 +106,10 @@ struct MohrResult {
   // The envelope and the area of fault activation, drawn for sigma 3 >= 0 only: the envelope
   // runs from (0, cohesion) to (sigma 1, EnvelopeEnd).
   bool ShowsActivation = false;
-  float EnvelopeEnd = 0;
+  float EnvelopeEnd = 0;  // diagram units, >= 0
   // A point just inside the outer circle where the envelope's normal through the centre meets it;
   // the area is filled from it when it lies above the envelope (FillsActivation).
-  float FillSeedN = 0, FillSeedT = 0;
+  float FillSeedN = 0, FillSeedT = 0;  // diagram units, 0 to 100
   bool FillsActivation = false;
   std::array<MohrActivationArc, 3> Activation{};
   // The Mohr domains: eight arcs on and about the outer circle.

@@ -51,6 +51,12 @@ class cProcessingPBTInterface {
     // down refer into them.
     PbtInput mInput;
     PbtResult mResult;
+    // The data of the last finished run, and what the transfer before the current run found
+    // bold in the result columns: a cancelled run puts them back.
+    PbtInput mDoneInput;
+    std::vector<std::pair<int, int>> mBoldCells;
+    bool mBoldDeviationColumn = false;
+    bool mRunCancelled = false;
 
 public:
     // The worksheet's display settings, handed over whole before each run. The read-only members
@@ -172,7 +178,10 @@ public:
     // ---- P-B-T members ----------------------------------------------------------------------
     // One processing run: axis statistics, cluster test, stress axes and R, per-datum
     // deviations in the grid, regime, quality ranks, SortResults, and the separation count.
+    // Past a second it shows a progress window; Cancel leaves the results, the grid and the
+    // data of the run before (the drawings that follow draw them again; no solution line).
     void ProcessPBT();
+    bool RunCancelled() const { return mRunCancelled; }
     // The initial data number of a separation sequence (0: the next transfer takes the count).
     void ResetInitialDataNumber(int v) { lngInitialDataNumber = v; }
     int ResetInitialDataNumber() const { return lngInitialDataNumber; }
@@ -492,6 +501,8 @@ private:
     };
     std::vector<PickVectors> DatumPickVectors;
     void ComputePickVectors();
+    // A cancelled run: the data of the run before back, and the marks the transfer cleared.
+    void CancelRun();
     PickVectors PickVectorsOf(int i) const;
 
     std::unique_ptr<cStereonet> oStereonet, oStereonetSH, oStereonetAxes;

@@ -71,6 +71,7 @@ void cProcessingPBTInterface::ClusterTest(bool bPoles, int nData, std::span<cons
     if (o.ProgressStart) o.ProgressStart(nData);
     cOrvaneSub::IntersectionVisit visit;
     if (o.Progress) visit.Progress = o.Progress;
+    if (o.Stop) visit.Stop = o.Stop;
     sub.IntersectionMean(nData, type, limit, Or1, Or2, weight, Vi, lIlen, lIKa, lIcca, lnIntersect, visit);
     sub.circ(Vi, lIpl, lIaz);
     lIpl = Rounded(lIpl, 1);

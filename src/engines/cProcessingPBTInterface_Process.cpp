@@ -2,10 +2,12 @@
 // result to the writer; later steps take the result.
 #include "engines/cProcessingPBTInterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/services/LongRun.h"
 
 PbtOptions cProcessingPBTInterface::RunOptions() const
 {
@@ -23,15 +25,50 @@ PbtOptions cProcessingPBTInterface::RunOptions() const
 
 void cProcessingPBTInterface::ProcessPBT()
 {
+    mRunCancelled = false;
     if (nd <= 0) {
         Caption("txtStatResults", 2, "");
         return;
     }
+    // The pair loops of the sets' cluster tests report to the progress window: each set a third.
+    LongRun run("P-B-T");
+    PbtOptions o = RunOptions();
+    int set = 0, axes = 0;
+    o.ProgressStart = [&set, &axes, start = o.ProgressStart](int n) {
+        if (start) start(n);
+        ++set;
+        axes = n;
+    };
+    o.Stop = [&](int i) {
+        const long long done = static_cast<long long>(std::max(set - 1, 0)) * 1000 +
+                               (axes > 0 ? static_cast<long long>(i - 1) * 1000 / axes : 0);
+        return !run.Step(done, 3000);
+    };
+    PbtResult next = Evaluate(mInput, o, mResult);
+    if (run.Cancelled()) {
+        CancelRun();
+        return;
+    }
     if (auto* pct = Ctl<forms::PictureBox>("pctPBT", 0)) pctPBTInitialise(0, *pct, false);
-    mResult = Evaluate(mInput, RunOptions(), std::move(mResult));
+    mResult = std::move(next);
+    mDoneInput = mInput;
     WriteResult(mInput, mResult);
     SortResults();
     PBTCountSeparateData(false, true);
+    mBoldCells.clear();
+    mBoldDeviationColumn = bDeviationColumn;
+}
+
+void cProcessingPBTInterface::CancelRun()
+{
+    mRunCancelled = true;
+    mInput = mDoneInput;
+    nd = mInput.Count();
+    intWeightingMode = mInput.WeightingMode;
+    ComputePickVectors();
+    bDeviationColumn = mBoldDeviationColumn;
+    for (const auto& [row, col] : mBoldCells) SetCellBold(row, col, true);
+    Caption("lblPBTValue", 31, std::to_string(nd));
 }
 
 void cProcessingPBTInterface::OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R)

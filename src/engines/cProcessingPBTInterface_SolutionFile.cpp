@@ -6,8 +6,8 @@
 
 bool cProcessingPBTInterface::SaveTensor()
 {
-    // A run that gave no R gives no solution line.
-    if (!bRDetermined) return true;
+    // A run that gave no R gives no solution line, nor does a cancelled run.
+    if (!bRDetermined || mRunCancelled) return true;
     mOrvaneSolutionFile::DeviationResults results;
     results.Mean = DevMean;
     results.SD = DevSD;

@@ -77,14 +77,19 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     forms::Grid* g = Grid();
     if (!fProcessingSheet || !g) return;
     // The data are read afresh: the deviations of the earlier data no longer stand for a row.
+    mBoldDeviationColumn = bDeviationColumn;
     bDeviationColumn = false;
     if (mLink) mLink->Refresh();
 
-    // Preparation: the result columns lose their bold marks.
+    // Preparation: the result columns lose their bold marks (kept for a cancelled run).
     g->Redraw(false);
     const int keepCol = g->Col(), keepRow = g->Row();
+    mBoldCells.clear();
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) SetCellBold(r, c, false);
+        for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) {
+            if (g->Format(r, c).bold) mBoldCells.emplace_back(r, c);
+            SetCellBold(r, c, false);
+        }
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
     mInput = ReadInput(*g);

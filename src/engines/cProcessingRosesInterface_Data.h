@@ -17,28 +17,28 @@
 class cOrvaneSub;
 
 struct RosePlane {
-  float Dip = 0, DipDir = 0, Strike = 0;  // strike in 0 to below 180
-  float ApparentPl = 0, ApparentAz = 0;   // along the section plane
-  int Color = 0, Subset = 0;
+  float Dip = 0, DipDir = 0, Strike = 0;  // degrees, 0 to 90, 0 to 360, strike 0 to below 180
+  float ApparentPl = 0, ApparentAz = 0;   // on the section plane, degrees, 0 to 90, 0 to below 360
+  int Color = 0, Subset = 0;  // colour, 32-bit BGR, 0 to 0xFFFFFF; subset index, 0 to 9
 };
 struct RoseLine {
-  float Plunge = 0, Azimuth = 0;
+  float Plunge = 0, Azimuth = 0;  // degrees, 0 to 90 and 0 to 360
   std::string Sense;
-  int Color = 0, Subset = 0;
+  int Color = 0, Subset = 0;  // colour, 32-bit BGR, 0 to 0xFFFFFF; subset index, 0 to 9
 };
 struct RoseCurrent {
-  float PlaneDip = 0, PlaneStrike = 0;  // the bedding
-  float Plunge = 0, Azimuth = 0;        // the current direction
-  int Color = 0, Subset = 0;
+  float PlaneDip = 0, PlaneStrike = 0;  // the bedding, degrees, 0 to 90 and 0 to 360
+  float Plunge = 0, Azimuth = 0;        // the current direction, degrees, 0 to 90, 0 to 360
+  int Color = 0, Subset = 0;  // colour, 32-bit BGR, 0 to 0xFFFFFF; subset index, 0 to 9
 };
 struct RoseAxis {
-  float Ppl = 0, Paz = 0, Bpl = 0, Baz = 0, Tpl = 0, Taz = 0;
-  float SHmax = -1, Shmin = -1;  // -1: none
-  int Color = 0, Subset = 0;
+  float Ppl = 0, Paz = 0, Bpl = 0, Baz = 0, Tpl = 0, Taz = 0;  // degrees, 0 to 90 and 0 to 360
+  float SHmax = -1, Shmin = -1;  // azimuths, degrees, 0 to 360; -1: none
+  int Color = 0, Subset = 0;  // colour, 32-bit BGR, 0 to 0xFFFFFF; subset index, 0 to 9
 };
 struct RoseAngle {
-  float Angle = 0;
-  int Subset = 0;
+  float Angle = 0;  // degrees: a pitch 0 to 90, a rake 0 to 180
+  int Subset = 0;  // subset index, 0 to 9
 };
 
 // A list of entries numbered from 1, each with its weight and its grid row.
@@ -47,12 +47,12 @@ using RoseList = cDataList<Entry>;
 
 // A text the intake writes into a result column of a grid row.
 struct RoseCell {
-  int Row = 0, Col = 0;
+  int Row = 0, Col = 0;  // grid row and column, >= 1
   std::string Text;
 };
 
 struct RoseGridRow {
-  int Row = 0;             // grid row
+  int Row = 0;             // grid row, >= 1
   std::string Key;         // column 1
   std::string Type;        // column 4
   std::string Plane, Line; // columns 5 and 6
@@ -61,15 +61,15 @@ struct RoseGridRow {
   std::string Activation;  // column 10
   std::string WorkingIndex;  // column 14
   std::array<std::string, 8> Axes;  // columns 25 to 32: p, b, t plunge and azimuth, SHmax, Shmin
-  int ForeColor = 0;       // text colour of the row's first cell
+  int ForeColor = 0;       // text colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct RoseIntakeOptions {
-  int WeightingMode = 0;
+  int WeightingMode = 0;  // code, 0 to 2
   bool Weighting = false;
   bool UseAllData = false;
   bool ColorBySubset = false;
-  std::array<int, 10> SubsetColor{};
+  std::array<int, 10> SubsetColor{};  // per subset 0 to 9, colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct RoseInput {
@@ -78,8 +78,8 @@ struct RoseInput {
   RoseList<RoseCurrent> Currents;
   RoseList<RoseAxis> Axes;
   RoseList<RoseAngle> Pitches, Rakes;
-  int SelectedCount = 0;
-  std::array<int, 10> SubsetDataCount{};
+  int SelectedCount = 0;  // count of selected rows, >= 0
+  std::array<int, 10> SubsetDataCount{};  // count per subset 0 to 9, >= 0
   // Columns 15 (strike), 16 (pitch) and 17 (rake) of the rows read.
   std::vector<RoseCell> Cells;
   // The first failing step of the intake, empty when none failed.
@@ -104,9 +104,9 @@ float FoldedApparentDip(float apparentPl, float apparentAz, float sectionStrike)
 
 struct RosePictureResult {
   std::string Tag, Title;
-  int RoseType = -1;  // -1: unused
-  int Count = 0;
-  float FreqMax = 0;  // largest class in per cent, of the last rose drawn (roses only)
+  int RoseType = -1;  // rose type code, 0 to 31; -1: unused
+  int Count = 0;  // count of entries drawn, >= 0
+  float FreqMax = 0;  // largest class, per cent, 0 to 100, of the last rose drawn
 };
 
 struct RoseResult {
@@ -119,7 +119,7 @@ struct RoseResult {
 // view outside 0 to 7.
 struct RoseViewEntry {
   const char* Tag;
-  int RoseType;
+  int RoseType;  // rose type code, 0 to 31; -1 unused
   const char* Caption;
   const char* Noun;
 };

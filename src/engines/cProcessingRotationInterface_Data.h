@@ -19,34 +19,34 @@
 #include "engines/cDataRowLinks.h"
 
 struct RotationGridRow {
-  int Row = 0;
+  int Row = 0;  // grid row, >= 1
   bool Hidden = false;
   std::string Key, Selected, Id, Type, Plane, Line, Sense, Weight, Activation, WorkingIndex;
   std::array<std::string, 8> Axes;  // columns 25 to 32: P, B, T plunge and azimuth, SHmax, Shmin
   std::string Regime;               // column 34
-  int ForeColor = 0;                // text colour of the row's first cell
+  int ForeColor = 0;                // text colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct RotationIntakeOptions {
   bool Weighting = false;  // off: every datum weighs 1
   bool ColorBySubset = false;
-  std::array<int, 10> SubsetColor{};
+  std::array<int, 10> SubsetColor{};  // per subset 0 to 9, colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct RotationDatum {
-  float Dip = 0, DipDir = 0, Plunge = 0, Azimuth = 0;
+  float Dip = 0, DipDir = 0, Plunge = 0, Azimuth = 0;  // degrees, 0 to 90 and 0 to 360
   std::string Sense;
-  float Strike = 0;  // dip direction + 90 folded into 0 to below 180
-  float Ppl = -1, Paz = 0, Bpl = -1, Baz = 0, Tpl = -1, Taz = 0;
-  float SHmax = -1, Shmin = -1;
+  float Strike = 0;  // dip direction + 90, degrees, folded into 0 to below 180
+  float Ppl = -1, Paz = 0, Bpl = -1, Baz = 0, Tpl = -1, Taz = 0;  // degrees, 0 to 90 (-1 none), 0 to 360
+  float SHmax = -1, Shmin = -1;  // azimuths, degrees, 0 to 360; -1 none
   bool HasAxes() const { return Ppl >= 0 && Bpl >= 0 && Tpl >= 0; }
 };
 
 struct RotationDatumInfo {
-  int Type = 0;
-  float Weight = 1;
-  int Color = 0;
-  int Activation = 0;
+  int Type = 0;  // data type code, 1 to 12
+  float Weight = 1;  // dimensionless, >= 0
+  int Color = 0;  // colour, 32-bit BGR, 0 to 0xFFFFFF
+  int Activation = 0;  // activation type code, 0 to 3
   std::string Regime;  // column 34 as read
   std::string Id;      // column 3 as read
 };
@@ -55,9 +55,9 @@ struct RotationInput {
   std::vector<RotationDatumInfo> Info{RotationDatumInfo{}};  // 1..Count()
   std::vector<RotationDatum> Data{RotationDatum{}};          // the original set, 1..Count()
   cDataRowLinks Rows;
-  std::vector<float> LineamentAzimuths, LineamentLengths;  // from 0
-  int SelectedCount = 0;
-  int Failures = 0;  // steps that failed (a beep each)
+  std::vector<float> LineamentAzimuths, LineamentLengths;  // from 0; degrees 0 to 360, length >= 0
+  int SelectedCount = 0;  // count of selected rows, >= 0
+  int Failures = 0;  // count of steps that failed (a beep each), >= 0
   int Count() const { return static_cast<int>(Data.size()) - 1; }
 };
 
@@ -87,22 +87,22 @@ float FoldedStrike(float dipDirection);
 std::string FormattedOrientation(float dip, float direction);
 
 struct RotationTensor {
-  std::array<float, 4> Pl{}, Az{};  // sigma 1 to 3 at 1 to 3
+  std::array<float, 4> Pl{}, Az{};  // sigma 1 to 3 at 1 to 3, degrees, 0 to 90 and 0 to 360
   std::string R;
 };
 
 struct TensorRegime {
   bool HasSHmax = false, HasShmin = false;
-  float SHmax = 0, Shmin = 0;
+  float SHmax = 0, Shmin = 0;  // azimuths, degrees, 0 to below 180
   std::string RegimeIndex, Regime, Details;
 };
 // The regime of a tensor with the index of its class (R not used for the index).
 TensorRegime ClassifyTensor(const RotationTensor& t);
 
 struct RotationStep {
-  int Index = 0;  // 0 rotation 1, 1 rotation 2
-  float AxisPl = 0, AxisAz = 0;
-  float Angle = 0;
+  int Index = 0;  // rotation index, 0 or 1: rotation 1, rotation 2
+  float AxisPl = 0, AxisAz = 0;  // degrees, 0 to 90 and 0 to 360
+  float Angle = 0;  // degrees, -360 to 360, clockwise looking down the axis
 };
 
 struct RotatedCells {

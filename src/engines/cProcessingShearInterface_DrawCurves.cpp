@@ -3,6 +3,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mEngineControls.h"
 
+#include "engines/MisfitFunction.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -160,7 +161,7 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
   }
   if (P < 0) P = 0;
   d.GraphicGroupOpening("Y-Axis");
-  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, "F" + std::to_string(OptimFunction), K);
+  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(OptimFunction), K);
   d.GraphicGroupOpening("Y-Ticks");
   for (int i = 0; i <= 10; ++i) {
     const float y = yb - static_cast<float>(i) * h / 10.0f;
@@ -256,7 +257,7 @@ void cProcessingShearInterface::RegressionGraphicDisplay(
     const std::string X = Rounded(X4optimY, 2), Y = Rounded(optimY, 2);
     const std::string S = X4optimY > 0 ? "+" : "";
     const std::string M = IsMaximised(OptimFunction) ? " Max. = " : " Min. = ";
-    const std::string F = "F" + std::to_string(OptimFunction);
+    const std::string F = MisfitFunctionName(OptimFunction);
     std::string description;
     float dx = 0.2f * W;
     if (bOptimCheck) {

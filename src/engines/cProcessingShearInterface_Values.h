@@ -14,36 +14,36 @@
 // The data of one intake. Per-datum vectors run from index 1 to Count() (element 0 unused) and
 // all have the same size.
 struct ShearInput {
-  std::vector<int> DataType;                // data type 1 to 12 as the grid holds it
+  std::vector<int> DataType;                // data type code, 1 to 12, as the grid holds it
   std::vector<float> PlaneDip;              // degrees, 0 to 90
   std::vector<float> PlaneDipDirection;     // degrees, 0 to 360
   std::vector<float> LinePlunge;            // degrees, 0 to 90: the slip line
   std::vector<float> LineAzimuth;           // degrees, 0 to 360
   std::vector<std::string> SenseCode;       // slip-sense or structure code ("N", "TJ", ...)
   std::vector<std::string> ConfidenceCode;  // "C", "P", "S", "X", or another text
-  std::vector<int> ActivationCode;          // activation type 1 to 3
-  std::vector<float> Weight;                // the weight used: >= 0, 0 leaves the datum out
-  std::vector<int> BAxisPlunge;             // degrees, whole; -1 when the grid has none
-  std::vector<int> RowKey;                  // the row key of the datum (grid column of row keys)
-  std::vector<int> GridRow;                 // the grid row of the datum
+  std::vector<int> ActivationCode;          // activation type code, 1 to 3
+  std::vector<float> Weight;                // the weight used, dimensionless, >= 0 (0: left out)
+  std::vector<int> BAxisPlunge;             // degrees, whole, 0 to 90; -1 when the grid has none
+  std::vector<int> RowKey;                  // the row key of the datum, >= 1 (column of row keys)
+  std::vector<int> GridRow;                 // the grid row of the datum, >= 1
   // Unit pole and slip vectors (east, north, up) of each datum, as the data compiler builds them.
   std::vector<DirectionCosines> Pole, Slip;
   // Fracture type and failure point each datum was left with by the last evaluation; kept where
   // this one finds none (equal sigma 1 and sigma 3).
-  std::vector<int> FractureType;
-  std::vector<float> FailureNmag, FailureTmag;
+  std::vector<int> FractureType;  // ShearFractureType code, 0 to 5
+  std::vector<float> FailureNmag, FailureTmag;  // stress unit of the magnitudes, -100 to 100
 
   // The tensor to apply: slots 1 to 11 of the stress-parameter layout, its axes (degrees, 1 to
   // 3) and unit vectors, magnitudes (0 to 100) and Tsmax (largest shear/normal ratio of the
   // sigma1-sigma3 circle of the magnitudes the worksheet shows, >= 0).
   StressParameterArray Tensor{};
-  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
+  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};  // degrees, 0 to 90 and 0 to 360
   DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
-  float S1mag = 0, S2mag = 0, S3mag = 0;
-  float Tsmax = 0;
+  float S1mag = 0, S2mag = 0, S3mag = 0;  // stress unit of the magnitudes, -100 to 100
+  float Tsmax = 0;  // dimensionless, >= 0
   // The count of data before any separation (nT, the tab's initial-data box), >= 0; focal
   // mechanisms among the data (their own quality rank).
-  int InitialCount = 0;
+  int InitialCount = 0;  // count, >= 0
   bool FocalMechanisms = false;
 
   int Count() const { return Weight.empty() ? 0 : static_cast<int>(Weight.size()) - 1; }
@@ -53,19 +53,19 @@ struct ShearInput {
 
 // The options of the evaluation (the optimisation tab's switches).
 struct ShearOptions {
-  int Function = 1;               // optimisation function 1 to 13
-  float Exponent = 0;             // exponent e of the functions
-  float Maximum = 0;              // maximum M of the functions
-  float Ratio = 0;                // ratio of the composite functions in force, 0 to 1
+  int Function = 1;               // optimisation function code, 1 to 13
+  float Exponent = 0;             // exponent e of the functions, dimensionless, 1 to 5
+  float Maximum = 0;              // maximum M of the functions, function's unit, 0 to 360
+  float Ratio = 0;                // ratio of the composite functions, dimensionless, 0 to 1
   bool FaultsAsNISDJoint = false; // faults judged as joints of their slip sense
   bool FaultsAsMJoint = false;    // ... and of no slip sense
   bool Weighting = false;         // the statistics weigh the data
   bool Smoothing = true;          // graded misfit of joints
   bool Symmetry = false;          // F averaged with the datum turned half a turn about the vertical
   std::array<bool, 4> UseSlipSense{};  // 0 general, 1 confidence C, 2 P, 3 S
-  float FrictionAngle = 0;        // initial friction angle, degrees
-  float Cohesion = 0;             // same unit as the magnitudes (0 to 100)
-  float FunctionLimit = 0;        // largest F still fitting a stored tensor (applied tensors)
+  float FrictionAngle = 0;        // initial friction angle, degrees, 0 to 60
+  float Cohesion = 0;             // stress unit of the magnitudes, 0 to 50
+  float FunctionLimit = 0;        // largest F fitting a stored tensor, function's unit, >= 0
 };
 
 // Fracture types the Mohr position of a datum predicts, with the texts the grid shows.
@@ -81,29 +81,29 @@ const char* ShearFractureText(int type);
 
 // What one datum gives under the tensor of the result.
 struct ShearDatumResult {
-  int GridRow = 0;           // grid row of the datum (follows it when the grid is sorted; 0
-                             // once its row key is gone)
-  int RowKey = 0;            // row key of the datum
+  // Grid row of the datum, >= 1 (follows it when the grid is sorted; 0 once its row key is gone).
+  int GridRow = 0;
+  int RowKey = 0;            // row key of the datum, >= 1
   bool Used = false;         // the datum has a weight (the others have no results)
-  float Weight = 0;          // the weight used, >= 0
+  float Weight = 0;          // the weight used, dimensionless, >= 0
   float Alpha = 0;           // misfit angle, degrees 0 to 180, one decimal
   float Phi = 0;             // friction angle, degrees 0 to 90, one decimal
-  float Nmag = 0, Tmag = 0;  // normal and shear stress on the plane (sigma 1 = S1mag)
-  float FunctionValue = 0;   // F of the chosen function
-  int FractureType = 0;      // ShearFractureType
-  float MohrDistance = 0;    // one decimal
-  float SlipTendency = 0, DilationTendency = 0;  // 0 to 1
-  float ResolvedShearPlunge = 0, ResolvedShearAzimuth = 0;  // degrees
+  float Nmag = 0, Tmag = 0;  // stresses on the plane, unit of the magnitudes, -100 to 100
+  float FunctionValue = 0;   // F of the chosen function, function's unit, >= 0
+  int FractureType = 0;      // ShearFractureType code, 0 to 5
+  float MohrDistance = 0;    // stress unit of the magnitudes, >= -100, one decimal
+  float SlipTendency = 0, DilationTendency = 0;  // dimensionless, 0 to 1
+  float ResolvedShearPlunge = 0, ResolvedShearAzimuth = 0;  // degrees, 0 to 90 and 0 to 360
   std::string ModelledSense; // slip sense or joint code the tensor predicts
   bool MisfitShown = false;  // the datum has a misfit angle (ShowsMisfit of its type and code)
   bool Separated = false;    // moved out by a separation step since the run: its cells are empty
-  float FailureNmag = 0, FailureTmag = 0;  // the failure point of the Mohr plane
+  float FailureNmag = 0, FailureTmag = 0;  // failure point, unit of the magnitudes, -100 to 100
   // Applied tensors: F under tensor k (1 to the count; element 0 unused), and the tensor of the
   // least F (1 to 5), 6 when even that F is above the function limit, 0 when not evaluated.
   // FunctionValue is then that least F (400 with no tensor), the fracture type and failure
   // point those the last tensor gave; the other members stay 0.
-  std::vector<float> TensorValues;
-  int BestTensor = 0;
+  std::vector<float> TensorValues;  // function's unit, >= 0
+  int BestTensor = 0;  // index of the tensor, 0 to 6
 };
 
 enum class ShearResultKind {
@@ -117,35 +117,36 @@ struct ShearResult {
   // The tensor applied (optimisation): slots 1 to 11 of the stress-parameter layout, its axes
   // (plunge, azimuth in degrees, 1 to 3), unit vectors and magnitudes (0 to 100).
   StressParameterArray Tensor{};
-  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
+  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};  // degrees, 0 to 90 and 0 to 360
   DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
-  float S1mag = 0, S2mag = 0, S3mag = 0;
-  float Tsmax = 0;  // largest shear/normal ratio of the sigma1-sigma3 circle
+  float S1mag = 0, S2mag = 0, S3mag = 0;  // stress unit of the magnitudes, -100 to 100
+  float Tsmax = 0;  // largest T/N of the sigma1-sigma3 circle, dimensionless, >= 0
   // Applied tensors: the stored tensors' slots, 1 to the count (element 0 unused).
   std::vector<StressParameterArray> AppliedTensors;
   // Per datum 1 to Count() (element 0 unused).
   std::vector<ShearDatumResult> Data;
   // Run totals over the used data: weights, weight x confidence weight, weight x data-type
-  // weight, weight x Mohr distance.
+  // weight, weight x Mohr distance: weights dimensionless, Mohr distances the stress unit, >= 0.
   float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0;
   // Weighted statistics as the tab shows them: slot 0 the mean, 5 the standard deviation, 6 the
   // largest of F, Alpha, Phi, Nmag and Tmag; MaxAlpha the largest misfit of all data.
+  // In the members' units (F the function's, angles degrees, stresses the magnitudes'), >= -100.
   std::array<float, 7> FunctionStats{}, AlphaStats{}, PhiStats{}, NmagStats{}, TmagStats{};
-  float MaxAlpha = 0;
+  float MaxAlpha = 0;  // degrees, 0 to 180
   // Quality criteria: n/nT (0 when nT is 0), weighted confidence and data type (0 to 1, two
   // decimals), mean resultant lengths of planes and slip lines (0 to 1, two decimals); the ranks
   // "A" to "E" (QRfm "A" to "C") and the quality index.
-  int InitialCount = 0;
+  int InitialCount = 0;  // count of data before any separation, >= 0
   bool FocalMechanisms = false;
-  float DataShare = 0, CLw = 0, DTw = 0, Plen = 0, Slen = 0;
+  float DataShare = 0, CLw = 0, DTw = 0, Plen = 0, Slen = 0;  // dimensionless, 0 to 1
   std::string QRw, QRt, QRfm;
-  float QualityIndex = 0;
+  float QualityIndex = 0;  // dimensionless, >= 0, two decimals
   // The regime of the tensor and its uncertainties as the tab shows them: the SHmax azimuth as
   // the regime assignment writes it ("" when it gives none), and the standard deviations of
   // SHmax (degrees, one decimal) and of R' (two decimals) that the uncertainties of the tensor
   // gave (0 until they are processed for it).
   std::string SHmax;
-  float SHmaxDeviation = 0, RPrimeDeviation = 0;
+  float SHmaxDeviation = 0, RPrimeDeviation = 0;  // degrees >= 0; R' dimensionless, 0 to 3
 
   int Count() const { return Data.empty() ? 0 : static_cast<int>(Data.size()) - 1; }
   // The datum shown on a grid row, or null.

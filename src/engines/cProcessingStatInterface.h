@@ -6,10 +6,15 @@
 // (→ StatResult), and writes reports, grid columns 15 to 20 and both panes' nets from the result.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engines/cProcessingStatInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+
+class LongRun;
 
 class cProcessingSheetLink;
 class cStereonet;
@@ -93,6 +98,9 @@ class cProcessingStatInterface : public cTabEngineSettings {
   void ProcessStatInitial(bool bReprocess);
   void ProcessStat(int Index, bool bReprocess);
   void ProcessDistribution(int Index);
+  // The last run was cancelled from its progress window: results, grid and nets stay those of
+  // the run before.
+  bool RunCancelled() const { return mRunCancelled; }
   // Separation around the pane's nuclei.
   void ProcessSeparation(int index);
 
@@ -137,6 +145,14 @@ class cProcessingStatInterface : public cTabEngineSettings {
   void WriteAngularDistances(int index);
   void WriteCells(const std::vector<StatCell>& cells);
   void ShowProgress(float max);
+  // The pair loop of pane p's distribution into r, shown on the tab's bar and the run's progress
+  // window; false when the user cancelled it (r is then to be dropped).
+  bool ComputeDistribution(int p, StatPaneResult& r, LongRun& run);
+  // Shows pane p's distribution, computed into its result: reports, net and grid columns.
+  void PresentDistribution(int p);
+  // Puts back the data and results of the last finished run and draws them again.
+  void RestoreShownRun();
+  void KeepShown();
 
   // Drawing.
   void InitialiseStatNet(int pane, forms::PictureBox& picture);
@@ -158,6 +174,17 @@ class cProcessingStatInterface : public cTabEngineSettings {
 
   StatInput mData;
   StatResult mResult;
+  // What the last finished run showed, for a cancelled run to put back.
+  struct ShownRun {
+    StatInput Data;
+    StatResult Result;
+    std::array<int, 2> Subsets{};
+    std::array<bool, 2> SeparationDone{};
+    float LimitPlanes = 0, LimitLines = 0;
+  };
+  std::optional<ShownRun> mShown;
+  std::vector<std::pair<int, int>> mBoldCells;  // bold result cells the last intake cleared
+  bool mRunCancelled = false;
   float sngLimitAnglePlanes = 0, sngLimitAngleLines = 0;
   std::array<int, 2> intSubsets{};
   std::array<bool, 2> bSeparationDone{};

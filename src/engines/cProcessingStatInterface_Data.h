@@ -19,18 +19,19 @@
 class cOrvaneStat;
 
 struct StatDatum {
-  float Pl = 0, Az = 0;        // plunge and azimuth; a plane's dip and dip direction; a lineament 0 and azimuth
-  float Strike = 0;            // planes: dip direction + 90, in 0 to below 180
-  float Length = 0;            // lineaments
-  float SHmax = 0, Shmin = 0;  // horizontal-stress data: azimuths
-  float Ppl = -1, Bpl = -1, Tpl = -1;  // plunges of the datum's P, B and T axes, -1 for none
-  int Color = 0;               // drawing colour, never negative
-  int Subset = 0;              // statistical subset of the last separation, 0 for none
+  // Plunge and azimuth, a plane's dip and dip direction, a lineament 0 and azimuth: degrees, 0 to 90, 0 to 360.
+  float Pl = 0, Az = 0;
+  float Strike = 0;            // planes: dip direction + 90, degrees, 0 to below 180
+  float Length = 0;            // lineaments: length unit of the data, >= 0
+  float SHmax = 0, Shmin = 0;  // horizontal-stress data: azimuths, degrees, 0 to 360
+  float Ppl = -1, Bpl = -1, Tpl = -1;  // P, B and T plunges, degrees, 0 to 90, -1 for none
+  int Color = 0;               // drawing colour, 32-bit BGR, 0 to 0xFFFFFF
+  int Subset = 0;              // subset index of the last separation, 1 to 5, 0 for none
 };
 using StatList = cDataList<StatDatum>;
 
 struct StatGridRow {
-  int Row = 0;
+  int Row = 0;               // grid row, >= 1
   std::string Key;           // column 1
   std::string Type;          // column 4
   std::string Plane, Line;   // columns 5 and 6 (a lineament's azimuth and length)
@@ -38,14 +39,14 @@ struct StatGridRow {
   std::string WorkingIndex;  // column 14
   std::array<std::string, 3> AxisPlunges;  // columns 25, 27, 29
   std::string SHmax, Shmin;  // columns 31, 32
-  int ForeColor = 0;         // text colour of the row's first cell
+  int ForeColor = 0;         // text colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct StatIntakeOptions {
-  int WeightingMode = 0;
+  int WeightingMode = 0;  // code, 0 to 2
   bool Weighting = false;
   bool ColorBySubset = false;
-  std::array<int, 10> SubsetColor{};
+  std::array<int, 10> SubsetColor{};  // per subset 0 to 9, colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct StatInput {
@@ -59,29 +60,31 @@ struct StatInput {
 StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOptions& options);
 
 struct StatSubsetResult {
-  float Pl = 0, Az = 0;  // mean of the subset, tenths of a degree (a plane as dip and dip direction)
-  float Rm = 0, Ka = 0, Cone = 0;  // a cone angle of exactly 90 is kept as 0
-  float N = 0;           // data in the subset
-  float Length = 0;      // lineaments: their total length
+  // Mean of the subset (a plane as dip and dip direction), degrees to a tenth, 0 to 90 and 0 to 360.
+  float Pl = 0, Az = 0;
+  float Rm = 0, Ka = 0, Cone = 0;  // Rm 0 to 1, Ka >= 0 dimensionless; cone degrees 0 to 90 (90 kept as 0)
+  float N = 0;           // count of data in the subset, >= 0
+  float Length = 0;      // lineaments: their total length, length unit of the data, >= 0
 };
 
 struct StatPaneResult {
+  // Plunge 0 to 90, azimuth 0 to 360, cone 0 to 90 in degrees; Rm 0 to 1 and Ka >= 0 dimensionless.
   float MeanPl = 0, MeanAz = 0, MeanRm = 0, MeanKa = 0, MeanCone = 0;
-  float InterPl = 0, InterAz = 0, InterRm = 0, InterKa = 0, InterCone = 0;
-  int IntersectionCount = 0;
+  float InterPl = 0, InterAz = 0, InterRm = 0, InterKa = 0, InterCone = 0;  // as the line above: degrees, 0 to 360
+  int IntersectionCount = 0;  // count, >= 0
   bool Cluster = true;
-  // The limiting angle the intersections were taken with (the net counts them again with it).
+  // The limiting angle the intersections were taken with (the net counts them again with it), degrees, 0 to 90.
   float IntersectionLimit = 0;
   // The last separation: subsets 1 to 5 (element 0 unused), the non-attributed count and length.
   std::array<StatSubsetResult, 6> Subsets{};
-  int Nuclei = 0;
-  int AttributedCount = 0;
-  float NonAttributed = 0, NonAttributedLength = 0;
+  int Nuclei = 0;  // count of nuclei, 0 to 5
+  int AttributedCount = 0;  // count of data attributed, >= 0
+  float NonAttributed = 0, NonAttributedLength = 0;  // count >= 0; length unit of the data, >= 0
 };
 
 struct StatResult {
   std::array<StatPaneResult, 2> Panes{};
-  float LineamentLength = 0;  // total length of the lineaments
+  float LineamentLength = 0;  // total length of the lineaments, length unit of the data, >= 0
 };
 
 // Mean orientation, mean intersection and cluster flag of one list (planes through their poles),
@@ -109,7 +112,7 @@ std::string StatLengthText(float length);
 
 // A text the writer puts into a result cell.
 struct StatCell {
-  int Row = 0, Col = 0;
+  int Row = 0, Col = 0;  // grid row and column, >= 1
   std::string Text;
 };
 // Each datum's angular distances (to the subset means in separation mode, subsets 1 to

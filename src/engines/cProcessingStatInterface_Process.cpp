@@ -4,6 +4,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/CheckBox.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/Step.h"
+#include "platform/services/LongRun.h"
 
 namespace {
 namespace pg = ProcessingGridColumns;
@@ -34,10 +36,34 @@ void cProcessingStatInterface::ShowProgress(float max) {
 }
 
 void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
+  mRunCancelled = false;
+  const auto has = [this](int p) {
+    return p == 0 ? mData.Lineaments.Count() > 0 || mData.Planes.Count() > 0 : mData.Lines.Count() > 0;
+  };
+  // The pair loops of both panes run before anything is shown, so a cancel changes nothing.
+  std::array<std::optional<StatPaneResult>, 2> computed;
+  if (bReprocess) {
+    LongRun run("Statistics");
+    for (int p : {0, 1}) {
+      if (!has(p) || ListIndex(p) != 0 || LineamentMode()) continue;
+      StatPaneResult r = mResult.Panes.at(Pane(p));
+      if (!ComputeDistribution(p, r, run)) {
+        mRunCancelled = true;
+        RestoreShownRun();
+        return;
+      }
+      computed[Pane(p)] = r;
+    }
+  }
   for (int p : {0, 1}) {
-    const bool has = p == 0 ? mData.Lineaments.Count() > 0 || mData.Planes.Count() > 0 : mData.Lines.Count() > 0;
-    if (has) {
-      ProcessStat(p, bReprocess);
+    if (has(p)) {
+      if (computed[Pane(p)]) {
+        intCurrentIndex = p;
+        mResult.Panes.at(Pane(p)) = *computed[Pane(p)];
+        PresentDistribution(p);
+      } else {
+        ProcessStat(p, bReprocess);
+      }
       SetPaneEnabled(p, true);
       continue;
     }
@@ -55,6 +81,29 @@ void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
       forms::SkipStepFailure(e);
     }
   }
+  KeepShown();
+  mBoldCells.clear();
+}
+
+void cProcessingStatInterface::KeepShown() {
+  mShown = ShownRun{mData, mResult, intSubsets, bSeparationDone, sngLimitAnglePlanes, sngLimitAngleLines};
+}
+
+void cProcessingStatInterface::RestoreShownRun() {
+  if (forms::Grid* g = Grid())
+    for (const auto& [row, col] : mBoldCells) mEngineCommon::SetCellBold(g, row, col, true);
+  if (!mShown) return;
+  mData = mShown->Data;
+  mResult = mShown->Result;
+  intSubsets = mShown->Subsets;
+  bSeparationDone = mShown->SeparationDone;
+  sngLimitAnglePlanes = mShown->LimitPlanes;
+  sngLimitAngleLines = mShown->LimitLines;
+  for (int p : {0, 1})
+    forms::TryStep([&] {
+      if (ListIndex(p) == 0) DrawStatisticsNet(p);
+      else DrawSeparationNet(p);
+    });
 }
 
 void cProcessingStatInterface::ProcessStat(int Index, bool bReprocess) {
@@ -68,8 +117,43 @@ void cProcessingStatInterface::ProcessStat(int Index, bool bReprocess) {
   DrawSeparationNet(Index);
 }
 
+bool cProcessingStatInterface::ComputeDistribution(int p, StatPaneResult& r, LongRun& run) {
+  const StatList& list = p == 0 ? mData.Planes : mData.Lines;
+  const int n = list.Count();
+  cOrvaneSub::IntersectionVisit visit;
+  if (fProcessingSheet)
+    if (auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3))) {
+      ShowProgress(static_cast<float>(n));
+      visit.Progress = [bar](int i) { bar->Value(static_cast<float>(i)); };
+    }
+  visit.Stop = [&run, n](int i) { return !run.Step(i - 1, n); };
+  const float limit = p == 0 ? sngLimitAnglePlanes : sngLimitAngleLines;
+  try {
+    StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
+  } catch (const std::exception& e) {
+    // A distribution that fails leaves the pane's values as they stand.
+    forms::SkipStepFailure(e);
+  }
+  return !run.Cancelled();
+}
+
 void cProcessingStatInterface::ProcessDistribution(int Index) {
   const int p = Index;
+  mRunCancelled = false;
+  if (!LineamentMode()) {
+    StatPaneResult r = mResult.Panes.at(Pane(p));
+    LongRun run("Statistics");
+    if (!ComputeDistribution(p, r, run)) {
+      mRunCancelled = true;
+      return;
+    }
+    mResult.Panes.at(Pane(p)) = r;
+  }
+  PresentDistribution(p);
+  KeepShown();
+}
+
+void cProcessingStatInterface::PresentDistribution(int p) {
   StatPaneResult& r = mResult.Panes.at(Pane(p));
   bool planeFromLines = false;
   if (fProcessingSheet)
@@ -85,19 +169,6 @@ void cProcessingStatInterface::ProcessDistribution(int Index) {
     const StatList& list = p == 0 ? mData.Planes : mData.Lines;
     const int n = list.Count();
     SetResults(p, "");
-    cOrvaneSub::IntersectionVisit visit;
-    if (fProcessingSheet)
-      if (auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3))) {
-        ShowProgress(static_cast<float>(n));
-        visit.Progress = [bar](int i) { bar->Value(static_cast<float>(i)); };
-      }
-    const float limit = p == 0 ? sngLimitAnglePlanes : sngLimitAngleLines;
-    try {
-      StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
-    } catch (const std::exception& e) {
-      // A distribution that fails leaves the pane's values as they stand.
-      forms::SkipStepFailure(e);
-    }
     for (StatPaneResult& q : mResult.Panes)
       if (q.IntersectionCount <= 1) q.Cluster = true;
     if (n > 0) {
@@ -130,6 +201,7 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
   SetResults(index, StatSeparationReport(r, sngNucleusPl.at(Pane(index)), sngNucleusAz.at(Pane(index)), list.Count(),
                                          lineaments));
   bSeparationDone.at(Pane(index)) = true;
+  KeepShown();
   DrawSeparationNet(index);
   try {
     WriteAngularDistances(index);

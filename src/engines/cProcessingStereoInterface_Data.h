@@ -19,7 +19,7 @@
 struct EngineSettings;
 
 struct StereoGridRow {
-  int Row = 0;                 // grid row
+  int Row = 0;                 // grid row, >= 1
   std::string Key;             // column 1
   std::string Id;              // column 3
   std::string Type;            // column 4
@@ -30,40 +30,40 @@ struct StereoGridRow {
   std::string WorkingIndex;    // column 14
   std::array<std::string, 8> Axes;  // columns 25 to 32: p, b, t plunge and azimuth, SHmax, Shmin
   std::string Regime;          // column 34
-  long long ForeColor = 0;     // text colour of the row's first cell (system colours negative)
+  long long ForeColor = 0;     // text colour, 32-bit BGR, 0 to 0xFFFFFF (system colours negative)
 };
 
 struct StereoDatum {
-  int DataIndex = 0;  // column 1
+  int DataIndex = 0;  // column 1, row key, >= 1
   std::string Id;
-  int Type = 0;
-  float PlaneDip = 0, PlaneDipDirection = 0, PlaneStrike = 0;
-  float LinePlunge = 0, LineAzimuth = 0;
+  int Type = 0;  // data type code, 1 to 12
+  float PlaneDip = 0, PlaneDipDirection = 0, PlaneStrike = 0;  // degrees, 0 to 90, 0 to 360, 0 to 180
+  float LinePlunge = 0, LineAzimuth = 0;  // degrees, 0 to 90 and 0 to 360
   std::string SlipSense;
-  float Weight = 1;
-  int Color = 0;
-  int Activation = 0;
-  // -1: no such axis or direction (azimuths of missing axes stay 0).
+  float Weight = 1;  // dimensionless, >= 0
+  int Color = 0;  // colour, 32-bit BGR, 0 to 0xFFFFFF
+  int Activation = 0;  // activation type code, 0 to 3
+  // Degrees, plunges 0 to 90, azimuths 0 to 360; -1: no such axis (azimuths of missing axes stay 0).
   float PPl = -1, PAz = 0, BPl = -1, BAz = 0, TPl = -1, TAz = 0;
-  float SHmax = -1, Shmin = -1;
+  float SHmax = -1, Shmin = -1;  // azimuths, degrees, 0 to 360; -1: none
   std::string Regime;
 };
 
 struct StereoIntakeOptions {
   bool Weighting = false;
   bool ColorBySubset = false;
-  std::array<int, 10> SubsetColor{};
+  std::array<int, 10> SubsetColor{};  // per subset 0 to 9, colour, 32-bit BGR, 0 to 0xFFFFFF
 };
 
 struct StereoInput {
   std::vector<StereoDatum> Data{StereoDatum{}};  // 1..DataCount()
   // Strike and weight of each datum of type 7 or less, in data order (1..RoseStrikeCount()).
   std::vector<float> RoseStrike{0.0f}, RoseWeight{0.0f};
-  // Lineaments (types 11 and 12): azimuth and length (1..LineamentCount()).
+  // Lineaments (types 11, 12) 1..LineamentCount(): azimuth, degrees 0 to 360; length >= 0.
   std::vector<float> LineamentAzimuth{0.0f}, LineamentLength{0.0f};
   cDataRowLinks Rows;      // grid row of each datum
-  int SelectedCount = 0;   // selected rows read, of any type
-  int FailedSteps = 0;     // steps that could not convert a value (it kept its default)
+  int SelectedCount = 0;   // count of selected rows read, of any type, >= 0
+  int FailedSteps = 0;     // count of steps that could not convert a value, >= 0
 
   int DataCount() const { return static_cast<int>(Data.size()) - 1; }
   int RoseStrikeCount() const { return static_cast<int>(RoseStrike.size()) - 1; }
@@ -83,14 +83,14 @@ bool StereoAxesShown(const StereoDatum& d, bool useAllData);
 bool StereoRosesOnly(const EngineSettings& s, int dataCount, int lineamentCount);
 
 struct StereoTick {
-  int Angle = 0;  // degrees counter-clockwise from +x
-  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  int Angle = 0;  // degrees counter-clockwise from +x, 0 to 360
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // picture's scale units, >= 0
 };
 // The 32 ticks outside the rim, every 10 degrees but at the multiples of 90.
 std::vector<StereoTick> StereoRimTicks(float cx, float cy, float R);
 
 struct StereoTextLine {
-  float X = 0, Y = 0;
+  float X = 0, Y = 0;  // picture's scale units, >= 0
   std::string Text;
 };
 // The details beside the net, u being the picture's scale height / 430.
@@ -99,8 +99,8 @@ std::vector<StereoTextLine> StereoDetailLines(const EngineSettings& s, int dataC
 // The Frohlich triangle of a picture of that scale size: centre (its centroid), side, height and
 // vertices 1 (lower left), 2 (top), 3 (lower right).
 struct FrohlichTriangle {
-  float Cx = 0, Cy = 0, Side = 0, Height = 0;
-  std::array<float, 4> VertexX{}, VertexY{};  // 1..3
+  float Cx = 0, Cy = 0, Side = 0, Height = 0;  // picture's scale units, >= 0
+  std::array<float, 4> VertexX{}, VertexY{};  // 1..3, picture's scale units, >= 0
 };
 FrohlichTriangle MakeFrohlichTriangle(float scaleWidth, float scaleHeight);
 // The cursor's distances to the three corners, in sides; 2 marks a corner the cursor cannot be
@@ -121,8 +121,8 @@ int ClosestTriangleDatum(const StereoInput& in, float dx, float dy,
                          const std::function<void(float, float, float, float&, float&)>& project);
 
 struct StereoResult {
-  float FreqMaxPlanes = 0, FreqMaxLineaments = 0;  // largest classes of the roses, per cent
-  float NetCx = 0, NetCy = 0, NetRadius = 0;        // the net on picture 0
+  float FreqMaxPlanes = 0, FreqMaxLineaments = 0;  // largest rose classes, per cent, 0 to 100
+  float NetCx = 0, NetCy = 0, NetRadius = 0;        // the net on picture 0, scale units, >= 0
   FrohlichTriangle Triangle;                          // the triangle as last drawn
-  int FrohlichPlotted = 0;                            // data placed in the triangle
+  int FrohlichPlotted = 0;                            // count of data in the triangle, >= 0
 };

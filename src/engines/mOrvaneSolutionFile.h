@@ -42,7 +42,7 @@ std::string OptimisationKindLabel(int function, const std::string& label);
 // Texts of the result an optimisation line carries after the tensor.
 struct OptimisationResults {
   std::string MeanFunction, MeanMisfit, MeanFriction, QRw, QRt;
-  int nT = 0;
+  int nT = 0;  // count of data before any separation, >= 0
   std::string Subsets, Comment;
 };
 std::string OptimisationLine(const std::string& kindLabel, int n, const StressParameterArray& sp,
@@ -50,7 +50,7 @@ std::string OptimisationLine(const std::string& kindLabel, int n, const StressPa
 
 // Lines of the right dihedron and P-B-T methods: mean and standard deviation of their deviations.
 struct DeviationResults {
-  float Mean = 0, SD = 0;
+  float Mean = 0, SD = 0;  // deviation, degrees (right dihedron: percent), >= 0
   std::string QRw, QRt, nT, Subsets;
 };
 std::string DiederLine(int n, const StressParameterArray& sp, const DeviationResults& results);

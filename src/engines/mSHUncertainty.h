@@ -21,8 +21,8 @@ namespace mSHUncertainty {
 // circle), the centre of the modal class, and the mean and standard deviation of the azimuths
 // brought within 80 degrees of the mode, rounded to 1 decimal.
 struct SHStatistics {
-    std::array<float, 73> Frequency{};
-    float Mode = 0, Mean = 0, SD = 0;
+    std::array<float, 73> Frequency{};  // percent per class 1 to 72, 0 to 100
+    float Mode = 0, Mean = 0, SD = 0;  // azimuths and deviation, degrees, 0 to 360
 };
 
 // How the azimuths are folded. The right dihedron folds into 0..180 both ways and re-centres with
@@ -50,7 +50,7 @@ void PlotSHHistogramAndErrorBars(cStereonet& net, const SHStatistics& st, bool b
 // error arc in group "SH_error_arcs".
 struct RoseSettings {
     bool RoseType = false;
-    int RoseBinSize = 0;
+    int RoseBinSize = 0;  // class width code, 1 to 3
     bool RoseProjection = false;
 };
 void PlotInsertSH(cStereonet& insert, const SHStatistics& st, int InsertStressSymbol, float SHmax,
@@ -61,6 +61,7 @@ void PlotInsertSH(cStereonet& insert, const SHStatistics& st, int InsertStressSy
 // "Unc_" + i with the objects "S1-Unc_" + i, "S2-Unc_" + i, "S3-Unc_" + i; with bBeepFlatSigma1
 // a trial whose Sigma 1 plunge is exactly 0 sounds the beep. The bar follows the trials.
 struct TrialAxes {
+    // Per trial 1 to n: plunges degrees 0 to 90, azimuths degrees 0 to below 360.
     std::span<const float> S1Pl, S1Az, S2Pl, S2Az, S3Pl, S3Az;
 };
 void PlotUncertaintyAxes(cStereonet& net, forms::ProgressBar* bar, int n, const TrialAxes& axes,
@@ -70,10 +71,11 @@ void PlotUncertaintyAxes(cStereonet& net, forms::ProgressBar* bar, int n, const 
 // Shmin seen along the projection (returned in SHmaxLateral and ShminLateral), with the arrow
 // magnitudes in the order R' asks for.
 struct Solution {
-    std::span<const float> SigmaPl, SigmaAz;  // 1 to 3
+    std::span<const float> SigmaPl, SigmaAz;  // sigma 1 to 3, degrees, 0 to 90 and 0 to 360
     std::string R;                            // as text
+    // SHmax and Shmin azimuths, degrees 0 to 360; magnitudes, stress unit, 0 to 100.
     float SHmax = 0, Shmin = 0, S1M = 0, S2M = 0, S3M = 0;
-    int TensorType = 0;
+    int TensorType = 0;  // regime code, 0 to 7
 };
 void DrawStressArrows(cStereonet& net, const Solution& s, bool bLateralProjection, float RPrime,
                       float& SCM, float& SHmaxLateral, float& ShminLateral);
@@ -81,7 +83,7 @@ void DrawStressArrows(cStereonet& net, const Solution& s, bool bLateralProjectio
 // The Frohlich triangle in group "Frohlich_Trigangle" with the point of each weighed datum 1..n
 // (with bPlotData) and the point of the solution; persistent on the picture while it is drawn.
 struct FrohlichData {
-    int n = 0;
+    int n = 0;  // count of data, >= 0
     std::function<bool(int)> Weighed;
     std::function<std::array<float, 3>(int)> Plunges;  // p, b, t
     std::function<int(int)> Colour;

@@ -16,8 +16,8 @@ class TreeNode;
 struct SubsetLegendEntry {
   const forms::TreeNode* Node = nullptr;
   bool IsSet = false;
-  int Major = 0;         // 0 to 99
-  int Minor = -1;        // 0 to 9; -1 for a set
+  int Major = 0;         // major subset index, 0 to 99
+  int Minor = -1;        // minor subset index, 0 to 9; -1 for a set
   bool OwnColour = false;  // a set whose colour stands for its minor subsets
 };
 

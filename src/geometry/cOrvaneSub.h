@@ -143,10 +143,13 @@ public:
                   float& Vlen, float& VKa, float& Vcca);
     // What the pair loop of IntersectionMean reports while it runs: Progress gets the outer
     // index (1 to n) before each outer step, Accepted each intersection it sums, in pair order
-    // (for lines the pole of the plane through the two lines). Either may be empty.
+    // (for lines the pole of the plane through the two lines). Stop is asked with the outer
+    // index before each outer step; true ends the loop there, and the outputs then hold only the
+    // pairs visited (the caller drops them). Any may be empty.
     struct IntersectionVisit {
         std::function<void(int)> Progress;
         std::function<void(const DirectionCosines&)> Accepted;
+        std::function<bool(int)> Stop;
     };
     // Mean of the normalised vector products of every pair of usable data (weight not 0, not
     // both angles 0) whose axes are at least sngAngleLimit apart, summed axially in double

@@ -155,10 +155,13 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
     return angle >= sngAngleLimit;
   };
   int reported = 0;  // data whose progress has been reported
+  bool stopped = false;
   const auto outer = [&](int a) {
+    const int d = datum[static_cast<std::size_t>(a)];
     if (visit.Progress)
-      while (reported < datum[static_cast<std::size_t>(a)]) visit.Progress(++reported);
-    return true;
+      while (reported < d) visit.Progress(++reported);
+    stopped = visit.Stop && visit.Stop(d);
+    return !stopped;
   };
 
   // The resultant and the pair count are summed in double and 64 bits: a float sum stops
@@ -180,7 +183,7 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
       for (int k = 0; k < b.count; ++k) visit.Accepted(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
   };
   axes.Visit(cosLimit - margin, cosLimit + margin, near, outer, block);
-  if (visit.Progress)
+  if (visit.Progress && !stopped)
     while (reported < m) visit.Progress(++reported);
   ij = static_cast<int>(std::min<long long>(pairs, std::numeric_limits<int>::max()));
   const axial::Vector sum = {S1, S2, S3};

@@ -163,9 +163,10 @@ void cProcessingGridEditor::SortResultsColumn() {
   if (!bSortResults) return;
   // The results column of the tab: the P-B-T deviation, the counting deviation, the optimised
   // function or the angle Alpha. The other tabs have no results to order the rows by.
-  const int tab = sheet_.CurrentTab();
-  if (tab < 4 || tab > 6) return;
-  const int k = tab == 6 ? (sheet_.Display.Method.ShearHistoFunction ? 22 : 17) : 15;
+  const ProcessingTab tab = sheet_.ActiveTab();
+  if (tab != ProcessingTab::PbtAxes && tab != ProcessingTab::RightDihedron && tab != ProcessingTab::Optimisation)
+    return;
+  const int k = tab == ProcessingTab::Optimisation ? (sheet_.Display.Method.ShearHistoFunction ? 22 : 17) : 15;
   sheet_.DataColSort(k);
   if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) sheet_.DataColSort(k);
 }

@@ -53,27 +53,27 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
     p.AutoRedraw(false);
     p.Surface().Cls();
   };
-  switch (sheet_.CurrentTab()) {
-    case 1:
+  switch (sheet_.ActiveTab()) {
+    case ProcessingTab::Stereonet:
       clear("pctStereonet", 0);
       clear("pctStereonet", 2);
       if (selected)
         sheet_.oProcessingStereoInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctStereonet", 0), row);
       break;
-    case 3:
+    case ProcessingTab::Statistics:
       for (int i = 0; i <= 1; ++i) {
         clear("pctStat", i);
         if (selected)
           sheet_.oProcessingStatInterface->NetHighlightData(i, sheet_.Ctl<forms::PictureBox>("pctStat", i), row);
       }
       break;
-    case 4:
+    case ProcessingTab::PbtAxes:
       for (int i = 0; i <= 3; ++i) {
         clear("pctPBT", i);
         if (selected) sheet_.oProcessingPBTInterface->NetHighlightData(i, row);
       }
       break;
-    case 5: {
+    case ProcessingTab::RightDihedron: {
       auto& net = sheet_.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
       clear("pctDiederStereonet", 0);
       if (selected) {
@@ -89,12 +89,12 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       }
       break;
     }
-    case 6:
-    case 8: {
+    case ProcessingTab::Optimisation:
+    case ProcessingTab::MohrCircle: {
       clear("pctShearStereonet", 0);
       if (selected)
         sheet_.oProcessingShearInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
-      const bool mohrTab = sheet_.CurrentTab() == 8;
+      const bool mohrTab = sheet_.ActiveTab() == ProcessingTab::MohrCircle;
       const char* diagramName = mohrTab ? "pctMohr" : "pctRegression";
       const int diagramIndex = mohrTab ? -1 : 4;
       forms::PictureBox& diagram = sheet_.Ctl<forms::PictureBox>(diagramName, diagramIndex);
@@ -112,7 +112,7 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       }
       break;
     }
-    case 9:
+    case ProcessingTab::Rotations:
       clear("PctRotation", 0);
       clear("PctRotation", 1);
       if (selected) sheet_.oProcessingRotationInterface->NetHighlightData(0, row);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "engines/MisfitFunction.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -187,14 +188,14 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
       const int state = W.Ctl<forms::CheckBox>("chkWeighting", 2).Value();
       for (int i : {1, 3, 4, 5, 6}) W.Ctl<forms::CheckBox>("chkWeighting", i).Value(state);
     }
-    const int tab = W.CurrentTab();
-    if (tab == 3 || tab == 4) {
+    const ProcessingTab tab = W.ActiveTab();
+    if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
       W.StatEngine().LimitAngle(W.Display.Stat.LimitAngle);
-    } else if (tab == 5) {
+    } else if (tab == ProcessingTab::RightDihedron) {
       W.MethodOptions.Smoothing = v.Smoothing;
       W.MethodOptions.FaultsAsMJoint = v.FaultsAsMJoint;
       W.MethodOptions.DiederConeAngle = v.DiederConeAngle;
-    } else if (tab >= 6 && tab <= 8) {
+    } else if (IsOptimisationTab(tab)) {
       W.MethodOptions.Smoothing = v.Smoothing;
       W.MethodOptions.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
       W.MethodOptions.FaultsAsMJoint = v.FaultsAsMJoint;
@@ -213,13 +214,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
       // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
       W.methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearIFA)));
       W.methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearCOH)));
-      const std::string f = "F" + std::to_string(W.MethodOptions.OptimFct);
-      auto& grid = W.Ctl<forms::Grid>("DataNew");
-      if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
-        grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
-      W.Ctl<forms::Label>("lblShear", 57).Caption(f);
-      W.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
-      for (int i = 0; i <= 1; ++i) W.Ctl<forms::ComboBox>("cboFct", i).ListIndex(W.MethodOptions.OptimFct - 1);
+      W.methodSettings_.ShowMisfitFunction(true, true);
       for (int i = 0; i <= 3; ++i) W.MethodOptions.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
       W.oProcessingShearInterface->Options(W.MethodOptions);
     }
@@ -238,13 +233,13 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
   ws.strProcessingOptionsDieder.clear();
   ws.strProcessingOptionsOptim.clear();
   ws.strCommonOptions = std::to_string(ws.MethodOptions.IndexRejectedData) + "\t" + Flag(ws.MethodOptions.Weighting) + "\t" + std::to_string(ws.MethodOptions.WeightingMode);
-  const int tab = ws.CurrentTab();
-  if (tab == 4) {
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) {
     ws.strProcessingOptionsPBT = ws.strCommonOptions + "\t" + Number(ws.Display.Stat.LimitAngle) + "\t" + Flag(ws.Display.Stat.AutoLimitAngle);
-  } else if (tab == 5) {
+  } else if (tab == ProcessingTab::RightDihedron) {
     ws.strProcessingOptionsDieder = ws.strCommonOptions + "\t" + Flag(ws.MethodOptions.Smoothing) + "\t\t" + Flag(ws.MethodOptions.FaultsAsMJoint) + "\t" +
                                  std::to_string(ws.MethodOptions.DiederConeAngle);
-  } else if (tab >= 6 && tab <= 8) {
+  } else if (IsOptimisationTab(tab)) {
     const int symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value();
     ws.strProcessingOptionsOptim = ws.strCommonOptions;
     for (const std::string& f :
@@ -331,14 +326,7 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   ws.MethodOptions.ShearFctMax = options.ShearFctMax;
   ws.MethodOptions.WeightingMode = options.WeightingMode;
   ws.MethodOptions.OptimFct = options.OptimFct;
-  const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
-  ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
-  ws.Ctl<forms::Label>("lblShear", 62).Caption(f);
-  ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
-  for (int i = 0; i <= 1; ++i) {
-    auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);
-    if (ws.MethodOptions.OptimFct - 1 < box.ListCount()) box.ListIndex(ws.MethodOptions.OptimFct - 1);
-  }
+  ShowMisfitFunction(false, true);
   ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), ws.Display.Method.SlipTendency, false);
   ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), ws.Display.Method.DilationTendency, false);
   {
@@ -375,6 +363,24 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Subsets.ColorBySubset));
   for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Subsets.ColorByFrohlich));
   ws.flags.bControlInitializing = false;
+}
+
+void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) {
+  const int code = ws.MethodOptions.OptimFct;
+  const std::string f = MisfitFunctionName(code);
+  if (gridHeader) {
+    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
+      grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
+  }
+  ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
+  ws.Ctl<forms::Label>("lblShear", 62).Caption(f);
+  ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
+  if (!lists) return;
+  for (int i = 0; i <= 1; ++i) {
+    auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);
+    if (code - 1 < box.ListCount()) box.ListIndex(code - 1);
+  }
 }
 
 void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {

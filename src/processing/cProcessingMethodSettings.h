@@ -43,6 +43,11 @@ class cProcessingMethodSettings {
   void ApplyRoseType();
   // A bar set from code: a value outside its range leaves it where it is.
   void SetBarQuietly(const char* name, int index, int value);
+  // Shows the misfit function of the method options wherever the worksheet names it: the
+  // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
+  // when the grid has that row and column) and both function lists (lists; a list already on the
+  // function raises no Click). Whether the lists' Click runs is the caller's: set its quiet flag.
+  void ShowMisfitFunction(bool gridHeader, bool lists);
   std::string Get(const char* section, const char* key, const std::string& def) const;
   static void ReadBoolean(const std::string& text, bool& field, bool def);
   static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);

@@ -198,11 +198,7 @@ void cProcessingMethodSettings::cboFct_Click(int Index) {
     forms::QuietGuard quiet(bFctListQuiet);
     ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(ws.MethodOptions.OptimFct - 1);
   }
-  const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  if (grid.Rows() > 1 && grid.Cols() > pg::colFunctionValue) grid.TextMatrix(1, pg::colFunctionValue, f);
-  ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
-  ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
+  ShowMisfitFunction(true, false);
   if (ws.oProcessingShearInterface) ws.oProcessingShearInterface->Options(ws.MethodOptions);
   const int n = ws.MethodOptions.OptimFct;
   ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);

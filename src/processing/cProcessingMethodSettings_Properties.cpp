@@ -53,8 +53,8 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     engine.Settings(s);
   };
   try {
-    switch (ws.CurrentTab()) {
-      case 1:
+    switch (ws.ActiveTab()) {
+      case ProcessingTab::Stereonet:
         textSize(*ws.oProcessingStereoInterface);
         ws.oProcessingStereoInterface->FormResize();
         if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
@@ -64,30 +64,30 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
           legend->AutoRedraw(false);
         }
         break;
-      case 2:
+      case ProcessingTab::RoseDiagram:
         textSize(*ws.oProcessingRosesInterface);
         ws.oProcessingRosesInterface->FormResize(-1);
         break;
-      case 3:
+      case ProcessingTab::Statistics:
         textSize(*ws.oProcessingStatInterface);
         ws.oProcessingStatInterface->FormResize();
         break;
-      case 4: textSize(*ws.oProcessingPBTInterface); break;
-      case 5:
+      case ProcessingTab::PbtAxes: textSize(*ws.oProcessingPBTInterface); break;
+      case ProcessingTab::RightDihedron:
         textSize(*ws.oProcessingDiederInterface);
         ws.oProcessingDiederInterface->FormResize(0);
         break;
-      case 6:
-      case 7:
+      case ProcessingTab::Optimisation:
+      case ProcessingTab::Stability:
         textSize(*ws.oProcessingMohrInterface);
         textSize(*ws.oProcessingShearInterface);
         ws.oProcessingShearInterface->FormResize();
         break;
-      case 8:
+      case ProcessingTab::MohrCircle:
         textSize(*ws.oProcessingMohrInterface);
         ws.oProcessingMohrInterface->FormResize();
         break;
-      case 9:
+      case ProcessingTab::Rotations:
         textSize(*ws.oProcessingRotationInterface);
         ws.oProcessingRotationInterface->FormResize();
         break;
@@ -117,26 +117,26 @@ void cProcessingMethodSettings::AutoUpdate(bool v) {
 void cProcessingMethodSettings::WeightingMode(int mode) {
   ws.MethodOptions.WeightingMode = mode;
   // The shown tab is processed again with the new weights.
-  switch (ws.CurrentTab()) {
-    case 2: ws.oProcessingRosesInterface->Options(ws.MethodOptions); break;
-    case 3:
+  switch (ws.ActiveTab()) {
+    case ProcessingTab::RoseDiagram: ws.oProcessingRosesInterface->Options(ws.MethodOptions); break;
+    case ProcessingTab::Statistics:
       ws.oProcessingStatInterface->Options(ws.MethodOptions);
       ws.oProcessingStatInterface->ApplyWeighting();
       break;
-    case 4:
+    case ProcessingTab::PbtAxes:
       ws.oProcessingPBTInterface->Options(ws.MethodOptions);
       ws.oProcessingPBTInterface->ProcessPBT();
       ws.oProcessingPBTInterface->SaveTensor();
       break;
-    case 5:
+    case ProcessingTab::RightDihedron:
       ws.oProcessingDiederInterface->Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
       ws.oProcessingDiederInterface->ProcessDieder();
       ws.oProcessingDiederInterface->DiederDrawPlot();
       ws.oProcessingDiederInterface->SaveTensor();
       break;
-    case 6:
-    case 7:
-    case 8:
+    case ProcessingTab::Optimisation:
+    case ProcessingTab::Stability:
+    case ProcessingTab::MohrCircle:
       ws.oProcessingShearInterface->Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
       ws.oProcessingShearInterface->ProcessShear();
       ws.oProcessingShearInterface->SaveTensor("", "");

@@ -80,16 +80,16 @@ void EraseMarks(forms::PictureBox& p) {
 }  // namespace
 
 void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) {
-  const int tab = ws.CurrentTab();
+  const ProcessingTab tab = ws.ActiveTab();
   // 1. Only while the graph's button is held.
   switch (tab) {
-    case 1: if (!bStereonetMouseDown && !bFrohlichMouseDown) return; break;
-    case 3: if (!bStatMouseDown[0] && !bStatMouseDown[1]) return; break;
-    case 4: if (!bPBTMouseDown[0] && !bPBTMouseDown[1] && !bPBTMouseDown[2] && !bPBTMouseDown[3]) return; break;
-    case 5: if (!ws.bDiederStereonetMouseDown) return; break;
-    case 6: if (!bShearStereonetMouseDown) return; break;
-    case 8: if (!bMohrMouseDown && !bMohrStereonetMouseDown) return; break;
-    case 9: if (!bRotationMouseDown[0] && !bRotationMouseDown[1]) return; break;
+    case ProcessingTab::Stereonet: if (!bStereonetMouseDown && !bFrohlichMouseDown) return; break;
+    case ProcessingTab::Statistics: if (!bStatMouseDown[0] && !bStatMouseDown[1]) return; break;
+    case ProcessingTab::PbtAxes: if (!bPBTMouseDown[0] && !bPBTMouseDown[1] && !bPBTMouseDown[2] && !bPBTMouseDown[3]) return; break;
+    case ProcessingTab::RightDihedron: if (!ws.bDiederStereonetMouseDown) return; break;
+    case ProcessingTab::Optimisation: if (!bShearStereonetMouseDown) return; break;
+    case ProcessingTab::MohrCircle: if (!bMohrMouseDown && !bMohrStereonetMouseDown) return; break;
+    case ProcessingTab::Rotations: if (!bRotationMouseDown[0] && !bRotationMouseDown[1]) return; break;
     default: break;
   }
   // 2. Only over the selected graph.
@@ -103,25 +103,25 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   // 3. Coordinates under the cursor.
   float Pl = 0, Az = 0, N = 0, T = 0, Tlim = 0, TsN = 0, TdN = 0;
   std::array<float, 4> D{};
-  const bool frohlich = tab == 1 && bFrohlichMouseDown && !bStereonetMouseDown;
+  const bool frohlich = tab == ProcessingTab::Stereonet && bFrohlichMouseDown && !bStereonetMouseDown;
   switch (tab) {
-    case 1: ws.oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
-    case 3: ws.oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
-    case 4: ws.oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
-    case 5: ws.oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
-    case 6: ws.oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
-    case 8:
+    case ProcessingTab::Stereonet: ws.oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
+    case ProcessingTab::Statistics: ws.oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case ProcessingTab::PbtAxes: ws.oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case ProcessingTab::RightDihedron: ws.oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case ProcessingTab::Optimisation: ws.oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case ProcessingTab::MohrCircle:
       if (bMohrMouseDown) ws.oProcessingMohrInterface->NetCoordinatesMohr(X, Y, N, T);
       else ws.oProcessingMohrInterface->NetCoordinatesStereo(X, Y, Pl, Az);
       break;
-    case 9: ws.oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case ProcessingTab::Rotations: ws.oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
     default: break;
   }
 
   // 4. Colour of the cross.
   int colour = kYellow;
   cOrvaneFunctions functions;
-  if (tab == 8) {
+  if (tab == ProcessingTab::MohrCircle) {
     const float TsMax = ws.oProcessingMohrInterface->MohrTsMax();
     const float s1 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
     const float s3 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
@@ -200,21 +200,21 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   struct Labels { int coord, datum; };
   Labels L{0, 0};
   switch (tab) {
-    case 1: L = {13, 15}; break;
-    case 3: L = {17, 19}; break;
-    case 4: L = {21, 23}; break;
-    case 5: L = {5, 7}; break;
-    case 6: L = {1, 3}; break;
-    case 8: L = {9, 11}; break;
-    case 9: L = {25, 27}; break;
+    case ProcessingTab::Stereonet: L = {13, 15}; break;
+    case ProcessingTab::Statistics: L = {17, 19}; break;
+    case ProcessingTab::PbtAxes: L = {21, 23}; break;
+    case ProcessingTab::RightDihedron: L = {5, 7}; break;
+    case ProcessingTab::Optimisation: L = {1, 3}; break;
+    case ProcessingTab::MohrCircle: L = {9, 11}; break;
+    case ProcessingTab::Rotations: L = {25, 27}; break;
     default: return;
   }
   if (Pl <= 0 && (N < 0 || N >= 100 || T < 0 || T >= Tlim)) {
     IntClosestDataRow = 0;
     IntPreviousClosestDataRow = 0;
     label(L.coord).Caption("");
-    if (tab != 6 || intAxisToRotate <= 0) label(L.datum).Caption("None");
-    if (tab == 9) {
+    if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.datum).Caption("None");
+    if (tab == ProcessingTab::Rotations) {
       label(29).Caption("");
       label(31).Caption("");
     }
@@ -234,25 +234,25 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, i))) EraseMarks(*p);
   };
   switch (tab) {
-    case 1:
+    case ProcessingTab::Stereonet:
       IntClosestDataRow = ws.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(13).Caption(coord);
       break;
-    case 3:
+    case ProcessingTab::Statistics:
       eraseOther("pctStat", 0, 1);
       IntClosestDataRow = ws.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(17).Caption(coord);
       break;
-    case 4:
+    case ProcessingTab::PbtAxes:
       eraseOther("pctPBT", 0, 3);
       IntClosestDataRow = ws.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(21).Caption(coord);
       break;
-    case 5:
+    case ProcessingTab::RightDihedron:
       IntClosestDataRow = ws.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
       label(5).Caption(coord);
       break;
-    case 6: {
+    case ProcessingTab::Optimisation: {
       // 9. The optimisation net: the axis drag, or the datum and the grab of an axis.
       cProcessingShearInterface& e = *ws.oProcessingShearInterface;
       if (intAxisToRotate > 0 && !ws.Display.Net.LateralProjection) {
@@ -280,7 +280,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       }
       break;
     }
-    case 8: {
+    case ProcessingTab::MohrCircle: {
       if (bMohrMouseDown) {
         IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
         std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
@@ -295,7 +295,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       label(10).Left(label(9).Left() + label(9).Width() + 60);
       break;
     }
-    case 9:
+    case ProcessingTab::Rotations:
       eraseOther("PctRotation", 0, 1);
       IntClosestDataRow = ws.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(25).Caption(coord);
@@ -306,8 +306,8 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   // 10. The datum under the cursor, described once.
   if (IntClosestDataRow <= 0) {
     IntPreviousClosestDataRow = 0;
-    if (tab != 6 || intAxisToRotate <= 0) label(L.datum).Caption("None");
-    if (tab == 9) {
+    if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.datum).Caption("None");
+    if (tab == ProcessingTab::Rotations) {
       label(29).Caption("");
       label(31).Caption("");
     }
@@ -324,22 +324,22 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     return id + "  Plane: " + plane + "  Line: " + line + "  " + sense;
   };
   switch (tab) {
-    case 1:
-    case 3: label(L.datum).Caption(id + "  Plane: " + plane + "  Line: " + line + " " + sense); break;
-    case 4:
+    case ProcessingTab::Stereonet:
+    case ProcessingTab::Statistics: label(L.datum).Caption(id + "  Plane: " + plane + "  Line: " + line + " " + sense); break;
+    case ProcessingTab::PbtAxes:
       label(23).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  Dév.: " + cell(r, 15) + "°");
       break;
-    case 5:
+    case ProcessingTab::RightDihedron:
       label(7).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  CD: " + cell(r, 15));
       label(5).Visible(true);
       label(7).Visible(true);
       MakeReadoutRowCurrent();
       ws.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
       return;
-    case 6:
+    case ProcessingTab::Optimisation:
       label(3).Caption(base() + "  F" + std::to_string(ws.MethodOptions.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
-    case 8: {
+    case ProcessingTab::MohrCircle: {
       label(3).Caption(base());
       std::string text = label(3).Caption();
       const std::string act = cell(r, 10);
@@ -348,7 +348,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       label(11).Caption(text + "  MohrDist : " + cell(r, 19) + "  Type: " + cell(r, 23));
       break;
     }
-    case 9: {
+    case ProcessingTab::Rotations: {
       label(27).Caption(id);
       label(29).Caption("Plane: " + plane + "  Line: " + line + "  Slip: " + sense);
       std::string rotated;

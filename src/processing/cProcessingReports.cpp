@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -180,10 +181,10 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           ws.results_.SiteComment(solutions.CommentAt(i));
           std::string valid;
           bool counted = true;
-          switch (ws.CurrentTab()) {
-            case 4: valid = ws.PBTEngine().ShownResults().Caption("lblPBTValue", 16); break;
-            case 5: valid = ws.DiederEngine().ShownResults().Caption("lblDiederValidDataValue"); break;
-            case 6: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
+          switch (ws.ActiveTab()) {
+            case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().Caption("lblPBTValue", 16); break;
+            case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().Caption("lblDiederValidDataValue"); break;
+            case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
             default: counted = false; break;
           }
           if (counted) solutions.ValidData(i, valid);
@@ -319,7 +320,7 @@ static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
   ReportInputs r;
   r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.FilePathName());
   r.context.Site = SiteOf(ps);
-  r.context.FunctionLabel = "F" + std::to_string(ps.Options().OptimFct);
+  r.context.FunctionLabel = MisfitFunctionName(ps.Options().OptimFct);
   r.context.WideNets = ps.LayoutState().bGraphicSidePanel;
   r.solutions = std::move(solutions);
   return r;

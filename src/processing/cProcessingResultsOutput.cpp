@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
@@ -121,7 +122,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.Regime = r.Caption("lblShearWSMRegimeValue");
       m.RegimeWords = r.ToolTip("lblShear", 15);
       m.Statistics = {r.Caption("lblShearAlpha", 1), r.Caption("lblShearAlpha", 3), r.Caption("lblShearAlpha", 5),
-                      "F" + std::to_string(ws.MethodOptions.OptimFct), r.Caption("lblShear", 58), r.Caption("lblShear", 59),
+                      MisfitFunctionName(ws.MethodOptions.OptimFct), r.Caption("lblShear", 58), r.Caption("lblShear", 59),
                       r.Caption("lblShear", 60), r.Caption("lblShear", 61), e.AverageNmag, e.AverageTmag,
                       r.Caption("lblShear", 52)};
       for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Caption("lblShearQRValue", k + 1);

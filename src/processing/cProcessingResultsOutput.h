@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "processing/ProcessingTab.h"
+
 class frmDialog_CopyDataToClipboard;
 class frmDialog_ResultComments;
 class frmDialog_Results;
@@ -92,7 +94,7 @@ class cProcessingResultsOutput {
 
  private:
   // The marked graphs of a tab to the clipboard; false when the clipboard was busy.
-  bool CopyMarkedGraphics(int tab);
+  bool CopyMarkedGraphics(ProcessingTab tab);
 
   frmOrvaneProcessingSheet& sheet_;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;

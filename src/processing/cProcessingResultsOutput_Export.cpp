@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -167,8 +168,8 @@ struct EngineAccess {
 
 bool cProcessingResultsOutput::ExportShownGraphic() {
   frmOrvaneProcessingSheet& ws = sheet_;
-  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
-  if (tab < 1 || tab > 9) {
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::DataSheet) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
                      "Exporting graphic");
     ws.RepositionLoadedFormsInFront();
@@ -190,12 +191,12 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     return &ws.pointer_.RotationHasFocus().at(i);
   };
   const Graph* marked = nullptr;
-  for (const Graph* g : ProcessingGraphs::OfTab(tab))
+  for (const Graph* g : ProcessingGraphs::OfTab(TabIndex(tab)))
     if (*flagOf(*g)) {
       marked = g;
       break;
     }
-  if (tab == 3) {
+  if (tab == ProcessingTab::Statistics) {
     // A marked results box whose picture is not marked only loses its mark.
     for (int i = 0; i < 2; ++i)
       if (ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) &&
@@ -230,7 +231,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.RoseTag = picture.Tag();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = "F" + std::to_string(ws.MethodOptions.OptimFct);
+    ctx.Function = MisfitFunctionName(ws.MethodOptions.OptimFct);
     std::string path;
     if (ws.DataSheetLink())
       path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
@@ -255,8 +256,10 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
       if (!ok) Services::MsgBox("Error while saving file" + error, vb::vbExclamation, "Exporting Graphic");
     }
   }
-  if (tab == 3) ws.Ctl<forms::ProgressBar>("pgbProgress", 3).Value(100);
-  if (tab == 3 || tab == 4 || tab == 5 || tab == 6 || tab == 8 || !marked) ws.RepositionLoadedFormsInFront();
+  if (tab == ProcessingTab::Statistics) ws.Ctl<forms::ProgressBar>("pgbProgress", 3).Value(100);
+  if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes || tab == ProcessingTab::RightDihedron ||
+      tab == ProcessingTab::Optimisation || tab == ProcessingTab::MohrCircle || !marked)
+    ws.RepositionLoadedFormsInFront();
   return ok;
 }
 
@@ -278,18 +281,18 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
                                                  bool bStereogramOnly) {
   frmOrvaneProcessingSheet& ws = sheet_;
   const bool eps2 = strExtension == ".eps", dxf = strExtension == ".dxf", svg = strExtension == ".svg";
-  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
-  if (tab < 1 || tab > 9) {
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::DataSheet) {
     ws.RepositionLoadedFormsInFront();
     return;
   }
   EngineAccess engines{ws};
-  const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(tab, bStereogramOnly);
+  const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(TabIndex(tab), bStereogramOnly);
   // The engines the drawing uses, their names and switches; every switch is off at the end.
   std::vector<Engine> used;
   for (const Graph* g : graphs)
     if (std::find(used.begin(), used.end(), g->Owner) == used.end()) used.push_back(g->Owner);
-  if (tab >= 6 && tab <= 8 && std::find(used.begin(), used.end(), Engine::Mohr) == used.end())
+  if (IsOptimisationTab(tab) && std::find(used.begin(), used.end(), Engine::Mohr) == used.end())
     used.push_back(Engine::Mohr);
   {
     SwitchesOff off([&] {
@@ -300,30 +303,30 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       engines.Switches(e, eps2, dxf, svg);
     }
     switch (tab) {
-      case 1:
+      case ProcessingTab::Stereonet:
         ws.StereoEngine().FormResize();
         ws.DrawStereoSubsetLegend();
         break;
-      case 2: ws.RosesEngine().FormResize(-1); break;
-      case 3: ws.StatEngine().FormResize(); break;
-      case 4: ws.PBTEngine().FormResize(-1); break;
-      case 5: ws.DiederEngine().FormResize(-1); break;
-      case 9: ws.RotationEngine().FormResize(); break;
+      case ProcessingTab::RoseDiagram: ws.RosesEngine().FormResize(-1); break;
+      case ProcessingTab::Statistics: ws.StatEngine().FormResize(); break;
+      case ProcessingTab::PbtAxes: ws.PBTEngine().FormResize(-1); break;
+      case ProcessingTab::RightDihedron: ws.DiederEngine().FormResize(-1); break;
+      case ProcessingTab::Rotations: ws.RotationEngine().FormResize(); break;
       default:
         ws.ShearEngine().DrawGraphic(-1, true);
         // What the tab's own redraw leaves out is drawn too, so that no file holds an earlier
         // drawing: the net and its stress symbol off tab 6, the curves on tab 8, the Mohr
         // diagram off tab 8.
-        if (tab != 6) {
+        if (tab != ProcessingTab::Optimisation) {
           ws.ShearEngine().ShearDrawPlot();
           ws.ShearEngine().ShearPlotUncertainties();
         }
-        if (tab == 8 && !bStereogramOnly) ws.ShearEngine().OptimCheck(-1, true);
-        if (tab != 8 && !bStereogramOnly) ws.MohrEngine().MohrDrawDiagram();
+        if (tab == ProcessingTab::MohrCircle && !bStereogramOnly) ws.ShearEngine().OptimCheck(-1, true);
+        if (tab != ProcessingTab::MohrCircle && !bStereogramOnly) ws.MohrEngine().MohrDrawDiagram();
         break;
     }
   }
-  if (tab >= 6 && tab <= 8 && ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
+  if (IsOptimisationTab(tab) && ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
       ws.cmdShearRegressionCurvesUpdate_Click(0);
@@ -335,7 +338,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = "F" + std::to_string(ws.MethodOptions.OptimFct);
+    ctx.Function = MisfitFunctionName(ws.MethodOptions.OptimFct);
     // The files in the table's order; vector texts are written to temporary files side by side,
     // then put in place one by one, so that the first failure still ends the export with the
     // earlier files complete and the later ones untouched.
@@ -424,7 +427,7 @@ void cProcessingResultsOutput::RejectCurrentData() {
 
 // ---- Copy of the shown graphic ----------------------------------------------------------------------
 
-bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
+bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
   frmOrvaneProcessingSheet& ws = sheet_;
   // false when the clipboard was busy.
   Clipboard& clip = Services::clipboard();
@@ -433,7 +436,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
   };
   bool ok = true;
   switch (tab) {
-    case 3:
+    case ProcessingTab::Statistics:
       for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (ws.pointer_.StatHasFocus().at(k))
@@ -442,7 +445,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
           ok = clip.SetText(ws.Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
       }
       return ok;
-    case 5:
+    case ProcessingTab::RightDihedron:
       for (const Graph* g : ProcessingGraphs::OfTab(5)) {
         const bool marked = std::string(g->Picture) == "pctDiederSelNet"
                                 ? ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(g->Index))
@@ -450,12 +453,12 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(int tab) {
         if (marked) return copy(g->Picture, g->Index);
       }
       return true;
-    case 8:
+    case ProcessingTab::MohrCircle:
       return clip.SetImage(ws.Ctl<forms::PictureBox>("pctMohr").Surface());
     default:
       break;
   }
-  for (const Graph* g : ProcessingGraphs::OfTab(tab)) {
+  for (const Graph* g : ProcessingGraphs::OfTab(TabIndex(tab))) {
     if (!g->Copied) continue;
     const std::string p = g->Picture;
     const auto i = static_cast<std::size_t>(g->Index);
@@ -481,8 +484,8 @@ void cProcessingResultsOutput::Copy() {
     ws.fDialog_CopyDataToClipboard_ApplyCopyData(true, false);
     return;
   }
-  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
-  if (tab < 1 || tab > 9) return;
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::DataSheet) return;
   Services::clipboard().Clear();
   // A busy clipboard is asked about again at each failing Retry.
   while (!CopyMarkedGraphics(tab))

@@ -2,6 +2,7 @@
 // window of the processing worksheet.
 #include <filesystem>
 
+#include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -139,7 +140,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
   site += "Subset used        \t" + ws.SubsetUsed(false) + nl;
   site += nl;
 
-  const int tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
+  const ProcessingTab tab = ws.ActiveTab();
   auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
   auto line = [&nl](std::initializer_list<std::string> parts) {
     std::string s;
@@ -170,10 +171,10 @@ void cProcessingResultsOutput::FillResultsWindow() {
     b += line({" Stress Regime              ", "\t\t", words});
     return b;
   };
-  if (tab == 3) {
+  if (tab == ProcessingTab::Statistics) {
     method = text("txtStatResults", 0) + nl + nl;
     quality = text("txtStatResults", 1);
-  } else if (tab == 4) {
+  } else if (tab == ProcessingTab::PbtAxes) {
     const cResultTexts& r = ws.PBTEngine().ShownResults();
     auto l = [&r](int i) { return r.Caption("lblPBTValue", i); };
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
@@ -184,7 +185,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Angular deviation: average ", "\t\t", l(13), "\t", "+/- ", l(14), "\t", "max. ", l(15)});
     const std::string q[7] = {l(20), l(21), l(22), l(23), l(24), l(25), l(26)};
     quality = qualityBlock(l(16), text("TxtPBT", 1), q, l(32), l(33), l(34), l(18), r.ToolTip("lblPBTValue", 19));
-  } else if (tab == 5) {
+  } else if (tab == ProcessingTab::RightDihedron) {
     const cResultTexts& r = ws.DiederEngine().ShownResults();
     auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
     method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
@@ -201,11 +202,11 @@ void cProcessingResultsOutput::FillResultsWindow() {
     quality = qualityBlock(c("lblDiederDataAfterSeparationValue"), text("txtDiederDataInitialSubsetValue"), q,
                            c("lblDiederWSMRegimeValue"), c("lblDiederSHmaxValue", 0), c("lblDiederShminValue"),
                            c("lblDiederRPrimeValue", 0), r.ToolTip("lblDiederStressTensorType"));
-  } else if (tab == 6) {
+  } else if (tab == ProcessingTab::Optimisation) {
     cProcessingShearInterface& e = ws.ShearEngine();
     const cResultTexts& r = e.ShownResults();
     auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
-    const std::string f = "F" + std::to_string(ws.MethodOptions.OptimFct);
+    const std::string f = MisfitFunctionName(ws.MethodOptions.OptimFct);
     auto axis = [&e](int k) {
       cOrvaneFunctions fn;
       return fn.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);

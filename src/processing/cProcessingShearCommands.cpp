@@ -328,29 +328,32 @@ void cProcessingShearCommands::PressForMenu(const char* name, int index, const s
 }
 
 void cProcessingShearCommands::mnuOptimize_Click() {
-  const int tab = ws.CurrentTab();
-  if (tab >= 6 && tab <= 8) PressForMenu("cmdSigmaOptimize", 0, [this] { ws.cmdSigmaOptimize_Click(0); });
+  const ProcessingTab tab = ws.ActiveTab();
+  if (IsOptimisationTab(tab)) PressForMenu("cmdSigmaOptimize", 0, [this] { ws.cmdSigmaOptimize_Click(0); });
 }
 
 void cProcessingShearCommands::mnuReject_Click() {
-  const int tab = ws.CurrentTab();
-  if (tab == 4) PressForMenu("CmdPbt", 0, {});
-  else if (tab == 5) PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { ws.cmdDiederAutomaticSeparation_Click(); });
-  else if (tab >= 6 && tab <= 8) PressForMenu("cmdShearSeparate", -1, [this] { ws.cmdShearSeparate_Click(); });
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 0, {});
+  else if (tab == ProcessingTab::RightDihedron)
+    PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { ws.cmdDiederAutomaticSeparation_Click(); });
+  else if (IsOptimisationTab(tab)) PressForMenu("cmdShearSeparate", -1, [this] { ws.cmdShearSeparate_Click(); });
 }
 
 void cProcessingShearCommands::mnuPrevious_Click() {
-  const int tab = ws.CurrentTab();
-  if (tab == 4) PressForMenu("CmdPbt", 1, {});
-  else if (tab == 5) PressForMenu("cmdDiederPreviousSeparation", -1, [this] { ws.cmdDiederPreviousSeparation_Click(); });
-  else if (tab >= 6 && tab <= 8)
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 1, {});
+  else if (tab == ProcessingTab::RightDihedron)
+    PressForMenu("cmdDiederPreviousSeparation", -1, [this] { ws.cmdDiederPreviousSeparation_Click(); });
+  else if (IsOptimisationTab(tab))
     PressForMenu("cmdShearPreviousSeparation", 0, [this] { ws.cmdShearPreviousSeparation_Click(0); });
 }
 
 void cProcessingShearCommands::mnuNext_Click() {
-  const int tab = ws.CurrentTab();
-  if (tab == 4) PressForMenu("CmdPbt", 2, {});
-  else if (tab == 5) PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.cmdDiederNextSeparation_Click(); });
-  else if (tab >= 6 && tab <= 8)
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 2, {});
+  else if (tab == ProcessingTab::RightDihedron)
+    PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.cmdDiederNextSeparation_Click(); });
+  else if (IsOptimisationTab(tab))
     PressForMenu("cmdShearNextSeparation", 0, [this] { ws.cmdShearNextSeparation_Click(0); });
 }

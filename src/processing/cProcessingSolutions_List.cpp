@@ -196,40 +196,40 @@ void cProcessingSolutions::RecordStep() {
   if (!Recording()) return;
   const int k = Selected();
   const int entry = k == 0 ? 0 : k + 1;
-  const int tab = ws.CurrentTab();
+  const ProcessingTab tab = ws.ActiveTab();
   std::string tag, suffix;
   StressParameterArray sp = ws.CurrentStressParameters;
   const std::string* processParam = nullptr;
   std::string initData;
   bool hasInitData = false;
-  if (tab == 4 && ws.oProcessingPBTInterface) {
+  if (tab == ProcessingTab::PbtAxes && ws.oProcessingPBTInterface) {
     tag = "PBT   ";
     suffix = " (PBT)   ";
     for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingPBTInterface->StressParameter(i);
     processParam = &ws.strProcessingOptionsPBT;
     initData = ws.Ctl<forms::TextBox>("TxtPBT", 1).Text();
     hasInitData = true;
-  } else if (tab == 5 && ws.oProcessingDiederInterface) {
+  } else if (tab == ProcessingTab::RightDihedron && ws.oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
     for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingDiederInterface->StressParameter(i);
     processParam = &ws.strProcessingOptionsDieder;
     initData = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
     hasInitData = true;
-  } else if (tab >= 6 && tab <= 8 && ws.oProcessingShearInterface) {
+  } else if (IsOptimisationTab(tab) && ws.oProcessingShearInterface) {
     tag = "ROptim";
     suffix = " (ROptim)";
     for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingShearInterface->StressParameter(i);
     processParam = &ws.strProcessingOptionsOptim;
     initData = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
     hasInitData = true;
-  } else if (tab == 1) {
+  } else if (tab == ProcessingTab::Stereonet) {
     tag = "Stereo";
     suffix = " (Stereo)";
-  } else if (tab == 2) {
+  } else if (tab == ProcessingTab::RoseDiagram) {
     tag = "Rose  ";
     suffix = " (Rose)  ";
-  } else if (tab == 3) {
+  } else if (tab == ProcessingTab::Statistics) {
     tag = "Stat  ";
     suffix = " (Stat)  ";
   } else {
@@ -382,17 +382,11 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       Flag(f, static_cast<std::size_t>(14 + s), use);
       ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)] = use;
     }
-    const std::string fct = "F" + std::to_string(ws.MethodOptions.OptimFct);
-    forms::TryStep([&] { ws.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22, fct); });
-    forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 57).Caption(fct); });
-    forms::TryStep([&] { ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean F" + std::to_string(ws.MethodOptions.OptimFct) + " +"); });
     {
       forms::QuietGuard quiet(ws.flags.bControlInitializing);
+      ws.methodSettings_.ShowMisfitFunction(true, true);
       for (int i = 2; i <= 6; ++i)
         if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(ws.MethodOptions.Weighting ? 1 : 0);
-      for (int i = 0; i <= 1; ++i)
-        if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cboFct", i)); list && ws.MethodOptions.OptimFct - 1 < list->ListCount())
-          list->ListIndex(ws.MethodOptions.OptimFct - 1);
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
         ws.Ctl<forms::CheckBox>("chkSymmetry").Value(symmetry != 0.0f ? 1 : 0);
@@ -423,11 +417,11 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
 void cProcessingSolutions::ShowCopyToCurrent(int k) {
   frmOrvaneProcessingSheet& ws = *sheet_;
   // The current solution takes the process parameters of the tab in front, when it has any.
-  const int tab = ws.CurrentTab();
+  const ProcessingTab tab = ws.ActiveTab();
   const std::string* inFront = nullptr;
-  if (tab == 4) inFront = &ws.strProcessingOptionsPBT;
-  else if (tab == 5) inFront = &ws.strProcessingOptionsDieder;
-  else if (tab >= 6 && tab <= 8) inFront = &ws.strProcessingOptionsOptim;
+  if (tab == ProcessingTab::PbtAxes) inFront = &ws.strProcessingOptionsPBT;
+  else if (tab == ProcessingTab::RightDihedron) inFront = &ws.strProcessingOptionsDieder;
+  else if (IsOptimisationTab(tab)) inFront = &ws.strProcessingOptionsOptim;
   CopyToCurrent(k, inFront);
   auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
   if (list.ListCount() > 0) list.List(0, WithoutSuffix(list.List(0)) + " (" + Tag(k) + ")");
@@ -464,8 +458,8 @@ void cProcessingSolutions::ApplySelected() {
   if (tag != "ROptim") {
     ws.sstProcessing_Click(-3);
   } else {
-    const int tab = ws.CurrentTab();
-    if (tab >= 6 && tab <= 8) {
+    const ProcessingTab tab = ws.ActiveTab();
+    if (IsOptimisationTab(tab)) {
       ws.sstProcessing_Click(0);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());

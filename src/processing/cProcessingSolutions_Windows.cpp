@@ -149,7 +149,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     StressParameterArray tensor = ws.CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
     ws.ApplyCurrentTensor(tensor);
-    if (ws.CurrentTab() == 6) {
+    if (ws.ActiveTab() == ProcessingTab::Optimisation) {
       ws.RunTabForReport(6);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/MisfitFunction.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Application.h"
@@ -65,7 +66,7 @@ frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
 
 void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   frmDialog_SeparateFSD& d = *dialog_;
-  d.MisfitFunction("F" + std::to_string(ws.MethodOptions.OptimFct));
+  d.MisfitFunction(MisfitFunctionName(ws.MethodOptions.OptimFct));
   d.ShearCOH(ws.MethodOptions.ShearCOH);
   d.shearFctMax(ws.MethodOptions.ShearFctMax);
   d.ShearIFA(ws.MethodOptions.ShearIFA);
@@ -149,10 +150,10 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() { ws.mnuToo
 bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appliedTensors) {
   const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   const std::string wanted = appliedTensors ? kAppliedTensorsTitle : kOptimisationTitle;
-  const int tab = ws.CurrentTab();
+  const ProcessingTab tab = ws.ActiveTab();
   const ShearResult& result = appliedTensors ? e.LastResult() : e.LastRun();
   const ShearResultKind kind = appliedTensors ? ShearResultKind::AppliedTensors : ShearResultKind::Optimisation;
-  if (tab >= 6 && tab <= 8 && ws.strActiveTitle == wanted && e.ne > 0 && result.Kind == kind &&
+  if (IsOptimisationTab(tab) && ws.strActiveTitle == wanted && e.ne > 0 && result.Kind == kind &&
       result.Data.size() > std::size_t(e.ne))
     return true;
   Services::MsgBox(appliedTensors

@@ -63,12 +63,12 @@ void cProcessingTabDriver::Trace(const char* call) {
   if (tabRunTrace_) tabRunTrace_(call);
 }
 
-void cProcessingTabDriver::SetTabMenus(int tab, int code) {
-  if (tab < 1 || tab > 9) return;
+void cProcessingTabDriver::SetTabMenus(ProcessingTab tab, int code) {
+  if (tab == ProcessingTab::DataSheet) return;
   for (int i = 0; i < kMenuItems; ++i) {
     forms::Menu* item = dynamic_cast<forms::Menu*>(ws.Find(kMenuNames[i]));
     if (!item) continue;
-    switch (kMenuTable[tab - 1][i]) {
+    switch (kMenuTable[TabIndex(tab) - 1][i]) {
       case H: item->Visible(false); break;
       case S: item->Visible(true); break;
       case E: item->Enabled(true); break;
@@ -80,8 +80,8 @@ void cProcessingTabDriver::SetTabMenus(int tab, int code) {
   }
   auto& reject = ws.Ctl<forms::Menu>("mnuReject");
   auto& exportResults = ws.Ctl<forms::Menu>("mnuFileExportResults");
-  if (tab == 4 || tab == 5) reject.Caption("AutoReject");
-  if (tab >= 6 && tab <= 8) {
+  if (tab == ProcessingTab::PbtAxes || tab == ProcessingTab::RightDihedron) reject.Caption("AutoReject");
+  if (IsOptimisationTab(tab)) {
     reject.Caption("Reject");
     exportResults.Caption("Export Resolved Shear");
     if (code == 4 || code == 5) {
@@ -89,7 +89,7 @@ void cProcessingTabDriver::SetTabMenus(int tab, int code) {
       ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(false);
     }
   }
-  if (tab == 9) exportResults.Caption("Export Rotated Data");
+  if (tab == ProcessingTab::Rotations) exportResults.Caption("Export Rotated Data");
 }
 
 void cProcessingTabDriver::WipePicture(const char* name, int index) {
@@ -181,9 +181,9 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     if (lngCurrentDataRow == 0) lngCurrentDataRow = 2;
   }
 
-  const int tab = ws.CurrentTab();
-  if (tab >= 2 && !ws.flags.bUpdate) {
-    if (tab == 6) ws.oProcessingShearInterface->TensorNoChange(true);
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab >= ProcessingTab::RoseDiagram && !ws.flags.bUpdate) {
+    if (tab == ProcessingTab::Optimisation) ws.oProcessingShearInterface->TensorNoChange(true);
     ws.UpdateTreeView();
     ws.MarkSelectedData(true);
     ws.ShowNonSelectedSubsets();
@@ -191,7 +191,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     ws.flags.bUpdate = true;
   }
 
-  if (tab == 0) {
+  if (tab == ProcessingTab::DataSheet) {
     ws.mnuToolsDataWorksheet_Click();
     {
       forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
@@ -199,30 +199,30 @@ void cProcessingTabDriver::Run(int PreviousTab) {
       if (PreviousTab >= 0 && PreviousTab < sst.Tabs()) sst.Tab(PreviousTab);
     }
   } else {
-    if (forms::Control* frame = ws.Find("fraProcessing", tab)) frame->Visible(true);
+    if (forms::Control* frame = ws.Find("fraProcessing", TabIndex(tab))) frame->Visible(true);
     ws.strCommonOptions = std::to_string(ws.MethodOptions.IndexRejectedData) + "\t" + (ws.MethodOptions.Weighting ? "-1" : "0") + "\t" +
                        std::to_string(ws.MethodOptions.WeightingMode);
-    if (tab >= 2)
+    if (tab >= ProcessingTab::RoseDiagram)
       if (forms::Control* triangle = ws.Find("pctStereonet", 2)) triangle->Visible(false);
     switch (tab) {
-      case 1: RunStereonetTab(PreviousTab); break;
-      case 2: RunRoseTab(PreviousTab); break;
-      case 3: RunStatTab(PreviousTab); break;
-      case 4: RunPBTTab(PreviousTab); break;
-      case 5: RunDiederTab(PreviousTab); break;
-      case 6:
-      case 7:
-      case 8: RunShearTab(PreviousTab); break;
-      case 9: RunRotationTab(PreviousTab); break;
+      case ProcessingTab::Stereonet: RunStereonetTab(PreviousTab); break;
+      case ProcessingTab::RoseDiagram: RunRoseTab(PreviousTab); break;
+      case ProcessingTab::Statistics: RunStatTab(PreviousTab); break;
+      case ProcessingTab::PbtAxes: RunPBTTab(PreviousTab); break;
+      case ProcessingTab::RightDihedron: RunDiederTab(PreviousTab); break;
+      case ProcessingTab::Optimisation:
+      case ProcessingTab::Stability:
+      case ProcessingTab::MohrCircle: RunShearTab(PreviousTab); break;
+      case ProcessingTab::Rotations: RunRotationTab(PreviousTab); break;
       default: break;
     }
     ws.RepositionOptionForm();
     for (int i = 1; i <= 8; ++i)
       if (i != 3)
-        if (forms::Control* frame = ws.Find("fraProcessing", i)) frame->Visible(tab == i);
-    if (forms::Control* legend = ws.Find("pctStereonet", 1)) legend->Visible(tab == 1);
-    if (forms::Control* net = ws.Find("pctPBT", 0)) net->Visible(tab == 4);
-    if (forms::Control* mode = ws.Find("cmdPBTMode")) mode->Visible(tab == 4);
+        if (forms::Control* frame = ws.Find("fraProcessing", i)) frame->Visible(TabIndex(tab) == i);
+    if (forms::Control* legend = ws.Find("pctStereonet", 1)) legend->Visible(tab == ProcessingTab::Stereonet);
+    if (forms::Control* net = ws.Find("pctPBT", 0)) net->Visible(tab == ProcessingTab::PbtAxes);
+    if (forms::Control* mode = ws.Find("cmdPBTMode")) mode->Visible(tab == ProcessingTab::PbtAxes);
   }
   if (grid.CanSetFocus()) grid.SetFocus();
   ws.RepositionLoadedFormsInFront();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/EngineRunContext.h"
+#include "processing/ProcessingTab.h"
 
 class frmOrvaneProcessingSheet;
 struct MohrTensor;
@@ -74,7 +75,7 @@ class cProcessingTabDriver {
  private:
   void ApplyLeavingStep(int PreviousTab);
   void BuildRowIndexTable(bool keep);
-  void SetTabMenus(int tab, int code);
+  void SetTabMenus(ProcessingTab tab, int code);
   void WipePicture(const char* name, int index);
   void RunStereonetTab(int code);
   void RunRoseTab(int code);

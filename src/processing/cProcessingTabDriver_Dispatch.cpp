@@ -28,14 +28,14 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
   // first.
-  const int tab = ws.CurrentTab();
+  const ProcessingTab tab = ws.ActiveTab();
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
     EngineSettings s = engine.Settings();
     s.Net.Declination = ws.Display.Net.Declination;
     engine.Settings(s);
   };
-  if (tab == 4 && ws.oProcessingPBTInterface) {
+  if (tab == ProcessingTab::PbtAxes && ws.oProcessingPBTInterface) {
     cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
     if (b) e.ResetInitialDataNumber(0);
     else declination(e);
@@ -44,13 +44,13 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
     e.PBTDrawPlot();
     e.PBTDrawPBT(-1);
     e.SaveTensor();
-  } else if (tab == 5 && ws.oProcessingDiederInterface) {
+  } else if (tab == ProcessingTab::RightDihedron && ws.oProcessingDiederInterface) {
     cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
     if (b) e.ResetInitialDataNumber(0);
     else declination(e);
     e.TransferData(b, true);
     e.DiederDrawPlot();
-  } else if (tab >= 6 && tab <= 8 && ws.oProcessingShearInterface) {
+  } else if (IsOptimisationTab(tab) && ws.oProcessingShearInterface) {
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     if (b) {
       e.ResetInitialDataNumber = 0;
@@ -61,17 +61,17 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
       declination(e);
     }
     e.TransferData(b, true);
-  } else if (tab == 1 && ws.oProcessingStereoInterface) {
+  } else if (tab == ProcessingTab::Stereonet && ws.oProcessingStereoInterface) {
     if (!b) declination(*ws.oProcessingStereoInterface);
     ws.oProcessingStereoInterface->TransferData();
-  } else if (tab == 2 && ws.oProcessingRosesInterface) {
+  } else if (tab == ProcessingTab::RoseDiagram && ws.oProcessingRosesInterface) {
     if (!b) declination(*ws.oProcessingRosesInterface);
     ws.oProcessingRosesInterface->TransferData(true);
-  } else if (tab == 3 && ws.oProcessingStatInterface) {
+  } else if (tab == ProcessingTab::Statistics && ws.oProcessingStatInterface) {
     // Its transfer ends by processing both panes.
     if (!b) declination(*ws.oProcessingStatInterface);
     ws.oProcessingStatInterface->TransferData();
-  } else if (tab == 9 && ws.oProcessingRotationInterface) {
+  } else if (tab == ProcessingTab::Rotations && ws.oProcessingRotationInterface) {
     if (!b) declination(*ws.oProcessingRotationInterface);
     ws.oProcessingRotationInterface->TransferData(true);
   }

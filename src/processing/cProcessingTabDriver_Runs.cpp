@@ -76,7 +76,7 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
   cProcessingStereoInterface& e = *ws.oProcessingStereoInterface;
   for (int i = 0; i <= 2; ++i)
     if (forms::Control* p = ws.Find("pctStereonet", i)) p->Visible(true);
-  SetTabMenus(1, code);
+  SetTabMenus(ProcessingTab::Stereonet, code);
 
   e.FormInitialize(ws.bFormInitialize);
   HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
@@ -111,7 +111,7 @@ void cProcessingTabDriver::DrawStereoSubsetLegend() {
 void cProcessingTabDriver::RunRoseTab(int code) {
   cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
   for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
-  SetTabMenus(2, code);
+  SetTabMenus(ProcessingTab::RoseDiagram, code);
 
   e.RoseView = ws.intRoseView();
   // The rose engine weighs its lists again as it takes the options.
@@ -134,7 +134,7 @@ void cProcessingTabDriver::RunRoseTab(int code) {
 void cProcessingTabDriver::RunStatTab(int code) {
   cProcessingStatInterface& e = *ws.oProcessingStatInterface;
   for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
-  SetTabMenus(3, code);
+  SetTabMenus(ProcessingTab::Statistics, code);
 
   // The weighting handed here is applied below only where the run asks for it.
   HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
@@ -169,7 +169,7 @@ void cProcessingTabDriver::RunStatTab(int code) {
 void cProcessingTabDriver::RunRotationTab(int code) {
   cProcessingRotationInterface& e = *ws.oProcessingRotationInterface;
   for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
-  SetTabMenus(9, code);
+  SetTabMenus(ProcessingTab::Rotations, code);
 
   e.PlotRotationAxis = ws.graphics_.PlotRotationAxis();
   e.PlotReferencePlane = ws.graphics_.PlotReferencePlane();
@@ -212,7 +212,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
     if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
   if (!ws.layout_.State().bPBTModeSeparate)
     if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(ws.Display.Stress.DrawStressInsert);
-  SetTabMenus(4, code);
+  SetTabMenus(ProcessingTab::PbtAxes, code);
 
   e.Settings(ws.Display);
   e.Options(ws.MethodOptions);
@@ -245,8 +245,8 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   e.PBTDrawPlot();
   Trace("PBT.PBTDrawPBT");
   e.PBTDrawPBT(-1);
-  // A run that used no datum stores and records nothing.
-  if (e.nd > 0) {
+  // A run that used no datum, or was cancelled, stores and records nothing.
+  if (e.nd > 0 && !e.RunCancelled()) {
     Trace("PBT.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
@@ -269,7 +269,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
     WipePicture("pctDiederStereonet", i);
     WipePicture("pctDiederSelNet", i);
   }
-  SetTabMenus(5, code);
+  SetTabMenus(ProcessingTab::RightDihedron, code);
   if (forms::Control* frame = ws.Find("fraProcessing", 5)) frame->Visible(true);
   for (int i = 0; i <= 1; ++i)
     if (forms::Control* p = ws.Find("pctDiederSelNet", i)) p->Visible(true);

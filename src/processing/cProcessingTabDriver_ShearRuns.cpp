@@ -96,7 +96,7 @@ void cProcessingTabDriver::RedrawMohrDiagrams() {
 
 void cProcessingTabDriver::RunShearTab(int code) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-  const int tab = ws.CurrentTab();
+  const ProcessingTab tab = ws.ActiveTab();
   SetTabMenus(tab, code);
   e.TransferForm(ws, ws);
   if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
@@ -169,7 +169,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
     case 7:
     case 8: count(); break;
     default:
-      if (tab == 8) {
+      if (tab == ProcessingTab::MohrCircle) {
         Trace("Mohr.FormatGrid");
         ws.oProcessingMohrInterface->FormatGrid();
       } else {
@@ -198,7 +198,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   auto show = [this](const char* name, int index, bool v) {
     if (forms::Control* c = ws.Find(name, index)) c->Visible(v);
   };
-  if (tab == 6) {
+  if (tab == ProcessingTab::Optimisation) {
     show("chkSmoothing", 0, true);
     show("chkSmoothing", 2, true);
     show("cmdShearRegressionCurvesUpdate", 0, true);
@@ -206,7 +206,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
     show("chkSmoothing", 1, false);
     show("chkSmoothing", 3, false);
     show("cmdShearRegressionCurvesUpdate", 2, false);
-  } else if (tab == 8) {
+  } else if (tab == ProcessingTab::MohrCircle) {
     show("chkSmoothing", 0, false);
     show("chkSmoothing", 2, false);
     show("cmdShearRegressionCurvesUpdate", 0, false);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engines/MisfitFunction.h"
+#include "engines/RoseView.h"
 #include "geometry/AzertyDigit.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -23,14 +25,6 @@
 namespace {
 
 const char* const kApp = "Orvane";
-const char* const kRoseViews[] = {"1 - Planes & lines: Roses & Stereonets",
-                                  "2 - Planes & lines: Roses & Pitch + Rake",
-                                  "3 - p,b,t axes: Plunge & Azimuth",
-                                  "4 - p,b,t axes: Orientation & Stereonet",
-                                  "5 - p,b,t axes: Azimuth & Stereonet",
-                                  "6 - SHmax, Shmin: : Roses & Stereonets",
-                                  "7 - Apparent dip along a section plane",
-                                  "8 - Bedding, current direction"};
 const char* const kFunctions[] = {"F1: Alpha MIN ",         "F2: sin^2(Alpha/2) MIN ", "F3: Friction MAX ",
                                   "F4: Shear stress MAX ",  "F5: Composite MIN ",      "F6: Friction MIN ",
                                   "F7: Shear stress MIN ",  "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
@@ -41,7 +35,10 @@ const char* const kWeightingModes[] = {"1 - Arithmetic (* weight)", "2 - Square 
 
 int Rounded(double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); }
 int Check(bool v) { return v ? 1 : 0; }
-bool Composite(int fct) { return fct == 5 || fct == 11 || fct == 13; }
+bool Composite(int fct) {
+  const auto f = MisfitFunctionOf(fct);
+  return f && IsCompositeFunction(*f);
+}
 
 }  // namespace
 
@@ -426,7 +423,7 @@ void frmDialog_ProcessingOptions::InitialiseControls() {
   auto& rejected = Cbo("cmbRejectedIndex");
   if (rejected.ListCount() == 0)
     for (int i = 0; i <= 9; ++i) rejected.AddItem(std::to_string(i));
-  fill(Cbo("cmbRosesView"), kRoseViews);
+  fill(Cbo("cmbRosesView"), kRoseViewCaptions);
   fill(Cbo("cmbShearFunction"), kFunctions);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 
@@ -259,7 +260,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SetTangentLineationInGraphicOptions(bool value);
 
   // ---- Tab processing ----------------------------------------------------------------------------
+  // The tab shown: the tab control's index, 0 to 9, and the same as a tab.
   int CurrentTab() const;
+  ProcessingTab ActiveTab() const;
   // Makes the engine of the current tab re-read the grid.
   bool TransferData(bool bUpdateInitialDataNumber);
   void SolutionRecording();

@@ -1,5 +1,7 @@
 // Creation and load of the processing worksheet: initial state, lists of the option boxes,
 // default stress parameters, solutions, settings.
+#include "engines/MisfitFunction.h"
+#include "engines/RoseView.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -27,10 +29,6 @@ namespace {
 const char* const kAutoOptimModes[] = {"1     (Range 90° / 1.0)", "1 - 2 ", "1 - 3 ", "1 - 4 ",
                                        "2     (Range 20° / 0.2)", "2 - 3 ", "2 - 4 ", "3     (Range 10° / 0.1)",
                                        "3 - 4 ", "4     (Range 5° / 0.1)"};
-const char* const kRoseViews[] = {"1 - Planes & lines: Roses & Stereonets",   "2 - Planes & lines: Roses & Pitch + Rake",
-                                  "3 - p,b,t axes: Plunge & Azimuth",         "4 - p,b,t axes: Orientation & Stereonet",
-                                  "5 - p,b,t axes: Azimuth & Stereonet",      "6 - SHmax, Shmin: Roses & Stereonets",
-                                  "7 - Apparent dip along a section plane",  "8 - Bedding, current direction"};
 const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alpha/2) MIN ", "F3: Friction° MAX ",
                                       "F4: Shear stress MAX ",  "F5: Composite MIN ",      "F6: Friction° MIN ",
                                       "F7: Shear stress MIN ",  "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
@@ -113,7 +111,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   mode.ListIndex(2);
   auto& views = Ctl<forms::ComboBox>("cmbRosesView");
   views.Clear();
-  for (const char* t : kRoseViews) views.AddItem(t);
+  for (const char* t : kRoseViewCaptions) views.AddItem(t);
   views.ListIndex(0);
   for (int i = 0; i <= 2; ++i) {
     auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);
@@ -125,7 +123,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   auto& fct1 = Ctl<forms::ComboBox>("cboFct", 1);
   fct0.Clear();
   fct1.Clear();
-  for (int f = 1; f <= 13; ++f) fct0.AddItem("F" + std::to_string(f));
+  for (int f = 1; f <= 13; ++f) fct0.AddItem(MisfitFunctionName(f));
   for (const char* t : kFunctionsLong) fct1.AddItem(t);
 
   // Solutions: a worksheet created afresh starts with the current solution only; one whose

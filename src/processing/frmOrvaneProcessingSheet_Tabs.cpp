@@ -25,6 +25,9 @@ void frmOrvaneProcessingSheet::mnuToolsTab_Click(int Index) { tabDriver_.ChooseT
 void frmOrvaneProcessingSheet::Trace(const char* call) { tabDriver_.Trace(call); }
 
 int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("sstProcessing").Tab(); }
+ProcessingTab frmOrvaneProcessingSheet::ActiveTab() const {
+  return ProcessingTabOf(CurrentTab()).value_or(ProcessingTab::DataSheet);
+}
 bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   return tabDriver_.TransferData(bUpdateInitialDataNumber);
 }

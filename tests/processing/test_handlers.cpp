@@ -158,6 +158,7 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
     EXPECT_EQ(fx.grid.TextMatrix(1, 22), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 57).Caption(), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 17).Caption(), "Mean " + f + " +");
+    EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 62).Caption(), f) << "the Mohr tab names the function in force";
     EXPECT_EQ(sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(), c.rPrime) << f;
     EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(), c.tip);
   }

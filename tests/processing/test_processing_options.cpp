@@ -163,7 +163,7 @@ TEST_F(OptionsDialog, SettersShowValuesRaiseNothingAndLeaveApplyDisabled) {
   EXPECT_EQ(Cbo("cboWM").ListCount(), 3);
   EXPECT_EQ(Cbo("cboWM").ListIndex(), 2);
   EXPECT_EQ(Cbo("cmbRejectedIndex").List(Cbo("cmbRejectedIndex").ListIndex()), "7");
-  EXPECT_EQ(Cbo("cmbRosesView").List(Cbo("cmbRosesView").ListIndex()), "6 - SHmax, Shmin: : Roses & Stereonets");
+  EXPECT_EQ(Cbo("cmbRosesView").List(Cbo("cmbRosesView").ListIndex()), "6 - SHmax, Shmin: Roses & Stereonets");
   for (int i = 0; i <= 1; ++i) {
     EXPECT_EQ(Txt("txtStatLimitingConeAngle", i).Text(), "25.5");
     EXPECT_EQ(Vsc("VscLimitConeAngle", i).Value(), 26);
@@ -485,7 +485,9 @@ TEST_F(ProcessingOptionsOnWorksheets, ApplyFromEitherWorksheetSetsBothAndRerunsE
       EXPECT_TRUE(W.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22).ends_with(c.label));
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 57).Caption(), c.label);
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 17).Caption(), std::string("Mean ") + c.label + " +");
+      EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 62).Caption(), c.label) << "the Mohr tab's function label";
       EXPECT_EQ(W.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(), c.rPrime);
+      EXPECT_EQ(W.Ctl<forms::ComboBox>("cboFct", 0).ListIndex(), c.fct - 1);
       EXPECT_EQ(W.Ctl<forms::ComboBox>("cboFct", 1).ListIndex(), c.fct - 1);
     }
   }

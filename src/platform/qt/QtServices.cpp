@@ -6,6 +6,7 @@
 #include "platform/qt/QtCursor.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtInputBox.h"
+#include "platform/qt/QtLongTask.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -23,6 +24,7 @@ void Install() {
   static QtCursor cursor;
   static QtBeep beep;
   static QtInputBox inputBox;
+  static QtLongTask longTask;
   Services::Install(&messageBox);
   Services::Install(&fileDialog);
   Services::Install(&colorDialog);
@@ -32,6 +34,7 @@ void Install() {
   Services::Install(&cursor);
   Services::Install(&beep);
   Services::Install(&inputBox);
+  Services::Install(&longTask);
 }
 
 }  // namespace QtServices

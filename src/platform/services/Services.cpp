@@ -13,6 +13,14 @@
 
 namespace {
 
+// A long task nobody sees and nobody cancels.
+class QuietLongTask : public LongTask {
+ public:
+  void Begin(const std::string&) override {}
+  bool Progress(double) override { return true; }
+  void End() override {}
+};
+
 // The fallbacks answer without asking anyone. The printer fails: nothing is printed unless a
 // real printer or a test's fake is installed.
 struct Fallbacks {
@@ -26,6 +34,7 @@ struct Fallbacks {
   FakeCursor cursor;
   FakeBeep beep;
   FakeInputBox inputBox;
+  QuietLongTask longTask;
   Fallbacks() { printer.Fail(true); }
 };
 
@@ -69,6 +78,7 @@ Clock& clock() { return Get<Clock>(Fallback().clock); }
 Cursor& cursor() { return Get<Cursor>(Fallback().cursor); }
 Beep& beep() { return Get<Beep>(Fallback().beep); }
 ::InputBox& inputBox() { return Get<::InputBox>(Fallback().inputBox); }
+LongTask& longTask() { return Get<LongTask>(Fallback().longTask); }
 
 MessageBox* Install(MessageBox* s) { return Swap(s); }
 FileDialog* Install(FileDialog* s) { return Swap(s); }
@@ -80,5 +90,6 @@ Clock* Install(Clock* s) { return Swap(s); }
 Cursor* Install(Cursor* s) { return Swap(s); }
 Beep* Install(Beep* s) { return Swap(s); }
 ::InputBox* Install(::InputBox* s) { return Swap(s); }
+LongTask* Install(LongTask* s) { return Swap(s); }
 
 }  // namespace Services

@@ -4,7 +4,7 @@
 // implementations; tests install fakes with ScopedService. With nothing installed, each accessor
 // returns a quiet fallback that asks nobody: the message box answers the default button, the
 // dialogs and the input box cancel, the settings live in memory, the clipboard is private to the process, the
-// printer fails, and the clock tells the real time.
+// printer fails, the clock tells the real time, and a long task shows nothing and never cancels.
 #pragma once
 
 #include "platform/services/Beep.h"
@@ -14,6 +14,7 @@
 #include "platform/services/Cursor.h"
 #include "platform/services/FileDialog.h"
 #include "platform/services/InputBox.h"
+#include "platform/services/LongTask.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Printer.h"
 #include "platform/services/SettingsStore.h"
@@ -29,6 +30,7 @@ Clock& clock();
 Cursor& cursor();
 Beep& beep();
 ::InputBox& inputBox();
+LongTask& longTask();
 
 // Install a service (nullptr returns to the fallback); each returns the one installed before.
 // The installed object is not owned and must outlive its installation.
@@ -42,6 +44,7 @@ Clock* Install(Clock* s);
 Cursor* Install(Cursor* s);
 Beep* Install(Beep* s);
 ::InputBox* Install(::InputBox* s);
+LongTask* Install(LongTask* s);
 
 // Shorthand for messageBox().Show(...).
 inline int MsgBox(const std::string& prompt, int style = 0, const std::string& title = "") {

@@ -1,0 +1,19 @@
+// LongTask: the progress window of a run that may take long (a file read, a validation, an
+// engine's pair loop). The run opens the task, reports the share it has done and stops when the
+// answer is false; nothing shows unless the run lasts over a second. The task never runs a
+// handler of another window: input meant elsewhere is dropped while it is open. Use the LongRun
+// guard.
+#pragma once
+
+#include <string>
+
+class LongTask {
+ public:
+  virtual ~LongTask() = default;
+  // Opens the task named `name`; a Begin inside an open task nests in it (one window, the
+  // outer name).
+  virtual void Begin(const std::string& name) = 0;
+  // The share done, 0 to 1; answers false once the user has asked to cancel.
+  virtual bool Progress(double share) = 0;
+  virtual void End() = 0;
+};
