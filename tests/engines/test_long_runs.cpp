@@ -16,6 +16,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeLongTask.h"
+#include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "support/TempFolder.h"
 
