@@ -145,14 +145,16 @@ TEST_F(ReportFlows, ReplayOfRanges) {
     exports.clear();
     progress.clear();
     frame.log.clear();
-    Answer("site.bmp", 1);
+    // A name of its own per range: the reports of an earlier range are not asked about.
+    const std::string site = "site" + std::to_string(&c - cases.data());
+    Answer(site + ".bmp", 1);
     box.Reset();
     ps->fDialog_SolutionManagement_ApplyAllSolutions(c.start, c.end, true);
     EXPECT_EQ(frame.log.size(), 1u);
     std::vector<std::string> exported;
     for (const Export& e : exports) {
-      EXPECT_EQ(e.base.substr(0, Path("site_Solution-").size()), Path("site_Solution-"));
-      exported.push_back(e.base.substr(Path("site_Solution-").size()));
+      EXPECT_EQ(e.base.substr(0, Path(site + "_Solution-").size()), Path(site + "_Solution-"));
+      exported.push_back(e.base.substr(Path(site + "_Solution-").size()));
       EXPECT_EQ(e.extension, ".bmp");
       EXPECT_TRUE(e.stereogramOnly);
       EXPECT_TRUE(e.applying);
@@ -182,12 +184,12 @@ TEST_F(ReportFlows, ReplayOfRanges) {
       EXPECT_EQ(progress, c.progress);
     }
     // The text report holds T; the word-processor report of the range is written.
-    const std::string report = Read("site_AllSolutions_Report.txt");
+    const std::string report = Read(site + "_AllSolutions_Report.txt");
     EXPECT_NE(report.find("Report for all recorded solutions\r\n"), std::string::npos);
     const std::string encoded = mTextFile::Encode(text) + "\r\n";
     ASSERT_GE(report.size(), encoded.size());
     EXPECT_EQ(report.substr(report.size() - encoded.size()), encoded);
-    EXPECT_TRUE(fs::exists(Path("site_AllSolutions_Report.odt")));
+    EXPECT_TRUE(fs::exists(Path(site + "_AllSolutions_Report.odt")));
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
     EXPECT_EQ(box.Last().title, "Reporting solution to Word file");
@@ -280,7 +282,9 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     runTabs.clear();
     exports.clear();
     box.Reset();
-    Answer("rep.svg", 2);
+    // A name of its own per case: the reports of the first case are not asked about.
+    const std::string rep = "rep" + std::to_string(c.tabInFront);
+    Answer(rep + ".svg", 2);
     ps->fDialog_SolutionManagement_ReportToWord(2);
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(runTabs, (std::vector<int>{4, 5, 6}));
@@ -289,7 +293,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     EXPECT_EQ(tensorAtOptim[1], "0.30");
     EXPECT_TRUE(keptAtOptim);
     EXPECT_FALSE(ps->Solutions().KeepTensorOnTabChange());
-    const std::string name = Path("rep_2_Comp_ression_ _1_");
+    const std::string name = Path(rep + "_2_Comp_ression_ _1_");
     ASSERT_EQ(exports.size(), 3u);
     for (const Export& e : exports) {
       EXPECT_EQ(e.base, name);
@@ -306,7 +310,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     EXPECT_NE(lines[5].find("\tDieder\t"), std::string::npos);
     EXPECT_NE(lines[7].find("\tRot.Optim.\t"), std::string::npos);
     EXPECT_TRUE(fs::exists(name + "_Report.html"));
-    const std::string report = Read("rep_2_Comp_ression_ _1__Report.txt");
+    const std::string report = Read(rep + "_2_Comp_ression_ _1__Report.txt");
     EXPECT_NE(report.find("Report for solution-2: Comp/ression: \"1\"\r\n"), std::string::npos);
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "Solution reported to HTML\r\nOpen the .html file in a web brouwser");
