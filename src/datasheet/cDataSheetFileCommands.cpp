@@ -17,6 +17,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/CommonDialog.h"
+#include "platform/services/FileDialog.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -98,6 +99,7 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path) {
           vb::vbYesNo, "Converting .DAT file into .OVX");
       if (answer == vb::vbYes) {
         target = ws_.oFileName.GetFilePathName(path) + ".ovx";
+        if (FolderInTheWay({target}, "Saving file As")) return "";
         if (FileExists(target) &&
             Services::MsgBox(target + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
                              "Saving file As") != vb::vbYes)
@@ -186,6 +188,7 @@ bool cDataSheetFileCommands::FileSaveAs() {
     const std::string chosen = index >= 1 && index <= 7
                                    ? ws_.oFileName.GetFilePathName(cdl.FileName()) + cDataSheetFile::SaveAsExtension(index)
                                    : proposed;
+    if (FolderInTheWay({chosen}, "Saving file As")) return false;
     if (FileExists(chosen) &&
         Services::MsgBox(chosen + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
                          "Saving file As") != vb::vbYes)

@@ -25,6 +25,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Clock.h"
+#include "platform/services/FileDialog.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/SolutionReports.h"
@@ -115,6 +116,15 @@ std::string GraphicExtensionOf(const std::string& path) {
   return cOrvaneFileName().GetFileExtension(path) == ".svg" ? ".svg" : ".bmp";
 }
 
+// The report files a run writes beside its graphics: the text report and, by the graphics'
+// type, the HTML page or the word-processor document. `all` for the replay of a range.
+std::vector<std::string> ReportFilesOf(const std::string& base, const std::string& extension, bool all) {
+  if (all)
+    return {base + "_AllSolutions_Report.txt",
+            extension == ".svg" ? base + "AllSolutions_Report.html" : base + "_AllSolutions_Report.odt"};
+  return {base + "_Report.txt", extension == ".svg" ? base + "_Report.html" : base + "_Report.odt"};
+}
+
 }  // namespace
 
 // ---- Replay of a range of solutions ---------------------------------------------------------------
@@ -132,6 +142,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string extension = GraphicExtensionOf(chosen);
+  // The reports already there are replaced only when the user says so, before the replay.
+  if (!ConfirmReplacing(ReportFilesOf(base, extension, true), "Reporting all solutions")) return;
 
   auto& progress = ws.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   auto& progressText = ws.Ctl<forms::TextBox>("txtSolutionProcessing");
@@ -223,6 +235,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   const std::string name =
       base + "_" + std::to_string(k) + "_" + cOrvaneFileName::SafeFileName(solutions.NameAt(k));
   const std::string extension = GraphicExtensionOf(chosen);
+  if (!ConfirmReplacing(ReportFilesOf(name, extension, false), "Reporting solution")) return;
 
   auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
   const int entry = k == 0 ? 0 : k + 1;

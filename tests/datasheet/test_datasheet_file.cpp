@@ -295,6 +295,18 @@ TEST_F(DataSheetFile, SaveAsOffersTheFormatsWritesAndThenRenames) {
   EXPECT_EQ(box.Last().prompt, path + "  already exists.\nDo want to replace it ?");
   EXPECT_EQ(box.Last().title, "Saving file As");
   EXPECT_EQ(ws->FilePathName(), written);
+  // A folder of the name written: no question about replacing it, one message naming it, and
+  // nothing written.
+  std::filesystem::create_directory(Path("folder.ovx"));
+  files.Choose(Path("folder"), 1);
+  box.Reset();
+  ws->Mnu("mnuFileSaveAs").UserClick();
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_NE(box.Last().prompt.find(Path("folder.ovx") + " is a folder"), std::string::npos) << box.Last().prompt;
+  EXPECT_EQ(box.Last().style & 0xF, vb::vbOKOnly);
+  EXPECT_TRUE(std::filesystem::is_directory(Path("folder.ovx")));
+  EXPECT_TRUE(std::filesystem::is_empty(Path("folder.ovx")));
+  EXPECT_EQ(ws->FilePathName(), written);
   // Cancelling the dialog changes nothing.
   files.Cancel();
   box.Reset();

@@ -145,14 +145,16 @@ TEST_F(ReportFlows, ReplayOfRanges) {
     exports.clear();
     progress.clear();
     frame.log.clear();
-    Answer("site.bmp", 1);
+    // A name of its own per range: the reports of an earlier range are not asked about.
+    const std::string site = "site" + std::to_string(&c - cases.data());
+    Answer(site + ".bmp", 1);
     box.Reset();
     ps->fDialog_SolutionManagement_ApplyAllSolutions(c.start, c.end, true);
     EXPECT_EQ(frame.log.size(), 1u);
     std::vector<std::string> exported;
     for (const Export& e : exports) {
-      EXPECT_EQ(e.base.substr(0, Path("site_Solution-").size()), Path("site_Solution-"));
-      exported.push_back(e.base.substr(Path("site_Solution-").size()));
+      EXPECT_EQ(e.base.substr(0, Path(site + "_Solution-").size()), Path(site + "_Solution-"));
+      exported.push_back(e.base.substr(Path(site + "_Solution-").size()));
       EXPECT_EQ(e.extension, ".bmp");
       EXPECT_TRUE(e.stereogramOnly);
       EXPECT_TRUE(e.applying);
@@ -182,12 +184,12 @@ TEST_F(ReportFlows, ReplayOfRanges) {
       EXPECT_EQ(progress, c.progress);
     }
     // The text report holds T; the word-processor report of the range is written.
-    const std::string report = Read("site_AllSolutions_Report.txt");
+    const std::string report = Read(site + "_AllSolutions_Report.txt");
     EXPECT_NE(report.find("Report for all recorded solutions\r\n"), std::string::npos);
     const std::string encoded = mTextFile::Encode(text) + "\r\n";
     ASSERT_GE(report.size(), encoded.size());
     EXPECT_EQ(report.substr(report.size() - encoded.size()), encoded);
-    EXPECT_TRUE(fs::exists(Path("site_AllSolutions_Report.odt")));
+    EXPECT_TRUE(fs::exists(Path(site + "_AllSolutions_Report.odt")));
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
     EXPECT_EQ(box.Last().title, "Reporting solution to Word file");
@@ -280,7 +282,9 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     runTabs.clear();
     exports.clear();
     box.Reset();
-    Answer("rep.svg", 2);
+    // A name of its own per case: the reports of the first case are not asked about.
+    const std::string rep = "rep" + std::to_string(c.tabInFront);
+    Answer(rep + ".svg", 2);
     ps->fDialog_SolutionManagement_ReportToWord(2);
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(runTabs, (std::vector<int>{4, 5, 6}));
@@ -289,7 +293,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     EXPECT_EQ(tensorAtOptim[1], "0.30");
     EXPECT_TRUE(keptAtOptim);
     EXPECT_FALSE(ps->Solutions().KeepTensorOnTabChange());
-    const std::string name = Path("rep_2_Comp_ression_ _1_");
+    const std::string name = Path(rep + "_2_Comp_ression_ _1_");
     ASSERT_EQ(exports.size(), 3u);
     for (const Export& e : exports) {
       EXPECT_EQ(e.base, name);
@@ -306,7 +310,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     EXPECT_NE(lines[5].find("\tDieder\t"), std::string::npos);
     EXPECT_NE(lines[7].find("\tRot.Optim.\t"), std::string::npos);
     EXPECT_TRUE(fs::exists(name + "_Report.html"));
-    const std::string report = Read("rep_2_Comp_ression_ _1__Report.txt");
+    const std::string report = Read(rep + "_2_Comp_ression_ _1__Report.txt");
     EXPECT_NE(report.find("Report for solution-2: Comp/ression: \"1\"\r\n"), std::string::npos);
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, "Solution reported to HTML\r\nOpen the .html file in a web browser");
@@ -334,6 +338,73 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   EXPECT_TRUE(exports.empty());
   EXPECT_EQ(clipboard.GetText(), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), before);
+}
+
+// Report files already there: one question names those the run writes, before anything runs;
+// No leaves them and writes nothing, Yes replaces them. A run over absent files asks nothing.
+TEST_F(ReportFlows, ExistingReportsAreReplacedOnlyWhenTheUserSaysSo) {
+  OpenSampleInProcessing();
+  Records({"PBT   " + kTensor});
+  Doubles();
+  auto touch = [this](const std::string& name) { std::ofstream(Path(name)) << "old\n"; };
+  auto content = [this](const std::string& name) {
+    std::ifstream in(Path(name));
+    std::string line;
+    std::getline(in, line);
+    return line;
+  };
+  struct Case {
+    const char* what;
+    const char* chosen;
+    int filter;
+    bool all;
+    std::vector<std::string> existing;  // the report files there before the run
+  };
+  const std::string one = "one_1_s1";
+  for (const Case& c : {Case{"replay, BMP", "all.bmp", 1, true, {"all_AllSolutions_Report.txt", "all_AllSolutions_Report.odt"}},
+                        Case{"replay, SVG", "web.svg", 2, true, {"webAllSolutions_Report.html"}},
+                        Case{"one solution, BMP", "one.bmp", 1, false, {one + "_Report.odt"}},
+                        Case{"one solution, SVG", "one.svg", 2, false, {one + "_Report.txt", one + "_Report.html"}}}) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& f : c.existing) touch(f);
+    auto run = [&] {
+      Answer(c.chosen, c.filter);
+      if (c.all)
+        ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 1, false);
+      else
+        ps->fDialog_SolutionManagement_ReportToWord(1);
+    };
+    // No: the question names every existing report file; nothing runs or is replaced.
+    box.Reset();
+    runs.clear();
+    exports.clear();
+    box.Answer(vb::vbNo);
+    run();
+    ASSERT_GE(box.Count(), 1);
+    const auto question = box.Calls()[0];
+    for (const std::string& f : c.existing) {
+      EXPECT_NE(question.prompt.find(Path(f)), std::string::npos) << question.prompt;
+      EXPECT_EQ(content(f), "old") << f;
+    }
+    EXPECT_EQ(question.style & vb::vbYesNo, vb::vbYesNo);
+    EXPECT_EQ(box.Count(), 1);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(exports.empty());
+    // Yes: they are replaced.
+    box.Reset();
+    box.Answer(vb::vbYes);
+    run();
+    EXPECT_EQ(box.Calls()[0].prompt, question.prompt);
+    EXPECT_FALSE(exports.empty());
+    for (const std::string& f : c.existing) EXPECT_NE(content(f), "old") << f;
+    // With no report file there the run asks nothing.
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().find("Report") != std::string::npos) fs::remove(e.path());
+    box.Reset();
+    run();
+    ASSERT_GE(box.Count(), 1);
+    EXPECT_EQ(box.Calls()[0].style & vb::vbYesNo, 0) << box.Calls()[0].prompt;
+  }
 }
 
 // Each writer: a missing folder is created and the current folder kept; a failure shows one

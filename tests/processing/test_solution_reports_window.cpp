@@ -122,10 +122,14 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   EXPECT_NE(lines[7].find("\tRot.Optim.\t"), std::string::npos);
   EXPECT_EQ(Tabs().Tab(), 6);
 
-  // The same as BMP: bitmaps and the word-processor document.
+  // The same as BMP: bitmaps and the word-processor document. The text report of the SVG run is
+  // there: one question names it before anything runs, and Yes replaces it.
   box.Reset();
+  box.Answer(vb::vbYes);
   ReportSelected("site.bmp", 1);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Reporting solution to Word file: Solution reported to Word"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Reporting solution: " + base + "_Report.txt already exists.\nDo you want to replace it?",
+                            "Reporting solution to Word file: Solution reported to Word"}));
   EXPECT_TRUE(fs::exists(base + "_PBT.bmp"));
   EXPECT_TRUE(fs::exists(base + "_Dieder.bmp"));
   const std::string odt = Read(base + "_Report.odt");
@@ -167,6 +171,7 @@ TEST_F(SolutionReportsWindow, TheReportsOpenInABrowserAndInAnOfficeSuite) {
   ASSERT_FALSE(HasFatalFailure());
   ps->SolutionManagementDialog().fgrSolutions.UserClickCell(3, 1);
   ReportSelected("site.svg", 2);
+  box.Answer(vb::vbYes);  // the text report of the SVG run is replaced
   ReportSelected("site.bmp", 1);
   const std::string base = Path("site_2_Optimised");
   const fs::path readers = dir / "readers";

@@ -97,14 +97,25 @@ std::string FileDialog::ExtensionOf(const std::string& filter, int filterIndex) 
   return ext;
 }
 
+bool FolderInTheWay(const std::vector<std::string>& paths, const std::string& title) {
+  for (const std::string& p : paths) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(p, ec)) continue;
+    Services::MsgBox(p + " is a folder: a file of that name cannot be written.\nNothing was written.",
+                     vb::vbOKOnly | vb::vbExclamation, title);
+    return true;
+  }
+  return false;
+}
+
 bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title) {
+  // A folder cannot be replaced by a file: no question, and nothing of the command is written.
+  if (FolderInTheWay(paths, title)) return false;
   std::vector<std::string> existing;
   std::set<std::string> seen;
   for (const std::string& p : paths) {
     std::error_code ec;
-    // Only a file can be replaced: a folder in the way fails the write, which says so.
-    if (seen.insert(p).second && std::filesystem::exists(p, ec) && !std::filesystem::is_directory(p, ec))
-      existing.push_back(p);
+    if (seen.insert(p).second && std::filesystem::exists(p, ec)) existing.push_back(p);
   }
   if (existing.empty()) return true;
   std::string prompt;

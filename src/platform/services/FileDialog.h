@@ -52,5 +52,9 @@ class FileDialog {
 
 // Before a command writes files of its own naming (a series of exports, a report's pictures):
 // when some of them exist already, one Yes/No question (warning icon, the given title) names
-// them, the first five and how many more. True when none exists or the user answered Yes.
+// them, the first five and how many more. True when none exists or the user answered Yes. A
+// folder where one of the files is to go is no question: one message names it and the result is
+// False, so that nothing of the command is written.
 bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title);
+// True, after one message (the given title) naming it, when one of the paths is a folder.
+bool FolderInTheWay(const std::vector<std::string>& paths, const std::string& title);

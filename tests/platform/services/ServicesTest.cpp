@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/services/FakeBeep.h"
 #include "platform/services/FakeClipboard.h"
 #include "platform/services/FakeClock.h"
@@ -94,6 +97,54 @@ TEST(FileFilters, MatchingAndDefaultExtension) {
   EXPECT_TRUE(FileDialog::MatchesFilter("a.txt", f[0]));
   EXPECT_FALSE(FileDialog::MatchesFilter("a.ovx.bak", f[0]));
   EXPECT_TRUE(FileDialog::MatchesFilter("noext", f[1]));
+}
+
+// The question before a command writes files of its own naming: asked once, naming the files
+// that exist (a name given twice counts once); a folder where a file is to go is said once and
+// nothing is to be written, whatever else exists.
+TEST(ConfirmReplacing, AsksAboutExistingFilesAndRefusesAFolderInTheWay) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "confirm_replacing";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder.bmp");
+  const std::string a = (dir / "a.bmp").string(), b = (dir / "b.bmp").string(), none = (dir / "none.bmp").string();
+  const std::string folder = (dir / "folder.bmp").string();
+  std::ofstream(a) << "a";
+  std::ofstream(b) << "b";
+  struct Case {
+    const char* what;
+    std::vector<std::string> paths;
+    int answer;                     // the answer scripted for a question
+    bool result;
+    std::vector<std::string> named;  // the paths the one message names
+    int style;                      // its buttons
+  };
+  const Case cases[] = {
+      {"none exists", {none}, vb::vbYes, true, {}, 0},
+      {"one exists, Yes", {none, a, a}, vb::vbYes, true, {a}, vb::vbYesNo},
+      {"two exist, No", {a, none, b}, vb::vbNo, false, {a, b}, vb::vbYesNo},
+      {"a folder in the way", {a, folder, b}, vb::vbYes, false, {folder}, vb::vbOKOnly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeMessageBox box;
+    ScopedService<MessageBox> guard(box);
+    box.Answer(c.answer);
+    EXPECT_EQ(ConfirmReplacing(c.paths, "Export"), c.result);
+    if (c.named.empty()) {
+      EXPECT_EQ(box.Count(), 0);
+      continue;
+    }
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.Last().title, "Export");
+    EXPECT_EQ(box.Last().style & 0xF, c.style);
+    for (const std::string& n : c.named) EXPECT_NE(box.Last().prompt.find(n), std::string::npos) << box.Last().prompt;
+    if (c.style == vb::vbOKOnly) {
+      EXPECT_EQ(box.Last().prompt.find(a), std::string::npos) << "a file asked about beside the folder";
+      EXPECT_NE(box.Last().prompt.find("Nothing was written"), std::string::npos) << box.Last().prompt;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FakeFileDialog, CancelsUnlessScriptedAndKeepsTheFilterIndex) {

@@ -1,0 +1,140 @@
+// The save dialogs through the real widgets: the type chosen in the dialog's list and the name
+// typed in its box give the file written, and the question before replacing a file names that
+// file and comes whenever it exists (graphic export of the data worksheet, data Save As).
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Journey.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+
+namespace {
+
+class SaveDialogJourney : public Journey {
+ protected:
+  // The dialog answered as a user does: the type picked in its list (by keys in the closed
+  // list), a full path typed over the box's text, then Save.
+  void AnswerSave(const QString& type, const QString& name, QString* shownAfterType = nullptr) {
+    OnModal("", [type, name, shownAfterType](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
+      auto* types = d->findChild<QComboBox*>("fileTypeCombo");
+      auto* box = d->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_TRUE(types && box);
+      const int want = types->findText(type, Qt::MatchStartsWith);
+      ASSERT_GE(want, 0) << type.toStdString();
+      types->setFocus();
+      while (types->currentIndex() < want) QTest::keyClick(types, Qt::Key_Down);
+      while (types->currentIndex() > want) QTest::keyClick(types, Qt::Key_Up);
+      // The list's choice as the dialog takes a pick from its open list.
+      emit types->activated(types->currentIndex());
+      if (shownAfterType) *shownAfterType = box->text();
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, name);
+      // A name that begins like a file of the folder opens the box's list of completions,
+      // which would take an Enter: the list is closed as a user does with Escape, and the
+      // dialog's Save button is clicked.
+      if (QCompleter* c = box->completer(); c && c->popup() && c->popup()->isVisible())
+        QTest::keyClick(c->popup(), Qt::Key_Escape);
+      auto* buttons = d->findChild<QDialogButtonBox*>("buttonBox");
+      ASSERT_NE(buttons, nullptr);
+      QPushButton* save = buttons->button(QDialogButtonBox::Save);
+      if (!save) save = buttons->button(QDialogButtonBox::Open);
+      ASSERT_NE(save, nullptr);
+      ASSERT_TRUE(save->isEnabled()) << "Save is disabled with " << box->text().toStdString();
+      QTest::mouseClick(save, Qt::LeftButton);
+    });
+  }
+  // The next question: its text kept, answered with the button.
+  void AnswerQuestion(QString* text, const QString& button) {
+    OnModal("", [this, text, button](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr) << "not a question: " << w->windowTitle().toStdString();
+      *text = box->text();
+      ClickButton(w, button);
+    });
+  }
+  static void Touch(const std::string& path) { std::ofstream(path) << "old\n"; }
+  static std::string Content(const std::string& path) {
+    std::ifstream in(path);
+    std::string s;
+    std::getline(in, s);
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(SaveDialogJourney, GraphicExportWritesAndAsksAboutTheFileOfTheTypeChosen) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_EQ(DataSheets().size(), 1u);
+  frmOrvaneDataSheet& s = *DataSheets().front();
+  Click(s, "pctNet2");
+  const std::string stereo = Path("stereo"), stereo2 = Path("stereo2");
+
+  // EPS first, then the same name as BMP: no question (stereo.bmp does not exist), BMP written.
+  AnswerSave("EPS", QString::fromStdString(stereo));
+  ChooseMenu({"Graphics", "Export Graphic"});
+  ASSERT_EQ(PendingModals(), 0u);
+  ASSERT_TRUE(std::filesystem::exists(stereo + ".eps"));
+  QString shown;
+  AnswerSave("BMP", QString::fromStdString(stereo), &shown);
+  const auto seen = ModalsSeen().size();
+  ChooseMenu({"Graphics", "Export Graphic"});
+  EXPECT_EQ(PendingModals(), 0u);
+  EXPECT_EQ(ModalsSeen().size(), seen + 1) << "a question about a file that is not written: "
+                                           << ModalsSeen().join(" | ").toStdString();
+  EXPECT_TRUE(std::filesystem::exists(stereo + ".bmp"));
+  EXPECT_TRUE(shown.endsWith(".bmp")) << "the name shown keeps another type's extension: " << shown.toStdString();
+
+  // BMP last, then EPS over an existing stereo2.eps: the question names stereo2.eps; No keeps it.
+  Touch(stereo2 + ".eps");
+  QString question;
+  AnswerSave("EPS", QString::fromStdString(stereo2));
+  AnswerQuestion(&question, "No");
+  ChooseMenu({"Graphics", "Export Graphic"});
+  ForgetModalSteps();  // a dialog left open by No is closed with the journey
+  EXPECT_TRUE(question.contains("stereo2.eps")) << question.toStdString();
+  EXPECT_EQ(Content(stereo2 + ".eps"), "old") << "stereo2.eps replaced without a question";
+
+  // A typed extension of another type is honoured: "resgr.bmp" with SVG chosen writes a BMP.
+  AnswerSave("SVG", QString::fromStdString(Path("resgr.bmp")));
+  ChooseMenu({"Graphics", "Export Graphic"});
+  EXPECT_TRUE(std::filesystem::exists(Path("resgr.bmp")));
+  EXPECT_FALSE(std::filesystem::exists(Path("resgr.svg")));
+}
+
+TEST_F(SaveDialogJourney, DataSaveAsAsksAboutTheFileItWrites) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample("samp.ovx"));
+  ASSERT_EQ(DataSheets().size(), 1u);
+  // A graphic export first leaves its flags in the shared dialog.
+  Click(*DataSheets().front(), "pctNet2");
+  AnswerSave("BMP", QString::fromStdString(Path("net")));
+  ChooseMenu({"Graphics", "Export Graphic"});
+  Touch(Path("samp.rgf"));
+  Touch(Path("samp.tsv"));
+  // TSV chosen: the one question before the exchange warning names samp.tsv.
+  QString question;
+  AnswerSave("TSV", QString::fromStdString(Path("samp")));
+  AnswerQuestion(&question, "No");
+  ChooseMenu({"File", "Save As"});
+  ForgetModalSteps();
+  EXPECT_TRUE(question.contains("samp.tsv")) << question.toStdString();
+  EXPECT_FALSE(question.contains("samp.rgf")) << question.toStdString();
+  EXPECT_EQ(Content(Path("samp.tsv")), "old");
+  EXPECT_EQ(Content(Path("samp.rgf")), "old");
+}
