@@ -377,6 +377,8 @@ QMenu* Journey::OpenMenuPath(const QStringList& path) {
     if (!a || !a->menu() || !a->isEnabled()) return nullptr;
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
     QApplication::processEvents();
+    // A submenu opens on a timer of its parent menu.
+    for (int k = 0; k < 100 && !a->menu()->isVisible(); ++k) QTest::qWait(10);
     menu = a->menu();
   }
   return menu;

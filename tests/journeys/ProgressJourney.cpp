@@ -1,0 +1,162 @@
+// A long run through the real program: a large generated file opened and validated shows the
+// progress window only after a second; a mouse click on its Cancel stops the validation and a
+// cancelled Validate data leaves the worksheet as it was (its rows, title, flags). A short read
+// shows no progress window at all.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "Journey.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+// Enough rows for a validation of several seconds: the cancel comes a second into it.
+constexpr int kRows = 300000;
+
+// Watches every window shown: a progress window (a bar and a Cancel button) is noted with the
+// time it showed, and its Cancel is clicked with the mouse as soon as it reads its own input.
+class CancelOnShow : public QObject {
+ public:
+  explicit CancelOnShow(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+  ~CancelOnShow() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow() || !w->findChild<QProgressBar*>()) return false;
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == "Cancel") cancel = b;
+    if (!cancel) return false;
+    titles << w->windowTitle();
+    shownAfter = clock_.elapsed();
+    bar = w->findChild<QProgressBar*>();
+    // Queued: the click reaches the button when the window next reads its input, inside the run.
+    QMetaObject::invokeMethod(
+        cancel,
+        [this, cancel] {
+          if (bar) barAtCancel = bar->value();
+          QTest::mouseClick(cancel, Qt::LeftButton);
+          ++clicks;
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+  QStringList titles;
+  qint64 shownAfter = -1;
+  int clicks = 0;
+  int barAtCancel = -1;
+
+ private:
+  const QElapsedTimer& clock_;
+  QPointer<QProgressBar> bar;
+};
+
+struct SheetState {
+  std::vector<std::string> cells;
+  std::string title, caption, path;
+  bool modified = false, transferred = false, appended = false, undoVisible = false;
+  int rows = 0;
+  bool operator==(const SheetState&) const = default;
+};
+
+class ProgressJourney : public Journey {
+ protected:
+  SheetState State(frmOrvaneDataSheet& s) const {
+    SheetState st;
+    const auto& g = s.Ctl<forms::Grid>("fgData");
+    st.rows = g.Rows();
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) st.cells.push_back(g.TextMatrix(r, c));
+    st.title = Window(s)->windowTitle().toStdString();
+    st.caption = s.Caption();
+    st.path = s.FilePathName();
+    st.modified = s.FlexGridInterface()->DataModifiedSinceLastSave();
+    st.transferred = s.FlexGridInterface()->DataModifiedSinceLastTransfer();
+    st.appended = s.FileAppended();
+    st.undoVisible = s.Mnu("mnuEditUndo").Visible();
+    return st;
+  }
+  // A file dialog answered with a path and its Open button; the clock starts at the click.
+  void AnswerFileDialog(const std::string& path) {
+    OnModal("", [this, path](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
+      if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
+      d->selectFile(QString::fromStdString(path));
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().remove('&') == "Open") {
+          clock.start();
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      ADD_FAILURE() << "no Open button";
+    });
+  }
+  QElapsedTimer clock;
+};
+
+}  // namespace
+
+TEST_F(ProgressJourney, ALongValidationShowsItsWindowAfterASecondAndCancelLeavesTheRowsAsTheyWere) {
+  const std::string big = GeneratedFile("big.ovx", kRows);
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  // Opened from the command line: the validation after the read shows its window; Cancel.
+  {
+    CancelOnShow watch(clock);
+    clock.start();
+    Start(big);
+    Settle(50);
+    EXPECT_EQ(watch.titles, QStringList{"Data validation"});
+    EXPECT_GE(watch.shownAfter, 1000) << "the window showed before a second";
+    EXPECT_EQ(watch.clicks, 1);
+  }
+  ASSERT_EQ(DataSheets().size(), 1u);
+  frmOrvaneDataSheet& s = *DataSheets().front();
+  EXPECT_EQ(s.DataCount(), kRows);
+  EXPECT_EQ(s.txtMsg().Text(), "Data validation cancelled");
+  const SheetState before = State(s);
+
+  // Data > Validate data, cancelled on its window: the rows keep their states.
+  {
+    CancelOnShow watch(clock);
+    clock.start();
+    ChooseMenu({"Data", "Validate data"});
+    Settle(50);
+    EXPECT_EQ(watch.titles, QStringList{"Data validation"});
+    EXPECT_GE(watch.shownAfter, 1000);
+    EXPECT_EQ(watch.clicks, 1);
+    EXPECT_GT(watch.barAtCancel, 0) << "the bar did not move";
+  }
+  SheetState after = State(s);
+  after.undoVisible = before.undoVisible;  // the pass records its undo step first
+  EXPECT_TRUE(after == before) << "the cancelled validation changed the worksheet";
+  EXPECT_FALSE(QApplication::activeModalWidget()) << "a window is left open";
+
+  // A short read shows nothing: the sample inserted, its rows added.
+  ChooseMenu({"Edit", "UnLock File"});
+  {
+    CancelOnShow watch(clock);
+    AnswerFileDialog(Sample("small.ovx"));
+    ChooseMenu({"Edit", "Insert", "File (Data)"});
+    Settle(50);
+    EXPECT_TRUE(watch.titles.isEmpty()) << "a short read showed a progress window";
+  }
+  EXPECT_GT(s.DataCount(), kRows);
+  EXPECT_EQ(PendingModals(), 0u);
+}
