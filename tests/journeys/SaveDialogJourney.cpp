@@ -2,10 +2,12 @@
 // typed in its box give the file written, and the question before replacing a file names that
 // file and comes whenever it exists (graphic export of the data worksheet, data Save As).
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ namespace {
 class SaveDialogJourney : public Journey {
  protected:
   // The dialog answered as a user does: the type picked in its list (by keys in the closed
-  // list), a full path typed over the box's text, then Save.
+  // list), the folder of `name` opened and its file name typed over the box's text, then Save.
   void AnswerSave(const QString& type, const QString& name, QString* shownAfterType = nullptr) {
     OnModal("", [type, name, shownAfterType](QWidget* w) {
       auto* d = qobject_cast<QFileDialog*>(w);
@@ -40,9 +42,21 @@ class SaveDialogJourney : public Journey {
       // The list's choice as the dialog takes a pick from its open list.
       emit types->activated(types->currentIndex());
       if (shownAfterType) *shownAfterType = box->text();
+      // The folder as the user reaches it, then the name typed over the box's text.
+      d->setDirectory(QFileInfo(name).absolutePath());
+      // The dialog is the active window, its box has the keyboard focus as the user's has.
+      d->activateWindow();
+      QApplication::setActiveWindow(d);
       box->setFocus();
+      EXPECT_TRUE(box->hasFocus());
       box->selectAll();
-      QTest::keyClicks(box, name);
+      // Each key goes where the keyboard is: to the list of completions while it is open (it
+      // hands the key on to the box), else to the box.
+      for (const QChar ch : QFileInfo(name).fileName()) {
+        QCompleter* c = box->completer();
+        QWidget* to = c && c->popup() && c->popup()->isVisible() ? static_cast<QWidget*>(c->popup()) : box;
+        QTest::keyClick(to, ch.toLatin1());
+      }
       // A name that begins like a file of the folder opens the box's list of completions,
       // which would take an Enter: the list is closed as a user does with Escape, and the
       // dialog's Save button is clicked.
@@ -105,8 +119,13 @@ TEST_F(SaveDialogJourney, GraphicExportWritesAndAsksAboutTheFileOfTheTypeChosen)
   QString question;
   AnswerSave("EPS", QString::fromStdString(stereo2));
   AnswerQuestion(&question, "No");
+  // No leaves the dialog open for another name: the user cancels it.
+  OnModal("", [this](QWidget* w) {
+    ASSERT_NE(qobject_cast<QFileDialog*>(w), nullptr);
+    ClickButton(w, "Cancel");
+  });
   ChooseMenu({"Graphics", "Export Graphic"});
-  ForgetModalSteps();  // a dialog left open by No is closed with the journey
+  EXPECT_EQ(PendingModals(), 0u);
   EXPECT_TRUE(question.contains("stereo2.eps")) << question.toStdString();
   EXPECT_EQ(Content(stereo2 + ".eps"), "old") << "stereo2.eps replaced without a question";
 

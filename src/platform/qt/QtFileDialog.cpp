@@ -1,7 +1,9 @@
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -105,11 +107,15 @@ void QtFileDialog::SettleSaveName(QFileDialog& dialog, const std::vector<FileFil
   int index = ChosenFilterIndex(dialog, filters);
   const int before = index;
   const QString name = SaveName(path, filters, index);
-  if (index != before) {
-    dialog.selectNameFilter(NameFilters({filters[static_cast<size_t>(index - 1)]}).front());
-    dialog.setDefaultSuffix(QString::fromStdString(SuffixOf(filters, index)));
-  }
-  if (name != path) dialog.selectFile(name);
+  if (index != before) dialog.selectNameFilter(NameFilters({filters[static_cast<size_t>(index - 1)]}).front());
+  // The name settled is the file written: a file of the folder that the box's completion
+  // selected in the list while the name was typed ("stereo" selecting stereo.eps) would take
+  // its place, so the lists' selection is cleared and the box shows the full name.
+  for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
+    if (view->selectionModel() && (view->objectName() == "listView" || view->objectName() == "treeView"))
+      view->selectionModel()->clearSelection();
+  if (const std::string ext = SuffixOf(filters, index); !ext.empty()) dialog.setDefaultSuffix(QString::fromStdString(ext));
+  edit->setText(name);
 }
 
 void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
