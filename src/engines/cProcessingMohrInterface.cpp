@@ -415,10 +415,12 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
   }
   if (k == 0) return 0;
   const int row = intDataRow[static_cast<std::size_t>(k)];
-  NetHighlightData(nullptr, row);
-  if (auto* net = fForm ? mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2)
-                        : nullptr)
-    net->Surface().Cls();
+  // A pick on the diagram takes the net's earlier marks away; a pick on the net keeps what the
+  // read-out has just drawn there, its cross.
+  if (Index == 0)
+    if (auto* net = fForm ? mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2)
+                          : nullptr)
+      net->Surface().Cls();
   NetHighlightData(nullptr, row);
   HighlightDataOnShearNet();
   return row;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
@@ -428,6 +429,57 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
   // The inserts give no read-out.
   Pic("PctRotation", 2).UserMouseDown(forms::vbLeftButton, 0, 5, 5);
   EXPECT_FALSE(ps->Pointer().RotationMouseDown(0) || ps->Pointer().RotationMouseDown(1));
+}
+
+// The Mohr tab's net shows the read-out's cross where the cursor is held, also on a datum, which
+// the read-out picks and marks.
+TEST_F(MethodTabs, TheMohrTabsNetShowsTheReadoutsCrossOverADatum) {
+  OpenTab(8);
+  cProcessingMohrInterface& e = ps->MohrEngine();
+  auto& net = Pic("pctShearStereonet", 2);
+  ::Picture& p = net.Surface();
+  const float cx = p.ScaleWidth() / 2, cy = p.ScaleHeight() / 2, rad = 0.9f * std::min(cx, cy);
+  // A point near a datum, off the net's centre lines.
+  float x = 0, y = 0;
+  int row = 0;
+  for (float dx = rad / 7; dx <= rad && !row; dx += rad / 30)
+    for (float dy = rad / 9; dy <= rad && !row; dy += rad / 30)
+      if ((row = e.ClosestDataRow(2, cx + dx, cy + dy, 2.0f)) > 0) {
+        x = cx + dx;
+        y = cy + dy;
+      }
+  ASSERT_GT(row, 0) << "no datum on the net";
+  net.UserMouseDown(forms::vbLeftButton, 0, x, y);
+  p.AutoRedraw(false);
+  p.Cls();
+  // The picture's pixels before and after the cursor is held there.
+  const float ux = p.FromPixelX(1) - p.FromPixelX(0), uy = p.FromPixelY(1) - p.FromPixelY(0);
+  const int px = static_cast<int>(std::lround((x - p.FromPixelX(0)) / ux));
+  const int py = static_cast<int>(std::lround((y - p.FromPixelY(0)) / uy));
+  const int w = static_cast<int>(std::lround(p.ScaleWidth() / ux)), h = static_cast<int>(std::lround(p.ScaleHeight() / uy));
+  auto at = [&](int i, int j) { return p.Point(p.FromPixelX(static_cast<float>(i)), p.FromPixelY(static_cast<float>(j))); };
+  auto snapshot = [&] {
+    std::vector<int> v;
+    for (int i = 0; i < w; ++i)
+      for (int k = -1; k <= 1; ++k) v.push_back(at(i, py + k));
+    for (int j = 0; j < h; ++j)
+      for (int k = -1; k <= 1; ++k) v.push_back(at(px + k, j));
+    return v;
+  };
+  const std::vector<int> before = snapshot();
+  net.UserMouseMove(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(ps->Pointer().ClosestDataRow(), row);
+  const std::vector<int> after = snapshot();
+  ASSERT_EQ(before.size(), after.size());
+  // Along the whole width and height, one of the three pixels across each line of the cross
+  // has changed.
+  int unchanged = 0, samples = 0;
+  for (std::size_t i = 0; i + 2 < before.size(); i += 3) {
+    ++samples;
+    unchanged += before[i] == after[i] && before[i + 1] == after[i + 1] && before[i + 2] == after[i + 2];
+  }
+  EXPECT_LE(unchanged, samples / 20) << "the cross does not show on the net";
+  net.UserMouseUp(forms::vbLeftButton, 0, x, y);
 }
 
 // ---- Rose tab -------------------------------------------------------------------------------------

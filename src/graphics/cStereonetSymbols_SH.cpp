@@ -7,14 +7,14 @@
 #include "geometry/cOrvaneSub.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetSymbols.h"
 #include "platform/forms/Picture.h"
 
 namespace {
 std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
 }  // namespace
 
-void cStereonet::plotSH(const std::string& strAxis, float SHazim, int DataColor) {
+void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int DataColor) {
     if (SHazim == -1.0f) return;
     const bool bar = strAxis == "max" || strAxis == "min";
     const bool tick = strAxis == "maxErr" || strAxis == "minErr";
@@ -112,7 +112,7 @@ void cStereonet::plotSH(const std::string& strAxis, float SHazim, int DataColor)
     mCurrentLineWidth = savedLineWidth;
 }
 
-void cStereonet::DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcColor) {
+void cStereonetSymbols::DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcColor) {
     if (mLateralProjection) {
         float pl = 0;
         mSub->RotateAxis(pl, SHErrorMin, LateralRotation1);
@@ -132,7 +132,7 @@ void cStereonet::DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcCo
     GraphicDrawArc(mNetCx, mNetCy, mNetRadius, SHErrorMin, SHErrorMax, 1, false);
 }
 
-void cStereonet::SHLateralProjection(float Pl1, float Az1, float Pl2, float Az2, float Pl3, float Az3,
+void cStereonetSymbols::SHLateralProjection(float Pl1, float Az1, float Pl2, float Az2, float Pl3, float Az3,
                                      const std::string& strR, float& RSHmax, float& RShmin) {
     mSub->RotateAxis(Pl1, Az1, LateralRotation1);
     mSub->RotateAxis(Pl2, Az2, LateralRotation1);

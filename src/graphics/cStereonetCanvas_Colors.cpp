@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::string EpsComponent(int byte) {
 
 }  // namespace
 
-std::string cStereonet::NetEpsColor(int ActiveColor) const {
+std::string cStereonetCanvas::NetEpsColor(int ActiveColor) const {
     const std::string rgb = EpsComponent(ActiveColor & 0xFF) + " " + EpsComponent((ActiveColor >> 8) & 0xFF) +
                             " " + EpsComponent((ActiveColor >> 16) & 0xFF);
     if (mEPS) return "/DeviceRGB setcolorspace " + rgb + " setcolor";
@@ -32,12 +32,12 @@ std::string cStereonet::NetEpsColor(int ActiveColor) const {
     return std::string();
 }
 
-std::string cStereonet::NetSVGColor(int ActiveColor) const {
+std::string cStereonetCanvas::NetSVGColor(int ActiveColor) const {
     return "rgb(" + std::to_string(ActiveColor & 0xFF) + "," + std::to_string((ActiveColor >> 8) & 0xFF) + "," +
            std::to_string((ActiveColor >> 16) & 0xFF) + ")";
 }
 
-void cStereonet::GraphicGroupOpening(const std::string& GroupID) {
+void cStereonetCanvas::GraphicGroupOpening(const std::string& GroupID) {
     if (mSVG) {
         AppendSvg(SVGIndent + "<g id= \"" + SvgId(GroupID) + "\">");
         mGroupID = GroupID;
@@ -47,13 +47,13 @@ void cStereonet::GraphicGroupOpening(const std::string& GroupID) {
     }
 }
 
-void cStereonet::GraphicGroupClosing() {
+void cStereonetCanvas::GraphicGroupClosing() {
     if (!mSVG) return;
     if (SVGIndent.size() > 1) SVGIndent.resize(SVGIndent.size() - 2);
     AppendSvg(SVGIndent + "</g>");
 }
 
-void cStereonet::GraphicComment(const std::string& Comment) {
+void cStereonetCanvas::GraphicComment(const std::string& Comment) {
     if (mEPS) {
         AppendEps("% " + mVectorText::PsComment(Comment));
     } else if (mDXF) {

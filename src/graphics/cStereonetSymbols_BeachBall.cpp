@@ -6,10 +6,10 @@
 #include <string>
 
 #include "geometry/cOrvaneSub.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetSymbols.h"
 #include "platform/forms/Picture.h"
 
-void cStereonet::NodalPlanesFromAxes(float pl1, float az1, float pl2, float az2, float& Dip1, float& Dir1,
+void cStereonetSymbols::NodalPlanesFromAxes(float pl1, float az1, float pl2, float az2, float& Dip1, float& Dir1,
                                      float& Dip2, float& Dir2) {
     if (pl1 == pl2) {
         pl1 += 0.001f;
@@ -31,7 +31,7 @@ void cStereonet::NodalPlanesFromAxes(float pl1, float az1, float pl2, float az2,
     }
 }
 
-void cStereonet::AppendCirclePointsToOutline(bool bReversed) {
+void cStereonetSymbols::AppendCirclePointsToOutline(bool bReversed) {
     const int capacity = static_cast<int>(OutlinePointX.size()) - 1;
     for (int k = 1; k <= CirclePointCount && OutlinePointCount < capacity; ++k) {
         const int i = bReversed ? CirclePointCount + 1 - k : k;
@@ -41,7 +41,7 @@ void cStereonet::AppendCirclePointsToOutline(bool bReversed) {
     }
 }
 
-void cStereonet::DrawFocalMechanismCircle(float x, float y, float radius, int /*color*/) {
+void cStereonetSymbols::DrawFocalMechanismCircle(float x, float y, float radius, int /*color*/) {
     GraphicDrawWidth(sngSmallNet_BorderLineWidth);
     GraphicFillColor(lngSmallNet_FillColor);
     GraphicLineColor(lngSmallNet_BorderColor);
@@ -51,7 +51,7 @@ void cStereonet::DrawFocalMechanismCircle(float x, float y, float radius, int /*
         GraphicDrawCircle(x, y, radius, 1);
 }
 
-void cStereonet::DrawFocalMechanism(std::span<const float> PlS, std::span<const float> AzS, bool bInsert) {
+void cStereonetSymbols::DrawFocalMechanism(std::span<const float> PlS, std::span<const float> AzS, bool bInsert) {
     if (PlS.size() < 4 || AzS.size() < 4) throw std::out_of_range("DrawFocalMechanism needs axes 1 to 3");
     if (PlS[1] == 0 && AzS[1] == 0 && PlS[3] == 0) return;
     const bool vector = AnyVectorOutput();
@@ -135,7 +135,7 @@ void cStereonet::DrawFocalMechanism(std::span<const float> PlS, std::span<const 
     DrawGreatCircle("P", Dip2, Dir2, lngFocalMec_BorderColor, 90);
 }
 
-void cStereonet::FillBeachBallQuadrants(float sngDip1, float sngDir1, float sngDip2, float sngDir2,
+void cStereonetSymbols::FillBeachBallQuadrants(float sngDip1, float sngDir1, float sngDip2, float sngDir2,
                                         const std::string& strMecaType, int lngFillColor) {
     if (strMecaType.empty() || strMecaType == "X" || strMecaType == "XX") return;
     DirectionCosines d1{}, d2{}, n1{}, n2{}, B{}, P{}, T{}, sa{}, sb{};
@@ -192,7 +192,7 @@ void cStereonet::FillBeachBallQuadrants(float sngDip1, float sngDir1, float sngD
     }
 }
 
-void cStereonet::DrawMohrActivationField(std::span<const float> Delta, std::span<const float> XI1,
+void cStereonetSymbols::DrawMohrActivationField(std::span<const float> Delta, std::span<const float> XI1,
                                          std::span<const float> YI1, std::span<const float> /*XI2*/,
                                          std::span<const float> /*YI2*/, std::span<const float> /*XI3*/,
                                          std::span<const float> /*YI3*/, std::span<const float> rMohr,

@@ -5,7 +5,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
@@ -17,26 +17,26 @@ constexpr double kQuarterTurn = 3.14159 / 2.0;
 
 }  // namespace
 
-void cStereonet::ProjectionDistance(double p, double& r) const {
+void cStereonetCanvas::ProjectionDistance(double p, double& r) const {
     if (mPROJECTION)
         r = std::cos(p) / (1.0 + std::sin(std::fabs(p)));
     else
         r = std::sqrt(1.0 - std::sin(std::fabs(p)));
 }
 
-void cStereonet::ProjectLine(double plungeRad, double azimuthRad, float& x, float& y) const {
+void cStereonetCanvas::ProjectLine(double plungeRad, double azimuthRad, float& x, float& y) const {
     double r = 0;
     ProjectionDistance(plungeRad, r);
     x = static_cast<float>(mNetCx + mNetRadius * r * std::sin(azimuthRad));
     y = static_cast<float>(mNetCy - mNetRadius * r * std::cos(azimuthRad));
 }
 
-void cStereonet::NetPosition(float plungeDeg, float azimuthDeg, float& x, float& y) const {
+void cStereonetCanvas::NetPosition(float plungeDeg, float azimuthDeg, float& x, float& y) const {
     if (mHemisphere) azimuthDeg += 180.0f;
     ProjectLine(mFunctions->RAD(plungeDeg), mFunctions->RAD(azimuthDeg), x, y);
 }
 
-void cStereonet::AddCirclePoint(bool bReflect, double p, double a, float& x, float& y, int /*color*/) {
+void cStereonetCanvas::AddCirclePoint(bool bReflect, double p, double a, float& x, float& y, int /*color*/) {
     if (CirclePointCount >= 370) return;
     if (p < 0) {
         p = -p;
@@ -70,11 +70,11 @@ void cStereonet::AddCirclePoint(bool bReflect, double p, double a, float& x, flo
     y = Y;
 }
 
-void cStereonet::DrawCirclePointBuffer() {
+void cStereonetCanvas::DrawCirclePointBuffer() {
     GraphicDrawPolyLine(CirclePointX, CirclePointY, CirclePointCount, 1, false);
 }
 
-void cStereonet::RotationData(float RotPl, float RotAz, int RotAngle, int Step) {
+void cStereonetCanvas::RotationData(float RotPl, float RotAz, int RotAngle, int Step) {
     RotationMatrixArray* target = nullptr;
     switch (Step) {
         case 1: target = &LateralRotation1; break;
@@ -88,7 +88,7 @@ void cStereonet::RotationData(float RotPl, float RotAz, int RotAngle, int Step) 
     mSub->RotationMatrix(axis, static_cast<float>(RotAngle), *target);
 }
 
-void cStereonet::DrawGreatCircle(const std::string& PlotType, float Dip, float Dir, int DataColor,
+void cStereonetCanvas::DrawGreatCircle(const std::string& PlotType, float Dip, float Dir, int DataColor,
                                  float ApicalAngle) {
     if (Dip == 0.0f) Dip = 0.01f;
     if (Dip == 90.0f) Dip = 89.99f;
@@ -165,7 +165,7 @@ void cStereonet::DrawGreatCircle(const std::string& PlotType, float Dip, float D
     }
 }
 
-void cStereonet::DrawSmallCircle(const std::string& PlotType, float Dip, float Dir, int DataColor,
+void cStereonetCanvas::DrawSmallCircle(const std::string& PlotType, float Dip, float Dir, int DataColor,
                                  float ApicalAngle) {
     if (ApicalAngle == 0.0f) return;
     const bool dotted = mPicture && mPicture->DrawStyle() == vb::vbDot;

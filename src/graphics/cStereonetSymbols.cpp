@@ -6,7 +6,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetSymbols.h"
 #include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
@@ -17,7 +17,7 @@ std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
 
 }  // namespace
 
-void cStereonet::PlotData(const std::string& PlotType, float Pl, float Az, int Symbol, int DataColor) {
+void cStereonetSymbols::PlotData(const std::string& PlotType, float Pl, float Az, int Symbol, int DataColor) {
     if (Pl == -1.0f) return;
     if (mLateralProjection) {
         mSub->RotateAxis(Pl, Az, LateralRotation1);
@@ -130,7 +130,7 @@ void cStereonet::PlotData(const std::string& PlotType, float Pl, float Az, int S
     }
 }
 
-void cStereonet::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, int Symbol, int DataColor) {
+void cStereonetSymbols::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, int Symbol, int DataColor) {
     const float x = Xo, y = Yo, s = sngSymbolSize;
     if (mPCTScaleHeight == 0 && mPicture) mPCTScaleHeight = mPicture->ScaleHeight();
     mCurrentLineColor = DataColor;
@@ -253,7 +253,7 @@ void cStereonet::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, int Symbo
     }
 }
 
-void cStereonet::PlotAxis(const std::string& AxisType, float sngPlunge, float sngAzimuth, int DataColor) {
+void cStereonetSymbols::PlotAxis(const std::string& AxisType, float sngPlunge, float sngAzimuth, int DataColor) {
     const float savedWidth = mPicture ? mPicture->DrawWidth() : 1.0f;
     if (mPicture) mPicture->DrawWidth(2);
     if (AxisType == "F") {
@@ -278,7 +278,7 @@ void cStereonet::PlotAxis(const std::string& AxisType, float sngPlunge, float sn
     if (mPicture) mPicture->DrawWidth(savedWidth);
 }
 
-void cStereonet::FloodFillAt(float x, float y, int borderColor) {
+void cStereonetSymbols::FloodFillAt(float x, float y, int borderColor) {
     if (!mPicture) return;
     mPicture->FloodFill(std::nearbyint(x), std::nearbyint(y), borderColor);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
@@ -61,7 +61,7 @@ std::string SvgFontFamily(int code) {
 
 // ---- Pen setters ----------------------------------------------------------------------------
 
-std::string cStereonet::SvgPaintAttributes(int intFill, const std::string& W) const {
+std::string cStereonetCanvas::SvgPaintAttributes(int intFill, const std::string& W) const {
     const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
     const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
     if (intFill == 0)
@@ -75,7 +75,7 @@ std::string cStereonet::SvgPaintAttributes(int intFill, const std::string& W) co
     return std::string();
 }
 
-void cStereonet::GraphicDrawWidth(float LineWidth) {
+void cStereonetCanvas::GraphicDrawWidth(float LineWidth) {
     if (mPicture) {
         const float rounded = std::nearbyint(LineWidth);
         mPicture->DrawWidth(rounded == 0 ? 1.0f : std::nearbyint(LineWidth + 0.51f));
@@ -84,18 +84,18 @@ void cStereonet::GraphicDrawWidth(float LineWidth) {
     if (mEPS) AppendEps(Num(LineWidthW()) + " setlinewidth");
 }
 
-void cStereonet::EPSSetLineWidth(float width) {
+void cStereonetCanvas::EPSSetLineWidth(float width) {
     if (mEPS) AppendEps(Num(width / mPCTHeightScale) + " setlinewidth");
 }
 
-void cStereonet::GraphicLineColor(int LineColor) {
+void cStereonetCanvas::GraphicLineColor(int LineColor) {
     mCurrentLineColor = LineColor;
     if (mEPS) AppendEps(NetEpsColor(LineColor));
 }
 
-void cStereonet::GraphicFillColor(int vData) { mCurrentFillColor = vData; }
+void cStereonetCanvas::GraphicFillColor(int vData) { mCurrentFillColor = vData; }
 
-void cStereonet::GraphicDrawStyle(int LineStyle) {
+void cStereonetCanvas::GraphicDrawStyle(int LineStyle) {
     mCurrentLineStyle = LineStyle;
     if (mEPS || mEPS2) {
         // A pattern of no dash and no gap is no pattern: PostScript refuses an array of zeros.
@@ -123,13 +123,13 @@ void cStereonet::GraphicDrawStyle(int LineStyle) {
     }
 }
 
-void cStereonet::GraphicTextFontName(int Value) {
+void cStereonetCanvas::GraphicTextFontName(int Value) {
     if (!mEPS) return;
     const std::string line = EpsFontLine(Value);
     if (!line.empty()) AppendEps(line);
 }
 
-void cStereonet::GraphicDrawCentralCross(float Cx, float Cy, float Radius) {
+void cStereonetCanvas::GraphicDrawCentralCross(float Cx, float Cy, float Radius) {
     if (!mEPS) return;
     const float d = Radius * 0.1f;
     AppendEps("% Draw central cross");
@@ -141,7 +141,7 @@ void cStereonet::GraphicDrawCentralCross(float Cx, float Cy, float Radius) {
 
 // ---- Lines and polylines --------------------------------------------------------------------
 
-void cStereonet::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
+void cStereonetCanvas::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
     if (mEPS) {
         AppendEps(Num(LineWidthW()) + " setlinewidth");
         AppendEps("  " + Num(X1) + " " + Y(Y1) + " moveto");
@@ -167,7 +167,7 @@ void cStereonet::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
     }
 }
 
-void cStereonet::GraphicDrawPolyLine(std::span<const float> X, std::span<const float> Y_, int Vertice,
+void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<const float> Y_, int Vertice,
                                      int intFill, bool bClosed) {
     // Never read past the arrays the caller handed over.
     const int available = static_cast<int>(std::min(X.size(), Y_.size())) - 1;
@@ -268,7 +268,7 @@ void cStereonet::GraphicDrawPolyLine(std::span<const float> X, std::span<const f
 
 // ---- Texts ----------------------------------------------------------------------------------
 
-void cStereonet::GraphicDrawText(float Xpos, float Ypos, const std::string& strText, float FontSize,
+void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string& strText, float FontSize,
                                  int TextColor, int FontType) {
     const float S = FontSize * 1.3f;
     const float D = FontSize * 1.3f / mPCTHeightScale + 4.0f;

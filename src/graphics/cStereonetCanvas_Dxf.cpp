@@ -3,7 +3,7 @@
 #include <string>
 
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 
 namespace {
@@ -22,15 +22,15 @@ std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
 
 }  // namespace
 
-std::string cStereonet::DXFlstyle(int LineStyle) const {
+std::string cStereonetCanvas::DXFlstyle(int LineStyle) const {
     if (LineStyle == 1) return "DOT";
     if (LineStyle == 2) return "DASHED";
     return "CONTINUOUS";
 }
 
-std::string cStereonet::DXFheader() const { return std::string(); }
+std::string cStereonetCanvas::DXFheader() const { return std::string(); }
 
-std::string cStereonet::DXFtable() const {
+std::string cStereonetCanvas::DXFtable() const {
     std::string out = "  0";
     out += CRLF;
     out += "SECTION";
@@ -67,13 +67,13 @@ std::string cStereonet::DXFtable() const {
 
 // A straight line is an open polyline of two vertices. DXF readers take the first subclass
 // marker of an entity as its common part, so it carries "AcDbEntity" before "AcDbPolyline".
-std::string cStereonet::LwLine(float X1, float Y1, float X2, float Y2) {
+std::string cStereonetCanvas::LwLine(float X1, float Y1, float X2, float Y2) {
     const float X[3] = {0, X1, X2};
     const float Yv[3] = {0, Y1, Y2};
     return LwPolyline(X, Yv, 2, false);
 }
 
-std::string cStereonet::LwPolyline(std::span<const float> X, std::span<const float> Y_, int Vertice,
+std::string cStereonetCanvas::LwPolyline(std::span<const float> X, std::span<const float> Y_, int Vertice,
                                    bool bClosed) {
     const int n = std::max(0, std::min<int>(Vertice, static_cast<int>(std::min(X.size(), Y_.size())) - 1));
     mDXFHandle = IncrementHandle(mDXFHandle);
@@ -95,7 +95,7 @@ std::string cStereonet::LwPolyline(std::span<const float> X, std::span<const flo
     return out;
 }
 
-std::string cStereonet::LwHatch(std::span<const float> X, std::span<const float> Y_, int Vertice) {
+std::string cStereonetCanvas::LwHatch(std::span<const float> X, std::span<const float> Y_, int Vertice) {
     const int n = std::max(0, std::min<int>(Vertice, static_cast<int>(std::min(X.size(), Y_.size())) - 1));
     mDXFHandle = IncrementHandle(mDXFHandle);
     std::string out;
@@ -134,7 +134,7 @@ std::string cStereonet::LwHatch(std::span<const float> X, std::span<const float>
     return out;
 }
 
-std::string cStereonet::DXFcircle(float Cx, float Cy, float Radius) const {
+std::string cStereonetCanvas::DXFcircle(float Cx, float Cy, float Radius) const {
     std::string out;
     Group(out, "  0", "CIRCLE");
     Group(out, "100", "AcDbEntity");
@@ -151,7 +151,7 @@ std::string cStereonet::DXFcircle(float Cx, float Cy, float Radius) const {
     return out;
 }
 
-std::string cStereonet::DXFtext(float X, float Y_, const std::string& strText, int FontType, float TextHeight,
+std::string cStereonetCanvas::DXFtext(float X, float Y_, const std::string& strText, int FontType, float TextHeight,
                                 float /*TextRotation*/) {
     mDXFHandle = IncrementHandle(mDXFHandle);
     std::string style;
@@ -182,18 +182,18 @@ std::string cStereonet::DXFtext(float X, float Y_, const std::string& strText, i
     return out;
 }
 
-void cStereonet::DXFInitiateENTITIES() {
+void cStereonetCanvas::DXFInitiateENTITIES() {
     if (!mDXF) return;
     Group(mNetDXFString, "  0", "SECTION");
     Group(mNetDXFString, "  2", "ENTITIES");
 }
 
-void cStereonet::DXFTerminateEntitiesSection() {
+void cStereonetCanvas::DXFTerminateEntitiesSection() {
     if (!mDXF) return;
     Group(mNetDXFString, "  0", "ENDSEC");
 }
 
-std::string cStereonet::DXFcolor(int ActiveColor) const {
+std::string cStereonetCanvas::DXFcolor(int ActiveColor) const {
     const int r = ActiveColor & 0xFF;
     const int g = (ActiveColor >> 8) & 0xFF;
     const int b = (ActiveColor >> 16) & 0xFF;
@@ -212,12 +212,12 @@ std::string cStereonet::DXFcolor(int ActiveColor) const {
     return result;
 }
 
-std::array<int, 3> cStereonet::DXFColorTableEntry(int index) const {
+std::array<int, 3> cStereonetCanvas::DXFColorTableEntry(int index) const {
     if (index < 0 || index > 255) return {0, 0, 0};
     return DXFColorTable[index];
 }
 
-std::string cStereonet::IncrementHandle(const std::string& strHandle) {
+std::string cStereonetCanvas::IncrementHandle(const std::string& strHandle) {
     if (strHandle.empty()) return strHandle;
     const char c = strHandle.back();
     // The whole text read as a decimal number; handles of other forms come back unchanged.
@@ -237,7 +237,7 @@ std::string cStereonet::IncrementHandle(const std::string& strHandle) {
     return strHandle;
 }
 
-void cStereonet::DXFcolorIndexTable() {
+void cStereonetCanvas::DXFcolorIndexTable() {
     for (auto& e : DXFColorTable) e = {0, 0, 0};
     const int fixedLow[10][3] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0},   {0, 255, 0},
                                  {0, 255, 255}, {0, 0, 255},   {255, 0, 255},   {0, 0, 0},

@@ -5,7 +5,7 @@
 
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 #include "platform/services/Services.h"
@@ -48,7 +48,7 @@ void Groups(std::string& out, std::initializer_list<const char*> items) {
 
 }  // namespace
 
-std::string cStereonet::CurrentDateTimeText() const {
+std::string cStereonetCanvas::CurrentDateTimeText() const {
     const DateTime now = Services::clock().Now();
     char buf[64];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", now.day, now.month, now.year, now.hour,
@@ -56,7 +56,7 @@ std::string cStereonet::CurrentDateTimeText() const {
     return buf;
 }
 
-void cStereonet::InitialiseNetGraphic() {
+void cStereonetCanvas::InitialiseNetGraphic() {
     const bool hasPicture = mPicture != nullptr;
     const float W = hasPicture ? mPicture->ScaleWidth() : 0.0f;
     const float H = hasPicture ? mPicture->ScaleHeight() : 0.0f;

@@ -7,7 +7,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
@@ -41,7 +41,7 @@ float MathAngle(float azimuth) {
 
 }  // namespace
 
-void cStereonet::GraphicDrawCircle(float Cx, float Cy, float Radius, int intFill) {
+void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int intFill) {
     if (!(Radius > 0)) return;
     const bool fill = intFill == 0 || intFill == 2;
     const bool outline = intFill == 0 || intFill == 1;
@@ -110,7 +110,7 @@ void cStereonet::GraphicDrawCircle(float Cx, float Cy, float Radius, int intFill
     }
 }
 
-void cStereonet::GraphicDrawArc(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, int intFill,
+void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, int intFill,
                                 bool bSector) {
     float A1 = MathAngle(StartAzim);
     float A2 = MathAngle(EndAzim);
@@ -217,7 +217,7 @@ void cStereonet::GraphicDrawArc(float Cx, float Cy, float Radius, float StartAzi
     }
 }
 
-void cStereonet::GraphicDrawSector(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, bool bFilled) {
+void cStereonetCanvas::GraphicDrawSector(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, bool bFilled) {
     if (mEPS) {
         const float A1 = MathAngle(StartAzim), A2 = MathAngle(EndAzim);
         AppendEps("/circle");

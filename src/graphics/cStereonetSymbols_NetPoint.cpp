@@ -5,9 +5,9 @@
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetSymbols.h"
 
-void cStereonet::PointAzimuth(float XCenter, float YCenter, float Xpoint, float Ypoint, float& Azimuth) {
+void cStereonetSymbols::PointAzimuth(float XCenter, float YCenter, float Xpoint, float Ypoint, float& Azimuth) {
     const float dx = Xpoint - XCenter, dy = Ypoint - YCenter;
     if (dx == 0) {
         Azimuth = Ypoint <= YCenter ? 0.0f : 180.0f;
@@ -21,7 +21,7 @@ void cStereonet::PointAzimuth(float XCenter, float YCenter, float Xpoint, float 
         Azimuth = Ypoint <= YCenter ? 270.0f + a : 270.0f - a;
 }
 
-void cStereonet::LineOrientation(float XCenter, float YCenter, float Radius, float Xline, float Yline, float& Plunge,
+void cStereonetSymbols::LineOrientation(float XCenter, float YCenter, float Radius, float Xline, float Yline, float& Plunge,
                                  float& Azimuth) {
     PointAzimuth(XCenter, YCenter, Xline, Yline, Azimuth);
     if (Radius != 0) {
@@ -52,7 +52,7 @@ void cStereonet::LineOrientation(float XCenter, float YCenter, float Radius, flo
     }
 }
 
-void cStereonet::PlaneOrientation(float Pl1, float Az1, float Pl2, float Az2, float& Dip, float& DipDirection) {
+void cStereonetSymbols::PlaneOrientation(float Pl1, float Az1, float Pl2, float Az2, float& Dip, float& DipDirection) {
     DirectionCosines a{}, b{}, n{}, d{};
     mSub->cart(Pl1, Az1, a);
     mSub->cart(Pl2, Az2, b);
@@ -61,7 +61,7 @@ void cStereonet::PlaneOrientation(float Pl1, float Az1, float Pl2, float Az2, fl
     mSub->circ(d, Dip, DipDirection);
 }
 
-void cStereonet::NetPlotData(int DataType, float Dip, float Dir, float Plunge, float Azimuth,
+void cStereonetSymbols::NetPlotData(int DataType, float Dip, float Dir, float Plunge, float Azimuth,
                              const std::string& strSlip, int DataColor) {
     std::string sense = strSlip;
     if (mLateralProjection) {

@@ -1,4 +1,4 @@
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 
-cStereonet::cStereonet()
+cStereonetCanvas::cStereonetCanvas()
     : mFunctions(std::make_unique<cOrvaneFunctions>()),
       mFileName(std::make_unique<cOrvaneFileName>()),
       mSub(std::make_unique<cOrvaneSub>()) {
@@ -21,17 +21,17 @@ cStereonet::cStereonet()
     DXFcolorIndexTable();
 }
 
-cStereonet::~cStereonet() = default;
+cStereonetCanvas::~cStereonetCanvas() = default;
 
-void cStereonet::GraphicFileName(const std::string& value) {
+void cStereonetCanvas::GraphicFileName(const std::string& value) {
     if (!value.empty()) mGraphicFileName = mFileName->GetFileNameExtension(value);
 }
 
-void cStereonet::EPSDrawColor(int color) {
+void cStereonetCanvas::EPSDrawColor(int color) {
     if (mEPS) AppendEps(NetEpsColor(color));
 }
 
-void cStereonet::GraphicBooleans(int slot, int value) {
+void cStereonetCanvas::GraphicBooleans(int slot, int value) {
     const bool b = value != 0;
     switch (slot) {
         case 0: bPicture_Filled = b; break;
@@ -53,7 +53,7 @@ void cStereonet::GraphicBooleans(int slot, int value) {
     }
 }
 
-void cStereonet::GraphicIntegers(int slot, int value) {
+void cStereonetCanvas::GraphicIntegers(int slot, int value) {
     switch (slot) {
         case 0: intDashPattern_Dash = value; break;
         case 1: intDashPattern_Gap = value; break;
@@ -69,7 +69,7 @@ void cStereonet::GraphicIntegers(int slot, int value) {
     }
 }
 
-void cStereonet::GraphicSingles(int slot, float value) {
+void cStereonetCanvas::GraphicSingles(int slot, float value) {
     const float v = value + 0.01f;
     switch (slot) {
         case 0: sngRose_Opacity = value; break;
@@ -92,7 +92,7 @@ void cStereonet::GraphicSingles(int slot, float value) {
     }
 }
 
-void cStereonet::GraphicLongs(int slot, int value) {
+void cStereonetCanvas::GraphicLongs(int slot, int value) {
     switch (slot) {
         case 0: lngPictureBGColor = value; break;
         case 1: lngPicture_BorderLineColor = value; break;
@@ -115,7 +115,7 @@ void cStereonet::GraphicLongs(int slot, int value) {
     }
 }
 
-void cStereonet::DisplayTextSize(int value) {
+void cStereonetCanvas::DisplayTextSize(int value) {
     if (value == 2)
         mTextScale = 0.66667f;
     else if (value == 1)
@@ -126,14 +126,14 @@ void cStereonet::DisplayTextSize(int value) {
 
 // ---- Shared helpers of the primitives -------------------------------------------------------
 
-float cStereonet::LineWidthW() const { return mCurrentLineWidth / mPCTHeightScale; }
+float cStereonetCanvas::LineWidthW() const { return mCurrentLineWidth / mPCTHeightScale; }
 
-int cStereonet::ScreenLineWidth() const {
+int cStereonetCanvas::ScreenLineWidth() const {
     if (mCurrentLineWidth <= 0.5f) return 1;
     return static_cast<int>(std::nearbyint(mCurrentLineWidth));
 }
 
-void cStereonet::AppendEps(const std::string& line) {
+void cStereonetCanvas::AppendEps(const std::string& line) {
     mNetEpsString += "\r\n";
     mNetEpsString += line;
 }
@@ -158,7 +158,7 @@ void Reserve(std::string& text, std::size_t bytes) {
 
 } // namespace
 
-void cStereonet::ReserveVectorText(std::size_t bytes, std::size_t svgIds) {
+void cStereonetCanvas::ReserveVectorText(std::size_t bytes, std::size_t svgIds) {
     if (mEPS || mEPS2) Reserve(mNetEpsString, bytes);
     if (mDXF || mDXF2) Reserve(mNetDXFString, bytes);
     if (mSVG) {
@@ -167,12 +167,12 @@ void cStereonet::ReserveVectorText(std::size_t bytes, std::size_t svgIds) {
     }
 }
 
-void cStereonet::AppendSvg(const std::string& line) {
+void cStereonetCanvas::AppendSvg(const std::string& line) {
     mNetSVGString += "\r\n";
     mNetSVGString += line;
 }
 
-std::string cStereonet::SvgId(const std::string& id) {
+std::string cStereonetCanvas::SvgId(const std::string& id) {
     std::string unique = id;
     if (!mSvgIdsUsed.insert(unique).second) {
         int& suffix = mSvgIdRepeats[id];
@@ -184,4 +184,4 @@ std::string cStereonet::SvgId(const std::string& id) {
     return mVectorText::SvgEscape(unique);
 }
 
-std::string cStereonet::Y(float y) const { return mOrvaneMain::SingleToDotString(mPCTScaleHeight - y); }
+std::string cStereonetCanvas::Y(float y) const { return mOrvaneMain::SingleToDotString(mPCTScaleHeight - y); }

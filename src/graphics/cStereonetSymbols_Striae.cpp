@@ -11,7 +11,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetSymbols.h"
 #include "platform/forms/Picture.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool SeedInsideOutline(const Picture& pic, std::span<const float> x, std::span<c
 }  // namespace
 
 // Q moved n (setting units) along phi (radians), scaled by k and divided by P.
-void cStereonet::StepPointAlong(float qx, float qy, float n, float k, float phi, float P, float& x, float& y) {
+void cStereonetSymbols::StepPointAlong(float qx, float qy, float n, float k, float phi, float P, float& x, float& y) {
     x = static_cast<float>(qx + n * k * std::sin(phi) / P);
     y = static_cast<float>(qy - n * k * std::cos(phi) / P);
 }
@@ -69,7 +69,7 @@ float ShaftLength(int headStyle, float L, float B, float cosA, float filledCut) 
 
 }  // namespace
 
-void cStereonet::plotStriae(float Dip, float Dir, float Plunge, float Azimuth, std::string strSlip, int& Symbol,
+void cStereonetSymbols::plotStriae(float Dip, float Dir, float Plunge, float Azimuth, std::string strSlip, int& Symbol,
                             int DataColor) {
     if (Plunge == 0 && Azimuth == 0) return;
     if (strSlip == "SA")
@@ -259,7 +259,7 @@ void cStereonet::plotStriae(float Dip, float Dir, float Plunge, float Azimuth, s
 
 // Screen arrows are painted segment by segment; filled heads get a flood fill inside an outline
 // drawn first in a boundary colour (only while the picture is not scaled up too much).
-void cStereonet::DrawArrowOnScreen(std::span<const float> x, std::span<const float> y, int head, int DataColor,
+void cStereonetSymbols::DrawArrowOnScreen(std::span<const float> x, std::span<const float> y, int head, int DataColor,
                                    bool bStrikeSlip) {
     auto segments = [&](std::initializer_list<std::pair<int, int>> pairs, int color) {
         for (const auto& [a, b] : pairs) mPicture->Line(x[a], y[a], x[b], y[b], color);
@@ -296,7 +296,7 @@ void cStereonet::DrawArrowOnScreen(std::span<const float> x, std::span<const flo
     }
 }
 
-void cStereonet::plotTangent(float Dip, float Dir, float Pl, float Az, std::string StrSense, int& Symbol,
+void cStereonetSymbols::plotTangent(float Dip, float Dir, float Pl, float Az, std::string StrSense, int& Symbol,
                              int DataColor) {
     if (Dip == 0 && Dir == 0) return;
     if (mLateralProjection) {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "geometry/cOrvaneFunctions.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetCanvas.h"
 #include "platform/forms/Picture.h"
 
-void cStereonet::DrawNet(bool bProcessingNet, bool bNetGrid, int lngNetGridColor) {
+void cStereonetCanvas::DrawNet(bool bProcessingNet, bool bNetGrid, int lngNetGridColor) {
     const float R = mNetRadius;
     GraphicDrawWidth(sngNet_BorderLineWidth);
     GraphicFillColor((mSlipTendency || mDilationTendency || mColorByFrohlich) ? mFrohlichBackColor
@@ -59,7 +59,7 @@ void cStereonet::DrawNet(bool bProcessingNet, bool bNetGrid, int lngNetGridColor
     mPicture->Circle(mNetCx, mNetCy, R, lngNet_BorderColor);
 }
 
-void cStereonet::DrawNetBorder(bool bProcessingNet, bool bInsert) {
+void cStereonetCanvas::DrawNetBorder(bool bProcessingNet, bool bInsert) {
     const float R = mNetRadius, Cx = mNetCx, Cy = mNetCy;
     GraphicGroupOpening("Net_border");
     const float width = bInsert ? sngSmallNet_BorderLineWidth : sngNet_BorderLineWidth;

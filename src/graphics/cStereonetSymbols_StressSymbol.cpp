@@ -5,7 +5,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/cStereonet.h"
+#include "graphics/cStereonetSymbols.h"
 #include "platform/forms/Picture.h"
 
 namespace {
@@ -14,7 +14,7 @@ std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
 
 }  // namespace
 
-void cStereonet::StressTensorType(float S1Pl, float S2pl, float S3pl, float Sratio, float& S1M, float& S2M,
+void cStereonetSymbols::StressTensorType(float S1Pl, float S2pl, float S3pl, float Sratio, float& S1M, float& S2M,
                                   float& S3M, int& intTensorType, std::string& strTensorType) {
     const float p1 = S1Pl, p2 = S2pl, p3 = S3pl, R = Sratio;
     std::string qualifier, word;
@@ -149,7 +149,7 @@ void cStereonet::StressTensorType(float S1Pl, float S2pl, float S3pl, float Srat
     strTensorType = qualifier + " " + word;
 }
 
-void cStereonet::DrawStressArrowsLund(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
+void cStereonetSymbols::DrawStressArrowsLund(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
                                       int intTensorType, int /*ArrowColor*/, float& SCM, bool bInsert) {
     if (mEPS) {
         AppendEps("% Draw Stress arrows");
@@ -197,7 +197,7 @@ void cStereonet::DrawStressArrowsLund(float SHmax, float Shmin, float S1M, float
     }
 }
 
-void cStereonet::DrawArrow(float azimx, float ArrowMag, bool bStressSymbol, bool bInsert, int lngColorData,
+void cStereonetSymbols::DrawArrow(float azimx, float ArrowMag, bool bStressSymbol, bool bInsert, int lngColorData,
                            bool bArrowFill) {
     const float m = std::fabs(ArrowMag);
     const bool inward = ArrowMag > 0;
@@ -312,7 +312,7 @@ void cStereonet::DrawArrow(float azimx, float ArrowMag, bool bStressSymbol, bool
     }
 }
 
-void cStereonet::DrawStressSymbol(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
+void cStereonetSymbols::DrawStressSymbol(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
                                   int intTensorType, int ArrowColor, float SCM, bool bInsert) {
     const float H = mPicture ? mPicture->ScaleHeight() : mPCTScaleHeight;
     float cx = mNetCx, cy = mNetCy, r = mNetRadius;
@@ -365,7 +365,7 @@ void cStereonet::DrawStressSymbol(float SHmax, float Shmin, float S1M, float S2M
     }
 }
 
-void cStereonet::DrawSmallNet(float Cx, float Cy, float Radius) {
+void cStereonetSymbols::DrawSmallNet(float Cx, float Cy, float Radius) {
     GraphicDrawWidth(sngSmallNet_BorderLineWidth);
     GraphicFillColor(lngSmallNet_FillColor);
     GraphicLineColor(lngSmallNet_BorderColor);

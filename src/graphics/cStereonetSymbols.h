@@ -1,0 +1,75 @@
+#pragma once
+// The data and stress symbols drawn on the canvas of a net: points and their symbols, slip
+// arrows and tangent lineations, beach balls and the activation field, stress symbols and
+// arrows, SHmax and Shmin bars, and the read-out of a picture point as an orientation.
+
+#include <span>
+#include <string>
+
+#include "graphics/cStereonetCanvas.h"
+
+class cStereonetSymbols : public cStereonetCanvas {
+public:
+    // ---- Beach balls and the activation field ------------------------------------------------
+    // PlS and AzS are used from element 1 to 3.
+    void DrawFocalMechanism(std::span<const float> PlS, std::span<const float> AzS, bool bInsert);
+    void DrawMohrActivationField(std::span<const float> Delta, std::span<const float> XI1,
+                                 std::span<const float> YI1, std::span<const float> XI2,
+                                 std::span<const float> YI2, std::span<const float> XI3,
+                                 std::span<const float> YI3, std::span<const float> rMohr,
+                                 std::span<const float> cXMohr, float cYMohr,
+                                 std::span<const float> StartAngle, std::span<const float> Endangle);
+    void FillBeachBallQuadrants(float sngDip1, float sngDir1, float sngDip2, float sngDir2,
+                                const std::string& strMecaType, int lngFillColor);
+
+    // ---- Data points and symbols -------------------------------------------------------------
+    void PlotAxis(const std::string& AxisType, float sngPlunge, float sngAzimuth, int DataColor);
+    void PlotData(const std::string& PlotType, float Pl, float Az, int Symbol, int DataColor);
+    void PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, int Symbol, int DataColor);
+
+    // ---- Slip arrows and tangent lineations --------------------------------------------------
+    void plotStriae(float Dip, float Dir, float Plunge, float Azimuth, std::string strSlip, int& Symbol,
+                    int DataColor);
+    void plotTangent(float Dip, float Dir, float Pl, float Az, std::string StrSense, int& Symbol,
+                     int DataColor);
+
+    // ---- Horizontal stress bars --------------------------------------------------------------
+    void SHLateralProjection(float Pl1, float Az1, float Pl2, float Az2, float Pl3, float Az3,
+                             const std::string& strR, float& RSHmax, float& RShmin);
+    void plotSH(const std::string& strAxis, float SHazim, int DataColor);
+    void DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcColor);
+
+    // Tensor type (0 to 8), its text and the signed relative magnitudes of the three axes from
+    // the plunges of Sigma 1, 2, 3 and R; outputs that the matching rule does not set keep the
+    // caller's values.
+    static void StressTensorType(float S1Pl, float S2pl, float S3pl, float Sratio, float& S1M, float& S2M,
+                                 float& S3M, int& intTensorType, std::string& strTensorType);
+    // ArrowColor is accepted for the callers' sake; the arrows take the Sigma arrow colours.
+    void DrawStressArrowsLund(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
+                              int intTensorType, int ArrowColor, float& SCM, bool bInsert);
+    void DrawArrow(float azimx, float ArrowMag, bool bStressSymbol, bool bInsert, int lngColorData, bool bArrowFill);
+    void DrawStressSymbol(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
+                          int intTensorType, int ArrowColor, float SCM, bool bInsert);
+
+    // ---- Read-out of a picture point --------------------------------------------------------
+    // Orientation of the line plotted at a picture point, by the net's projection and hemisphere
+    // (the result is a lower-hemisphere line).
+    void LineOrientation(float XCenter, float YCenter, float Radius, float Xline, float Yline, float& Plunge,
+                         float& Azimuth);
+    static void PointAzimuth(float XCenter, float YCenter, float Xpoint, float Ypoint, float& Azimuth);
+    // Dip and dip direction of the plane holding two lines (lower hemisphere).
+    void PlaneOrientation(float Pl1, float Az1, float Pl2, float Az2, float& Dip, float& DipDirection);
+    void NetPlotData(int DataType, float Dip, float Dir, float Plunge, float Azimuth, const std::string& strSlip,
+                     int DataColor);
+
+protected:
+    void NodalPlanesFromAxes(float pl1, float az1, float pl2, float az2, float& Dip1, float& Dir1,
+                             float& Dip2, float& Dir2);
+    void DrawFocalMechanismCircle(float x, float y, float radius, int color);
+    void AppendCirclePointsToOutline(bool bReversed);
+    void FloodFillAt(float x, float y, int borderColor);
+    void DrawArrowOnScreen(std::span<const float> x, std::span<const float> y, int head, int DataColor,
+                           bool bStrikeSlip);
+    static void StepPointAlong(float qx, float qy, float n, float k, float phi, float P, float& x, float& y);
+    void DrawSmallNet(float Cx, float Cy, float Radius);
+};
