@@ -172,7 +172,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           switch (ws.ActiveTab()) {
             case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().Caption("lblPBTValue", 16); break;
             case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().Caption("lblDiederValidDataValue"); break;
-            case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
+            case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownTexts().ValidCount; break;
             default: counted = false; break;
           }
           if (counted) solutions.ValidData(i, valid);
