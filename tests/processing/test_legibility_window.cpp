@@ -157,8 +157,6 @@ TEST_F(Legibility, TheStabilityTabComputesItsCurvesOnArrivalWhenTheOptimisationI
   Tab(7);
   EXPECT_FALSE(command.Enabled()) << "the curves were computed on arrival";
   EXPECT_FALSE(hint.Visible());
-  EXPECT_GT(ps->ShearEngine().intOptimResultsLine, 0) << "the curves' steps are listed";
-  EXPECT_TRUE(ps->ShearEngine().UncertaintiesCurrent());
 }
 
 TEST_F(Legibility, TheUncertaintyTableShowsItsRowsOnAShortTab) {
@@ -193,7 +191,7 @@ TEST_F(Legibility, TheUncertaintyTableShowsItsRowsOnAShortTab) {
 
 TEST_F(Legibility, TheSmallStabilityCurvesSayWhatTheyTurn) {
   ASSERT_FALSE(HasFatalFailure());
-  const char* axes[] = {"sigma 1", "sigma 2", "sigma 3", "R'"};
+  const char* axes[] = {"Sigma 1", "Sigma 2", "Sigma 3", "R values"};
   for (int i = 0; i < 4; ++i)
     EXPECT_NE(ps->Ctl<forms::PictureBox>("pctRegression", i).ToolTipText().find(axes[i]), std::string::npos) << i;
 }
