@@ -1,6 +1,7 @@
 // The optimisation engine on its worksheet: reading the selected rows of the processing grid
 // and applying the current tensor (result columns and labels included) over 100, 1,000 and
-// 10,000 rows.
+// 10,000 rows; and what a click on Optimize costs until the tab shows the optimised tensor drawn
+// with its stability curves and uncertainties.
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
@@ -17,9 +18,16 @@ std::string Digits(int v, const char* format) {
   return b;
 }
 
-void BM_TransferAndProcess(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+// Rows of faults of varied orientation on the fixture's grid, and the engine on them with the
+// starting tensor applied.
+struct Worksheet {
   processing_test::ProcessingSheetFixture fx;
+  cProcessingShearInterface engine;
+  explicit Worksheet(int n);
+  void StartingTensor();
+};
+
+Worksheet::Worksheet(int n) {
   std::vector<processing_test::DataRow> rows;
   rows.reserve(static_cast<size_t>(n));
   const char* const senses[] = {"ND", "NS", "ID", "IS"};
@@ -30,7 +38,6 @@ void BM_TransferAndProcess(benchmark::State& state) {
                                           Digits((dir + 20) % 360, "%03d"), senses[i % 4]));
   }
   fx.FillSelected(rows);
-  cProcessingShearInterface engine;
   engine.TransferForm(fx.sheet, fx.link);
   ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
     o.OptimFct = 5;
@@ -38,12 +45,22 @@ void BM_TransferAndProcess(benchmark::State& state) {
     o.FctExp = 2;
   });
   engine.SetFctRatio(0.5);
+  StartingTensor();
+}
+
+void Worksheet::StartingTensor() {
   for (auto [slot, text] : {std::pair{1, "80/010"}, std::pair{2, "10/190"}, std::pair{3, "00/100"},
                             std::pair{4, "100"}, std::pair{5, "55"}, std::pair{6, "10"},
                             std::pair{8, "0.1"}, std::pair{9, "0.5"}}) {
     std::string v = text;
     engine.StressParameter(slot, v);
   }
+}
+
+void BM_TransferAndProcess(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Worksheet w(n);
+  cProcessingShearInterface& engine = w.engine;
   for (auto _ : state) {
     engine.TransferData(false, false);
     engine.Weighting(0, false);
@@ -53,6 +70,29 @@ void BM_TransferAndProcess(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_TransferAndProcess)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Optimize clicked with the mode list's default entry: the search from the starting tensor, the
+// optimised tensor applied and drawn, then its stability curves and uncertainties (the
+// Uncertainties command the click runs after an optimisation of all axes).
+void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Worksheet w(n);
+  cProcessingShearInterface& engine = w.engine;
+  engine.TransferData(false, false);
+  engine.Weighting(0, false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.StartingTensor();
+    engine.ProcessShear();
+    state.ResumeTiming();
+    engine.AutoOptim(0, 2);
+    engine.ClearUncertainties();
+    engine.OptimCheck(-1, false);
+    benchmark::DoNotOptimize(engine.StressParameter(1));
+  }
+  state.counters["F"] = benchmark::Counter(static_cast<double>(engine.LastRun().FunctionStats[0]));
+}
+BENCHMARK(BM_OptimiseClickToDrawnResult)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

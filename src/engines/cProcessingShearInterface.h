@@ -31,7 +31,6 @@ class cStereonet;
 //
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
-#include "engines/cResultTexts.h"
 #include "engines/cProcessingShearInterface_Values.h"
 
 class cProcessingShearInterface {
@@ -99,7 +98,7 @@ class cProcessingShearInterface {
   bool bFocalMechanisms = false;
   bool bDataTransferred = false;
   // Each allows one warning of the data intake; answering Cancel turns it off for good.
-  bool bMsg_NoValidData = true, bMsgLess4ValidData = true, bMsgDispersionTooSmall = true;
+  bool bMsg_NoValidData = true;
   int ResetInitialDataNumber = 0;  // nT of the ratio n/nT; 0 takes the current number of data
 
   std::vector<int> DatumRowKey, DatumGridRow, DatumType;
@@ -108,10 +107,8 @@ class cProcessingShearInterface {
   std::vector<float> WeightFactor;
   std::vector<int> ActivationCode;
   std::vector<float> DatumWeight;
-  std::vector<int> PAxisPlunge, PAxisAzimuth, BAxisPlunge, BAxisAzimuth, TAxisPlunge,
-      TAxisAzimuth, SHmaxAzimuth, ShminAzimuth;
-  std::vector<std::string> RegimeClass;
-  std::vector<int> DatumColor;
+  // The grid's P and B axis plunges and SHmax azimuths (degrees, whole; -1 where the row has none).
+  std::vector<int> PAxisPlunge, BAxisPlunge, SHmaxAzimuth;
   // Modelled slip sense of each datum under the current tensor, written by the processing of the
   // current tensor; read (never recomputed) when other tensors are evaluated.
   std::vector<std::string> ModelledSenseCode;
@@ -120,11 +117,9 @@ class cProcessingShearInterface {
   std::vector<float> FailureNmag, FailureTmag;
   std::vector<DirectionCosines> PoleVector, SlipVector;
   std::vector<float> SlipCode;  // signed code number of each datum (scratch of the evaluation)
-  // Datum index held by each grid row (0 for none), the selected lineaments, and per row key the
-  // working index before the last separation step (column 1) and that step's number (column 2).
+  // Datum index held by each grid row (0 for none) and the selected lineaments.
   std::vector<int> GridRowDatum;
   std::vector<float> LineamentAzimuth, LineamentLength;
-  std::vector<std::array<std::string, 3>> SeparationHistory;
 
   // Sizes every per-datum array to hold data 1 to n (entries kept; new ones 0 or empty).
   void ResizeData(int n);
@@ -182,69 +177,13 @@ class cProcessingShearInterface {
   cShearCurveDisplay* CurveDisplay = nullptr;
 
   // ---- Display and processing settings pushed in by the worksheet ------------------------------
-  // Plain stored values; the drawings of the result net, the curves and the Frohlich triangle
-  // read them.
-  const bool& NetRoseBG = mSettings.Rose.NetRoseBG;
-  const forms::Color& NetRoseColor = mSettings.Rose.NetRoseColor;
-  const bool& NetGrid = mSettings.Net.NetGrid;
-  const forms::Color& NetGridColor = mSettings.Net.NetGridColor;
   // Set while a pending update runs before a separation step: the data intake draws nothing.
   void DesactivateShearProcessPlot(bool v) { bDesactivateShearProcessPlot = v; }
-  const bool& Hemisphere = mSettings.Net.Hemisphere;
-  const bool& PROJECTION = mSettings.Net.PROJECTION;
+  // The method display values MethodDisplay hands over (the display settings themselves are
+  // kept private under the names the drawing code reads).
   int ModelledShearColor = 0;
-  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
-  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
-  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
-  const bool& DefaultColor = mSettings.Stress.DefaultColor;
-  const int& Declination = mSettings.Net.Declination;
-  const bool& TangentLineation = mSettings.Net.TangentLineation;
-  const bool& DisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
-  const bool& DisplayPaxis = mSettings.Net.DisplayPaxis;
-  const bool& DisplayBaxis = mSettings.Net.DisplayBaxis;
-  const bool& DisplayTaxis = mSettings.Net.DisplayTaxis;
-  const bool& DisplaySHmax = mSettings.Net.DisplaySHmax;
-  const bool& DisplayShmin = mSettings.Net.DisplayShmin;
-  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
-  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
-  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
-  const bool& PlotData = mSettings.Net.PlotData;
-  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
-  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
-  const bool& DrawStressSymbol = mSettings.Stress.DrawStressSymbol;
   bool PlotShear = false;
-  const bool& DrawAxisLegend = mSettings.Stress.DrawAxisLegend;
-  const bool& PlotHistogram = mSettings.Stress.PlotHistogram;
-  const bool& UseAllData = mSettings.Net.UseAllData;
-  const bool& LegendFull = mSettings.Net.LegendFull;
-  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
-  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
-  const bool& DrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
-  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
-  const bool& DisplayTitle = mSettings.Net.DisplayTitle;
-  const bool& LateralProjection = mSettings.Net.LateralProjection;
-  const bool& Uncertainties = mSettings.Net.Uncertainties;
-  const bool& StandardDeviation = mSettings.Net.StandardDeviation;
-  const bool& FrequencyBars = mSettings.Net.FrequencyBars;
-  const bool& AxisUncertainties = mSettings.Net.AxisUncertainties;
-  const bool& DistributionUncertainties = mSettings.Net.DistributionUncertainties;
-  const int& InsertStressSymbol = mSettings.Stress.InsertStressSymbol;
-  const bool& InsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
   bool SlipTendency = false, DilationTendency = false;
-  const bool& RoseProjection = mSettings.Rose.RoseProjection;
-  const bool& RoseType = mSettings.Rose.RoseType;
-  const bool& RoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
-  const int& RoseAperture = mSettings.Rose.RoseAperture;
-  const float& RoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
-  const int& RoseBinSize = mSettings.Rose.RoseBinSize;
-  const forms::Color& NetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
-  const bool& NetRoseLineament = mSettings.Rose.NetRoseLineament;
-  const int& NetRoseOrder = mSettings.Rose.NetRoseOrder;
-  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
-  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
-  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
-  const bool& DisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
-  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
   // The vector export switches: the next drawings record their texts in that format.
   void EPS(bool v) { bEPS = v; }
   void DXF(bool v) { bDXF = v; }
@@ -294,7 +233,6 @@ class cProcessingShearInterface {
   DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
   float S1mag = 0, S2mag = 0, S3mag = 0;
   std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
-  float StressSHmax = 0, StressShmin = 0;
   bool SkipNextStabilityRefresh = false;
 
   // ---- Worksheet ------------------------------------------------------------------------------
@@ -312,7 +250,6 @@ class cProcessingShearInterface {
   void GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
   // Re-links the data to their grid rows after the grid was sorted.
   void RefreshDataRowIndex();
-  int InitialDataNumber = 0;  // nT of the ratio n/nT
 
   // ---- Applying the current tensor ------------------------------------------------------------
   void ProcessShear();
@@ -321,16 +258,15 @@ class cProcessingShearInterface {
   // Largest shear/normal ratio on the circle of s1 and s3, sampled at whole degrees.
   static float TsmaxOf(float s1, float s3);
   // Per-datum results of the last run (1 to ne).
-  std::vector<float> Nmag, Tmag, ResolvedShearPlunge, ResolvedShearAzimuth, DatumMisfit,
-      DatumFrictionAngle, DatumSlipTendency, DatumDilationTendency, DatumMohrDistance,
-      DatumFunctionValue;
-  std::string AverageNmag, AverageTmag;
-  // The texts last shown in the result labels (the results line and report take them).
-  const cResultTexts& ShownResults() const { return mShown; }
-  cResultTexts mShown;
-  // Run totals: weights, weight x confidence weight, weight x data-type weight, weight x Mohr
-  // distance, weight x data type match.
-  float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
+  std::vector<float> Nmag, Tmag, DatumMisfit, DatumFunctionValue;
+  // The texts the result panel shows now: what the results line, the text report and the
+  // solution records take.
+  const ShearResultTexts& ShownTexts() const { return mShownTexts; }
+  // The panel's texts of a result: its statistics, criteria and ranks, and its regime (the
+  // counts and the uncertainties are left empty: the intake and the uncertainties write them).
+  static ShearResultTexts Texts(const ShearResult& result);
+  // Run totals: weights, weight x confidence weight.
+  float SumWeight = 0, SumConfidence = 0;
   // The two last computing steps of ProcessShear, from the per-datum results and run totals:
   // the result columns of the grid, then the statistics, criteria and ranks on the tab.
   // Without an argument they write the last result.
@@ -573,23 +509,13 @@ class cProcessingShearInterface {
   float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
   float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
   int intTensorType = 0;
-  float sngSHmaxLateral = 0, sngShminLateral = 0;
-  std::string strLateralRight, strLateralLeft;
-  // Tendency domains (entries 1 to the count).
+  // Tendency domains (entries 1 to the count): their slip tendency.
   int intSlipDomainCount = 0, intDilationDomainCount = 0;
-  std::vector<float> sngDomainAzimuth, sngDomainPlunge, sngDomainTmag, sngDomainNmag,
-      sngDomainSlipTendency, sngDomainDilationTendency;
-  // Uncertainties: axes [m][k] of the 343 perturbed tensors, SHmax samples and histogram, means.
-  std::vector<std::array<float, 4>> sngUncAxisPlunge, sngUncAxisAzimuth;
-  std::vector<int> intSHmaxSamples;
-  int intSHClassNumber = 0;
-  float sngSHClassInterval = 0;
-  std::array<float, 73> sngSHFrequency{};
-  float sngSHmaxMean = 0, sngSHmaxSD = 0;
-  std::array<float, 4> sngUncMeanPlunge{}, sngUncMeanAzimuth{}, sngUncConeAngle{};
-  // Axes recorded at the grab of an axis.
-  std::array<std::string, 4> strRotationAxes{};
-  std::array<float, 4> sngRotAxisPlunge{}, sngRotAxisAzimuth{};
+  std::vector<float> sngDomainSlipTendency;
+  // Uncertainties: the mean SHmax (degrees, 0 to 180) and the cone angle of each axis 1 to 3
+  // (degrees) of the perturbed tensors.
+  float sngSHmaxMean = 0;
+  std::array<float, 4> sngUncConeAngle{};
 
   // ---- Stress-solution file --------------------------------------------------------------------
   // Appends the current tensor to the stress-solution file beside FilePathName. A label beginning
@@ -609,7 +535,43 @@ class cProcessingShearInterface {
   float sngFctRatioInForce = 0;
   bool bFaultsAsNISDJoint = false;
   bool bFaultsAsMJoint = false;
+  // The intake's warnings about fewer than four valid data and a too small dispersion: each
+  // allows one warning; answering Cancel turns it off for good.
+  bool bMsgLess4ValidData = true, bMsgDispersionTooSmall = true;
+  // The grid's kinematic axes, regime codes and colours of each datum (1 to ne).
+  std::vector<int> PAxisAzimuth, BAxisAzimuth, TAxisPlunge, TAxisAzimuth, ShminAzimuth;
+  std::vector<std::string> RegimeClass;
+  std::vector<int> DatumColor;
+  // Per row key the working index before the last separation step (column 1) and that step's
+  // number (column 2).
+  std::vector<std::array<std::string, 3>> SeparationHistory;
+  // SHmax and Shmin azimuths of the current tensor (degrees) from its regime assignment.
+  float StressSHmax = 0, StressShmin = 0;
+  int InitialDataNumber = 0;  // nT of the ratio n/nT
+  // Per-datum results of the last run (1 to ne) the drawings read.
+  std::vector<float> ResolvedShearPlunge, ResolvedShearAzimuth, DatumFrictionAngle, DatumSlipTendency,
+      DatumDilationTendency, DatumMohrDistance;
+  // Run totals: weight x data-type weight, weight x Mohr distance, weight x data type match.
+  float SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
+  // Lateral projection of the horizontal stresses and its side labels.
+  float sngSHmaxLateral = 0, sngShminLateral = 0;
+  std::string strLateralRight, strLateralLeft;
+  // Tendency domains (entries 1 to the count).
+  std::vector<float> sngDomainAzimuth, sngDomainPlunge, sngDomainTmag, sngDomainNmag,
+      sngDomainDilationTendency;
+  // Uncertainties: axes [m][k] of the 343 perturbed tensors, SHmax samples and histogram, means.
+  std::vector<std::array<float, 4>> sngUncAxisPlunge, sngUncAxisAzimuth;
+  std::vector<int> intSHmaxSamples;
+  int intSHClassNumber = 0;
+  float sngSHClassInterval = 0;
+  std::array<float, 73> sngSHFrequency{};
+  float sngSHmaxSD = 0;
+  std::array<float, 4> sngUncMeanPlunge{}, sngUncMeanAzimuth{};
+  // Axes recorded at the grab of an axis.
+  std::array<std::string, 4> strRotationAxes{};
+  std::array<float, 4> sngRotAxisPlunge{}, sngRotAxisAzimuth{};
   ShearResult mRun, mApplied;
+  ShearResultTexts mShownTexts;
   bool mLastApplied = false;
   bool mUncertaintiesCurrent = false;
   bool bTensorNoChange = false;
@@ -625,6 +587,63 @@ class cProcessingShearInterface {
   float mSeparationStepFactor = 0, mSeparationThreshold = 0;
   int mNonCompatibleCount = 0;
 
+  // The display settings under the names the drawing code reads.
+  const bool& NetRoseBG = mSettings.Rose.NetRoseBG;
+  const forms::Color& NetRoseColor = mSettings.Rose.NetRoseColor;
+  const bool& NetGrid = mSettings.Net.NetGrid;
+  const forms::Color& NetGridColor = mSettings.Net.NetGridColor;
+  const bool& Hemisphere = mSettings.Net.Hemisphere;
+  const bool& PROJECTION = mSettings.Net.PROJECTION;
+  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
+  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
+  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
+  const bool& DefaultColor = mSettings.Stress.DefaultColor;
+  const int& Declination = mSettings.Net.Declination;
+  const bool& TangentLineation = mSettings.Net.TangentLineation;
+  const bool& DisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
+  const bool& DisplayPaxis = mSettings.Net.DisplayPaxis;
+  const bool& DisplayBaxis = mSettings.Net.DisplayBaxis;
+  const bool& DisplayTaxis = mSettings.Net.DisplayTaxis;
+  const bool& DisplaySHmax = mSettings.Net.DisplaySHmax;
+  const bool& DisplayShmin = mSettings.Net.DisplayShmin;
+  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
+  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
+  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
+  const bool& PlotData = mSettings.Net.PlotData;
+  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
+  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
+  const bool& DrawStressSymbol = mSettings.Stress.DrawStressSymbol;
+  const bool& DrawAxisLegend = mSettings.Stress.DrawAxisLegend;
+  const bool& PlotHistogram = mSettings.Stress.PlotHistogram;
+  const bool& UseAllData = mSettings.Net.UseAllData;
+  const bool& LegendFull = mSettings.Net.LegendFull;
+  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
+  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
+  const bool& DrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
+  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
+  const bool& DisplayTitle = mSettings.Net.DisplayTitle;
+  const bool& LateralProjection = mSettings.Net.LateralProjection;
+  const bool& Uncertainties = mSettings.Net.Uncertainties;
+  const bool& StandardDeviation = mSettings.Net.StandardDeviation;
+  const bool& FrequencyBars = mSettings.Net.FrequencyBars;
+  const bool& AxisUncertainties = mSettings.Net.AxisUncertainties;
+  const bool& DistributionUncertainties = mSettings.Net.DistributionUncertainties;
+  const int& InsertStressSymbol = mSettings.Stress.InsertStressSymbol;
+  const bool& InsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
+  const bool& RoseProjection = mSettings.Rose.RoseProjection;
+  const bool& RoseType = mSettings.Rose.RoseType;
+  const bool& RoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
+  const int& RoseAperture = mSettings.Rose.RoseAperture;
+  const float& RoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
+  const int& RoseBinSize = mSettings.Rose.RoseBinSize;
+  const forms::Color& NetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
+  const bool& NetRoseLineament = mSettings.Rose.NetRoseLineament;
+  const int& NetRoseOrder = mSettings.Rose.NetRoseOrder;
+  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
+  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
+  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
+  const bool& DisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
+  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
   const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
   const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;
   const std::array<int, 32>& intGraphicIntegers = mSettings.Graphics.Integers;

@@ -402,9 +402,8 @@ void cProcessingShearInterface::ShearDrawPlot() {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
     net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, strStressParameter,
-                             OptimFunction, Caption(Sheet, "lblShear", 58),
-                             Caption(Sheet, "lblShearQRValue", 4),
-                             Caption(Sheet, "lblShearQRValue", 7));
+                             OptimFunction, mShownTexts.FunctionMean, mShownTexts.Quality[4],
+                             mShownTexts.Quality[7]);
     net.GraphicGroupClosing();
   }
   progress(70);

@@ -29,9 +29,7 @@ std::string Text(forms::Form* sheet, const char* name, int index = -1) {
   return {};
 }
 
-void SetCaption(cResultTexts& shown, forms::Form* sheet, const char* name, int index,
-                const std::string& text) {
-  shown.Caption(name, index, text);
+void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
 }
 
@@ -200,7 +198,8 @@ void cProcessingShearInterface::ProcessUncertainties() {
   // SHmax is axial: the mean is kept in 0 to 180 for every text and label.
   if (sngSHmaxMean < 0) sngSHmaxMean += 180;
   mRun.SHmaxDeviation = sngSHmaxSD;
-  SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, Plain(mRun.SHmaxDeviation));
+  mShownTexts.SHmaxDeviation = Plain(mRun.SHmaxDeviation);
+  SetCaption(Sheet, "lblShearSHmaxValue", 1, mShownTexts.SHmaxDeviation);
   mUncertaintiesCurrent = true;
 
   // R' deviation over all seven samples.
@@ -208,7 +207,8 @@ void cProcessingShearInterface::ProcessUncertainties() {
   oFunctions.StandartDev(7, false, r, ones, rMean, dR);
   dR = Round(dR, 2);
   mRun.RPrimeDeviation = dR;
-  SetCaption(mShown, Sheet, "lblShear", 26, Plain(mRun.RPrimeDeviation));
+  mShownTexts.RPrimeDeviation = Plain(mRun.RPrimeDeviation);
+  SetCaption(Sheet, "lblShear", 26, mShownTexts.RPrimeDeviation);
 
   if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) {
     const auto insert = [&](const std::string& line) {
@@ -245,29 +245,30 @@ void cProcessingShearInterface::ProcessUncertainties() {
     // The table names each axis as its box shows it. The box is the user's: a typed orientation
     // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
     // from the tensor's own text, and the table shows what the box holds.
-    SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row - 2, Text(Sheet, "txtShearSigmaOrient", row));
-    SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row - 1,
+    SetCaption(Sheet, "lblShearUncValue", 3 * row - 2, Text(Sheet, "txtShearSigmaOrient", row));
+    SetCaption(Sheet, "lblShearUncValue", 3 * row - 1,
                oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
                    oFunctions.StringFormatDecimalFromSng(sngUncMeanAzimuth[k], 3, 0));
-    SetCaption(mShown, Sheet, "lblShearUncValue", 3 * row, Plain(Round(cone, 1)));
-    SetCaption(mShown, Sheet, "lblShearUncValue", 15 + row, Plain(dk));
+    mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
+    SetCaption(Sheet, "lblShearUncValue", 3 * row, mShownTexts.AxisCone[k]);
+    SetCaption(Sheet, "lblShearUncValue", 15 + row, Plain(dk));
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 15 + row))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
   // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
-  SetCaption(mShown, Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
+  SetCaption(Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = LastRun();
-  SetCaption(mShown, Sheet, "lblShearUncValue", 12, Plain(run.RPrimeDeviation));
-  SetCaption(mShown, Sheet, "lblShearUncValue", 13, run.SHmax);
-  SetCaption(mShown, Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
-  SetCaption(mShown, Sheet, "lblShearUncValue", 15, Plain(run.SHmaxDeviation));
+  SetCaption(Sheet, "lblShearUncValue", 12, Plain(run.RPrimeDeviation));
+  SetCaption(Sheet, "lblShearUncValue", 13, run.SHmax);
+  SetCaption(Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
+  SetCaption(Sheet, "lblShearUncValue", 15, Plain(run.SHmaxDeviation));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
   float optimum = mOrvaneMain::SingleFromString(run.SHmax);
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
   const float diff = std::fabs(optimum - sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);
-  SetCaption(mShown, Sheet, "lblShearUncValue", 20, Plain(e));
+  SetCaption(Sheet, "lblShearUncValue", 20, Plain(e));
   if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 20))
     l->BackColor(static_cast<forms::Color>(QualityColour(e, sngSHmaxSD)));
 
@@ -277,8 +278,10 @@ void cProcessingShearInterface::ProcessUncertainties() {
 
 void cProcessingShearInterface::ClearUncertainties() {
   mUncertaintiesCurrent = false;
-  SetCaption(mShown, Sheet, "lblShearSHmaxValue", 1, "");
-  SetCaption(mShown, Sheet, "lblShear", 26, "");
+  mShownTexts.SHmaxDeviation.clear();
+  mShownTexts.RPrimeDeviation.clear();
+  SetCaption(Sheet, "lblShearSHmaxValue", 1, "");
+  SetCaption(Sheet, "lblShear", 26, "");
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
@@ -354,7 +357,7 @@ void cProcessingShearInterface::ShearPlotUncertainties() {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        SetCaption(mShown, Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
+        SetCaption(Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);

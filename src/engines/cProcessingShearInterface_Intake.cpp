@@ -161,7 +161,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     BackColour(Sheet, "lblShearAlpha", 1, forms::vbButtonFace);
     for (int i : {2, 3, 4, 7}) {
       Caption(Sheet, "lblShearQRValue", i, "");
-      mShown.Caption("lblShearQRValue", i, "");
+      mShownTexts.Quality[static_cast<std::size_t>(i)].clear();
     }
     if (ne == 0) ClearPicture(Sheet, "pctMohr", -1);
   });
@@ -280,10 +280,10 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     SlipCode.assign(size, 0.0f);
   });
   step([&] {
-    Caption(Sheet, "lblShearSelectedDataValue", -1, Text(nSelectedData));
-    Caption(Sheet, "lblShearValidDataValue", -1, Text(ne));
-    mShown.Caption("lblShearSelectedDataValue", -1, Text(nSelectedData));
-    mShown.Caption("lblShearValidDataValue", -1, Text(ne));
+    mShownTexts.SelectedCount = Text(nSelectedData);
+    mShownTexts.ValidCount = Text(ne);
+    Caption(Sheet, "lblShearSelectedDataValue", -1, mShownTexts.SelectedCount);
+    Caption(Sheet, "lblShearValidDataValue", -1, mShownTexts.ValidCount);
   });
   step([&] { ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni); });
   step([&] {

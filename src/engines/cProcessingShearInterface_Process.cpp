@@ -80,15 +80,17 @@ void cProcessingShearInterface::AssignStressRegime() {
   step([&] { regime.AssignRegimeFrohlich(); });
   step([&] {
     mRun.SHmax = regime.SHmax();
-    mShown.Caption("lblShearWSMRegimeValue", -1, regime.Regime());
-    mShown.Caption("lblShearSHmaxValue", 0, regime.SHmax());
-    mShown.Caption("lblShearShminValue", -1, regime.Shmin());
-    mShown.ToolTip("lblShear", 15, regime.TensorTypeString());
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(regime.Regime());
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShearSHmaxValue", 0)) l->Caption(regime.SHmax());
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(regime.Shmin());
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShear", 15))
-      l->ToolTipText(regime.TensorTypeString());
+    mRun.Regime = regime.Regime();
+    mRun.Shmin = regime.Shmin();
+    mRun.RegimeWords = regime.TensorTypeString();
+    mShownTexts.Regime = mRun.Regime;
+    mShownTexts.SHmax = mRun.SHmax;
+    mShownTexts.Shmin = mRun.Shmin;
+    mShownTexts.RegimeWords = mRun.RegimeWords;
+    if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(mShownTexts.Regime);
+    if (auto* l = Reach<forms::Label>(Sheet, "lblShearSHmaxValue", 0)) l->Caption(mShownTexts.SHmax);
+    if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(mShownTexts.Shmin);
+    if (auto* l = Reach<forms::Label>(Sheet, "lblShear", 15)) l->ToolTipText(mShownTexts.RegimeWords);
   });
   step([&] {
     StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
@@ -174,9 +176,16 @@ void cProcessingShearInterface::ProcessShear() {
   // The evaluation runs on values; the per-datum tables and run totals the drawings and trials
   // read are then taken from the result.
   // The regime assigned above stays with the run.
-  std::string shmax = std::move(mRun.SHmax);
+  ShearResult regime;
+  regime.SHmax = std::move(mRun.SHmax);
+  regime.Regime = std::move(mRun.Regime);
+  regime.Shmin = std::move(mRun.Shmin);
+  regime.RegimeWords = std::move(mRun.RegimeWords);
   mRun = Evaluate(Input(), Options());
-  mRun.SHmax = std::move(shmax);
+  mRun.SHmax = std::move(regime.SHmax);
+  mRun.Regime = std::move(regime.Regime);
+  mRun.Shmin = std::move(regime.Shmin);
+  mRun.RegimeWords = std::move(regime.RegimeWords);
   for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(ne));
   Sigma1 = mRun.Sigma1;
   Sigma2 = mRun.Sigma2;
@@ -207,6 +216,7 @@ void cProcessingShearInterface::ProcessShear() {
   SumMohrDistance = mRun.SumMohrDistance;
 
   WriteResultColumns();
+  mRun.SumTypeMatch = SumTypeMatch;
   WriteResultLabels();
   DrawMohr();
   ShearCountSeparateData(false, true);

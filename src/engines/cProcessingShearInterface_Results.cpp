@@ -90,6 +90,7 @@ void cProcessingShearInterface::PresentRun(ShearResult run) {
   mRun = std::move(run);
   mLastApplied = false;
   WriteResultColumns();
+  mRun.SumTypeMatch = SumTypeMatch;
   WriteResultLabels();
 }
 
@@ -184,12 +185,18 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
 void cProcessingShearInterface::ClearResultLabels() {
   forms::Form* sheet = Sheet;
   auto caption = [&](const char* name, int index, const std::string& text) {
-    mShown.Caption(name, index, text);
     if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
   };
   auto face = [&](const char* name, int index) {
     if (auto* l = Reach<forms::Label>(sheet, name, index)) l->BackColor(forms::vbButtonFace);
   };
+  // No result: the statistics, ranks, regime and deviations are emptied (the regime of the
+  // tensor is written again by the run that follows).
+  ShearResultTexts& t = mShownTexts;
+  for (std::string* v : {&t.MisfitMean, &t.MisfitSD, &t.MisfitMax, &t.PhiMean, &t.FunctionMean, &t.FunctionSD,
+                         &t.FunctionMax, &t.RPrimeDeviation, &t.SHmax, &t.SHmaxDeviation, &t.Regime, &t.RegimeWords})
+    v->clear();
+  for (int i = 1; i <= 7; ++i) t.Quality[static_cast<std::size_t>(i)].clear();
   caption("lblShearAlpha", 1, "");
   face("lblShearAlpha", 1);
   caption("lblShearAlpha", 3, "");
@@ -199,7 +206,6 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption("lblShearSHmaxValue", 1, "");
   mUncertaintiesCurrent = false;
   caption("lblShearWSMRegimeValue", -1, "");
-  mShown.ToolTip("lblShear", 15, "");
   if (auto* l = Reach<forms::Label>(sheet, "lblShear", 15)) l->ToolTipText("");
   for (int i = 1; i <= 7; ++i) {
     caption("lblShearQRValue", i, "");
@@ -212,6 +218,44 @@ void cProcessingShearInterface::ClearResultLabels() {
   mNonCompatibleCount = 0;
 }
 
+ShearResultTexts cProcessingShearInterface::Texts(const ShearResult& result) {
+  ShearResultTexts t;
+  const float W = result.SumWeight;
+  if (W > 0.0f) {
+    t.TypeMatchMean = Number(result.SumTypeMatch / W, 2);
+    t.MohrDistanceMean = Number(result.SumMohrDistance / W, 2);
+  }
+  t.MisfitMean = Number(result.AlphaStats[0], 1);
+  t.MisfitSD = Number(result.AlphaStats[5], 1);
+  t.MisfitMax = Number(result.MaxAlpha, 1);
+  t.PhiMean = Number(result.PhiStats[0], 1);
+  t.NmagMean = Number(result.NmagStats[0], 1);
+  t.TmagMean = Number(result.TmagStats[0], 1);
+  t.FunctionMean = Number(result.FunctionStats[0], 1);
+  t.FunctionSD = Number(result.FunctionStats[5], 1);
+  t.FunctionMax = Number(result.FunctionStats[6], 1);
+  const int nT = result.InitialCount;
+  t.Quality[1] = mOrvaneMain::SingleToLocaleString(nT != 0 ? std::min(1.0f, Rounded(result.DataShare, 2)) : 0.0f);
+  t.Quality[2] = Number(result.CLw, 2);
+  t.Quality[3] = Number(result.DTw, 2);
+  t.Quality[5] = Number(result.Plen, 2);
+  t.Quality[6] = Number(result.Slen, 2);
+  if (result.FocalMechanisms) {
+    t.QualityTitle4 = "QRfmf";
+    t.Quality[4] = result.QRfm;
+  } else {
+    t.QualityTitle4 = "QRwsm";
+    t.Quality[4] = result.QRw;
+    t.QualityTitle7 = "QRt";
+    t.Quality[7] = result.QRt;
+  }
+  t.Regime = result.Regime;
+  t.SHmax = result.SHmax;
+  t.Shmin = result.Shmin;
+  t.RegimeWords = result.RegimeWords;
+  return t;
+}
+
 void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mRun); }
 
 void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
@@ -220,81 +264,68 @@ void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
     return Reach<forms::Label>(sheet, name, index);
   };
   auto caption = [&](const char* name, int index, const std::string& text) {
-    mShown.Caption(name, index, text);
     if (auto* l = label(name, index)) l->Caption(text);
   };
   auto colour = [&](const char* name, int index, int cls) {
     if (auto* l = label(name, index))
       l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
   };
-  const float W = result.SumWeight;
+  // The result's own texts; the counts, the regime shown and the uncertainties stay as written.
+  const ShearResultTexts t = Texts(result);
+  ShearResultTexts& shown = mShownTexts;
+  shown.TypeMatchMean = t.TypeMatchMean;
+  shown.MohrDistanceMean = t.MohrDistanceMean;
+  shown.MisfitMean = t.MisfitMean;
+  shown.MisfitSD = t.MisfitSD;
+  shown.MisfitMax = t.MisfitMax;
+  shown.PhiMean = t.PhiMean;
+  shown.NmagMean = t.NmagMean;
+  shown.TmagMean = t.TmagMean;
+  shown.FunctionMean = t.FunctionMean;
+  shown.FunctionSD = t.FunctionSD;
+  shown.FunctionMax = t.FunctionMax;
+  shown.Quality = t.Quality;
+  shown.QualityTitle4 = t.QualityTitle4;
+  shown.QualityTitle7 = t.QualityTitle7;
 
-  // Means of the run totals.
-  if (W > 0.0f) {
-    caption("lblShear", 47, Number(SumTypeMatch / W, 2));
-    caption("lblShear", 48, Number(SumTypeMatch / W, 2));
-    caption("lblShear", 52, Number(result.SumMohrDistance / W, 2));
-  } else {
-    caption("lblShear", 47, "");
-    caption("lblShear", 48, "");
-    caption("lblShear", 52, "");
-  }
-  if (auto* l = label("lblShear", 52)) caption("lblShear", 55, l->Caption());
+  caption("lblShear", 47, t.TypeMatchMean);
+  caption("lblShear", 48, t.TypeMatchMean);
+  caption("lblShear", 52, t.MohrDistanceMean);
+  caption("lblShear", 55, t.MohrDistanceMean);
+  caption("lblShearAlpha", 1, t.MisfitMean);
+  caption("lblShearAlpha", 3, t.MisfitSD);
+  caption("lblShearAlpha", 5, t.MisfitMax);
+  caption("lblShear", 61, t.PhiMean);
+  caption("lblShear", 58, t.FunctionMean);
+  caption("lblShear", 63, t.FunctionMean);
+  caption("lblShear", 59, t.FunctionSD);
+  caption("lblShear", 60, t.FunctionMax);
+  for (int i : {1, 2, 3, 4, 5, 6, 7}) caption("lblShearQRValue", i, t.Quality[static_cast<std::size_t>(i)]);
+  caption("lblShear", 33, t.QualityTitle4);
+  caption("lblShear", 36, t.QualityTitle7);
 
-  // Statistics.
-  const std::array<float, 7>& fct = result.FunctionStats;
-  const std::array<float, 7>& misfit = result.AlphaStats;
-  const std::array<float, 7>& phi = result.PhiStats;
-  const std::array<float, 7>& normal = result.NmagStats;
-  const std::array<float, 7>& shear = result.TmagStats;
-  const float maxMisfit = result.MaxAlpha;
-  caption("lblShearAlpha", 1, Number(misfit[0], 1));
-  caption("lblShearAlpha", 3, Number(misfit[5], 1));
-  caption("lblShearAlpha", 5, Number(maxMisfit, 1));
-  caption("lblShear", 61, Number(phi[0], 1));
-  AverageNmag = Number(normal[0], 1);
-  AverageTmag = Number(shear[0], 1);
-  caption("lblShear", 58, Number(fct[0], 1));
-  if (auto* l = label("lblShear", 58)) caption("lblShear", 63, l->Caption());
-  caption("lblShear", 59, Number(fct[5], 1));
-  caption("lblShear", 60, Number(fct[6], 1));
-
-  // Quality ranks and their criteria.
+  // The colours of the quality ranks and their criteria.
   const float CLw = result.CLw, DTw = result.DTw, Plen = result.Plen, Slen = result.Slen;
   const float ratio = result.DataShare;
   const int nT = result.InitialCount, n = result.Count();
-  const std::string &QRw = result.QRw, &QRt = result.QRt, &QRfm = result.QRfm;
-  caption("lblShearQRValue", 1,
-          mOrvaneMain::SingleToLocaleString(nT != 0 ? std::min(1.0f, Rounded(ratio, 2)) : 0.0f));
-  caption("lblShearQRValue", 2, Number(CLw, 2));
-  caption("lblShearQRValue", 3, Number(DTw, 2));
-  caption("lblShearQRValue", 5, Number(Plen, 2));
-  caption("lblShearQRValue", 6, Number(Slen, 2));
   colour("lblShearQRValue", 1, nT == 0 ? 0 : ClassAtLeast(ratio, {0.6f, 0.4f, 0.3f, 0.15f}));
   colour("lblShearQRValue", 2, ClassAtLeast(CLw, {0.7f, 0.55f, 0.4f, 0.25f}));
   colour("lblShearQRValue", 3, ClassAtLeast(DTw, {0.9f, 0.75f, 0.5f, 0.25f}));
   colour("lblShearQRValue", 5, ClassAtMost(Plen, {0.75f, 0.85f, 0.92f, 0.95f}));
   colour("lblShearQRValue", 6, ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
 
-  const float meanMisfit = Rounded(misfit[0], 1);
+  const float meanMisfit = Rounded(result.AlphaStats[0], 1);
   if (result.FocalMechanisms) {
-    caption("lblShear", 33, "QRfmf");
-    caption("lblShearQRValue", 4, QRfm);
+    const std::string& QRfm = result.QRfm;
     colour("lblShearQRValue", 4, QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
-    caption("lblShear", 36, "");
-    caption("lblShearQRValue", 7, "");
     if (auto* l = label("lblShearQRValue", 7)) l->Visible(false);
     colour("lblShearQRValue", 7, 0);
     colour("lblShearAlpha", 1, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
     colour("lblShearSelectedDataValue", -1, n >= 15 ? 1 : n >= 8 ? 2 : 3);
   } else {
-    caption("lblShear", 33, "QRwsm");
-    caption("lblShearQRValue", 4, QRw);
-    caption("lblShear", 36, "QRt");
-    caption("lblShearQRValue", 7, QRt);
     if (auto* l = label("lblShearQRValue", 7)) l->Visible(true);
-    colour("lblShearQRValue", 4, RankClass(QRw));
-    colour("lblShearQRValue", 7, RankClass(QRt));
+    colour("lblShearQRValue", 4, RankClass(result.QRw));
+    colour("lblShearQRValue", 7, RankClass(result.QRt));
     colour("lblShearAlpha", 1, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
     colour("lblShearSelectedDataValue", -1,
            n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);

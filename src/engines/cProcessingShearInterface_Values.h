@@ -147,8 +147,35 @@ struct ShearResult {
   // gave (0 until they are processed for it).
   std::string SHmax;
   float SHmaxDeviation = 0, RPrimeDeviation = 0;  // degrees >= 0; R' dimensionless, 0 to 3
+  // The rest of the regime assignment: the regime code, the Shmin azimuth ("" when it gives
+  // none) and the regime in words.
+  std::string Regime, Shmin, RegimeWords;
+  // Sum of weight x data-type match of the used data (match 1, partial 2, none 3), as the result
+  // columns grade each datum's observed type against the predicted fracture type.
+  float SumTypeMatch = 0;  // weight units, >= 0
 
   int Count() const { return Data.empty() ? 0 : static_cast<int>(Data.size()) - 1; }
   // The datum shown on a grid row, or null.
   const ShearDatumResult* AtRow(int gridRow) const;
+};
+
+// Every text of the optimisation tab's result panel, formatted in one place (the engine's Texts
+// for a result, its regime and uncertainty writers for the rest): the labels show these texts,
+// and the results line, the text report and the solution records take them by name.
+struct ShearResultTexts {
+  std::string SelectedCount, ValidCount;              // rows selected; data used (n)
+  std::string MisfitMean, MisfitSD, MisfitMax;        // misfit angle, degrees
+  std::string FunctionMean, FunctionSD, FunctionMax;  // F of the chosen function
+  std::string PhiMean, NmagMean, TmagMean;            // friction angle (degrees), stresses
+  std::string MohrDistanceMean, TypeMatchMean;        // "" without a used datum
+  // Quality: 1 n/nT, 2 CLw, 3 DTw, 4 QRw (QRfm with focal mechanisms), 5 Plen, 6 Slen, 7 QRt
+  // ("" with focal mechanisms); element 0 unused. The titles of 4 and 7 follow the data.
+  std::array<std::string, 8> Quality{};
+  std::string QualityTitle4, QualityTitle7;
+  // The regime assignment of the tensor: regime code, SHmax and Shmin azimuths, regime in words.
+  std::string Regime, SHmax, Shmin, RegimeWords;
+  // The uncertainties: standard deviations of SHmax (degrees) and R', "" while not computed for
+  // the tensor shown; the cone angle (1 sigma, degrees) of each axis 1 to 3 last computed.
+  std::string SHmaxDeviation, RPrimeDeviation;
+  std::array<std::string, 4> AxisCone{};
 };

@@ -401,7 +401,27 @@ const char* UncertaintiesCaption(int width) {
 
 const char* StabilityCaption(int width) { return width < 1500 ? "Stability" : "Stability Curves"; }
 
+bool UncertaintiesFit(int optimHeight, int frameHeight) {
+  return optimHeight >= kUncertaintiesBottom + frameHeight + 60;
+}
+
+int UncertaintiesTop(int optimHeight, int frameHeight, bool lifted) {
+  if (!lifted || UncertaintiesFit(optimHeight, frameHeight)) return kUncertaintiesBottom;
+  return std::max(kResultsBandTop, std::min(kUncertaintiesLifted, optimHeight - frameHeight - 60));
+}
+
+void UncertaintiesTable(Geometry& g) {
+  auto& frame = g("fraUncertainties");
+  auto& lift = g("cmdSigmaOptimize", 5);
+  const int H = g("fraRotationalOptimisation").H();
+  const bool fit = UncertaintiesFit(H, frame.H());
+  if (fit) lift.Caption("Top");
+  lift.Visible(!fit);
+  frame.T(UncertaintiesTop(H, frame.H(), lift.Caption() == "Bottom"));
+}
+
 bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
+  UncertaintiesTable(g);
   s.bGraphicSidePanel = SidePanel(o);
   const double r = s.bGraphicSidePanel ? 1.33 : 1.0;
   const int m = s.intGraphicMargin[6];

@@ -100,6 +100,16 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw);
 void StabilityTab(Geometry& g, State& s);
 void MohrTab(Geometry& g, State& s);
 void SideFrameVisibility(Geometry& g, int tab);
+// The optimisation tab's uncertainty table: under the separation frame where the tab is tall
+// enough for its rows; on a shorter tab it stays there (only its caption row shown) until lifted
+// over the separation frame, and its button in the caption row (shown only then) lifts and
+// lowers it. The place is the frame's top inside the optimisation frame.
+constexpr int kUncertaintiesBottom = 5760;   // under the separation frame
+constexpr int kUncertaintiesLifted = 3960;   // over the separation frame
+constexpr int kResultsBandTop = 1935;        // under the stress frame: never higher
+bool UncertaintiesFit(int optimHeight, int frameHeight);
+int UncertaintiesTop(int optimHeight, int frameHeight, bool lifted);
+void UncertaintiesTable(Geometry& g);
 void RotationTab(Geometry& g, State& s, const Options& o);
 void ReadoutLabels(Geometry& g);
 

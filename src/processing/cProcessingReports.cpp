@@ -184,7 +184,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           switch (ws.ActiveTab()) {
             case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().n; break;
             case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().ValidData; break;
-            case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownResults().Caption("lblShearValidDataValue"); break;
+            case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownTexts().ValidCount; break;
             default: counted = false; break;
           }
           if (counted) solutions.ValidData(i, valid);

@@ -100,28 +100,26 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
     }
     case 6: {
       cProcessingShearInterface& e = ws.ShearEngine();
-      const cResultTexts& r = e.ShownResults();
+      const ShearResultTexts& r = e.ShownTexts();
       cOrvaneFunctions f;
-      m.n = r.Caption("lblShearValidDataValue");
+      m.n = r.ValidCount;
       m.nt = text("txtShear", 0);
       for (int k = 1; k <= 3; ++k)
         m.Axes[static_cast<std::size_t>(k - 1)] =
             f.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);
       m.R = e.strStressParameter[9];
       m.RPrime = e.strStressParameter[11];
-      m.SHmax = r.Caption("lblShearSHmaxValue", 0);
-      m.Shmin = r.Caption("lblShearShminValue");
-      m.AxisSD = {r.Caption("lblShearUncValue", 3), r.Caption("lblShearUncValue", 6),
-                  r.Caption("lblShearUncValue", 9)};
-      m.RPrimeSD = r.Caption("lblShear", 26);
-      m.SHmaxSD = r.Caption("lblShearSHmaxValue", 1);
-      m.Regime = r.Caption("lblShearWSMRegimeValue");
-      m.RegimeWords = r.ToolTip("lblShear", 15);
-      m.Statistics = {r.Caption("lblShearAlpha", 1), r.Caption("lblShearAlpha", 3), r.Caption("lblShearAlpha", 5),
-                      MisfitFunctionName(ws.MethodOptions.OptimFct), r.Caption("lblShear", 58), r.Caption("lblShear", 59),
-                      r.Caption("lblShear", 60), r.Caption("lblShear", 61), e.AverageNmag, e.AverageTmag,
-                      r.Caption("lblShear", 52)};
-      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Caption("lblShearQRValue", k + 1);
+      m.SHmax = r.SHmax;
+      m.Shmin = r.Shmin;
+      m.AxisSD = {r.AxisCone[1], r.AxisCone[2], r.AxisCone[3]};
+      m.RPrimeSD = r.RPrimeDeviation;
+      m.SHmaxSD = r.SHmaxDeviation;
+      m.Regime = r.Regime;
+      m.RegimeWords = r.RegimeWords;
+      m.Statistics = {r.MisfitMean, r.MisfitSD,  r.MisfitMax, MisfitFunctionName(ws.MethodOptions.OptimFct),
+                      r.FunctionMean, r.FunctionSD, r.FunctionMax, r.PhiMean, r.NmagMean, r.TmagMean,
+                      r.MohrDistanceMean};
+      for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Quality[static_cast<std::size_t>(k + 1)];
       m.Options = ws.strProcessingOptionsOptim;
       break;
     }

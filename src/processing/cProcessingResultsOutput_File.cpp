@@ -202,8 +202,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
                            r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::Optimisation) {
     cProcessingShearInterface& e = ws.ShearEngine();
-    const cResultTexts& r = e.ShownResults();
-    auto c = [&r](const char* name, int i = -1) { return r.Caption(name, i); };
+    const ShearResultTexts& r = e.ShownTexts();
     const std::string f = MisfitFunctionName(ws.MethodOptions.OptimFct);
     auto axis = [&e](int k) {
       cOrvaneFunctions fn;
@@ -215,31 +214,31 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Sigma2 (plunge/azimuth)", "\t\t", axis(2)}) +
              line({" Sigma3 (plunge/azimuth)", "\t\t", axis(3)}) +
              line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", e.strStressParameter[9]}) +
-             line({" Average Misfit angle   ", "\t\t", c("lblShearAlpha", 1), "\t", "+/- ", c("lblShearAlpha", 3), "\t",
-                   "max. ", c("lblShearAlpha", 5)}) +
-             line({" Average Optim. function ", f, "  ", "\t\t", c("lblShear", 58), "\t", "+/- ", c("lblShear", 59), "\t",
-                   "max. ", c("lblShear", 60)}) +
-             line({" Average Friction Angle (Phi)", "\t\t", c("lblShear", 61)}) +
-             line({" Average Normal stress (Nmag)", "\t", e.AverageNmag}) +
-             line({" Average Shear stress (Tmag)", "\t\t", e.AverageTmag}) +
-             line({" Average Mohr distance (MohrDist)", "\t", c("lblShear", 52)});
+             line({" Average Misfit angle   ", "\t\t", r.MisfitMean, "\t", "+/- ", r.MisfitSD, "\t",
+                   "max. ", r.MisfitMax}) +
+             line({" Average Optim. function ", f, "  ", "\t\t", r.FunctionMean, "\t", "+/- ", r.FunctionSD, "\t",
+                   "max. ", r.FunctionMax}) +
+             line({" Average Friction Angle (Phi)", "\t\t", r.PhiMean}) +
+             line({" Average Normal stress (Nmag)", "\t", r.NmagMean}) +
+             line({" Average Shear stress (Tmag)", "\t\t", r.TmagMean}) +
+             line({" Average Mohr distance (MohrDist)", "\t", r.MohrDistanceMean});
     // The data used: the count n/nt, the nets and the copies of the results are made of.
-    quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", c("lblShearValidDataValue")}) +
+    quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", r.ValidCount}) +
               line({" Initial number of data (nt)", "\t\t", text("txtShear", 0)}) +
-              line({" Used/initial data (n/nt)   ", "\t\t", c("lblShearQRValue", 1)}) +
-              line({" Average Confidence level (CLw) ", "\t", c("lblShearQRValue", 2)}) +
-              line({" Average Data Type (DTw)    ", "\t\t", c("lblShearQRValue", 3)}) +
-              line({" Dispersion of planes (Plen)", "\t\t", c("lblShearQRValue", 5)}) +
-              line({" Dispersion of slip lines (Slen)", "\t\t", c("lblShearQRValue", 6)}) + nl +
+              line({" Used/initial data (n/nt)   ", "\t\t", r.Quality[1]}) +
+              line({" Average Confidence level (CLw) ", "\t", r.Quality[2]}) +
+              line({" Average Data Type (DTw)    ", "\t\t", r.Quality[3]}) +
+              line({" Dispersion of planes (Plen)", "\t\t", r.Quality[5]}) +
+              line({" Dispersion of slip lines (Slen)", "\t\t", r.Quality[6]}) + nl +
               line({"World Stress Map parameters"}) + line({std::string(27, '-')}) +
-              line({" Quality Rank (QRw)         ", "\t\t", c("lblShearQRValue", 4)}) +
-              line({" SHmax                      ", "\t\t", c("lblShearSHmaxValue", 0)}) +
-              line({" Shmin                      ", "\t\t", c("lblShearShminValue")}) +
-              line({" Stress Regime (Reg)        ", "\t\t", c("lblShearWSMRegimeValue")}) + nl +
+              line({" Quality Rank (QRw)         ", "\t\t", r.Quality[4]}) +
+              line({" SHmax                      ", "\t\t", r.SHmax}) +
+              line({" Shmin                      ", "\t\t", r.Shmin}) +
+              line({" Stress Regime (Reg)        ", "\t\t", r.Regime}) + nl +
               line({"Tensor parameters"}) + line({std::string(17, '-')}) +
-              line({" Quality Rank (QRt)         ", "\t\t", c("lblShearQRValue", 7)}) +
+              line({" Quality Rank (QRt)         ", "\t\t", r.Quality[7]}) +
               line({" Stress Regime Index (R')   ", "\t\t", e.strStressParameter[11]}) +
-              line({" Stress Regime              ", "\t\t", r.ToolTip("lblShear", 15)});
+              line({" Stress Regime              ", "\t\t", r.RegimeWords});
   }
   fDialog_Results->txtResults.Text(site + nl + method + nl + quality);
 }

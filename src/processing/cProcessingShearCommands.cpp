@@ -25,6 +25,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingSheetLayout.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
@@ -95,15 +96,21 @@ void cProcessingShearCommands::ApplyPendingAxisEdit() {
   ws.MirrorStressControls();
 }
 
+void cProcessingShearCommands::LiftUncertainties(bool lifted) {
+  auto& button = ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 5);
+  auto& frame = ws.Ctl<forms::Frame>("fraUncertainties");
+  const int H = ws.Ctl<forms::Frame>("fraRotationalOptimisation").Height();
+  // Where the tab holds the rows under the separation frame there is nothing to lift.
+  if (ProcessingSheetLayout::UncertaintiesFit(H, frame.Height())) lifted = false;
+  button.Caption(lifted ? "Bottom" : "Top");
+  frame.Top(ProcessingSheetLayout::UncertaintiesTop(H, frame.Height(), lifted));
+  if (lifted) frame.ZOrder(0);
+}
+
 void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (Index == 5) {
-    // The uncertainties frame moves up over the stress frame and back.
-    auto& button = ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 5);
-    auto& frame = ws.Ctl<forms::Frame>("fraUncertainties");
-    const bool up = button.Caption() == "Top";
-    button.Caption(up ? "Bottom" : "Top");
-    frame.Top(up ? 840 : 5760);
-    ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Visible(!up);
+    // The uncertainty table is lifted over the separation frame and lowered back.
+    LiftUncertainties(ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 5).Caption() == "Top");
     return;
   }
   if (Index >= 12 && Index <= 21) {

@@ -28,6 +28,9 @@ class cProcessingShearCommands {
   // 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up or down, 6-11 the
   // Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
   void cmdSigmaOptimize_Click(int Index);
+  // Lifts the uncertainty table over the separation frame (or lowers it back) where the tab is
+  // too short to show its rows under it; elsewhere it stays under it.
+  void LiftUncertainties(bool lifted);
   // A pending edit of the axes is applied when a command button takes the focus.
   void ApplyPendingAxisEdit();
   void cmdShearSeparate_Click();

@@ -34,6 +34,8 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
   }
   for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
   ws.Ctl<forms::Label>("lblStabilityHint").Visible(false);
+  // The table of the new uncertainties shows its rows, lifted where the tab is short.
+  LiftUncertainties(true);
   if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
   ws.RepositionLoadedFormsInFront();
 }

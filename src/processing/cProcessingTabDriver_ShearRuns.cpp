@@ -215,9 +215,14 @@ void cProcessingTabDriver::RunShearTab(int code) {
     show("chkSmoothing", 3, true);
     show("cmdShearRegressionCurvesUpdate", 2, true);
   }
-  // The stability tab draws nothing itself: while its curves are not drawn (the "Uncertainties"
-  // command still enabled), a hint says where that command is.
-  show("lblStabilityHint", -1, ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
+  // The stability tab computes its curves on arrival when the optimisation's result of the data
+  // taken in is current and they are not drawn yet (the "Uncertainties" command still enabled);
+  // without such a result a hint says what to press.
+  auto& curvesCommand = ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
+  if (tab == ProcessingTab::Stability && curvesCommand.Enabled() && e.ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
+    ws.cmdShearRegressionCurvesUpdate_Click(0);
+  }
+  show("lblStabilityHint", -1, curvesCommand.Enabled());
 }
 
 void cProcessingTabDriver::TransferShearSettings(int code) {

@@ -364,12 +364,13 @@ const Spec kSpecs[] = {
     {K::Label, "lblShearNonCompatibleData", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
     {K::Label, "lblShearUsedDataRatio", 0, 1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
     {K::Label, "lblShearDataAfterSeparationValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
-    // Low in the frame: on a short worksheet its "Top" button lifts it over the stress frame.
+    // Low in the frame: on a tab too short for its rows, the "Top" button in its caption row
+    // lifts it over the separation frame (the layout places it).
     {K::Frame, "fraUncertainties", -1, -1, "fraRotationalOptimisation", -1, "Uncertainties", 60, 5760, 3975, 1785},
     {K::Label, "lblShearUncValue", 0, 10, "fraUncertainties", -1, "", P, P, P, P},
     {K::Label, "lblShearUncValue", 12, 18, "fraUncertainties", -1, "", P, P, P, P},
     {K::Label, "lblShearUncValue", 20, 20, "fraUncertainties", -1, "", P, P, P, P},
-    {K::CommandButton, "cmdSigmaOptimize", 5, 5, "fraUncertainties", -1, "Top", 1500, 1260, 720, 255},
+    {K::CommandButton, "cmdSigmaOptimize", 5, 5, "fraUncertainties", -1, "Top", 3135, 0, 750, 225},
     {K::PictureBox, "pctShearStereonet", 0, 0, SST, T6, "", 4320, 720, 4695, 5415},
     {K::PictureBox, "pctShearStereonet", 1, 1, SST, T6, "", 4320, 960, 1695, 1695},
     {K::Frame, "fraProcessing", 6, 6, SST, T6, "Stability", 9480, 360, 2145, 6615},
@@ -394,9 +395,10 @@ const Spec kSpecs[] = {
     {K::Frame, "fraOptimisation", -1, -1, SST, T7, "Stability curves && analysis", 120, 360, 4095, 6615},
     {K::ListBox, "lstOptimResults", -1, -1, "fraOptimisation", -1, "", 120, 720, 3855, 4935},
     {K::CommandButton, "cmdRegressionApplyTensor", -1, -1, "fraOptimisation", -1, "ApplyTensor", 120, 5880, 1815, 315},
-    // Shown while no curves are drawn: the command that draws them is on the optimisation tab.
+    // Shown while no curves are drawn: the tab computes them on arrival once the optimisation has
+    // a result; before that the data must be ticked, or the command on the optimisation tab pressed.
     {K::Label, "lblStabilityHint", -1, -1, "fraOptimisation", -1,
-     "No curves yet: press \"Uncertainties\" on the R. Optim. tab to compute the stability curves.", 120, 270,
+     "No curves yet: tick data in the subset tree, or press \"Uncertainties\" on the R. Optim. tab.", 120, 270,
      3855, 390},
     {K::Frame, "fraProcessing", 7, 7, SST, T7, "", 9480, 360, 100, 6615},
     {K::Line, "ProcessingVLine", 7, 7, "fraProcessing(7)", -1, "", 0, 0, 0, 6615},
@@ -706,6 +708,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
       {"cmdSigmaOptimize", 9, "Rotational optimisation  around sigma 3"},
       {"cmdSigmaOptimize", 10, "Optimisation of R  (ratio or relative stress magnitude)"},
       {"cmdSigmaOptimize", 11, "Optimize the Tensor by Rotational Optimisation using the selected optimisation function"},
+      {"cmdSigmaOptimize", 5, "Lift the uncertainty table over the data separation frame, or lower it back"},
       {"cmdShearPreviousSeparation", 1, "Go back to the previous selection"},
       {"cmdShearNextSeparation", 1, "Optimize the tensor then remove the non-compatible data"},
       {"cboFct", 1, "Optimisation function"},

@@ -273,7 +273,7 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
     v.Net.Declination = 0;
   });
   sheet.TransferData(false);
-  EXPECT_EQ(sheet.ShearEngine().Declination, -5);
+  EXPECT_EQ(sheet.ShearEngine().Settings().Net.Declination, -5);
   EXPECT_EQ(sheet.ShearEngine().Context().AutoRefreshLimit, 1) << "False keeps the initial count";
   sheet.TransferData(true);
   EXPECT_EQ(sheet.ShearEngine().Context().AutoRefreshLimit, 77);

@@ -383,6 +383,38 @@ TEST(ProcessingTabLayout, OptimisationCaptionsAndColumns) {
   }
 }
 
+TEST(ProcessingTabLayout, TheUncertaintyTableKeepsItsRowsInsideTheOptimisationFrame) {
+  struct Case {
+    int optimHeight;
+    bool lifted;  // the caption row's button pressed
+    int top;
+    bool button;  // shown
+  };
+  // Frame 1785 high: under the separation frame from a 7605-twip frame on; lifted over the
+  // separation frame below that, never into the stress frame.
+  const Case cases[] = {{9000, false, 5760, false}, {9000, true, 5760, false}, {7605, true, 5760, false},
+                        {7604, false, 5760, true},  {7604, true, 3960, true},  {6270, true, 3960, true},
+                        {5000, true, 3155, true},   {3000, true, 1935, true}};
+  for (const Case& c : cases) {
+    Design d;
+    d.g("fraRotationalOptimisation").H(c.optimHeight);
+    d.g("cmdSigmaOptimize", 5).Caption(c.lifted ? "Bottom" : "Top");
+    L::UncertaintiesTable(d.g);
+    const auto& frame = d.g("fraUncertainties");
+    EXPECT_EQ(frame.T(), c.top) << c.optimHeight << " " << c.lifted;
+    EXPECT_EQ(d.g("cmdSigmaOptimize", 5).Visible(), c.button) << c.optimHeight;
+    if (c.lifted && c.optimHeight >= 1935 + 1785 + 60) {
+      EXPECT_LE(frame.T() + frame.H() + 60, c.optimHeight) << "every row shown";
+    }
+  }
+  // Where the rows fit, a lifted table comes back down and its button reads "Top" again.
+  Design d;
+  d.g("fraRotationalOptimisation").H(9000);
+  d.g("cmdSigmaOptimize", 5).Caption("Bottom");
+  L::UncertaintiesTable(d.g);
+  EXPECT_EQ(d.g("cmdSigmaOptimize", 5).Caption(), "Top");
+}
+
 TEST(ProcessingTabLayout, OptimisationRedrawsOnAResizeOnlyWhenTheArrangementChanges) {
   Design d;
   d.Tab(6735, 16000);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingShearInterface.h"
 #include "graphics/ColourContrast.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -15,7 +16,10 @@
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
 
@@ -127,14 +131,69 @@ TEST_F(Legibility, RegimeCodesReadOnTheGridsGrey) {
 
 TEST_F(Legibility, TheStabilityTabSaysWhereItsCurvesComeFrom) {
   ASSERT_FALSE(HasFatalFailure());
-  Tab(7);
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  auto untickAll = [&] {
+    for (forms::TreeNode* n : tree.Nodes())
+      if (n->Checked()) tree.UserToggleCheck(*n);
+  };
   auto& hint = ps->Ctl<forms::Label>("lblStabilityHint");
-  EXPECT_TRUE(hint.Visible());
-  EXPECT_NE(hint.Caption().find("Uncertainties"), std::string::npos);
-  Tab(6);
-  ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  auto& command = ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
+  // No datum ticked: nothing to compute, the hint says what to do.
+  untickAll();
   Tab(7);
-  EXPECT_FALSE(hint.Visible()) << "the curves are drawn";
+  EXPECT_TRUE(hint.Visible());
+  EXPECT_TRUE(command.Enabled());
+  EXPECT_NE(hint.Caption().find("tick data"), std::string::npos);
+  EXPECT_NE(hint.Caption().find("Uncertainties"), std::string::npos);
+}
+
+TEST_F(Legibility, TheStabilityTabComputesItsCurvesOnArrivalWhenTheOptimisationIsCurrent) {
+  ASSERT_FALSE(HasFatalFailure());
+  auto& hint = ps->Ctl<forms::Label>("lblStabilityHint");
+  auto& command = ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
+  Tab(6);
+  ASSERT_GT(ps->ShearEngine().ne, 0);
+  ASSERT_TRUE(command.Enabled()) << "the optimisation tab alone draws no stability curves";
+  Tab(7);
+  EXPECT_FALSE(command.Enabled()) << "the curves were computed on arrival";
+  EXPECT_FALSE(hint.Visible());
+}
+
+TEST_F(Legibility, TheUncertaintyTableShowsItsRowsOnAShortTab) {
+  ASSERT_FALSE(HasFatalFailure());
+  Tab(6);
+  auto& optim = ps->Ctl<forms::Frame>("fraRotationalOptimisation");
+  auto& table = ps->Ctl<forms::Frame>("fraUncertainties");
+  auto& lift = ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 5);
+  auto rowsShown = [&] { return table.Top() + table.Height() <= optim.Height(); };
+  // Every row of the table lies inside the frame once the uncertainties are computed.
+  ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  EXPECT_TRUE(rowsShown()) << table.Top() << "+" << table.Height() << " in " << optim.Height();
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    const auto& cell = ps->Ctl<forms::Label>("lblShearUncValue", i);
+    EXPECT_LE(cell.Top() + cell.Height(), table.Height()) << i;
+    EXPECT_FALSE(cell.Caption().empty()) << i;
+  }
+  // The stress frame and its axis buttons are never covered.
+  EXPECT_GE(table.Top(), ps->Ctl<forms::Frame>("fraStressTensorParameters").Top() +
+                             ps->Ctl<forms::Frame>("fraStressTensorParameters").Height());
+  EXPECT_TRUE(ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Visible());
+  if (lift.Visible()) {
+    // On a short tab the caption row's button lowers it and lifts it again.
+    EXPECT_LE(lift.Top() + lift.Height(), 240) << "the button sits in the caption row";
+    EXPECT_FALSE(lift.Caption().empty());
+    lift.UserClick();
+    EXPECT_FALSE(rowsShown());
+    lift.UserClick();
+    EXPECT_TRUE(rowsShown());
+  }
+}
+
+TEST_F(Legibility, TheSmallStabilityCurvesSayWhatTheyTurn) {
+  ASSERT_FALSE(HasFatalFailure());
+  const char* axes[] = {"Sigma 1", "Sigma 2", "Sigma 3", "R values"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NE(ps->Ctl<forms::PictureBox>("pctRegression", i).ToolTipText().find(axes[i]), std::string::npos) << i;
 }
 
 TEST_F(Legibility, TheRightDihedronPanelAsksForADatumNotForData) {

@@ -212,18 +212,24 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   EXPECT_LT(AngleBetween(t.Engine().StressParameter(1), truth1), 8.0f) << t.Engine().StressParameter(1);
 }
 
-TEST(ShearOptimise, TopButtonMovesTheUncertaintiesFrameAndBack) {
+TEST(ShearOptimise, TopButtonLiftsTheUncertaintiesOverTheSeparationFrameAndBack) {
   Tab6 t;
   auto& top = t.Button("cmdSigmaOptimize", 5);
   auto& frame = t.sheet.Ctl<forms::Frame>("fraUncertainties");
-  top.Click();
-  EXPECT_EQ(top.Caption(), "Bottom");
-  EXPECT_EQ(frame.Top(), 840);
-  EXPECT_FALSE(t.Button("cmdSigmaOptimize", 4).Visible());
-  top.Click();
-  EXPECT_EQ(top.Caption(), "Top");
-  EXPECT_EQ(frame.Top(), 5760);
-  EXPECT_TRUE(t.Button("cmdSigmaOptimize", 4).Visible());
+  auto& optim = t.sheet.Ctl<forms::Frame>("fraRotationalOptimisation");
+  struct Case { int height, liftedTop; };
+  // A tab too short for the rows under the separation frame, then one tall enough.
+  for (Case c : {Case{6270, 3960}, Case{9000, 5760}}) {
+    optim.Height(c.height);
+    top.Click();
+    EXPECT_EQ(top.Caption(), c.liftedTop == 5760 ? "Top" : "Bottom") << c.height;
+    EXPECT_EQ(frame.Top(), c.liftedTop) << c.height;
+    EXPECT_LE(frame.Top() + frame.Height(), c.height) << "every row shown";
+    EXPECT_TRUE(t.Button("cmdSigmaOptimize", 4).Visible()) << "the stress frame stays uncovered";
+    top.Click();
+    EXPECT_EQ(top.Caption(), "Top");
+    EXPECT_EQ(frame.Top(), 5760);
+  }
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
 }
 
@@ -529,8 +535,8 @@ TEST(ShearStability, UncertaintiesAreClearedWhereTheDeviationLabelsAre) {
     EXPECT_EQ(t.Label("lblShearSHmaxValue", 1).Caption(), "");
     EXPECT_FALSE(t.Engine().UncertaintiesCurrent());
     // The results line takes the deviations as the tab shows them: none.
-    EXPECT_EQ(t.Engine().ShownResults().Caption("lblShearSHmaxValue", 1), "");
-    EXPECT_EQ(t.Engine().ShownResults().Caption("lblShear", 26), "");
+    EXPECT_EQ(t.Engine().ShownTexts().SHmaxDeviation, "");
+    EXPECT_EQ(t.Engine().ShownTexts().RPrimeDeviation, "");
   }
 }
 

@@ -112,7 +112,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
   // the stability check with this tensor.
-  EXPECT_EQ(e.Declination, 7);
+  EXPECT_EQ(e.Settings().Net.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
   EXPECT_EQ(sheet.CurrentTensor()[4], table[7][4]);
   EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor()[1].substr(sheet.CurrentTensor()[1].find('/') + 1)),

@@ -353,10 +353,18 @@ TEST(TabDriver, MovingBetweenTheOptimisationTabsOnlyRecounts) {
   for (int code : {6, 7, 8, 9}) {
     d.Show(code == 9 ? 6 : 7);
     const auto calls = d.Run(code);
-    if (code == 9)
+    if (code == 9) {
       EXPECT_EQ(calls.front(), "Shear.FormatGrid");  // a full run, the settings left as they were
-    else
-      EXPECT_EQ(calls, std::vector<std::string>{"Shear.ShearCountSeparateData"}) << code;
+    } else {
+      // A recount, no new intake; the stability tab reached with the optimisation's result
+      // current computes its curves once, on the first arrival.
+      ASSERT_FALSE(calls.empty()) << code;
+      EXPECT_EQ(calls.front(), "Shear.ShearCountSeparateData") << code;
+      for (const char* full : {"Shear.FormatGrid", "Shear.TransferData", "Shear.ProcessShear"})
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), full), 0) << code << " " << full;
+      const auto checks = std::count(calls.begin(), calls.end(), "Shear.OptimCheck");
+      EXPECT_EQ(checks, code == 6 ? 1 : 0) << code;
+    }
   }
   // Tab 8 formats the grid with the Mohr engine, not the optimisation engine.
   d.Show(8);
