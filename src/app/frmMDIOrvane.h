@@ -165,7 +165,8 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   // A new data worksheet, child of this frame (worksheets closed before are released).
   frmOrvaneDataSheet& NewDataSheet();
   // Pushes the options and defaults into a worksheet, in the order of its road in.
-  void OpenFileInNewDataSheet(const std::string& path);
+  // Both return false only when the user cancelled the read: nothing was opened then.
+  bool OpenFileInNewDataSheet(const std::string& path);
   void OpenFileDialog();
   void OpenOvsFile(const std::string& path);
   void PushOptions(frmOrvaneDataSheet& sheet) const;
@@ -183,7 +184,7 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   static void ReportUnexpected(const std::string& what, const std::exception& e, int icon,
                                const std::string& title);
   void FileNewSteps();
-  void OpenFileSteps(const std::string& path);
+  bool OpenFileSteps(const std::string& path);
   void ExportSelectionSteps(frmOrvaneDataSheet* source, bool bResults, int RotIndex);
 
   cOrvaneFileName oFileName;

@@ -165,23 +165,22 @@ void frmMDIOrvane::OpenFileDialog() {
   if (!chosen) return;
   const std::vector<std::string> files = cdl.FileNames();
   strCurrentFilePath = oFileName.GetFilePath(files.front());
-  for (const std::string& path : files) {
-    MenuItem_AddRecentFile(path);
-    OpenFileInNewDataSheet(path);
-  }
+  for (const std::string& path : files)
+    if (OpenFileInNewDataSheet(path)) MenuItem_AddRecentFile(path);
   strCurrentFileName = oFileName.GetFileNameExtension(files.back());
 }
 
-void frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
+bool frmMDIOrvane::OpenFileInNewDataSheet(const std::string& path) {
   try {
-    OpenFileSteps(path);
+    return OpenFileSteps(path);
   } catch (const std::exception& e) {
     ReportUnexpected("An unexpected error occurred while opening file!", e, vb::vbExclamation, "Opening file");
   }
+  return true;
 }
 
-void frmMDIOrvane::OpenFileSteps(const std::string& path) {
-  if (IsFileOpen(path)) return;
+bool frmMDIOrvane::OpenFileSteps(const std::string& path) {
+  if (IsFileOpen(path)) return true;
   frmOrvaneDataSheet* const previous = fOrvaneDataSheet;
   frmOrvaneDataSheet& sheet = NewDataSheet();
   fOrvaneDataSheet = &sheet;
@@ -200,17 +199,17 @@ void frmMDIOrvane::OpenFileSteps(const std::string& path) {
     // A cancelled open leaves no worksheet behind.
     sheet.UnloadForm(forms::vbFormCode);
     fOrvaneDataSheet = previous;
-    return;
+    return false;
   }
   sheet.Show();
   if (onDataSheetShown) onDataSheetShown();
+  return true;
 }
 
 void frmMDIOrvane::LaunchFileName(const std::string& path) {
   try {
     strCurrentFilePath = oFileName.GetFilePath(path);
-    OpenFileSteps(path);
-    MenuItem_AddRecentFile(path);
+    if (OpenFileSteps(path)) MenuItem_AddRecentFile(path);
   } catch (const std::exception& e) {
     cdlOrvane_.Flags(vb::cdlOFNFileMustExist | vb::cdlOFNHideReadOnly);
     ReportUnexpected("An unexpected error occurred while opening file!", e, vb::vbCritical,

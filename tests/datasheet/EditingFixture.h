@@ -44,6 +44,9 @@ class EditingFixture : public DataSheetFixture {
   // grid the focus on the first data row's Id.
   frmOrvaneDataSheet& Loaded(const std::vector<std::vector<std::string>>& rows) {
     WriteFile(Path("data.txt"), rows);
+    // The worksheet of a case before is gone first: left open, it would push the new one lower
+    // down the frame, as a second open worksheet does.
+    ws.reset();
     ws = Open(Path("data.txt"));
     ws->Show();
     G().SetFocus();

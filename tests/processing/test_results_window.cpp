@@ -501,17 +501,17 @@ TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, (std::vector<std::string>{"nets_PBT.eps", "nets_PBT_StressSymbol.eps"}));
 
-  // A file that cannot be replaced ends the export with one message; the files before it are
-  // complete and the later ones are not written.
+  // A folder where one of the files would go ends the export with one message naming it, before
+  // any file is written.
   const std::string blocked = Path("fail_PBT-Baxes.dxf");
   std::filesystem::create_directory(blocked);
   std::filesystem::create_directory(blocked + "/inside");
   ps->ExportAllGraphics(Path("fail"), ".dxf", false);
   ASSERT_EQ(box.Count(), 1);
-  EXPECT_EQ(box.Last().title, "Saving Graphic to BMP File");
-  EXPECT_EQ(box.Last().prompt.rfind("Error while saving file: ", 0), 0u);
-  EXPECT_TRUE(std::filesystem::exists(Path("fail_PBT.dxf")));
-  EXPECT_TRUE(std::filesystem::exists(Path("fail_PBT-Paxes.dxf")));
+  EXPECT_EQ(box.Last().prompt.rfind(blocked + " is a folder", 0), 0u) << box.Last().prompt;
+  // The folder is found before anything is written: no half-done export.
+  EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT-Paxes.dxf")));
   EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT-Taxes.dxf")));
   EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT_StressSymbol.dxf")));
   for (const auto& e : std::filesystem::directory_iterator(dir))
