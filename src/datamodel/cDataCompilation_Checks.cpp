@@ -33,6 +33,12 @@ void ShowModal(Dialog& dlg) {
     dlg.Show(forms::vbModal);
 }
 
+// An angle of the diagnoses, cut (not rounded) to one decimal: it never reaches the limit it is
+// compared with ("19.9" under 20, never "20").
+std::string DiagnosisAngle(double a) {
+    return mOrvaneMain::SingleToLocaleString(static_cast<float>(std::trunc(a * 10.0) / 10.0));
+}
+
 }  // namespace
 
 void cDataCompilation::CheckDataGroup(int dataType, float& v1a, float& v1b, float& v2a, float& v2b,
@@ -200,8 +206,7 @@ void cDataCompilation::CheckLineInPlane(int dataType, float dip, float dir, floa
             dlg.lblData(2).Caption("Fault plane: " + text(dip, dir) + "  -  " + "Slip line: " +
                                    text(plunge, azimuth));
             dlg.lblData(4).Caption("New Slip line: " + text(newPlunge, newAzimuth));
-            std::string diagnosis = "Angle fault plane - slip line: " +
-                                    mOrvaneMain::SingleToLocaleString(misfit);
+            std::string diagnosis = "Angle fault plane - slip line: " + DiagnosisAngle(misfit);
             if (misfit > 20.0f) {
                 diagnosis += "°  (> 20°: retype data !)";
                 dlg.cmdOK.Visible(false);
@@ -299,8 +304,7 @@ void cDataCompilation::CheckSlipSense(int dataType, float dip, float dir, float 
         dlg.lblData(2).Caption(std::string(focal ? "Focal plane: " : "Fault plane: ") + text(dip, dir) +
                                "   " + "Slip line: " + text(plunge, azimuth) + "   " +
                                "Slip sense - given: " + slipSense + "  compiled: " + m_fullSlip1);
-        dlg.lblData(3).Caption("angle plane dip direction - slip line azimuth : " +
-                               mOrvaneMain::SingleToLocaleString(static_cast<float>(b)) +
+        dlg.lblData(3).Caption("angle plane dip direction - slip line azimuth : " + DiagnosisAngle(b) +
                                "°  ( < 5°: Only dip-slip allowed !)");
         dlg.lblData(4).Visible(false);
         dlg.lblLabel(4).Caption("Possible Dip-slip sense:");

@@ -8,7 +8,8 @@
 
 namespace {
 constexpr int kRows[] = {0, 2, 3, 4};
-}
+constexpr int kWidth = 10500, kHeight = 3000;
+}  // namespace
 
 frmDialog_DataGroupValidation::frmDialog_DataGroupValidation()
     : forms::Form("frmDialog_DataGroupValidation"),
@@ -28,7 +29,7 @@ frmDialog_DataGroupValidation::frmDialog_DataGroupValidation()
     BorderStyle(3);
     ShowInTaskbar(false);
     // Never placed by code: the window opens centred over the main frame.
-    Move(0, 0, 10500, 2640);
+    Move(0, 0, kWidth, kHeight);
     Response = "X";
     Load = [this] { Form_Load(); };
     Resize = [this] { Layout(); };
@@ -55,8 +56,9 @@ forms::OptionButton& frmDialog_DataGroupValidation::optSense(int index) const {
 void frmDialog_DataGroupValidation::Form_Load() {
     forms::QuietGuard quiet(m_loading);
     Caption("Data group validation ");
-    Width(7200);
-    Height(2640);
+    // Room for the three buttons side by side and the frame's four rows.
+    Width(kWidth);
+    Height(kHeight);
     Frame1.Caption("Data ID");
     const char* labels[] = {"Data type:", "Input values:", "Angular distance:", "Proposed values:"};
     for (int k = 0; k < 4; ++k) {

@@ -103,7 +103,7 @@ public:
                             float& lAlen, float& lAKa, float& lAcca, float& lIpl, float& lIaz, float& lIlen,
                             float& lIKa, float& lIcca, int& lnIntersect, bool& lbCluster);
     // The orientation statistics text of the tab.
-    static std::string StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle);
+    static std::string StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle, bool meanCone = false);
     // Puts a result on the tab and into the grid's deviation columns.
     void WriteResult(const PbtInput& in, const PbtResult& r);
     // Keeps a result as the last run's and writes it with the data of the last transfer, as a

@@ -29,10 +29,13 @@ std::string Pad(const std::string& text, std::initializer_list<int> blanksByLeng
 
 } // namespace
 
-std::string cProcessingPBTInterface::StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle)
+std::string cProcessingPBTInterface::StatisticsText(const PbtInput& in, const PbtResult& r, float limitAngle,
+                                                    bool meanCone)
 {
     cOrvaneFunctions fn;
-    std::string text = "Limiting angle : " + mOrvaneMain::SingleToLocaleString(limitAngle) + "°";
+    // With "Use mean cone angle" each set of axes is counted within its own mean cone angle.
+    std::string text = meanCone ? std::string("Limiting angle : mean cone angle of each set")
+                                : "Limiting angle : " + mOrvaneMain::SingleToLocaleString(limitAngle) + "°";
     text += "\r\nOrientation statistics of kinematic axes";
     text += "\r\n N       Axes    Orient.   Rm    Ka    MCA    Distrib.";
     static const char* const names[] = {"", "p-axes  ", "b-axes  ", "t-axes   "};
@@ -59,7 +62,7 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
 {
     for (int p = 0; p <= 3; ++p)
         if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pct->Visible(true);
-    Caption("txtStatResults", 2, StatisticsText(in, r, sngLimitAngle));
+    Caption("txtStatResults", 2, StatisticsText(in, r, sngLimitAngle, bAutoLimitAngle));
 
     // Mean axes, their grouping, and the stress axes.
     for (int k : {7, 8, 9, 10, 11, 12, 39, 38, 37}) Caption("lblPBTValue", k, "");

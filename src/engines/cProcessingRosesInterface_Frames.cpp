@@ -62,7 +62,6 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   cStereonet& d = *oRoseStereonet;
   ::Picture& pic = RosePicture.Surface();
   const bool exporting = bEPS || bDXF || bEPS2 || bDXF2 || bSVG;
-  const bool quietNet = IntRoseType == 2 && !bRedrawRosesNet;
 
   // 1. The drawer.
   d.EPS(bEPS);
@@ -90,11 +89,9 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   // 2. The picture.
   pic.AutoRedraw(true);
   if (!exporting) {
+    // The whole net is drawn again on every change of the section: a clear picture keeps no data.
     pic.Cls();
-    if (quietNet)
-      pic.AutoRedraw(false);
-    else
-      pic.BackColor(mSettings.Graphics.Boolean(0) ? mSettings.Graphics.Long(0) : 0xFFFFFF);
+    pic.BackColor(mSettings.Graphics.Boolean(0) ? mSettings.Graphics.Long(0) : 0xFFFFFF);
   }
   pic.ScaleMode(vb::vbPixels);
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
@@ -120,13 +117,11 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   const float cx = sngFrameCx, cy = sngFrameCy, R = sngFrameRadius;
 
   // 4. The pen.
-  if (!quietNet) {
-    pic.DrawMode(13);
-    pic.DrawStyle(0);
-    pic.DrawWidth(2);
-    pic.FillStyle(vb::vbFSSolid);
-    pic.FillColor(lngNet_FillColor());
-  }
+  pic.DrawMode(13);
+  pic.DrawStyle(0);
+  pic.DrawWidth(2);
+  pic.FillStyle(vb::vbFSSolid);
+  pic.FillColor(lngNet_FillColor());
 
   // 5, 6. Lettering and title.
   sngLabelHeight = mSettings.Net.DisplayTitle ? H / 21.0f : H / 25.0f / 0.9f;

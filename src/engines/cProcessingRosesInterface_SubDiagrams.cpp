@@ -141,7 +141,6 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
     };
     switch (t) {
       case 2:
-        if (!bRedrawRosesNet) break;
         for (int i = 1; i <= in.Planes.Count(); ++i) {
           if (in.Planes.Weight(i) == 0) continue;
           const RosePlane& p = in.Planes[i];

@@ -40,7 +40,8 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
     result.Tag = v.Tag;
     try {
       if (RoseView == 0 && k == 3) pic->Width(mSettings.Net.DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
-      if (RoseView == 5 && k == 5) pic->Visible(true);
+      // Only the pictures the view draws are shown: an unused slot is no blank box beside them.
+      pic->Visible(v.RoseType >= 0);
       if (v.RoseType < 0) {
         pic->BackColor(static_cast<forms::Color>(0xFFFFFF));
         pic->Surface().BackColor(0xFFFFFF);

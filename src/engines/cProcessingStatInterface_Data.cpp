@@ -131,6 +131,7 @@ void StatDistribution(const StatList& list, bool planes, float limitAngle, bool 
                                  r.MeanCone, r.InterPl, r.InterAz, r.InterRm, r.InterKa, r.InterCone,
                                  r.IntersectionCount, r.Cluster, visit);
   r.IntersectionLimit = autoLimit ? r.MeanCone : limitAngle;
+  r.LimitIsMeanCone = autoLimit;
 }
 
 float StatLineamentStatistics(const StatList& lineaments, cOrvaneSub& sub, StatPaneResult& r) {
@@ -206,7 +207,8 @@ std::string Concentration(float rm, float ka, float cone, std::initializer_list<
 
 std::string StatPaneReport(int pane, const StatPaneResult& r, int count, bool shmax, float limitAngle) {
   const bool shmaxPane = pane == 1 && shmax;
-  std::string s = "Limiting angle : " + Text(limitAngle) + kDegree + kCrLf;
+  std::string s = "Limiting angle : " + Text(Rounded(limitAngle, 1)) + kDegree +
+                  (r.LimitIsMeanCone ? " (mean cone angle)" : "") + kCrLf;
   const std::string n = std::to_string(count);
   if (pane == 0) s += "Orientation statistics of Poles of Planes (n=" + n + ")";
   else if (shmaxPane) s += "Orientation statistics of SHmax (n=" + n + ")";

@@ -75,6 +75,8 @@ struct StatPaneResult {
   bool Cluster = true;
   // The limiting angle the intersections were taken with (the net counts them again with it), degrees, 0 to 90.
   float IntersectionLimit = 0;
+  // True when that angle is the data's mean cone angle ("Mean cone angle" ticked).
+  bool LimitIsMeanCone = false;
   // The last separation: subsets 1 to 5 (element 0 unused), the non-attributed count and length.
   std::array<StatSubsetResult, 6> Subsets{};
   int Nuclei = 0;  // count of nuclei, 0 to 5

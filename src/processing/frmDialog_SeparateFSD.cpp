@@ -283,7 +283,7 @@ void frmDialog_SeparateFSD::Build() {
   // Page "Applied Stress".
   auto& frame5 = Add<forms::Frame>("Frame5");
   frame5.Container(&SSTab1, kTab);
-  frame5.Caption("Separate data into subsetsin function of applied stress tensors");
+  frame5.Caption("Separate data into subsets in function of applied stress tensors");
   frame5.Move(60, 400, 5990, 2440);
   BuildTensorTab(frame5);
 

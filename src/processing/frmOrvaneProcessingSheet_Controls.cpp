@@ -99,9 +99,9 @@ const Spec kSpecs[] = {
     {K::Line, "ProcessingVLine", 1, 1, "fraProcessing(1)", -1, "", 0, 0, 0, 6615},
     {K::ProgressBar, "pgbProgress", 1, 1, SST, T1, "", 4320, 420, 1575, 255},
     {K::Label, "lblCoord", 12, 12, SST, T1, " Coord.", 4320, 6720, 735, 195},
-    {K::Label, "lblCoord", 13, 13, SST, T1, "", 5100, 6720, 1100, 195},
-    {K::Label, "lblCoord", 14, 14, SST, T1, "Selected data:", 6240, 6720, 1150, 195},
-    {K::Label, "lblCoord", 15, 15, SST, T1, "", 7440, 6720, 1995, 195},
+    {K::Label, "lblCoord", 13, 13, SST, T1, "", 5100, 6720, 1500, 195},
+    {K::Label, "lblCoord", 14, 14, SST, T1, "Selected data:", 6640, 6720, 1150, 195},
+    {K::Label, "lblCoord", 15, 15, SST, T1, "", 7840, 6720, 1595, 195},
     {K::Label, "lblDataDetail", 1, 1, SST, T1, "", 4320, 6510, 4800, 195},
 
     // --- tab 2: rose diagrams -----------------------------------------------------------------
@@ -191,9 +191,9 @@ const Spec kSpecs[] = {
     {K::CheckBox, "chkAutoLimitConeAngle", 0, 0, "fraStatistics", -1, "Mean cone angle ", A, A, 1650, 225},
     {K::ProgressBar, "pgbProgress", 3, 3, "fraStatistics", -1, "", A, A, A, A},
     {K::Label, "lblCoord", 16, 16, SST, T3, " Coord.", 120, 6720, 735, 195},
-    {K::Label, "lblCoord", 17, 17, SST, T3, "", 900, 6720, 1100, 195},
-    {K::Label, "lblCoord", 18, 18, SST, T3, " Selected data:", 2040, 6720, 1150, 195},
-    {K::Label, "lblCoord", 19, 19, SST, T3, "", 3240, 6720, 3000, 195},
+    {K::Label, "lblCoord", 17, 17, SST, T3, "", 900, 6720, 1500, 195},
+    {K::Label, "lblCoord", 18, 18, SST, T3, " Selected data:", 2440, 6720, 1150, 195},
+    {K::Label, "lblCoord", 19, 19, SST, T3, "", 3640, 6720, 2600, 195},
     {K::Label, "lblDataDetail", 3, 3, SST, T3, "", 120, 6720, 6000, 195},
 
     // --- tab 4: P-B-T axes --------------------------------------------------------------------
@@ -228,9 +228,9 @@ const Spec kSpecs[] = {
     {K::ComboBox, "cmbStatSubsets", 2, 2, SST, T4, "", 7440, 360, 735, 315},
     {K::CommandButton, "cmdStatSubsets", 2, 2, SST, T4, "Assess Subsets", 8220, 360, 1215, 315},
     {K::Label, "lblCoord", 20, 20, SST, T4, " Coord.", 4320, 6720, 735, 195},
-    {K::Label, "lblCoord", 21, 21, SST, T4, "", 5100, 6720, 1100, 195},
-    {K::Label, "lblCoord", 22, 22, SST, T4, " Selected data:", 6240, 6720, 1150, 195},
-    {K::Label, "lblCoord", 23, 23, SST, T4, "", 7440, 6720, 1995, 195},
+    {K::Label, "lblCoord", 21, 21, SST, T4, "", 5100, 6720, 1500, 195},
+    {K::Label, "lblCoord", 22, 22, SST, T4, " Selected data:", 6640, 6720, 1150, 195},
+    {K::Label, "lblCoord", 23, 23, SST, T4, "", 7840, 6720, 1595, 195},
     {K::Label, "lblDataDetail", 4, 4, SST, T4, "", 4320, 6030, 4800, 195},
 
     // --- tab 5: right dihedron ----------------------------------------------------------------
@@ -298,9 +298,9 @@ const Spec kSpecs[] = {
     {K::PictureBox, "pctDiederSelNet", 1, 1, "fraProcessing(5)", -1, "", 120, 3360, 1935, 1935},
     {K::ProgressBar, "pgbProgress", 5, 5, SST, T5, "", 6120, 420, 1575, 195},
     {K::Label, "lblCoord", 4, 4, SST, T5, " Coord.", 4320, 6720, 735, 195},
-    {K::Label, "lblCoord", 5, 5, SST, T5, "", 5100, 6720, 1100, 195},
-    {K::Label, "lblCoord", 6, 6, SST, T5, " Selected data:", 6240, 6720, 1150, 195},
-    {K::Label, "lblCoord", 7, 7, SST, T5, "", 7440, 6720, 1995, 195},
+    {K::Label, "lblCoord", 5, 5, SST, T5, "", 5100, 6720, 1500, 195},
+    {K::Label, "lblCoord", 6, 6, SST, T5, " Selected data:", 6640, 6720, 1150, 195},
+    {K::Label, "lblCoord", 7, 7, SST, T5, "", 7840, 6720, 1595, 195},
     {K::Label, "lblDataDetail", 5, 5, SST, T5, "", 4320, 6510, 4800, 195},
 
     // --- tab 6: rotational optimisation -------------------------------------------------------
@@ -386,9 +386,9 @@ const Spec kSpecs[] = {
     {K::ProgressBar, "pgbProgress", 6, 6, SST, T6, "", 4320, 420, 1575, 195},
     {K::ProgressBar, "pgbProgress", 7, 7, SST, T6, "", 6000, 420, 1575, 195},
     {K::Label, "lblCoord", 0, 0, SST, T6, " Coord.", 4320, 6720, 735, 195},
-    {K::Label, "lblCoord", 1, 1, SST, T6, "", 5100, 6720, 1100, 195},
-    {K::Label, "lblCoord", 2, 2, SST, T6, " Selected data:", 6240, 6720, 1150, 195},
-    {K::Label, "lblCoord", 3, 3, SST, T6, "", 7440, 6720, 1995, 195},
+    {K::Label, "lblCoord", 1, 1, SST, T6, "", 5100, 6720, 1500, 195},
+    {K::Label, "lblCoord", 2, 2, SST, T6, " Selected data:", 6640, 6720, 1150, 195},
+    {K::Label, "lblCoord", 3, 3, SST, T6, "", 7840, 6720, 1595, 195},
     {K::Label, "lblDataDetail", 6, 6, SST, T6, "", 4320, 6045, 4800, 195},
 
     // --- tab 7: stability curves --------------------------------------------------------------
@@ -456,9 +456,9 @@ const Spec kSpecs[] = {
     {K::Line, "ProcessingVLine", 8, 8, "fraProcessing(8)", -1, "", 0, 0, 0, 6615},
     {K::PictureBox, "pctShearStereonet", 2, 2, "fraProcessing(8)", -1, "", 120, 1920, 945, 2655},
     {K::Label, "lblCoord", 8, 8, SST, T8, " Coord.", 4320, 6720, 735, 195},
-    {K::Label, "lblCoord", 9, 9, SST, T8, "", 5100, 6720, 1100, 195},
-    {K::Label, "lblCoord", 10, 10, SST, T8, "Data:", 6240, 6720, 1630, 195},
-    {K::Label, "lblCoord", 11, 11, SST, T8, "", 7920, 6720, 1515, 195},
+    {K::Label, "lblCoord", 9, 9, SST, T8, "", 5100, 6720, 1500, 195},
+    {K::Label, "lblCoord", 10, 10, SST, T8, "Data:", 6640, 6720, 1630, 195},
+    {K::Label, "lblCoord", 11, 11, SST, T8, "", 8320, 6720, 1115, 195},
     {K::Label, "lblDataDetail", 7, 7, SST, T8, "", 4320, 6480, 5055, 195},
 
     // --- tab 9: rotations ---------------------------------------------------------------------
@@ -742,7 +742,15 @@ void CreateProcessingSheetControls(forms::Form& f) {
   f.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
   f.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Visible(false);
   f.Ctl<forms::TextBox>("txtStatResults", 2).Visible(false);
-  for (int i = 0; i <= 2; ++i) f.Ctl<forms::TextBox>("txtStatResults", i).MultiLine(true);
+  // The statistics reports and the optimisation's log are lines of columns made of spaces: a
+  // fixed-pitch font keeps each value under its title.
+  for (int i = 0; i <= 2; ++i) {
+    auto& report = f.Ctl<forms::TextBox>("txtStatResults", i);
+    report.MultiLine(true);
+    report.FontName("Courier New");
+    report.FontSize(7);
+  }
+  f.Ctl<forms::ListBox>("lstOptimResults").FontName("Courier New");
 
   // Ranges of the bars.
   struct Range { const char* name; int index, min, max, value; };

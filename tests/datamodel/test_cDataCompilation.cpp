@@ -302,10 +302,12 @@ TEST(RowCompilation, LineOffItsPlane) {
 }
 
 TEST(RowCompilation, LineDialogTexts) {
-    struct Case { const char* plunge; const char* diagnosis; bool okShown; const char* defaultButton; };
+    struct Case { const char* plunge; const char* shown; const char* diagnosis; bool okShown; const char* defaultButton; };
     const Case cases[] = {
-        {"45", "Angle fault plane - slip line: 15°  (> 10°: correction necessary !)", true, "cmdOK"},
-        {"35", "Angle fault plane - slip line: 25°  (> 20°: retype data !)", false, "cmdRetype"},
+        {"45", "45", "Angle fault plane - slip line: 15°  (> 10°: correction necessary !)", true, "cmdOK"},
+        {"35", "35", "Angle fault plane - slip line: 25°  (> 20°: retype data !)", false, "cmdRetype"},
+        // An angle just under the limit is cut to one decimal, never rounded up to it.
+        {"40,01", "40", "Angle fault plane - slip line: 19.9°  (> 10°: correction necessary !)", true, "cmdOK"},
     };
     for (const auto& c : cases) {
         cDataCompilation comp;
@@ -314,7 +316,7 @@ TEST(RowCompilation, LineDialogTexts) {
             EXPECT_EQ(f.Caption(), "Data Group validation: Data n°5");
             EXPECT_EQ(f.Ctl<forms::Frame>("Frame1").Caption(), "Data ID: XX-005");
             EXPECT_EQ(Data(f, 0), "Fault plane with slip line and slip sense");
-            EXPECT_EQ(Data(f, 2), std::string("Fault plane: 60/090  -  Slip line: ") + c.plunge + "/090");
+            EXPECT_EQ(Data(f, 2), std::string("Fault plane: 60/090  -  Slip line: ") + c.shown + "/090");
             EXPECT_EQ(Data(f, 4), "New Slip line: 60/090");
             EXPECT_EQ(Data(f, 3), c.diagnosis);
             auto& ok = f.Ctl<CommandButton>("cmdOK");

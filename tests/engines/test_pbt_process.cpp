@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "EngineSettingsSupport.h"
 #include "PBTSheetSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/Grid.h"
@@ -46,6 +47,19 @@ TEST(PBTStress, OrthogonalisationAndRatioFromResultantLengths)
         EXPECT_EQ(opt, c.opt) << c.p << " " << c.b << " " << c.t;
         EXPECT_FLOAT_EQ(R, c.R) << c.p << " " << c.b << " " << c.t;
     }
+}
+
+// With "Use mean cone angle" ticked each set is counted within its own cone: the report does not
+// name the typed angle.
+TEST(PBTStress, TheStatisticsTextNamesTheMeanConeWhenItIsTheLimit)
+{
+    Sheet s;
+    ChangeSettings(s.engine, [](EngineSettings& v) {
+        v.Stat.AutoLimitAngle = true;
+        v.Stat.LimitAngle = 25;
+    });
+    s.Run(Copies(12, {"90", "000", "00", "090", "00", "180"}));
+    EXPECT_EQ(s.Stat().substr(0, s.Stat().find('\r')), "Limiting angle : mean cone angle of each set");
 }
 
 TEST(PBTStress, ThreeSetsGiveTheSolutionAndTheStatisticsText)

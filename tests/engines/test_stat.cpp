@@ -306,6 +306,11 @@ TEST(StatReport, RowsUnderBothDecimalSigns) {
     }
     EXPECT_FLOAT_EQ(planeCopy.InterKa, 153);
     EXPECT_EQ(Lines(StatPaneReport(0, many, 500, false, 10)).back().substr(0, 14), "124750 b-axes ");
+    // With "Mean cone angle" ticked the report names the angle it used, rounded as the cone is.
+    StatPaneResult byCone = planes;
+    byCone.LimitIsMeanCone = true;
+    EXPECT_EQ(Lines(StatPaneReport(0, byCone, 25, false, 9.701176f))[0],
+              local("Limiting angle : 9.7\xC2\xB0 (mean cone angle)"));
     struct Length { float value; const char* text; };
     for (const Length& l : {Length{150.26f, "150.3"}, {12.3456f, "12.35"}, {5, "5"}, {0.12345f, "0.1235"}})
       EXPECT_EQ(StatLengthText(l.value), local(l.text));

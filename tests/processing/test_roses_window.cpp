@@ -8,9 +8,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "engines/cProcessingRosesInterface.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/HScrollBar.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -74,6 +76,52 @@ TEST_F(RosesWindow, EveryViewThenTheSectionThroughTheControls) {
   // A resize redraws the view.
   ps->Width(ps->Width() - 1500);
   EXPECT_GT(Inked(0), 0);
+  ps->UnloadForm();
+}
+
+// The section view's net keeps its planes through Enter in a section box, Go and "Adjust to
+// dip-direction", as it does through a move of a section bar; the bedding view shows only the
+// two pictures it draws.
+TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(2);
+  auto& views = ps->Ctl<forms::ComboBox>("cmbRosesView");
+  const auto choose = [&](int v) {
+    views.ListIndex(v);
+    Tabs().UserSelectTab(1);
+    Tabs().UserSelectTab(2);
+    ASSERT_EQ(ps->RosesEngine().RoseView, v);
+  };
+  choose(6);
+  int net = -1;
+  for (int k = 0; k <= 5; ++k)
+    if (RoseViewTable(6, k).RoseType == 2) net = k;
+  ASSERT_GE(net, 0);
+  auto& strike = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 1);
+  strike.Value(strike.Value() == 120 ? 121 : 120);
+  const int withPlanes = Inked(net);
+  ASSERT_GT(withPlanes, 0);
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"Enter in the dip box", [&] { int key = 13; ps->txtRosesPlaneSection_KeyPress(0, key); }},
+      {"Enter in the strike box", [&] { int key = 13; ps->txtRosesPlaneSection_KeyPress(1, key); }},
+      {"Go", [&] { ps->cmdRoses_Section_Click(0); }},
+      {"Adjust to dip-direction", [&] { ps->cmdRoses_Section_Click(1); }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.run();
+    // The section line alone inks a few hundred pixels; the planes' great circles many more.
+    EXPECT_GT(Inked(net), withPlanes * 3 / 4);
+  }
+  for (int v : {7, 0}) {
+    SCOPED_TRACE(v);
+    choose(v);
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(Pic(k).Visible(), RoseViewTable(v, k).RoseType >= 0) << k;
+  }
   ps->UnloadForm();
 }
 

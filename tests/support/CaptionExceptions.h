@@ -21,9 +21,27 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
-    {"frmDialog_DataGroupValidation", "lblData", 3, "the misfit written with all its digits runs past one line; to be rounded and laid out again"},
     {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
+};
+
+// Controls laid over another on purpose, each pair with its reason.
+inline constexpr OverlapException kKnownOverlaps[] = {
+    {"frmOrvaneProcessingSheet", "pctDiederStereonet", "pctDiederStereonet", "the stress-symbol inset drawn over the right dihedron net"},
+    {"frmOrvaneProcessingSheet", "pctShearStereonet", "pctShearStereonet", "the stress-symbol inset drawn over the optimisation net"},
+    {"frmOrvaneProcessingSheet", "PctRotation", "PctRotation", "the stress-symbol insets drawn over the rotation nets"},
+    {"frmOrvaneProcessingSheet", "txtFGHeader", "DataNew", "the group titles laid over the grid's header rows"},
+    {"frmOrvaneDataSheet", "txtFGHeader", "fgData", "the header caption boxes laid over the grid's header rows"},
+    {"frmOrvaneDataSheet", "txtBeforeFgData", "fgData", "a focus trap under the grid"},
+    {"frmOrvaneDataSheet", "txtBeforeFgData", "txtFGHeader", "a focus trap under the grid's header"},
+    {"frmOrvaneDataSheet", "txtAfterFgData", "fgData", "a focus trap under the grid"},
+    {"frmOrvaneDataSheet", "txtAfterFgData", "txtFGHeader", "a focus trap under the grid's header"},
+    {"frmOrvaneDataSheet", "txtBeforeEdt", "fgData", "a focus trap under the grid"},
+    {"frmOrvaneDataSheet", "txtBeforeEdt", "txtFGHeader", "a focus trap under the grid's header"},
+    {"frmOrvaneDataSheet", "txtAfterEdt", "fgData", "a focus trap under the grid"},
+    {"frmOrvaneDataSheet", "txtAfterEdt", "txtFGHeader", "a focus trap under the grid's header"},
+    {"frmOrvaneDataSheet", "cmdUp", "sbrDataSheet", "the row buttons stand on the status bar's free end"},
+    {"frmOrvaneDataSheet", "cmdDown", "sbrDataSheet", "the row buttons stand on the status bar's free end"},
 };
 
 }  // namespace caption_fit

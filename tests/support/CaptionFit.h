@@ -1,7 +1,9 @@
 #pragma once
 // The caption check: every caption a form shows (labels, check boxes, option buttons, buttons,
 // frame titles and the titles of its grids' columns) fits the room its widget gives it, measured
-// with the widget's own font and the style's own padding, as the form is shown by the Qt backend.
+// with the widget's own font and the style's own padding, as the form is shown by the Qt backend;
+// and the layout check: no shown control lies cut at the edge of what holds it or over another.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +18,13 @@
 #include <QStyleOption>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
@@ -196,6 +200,102 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
                           .toStdString());
     }
   }
+  return out;
+}
+
+// Two controls of a form that may lie over each other, with the reason (every index of both).
+struct OverlapException {
+  const char* form;
+  const char* a;
+  const char* b;
+  const char* reason;
+};
+
+namespace detail {
+
+inline QString Named(const forms::Control& c) {
+  QString name = QString::fromStdString(c.Name());
+  if (c.Index() >= 0) name += QString("(%1)").arg(c.Index());
+  return name;
+}
+
+// The shown controls of a form with their widgets, as the screen shows them now.
+inline std::vector<std::pair<const forms::Control*, QWidget*>> ShownWidgets(const forms::Form& form) {
+  std::vector<std::pair<const forms::Control*, QWidget*>> out;
+  QtFormView* view = QtBackend::ViewOf(form);
+  if (!view) return out;
+  for (const forms::Control* c : form.Controls()) {
+    if (dynamic_cast<const forms::Menu*>(c) || dynamic_cast<const forms::Line*>(c) || !c->Visible()) continue;
+    QtControlView* cv = view->ViewOf(*c);
+    QWidget* w = cv ? cv->Widget() : nullptr;
+    if (w && w->isVisible() && w->width() > 0 && w->height() > 0) out.emplace_back(c, w);
+  }
+  return out;
+}
+
+}  // namespace detail
+
+// The shown controls a user cannot reach: cut by the edge of a widget that holds them (a frame, a
+// tab's page, the window) and not inside a scrolling area, so their far part is never on screen.
+// One pixel of slack: neighbours share their border pixel.
+inline std::vector<std::string> Unreachable(const forms::Form& form, std::span<const Exception> exceptions = {}) {
+  std::vector<std::string> out;
+  if (!QtBackend::ViewOf(form)) return {"the form is not shown by the Qt backend"};
+  const auto excepted = [&](const forms::Control& c) {
+    for (const Exception& e : exceptions)
+      if (form.Name() == e.form && c.Name() == e.control && (e.index < 0 || e.index == c.Index())) return true;
+    return false;
+  };
+  for (const auto& [c, w] : detail::ShownWidgets(form)) {
+    if (excepted(*c)) continue;
+    QRect r = w->geometry();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+      if (qobject_cast<QAbstractScrollArea*>(p) || (p->parentWidget() && qobject_cast<QAbstractScrollArea*>(p->parentWidget())))
+        break;  // a scrolling area brings every part of what it holds on screen
+      const QRect room = p->rect().adjusted(-1, -1, 1, 1);
+      if (!room.contains(r)) {
+        out.push_back(QString("%1 at %2,%3 %4x%5 is cut by %6 of %7x%8")
+                          .arg(detail::Named(*c))
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height())
+                          .arg(p->objectName().isEmpty() ? QString(p->metaObject()->className()) : p->objectName())
+                          .arg(p->width())
+                          .arg(p->height())
+                          .toStdString());
+        break;
+      }
+      if (p->isWindow()) break;
+      r.translate(p->pos());
+    }
+  }
+  return out;
+}
+
+// Shown controls that lie over another shown control of the same container by more than a pixel.
+inline std::vector<std::string> Overlaps(const forms::Form& form, std::span<const OverlapException> exceptions = {}) {
+  std::vector<std::string> out;
+  const auto excepted = [&](const forms::Control& a, const forms::Control& b) {
+    for (const OverlapException& e : exceptions)
+      if (form.Name() == e.form && ((a.Name() == e.a && b.Name() == e.b) || (a.Name() == e.b && b.Name() == e.a)))
+        return true;
+    return false;
+  };
+  const auto shown = detail::ShownWidgets(form);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const auto& [a, wa] = shown[i];
+      const auto& [b, wb] = shown[j];
+      if (wa->parentWidget() != wb->parentWidget()) continue;
+      const QRect common = wa->geometry().intersected(wb->geometry());
+      if (common.width() <= 1 || common.height() <= 1 || excepted(*a, *b)) continue;
+      out.push_back(QString("%1 / %2 overlap by %3x%4 px")
+                        .arg(detail::Named(*a), detail::Named(*b))
+                        .arg(common.width())
+                        .arg(common.height())
+                        .toStdString());
+    }
   return out;
 }
 
