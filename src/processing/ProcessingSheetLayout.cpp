@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kGraphicLeft = 4320;  // left edge of every tab's main graphic
 constexpr int kDividerGap = 60;     // between a main graphic and its side frame
-constexpr int kDetailRise = 330;    // the data-detail and read-out lines stand this far above the tab's bottom
-constexpr int kReadoutRowPitch = 255;  // one row of read-out labels with its gap
 
 // 2 x m as a 16-bit product; false on overflow (the assignment that uses it is skipped).
 bool TwiceMargin(int m, double& out) {
@@ -598,45 +596,6 @@ void SideFrameVisibility(Geometry& g, int tab) {
   }
 }
 
-void RotationPictures(Geometry& g, double frameLeft) {
-  const double H = TabHeight(g), W = TabWidth(g);
-  auto& before = g("PctRotation", 0);
-  auto& after = g("PctRotation", 1);
-  auto& rot0 = g("fraRotation", 0);
-  before.W((frameLeft - rot0.W() - 240) / 2.0);
-  // The read-out row and the rotated tensor's row stay above the data-detail line.
-  const double tallest = H - kDetailRise - before.T() - 60 - 2 * kReadoutRowPitch;
-  if (tallest > 0 && before.W() > tallest) before.W(tallest);
-  after.W(before.W());
-  before.H(before.W());
-  after.H(before.H());
-  rot0.L(before.L() + before.W() + 60);
-  g("fraRotation", 1).L(rot0.L());
-  after.L(rot0.L() + rot0.W() + 60);
-  // Under the nets and under the colour boxes of the column between them.
-  const auto& colours = g("chkRose", 16);
-  RotationReadoutRows(g, std::max<double>(before.T() + before.H(), colours.T() + colours.H()) + 60,
-                      std::min<double>(W, frameLeft));
-}
-
-void RotationReadoutRows(Geometry& g, double top, double right) {
-  struct Cell {
-    int index;
-    double width;  // 0: to the row's right end
-  };
-  static constexpr Cell kRow[] = {{24, 600}, {25, 1100}, {26, 300}, {27, 900},
-                                  {28, 500}, {29, 3300}, {30, 700}, {31, 0}};
-  double x = 120;
-  for (const Cell& c : kRow) {
-    auto& label = g("lblCoord", c.index);
-    label.T(top);
-    label.L(x);
-    label.W(c.width > 0 ? c.width : std::max(600.0, right - x - 120));
-    x += c.width + 60;
-  }
-  for (int i = 15; i <= 29; ++i) g("lblRotation", i).T(top + kReadoutRowPitch);
-}
-
 void RotationTab(Geometry& g, State& s, const Options& o) {
   const double H = TabHeight(g), W = TabWidth(g);
   auto& fr = g("fraProcessing", 9);
@@ -644,11 +603,23 @@ void RotationTab(Geometry& g, State& s, const Options& o) {
   double m2;
   if (TwiceMargin(s.intGraphicMargin[9], m2)) fr.L((H - 600 - m2) * 1.65 + kGraphicLeft + kDividerGap);
   if (W - 240 < fr.L()) fr.L(W - 240);
-  RotationPictures(g, fr.L());
   auto& before = g("PctRotation", 0);
   auto& after = g("PctRotation", 1);
-  g("chkRose", 16).L(g("fraRotation", 0).L());
-  g("chkRose", 17).L(g("fraRotation", 0).L());
+  auto& rot0 = g("fraRotation", 0);
+  before.W((fr.L() - rot0.W() - 240) / 2.0);
+  after.W(before.W());
+  before.H(before.W());
+  after.H(before.H());
+  rot0.L(before.L() + before.W() + 60);
+  g("fraRotation", 1).L(rot0.L());
+  g("chkRose", 16).L(rot0.L());
+  g("chkRose", 17).L(rot0.L());
+  after.L(rot0.L() + rot0.W() + 60);
+  auto& row = g("lblCoord", 24);
+  row.T(before.T() + before.H() + 60);
+  for (int i : {25, 28, 29, 26, 27, 30, 31}) g("lblCoord", i).T(row.T());
+  // The rotated tensor two rows under the read-out.
+  for (int i = 15; i <= 29; ++i) g("lblRotation", i).T(row.T() + 480);
   auto& inset0 = g("PctRotation", 2);
   inset0.T(before.T());
   inset0.H(before.H() / 4.0);
@@ -666,15 +637,18 @@ void ReadoutLabels(Geometry& g) {
   const double H = TabHeight(g), W = TabWidth(g);
   for (int i = 0; i <= 23; ++i) {
     auto& label = g("lblCoord", i);
-    label.T(H - kDetailRise);
+    label.T(H - 330);
     if (i % 4 == 3) {
       label.L(i == 19 ? 3640 : i == 11 ? 8320 : 7840);
       label.W(W - label.L() - 120);
     }
   }
+  auto& rotated = g("lblCoord", 31);
+  rotated.L(7560);
+  rotated.W(W - rotated.L() - 120);
   for (int i = 1; i <= 8; ++i) {
     auto& detail = g("lblDataDetail", i);
-    detail.T(H - kDetailRise);
+    detail.T(H - 330);
     detail.L(i == 3 || i == 8 ? 120 : 4320);
     detail.W(W - detail.L() - 120);
   }

@@ -111,11 +111,6 @@ bool UncertaintiesFit(int optimHeight, int frameHeight);
 int UncertaintiesTop(int optimHeight, int frameHeight, bool lifted);
 void UncertaintiesTable(Geometry& g);
 void RotationTab(Geometry& g, State& s, const Options& o);
-// The rotation tab's two nets beside the rotations' frames, left of its side frame, and under them
-// the read-out row (the coordinates, the datum's Id, the datum as measured and as rotated, each
-// value as wide as its longest text) and the rotated tensor's row, above the data-detail line.
-void RotationPictures(Geometry& g, double frameLeft);
-void RotationReadoutRows(Geometry& g, double top, double right);  // right: where the row must end
 void ReadoutLabels(Geometry& g);
 
 // The floating step: which boxes close, come to the front or open, in order.

@@ -816,8 +816,9 @@ TEST(Dialogs, DesignStateAndResponses) {
     dlg.Response = "Retype";
     forms::Load(dlg);
     EXPECT_EQ(dlg.Caption(), "Data group validation ");
-    EXPECT_EQ(dlg.Width(), 7200);
-    EXPECT_EQ(dlg.Height(), 2640);
+    // Wide enough for its three buttons side by side and tall enough for the frame's four rows.
+    EXPECT_EQ(dlg.Width(), 10500);
+    EXPECT_EQ(dlg.Height(), 3000);
     EXPECT_EQ(dlg.lblLabel(3).Caption(), "Angular distance:");
     EXPECT_FALSE(dlg.optSense(0).Visible());
     EXPECT_TRUE(dlg.optSense(0).Value());

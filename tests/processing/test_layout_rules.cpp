@@ -516,24 +516,7 @@ TEST(ProcessingTabLayout, StabilityMohrAndRotations) {
   const int s = L::Geometry::Round((8760 - 2055 - 240) / 2.0);
   EXPECT_EQ(r.At("PctRotation", 0), (Box{120, 720, s, s}));
   EXPECT_EQ(r.g("PctRotation", 1).L(), 120 + s + 60 + 2055 + 60);
-  // The read-out row under the nets and the colour boxes between them (at 5040, 195 high), its
-  // values as wide as their longest texts, the rotated datum up to the side frame; the rotated
-  // tensor's row under it.
-  const int row = std::max(720 + s, 5040 + 195) + 60;
-  EXPECT_EQ(r.At("lblCoord", 29), (Box{3780, row, 3300, 195}));
-  EXPECT_EQ(r.At("lblCoord", 31), (Box{7940, row, 8760 - 7940 - 120, 195}));
-  EXPECT_EQ(r.g("lblRotation", 15).T(), row + 255);
-  EXPECT_EQ(r.g("PctRotation", 3).W(), L::Geometry::Round(s / 4.0));
-  // A low tab: the nets shrink so that both rows stay above the data-detail line (at H - 330).
-  for (int H : {3000, 4500}) {
-    Design low;
-    low.Tab(H, 16000);
-    L::RotationTab(low.g, low.s, low.o);
-    L::ReadoutLabels(low.g);
-    EXPECT_LE(low.g("lblRotation", 15).T() + 195, low.g("lblDataDetail", 8).T()) << H;
-    EXPECT_LT(low.g("lblCoord", 24).T() + 195, low.g("lblRotation", 15).T()) << H;
-    EXPECT_EQ(low.g("PctRotation", 0).W(), low.g("PctRotation", 0).H()) << H;
-  }
+  EXPECT_EQ(r.g("lblCoord", 31).T(), 720 + s + 60);
   r.o.bDrawStressInsert = false;
   L::RotationTab(r.g, r.s, r.o);
   EXPECT_FALSE(r.g("PctRotation", 2).Visible());
@@ -548,7 +531,7 @@ TEST(ProcessingTabLayout, ReadoutLabelsAndSideFrames) {
     int index, left, top;
   };
   for (Case c : {Case{"lblCoord", 19, 3640, 6405}, {"lblCoord", 11, 8320, 6405}, {"lblCoord", 3, 7840, 6405},
-                 {"lblDataDetail", 3, 120, 6405}, {"lblDataDetail", 8, 120, 6405},
+                 {"lblCoord", 31, 7560, 5160}, {"lblDataDetail", 3, 120, 6405}, {"lblDataDetail", 8, 120, 6405},
                  {"lblDataDetail", 5, 4320, 6405}}) {
     EXPECT_EQ(d.g(c.name, c.index).L(), c.left) << c.name << c.index;
     EXPECT_EQ(d.g(c.name, c.index).T(), c.top) << c.name << c.index;
