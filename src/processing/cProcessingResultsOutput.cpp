@@ -59,21 +59,25 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
 
   ResultsLine::Inversion& m = v.inversion;
   auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
+  // The tensor and its regime as the P-B-T and right dihedron engines show them.
+  auto TakeTensor = [](ResultsLine::Inversion& m, const auto& r) {
+    m.Axes = {r.Sigma[0], r.Sigma[1], r.Sigma[2]};
+    m.R = r.R;
+    m.RPrime = r.RPrime;
+    m.SHmax = r.SHmax;
+    m.Shmin = r.Shmin;
+    m.AxisSD = {r.AxisSD[0], r.AxisSD[1], r.AxisSD[2]};
+    m.RPrimeSD = r.RPrimeSD;
+    m.SHmaxSD = r.SHmaxSD;
+    m.Regime = r.Regime;
+    m.RegimeWords = r.RegimeWords;
+  };
   switch (v.Tab) {
     case 4: {
       const PbtShownResults& r = ws.PBTEngine().ShownResults();
       m.n = r.n;
       m.nt = text("TxtPBT", 1);
-      m.Axes = {r.Sigma[0], r.Sigma[1], r.Sigma[2]};
-      m.R = r.R;
-      m.RPrime = r.RPrime;
-      m.SHmax = r.SHmax;
-      m.Shmin = r.Shmin;
-      m.AxisSD = {r.AxisSD[0], r.AxisSD[1], r.AxisSD[2]};
-      m.RPrimeSD = r.RPrimeSD;
-      m.SHmaxSD = r.SHmaxSD;
-      m.Regime = r.Regime;
-      m.RegimeWords = r.RegimeWords;
+      TakeTensor(m, r);
       m.Statistics = {r.DevMean, r.DevSD, r.DevMax};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
       m.Options = ws.strProcessingOptionsPBT;
@@ -83,16 +87,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       const DiederShownResults& r = ws.DiederEngine().ShownResults();
       m.n = r.ValidData;
       m.nt = text("txtDiederDataInitialSubsetValue");
-      m.Axes = {r.Sigma[0], r.Sigma[1], r.Sigma[2]};
-      m.R = r.R;
-      m.RPrime = r.RPrime;
-      m.SHmax = r.SHmax;
-      m.Shmin = r.Shmin;
-      m.AxisSD = {r.AxisSD[0], r.AxisSD[1], r.AxisSD[2]};
-      m.RPrimeSD = r.RPrimeSD;
-      m.SHmaxSD = r.SHmaxSD;
-      m.Regime = r.Regime;
-      m.RegimeWords = r.RegimeWords;
+      TakeTensor(m, r);
       m.Statistics = {r.CDmean, r.CDSD, r.CDmax, "", r.NbrPoints[0] + " x " + r.CV[0], r.NbrPoints[2] + " x " + r.CV[2]};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
       m.Options = ws.strProcessingOptionsDieder;
