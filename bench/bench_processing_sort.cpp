@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingGridEditor.h"
 
 namespace {
 

@@ -22,6 +22,8 @@
 #include "platform/services/FakeClipboard.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "processing/cProcessingReports.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace {
 

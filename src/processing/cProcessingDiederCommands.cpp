@@ -30,6 +30,7 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingPointer.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "processing/MohrPointValues.h"
+
 class frmOrvaneProcessingSheet;
 
 class cProcessingGridEditor {
@@ -89,12 +91,7 @@ class cProcessingGridEditor {
 
   // ---- The highlight on the graphs (cProcessingGridEditor_Highlight.cpp) -----------------------
   // The values of a grid row that the Mohr point of the highlight is drawn from.
-  struct MohrPointValues {
-    float Nmag = 0, Tmag = 0, Wt = 0;
-    std::string Fsense;
-    int Fact = 0;
-    float Nfailure = 0, Tfailure = 0;
-  };
+  using MohrPointValues = ::MohrPointValues;
   MohrPointValues MohrValuesOfRow(int row) const;
   // The datum of the current row highlighted on the graphs of the current tab.
   void HighlightDataOnGraphs();

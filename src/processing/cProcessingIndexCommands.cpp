@@ -19,6 +19,8 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;

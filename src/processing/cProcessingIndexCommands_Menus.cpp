@@ -24,6 +24,9 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;

@@ -25,6 +25,8 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace L = ProcessingSheetLayout;
 using Sheet = frmOrvaneProcessingSheet;

@@ -24,6 +24,8 @@
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingTabControls.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 

@@ -24,6 +24,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -202,7 +203,7 @@ void cProcessingPointer::pctMohr_LostFocus() {
   RaisePicture("pctMohr", -1, false);
   ws.Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  const frmOrvaneProcessingSheet::MohrPointValues v = ws.MohrValuesOfRow(grid.Row());
+  const MohrPointValues v = ws.MohrValuesOfRow(grid.Row());
   for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
   try {
     ws.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);

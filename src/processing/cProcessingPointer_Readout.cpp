@@ -26,6 +26,8 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingStressControls.h"
 
 namespace pg = ProcessingGridColumns;
 

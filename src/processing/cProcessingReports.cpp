@@ -33,6 +33,7 @@
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace sr = SolutionReports;
 

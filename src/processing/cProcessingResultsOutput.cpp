@@ -27,6 +27,7 @@
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace pg = ProcessingGridColumns;
 

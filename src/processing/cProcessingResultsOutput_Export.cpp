@@ -35,6 +35,8 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingPointer.h"
 
 namespace pg = ProcessingGridColumns;
 using ProcessingGraphs::Engine;

@@ -30,6 +30,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
 

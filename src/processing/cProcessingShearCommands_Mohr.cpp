@@ -55,7 +55,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int r = grid.Row();
-  const frmOrvaneProcessingSheet::MohrPointValues v = ws.MohrValuesOfRow(r);
+  const MohrPointValues v = ws.MohrValuesOfRow(r);
   const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
   cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
   for (auto [layout, picture] :

@@ -16,6 +16,7 @@
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 
 void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
   {

@@ -30,6 +30,9 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace {
 

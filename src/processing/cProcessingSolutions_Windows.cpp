@@ -15,6 +15,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;

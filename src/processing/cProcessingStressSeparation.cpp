@@ -28,6 +28,8 @@
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;

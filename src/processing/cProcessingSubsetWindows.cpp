@@ -21,6 +21,8 @@
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;

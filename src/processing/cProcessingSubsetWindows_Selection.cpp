@@ -21,6 +21,8 @@
 #include "platform/forms/TextBox.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSubsetTree.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;

@@ -24,6 +24,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingPointer.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -23,6 +23,7 @@
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace {
 

@@ -29,6 +29,9 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace {
 

@@ -15,6 +15,24 @@
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycle.h"
+#include "processing/cProcessingResultsOutput.h"
+#include "processing/cProcessingReports.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingTabDriver.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingStressSeparation.h"
+#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingTabControls.h"
+#include "processing/cProcessingSubsetWindows.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
@@ -31,8 +49,68 @@
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 
+// The parts, in the order they are made (and, backwards, destroyed).
+struct frmOrvaneProcessingSheet::Parts {
+  explicit Parts(frmOrvaneProcessingSheet& ws)
+      : subsetTree(ws),
+        solutions(ws),
+        lifecycle(ws),
+        results(ws),
+        reports(ws),
+        gridEditor(ws),
+        indexCommands(ws),
+        tabDriver(ws),
+        stressControls(ws),
+        layout(ws),
+        graphics(ws),
+        methodSettings(ws),
+        shearCommands(ws),
+        diederCommands(ws),
+        stressSeparation(ws),
+        pointer(ws),
+        tabControls(ws),
+        subsetWindows(ws) {}
+  cProcessingSubsetTree subsetTree;
+  cProcessingSolutions solutions;
+  cProcessingSheetLifecycle lifecycle;
+  cProcessingResultsOutput results;
+  cProcessingReports reports;
+  cProcessingGridEditor gridEditor;
+  cProcessingIndexCommands indexCommands;
+  cProcessingTabDriver tabDriver;
+  cProcessingStressControls stressControls;
+  cProcessingLayoutSteps layout;
+  cProcessingGraphicOptions graphics;
+  cProcessingMethodSettings methodSettings;
+  cProcessingShearCommands shearCommands;
+  cProcessingDiederCommands diederCommands;
+  cProcessingStressSeparation stressSeparation;
+  cProcessingPointer pointer;
+  cProcessingTabControls tabControls;
+  cProcessingSubsetWindows subsetWindows;
+};
+
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
-    : forms::Form("frmOrvaneProcessingSheet") {
+    : forms::Form("frmOrvaneProcessingSheet"),
+      parts_(std::make_unique<Parts>(*this)),
+      oSubsetTree(parts_->subsetTree),
+      solutions_(parts_->solutions),
+      lifecycle_(parts_->lifecycle),
+      results_(parts_->results),
+      reports_(parts_->reports),
+      gridEditor_(parts_->gridEditor),
+      indexCommands_(parts_->indexCommands),
+      tabDriver_(parts_->tabDriver),
+      stressControls_(parts_->stressControls),
+      layout_(parts_->layout),
+      graphics_(parts_->graphics),
+      methodSettings_(parts_->methodSettings),
+      shearCommands_(parts_->shearCommands),
+      diederCommands_(parts_->diederCommands),
+      stressSeparation_(parts_->stressSeparation),
+      pointer_(parts_->pointer),
+      tabControls_(parts_->tabControls),
+      subsetWindows_(parts_->subsetWindows) {
   if (mdiFrame) MDIParent(mdiFrame);
   CreateProcessingSheetControls(*this);
   Wire();
@@ -118,7 +196,87 @@ void frmOrvaneProcessingSheet::Wire() {
   WireSubsetWindows();
 }
 
-frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;
+// The parts go first, before the engines and the controls they reach.
+frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() { parts_.reset(); }
+
+// ---- The worksheet's own calls that its parts answer ----
+void frmOrvaneProcessingSheet::FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }
+const std::string& frmOrvaneProcessingSheet::FilePathName() const { return lifecycle_.FilePathName(); }
+void frmOrvaneProcessingSheet::NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
+void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
+void frmOrvaneProcessingSheet::DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
+void frmOrvaneProcessingSheet::ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
+void frmOrvaneProcessingSheet::SiteId(const std::string& v) { results_.SiteId(v); }
+void frmOrvaneProcessingSheet::SiteLong(const std::string& v) { results_.SiteLong(v); }
+void frmOrvaneProcessingSheet::SiteLat(const std::string& v) { results_.SiteLat(v); }
+void frmOrvaneProcessingSheet::SiteLocation(const std::string& v) { results_.SiteLocation(v); }
+void frmOrvaneProcessingSheet::SiteContext(const std::string& v) { results_.SiteContext(v); }
+void frmOrvaneProcessingSheet::MagneticDeclination(const std::string& text) { methodSettings_.MagneticDeclination(text); }
+void frmOrvaneProcessingSheet::AutoUpdate(bool v) { methodSettings_.AutoUpdate(v); }
+void frmOrvaneProcessingSheet::WeightingMode(int mode) { methodSettings_.WeightingMode(mode); }
+void frmOrvaneProcessingSheet::FctExp(int v) { methodSettings_.FctExp(v); }
+void frmOrvaneProcessingSheet::FctMax(float v) { methodSettings_.FctMax(v); }
+void frmOrvaneProcessingSheet::FctRatio(float v) { methodSettings_.FctRatio(v); }
+int frmOrvaneProcessingSheet::nSolutions() const { return solutions_.Count(); }
+void frmOrvaneProcessingSheet::nSolutions(int n) { solutions_.Count(n); }
+void frmOrvaneProcessingSheet::SolutionName(int i, const std::string& v) { solutions_.Name(i, v); }
+const std::string& frmOrvaneProcessingSheet::SolutionName(int i) const { return solutions_.Name(i); }
+void frmOrvaneProcessingSheet::SolutionParameters(int i, const std::string& v) { solutions_.Parameters(i, v); }
+const std::string& frmOrvaneProcessingSheet::SolutionParameters(int i) const { return solutions_.Parameters(i); }
+void frmOrvaneProcessingSheet::SolutionSubsets(int i, const std::string& v) { solutions_.Subsets(i, v); }
+const std::string& frmOrvaneProcessingSheet::SolutionSubsets(int i) const { return solutions_.Subsets(i); }
+void frmOrvaneProcessingSheet::SolutionInitData(int i, const std::string& v) { solutions_.InitData(i, v); }
+const std::string& frmOrvaneProcessingSheet::SolutionInitData(int i) const { return solutions_.InitData(i); }
+void frmOrvaneProcessingSheet::SolutionComment(int i, const std::string& v) { solutions_.Comment(i, v); }
+const std::string& frmOrvaneProcessingSheet::SolutionComment(int i) const { return solutions_.Comment(i); }
+void frmOrvaneProcessingSheet::SolutionProcessParam(int i, const std::string& v) { solutions_.ProcessParam(i, v); }
+std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const { return solutions_.ProcessParam(i); }
+int frmOrvaneProcessingSheet::SolutionNameCount() const { return solutions_.NameCount(); }
+void frmOrvaneProcessingSheet::SubsetLabel(int j, const std::string& v) { oSubsetTree.SubsetLabel(j, v); }
+const std::string& frmOrvaneProcessingSheet::SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
+void frmOrvaneProcessingSheet::SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
+bool frmOrvaneProcessingSheet::SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
+const std::vector<int>& frmOrvaneProcessingSheet::GridRowIndex() const { return tabDriver_.GridRowIndex(); }
+bool frmOrvaneProcessingSheet::ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
+void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) { tabDriver_.TabRunTrace(std::move(trace)); }
+cStressTensorEditor& frmOrvaneProcessingSheet::StressEditor() { return stressControls_.Editor(); }
+frmDialog_InputTensorLabel* frmOrvaneProcessingSheet::InputTensorLabelDialog() const { return stressControls_.InputTensorLabelDialog(); }
+const std::string& frmOrvaneProcessingSheet::SiteId() const { return results_.SiteId(); }
+const std::string& frmOrvaneProcessingSheet::SiteLong() const { return results_.SiteLong(); }
+const std::string& frmOrvaneProcessingSheet::SiteLat() const { return results_.SiteLat(); }
+const std::string& frmOrvaneProcessingSheet::SiteLocation() const { return results_.SiteLocation(); }
+const std::string& frmOrvaneProcessingSheet::SiteContext() const { return results_.SiteContext(); }
+const std::string& frmOrvaneProcessingSheet::SiteStructure() const { return results_.SiteStructure(); }
+void frmOrvaneProcessingSheet::SiteStructure(const std::string& v) { results_.SiteStructure(v); }
+void frmOrvaneProcessingSheet::SiteStructureFromSite(const std::string& v) { results_.SiteStructureFromSite(v); }
+const std::string& frmOrvaneProcessingSheet::SiteComment() const { return results_.SiteComment(); }
+void frmOrvaneProcessingSheet::SiteComment(const std::string& v) { results_.SiteComment(v); }
+frmDialog_Results& frmOrvaneProcessingSheet::ResultsDialog() { return results_.ResultsDialog(); }
+bool frmOrvaneProcessingSheet::bMohrDiagramHasFocus() const { return pointer_.MohrHasFocus(); }
+cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return lifecycle_.DataSheet(); }
+void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
+void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
+bool frmOrvaneProcessingSheet::SaveThroughDataSheet() { return lifecycle_.SaveThroughDataSheet(); }
+void frmOrvaneProcessingSheet::mnuFileSave_Click() { lifecycle_.SaveThroughDataSheet(); }
+void frmOrvaneProcessingSheet::mnuWindowsAdjust_Click() { lifecycle_.mnuWindowsAdjust_Click(); }
+void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
+void frmOrvaneProcessingSheet::mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_Click(); }
+void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
+void frmOrvaneProcessingSheet::UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
+void frmOrvaneProcessingSheet::Form_Terminate() { lifecycle_.Form_Terminate(); }
+frmDialog_SeparateFSD& frmOrvaneProcessingSheet::SeparateFSDDialog() { return stressSeparation_.Dialog(); }
+bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
+frmLoadTensor* frmOrvaneProcessingSheet::LoadTensorList() const { return solutions_.StoredTensors(); }
+bool frmOrvaneProcessingSheet::LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }
+int frmOrvaneProcessingSheet::CurrentSolution() const { return solutions_.Selected(); }
+int frmOrvaneProcessingSheet::PreviousSolution() const { return solutions_.PreviousSelected(); }
+bool frmOrvaneProcessingSheet::RecordingSolution() const { return solutions_.Recording(); }
+bool frmOrvaneProcessingSheet::SolutionsModified() const { return solutions_.Modified(); }
+frmDialog_StatAssessIndexes& frmOrvaneProcessingSheet::StatAssessIndexesDialog() { return subsetWindows_.AssessmentWindow(); }
+frmDialog_SubsetSelection& frmOrvaneProcessingSheet::SubsetSelectionDialog() { return subsetWindows_.SelectionWindow(); }
+const ProcessingSheetLayout::State& frmOrvaneProcessingSheet::LayoutState() const { return layout_.State(); }
+bool frmOrvaneProcessingSheet::DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
+bool frmOrvaneProcessingSheet::LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {

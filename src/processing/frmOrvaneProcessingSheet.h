@@ -19,28 +19,28 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/MohrPointValues.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
 
-// The parts the worksheet owns.
-#include "processing/cProcessingDiederCommands.h"
-#include "processing/cProcessingGraphicOptions.h"
-#include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingPointer.h"
-#include "processing/cProcessingReports.h"
-#include "processing/cProcessingResultsOutput.h"
-#include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingSheetLifecycle.h"
-#include "processing/cProcessingStressControls.h"
-#include "processing/cProcessingStressSeparation.h"
-#include "processing/cProcessingSubsetWindows.h"
-#include "processing/cProcessingTabControls.h"
-#include "processing/cProcessingTabDriver.h"
 
+class cProcessingSubsetTree;
+class cProcessingSolutions;
+class cProcessingSheetLifecycle;
+class cProcessingResultsOutput;
+class cProcessingReports;
+class cProcessingGridEditor;
+class cProcessingIndexCommands;
+class cProcessingTabDriver;
+class cProcessingStressControls;
+class cProcessingLayoutSteps;
+class cProcessingGraphicOptions;
+class cProcessingMethodSettings;
+class cProcessingShearCommands;
+class cProcessingDiederCommands;
+class cProcessingStressSeparation;
+class cProcessingPointer;
+class cProcessingTabControls;
+class cProcessingSubsetWindows;
 class cProcessingShearInterface;
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
@@ -75,6 +75,12 @@ class TreeNode;
 }
 
 class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
+  // The parts the worksheet owns, made with it and reached through the references declared with
+  // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
+  // the worksheet file that makes them and the files that use that part.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+
  public:
   // mdiFrame: the frame it is a child window of (none in tests that show it alone).
   explicit frmOrvaneProcessingSheet(forms::Form* mdiFrame = nullptr);
@@ -86,60 +92,60 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool sstProcessingTabDesactivate() const { return bSstProcessingTabDesactivate; }
   void sstProcessingTabDesactivate(bool v) { bSstProcessingTabDesactivate = v; }
   // The caption "Processing Worksheet - [name.ext]" and the Tag follow the path.
-  void FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }
-  const std::string& FilePathName() const { return lifecycle_.FilePathName(); }
+  void FilePathName(const std::string& path);
+  const std::string& FilePathName() const;
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
   int AutoRefreshLimit() const { return intAutoRefreshLimit; }
-  void NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
+  void NodeLabelDisplayDataSelected(bool v);
   void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
   bool AllowFloatingFrames() const { return bAllowFloatingFrames; }
-  void AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
+  void AllowWarningMessages(bool v);
   bool AllowWarningMessages() const { return bAllowWarningMessages; }
   void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
   bool AllowWarningMessages2() const { return bAllowWarningMessages2; }
   int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
-  void DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
+  void DisplayTextSize(int code);
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
   void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
   bool UncertaintiesAfterOptim() const { return bUncertaintiesAfterOptim; }
-  void ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
-  void SiteId(const std::string& v) { results_.SiteId(v); }
-  void SiteLong(const std::string& v) { results_.SiteLong(v); }
-  void SiteLat(const std::string& v) { results_.SiteLat(v); }
-  void SiteLocation(const std::string& v) { results_.SiteLocation(v); }
-  void SiteContext(const std::string& v) { results_.SiteContext(v); }
+  void ShowDialogCopyDataToClipboard(bool v);
+  void SiteId(const std::string& v);
+  void SiteLong(const std::string& v);
+  void SiteLat(const std::string& v);
+  void SiteLocation(const std::string& v);
+  void SiteContext(const std::string& v);
   // The method settings part checks and hands on these (cProcessingMethodSettings.h).
-  void MagneticDeclination(const std::string& text) { methodSettings_.MagneticDeclination(text); }
-  void AutoUpdate(bool v) { methodSettings_.AutoUpdate(v); }
-  void WeightingMode(int mode) { methodSettings_.WeightingMode(mode); }
-  void FctExp(int v) { methodSettings_.FctExp(v); }
-  void FctMax(float v) { methodSettings_.FctMax(v); }
-  void FctRatio(float v) { methodSettings_.FctRatio(v); }
+  void MagneticDeclination(const std::string& text);
+  void AutoUpdate(bool v);
+  void WeightingMode(int mode);
+  void FctExp(int v);
+  void FctMax(float v);
+  void FctRatio(float v);
   void UseSlipSense(int i, bool v) { MethodOptions.UseSlipSense.at(Index(i, 3)) = v; }
   bool UseSlipSense(int i) const { return MethodOptions.UseSlipSense.at(Index(i, 3)); }
-  int nSolutions() const { return solutions_.Count(); }
-  void nSolutions(int n) { solutions_.Count(n); }
+  int nSolutions() const;
+  void nSolutions(int n);
 
   // Solution arrays (kept by the solutions part): a setter for index i resizes its array to 0..i
   // (keeping 0..i) and stores. A getter past the end throws std::out_of_range, except
   // SolutionProcessParam ("" instead).
-  void SolutionName(int i, const std::string& v) { solutions_.Name(i, v); }
-  const std::string& SolutionName(int i) const { return solutions_.Name(i); }
-  void SolutionParameters(int i, const std::string& v) { solutions_.Parameters(i, v); }
-  const std::string& SolutionParameters(int i) const { return solutions_.Parameters(i); }
-  void SolutionSubsets(int i, const std::string& v) { solutions_.Subsets(i, v); }
-  const std::string& SolutionSubsets(int i) const { return solutions_.Subsets(i); }
-  void SolutionInitData(int i, const std::string& v) { solutions_.InitData(i, v); }
-  const std::string& SolutionInitData(int i) const { return solutions_.InitData(i); }
-  void SolutionComment(int i, const std::string& v) { solutions_.Comment(i, v); }
-  const std::string& SolutionComment(int i) const { return solutions_.Comment(i); }
-  void SolutionProcessParam(int i, const std::string& v) { solutions_.ProcessParam(i, v); }
-  std::string SolutionProcessParam(int i) const { return solutions_.ProcessParam(i); }
+  void SolutionName(int i, const std::string& v);
+  const std::string& SolutionName(int i) const;
+  void SolutionParameters(int i, const std::string& v);
+  const std::string& SolutionParameters(int i) const;
+  void SolutionSubsets(int i, const std::string& v);
+  const std::string& SolutionSubsets(int i) const;
+  void SolutionInitData(int i, const std::string& v);
+  const std::string& SolutionInitData(int i) const;
+  void SolutionComment(int i, const std::string& v);
+  const std::string& SolutionComment(int i) const;
+  void SolutionProcessParam(int i, const std::string& v);
+  std::string SolutionProcessParam(int i) const;
   // Bounds of the name array (for tests and the data worksheet's save): count of elements.
-  int SolutionNameCount() const { return solutions_.NameCount(); }
+  int SolutionNameCount() const;
 
   void GraphicBooleans(int i, bool v) { Display.Graphics.Booleans.at(Index(i, 31)) = v; }
   bool GraphicBooleans(int i) const { return Display.Graphics.Booleans.at(Index(i, 31)); }
@@ -150,10 +156,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void GraphicLongs(int i, forms::Color v) { Display.Graphics.Longs.at(Index(i, 31)) = v; }
   forms::Color GraphicLongs(int i) const { return Display.Graphics.Longs.at(Index(i, 31)); }
 
-  void SubsetLabel(int j, const std::string& v) { oSubsetTree.SubsetLabel(j, v); }
-  const std::string& SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
-  void SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
-  bool SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
+  void SubsetLabel(int j, const std::string& v);
+  const std::string& SubsetLabel(int j) const;
+  void SubsetSelect(int j, bool v);
+  bool SubsetSelect(int j) const;
   void SubsetColor(int j, forms::Color v) { Display.Subsets.Colors.at(Index(j, 9)) = v; }
   forms::Color SubsetColor(int j) const { return Display.Subsets.Colors.at(Index(j, 9)); }
 
@@ -228,7 +234,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The datum of the current row highlighted on the graphs of the current tab.
   void HighlightDataOnGraphs();
   // The values of a grid row that the Mohr point of the highlight is drawn from.
-  using MohrPointValues = cProcessingGridEditor::MohrPointValues;
   MohrPointValues MohrValuesOfRow(int row) const;
   void munViewSortResults_Click();
   void mnuViewSortResultsAscending_Click();
@@ -285,14 +290,14 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::string SolutionFilePath() const;
   // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
   // the footer).
-  const std::vector<int>& GridRowIndex() const { return tabDriver_.GridRowIndex(); }
+  const std::vector<int>& GridRowIndex() const;
   // Whether the optimisation engine has had the worksheet's settings since the worksheet loaded.
-  bool ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
+  bool ShearSettingsTransferred() const;
   const std::string& GraphicFileName() const { return strGraphicFileName; }
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
-  void TabRunTrace(std::function<void(const std::string& call)> trace) { tabDriver_.TabRunTrace(std::move(trace)); }
+  void TabRunTrace(std::function<void(const std::string& call)> trace);
   // The stress controls of the optimisation tab as data, mirrored into the controls.
-  cStressTensorEditor& StressEditor() { return stressControls_.Editor(); }
+  cStressTensorEditor& StressEditor();
   float sngCurrentRPrime() const;
   // Mark's label dialog result: the engine appends a labelled line (false and a message when
   // nothing could be written).
@@ -300,7 +305,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
   void cmdRotOptim_MarkTensor_Click();
   // The newest label dialog of Mark while it is open, else nullptr.
-  frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return stressControls_.InputTensorLabelDialog(); }
+  frmDialog_InputTensorLabel* InputTensorLabelDialog() const;
 
   // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
   // cmdSigmaOptimize: 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up
@@ -349,16 +354,16 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
   // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
   cProcessingResultsOutput& ResultsOutput() { return results_; }
-  const std::string& SiteId() const { return results_.SiteId(); }
-  const std::string& SiteLong() const { return results_.SiteLong(); }
-  const std::string& SiteLat() const { return results_.SiteLat(); }
-  const std::string& SiteLocation() const { return results_.SiteLocation(); }
-  const std::string& SiteContext() const { return results_.SiteContext(); }
-  const std::string& SiteStructure() const { return results_.SiteStructure(); }
-  void SiteStructure(const std::string& v) { results_.SiteStructure(v); }
-  void SiteStructureFromSite(const std::string& v) { results_.SiteStructureFromSite(v); }
-  const std::string& SiteComment() const { return results_.SiteComment(); }
-  void SiteComment(const std::string& v) { results_.SiteComment(v); }
+  const std::string& SiteId() const;
+  const std::string& SiteLong() const;
+  const std::string& SiteLat() const;
+  const std::string& SiteLocation() const;
+  const std::string& SiteContext() const;
+  const std::string& SiteStructure() const;
+  void SiteStructure(const std::string& v);
+  void SiteStructureFromSite(const std::string& v);
+  const std::string& SiteComment() const;
+  void SiteComment(const std::string& v);
   // The site-and-subset dialog's OK.
   void fDialog_ResultComments_cmdOK();
   void mnuEditCopyResultsHeader_Click();
@@ -382,25 +387,25 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuFilePrint_Click();
   // The results window.
   void mnuEditDisplayResults_Click();
-  frmDialog_Results& ResultsDialog() { return results_.ResultsDialog(); }
-  bool bMohrDiagramHasFocus() const { return pointer_.MohrHasFocus(); }
+  frmDialog_Results& ResultsDialog();
+  bool bMohrDiagramHasFocus() const;
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
   // The owning data worksheet (not owned); nullptr while none is attached.
-  cProcessingDataSheet* DataSheetLink() const { return lifecycle_.DataSheet(); }
-  void DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
-  void WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
-  bool SaveThroughDataSheet() { return lifecycle_.SaveThroughDataSheet(); }
-  void mnuFileSave_Click() { lifecycle_.SaveThroughDataSheet(); }
-  void mnuWindowsAdjust_Click() { lifecycle_.mnuWindowsAdjust_Click(); }
-  void MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
+  cProcessingDataSheet* DataSheetLink() const;
+  void DataSheetLink(cProcessingDataSheet* link);
+  void WriteIndexesToDataSheet();
+  bool SaveThroughDataSheet();
+  void mnuFileSave_Click();
+  void mnuWindowsAdjust_Click();
+  void MirrorRecentFiles();
   void WireRecentFile(int index);
-  void mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_Click(); }
-  void Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
-  void UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
+  void mnuFileSaveAs_Click();
+  void Form_QueryUnload(int& cancel);
+  void UnloadLoadedDialogs();
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
-  void Form_Terminate() { lifecycle_.Form_Terminate(); }
+  void Form_Terminate();
 
   // ---- Handlers ------------------------------------------------------------------------------
   void cmdAutoUpdate_Click();
@@ -601,7 +606,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuDataSeparateFSD_Click();
   // Data > Process & Separate Focal Mechanisms (Ctrl+F): fault and auxiliary planes told apart.
   void mnuDataSeparateFocalPlanes_Click();
-  frmDialog_SeparateFSD& SeparateFSDDialog() { return stressSeparation_.Dialog(); }
+  frmDialog_SeparateFSD& SeparateFSDDialog();
   bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
   // The separation dialog's events.
   void fDialog_SeparateFSD_Apply(bool bMohr);
@@ -734,7 +739,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   float RPrime() const { return sngRPrime; }
   cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
   const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
-  bool SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
+  bool SubsetSelectionModified() const;
 
  private:
   EngineSettings Display;
@@ -760,7 +765,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   std::function<void(int& command)> sstProcessingCommand_;
   FloatingBoxMaker createFloatingBox_;
   std::function<void(int tab)> redrawTab_;
-  cProcessingSubsetTree oSubsetTree{*this};
+  cProcessingSubsetTree& oSubsetTree;
 
  public:
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
@@ -786,12 +791,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void cmdRotOptim_LoadTensor_Click();
   void fLoadTensor_ApplyNewTensor(int CurrentIndex);
   void fLoadTensor_SetToNothing();
-  frmLoadTensor* LoadTensorList() const { return solutions_.StoredTensors(); }
-  bool LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }
-  int CurrentSolution() const { return solutions_.Selected(); }
-  int PreviousSolution() const { return solutions_.PreviousSelected(); }
-  bool RecordingSolution() const { return solutions_.Recording(); }
-  bool SolutionsModified() const { return solutions_.Modified(); }
+  frmLoadTensor* LoadTensorList() const;
+  bool LoadTensorDialogLoaded() const;
+  int CurrentSolution() const;
+  int PreviousSolution() const;
+  bool RecordingSolution() const;
+  bool SolutionsModified() const;
   // The solutions and stored tensors part: the records, the selection and recording state, the
   // two windows that show them.
   const cProcessingSolutions& Solutions() const { return solutions_; }
@@ -820,7 +825,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void UndoSolution();
   // The solutions and stored tensors: the part reaches the worksheet's controls and its steps.
   friend class cProcessingSolutions;
-  cProcessingSolutions solutions_{*this};
+  cProcessingSolutions& solutions_;
 
   void InitializeState();
   void Form_Load();
@@ -903,8 +908,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void PushSubsetSelectToWindow(int j);
   // Its ColorBySubset follows the worksheet's while it is open.
   void PushColorBySubsetToWindow();
-  frmDialog_StatAssessIndexes& StatAssessIndexesDialog() { return subsetWindows_.AssessmentWindow(); }
-  frmDialog_SubsetSelection& SubsetSelectionDialog() { return subsetWindows_.SelectionWindow(); }
+  frmDialog_StatAssessIndexes& StatAssessIndexesDialog();
+  frmDialog_SubsetSelection& SubsetSelectionDialog();
 
  private:
   void WireSubsetWindows();
@@ -916,23 +921,23 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Parts the worksheet owns, one block each ----
   // (data worksheet, saving and closing)
   friend class cProcessingSheetLifecycle;
-  cProcessingSheetLifecycle lifecycle_{*this};
+  cProcessingSheetLifecycle& lifecycle_;
 
   // (results output and reports)
   // The results output and the solution reports: the parts reach the worksheet's controls, its
   // engines and its steps.
   friend class cProcessingResultsOutput;
   friend class cProcessingReports;
-  cProcessingResultsOutput results_{*this};
-  cProcessingReports reports_{*this};
+  cProcessingResultsOutput& results_;
+  cProcessingReports& reports_;
 
   // (grid editing and the index editor)
   // The grid editor (grid, index editor, highlight on the graphs) and the commands that rewrite
   // working indexes: they reach the worksheet's controls and its steps.
   friend class cProcessingGridEditor;
   friend class cProcessingIndexCommands;
-  cProcessingGridEditor gridEditor_{*this};
-  cProcessingIndexCommands indexCommands_{*this};
+  cProcessingGridEditor& gridEditor_;
+  cProcessingIndexCommands& indexCommands_;
 
  public:
   cProcessingGridEditor& GridEditor() { return gridEditor_; }
@@ -946,8 +951,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // worksheet's controls, settings, engines and steps.
   friend class cProcessingTabDriver;
   friend class cProcessingStressControls;
-  cProcessingTabDriver tabDriver_{*this};
-  cProcessingStressControls stressControls_{*this};
+  cProcessingTabDriver& tabDriver_;
+  cProcessingStressControls& stressControls_;
 
   // (layout, graphic options and settings)
   // The layout steps, the graphic options and the method settings: each part reaches the
@@ -955,15 +960,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   friend class cProcessingLayoutSteps;
   friend class cProcessingGraphicOptions;
   friend class cProcessingMethodSettings;
-  cProcessingLayoutSteps layout_{*this};
-  cProcessingGraphicOptions graphics_{*this};
-  cProcessingMethodSettings methodSettings_{*this};
+  cProcessingLayoutSteps& layout_;
+  cProcessingGraphicOptions& graphics_;
+  cProcessingMethodSettings& methodSettings_;
 
  public:
-  const ProcessingSheetLayout::State& LayoutState() const { return layout_.State(); }
-  bool DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
+  const ProcessingSheetLayout::State& LayoutState() const;
+  bool DraggingOptionFrameBorder() const;
   // The limiting-angle bars are being set from code (their handlers do nothing).
-  bool LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }
+  bool LimitAngleQuiet() const;
 
  private:
   // (commands of the inversion tabs)
@@ -973,9 +978,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   friend class cProcessingShearCommands;
   friend class cProcessingDiederCommands;
   friend class cProcessingStressSeparation;
-  cProcessingShearCommands shearCommands_{*this};
-  cProcessingDiederCommands diederCommands_{*this};
-  cProcessingStressSeparation stressSeparation_{*this};
+  cProcessingShearCommands& shearCommands_;
+  cProcessingDiederCommands& diederCommands_;
+  cProcessingStressSeparation& stressSeparation_;
 
   // (method tab controls and the pointer)
   // The pictures' mouse and the read-out, the four method tabs' own controls, the subset windows:
@@ -983,9 +988,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   friend class cProcessingPointer;
   friend class cProcessingTabControls;
   friend class cProcessingSubsetWindows;
-  cProcessingPointer pointer_{*this};
-  cProcessingTabControls tabControls_{*this};
-  cProcessingSubsetWindows subsetWindows_{*this};
+  cProcessingPointer& pointer_;
+  cProcessingTabControls& tabControls_;
+  cProcessingSubsetWindows& subsetWindows_;
 
  public:
   cProcessingPointer& Pointer() { return pointer_; }

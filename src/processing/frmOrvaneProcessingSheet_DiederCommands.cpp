@@ -15,6 +15,7 @@
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingDiederCommands.h"
 
 frmDialog_DiederOptimisationSeparation* frmOrvaneProcessingSheet::fDialog_DiederOptimisationSeparation() const {
   return diederCommands_.DiederOptimisationBox();

@@ -3,6 +3,7 @@
 #include "platform/forms/Menu.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGraphicOptions.h"
 
 void frmOrvaneProcessingSheet::GraphicOption(const std::string& name, long value) { graphics_.GraphicOption(name, value); }
 long frmOrvaneProcessingSheet::GraphicOption(const std::string& name) const { return graphics_.GraphicOption(name); }

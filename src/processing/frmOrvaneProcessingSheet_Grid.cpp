@@ -8,6 +8,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
 
 void frmOrvaneProcessingSheet::WireGrid() {
   auto& grid = Ctl<forms::Grid>("DataNew");
@@ -96,6 +97,6 @@ void frmOrvaneProcessingSheet::SetEditorTextQuietly(const std::string& text) { g
 // ---- The highlight on the graphs -----------------------------------------------------------------
 
 void frmOrvaneProcessingSheet::HighlightDataOnGraphs() { gridEditor_.HighlightDataOnGraphs(); }
-frmOrvaneProcessingSheet::MohrPointValues frmOrvaneProcessingSheet::MohrValuesOfRow(int row) const {
+MohrPointValues frmOrvaneProcessingSheet::MohrValuesOfRow(int row) const {
   return gridEditor_.MohrValuesOfRow(row);
 }

@@ -24,6 +24,7 @@
 #include "processing/frmDialog_NodeEdition.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -6,6 +6,7 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 namespace L = ProcessingSheetLayout;
 

@@ -4,6 +4,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettings.h"
 
 void frmOrvaneProcessingSheet::WireLimitAngleControls() {
   for (int i = 0; i <= 1; ++i) {

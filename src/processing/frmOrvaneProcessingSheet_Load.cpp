@@ -23,6 +23,11 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "platform/forms/PictureBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -6,6 +6,7 @@
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingShearCommands.h"
 
 void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
   oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };

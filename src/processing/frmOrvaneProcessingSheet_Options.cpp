@@ -3,6 +3,7 @@
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettings.h"
 
 void frmOrvaneProcessingSheet::ApplyIndexRejectedData() { methodSettings_.ApplyIndexRejectedData(); }
 void frmOrvaneProcessingSheet::FrictionCohesionChanged() { methodSettings_.FrictionCohesionChanged(); }

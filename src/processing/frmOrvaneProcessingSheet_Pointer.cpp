@@ -2,6 +2,7 @@
 // forwarding to the pointer part (cProcessingPointer).
 #include "platform/forms/PictureBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingPointer.h"
 
 void frmOrvaneProcessingSheet::WirePBTPictures() {
   for (int i = 0; i <= 4; ++i) {

@@ -2,6 +2,7 @@
 // a range and its report of one solution, and the report writers. Each forwards to the reports
 // part (cProcessingReports).
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingReports.h"
 
 void frmOrvaneProcessingSheet::fDialog_SolutionManagement_ApplyAllSolutions(int StartSolution, int EndSolution,
                                                                           bool bStereogramOnly) {

@@ -6,6 +6,7 @@
 #include "processing/frmDialog_CopyDataToClipboard.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingResultsOutput.h"
 
 void frmOrvaneProcessingSheet::WireResults() {
   results_.CreateDialogs();

@@ -6,6 +6,7 @@
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressSeparation.h"
 
 void frmOrvaneProcessingSheet::CreateSeparationDialog() {
   if (stressSeparation_.DialogMade()) return;

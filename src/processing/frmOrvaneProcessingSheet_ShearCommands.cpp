@@ -16,6 +16,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace L = ProcessingSheetLayout;
 

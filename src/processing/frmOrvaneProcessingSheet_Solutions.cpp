@@ -4,6 +4,8 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Menu.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSolutions.h"
 
 std::string frmOrvaneProcessingSheet::SolutionTag(int k) const { return solutions_.Tag(k); }
 

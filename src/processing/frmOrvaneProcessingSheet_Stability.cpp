@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/PictureBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingShearCommands.h"
 
 void frmOrvaneProcessingSheet::cmdShearRegressionCurvesUpdate_Click(int Index) {
   shearCommands_.cmdShearRegressionCurvesUpdate_Click(Index);

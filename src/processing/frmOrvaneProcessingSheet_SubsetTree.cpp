@@ -1,6 +1,7 @@
 // The subset tree's handlers and the worksheet's entries into it: each forwards to the owned
 // subset tree; the update chain runs the worksheet's steps after a change of selection.
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetTree.h"
 
 int frmOrvaneProcessingSheet::NodeNumber(const std::string& workingIndex) {
   return cProcessingSubsetTree::NodeNumber(workingIndex);

@@ -5,6 +5,7 @@
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 void frmOrvaneProcessingSheet::WireSubsetWindows() {
   subsetWindows_.Create();

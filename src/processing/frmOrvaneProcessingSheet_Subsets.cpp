@@ -3,6 +3,8 @@
 // forwards to the index commands part (cProcessingIndexCommands); the wiring of their menus.
 #include "platform/forms/Menu.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTree.h"
 
 void frmOrvaneProcessingSheet::WireSubsets() {
   Ctl<forms::Menu>("mnuDataChangeSubsetIndex").Click = [this] { mnuDataChangeSubsetIndex_Click(); };

@@ -9,6 +9,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabControls.h"
 
 void frmOrvaneProcessingSheet::WirePbtControls() {
   auto frontMouse = [this](int, int, float, float) { RepositionLoadedFormsInFront(); };

@@ -5,6 +5,8 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingTabDriver.h"
 
 void frmOrvaneProcessingSheet::WireTabs() {
   Ctl<forms::TabStrip>("sstProcessing").Click = [this](int previous) { sstProcessing_Click(previous); };

@@ -2,6 +2,7 @@
 // parameters and the tensor label dialog of Mark: each forwards to the stress controls part
 // (cProcessingStressControls), which also sets the controls' handlers.
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 
 void frmOrvaneProcessingSheet::WireStressControls() { stressControls_.Wire(); }
 void frmOrvaneProcessingSheet::ConnectStressEngineEvents() { stressControls_.ConnectEngineEvents(); }

@@ -3,6 +3,7 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettings.h"
 
 void frmOrvaneProcessingSheet::WireWeighting() {
   for (int i = 1; i <= 6; ++i)

@@ -12,6 +12,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabControls.h"
 
 namespace {
 

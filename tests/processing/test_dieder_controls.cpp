@@ -37,6 +37,7 @@
 #include "platform/forms/OptionButton.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "support/TempFolder.h"
+#include "processing/cProcessingPointer.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingGridEditor.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;

@@ -32,6 +32,8 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingIndexCommands.h"
 
 namespace processing_test {
 namespace {

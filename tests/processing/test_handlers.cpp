@@ -21,6 +21,7 @@
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingIndexCommands.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;

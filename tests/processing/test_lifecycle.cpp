@@ -27,6 +27,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/cProcessingGridEditor.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;

@@ -33,6 +33,7 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/cProcessingTabControls.h"
 
 namespace datasheet_test {
 namespace {

@@ -15,6 +15,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/cProcessingPointer.h"
 
 namespace datasheet_test {
 namespace {

@@ -23,6 +23,8 @@
 #include "platform/forms/VScrollBar.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
+#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingTabControls.h"
 
 namespace datasheet_test {
 namespace {

@@ -11,6 +11,8 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 
 using namespace processing_test;
 

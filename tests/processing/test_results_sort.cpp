@@ -13,6 +13,7 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingGridEditor.h"
 
 namespace processing_test {
 namespace {

@@ -32,6 +32,9 @@
 #include "processing/frmDialog_CopyDataToClipboard.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
+#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingResultsOutput.h"
 
 namespace datasheet_test {
 namespace {

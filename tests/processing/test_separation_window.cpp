@@ -27,6 +27,7 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
+#include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace datasheet_test {

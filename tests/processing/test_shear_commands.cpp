@@ -54,6 +54,8 @@
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
 #include "support/TempFolder.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingPointer.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingPointer.h"
 
 namespace datasheet_test {
 namespace {

@@ -22,6 +22,8 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingReports.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace datasheet_test {
 namespace {

@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_SolutionManagement.h"
+#include "processing/cProcessingSolutions.h"
 
 using namespace processing_test;
 

@@ -20,6 +20,7 @@
 #include "platform/qt/QtGridView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
+#include "processing/cProcessingSubsetTree.h"
 
 namespace datasheet_test {
 namespace {

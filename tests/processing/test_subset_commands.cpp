@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingIndexCommands.h"
 
 namespace {
 

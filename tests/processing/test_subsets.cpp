@@ -11,6 +11,7 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingSubsetTree.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
