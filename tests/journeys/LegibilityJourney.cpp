@@ -16,6 +16,14 @@ namespace {
 
 class LegibilityJourney : public Journey {};
 
+// Cut captions, controls out of reach and controls over one another, in one list.
+std::vector<std::string> Faults(const forms::Form& f) {
+  std::vector<std::string> out = caption_fit::Misfits(f, caption_fit::kKnownExceptions);
+  for (std::string& s : caption_fit::Unreachable(f, caption_fit::kKnownUnreachable)) out.push_back(std::move(s));
+  for (std::string& s : caption_fit::Overlaps(f, caption_fit::kKnownOverlaps)) out.push_back(std::move(s));
+  return out;
+}
+
 std::string Sized(QSize s, bool maximised) {
   return std::to_string(s.width()) + "x" + std::to_string(s.height()) + (maximised ? " maximised" : " normal");
 }
@@ -43,14 +51,14 @@ TEST_F(LegibilityJourney, EveryTabShowsItsCaptionsWholeAtBothScreenSizes) {
       // The data worksheet first, then the processing worksheet in front of it.
       data.WindowState(maximised ? forms::vbMaximized : forms::vbNormal);
       Settle(50);
-      EXPECT_EQ(caption_fit::Misfits(data, caption_fit::kKnownExceptions), std::vector<std::string>{}) << "data worksheet";
+      EXPECT_EQ(Faults(data), std::vector<std::string>{}) << "data worksheet";
       p->WindowState(maximised ? forms::vbMaximized : forms::vbNormal);
       Settle(50);
       for (int t = 1; t <= 9; ++t) {
         SCOPED_TRACE("tab " + std::to_string(t));
         ClickTab(*p, "sstProcessing", t);
         Settle(50);
-        EXPECT_EQ(caption_fit::Misfits(*p, caption_fit::kKnownExceptions), std::vector<std::string>{});
+        EXPECT_EQ(Faults(*p), std::vector<std::string>{});
         if (size.width() == 1280) Shot(*p, "tab" + std::to_string(t) + (maximised ? "_max" : "_normal"));
       }
     }
