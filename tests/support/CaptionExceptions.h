@@ -23,6 +23,10 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
     {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
+    {"frmDialog_DataDigitize", "optStep4", 3, "mended on the layout branch (the digitiser's option captions)"},
+    {"frmDialog_DataDigitize", "optStep4", 4, "mended on the layout branch (the digitiser's option captions)"},
+    {"frmDialog_DataDigitize", "cmbPlaneType", -1, "a type list of the digitiser, up to 25 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
+    {"frmDialog_DataDigitize", "cmbAxisType", -1, "a type list of the digitiser, up to 6 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
 };
 
 // Controls the layout check lets lie past the edge of what holds them, each with its reason.
