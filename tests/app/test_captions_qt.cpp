@@ -49,6 +49,16 @@
 #include "processing/frmDialog_RejectedData.h"
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
+#include "processing/frmDialog_CopyDataToClipboard.h"
+#include "processing/frmDialog_ResultComments.h"
+#include "processing/frmDialog_Results.h"
+#include "processing/frmDialog_SeparateFSD.h"
+#include "processing/frmDialog_SolutionManagement.h"
+#include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/frmDialog_SubsetSelection.h"
+#include "processing/frmLoadTensor.h"
+#include "datasheet/frmDialog_DataDigitize.h"
+#include "datasheet/frmDialog_DataDigitize_DefaultValues.h"
 #include "processing/frmDialog_Uncertainties.h"
 
 namespace {
@@ -246,6 +256,16 @@ TEST_F(CaptionsOfDialogs, EveryDialogAndTheMainFrameShowTheirCaptionsWhole) {
       {"frmDialog_StatAssessIndexes", [] { return std::make_unique<frmDialog_StatAssessIndexes>(); }},
       {"frmDialog_ProcessingOptions", [] { return std::make_unique<frmDialog_ProcessingOptions>(); }},
       {"frmDialog_SubsetIndexChange", [] { return std::make_unique<frmDialog_SubsetIndexChange>(); }},
+      {"frmDialog_SubsetIndexTransfer", [] { return std::make_unique<frmDialog_SubsetIndexTransfer>(); }},
+      {"frmDialog_SubsetSelection", [] { return std::make_unique<frmDialog_SubsetSelection>(); }},
+      {"frmDialog_CopyDataToClipboard", [] { return std::make_unique<frmDialog_CopyDataToClipboard>(); }},
+      {"frmDialog_ResultComments", [] { return std::make_unique<frmDialog_ResultComments>(); }},
+      {"frmDialog_Results", [] { return std::make_unique<frmDialog_Results>(); }},
+      {"frmDialog_SeparateFSD", [] { return std::make_unique<frmDialog_SeparateFSD>(); }},
+      {"frmDialog_SolutionManagement", [] { return std::make_unique<frmDialog_SolutionManagement>(); }},
+      {"frmLoadTensor", [] { return std::make_unique<frmLoadTensor>(); }},
+      {"frmDialog_DataDigitize", [] { return std::make_unique<frmDialog_DataDigitize>(); }},
+      {"frmDialog_DataDigitize_DefaultValues", [] { return std::make_unique<frmDialog_DataDigitize_DefaultValues>(); }},
   };
   frame->Show();
   EXPECT_EQ(Check(*frame), std::vector<std::string>{}) << "frmMDIOrvane";

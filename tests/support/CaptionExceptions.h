@@ -23,6 +23,27 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
     {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
+    {"frmDialog_DataDigitize", "optStep4", 3, "mended on the layout branch (the digitiser's option captions)"},
+    {"frmDialog_DataDigitize", "optStep4", 4, "mended on the layout branch (the digitiser's option captions)"},
+    {"frmDialog_DataDigitize", "cmbPlaneType", -1, "a type list of the digitiser, up to 25 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
+    {"frmDialog_DataDigitize", "cmbAxisType", -1, "a type list of the digitiser, up to 6 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
+};
+
+// Controls the layout check lets lie past the edge of what holds them, each with its reason.
+inline constexpr Exception kKnownUnreachable[] = {
+    {"frmOrvaneProcessingSheet", "fraDiederDataOptimSep", -1, "mended on the layout branch"},
+    {"frmOrvaneProcessingSheet", "lblDieder", 23, "mended on the layout branch (separation frame of the right dihedron)"},
+    {"frmOrvaneProcessingSheet", "lblDieder", 24, "mended on the layout branch (separation frame of the right dihedron)"},
+    {"frmOrvaneProcessingSheet", "txtDiederDataInitialSubsetValue", -1, "mended on the layout branch (separation frame of the right dihedron)"},
+    {"frmOrvaneProcessingSheet", "lblDiederUsedDataRatio", -1, "mended on the layout branch (separation frame of the right dihedron)"},
+    {"frmOrvaneProcessingSheet", "fraUncertainties", -1, "the optimisation's uncertainties table stands below a short frame's edge until its Top button (before the sigma rows) lifts it over the separation frame; its rows are to be laid out again"},
+    {"frmOrvaneProcessingSheet", "lblShearUncValue", -1, "a cell of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
+    {"frmOrvaneProcessingSheet", "lblShear", 18, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
+    {"frmOrvaneProcessingSheet", "lblShear", 22, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
+    {"frmOrvaneProcessingSheet", "lblShear", 39, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
+    {"frmOrvaneProcessingSheet", "lblShear", 40, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
+    {"frmOrvaneProcessingSheet", "lblShear", 42, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
+    {"frmOrvaneProcessingSheet", "lblShear", 46, "a column title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
 };
 
 // Controls laid over another on purpose, each pair with its reason.
@@ -31,6 +52,19 @@ inline constexpr OverlapException kKnownOverlaps[] = {
     {"frmOrvaneProcessingSheet", "pctShearStereonet", "pctShearStereonet", "the stress-symbol inset drawn over the optimisation net"},
     {"frmOrvaneProcessingSheet", "PctRotation", "PctRotation", "the stress-symbol insets drawn over the rotation nets"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", "DataNew", "the group titles laid over the grid's header rows"},
+    {"frmOrvaneProcessingSheet", "txtFGHeader", "txtFGHeader", "mended on the layout branch (a group title of the processing grid over the next one)"},
+    {"frmOrvaneProcessingSheet", "pctPBT", "pctPBT", "the stress-symbol inset drawn over the P-B-T net"},
+    {"frmOrvaneProcessingSheet", "pctStereonet", "pctStereonet", "the subset legend runs down the Frohlich triangle's column, the triangle drawn over its lower part"},
+    {"frmOrvaneProcessingSheet", "lblDataDetail", "lblCoord", "the picked datum's line spans the read-out row; the cursor's read-outs stand over its free right part"},
+    {"frmOrvaneProcessingSheet", "lblDataDetail", "fraProcessing", "the picked datum's line spans the read-out row, under the divider's foot"},
+    {"frmOrvaneProcessingSheet", "lblDataDetail", "lblRotation", "mended on the layout branch (the rotated tensor's row over the read-out row)"},
+    {"frmOrvaneProcessingSheet", "lblDataDetail", "cmdShearRegressionCurvesUpdate", "the picked datum's line spans the read-out row, under the optimisation's second Uncertainties button"},
+    {"frmOrvaneProcessingSheet", "lblCoord", "cmdShearRegressionCurvesUpdate", "the optimisation's second Uncertainties button keeps its design place, 5 px over the read-out row, when the tab is reached after a resize on another tab; to be laid out again"},
+    {"frmOrvaneProcessingSheet", "fraRotation", "lblRotation", "mended on the layout branch (the rotated tensor's row)"},
+    {"frmOrvaneProcessingSheet", "fraRotation", "lblCoord", "mended on the layout branch (the rotation tab's read-out row)"},
+    {"frmOrvaneProcessingSheet", "fraProcessing", "lblRotation", "mended on the layout branch (the rotated tensor's row)"},
+    {"frmOrvaneProcessingSheet", "fraProcessing", "lblCoord", "mended on the layout branch (the rotation tab's read-out row under the divider)"},
+    {"frmOrvaneProcessingSheet", "fraShearDataOptimSep", "fraUncertainties", "the optimisation's uncertainties table lifted by its Top button over the separation frame of a short tab"},
     {"frmOrvaneDataSheet", "txtFGHeader", "fgData", "the header caption boxes laid over the grid's header rows"},
     {"frmOrvaneDataSheet", "txtBeforeFgData", "fgData", "a focus trap under the grid"},
     {"frmOrvaneDataSheet", "txtBeforeFgData", "txtFGHeader", "a focus trap under the grid's header"},

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <span>
@@ -236,7 +237,8 @@ inline std::vector<std::pair<const forms::Control*, QWidget*>> ShownWidgets(cons
 }  // namespace detail
 
 // The shown controls a user cannot reach: cut by the edge of a widget that holds them (a frame, a
-// tab's page, the window) and not inside a scrolling area, so their far part is never on screen.
+// tab's page, the window), or lying inside a scrolling area beyond where its scroll bars can bring
+// them (an area whose bars are always off, as the frame's area of worksheets, does not scroll).
 // One pixel of slack: neighbours share their border pixel.
 inline std::vector<std::string> Unreachable(const forms::Form& form, std::span<const Exception> exceptions = {}) {
   std::vector<std::string> out;
@@ -250,9 +252,19 @@ inline std::vector<std::string> Unreachable(const forms::Form& form, std::span<c
     if (excepted(*c)) continue;
     QRect r = w->geometry();
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-      if (qobject_cast<QAbstractScrollArea*>(p) || (p->parentWidget() && qobject_cast<QAbstractScrollArea*>(p->parentWidget())))
-        break;  // a scrolling area brings every part of what it holds on screen
-      const QRect room = p->rect().adjusted(-1, -1, 1, 1);
+      if (qobject_cast<QAbstractScrollArea*>(p)) break;  // the area's own parts (its bars)
+      auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+      QRect room = p->rect();
+      if (area && area->viewport() == p) {
+        // What the scroll bars can bring into the viewport, from where they stand now.
+        const QScrollBar* h = area->horizontalScrollBar();
+        const QScrollBar* v = area->verticalScrollBar();
+        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+          room.adjust(h->minimum() - h->value(), 0, h->maximum() - h->value(), 0);
+        if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+          room.adjust(0, v->minimum() - v->value(), 0, v->maximum() - v->value());
+      }
+      room.adjust(-1, -1, 1, 1);
       if (!room.contains(r)) {
         out.push_back(QString("%1 at %2,%3 %4x%5 is cut by %6 of %7x%8")
                           .arg(detail::Named(*c))
@@ -266,7 +278,7 @@ inline std::vector<std::string> Unreachable(const forms::Form& form, std::span<c
                           .toStdString());
         break;
       }
-      if (p->isWindow()) break;
+      if (p->isWindow() || area) break;  // inside a scrolling area every part is within reach
       r.translate(p->pos());
     }
   }

@@ -48,6 +48,7 @@
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtColors.h"
+#include "platform/qt/QtTabPage.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtPictureWidget.h"
 #include "platform/qt/RasterPicture.h"
@@ -87,17 +88,25 @@ bool Accepts(const Control& c) {
   return c.Enabled() && c.Visible() && f && f->IsLoaded() && f->Visible() && f->Enabled();
 }
 
-// A tab strip: the page tabs along the top; the controls of the pages are children of it.
+// A tab strip: the page tabs along the top; the controls of the pages sit on the page under them.
 class TabStripWidget : public QWidget {
  public:
-  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
+  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), page(new QtTabPage(this)) {
     bar->setDrawBase(true);
     bar->setExpanding(false);
   }
   QTabBar* bar;
+  QtTabPage* page;  // holds the pages' controls, and scrolls them when they reach past it
+
+  // The row of tabs along the top, the page under it.
+  void Layout() {
+    const int top = bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), top);
+    page->Place(width(), height(), top);
+  }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), bar->sizeHint().height()); }
+  void resizeEvent(QResizeEvent*) override { Layout(); }
 };
 
 // A line control: the line between its end points, drawn inside its bounding box; the mouse
@@ -264,6 +273,11 @@ void QtControlView::Create(QWidget* parent) {
   widget_ = w;
   Watch(w);
   RefreshAll();
+}
+
+QWidget* QtControlView::ContainerWidget() const {
+  if (auto* tw = dynamic_cast<TabStripWidget*>(widget_.data())) return tw->page->Content();
+  return widget_;
 }
 
 void QtControlView::RefreshLater() {
@@ -512,6 +526,7 @@ void QtControlView::Refresh(forms::Prop what) {
       tw->bar->setTabEnabled(i, ts->TabEnabled(i));
     }
     tw->bar->setCurrentIndex(ts->Tab());
+    tw->Layout();
     form_.RefreshVisibilityInside(c);
   } else if (auto* st = dynamic_cast<StatusBar*>(&c)) {
     auto* q = static_cast<QStatusBar*>(w);

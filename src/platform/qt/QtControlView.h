@@ -25,7 +25,8 @@ class QtControlView : public QObject, public forms::ControlPeer {
   forms::Control& Model() const { return control_; }
   QWidget* Widget() const { return widget_; }
   // The widget that holds the controls placed in this one (frames, pictures, tab strips).
-  virtual QWidget* ContainerWidget() const { return widget_; }
+  // A tab strip's controls sit on its page, which scrolls them when they reach past it.
+  virtual QWidget* ContainerWidget() const;
 
   // Builds the widget under parent and shows the whole model state.
   virtual void Create(QWidget* parent);

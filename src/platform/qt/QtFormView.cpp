@@ -448,12 +448,17 @@ void QtFormView::ApplyGeometry() {
   w->move(QtBackend::ToPixels(form_.Left()), QtBackend::ToPixels(form_.Top()));
   // Only the minimized/maximized part of the state is the form's: an active sub-window told
   // "no state" would lose its activation and fall back to its default size.
-  if ((w->windowState() & sizing) != state) {
+  const bool stateChanges = (w->windowState() & sizing) != state;
+  if (stateChanges) {
     w->setWindowState((w->windowState() & ~sizing) | state);
     // A maximised child covers its sisters: their title bars must not stay above it.
     if (sub_ && state == Qt::WindowMaximized && sub_->isVisible()) sub_->raise();
   }
   --updating_;
+  // Maximised or restored by code, the window took the size its frame gives it (or the one it had
+  // before) while the form was not listening: the form learns it and lays itself out for it, as
+  // when the user maximises it. A minimised window's icon size is never the form's.
+  if (stateChanges && state != Qt::WindowMinimized) UserResized();
 }
 
 void QtFormView::ApplyVisible() {

@@ -2,6 +2,7 @@
 // same model events as the same form driven through the model alone.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -39,6 +40,7 @@
 #include "platform/qt/QtGridModel.h"
 #include "platform/qt/QtGridView.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/CaptionFit.h"
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -667,7 +669,11 @@ TEST_F(QtBackendTest, TabClicksShowOnlyThePagesControls) {
   QtFormView& view = QtBackend::Attach(f);
   QWidget* first = view.ViewOf(onFirst)->Widget();
   QWidget* third = view.ViewOf(onThird)->Widget();
-  EXPECT_EQ(first->parentWidget(), view.ViewOf(sst)->Widget());
+  // A page's control sits in the tab strip at its place in the tab strip's coordinates.
+  QWidget* strip = view.ViewOf(sst)->Widget();
+  EXPECT_EQ(first->parentWidget(), view.ViewOf(sst)->ContainerWidget());
+  EXPECT_TRUE(strip->isAncestorOf(first));
+  EXPECT_EQ(first->mapTo(strip, QPoint(0, 0)), QPoint(QtBackend::ToPixels(200), QtBackend::ToPixels(600)));
   EXPECT_TRUE(first->isVisible());
   EXPECT_FALSE(third->isVisible());
   auto* bar = view.ViewOf(sst)->Widget()->findChild<QTabBar*>();
@@ -683,6 +689,65 @@ TEST_F(QtBackendTest, TabClicksShowOnlyThePagesControls) {
   sst.Tab(1);  // from code
   EXPECT_EQ(bar->currentIndex(), 1);
   EXPECT_FALSE(third->isVisible());
+  f.UnloadForm();
+}
+
+// A page whose controls reach past the tab strip scrolls them into view; one whose controls fit
+// shows no scroll bar.
+TEST_F(QtBackendTest, ATabPageScrollsWhatReachesPastItAndOnlyThen) {
+  Form f("frmTabs");
+  f.Move(0, 0, 8000, 6000);
+  auto& sst = f.Add<TabStrip>("sstProcessing");
+  sst.Move(0, 0, 6000, 4500);
+  sst.Tabs(2);
+  for (int i = 0; i < 2; ++i) sst.TabCaption(i, "Tab " + std::to_string(i));
+  auto& inside = f.Add<CommandButton>("cmdInside");
+  inside.Container(&sst, 0);
+  inside.Move(200, 600, 1200, 400);
+  auto& far = f.Add<CommandButton>("cmdFar");
+  far.Container(&sst, 1);
+  far.Move(7000, 5500, 1200, 400);  // past the right and bottom edges
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  QCoreApplication::processEvents();
+  auto* page = qobject_cast<QAbstractScrollArea*>(view.ViewOf(sst)->ContainerWidget()->parentWidget()->parentWidget());
+  ASSERT_NE(page, nullptr);
+  // Everything on the first page fits: no bar, nothing moved.
+  EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+  EXPECT_EQ(caption_fit::Unreachable(f), std::vector<std::string>{});
+
+  sst.Tab(1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(page->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(page->verticalScrollBar()->isVisible());
+  QWidget* button = view.ViewOf(far)->Widget();
+  const auto onScreen = [&] {
+    const QRect r(button->mapTo(page->viewport(), QPoint(0, 0)), button->size());
+    return page->viewport()->rect().contains(r);
+  };
+  EXPECT_FALSE(onScreen());
+  // The bars at their ends bring the whole button on screen.
+  page->horizontalScrollBar()->setValue(page->horizontalScrollBar()->maximum());
+  page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+  EXPECT_TRUE(onScreen());
+  EXPECT_EQ(caption_fit::Unreachable(f), std::vector<std::string>{});
+
+  // The layout check finds a control the bars cannot bring on screen.
+  page->horizontalScrollBar()->setValue(0);
+  page->verticalScrollBar()->setValue(0);
+  page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QCoreApplication::processEvents();
+  const std::vector<std::string> cut = caption_fit::Unreachable(f);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_NE(cut[0].find("cmdFar"), std::string::npos) << cut[0];
+
+  // Back on a page that fits, the bars go.
+  page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sst.Tab(0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(page->verticalScrollBar()->isVisible());
   f.UnloadForm();
 }
 
