@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -11,6 +12,7 @@
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
@@ -118,7 +120,9 @@ void frmOrvaneProcessingSheet::Wire() {
   WireSubsetWindows();
 }
 
-frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() = default;
+frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
+  if (auto* grid = dynamic_cast<forms::Grid*>(Find("DataNew"))) cNoValidDataWarnings::Forget(*grid);
+}
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {
