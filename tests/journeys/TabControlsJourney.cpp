@@ -113,6 +113,10 @@ TEST_F(TabControlsJourney, AClickIntoTheAngleBoxSelectsItsTextSoTypingReplacesIt
   Settle(20);
   EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0), "25");
   EXPECT_EQ(p->Settings().Stat.LimitAngle, 25.0f);
+  // The bar follows the typed angle: its up arrow goes on from 25 to 26.
+  ClickVerticalArrow(*p, "VscLimitConeAngle", 0, true);
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0), "26");
+  EXPECT_EQ(p->Settings().Stat.LimitAngle, 26.0f);
   // A second click selects again; a third digit finds no room.
   Click(box);
   Type("123");
