@@ -34,7 +34,10 @@ std::size_t cNoValidDataWarnings::SelectionOf(const forms::Grid& grid) {
 }
 
 bool cNoValidDataWarnings::First(const forms::Grid& grid) {
-  Selections& s = Known()[&grid];
+  // A grid no worksheet marks (an engine driven on its own) warns at every transfer.
+  const auto it = Known().find(&grid);
+  if (it == Known().end()) return true;
+  Selections& s = it->second;
   const std::size_t key = SelectionOf(grid);
   if (key == s.warned) return false;
   s.warned = key;

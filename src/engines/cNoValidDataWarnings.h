@@ -14,6 +14,7 @@ class cNoValidDataWarnings {
   // The grid's selection: its rows marked selected, with their working indexes.
   static std::size_t SelectionOf(const forms::Grid& grid);
   // True the first time it is asked for the grid's present selection: the warning is to be shown.
+  // Always true for a grid that was never marked.
   static bool First(const forms::Grid& grid);
   // The grid has been marked again; a changed selection may be warned about.
   static void Marked(const forms::Grid& grid);
