@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
+#include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -88,7 +89,8 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
             p->BackColor(forms::vbWindowBackground);
         }
     } else {
-        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData) {
+        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
+            cNoValidDataWarnings::First(*g)) {
             const int answer = Services::MsgBox("No valid data selected out of " +
                                                     std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "datamodel/GridColumns.h"
+#include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
@@ -132,7 +133,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         for (int p = 0; p <= 3; ++p)
             if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pctPBTInitialise(p, *pct, false);
     } else {
-        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData) {
+        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
+            cNoValidDataWarnings::First(*g)) {
             const int answer = Services::MsgBox("No valid data selected out of " + std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",
                                                 vb::vbOKCancel, "Transferring data to PBT");

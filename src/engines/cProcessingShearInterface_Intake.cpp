@@ -3,6 +3,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
+#include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
@@ -114,7 +115,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     if (nSelectedData < 1) {
       available = false;
     } else if (ne == 0) {
-      if (warn && bMsg_NoValidData &&
+      if (warn && bMsg_NoValidData && cNoValidDataWarnings::First(*grid) &&
           Services::MsgBox("No valid data selected out of " + N +
                                " selected.\r\nTo deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)

@@ -142,8 +142,10 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   // A net drawn on the screen keeps its disc legible whatever the count of data: the data
   // together ink at most half of it. Great circles that would ink more give way to tangent
   // lineations, and the symbols and slip arrows shrink with the count; an export keeps the
-  // options' drawing and sizes.
+  // options' drawing and sizes. The data symbols, their slip arrows and their P, B and T axes
+  // share that half, each kind an equal part of it (the SH bars lie outside the disc).
   int ShownDataCount() const;
+  int InkKindsPerDatum() const;
   bool CrowdedGreatCircles() const;
   float DataSymbolSize(int symbolsPerDatum) const;
   void BoundSlipArrows();

@@ -158,6 +158,14 @@ int cProcessingStereoInterface::ShownDataCount() const {
   return n;
 }
 
+int cProcessingStereoInterface::InkKindsPerDatum() const {
+  const NetDisplaySettings& n = mSettings.Net;
+  int kinds = 0;
+  if (n.PlotData) kinds += 1 + (n.DisplaySlipDirections ? 1 : 0);
+  if (n.DisplayPBTaxes) kinds += (n.DisplayPaxis ? 1 : 0) + (n.DisplayBaxis ? 1 : 0) + (n.DisplayTaxis ? 1 : 0);
+  return std::max(1, kinds);
+}
+
 bool cProcessingStereoInterface::CrowdedGreatCircles() const {
   const NetDisplaySettings& n = mSettings.Net;
   if (Exporting() || n.TangentLineation || !n.DisplayGreatCircles) return false;
@@ -173,8 +181,10 @@ float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
   const float size = r / 30;
   const int count = ShownDataCount() * std::max(1, symbolsPerDatum);
   if (Exporting() || count == 0) return size;
-  // A symbol of size s inks about a square of side 2s (its outline and fill).
-  const float bound = 0.5f * std::sqrt(kInkShare * kPi * r * r / static_cast<float>(count));
+  // A symbol of size s inks about a square of side 2s (its outline and fill); its kind has its
+  // part of the budget.
+  const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
+  const float bound = 0.5f * std::sqrt(budget / static_cast<float>(count));
   return std::max(1.0f, std::min(size, bound));
 }
 
@@ -191,7 +201,7 @@ void cProcessingStereoInterface::BoundSlipArrows() {
   // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
   // pixel wider than the pen for the rasterised edges.
   const float ink = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
-  const float budget = kInkShare * kPi * r * r;
+  const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
   const int count = ShownDataCount();
   if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
   const float f = budget / (static_cast<float>(count) * ink);
@@ -237,9 +247,9 @@ void cProcessingStereoInterface::PlotAxes() {
   d.GraphicGroupOpening("PBT_axes");
   if (forms::PictureBox* p = Picture(0)) p->Surface().FillStyle(vb::vbFSTransparent);
   d.GraphicDrawWidth(mSettings.Graphics.Single(7));
-  const int axesShown = (n.DisplayPaxis ? 1 : 0) + (n.DisplayBaxis ? 1 : 0) + (n.DisplayTaxis ? 1 : 0);
-  const float axisSymbol = DataSymbolSize(axesShown);
-  const float shSymbol = DataSymbolSize((n.DisplaySHmax ? 1 : 0) + (n.DisplayShmin ? 1 : 0));
+  // Each axis shown is a kind of its own with its part of the disc's budget.
+  const float axisSymbol = DataSymbolSize(1);
+  const float shSymbol = DataSymbolSize(1);
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     if (bar) bar->Value(static_cast<float>(i));
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];

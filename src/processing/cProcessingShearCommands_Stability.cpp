@@ -31,7 +31,15 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
       }
     } busy(ws);
     ws.Trace("Shear.OptimCheck");
-    ws.oProcessingShearInterface->OptimCheck(-1, false);
+    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    e.OptimCheck(-1, false);
+    // The check derives the uncertainties only where the optimisation or Mohr tab is shown; from
+    // the stability tab (its curves computed on arrival) the buttons below would otherwise say
+    // that an empty table is current.
+    if (ws.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.ne > 0) {
+      ws.Trace("Shear.ProcessUncertainties");
+      e.ProcessUncertainties();
+    }
   }
   for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
   ws.Ctl<forms::Label>("lblStabilityHint").Visible(false);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -11,6 +12,7 @@
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetControls.h"
@@ -197,7 +199,10 @@ void frmOrvaneProcessingSheet::Wire() {
 }
 
 // The parts go first, before the engines and the controls they reach.
-frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() { parts_.reset(); }
+frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
+  parts_.reset();
+  if (auto* grid = dynamic_cast<forms::Grid*>(Find("DataNew"))) cNoValidDataWarnings::Forget(*grid);
+}
 
 // ---- The worksheet's own calls that its parts answer ----
 void frmOrvaneProcessingSheet::FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }

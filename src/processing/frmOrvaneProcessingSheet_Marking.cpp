@@ -1,5 +1,6 @@
 // Marking of the selected data (the subset tree marks, the worksheet follows), and the row
 // heights and colours that follow the selection.
+#include "engines/cNoValidDataWarnings.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -14,6 +15,7 @@ namespace pg = ProcessingGridColumns;
 
 void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
   oSubsetTree.Mark(bUpdate);
+  cNoValidDataWarnings::Marked(Ctl<forms::Grid>("DataNew"));
 
   // The subset legend of the stereonet tab.
   auto& legend = Ctl<forms::PictureBox>("pctStereonet", 1);

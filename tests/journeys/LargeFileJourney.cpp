@@ -1,11 +1,14 @@
 // The main roads on a generated file of 1,000 data: it opens, its global net is drawn on its
 // background, the processing worksheet opens and takes real ticks, and tabs 4 to 8 draw their
-// nets on their backgrounds.
+// nets on their backgrounds; the stereonet tab's net is as legible as the global net.
 #include <QImage>
 #include <QWidget>
 
 #include "Journey.h"
+#include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "graphics/cStereonet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -25,6 +28,25 @@ class LargeFileJourney : public Journey {
   static int BackgroundShare(const QImage& image, QRgb background) {
     const int all = image.width() * image.height();
     return all ? 100 * (all - InkPixels(image, background)) / all : 0;
+  }
+  // In per cent of the pixels of a net's disc (centre and radius in the picture's scale, the
+  // rim left out), those that are near-black as the widget shows them.
+  int DarkDiscShare(const forms::Form& form, const std::string& picture, int index, float cx, float cy,
+                    float radius) const {
+    const QImage image = Grab(form, picture, index);
+    const QPoint c = PicturePoint(form, picture, index, cx, cy);
+    const QPoint e = PicturePoint(form, picture, index, cx + radius, cy);
+    const int r = (e.x() - c.x()) * 95 / 100;
+    int dark = 0, all = 0;
+    for (int y = c.y() - r; y <= c.y() + r; ++y)
+      for (int x = c.x() - r; x <= c.x() + r; ++x) {
+        if ((x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) > r * r) continue;
+        if (!image.valid(x, y)) continue;
+        const QRgb p = image.pixel(x, y);
+        dark += qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
+        ++all;
+      }
+    return all > 0 ? 100 * dark / all : 100;
   }
 };
 
@@ -84,4 +106,37 @@ TEST_F(LargeFileJourney, OpensDrawsOnItsBackgroundProcessesAndDrawsEveryMethodTa
     const QRgb pb = Background(*p, t.picture, t.index);
     EXPECT_GE(BackgroundShare(picture, pb), 10) << "the picture is not drawn on its background";
   }
+}
+
+// A thousand faults on the processing worksheet's stereonet tab: its net shows its fill between
+// the data, P, B and T axes, SH symbols and slip arrows, no darker than the data worksheet's
+// global net shows the same data.
+TEST_F(LargeFileJourney, TheStereonetTabDrawsAThousandDataAsLegiblyAsTheGlobalNet) {
+  const std::string path = GeneratedFile("large.ovx", kRows);
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(path);
+  ASSERT_EQ(DataSheets().size(), 1u);
+  frmOrvaneDataSheet& s = *DataSheets().front();
+  ChooseMenu({"Graphics", "Refresh Stereonets"});
+  Settle(50);
+  const cStereonet& net2 = s.Nets().Drawer()->Stereonet2();
+  ASSERT_GT(net2.NetRadius(), 0.0f);
+  const int global = DarkDiscShare(s, "pctNet2", -1, net2.NetCx(), net2.NetCy(), net2.NetRadius());
+
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  ClickTab(*p, "sstProcessing", 1);
+  Settle(50);
+  Shot(*p, "stereonet_tab");
+  const cProcessingStereoInterface& e = p->StereoEngine();
+  ASSERT_GT(e.StereoNetRadius(), 0.0f);
+  const int tab = DarkDiscShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
+  RecordProperty("global_net_dark_percent", global);
+  RecordProperty("stereonet_tab_dark_percent", tab);
+  EXPECT_LE(global, 40) << "the global net's disc is inked black";
+  EXPECT_LE(tab, 40) << "the stereonet tab's disc is inked black";
+  EXPECT_LE(tab, global + 5) << "the stereonet tab's net is darker than the global net (" << global << " %)";
 }

@@ -1,7 +1,8 @@
 // The processing worksheet's number boxes, spinners, read-out and window state through the real
 // widgets: the limiting angle's bar starts at its box and its up arrow counts up, a click into the
-// box selects its text, the read-out's cross shows on the yellow nets, a release on the stereonet
-// writes the tab's data-detail line, and a maximised worksheet stays maximised through the tabs.
+// box selects its text, the read-out's cross shows on the yellow nets and on the Mohr tab's net,
+// a release on the stereonet writes the tab's data-detail line, and a maximised worksheet stays
+// maximised through the tabs.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -112,6 +113,10 @@ TEST_F(TabControlsJourney, AClickIntoTheAngleBoxSelectsItsTextSoTypingReplacesIt
   Settle(20);
   EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0), "25");
   EXPECT_EQ(p->Settings().Stat.LimitAngle, 25.0f);
+  // The bar follows the typed angle: its up arrow goes on from 25 to 26.
+  ClickVerticalArrow(*p, "VscLimitConeAngle", 0, true);
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0), "26");
+  EXPECT_EQ(p->Settings().Stat.LimitAngle, 26.0f);
   // A second click selects again; a third digit finds no room.
   Click(box);
   Type("123");
@@ -172,11 +177,12 @@ TEST_F(TabControlsJourney, AReleaseOnTheStereonetWritesTheTabsDataDetailLine) {
   EXPECT_TRUE(Widget(*p, "lblDataDetail", 1)->isVisible()) << "the detail line is not shown on the tab";
 }
 
-TEST_F(TabControlsJourney, TheReadoutsCrossShowsOnTheYellowNets) {
+TEST_F(TabControlsJourney, TheReadoutsCrossShowsOnTheYellowNetsAndTheMohrNet) {
   frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
   struct Net { int tab; const char* picture; int index; };
-  for (const Net& n : {Net{3, "pctStat", 0}, Net{1, "pctStereonet", 0}}) {
+  // The statistics and stereonet nets (yellow) and the Mohr tab's net.
+  for (const Net& n : {Net{3, "pctStat", 0}, Net{1, "pctStereonet", 0}, Net{8, "pctShearStereonet", 2}}) {
     SCOPED_TRACE(n.picture);
     ClickTab(*p, "sstProcessing", n.tab);
     Settle(50);

@@ -151,12 +151,19 @@ TEST_F(Legibility, TheStabilityTabComputesItsCurvesOnArrivalWhenTheOptimisationI
   ASSERT_FALSE(HasFatalFailure());
   auto& hint = ps->Ctl<forms::Label>("lblStabilityHint");
   auto& command = ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
+  ps->UncertaintiesAfterOptim(true);  // the general options' default, as the program opens it
   Tab(6);
   ASSERT_GT(ps->ShearEngine().ne, 0);
   ASSERT_TRUE(command.Enabled()) << "the optimisation tab alone draws no stability curves";
   Tab(7);
   EXPECT_FALSE(command.Enabled()) << "the curves were computed on arrival";
   EXPECT_FALSE(hint.Visible());
+  // The disabled command says the uncertainties are current: back on the optimisation tab its
+  // table shows them.
+  EXPECT_TRUE(ps->ShearEngine().UncertaintiesCurrent());
+  Tab(6);
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13})
+    EXPECT_FALSE(ps->Ctl<forms::Label>("lblShearUncValue", i).Caption().empty()) << i;
 }
 
 TEST_F(Legibility, TheUncertaintyTableShowsItsRowsOnAShortTab) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datasheet/DataSheetTestSupport.h"
+#include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingStatInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -547,6 +548,30 @@ TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSel
 }
 
 // ---- Under the Qt backend -----------------------------------------------------------------------------
+
+// The warning that none of the selected data can be used comes once for a selection: the tabs
+// and refreshes that meet it again stay quiet, a marking that changes it lets it come again.
+TEST_F(SubsetWindowsOnSample, TheNoValidDataWarningComesOncePerSelection) {
+  OpenSampleInProcessing([](const forms::TreeNode& n) { return n.Key() == "Subset1,0"; });
+  forms::Grid& grid = Grid();
+  const int row = pg::kFirstDataRow;
+  ASSERT_EQ(grid.TextMatrix(row, pg::colSelected), "True");
+  const std::string index = grid.TextMatrix(row, pg::colWorkingIndex);
+  EXPECT_TRUE(cNoValidDataWarnings::First(grid));
+  EXPECT_FALSE(cNoValidDataWarnings::First(grid)) << "the same selection met again";
+  ps->MarkSelectedData(false);
+  EXPECT_FALSE(cNoValidDataWarnings::First(grid)) << "a marking that changes nothing";
+  // The row moved out of the ticked subset: a new selection, warned about once.
+  grid.TextMatrix(row, pg::colWorkingIndex, Rules::WithMinor(index, 1));
+  ps->MarkSelectedData(false);
+  ASSERT_EQ(grid.TextMatrix(row, pg::colSelected), "False");
+  EXPECT_TRUE(cNoValidDataWarnings::First(grid));
+  EXPECT_FALSE(cNoValidDataWarnings::First(grid));
+  // Back in the first selection after that change: a command that makes it may warn again.
+  grid.TextMatrix(row, pg::colWorkingIndex, index);
+  ps->MarkSelectedData(false);
+  EXPECT_TRUE(cNoValidDataWarnings::First(grid));
+}
 
 TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsWhole) {
   QtBackend::InstallForms();

@@ -1,0 +1,54 @@
+#include "engines/cNoValidDataWarnings.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/forms/Grid.h"
+#include "datamodel/GridColumns.h"
+
+namespace {
+
+struct Selections {
+  std::size_t marked = 0;  // the selection of the last marking
+  std::size_t warned = 0;  // the selection last warned about, 0 for none since it changed
+};
+
+std::map<const forms::Grid*, Selections>& Known() {
+  static std::map<const forms::Grid*, Selections> known;
+  return known;
+}
+
+}  // namespace
+
+std::size_t cNoValidDataWarnings::SelectionOf(const forms::Grid& grid) {
+  namespace pg = ProcessingGridColumns;
+  std::size_t key = 1469598103934665603ull;
+  auto mix = [&key](std::size_t v) { key = (key ^ v) * 1099511628211ull; };
+  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
+    if (grid.TextMatrix(r, pg::colSelected) != "True") continue;
+    mix(static_cast<std::size_t>(r));
+    mix(std::hash<std::string>{}(grid.TextMatrix(r, pg::colWorkingIndex)));
+  }
+  return key == 0 ? 1 : key;
+}
+
+bool cNoValidDataWarnings::First(const forms::Grid& grid) {
+  // A grid no worksheet marks (an engine driven on its own) warns at every transfer.
+  const auto it = Known().find(&grid);
+  if (it == Known().end()) return true;
+  Selections& s = it->second;
+  const std::size_t key = SelectionOf(grid);
+  if (key == s.warned) return false;
+  s.warned = key;
+  return true;
+}
+
+void cNoValidDataWarnings::Marked(const forms::Grid& grid) {
+  Selections& s = Known()[&grid];
+  const std::size_t key = SelectionOf(grid);
+  if (key != s.marked) s.warned = 0;
+  s.marked = key;
+}
+
+void cNoValidDataWarnings::Forget(const forms::Grid& grid) { Known().erase(&grid); }
