@@ -67,24 +67,25 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
     DirectionCosines& V3 = r.SigmaVector[3];
     bool bOrthog = false;
     r.RDetermined = false;
-    const auto axisText = [&fn](float pl, float az) {
-        return fn.StringFormatDecimalFromSng(pl, 2, 0) + "/" + fn.StringFormatDecimalFromSng(az, 3, 0);
-    };
-
     r.MissingAxisSets = 0;
     for (int k = 1; k <= 3; ++k) {
         const auto s = static_cast<std::size_t>(k);
         // A set with no mean axis (or one horizontal towards north) counts as missing.
         r.AxisPresent[s] = r.MeanAxisPl[s] != 0.0f || r.MeanAxisAz[s] != 0.0f;
-        r.MeanAxisText[s] = r.AxisPresent[s] ? axisText(r.MeanAxisPl[s], r.MeanAxisAz[s]) : std::string();
-        r.SigmaText[s].clear();
         r.SigmaShown[s] = false;
+        r.ShownSigmaPl[s] = r.ShownSigmaAz[s] = 0.0f;
         if (!r.AxisPresent[s]) {
             r.SigmaVector[s] = DirectionCosines{};
             ++r.MissingAxisSets;
         }
     }
     const bool* present = r.AxisPresent.data();
+    // A lone set shows its mean axis as its stress axis.
+    const auto showMean = [&r](std::size_t s) {
+        r.SigmaShown[s] = true;
+        r.ShownSigmaPl[s] = r.MeanAxisPl[s];
+        r.ShownSigmaAz[s] = r.MeanAxisAz[s];
+    };
     const float RmP = r.AxisRm[1], RmB = r.AxisRm[2], RmT = r.AxisRm[3];
     r.RmDecimals = 3;
     r.ConeDecimals = 2;
@@ -110,7 +111,7 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
     } else if (r.MissingAxisSets == 2) {
         // A lone set shows its mean axis as its stress axis.
         if (present[1]) {
-            r.SigmaText[1] = r.MeanAxisText[1];
+            showMean(1);
             float az = r.MeanAxisAz[1] + 90.0f;
             if (az > 360.0f) az -= 360.0f;
             sub.cart(0.0f, az, V2);
@@ -119,9 +120,9 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
             r.R = 0.0f;
             r.RDetermined = true;
         } else if (present[2]) {
-            r.SigmaText[2] = r.MeanAxisText[2];
+            showMean(2);
         } else {
-            r.SigmaText[3] = r.MeanAxisText[3];
+            showMean(3);
             float az = r.MeanAxisAz[3] + 90.0f;
             if (az > 360.0f) az -= 360.0f;
             sub.cart(0.0f, az, V2);
@@ -135,8 +136,11 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
     for (int k = 1; k <= 3; ++k) {
         const auto s = static_cast<std::size_t>(k);
         sub.circ(r.SigmaVector[s], r.SigmaPl[s], r.SigmaAz[s]);
-        if (bOrthog) r.SigmaText[s] = axisText(r.SigmaPl[s], r.SigmaAz[s]);
-        r.SigmaShown[s] = !r.SigmaText[s].empty();
+        if (bOrthog) {
+            r.SigmaShown[s] = true;
+            r.ShownSigmaPl[s] = r.SigmaPl[s];
+            r.ShownSigmaAz[s] = r.SigmaAz[s];
+        }
     }
 
     // The solution. A run that gives no R leaves R and what follows from it empty.
