@@ -96,6 +96,18 @@ void cProcessingDiederInterface::Caption(const char* name, int index, const std:
         f->Caption(text);
 }
 
+void cProcessingDiederInterface::ShowInitialCount(const std::string& text)
+{
+    mInitialCountBox = text;
+    Caption("txtDiederDataInitialSubsetValue", text);
+}
+
+void cProcessingDiederInterface::ShowThresholdFactor(const std::string& text)
+{
+    mThresholdFactorBox = text;
+    Caption("txtCDTreshold", text);
+}
+
 void cProcessingDiederInterface::BackColor(const char* name, int index, int colour) const
 {
     if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/cDiederComputation.h"
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/mEngineControls.h"
@@ -58,18 +59,10 @@ public:
     static constexpr int NodeCount = DiederNodeCount;
 
     // Back colours that grade a quality from best (1) to worst (5); slot 0 unused.
-    static constexpr std::array<int, 6> QualityColourScale = {0,        0xFFFF80, 0x80FF80,
-                                                              0x80FFFF, 0x80C0FF, 0x8080FF};
+    static constexpr const std::array<int, 6>& QualityColourScale = cDiederComputation::QualityColourScale;
 
-    // What the progress bar of the right dihedron tab offers the counting. The counting never
-    // shows or hides it; it sets the range and the value only while the bar is visible.
-    struct CountingProgress {
-        virtual ~CountingProgress() = default;
-        virtual bool Visible() const = 0;
-        virtual void SetMin(float value) = 0;
-        virtual void SetMax(float value) = 0;
-        virtual void SetValue(float value) = 0;
-    };
+    // What the progress bar of the right dihedron tab offers the counting.
+    using CountingProgress = cDiederComputation::CountingProgress;
     // Shows a counting's progress on a display for the guard's lifetime: the engine's pointer is
     // reset on every way out of the counting, an exception included, so it never outlives the
     // display it names.
@@ -87,30 +80,30 @@ public:
     // Back colours of the five labels the quality rank grades (unset: leave the label as it is).
     using QualityRankColours = DiederQualityColours;
 
-    // The counting grid: node azimuths and plunges in radians, nodes 1 to 384.
-    struct NodeGrid {
-        const std::array<float, NodeCount + 1>& Azimuth;
-        const std::array<float, NodeCount + 1>& Plunge;
-    };
-    // The grid every engine loads at creation, loaded once.
-    static const NodeGrid& CountingNodes();
+    // The counting grid (node azimuths and plunges in radians, nodes 1 to 384), loaded once.
+    using NodeGrid = cDiederComputation::NodeGrid;
+    static const NodeGrid& CountingNodes() { return cDiederComputation::CountingNodes(); }
 
-    // ==== The computation: pure functions of input values ====================================
-    // A whole run on the data of an input: node counts, counting deviations and their
-    // statistics, the stress axes from the nodes of extreme count, R, the quality ranks, the
-    // regime, R', SHmax and Shmin, and the solution's slots. Touches no form; the progress, when
-    // given, follows the counting.
+    // ==== The computation (cDiederComputation), under the engine's names ======================
     static DiederResult Compute(const DiederInput& in, const DiederOptions& options,
-                                CountingProgress* progress = nullptr);
-    // The counting of GcalcNew on the data of an input.
+                                CountingProgress* progress = nullptr)
+    {
+        return cDiederComputation::Compute(in, options, progress);
+    }
     static void CountDihedra(const DiederInput& in, const DiederOptions& options,
                              const NodeGrid& grid, CountingProgress* progress,
                              std::span<float> Gcount, std::span<float> DiffGcount,
-                             std::span<float> CountDiff, int mode, int nStart, int nEnd);
-    // Rdetermination over a given grid.
+                             std::span<float> CountDiff, int mode, int nStart, int nEnd)
+    {
+        cDiederComputation::CountDihedra(in, options, grid, progress, Gcount, DiffGcount, CountDiff, mode,
+                                         nStart, nEnd);
+    }
     static void Rdetermination(const NodeGrid& grid, std::span<const float> Opls,
                                std::span<const float> Oazs, std::span<const float> Gcount,
-                               float Min, float Max, float& CountInt, float& R);
+                               float Min, float Max, float& CountInt, float& R)
+    {
+        cDiederComputation::Rdetermination(grid, Opls, Oazs, Gcount, Min, Max, CountInt, R);
+    }
     // The values of the last intake and of the last run.
     const DiederInput& Input() const { return mIn; }
     // Takes an input value as the intake leaves one: the data, their weights and the weighting
@@ -185,31 +178,25 @@ public:
         return mSHUncertainty::InsertArcCentre(InsertStressSymbol, SHMean, RPrime);
     }
 
-    // Counts the dihedra of data nStart to nEnd over the grid.
-    // Mode 1: Gcount(k), nodes 1..384, becomes the weighted mean of the data's values at node k
-    // (100 extensional, 0 compressional, 50 undecided, 75 and 25 in smoothing bands), 0 when no
-    // datum takes part. Mode 2: with Gcount given, CountDiff(i) becomes the mean over the nodes
-    // of |Gcount(k) - v(i, k)| (0 for codes 20, 21 and 30, -999 for codes 0 and above 35, left as
-    // it was for a datum of weight 0), and DiffGcount(k) the last difference formed at node k.
-    // Any other mode only prepares the data. Index ranges an array does not hold are skipped.
+    // The counting (cDiederComputation::CountDihedra) of data nStart to nEnd of the last intake
+    // over the engine's grid, with its options and progress bar.
     void GcalcNew(std::span<float> Gcount, std::span<float> DiffGcount, std::span<float> CountDiff,
                   int mode, int nStart, int nEnd);
 
-    // The stress ratio R = (S2 - S3)/(S1 - S3) from the node counts: C2 is the count of the first
-    // node (in node order) whose azimuth-plunge distance from Sigma 2 is below 7 degrees, else
-    // of the nearest node; C1 = Min and C3 = Max. Opls and Oazs hold Sigma 1..3 in degrees.
+    // The stress ratio (cDiederComputation::Rdetermination) over the engine's grid.
     void Rdetermination(std::span<const float> Opls, std::span<const float> Oazs,
                         std::span<const float> Gcount, float Min, float Max, float& CountInt,
                         float& R);
 
-    // Quality ranks "A" (best) to "E" of a solution: QRw from the number and share of data, the
-    // confidence and type weights and the counting results; QRt, never better than QRw, from
-    // the dispersion of the planes and slip lines. CDSD and QI are accepted and not used.
-    // Returns the back colours of the five graded labels.
+    // The quality ranks (cDiederComputation::QualityRank).
     static QualityRankColours QualityRank(int nPlanes, int ntd, float CDMean, float CDSD, float jmax,
-                                   float jmin, float CountMax, float CountMin, float CLw,
-                                   float dtw, float Plen, float Slen, std::string& QRwsm,
-                                   std::string& QRt, float& QI);
+                                          float jmin, float CountMax, float CountMin, float CLw,
+                                          float dtw, float Plen, float Slen, std::string& QRwsm,
+                                          std::string& QRt, float& QI)
+    {
+        return cDiederComputation::QualityRank(nPlanes, ntd, CDMean, CDSD, jmax, jmin, CountMax, CountMin, CLw,
+                                               dtw, Plen, Slen, QRwsm, QRt, QI);
+    }
 
     // ==== The worksheet side ===================================================================
     // The engine of the right dihedron tab of one processing worksheet. It reads the worksheet's
@@ -232,6 +219,14 @@ public:
     void DiederSelNetHasFocus(int Index, bool v) { bSelNetHasFocus.at(Slot(Index, 1)) = v; }
     void ResetInitialDataNumber(int v) { nT = v; }
     int ResetInitialDataNumber() const { return nT; }
+    // The texts of the initial-data box (txtDiederDataInitialSubsetValue: the count of data
+    // before any separation, nt, as typed or set; "-1" none yet) and of the separation factor
+    // box (txtCDTreshold: k of the threshold CDmean + k CDSD), handed over by the worksheet
+    // whenever they change.
+    void InitialCountBox(const std::string& text) { mInitialCountBox = text; }
+    const std::string& InitialCountBox() const { return mInitialCountBox; }
+    void ThresholdFactorBox(const std::string& text) { mThresholdFactorBox = text; }
+    const std::string& ThresholdFactorBox() const { return mThresholdFactorBox; }
     // Stores the weighting switch and mode; a focal mechanism among the data stores mode 2 and
     // weighs every datum by 10^w at once. Then sets the weight of every datum.
     void Weighting(int WeightingMode, bool Data);
@@ -429,7 +424,10 @@ private:
     // The intake: the selected rows of the grid, with the settings, as an input value.
     DiederInput ReadInput(forms::Grid& g) const;
     // The tab's initial-data box, as typed.
-    std::string InitialCountText() const;
+    const std::string& InitialCountText() const { return mInitialCountBox; }
+    // Set the initial-data box and the factor box with the copies the engine computes with.
+    void ShowInitialCount(const std::string& text);
+    void ShowThresholdFactor(const std::string& text);
     // The writer: a result on the tab's labels and the grid's results column.
     void WriteResult(const DiederResult& r);
     // The counting deviation of the datum of a grid row, as its cell shows it; 0 for none.
@@ -458,6 +456,8 @@ private:
     const std::string& strIndexRejectedData = mOptions.IndexRejectedData;
     std::array<bool, 2> bStereonetHasFocus{}, bSelNetHasFocus{};
     int nT = 0;
+    std::string mInitialCountBox = "-1";  // as txtDiederDataInitialSubsetValue first shows it
+    std::string mThresholdFactorBox;      // as txtCDTreshold first shows it
     const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
     const bool& bNetGrid = mSettings.Net.NetGrid;
     const bool& bHemisphere = mSettings.Net.Hemisphere;

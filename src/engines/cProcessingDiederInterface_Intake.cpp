@@ -37,11 +37,6 @@ bool CountableCode(const std::string& code)
 
 } // namespace
 
-std::string cProcessingDiederInterface::InitialCountText() const
-{
-    return Caption("txtDiederDataInitialSubsetValue");
-}
-
 DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
 {
     forms::Grid* g = &grid;

@@ -41,10 +41,10 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
                 bar->Min(0);
                 bar->Value(0);
             }
-            Caption("txtCDTreshold", mOrvaneMain::SingleToLocaleString(k));
+            ShowThresholdFactor(mOrvaneMain::SingleToLocaleString(k));
         }
     }
-    const float k = mOrvaneMain::SingleFromString(Caption("txtCDTreshold"));
+    const float k = mOrvaneMain::SingleFromString(mThresholdFactorBox);
     Caption("lblDiederTresholdValue", Shown(k * CDSD + CDMean, 2));
 
     if (bSeparate) {

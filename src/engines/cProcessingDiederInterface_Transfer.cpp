@@ -56,8 +56,8 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
 
     if (nT == 0) {
         if (bUpdateInitialDataNumber ||
-            mOrvaneMain::SingleFromString(Caption("txtDiederDataInitialSubsetValue")) == -1.0f) {
-            Caption("txtDiederDataInitialSubsetValue", std::to_string(initialCount));
+            mOrvaneMain::SingleFromString(mInitialCountBox) == -1.0f) {
+            ShowInitialCount(std::to_string(initialCount));
             nT = initialCount;
         }
         strSeparationUndo.resize(static_cast<std::size_t>(g->Rows()));
@@ -67,7 +67,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         Caption("lblDiederValidDataValue", std::to_string(ne));
     }
     Caption("lblDiederDataAfterSeparationValue", std::to_string(ne));
-    const std::string box = Caption("txtDiederDataInitialSubsetValue");
+    const std::string& box = mInitialCountBox;
     if (Numeric(box) && IntegerOf(box) != 0)
         Caption("lblDiederUsedDataRatio",
                 mOrvaneMain::SingleToLocaleString(static_cast<float>(
@@ -77,7 +77,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     if (ne > 0) {
         if (intShownValid < nT) {
             nT = ne;
-            Caption("txtDiederDataInitialSubsetValue", std::to_string(nT));
+            ShowInitialCount(std::to_string(nT));
         }
         const bool several = ne > 1;
         for (const char* c : {"cmdDiederNextSeparation", "mnuNext", "cmdDiederAutomaticSeparation", "mnuReject"})
@@ -101,7 +101,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         intShownValid = 0;
         Caption("lblDiederSelectedDataValue", "0");
         Caption("lblDiederValidDataValue", "0");
-        if (bUpdateInitialDataNumber) Caption("txtDiederDataInitialSubsetValue", "0");
+        if (bUpdateInitialDataNumber) ShowInitialCount("0");
         Caption("lblDiederUsedDataRatio", "0");
         Caption("lblDiederDataAfterSeparationValue", "0");
         for (const char* c : {"cmdDiederAutomaticSeparation", "mnuReject", "cmdDiederNextSeparation", "mnuNext"})

@@ -86,6 +86,12 @@ void cProcessingPBTInterface::Caption(const char* name, int index, const std::st
         t->Text(text);
 }
 
+void cProcessingPBTInterface::ShowInitialCount(const std::string& text)
+{
+    mInitialCountBox = text;
+    Caption("TxtPBT", 1, text);
+}
+
 void cProcessingPBTInterface::BackColor(const char* name, int index, int colour) const
 {
     if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));

@@ -10,6 +10,7 @@
 
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/cPbtEvaluation.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingPBTInterface_Values.h"
 #include "engines/mEngineControls.h"
@@ -64,8 +65,7 @@ public:
     const EngineSettings& Settings() const { return mSettings; }
 
     // Back colours that grade a value from best (1, "A") to worst (5, "E"); slot 0 unused.
-    static constexpr std::array<int, 6> QualityColourScale = {0,        0xFFFF80, 0x80FF80,
-                                                              0x80FFFF, 0x80C0FF, 0x8080FF};
+    static constexpr const std::array<int, 6>& QualityColourScale = cPbtEvaluation::QualityColourScale;
 
     cProcessingPBTInterface();
     ~cProcessingPBTInterface();
@@ -89,14 +89,17 @@ public:
     // 0), w squared (1) or 10^w (2); other modes keep the weights. A focal mechanism among the
     // data stores mode 2 and weighs every datum by 10^w.
     static void Reweigh(PbtInput& in, int WeightingMode, bool Data);
-    // A processing run on values: cluster test, mean axes, stress axes and R, per-datum
-    // deviations, regime, quality. What a run cannot determine (the cluster test of a set with no
-    // axes, a regime that cannot be assigned, R without three or one sets) stays as in `previous`.
-    static PbtResult Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult previous = {});
-    // Ranks "A" (best) to "E" of the data (QRwsm) and of the tensor (QRtensor), and the back colour
-    // of the mean deviation.
+    // The computation of a run (cPbtEvaluation), under the engine's names.
+    static PbtResult Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult previous = {})
+    {
+        return cPbtEvaluation::Evaluate(in, o, std::move(previous));
+    }
     static void QualityRank(int nPlanes, int ntd, float sngDevMean, float CLw, float dtw, float Plen, float Slen,
-                            std::string& QRwsm, std::string& QRtensor, int& meanDeviationColour);
+                            std::string& QRwsm, std::string& QRtensor, int& meanDeviationColour)
+    {
+        cPbtEvaluation::QualityRank(nPlanes, ntd, sngDevMean, CLw, dtw, Plen, Slen, QRwsm, QRtensor,
+                                    meanDeviationColour);
+    }
     // Cluster or girdle test of one set of orientations with the run's limiting angle.
     static void ClusterTest(bool bPoles, int nData, std::span<const float> Or1, std::span<const float> Or2,
                             std::span<const float> weight, const PbtOptions& o, float& lApl, float& lAaz,
@@ -146,6 +149,10 @@ public:
     std::string StressParameter(int i) const { return StressPar.at(Slot(i, 11)); }
     // The factor k of the separation threshold DevMean + k DevSD (what TxtPBT(0) shows), >= 0.
     void ThresholdFactor(float k) { sngThresholdFactor = k; }
+    // The text of the initial-data box (TxtPBT(1)), handed over by the worksheet whenever it
+    // changes: the count of data before any separation (nt), as typed or set ("-1" none yet).
+    void InitialCountBox(const std::string& text) { mInitialCountBox = text; }
+    const std::string& InitialCountBox() const { return mInitialCountBox; }
     float ThresholdFactor() const { return sngThresholdFactor; }
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     // The minor index given to rejected data (one character, "9" by default).
@@ -304,10 +311,10 @@ public:
     cStereonet& InsertNet() const { return *oStereonetSH; }
     cStereonet& AxesNet() const { return *oStereonetAxes; }
 
-    // With all three axis sets present: which axis is kept (and which made perpendicular to it)
-    // in the orthogonalisation, opt 1 to 6, and R read from the resultant lengths of the sets,
-    // within 0 to 1.
-    static void OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R);
+    static void OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R)
+    {
+        cPbtEvaluation::OrthogonalisationOfSets(RmP, RmB, RmT, opt, R);
+    }
 
 private:
     // ---- State of the last transfer, run, separation and drawing --------------------------------
@@ -422,6 +429,9 @@ private:
     int lngInitialDataNumber = 0;
     int intNonCompatibleCount = 0;
     float sngThresholdFactor = 1;  // as TxtPBT(0) first shows it
+    std::string mInitialCountBox = "-1";  // as TxtPBT(1) first shows it
+    // Sets the initial-data box and the copy of it the engine computes with.
+    void ShowInitialCount(const std::string& text);
     std::string strIndexRejectedData = "9";
     int intSeparationStep = 0;
     bool bMsg_DataSeparation = true;

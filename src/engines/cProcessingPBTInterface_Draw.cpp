@@ -378,7 +378,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
                             bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting", size,
                             0, 20);
         net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
-                            "n/nt: " + std::to_string(nd) + "/" + Caption("TxtPBT", 1), size, 0, 20);
+                            "n/nt: " + std::to_string(nd) + "/" + mInitialCountBox, size, 0, 20);
         if (bLateralProjection) lateralCaptions();
         net.GraphicGroupClosing();
     }

@@ -14,7 +14,7 @@ PbtOptions cProcessingPBTInterface::RunOptions() const
     PbtOptions o = ClusterOptions();
     // The initial data count the tab's box holds (typed, or set by the transfer); a text that is
     // no whole number counts as none.
-    const std::string ntText = Caption("TxtPBT", 1);
+    const std::string& ntText = mInitialCountBox;
     o.InitialCountText = ntText;
     if (mOrvaneMain::IsNumericText(ntText)) {
         const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(ntText));
@@ -70,25 +70,3 @@ void cProcessingPBTInterface::CancelRun()
     for (const auto& [row, col] : mBoldCells) SetCellBold(row, col, true);
     Caption("lblPBTValue", 31, std::to_string(nd));
 }
-
-void cProcessingPBTInterface::OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R)
-{
-    // Ties fall to the later rows: the best grouped set is kept, R grows with how much better
-    // the t set is grouped than the others and falls with the p set.
-    const double Rp = mOrvaneMain::RoundHalfEven(
-        0.5 - ((static_cast<double>(RmP) - (static_cast<double>(RmB) + RmT) / 2.0) / 3.0 * 5.0), 2);
-    const double Rt = mOrvaneMain::RoundHalfEven(
-        0.5 + ((static_cast<double>(RmT) - (static_cast<double>(RmB) + RmP) / 2.0) / 3.0 * 5.0), 2);
-    double r = 0.5;
-    if (RmP > RmB && RmP > RmT) {
-        opt = RmB > RmT ? 1 : 2;
-        r = Rp >= 0.0 ? Rp : 0.0;
-    } else if (RmB > RmP && RmB > RmT) {
-        opt = RmP > RmT ? 3 : 4;
-    } else {
-        opt = RmP > RmB ? 5 : 6;
-        r = Rt > 1.0 ? 1.0 : Rt < 0.0 ? 0.0 : Rt;  // R is kept within 0 to 1
-    }
-    R = static_cast<float>(r);
-}
-

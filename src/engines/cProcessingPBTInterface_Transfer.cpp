@@ -101,8 +101,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
 
     // Initial data number of a separation sequence.
     if (lngInitialDataNumber == 0) {
-        if (bUpdateInitialDataNumber || mOrvaneMain::SingleFromString(Caption("TxtPBT", 1)) == -1.0f) {
-            Caption("TxtPBT", 1, std::to_string(initialCount));
+        if (bUpdateInitialDataNumber || mOrvaneMain::SingleFromString(mInitialCountBox) == -1.0f) {
+            ShowInitialCount(std::to_string(initialCount));
             lngInitialDataNumber = initialCount;
         }
         if (IndexHistory.size() < static_cast<std::size_t>(std::max(g->Rows(), 1)))
@@ -114,7 +114,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     }
     Caption("lblPBTValue", 31, std::to_string(nd));
     {
-        const std::string box = Caption("TxtPBT", 1);
+        const std::string& box = mInitialCountBox;
         float initial = 0.0f;
         if (Numeric(box) && WholeNumber(box, initial) && initial != 0.0f)
             Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / initial * 100.0, 1) + " %");
@@ -123,7 +123,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     if (nd > 0) {
         if (intShownValid < lngInitialDataNumber) {
             lngInitialDataNumber = nd;
-            Caption("TxtPBT", 1, std::to_string(lngInitialDataNumber));
+            ShowInitialCount(std::to_string(lngInitialDataNumber));
         }
         const bool several = nd > 1;
         if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(several);
@@ -140,7 +140,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
                                                 vb::vbOKCancel, "Transferring data to PBT");
             if (answer == vb::vbCancel) bMsg_NoValidData = false;
         }
-        if (bUpdateInitialDataNumber) Caption("TxtPBT", 1, "0");
+        if (bUpdateInitialDataNumber) ShowInitialCount("0");
         if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(false);
         Enable("mnuReject", false);
         if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(false);

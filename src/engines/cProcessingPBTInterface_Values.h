@@ -100,7 +100,9 @@ struct PbtResult {
     std::array<float, 4> SigmaPl{}, SigmaAz{};  // degrees, plunge 0 to 90, azimuth 0 to 360
     std::array<DirectionCosines, 4> SigmaVector{};
     std::array<bool, 4> SigmaShown{};
-    std::array<std::string, 4> MeanAxisText, SigmaText;  // "PP/AAA" as the tab shows them
+    // The axis shown for each shown Sigma: the stress axis made perpendicular, or the mean axis
+    // of a lone set (the writer shows it and each present mean axis as "PP/AAA").
+    std::array<float, 4> ShownSigmaPl{}, ShownSigmaAz{};  // degrees, plunge 0 to 90, azimuth 0 to 360
     // Rm and cone decimals of the labels of each present set (2 and 1 with all sets, else 3, 2).
     int RmDecimals = 2, ConeDecimals = 1;  // count of decimals, 1 to 3
     float R = 0;                                   // stress ratio, dimensionless, 0 to 1

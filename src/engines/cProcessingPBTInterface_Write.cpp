@@ -66,7 +66,14 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
 
     // Mean axes, their grouping, and the stress axes.
     for (int k : {7, 8, 9, 10, 11, 12, 39, 38, 37}) Caption("lblPBTValue", k, "");
-    for (int k = 1; k <= 3; ++k) Caption("lblPBTValue", k, r.MeanAxisText[static_cast<std::size_t>(k)]);
+    const auto axisText = [this](float pl, float az) {
+        return oOrvaneFunctions.StringFormatDecimalFromSng(pl, 2, 0) + "/" +
+               oOrvaneFunctions.StringFormatDecimalFromSng(az, 3, 0);
+    };
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        Caption("lblPBTValue", k, r.AxisPresent[s] ? axisText(r.MeanAxisPl[s], r.MeanAxisAz[s]) : std::string());
+    }
     for (int k : {4, 5, 6}) Caption("lblPBTValue", k, "");
     if (r.MissingAxisSets <= 2)
         for (int k = 1; k <= 3; ++k) {
@@ -78,7 +85,8 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
         }
     for (int k = 1; k <= 3; ++k)
         if (r.SigmaShown[static_cast<std::size_t>(k)])
-            Caption("lblPBTValue", 3 + k, r.SigmaText[static_cast<std::size_t>(k)]);
+            Caption("lblPBTValue", 3 + k,
+                    axisText(r.ShownSigmaPl[static_cast<std::size_t>(k)], r.ShownSigmaAz[static_cast<std::size_t>(k)]));
     Caption("lblPBTValue", 17, r.StressParameters[9]);
 
     // Deviations.

@@ -29,12 +29,6 @@ forms::PictureBox* cProcessingRotationInterface::Picture(int i) const {
   return fProcessingSheet ? dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("PctRotation", i)) : nullptr;
 }
 
-std::string cProcessingRotationInterface::ControlText(const char* name, int index) const {
-  if (!fProcessingSheet) return "";
-  if (auto* t = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find(name, index))) return t->Text();
-  return "";
-}
-
 std::string cProcessingRotationInterface::EPSgraphic2(int i) const {
   EPSText.at(Slot(i));
   return "";
@@ -57,7 +51,7 @@ void cProcessingRotationInterface::FormResize() {
     ProcessRotation(0, false);
     ProcessRotation(1, false);
     int second = 0;
-    const std::string angle = ControlText("txtRotationAngle", 1);
+    const std::string& angle = mAngleBoxes[1];
     if (mOrvaneMain::IsNumericText(angle))
       second = static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(angle)), 0));
     if (second != 0) ProcessRotation(1, true);

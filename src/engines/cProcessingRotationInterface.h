@@ -82,7 +82,15 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   // The reference plane as typed (0), after rotation 1 (1) and after rotation 2 (2).
   const std::string& ReferencePlane(int v) const { return mReferencePlanes.at(Slot(v)); }
 
-  // One rotation (Index 0 or 1) with the axis and angle of the tab's controls; bRotChange redraws
+  // The texts of the tab's axis boxes (txtRotationAxis: 0 and 1 the axes of rotations 1 and 2,
+  // 2 the reference plane, "PP/AAA") and angle boxes (txtRotationAngle 0 and 1, degrees),
+  // handed over by the worksheet whenever they change. Out of range throws std::out_of_range.
+  void AxisBox(int i, const std::string& text) { mAxisBoxes.at(Slot(i)) = text; }
+  const std::string& AxisBox(int i) const { return mAxisBoxes.at(Slot(i)); }
+  void AngleBox(int i, const std::string& text) { mAngleBoxes.at(Slot(i)) = text; }
+  const std::string& AngleBox(int i) const { return mAngleBoxes.at(Slot(i)); }
+
+  // One rotation (Index 0 or 1) with the axis and angle of the tab's boxes; bRotChange redraws
   // the rotated net with it. Index 2 only shows the export command.
   void ProcessRotation(int Index, bool bRotChange);
   // Redraws the original net and runs the rotations again.
@@ -137,7 +145,6 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   forms::PictureBox* Picture(int i) const;
-  std::string ControlText(const char* name, int index) const;
   void WriteResult(const RotationResult& r, int Index);
   void InitialiseNetPicture(int index, forms::PictureBox& pic, bool bSmallNet);
   void DrawReferencePlane(int index, int RotationIndex, forms::PictureBox& pic);
@@ -170,6 +177,9 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   std::array<TensorRegime, 3> mRegimes{};
   std::array<std::vector<PickVectors>, 3> mPickVectors;
   std::array<std::string, 3> mReferencePlanes{"00/000", "00/000", "00/000"};
+  // The axis and angle boxes as the tab first shows them.
+  std::array<std::string, 3> mAxisBoxes{"00/000", "00/000", "00/000"};
+  std::array<std::string, 2> mAngleBoxes{"0", "0"};
   std::array<NetGeometry, 2> mGeometry{};
   NetGeometry mInsertGeometry;
   std::array<std::string, 4> EPSText, DXFText, SVGText;

@@ -115,7 +115,7 @@ void cProcessingRotationInterface::DrawReferencePlane(int index, int RotationInd
   lngReferencePlaneColor = mSettings.Stress.DefaultColor ? 0xFF00FF : 0x808080;
   d.GraphicDrawWidth(1.5f);
   d.GraphicLineColor(0xFF00FF);
-  const std::string& text = RotationIndex == 0 ? ControlText("txtRotationAxis", 2)
+  const std::string& text = RotationIndex == 0 ? mAxisBoxes[2]
                                                : mReferencePlanes[static_cast<std::size_t>(RotationIndex)];
   float dip = 0, dir = 0;
   cOrvaneSub().StdOrient(text, dip, dir);

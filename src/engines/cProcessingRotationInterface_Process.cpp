@@ -95,7 +95,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
 
   if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
   forms::PictureBox* after = Picture(1);
-  if (after && ControlText("txtRotationAngle", 0) == "0") RotationDrawPlot(1, 0, *after, false);
+  if (after && mAngleBoxes[0] == "0") RotationDrawPlot(1, 0, *after, false);
   if (after) {
     after->AutoRedraw(true);
     after->AutoRedraw(false);
@@ -109,7 +109,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   g->Redraw(true);
   if (!bProcess) return;
   ProcessRotation(0, false);
-  if (WholeAngle(ControlText("txtRotationAngle", 1)) != 0) ProcessRotation(1, false);
+  if (WholeAngle(mAngleBoxes[1]) != 0) ProcessRotation(1, false);
 }
 
 void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
@@ -120,16 +120,19 @@ void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
 
   auto* bar = dynamic_cast<forms::HScrollBar*>(fProcessingSheet->Find("hscRotationAngle", Index));
   auto* angleBox = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRotationAngle", Index));
-  if (bar && angleBox) angleBox->Text(std::to_string(bar->Value()));
+  if (bar && angleBox) {
+    mAngleBoxes[static_cast<std::size_t>(Index)] = std::to_string(bar->Value());
+    angleBox->Text(mAngleBoxes[static_cast<std::size_t>(Index)]);
+  }
 
   RotationStep step;
   step.Index = Index;
-  cOrvaneSub().StdOrient(ControlText("txtRotationAxis", Index), step.AxisPl, step.AxisAz);
-  step.Angle = mOrvaneMain::SingleFromString(angleBox ? angleBox->Text() : "0");
+  cOrvaneSub().StdOrient(mAxisBoxes[static_cast<std::size_t>(Index)], step.AxisPl, step.AxisAz);
+  step.Angle = mOrvaneMain::SingleFromString(angleBox ? mAngleBoxes[static_cast<std::size_t>(Index)] : "0");
   sngAxisPlunges[static_cast<std::size_t>(Index)] = step.AxisPl;
   sngAxisAzimuths[static_cast<std::size_t>(Index)] = step.AxisAz;
   sngRotationAngle = step.Angle;
-  if (Index == 0) mReferencePlanes[0] = ControlText("txtRotationAxis", 2);
+  if (Index == 0) mReferencePlanes[0] = mAxisBoxes[2];
 
   auto* progress = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 9));
   if (progress && mInput.Count() > 0) {

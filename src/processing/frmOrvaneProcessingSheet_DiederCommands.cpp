@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engines/cProcessingDiederInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -44,10 +45,17 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
   threshold.Locked(true);
   threshold.GotFocus = [&threshold, selectAll] { selectAll(threshold); };
   threshold.MouseUp = frontMouse;
+  // The engine separates and counts with the boxes' texts as they stand.
+  threshold.Change = [this, &threshold] {
+    if (oProcessingDiederInterface) oProcessingDiederInterface->ThresholdFactorBox(threshold.Text());
+  };
   auto& initial = Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue");
   initial.GotFocus = [&initial, selectAll] { selectAll(initial); };
   initial.MouseUp = frontMouse;
   initial.KeyPress = [this](int& key) { txtDiederDataInitialSubsetValue_KeyPress(key); };
+  initial.Change = [this, &initial] {
+    if (oProcessingDiederInterface) oProcessingDiederInterface->InitialCountBox(initial.Text());
+  };
   auto& results = Ctl<forms::Frame>("fraDiederResults");
   results.Click = front;
   results.MouseUp = [this](int, int, float, float) {

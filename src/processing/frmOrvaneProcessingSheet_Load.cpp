@@ -20,6 +20,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -170,6 +171,14 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
   oProcessingRotationInterface->TransferForm(*this, *this);
   ConnectSortResultsEvents();
+  // The boxes the engines compute with, as they stand; each change is handed over after this.
+  oProcessingPBTInterface->InitialCountBox(Ctl<forms::TextBox>("TxtPBT", 1).Text());
+  oProcessingDiederInterface->InitialCountBox(Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text());
+  oProcessingDiederInterface->ThresholdFactorBox(Ctl<forms::TextBox>("txtCDTreshold").Text());
+  for (int i = 0; i <= 2; ++i)
+    oProcessingRotationInterface->AxisBox(i, Ctl<forms::TextBox>("txtRotationAxis", i).Text());
+  for (int i = 0; i <= 1; ++i)
+    oProcessingRotationInterface->AngleBox(i, Ctl<forms::TextBox>("txtRotationAngle", i).Text());
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {

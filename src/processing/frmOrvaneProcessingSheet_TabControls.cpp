@@ -1,5 +1,7 @@
 // The worksheet's handlers of the P-B-T, statistics, rose and rotation tabs' own controls: the
 // wiring, and each handler forwarding to the tab controls part (cProcessingTabControls).
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRotationInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -28,6 +30,11 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
     box.KeyPress = [this, i](int& key) { TxtPBT_KeyPress(i, key); };
   }
   Ctl<forms::TextBox>("TxtPBT", 0).Locked(true);
+  // The engine computes with the initial-data count as the box holds it.
+  auto& initial = Ctl<forms::TextBox>("TxtPBT", 1);
+  initial.Change = [this, &initial] {
+    if (oProcessingPBTInterface) oProcessingPBTInterface->InitialCountBox(initial.Text());
+  };
   for (forms::Label* label : Array<forms::Label>("lblPBTValue")) {
     const int i = label->Index();
     label->Change = [this, i] { lblPBTValue_Change(i); };
@@ -76,11 +83,18 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
     auto& axis = Ctl<forms::TextBox>("txtRotationAxis", i);
     axis.GotFocus = [&axis] { cProcessingTabControls::SelectAll(axis); };
     axis.KeyPress = [this, i](int& key) { txtRotationAxis_KeyPress(i, key); };
+    // The engine rotates about the axis as the box holds it.
+    axis.Change = [this, i, &axis] {
+      if (oProcessingRotationInterface) oProcessingRotationInterface->AxisBox(i, axis.Text());
+    };
   }
   for (int i = 0; i <= 1; ++i) {
     auto& angle = Ctl<forms::TextBox>("txtRotationAngle", i);
     angle.GotFocus = [this, i] { txtRotationAngle_GotFocus(i); };
     angle.KeyPress = [this, i](int& key) { txtRotationAngle_KeyPress(i, key); };
+    angle.Change = [this, i, &angle] {
+      if (oProcessingRotationInterface) oProcessingRotationInterface->AngleBox(i, angle.Text());
+    };
     auto& bar = Ctl<forms::HScrollBar>("hscRotationAngle", i);
     bar.SmallChange(5);
     bar.LargeChange(10);

@@ -60,7 +60,18 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     std::string Caption(const char* name, int index = -1) { return Label(name, index).Caption(); }
     bool Enabled(const char* name) { return sheet.Find(name)->Enabled(); }
 
-    Sheet() { engine.TransferForm(sheet, link); }
+    Sheet()
+    {
+        engine.TransferForm(sheet, link);
+        // The initial-data and factor boxes are handed to this engine as the worksheet hands
+        // them to its own.
+        auto& initial = Box("txtDiederDataInitialSubsetValue");
+        auto& factor = Box("txtCDTreshold");
+        engine.InitialCountBox(initial.Text());
+        engine.ThresholdFactorBox(factor.Text());
+        initial.Change = [this, &initial] { engine.InitialCountBox(initial.Text()); };
+        factor.Change = [this, &factor] { engine.ThresholdFactorBox(factor.Text()); };
+    }
 
     // Fills, selects every data row and reads them in.
     void Load(const std::vector<DataRow>& rows, bool process = false)

@@ -77,7 +77,14 @@ inline DataRow Full(const std::string& id, const std::string& p, const std::stri
 struct Sheet : processing_test::ProcessingSheetFixture {
     cProcessingPBTInterface engine;
 
-    Sheet() { engine.TransferForm(sheet, link); }
+    Sheet()
+    {
+        engine.TransferForm(sheet, link);
+        // The initial-data box is handed to this engine as the worksheet hands it to its own.
+        auto& initial = Box(1);
+        engine.InitialCountBox(initial.Text());
+        initial.Change = [this, &initial] { engine.InitialCountBox(initial.Text()); };
+    }
 
     forms::Label& Label(int index) { return sheet.Ctl<forms::Label>("lblPBTValue", index); }
     std::string Value(int index) { return Label(index).Caption(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,15 @@ namespace {
 
 using namespace pbt_sheet;
 using namespace physics_test;
+
+// An axis as the tab shows it: whole degrees, plunge of 2 and azimuth of 3 digits ("05/120").
+std::string AxisShown(float pl, float az)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%03d", static_cast<int>(mOrvaneMain::RoundHalfEven(pl, 0)),
+                  static_cast<int>(mOrvaneMain::RoundHalfEven(az, 0)));
+    return text;
+}
 
 // The chosen stress axes: P 30/040, B 00/130, T 60/220. Each datum's triad is the chosen one
 // turned about B by a whole number of degrees, so its P and T stay in the vertical plane
@@ -266,7 +276,9 @@ TEST_F(PBTValuesOnSheet, FaultsThroughTheWorksheetGiveTheComputedResult)
         EXPECT_EQ(pure.QRt, r.QRt);
         EXPECT_EQ(pure.StressParameters, r.StressParameters);
         // And the tab shows it.
-        EXPECT_EQ(s.Value(4), r.SigmaText[1]);
+        EXPECT_TRUE(r.SigmaShown[1]);
+        EXPECT_EQ(s.Value(4), AxisShown(r.ShownSigmaPl[1], r.ShownSigmaAz[1]));
+        EXPECT_EQ(s.Value(4), AxisShown(r.SigmaPl[1], r.SigmaAz[1]));  // all sets: the stress axis itself
         EXPECT_EQ(s.Value(13), mOrvaneMain::RoundedToLocaleString(r.DevMean, 1));
         EXPECT_EQ(s.Value(23), r.QRw);
         EXPECT_EQ(s.Cell(1, ProcessingGridColumns::colPbtDeviation), mOrvaneMain::RoundedToLocaleString(r.DevMeanData[1], 2));

@@ -346,6 +346,17 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   Sheet() {
     engine.TransferForm(sheet, link);
     engine.Settings(sheet.Settings());  // the worksheet's own settings, as loaded
+    // The axis and angle boxes are handed to this engine as the worksheet hands them to its own.
+    for (int i = 0; i <= 2; ++i) {
+      auto& axis = Box("txtRotationAxis", i);
+      engine.AxisBox(i, axis.Text());
+      axis.Change = [this, i, &axis] { engine.AxisBox(i, axis.Text()); };
+    }
+    for (int i = 0; i <= 1; ++i) {
+      auto& angle = Box("txtRotationAngle", i);
+      engine.AngleBox(i, angle.Text());
+      angle.Change = [this, i, &angle] { engine.AngleBox(i, angle.Text()); };
+    }
     ChangeSettings(engine, [](EngineSettings& s) {
       s.Net.PlotData = true;
       s.Net.DisplayGreatCircles = true;

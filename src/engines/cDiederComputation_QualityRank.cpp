@@ -1,4 +1,6 @@
-#include "engines/cProcessingDiederInterface.h"
+#include "engines/cDiederComputation.h"
+
+#include <optional>
 
 #include <algorithm>
 
@@ -28,12 +30,12 @@ std::optional<Band> NodeNumberBand(float nodes)
 
 } // namespace
 
-cProcessingDiederInterface::QualityRankColours cProcessingDiederInterface::QualityRank(
+DiederQualityColours cDiederComputation::QualityRank(
     int nPlanes, int ntd, float CDMean, float /*CDSD*/, float jmax, float jmin, float CountMax,
     float CountMin, float CLw, float dtw, float Plen, float Slen, std::string& QRwsm,
     std::string& QRt, float& /*QI*/)
 {
-    QualityRankColours colours;
+    DiederQualityColours colours;
     const auto colour = [](int c) { return QualityColourScale[c]; };
 
     // Share of the initial data.

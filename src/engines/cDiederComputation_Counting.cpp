@@ -1,4 +1,4 @@
-#include "engines/cProcessingDiederInterface.h"
+#include "engines/cDiederComputation.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+
+#include "geometry/DirectionCosines.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
 
 namespace {
 
@@ -146,7 +150,7 @@ bool Holds(std::span<float> array, long index)
 // Nodes counted together: each block of nodes takes every datum in turn, so that the data are
 // read once per block and the nodes of a block can be taken side by side.
 constexpr int kBlock = 64;
-static_assert(cProcessingDiederInterface::NodeCount % kBlock == 0);
+static_assert(cDiederComputation::NodeCount % kBlock == 0);
 
 // A grid node with what the exact tests read.
 struct CountingNode {
@@ -157,7 +161,7 @@ struct CountingNode {
 
 // The grid in single precision for the quick tests, one entry per node (index k - 1).
 struct QuickNodes {
-    std::array<float, cProcessingDiederInterface::NodeCount> theta{}, cosTheta{}, sinTheta{},
+    std::array<float, cDiederComputation::NodeCount> theta{}, cosTheta{}, sinTheta{},
         tanPhi{}, ux{}, uy{}, uz{};
 };
 
@@ -236,7 +240,7 @@ struct QuickBands {
 struct CountingSetup {
     float c = 0;
     bool smoothing = true, mJoint = false;
-    std::array<CountingNode, cProcessingDiederInterface::NodeCount + 1> nodes;
+    std::array<CountingNode, cDiederComputation::NodeCount + 1> nodes;
     QuickNodes quick;
     double screenActivated = 0, screenOther = 0;
     QuickBands bandsActivated, bandsOther;
@@ -357,20 +361,10 @@ bool QuickFaultValues(const CountedDatum& d, const CountingSetup& s, int first, 
 
 } // namespace
 
-void cProcessingDiederInterface::GcalcNew(std::span<float> Gcount, std::span<float> DiffGcount,
-                                          std::span<float> CountDiff, int mode, int nStart,
-                                          int nEnd)
-{
-    const NodeGrid nodes{NodeAzimuth, NodePlunge};
-    CountDihedra(mIn, Options(), nodes, pgbCountingProgress, Gcount, DiffGcount, CountDiff, mode,
-                 nStart, nEnd);
-}
-
-void cProcessingDiederInterface::CountDihedra(const DiederInput& in, const DiederOptions& options,
-                                              const NodeGrid& grid, CountingProgress* progress,
-                                              std::span<float> Gcount, std::span<float> DiffGcount,
-                                              std::span<float> CountDiff, int mode, int nStart,
-                                              int nEnd)
+void cDiederComputation::CountDihedra(const DiederInput& in, const DiederOptions& options, const NodeGrid& grid,
+                                      CountingProgress* progress, std::span<float> Gcount,
+                                      std::span<float> DiffGcount, std::span<float> CountDiff, int mode,
+                                      int nStart, int nEnd)
 {
     const auto& PlaneDip = in.PlaneDip;
     const auto& PlaneDipDir = in.PlaneDipDir;

@@ -1,5 +1,7 @@
 // The computation of a P-B-T processing run: from an input value and the run's options to a result
-// value, with no form. The writer (cProcessingPBTInterface_Write.cpp) shows it.
+// value, with no form. The engine's writer (cProcessingPBTInterface_Write.cpp) shows it.
+#include "engines/cPbtEvaluation.h"
+
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/mEngineCommon.h"
 
@@ -38,7 +40,7 @@ float DataTypeWeight(float type, const std::string& code)
 }
 
 using Scale = std::array<int, 6>;
-constexpr const Scale& Q = cProcessingPBTInterface::QualityColourScale;
+constexpr const Scale& Q = cPbtEvaluation::QualityColourScale;
 
 void AxisStatistics(const PbtInput& in, PbtResult& r, cOrvaneSub& sub)
 {
@@ -65,31 +67,32 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
     DirectionCosines& V3 = r.SigmaVector[3];
     bool bOrthog = false;
     r.RDetermined = false;
-    const auto axisText = [&fn](float pl, float az) {
-        return fn.StringFormatDecimalFromSng(pl, 2, 0) + "/" + fn.StringFormatDecimalFromSng(az, 3, 0);
-    };
-
     r.MissingAxisSets = 0;
     for (int k = 1; k <= 3; ++k) {
         const auto s = static_cast<std::size_t>(k);
         // A set with no mean axis (or one horizontal towards north) counts as missing.
         r.AxisPresent[s] = r.MeanAxisPl[s] != 0.0f || r.MeanAxisAz[s] != 0.0f;
-        r.MeanAxisText[s] = r.AxisPresent[s] ? axisText(r.MeanAxisPl[s], r.MeanAxisAz[s]) : std::string();
-        r.SigmaText[s].clear();
         r.SigmaShown[s] = false;
+        r.ShownSigmaPl[s] = r.ShownSigmaAz[s] = 0.0f;
         if (!r.AxisPresent[s]) {
             r.SigmaVector[s] = DirectionCosines{};
             ++r.MissingAxisSets;
         }
     }
     const bool* present = r.AxisPresent.data();
+    // A lone set shows its mean axis as its stress axis.
+    const auto showMean = [&r](std::size_t s) {
+        r.SigmaShown[s] = true;
+        r.ShownSigmaPl[s] = r.MeanAxisPl[s];
+        r.ShownSigmaAz[s] = r.MeanAxisAz[s];
+    };
     const float RmP = r.AxisRm[1], RmB = r.AxisRm[2], RmT = r.AxisRm[3];
     r.RmDecimals = 3;
     r.ConeDecimals = 2;
 
     if (r.MissingAxisSets == 0) {
         int opt = 0;
-        cProcessingPBTInterface::OrthogonalisationOfSets(RmP, RmB, RmT, opt, r.R);
+        cPbtEvaluation::OrthogonalisationOfSets(RmP, RmB, RmT, opt, r.R);
         sub.AxisOrthogVec(V1, V2, V3, opt, bOrthog);
         r.RDetermined = true;
         r.RmDecimals = 2;
@@ -108,7 +111,7 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
     } else if (r.MissingAxisSets == 2) {
         // A lone set shows its mean axis as its stress axis.
         if (present[1]) {
-            r.SigmaText[1] = r.MeanAxisText[1];
+            showMean(1);
             float az = r.MeanAxisAz[1] + 90.0f;
             if (az > 360.0f) az -= 360.0f;
             sub.cart(0.0f, az, V2);
@@ -117,9 +120,9 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
             r.R = 0.0f;
             r.RDetermined = true;
         } else if (present[2]) {
-            r.SigmaText[2] = r.MeanAxisText[2];
+            showMean(2);
         } else {
-            r.SigmaText[3] = r.MeanAxisText[3];
+            showMean(3);
             float az = r.MeanAxisAz[3] + 90.0f;
             if (az > 360.0f) az -= 360.0f;
             sub.cart(0.0f, az, V2);
@@ -133,8 +136,11 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
     for (int k = 1; k <= 3; ++k) {
         const auto s = static_cast<std::size_t>(k);
         sub.circ(r.SigmaVector[s], r.SigmaPl[s], r.SigmaAz[s]);
-        if (bOrthog) r.SigmaText[s] = axisText(r.SigmaPl[s], r.SigmaAz[s]);
-        r.SigmaShown[s] = !r.SigmaText[s].empty();
+        if (bOrthog) {
+            r.SigmaShown[s] = true;
+            r.ShownSigmaPl[s] = r.SigmaPl[s];
+            r.ShownSigmaAz[s] = r.SigmaAz[s];
+        }
     }
 
     // The solution. A run that gives no R leaves R and what follows from it empty.
@@ -240,7 +246,7 @@ void Quality(const PbtInput& in, const PbtOptions& o, PbtResult& r, cOrvaneSub& 
     const int nt = o.InitialCount;
     r.InitialCount = nt;
     r.InitialCountText = o.InitialCountText;
-    cProcessingPBTInterface::QualityRank(nd, nt, r.DevMean, r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt,
+    cPbtEvaluation::QualityRank(nd, nt, r.DevMean, r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt,
                                          r.Colours.MeanDeviation);
     r.DataShare = 0.0;
     if (nt != 0) {
@@ -288,7 +294,7 @@ void PbtInput::Clear()
     LineamentLength.assign(1, 0.0f);
 }
 
-PbtResult cProcessingPBTInterface::Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult r)
+PbtResult cPbtEvaluation::Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult r)
 {
     r.n = in.Count();
     r.InitialCountText = o.InitialCountText;
@@ -301,7 +307,7 @@ PbtResult cProcessingPBTInterface::Evaluate(const PbtInput& in, const PbtOptions
         if (in.AxisCount[s] == 0) continue;
         int count = 0;
         bool cluster = r.AxisCluster[s];
-        ClusterTest(false, in.AxisCount[s], in.AxisPlunge[s], in.AxisAzimuth[s], in.AxisWeight[s], o, r.AxisApl[s],
+        cProcessingPBTInterface::ClusterTest(false, in.AxisCount[s], in.AxisPlunge[s], in.AxisAzimuth[s], in.AxisWeight[s], o, r.AxisApl[s],
                     r.AxisAaz[s], r.AxisAlen[s], r.AxisAKa[s], r.AxisAcca[s], r.AxisIpl[s], r.AxisIaz[s],
                     r.AxisIlen[s], r.AxisIKa[s], r.AxisIcca[s], count, cluster);
         r.AxisCluster[s] = cluster;
@@ -312,4 +318,82 @@ PbtResult cProcessingPBTInterface::Evaluate(const PbtInput& in, const PbtOptions
     StressRegime(r);
     Quality(in, o, r, sub);
     return r;
+}
+
+void cPbtEvaluation::QualityRank(int nPlanes, int ntd, float sngDevMean, float CLw, float dtw, float Plen, float Slen,
+                                 std::string& QRwsm, std::string& QRtensor, int& meanDeviationColour)
+{
+    // Share of the initial data; no initial number counts as all data kept.
+    if (ntd == 0) ntd = nPlanes;
+    const float share = ntd > 0 ? static_cast<float>(nPlanes) / static_cast<float>(ntd) : 0.0f;
+
+    struct Row {
+        int level;
+        float share;
+        int n;
+        float clw, dtw;
+    };
+    static constexpr Row rows[] = {{5, 0.6f, 25, 0.7f, 0.9f},
+                                   {4, 0.4f, 15, 0.55f, 0.75f},
+                                   {3, 0.3f, 10, 0.4f, 0.5f},
+                                   {2, 0.15f, 6, 0.25f, 0.25f}};
+    int level = 1;
+    for (const Row& r : rows)
+        if (share >= r.share && nPlanes >= r.n && CLw >= r.clw && dtw >= r.dtw) {
+            level = r.level;
+            break;
+        }
+
+    // The mean deviation caps the level and colours its label.
+    int colour = QualityColourScale[1];
+    if (sngDevMean > 40.0f) {
+        level = 1;
+        colour = QualityColourScale[5];
+    } else if (sngDevMean > 35.0f) {
+        level = std::min(level, 2);
+        colour = QualityColourScale[4];
+    } else if (sngDevMean > 30.0f) {
+        level = std::min(level, 3);
+        colour = QualityColourScale[3];
+    } else if (sngDevMean > 27.0f) {
+        level = std::min(level, 4);
+        colour = QualityColourScale[2];
+    }
+    meanDeviationColour = colour;
+
+    static const char* const letters[] = {"", "E", "D", "C", "B", "A"};
+    QRwsm = letters[level];
+
+    // The tensor rank is the worse of the data rank and the diversity of planes and lines.
+    if (Plen <= 0.75f && Slen <= 0.75f && QRwsm <= "A")
+        QRtensor = "A";
+    else if (Plen <= 0.85f && Slen <= 0.85f && QRwsm <= "B")
+        QRtensor = "B";
+    else if (Plen <= 0.92f && Slen <= 0.92f && QRwsm <= "C")
+        QRtensor = "C";
+    else if (Plen <= 0.95f && Slen <= 0.95f && QRwsm <= "D")
+        QRtensor = "D";
+    else
+        QRtensor = "E";
+}
+
+void cPbtEvaluation::OrthogonalisationOfSets(float RmP, float RmB, float RmT, int& opt, float& R)
+{
+    // Ties fall to the later rows: the best grouped set is kept, R grows with how much better
+    // the t set is grouped than the others and falls with the p set.
+    const double Rp = mOrvaneMain::RoundHalfEven(
+        0.5 - ((static_cast<double>(RmP) - (static_cast<double>(RmB) + RmT) / 2.0) / 3.0 * 5.0), 2);
+    const double Rt = mOrvaneMain::RoundHalfEven(
+        0.5 + ((static_cast<double>(RmT) - (static_cast<double>(RmB) + RmP) / 2.0) / 3.0 * 5.0), 2);
+    double r = 0.5;
+    if (RmP > RmB && RmP > RmT) {
+        opt = RmB > RmT ? 1 : 2;
+        r = Rp >= 0.0 ? Rp : 0.0;
+    } else if (RmB > RmP && RmB > RmT) {
+        opt = RmP > RmT ? 3 : 4;
+    } else {
+        opt = RmP > RmB ? 5 : 6;
+        r = Rt > 1.0 ? 1.0 : Rt < 0.0 ? 0.0 : Rt;  // R is kept within 0 to 1
+    }
+    R = static_cast<float>(r);
 }

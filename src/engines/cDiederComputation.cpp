@@ -1,8 +1,13 @@
 // The right dihedron run as a pure function of its input: no control is read or written here.
-#include "engines/cProcessingDiederInterface.h"
+#include "engines/cDiederComputation.h"
+
+#include <memory>
+
 
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cGridData.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Step.h"
@@ -34,7 +39,7 @@ std::string DiederResult::CDMeanText() const
     return Valid ? mOrvaneMain::RoundedToLocaleString(CDMean, 1) : std::string();
 }
 
-const cProcessingDiederInterface::NodeGrid& cProcessingDiederInterface::CountingNodes()
+const cDiederComputation::NodeGrid& cDiederComputation::CountingNodes()
 {
     static const auto nodes = [] {
         auto grid = std::make_unique<std::array<std::array<float, NodeCount + 1>, 2>>();
@@ -70,8 +75,8 @@ double TypeWeight(int type, const std::string& code)
 
 } // namespace
 
-DiederResult cProcessingDiederInterface::Compute(const DiederInput& in, const DiederOptions& options,
-                                                 CountingProgress* progress)
+DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOptions& options,
+                                         CountingProgress* progress)
 {
     DiederResult out;
     const int n = in.Count();
