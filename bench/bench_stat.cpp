@@ -179,6 +179,8 @@ void BM_StatTabRun(benchmark::State& state) {
     v.Graphics.Singles.fill(1);
   });
   engine.LimitAngle(30);
+  cIntersectionPairs::LimitVectors(state.range(2) ? cIntersectionPairs::Vectors::Avx2
+                                                  : cIntersectionPairs::Vectors::Widest);
   for (auto _ : state) {
     // The peak memory the run adds to what the worksheet holds already.
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -198,8 +200,11 @@ void BM_StatTabRun(benchmark::State& state) {
       state.counters["svg_bytes"] = static_cast<double>(engine.SVGgraphic(0).size());
     }
   }
+  cIntersectionPairs::LimitVectors(cIntersectionPairs::Vectors::Widest);
 }
-BENCHMARK(BM_StatTabRun)->Args({10000, 0})->Args({1000, 1})->ArgNames({"n", "intersections"})
+// Third argument 1: the pair loop held to AVX2 (as it ran before it took the widest vectors).
+BENCHMARK(BM_StatTabRun)->Args({10000, 0, 0})->Args({10000, 0, 1})->Args({1000, 1, 0})
+    ->ArgNames({"n", "intersections", "avx2_only"})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
