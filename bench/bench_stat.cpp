@@ -5,6 +5,7 @@
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingStatInterface.h"
+#include "geometry/cIntersectionPairs.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/PictureBox.h"
 
@@ -36,11 +37,14 @@ void Planes(int n, std::vector<float>& dip, std::vector<float>& dir, std::vector
   }
 }
 
+// Second argument 1: the pair loop held to AVX2 (as it ran before it took the widest vectors).
 void BM_StatPairLoop(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<float> dip, dir, w;
   Planes(n, dip, dir, w);
   cOrvaneSub sub;
+  cIntersectionPairs::LimitVectors(state.range(1) ? cIntersectionPairs::Vectors::Avx2
+                                                  : cIntersectionPairs::Vectors::Widest);
   for (auto _ : state) {
     DirectionCosines m{};
     float len = 0, ka = 0, cone = 0;
@@ -48,8 +52,9 @@ void BM_StatPairLoop(benchmark::State& state) {
     sub.IntersectionMean(n, "P", 30, dip, dir, w, m, len, ka, cone, count);
     benchmark::DoNotOptimize(count);
   }
+  cIntersectionPairs::LimitVectors(cIntersectionPairs::Vectors::Widest);
 }
-BENCHMARK(BM_StatPairLoop)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatPairLoop)->ArgsProduct({{10000}, {0, 1}})->ArgNames({"n", "avx2_only"})->Unit(benchmark::kMillisecond);
 
 // The same work written by hand, one pair at a time.
 void BM_StatPairLoopByHand(benchmark::State& state) {
@@ -174,6 +179,8 @@ void BM_StatTabRun(benchmark::State& state) {
     v.Graphics.Singles.fill(1);
   });
   engine.LimitAngle(30);
+  cIntersectionPairs::LimitVectors(state.range(2) ? cIntersectionPairs::Vectors::Avx2
+                                                  : cIntersectionPairs::Vectors::Widest);
   for (auto _ : state) {
     // The peak memory the run adds to what the worksheet holds already.
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -193,8 +200,11 @@ void BM_StatTabRun(benchmark::State& state) {
       state.counters["svg_bytes"] = static_cast<double>(engine.SVGgraphic(0).size());
     }
   }
+  cIntersectionPairs::LimitVectors(cIntersectionPairs::Vectors::Widest);
 }
-BENCHMARK(BM_StatTabRun)->Args({10000, 0})->Args({1000, 1})->ArgNames({"n", "intersections"})
+// Third argument 1: the pair loop held to AVX2 (as it ran before it took the widest vectors).
+BENCHMARK(BM_StatTabRun)->Args({10000, 0, 0})->Args({10000, 0, 1})->Args({1000, 1, 0})
+    ->ArgNames({"n", "intersections", "avx2_only"})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

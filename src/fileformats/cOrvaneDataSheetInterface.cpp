@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mTextFile.h"
@@ -32,7 +33,8 @@ void cOrvaneDataSheetInterface::ReadFailed(const std::string& text, const std::s
 
 void cOrvaneDataSheetInterface::Progress(std::size_t done, std::size_t total) {
   if (!progress_ || total == 0) return;
-  const int percent = static_cast<int>(std::min<std::size_t>(done, total) * 100 / total);
+  const double share = static_cast<double>(std::min(done, total)) / static_cast<double>(total);
+  const int percent = static_cast<int>((progressFrom_ + progressSpan_ * share) * 100.0 + 1e-9);
   if (percent == progressPercent_) return;
   progressPercent_ = percent;
   if (!progress_(static_cast<double>(percent) / 100.0)) {
@@ -62,7 +64,26 @@ bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std
 void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strProperties,
                                       forms::Grid& fgData, bool bAppend,
                                       int RowStartInsertingFile, bool skipEmptyLandingRow) {
-  progressPercent_ = -1;  // the next read reports from its start again
+  // The grid fill reports the later share of the read's progress; the next read reports from its
+  // start again.
+  struct FillShare {
+    cOrvaneDataSheetInterface& io;
+    ~FillShare() {
+      io.progressFrom_ = 0.0;
+      io.progressSpan_ = kFileShare;
+      io.progressPercent_ = -1;
+    }
+  } fillShare{*this};
+  progressFrom_ = kFileShare;
+  progressSpan_ = 1.0 - kFileShare;
+
+  // What a cancelled fill puts back.
+  const SiteProperties oldSite = strProperties;
+  const int oldRowsRead = rowsRead_;
+  const bool oldRedraw = fgData.Redraw();
+  const int oldRow = fgData.Row(), oldCol = fgData.Col(), oldRowSel = fgData.RowSel(), oldColSel = fgData.ColSel();
+  const int oldTopRow = fgData.TopRow();
+
   if (!bAppend && file.site) strProperties = *file.site;
 
   // Where the rows land.
@@ -95,15 +116,45 @@ void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strPrope
     fgData.Rows(rows + adding);
     fgData.Rows(rows);
   }
+  // The rows after the first of an empty worksheet are inserted one after the other from
+  // firstInserted; the first lands on the row there, whose texts are kept until the fill is done.
+  int firstInserted = -1, inserted = 0;
+  std::vector<std::string> overwritten;
+  const auto total = static_cast<std::size_t>(std::max(adding, 0));
   const auto take = [&](const ParsedFile::Row& row) {
+    Progress(static_cast<std::size_t>(rowsRead_), total);
     ++n;
     ++rowsRead_;
-    if (n > 1) fgData.AddItem(std::to_string(n), fixedRows + n - 1);
+    if (n > 1) {
+      fgData.AddItem(std::to_string(n), fixedRows + n - 1);
+      if (firstInserted < 0) firstInserted = fixedRows + n - 1;
+      ++inserted;
+    } else {
+      for (int c = 1; c <= lastCol; ++c) overwritten.push_back(fgData.TextMatrix(r0 + n, c));
+    }
     for (int c = 1; c <= row.width && c <= lastCol; ++c)
       fgData.TextMatrix(r0 + n, c, row.cells[static_cast<std::size_t>(c)]);
   };
-  for (const auto& row : file.rows) take(row);
-  if (file.forEachRow) file.forEachRow(take);
+  try {
+    for (const auto& row : file.rows) take(row);
+    if (file.forEachRow) file.forEachRow(take);
+    Progress(total, total);
+  } catch (const ReadCancelled&) {
+    // Cancelled: the rows come out again (the last first, so that none moves) and the grid, the
+    // site texts and the count of rows read are as they were.
+    for (int k = inserted; k-- > 0;) fgData.RemoveItem(firstInserted + k);
+    for (std::size_t c = 0; c < overwritten.size(); ++c)
+      fgData.TextMatrix(fixedRows, static_cast<int>(c) + 1, overwritten[c]);
+    strProperties = oldSite;
+    rowsRead_ = oldRowsRead;
+    fgData.Row(oldRow);
+    fgData.Col(oldCol);
+    fgData.RowSel(oldRowSel);
+    fgData.ColSel(oldColSel);
+    fgData.TopRow(oldTopRow);
+    fgData.Redraw(oldRedraw);
+    throw;
+  }
 
   if (file.nodeBlockRead) {
     nodePropertiesExist_ = false;

@@ -175,7 +175,8 @@ class cOrvaneDataSheetInterface {
   void Apply(ParsedFile& file, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
              int RowStartInsertingFile, bool skipEmptyLandingRow);
   void ReadFailed(const std::string& text, const std::string& title);
-  // Reports that done of total units of the file are read (throws ReadCancelled on a cancel).
+  // Reports that done of total units of the file are read, or of the rows are in the grid in
+  // Apply (throws ReadCancelled on a cancel).
   void Progress(std::size_t done, std::size_t total);
   // Writes a data file's text in place of the file; a failure is reported and returned.
   static bool WriteTextFile(const std::string& path, const std::string& text);
@@ -218,6 +219,11 @@ class cOrvaneDataSheetInterface {
   bool errorWhenReadingFile_ = false;
   ProgressFunction progress_;
   int progressPercent_ = -1;
+  // The share of the whole read that Progress reports from and the share it covers: the file
+  // first, then the grid fill (Apply).
+  double progressFrom_ = 0.0;
+  double progressSpan_ = kFileShare;
+  static constexpr double kFileShare = 0.5;
 
   cOrvaneFunctions functions_;
   cOrvaneFileName fileName_;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The 512-bit conversions of GCC's headers start from a deliberately undefined register, which
+// its flow analysis takes for an uninitialised value where they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #define ORVANE_PAIRS_AVX2 1
 #endif
 
@@ -312,20 +318,118 @@ __attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int
     return b;
 }
 
+// The same pairs, eight at a time in the 512-bit registers: every lane takes the operations the
+// eight-pair step of SumPairsOfAxisAvx2 gives it, and the signed products go into the same four
+// lanes of the sums in the same order (the lower four pairs, then the upper four), so that the
+// sums are the same to the bit. The masks of the comparisons take the place of the blends.
+#define ORVANE_AVX512_TARGET __attribute__((target("avx512f,avx512vl,avx512dq,avx2,fma")))
+
+template <bool Keep>
+ORVANE_AVX512_TARGET int SumPairsOfAxisAvx512(const Columns& c, int a, int b, int end, double lo, double hi,
+                                              const std::array<double, 3>& ref,
+                                              const std::function<bool(int, int)>& near, SumLanes& lanes,
+                                              cIntersectionPairs::Sum& serial, Sink& s)
+{
+    const __m512d ax = _mm512_set1_pd(c.x[a]), ay = _mm512_set1_pd(c.y[a]), az = _mm512_set1_pd(c.z[a]);
+    const __m512d a1 = _mm512_set1_pd(c.vx[a]), a2 = _mm512_set1_pd(c.vy[a]), a3 = _mm512_set1_pd(c.vz[a]);
+    const __m512d r1 = _mm512_set1_pd(ref[0]), r2 = _mm512_set1_pd(ref[1]), r3 = _mm512_set1_pd(ref[2]);
+    const __m512d vlo = _mm512_set1_pd(lo), vhi = _mm512_set1_pd(hi);
+    const __m512d infinite = _mm512_set1_pd(HUGE_VAL), zero = _mm512_setzero_pd();
+    const __m512d signBit = _mm512_castsi512_pd(_mm512_set1_epi64(static_cast<long long>(0x8000000000000000ULL)));
+    __m256d sx = _mm256_load_pd(lanes.x), sy = _mm256_load_pd(lanes.y), sz = _mm256_load_pd(lanes.z);
+    long long counted = 0;
+    for (; b + 8 <= end; b += 8) {
+        const __m512d dot = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(ax, _mm512_loadu_pd(c.x + b)),
+                                                        _mm512_mul_pd(ay, _mm512_loadu_pd(c.y + b))),
+                                          _mm512_mul_pd(az, _mm512_loadu_pd(c.z + b)));
+        const __m512d d = _mm512_abs_pd(dot);
+        const __mmask8 in = _mm512_cmp_pd_mask(d, vlo, _CMP_LT_OQ);
+        const __mmask8 out = _mm512_cmp_pd_mask(d, vhi, _CMP_GT_OQ);
+        if (static_cast<unsigned>(in | out) != 0xFFu) {
+            // A cosine within the margin (or not a number): these eight pair by pair.
+            for (int k = 0; k < 8; ++k) SumOnePair<Keep>(c, a, b + k, lo, hi, ref, near, serial, s);
+            continue;
+        }
+        if (in == 0) continue;
+        const __m512d b1 = _mm512_loadu_pd(c.dx + b), b2 = _mm512_loadu_pd(c.dy + b), b3 = _mm512_loadu_pd(c.dz + b);
+        const __m256 o1 = _mm512_cvtpd_ps(_mm512_fmsub_pd(a2, b3, _mm512_mul_pd(a3, b2)));
+        const __m256 o2 = _mm512_cvtpd_ps(_mm512_fmsub_pd(a3, b1, _mm512_mul_pd(a1, b3)));
+        const __m256 o3 = _mm512_cvtpd_ps(_mm512_fmsub_pd(a1, b2, _mm512_mul_pd(a2, b1)));
+        const __m512d q1 = _mm512_cvtps_pd(o1), q2 = _mm512_cvtps_pd(o2), q3 = _mm512_cvtps_pd(o3);
+        const __m512d len =
+            _mm512_sqrt_pd(_mm512_fmadd_pd(q3, q3, _mm512_fmadd_pd(q2, q2, _mm512_mul_pd(q1, q1))));
+        const __m256 r = _mm512_cvtpd_ps(_mm512_mask_blend_pd(in, infinite, len));
+        const __m256 n1 = _mm256_div_ps(o1, r), n2 = _mm256_div_ps(o2, r), n3 = _mm256_div_ps(o3, r);
+        const __m512d v1 = _mm512_cvtps_pd(n1), v2 = _mm512_cvtps_pd(n2), v3 = _mm512_cvtps_pd(n3);
+        const __m512d side =
+            _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(v1, r1), _mm512_mul_pd(v2, r2)), _mm512_mul_pd(v3, r3));
+        const __mmask8 flip = _mm512_cmp_pd_mask(side, zero, _CMP_LT_OQ);
+        const __m512d w1 = _mm512_mask_xor_pd(v1, flip, v1, signBit);
+        const __m512d w2 = _mm512_mask_xor_pd(v2, flip, v2, signBit);
+        const __m512d w3 = _mm512_mask_xor_pd(v3, flip, v3, signBit);
+        sx = _mm256_add_pd(_mm256_add_pd(sx, _mm512_castpd512_pd256(w1)), _mm512_extractf64x4_pd(w1, 1));
+        sy = _mm256_add_pd(_mm256_add_pd(sy, _mm512_castpd512_pd256(w2)), _mm512_extractf64x4_pd(w2, 1));
+        sz = _mm256_add_pd(_mm256_add_pd(sz, _mm512_castpd512_pd256(w3)), _mm512_extractf64x4_pd(w3, 1));
+        const int kept = __builtin_popcount(static_cast<unsigned>(in));
+        counted += kept;
+        if constexpr (Keep) {
+            if (s.n > kBlock - 8) s.Flush();
+            const auto at = static_cast<std::size_t>(s.n);
+            _mm256_storeu_ps(s.x.data() + at, _mm256_maskz_compress_ps(in, n1));
+            _mm256_storeu_ps(s.y.data() + at, _mm256_maskz_compress_ps(in, n2));
+            _mm256_storeu_ps(s.z.data() + at, _mm256_maskz_compress_ps(in, n3));
+            s.n += kept;
+        }
+    }
+    _mm256_store_pd(lanes.x, sx);
+    _mm256_store_pd(lanes.y, sy);
+    _mm256_store_pd(lanes.z, sz);
+    serial.count += counted;
+    return b;
+}
+
+std::atomic<cIntersectionPairs::Vectors> gLimit{cIntersectionPairs::Vectors::Widest};
+
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return has && gLimit.load(std::memory_order_relaxed) != cIntersectionPairs::Vectors::Scalar;
 }
 
 bool HasAvx2Fma()
 {
     static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return has;
+    return has && gLimit.load(std::memory_order_relaxed) != cIntersectionPairs::Vectors::Scalar;
+}
+
+bool HasAvx512()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512dq") && HasAvx2Fma();
+    return has && gLimit.load(std::memory_order_relaxed) == cIntersectionPairs::Vectors::Widest;
+}
+
+// The pairs of axis a from b to end, eight at a time in the widest registers the processor has.
+template <bool Keep>
+int SumPairsOfAxis(bool wide, const Columns& c, int a, int b, int end, double lo, double hi,
+                   const std::array<double, 3>& ref, const std::function<bool(int, int)>& near, SumLanes& lanes,
+                   cIntersectionPairs::Sum& serial, Sink& s)
+{
+    return wide ? SumPairsOfAxisAvx512<Keep>(c, a, b, end, lo, hi, ref, near, lanes, serial, s)
+                : SumPairsOfAxisAvx2<Keep>(c, a, b, end, lo, hi, ref, near, lanes, serial, s);
 }
 #endif
 
 }  // namespace
+
+void cIntersectionPairs::LimitVectors(Vectors widest)
+{
+#ifdef ORVANE_PAIRS_AVX2
+    gLimit.store(widest, std::memory_order_relaxed);
+#else
+    (void)widest;
+#endif
+}
 
 void cIntersectionPairs::Reserve(std::size_t n)
 {
@@ -378,6 +482,7 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
 {
 #ifdef ORVANE_PAIRS_AVX2
     if (HasAvx2Fma()) {
+        const bool wide = HasAvx512();
         const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data(),
                         dx_.data(), dy_.data(), dz_.data()};
         const int n = static_cast<int>(vx_.size());
@@ -408,7 +513,7 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
             for (int a = 0; a < n && whole; ++a) {
                 whole = !outer || outer(a);
                 if (!whole) break;
-                int b = SumPairsOfAxisAvx2<true>(c, a, a + 1, n, cosLow, cosHigh, ref, near, own, ownSerial, s);
+                int b = SumPairsOfAxis<true>(wide, c, a, a + 1, n, cosLow, cosHigh, ref, near, own, ownSerial, s);
                 for (; b < n; ++b) SumOnePair<true>(c, a, b, cosLow, cosHigh, ref, near, ownSerial, s);
                 s.Flush();
                 addAxis(own, ownSerial);
@@ -434,8 +539,8 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
                     const int stop = std::min(end, n);
                     for (int a = a0; a < a1; ++a) {
                         const auto t = static_cast<std::size_t>(a - a0);
-                        next[t] = SumPairsOfAxisAvx2<false>(c, a, next[t], stop, cosLow, cosHigh, ref, near, own[t],
-                                                            ownSerial[t], s);
+                        next[t] = SumPairsOfAxis<false>(wide, c, a, next[t], stop, cosLow, cosHigh, ref, near,
+                                                        own[t], ownSerial[t], s);
                     }
                     if (stop == n) break;
                 }

@@ -25,6 +25,13 @@ public:
         int count;
     };
 
+    // The widest vector instructions the pair loops use: all the processor has, at most AVX2, or
+    // none. The paths give the same products; the sums of the vector paths are the same to the
+    // bit, that of the path without them differs by the rounding of the additions. For comparing
+    // the paths; it holds for every set of pairs until it is changed.
+    enum class Vectors { Widest, Avx2, Scalar };
+    static void LimitVectors(Vectors widest);
+
     void Reserve(std::size_t n);
     // Adds an axis given by its direction cosines (slots 1 to 3).
     void Add(const DirectionCosines& v);

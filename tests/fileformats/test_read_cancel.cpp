@@ -3,6 +3,7 @@
 // changed the grid, the site texts or the interface's members.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,16 @@ TEST_P(ReadCancel, ProgressRisesToTheEndAndACancelChangesNothing) {
   EXPECT_GE(shares.front(), 0.0);
   for (std::size_t k = 1; k < shares.size(); ++k) EXPECT_GT(shares[k], shares[k - 1]);
   EXPECT_LE(shares.back(), 1.0);
+  // The rows going into the grid report the later half, up to the whole.
+  const auto fill = std::find_if(shares.begin(), shares.end(), [](double share) { return share > 0.5; });
+  ASSERT_NE(fill, shares.end());
+  EXPECT_EQ(shares.back(), 1.0);
+  const auto firstFill = static_cast<std::size_t>(fill - shares.begin());
 
-  // Cancelled half-way, into the worksheet just read (fresh and appended), and cancelled at once.
+  // Cancelled half-way, into the worksheet just read (fresh and appended), cancelled at once,
+  // and cancelled while the rows go into the grid (at the first and the last report there).
   for (const bool append : {false, true}) {
-    for (const std::size_t at : {shares.size() / 2, std::size_t{0}}) {
+    for (const std::size_t at : {shares.size() / 2, std::size_t{0}, firstFill, shares.size() - 1}) {
       SCOPED_TRACE(std::string(append ? "append" : "fresh") + " cancelled at call " + std::to_string(at));
       const GridState before = State();
       std::size_t calls = 0;
@@ -73,6 +80,19 @@ TEST_P(ReadCancel, ProgressRisesToTheEndAndACancelChangesNothing) {
       EXPECT_EQ(calls, at + 1);
       EXPECT_TRUE(State() == before) << "the worksheet changed";
     }
+  }
+  // A report comes while the rows are going into the grid (the grid holds some of them
+  // already), and a cancel there takes them out again.
+  {
+    const GridState before = State();
+    bool filling = false;
+    o.OnProgress([&](double) {
+      filling = g.Rows() != before.rows;
+      return !filling;
+    });
+    EXPECT_THROW(ReadIt(true), cOrvaneDataSheetInterface::ReadCancelled);
+    EXPECT_TRUE(filling) << "no report while the grid filled";
+    EXPECT_TRUE(State() == before) << "the worksheet changed";
   }
   // The interface reads again afterwards.
   o.OnProgress([](double) { return true; });

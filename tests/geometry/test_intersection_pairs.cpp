@@ -224,6 +224,70 @@ TEST(IntersectionPairs, OuterStepCanStopTheSum) {
   EXPECT_LT(sum.count, 50 * 49 / 2);
 }
 
+// Every vector path the processor has, against AVX2 (the path the results were first made
+// with): the same gathered products and the same sums to the bit for the vector paths, the same
+// products and the sum to the rounding of the additions without vectors. Axis counts leave every
+// remainder of the eight-pair steps and reach past the runs of axes the tiled sum keeps in cache.
+TEST(IntersectionPairs, VectorPathsGiveTheSameProductsAndSums) {
+  using V = cIntersectionPairs::Vectors;
+  struct Restore {
+    ~Restore() { cIntersectionPairs::LimitVectors(V::Widest); }
+  } restore;
+  struct Case {
+    int n;
+    float limit;
+    std::array<double, 3> ref;
+  } cases[] = {{403, 30.0f, {0.0, 0.0, 1.0}}, {2100, 30.0f, {0.3, -0.4, 0.866}}, {301, 89.9f, {1.0, 0.0, 0.0}},
+               {19, 0.0f, {0.6, 0.0, 0.8}},   {2061, 60.0f, {0.0, 1.0, 0.0}}};
+  cOrvaneSub sub;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + " axes, limit " + std::to_string(c.limit));
+    cIntersectionPairs pairs;
+    for (const auto& v : Axes(c.n, 17u + static_cast<unsigned>(c.n))) pairs.Add(v);
+    const double cosLimit = std::cos(static_cast<double>(c.limit) * 3.14159265358979323846 / 180.0);
+    const auto near = [&](int a, int b) {
+      float angle = 0;
+      sub.AngleVector(pairs.Axis(static_cast<std::size_t>(a)), pairs.Axis(static_cast<std::size_t>(b)), angle);
+      if (angle > 90.0f) angle = 180.0f - angle;
+      return angle >= c.limit;
+    };
+    struct Run {
+      cIntersectionPairs::Sum kept, bare;
+      std::vector<float> products;
+    };
+    const auto run = [&](V widest) {
+      cIntersectionPairs::LimitVectors(widest);
+      Run r;
+      const std::function<void(const cIntersectionPairs::Block&)> keep = [&](const cIntersectionPairs::Block& b) {
+        for (int k = 0; k < b.count; ++k) r.products.insert(r.products.end(), {b.x[k], b.y[k], b.z[k]});
+      };
+      pairs.Accumulate(cosLimit - 1e-5, cosLimit + 1e-5, c.ref, near, {}, r.kept, &keep);
+      pairs.Accumulate(cosLimit - 1e-5, cosLimit + 1e-5, c.ref, near, {}, r.bare);
+      return r;
+    };
+    const Run avx2 = run(V::Avx2);
+    double magnitude = 0;
+    for (const float p : avx2.products) magnitude += std::fabs(p);
+    for (const V widest : {V::Widest, V::Scalar}) {
+      SCOPED_TRACE(widest == V::Widest ? "widest" : "scalar");
+      const Run other = run(widest);
+      ASSERT_EQ(other.products.size(), avx2.products.size());
+      EXPECT_EQ(std::memcmp(other.products.data(), avx2.products.data(), avx2.products.size() * sizeof(float)), 0);
+      for (const auto* s : {&other.kept, &other.bare}) {
+        EXPECT_EQ(s->count, avx2.bare.count);
+        if (widest == V::Widest) {
+          EXPECT_TRUE(s->x == avx2.bare.x && s->y == avx2.bare.y && s->z == avx2.bare.z)
+              << s->x - avx2.bare.x << " " << s->y - avx2.bare.y << " " << s->z - avx2.bare.z;
+        } else {
+          EXPECT_NEAR(s->x, avx2.bare.x, 1e-12 * magnitude);
+          EXPECT_NEAR(s->y, avx2.bare.y, 1e-12 * magnitude);
+          EXPECT_NEAR(s->z, avx2.bare.z, 1e-12 * magnitude);
+        }
+      }
+    }
+  }
+}
+
 // The mean as the pairs summed one at a time give it: each product signed along the resultant
 // of those before it, summed in double.
 struct Reference {
