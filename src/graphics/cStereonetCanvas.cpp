@@ -163,7 +163,7 @@ void cStereonetCanvas::ReserveVectorText(std::size_t bytes, std::size_t svgIds) 
     if (mDXF || mDXF2) Reserve(mNetDXFString, bytes);
     if (mSVG) {
         Reserve(mNetSVGString, bytes);
-        mSvgIdsUsed.Reserve(svgIds);
+        mSvgIdsUsed.reserve(svgIds);
     }
 }
 
@@ -174,12 +174,12 @@ void cStereonetCanvas::AppendSvg(const std::string& line) {
 
 std::string cStereonetCanvas::SvgId(const std::string& id) {
     std::string unique = id;
-    if (!mSvgIdsUsed.Insert(unique)) {
+    if (!mSvgIdsUsed.insert(unique).second) {
         int& suffix = mSvgIdRepeats[id];
         if (suffix < 1) suffix = 1;
         do {
             unique = id + "_" + std::to_string(++suffix);
-        } while (!mSvgIdsUsed.Insert(unique));
+        } while (!mSvgIdsUsed.insert(unique).second);
     }
     return mVectorText::SvgEscape(unique);
 }

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "geometry/DirectionCosines.h"
-#include "graphics/cSvgIdSet.h"
 
 class Picture;
 class cOrvaneFunctions;
@@ -298,7 +297,7 @@ protected:
     bool mEPS = false, mEPS2 = false, mDXF = false, mDXF2 = false, mSVG = false;
     std::string mNetEpsString, mNetDXFString, mNetSVGString;
     std::string SVGIndent;
-    cSvgIdSet mSvgIdsUsed;                              // ids given out in the current SVG document
+    std::unordered_set<std::string> mSvgIdsUsed;        // ids given out in the current SVG document
     std::unordered_map<std::string, int> mSvgIdRepeats; // last suffix given to an id
     std::string mDXFHandle;
     std::array<std::array<int, 3>, 256> DXFColorTable{};

@@ -248,20 +248,13 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
     } else if (mSVG) {
         std::string line = SVGIndent + "<path id=" + Q(SvgId(mObjectID)) + " d=\"M" + Num(X[1]) +
                            " " + Num(Y_[1]);
-        for (int i = 2; i <= Vertice; ++i) {
-            line += " L ";
-            line += Num(X[i]);
-            line += ' ';
-            line += Num(Y_[i]);
-        }
+        for (int i = 2; i <= Vertice; ++i) line += " L " + Num(X[i]) + " " + Num(Y_[i]);
         if (bClosed) line += " Z";
         line += "\"";
-        const std::string paint = SvgPaintAttributes(intFill, W);
+        std::string paint = SvgPaintAttributes(intFill, W);
         if (paint.empty())  // keep the element well formed
-            line += " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " fill=" + Q("none") + "/>";
-        else
-            line += paint;
-        AppendSvg(line);
+            paint = " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " fill=" + Q("none") + "/>";
+        AppendSvg(line + paint);
     } else if (mPicture) {
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
         // The whole line in one call: one pass of the picture's pen instead of one per segment.
