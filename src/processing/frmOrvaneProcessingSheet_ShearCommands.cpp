@@ -16,6 +16,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/mShearTensorBoxes.h"
 
 namespace L = ProcessingSheetLayout;
 
@@ -50,6 +51,7 @@ void frmOrvaneProcessingSheet::mnuNext_Click() { shearCommands_.mnuNext_Click();
 
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
   oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
+  oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
 }
 
 // ---- Wiring ------------------------------------------------------------------------------------------------
