@@ -1,5 +1,6 @@
 // Function value of a trial tensor (the inner step of the optimisation searches) over 100, 1,000
-// and 10,000 fault-slip data, beside a minimal loop doing the same resolution and misfit angle.
+// and 10,000 fault-slip data, beside minimal loops doing the same resolution and misfit angle: a
+// scalar one in double precision and a vectorised one in single precision.
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 
@@ -7,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -118,6 +122,7 @@ void BM_MinimalMisfitLoop(benchmark::State& state) {
   double S[3][3];
   for (int i = 0; i < 3; ++i)
     for (int c = 0; c < 3; ++c) S[i][c] = (*axes[i])[c + 1];
+  double mean = 0.0;
   for (auto _ : state) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -135,13 +140,101 @@ void BM_MinimalMisfitLoop(benchmark::State& state) {
       sum += std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577951308232;
     }
     benchmark::DoNotOptimize(sum);
+    mean = sum / n;
   }
   Rates(state, n);
+  state.counters["mean_deg"] = mean;  // the loops' agreement
+}
+
+// The vectorised yardstick: the same resolution and slip angle in single precision, the data laid
+// out as structure of arrays and worked on four at a time (GCC vector extensions, SSE2), the angle
+// from a polynomial arc cosine (absolute error below 7e-5 rad, Abramowitz and Stegun 4.4.45).
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
+
+Float4 Splat(float v) { return Float4{v, v, v, v}; }
+
+Float4 SquareRoot(Float4 x) {
+#if defined(__SSE__)
+  return reinterpret_cast<Float4>(_mm_sqrt_ps(reinterpret_cast<__m128>(x)));
+#else
+  for (int k = 0; k < 4; ++k) x[k] = __builtin_sqrtf(x[k]);
+  return x;
+#endif
+}
+
+Float4 ArcCosine(Float4 x) {
+  const Float4 a = x < Splat(0.0f) ? -x : x;  // |x|
+  const Int4 negative = x < Splat(0.0f);
+  Float4 p = Splat(-0.0187293f);
+  p = p * a + Splat(0.0742610f);
+  p = p * a + Splat(-0.2121144f);
+  p = p * a + Splat(1.5707288f);
+  Float4 root = Splat(1.0f) - a;
+  root = root > Splat(0.0f) ? root : Splat(0.0f);
+  const Float4 r = SquareRoot(root) * p;
+  return negative ? Splat(3.14159265f) - r : r;
+}
+
+void BM_MinimalMisfitLoopFloat4(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Setup s(n, 1);
+  const size_t blocks = (static_cast<size_t>(n) + 3) / 4;
+  std::vector<Float4> px(blocks), py(blocks), pz(blocks), lx(blocks), ly(blocks), lz(blocks),
+      live(blocks);
+  for (int i = 0; i < n; ++i) {
+    const size_t b = static_cast<size_t>(i) / 4, k = static_cast<size_t>(i) % 4;
+    const DirectionCosines& p = s.engine.PoleVector[static_cast<size_t>(i) + 1];
+    const DirectionCosines& l = s.engine.SlipVector[static_cast<size_t>(i) + 1];
+    px[b][k] = p[1];
+    py[b][k] = p[2];
+    pz[b][k] = p[3];
+    lx[b][k] = l[1];
+    ly[b][k] = l[2];
+    lz[b][k] = l[3];
+    live[b][k] = 1.0f;
+  }
+  // Padding lanes get a harmless plane (a pole with shear on it) and weight 0.
+  for (size_t i = static_cast<size_t>(n); i < blocks * 4; ++i) {
+    px[i / 4][i % 4] = 0.6f;
+    pz[i / 4][i % 4] = 0.8f;
+    lx[i / 4][i % 4] = 1.0f;
+  }
+  const float M[3] = {100.0f, 55.0f, 10.0f};
+  const DirectionCosines* axes[3] = {&s.S1, &s.S2, &s.S3};
+  double mean = 0.0;
+  for (auto _ : state) {
+    Float4 sum = Splat(0.0f);
+    for (size_t b = 0; b < blocks; ++b) {
+      Float4 tx = Splat(0.0f), ty = tx, tz = tx;
+      for (int a = 0; a < 3; ++a) {
+        const DirectionCosines& S = *axes[a];
+        const Float4 c = (px[b] * S[1] + py[b] * S[2] + pz[b] * S[3]) * M[a];
+        tx += c * S[1];
+        ty += c * S[2];
+        tz += c * S[3];
+      }
+      const Float4 sn = tx * px[b] + ty * py[b] + tz * pz[b];
+      const Float4 ux = tx - sn * px[b], uy = ty - sn * py[b], uz = tz - sn * pz[b];
+      const Float4 size = SquareRoot(ux * ux + uy * uy + uz * uz);
+      Float4 cosine = (ux * lx[b] + uy * ly[b] + uz * lz[b]) / size;
+      cosine = cosine > Splat(1.0f) ? Splat(1.0f) : cosine;
+      cosine = cosine < Splat(-1.0f) ? Splat(-1.0f) : cosine;
+      sum += ArcCosine(cosine) * Splat(57.29578f) * live[b];
+    }
+    float total = sum[0] + sum[1] + sum[2] + sum[3];
+    benchmark::DoNotOptimize(total);
+    mean = double(total) / n;
+  }
+  Rates(state, n);
+  state.counters["mean_deg"] = mean;
 }
 
 }  // namespace
 
 BENCHMARK(BM_MinimalMisfitLoop)->Arg(100)->Arg(1000)->Arg(10000)->ArgNames({"data"})->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(BM_MinimalMisfitLoopFloat4)->Arg(100)->Arg(1000)->Arg(10000)->ArgNames({"data"})->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(BM_TrialTensorValue)
     ->ArgsProduct({{100, 1000, 10000}, {1, 5, 10}})

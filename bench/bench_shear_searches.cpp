@@ -3,6 +3,7 @@
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/mShearTensorBoxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,7 @@ struct Sheet {
     }
     fx.FillSelected(rows);
     engine.TransferForm(fx.sheet, fx.link);
+  engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     const V k = Unit(V{0.4, -0.7, 0.59});

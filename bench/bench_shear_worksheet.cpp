@@ -5,6 +5,7 @@
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/mShearTensorBoxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,7 @@ Worksheet::Worksheet(int n) {
   }
   fx.FillSelected(rows);
   engine.TransferForm(fx.sheet, fx.link);
+  engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
   ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
     o.OptimFct = 5;
     o.FctMax = 360;

@@ -12,6 +12,7 @@
 #include "platform/forms/Event.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -501,6 +502,14 @@ class cProcessingShearInterface {
                                 float optimY, float sngFctVarAmp,
                                 float sngAntiClockRotUncertainty, float sngClockRotUncertainty,
                                 float YvarLevel);
+  // Where the texts of the tab's tensor and count boxes come from: the worksheet hands the reader
+  // of its boxes; an engine without one takes the tensor's own values (ShearShownTensor).
+  void ShownTensorSource(std::function<ShearShownTensor()> source) {
+    mShownTensorSource = std::move(source);
+  }
+  ShearShownTensor ShownTensor() const {
+    return mShownTensorSource ? mShownTensorSource() : ShearShownTensor{};
+  }
   // The drawers of the result net, the insert and the curves (made on first use).
   cStereonet& NetStereonet();
   cStereonet& InsertStereonet();
@@ -652,6 +661,7 @@ class cProcessingShearInterface {
 
   forms::Form* Sheet = nullptr;
   cProcessingSheetLink* Link = nullptr;
+  std::function<ShearShownTensor()> mShownTensorSource;
   std::shared_ptr<cStereonet> oNetStereonet, oInsertStereonet, oCurveStereonet;
   // The curve drawing the searches reach through CurveDisplay unless a test plugs in its own.
   std::shared_ptr<cShearCurveDisplay> oCurveDrawing;

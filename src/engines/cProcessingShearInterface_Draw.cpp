@@ -25,14 +25,6 @@ namespace {
 constexpr int kRed = 0xFF;
 constexpr int kBlue = 0xFF0000;
 
-std::string Caption(forms::Form* sheet, const char* name, int index = -1) {
-  if (!sheet) return {};
-  auto* c = mEngineControls::Reach<forms::Control>(sheet, name, index);
-  if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
-  if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
-  return {};
-}
-
 }  // namespace
 
 cStereonet& cProcessingShearInterface::NetStereonet() {
@@ -160,7 +152,7 @@ void cProcessingShearInterface::ShearDrawPlot() {
   ins.GraphicFileName(GraphicFileName);
 
   if (LateralProjection) {
-    const float rPrime = mOrvaneMain::SingleFromString(Caption(Sheet, "txtShearRPrimeValue"));
+    const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
     const float az = rPrime < 1.5f ? StressShmin : StressSHmax;
     const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
     net.LateralProjection(true);
@@ -343,7 +335,8 @@ void cProcessingShearInterface::ShearDrawPlot() {
   progress(20);
 
   // Insert.
-  const std::string rPrimeText = Caption(Sheet, "txtShearRPrimeValue");
+  const ShearShownTensor shown = ShownTensor();
+  const std::string& rPrimeText = shown.RPrime;
   const bool rPrimeValid = mOrvaneMain::IsNumericText(rPrimeText);
   const float rPrime = mOrvaneMain::SingleFromString(rPrimeText);
   if (forms::PictureBox* insert = SheetPicture("pctShearStereonet", 1)) {
@@ -426,8 +419,7 @@ void cProcessingShearInterface::ShearDrawPlot() {
                                    : std::string("No Weighting"),
                         H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
-                        "n/nt: " + Caption(Sheet, "lblShearDataAfterSeparationValue") + "/" +
-                            Caption(Sheet, "txtShear", 0),
+                        "n/nt: " + shown.DataCount + "/" + shown.InitialCount,
                         H / 40.0f, 0, 20);
     if (bSymmetry) net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();
@@ -631,7 +623,7 @@ void cProcessingShearInterface::DrawStressArrowsOnNet() {
     net.SHLateralProjection(SigmaPlunge[1], SigmaAzimuth[1], SigmaPlunge[2], SigmaAzimuth[2],
                             SigmaPlunge[3], SigmaAzimuth[3], strStressParameter[9],
                             sngSHmaxLateral, sngShminLateral);
-    const float rPrime = mOrvaneMain::SingleFromString(Caption(Sheet, "txtShearRPrimeValue"));
+    const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
     if (rPrime < 1.5f)
       net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,
                                intTensorType, kBlue, sngSCM, false);

@@ -22,13 +22,6 @@ namespace {
 
 using mEngineControls::Reach;
 
-std::string Text(forms::Form* sheet, const char* name, int index = -1) {
-  auto* c = Reach<forms::Control>(sheet, name, index);
-  if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
-  if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
-  return {};
-}
-
 void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
 }
@@ -226,6 +219,7 @@ void cProcessingShearInterface::ProcessUncertainties() {
   }
 
   // Mean axes and the uncertainty table.
+  const ShearShownTensor shown = ShownTensor();
   std::vector<float> pl(344), az(344), w(344, 1.0f);
   for (std::size_t k = 1; k <= 3; ++k) {
     for (std::size_t i = 1; i <= 343; ++i) {
@@ -245,7 +239,7 @@ void cProcessingShearInterface::ProcessUncertainties() {
     // The table names each axis as its box shows it. The box is the user's: a typed orientation
     // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
     // from the tensor's own text, and the table shows what the box holds.
-    SetCaption(Sheet, "lblShearUncValue", 3 * row - 2, Text(Sheet, "txtShearSigmaOrient", row));
+    SetCaption(Sheet, "lblShearUncValue", 3 * row - 2, shown.Orientation[k]);
     SetCaption(Sheet, "lblShearUncValue", 3 * row - 1,
                oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
                    oFunctions.StringFormatDecimalFromSng(sngUncMeanAzimuth[k], 3, 0));
@@ -256,7 +250,7 @@ void cProcessingShearInterface::ProcessUncertainties() {
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
   // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
-  SetCaption(Sheet, "lblShearUncValue", 10, Text(Sheet, "txtShearRPrimeValue"));
+  SetCaption(Sheet, "lblShearUncValue", 10, shown.RPrime);
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = LastRun();
   SetCaption(Sheet, "lblShearUncValue", 12, Plain(run.RPrimeDeviation));
@@ -297,7 +291,7 @@ void cProcessingShearInterface::ShearPlotUncertainties() {
     if (pct) pct->AutoRedraw(true);
     // The R' of the insert's rose and error arcs is the box's, as the result net's drawing takes
     // it: a value typed and not yet applied with Enter is not the tensor's R' yet.
-    const float rPrime = mOrvaneMain::SingleFromString(Text(Sheet, "txtShearRPrimeValue"));
+    const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
     std::vector<forms::ProgressBar*> bars;
     for (int b = 6; b <= 8; ++b)
       if (auto* p = Reach<forms::ProgressBar>(Sheet, "pgbProgress", b)) bars.push_back(p);
@@ -506,7 +500,7 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
     if (auto* t = Reach<forms::TextBox>(Sheet, "txtShearSigmaOrient", static_cast<int>(k)))
       t->Text(oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
   }
-  const std::string rText = Text(Sheet, "txtShearRvalue");
+  const std::string rText = ShownTensor().R;
   const float R = mOrvaneMain::SingleFromString(rText);
   std::string rPrime;
   if (npl[1] >= npl[2] && npl[1] >= npl[3])

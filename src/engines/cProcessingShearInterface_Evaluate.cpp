@@ -117,9 +117,10 @@ ShearInput cProcessingShearInterface::Input() const {
   in.S3mag = S3mag;
   in.Tsmax = Tsmax;
   in.FocalMechanisms = bFocalMechanisms;
-  if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShear", 0))
+  const ShearShownTensor shown = ShownTensor();
+  if (shown.Present)
     in.InitialCount = static_cast<int>(
-        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(box->Text())), 0));
+        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(shown.InitialCount)), 0));
   return in;
 }
 

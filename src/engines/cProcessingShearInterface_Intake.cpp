@@ -299,12 +299,12 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
 void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute,
                                                  int ni) {
   auto* box = Reach<forms::TextBox>(Sheet, "txtShear", 0);
+  // nT as the box shows it (read again after each write).
+  auto shownCount = [&]() { return mOrvaneMain::SingleFromString(ShownTensor().InitialCount); };
   auto boxValue = [&]() {
-    return box ? static_cast<int>(mOrvaneMain::RoundHalfEven(
-                     double(mOrvaneMain::SingleFromString(box->Text())), 0))
-               : 0;
+    return box ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(shownCount()), 0)) : 0;
   };
-  if (box && (bUpdateInitialDataNumber || mOrvaneMain::SingleFromString(box->Text()) == -1.0f)) {
+  if (box && (bUpdateInitialDataNumber || shownCount() == -1.0f)) {
     if (bFocalMechanisms) {
       box->Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(ni) / 2.0f));
     } else {

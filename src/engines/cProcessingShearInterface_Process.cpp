@@ -164,10 +164,11 @@ void cProcessingShearInterface::ProcessShear() {
   // Tsmax from the magnitudes the worksheet shows.
   {
     float s1 = S1mag, s3 = S3mag;
-    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaMag", 1))
-      s1 = mOrvaneMain::SingleFromString(box->Text());
-    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaMag", 3))
-      s3 = mOrvaneMain::SingleFromString(box->Text());
+    const ShearShownTensor shown = ShownTensor();
+    if (shown.Present) {
+      s1 = mOrvaneMain::SingleFromString(shown.Magnitude[1]);
+      s3 = mOrvaneMain::SingleFromString(shown.Magnitude[3]);
+    }
     Tsmax = TsmaxOf(s1, s3);
   }
   // The planes sampled over the net for the tendency colouring of the drawing.

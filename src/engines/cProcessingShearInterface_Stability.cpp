@@ -117,9 +117,8 @@ void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
     if (o - L < 0.0f) L = o;
     if (o + U > 3.0f) U = 3.0f - o;
     float v = 0.0f;
-    if (Sheet)
-      if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue"))
-        v = mOrvaneMain::SingleFromString(box->Text());
+    const ShearShownTensor shown = ShownTensor();
+    if (shown.Present) v = mOrvaneMain::SingleFromString(shown.RPrime);
     if (o == 0.0f && v > 0.0f) {
       o = v;
       X4optimY = v;

@@ -52,9 +52,6 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
   const size_t slot = Slot(i);
   forms::Form* sheet = Sheet;
   cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
-  auto sigmaMag1 = [&]() -> forms::TextBox* {
-    return Reach<forms::TextBox>(sheet, "txtShearSigmaMag", 1);
-  };
   auto setBar = [&](const char* name, int index, int v) {
     if (auto* bar = Reach<forms::ScrollBar>(sheet, name, index)) bar->Value(v);
   };
@@ -75,16 +72,18 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
       break;
     case 5:
       if (value.empty()) value = "50";
-      if (forms::TextBox* s1 = sigmaMag1())
-        if (mOrvaneMain::SingleFromString(s1->Text()) < mOrvaneMain::SingleFromString(value))
-          value = s1->Text();
+      if (const ShearShownTensor shown = ShownTensor(); shown.Present)
+        if (mOrvaneMain::SingleFromString(shown.Magnitude[1]) <
+            mOrvaneMain::SingleFromString(value))
+          value = shown.Magnitude[1];
       Show(sheet, "txtShearSigmaMag", 2, value);
       break;
     case 6:
       if (value.empty()) value = "0";
-      if (forms::TextBox* s1 = sigmaMag1())
-        if (mOrvaneMain::SingleFromString(s1->Text()) <= mOrvaneMain::SingleFromString(value))
-          value = s1->Text();
+      if (const ShearShownTensor shown = ShownTensor(); shown.Present)
+        if (mOrvaneMain::SingleFromString(shown.Magnitude[1]) <=
+            mOrvaneMain::SingleFromString(value))
+          value = shown.Magnitude[1];
       Show(sheet, "txtShearSigmaMag", 3, value);
       break;
     case 7:

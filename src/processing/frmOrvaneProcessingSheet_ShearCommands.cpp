@@ -17,6 +17,7 @@
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/mShearTensorBoxes.h"
 
 namespace L = ProcessingSheetLayout;
 
@@ -51,6 +52,7 @@ void frmOrvaneProcessingSheet::mnuNext_Click() { shearCommands_.mnuNext_Click();
 
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
   oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
+  oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
 }
 
 // ---- Wiring ------------------------------------------------------------------------------------------------

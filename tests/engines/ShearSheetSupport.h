@@ -7,6 +7,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/mShearTensorBoxes.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ using processing_test::MakeDataRow;
 struct ShearSheet : processing_test::ProcessingSheetFixture {
   cProcessingShearInterface engine;
 
-  ShearSheet() { engine.TransferForm(sheet, link); }
+  ShearSheet() {
+    engine.TransferForm(sheet, link);
+    engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(sheet); });
+  }
 
   forms::Label& Label(const char* name, int index = -1) {
     return sheet.Ctl<forms::Label>(name, index);

@@ -265,6 +265,36 @@ void Ranges(cProcessingShearInterface& e, float lo, float hi, float r, float rlo
   seven(e.sngRPrimeRange, r, rlo, rhi);
 }
 
+// The net's details and the uncertainty table take the tensor and count texts the worksheet
+// hands over, never what a box of the form holds.
+TEST(ShearDraw, DetailsAndUncertaintyTableTakeTheShownTensorValue) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(20);
+  s.Everything();
+  cProcessingShearInterface& e = s.engine;
+  ShearShownTensor shown = mShearTensorBoxes::Read(s.sheet);
+  shown.DataCount = "17";
+  shown.InitialCount = "23";
+  shown.RPrime = "0.45";
+  shown.Orientation = {"", "71/021", "04/113", "18/204"};
+  e.ShownTensorSource([&] { return shown; });
+  s.Box("txtShear", 0).Text("99");
+  s.Label("lblShearDataAfterSeparationValue").Caption("98");
+  UncertaintyPlotsOn(e);
+  Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
+  e.ProcessUncertainties();
+  EXPECT_EQ(s.Label("lblShearUncValue", 1).Caption(), "71/021");
+  EXPECT_EQ(s.Label("lblShearUncValue", 4).Caption(), "04/113");
+  EXPECT_EQ(s.Label("lblShearUncValue", 7).Caption(), "18/204");
+  EXPECT_EQ(s.Label("lblShearUncValue", 10).Caption(), "0.45");
+  e.SVG(true);
+  s.Draw();
+  e.SVG(false);
+  const std::string svg = e.SVGgraphic(0);
+  EXPECT_TRUE(Has(svg, "n/nt: 17/23"));
+  EXPECT_FALSE(Has(svg, "n/nt: 98/99"));
+}
+
 TEST(ShearUncertainties, TableListAndPlots) {
   ScopedDecimalSeparator dot(".");
   DrawSheet s(20);
