@@ -63,6 +63,17 @@ void PlaceFormulaInside(const Form& f, int frameWidth) {
 
 }  // namespace
 
+// The focus traps lie where the grid covers them, behind it, wherever the grid stands.
+void PlaceFocusTraps(Form& f) {
+  const int top = C(f, "fgData").Top() + 300;
+  const char* traps[] = {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"};
+  for (int i = 0; i < 4; ++i) {
+    Control& trap = C(f, traps[i]);
+    trap.Move(kGridLeft + 150 + i * 150, top, 150, 285);
+    trap.ZOrder(1);
+  }
+}
+
 void PlaceDesign(Form& f) {
   C(f, "tbrDataSheet").Move(0, 0, f.ScaleWidth(), kToolbarHeight);
   C(f, "txtValidData", 1).Move(9000, 45, 1095, 300);
@@ -102,9 +113,7 @@ void PlaceDesign(Form& f) {
 
   C(f, "fgData").Move(kGridLeft, kGridTopDocked, 6000, 2400);
   C(f, "txtEdit").Move(kGridLeft, kGridTopDocked, 1000, 285);
-  // The focus traps lie where the grid covers them.
-  const char* traps[] = {"txtBeforeFgData", "txtAfterFgData", "txtBeforeEdt", "txtAfterEdt"};
-  for (int i = 0; i < 4; ++i) C(f, traps[i]).Move(kGridLeft + 150 + i * 150, kGridTopDocked + 300, 150, 285);
+  PlaceFocusTraps(f);
   C(f, "sbrDataSheet").Move(0, f.ScaleHeight() - kStatusBarHeight, f.ScaleWidth(), kStatusBarHeight);
 }
 
@@ -154,6 +163,7 @@ void FloatFrames(Form& f) {
   stereo.Top(grid.Top() + 1080);
   const int left = formula.Left() - stereo.Width() - 120;
   if (left >= 0) stereo.Left(left);
+  PlaceFocusTraps(f);
 }
 
 void DockFrames(Form& f) {
@@ -168,6 +178,7 @@ void DockFrames(Form& f) {
   formula.Width(fw);
   PlaceFormulaInside(f, fw);
   C(f, "fraStereonets").Move(kStereonetsLeft, kFramesTop);
+  PlaceFocusTraps(f);
 }
 
 bool DropPoint(const Form& f, const Control* target, int x, int y, Point& out) {

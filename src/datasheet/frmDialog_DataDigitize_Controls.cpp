@@ -156,17 +156,17 @@ void frmDialog_DataDigitize::CreateControls() {
   f4.Caption("Step 4 : Digitise data");
   f4.Move(5760, 2640, 5895, 3855);
   f4.Enabled(false);
-  const char* types[] = {"Plane as Great Circle",
-                         "Plane as pole",
-                         "Line-Axis",
-                         "Focal mechanism as beachball with indication of extensional dieder",
-                         "Tangent-lineation: pole of plane && movement plane, slip sense",
-                         "Focal mechanism as P and T axes"};
+  // The two long kinds show a short caption in the option's width; the tool tip tells the whole.
+  const char* types[] = {"Plane as Great Circle", "Plane as pole", "Line-Axis", "Focal mechanism as beachball",
+                         "Tangent-lineation with slip sense", "Focal mechanism as P and T axes"};
+  const char* typeTips[] = {nullptr, nullptr, nullptr, "Focal mechanism as beachball with indication of extensional dieder",
+                            "Tangent-lineation: pole of plane & movement plane, slip sense", nullptr};
   const int typeTops[] = {240, 1920, 2280, 2700, 3060, 3420};
   for (int i = 0; i < 6; ++i) {
     auto& o = Add<OptionButton>("optStep4", i);
     o.Container(&f4);
     o.Caption(types[i]);
+    if (typeTips[i]) o.ToolTipText(typeTips[i]);
     o.Move(120, typeTops[i], i < 3 ? 1995 : 3840, 255);
   }
   auto& gm = Add<forms::Frame>("fraGreatCircleMode");

@@ -59,6 +59,12 @@ void cStereonetCanvas::DrawNet(bool bProcessingNet, bool bNetGrid, int lngNetGri
     mPicture->Circle(mNetCx, mNetCy, R, lngNet_BorderColor);
 }
 
+namespace {
+// How far east of the north tick the processing net's "N" begins, in net radii: clear of the
+// widest thing drawn along the north direction (a stress arrow's head, 0.1 R at full length).
+constexpr float kNorthLabelShift = 0.17f;
+}  // namespace
+
 void cStereonetCanvas::DrawNetBorder(bool bProcessingNet, bool bInsert) {
     const float R = mNetRadius, Cx = mNetCx, Cy = mNetCy;
     GraphicGroupOpening("Net_border");
@@ -107,7 +113,9 @@ void cStereonetCanvas::DrawNetBorder(bool bProcessingNet, bool bInsert) {
             const float v = std::nearbyint(Cx / 10.0f);
             if (v > 1) s = v;
         }
-        const float labelX = mLateralProjection ? Cx - 0.05f * Cx : Cx + 1.3f * R * sinD - 0.03f * Cx;
+        // The processing net's "N" stands beside the tick, east of it: an SHmax bar, an axis marker
+        // or a stress arrow pointing north lies along the tick and would cover a letter above it.
+        const float labelX = mLateralProjection ? Cx - 0.05f * Cx : Cx + 1.3f * R * sinD + kNorthLabelShift * R;
         if (mLateralProjection) {
             mObjectID = "Up";
             GraphicDrawText(labelX, Cy - 1.35f * R, "Up", s, 0, 20);

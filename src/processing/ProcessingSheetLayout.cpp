@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "platform/forms/Constants.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kGraphicLeft = 4320;  // left edge of every tab's main graphic
 constexpr int kDividerGap = 60;     // between a main graphic and its side frame
+constexpr int kDetailRise = 330;    // the data-detail and read-out lines stand this far above the tab's bottom
+constexpr int kReadoutRowPitch = 255;  // one row of read-out labels with its gap
 
 // 2 x m as a 16-bit product; false on overflow (the assignment that uses it is skipped).
 bool TwiceMargin(int m, double& out) {
@@ -596,17 +600,91 @@ void SideFrameVisibility(Geometry& g, int tab) {
   }
 }
 
-void RotationTab(Geometry& g, State& s, const Options& o) {
-  const double H = TabHeight(g), W = TabWidth(g);
-  auto& fr = g("fraProcessing", 9);
-  fr.H(H - fr.T() - 120 - 240);
-  double m2;
-  if (TwiceMargin(s.intGraphicMargin[9], m2)) fr.L((H - 600 - m2) * 1.65 + kGraphicLeft + kDividerGap);
-  if (W - 240 < fr.L()) fr.L(W - 240);
+namespace {
+
+// A read-out cell: a label of the rotation tab and its width; 0 stretches it to the end of its
+// line, never narrower than kStretchMin. The cells of a group stay on one line: a caption with its
+// value.
+struct ReadoutCell {
+  const char* name;
+  int index;
+  double width;
+};
+constexpr double kStretchMin = 3300;  // "Plane: 120/45  Line: 30/20  Slip: N"
+constexpr double kRowLeft = 120;
+
+// The datum under the cursor: its coordinates, Id, the datum as measured and as rotated.
+constexpr ReadoutCell kCoordRow[] = {{"lblCoord", 24, 600}, {"lblCoord", 25, 1100}, {"lblCoord", 26, 300},
+                                     {"lblCoord", 27, 900}, {"lblCoord", 28, 500},  {"lblCoord", 29, kStretchMin},
+                                     {"lblCoord", 30, 700}, {"lblCoord", 31, 0}};
+constexpr int kCoordGroups[] = {2, 2, 2, 2};
+// The rotated tensor: its title, then each axis, R', SHmax, Shmin and the regime with its value.
+constexpr ReadoutCell kTensorRow[] = {
+    {"lblRotation", 15, 1200}, {"lblRotation", 16, 300}, {"lblRotation", 17, 700}, {"lblRotation", 18, 300},
+    {"lblRotation", 19, 700},  {"lblRotation", 20, 300}, {"lblRotation", 21, 700}, {"lblRotation", 22, 300},
+    {"lblRotation", 23, 500},  {"lblRotation", 24, 600}, {"lblRotation", 25, 500}, {"lblRotation", 26, 600},
+    {"lblRotation", 27, 500},  {"lblRotation", 28, 450}, {"lblRotation", 29, 600}};
+constexpr int kTensorGroups[] = {1, 2, 2, 2, 2, 2, 2, 2};
+
+// Lays the groups of cells left to right from kRowLeft, a group that would pass `right` going to
+// the next line; with g null it only counts. Returns the number of lines.
+int FlowCells(Geometry* g, std::span<const ReadoutCell> cells, std::span<const int> groups, double top,
+              double right) {
+  int lines = 1;
+  double x = kRowLeft;
+  std::size_t first = 0;
+  for (int count : groups) {
+    const auto group = cells.subspan(first, static_cast<std::size_t>(count));
+    first += static_cast<std::size_t>(count);
+    double width = -kDividerGap;
+    for (const ReadoutCell& c : group) width += (c.width > 0 ? c.width : kStretchMin) + kDividerGap;
+    if (x > kRowLeft && x + width > right) {
+      ++lines;
+      x = kRowLeft;
+    }
+    for (const ReadoutCell& c : group) {
+      const double w = c.width > 0 ? c.width : std::max(kStretchMin, right - x);
+      if (g) {
+        auto& label = (*g)(c.name, c.index);
+        label.T(top + (lines - 1) * kReadoutRowPitch);
+        label.L(x);
+        label.W(w);
+      }
+      x += w + kDividerGap;
+    }
+  }
+  return lines;
+}
+
+// Where the rotation tab's read-out rows end on the right: short of its side frame.
+double ReadoutRight(Geometry& g, double frameLeft) { return std::min(TabWidth(g), frameLeft) - kDividerGap; }
+
+int ReadoutLines(double right) {
+  return FlowCells(nullptr, kCoordRow, kCoordGroups, 0, right) +
+         FlowCells(nullptr, kTensorRow, kTensorGroups, 0, right);
+}
+
+// The rotation tab's detail line stays under its read-out rows: on a tab too low for the column of
+// rotation frames it goes below the tab's bottom with them rather than over them.
+void RotationDetailLine(Geometry& g) {
+  double bottom = 0;
+  for (const ReadoutCell& c : kTensorRow) bottom = std::max<double>(bottom, g(c.name, c.index).T() + g(c.name, c.index).H());
+  auto& detail = g("lblDataDetail", 8);
+  detail.T(std::max<double>(TabHeight(g) - kDetailRise, bottom + kDividerGap));
+}
+
+}  // namespace
+
+void RotationPictures(Geometry& g, double frameLeft) {
+  const double H = TabHeight(g);
   auto& before = g("PctRotation", 0);
   auto& after = g("PctRotation", 1);
   auto& rot0 = g("fraRotation", 0);
-  before.W((fr.L() - rot0.W() - 240) / 2.0);
+  const double right = ReadoutRight(g, frameLeft);
+  before.W((frameLeft - rot0.W() - 240) / 2.0);
+  // The read-out rows stay above the data-detail line: the nets shrink to leave them room.
+  const double tallest = H - kDetailRise - before.T() - kDividerGap - ReadoutLines(right) * kReadoutRowPitch;
+  if (tallest > 0 && before.W() > tallest) before.W(tallest);
   after.W(before.W());
   before.H(before.W());
   after.H(before.H());
@@ -615,11 +693,31 @@ void RotationTab(Geometry& g, State& s, const Options& o) {
   g("chkRose", 16).L(rot0.L());
   g("chkRose", 17).L(rot0.L());
   after.L(rot0.L() + rot0.W() + 60);
-  auto& row = g("lblCoord", 24);
-  row.T(before.T() + before.H() + 60);
-  for (int i : {25, 28, 29, 26, 27, 30, 31}) g("lblCoord", i).T(row.T());
-  // The rotated tensor two rows under the read-out.
-  for (int i = 15; i <= 29; ++i) g("lblRotation", i).T(row.T() + 480);
+  // Under the nets and under the column of rotation frames and colour boxes between them, which
+  // the rows cross.
+  double columnBottom = 0;
+  for (auto [name, index] : {std::pair<const char*, int>{"fraRotation", 0}, {"fraRotation", 1}, {"chkRose", 16},
+                             {"chkRose", 17}})
+    columnBottom = std::max<double>(columnBottom, g(name, index).T() + g(name, index).H());
+  RotationReadoutRows(g, std::max<double>(before.T() + before.H(), columnBottom) + kDividerGap, right);
+  RotationDetailLine(g);
+}
+
+void RotationReadoutRows(Geometry& g, double top, double right) {
+  const int lines = FlowCells(&g, kCoordRow, kCoordGroups, top, right);
+  FlowCells(&g, kTensorRow, kTensorGroups, top + lines * kReadoutRowPitch, right);
+}
+
+void RotationTab(Geometry& g, State& s, const Options& o) {
+  const double H = TabHeight(g), W = TabWidth(g);
+  auto& fr = g("fraProcessing", 9);
+  fr.H(H - fr.T() - 120 - 240);
+  double m2;
+  if (TwiceMargin(s.intGraphicMargin[9], m2)) fr.L((H - 600 - m2) * 1.65 + kGraphicLeft + kDividerGap);
+  if (W - 240 < fr.L()) fr.L(W - 240);
+  RotationPictures(g, fr.L());
+  auto& before = g("PctRotation", 0);
+  auto& after = g("PctRotation", 1);
   auto& inset0 = g("PctRotation", 2);
   inset0.T(before.T());
   inset0.H(before.H() / 4.0);
@@ -637,21 +735,19 @@ void ReadoutLabels(Geometry& g) {
   const double H = TabHeight(g), W = TabWidth(g);
   for (int i = 0; i <= 23; ++i) {
     auto& label = g("lblCoord", i);
-    label.T(H - 330);
+    label.T(H - kDetailRise);
     if (i % 4 == 3) {
       label.L(i == 19 ? 3640 : i == 11 ? 8320 : 7840);
       label.W(W - label.L() - 120);
     }
   }
-  auto& rotated = g("lblCoord", 31);
-  rotated.L(7560);
-  rotated.W(W - rotated.L() - 120);
   for (int i = 1; i <= 8; ++i) {
     auto& detail = g("lblDataDetail", i);
-    detail.T(H - 330);
+    detail.T(H - kDetailRise);
     detail.L(i == 3 || i == 8 ? 120 : 4320);
     detail.W(W - detail.L() - 120);
   }
+  RotationDetailLine(g);
 }
 
 std::vector<BoxAction> FloatingStep(const Floating& f, int tab, int pbtHeight, int diederHeight,

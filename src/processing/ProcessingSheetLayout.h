@@ -111,6 +111,13 @@ bool UncertaintiesFit(int optimHeight, int frameHeight);
 int UncertaintiesTop(int optimHeight, int frameHeight, bool lifted);
 void UncertaintiesTable(Geometry& g);
 void RotationTab(Geometry& g, State& s, const Options& o);
+// The rotation tab's two nets beside the rotations' frames, left of its side frame, and under the
+// nets and that column the read-out rows: the datum under the cursor (its coordinates, Id, the
+// datum as measured and as rotated, each value as wide as its longest text) and the rotated
+// tensor. A caption and its value stay together; what does not fit before the side frame goes to
+// the next line, and the nets shrink so that the rows stay above the data-detail line.
+void RotationPictures(Geometry& g, double frameLeft);
+void RotationReadoutRows(Geometry& g, double top, double right);  // right: where the rows must end
 void ReadoutLabels(Geometry& g);
 
 // The floating step: which boxes close, come to the front or open, in order.

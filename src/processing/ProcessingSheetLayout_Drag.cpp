@@ -150,19 +150,7 @@ bool DragFrameBorder(Geometry& g, State& s, const Frame& frame, double X, double
       c[3]->T(c[2]->T());
     } else {  // k == 9
       move();
-      auto& before = g("PctRotation", 0);
-      auto& after = g("PctRotation", 1);
-      auto& rot0 = g("fraRotation", 0);
-      before.W((fr.L() - rot0.W() - 240) / 2.0);
-      after.W(before.W());
-      before.H(before.W());
-      after.H(before.H());
-      rot0.L(before.L() + before.W() + 60);
-      g("fraRotation", 1).L(rot0.L());
-      after.L(rot0.L() + rot0.W() + 60);
-      auto& row = g("lblCoord", 24);
-      row.T(before.T() + before.H() + 60);
-      for (int i : {25, 28, 29, 26, 27, 30, 31}) g("lblCoord", i).T(row.T());
+      RotationPictures(g, fr.L());
       if (s.intGraphicMargin[9] <= 0) s.intGraphicMargin[9] = 0;
     }
     moved = fr.L() != L0;

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 #include <QWidget>
 
 #include "DataSheetTestSupport.h"
+#include "datasheet/DataSheetFixture.h"
 #include "FakeDataSheetFrame.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Frame.h"
@@ -67,6 +72,44 @@ TEST(DataSheetQt, OpensUnderTheBackendWithoutOverlaps) {
   EXPECT_TRUE(view.ViewOf(ws.fraFormula())->Widget()->isVisibleTo(view.Canvas()));
   EXPECT_FALSE(view.ViewOf(ws.fraProperties())->Widget()->isVisibleTo(view.Canvas()));
   ws.UnloadForm();
+}
+
+}  // namespace
+
+namespace {
+
+class DataSheetOnSample : public datasheet_test::DataSheetFixture {};
+
+// With the site properties hidden the grid rises to the top of the window: nothing it moved
+// away from stays shown over its rows (the row numbers and Ids of the first screen).
+TEST_F(DataSheetOnSample, HidingTheSitePropertiesLeavesNothingOverTheGridsRows) {
+  QtBackend::InstallForms();
+  const std::string path = Path("sample.ovx");
+  std::string sample = ORVANE_EXAMPLES;
+  sample += "/sample.ovx";
+  std::filesystem::copy_file(sample, path);
+  std::unique_ptr<frmOrvaneDataSheet> ws = Open(path);
+  ws->Show();
+  QtFormView& view = QtBackend::Attach(*ws);
+  ws->UserResize(15000, 9600);
+  ws->Mnu("mnuViewSiteProperties").UserClick();
+  QApplication::processEvents();
+  QWidget* grid = view.ViewOf(ws->fgData())->Widget();
+  const QRect rows = grid->geometry();
+  std::vector<std::string> over;
+  for (const Control* c : ws->Controls()) {
+    if (dynamic_cast<const Menu*>(c) || c == &ws->fgData()) continue;
+    QtControlView* cv = view.ViewOf(*c);
+    QWidget* w = cv ? cv->Widget() : nullptr;
+    if (!w || !w->isVisibleTo(view.Canvas()) || w->parentWidget() != grid->parentWidget()) continue;
+    if (c->Name() == "txtFGHeader" || c->Name() == "fraFormula" || c->Name() == "fraStereonets") continue;
+    if (!w->geometry().intersects(rows)) continue;
+    // Shown over the grid: a widget stacked after it among their siblings.
+    const auto siblings = grid->parentWidget()->children();
+    if (siblings.indexOf(w) > siblings.indexOf(grid)) over.push_back(c->Name());
+  }
+  EXPECT_EQ(over, std::vector<std::string>{});
+  ws->UnloadForm();
 }
 
 }  // namespace

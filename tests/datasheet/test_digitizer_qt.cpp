@@ -31,13 +31,8 @@
 namespace {
 using namespace forms;
 
-// The great-circle sub-modes and the beach-ball and tangent options carry the design's
-// sentences, which the design wraps over two lines in a column beside the step-4 buttons; these
-// buttons show one line (the full text stands in their tool tips).
+// The lists of plane and axis kinds are narrower than their entries.
 const caption_fit::Exception kLongOptions[] = {
-    {"frmDialog_DataDigitize", "optStep4GreatCircleMode", -1, "the design's sentence, wrapped on two lines there"},
-    {"frmDialog_DataDigitize", "optStep4", 3, "the design's sentence, wrapped on two lines there"},
-    {"frmDialog_DataDigitize", "optStep4", 4, "the design's sentence, wrapped on two lines there"},
     {"frmDialog_DataDigitize", "cmbPlaneType", -1, "the plane kinds' list is as narrow as the option panel; its entries to be laid out again"},
     {"frmDialog_DataDigitize", "cmbAxisType", -1, "the axis kinds' list is as narrow as the option panel; its entries to be laid out again"},
 };

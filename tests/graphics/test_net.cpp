@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StereonetTestSupport.h"
 
 namespace {
@@ -130,9 +132,30 @@ TEST(NetBorder, MagneticNorthOnScreen) {
     EXPECT_NEAR(tick.y2, 9.70, 0.005);
     ASSERT_EQ(n.pic.prints.size(), 1u);
     EXPECT_EQ(n.pic.prints[0].text, "N");
-    EXPECT_NEAR(n.pic.prints[0].x, 93.83, 0.005);
+    EXPECT_NEAR(n.pic.prints[0].x, 114.43, 0.005);  // beside the tick, 0.17 R east of it
     EXPECT_NEAR(n.pic.prints[0].y, -10.98, 0.005);
     EXPECT_FLOAT_EQ(n.pic.prints[0].size, 300.0f / 25.0f);
+}
+
+// An SHmax bar pointing north lies along the north tick: the "N" stands east of the bar and of
+// a stress arrow's head (0.1 R either side of the direction), whatever the bar's length.
+TEST(NetBorder, TheNorthLetterStandsClearOfABarPointingNorth) {
+    for (int length : {10, 30}) {
+        Net n;
+        n.s.DisplayMagNorth(true);
+        n.s.DrawNetBorder(true, false);
+        ASSERT_EQ(n.pic.prints.size(), 1u);
+        const float letter = n.pic.prints[0].x;
+        n.pic.lines.clear();
+        n.s.GraphicIntegers(12, length);
+        n.s.plotSH("max", 0, 0xFF);
+        ASSERT_FALSE(n.pic.lines.empty());
+        for (const auto& l : n.pic.lines) {
+            const float east = std::max(l.x1, l.x2) + l.width / 2;
+            EXPECT_GT(letter, east) << length;
+        }
+        EXPECT_GE(letter, 120 + 0.1f * 100) << length;  // clear of an arrow head along the tick
+    }
 }
 
 TEST(NetBorder, MagneticNorthInVectorOutputAndWithoutLabel) {

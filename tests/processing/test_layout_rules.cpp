@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
@@ -516,7 +518,55 @@ TEST(ProcessingTabLayout, StabilityMohrAndRotations) {
   const int s = L::Geometry::Round((8760 - 2055 - 240) / 2.0);
   EXPECT_EQ(r.At("PctRotation", 0), (Box{120, 720, s, s}));
   EXPECT_EQ(r.g("PctRotation", 1).L(), 120 + s + 60 + 2055 + 60);
-  EXPECT_EQ(r.g("lblCoord", 31).T(), 720 + s + 60);
+  // Under the nets and the column between them (the colour boxes end at 5040 + 195) the read-out
+  // rows, a caption and its value kept together, what does not fit before the side frame (less
+  // 60) on the next line: the rotated datum stretched to the frame, the regime under the tensor.
+  L::ReadoutLabels(r.g);
+  const int row = std::max(720 + s, 5040 + 195) + 60;
+  struct Cell {
+    const char* name;
+    int index;
+    Box box;
+  };
+  for (Cell c : {Cell{"lblCoord", 24, {120, row, 600, 195}}, {"lblCoord", 29, {3820, row, 3300, 195}},
+                 {"lblCoord", 30, {120, row + 255, 700, 195}}, {"lblCoord", 31, {880, row + 255, 8700 - 880, 195}},
+                 {"lblRotation", 15, {120, row + 510, 1200, 195}}, {"lblRotation", 27, {7540, row + 510, 500, 195}},
+                 {"lblRotation", 28, {120, row + 765, 450, 195}}, {"lblRotation", 29, {630, row + 765, 600, 195}}})
+    EXPECT_EQ(r.At(c.name, c.index), c.box) << c.name << c.index;
+  EXPECT_EQ(r.g("lblDataDetail", 8).T(), 6735 - 330);
+  EXPECT_EQ(r.g("PctRotation", 3).W(), L::Geometry::Round(s / 4.0));
+  // At every size: the rows end short of the side frame, overlap nothing of the tab nor one
+  // another, and stay above the data-detail line, which keeps its place wherever the tab is tall
+  // enough for the column of rotation frames and the rows it wraps into; the nets stay square.
+  for (auto [H, W] : {std::pair{3000, 16000}, {4500, 16000}, {5900, 9000}, {6735, 7000}, {6735, 11775},
+                      {6735, 24000}, {10000, 12000}, {10000, 30000}}) {
+    Design t;
+    t.Tab(H, W);
+    L::RotationTab(t.g, t.s, t.o);
+    L::ReadoutLabels(t.g);
+    const std::string at = std::to_string(H) + "x" + std::to_string(W);
+    std::vector<std::pair<std::string, Box>> cells, others;
+    for (int i = 24; i <= 31; ++i) cells.push_back({"lblCoord" + std::to_string(i), t.At("lblCoord", i)});
+    for (int i = 15; i <= 29; ++i) cells.push_back({"lblRotation" + std::to_string(i), t.At("lblRotation", i)});
+    for (auto [name, index] : {std::pair<const char*, int>{"PctRotation", 0}, {"PctRotation", 1}, {"fraRotation", 0},
+                               {"fraRotation", 1}, {"chkRose", 16}, {"chkRose", 17}, {"lblDataDetail", 8}})
+      others.push_back({std::string(name) + std::to_string(index), t.At(name, index)});
+    const auto overlap = [](const Box& a, const Box& b) {
+      return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    };
+    const int frameLeft = t.g("fraProcessing", 9).L();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_LE(cells[i].second[0] + cells[i].second[2], frameLeft - 60) << at << " " << cells[i].first;
+      for (std::size_t j = i + 1; j < cells.size(); ++j)
+        EXPECT_FALSE(overlap(cells[i].second, cells[j].second)) << at << " " << cells[i].first << " " << cells[j].first;
+      for (const auto& o : others)
+        EXPECT_FALSE(overlap(cells[i].second, o.second)) << at << " " << cells[i].first << " " << o.first;
+    }
+    if (H >= 6735 && W >= 9000) {
+      EXPECT_EQ(t.g("lblDataDetail", 8).T(), H - 330) << at;
+    }
+    EXPECT_EQ(t.g("PctRotation", 0).W(), t.g("PctRotation", 0).H()) << at;
+  }
   r.o.bDrawStressInsert = false;
   L::RotationTab(r.g, r.s, r.o);
   EXPECT_FALSE(r.g("PctRotation", 2).Visible());
@@ -531,7 +581,7 @@ TEST(ProcessingTabLayout, ReadoutLabelsAndSideFrames) {
     int index, left, top;
   };
   for (Case c : {Case{"lblCoord", 19, 3640, 6405}, {"lblCoord", 11, 8320, 6405}, {"lblCoord", 3, 7840, 6405},
-                 {"lblCoord", 31, 7560, 5160}, {"lblDataDetail", 3, 120, 6405}, {"lblDataDetail", 8, 120, 6405},
+                 {"lblDataDetail", 3, 120, 6405}, {"lblDataDetail", 8, 120, 6405},
                  {"lblDataDetail", 5, 4320, 6405}}) {
     EXPECT_EQ(d.g(c.name, c.index).L(), c.left) << c.name << c.index;
     EXPECT_EQ(d.g(c.name, c.index).T(), c.top) << c.name << c.index;

@@ -26,6 +26,7 @@
 #include "platform/qt/QtFormView.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "support/CaptionFit.h"
 
 namespace {
 
@@ -389,19 +390,14 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
 // dihedron, optimisation, rotations), the header boxes and the cell editor over the grid, the
 // progress bar over the solution list (worksheet panes), the tendency switches and the Mohr tab's
 // extra button over the graphic at a narrow divider (optimisation tab), the subset legend over the
-// Frohlich triangle's column (stereonet tab), the rotation tab's read-out row across the rotation
-// frames when the nets are small and its datum label under the divider strip (rotation tab), the
-// datum-detail labels (shown after a pick, in the read-out row), the rotated tensor's labels across
-// the rotation frame and the divider strip when the nets are small (rotation tab).
+// Frohlich triangle's column (stereonet tab), the datum-detail labels (shown after a pick, in the
+// read-out row).
 bool Allowed(const forms::Control& a, const forms::Control& b) {
   auto is = [&](const char* n1, int i1, const char* n2, int i2) {
     return (a.Name() == n1 && a.Index() == i1 && b.Name() == n2 && (i2 < -1 || b.Index() == i2)) ||
            (b.Name() == n1 && b.Index() == i1 && a.Name() == n2 && (i2 < -1 || a.Index() == i2));
   };
-  if (is("pctStereonet", 1, "pctStereonet", 2) || is("fraRotation", 1, "lblCoord", -2) ||
-      is("fraRotation", 0, "lblCoord", -2) || is("fraProcessing", 9, "lblCoord", 31))
-    return true;
-  if (is("fraRotation", 1, "lblRotation", -2) || is("fraProcessing", 9, "lblRotation", 25)) return true;
+  if (is("pctStereonet", 1, "pctStereonet", 2)) return true;
   static const std::set<std::pair<std::string, int>> over = {
       {"pctPBT", 4},         {"pctDiederStereonet", 1}, {"pctShearStereonet", 1}, {"PctRotation", 2},
       {"PctRotation", 3},    {"PgbSolutionProcessing", -1}, {"TxtEdit", -1},       {"chkSmoothing", 0},
@@ -455,6 +451,33 @@ TEST(ProcessingSheetOnScreen, NoControlsOverlapWithinAPaneOnAnyTabAtTwoSizes) {
                                         << ") and " << b.Name() << "(" << b.Index() << ")";
         }
     }
+  }
+  o.sheet.UnloadForm();
+}
+
+// The right dihedron tab's separation frame holds its last row (the initial subset and the
+// used data) whole under the results, and the frame lies whole inside the results frame, at the
+// design size and larger, the tab at its default height.
+TEST(ProcessingSheetOnScreen, RightDihedronSeparationFrameIsWholeUnderTheResults) {
+  QtBackend::InstallForms();
+  Opened o;
+  QtFormView& view = QtBackend::Attach(o.sheet);
+  o.Tab(5);
+  for (auto [width, height] : {std::pair{15600, 10545}, {19200, 11400}, {28800, 15600}}) {
+    o.sheet.UserResize(width, height);
+    o.sheet.ResizeTabInterior(false);
+    view.Sync();
+    ASSERT_TRUE(o.C("fraDiederDataOptimSep").Visible());
+    std::vector<std::string> cut;
+    for (const std::string& fault : caption_fit::Unreachable(o.sheet))
+      for (const char* name : {"fraDiederDataOptimSep", "lblDieder(2", "txtDiederDataInitialSubsetValue",
+                               "lblDiederUsedDataRatio", "lblDiederCompatibleData", "lblDiederNonCompatibleData",
+                               "cmdDieder", "txtCDTreshold", "vscCDTreshold", "lblDiederTresholdValue"})
+        if (fault.find(name) != std::string::npos) {
+          cut.push_back(fault);
+          break;
+        }
+    EXPECT_EQ(cut, std::vector<std::string>{}) << width << "x" << height;
   }
   o.sheet.UnloadForm();
 }
