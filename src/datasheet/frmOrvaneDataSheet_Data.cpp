@@ -179,8 +179,26 @@ void frmOrvaneDataSheet::mnuDataValidateData_Click() {
   bDataValid = false;
   const bool valid = ValidateDataRows(first, last);
   if (bValidationCancelled) {
-    for (std::size_t k = 0; k < states.size(); ++k)
-      grid.TextMatrix(first + static_cast<int>(k), colRowState, states[k]);
+    // The pass recorded every row before it began: the rows get back every cell it wrote (their
+    // states and the columns it compiled), without counting as an edit.
+    const bool codeEvents = grid.RaiseCellEventsFromCode();
+    grid.RaiseCellEventsFromCode(false);
+    for (int r = first; r <= last && r < grid.Rows(); ++r) {
+      const std::vector<std::string>* saved = undo_.CopiedRow(static_cast<std::size_t>(r - grid.FixedRows()));
+      if (!saved) {
+        grid.TextMatrix(r, colRowState, states[static_cast<std::size_t>(r - first)]);
+        continue;
+      }
+      bool changed = false;
+      for (int c = 0; c < grid.Cols() && c < static_cast<int>(saved->size()); ++c) {
+        const std::string& was = (*saved)[static_cast<std::size_t>(c)];
+        if (grid.TextMatrix(r, c) == was) continue;
+        grid.TextMatrix(r, c, was);
+        changed = true;
+      }
+      if (changed) oFlexGridInterface->SetBGColor(grid, r);
+    }
+    grid.RaiseCellEventsFromCode(codeEvents);
     bDataValid = wasValid;
     txtMsg().Text(kValidationCancelled);
   } else if (!valid) {

@@ -200,4 +200,31 @@ TEST_F(DataSheetValidationRun, ACancelledPassGivesTheRowsTheirStatesBack) {
   for (int r = first; r <= last; ++r) EXPECT_EQ(g.TextMatrix(r, colRowState), RowStateValid) << r;
 }
 
+TEST_F(DataSheetValidationRun, ACancelledPassLeavesTheColumnsItCompiledAsTheyWere) {
+  // Rows a cancelled read left uncompiled: a later pass cancelled midway writes their compiled
+  // columns as it goes, and the cancel takes every cell back.
+  auto ws = Sheet(FaultRows(300));
+  Grid& g = ws->fgData();
+  const int first = g.FixedRows(), last = ws->LastDataRow();
+  for (int r = first + 20; r <= last; ++r) {
+    for (int c = kFirstCompiledCol; c <= kLastCompiledCol; ++c) g.TextMatrix(r, c, "");
+    g.TextMatrix(r, colRowState, "0");
+  }
+  auto cells = [&] {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r)
+      for (int c = 0; c < g.Cols(); ++c) out.push_back(g.TextMatrix(r, c));
+    return out;
+  };
+  const std::vector<std::string> before = cells();
+  task.CancelAt(31);
+  ws->Mnu("mnuDataValidateData").UserClick();
+  ASSERT_TRUE(ws->ValidationCancelled());
+  EXPECT_TRUE(cells() == before) << "the cancelled pass left cells it wrote";
+  // Run to its end, the rows are compiled.
+  ws->Mnu("mnuDataValidateData").UserClick();
+  EXPECT_FALSE(ws->ValidationCancelled());
+  EXPECT_NE(g.TextMatrix(last, kFirstCompiledCol), "");
+}
+
 }  // namespace
