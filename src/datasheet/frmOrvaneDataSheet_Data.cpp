@@ -181,8 +181,9 @@ void frmOrvaneDataSheet::mnuDataValidateData_Click() {
   if (bValidationCancelled) {
     // The pass recorded every row before it began: the rows get back every cell it wrote (their
     // states and the columns it compiled), without counting as an edit.
-    const bool codeEvents = grid.RaiseCellEventsFromCode();
+    const bool codeEvents = grid.RaiseCellEventsFromCode(), redraw = grid.Redraw();
     grid.RaiseCellEventsFromCode(false);
+    grid.Redraw(false);
     for (int r = first; r <= last && r < grid.Rows(); ++r) {
       const std::vector<std::string>* saved = undo_.CopiedRow(static_cast<std::size_t>(r - grid.FixedRows()));
       if (!saved) {
@@ -199,6 +200,7 @@ void frmOrvaneDataSheet::mnuDataValidateData_Click() {
       if (changed) oFlexGridInterface->SetBGColor(grid, r);
     }
     grid.RaiseCellEventsFromCode(codeEvents);
+    grid.Redraw(redraw);
     bDataValid = wasValid;
     txtMsg().Text(kValidationCancelled);
   } else if (!valid) {
