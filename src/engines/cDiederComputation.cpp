@@ -1,4 +1,5 @@
 // The right dihedron run as a pure function of its input: no control is read or written here.
+#include "engines/cDataWeights.h"
 #include "engines/cDiederComputation.h"
 
 #include <memory>
@@ -52,26 +53,6 @@ const cDiederComputation::NodeGrid& cDiederComputation::CountingNodes()
 
 namespace {
 
-// Weight of a confidence code in the weighted confidence.
-double ConfidenceWeight(const std::string& cl)
-{
-    return cl == "C" ? 1.0 : cl == "P" ? 0.75 : cl == "S" ? 0.5 : cl == "X" ? 0.25 : 0.0;
-}
-
-// Weight of a data type (and, for planes, their code) in the weighted data type.
-double TypeWeight(int type, const std::string& code)
-{
-    switch (type) {
-    case 1: return 1.0;
-    case 2:
-    case 3: return 0.5;
-    case 4: return (code == "TJ" || code == "CJ" || code == "SA") ? 0.5 : code == "XJ" ? 0.0 : 0.25;
-    case 5:
-    case 6:
-    case 7: return 0.75;
-    default: return 0.0; // lines and other types carry no type weight
-    }
-}
 
 } // namespace
 
@@ -155,8 +136,8 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
         const auto k = static_cast<std::size_t>(i);
         const double w = in.DataWeight[k];
         sw += w;
-        swCL += ConfidenceWeight(in.ConfidenceCode[k]) * w;
-        swT += TypeWeight(in.DataType[k], in.SenseCode[k]) * w;
+        swCL += cDataWeights::ConfidenceWeight(in.ConfidenceCode[k]) * w;
+        swT += cDataWeights::TypeWeight(in.DataType[k], in.SenseCode[k]) * w;
     }
     out.CLw = sw > 0 ? static_cast<float>(mOrvaneMain::RoundHalfEven(swCL / sw, 2)) : 0.0f;
     out.DTw = sw > 0 ? static_cast<float>(mOrvaneMain::RoundHalfEven(swT / sw, 2)) : 0.0f;

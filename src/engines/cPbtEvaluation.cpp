@@ -1,11 +1,13 @@
 // The computation of a P-B-T processing run: from an input value and the run's options to a result
 // value, with no form. The engine's writer (cProcessingPBTInterface_Write.cpp) shows it.
+#include "engines/cDataWeights.h"
 #include "engines/cPbtEvaluation.h"
 
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/mEngineCommon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -17,26 +19,6 @@ namespace {
 float Rounded(double value, int decimals)
 {
     return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
-}
-
-// Weight of a confidence level; 0 for a code outside the table.
-float ConfidenceWeight(const std::string& code)
-{
-    return code == "C" ? 1.0f : code == "P" ? 0.75f : code == "S" ? 0.5f : code == "X" ? 0.25f : 0.0f;
-}
-
-// Weight of a data type (joints by their code); 0 for a type outside 1 to 7.
-float DataTypeWeight(float type, const std::string& code)
-{
-    if (type == 1.0f) return 1.0f;
-    if (type == 2.0f || type == 3.0f) return 0.5f;
-    if (type == 4.0f) {
-        if (code == "TJ" || code == "CJ" || code == "SA") return 0.5f;
-        if (code == "XJ") return 0.0f;
-        return 0.25f;
-    }
-    if (type == 5.0f || type == 6.0f || type == 7.0f) return 0.75f;
-    return 0.0f;
 }
 
 using Scale = std::array<int, 6>;
@@ -236,8 +218,11 @@ void Quality(const PbtInput& in, const PbtOptions& o, PbtResult& r, cOrvaneSub& 
     for (int i = 1; i <= nd; ++i) {
         const auto d = static_cast<std::size_t>(i);
         const double w = in.DataWeight[d];
-        C += ConfidenceWeight(in.ConfidenceCode[d]) * w;
-        D += DataTypeWeight(in.DataType[d], in.SenseCode[d]) * w;
+        C += cDataWeights::ConfidenceWeight(in.ConfidenceCode[d]) * w;
+        // Types are whole numbers 1 to 12; any other value weighs nothing.
+        const float type = in.DataType[d];
+        const bool whole = type >= 1.0f && type <= 12.0f && type == std::floor(type);
+        D += cDataWeights::TypeWeight(whole ? static_cast<int>(type) : 0, in.SenseCode[d]) * w;
         Wt += w;
     }
     r.CLw = Wt > 0.0 ? Rounded(C / Wt, 2) : 0.0f;
