@@ -75,7 +75,7 @@ bool CellTexts::Set(std::size_t i, std::string_view text) {
   Drop(c);
   if (text.size() <= kShort) {
     Cell s;
-    std::memcpy(s.b.data(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(s.b.data(), text.data(), text.size());
     s.b[7] = static_cast<unsigned char>(text.size());
     c = s;
   } else {
