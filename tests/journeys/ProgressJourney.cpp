@@ -2,6 +2,8 @@
 // progress window only after a second; a mouse click on its Cancel stops the validation and a
 // cancelled Validate data leaves the worksheet as it was (its rows, title, flags). A short read
 // shows no progress window at all.
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,10 +32,14 @@ namespace {
 constexpr int kRows = 300000;
 
 // Watches every window shown: a progress window (a bar and a Cancel button) is noted with the
-// time it showed, and its Cancel is clicked with the mouse as soon as it reads its own input.
+// time it showed, and its Cancel is clicked with the mouse as soon as it reads its own input. Given
+// a title, only the progress windows of that title are noted and cancelled; the others (a read
+// that takes over a second on a slow or sanitized build) run to their end.
 class CancelOnShow : public QObject {
  public:
-  explicit CancelOnShow(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+  explicit CancelOnShow(const QElapsedTimer& clock, QString only = {}) : clock_(clock), only_(std::move(only)) {
+    qApp->installEventFilter(this);
+  }
   ~CancelOnShow() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
@@ -43,6 +49,7 @@ class CancelOnShow : public QObject {
     for (QPushButton* b : w->findChildren<QPushButton*>())
       if (b->text() == "Cancel") cancel = b;
     if (!cancel) return false;
+    if (!only_.isEmpty() && w->windowTitle() != only_) return false;
     titles << w->windowTitle();
     shownAfter = clock_.elapsed();
     bar = w->findChild<QProgressBar*>();
@@ -64,6 +71,7 @@ class CancelOnShow : public QObject {
 
  private:
   const QElapsedTimer& clock_;
+  QString only_;
   QPointer<QProgressBar> bar;
 };
 
@@ -118,7 +126,7 @@ TEST_F(ProgressJourney, ALongValidationShowsItsWindowAfterASecondAndCancelLeaves
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   // Opened from the command line: the validation after the read shows its window; Cancel.
   {
-    CancelOnShow watch(clock);
+    CancelOnShow watch(clock, "Data validation");
     clock.start();
     Start(big);
     Settle(50);
@@ -134,7 +142,7 @@ TEST_F(ProgressJourney, ALongValidationShowsItsWindowAfterASecondAndCancelLeaves
 
   // Data > Validate data, cancelled on its window: the rows keep their states.
   {
-    CancelOnShow watch(clock);
+    CancelOnShow watch(clock, "Data validation");
     clock.start();
     ChooseMenu({"Data", "Validate data"});
     Settle(50);
