@@ -34,14 +34,7 @@ TEST_F(EmptiedSelectionJourney, TheSeparationWarnsOnceAndTheTabsRepeatNoWarning)
   const int first = pg::kFirstDataRow;
 
   // The focal mechanisms' rows rejected one by one: the fault-slip separation is offered.
-  for (int r = first; r <= pg::LastDataRow(grid); ++r) {
-    const std::string type = grid.TextMatrix(r, pg::colType);
-    if (type != "5" && type != "6" && type != "7") continue;
-    grid.TopRow(r);
-    Settle();
-    ClickCell(p, "DataNew", r, pg::colId);
-    Key(Qt::Key_Delete, Qt::ShiftModifier, Table(p, "DataNew"));
-  }
+  RejectFocalMechanismRows(p);
   grid.TopRow(first);
   Settle();
 

@@ -40,8 +40,10 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TreeView.h"
+#include "processing/ProcessingGridColumns.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
@@ -211,6 +213,22 @@ std::vector<frmOrvaneDataSheet*> Journey::DataSheets() const { return Frame().Da
 
 frmOrvaneProcessingSheet* Journey::ProcessingSheet() const {
   return dynamic_cast<frmOrvaneProcessingSheet*>(FindForm("frmOrvaneProcessingSheet"));
+}
+
+std::vector<int> Journey::RejectFocalMechanismRows(frmOrvaneProcessingSheet& p) {
+  namespace pg = ProcessingGridColumns;
+  auto& grid = p.Ctl<forms::Grid>("DataNew");
+  std::vector<int> rows;
+  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
+    const std::string type = grid.TextMatrix(r, pg::colType);
+    if (type != "5" && type != "6" && type != "7") continue;
+    grid.TopRow(r);
+    Settle();
+    ClickCell(p, "DataNew", r, pg::colId);
+    Key(Qt::Key_Delete, Qt::ShiftModifier, Table(p, "DataNew"));
+    rows.push_back(r);
+  }
+  return rows;
 }
 
 void Journey::TickSampleSubsets(frmOrvaneProcessingSheet& p) {

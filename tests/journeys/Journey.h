@@ -73,6 +73,9 @@ class Journey : public ::testing::Test {
   frmOrvaneProcessingSheet* ProcessingSheet() const;
   // Root, set 1 and subset 1,0 of the sample ticked by clicks, then Update when it waits.
   void TickSampleSubsets(frmOrvaneProcessingSheet& p);
+  // The focal mechanisms' rows (types 5 to 7) of the processing grid rejected one by one, each by a
+  // click on its Id and Shift+Delete; returns the rows rejected.
+  std::vector<int> RejectFocalMechanismRows(frmOrvaneProcessingSheet& p);
   // A first start on the sample, the options answered OK, its processing worksheet opened from
   // the Tools menu and every subset ticked; nullptr when the worksheet did not open.
   frmOrvaneProcessingSheet* OpenSampleInProcessing();

@@ -32,15 +32,7 @@ TEST_F(StressSeparationJourney, ApplyStressAndAssessIndexesThroughTheDialog) {
   const int first = pg::kFirstDataRow;
 
   // The focal mechanisms' rows rejected one by one: the fault-slip separation is offered.
-  for (int r = first; r <= pg::LastDataRow(grid); ++r) {
-    const std::string type = grid.TextMatrix(r, pg::colType);
-    if (type != "5" && type != "6" && type != "7") continue;
-    grid.TopRow(r);
-    Settle();
-    ClickCell(p, "DataNew", r, pg::colId);
-    Key(Qt::Key_Delete, Qt::ShiftModifier, Table(p, "DataNew"));
-    EXPECT_EQ(grid.TextMatrix(r, pg::colWorkingIndex).back(), '9') << r;
-  }
+  for (int r : RejectFocalMechanismRows(p)) EXPECT_EQ(grid.TextMatrix(r, pg::colWorkingIndex).back(), '9') << r;
   ASSERT_TRUE(p.Ctl<forms::Menu>("mnuDataSeparateFSD").Visible());
 
   grid.TopRow(first);
