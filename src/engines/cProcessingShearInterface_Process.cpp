@@ -23,53 +23,6 @@ using mEngineControls::Reach;
 
 }  // namespace
 
-float cProcessingShearInterface::TsmaxOf(float s1, float s3) {
-  const float r = (s1 - s3) / 2.0f;
-  const float c = s3 + r;
-  float best = 0.0f;
-  cOrvaneFunctions functions;
-  for (int degree = 0; degree <= 90; ++degree) {
-    const double a = functions.RAD(static_cast<float>(degree));
-    const double tau = r * std::sin(a);
-    const double sigma = c - r * std::cos(a);
-    if (sigma > 0.0 && tau / sigma > best) best = static_cast<float>(tau / sigma);
-  }
-  return best;
-}
-
-float cProcessingShearInterface::ConfidenceWeight(const std::string& confidence) {
-  if (confidence == "C") return 1.0f;
-  if (confidence == "P") return 0.75f;
-  if (confidence == "S") return 0.5f;
-  if (confidence == "X") return 0.25f;
-  return 0.0f;
-}
-
-float cProcessingShearInterface::DataTypeWeight(int dataType, const std::string& code) {
-  switch (dataType) {
-    case 1: return 1.0f;
-    case 2:
-    case 3: return 0.5f;
-    case 4:
-      if (code == "XJ") return 0.0f;
-      if (code == "MJ") return 0.25f;
-      return 0.5f;
-    case 5:
-    case 6:
-    case 7: return 0.75f;
-    default: return 0.0f;
-  }
-}
-
-void cProcessingShearInterface::ComputeDataVectors() {
-  for (int i = 1; i <= ne; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    if (DatumWeight[k] == 0.0f) continue;
-    oSub.FaultDataToDirectionCosines(PlaneDip[k], PlaneDipDirection[k], LinePlunge[k],
-                                     LineAzimuth[k], SenseCode[k], PoleVector[k], SlipVector[k]);
-  }
-}
-
 void cProcessingShearInterface::AssignStressRegime() {
   cWSMRegimeAssignment regime;
   auto step = [](auto&& work) { forms::TryStep(work); };

@@ -33,12 +33,6 @@ constexpr forms::Color kQualityColourScale[6] = {0,        0xFFFF80, 0x80FF80,
 
 }  // namespace
 
-bool cProcessingShearInterface::ShowsMisfit(int datumType, const std::string& senseCode) {
-  if (datumType != 4) return true;
-  return senseCode == "NJ" || senseCode == "IJ" || senseCode == "DJ" || senseCode == "SJ" || senseCode == "MJ" ||
-         senseCode == "HJ";
-}
-
 namespace {
 
 constexpr forms::Color kMatchColour[4] = {0, 0x8000, 0x80FF, 0xFF};
@@ -64,25 +58,6 @@ int RankClass(const std::string& rank) {
 }
 
 }  // namespace
-
-std::string cProcessingShearInterface::ResultNumberText(float value, int decimals) {
-  return mOrvaneMain::SingleToLocaleString(Rounded(value, decimals));
-}
-
-int cProcessingShearInterface::DataTypeMatch(const std::string& code, int activation,
-                                             int fractureType) {
-  const int f = fractureType;
-  if (code == "HJ") return f == 3 ? 1 : (f == 2 || f == 4) ? 2 : 3;
-  if (code == "TJ") return f == 4 ? 1 : f == 3 ? 2 : 3;
-  if (code == "CJ") return f == 5 ? 1 : 3;
-  if (code == "UJ") return f == 0 ? 1 : f == 5 ? 2 : 3;
-  switch (activation) {
-    case 1: return f == 1 ? 1 : f == 2 ? 2 : 3;
-    case 2: return f == 2 ? 1 : (f == 1 || f == 3) ? 2 : 3;
-    case 3: return (f == 1 || f == 2 || f == 3) ? 2 : 3;
-    default: return 3;
-  }
-}
 
 void cProcessingShearInterface::WriteResultColumns() { WriteResultColumns(mRun); }
 

@@ -19,10 +19,6 @@ void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingShee
   AttachCurveDrawing();
 }
 
-forms::Grid* cProcessingShearInterface::Grid() const {
-  if (!Sheet) return nullptr;
-  return mEngineControls::Reach<forms::Grid>(Sheet, "DataNew");
-}
 
 void cProcessingShearInterface::FormatGrid() {
   forms::Grid* grid = Grid();

@@ -1,5 +1,5 @@
 // The 13 optimisation functions and the weighted function value of a trial tensor.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/mShearKernel.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-float cProcessingShearInterface::OptimisationFunction(int Ssense, float Tmag, float Nmag,
+float cShearSearch::OptimisationFunction(int Ssense, float Tmag, float Nmag,
                                                       float S1Mag, float S3Mag, float SlipDev,
                                                       float phi, float MohrDistance,
                                                       float Tendency, int searchmode) {
@@ -17,7 +17,7 @@ float cProcessingShearInterface::OptimisationFunction(int Ssense, float Tmag, fl
                                      MohrDistance, Tendency, searchmode);
 }
 
-float cProcessingShearInterface::FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag,
+float cShearSearch::FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag,
                                                    float Nmag, float S1Mag, float S3Mag,
                                                    float SlipDev, float phi, float MohrDistance,
                                                    float Tendency, int searchmode) {
@@ -27,7 +27,7 @@ float cProcessingShearInterface::FunctionValueWith(const ShearOptions& o, int Ss
                                      MohrDistance, Tendency, searchmode);
 }
 
-bool cProcessingShearInterface::IsMaximised(int function) {
+bool cShearSearch::IsMaximised(int function) {
   return function == 3 || function == 4 || function == 9;
 }
 
@@ -68,15 +68,15 @@ std::string Pick(const std::array<const char*, 13>& table, int k) {
 
 }  // namespace
 
-std::string cProcessingShearInterface::FunctionListCaption(int k) { return Pick(kListCaptions, k); }
-std::string cProcessingShearInterface::FunctionOptionsCaption(int k) {
+std::string cShearSearch::FunctionListCaption(int k) { return Pick(kListCaptions, k); }
+std::string cShearSearch::FunctionOptionsCaption(int k) {
   return Pick(kOptionsCaptions, k);
 }
-std::string cProcessingShearInterface::FunctionDescription(int k) {
+std::string cShearSearch::FunctionDescription(int k) {
   return Pick(kDescriptions, k);
 }
 
-float cProcessingShearInterface::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
+float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
                                                     DirectionCosines slip, DirectionCosines& S1,
                                                     DirectionCosines& S2, DirectionCosines& S3,
                                                     float S2mag, float S3mag, int searchmode) {

@@ -1,6 +1,6 @@
-// The evaluation of a tensor as values: the input from the data taken in, the options from the
-// tab's switches, and the pure computation of the per-datum results and statistics.
-#include "engines/cProcessingShearInterface.h"
+// The evaluation of a tensor as values: the pure computation of the per-datum results and
+// statistics, and the weights, matches and number texts it grades and shows them by.
+#include "engines/cShearSearch.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -8,6 +8,7 @@
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -22,109 +23,7 @@ bool TakesSlipTendency(const std::string& code) {
 
 }  // namespace
 
-const char* ShearFractureText(int type) {
-  switch (type) {
-    case kFractureNormalFault: return "N F";
-    case kFractureReactivatedFault: return "R F";
-    case kFractureHybridJoint: return "H J";
-    case kFractureTensionJoint: return "T J";
-    case kFractureCompressionJoint: return "C J";
-    default: return "U J";
-  }
-}
-
-void ShearInput::Resize(int n) {
-  const size_t size = static_cast<size_t>(std::max(n, 0)) + 1;
-  DataType.resize(size);
-  PlaneDip.resize(size);
-  PlaneDipDirection.resize(size);
-  LinePlunge.resize(size);
-  LineAzimuth.resize(size);
-  SenseCode.resize(size);
-  ConfidenceCode.resize(size);
-  ActivationCode.resize(size);
-  Weight.resize(size);
-  BAxisPlunge.resize(size);
-  RowKey.resize(size);
-  GridRow.resize(size);
-  Pole.resize(size);
-  Slip.resize(size);
-  FractureType.resize(size);
-  FailureNmag.resize(size);
-  FailureTmag.resize(size);
-}
-
-const ShearDatumResult* ShearResult::AtRow(int gridRow) const {
-  for (size_t k = 1; k < Data.size(); ++k)
-    if (Data[k].GridRow == gridRow) return &Data[k];
-  return nullptr;
-}
-
-ShearOptions cProcessingShearInterface::Options() const {
-  ShearOptions o;
-  o.Function = OptimFunction;
-  o.Exponent = FctExp;
-  o.Maximum = FctMax;
-  o.Ratio = sngFctRatioInForce;
-  o.FaultsAsNISDJoint = bFaultsAsNISDJoint;
-  o.FaultsAsMJoint = bFaultsAsMJoint;
-  o.Weighting = bWeighting;
-  o.Smoothing = Smoothing;
-  o.Symmetry = bSymmetry;
-  o.UseSlipSense = bUseSlipSense;
-  o.FrictionAngle = ShearIFA;
-  o.Cohesion = ShearCOH;
-  o.FunctionLimit = shearFctMax;
-  return o;
-}
-
-ShearInput cProcessingShearInterface::Input() const {
-  ShearInput in;
-  const int n = ne;
-  in.Resize(n);
-  auto at = [](const auto& v, size_t k) {
-    using T = std::decay_t<decltype(v[0])>;
-    return k < v.size() ? v[k] : T{};
-  };
-  for (int i = 1; i <= n; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    in.DataType[k] = at(DatumType, k);
-    in.PlaneDip[k] = at(PlaneDip, k);
-    in.PlaneDipDirection[k] = at(PlaneDipDirection, k);
-    in.LinePlunge[k] = at(LinePlunge, k);
-    in.LineAzimuth[k] = at(LineAzimuth, k);
-    in.SenseCode[k] = at(SenseCode, k);
-    in.ConfidenceCode[k] = at(ConfidenceCode, k);
-    in.ActivationCode[k] = at(ActivationCode, k);
-    in.Weight[k] = at(DatumWeight, k);
-    in.BAxisPlunge[k] = at(BAxisPlunge, k);
-    in.RowKey[k] = at(DatumRowKey, k);
-    in.GridRow[k] = at(DatumGridRow, k);
-    in.Pole[k] = at(PoleVector, k);
-    in.Slip[k] = at(SlipVector, k);
-    in.FractureType[k] = at(FractureTypeCode, k);
-    in.FailureNmag[k] = at(FailureNmag, k);
-    in.FailureTmag[k] = at(FailureTmag, k);
-  }
-  in.Tensor = strStressParameter;
-  in.SigmaPlunge = SigmaPlunge;
-  in.SigmaAzimuth = SigmaAzimuth;
-  in.Sigma1 = Sigma1;
-  in.Sigma2 = Sigma2;
-  in.Sigma3 = Sigma3;
-  in.S1mag = S1mag;
-  in.S2mag = S2mag;
-  in.S3mag = S3mag;
-  in.Tsmax = Tsmax;
-  in.FocalMechanisms = bFocalMechanisms;
-  const ShearShownTensor shown = ShownTensor();
-  if (shown.Present)
-    in.InitialCount = static_cast<int>(
-        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(shown.InitialCount)), 0));
-  return in;
-}
-
-ShearResult cProcessingShearInterface::Evaluate(const ShearInput& in, const ShearOptions& o) {
+ShearResult cShearSearch::Evaluate(const ShearInput& in, const ShearOptions& o) {
   cOrvaneSub sub;
   cOrvaneFunctions functions;
   ShearResult r;
@@ -273,4 +172,67 @@ ShearResult cProcessingShearInterface::Evaluate(const ShearInput& in, const Shea
   QualityRank(n, in.InitialCount, r.AlphaStats[0], r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt,
               r.QRfm, r.QualityIndex);
   return r;
+}
+
+float cShearSearch::TsmaxOf(float s1, float s3) {
+  const float r = (s1 - s3) / 2.0f;
+  const float c = s3 + r;
+  float best = 0.0f;
+  cOrvaneFunctions functions;
+  for (int degree = 0; degree <= 90; ++degree) {
+    const double a = functions.RAD(static_cast<float>(degree));
+    const double tau = r * std::sin(a);
+    const double sigma = c - r * std::cos(a);
+    if (sigma > 0.0 && tau / sigma > best) best = static_cast<float>(tau / sigma);
+  }
+  return best;
+}
+
+float cShearSearch::ConfidenceWeight(const std::string& confidence) {
+  if (confidence == "C") return 1.0f;
+  if (confidence == "P") return 0.75f;
+  if (confidence == "S") return 0.5f;
+  if (confidence == "X") return 0.25f;
+  return 0.0f;
+}
+
+float cShearSearch::DataTypeWeight(int dataType, const std::string& code) {
+  switch (dataType) {
+    case 1: return 1.0f;
+    case 2:
+    case 3: return 0.5f;
+    case 4:
+      if (code == "XJ") return 0.0f;
+      if (code == "MJ") return 0.25f;
+      return 0.5f;
+    case 5:
+    case 6:
+    case 7: return 0.75f;
+    default: return 0.0f;
+  }
+}
+
+bool cShearSearch::ShowsMisfit(int datumType, const std::string& senseCode) {
+  if (datumType != 4) return true;
+  return senseCode == "NJ" || senseCode == "IJ" || senseCode == "DJ" || senseCode == "SJ" || senseCode == "MJ" ||
+         senseCode == "HJ";
+}
+
+std::string cShearSearch::ResultNumberText(float value, int decimals) {
+  return mOrvaneMain::SingleToLocaleString(
+      static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals)));
+}
+
+int cShearSearch::DataTypeMatch(const std::string& code, int activation, int fractureType) {
+  const int f = fractureType;
+  if (code == "HJ") return f == 3 ? 1 : (f == 2 || f == 4) ? 2 : 3;
+  if (code == "TJ") return f == 4 ? 1 : f == 3 ? 2 : 3;
+  if (code == "CJ") return f == 5 ? 1 : 3;
+  if (code == "UJ") return f == 0 ? 1 : f == 5 ? 2 : 3;
+  switch (activation) {
+    case 1: return f == 1 ? 1 : f == 2 ? 2 : 3;
+    case 2: return f == 2 ? 1 : (f == 1 || f == 3) ? 2 : 3;
+    case 3: return (f == 1 || f == 2 || f == 3) ? 2 : 3;
+    default: return 3;
+  }
 }

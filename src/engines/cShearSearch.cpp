@@ -1,6 +1,6 @@
 // The rotation search and the ratio search: rows of trial tensors that differ in one parameter,
 // evaluated over all selected data, and the optimum read off the curve.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/mEngineControls.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
@@ -44,7 +44,7 @@ constexpr float kExtension[10] = {1.5f, 3, 4.5f, 6, 7, 8, 9, 10, 11, 12.5f};
 
 }  // namespace
 
-void cProcessingShearInterface::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
+void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
                                                DirectionCosines& S3, float Ratio, float Reps,
                                                DirectionCosines& Rax, int RotationPrecision,
                                                float& Sdx, float& Rotangl, int intRotObject,
@@ -132,7 +132,7 @@ void cProcessingShearInterface::RotationSearch(DirectionCosines& S1, DirectionCo
   if (evaluated) FinishTrials(last1, last2, last3, Ratio, Reps, 1);
 }
 
-void cProcessingShearInterface::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
+void cShearSearch::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
                                             DirectionCosines& S3, float OldRratio, float Reps,
                                             int RotationPrecision, float& Sdx, float& OptimRatio,
                                             bool bAll) {

@@ -1,6 +1,6 @@
 // Settings of the optimisation engine that carry logic: weights, subset colours, the graphic
 // property arrays and the recorded vector texts.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearState.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -14,7 +14,7 @@ size_t Checked(int i, int last, const char* what) {
 
 }  // namespace
 
-void cProcessingShearInterface::Options(const ProcessingOptionValues& o) {
+void cShearState::Options(const ProcessingOptionValues& o) {
   ShearCOH = o.ShearCOH;
   ShearIFA = o.ShearIFA;
   shearFctMax = o.ShearFctMax;
@@ -29,14 +29,14 @@ void cProcessingShearInterface::Options(const ProcessingOptionValues& o) {
   for (int i = 0; i <= 3; ++i) SetUseSlipSense(i, o.UseSlipSense[static_cast<size_t>(i)]);
 }
 
-void cProcessingShearInterface::Context(const EngineRunContext& c) {
+void cShearState::Context(const EngineRunContext& c) {
   AutoRefreshLimit = c.AutoRefreshLimit;
   AllowWarningMessages = c.AllowWarningMessages;
   FilePathName = c.FilePathName;
   GraphicFileName = c.GraphicFileName;
 }
 
-void cProcessingShearInterface::MethodDisplay(const MethodDisplaySettings& d) {
+void cShearState::MethodDisplay(const MethodDisplaySettings& d) {
   ModelledShearColor = static_cast<int>(d.ModelledShearColor);
   PlotShear = d.PlotShear;
   ShearHistoFunction = d.ShearHistoFunction;
@@ -44,13 +44,13 @@ void cProcessingShearInterface::MethodDisplay(const MethodDisplaySettings& d) {
   DilationTendency = d.DilationTendency;
 }
 
-void cProcessingShearInterface::Weighting(int mode, bool v) {
+void cShearState::Weighting(int mode, bool v) {
   bWeighting = v;
   WeightingMode = mode;
   ComputeWeights();
 }
 
-void cProcessingShearInterface::ComputeWeights() {
+void cShearState::ComputeWeights() {
   for (int i = 1; i <= ne; ++i) {
     const int type = DatumType[static_cast<size_t>(i)];
     if (type == 5 || type == 6 || type == 7) WeightingMode = 2;
@@ -71,38 +71,38 @@ void cProcessingShearInterface::ComputeWeights() {
   }
 }
 
-int cProcessingShearInterface::SubsetColor(int i) const {
+int cShearState::SubsetColor(int i) const {
   return static_cast<int>(lngSubsetColor[Checked(i, 9, "SubsetColor index")]);
 }
 
-bool cProcessingShearInterface::GraphicBooleans(int i) const {
+bool cShearState::GraphicBooleans(int i) const {
   return bGraphicBooleans[Checked(i, 31, "GraphicBooleans index")];
 }
-int cProcessingShearInterface::GraphicIntegers(int i) const {
+int cShearState::GraphicIntegers(int i) const {
   // The 16-bit value the worksheet keeps.
   return static_cast<short>(intGraphicIntegers[Checked(i, 31, "GraphicIntegers index")]);
 }
-float cProcessingShearInterface::GraphicSingles(int i) const {
+float cShearState::GraphicSingles(int i) const {
   return sngGraphicSingles[Checked(i, 31, "GraphicSingles index")];
 }
-int cProcessingShearInterface::GraphicLongs(int i) const {
+int cShearState::GraphicLongs(int i) const {
   return static_cast<int>(lngGraphicLongs[Checked(i, 31, "GraphicLongs index")]);
 }
 
-std::string cProcessingShearInterface::EPSgraphic(int i) const {
+std::string cShearState::EPSgraphic(int i) const {
   return strEPSgraphic[Checked(i, 6, "EPSgraphic index")];
 }
-std::string cProcessingShearInterface::DXFgraphic(int i) const {
+std::string cShearState::DXFgraphic(int i) const {
   return strDXFgraphic[Checked(i, 6, "DXFgraphic index")];
 }
-std::string cProcessingShearInterface::SVGgraphic(int i) const {
+std::string cShearState::SVGgraphic(int i) const {
   return strSVGgraphic[Checked(i, 6, "SVGgraphic index")];
 }
-std::string cProcessingShearInterface::EPSgraphic2(int i) const {
+std::string cShearState::EPSgraphic2(int i) const {
   Checked(i, 6, "EPSgraphic2 index");
   return std::string();
 }
-std::string cProcessingShearInterface::DXFgraphic2(int i) const {
+std::string cShearState::DXFgraphic2(int i) const {
   Checked(i, 6, "DXFgraphic2 index");
   return std::string();
 }

@@ -2,7 +2,7 @@
 // not change between the trials of a search is taken from the per-datum tables once; a trial then
 // resolves the tensor on every usable datum and scores it with the arithmetic the processing of
 // the current tensor uses, without text or allocation work.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/mShearKernel.h"
 
 #include <cmath>
@@ -23,7 +23,7 @@ bool TakesSlipTendency(const std::string& code) {
 
 }  // namespace
 
-void cProcessingShearInterface::PrepareTrials() {
+void cShearSearch::PrepareTrials() {
   TrialData.clear();
   if (ne <= 0) return;
   const size_t size = static_cast<size_t>(ne) + 1;
@@ -94,14 +94,14 @@ void cProcessingShearInterface::PrepareTrials() {
   }
 }
 
-bool cProcessingShearInterface::TrialEvaluated(const TrialDatum& d, int searchmode) const {
+bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
   if (searchmode != 2) return true;
   return OptimFunction == 1 || OptimFunction == 2 ||
          ((OptimFunction == 5 || OptimFunction == 11) && !bFaultsAsNISDJoint &&
           std::abs(d.code) <= 12);
 }
 
-bool cProcessingShearInterface::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
+bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                                            DirectionCosines& S3, float Ratio, float Reps,
                                            int searchmode, float& F) {
   using namespace mShearKernel;
@@ -200,7 +200,7 @@ bool cProcessingShearInterface::TrialValue(DirectionCosines& S1, DirectionCosine
   return true;
 }
 
-void cProcessingShearInterface::FinishTrials(const DirectionCosines& S1,
+void cShearSearch::FinishTrials(const DirectionCosines& S1,
                                              const DirectionCosines& S2,
                                              const DirectionCosines& S3, float Ratio, float Reps,
                                              int searchmode) {
@@ -223,7 +223,7 @@ void cProcessingShearInterface::FinishTrials(const DirectionCosines& S1,
   }
 }
 
-void cProcessingShearInterface::optimisation(int l, DirectionCosines& S1, DirectionCosines& S2,
+void cShearSearch::optimisation(int l, DirectionCosines& S1, DirectionCosines& S2,
                                              DirectionCosines& S3, float Ratio, float Reps,
                                              std::vector<float>& optim, int searchmode) {
   if (ne == 0) return;

@@ -1,5 +1,5 @@
 // Resolved stress on a plane, friction angle and misfit angle of one datum.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/mShearKernel.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -25,14 +25,14 @@ std::string LastLetter(const std::string& text) {
 
 }  // namespace
 
-void cProcessingShearInterface::Shear(const DirectionCosines& pole, DirectionCosines& S1,
+void cShearSearch::Shear(const DirectionCosines& pole, DirectionCosines& S1,
                                       DirectionCosines& S2, DirectionCosines& S3, float M1,
                                       float M2, float M3, DirectionCosines& direction, float& Tmag,
                                       float& Nmag) {
   ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
 }
 
-void cProcessingShearInterface::ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
+void cShearSearch::ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
                                                DirectionCosines& S2, DirectionCosines& S3,
                                                float M1, float M2, float M3,
                                                DirectionCosines& direction, float& Tmag,
@@ -57,11 +57,11 @@ void cProcessingShearInterface::ResolveOnPlane(const DirectionCosines& pole, Dir
   direction = mShearKernel::Direction(r);
 }
 
-void cProcessingShearInterface::Frictionangle(float Nmag, float Tmag, float& phi) {
+void cShearSearch::Frictionangle(float Nmag, float Tmag, float& phi) {
   phi = mShearKernel::FrictionAngle(Nmag, Tmag);
 }
 
-float cProcessingShearInterface::MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
+float cShearSearch::MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
                                              const DirectionCosines& slip,
                                              const DirectionCosines& direction,
                                              const std::string& code,
@@ -72,7 +72,7 @@ float cProcessingShearInterface::MisfitAngle(const DirectionCosines& S1, Directi
                          BAxisPlungeValue, confidence, activation);
 }
 
-float cProcessingShearInterface::MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
+float cShearSearch::MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
                                                  DirectionCosines& pole,
                                                  const DirectionCosines& slip,
                                                  const DirectionCosines& direction,
@@ -131,7 +131,7 @@ float cProcessingShearInterface::MisfitAngleWith(const ShearOptions& o, const Di
   return Round1(alpha);
 }
 
-int cProcessingShearInterface::JointOutcome(const std::string& code,
+int cShearSearch::JointOutcome(const std::string& code,
                                             const std::string& ModelledSense,
                                             int BAxisPlungeValue) {
   std::string observed, modelled;
@@ -157,11 +157,11 @@ int cProcessingShearInterface::JointOutcome(const std::string& code,
   return 2;
 }
 
-float cProcessingShearInterface::JointMisfitOf(int outcome, int activation, float d) const {
+float cShearSearch::JointMisfitOf(int outcome, int activation, float d) const {
   return JointMisfitWith(Smoothing, outcome, activation, d);
 }
 
-float cProcessingShearInterface::JointMisfitWith(bool Smoothing, int outcome, int activation,
+float cShearSearch::JointMisfitWith(bool Smoothing, int outcome, int activation,
                                                  float d) {
   switch (outcome) {
     case 1:
@@ -174,7 +174,7 @@ float cProcessingShearInterface::JointMisfitWith(bool Smoothing, int outcome, in
   }
 }
 
-float cProcessingShearInterface::JointSlipMisfit(int activation, float d, const std::string& code,
+float cShearSearch::JointSlipMisfit(int activation, float d, const std::string& code,
                                                  const std::string& ModelledSense,
                                                  int BAxisPlungeValue) {
   return JointMisfitOf(JointOutcome(code, ModelledSense, BAxisPlungeValue), activation, d);

@@ -1,11 +1,11 @@
 // Position of a datum in the Mohr diagram of a tensor: Mohr distance, failure point and
 // fracture type.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/mShearKernel.h"
 
 #include <cmath>
 
-void cProcessingShearInterface::MohrPosition(int DataType, const std::string& code,
+void cShearSearch::MohrPosition(int DataType, const std::string& code,
                                              int activation, float S1, float S2, float S3,
                                              float Nmag, float Tmag, float& MohrDistance,
                                              int& type, float& Nfailure, float& Tfailure) {
@@ -13,7 +13,7 @@ void cProcessingShearInterface::MohrPosition(int DataType, const std::string& co
                    MohrDistance, type, Nfailure, Tfailure);
 }
 
-void cProcessingShearInterface::MohrPositionWith(float frictionAngle, float cohesion,
+void cShearSearch::MohrPositionWith(float frictionAngle, float cohesion,
                                                  int DataType, const std::string& code,
                                                  int activation, float S1, float S2, float S3,
                                                  float Nmag, float Tmag, float& MohrDistance,

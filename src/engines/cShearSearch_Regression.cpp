@@ -1,5 +1,5 @@
 // Optimum of a search curve: best sampled point, and polynomial fit of the curve.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -33,7 +33,7 @@ float Round3(float value) { return static_cast<float>(mOrvaneMain::RoundHalfEven
 
 }  // namespace
 
-void cProcessingShearInterface::DrawCurves(const std::vector<float>& X,
+void cShearSearch::DrawCurves(const std::vector<float>& X,
                                            const std::vector<float>& Y,
                                            const std::vector<float>& Yx, int nn, int intRotObject,
                                            float X4optimY, float optimY) {
@@ -43,7 +43,7 @@ void cProcessingShearInterface::DrawCurves(const std::vector<float>& X,
                                            optimY, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void cProcessingShearInterface::FindOptimum(const std::vector<float>& X,
+void cShearSearch::FindOptimum(const std::vector<float>& X,
                                             const std::vector<float>& Y, int nn,
                                             const std::string& /*strR*/, float& X4optimY,
                                             float& optimY, int intRotObject) {
@@ -59,7 +59,7 @@ void cProcessingShearInterface::FindOptimum(const std::vector<float>& X,
   DrawCurves(X, Y, Y, nn, intRotObject, X4optimY, optimY);
 }
 
-void cProcessingShearInterface::regression(const std::vector<float>& X,
+void cShearSearch::regression(const std::vector<float>& X,
                                            const std::vector<float>& Y, int nn,
                                            const std::string& /*strR*/, float& X4optimY,
                                            float& optimY, int intRotObject) {

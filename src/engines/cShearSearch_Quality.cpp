@@ -1,5 +1,5 @@
 // Quality ranks of the optimised tensor and the fit statistics of the processed data.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/services/Services.h"
 
@@ -39,7 +39,7 @@ constexpr DispersionRow kTensorRanks[] = {
 
 }  // namespace
 
-void cProcessingShearInterface::QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw,
+void cShearSearch::QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw,
                                             float dtw, float Plen, float Slen,
                                             std::string& QRwsm, std::string& QRtensor,
                                             std::string& QRfm, float& QI) {
@@ -81,7 +81,7 @@ void cProcessingShearInterface::QualityRank(int nPlanes, int ntd, float MeanMisf
   }
 }
 
-void cProcessingShearInterface::FractureSelection(
+void cShearSearch::FractureSelection(
     int n, const std::vector<float>& Fct, const std::vector<float>& SlipDev,
     const std::vector<float>& weights, const std::vector<float>& phi,
     const std::vector<float>& Tau, const std::vector<float>& Nmag, const std::vector<float>& Tmag,

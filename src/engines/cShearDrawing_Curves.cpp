@@ -1,6 +1,6 @@
 // The stability and range curves of the optimisation engine, drawn small on the optimisation tab
 // and large on the curves tab; the drawing the searches reach through their curve receiver.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearDrawing.h"
 #include "engines/mEngineControls.h"
 
 #include "engines/MisfitFunction.h"
@@ -17,7 +17,7 @@ namespace {
 // The searches' curves go to the engine's own drawing.
 class EngineCurveDrawing : public cShearCurveDisplay {
  public:
-  explicit EngineCurveDrawing(cProcessingShearInterface& engine) : engine_(engine) {}
+  explicit EngineCurveDrawing(cShearDrawing& engine) : engine_(engine) {}
   void RegressionGraphicDisplay(const std::vector<float>& XI, const std::vector<float>& YI,
                                 const std::vector<float>& Yx, int nx, int intRotObject,
                                 bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
@@ -30,7 +30,7 @@ class EngineCurveDrawing : public cShearCurveDisplay {
   }
 
  private:
-  cProcessingShearInterface& engine_;
+  cShearDrawing& engine_;
 };
 
 constexpr auto& Rounded = mOrvaneMain::RoundedToLocaleString;
@@ -45,13 +45,13 @@ std::string WithPointZero(double v, int decimals) {
 
 }  // namespace
 
-void cProcessingShearInterface::AttachCurveDrawing() {
+void cShearDrawing::AttachCurveDrawing() {
   if (CurveDisplay) return;
   if (!oCurveDrawing) oCurveDrawing = std::make_shared<EngineCurveDrawing>(*this);
   CurveDisplay = oCurveDrawing.get();
 }
 
-void cProcessingShearInterface::RegressionGraphicDisplay(
+void cShearDrawing::RegressionGraphicDisplay(
     const std::vector<float>& XI, const std::vector<float>& YI, const std::vector<float>& /*Yx*/,
     int nx, int intRotObject, bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
     float optimY, float sngFctVarAmp, float sngAntiClockRotUncertainty,

@@ -1,6 +1,6 @@
 // Stability of the optimum: the range of a stability scan within which F stays near its best
 // value, and the four stability curves of the current tensor.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearStability.h"
 #include "engines/mEngineControls.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
@@ -27,7 +27,7 @@ int ShownTab(forms::Form* sheet) {
 
 }  // namespace
 
-void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
+void cShearStability::StabilityCheck(const std::vector<float>& X,
                                                const std::vector<float>& Y, int nn,
                                                const std::string& /*strR*/, float& X4optimY,
                                                float& optimY, int intRotObject, bool bAll) {
@@ -146,7 +146,7 @@ void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
                                              optimY, A, L, U, V);
 }
 
-void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
+void cShearStability::OptimCheck(int Gr, bool bAll) {
   (void)Gr;  // every curve is recomputed whichever graphic is exported
   DirectionCosines S[4];
   for (size_t i = 1; i <= 3; ++i) {

@@ -2,7 +2,7 @@
 // stress axes, insert, stress symbol, legends, texts, tendency scale and misfit histogram; the
 // highlight of one datum, the read-out and picking on the net, the stress arrows and the
 // Frohlich triangle.
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearDrawing.h"
 #include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
@@ -27,25 +27,25 @@ constexpr int kBlue = 0xFF0000;
 
 }  // namespace
 
-cStereonet& cProcessingShearInterface::NetStereonet() {
+cStereonet& cShearDrawing::NetStereonet() {
   if (!oNetStereonet) oNetStereonet = std::make_shared<cStereonet>();
   return *oNetStereonet;
 }
-cStereonet& cProcessingShearInterface::InsertStereonet() {
+cStereonet& cShearDrawing::InsertStereonet() {
   if (!oInsertStereonet) oInsertStereonet = std::make_shared<cStereonet>();
   return *oInsertStereonet;
 }
-cStereonet& cProcessingShearInterface::CurveStereonet() {
+cStereonet& cShearDrawing::CurveStereonet() {
   if (!oCurveStereonet) oCurveStereonet = std::make_shared<cStereonet>();
   return *oCurveStereonet;
 }
 
-forms::PictureBox* cProcessingShearInterface::SheetPicture(const char* name, int index) const {
+forms::PictureBox* cShearDrawing::SheetPicture(const char* name, int index) const {
   if (!Sheet) return nullptr;
   return mEngineControls::Reach<forms::PictureBox>(Sheet, name, index);
 }
 
-std::string cProcessingShearInterface::DatumIdentifier(int i) const {
+std::string cShearDrawing::DatumIdentifier(int i) const {
   // The datum's current row: the grid may have been sorted since the intake.
   forms::Grid* grid = Grid();
   const int row = DatumGridRow[static_cast<std::size_t>(i)];
@@ -55,14 +55,14 @@ std::string cProcessingShearInterface::DatumIdentifier(int i) const {
 
 // The kinematic axes of a datum are shown for unactivated and neoformed data (activation 0 or
 // 1), or for every datum with "use all structures" on; never for an undefined regime.
-bool cProcessingShearInterface::AxesShown(int i) const {
+bool cShearDrawing::AxesShown(int i) const {
   const auto k = static_cast<std::size_t>(i);
   return DatumWeight[k] != 0.0f &&
          (ActivationCode[k] == 0 || ActivationCode[k] == 1 || UseAllData) &&
          RegimeClass[k] != "U";
 }
 
-int cProcessingShearInterface::DatumDrawColour(int i) {
+int cShearDrawing::DatumDrawColour(int i) {
   const auto k = static_cast<std::size_t>(i);
   if (SlipTendency) return oFunctions.SlipTendencyColor(DatumSlipTendency[k]);
   if (DilationTendency) return oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
@@ -82,7 +82,7 @@ int cProcessingShearInterface::DatumDrawColour(int i) {
 
 // ---- Picture set-up ---------------------------------------------------------------------------------
 
-void cProcessingShearInterface::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
+void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
   ::Picture& pic = pctNet.Surface();
   if (!(bEPS || bEPS2 || bDXF || bDXF2 || bSVG)) {
     pic.AutoRedraw(true);
@@ -134,7 +134,7 @@ void cProcessingShearInterface::InitialiseShearPicture(forms::PictureBox& pctNet
 
 // ---- The result net ---------------------------------------------------------------------------------
 
-void cProcessingShearInterface::ShearDrawPlot() {
+void cShearDrawing::ShearDrawPlot() {
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
   cStereonet& net = NetStereonet();
@@ -479,7 +479,7 @@ void cProcessingShearInterface::ShearDrawPlot() {
 
 // ---- Highlight of one datum -------------------------------------------------------------------------
 
-void cProcessingShearInterface::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
+void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
   if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= GridRowDatum.size())
     return;
   const int a = GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
@@ -536,11 +536,11 @@ void cProcessingShearInterface::NetHighlightData(forms::PictureBox& pctNet, int 
 
 // ---- Read-out and picking ---------------------------------------------------------------------------
 
-void cProcessingShearInterface::NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az) {
+void cShearDrawing::NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az) {
   NetStereonet().LineOrientation(sngNetCx, sngNetCy, sngNetRadius, Xcoord, Ycoord, Pl, Az);
 }
 
-int cProcessingShearInterface::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
+int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
   if (sngNetRadius <= 0 || std::hypot(Xcoord - sngNetCx, Ycoord - sngNetCy) > sngNetRadius)
     return 0;
   float p = 0, a = 0;
@@ -610,7 +610,7 @@ int cProcessingShearInterface::ClosestDataRow(float Xcoord, float Ycoord, float 
 
 // ---- Stress arrows and Frohlich triangle ------------------------------------------------------------
 
-void cProcessingShearInterface::DrawStressArrowsOnNet() {
+void cShearDrawing::DrawStressArrowsOnNet() {
   if (!DrawStressArrows) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
@@ -634,7 +634,7 @@ void cProcessingShearInterface::DrawStressArrowsOnNet() {
   pct->AutoRedraw(false);
 }
 
-void cProcessingShearInterface::DrawFrohlich() {
+void cShearDrawing::DrawFrohlich() {
   if (!DisplayFrohlichTriangle) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;

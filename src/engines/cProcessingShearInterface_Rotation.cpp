@@ -1,0 +1,116 @@
+// The interactive rotation of the tensor on the result net: one drag step of the axis grabbed.
+#include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineControls.h"
+
+#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/TextBox.h"
+#include "engines/cProcessingSheetLink.h"
+
+#include <cmath>
+
+namespace {
+
+using mEngineControls::Reach;
+
+}  // namespace
+
+void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate,
+                                                 int& RotationAxis, float& RotationAngle) {
+  if (sngNetRadius <= 0 || std::hypot(Xcoord - sngNetCx, Ycoord - sngNetCy) > sngNetRadius)
+    return;
+  float p = 0, a = 0;
+  NetCoordinates(Xcoord, Ycoord, p, a);
+  DirectionCosines V{};
+  oSub.cart(p, a, V);
+  const auto angleTo = [&](float pl, float az) {
+    DirectionCosines v{};
+    oSub.cart(pl, az, v);
+    float g = 0;
+    oSub.AngleVector(V, v, g);
+    return g;
+  };
+  const int grabbed = static_cast<int>(AxisToRotate);
+  float largest = 0;
+  int guiding = 0;
+  for (int k = 1; k <= 3; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    if (k != grabbed) {
+      const float ak = angleTo(sngRotAxisPlunge[s], sngRotAxisAzimuth[s]);
+      if (std::fabs(ak - 90.0f) > largest) {
+        guiding = k;
+        largest = std::fabs(ak - 90.0f);
+        RotationAngle = 90.0f - ak;
+      }
+    }
+    if (sngRotAxisPlunge[s] == 0) sngRotAxisPlunge[s] = 0.1f;
+  }
+  std::array<std::string, 4> axes = strRotationAxes;
+  std::array<float, 4> npl{}, naz{};
+  const auto rotate = [&] {
+    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(RotationAngle));
+    oSub.AxisRotation_Orthog(strRotationAxes, RotationAxis, angle, axes);
+    for (std::size_t k = 1; k <= 3; ++k) oSub.StdOrient(axes[k], npl[k], naz[k]);
+  };
+  if (RotationAngle != 0) {
+    if (grabbed == 1) RotationAxis = guiding == 2 ? 3 : 2;
+    if (grabbed == 2) RotationAxis = guiding == 1 ? 3 : 1;
+    if (grabbed == 3) RotationAxis = guiding == 1 ? 2 : 1;
+    rotate();
+    const auto g = static_cast<std::size_t>(grabbed);
+    const float a1 = angleTo(sngRotAxisPlunge[g], sngRotAxisAzimuth[g]);
+    const float a2 = angleTo(npl[g], naz[g]);
+    if (a2 != 0 && a1 / a2 < 1) {
+      RotationAngle = -RotationAngle;
+      rotate();
+    }
+  }
+  cStereonet& net = NetStereonet();
+  net.SymbolSize(net.NetRadius() / 30.0f);
+  if (RotationAxis >= 1 && RotationAxis <= 3) {
+    const auto r = static_cast<std::size_t>(RotationAxis);
+    forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+    net.GraphicDrawWidth(3);
+    net.DrawSmallCircle("L", sngRotAxisPlunge[r], sngRotAxisAzimuth[r], 0xFF, 10);
+    if (pct) pct->Surface().DrawStyle(vb::vbDot);
+    net.GraphicDrawWidth(1);
+    net.GraphicDrawStyle(1);
+    net.DrawGreatCircle("L", sngRotAxisPlunge[r], sngRotAxisAzimuth[r], 0xFF, 90);
+    if (pct) pct->Surface().DrawStyle(vb::vbSolid);
+  }
+  if (RotationAngle == 0) return;
+  for (std::size_t k = 1; k <= 3; ++k) {
+    std::string text = oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 3);
+    StressParameter(static_cast<int>(k), text);
+    if (auto* t = Reach<forms::TextBox>(Sheet, "txtShearSigmaOrient", static_cast<int>(k)))
+      t->Text(oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
+  }
+  const std::string rText = ShownTensor().R;
+  const float R = mOrvaneMain::SingleFromString(rText);
+  std::string rPrime;
+  if (npl[1] >= npl[2] && npl[1] >= npl[3])
+    rPrime = rText;
+  else if (npl[2] >= npl[1] && npl[2] >= npl[3])
+    rPrime = mOrvaneMain::RoundedToLocaleString(2 - R, 2);
+  else
+    rPrime = mOrvaneMain::RoundedToLocaleString(R + 2, 2);
+  if (rPrime.size() == 3) rPrime += "0";
+  else if (rPrime.size() == 1) rPrime += mOrvaneMain::DecimalSeparator + std::string("00");
+  if (auto* t = Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue")) t->Text(rPrime);
+  if (Link) {
+    forms::QuietGuard quiet(Link->Flags().bDesactivatehscShearRPrime_Change);
+    if (auto* h = Reach<forms::HScrollBar>(Sheet, "hscShearRPrime"))
+      h->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(rPrime) * 100.0)));
+  }
+  ProcessShear();
+  ShearDrawPlot();
+  DrawFrohlich();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engines/cShearSearch.h"
+
+#include <memory>
+
+class cStereonet;
+
+// The drawing of the optimisation: the result net with its insert, legends, tendency domains and
+// misfit histogram, the uncertainty layers and table, the stress arrows and the Frohlich triangle,
+// the stability and range curves, the lookup of the net under the pointer and the grab of an axis.
+class cShearDrawing : public cShearSearch {
+ public:
+  // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
+  // The result net with its insert, legends, tendency scale and misfit histogram.
+  void ShearDrawPlot();
+  // The uncertainty layers over the result net (only while the uncertainties are current), the
+  // SH arrows and the Frohlich triangle; closes the exported texts of the net and the insert.
+  void ShearPlotUncertainties();
+  // Whether the uncertainties were computed for the tensor shown: set by ProcessUncertainties,
+  // cleared with the result labels and by ClearUncertainties, which the worksheet calls where it
+  // empties the deviation labels (a new optimisation, a separation step, a changed tensor). The
+  // deviations the results line takes from the tab are emptied with them.
+  bool UncertaintiesCurrent() const { return mUncertaintiesCurrent; }
+  void ClearUncertainties();
+  // Marks the datum of a grid row on the result net (temporary layer) and asks for its Mohr point.
+  void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
+  // Orientation of the line under a point of the result net.
+  void NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az);
+  // -k for a point within 3 degrees of stress axis k, else the grid row of the nearest datum
+  // (highlighted), else 0.
+  int ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance);
+  // The interactive rotation: the axes at the grab, then one drag step.
+  void RotationAxisSet();
+  void DrawStressArrowsOnNet();
+  void DrawFrohlich();
+  // Slip or dilation tendency of the planes whose poles sample the net.
+  void TendencyDomains(float TsmaxValue);
+  // One stability or range curve on the optimisation tab ("OptimTab") or the curves tab.
+  void RegressionGraphicDisplay(const std::vector<float>& XI, const std::vector<float>& YI,
+                                const std::vector<float>& Yx, int nx, int intRotObject,
+                                bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
+                                float optimY, float sngFctVarAmp,
+                                float sngAntiClockRotUncertainty, float sngClockRotUncertainty,
+                                float YvarLevel);
+  // The drawers of the result net, the insert and the curves (made on first use).
+  cStereonet& NetStereonet();
+  cStereonet& InsertStereonet();
+  cStereonet& CurveStereonet();
+  // Geometry of the result net from its last drawing; tensor-symbol magnitudes and type.
+  float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
+  float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
+  int intTensorType = 0;
+  // Tendency domains (entries 1 to the count): their slip tendency.
+  int intSlipDomainCount = 0, intDilationDomainCount = 0;
+  std::vector<float> sngDomainSlipTendency;
+  // Uncertainties: the mean SHmax (degrees, 0 to 180) and the cone angle of each axis 1 to 3
+  // (degrees) of the perturbed tensors.
+  float sngSHmaxMean = 0;
+  std::array<float, 4> sngUncConeAngle{};
+
+ protected:
+  // Lateral projection of the horizontal stresses and its side labels.
+  float sngSHmaxLateral = 0, sngShminLateral = 0;
+  std::string strLateralRight, strLateralLeft;
+  // Tendency domains (entries 1 to the count).
+  std::vector<float> sngDomainAzimuth, sngDomainPlunge, sngDomainTmag, sngDomainNmag,
+      sngDomainDilationTendency;
+  // Uncertainties: axes [m][k] of the 343 perturbed tensors, SHmax samples and histogram, means.
+  std::vector<std::array<float, 4>> sngUncAxisPlunge, sngUncAxisAzimuth;
+  std::vector<int> intSHmaxSamples;
+  int intSHClassNumber = 0;
+  float sngSHClassInterval = 0;
+  std::array<float, 73> sngSHFrequency{};
+  float sngSHmaxSD = 0;
+  std::array<float, 4> sngUncMeanPlunge{}, sngUncMeanAzimuth{};
+  // Axes recorded at the grab of an axis.
+  std::array<std::string, 4> strRotationAxes{};
+  std::array<float, 4> sngRotAxisPlunge{}, sngRotAxisAzimuth{};
+  bool mUncertaintiesCurrent = false;
+  std::shared_ptr<cStereonet> oNetStereonet, oInsertStereonet, oCurveStereonet;
+  // The curve drawing the searches reach through CurveDisplay unless a test plugs in its own.
+  std::shared_ptr<cShearCurveDisplay> oCurveDrawing;
+  void InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert);
+  int DatumDrawColour(int i);
+  std::string DatumIdentifier(int i) const;
+  bool AxesShown(int i) const;
+  forms::PictureBox* SheetPicture(const char* name, int index) const;
+  void CloseResultTexts();
+  void AttachCurveDrawing();
+};

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "engines/cShearState.h"
+#include "engines/mShearKernel.h"
+
+class cShearCurveDisplay;
+
+// The evaluation of tensors on the data taken in: a datum's resolved stress, misfit, Mohr
+// position and function value, the pure evaluation of a whole input (Evaluate), the quality
+// ranks, the function value of trial tensors and the rotation and ratio searches with the optimum
+// of their curves. A stability scan of a search is handed to StabilityCheck, which the stability
+// part above implements.
+class cShearSearch : public cShearState {
+ public:
+  virtual ~cShearSearch() = default;
+
+  // Search state read by the curve analysis: drawings happen only in the final pass of the last
+  // precision level.
+  bool bFinalSearchPass = false;
+  bool bLastPrecisionLevel = false;
+
+  // The curve drawing; may be absent.
+  cShearCurveDisplay* CurveDisplay = nullptr;
+
+  // Largest shear/normal ratio on the circle of s1 and s3, sampled at whole degrees.
+  static float TsmaxOf(float s1, float s3);
+  static float ConfidenceWeight(const std::string& confidence);
+  static float DataTypeWeight(int dataType, const std::string& code);
+  // Data type match of an observed datum and a predicted fracture type: 1 match, 2 partial, 3 no.
+  static int DataTypeMatch(const std::string& code, int activation, int fractureType);
+  // Applies the input's tensor to every datum of the input: the per-datum results, run totals and
+  // statistics. Needs no form.
+  static ShearResult Evaluate(const ShearInput& input, const ShearOptions& options);
+  // A result number as the tab shows it: brought to its decimals, shortest text with the
+  // locale's decimal sign.
+  static std::string ResultNumberText(float value, int decimals);
+  // Whether a datum has a misfit angle: a joint (type 4) only when it is a shear or hybrid joint
+  // by its sense code; the grid's misfit cell of any other joint stays empty.
+  static bool ShowsMisfit(int datumType, const std::string& senseCode);
+  // Static forms of the per-datum steps, on the options given.
+  static void ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
+                             DirectionCosines& S2, DirectionCosines& S3, float M1, float M2,
+                             float M3, DirectionCosines& direction, float& Tmag, float& Nmag);
+  static float MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
+                               DirectionCosines& pole, const DirectionCosines& slip,
+                               const DirectionCosines& direction, const std::string& code,
+                               const std::string& ModelledSense, int BAxisPlungeValue,
+                               const std::string& confidence, int activation);
+  static float JointMisfitWith(bool smoothing, int outcome, int activation, float d);
+  static void MohrPositionWith(float frictionAngle, float cohesion, int DataType,
+                               const std::string& code, int activation, float S1, float S2,
+                               float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
+                               float& Nfailure, float& Tfailure);
+  static float FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag, float Nmag,
+                                 float S1Mag, float S3Mag, float SlipDev, float phi,
+                                 float MohrDistance, float Tendency, int searchmode);
+
+  // ---- Resolved stress and misfit of a datum -------------------------------------------------
+  // Resolves the tensor (directions S1-S3, magnitudes M1-M3) on the plane of the given pole:
+  // unit modelled shear direction (movement of the block the pole points into), Tmag and Nmag.
+  // A principal direction more than 90 degrees from the pole is negated in place.
+  void Shear(const DirectionCosines& pole, DirectionCosines& S1, DirectionCosines& S2,
+             DirectionCosines& S3, float M1, float M2, float M3, DirectionCosines& direction,
+             float& Tmag, float& Nmag);
+  // phi = |atan(Tmag/Nmag)| in degrees, one decimal; 0 when Nmag is 0.
+  void Frictionangle(float Nmag, float Tmag, float& phi);
+  // Misfit angle (one decimal) between what the tensor predicts and what the datum records.
+  // S1 must be the sigma1 vector as left by Shear for the same datum. For code "XA" the pole is
+  // replaced by its own pole conversion.
+  float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
+                    const DirectionCosines& slip, const DirectionCosines& direction,
+                    const std::string& code, const std::string& ModelledSense, int BAxisPlungeValue,
+                    const std::string& confidence, int activation);
+  // Misfit of a datum judged as a shear joint: d is the angle between sigma1 and the plane.
+  float JointSlipMisfit(int activation, float d, const std::string& code,
+                        const std::string& ModelledSense, int BAxisPlungeValue);
+  // The comparison JointSlipMisfit makes, which does not depend on the tensor: 0 no misfit
+  // ("XJ"), 1 observed and modelled sense agree (or "XX"), 2 they disagree.
+  static int JointOutcome(const std::string& code, const std::string& ModelledSense,
+                          int BAxisPlungeValue);
+  float JointMisfitOf(int outcome, int activation, float d) const;
+
+  // ---- Mohr distance and fracture type -------------------------------------------------------
+  void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
+                    float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
+                    float& Nfailure, float& Tfailure);
+
+  // ---- Optimisation functions ----------------------------------------------------------------
+  // F of the chosen function for one datum, one decimal. searchmode 1 full, 2 angular part.
+  float OptimisationFunction(int Ssense, float Tmag, float Nmag, float S1Mag, float S3Mag,
+                             float SlipDev, float phi, float MohrDistance, float Tendency,
+                             int searchmode);
+  // True for the functions the searches maximise (F3, F4, F9).
+  static bool IsMaximised(int function);
+  // Texts of function k (1-13) in the worksheet list, the options dialog and the description.
+  static std::string FunctionListCaption(int k);
+  static std::string FunctionOptionsCaption(int k);
+  static std::string FunctionDescription(int k);
+
+  // ---- Function value of a trial tensor ------------------------------------------------------
+  // optim[l] = weighted mean of F over the usable data for the trial tensor (S1, S2, S3 unit
+  // directions, R = Ratio, Phi = Reps). With no data optim[l] is left alone.
+  void optimisation(int l, DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                    float Ratio, float Reps, std::vector<float>& optim, int searchmode);
+  // The same evaluation split for a search: PrepareTrials takes what does not change between
+  // trials (codes, weights, classes, normalised vectors) from the per-datum tables once;
+  // TrialValue then gives the weighted mean of F for one trial tensor without touching the
+  // per-datum tables (false and F untouched when there are no data); FinishTrials writes the
+  // fracture types and failure points of the given (the last) trial tensor.
+  void PrepareTrials();
+  bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
+                  float Reps, int searchmode, float& F);
+  void FinishTrials(const DirectionCosines& S1, const DirectionCosines& S2,
+                    const DirectionCosines& S3, float Ratio, float Reps, int searchmode);
+
+  // ---- Quality ranks and fit statistics --------------------------------------------------------
+  static void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw,
+                          float Plen, float Slen, std::string& QRwsm, std::string& QRtensor,
+                          std::string& QRfm, float& QI);
+  // Weighted means of the per-datum results (indexes 1 to n); slots 0, 5 and 6 of the outputs.
+  static void FractureSelection(int n, const std::vector<float>& Fct,
+                                const std::vector<float>& SlipDev,
+                                const std::vector<float>& weights, const std::vector<float>& phi,
+                                const std::vector<float>& Tau, const std::vector<float>& Nmag,
+                                const std::vector<float>& Tmag, std::array<float, 7>& OptiFctM,
+                                std::array<float, 7>& SlipDevM, std::array<float, 7>& TauM,
+                                std::array<float, 7>& PhiM, std::array<float, 7>& NmagM,
+                                std::array<float, 7>& TmagM, bool bWeightingSwitch);
+
+  // ---- Curve optimum ---------------------------------------------------------------------------
+  // Best sampled point of the curve X(1..nn), Y(1..nn); optimY rounded to 3 decimals.
+  void FindOptimum(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                   const std::string& strR, float& X4optimY, float& optimY, int intRotObject);
+  // Least-squares polynomial fit of the curve, its best point kept only where no sampled point is
+  // at least as good. Fewer than 4 points or a singular system leave the outputs untouched.
+  void regression(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                  const std::string& strR, float& X4optimY, float& optimY, int intRotObject);
+
+
+  // ---- Searches ----------------------------------------------------------------------------------
+  // Best rotation of the tensor about Rax (a copy of one of its axes): precision 1-4 the levels,
+  // 0 the stability scan of the whole half-turn. Sdx the value there, Rotangl the angle.
+  void RotationSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                      float Ratio, float Reps, DirectionCosines& Rax, int RotationPrecision,
+                      float& Sdx, float& Rotangl, int intRotObject, bool bAll);
+  // Best stress ratio for fixed axes: precision 2-4 R around OldRratio, 1 and 0 R' over 0 to 3.
+  void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                   float OldRratio, float Reps, int RotationPrecision, float& Sdx,
+                   float& OptimRatio, bool bAll);
+  // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
+  virtual void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                              const std::string& strR, float& X4optimY, float& optimY,
+                              int intRotObject, bool bAll) = 0;
+  long long TrialCount = 0;  // trial tensors evaluated by the searches since creation
+
+ protected:
+  // A datum as the trial evaluation needs it (see PrepareTrials).
+  struct TrialDatum {
+    int index = 0;  // datum number
+    int code = 0;   // signed code number
+    int activation = 0;
+    float weight = 0;
+    float failureN = 0, failureT = 0;  // failure point before the trials
+    mShearKernel::Unit pole, slip;
+    bool slipZero = false;
+    bool foldObtuse = false;        // a slip angle above 90 counts as its supplement
+    unsigned char misfit = 0;       // 0 none, 1 slip angle, 2 joint, 3 tension, 4 compression,
+                                    // 5 axis
+    unsigned char jointOutcome = 0; // JointOutcome
+    unsigned char mohr = 0;         // mShearKernel::MohrKind
+    unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
+  };
+  std::vector<TrialDatum> TrialData;
+  bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
+
+  void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
+                  const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,
+                  float optimY);
+  // Shear, friction, misfit, Mohr position, tendency and F of datum i on the given pole and slip
+  // vectors (copies); returns F.
+  float EvaluateTrialDatum(int i, int c, DirectionCosines pole, DirectionCosines slip,
+                           DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                           float S2mag, float S3mag, int searchmode);
+};

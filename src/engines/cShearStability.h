@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engines/cShearDrawing.h"
+
+// The stability of an optimised tensor: the optimum and stability range of each stability scan,
+// the four stability curves of the current tensor and the uncertainties computed from their
+// ranges (the 343 perturbed tensors, their axes, SHmax and R').
+class cShearStability : public cShearDrawing {
+ public:
+  // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
+  void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
+                      bool bAll) override;
+  // The four stability curves of the current tensor (which it leaves unchanged).
+  void OptimCheck(int Gr, bool bAll);
+  int intOptimResultsLine = 0;  // last line written to lstOptimResults
+  // Seven-point stability ranges (1 to 7) of the rotations about sigma 1, 2, 3 and of R'.
+  std::array<float, 8> sngS1RotationRange{}, sngS2RotationRange{}, sngS3RotationRange{},
+      sngRPrimeRange{};
+  // Uncertainties of the optimised tensor from the stability ranges.
+  void ProcessUncertainties();
+};

@@ -1,0 +1,228 @@
+// The uncertainties of the optimised tensor from the stability ranges: the perturbed tensors,
+// their axes, SHmax and R', and the table of the uncertainties on the optimisation tab.
+#include "engines/cShearStability.h"
+#include "engines/mEngineControls.h"
+
+#include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/HScrollBar.h"
+#include "platform/forms/TextBox.h"
+#include "engines/cProcessingSheetLink.h"
+
+#include <cmath>
+
+namespace {
+
+using mEngineControls::Reach;
+
+void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
+  if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
+}
+
+std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
+
+float Round(double v, int decimals) {
+  return static_cast<float>(mOrvaneMain::RoundHalfEven(v, decimals));
+}
+
+int QualityColour(float d, float C) {
+  if (d > C) return 0x8080FF;
+  if (d > C / 2) return 0x80C0FF;
+  if (d > C / 3) return 0x80FFFF;
+  if (d > C / 4) return 0x80FF80;
+  return 0xFFFF80;
+}
+
+}  // namespace
+
+void cShearStability::ProcessUncertainties() {
+  if (ne == 0) return;
+  cWSMRegimeAssignment regime;
+  DirectionCosines S[4];
+  for (std::size_t k = 1; k <= 3; ++k) {
+    oSub.StdOrient(strStressParameter[k], SigmaPlunge[k], SigmaAzimuth[k]);
+    oSub.cart(SigmaPlunge[k], SigmaAzimuth[k], S[k]);
+  }
+  std::array<float, 8> r = sngRPrimeRange;
+  for (int i = 1; i <= 3; ++i) r[static_cast<std::size_t>(i)] = std::max(r[static_cast<std::size_t>(i)], 0.01f);
+  r[4] = Round(r[4], 2);
+  for (int i = 5; i <= 7; ++i) r[static_cast<std::size_t>(i)] = std::min(r[static_cast<std::size_t>(i)], 2.99f);
+
+  std::vector<forms::ProgressBar*> bars;
+  for (int b = 6; b <= 8; ++b)
+    if (auto* p = Reach<forms::ProgressBar>(Sheet, "pgbProgress", b)) bars.push_back(p);
+  for (auto* b : bars) {
+    b->Visible(true);
+    b->Min(0);
+    b->Max(343);
+  }
+
+  sngUncAxisPlunge.assign(344, {});
+  sngUncAxisAzimuth.assign(344, {});
+  intSHmaxSamples.assign(2402, 0);
+  int m = 0, n = 0;
+  float c = 0;
+  for (int i1 = 1; i1 <= 7; ++i1)
+    for (int i2 = 1; i2 <= 7; ++i2)
+      for (int i3 = 1; i3 <= 7; ++i3) {
+        ++m;
+        for (auto* b : bars) b->Value(static_cast<float>(i1 * i2 * i3));
+        DirectionCosines A[4], B[4], C[4];
+        oSub.AxisRotation(S[1], S[2], S[3], S[1], sngS1RotationRange[static_cast<std::size_t>(i1)],
+                          A[1], A[2], A[3]);
+        oSub.AxisRotation(A[1], A[2], A[3], A[2], sngS2RotationRange[static_cast<std::size_t>(i2)],
+                          B[1], B[2], B[3]);
+        oSub.AxisRotation(B[1], B[2], B[3], B[3], sngS3RotationRange[static_cast<std::size_t>(i3)],
+                          C[1], C[2], C[3]);
+        std::array<float, 4> p{}, a{};
+        for (std::size_t k = 1; k <= 3; ++k) oSub.circ(C[k], p[k], a[k]);
+        sngUncAxisPlunge[static_cast<std::size_t>(m)] = p;
+        sngUncAxisAzimuth[static_cast<std::size_t>(m)] = a;
+        if (p[1] > p[2] && p[1] > p[3])
+          c = 0.5f;
+        else if (p[2] > p[1] && p[2] > p[3])
+          c = 1.5f;
+        else if (p[3] > p[1] && p[3] > p[2])
+          c = 2.5f;
+        regime.Axes(p, a, AxisNotation::WholeDegrees);
+        for (int i4 = 1; i4 <= 7; ++i4) {
+          ++n;
+          const float rv = r[static_cast<std::size_t>(i4)];
+          float R = rv;
+          if (rv >= 1 && rv < 2)
+            R = 2 - rv;
+          else if (rv >= 2)
+            R = (c >= 1 && c < 2) ? 2 - rv : rv - 2;
+          regime.R(mOrvaneMain::SingleToDotString(R));
+          regime.AssignRegimeFrohlich();
+          const std::string sh = regime.SHmax();
+          if (mOrvaneMain::IsNumericText(sh))
+            intSHmaxSamples[static_cast<std::size_t>(n)] =
+                static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(sh)));
+        }
+      }
+
+  // SHmax histogram, mode, mean and deviation.
+  intSHClassNumber = 36;
+  sngSHClassInterval = 5;
+  std::vector<float> folded(2402, 0.0f), ones(2402, 1.0f);
+  for (int i = 1; i <= 2401; ++i) {
+    float v = static_cast<float>(intSHmaxSamples[static_cast<std::size_t>(i)]);
+    if (v >= 180) v -= 180;
+    folded[static_cast<std::size_t>(i)] = v;
+  }
+  std::vector<float> counts(37, 0.0f), norm(37, 0.0f);
+  for (int k = 1; k <= 36; ++k) norm[static_cast<std::size_t>(k)] = sngSHFrequency[static_cast<std::size_t>(k)];
+  oSub.FrequencyDistribution(2401, folded, ones, 36, 5.0f, counts);
+  float freqMax = 0;
+  oSub.FrequencyNormalisation(36, counts, norm, freqMax);
+  for (int k = 1; k <= 36; ++k) {
+    sngSHFrequency[static_cast<std::size_t>(k)] = norm[static_cast<std::size_t>(k)];
+    sngSHFrequency[static_cast<std::size_t>(k + 36)] = norm[static_cast<std::size_t>(k)];
+  }
+  float best = 0, mode = 0;
+  for (int k = 1; k <= 36; ++k)
+    if (sngSHFrequency[static_cast<std::size_t>(k)] > best) {
+      best = sngSHFrequency[static_cast<std::size_t>(k)];
+      mode = 5.0f * static_cast<float>(k) - 2.5f;
+    }
+  std::vector<float> around(2402, 0.0f);
+  for (int i = 1; i <= 2401; ++i) {
+    float v = static_cast<float>(intSHmaxSamples[static_cast<std::size_t>(i)]);
+    if (v >= mode + 90) v -= 180;
+    else if (v < mode - 90) v += 180;
+    around[static_cast<std::size_t>(i)] = v;
+  }
+  float mean = 0, sd = 0;
+  oFunctions.StandartDev(2401, false, around, ones, mean, sd);
+  sngSHmaxMean = Round(mean, 1);
+  sngSHmaxSD = Round(sd, 1);
+  if (sngSHmaxMean > 180) sngSHmaxMean -= 180;
+  // SHmax is axial: the mean is kept in 0 to 180 for every text and label.
+  if (sngSHmaxMean < 0) sngSHmaxMean += 180;
+  mRun.SHmaxDeviation = sngSHmaxSD;
+  mShownTexts.SHmaxDeviation = Plain(mRun.SHmaxDeviation);
+  SetCaption(Sheet, "lblShearSHmaxValue", 1, mShownTexts.SHmaxDeviation);
+  mUncertaintiesCurrent = true;
+
+  // R' deviation over all seven samples.
+  float rMean = 0, dR = 0;
+  oFunctions.StandartDev(7, false, r, ones, rMean, dR);
+  dR = Round(dR, 2);
+  mRun.RPrimeDeviation = dR;
+  mShownTexts.RPrimeDeviation = Plain(mRun.RPrimeDeviation);
+  SetCaption(Sheet, "lblShear", 26, mShownTexts.RPrimeDeviation);
+
+  if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) {
+    const auto insert = [&](const std::string& line) {
+      if (intOptimResultsLine <= list->ListCount()) list->AddItem(line, intOptimResultsLine);
+    };
+    if (intOptimResultsLine > 0) ++intOptimResultsLine;
+    // Sums of rounded values are rounded again: 0.25 - 0.18 is 0.07000001 as a Single.
+    const auto one = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 1); };
+    const auto two = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 2); };
+    insert("SHmax = N" + Plain(sngSHmaxMean) + "°E ±" + Plain(sngSHmaxSD) + "  (" +
+           one(sngSHmaxMean - sngSHmaxSD) + " to " + one(sngSHmaxMean + sngSHmaxSD) + ")");
+    ++intOptimResultsLine;
+    insert("R' = " + two(r[4]) + " ±" + Plain(dR) + "  (" + two(r[4] - dR) + " to " +
+           two(dR + r[4]) + ")");
+  }
+
+  // Mean axes and the uncertainty table.
+  const ShearShownTensor shown = ShownTensor();
+  std::vector<float> pl(344), az(344), w(344, 1.0f);
+  for (std::size_t k = 1; k <= 3; ++k) {
+    for (std::size_t i = 1; i <= 343; ++i) {
+      pl[i] = sngUncAxisPlunge[i][k];
+      az[i] = sngUncAxisAzimuth[i][k];
+    }
+    DirectionCosines Vm{};
+    float len = 0, ka = 0, cone = 0;
+    oSub.axisMean(343, "L", pl, az, w, Vm, len, ka, cone);
+    oSub.circ(Vm, sngUncMeanPlunge[k], sngUncMeanAzimuth[k]);
+    sngUncConeAngle[k] = cone;
+    float opl = 0, oaz = 0;
+    oSub.StdOrient(strStressParameter[k], opl, oaz);
+    const float dk = Round(oSub.AngleOrientationData("A", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
+                                                     "A", opl, oaz), 1);
+    const int row = static_cast<int>(k);
+    // The table names each axis as its box shows it. The box is the user's: a typed orientation
+    // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
+    // from the tensor's own text, and the table shows what the box holds.
+    SetCaption(Sheet, "lblShearUncValue", 3 * row - 2, shown.Orientation[k]);
+    SetCaption(Sheet, "lblShearUncValue", 3 * row - 1,
+               oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
+                   oFunctions.StringFormatDecimalFromSng(sngUncMeanAzimuth[k], 3, 0));
+    mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
+    SetCaption(Sheet, "lblShearUncValue", 3 * row, mShownTexts.AxisCone[k]);
+    SetCaption(Sheet, "lblShearUncValue", 15 + row, Plain(dk));
+    if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 15 + row))
+      l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
+  }
+  // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
+  SetCaption(Sheet, "lblShearUncValue", 10, shown.RPrime);
+  // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
+  const ShearResult& run = LastRun();
+  SetCaption(Sheet, "lblShearUncValue", 12, Plain(run.RPrimeDeviation));
+  SetCaption(Sheet, "lblShearUncValue", 13, run.SHmax);
+  SetCaption(Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
+  SetCaption(Sheet, "lblShearUncValue", 15, Plain(run.SHmaxDeviation));
+  // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
+  float optimum = mOrvaneMain::SingleFromString(run.SHmax);
+  optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
+  const float diff = std::fabs(optimum - sngSHmaxMean);
+  const float e = Round(std::min(diff, 180.0f - diff), 1);
+  SetCaption(Sheet, "lblShearUncValue", 20, Plain(e));
+  if (auto* l = Reach<forms::Label>(Sheet, "lblShearUncValue", 20))
+    l->BackColor(static_cast<forms::Color>(QualityColour(e, sngSHmaxSD)));
+
+  ShearPlotUncertainties();
+  for (auto* b : bars) b->Visible(false);
+}
