@@ -71,7 +71,7 @@ FourWorksheets& Worksheets() {
 // would be no measure.
 double UsedData(FourWorksheets& w) {
   double n = 0;
-  for (auto& fx : w.sheets) n += fx->sheet.ShearEngine().ne;
+  for (auto& fx : w.sheets) n += fx->sheet.ShearEngine().Data().ne;
   return n;
 }
 

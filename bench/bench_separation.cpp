@@ -157,9 +157,9 @@ void BM_AssessFractureType(benchmark::State& state) {
   if (!s.Changed()) {
     const auto& e = s.fx.sheet.ShearEngine();
     int w = 0;
-    for (int d = 1; d <= e.ne; ++d) w += e.DatumWeight[static_cast<std::size_t>(d)] != 0.0f;
+    for (int d = 1; d <= e.Data().ne; ++d) w += e.Data().DatumWeight[static_cast<std::size_t>(d)] != 0.0f;
     static std::string m;
-    m = "tab " + std::to_string(s.fx.sheet.CurrentTab()) + " box " + std::to_string(s.box.Count()) + " ne " + std::to_string(e.ne) + " weights " + std::to_string(w) + " row1 " + std::to_string(e.DatumGridRow[1]) + " title " + s.fx.sheet.ActiveTitle() + " idx " + s.fx.grid.TextMatrix(2, 14) + " sel " + s.fx.grid.TextMatrix(2, 2) + " type " + std::to_string(e.FractureTypeCode[1]);
+    m = "tab " + std::to_string(s.fx.sheet.CurrentTab()) + " box " + std::to_string(s.box.Count()) + " ne " + std::to_string(e.Data().ne) + " weights " + std::to_string(w) + " row1 " + std::to_string(e.Data().DatumGridRow[1]) + " title " + s.fx.sheet.ActiveTitle() + " idx " + s.fx.grid.TextMatrix(2, 14) + " sel " + s.fx.grid.TextMatrix(2, 2) + " type " + std::to_string(e.Data().FractureTypeCode[1]);
     state.SkipWithError(m.c_str());
   }
   state.counters["rows"] = kRows;

@@ -18,7 +18,7 @@ namespace {
 // with the codes a real set mixes (faults, joints, an undefined sense).
 void Fill(cProcessingShearInterface& engine, int n) {
   cOrvaneSub sub;
-  engine.ne = n;
+  engine.Data().ne = n;
   engine.ResizeData(n);
   DirectionCosines S1{}, S2{}, S3{};
   sub.cart(80, 10, S1);
@@ -39,15 +39,15 @@ void Fill(cProcessingShearInterface& engine, int n) {
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
     if (i % 10 == 0) code = extraCodes[(i / 10) % 4];
-    engine.DatumType[k] = code.back() == 'J' ? 4 : 1;
-    engine.SenseCode[k] = code;
-    engine.ConfidenceCode[k] = "C";
-    engine.ActivationCode[k] = 1 + i % 2;
-    engine.DatumWeight[k] = 1;
-    engine.BAxisPlunge[k] = 20;
-    engine.ModelledSenseCode[k] = "ND";
-    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, engine.PoleVector[k],
-                                    engine.SlipVector[k]);
+    engine.Data().DatumType[k] = code.back() == 'J' ? 4 : 1;
+    engine.Data().SenseCode[k] = code;
+    engine.Data().ConfidenceCode[k] = "C";
+    engine.Data().ActivationCode[k] = 1 + i % 2;
+    engine.Data().DatumWeight[k] = 1;
+    engine.Data().BAxisPlunge[k] = 20;
+    engine.Data().ModelledSenseCode[k] = "ND";
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, engine.Data().PoleVector[k],
+                                    engine.Data().SlipVector[k]);
   }
 }
 
@@ -61,7 +61,7 @@ struct Setup {
       o.FctExp = 2;
     });
     engine.SetFctRatio(0.5);
-    engine.Tsmax = 1.423f;
+    engine.Tensor().Tsmax = 1.423f;
     Fill(engine, n);
     cOrvaneSub sub;
     sub.cart(75, 20, S1);
@@ -113,9 +113,9 @@ void BM_MinimalMisfitLoop(benchmark::State& state) {
   for (int i = 0; i < n; ++i)
     for (int c = 0; c < 3; ++c) {
       pole[3 * static_cast<size_t>(i) + static_cast<size_t>(c)] =
-          s.engine.PoleVector[static_cast<size_t>(i) + 1][c + 1];
+          s.engine.Data().PoleVector[static_cast<size_t>(i) + 1][c + 1];
       slip[3 * static_cast<size_t>(i) + static_cast<size_t>(c)] =
-          s.engine.SlipVector[static_cast<size_t>(i) + 1][c + 1];
+          s.engine.Data().SlipVector[static_cast<size_t>(i) + 1][c + 1];
     }
   const double M[3] = {100.0, 55.0, 10.0};
   const DirectionCosines* axes[3] = {&s.S1, &s.S2, &s.S3};
@@ -184,8 +184,8 @@ void BM_MinimalMisfitLoopFloat4(benchmark::State& state) {
       live(blocks);
   for (int i = 0; i < n; ++i) {
     const size_t b = static_cast<size_t>(i) / 4, k = static_cast<size_t>(i) % 4;
-    const DirectionCosines& p = s.engine.PoleVector[static_cast<size_t>(i) + 1];
-    const DirectionCosines& l = s.engine.SlipVector[static_cast<size_t>(i) + 1];
+    const DirectionCosines& p = s.engine.Data().PoleVector[static_cast<size_t>(i) + 1];
+    const DirectionCosines& l = s.engine.Data().SlipVector[static_cast<size_t>(i) + 1];
     px[b][k] = p[1];
     py[b][k] = p[2];
     pz[b][k] = p[3];

@@ -16,7 +16,7 @@ using namespace shear_test;
 // Processed faults of a known tensor on the optimisation tab's pictures, every layer switched on.
 struct Tab : SearchSheet {
   explicit Tab(int n) : SearchSheet(MakeTensor(70, 20, 10, 200, 0.4), n) {
-    engine.CurveDisplay = nullptr;
+    engine.CurveReceiver(nullptr);
     mohr_test::PushGraphicDefaults(engine);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0).Move(0, 0, 9000, 7500);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 1).Move(0, 0, 1800, 1800);
@@ -35,10 +35,10 @@ struct Tab : SearchSheet {
       const float v[] = {0, x - l, x - 2 * l / 3, x - l / 3, x, x + h / 3, x + 2 * h / 3, x + h};
       for (int i = 1; i <= 7; ++i) a[static_cast<std::size_t>(i)] = v[i];
     };
-    seven(e.sngS1RotationRange, 0, 6, 9);
-    seven(e.sngS2RotationRange, 0, 6, 9);
-    seven(e.sngS3RotationRange, 0, 6, 9);
-    seven(e.sngRPrimeRange, 0.4f, 0.3f, 0.3f);
+    seven(e.StabilityRanges().sngS1RotationRange, 0, 6, 9);
+    seven(e.StabilityRanges().sngS2RotationRange, 0, 6, 9);
+    seven(e.StabilityRanges().sngS3RotationRange, 0, 6, 9);
+    seven(e.StabilityRanges().sngRPrimeRange, 0.4f, 0.3f, 0.3f);
   }
 };
 
@@ -47,7 +47,7 @@ void BM_ShearProcessUncertainties(benchmark::State& state) {
   Tab tab(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     tab.engine.ProcessUncertainties();
-    benchmark::DoNotOptimize(tab.engine.sngSHmaxMean);
+    benchmark::DoNotOptimize(tab.engine.NetFigures().sngSHmaxMean);
   }
 }
 BENCHMARK(BM_ShearProcessUncertainties)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -56,10 +56,10 @@ BENCHMARK(BM_ShearProcessUncertainties)->Arg(100)->Arg(5000)->Unit(benchmark::kM
 void BM_ShearTendencyDomains(benchmark::State& state) {
   Tab tab(100);
   for (auto _ : state) {
-    tab.engine.TendencyDomains(tab.engine.Tsmax);
-    benchmark::DoNotOptimize(tab.engine.intSlipDomainCount);
+    tab.engine.TendencyDomains(tab.engine.Tensor().Tsmax);
+    benchmark::DoNotOptimize(tab.engine.NetFigures().intSlipDomainCount);
   }
-  state.counters["samples"] = tab.engine.intSlipDomainCount;
+  state.counters["samples"] = tab.engine.NetFigures().intSlipDomainCount;
 }
 BENCHMARK(BM_ShearTendencyDomains)->Unit(benchmark::kMillisecond);
 

@@ -67,7 +67,7 @@ void BM_TransferAndProcess(benchmark::State& state) {
     engine.TransferData(false, false);
     engine.Weighting(0, false);
     engine.ProcessShear();
-    benchmark::DoNotOptimize(engine.DatumFunctionValue.data());
+    benchmark::DoNotOptimize(engine.Data().DatumFunctionValue.data());
   }
   state.SetItemsProcessed(state.iterations() * n);
 }

@@ -58,7 +58,8 @@ class cProcessingShearInterface : public cShearStability {
   // ---- Separation by function value -----------------------------------------------------------
   void ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold);
   void ShearPreviousSeparation();
-  int SeparationStep = 0;
+  // Separation steps made since the last intake (count, >= 0).
+  int SeparationSteps() const { return SeparationStep; }
   // Multiplier k of the standard deviation (one decimal) from the statistics of F.
   static float SeparationFactor(float mean, float SD, float maximum, bool oneByOne);
   // The separation works on the last run of the current tensor: the statistics and per-datum
@@ -84,7 +85,7 @@ class cProcessingShearInterface : public cShearStability {
   void ApplyTensors(int Subsets, const std::vector<StressParameterArray>& StressPar);
   // The last ApplyTensors' best tensor of each datum (1 to ne): 1 to Subsets, 6 when none fits,
   // 0 when the datum was not evaluated.
-  std::vector<int> AppliedTensorBest;
+  const std::vector<int>& BestAppliedTensors() const { return AppliedTensorBest; }
 
   // ---- Searches ----------------------------------------------------------------------------------
   // Automatic optimisation from the current tensor. OptimObject 0 all axes and the ratio, 1-3 one
@@ -104,6 +105,8 @@ class cProcessingShearInterface : public cShearStability {
   bool SaveTensor(const ShearResult& run, const std::string& label, const std::string& comment);
 
  private:
+  int SeparationStep = 0;  // separation steps since the last intake, >= 0
+  std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
   void AssignStressRegime();
   void RefreshStabilityCurves();

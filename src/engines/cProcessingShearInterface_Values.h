@@ -194,3 +194,94 @@ struct ShearResultTexts {
   std::string SHmaxDeviation, RPrimeDeviation;
   std::array<std::string, 4> AxisCone{};
 };
+
+// The data the optimisation engine took in from the selected grid rows and the per-datum results
+// of its last run, as its parts work on them. Per-datum vectors run from 1 to ne (element 0
+// unused); the engine sizes them all with its ResizeData.
+struct ShearDataTables {
+  int ne = 0;                     // count of data taken in, >= 0
+  int nSelectedData = 0;          // count of selected non-lineament rows, >= 0
+  float nLineaments = 0;          // count of selected lineament rows, >= 0
+  int nInitialData = 0;           // initial data count nT of the stress-solution file, >= 0
+  bool bFocalMechanisms = false;  // focal mechanisms among the data
+  bool bDataTransferred = false;  // data were taken in at least once
+  std::vector<int> DatumRowKey;   // row key of each datum, >= 1
+  std::vector<int> DatumGridRow;  // grid row of each datum, >= 1
+  std::vector<int> DatumType;     // data type code, 1 to 12
+  std::vector<float> PlaneDip;           // degrees, 0 to 90
+  std::vector<float> PlaneDipDirection;  // degrees, 0 to 360
+  std::vector<float> LinePlunge;         // degrees, 0 to 90: the slip line
+  std::vector<float> LineAzimuth;        // degrees, 0 to 360
+  std::vector<float> PlaneStrike;        // degrees, 0 to 360
+  std::vector<std::string> SenseCode, ConfidenceCode;  // slip-sense code; confidence "C" to "X"
+  std::vector<float> WeightFactor;  // weight factor of the row, dimensionless, >= 0
+  std::vector<int> ActivationCode;  // activation type code, 1 to 3
+  std::vector<float> DatumWeight;   // the weight used, dimensionless, >= 0 (0: left out)
+  // The grid's kinematic axes and SHmax/Shmin azimuths: degrees, whole, plunges 0 to 90 and
+  // azimuths 0 to 360; -1 where the row has none.
+  std::vector<int> PAxisPlunge, BAxisPlunge, SHmaxAzimuth;
+  // T plunge degrees 0 to 90; P, B, T and Shmin azimuths degrees 0 to 360 (-1: none).
+  std::vector<int> PAxisAzimuth, BAxisAzimuth, TAxisPlunge, TAxisAzimuth, ShminAzimuth;
+  std::vector<std::string> RegimeClass;  // regime code of the row ("NF", "SS", ...)
+  std::vector<int> DatumColor;  // colour of the datum, red + 256 green + 65536 blue, >= 0
+  // Modelled slip sense of each datum under the current tensor, written by the processing of the
+  // current tensor; read (never recomputed) when other tensors are evaluated.
+  std::vector<std::string> ModelledSenseCode;
+  std::vector<int> FractureTypeCode;  // ShearFractureType code, 0 to 5, of every evaluated datum
+  // Failure point of the Mohr plane: stress unit of the magnitudes, -100 to 100.
+  std::vector<float> FailureNmag, FailureTmag;
+  std::vector<DirectionCosines> PoleVector, SlipVector;  // unit vectors (east, north, up)
+  std::vector<float> SlipCode;  // signed code of each datum (CODESLIP), -24 to 40 (scratch)
+  std::vector<int> GridRowDatum;  // datum index held by each grid row, 0 to ne (0 for none)
+  // The selected lineaments: azimuth in degrees, 0 to 360; length in the data's unit, >= 0.
+  std::vector<float> LineamentAzimuth, LineamentLength;
+
+  // Per-datum results of the last run (1 to ne): stresses on the plane (stress unit, -100 to
+  // 100), misfit angle (degrees, 0 to 180), F (the function's unit, >= 0).
+  std::vector<float> Nmag, Tmag, DatumMisfit, DatumFunctionValue;
+  // Resolved shear direction (degrees, plunge 0 to 90, azimuth 0 to 360), friction angle
+  // (degrees, 0 to 90), tendencies (dimensionless, 0 to 1), Mohr distance (stress unit, >= -100).
+  std::vector<float> ResolvedShearPlunge, ResolvedShearAzimuth, DatumFrictionAngle,
+      DatumSlipTendency, DatumDilationTendency, DatumMohrDistance;
+  // Run totals over the used data (dimensionless weights, >= 0): weights, weight x confidence
+  // weight, weight x data-type weight, weight x Mohr distance (stress unit), weight x type match.
+  // Each a sum over the data of dimensionless weights (Mohr distance in stress units), >= 0.
+  float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
+};
+
+// The current tensor of the optimisation engine as its parts compute with it.
+struct ShearTensorState {
+  StressParameterArray strStressParameter{};  // texts of slots 1 to 11 of the layout
+  float sngR = 0;  // stress ratio R, dimensionless, 0 to 1
+  DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};  // unit vectors of the axes (east, north, up)
+  float S1mag = 0, S2mag = 0, S3mag = 0;  // stress unit of the magnitudes, -100 to 100
+  // Axes 1 to 3 (element 0 unused): plunge, degrees 0 to 90; azimuth, degrees 0 to 360.
+  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
+  float Tsmax = 0;  // largest shear/normal ratio of the sigma1-sigma3 circle, dimensionless, >= 0
+};
+
+// Seven-point stability ranges (entries 1 to 7, element 0 unused) of the optimised tensor, from
+// its stability curves: rotations about sigma 1, 2 and 3 in degrees, -90 to 90, and R',
+// dimensionless, 0 to 3.
+struct ShearStabilityRanges {
+  // Rotation angles about sigma 1, 2 and 3, degrees, -90 to 90.
+  std::array<float, 8> sngS1RotationRange{}, sngS2RotationRange{}, sngS3RotationRange{};
+  std::array<float, 8> sngRPrimeRange{};  // R', dimensionless, 0 to 3
+};
+
+// What the last drawings of the result net measured: the net's geometry, the tensor symbol, the
+// tendency domains and the uncertainties shown on it.
+struct ShearNetFigures {
+  // Centre and radius of the net in the picture's user scale (twips, >= 0).
+  float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
+  // Signed relative magnitudes of the axes in the tensor symbol, dimensionless, -1.5 to 1.5,
+  // and the scale the arrows were drawn at (dimensionless, >= 0).
+  float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
+  int intTensorType = 0;  // tensor type code of the symbol, 0 to 8
+  // Tendency domains (entries 1 to the count, counts >= 0): their slip tendency, 0 to 1.
+  int intSlipDomainCount = 0, intDilationDomainCount = 0;
+  std::vector<float> sngDomainSlipTendency;  // dimensionless, 0 to 1
+  float sngSHmaxMean = 0;  // mean SHmax of the perturbed tensors, degrees, 0 to 180
+  // Cone angle of each axis 1 to 3 of the perturbed tensors (element 0 unused), degrees, 0 to 90.
+  std::array<float, 4> sngUncConeAngle{};
+};

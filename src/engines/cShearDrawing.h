@@ -9,7 +9,7 @@ class cStereonet;
 // The drawing of the optimisation: the result net with its insert, legends, tendency domains and
 // misfit histogram, the uncertainty layers and table, the stress arrows and the Frohlich triangle,
 // the stability and range curves, the lookup of the net under the pointer and the grab of an axis.
-class cShearDrawing : public cShearSearch {
+class cShearDrawing : public cShearSearch, protected ShearNetFigures {
  public:
   // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
   // The result net with its insert, legends, tendency scale and misfit histogram.
@@ -47,17 +47,11 @@ class cShearDrawing : public cShearSearch {
   cStereonet& NetStereonet();
   cStereonet& InsertStereonet();
   cStereonet& CurveStereonet();
-  // Geometry of the result net from its last drawing; tensor-symbol magnitudes and type.
-  float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
-  float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
-  int intTensorType = 0;
-  // Tendency domains (entries 1 to the count): their slip tendency.
-  int intSlipDomainCount = 0, intDilationDomainCount = 0;
-  std::vector<float> sngDomainSlipTendency;
-  // Uncertainties: the mean SHmax (degrees, 0 to 180) and the cone angle of each axis 1 to 3
-  // (degrees) of the perturbed tensors.
-  float sngSHmaxMean = 0;
-  std::array<float, 4> sngUncConeAngle{};
+  // What the last drawings of the result net measured (its geometry, the tensor symbol, the
+  // tendency domains and the uncertainties).
+  const ShearNetFigures& NetFigures() const { return *this; }
+  // A caller may set the tensor symbol by hand before DrawStressArrowsOnNet (a test).
+  ShearNetFigures& NetFigures() { return *this; }
 
  protected:
   // Lateral projection of the horizontal stresses and its side labels.

@@ -14,13 +14,20 @@ class cShearSearch : public cShearState {
  public:
   virtual ~cShearSearch() = default;
 
-  // Search state read by the curve analysis: drawings happen only in the final pass of the last
-  // precision level.
-  bool bFinalSearchPass = false;
-  bool bLastPrecisionLevel = false;
-
-  // The curve drawing; may be absent.
-  cShearCurveDisplay* CurveDisplay = nullptr;
+  // Search state read by the curve analysis: the curves are drawn only in the final pass of the
+  // last precision level (the searches set both; a caller that runs the curve analysis alone
+  // sets them first).
+  void SearchPass(bool finalPass, bool lastPrecisionLevel) {
+    bFinalSearchPass = finalPass;
+    bLastPrecisionLevel = lastPrecisionLevel;
+  }
+  // The receiver of the curve drawings; may be absent (null).
+  bool FinalSearchPass() const { return bFinalSearchPass; }
+  bool LastPrecisionLevel() const { return bLastPrecisionLevel; }
+  void CurveReceiver(cShearCurveDisplay* display) { CurveDisplay = display; }
+  cShearCurveDisplay* CurveReceiver() const { return CurveDisplay; }
+  // Trial tensors evaluated by the searches since creation (count, >= 0).
+  long long TrialsEvaluated() const { return TrialCount; }
 
   // Largest shear/normal ratio on the circle of s1 and s3, sampled at whole degrees.
   static float TsmaxOf(float s1, float s3);
@@ -151,9 +158,17 @@ class cShearSearch : public cShearState {
   virtual void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                               const std::string& strR, float& X4optimY, float& optimY,
                               int intRotObject, bool bAll) = 0;
-  long long TrialCount = 0;  // trial tensors evaluated by the searches since creation
 
  protected:
+  // Search state read by the curve analysis: drawings happen only in the final pass of the last
+  // precision level.
+  bool bFinalSearchPass = false;
+  bool bLastPrecisionLevel = false;
+
+  // The curve drawing; may be absent.
+  cShearCurveDisplay* CurveDisplay = nullptr;
+  long long TrialCount = 0;  // trial tensors evaluated by the searches since creation, >= 0
+
   // A datum as the trial evaluation needs it (see PrepareTrials).
   struct TrialDatum {
     int index = 0;  // datum number

@@ -5,7 +5,7 @@
 // The stability of an optimised tensor: the optimum and stability range of each stability scan,
 // the four stability curves of the current tensor and the uncertainties computed from their
 // ranges (the 343 perturbed tensors, their axes, SHmax and R').
-class cShearStability : public cShearDrawing {
+class cShearStability : public cShearDrawing, protected ShearStabilityRanges {
  public:
   // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
@@ -13,10 +13,13 @@ class cShearStability : public cShearDrawing {
                       bool bAll) override;
   // The four stability curves of the current tensor (which it leaves unchanged).
   void OptimCheck(int Gr, bool bAll);
-  int intOptimResultsLine = 0;  // last line written to lstOptimResults
-  // Seven-point stability ranges (1 to 7) of the rotations about sigma 1, 2, 3 and of R'.
-  std::array<float, 8> sngS1RotationRange{}, sngS2RotationRange{}, sngS3RotationRange{},
-      sngRPrimeRange{};
+  // The stability ranges of the last stability checks. A caller may set them by hand before
+  // ProcessUncertainties (a test, a benchmark).
+  const ShearStabilityRanges& StabilityRanges() const { return *this; }
+  ShearStabilityRanges& StabilityRanges() { return *this; }
   // Uncertainties of the optimised tensor from the stability ranges.
   void ProcessUncertainties();
+
+ protected:
+  int intOptimResultsLine = 0;  // last line written to lstOptimResults, >= 0
 };

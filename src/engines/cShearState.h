@@ -32,7 +32,7 @@ class cProcessingSheetLink;
 //
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
-class cShearState {
+class cShearState : protected ShearDataTables, protected ShearTensorState {
  private:
   EngineSettings mSettings = [] {
     EngineSettings s;
@@ -89,66 +89,32 @@ class cShearState {
 
   cShearState();
 
-  // ---- Counts and per-datum arrays, filled by the data intake -------------------------------
-  int ne = 0;                 // number of data taken in
-  int nSelectedData = 0;      // selected non-lineament rows
-  float nLineaments = 0;      // selected lineament rows
-  int nInitialData = 0;       // initial data count nT, written to the stress-solution file
-  bool bFocalMechanisms = false;
-  bool bDataTransferred = false;
-  // Each allows one warning of the data intake; answering Cancel turns it off for good.
-  bool bMsg_NoValidData = true;
-  int ResetInitialDataNumber = 0;  // nT of the ratio n/nT; 0 takes the current number of data
-
-  std::vector<int> DatumRowKey, DatumGridRow, DatumType;
-  std::vector<float> PlaneDip, PlaneDipDirection, LinePlunge, LineAzimuth, PlaneStrike;
-  std::vector<std::string> SenseCode, ConfidenceCode;
-  std::vector<float> WeightFactor;
-  std::vector<int> ActivationCode;
-  std::vector<float> DatumWeight;
-  // The grid's P and B axis plunges and SHmax azimuths (degrees, whole; -1 where the row has none).
-  std::vector<int> PAxisPlunge, BAxisPlunge, SHmaxAzimuth;
-  // Modelled slip sense of each datum under the current tensor, written by the processing of the
-  // current tensor; read (never recomputed) when other tensors are evaluated.
-  std::vector<std::string> ModelledSenseCode;
-  // Written for every evaluated datum: fracture type 0-5 and the failure point of the Mohr plane.
-  std::vector<int> FractureTypeCode;
-  std::vector<float> FailureNmag, FailureTmag;
-  std::vector<DirectionCosines> PoleVector, SlipVector;
-  std::vector<float> SlipCode;  // signed code number of each datum (scratch of the evaluation)
-  // Datum index held by each grid row (0 for none) and the selected lineaments.
-  std::vector<int> GridRowDatum;
-  std::vector<float> LineamentAzimuth, LineamentLength;
-
+  // ---- The data taken in and the current tensor ------------------------------------------------
+  // The intake's tables and the per-datum results of the last run; the current tensor. A caller
+  // that loads data or a tensor by hand (a test, a benchmark) writes them through the mutable
+  // forms and then runs the step that reads them.
+  const ShearDataTables& Data() const { return *this; }
+  ShearDataTables& Data() { return *this; }
+  const ShearTensorState& Tensor() const { return *this; }
+  ShearTensorState& Tensor() { return *this; }
+  // nT of the ratio n/nT the next intake takes (count, >= 0; 0 takes the current number of data).
+  void InitialDataReset(int n) { ResetInitialDataNumber = n; }
+  int InitialDataReset() const { return ResetInitialDataNumber; }
   // Sizes every per-datum array to hold data 1 to n (entries kept; new ones 0 or empty).
   void ResizeData(int n);
 
   // ---- Settings --------------------------------------------------------------------------------
-  std::string FilePathName;       // data file being processed; the solution file lies beside it
   // With it set, the next SaveTensor appends nothing and clears it.
   void TensorNoChange(bool v) { bTensorNoChange = v; }
   bool TensorNoChange() const { return bTensorNoChange; }
-  bool Smoothing = true;
   // The tab's virtual symmetry: F averaged with the datum turned half a turn about the vertical.
   void Symmetry(bool v) { bSymmetry = v; }
   bool Symmetry() const { return bSymmetry; }
-  int OptimFunction = 0;          // 1 to 13
-  float FctExp = 0;               // exponent e of the functions
-  float FctMax = 0;               // maximum M of the functions
-  int FctVariabilityPercent = 0;
   // The uncertainties are computed after each stability check of an optimisation.
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
-  float ShearIFA = 0;             // initial friction angle (degrees)
-  float ShearCOH = 0;             // cohesion
-  float shearFctMax = 0;
-  bool ShearHistoFunction = false;
   // The minor index a rejected datum takes ("0" to "9").
   void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
   const std::string& IndexRejectedData() const { return strIndexRejectedData; }
-  bool bMsg_DataSeparation = true;
-  bool bWeighting = false;
-  int WeightingMode = 0;  // as stored by Weighting (2 once focal mechanisms are present)
-  float Tsmax = 0;                // largest shear/normal ratio of the sigma1-sigma3 circle
 
   // UseSlipSense: 0 general, 1 confidence C, 2 P, 3 S. Index outside 0-3 throws out_of_range.
   void SetUseSlipSense(int i, bool v);
@@ -164,18 +130,9 @@ class cShearState {
   void SetFaultsAsMJoint(bool v);
   bool GetFaultsAsMJoint() const { return bFaultsAsMJoint; }
 
-  // The current tensor (texts 1 to 11).
-  StressParameterArray strStressParameter{};
-
-
   // ---- Display and processing settings pushed in by the worksheet ------------------------------
   // Set while a pending update runs before a separation step: the data intake draws nothing.
   void DesactivateShearProcessPlot(bool v) { bDesactivateShearProcessPlot = v; }
-  // The method display values MethodDisplay hands over (the display settings themselves are
-  // kept private under the names the drawing code reads).
-  int ModelledShearColor = 0;
-  bool PlotShear = false;
-  bool SlipTendency = false, DilationTendency = false;
   // The vector export switches: the next drawings record their texts in that format.
   void EPS(bool v) { bEPS = v; }
   void DXF(bool v) { bDXF = v; }
@@ -191,6 +148,15 @@ class cShearState {
   // Weighting mode (0 factor, 1 factor squared, 2 ten to the factor) and switch; computes the
   // weight of every datum taken in. A focal mechanism among the data forces mode 2.
   void Weighting(int mode, bool v);
+  bool WeightingOn() const { return bWeighting; }
+  int WeightingModeInForce() const { return WeightingMode; }
+  // An exponent e of the functions between the whole numbers the method options hold
+  // (dimensionless, 1 to 5); the next Options hands over a whole one again.
+  void FunctionExponent(float e) { FctExp = e; }
+  // Whether the separation may still warn, and whether the next processing leaves the stability
+  // curves as they are (set by a search that redrew them).
+  bool SeparationWarningsOn() const { return bMsg_DataSeparation; }
+  bool SkipsNextStabilityRefresh() const { return SkipNextStabilityRefresh; }
 
   // Index outside 0-9 (colours) or 0-31 (graphic arrays) throws std::out_of_range.
   int SubsetColor(int i) const;
@@ -207,24 +173,12 @@ class cShearState {
   std::string SVGgraphic(int i) const;
   std::string EPSgraphic2(int i) const;
   std::string DXFgraphic2(int i) const;
-  std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
-
-  // ---- The current tensor --------------------------------------------------------------------
-  float sngR = 0;  // R of the current tensor
-  DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
-  float S1mag = 0, S2mag = 0, S3mag = 0;
-  std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
-  bool SkipNextStabilityRefresh = false;
 
   // The data's pole and slip vectors (data of weight 0 keep theirs).
   void ComputeDataVectors();
-  // Per-datum results of the last run (1 to ne).
-  std::vector<float> Nmag, Tmag, DatumMisfit, DatumFunctionValue;
   // The texts the result panel shows now: what the results line, the text report and the
   // solution records take.
   const ShearResultTexts& ShownTexts() const { return mShownTexts; }
-  // Run totals: weights, weight x confidence weight.
-  float SumWeight = 0, SumConfidence = 0;
 
   // ---- Result values -------------------------------------------------------------------------
   // The input of the evaluation from the data taken in and the current tensor (its axes and
@@ -256,6 +210,31 @@ class cShearState {
   forms::Event<int> HighlightDataOnMohrCircle;
 
  protected:
+  // The method options and display values in force (Options, MethodDisplay and Weighting hand
+  // them over; OptionsInForce and MethodDisplay give them back).
+  std::string FilePathName;   // data file being processed; the solution file lies beside it
+  bool Smoothing = true;      // graded misfit of joints
+  int OptimFunction = 0;      // optimisation function code, 1 to 13
+  float FctExp = 0;           // exponent e of the functions, dimensionless, 1 to 5
+  float FctMax = 0;           // maximum M of the functions, function's unit, 0 to 360
+  int FctVariabilityPercent = 0;  // variability of F taken as stable, percent, 0 to 100
+  float ShearIFA = 0;         // initial friction angle, degrees, 0 to 60
+  float ShearCOH = 0;         // cohesion, stress unit of the magnitudes, 0 to 50
+  float shearFctMax = 0;      // largest F fitting a stored tensor, function's unit, >= 0
+  bool ShearHistoFunction = false;  // the separation and histogram compare F (else the misfit)
+  bool bMsg_DataSeparation = true;  // the separation may still warn (Cancel turns it off)
+  bool bWeighting = false;    // the statistics weigh the data
+  int WeightingMode = 0;      // 0 factor, 1 factor squared, 2 ten to the factor
+  int ModelledShearColor = 0;  // colour of the modelled shear, red + 256 green + 65536 blue
+  bool PlotShear = false;      // the modelled shear is drawn on the net
+  bool SlipTendency = false, DilationTendency = false;  // the tendency drawn on the net
+  // Vector texts recorded by the last drawings (see EPSgraphic).
+  std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
+  bool SkipNextStabilityRefresh = false;  // the next processing leaves the stability curves
+  // Each allows one warning of the data intake; answering Cancel turns it off for good.
+  bool bMsg_NoValidData = true;
+  int ResetInitialDataNumber = 0;  // nT of the ratio n/nT, count >= 0; 0 the current count
+
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;
 
@@ -267,21 +246,12 @@ class cShearState {
   // The intake's warnings about fewer than four valid data and a too small dispersion: each
   // allows one warning; answering Cancel turns it off for good.
   bool bMsgLess4ValidData = true, bMsgDispersionTooSmall = true;
-  // The grid's kinematic axes, regime codes and colours of each datum (1 to ne).
-  std::vector<int> PAxisAzimuth, BAxisAzimuth, TAxisPlunge, TAxisAzimuth, ShminAzimuth;
-  std::vector<std::string> RegimeClass;
-  std::vector<int> DatumColor;
   // Per row key the working index before the last separation step (column 1) and that step's
   // number (column 2).
   std::vector<std::array<std::string, 3>> SeparationHistory;
   // SHmax and Shmin azimuths of the current tensor (degrees) from its regime assignment.
   float StressSHmax = 0, StressShmin = 0;
   int InitialDataNumber = 0;  // nT of the ratio n/nT
-  // Per-datum results of the last run (1 to ne) the drawings read.
-  std::vector<float> ResolvedShearPlunge, ResolvedShearAzimuth, DatumFrictionAngle, DatumSlipTendency,
-      DatumDilationTendency, DatumMohrDistance;
-  // Run totals: weight x data-type weight, weight x Mohr distance, weight x data type match.
-  float SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
   ShearResult mRun, mApplied;
   ShearResultTexts mShownTexts;
   bool mLastApplied = false;

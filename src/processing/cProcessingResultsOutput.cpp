@@ -102,9 +102,9 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.nt = text("txtShear", 0);
       for (int k = 1; k <= 3; ++k)
         m.Axes[static_cast<std::size_t>(k - 1)] =
-            f.StringFormatORD(e.strStressParameter[static_cast<std::size_t>(k)], 0);
-      m.R = e.strStressParameter[9];
-      m.RPrime = e.strStressParameter[11];
+            f.StringFormatORD(e.Tensor().strStressParameter[static_cast<std::size_t>(k)], 0);
+      m.R = e.Tensor().strStressParameter[9];
+      m.RPrime = e.Tensor().strStressParameter[11];
       m.SHmax = r.SHmax;
       m.Shmin = r.Shmin;
       m.AxisSD = {r.AxisCone[1], r.AxisCone[2], r.AxisCone[3]};

@@ -36,7 +36,7 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
     // The check derives the uncertainties only where the optimisation or Mohr tab is shown; from
     // the stability tab (its curves computed on arrival) the buttons below would otherwise say
     // that an empty table is current.
-    if (ws.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.ne > 0) {
+    if (ws.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.Data().ne > 0) {
       ws.Trace("Shear.ProcessUncertainties");
       e.ProcessUncertainties();
     }

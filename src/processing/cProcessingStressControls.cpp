@@ -307,7 +307,9 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
                      vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");
     return false;
   }
-  e.FilePathName = ws.FilePathName();
+  EngineRunContext context = e.Context();
+  context.FilePathName = ws.FilePathName();
+  e.Context(context);
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
 
@@ -344,7 +346,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::Process: ws.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
     case Step::SaveTensor:
       ws.Trace("Shear.SaveTensor");
-      if (e.ne > 0) e.SaveTensor("", "");
+      if (e.Data().ne > 0) e.SaveTensor("", "");
       break;
     case Step::DrawPlot: ws.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
     case Step::DrawArrows: ws.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
@@ -381,7 +383,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (ws.bUncertaintiesAfterOptim && e.ne > 0) ws.cmdShearRegressionCurvesUpdate_Click(0);
+      if (ws.bUncertaintiesAfterOptim && e.Data().ne > 0) ws.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
       const bool autoUpdate = ws.flags.bAutoUpdate;

@@ -155,8 +155,8 @@ bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appli
   const ProcessingTab tab = ws.ActiveTab();
   const ShearResult& result = appliedTensors ? e.LastResult() : e.LastRun();
   const ShearResultKind kind = appliedTensors ? ShearResultKind::AppliedTensors : ShearResultKind::Optimisation;
-  if (IsOptimisationTab(tab) && ws.strActiveTitle == wanted && e.ne > 0 && result.Kind == kind &&
-      result.Data.size() > std::size_t(e.ne))
+  if (IsOptimisationTab(tab) && ws.strActiveTitle == wanted && e.Data().ne > 0 && result.Kind == kind &&
+      result.Data.size() > std::size_t(e.Data().ne))
     return true;
   Services::MsgBox(appliedTensors
                        ? "Apply Stress first: the indexes are assessed on the function values of the applied "
@@ -238,7 +238,9 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
       case 0: value = d.FunctionValue; return true;
       case 1: value = d.Alpha, decimals = 1; return true;
       case 2:
-        value = e.SlipTendency ? d.SlipTendency : e.DilationTendency ? d.DilationTendency : d.Phi;
+        value = e.MethodDisplay().SlipTendency       ? d.SlipTendency
+                : e.MethodDisplay().DilationTendency ? d.DilationTendency
+                                                     : d.Phi;
         decimals = 2;
         return true;
       case 3: value = d.Nmag, decimals = 1; return true;
@@ -353,7 +355,11 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     const ShearDatumResult* d = r >= 0 && static_cast<std::size_t>(r) < atRow.size() ? atRow[static_cast<std::size_t>(r)] : nullptr;
     if (!d) return;
     F = d->FunctionValue;
-    Phi = Shown(e.SlipTendency ? d->SlipTendency : e.DilationTendency ? d->DilationTendency : d->Phi, 2);
+    const MethodDisplaySettings shown = e.MethodDisplay();
+    Phi = Shown(shown.SlipTendency       ? d->SlipTendency
+                : shown.DilationTendency ? d->DilationTendency
+                                         : d->Phi,
+                2);
   };
   std::vector<std::string> ids;
   ids.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));

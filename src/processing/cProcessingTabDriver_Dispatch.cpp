@@ -53,7 +53,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
   } else if (IsOptimisationTab(tab) && ws.oProcessingShearInterface) {
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     if (b) {
-      e.ResetInitialDataNumber = 0;
+      e.InitialDataReset(0);
       EngineRunContext c = e.Context();
       c.AutoRefreshLimit = ws.intAutoRefreshLimit;
       e.Context(c);

@@ -120,7 +120,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   };
   auto store = [&] {
     // A run that used no datum stores nothing; the skipped storing is the one the flag meant.
-    if (e.ne > 0) {
+    if (e.Data().ne > 0) {
       Trace("Shear.SaveTensor");
       e.SaveTensor("", "");
     } else {
@@ -220,7 +220,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   // taken in is current and they are not drawn yet (the "Uncertainties" command still enabled);
   // without such a result a hint says what to press.
   auto& curvesCommand = ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
-  if (tab == ProcessingTab::Stability && curvesCommand.Enabled() && e.ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
+  if (tab == ProcessingTab::Stability && curvesCommand.Enabled() && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
     ws.cmdShearRegressionCurvesUpdate_Click(0);
   }
   show("lblStabilityHint", -1, curvesCommand.Enabled());
@@ -236,7 +236,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
 
   for (int i = 0; i <= 1; ++i)
     if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblShearUsedDataRatio", i))) ratio->Caption("100 %");
-  e.ResetInitialDataNumber = 0;
+  e.InitialDataReset(0);
   for (int i = 0; i <= 1; ++i)
     if (forms::Control* previous = ws.Find("cmdShearPreviousSeparation", i)) previous->Enabled(false);
   ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);

@@ -47,7 +47,7 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
   void Run() {
     engine.FormatGrid();
     engine.TransferData(false, false);
-    engine.Weighting(engine.WeightingMode, engine.bWeighting);
+    engine.Weighting(engine.WeightingModeInForce(), engine.WeightingOn());
     engine.ProcessShear();
   }
 };

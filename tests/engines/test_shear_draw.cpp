@@ -107,7 +107,7 @@ TEST(ShearDraw, NoDataDrawsOnlyTheNetAndHandsAClosedFigure) {
   s.Everything();
   processing_test::MarkRows(s.grid, [](int) { return false; });
   s.engine.TransferData(false, false);
-  ASSERT_EQ(s.engine.ne, 0);
+  ASSERT_EQ(s.engine.Data().ne, 0);
   s.engine.SVG(true);
   s.engine.ShearDrawPlot();
   s.engine.SVG(false);
@@ -178,9 +178,9 @@ TEST(ShearDraw, HighlightIsTemporaryAndSkipsAxisData) {
 
 // A point of the result net for a line, on the equal-area lower-hemisphere net.
 std::pair<float, float> At(const cProcessingShearInterface& e, float pl, float az) {
-  const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * kPiD / 360.0);
-  return {e.sngNetCx + static_cast<float>(r * std::sin(az * kPiD / 180.0)),
-          e.sngNetCy - static_cast<float>(r * std::cos(az * kPiD / 180.0))};
+  const double r = e.NetFigures().sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * kPiD / 360.0);
+  return {e.NetFigures().sngNetCx + static_cast<float>(r * std::sin(az * kPiD / 180.0)),
+          e.NetFigures().sngNetCy - static_cast<float>(r * std::cos(az * kPiD / 180.0))};
 }
 
 TEST(ShearPick, StressAxesFirstThenTheNearestDatum) {
@@ -192,16 +192,16 @@ TEST(ShearPick, StressAxesFirstThenTheNearestDatum) {
   s.engine.ShearDrawPlot();
   cProcessingShearInterface& e = s.engine;
   // 2 degrees from sigma 2.
-  auto [x, y] = At(e, e.SigmaPlunge[2] > 2 ? e.SigmaPlunge[2] - 2 : e.SigmaPlunge[2] + 2,
-                   e.SigmaAzimuth[2]);
+  auto [x, y] = At(e, e.Tensor().SigmaPlunge[2] > 2 ? e.Tensor().SigmaPlunge[2] - 2 : e.Tensor().SigmaPlunge[2] + 2,
+                   e.Tensor().SigmaAzimuth[2]);
   EXPECT_EQ(e.ClosestDataRow(x, y, 2.0f), -2);
   // Outside the net: nothing.
-  EXPECT_EQ(e.ClosestDataRow(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 3, 90.0f), 0);
+  EXPECT_EQ(e.ClosestDataRow(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 3, 90.0f), 0);
   // On the great circle of F1, at its dip line.
-  const float dip = e.PlaneDip[1], dir = e.PlaneDipDirection[1];
+  const float dip = e.Data().PlaneDip[1], dir = e.Data().PlaneDipDirection[1];
   std::tie(x, y) = At(e, dip, dir);
   const int row = e.ClosestDataRow(x, y, 2.0f);
-  EXPECT_EQ(e.GridRowDatum[static_cast<std::size_t>(row)] > 0, true);
+  EXPECT_EQ(e.Data().GridRowDatum[static_cast<std::size_t>(row)] > 0, true);
   // With the data off only lines are picked.
   ChangeSettings(e, [&](EngineSettings& v) {
     v.Net.PlotData = false;
@@ -224,33 +224,33 @@ TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
   EXPECT_EQ(axis, 2);
   EXPECT_NEAR(std::fabs(angle), 10.0f, 0.3f);
   float pl = 0, az = 0;
-  cOrvaneSub().StdOrient(e.strStressParameter[1], pl, az);
+  cOrvaneSub().StdOrient(e.Tensor().strStressParameter[1], pl, az);
   EXPECT_NEAR(pl, 80.0f, 0.6f);
   EXPECT_NEAR(az, 270.0f, 0.6f);
   EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.50");
   // Outside the net nothing changes.
-  const std::string before = e.strStressParameter[1];
+  const std::string before = e.Tensor().strStressParameter[1];
   e.RotationAxisDrag(1, 1, 1, axis, angle);
-  EXPECT_EQ(e.strStressParameter[1], before);
+  EXPECT_EQ(e.Tensor().strStressParameter[1], before);
 }
 
 TEST(ShearDomains, SampleCountAndPrincipalPlanes) {
   DrawSheet s(12);
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.SlipTendency = true; });
   s.engine.TendencyDomains(1.0f);
-  EXPECT_EQ(s.engine.intSlipDomainCount, 1008);
-  EXPECT_EQ(s.engine.intDilationDomainCount, 0);
+  EXPECT_EQ(s.engine.NetFigures().intSlipDomainCount, 1008);
+  EXPECT_EQ(s.engine.NetFigures().intDilationDomainCount, 0);
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) {
     d.SlipTendency = false;
     d.DilationTendency = true;
   });
   s.engine.TendencyDomains(0.0f);
-  EXPECT_EQ(s.engine.intDilationDomainCount, 1008);
+  EXPECT_EQ(s.engine.NetFigures().intDilationDomainCount, 1008);
   // A zero largest ratio leaves the slip tendencies empty instead of dividing by zero.
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.SlipTendency = true; });
   s.engine.TendencyDomains(0.0f);
-  for (int i = 1; i <= s.engine.intSlipDomainCount; ++i)
-    EXPECT_EQ(s.engine.sngDomainSlipTendency[static_cast<std::size_t>(i)], 0.0f);
+  for (int i = 1; i <= s.engine.NetFigures().intSlipDomainCount; ++i)
+    EXPECT_EQ(s.engine.NetFigures().sngDomainSlipTendency[static_cast<std::size_t>(i)], 0.0f);
 }
 
 // Stability ranges as the stability check leaves them.
@@ -259,10 +259,10 @@ void Ranges(cProcessingShearInterface& e, float lo, float hi, float r, float rlo
     const float v[] = {0, x - l, x - 2 * l / 3, x - l / 3, x, x + h / 3, x + 2 * h / 3, x + h};
     for (int i = 1; i <= 7; ++i) a[static_cast<std::size_t>(i)] = v[i];
   };
-  seven(e.sngS1RotationRange, 0, lo, hi);
-  seven(e.sngS2RotationRange, 0, lo, hi);
-  seven(e.sngS3RotationRange, 0, lo, hi);
-  seven(e.sngRPrimeRange, r, rlo, rhi);
+  seven(e.StabilityRanges().sngS1RotationRange, 0, lo, hi);
+  seven(e.StabilityRanges().sngS2RotationRange, 0, lo, hi);
+  seven(e.StabilityRanges().sngS3RotationRange, 0, lo, hi);
+  seven(e.StabilityRanges().sngRPrimeRange, r, rlo, rhi);
 }
 
 // The net's details and the uncertainty table take the tensor and count texts the worksheet
@@ -311,13 +311,13 @@ TEST(ShearUncertainties, TableListAndPlots) {
   const std::string mean = s.Label("lblShearUncValue", 2).Caption();
   ASSERT_EQ(mean.size(), 6u) << mean;
   EXPECT_EQ(mean[2], '/');
-  EXPECT_GE(e.sngSHmaxMean, 0.0f);
-  EXPECT_LT(e.sngSHmaxMean, 180.0f);
+  EXPECT_GE(e.NetFigures().sngSHmaxMean, 0.0f);
+  EXPECT_LT(e.NetFigures().sngSHmaxMean, 180.0f);
   auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_GE(list.ListCount(), 2);
   EXPECT_EQ(list.List(0).rfind("SHmax = N", 0), 0u);
   EXPECT_EQ(list.List(1).rfind("R' = 0.4 ±", 0), 0u);
-  for (float c : {e.sngUncConeAngle[1], e.sngUncConeAngle[2], e.sngUncConeAngle[3]})
+  for (float c : {e.NetFigures().sngUncConeAngle[1], e.NetFigures().sngUncConeAngle[2], e.NetFigures().sngUncConeAngle[3]})
     EXPECT_GT(c, 0.0f);
   e.SVG(true);
   s.Draw();
@@ -413,7 +413,7 @@ TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
     run.SHmax = c.optimum;
     s.engine.PresentRun(run);
     s.engine.ProcessUncertainties();
-    const float mean = s.engine.sngSHmaxMean;
+    const float mean = s.engine.NetFigures().sngSHmaxMean;
     EXPECT_GE(mean, 0.0f);
     EXPECT_LT(mean, 180.0f);
     EXPECT_EQ(s.Label("lblShearUncValue", 14).Caption().find('-'), std::string::npos);
@@ -642,8 +642,8 @@ TEST(ShearEngineDraws, ProcessingSamplesTheTendencyDomainsOnlyWhenATendencyIsSho
       d.DilationTendency = c.dilation;
     });
     s.engine.ProcessShear();
-    EXPECT_EQ(s.engine.intSlipDomainCount, c.slipCount) << c.slip << c.dilation;
-    EXPECT_EQ(s.engine.intDilationDomainCount, c.dilationCount) << c.slip << c.dilation;
+    EXPECT_EQ(s.engine.NetFigures().intSlipDomainCount, c.slipCount) << c.slip << c.dilation;
+    EXPECT_EQ(s.engine.NetFigures().intDilationDomainCount, c.dilationCount) << c.slip << c.dilation;
   }
 }
 
@@ -702,13 +702,13 @@ TEST(ShearEngineDraws, LateralArrowsTakeTheirMagnitudesInTheOrderOfRPrime) {
       v.Stress.DrawStressArrows = true;
     });
     s.Box("txtShearRPrimeValue").Text(c.rPrime);
-    s.engine.sngS1M = 3.0f;
-    s.engine.sngS2M = 2.0f;
-    s.engine.sngS3M = 1.0f;
-    s.engine.intTensorType = c.type;
-    s.engine.sngSCM = -1.0f;
+    s.engine.NetFigures().sngS1M = 3.0f;
+    s.engine.NetFigures().sngS2M = 2.0f;
+    s.engine.NetFigures().sngS3M = 1.0f;
+    s.engine.NetFigures().intTensorType = c.type;
+    s.engine.NetFigures().sngSCM = -1.0f;
     s.engine.DrawStressArrowsOnNet();
-    EXPECT_EQ(s.engine.sngSCM, c.circle);
+    EXPECT_EQ(s.engine.NetFigures().sngSCM, c.circle);
   }
 }
 
@@ -723,7 +723,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   UncertaintyPlotsOn(e);
   Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
   e.ProcessUncertainties();
-  e.CurveDisplay = nullptr;
+  e.CurveReceiver(nullptr);
   e.TransferForm(s.sheet, s.link);  // the engine's own curve drawing
   viewer::Batch batch;
   std::vector<std::pair<std::string, std::size_t>> docs;

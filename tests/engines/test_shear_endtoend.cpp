@@ -111,7 +111,7 @@ TEST(ShearEndToEnd, MisfitColumnMatchesAnIndependentComputation) {
   for (int i = 0; i <= 3; ++i) s.engine.SetUseSlipSense(i, true);
   s.Tensor({"60/030", "30/210", "00/120", "100", "55", "10", "", "0.1", "0.5"});
   s.Run();
-  ASSERT_EQ(s.engine.ne, 40);
+  ASSERT_EQ(s.engine.Data().ne, 40);
 
   double sum = 0;
   for (size_t i = 0; i < data.size(); ++i) {
@@ -120,7 +120,7 @@ TEST(ShearEndToEnd, MisfitColumnMatchesAnIndependentComputation) {
         Deg(std::acos(std::clamp(Dot(tensor.HangingWallSlip(d.dip, d.dipDirection), Observed(d)),
                                  -1.0, 1.0)));
     sum += expected;
-    const int r = s.engine.DatumGridRow[i + 1];
+    const int r = s.engine.Data().DatumGridRow[i + 1];
     ASSERT_EQ(s.Cell(r, 3).substr(0, 1 + std::to_string(i + 1).size()), "F" + std::to_string(i + 1));
     const float shown = mOrvaneMain::SingleFromString(s.Cell(r, 17));
     EXPECT_NEAR(shown, expected, 0.1) << "F" << i + 1 << " " << d.dip << "/" << d.dipDirection

@@ -158,18 +158,18 @@ struct TrialFixture {
       o.FctExp = 2;
       o.UseSlipSense[0] = true;
     });
-    engine.ne = static_cast<int>(codes.size());
-    engine.ResizeData(engine.ne);
-    for (int i = 1; i <= engine.ne; ++i) {
+    engine.Data().ne = static_cast<int>(codes.size());
+    engine.ResizeData(engine.Data().ne);
+    for (int i = 1; i <= engine.Data().ne; ++i) {
       const size_t k = static_cast<size_t>(i);
-      engine.SenseCode[k] = codes[k - 1];
-      engine.ConfidenceCode[k] = "C";
-      engine.DatumType[k] = 1;
-      engine.DatumWeight[k] = 1;
-      engine.BAxisPlunge[k] = 10;
-      engine.ModelledSenseCode[k] = "NX";
-      sub.FaultDataToDirectionCosines(60, 90, 60, 90, codes[k - 1], engine.PoleVector[k],
-                                      engine.SlipVector[k]);
+      engine.Data().SenseCode[k] = codes[k - 1];
+      engine.Data().ConfidenceCode[k] = "C";
+      engine.Data().DatumType[k] = 1;
+      engine.Data().DatumWeight[k] = 1;
+      engine.Data().BAxisPlunge[k] = 10;
+      engine.Data().ModelledSenseCode[k] = "NX";
+      sub.FaultDataToDirectionCosines(60, 90, 60, 90, codes[k - 1], engine.Data().PoleVector[k],
+                                      engine.Data().SlipVector[k]);
     }
     sub.cart(90, 0, S1);
     sub.cart(0, 0, S2);
@@ -193,7 +193,7 @@ TEST(ShearTrialTensor, NoUsableDatumGivesZero) {
   TrialFixture axes({"XA", "FA", "BA", "XJ"});
   EXPECT_FLOAT_EQ(axes.Value(), 0.0f);
   TrialFixture weightless({"IX", "IX"});
-  weightless.engine.DatumWeight[1] = weightless.engine.DatumWeight[2] = 0;
+  weightless.engine.Data().DatumWeight[1] = weightless.engine.Data().DatumWeight[2] = 0;
   EXPECT_FLOAT_EQ(weightless.Value(), 0.0f);
 }
 
@@ -201,13 +201,13 @@ TEST(ShearTrialTensor, FittingAndContrarySensesAveragedByWeight) {
   // A normal fault fits the vertical sigma1 (alpha 0); a reverse one is contrary (alpha 180).
   TrialFixture f({"NX", "IX"});
   EXPECT_FLOAT_EQ(f.Value(), 90.0f);
-  f.engine.Weighting(f.engine.WeightingMode, true);
-  f.engine.DatumWeight[1] = 1;
-  f.engine.DatumWeight[2] = 3;
+  f.engine.Weighting(f.engine.WeightingModeInForce(), true);
+  f.engine.Data().DatumWeight[1] = 1;
+  f.engine.Data().DatumWeight[2] = 3;
   EXPECT_FLOAT_EQ(f.Value(), 135.0f);
   // The signed code numbers are kept per datum.
-  EXPECT_FLOAT_EQ(f.engine.SlipCode[1], 10.0f);
-  EXPECT_FLOAT_EQ(f.engine.SlipCode[2], -10.0f);
+  EXPECT_FLOAT_EQ(f.engine.Data().SlipCode[1], 10.0f);
+  EXPECT_FLOAT_EQ(f.engine.Data().SlipCode[2], -10.0f);
 }
 
 TEST(ShearTrialTensor, AngularSearchModeEvaluatesOnlyAngularFunctions) {
@@ -223,7 +223,7 @@ TEST(ShearTrialTensor, AngularSearchModeEvaluatesOnlyAngularFunctions) {
 
 TEST(ShearTrialTensor, BeddingPlaneScoredByMohrDistanceContributesZero) {
   TrialFixture f({"BJ"}, 10);
-  f.engine.DatumType[1] = 4;
+  f.engine.Data().DatumType[1] = 4;
   EXPECT_FLOAT_EQ(f.Value(), 0.0f);
 }
 
@@ -236,11 +236,11 @@ TEST(ShearTrialTensor, SymmetryUnderVerticalSigma1ChangesNothing) {
 
 TEST(ShearTrialTensor, FractureTypeAndFailurePointOfTheLastTrialAreKept) {
   TrialFixture f({"NX"});
-  f.engine.FractureTypeCode[1] = 9;
+  f.engine.Data().FractureTypeCode[1] = 9;
   f.Value();
-  EXPECT_GE(f.engine.FractureTypeCode[1], 0);
-  EXPECT_LE(f.engine.FractureTypeCode[1], 5);
-  EXPECT_GT(f.engine.FailureTmag[1], 0.0f);
+  EXPECT_GE(f.engine.Data().FractureTypeCode[1], 0);
+  EXPECT_LE(f.engine.Data().FractureTypeCode[1], 5);
+  EXPECT_GT(f.engine.Data().FailureTmag[1], 0.0f);
 }
 
 TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
@@ -254,8 +254,8 @@ TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
     f.engine.Symmetry(symmetry);
     if (turned)
       for (int c = 1; c <= 2; ++c) {
-        f.engine.PoleVector[1][c] = -f.engine.PoleVector[1][c];
-        f.engine.SlipVector[1][c] = -f.engine.SlipVector[1][c];
+        f.engine.Data().PoleVector[1][c] = -f.engine.Data().PoleVector[1][c];
+        f.engine.Data().SlipVector[1][c] = -f.engine.Data().SlipVector[1][c];
       }
     f.S1 = S1;
     f.S2 = S2;

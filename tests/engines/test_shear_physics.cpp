@@ -33,7 +33,7 @@ constexpr float kR = 0.5f, kPhi = 0.1f;
 void MakeData(cProcessingShearInterface& engine, const Tensor& t) {
   cOrvaneSub sub;
   const int n = 40;
-  engine.ne = n;
+  engine.Data().ne = n;
   engine.ResizeData(n);
   const float S3mag = 100.0f * kPhi, S2mag = S3mag + (100.0f - S3mag) * kR;
   for (int i = 1; i <= n; ++i) {
@@ -52,19 +52,19 @@ void MakeData(cProcessingShearInterface& engine, const Tensor& t) {
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
 
-    engine.DatumType[k] = 1;
-    engine.PlaneDip[k] = dip;
-    engine.PlaneDipDirection[k] = dipDirection;
-    engine.LinePlunge[k] = plunge;
-    engine.LineAzimuth[k] = azimuth;
-    engine.SenseCode[k] = code;
-    engine.ConfidenceCode[k] = "C";
-    engine.ActivationCode[k] = 2;
-    engine.DatumWeight[k] = 1;
-    engine.BAxisPlunge[k] = -1;
-    engine.ModelledSenseCode[k] = code;
+    engine.Data().DatumType[k] = 1;
+    engine.Data().PlaneDip[k] = dip;
+    engine.Data().PlaneDipDirection[k] = dipDirection;
+    engine.Data().LinePlunge[k] = plunge;
+    engine.Data().LineAzimuth[k] = azimuth;
+    engine.Data().SenseCode[k] = code;
+    engine.Data().ConfidenceCode[k] = "C";
+    engine.Data().ActivationCode[k] = 2;
+    engine.Data().DatumWeight[k] = 1;
+    engine.Data().BAxisPlunge[k] = -1;
+    engine.Data().ModelledSenseCode[k] = code;
     sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code,
-                                    engine.PoleVector[k], engine.SlipVector[k]);
+                                    engine.Data().PoleVector[k], engine.Data().SlipVector[k]);
   }
 }
 
@@ -108,17 +108,17 @@ TEST(ShearPhysics, DataMadeFromATensorHaveNoMisfitAtIt) {
     engine.SetUseSlipSense(0, true);
     MakeData(engine, regime.tensor);
     const float S3mag = 100.0f * kPhi, S2mag = S3mag + (100.0f - S3mag) * kR;
-    for (int i = 1; i <= engine.ne; ++i) {
+    for (int i = 1; i <= engine.Data().ne; ++i) {
       const size_t k = static_cast<size_t>(i);
       Axes a = AxesOf(regime.tensor);
-      DirectionCosines pole = engine.PoleVector[k], direction{};
+      DirectionCosines pole = engine.Data().PoleVector[k], direction{};
       float T = 0, N = 0;
       engine.Shear(pole, a.S1, a.S2, a.S3, 100.0f, S2mag, S3mag, direction, T, N);
-      EXPECT_EQ(engine.MisfitAngle(a.S1, pole, engine.SlipVector[k], direction,
-                                   engine.SenseCode[k], engine.ModelledSenseCode[k],
-                                   engine.BAxisPlunge[k], "C", 2),
+      EXPECT_EQ(engine.MisfitAngle(a.S1, pole, engine.Data().SlipVector[k], direction,
+                                   engine.Data().SenseCode[k], engine.Data().ModelledSenseCode[k],
+                                   engine.Data().BAxisPlunge[k], "C", 2),
                 0.0f)
-          << regime.name << " datum " << i << " code " << engine.SenseCode[k];
+          << regime.name << " datum " << i << " code " << engine.Data().SenseCode[k];
     }
     for (int function : {1, 2}) {
       ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {

@@ -153,10 +153,9 @@ TEST(ShearCurveOptimum, CurvesDrawnOnlyInTheFinalPassOfTheLastLevel) {
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
     RecordingDisplay display;
-    engine.CurveDisplay = &display;
+    engine.CurveReceiver(&display);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
-    engine.bFinalSearchPass = c.finalPass;
-    engine.bLastPrecisionLevel = c.lastLevel;
+    engine.SearchPass(c.finalPass, c.lastLevel);
     const Optimum o = c.fit ? Fit(engine, *c.curve) : Find(engine, *c.curve);
     ASSERT_EQ(display.calls.size(), c.calls) << c.curve->n() << " fit " << c.fit;
     if (c.calls == 2) {

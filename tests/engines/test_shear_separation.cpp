@@ -41,13 +41,13 @@ struct Counted : ShearSheet {
     FillSelected(Faults(static_cast<int>(values.size())));
     engine.TransferData(true, true);
     run.Kind = ShearResultKind::Optimisation;
-    run.Data.resize(static_cast<size_t>(engine.ne) + 1);
-    for (int i = 1; i <= engine.ne; ++i) {
-      const int r = engine.DatumGridRow[static_cast<size_t>(i)];
+    run.Data.resize(static_cast<size_t>(engine.Data().ne) + 1);
+    for (int i = 1; i <= engine.Data().ne; ++i) {
+      const int r = engine.Data().DatumGridRow[static_cast<size_t>(i)];
       rows.push_back(r);
       ShearDatumResult& d = run.Data[static_cast<size_t>(i)];
       d.GridRow = r;
-      d.RowKey = engine.DatumRowKey[static_cast<size_t>(i)];
+      d.RowKey = engine.Data().DatumRowKey[static_cast<size_t>(i)];
       d.Used = true;
       d.Weight = 1;
       d.MisfitShown = true;
@@ -170,7 +170,7 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
             "Minor Index for rejected data is the same as for the data selected !\r\n"
             "No separation will be performed.\r\nTo deactivate this message, press Cancel");
   EXPECT_EQ(s.box.Last().title, "Data separation");
-  EXPECT_EQ(s.engine.SeparationStep, 1);
+  EXPECT_EQ(s.engine.SeparationSteps(), 1);
   EXPECT_FALSE(tree.Node("Subset1,9")->Checked());
   EXPECT_TRUE(tree.Node("Subset1,0")->Checked());
   EXPECT_EQ(s.Cell(s.rows[8], 14), "1");
@@ -193,12 +193,12 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   s.engine.ShearCountSeparateData(true, false);
   EXPECT_EQ(s.Cell(s.rows[2], 14), "1,9");
   EXPECT_EQ(s.box.Count(), 2);
-  EXPECT_FALSE(s.engine.bMsg_DataSeparation);
+  EXPECT_FALSE(s.engine.SeparationWarningsOn());
   s.Gone(2);
   s.Function(3, 60);
   s.engine.ShearCountSeparateData(true, false);
   EXPECT_EQ(s.box.Count(), 2);
-  EXPECT_EQ(s.engine.SeparationStep, 3);
+  EXPECT_EQ(s.engine.SeparationSteps(), 3);
 
   s.engine.ShearPreviousSeparation();
   EXPECT_EQ(s.Cell(s.rows[3], 14), "1,0");
@@ -208,13 +208,13 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   EXPECT_EQ(s.Cell(s.rows[8], 14), "1,0");  // a one-character index comes back completed
   EXPECT_EQ(s.Cell(s.rows[7], 14), "1,9");
   EXPECT_EQ(s.Cell(s.rows[6], 14), "2,9");
-  EXPECT_EQ(s.engine.SeparationStep, 0);
+  EXPECT_EQ(s.engine.SeparationSteps(), 0);
   EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", 0).Enabled());
   // The records of an undone step are gone: a new step 1 does not bring them back.
   s.grid.TextMatrix(s.rows[8], 14, "3,3");
   s.engine.ShearPreviousSeparation();
   EXPECT_EQ(s.Cell(s.rows[8], 14), "3,3");
-  EXPECT_EQ(s.engine.SeparationStep, 0);
+  EXPECT_EQ(s.engine.SeparationSteps(), 0);
 }
 
 // ---- Applied tensors ---------------------------------------------------------------------------
@@ -256,8 +256,8 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
   EXPECT_EQ(s.grid.ColWidth(17), 900);
   for (int c = 18; c <= 23; ++c) EXPECT_EQ(s.grid.ColWidth(c), 0) << c;
   EXPECT_EQ(s.link.activeTitle, "Function values");
-  for (int i = 1; i <= s.engine.ne; ++i) {
-    const int r = s.engine.DatumGridRow[static_cast<size_t>(i)];
+  for (int i = 1; i <= s.engine.Data().ne; ++i) {
+    const int r = s.engine.Data().DatumGridRow[static_cast<size_t>(i)];
     if (i == 4) {  // weight 0
       for (int c = 15; c <= 17; ++c) EXPECT_EQ(s.Cell(r, c), "");
       continue;
@@ -268,7 +268,7 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
 
   // The best value is accepted up to the limit; above it the datum is rejected (6).
   s.engine.ApplyTensors(2, {{}, kReverse, kNormal});
-  const int r = s.engine.DatumGridRow[1];
+  const int r = s.engine.Data().DatumGridRow[1];
   const float a = mOrvaneMain::SingleFromString(s.Cell(r, 16));
   const float b = mOrvaneMain::SingleFromString(s.Cell(r, 17));
   const std::string best = a <= b ? "1" : "2";
@@ -295,15 +295,15 @@ TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVect
   third[8] = "0.2";
   third[9] = "0.3";
   s.engine.Symmetry(true);
-  const std::vector<DirectionCosines> poles = s.engine.PoleVector;
+  const std::vector<DirectionCosines> poles = s.engine.Data().PoleVector;
   s.engine.ApplyTensors(3, {{}, kReverse, second, third});
-  for (int i = 1; i <= s.engine.ne; ++i) {
-    const int r = s.engine.DatumGridRow[static_cast<size_t>(i)];
+  for (int i = 1; i <= s.engine.Data().ne; ++i) {
+    const int r = s.engine.Data().DatumGridRow[static_cast<size_t>(i)];
     EXPECT_EQ(s.Cell(r, 17), s.Cell(r, 16));
     EXPECT_EQ(s.Cell(r, 18), s.Cell(r, 16));
     EXPECT_NE(s.Cell(r, 16), "");
   }
-  EXPECT_EQ(s.engine.PoleVector, poles);
+  EXPECT_EQ(s.engine.Data().PoleVector, poles);
   // Without data nothing is written.
   ShearSheet empty;
   empty.Fill(Faults(2));

@@ -15,13 +15,13 @@ namespace {
 
 // An engine holding data of the given types and weight factors.
 void Hold(cProcessingShearInterface& engine, std::initializer_list<std::pair<int, float>> data) {
-  engine.ne = static_cast<int>(data.size());
-  engine.ResizeData(engine.ne);
+  engine.Data().ne = static_cast<int>(data.size());
+  engine.ResizeData(engine.Data().ne);
   size_t k = 1;
   for (const auto& [type, factor] : data) {
-    engine.DatumType[k] = type;
-    engine.WeightFactor[k] = factor;
-    engine.DatumWeight[k] = -7.0f;  // what an earlier weighting left
+    engine.Data().DatumType[k] = type;
+    engine.Data().WeightFactor[k] = factor;
+    engine.Data().DatumWeight[k] = -7.0f;  // what an earlier weighting left
     ++k;
   }
 }
@@ -43,8 +43,8 @@ TEST(ShearWeighting, ModesAndSwitch) {
     cProcessingShearInterface engine;
     Hold(engine, {{1, c.factor}});
     engine.Weighting(c.mode, c.on);
-    EXPECT_FLOAT_EQ(engine.DatumWeight[1], c.weight) << c.mode << " " << c.on << " " << c.factor;
-    EXPECT_EQ(engine.WeightingMode, c.mode);
+    EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], c.weight) << c.mode << " " << c.on << " " << c.factor;
+    EXPECT_EQ(engine.WeightingModeInForce(), c.mode);
   }
 }
 
@@ -53,15 +53,15 @@ TEST(ShearWeighting, OneFocalMechanismForcesTenToTheFactorForEveryDatum) {
     cProcessingShearInterface engine;
     Hold(engine, {{1, 2}, {4, 1}, {focal, 0}});
     engine.Weighting(0, true);
-    EXPECT_EQ(engine.WeightingMode, 2);
-    EXPECT_FLOAT_EQ(engine.DatumWeight[1], 100);
-    EXPECT_FLOAT_EQ(engine.DatumWeight[2], 10);
-    EXPECT_FLOAT_EQ(engine.DatumWeight[3], 1);
+    EXPECT_EQ(engine.WeightingModeInForce(), 2);
+    EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], 100);
+    EXPECT_FLOAT_EQ(engine.Data().DatumWeight[2], 10);
+    EXPECT_FLOAT_EQ(engine.Data().DatumWeight[3], 1);
   }
   cProcessingShearInterface none;
   none.Weighting(1, true);  // no data: only the mode and switch are stored
-  EXPECT_EQ(none.WeightingMode, 1);
-  EXPECT_TRUE(none.bWeighting);
+  EXPECT_EQ(none.WeightingModeInForce(), 1);
+  EXPECT_TRUE(none.WeightingOn());
 }
 
 // What the engine holds, read as the values that hand it over and handed back, leaves it exactly
@@ -156,7 +156,7 @@ TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
   });
   EXPECT_EQ(engine.SubsetColor(9), 0xFF);
   EXPECT_EQ(engine.GraphicIntegers(31), static_cast<short>(70000));
-  engine.strEPSgraphic[6] = "never recorded";
+  engine.EPSgraphic(6) = "never recorded";
   for (int i = 0; i <= 6; ++i) {
     EXPECT_EQ(engine.EPSgraphic2(i), "");
     EXPECT_EQ(engine.DXFgraphic2(i), "");
@@ -191,7 +191,7 @@ TEST(ShearStressParameter, DefaultsClampsAndCompletion) {
     engine.StressParameter(c.slot, value);
     EXPECT_EQ(value, c.returned) << c.slot << " '" << c.value << "'";
     // The slot keeps what the caller got back, so the tensor computed with is the one shown.
-    EXPECT_EQ(engine.strStressParameter[static_cast<size_t>(c.slot)], c.returned);
+    EXPECT_EQ(engine.Tensor().strStressParameter[static_cast<size_t>(c.slot)], c.returned);
   }
 }
 
@@ -199,17 +199,17 @@ TEST(ShearStressParameter, RatioFollowsSlotNineAndEmptyRatiosReadZero) {
   cProcessingShearInterface engine;
   std::string value = "0.5";
   engine.StressParameter(9, value);
-  EXPECT_FLOAT_EQ(engine.sngR, 0.5f);
+  EXPECT_FLOAT_EQ(engine.Tensor().sngR, 0.5f);
   value = "abc";
   engine.StressParameter(9, value);
-  EXPECT_FLOAT_EQ(engine.sngR, 0.0f);
+  EXPECT_FLOAT_EQ(engine.Tensor().sngR, 0.0f);
 
   for (const char* separator : {".", ","}) {
     ScopedDecimalSeparator s(separator);
     cProcessingShearInterface fresh;
     const std::string zero = std::string("0") + separator + "00";
     EXPECT_EQ(fresh.StressParameter(8), zero);
-    EXPECT_EQ(fresh.strStressParameter[9], zero);
+    EXPECT_EQ(fresh.Tensor().strStressParameter[9], zero);
     EXPECT_EQ(fresh.StressParameter(7), "");
   }
 }

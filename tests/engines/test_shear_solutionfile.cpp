@@ -369,10 +369,10 @@ struct SavingEngine {
   SavingEngine() {
     sheet.link.subsetUsed = "1,0 / 1,2";
     ChangeContext(engine, [&](EngineRunContext& c) { c.FilePathName = tmp / "site.ovx"; });
-    engine.ne = 25;
-    engine.nInitialData = 40;
+    engine.Data().ne = 25;
+    engine.Data().nInitialData = 40;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
-    engine.strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
+    engine.Tensor().strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
   }
   bool Save(const std::string& label, const std::string& comment) {
     return engine.SaveTensor(run, label, comment);
@@ -412,11 +412,11 @@ TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
 
 TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
   SavingEngine s;
-  s.engine.strStressParameter[9] = "";
-  s.engine.strStressParameter[8] = "";
+  s.engine.Tensor().strStressParameter[9] = "";
+  s.engine.Tensor().strStressParameter[8] = "";
   EXPECT_TRUE(s.Save("", ""));
-  EXPECT_EQ(s.engine.strStressParameter[9], "0.00");
-  EXPECT_EQ(s.engine.strStressParameter[8], "0.00");
+  EXPECT_EQ(s.engine.Tensor().strStressParameter[9], "0.00");
+  EXPECT_EQ(s.engine.Tensor().strStressParameter[8], "0.00");
   EXPECT_EQ(s.Lines()[2].substr(50, 10), "0.00  0.00");
 }
 
@@ -490,7 +490,7 @@ TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
     EXPECT_TRUE(s.Save("", "")) << c.name;
     ASSERT_EQ(s.Lines().size(), 3u) << c.name;
     EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25,
-                                                 s.engine.strStressParameter, c.expected))
+                                                 s.engine.Tensor().strStressParameter, c.expected))
         << c.name;
   }
 }

@@ -28,13 +28,12 @@ struct Checked {
 struct StabilitySheet : ShearSheet {
   CurveRecorder recorder;
   StabilitySheet() {
-    engine.CurveDisplay = &recorder;
+    engine.CurveReceiver(&recorder);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
       o.OptimFct = 1;
       o.FctVariabilityPercent = 10;
     });
-    engine.bFinalSearchPass = true;
-    engine.bLastPrecisionLevel = true;
+    engine.SearchPass(true, true);
   }
   Checked Check(const Curve& c, int object, bool bAll = false) {
     Checked out;
@@ -74,9 +73,9 @@ TEST(ShearStability, VariabilityLevelAndWidths) {
     EXPECT_TRUE(d.check);
     EXPECT_EQ(out.x, 0.0f);
     EXPECT_EQ(out.y, c.Y[3]);
-    EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[1], -c.L) << c.name;
-    EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[4], 0.0f);
-    EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], c.U) << c.name;
+    EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[1], -c.L) << c.name;
+    EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[4], 0.0f);
+    EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], c.U) << c.name;
   }
 }
 
@@ -87,15 +86,15 @@ TEST(ShearStability, OptimumAtAnEndOfARotationScan) {
   EXPECT_EQ(out.x, -90.0f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.0f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 45.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS2RotationRange[1], -90.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS2RotationRange[7], -45.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS2RotationRange[1], -90.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS2RotationRange[7], -45.0f);
   out = s.Check(Curve({-90, -45, 0, 45, 60, 90}, {60, 60, 60, 60, 60, 5}), 3);
   EXPECT_EQ(out.x, 90.0f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 0.0f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 30.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS3RotationRange[7], 90.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS3RotationRange[1], 60.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS3RotationRange[2], 70.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS3RotationRange[7], 90.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS3RotationRange[1], 60.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS3RotationRange[2], 70.0f);
 }
 
 TEST(ShearStability, RPrimeOptimumMovedToTheWorksheetsValue) {
@@ -108,17 +107,17 @@ TEST(ShearStability, RPrimeOptimumMovedToTheWorksheetsValue) {
   EXPECT_FLOAT_EQ(s.Drawn().x, 0.8f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.8f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 0.7f);
-  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[1], 0.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[4], 0.8f);
-  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[7], 1.5f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[4], 0.8f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[7], 1.5f);
   // Optimum at 3 with the worksheet at 2.6, lower width 0.5.
   s.Box("txtShearRPrimeValue").Text("2.6");
   out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {40, 30, 20, 12, 9, 7, 2}), 5);
   EXPECT_FLOAT_EQ(out.x, 2.6f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.1f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 0.4f);
-  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[1], 2.5f);
-  EXPECT_FLOAT_EQ(s.engine.sngRPrimeRange[7], 3.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[1], 2.5f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[7], 3.0f);
 }
 
 TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
@@ -133,32 +132,32 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   EXPECT_EQ(s.Drawn().U, 0.0f);
   EXPECT_EQ(s.Drawn().V, 0.0f);
   EXPECT_EQ(s.Drawn().A, 0.0f);
-  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.engine.sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.engine.StabilityRanges().sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
 
   // The R curve: the optimum is handed back and drawn, no table is written.
-  s.engine.sngRPrimeRange.fill(-7);
-  s.engine.sngS1RotationRange.fill(-7);
+  s.engine.StabilityRanges().sngRPrimeRange.fill(-7);
+  s.engine.StabilityRanges().sngS1RotationRange.fill(-7);
   out = s.Check(Curve({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, {9, 4, 2, 3, 5, 8}), 4);
   EXPECT_FLOAT_EQ(out.x, 0.3f);
   EXPECT_EQ(s.recorder.curves.size(), 2u);
-  EXPECT_EQ(s.engine.sngRPrimeRange[4], -7.0f);
-  EXPECT_EQ(s.engine.sngS1RotationRange[4], -7.0f);
+  EXPECT_EQ(s.engine.StabilityRanges().sngRPrimeRange[4], -7.0f);
+  EXPECT_EQ(s.engine.StabilityRanges().sngS1RotationRange[4], -7.0f);
 
   // Five points: the table is written, nothing is drawn.
   out = s.Check(Curve({-20, -10, 0, 10, 20}, {30, 10, 2, 10, 30}), 1);
   EXPECT_TRUE(s.recorder.curves.empty());
-  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[1], -10.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], 10.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[1], -10.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], 10.0f);
 
   // A flat curve (A = 0): widths measured from the middle sample's abscissa.
   out = s.Check(Curve({-30, -20, -10, 0, 10, 20, 30}, {50, 50, 50, 50, 50, 50, 50}), 1);
   EXPECT_EQ(out.x, 30.0f);  // the last of the equal values
   EXPECT_FLOAT_EQ(s.Drawn().L, 30.0f);  // from 0, the abscissa of sample 4
   EXPECT_FLOAT_EQ(s.Drawn().U, 30.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[1], 0.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], 60.0f);
-  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[4], 30.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], 60.0f);
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[4], 30.0f);
 }
 
 TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
@@ -168,7 +167,7 @@ TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {60, 30, 12, 5, 11, 20, 60});
   s.Check(curve, 1, false);
   EXPECT_TRUE(s.recorder.curves.empty());
-  EXPECT_FLOAT_EQ(s.engine.sngS1RotationRange[7], 20.0f);  // the table is still written
+  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], 20.0f);  // the table is still written
   s.Check(curve, 1, true);
   EXPECT_EQ(s.recorder.curves.size(), 2u);
 }
@@ -194,28 +193,28 @@ const KnownTensor kTruth = MakeTensor(80, 30, 2, 125, 0.3);
 TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
   CheckSheet s(kTruth);
   s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(7);
-  const StressParameterArray before = s.engine.strStressParameter;
+  const StressParameterArray before = s.engine.Tensor().strStressParameter;
   s.Button(0).Enabled(true);
   s.Button(1).Enabled(false);
-  s.engine.sngS1RotationRange.fill(-7);
-  s.engine.sngS2RotationRange.fill(-7);
-  s.engine.sngS3RotationRange.fill(-7);
-  s.engine.sngRPrimeRange.fill(-7);
+  s.engine.StabilityRanges().sngS1RotationRange.fill(-7);
+  s.engine.StabilityRanges().sngS2RotationRange.fill(-7);
+  s.engine.StabilityRanges().sngS3RotationRange.fill(-7);
+  s.engine.StabilityRanges().sngRPrimeRange.fill(-7);
   s.recorder.curves.clear();
   s.engine.OptimCheck(2, false);
-  EXPECT_EQ(s.engine.strStressParameter, before);
+  EXPECT_EQ(s.engine.Tensor().strStressParameter, before);
   // Four curves, each drawn on both tabs, the three rotations then R'.
   ASSERT_EQ(s.recorder.curves.size(), 8u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s.recorder.curves[2 * i].object, i < 3 ? i + 1 : 5);
-  EXPECT_TRUE(s.engine.bLastPrecisionLevel);
+  EXPECT_TRUE(s.engine.LastPrecisionLevel());
   // The data fit the tensor: each range holds its optimum at the centre of the scan.
-  for (auto* table : {&s.engine.sngS1RotationRange, &s.engine.sngS2RotationRange,
-                      &s.engine.sngS3RotationRange}) {
+  for (auto* table : {&s.engine.StabilityRanges().sngS1RotationRange, &s.engine.StabilityRanges().sngS2RotationRange,
+                      &s.engine.StabilityRanges().sngS3RotationRange}) {
     EXPECT_NEAR((*table)[4], 0.0f, 1.0f);
     EXPECT_LT((*table)[1], (*table)[4]);
     EXPECT_GT((*table)[7], (*table)[4]);
   }
-  EXPECT_NEAR(s.engine.sngRPrimeRange[4], 0.3f, 0.02f);
+  EXPECT_NEAR(s.engine.StabilityRanges().sngRPrimeRange[4], 0.3f, 0.02f);
   // Tab 7: the buttons keep their state.
   EXPECT_TRUE(s.Button(0).Enabled());
   EXPECT_FALSE(s.Button(1).Enabled());
@@ -242,7 +241,7 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
 
 TEST(ShearOptimCheck, AnEmptyRReadsZero) {
   CheckSheet s(kTruth);
-  s.engine.strStressParameter[9] = "";
+  s.engine.Tensor().strStressParameter[9] = "";
   s.recorder.curves.clear();
   s.engine.OptimCheck(-1, true);
   ASSERT_EQ(s.recorder.curves.size(), 8u);

@@ -22,7 +22,7 @@ const char* const kConfidence[] = {"C", "P", "S", "X"};
 void Fill(cProcessingShearInterface& e) {
   cOrvaneSub sub;
   const int n = 96;
-  e.ne = n;
+  e.Data().ne = n;
   e.ResizeData(n);
   for (int i = 1; i <= n; ++i) {
     const size_t k = static_cast<size_t>(i);
@@ -39,19 +39,19 @@ void Fill(cProcessingShearInterface& e) {
       line[c] = static_cast<float>(std::cos(a) * strike[c] + std::sin(a) * dipLine[c]);
     float plunge = 0, azimuth = 0;
     sub.circ(line, plunge, azimuth);
-    e.PlaneDip[k] = dip;
-    e.PlaneDipDirection[k] = dipDirection;
-    e.SenseCode[k] = code;
-    e.DatumType[k] = code.back() == 'J' || code == "SA" ? 4 : 1 + (i % 3 == 0 ? 4 : 0);
-    e.ConfidenceCode[k] = kConfidence[i % 4];
-    e.ActivationCode[k] = i % 3;
-    e.DatumWeight[k] = i % 11 == 0 ? 0.0f : 1.0f + static_cast<float>(i % 4);
-    e.BAxisPlunge[k] = (i * 13) % 91 - 1;
-    e.ModelledSenseCode[k] = kSenses[i % 5];
-    e.FailureNmag[k] = 7;
-    e.FailureTmag[k] = 3;
-    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.PoleVector[k],
-                                    e.SlipVector[k]);
+    e.Data().PlaneDip[k] = dip;
+    e.Data().PlaneDipDirection[k] = dipDirection;
+    e.Data().SenseCode[k] = code;
+    e.Data().DatumType[k] = code.back() == 'J' || code == "SA" ? 4 : 1 + (i % 3 == 0 ? 4 : 0);
+    e.Data().ConfidenceCode[k] = kConfidence[i % 4];
+    e.Data().ActivationCode[k] = i % 3;
+    e.Data().DatumWeight[k] = i % 11 == 0 ? 0.0f : 1.0f + static_cast<float>(i % 4);
+    e.Data().BAxisPlunge[k] = (i * 13) % 91 - 1;
+    e.Data().ModelledSenseCode[k] = kSenses[i % 5];
+    e.Data().FailureNmag[k] = 7;
+    e.Data().FailureTmag[k] = 3;
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.Data().PoleVector[k],
+                                    e.Data().SlipVector[k]);
   }
 }
 
@@ -66,19 +66,19 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
                  DirectionCosines S3, float R, float Phi, int searchmode) {
   cOrvaneFunctions functions;
   Trial t;
-  t.type.assign(static_cast<size_t>(e.ne) + 1, -1);
+  t.type.assign(static_cast<size_t>(e.Data().ne) + 1, -1);
   t.Nf.assign(t.type.size(), 0);
   t.Tf.assign(t.type.size(), 0);
   const float S3mag = 100.0f * Phi, S2mag = S3mag + (100.0f - S3mag) * R;
   double sum = 0, W = 0;
-  for (int i = 1; i <= e.ne; ++i) {
+  for (int i = 1; i <= e.Data().ne; ++i) {
     const size_t k = static_cast<size_t>(i);
-    const std::string& code = e.SenseCode[k];
+    const std::string& code = e.Data().SenseCode[k];
     const int c = functions.CODESLIP(code);
-    const float w = e.DatumWeight[k];
+    const float w = e.Data().DatumWeight[k];
     if (w == 0 || c == 20 || c == 21 || c == 22 || c == 30) continue;
     if (searchmode == 2) {
-      const int f = e.OptimFunction;
+      const int f = e.Options().Function;
       if (!(f == 1 || f == 2 ||
             ((f == 5 || f == 11) && !e.GetFaultsAsNISDJoint() && std::abs(c) <= 12)))
         continue;
@@ -88,12 +88,12 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
       float T = 0, N = 0, phi = 0, distance = 0;
       e.Shear(pole, S1, S2, S3, 100, S2mag, S3mag, direction, T, N);
       e.Frictionangle(N, T, phi);
-      const float alpha = e.MisfitAngle(S1, pole, slip, direction, code, e.ModelledSenseCode[k],
-                                        e.BAxisPlunge[k], e.ConfidenceCode[k],
-                                        e.ActivationCode[k]);
+      const float alpha = e.MisfitAngle(S1, pole, slip, direction, code, e.Data().ModelledSenseCode[k],
+                                        e.Data().BAxisPlunge[k], e.Data().ConfidenceCode[k],
+                                        e.Data().ActivationCode[k]);
       float Nf = 7, Tf = 3;
       int type = -1;
-      e.MohrPosition(e.DatumType[k], code, e.ActivationCode[k], 100, S2mag, S3mag, N, T,
+      e.MohrPosition(e.Data().DatumType[k], code, e.Data().ActivationCode[k], 100, S2mag, S3mag, N, T,
                      distance, type, Nf, Tf);
       t.type[k] = type;
       t.Nf[k] = Nf;
@@ -104,14 +104,14 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
       } else if (code == "MJ" || code == "DJ" || code == "SJ" || code == "NJ" || code == "IJ" ||
                  code == "XX" || code == "NX" || code == "ND" || code == "NS" || code == "IX" ||
                  code == "ID" || code == "IS") {
-        if (e.Tsmax > 0 && N > 0) tendency = (T / N) / e.Tsmax;
+        if (e.Tensor().Tsmax > 0 && N > 0) tendency = (T / N) / e.Tensor().Tsmax;
       }
       return e.OptimisationFunction(c, T, N, 100, S3mag, alpha, phi, distance, tendency,
                                     searchmode);
     };
-    const float F = one(e.PoleVector[k], e.SlipVector[k]);
+    const float F = one(e.Data().PoleVector[k], e.Data().SlipVector[k]);
     if (e.Symmetry()) {
-      DirectionCosines pole = e.PoleVector[k], slip = e.SlipVector[k];
+      DirectionCosines pole = e.Data().PoleVector[k], slip = e.Data().SlipVector[k];
       for (int comp = 1; comp <= 2; ++comp) {
         pole[comp] = -pole[comp];
         slip[comp] = -slip[comp];
@@ -158,9 +158,9 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           });
           // An exponent the worksheet's options cannot hold, and the virtual symmetry, which only
           // the tab's check box sets: both are read by the trials from the engine itself.
-          if (variant == 3) e.FctExp = 1.5f;
+          if (variant == 3) e.FunctionExponent(1.5f);
           e.Symmetry(variant == 1);
-          e.Tsmax = 1.2f;
+          e.Tensor().Tsmax = 1.2f;
           DirectionCosines S[3];
           for (int a = 0; a < 3; ++a) sub.cart(tensor.pl[a], tensor.az[a], S[a]);
           const Trial expected = StepByStep(e, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
@@ -170,12 +170,12 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           SCOPED_TRACE("F" + std::to_string(f) + " variant " + std::to_string(variant) +
                        " mode " + std::to_string(searchmode));
           ASSERT_EQ(optim[3], expected.mean);
-          for (int i = 1; i <= e.ne; ++i) {
+          for (int i = 1; i <= e.Data().ne; ++i) {
             const size_t k = static_cast<size_t>(i);
             if (expected.type[k] < 0) continue;
-            ASSERT_EQ(e.FractureTypeCode[k], expected.type[k]) << i;
-            ASSERT_EQ(e.FailureNmag[k], expected.Nf[k]) << i;
-            ASSERT_EQ(e.FailureTmag[k], expected.Tf[k]) << i;
+            ASSERT_EQ(e.Data().FractureTypeCode[k], expected.type[k]) << i;
+            ASSERT_EQ(e.Data().FailureNmag[k], expected.Nf[k]) << i;
+            ASSERT_EQ(e.Data().FailureTmag[k], expected.Tf[k]) << i;
           }
           // The axes come back as resolving the last evaluated datum leaves them: the same axes,
           // each pointing into that datum's half-space.
@@ -194,20 +194,20 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
   cProcessingShearInterface e;
   cOrvaneSub sub;
   ChangeOptionValues(e, [](ProcessingOptionValues& o) { o.OptimFct = 1; });
-  e.ne = 1;
+  e.Data().ne = 1;
   e.ResizeData(1);
-  e.SenseCode[1] = "NX";
-  e.DatumType[1] = 1;
-  e.ConfidenceCode[1] = "C";
-  e.DatumWeight[1] = 1;
-  sub.FaultDataToDirectionCosines(60, 90, 60, 90, "NX", e.PoleVector[1], e.SlipVector[1]);
+  e.Data().SenseCode[1] = "NX";
+  e.Data().DatumType[1] = 1;
+  e.Data().ConfidenceCode[1] = "C";
+  e.Data().DatumWeight[1] = 1;
+  sub.FaultDataToDirectionCosines(60, 90, 60, 90, "NX", e.Data().PoleVector[1], e.Data().SlipVector[1]);
   DirectionCosines S1{}, S2{}, S3{};
   sub.cart(90, 0, S1);
   sub.cart(0, 0, S2);
   sub.cart(0, 90, S3);
   DirectionCosines a = S1, b = S2, c = S3, direction{};
   float T = 0, N = 0;
-  e.Shear(e.PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
+  e.Shear(e.Data().PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
   std::vector<float> optim(2, 0);
   e.optimisation(1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
   for (int k = 1; k <= 3; ++k) {

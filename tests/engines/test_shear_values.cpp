@@ -207,20 +207,20 @@ TEST(ShearValues, TheRunKeepsTheResultItShows) {
   s.engine.ProcessShear();
   const ShearResult& r = s.engine.LastResult();
   ASSERT_EQ(r.Kind, ShearResultKind::Optimisation);
-  ASSERT_EQ(r.Count(), s.engine.ne);
+  ASSERT_EQ(r.Count(), s.engine.Data().ne);
   for (int i = 1; i <= r.Count(); ++i) {
     const ShearDatumResult& d = r.Data[static_cast<size_t>(i)];
     ASSERT_EQ(r.AtRow(d.GridRow), &d);
     EXPECT_EQ(s.Cell(d.GridRow, pg::colMisfit), mOrvaneMain::SingleToLocaleString(d.Alpha)) << i;
     EXPECT_EQ(s.Cell(d.GridRow, pg::colFractureType), ShearFractureText(d.FractureType)) << i;
-    EXPECT_EQ(d.FunctionValue, s.engine.DatumFunctionValue[static_cast<size_t>(i)]);
+    EXPECT_EQ(d.FunctionValue, s.engine.Data().DatumFunctionValue[static_cast<size_t>(i)]);
   }
   EXPECT_EQ(r.AtRow(-5), nullptr);
 
   // Stored tensors applied: the best tensor of each row is the number its cell shows.
   std::vector<StressParameterArray> tensors(3);
-  tensors[1] = s.engine.strStressParameter;
-  tensors[2] = s.engine.strStressParameter;
+  tensors[1] = s.engine.Tensor().strStressParameter;
+  tensors[2] = s.engine.Tensor().strStressParameter;
   s.engine.ApplyTensors(2, tensors);
   const ShearResult& applied = s.engine.LastResult();
   ASSERT_EQ(applied.Kind, ShearResultKind::AppliedTensors);

@@ -185,29 +185,29 @@ TEST(ShearSheetIntake, CellsBecomeDatumValues) {
   DataRow joint = MakeDataRow("J", "4", Set("50", "010", "", "", "XJ"));
   s.FillSelected({a, b, c, lineament, joint});
   s.engine.TransferData(false, false);
-  ASSERT_EQ(s.engine.ne, 3);
-  EXPECT_EQ(s.engine.nSelectedData, 4);
-  EXPECT_FLOAT_EQ(s.engine.nLineaments, 1);
-  EXPECT_FLOAT_EQ(s.engine.LineamentAzimuth[1], 123);
-  EXPECT_FLOAT_EQ(s.engine.PlaneDip[1], 0.01f);
-  EXPECT_FLOAT_EQ(s.engine.PlaneDipDirection[1], 45);
-  EXPECT_FLOAT_EQ(s.engine.LinePlunge[1], 0.01f);
-  EXPECT_FLOAT_EQ(s.engine.PlaneStrike[1], 135);
-  EXPECT_FLOAT_EQ(s.engine.PlaneDip[2], 89.99f);
-  EXPECT_FLOAT_EQ(s.engine.PlaneStrike[2], 30);
-  EXPECT_FLOAT_EQ(s.engine.PlaneStrike[3], 0);
-  EXPECT_EQ(s.engine.SenseCode[2], "IS");
-  EXPECT_EQ(s.engine.ConfidenceCode[1], "C");
+  ASSERT_EQ(s.engine.Data().ne, 3);
+  EXPECT_EQ(s.engine.Data().nSelectedData, 4);
+  EXPECT_FLOAT_EQ(s.engine.Data().nLineaments, 1);
+  EXPECT_FLOAT_EQ(s.engine.Data().LineamentAzimuth[1], 123);
+  EXPECT_FLOAT_EQ(s.engine.Data().PlaneDip[1], 0.01f);
+  EXPECT_FLOAT_EQ(s.engine.Data().PlaneDipDirection[1], 45);
+  EXPECT_FLOAT_EQ(s.engine.Data().LinePlunge[1], 0.01f);
+  EXPECT_FLOAT_EQ(s.engine.Data().PlaneStrike[1], 135);
+  EXPECT_FLOAT_EQ(s.engine.Data().PlaneDip[2], 89.99f);
+  EXPECT_FLOAT_EQ(s.engine.Data().PlaneStrike[2], 30);
+  EXPECT_FLOAT_EQ(s.engine.Data().PlaneStrike[3], 0);
+  EXPECT_EQ(s.engine.Data().SenseCode[2], "IS");
+  EXPECT_EQ(s.engine.Data().ConfidenceCode[1], "C");
   const int first = s.FirstDataRow();
-  EXPECT_EQ(s.engine.DatumGridRow[1], first);
-  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first + 2)], 3);
-  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first + 3)], 0);
+  EXPECT_EQ(s.engine.Data().DatumGridRow[1], first);
+  EXPECT_EQ(s.engine.Data().GridRowDatum[static_cast<size_t>(first + 2)], 3);
+  EXPECT_EQ(s.engine.Data().GridRowDatum[static_cast<size_t>(first + 3)], 0);
   EXPECT_EQ(s.Label("lblShearSelectedDataValue").Caption(), "4");
   EXPECT_EQ(s.Label("lblShearValidDataValue").Caption(), "3");
-  EXPECT_EQ(s.engine.PAxisPlunge[1], -1);  // no kinematic axes in these rows
-  EXPECT_EQ(s.engine.SHmaxAzimuth[1], -1);
+  EXPECT_EQ(s.engine.Data().PAxisPlunge[1], -1);  // no kinematic axes in these rows
+  EXPECT_EQ(s.engine.Data().SHmaxAzimuth[1], -1);
   // Vectors for every datum of non-zero weight.
-  EXPECT_NE(s.engine.PoleVector[3][3], 0.0f);
+  EXPECT_NE(s.engine.Data().PoleVector[3][3], 0.0f);
 }
 
 TEST(ShearSheetIntake, InitialCountRatioAndFirstIntake) {
@@ -225,8 +225,8 @@ TEST(ShearSheetIntake, InitialCountRatioAndFirstIntake) {
     EXPECT_EQ(s.Label("lblShearUsedDataRatio", 0).Caption(), "87.5 %");
     EXPECT_EQ(s.Label("lblShearUsedDataRatio", 1).Caption(), "87.5 %");
     EXPECT_EQ(s.Label("lblShearDataAfterSeparationValue").Caption(), "35");
-    EXPECT_EQ(s.engine.ResetInitialDataNumber, 35);
-    EXPECT_EQ(s.engine.nInitialData, 40);
+    EXPECT_EQ(s.engine.InitialDataReset(), 35);
+    EXPECT_EQ(s.engine.Data().nInitialData, 40);
     EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
   }
   {  // the first intake of the tab dispatch
@@ -239,7 +239,7 @@ TEST(ShearSheetIntake, InitialCountRatioAndFirstIntake) {
     s.Box("txtShear", 0).Change = [&] { shown.push_back(s.Box("txtShear", 0).Text()); };
     s.engine.TransferData(false, false);
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "6"}));
-    EXPECT_EQ(s.engine.ResetInitialDataNumber, 6);
+    EXPECT_EQ(s.engine.InitialDataReset(), 6);
     EXPECT_EQ(s.Label("lblShearUsedDataRatio", 0).Caption(), "100");
     EXPECT_EQ(s.Label("lblShearUsedDataRatio", 1).Caption(), "kept");
     EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdShearNextSeparation", 1).Enabled());
@@ -255,13 +255,13 @@ TEST(ShearSheetIntake, FocalMechanismsHalveTheBoxAndSwapTheMenus) {
   s.FillSelected(rows);
   s.link.countInitialData = 12;
   s.engine.TransferData(true, true);
-  EXPECT_EQ(s.engine.ne, 12);
-  EXPECT_TRUE(s.engine.bFocalMechanisms);
+  EXPECT_EQ(s.engine.Data().ne, 12);
+  EXPECT_TRUE(s.engine.Data().bFocalMechanisms);
   EXPECT_EQ(s.Box("txtShear", 0).Text(), "12");  // 6, then raised to ne
   EXPECT_TRUE(s.sheet.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible());
   EXPECT_FALSE(s.sheet.Ctl<forms::Menu>("mnuDataSeparateFSD").Visible());
   s.link.countInitialData = 13;
-  s.engine.ResetInitialDataNumber = 0;
+  s.engine.InitialDataReset(0);
   std::vector<std::string> shown;
   s.Box("txtShear", 0).Change = [&] { shown.push_back(s.Box("txtShear", 0).Text()); };
   s.engine.TransferData(true, true);
@@ -341,7 +341,7 @@ TEST(ShearSheetIntake, NoRowSelected) {
   int mohr = 0;
   s.engine.DrawMohr = [&] { ++mohr; };
   s.engine.TransferData(false, false);
-  EXPECT_EQ(s.engine.ne, 0);
+  EXPECT_EQ(s.engine.Data().ne, 0);
   EXPECT_EQ(box.Count(), 0);
   EXPECT_EQ(mohr, 1);
   for (const char* name : {"lblShearSelectedDataValue", "lblShearDataAfterSeparationValue"})
@@ -350,7 +350,7 @@ TEST(ShearSheetIntake, NoRowSelected) {
   EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearSeparate").Enabled());
   EXPECT_FALSE(s.sheet.Ctl<forms::Menu>("mnuNext").Enabled());
   EXPECT_EQ(s.Label("lblShearCompatibleData").Caption(), "0");
-  EXPECT_TRUE(s.engine.bDataTransferred);
+  EXPECT_TRUE(s.engine.Data().bDataTransferred);
 }
 
 TEST(ShearSheetIntake, RowsRemappedAfterASort) {
@@ -359,15 +359,15 @@ TEST(ShearSheetIntake, RowsRemappedAfterASort) {
   rows[2] = Fault("J", "30", "090", "", "", "XJ");
   s.FillSelected(rows);
   s.engine.TransferData(false, false);
-  ASSERT_EQ(s.engine.ne, 3);
+  ASSERT_EQ(s.engine.Data().ne, 3);
   const int first = s.FirstDataRow();
   // The last row moves to the top; the plane-only row moves down by one.
   s.grid.RowPosition(first + 3, first);
   s.engine.RefreshDataRowIndex();
-  EXPECT_EQ(s.engine.DatumGridRow[3], first);
-  EXPECT_EQ(s.engine.DatumGridRow[1], first + 1);
-  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first)], 3);
-  EXPECT_EQ(s.engine.GridRowDatum[static_cast<size_t>(first + 3)], 0);  // the joint's row now
+  EXPECT_EQ(s.engine.Data().DatumGridRow[3], first);
+  EXPECT_EQ(s.engine.Data().DatumGridRow[1], first + 1);
+  EXPECT_EQ(s.engine.Data().GridRowDatum[static_cast<size_t>(first)], 3);
+  EXPECT_EQ(s.engine.Data().GridRowDatum[static_cast<size_t>(first + 3)], 0);  // the joint's row now
 }
 
 // ---- Processing the current tensor ---------------------------------------------------------------
@@ -375,14 +375,14 @@ TEST(ShearSheetIntake, RowsRemappedAfterASort) {
 TEST(ShearSheetProcess, EmptyMagnitudesDefaultsAndNoData) {
   ShearSheet s;
   s.Fill(Faults(3));
-  s.engine.strStressParameter = {"", "80/010", "10/190", "00/100", "", "", "", "", "", "0.5"};
+  s.engine.Tensor().strStressParameter = {"", "80/010", "10/190", "00/100", "", "", "", "", "", "0.5"};
   s.Label("lblShearAlpha", 1).Caption("old");
   s.Label("lblShearNonCompatibleData").Caption("4");
   s.Run();
-  EXPECT_EQ(s.engine.strStressParameter[4], "100");
-  EXPECT_EQ(s.engine.strStressParameter[5], "50");
-  EXPECT_EQ(s.engine.strStressParameter[6], "0");
-  EXPECT_EQ(s.engine.strStressParameter[7], "0");
+  EXPECT_EQ(s.engine.Tensor().strStressParameter[4], "100");
+  EXPECT_EQ(s.engine.Tensor().strStressParameter[5], "50");
+  EXPECT_EQ(s.engine.Tensor().strStressParameter[6], "0");
+  EXPECT_EQ(s.engine.Tensor().strStressParameter[7], "0");
   EXPECT_FLOAT_EQ(s.engine.Smag(2), 50);
   EXPECT_EQ(s.Label("lblShearAlpha", 1).Caption(), "");
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");
@@ -400,15 +400,15 @@ TEST(ShearSheetProcess, WeightZeroKeepsThePreviousFractureTypeAndEmptyCells) {
   s.engine.FormatGrid();
   s.engine.TransferData(false, false);
   s.engine.Weighting(0, true);
-  s.engine.FractureTypeCode[2] = 5;
-  s.engine.FailureNmag[2] = 12.25f;
+  s.engine.Data().FractureTypeCode[2] = 5;
+  s.engine.Data().FailureNmag[2] = 12.25f;
   s.engine.ProcessShear();
-  const int r = s.engine.DatumGridRow[2];
-  EXPECT_EQ(s.engine.FractureTypeCode[2], 5);
+  const int r = s.engine.Data().DatumGridRow[2];
+  EXPECT_EQ(s.engine.Data().FractureTypeCode[2], 5);
   for (int c = 15; c <= 23; ++c) EXPECT_EQ(s.Cell(r, c), "") << c;
   EXPECT_EQ(s.Cell(r, 38), "12.2");
-  EXPECT_EQ(s.engine.DatumMisfit[2], 0.0f);
-  EXPECT_NE(s.Cell(s.engine.DatumGridRow[1], 17), "");
+  EXPECT_EQ(s.engine.Data().DatumMisfit[2], 0.0f);
+  EXPECT_NE(s.Cell(s.engine.Data().DatumGridRow[1], 17), "");
 }
 
 TEST(ShearSheetProcess, TensionJointPredictedAndTsmaxFromTheBoxes) {
@@ -417,9 +417,9 @@ TEST(ShearSheetProcess, TensionJointPredictedAndTsmaxFromTheBoxes) {
   s.FillSelected({MakeDataRow("T", "4", Set("89", "100", "", "", "TJ")), Fault("F", "60", "010", "60", "010", "ND")});
   s.Tensor({"90/000", "00/010", "00/100", "100", "55", "10", "", "0.1", "0.5"});
   s.Run();
-  EXPECT_NEAR(s.engine.Tsmax, 1.4230f, 5e-5f);
-  EXPECT_EQ(s.engine.FractureTypeCode[1], 4);
-  const int r = s.engine.DatumGridRow[1];
+  EXPECT_NEAR(s.engine.Tensor().Tsmax, 1.4230f, 5e-5f);
+  EXPECT_EQ(s.engine.Data().FractureTypeCode[1], 4);
+  const int r = s.engine.Data().DatumGridRow[1];
   EXPECT_EQ(s.Cell(r, 16), "TJ");
   EXPECT_EQ(s.Cell(r, 23), "T J");
   EXPECT_EQ(s.Fore(r, 23), 0x8000u);  // an observed tension joint predicted as one
@@ -441,8 +441,8 @@ TEST(ShearSheetResults, BoldMisfitAndFriction) {
     result.Data[static_cast<size_t>(i)].Phi = friction[i];
   }
   s.engine.WriteResultColumns(result);
-  const int r1 = s.engine.DatumGridRow[1], r2 = s.engine.DatumGridRow[2],
-            r3 = s.engine.DatumGridRow[3];
+  const int r1 = s.engine.Data().DatumGridRow[1], r2 = s.engine.Data().DatumGridRow[2],
+            r3 = s.engine.Data().DatumGridRow[3];
   EXPECT_EQ(s.Cell(r1, 17), "30");
   EXPECT_FALSE(s.Bold(r1, 17));
   EXPECT_EQ(s.Cell(r2, 17), "30.1");

@@ -74,7 +74,7 @@ TEST_F(SeparationJourney, OptimisationTabCommandsThroughTheirWidgets) {
   ASSERT_EQ(FindForm("frmDialog_ShearOptimisationSeparation"), nullptr)
       << "the worksheet is too small for its separation frame";
   cProcessingShearInterface& e = p.ShearEngine();
-  const int used = e.ne;
+  const int used = e.Data().ne;
   ASSERT_GT(used, 10);
   auto* list = qobject_cast<QListWidget*>(Widget(p, "lstOptimResults"));
   ASSERT_NE(list, nullptr);
@@ -131,12 +131,12 @@ TEST_F(SeparationJourney, OptimisationTabCommandsThroughTheirWidgets) {
 
   // Sigma 1 grabbed on the result net and dragged 10 degrees with the mouse.
   auto at = [&](float pl, float az) {
-    const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
+    const double r = e.NetFigures().sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
     return PicturePoint(p, "pctShearStereonet", 0,
-                        e.sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
-                        e.sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0)));
+                        e.NetFigures().sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
+                        e.NetFigures().sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0)));
   };
-  const float p1 = e.SigmaPlunge[1], a1 = e.SigmaAzimuth[1];
+  const float p1 = e.Tensor().SigmaPlunge[1], a1 = e.Tensor().SigmaAzimuth[1];
   const QString sigma1 = Text(p, "txtShearSigmaOrient", 1);
   net = Grab(p, "pctShearStereonet", 0);
   Drag(Widget(p, "pctShearStereonet", 0), at(p1 > 2 ? p1 - 1 : p1 + 1, a1), at(p1 > 30 ? p1 - 10 : p1 + 10, a1), 10);

@@ -52,8 +52,8 @@ TEST_F(StressSeparationJourney, ApplyStressAndAssessIndexesThroughTheDialog) {
   // takes the data in again).
   const cProcessingShearInterface& e = p.ShearEngine();
   std::vector<std::pair<int, int>> bestOfRow;
-  for (int k = 1; k <= e.ne; ++k)
-    bestOfRow.emplace_back(e.DatumGridRow[static_cast<std::size_t>(k)], e.AppliedTensorBest[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= e.Data().ne; ++k)
+    bestOfRow.emplace_back(e.Data().DatumGridRow[static_cast<std::size_t>(k)], e.BestAppliedTensors()[static_cast<std::size_t>(k)]);
   // The data moved into the new minor subsets (unticked, as every new subset of an existing set)
   // leave the refresh without data it can use: it says so, and the user answers OK.
   OnModal("Transferring data to Rotational Optimisation", [this](QWidget* w) { ClickButton(w, "OK"); });

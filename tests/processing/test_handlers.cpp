@@ -155,7 +155,7 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
     const std::string f = "F" + std::to_string(c.entry + 1);
     EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 1 - c.list).ListIndex(), c.entry);
     EXPECT_EQ(sheet.Options().OptimFct, c.entry + 1);
-    EXPECT_EQ(sheet.ShearEngine().OptimFunction, c.entry + 1);
+    EXPECT_EQ(sheet.ShearEngine().Options().Function, c.entry + 1);
     EXPECT_EQ(fx.grid.TextMatrix(1, 22), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 57).Caption(), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 17).Caption(), "Mean " + f + " +");

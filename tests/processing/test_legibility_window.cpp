@@ -153,7 +153,7 @@ TEST_F(Legibility, TheStabilityTabComputesItsCurvesOnArrivalWhenTheOptimisationI
   auto& command = ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
   ps->UncertaintiesAfterOptim(true);  // the general options' default, as the program opens it
   Tab(6);
-  ASSERT_GT(ps->ShearEngine().ne, 0);
+  ASSERT_GT(ps->ShearEngine().Data().ne, 0);
   ASSERT_TRUE(command.Enabled()) << "the optimisation tab alone draws no stability curves";
   Tab(7);
   EXPECT_FALSE(command.Enabled()) << "the curves were computed on arrival";

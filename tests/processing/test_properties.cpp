@@ -29,7 +29,7 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
   for (LimitCase c : {LimitCase{0, 1}, {-3, 1}, {9, 5}, {3, 3}, {5, 5}, {1, 1}}) {
     s.FctExp(c.in);
     EXPECT_EQ(s.Options().FctExp, c.stored) << c.in;
-    EXPECT_EQ(s.ShearEngine().FctExp, static_cast<float>(c.stored));
+    EXPECT_EQ(s.ShearEngine().Options().Exponent, static_cast<float>(c.stored));
   }
   struct RatioCase { float in, stored; };
   for (RatioCase c : {RatioCase{-0.2f, 0.0f}, {1.7f, 1.0f}, {0.35f, 0.35f}, {std::nanf(""), 0.0f}}) {
@@ -39,7 +39,7 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
   }
   s.FctMax(-4.5f);
   EXPECT_FLOAT_EQ(s.Options().FctMax, -4.5f);
-  EXPECT_FLOAT_EQ(s.ShearEngine().FctMax, -4.5f);
+  EXPECT_FLOAT_EQ(s.ShearEngine().Options().Maximum, -4.5f);
 }
 
 TEST(ProcessingSheetProperties, IndexedArraysRejectIndexesOutOfRange) {

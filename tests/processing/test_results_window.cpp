@@ -127,9 +127,9 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   ASSERT_EQ(v.size(), 65u);
   EXPECT_EQ(v[9], "Rot.Optim.");
   cProcessingShearInterface& e = ps->ShearEngine();
-  EXPECT_EQ(v[10], std::to_string(e.ne));
+  EXPECT_EQ(v[10], std::to_string(e.Data().ne));
   EXPECT_EQ(v[12] + "/" + v[13], ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Text());
-  EXPECT_EQ(v[32], "F" + std::to_string(e.OptimFunction));
+  EXPECT_EQ(v[32], "F" + std::to_string(e.Options().Function));
   EXPECT_FALSE(v[29].empty());  // mean misfit
   EXPECT_FALSE(v[43].empty());  // QRw
   // The stability check ran first: the uncertainties are filled and the buttons disabled.
@@ -176,8 +176,8 @@ TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
   for (int r = pg::kFirstDataRow; r < pg::kFirstDataRow + 4; ++r) Grid().TextMatrix(r, pg::colSense, "XJ");
   Tab(6);
   cProcessingShearInterface& e = ps->ShearEngine();
-  ASSERT_GT(e.ne, 0);
-  ASSERT_GT(std::stoi(ps->Ctl<forms::Label>("lblShearSelectedDataValue").Caption()), e.ne) << "joints are selected";
+  ASSERT_GT(e.Data().ne, 0);
+  ASSERT_GT(std::stoi(ps->Ctl<forms::Label>("lblShearSelectedDataValue").Caption()), e.Data().ne) << "joints are selected";
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuEditDisplayResults").UserClick();
@@ -187,7 +187,7 @@ TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
   const std::size_t at = report.find(label);
   ASSERT_NE(at, std::string::npos);
   const std::string n = report.substr(at + label.size(), report.find("\r\n", at) - at - label.size());
-  EXPECT_EQ(n, std::to_string(e.ne));
+  EXPECT_EQ(n, std::to_string(e.Data().ne));
   EXPECT_EQ(n, ps->Ctl<forms::Label>("lblShearValidDataValue").Caption());
   ps->ResultsDialog().cmdExit.UserClick();
 }
@@ -252,7 +252,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   OpenSampleInProcessing();
   Tab(6);
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
-  const std::string f = "F" + std::to_string(ps->ShearEngine().OptimFunction);
+  const std::string f = "F" + std::to_string(ps->ShearEngine().Options().Function);
 
   // A right click on the net, Export Graphic from its pop-up menu, SVG chosen.
   frame.graphicExportAnswer = Path("net.svg");

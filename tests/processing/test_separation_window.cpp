@@ -67,8 +67,8 @@ class SeparationWindow : public SampleProcessingWindow {
   // The optimisation's function value and friction angle of a grid row.
   float F(int r) {
     cProcessingShearInterface& e = ps->ShearEngine();
-    const int d = e.GridRowDatum.at(static_cast<std::size_t>(r));
-    return d > 0 ? e.DatumFunctionValue.at(static_cast<std::size_t>(d)) : 0.0f;
+    const int d = e.Data().GridRowDatum.at(static_cast<std::size_t>(r));
+    return d > 0 ? e.Data().DatumFunctionValue.at(static_cast<std::size_t>(d)) : 0.0f;
   }
   int RowOf(const std::string& id) {
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r)
@@ -293,7 +293,7 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
   if (D().Subsets == 2) D().Ctl<forms::ComboBox>("cboLoadSolutions", 2).UserSelect(1);
   D().cmdApplyStress.UserClick();
   EXPECT_EQ(ps->ActiveTitle(), "Function values");
-  ASSERT_EQ(e.AppliedTensorBest.size(), static_cast<std::size_t>(e.ne) + 1);
+  ASSERT_EQ(e.BestAppliedTensors().size(), static_cast<std::size_t>(e.Data().ne) + 1);
 
   // Assess with automatic update off: the indexes change, the marks wait.
   ps->Flags().bAutoUpdate = false;
@@ -303,10 +303,10 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
   EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo separate into subsets");
   EXPECT_TRUE(ps->IndexChanged());
   std::vector<bool> evaluated(before.size());
-  for (int d = 1; d <= e.ne; ++d) {
-    const int r = e.DatumGridRow[static_cast<std::size_t>(d)];
+  for (int d = 1; d <= e.Data().ne; ++d) {
+    const int r = e.Data().DatumGridRow[static_cast<std::size_t>(d)];
     const std::size_t i = static_cast<std::size_t>(r - pg::kFirstDataRow);
-    const int best = e.AppliedTensorBest[static_cast<std::size_t>(d)];
+    const int best = e.BestAppliedTensors()[static_cast<std::size_t>(d)];
     if (best == 0) continue;
     evaluated[i] = true;
     const char minor = best == 6 ? '0' + static_cast<char>(ps->Options().IndexRejectedData) : '0' + static_cast<char>(best);
@@ -347,14 +347,14 @@ TEST_F(StressSeparationWindow, ALimitOnAlphaOverTheSelectedBlock) {
   int changed = 0;
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
     const std::size_t i = static_cast<std::size_t>(r - pg::kFirstDataRow);
-    const int d = r < static_cast<int>(e.GridRowDatum.size()) ? e.GridRowDatum[static_cast<std::size_t>(r)] : 0;
+    const int d = r < static_cast<int>(e.Data().GridRowDatum.size()) ? e.Data().GridRowDatum[static_cast<std::size_t>(r)] : 0;
     const bool inScope = r >= first && r <= last && d > 0 && Grid().TextMatrix(r, pg::colSelected) == "True" &&
-                         e.DatumWeight[static_cast<std::size_t>(d)] != 0.0f;
+                         e.Data().DatumWeight[static_cast<std::size_t>(d)] != 0.0f;
     if (!inScope) {
       EXPECT_EQ(Indexes()[i], before[i]) << r;
       continue;
     }
-    const float alpha = static_cast<float>(mOrvaneMain::RoundHalfEven(e.DatumMisfit[static_cast<std::size_t>(d)], 1));
+    const float alpha = static_cast<float>(mOrvaneMain::RoundHalfEven(e.Data().DatumMisfit[static_cast<std::size_t>(d)], 1));
     EXPECT_EQ(Indexes()[i].back(), alpha > 20.0f ? '2' : '1') << r << " alpha " << alpha;
     ++changed;
   }

@@ -247,13 +247,13 @@ TEST(ShearOptimise, MinorSubsetButtonTogglesItsSubsetAndBack) {
   EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x80000000u));
   EXPECT_FALSE(tree.Node("Subset0,1")->Checked());
   EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "False");
-  EXPECT_EQ(t.Engine().ne, 0);
+  EXPECT_EQ(t.Engine().Data().ne, 0);
   button.UserClick();
   EXPECT_TRUE(t.sheet.SubsetSelect(1));
   EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x00FF00));
   EXPECT_TRUE(tree.Node("Subset0,1")->Checked());
   EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "True");
-  EXPECT_GT(t.Engine().ne, 0);
+  EXPECT_GT(t.Engine().Data().ne, 0);
 }
 
 // ---- Reject, Next, Previous ----------------------------------------------------------------------------
@@ -268,13 +268,13 @@ TEST(ShearSeparation, StepBarShowsTheStepAndTheThreshold) {
   EXPECT_EQ(t.StepText(), "0");
   // At step 0 the threshold is the weighted mean of the compared value (the function F or the
   // misfit angle).
-  const std::string mean = t.Engine().ShearHistoFunction ? t.Label("lblShear", 58).Caption()
+  const std::string mean = t.Engine().MethodDisplay().ShearHistoFunction ? t.Label("lblShear", 58).Caption()
                                                           : t.Label("lblShearAlpha", 1).Caption();
   EXPECT_EQ(mOrvaneMain::SingleFromString(t.Label("lblFunctionTreshold").Caption()),
             static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(mean), 2)));
   const int above = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
   EXPECT_GT(above, 0);
-  EXPECT_EQ(above + std::stoi(t.Label("lblShearCompatibleData").Caption()), t.Engine().ne);
+  EXPECT_EQ(above + std::stoi(t.Label("lblShearCompatibleData").Caption()), t.Engine().Data().ne);
 }
 
 TEST(ShearSeparation, RejectSeparatesAtTheStepTheUserSetThenResetsIt) {
@@ -709,9 +709,9 @@ TEST(ShearBoxes, UncertaintiesBoxShowsTheTableWithItsColours) {
 
 // A point of the result net for a line (equal-area, lower hemisphere).
 std::pair<float, float> At(const cProcessingShearInterface& e, float pl, float az) {
-  const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
-  return {e.sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
-          e.sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
+  const double r = e.NetFigures().sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
+  return {e.NetFigures().sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
+          e.NetFigures().sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
 }
 
 struct NetMouse : Tab6 {
@@ -731,7 +731,7 @@ struct NetMouse : Tab6 {
 TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   NetMouse t;
   cProcessingShearInterface& e = t.Engine();
-  const auto [x, y] = At(e, e.PlaneDip[1], e.PlaneDipDirection[1]);
+  const auto [x, y] = At(e, e.Data().PlaneDip[1], e.Data().PlaneDipDirection[1]);
   t.Press(x, y);
   EXPECT_TRUE(t.Label("lblCoord", 1).Visible());
   t.Move(x, y);
@@ -749,11 +749,11 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
             t.grid.TextMatrix(row, 1) + "/ " + t.grid.TextMatrix(row, pg::colId) + ": " + t.grid.TextMatrix(row, 24));
   EXPECT_FALSE(t.Label("lblCoord", 1).Visible());
   // Outside the net: nothing is picked.
-  t.Press(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
-  t.Move(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
+  t.Press(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 5);
+  t.Move(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 5);
   EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
   EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
-  t.Release(e.sngNetCx, e.sngNetCy - e.sngNetRadius - 5);
+  t.Release(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 5);
   // Without the button held nothing is read.
   t.Move(x, y);
   EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
@@ -766,14 +766,14 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   const StressParameterArray before = t.sheet.CurrentTensor();
   t.Button("cmdUpdate").Enabled(false);
   for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(false);
-  const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);
+  const auto [x0, y0] = At(e, e.Tensor().SigmaPlunge[1] > 2 ? e.Tensor().SigmaPlunge[1] - 1.5f : e.Tensor().SigmaPlunge[1] + 1.5f, e.Tensor().SigmaAzimuth[1]);
   t.Press(x0, y0);
   t.Move(x0, y0);
   ASSERT_EQ(t.sheet.Pointer().AxisToRotate(), 1);
   EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
   // 12 degrees further down towards sigma 3's azimuth: sigma 1 turns about sigma 2.
-  const float target = e.SigmaPlunge[1] > 20 ? e.SigmaPlunge[1] - 12 : e.SigmaPlunge[1] + 12;
-  const auto [x1, y1] = At(e, target, e.SigmaPlunge[1] > 20 ? e.SigmaAzimuth[3] : e.SigmaAzimuth[1]);
+  const float target = e.Tensor().SigmaPlunge[1] > 20 ? e.Tensor().SigmaPlunge[1] - 12 : e.Tensor().SigmaPlunge[1] + 12;
+  const auto [x1, y1] = At(e, target, e.Tensor().SigmaPlunge[1] > 20 ? e.Tensor().SigmaAzimuth[3] : e.Tensor().SigmaAzimuth[1]);
   t.Move(x1, y1);
   const int axis = t.sheet.Pointer().RotationAxis();
   ASSERT_TRUE(axis == 2 || axis == 3);
@@ -801,12 +801,12 @@ TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   ChangeSettings(t.sheet, [&](EngineSettings& v) { v.Net.LateralProjection = true; });
   cProcessingShearInterface& e = t.Engine();
   const std::string s1 = e.StressParameter(1);
-  const auto [x0, y0] = At(e, e.SigmaPlunge[1] > 2 ? e.SigmaPlunge[1] - 1.5f : e.SigmaPlunge[1] + 1.5f, e.SigmaAzimuth[1]);
+  const auto [x0, y0] = At(e, e.Tensor().SigmaPlunge[1] > 2 ? e.Tensor().SigmaPlunge[1] - 1.5f : e.Tensor().SigmaPlunge[1] + 1.5f, e.Tensor().SigmaAzimuth[1]);
   t.Press(x0, y0);
   t.Move(x0, y0);
-  t.Move(e.sngNetCx, e.sngNetCy);
+  t.Move(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy);
   EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
-  t.Release(e.sngNetCx, e.sngNetCy);
+  t.Release(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy);
   EXPECT_EQ(e.StressParameter(1), s1);
 }
 

@@ -69,7 +69,7 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   OpenSample();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
   cProcessingShearInterface& e = ps->ShearEngine();
-  const int used = e.ne;
+  const int used = e.Data().ne;
   ASSERT_GT(used, 10);
 
   // Optimize: the steps are listed and the optimised tensor stored once.
@@ -95,7 +95,7 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(box.Count(), 0);
   EXPECT_EQ(Rejected(), shown);
   EXPECT_EQ(Selected(), selected - shown);
-  EXPECT_EQ(e.ne, used - shown);
+  EXPECT_EQ(e.Data().ne, used - shown);
   EXPECT_EQ(Label("lblShearDataAfterSeparationValue").Caption(), std::to_string(used - shown));
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) {
     const std::string& index = Grid().TextMatrix(r, pg::colWorkingIndex);
@@ -142,11 +142,11 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   // Sigma 1 grabbed on the result net and dragged 10 degrees.
   auto& net = ps->Ctl<forms::PictureBox>("pctShearStereonet", 0);
   auto at = [&](float pl, float az) {
-    const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
-    return std::pair<float, float>{e.sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
-                                   e.sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
+    const double r = e.NetFigures().sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
+    return std::pair<float, float>{e.NetFigures().sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
+                                   e.NetFigures().sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
   };
-  const float p1 = e.SigmaPlunge[1], a1 = e.SigmaAzimuth[1];
+  const float p1 = e.Tensor().SigmaPlunge[1], a1 = e.Tensor().SigmaAzimuth[1];
   const auto [x0, y0] = at(p1 > 2 ? p1 - 1 : p1 + 1, a1);
   net.UserMouseDown(forms::vbLeftButton, 0, x0, y0);
   net.UserMouseMove(forms::vbLeftButton, 0, x0, y0);
@@ -172,19 +172,19 @@ TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   OpenSample();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
   cProcessingShearInterface& e = ps->ShearEngine();
-  const int used = e.ne;
+  const int used = e.Data().ne;
   Button("cmdSigmaOptimize", 0).UserClick();
   auto& bar = ps->Ctl<forms::ScrollBar>("vscFunctionStep", 0);
   bar.UserScrollTo(bar.Max());
   Button("cmdShearSeparate").UserClick();
-  ASSERT_LT(e.ne, used);
-  const StressParameterArray kept = e.strStressParameter;
+  ASSERT_LT(e.Data().ne, used);
+  const StressParameterArray kept = e.Tensor().strStressParameter;
   const float rejectedRun = e.LastRun().FunctionStats[0];
 
   std::vector<std::string> before;
   mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(Path("sample.ovx")), before);
   Button("cmdShearPreviousSeparation", 0).UserClick();
-  ASSERT_EQ(e.ne, used);
+  ASSERT_EQ(e.Data().ne, used);
   const float reoptimised = e.LastRun().FunctionStats[0];
   std::vector<std::string> after;
   ASSERT_TRUE(mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(Path("sample.ovx")), after));
@@ -198,15 +198,15 @@ TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   };
 
   // The tensor kept by Previous, evaluated on the restored data.
-  const StressParameterArray finalTensor = e.strStressParameter;
-  e.strStressParameter = kept;
+  const StressParameterArray finalTensor = e.Tensor().strStressParameter;
+  e.Tensor().strStressParameter = kept;
   e.ProcessShear();
   const float restored = e.LastRun().FunctionStats[0];
   ASSERT_GT(std::fabs(restored - rejectedRun), 0.1f) << "the sample tells the two runs apart";
   for (const std::string& line : added) EXPECT_NE(line.find("n=" + std::to_string(used)), std::string::npos) << line;
   EXPECT_NEAR(meanFunction(added[0]), restored, 0.051f) << added[0];
   EXPECT_NEAR(meanFunction(added[1]), reoptimised, 0.051f) << added[1];
-  e.strStressParameter = finalTensor;
+  e.Tensor().strStressParameter = finalTensor;
   ps->UnloadForm();
 }
 
@@ -246,11 +246,11 @@ TEST_F(ShearWindow, StabilityCurvesFollowASigmaOneDrag) {
 
     auto& net = ps->Ctl<forms::PictureBox>("pctShearStereonet", 0);
     auto at = [&](float pl, float az) {
-      const double r = e.sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
-      return std::pair<float, float>{e.sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
-                                     e.sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
+      const double r = e.NetFigures().sngNetRadius * std::sqrt(2.0) * std::sin((90.0 - pl) * M_PI / 360.0);
+      return std::pair<float, float>{e.NetFigures().sngNetCx + static_cast<float>(r * std::sin(az * M_PI / 180.0)),
+                                     e.NetFigures().sngNetCy - static_cast<float>(r * std::cos(az * M_PI / 180.0))};
     };
-    const float p1 = e.SigmaPlunge[1], a1 = e.SigmaAzimuth[1];
+    const float p1 = e.Tensor().SigmaPlunge[1], a1 = e.Tensor().SigmaAzimuth[1];
     const auto [x0, y0] = at(p1 > 2 ? p1 - 1 : p1 + 1, a1);
     net.UserMouseDown(forms::vbLeftButton, 0, x0, y0);
     net.UserMouseMove(forms::vbLeftButton, 0, x0, y0);

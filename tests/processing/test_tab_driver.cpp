@@ -202,7 +202,7 @@ TEST(TabDriver, LeavingTheOptimisationTabHandsAllElevenSlotsOnTheOthersNothing) 
     Driver d;
     d.Show(left);
     auto& e = d.sheet.ShearEngine();
-    for (int i = 1; i <= 11; ++i) e.strStressParameter[static_cast<std::size_t>(i)] = "s" + std::to_string(i);
+    for (int i = 1; i <= 11; ++i) e.Tensor().strStressParameter[static_cast<std::size_t>(i)] = "s" + std::to_string(i);
     const StressParameterArray before = d.sheet.CurrentTensor();
     d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
     for (int i = 1; i <= 11; ++i)
@@ -716,16 +716,16 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   auto& e = d.sheet.ShearEngine();
   d.sheet.CurrentTensor(1, "10.0/020.0");
   d.sheet.CurrentTensor(11, "2.25");
-  e.strStressParameter[1] = "engine";
+  e.Tensor().strStressParameter[1] = "engine";
   e.TensorNoChange(false);
   d.sheet.TransferShearSettings(-4);
-  EXPECT_EQ(e.strStressParameter[1], "engine");
+  EXPECT_EQ(e.Tensor().strStressParameter[1], "engine");
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.sngCurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
   EXPECT_TRUE(d.sheet.ShearSettingsTransferred());
   d.sheet.TransferShearSettings(1);
-  EXPECT_NE(e.strStressParameter[1], "engine");
+  EXPECT_NE(e.Tensor().strStressParameter[1], "engine");
 }
 
 TEST(TabDriver, StoredLinesOfOptimisationRuns) {

@@ -66,7 +66,7 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
     for (bool renew : {true, false}) {
       SCOPED_TRACE(std::to_string(tab) + (renew ? " True" : " False"));
       Show(tab);
-      e.ResetInitialDataNumber = 99;
+      e.InitialDataReset(99);
       ChangeContext(e, [](EngineRunContext& c) { c.AutoRefreshLimit = 1; });
       ChangeSettings(e, [&](EngineSettings& v) {
         v.Net.Declination = 0;
@@ -76,7 +76,7 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
       EXPECT_TRUE(sheet.TransferData(renew));
       EXPECT_EQ(e.Context().AutoRefreshLimit, renew ? 321 : 1);
       EXPECT_EQ(e.Settings().Net.Declination, renew ? 0 : 7);
-      EXPECT_EQ(e.ResetInitialDataNumber, renew ? 12 : 99) << "the count of this run, or the one kept";
+      EXPECT_EQ(e.InitialDataReset(), renew ? 12 : 99) << "the count of this run, or the one kept";
     }
 }
 
