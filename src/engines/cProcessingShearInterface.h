@@ -4,6 +4,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/mShearKernel.h"
+#include "engines/mShearTrialKernel.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressParameterArray.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -697,6 +698,7 @@ class cProcessingShearInterface {
     unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
   };
   std::vector<TrialDatum> TrialData;
+  mShearTrialKernel::SlipBatch TrialBatch;  // the slip-angle data of TrialData
   bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
