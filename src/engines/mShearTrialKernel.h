@@ -1,6 +1,6 @@
 #pragma once
 // The slip-angle data of a search laid out once as structure of arrays, and their function
-// values for a trial tensor worked out two data at a time without a branch per datum.
+// values for a trial tensor worked out several data at a time without a branch per datum.
 //
 // Every quantity is computed with the operations and the order of the datum-by-datum evaluation
 // (mShearKernel), so each is the same double or float, except the slip angle: the datum-by-datum
@@ -20,12 +20,15 @@ namespace mShearTrialKernel {
 // not decide the rounding. The two computations differ by less than 1e-3 tenths.
 constexpr double kTenthsGuard = 0.01;
 
+// The widest vector of the loops, in doubles.
+constexpr std::size_t kPadding = 4;
+
 // Slip-angle data (the pole and slip line normalised in double precision, whether an obtuse
 // angle counts as its supplement) in the order of the trial data; slot[k] is the batch position
 // of trial datum k, or -1 for a datum the batch does not hold.
 struct SlipBatch {
-  std::vector<double> px, py, pz, lx, ly, lz;  // padded to an even count
-  std::vector<unsigned char> fold;
+  std::vector<double> px, py, pz, lx, ly, lz;  // padded to a multiple of kPadding
+  std::vector<double> fold;                    // 1 or 0
   std::vector<int> slot;
   std::size_t count = 0;
   // The values of a trial, straight and turned (see Evaluate).
@@ -35,7 +38,7 @@ struct SlipBatch {
   void Clear();
   void Skip();  // the next trial datum is not in the batch
   void Add(const mShearKernel::Unit& pole, const mShearKernel::Unit& slip, bool foldObtuse);
-  void Finish();  // pads the arrays
+  void Finish();  // pads the arrays and sizes the values
 };
 
 // True when Evaluate handles the function with these settings (F1, F2, and F5 with exponent
@@ -51,8 +54,12 @@ struct TrialTensor {
 
 // F of each batch datum (turned half a turn about the vertical with `turned`) into value[j];
 // unsure[j] set where the caller must evaluate datum j itself. value and unsure hold at least
-// the padded count.
+// the padded count. lanes: doubles per vector, 2 or 4 (4 only where the processor has AVX2), 0
+// the widest the processor has; every width gives the same values.
 void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::FunctionSettings& s,
-              int searchmode, bool turned, float* value, unsigned char* unsure);
+              int searchmode, bool turned, float* value, unsigned char* unsure, int lanes = 0);
+
+// True when the processor runs the four-lane loop.
+bool HasFourLanes();
 
 }  // namespace mShearTrialKernel

@@ -158,37 +158,40 @@ TEST(ShearTrialKernel, DecidedValuesAreTheDatumByDatumOnesOnNoisyData) {
                                                   {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
       for (const Function& f : functions)
         for (int searchmode : {1, 2})
-          for (bool turned : {false, true}) {
-            const mShearKernel::FunctionSettings s =
-                mShearKernel::MakeFunctionSettings(f.function, f.exponent, 360, 0.4f, false);
-            ASSERT_TRUE(mShearTrialKernel::Handles(s));
-            std::vector<float> value(batch.px.size(), -1.0f);
-            std::vector<unsigned char> unsure(batch.px.size(), 0);
-            mShearTrialKernel::Evaluate(batch, tensor, s, searchmode, turned, value.data(),
-                                        unsure.data());
-            for (size_t j = 0; j < data.size(); ++j) {
-              if (unsure[j]) {
-                ++left;
-                continue;
+          for (bool turned : {false, true})
+            for (int lanes : {2, 4}) {
+              if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
+              const mShearKernel::FunctionSettings s =
+                  mShearKernel::MakeFunctionSettings(f.function, f.exponent, 360, 0.4f, false);
+              ASSERT_TRUE(mShearTrialKernel::Handles(s));
+              std::vector<float> value(batch.px.size(), -1.0f);
+              std::vector<unsigned char> unsure(batch.px.size(), 0);
+              mShearTrialKernel::Evaluate(batch, tensor, s, searchmode, turned, value.data(),
+                                          unsure.data(), lanes);
+              for (size_t j = 0; j < data.size(); ++j) {
+                if (unsure[j]) {
+                  ++left;
+                  continue;
+                }
+                ++decided;
+                Unit pole = data[j].pole, slip = data[j].slip;
+                if (turned) {
+                  pole = Unit{-pole.x, -pole.y, pole.z};
+                  slip = Unit{-slip.x, -slip.y, slip.z};
+                }
+                const float expected = DatumByDatum(pole, slip, data[j].fold, t.S, t.dev, t.mean,
+                                                    t.S3mag, s, searchmode);
+                if (std::memcmp(&expected, &value[j], sizeof(float)) != 0)
+                  FAIL() << f.name << " mode " << searchmode << (turned ? " turned" : "")
+                         << " lanes " << lanes
+                         << " set " << set << " trial " << trial << " datum " << j << ": "
+                         << value[j] << " instead of " << expected;
               }
-              ++decided;
-              Unit pole = data[j].pole, slip = data[j].slip;
-              if (turned) {
-                pole = Unit{-pole.x, -pole.y, pole.z};
-                slip = Unit{-slip.x, -slip.y, slip.z};
-              }
-              const float expected = DatumByDatum(pole, slip, data[j].fold, t.S, t.dev, t.mean,
-                                                  t.S3mag, s, searchmode);
-              if (std::memcmp(&expected, &value[j], sizeof(float)) != 0)
-                FAIL() << f.name << " mode " << searchmode << (turned ? " turned" : "")
-                       << " set " << set << " trial " << trial << " datum " << j << ": "
-                       << value[j] << " instead of " << expected;
             }
-          }
     }
   }
   // Nearly every value is decided by the batch.
-  EXPECT_GT(decided, 800000);
+  EXPECT_GT(decided, mShearTrialKernel::HasFourLanes() ? 1600000 : 800000);
   EXPECT_LT(static_cast<double>(left), 0.03 * static_cast<double>(decided + left));
 }
 
@@ -221,7 +224,12 @@ TEST(ShearTrialKernel, AnglesAtAHalfTenthAreLeftToTheCaller) {
     batch.Finish();
     std::vector<float> value(batch.px.size());
     std::vector<unsigned char> unsure(batch.px.size());
+    std::vector<float> narrow(batch.px.size());
+    std::vector<unsigned char> narrowUnsure(batch.px.size());
+    mShearTrialKernel::Evaluate(batch, tensor, s, 1, false, narrow.data(), narrowUnsure.data(), 2);
     mShearTrialKernel::Evaluate(batch, tensor, s, 1, false, value.data(), unsure.data());
+    EXPECT_EQ(narrow, value);
+    EXPECT_EQ(narrowUnsure, unsure);
     int left = 0;
     std::set<float> decidedValues;
     for (size_t j = 0; j < data.size(); ++j) {
