@@ -5,10 +5,10 @@
 // Every quantity is computed with the operations and the order of the datum-by-datum evaluation
 // (mShearKernel), so each is the same double or float, except the slip angle: the datum-by-datum
 // evaluation takes it from an arc tangent and uses it only rounded to tenths of a degree. Here
-// the arc cosine of the same cosine comes from a polynomial whose error, with that of the arc
-// tangent and its single-precision steps, stays far below kTenthsGuard; an angle that close to a
-// half tenth (where the two could round apart) is marked, and the caller evaluates that datum
-// the datum-by-datum way. The values given are thus those of the datum-by-datum evaluation.
+// it comes from the cosine between the shear and the slip line through a polynomial arc cosine;
+// the two angles differ by far less than kTenthsGuard, and an angle that close to a half tenth
+// (where the two could round apart) is marked, and the caller evaluates that datum the
+// datum-by-datum way. The values given are thus those of the datum-by-datum evaluation.
 #include "engines/mShearKernel.h"
 
 #include <cstddef>
@@ -17,8 +17,10 @@
 namespace mShearTrialKernel {
 
 // A margin, in tenths of a degree, around each half tenth within which the fast slip angle does
-// not decide the rounding. The two computations differ by less than 1e-3 tenths.
-constexpr double kTenthsGuard = 0.01;
+// not decide the rounding. The two computations differ by less than 4e-4 tenths: the arc
+// tangent's single-precision radians, degrees and half-turn add (3e-4), the single-precision
+// shear direction (6e-5), the polynomial and the cosine's rounding (3e-5).
+constexpr double kTenthsGuard = 0.002;
 
 // The widest vector of the loops, in doubles.
 constexpr std::size_t kPadding = 4;

@@ -105,11 +105,10 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     const V Tmag = ThroughFloat(size);
     Mask bad = Tmag == Splat(0.0);
 
-    // The unit shear direction in single precision, normalised again, against the slip line.
-    const V ux = ThroughFloat(sx / size), uy = ThroughFloat(sy / size),
-            uz = ThroughFloat(sz / size);
-    const V length = Sqrt(ux * ux + uy * uy + uz * uz);
-    V cosine = (ux * lx + uy * ly + uz * lz) / length;
+    // The cosine of the angle between the shear and the slip line. The datum-by-datum
+    // evaluation measures from the shear's unit vector rounded to single precision, which turns
+    // the direction by less than 1.1e-7 rad; the guard covers that.
+    V cosine = (sx * lx + sy * ly + sz * lz) / size;
     cosine = cosine > Splat(1.0) ? Splat(1.0) : cosine;
     cosine = cosine < Splat(-1.0) ? Splat(-1.0) : cosine;
     V tenths = ArcCosine(cosine) * Splat(t.tenthsPerRadian);
