@@ -234,18 +234,23 @@ void cProcessingShearInterface::FinishTrials(const DirectionCosines& S1,
   const float S3mag = 100.0f * Reps;
   const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
   DirectionCosines a = S1, b = S2, c = S3;
+  // Of the evaluation of a datum only the fracture type and failure point stay: the stresses on
+  // the plane and the Mohr position, without the misfit and function value.
+  auto fracture = [&](size_t k, const DirectionCosines& pole) {
+    DirectionCosines direction{};
+    float Tmag = 0, Nmag = 0, distance = 0;
+    Shear(pole, a, b, c, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
+    MohrPosition(DatumType[k], SenseCode[k], ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag,
+                 distance, FractureTypeCode[k], FailureNmag[k], FailureTmag[k]);
+  };
   for (const TrialDatum& d : TrialData) {
     if (!TrialEvaluated(d, searchmode)) continue;
     const size_t k = static_cast<size_t>(d.index);
-    EvaluateTrialDatum(d.index, d.code, PoleVector[k], SlipVector[k], a, b, c, S2mag, S3mag,
-                       searchmode);
+    fracture(k, PoleVector[k]);
     if (bSymmetry) {
-      DirectionCosines pole = PoleVector[k], slip = SlipVector[k];
-      for (int comp = 1; comp <= 2; ++comp) {
-        pole[comp] = -pole[comp];
-        slip[comp] = -slip[comp];
-      }
-      EvaluateTrialDatum(d.index, d.code, pole, slip, a, b, c, S2mag, S3mag, searchmode);
+      DirectionCosines pole = PoleVector[k];
+      for (int comp = 1; comp <= 2; ++comp) pole[comp] = -pole[comp];
+      fracture(k, pole);
     }
   }
 }
