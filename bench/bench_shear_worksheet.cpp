@@ -82,17 +82,25 @@ void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
   cProcessingShearInterface& engine = w.engine;
   engine.TransferData(false, false);
   engine.Weighting(0, false);
+  long long searchTrials = 0, checkTrials = 0;
   for (auto _ : state) {
     state.PauseTiming();
     w.StartingTensor();
     engine.ProcessShear();
     state.ResumeTiming();
+    const long long start = engine.TrialCount;
     engine.AutoOptim(0, 2);
+    const long long searched = engine.TrialCount;
     engine.ClearUncertainties();
     engine.OptimCheck(-1, false);
     benchmark::DoNotOptimize(engine.StressParameter(1));
+    searchTrials = searched - start;
+    checkTrials = engine.TrialCount - searched;
   }
   state.counters["F"] = benchmark::Counter(static_cast<double>(engine.LastRun().FunctionStats[0]));
+  // Trial tensors of the search and of the stability curves, per click.
+  state.counters["search_trials"] = static_cast<double>(searchTrials);
+  state.counters["curve_trials"] = static_cast<double>(checkTrials);
 }
 BENCHMARK(BM_OptimiseClickToDrawnResult)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,7 @@
 
 #include "engines/cShearState.h"
 #include "engines/mShearKernel.h"
+#include "engines/mShearTrialKernel.h"
 
 class cShearCurveDisplay;
 
@@ -186,6 +187,7 @@ class cShearSearch : public cShearState {
     unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
   };
   std::vector<TrialDatum> TrialData;
+  mShearTrialKernel::SlipBatch TrialBatch;  // the slip-angle data of TrialData
   bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,

@@ -25,6 +25,7 @@ bool TakesSlipTendency(const std::string& code) {
 
 void cShearSearch::PrepareTrials() {
   TrialData.clear();
+  TrialBatch.Clear();
   if (ne <= 0) return;
   const size_t size = static_cast<size_t>(ne) + 1;
   if (SlipCode.size() < size) SlipCode.resize(size);
@@ -91,7 +92,12 @@ void cShearSearch::PrepareTrials() {
     else if (TakesSlipTendency(code))
       d.tendency = kSlipTendency;
     TrialData.push_back(d);
+    if (d.misfit == kSlipAngle && !d.slipZero)
+      TrialBatch.Add(d.pole, d.slip, d.foldObtuse);
+    else
+      TrialBatch.Skip();
   }
+  TrialBatch.Finish();
 }
 
 bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
@@ -168,17 +174,38 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                            distance, t, searchmode);
   };
 
+  // The slip-angle data worked out together; a datum the batch is unsure of is evaluated below.
+  mShearTrialKernel::SlipBatch& batch = TrialBatch;
+  const bool batched = batch.count > 0 && batch.slot.size() == TrialData.size() &&
+                       mShearTrialKernel::Handles(settings);
+  if (batched) {
+    const mShearTrialKernel::TrialTensor tensor{{S[0], S[1], S[2]},
+                                                {dev[0], dev[1], dev[2]}, mean, S3mag};
+    mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, false, batch.value.data(),
+                                batch.unsure.data());
+    if (bSymmetry)
+      mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, true,
+                                  batch.turnedValue.data(), batch.turnedUnsure.data());
+  }
+
   double sum = 0.0, weightSum = 0.0;
   const Unit* lastPole = nullptr;
   Unit turnedPole;
+  size_t position = 0;
   for (const TrialDatum& d : TrialData) {
+    const int slot = batched ? batch.slot[position] : -1;
+    ++position;
     if (!TrialEvaluated(d, searchmode)) continue;
-    const float Fd = evaluate(d, d.pole, d.slip);
+    const size_t j = static_cast<size_t>(slot);
+    const float Fd =
+        slot >= 0 && !batch.unsure[j] ? batch.value[j] : evaluate(d, d.pole, d.slip);
     if (bSymmetry) {
       // The datum turned half a turn about the vertical.
       turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
       const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
-      const float Fturned = evaluate(d, turnedPole, turnedSlip);
+      const float Fturned = slot >= 0 && !batch.turnedUnsure[j]
+                                ? batch.turnedValue[j]
+                                : evaluate(d, turnedPole, turnedSlip);
       sum += (double(Fd) + Fturned) / 2.0 * d.weight;
       lastPole = &turnedPole;
     } else {
@@ -207,18 +234,23 @@ void cShearSearch::FinishTrials(const DirectionCosines& S1,
   const float S3mag = 100.0f * Reps;
   const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
   DirectionCosines a = S1, b = S2, c = S3;
+  // Of the evaluation of a datum only the fracture type and failure point stay: the stresses on
+  // the plane and the Mohr position, without the misfit and function value.
+  auto fracture = [&](size_t k, const DirectionCosines& pole) {
+    DirectionCosines direction{};
+    float Tmag = 0, Nmag = 0, distance = 0;
+    Shear(pole, a, b, c, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
+    MohrPosition(DatumType[k], SenseCode[k], ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag,
+                 distance, FractureTypeCode[k], FailureNmag[k], FailureTmag[k]);
+  };
   for (const TrialDatum& d : TrialData) {
     if (!TrialEvaluated(d, searchmode)) continue;
     const size_t k = static_cast<size_t>(d.index);
-    EvaluateTrialDatum(d.index, d.code, PoleVector[k], SlipVector[k], a, b, c, S2mag, S3mag,
-                       searchmode);
+    fracture(k, PoleVector[k]);
     if (bSymmetry) {
-      DirectionCosines pole = PoleVector[k], slip = SlipVector[k];
-      for (int comp = 1; comp <= 2; ++comp) {
-        pole[comp] = -pole[comp];
-        slip[comp] = -slip[comp];
-      }
-      EvaluateTrialDatum(d.index, d.code, pole, slip, a, b, c, S2mag, S3mag, searchmode);
+      DirectionCosines pole = PoleVector[k];
+      for (int comp = 1; comp <= 2; ++comp) pole[comp] = -pole[comp];
+      fracture(k, pole);
     }
   }
 }

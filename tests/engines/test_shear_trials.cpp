@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -216,4 +218,114 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
     EXPECT_EQ(S3[k], c[k]);
   }
   EXPECT_EQ(optim[1], 0.0f);  // the datum was made from this tensor's sense
+}
+
+namespace {
+
+// n faults on planes of random orientation, each slipping along the shear of the tensor
+// (pl, az of sigma 1 and 3, R) turned in its plane by a normal noise of `noise` degrees, with
+// the sense code that slip gives; one in twelve is a joint or an undefined sense.
+void FillNoisy(cProcessingShearInterface& e, std::mt19937& rng, const float (&pl)[3],
+               const float (&az)[3], float R, int n, double noise) {
+  cOrvaneSub sub;
+  e.ne = n;
+  e.ResizeData(n);
+  DirectionCosines S[3];
+  for (int a = 0; a < 3; ++a) sub.cart(pl[a], az[a], S[a]);
+  std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+  std::normal_distribution<double> normal;
+  const char* const others[] = {"TJ", "MJ", "XX", "CJ", "NJ", "XA"};
+  for (int i = 1; i <= n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const float dip = 2.0f + 86.0f * uniform(rng), dipDirection = 360.0f * uniform(rng);
+    DirectionCosines dipLine{}, pole{}, direction{};
+    sub.cart(dip, dipDirection, dipLine);
+    sub.polevec(dipLine, pole);
+    float T = 0, N = 0;
+    DirectionCosines a = S[0], b = S[1], c = S[2];
+    e.Shear(pole, a, b, c, 100, 10 + 90 * R, 10, direction, T, N);
+    // The slip turned in the plane: cos x d + sin x (p x d).
+    const double x = noise * normal(rng) * 3.14159265358979 / 180.0;
+    const double cx = pole[2] * direction[3] - pole[3] * direction[2],
+                 cy = pole[3] * direction[1] - pole[1] * direction[3],
+                 cz = pole[1] * direction[2] - pole[2] * direction[1];
+    direction[1] = static_cast<float>(std::cos(x) * direction[1] + std::sin(x) * cx);
+    direction[2] = static_cast<float>(std::cos(x) * direction[2] + std::sin(x) * cy);
+    direction[3] = static_cast<float>(std::cos(x) * direction[3] + std::sin(x) * cz);
+    float plunge = 0, azimuth = 0;
+    sub.circ(direction, plunge, azimuth);
+    std::string code;
+    sub.SlipFromVector(dip, dipDirection, direction, code);
+    if (i % 12 == 0) code = others[(i / 12) % 6];
+    e.SenseCode[k] = code;
+    e.DatumType[k] = code.back() == 'J' ? 4 : 1;
+    e.ConfidenceCode[k] = kConfidence[i % 4];
+    e.ActivationCode[k] = 1 + i % 2;
+    e.DatumWeight[k] = i % 17 == 0 ? 2.0f : 1.0f;
+    e.BAxisPlunge[k] = (i * 13) % 91;
+    e.ModelledSenseCode[k] = kSenses[i % 5];
+    e.FailureNmag[k] = 7;
+    e.FailureTmag[k] = 3;
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.PoleVector[k],
+                                    e.SlipVector[k]);
+  }
+}
+
+}  // namespace
+
+// Data sets made from known tensors plus noise, trial tensors from the truth to far from it: the
+// prepared trial gives the step-by-step value to the bit for the functions whose slip angles are
+// worked out together and for one that is not.
+TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
+  std::mt19937 rng(61);
+  std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+  struct Function {
+    int f;
+    float exponent;
+  } const functions[] = {{1, 2}, {2, 2}, {5, 2}, {5, 1}, {5, 1.5f}, {10, 2}};
+  cOrvaneSub sub;
+  int compared = 0;
+  for (int set = 0; set < 12; ++set) {
+    const float truthPl[3] = {80, 10, 0}, truthAz[3] = {10, 190, 100};
+    float pl[3], az[3];
+    // The truth turned about the vertical by a random azimuth.
+    const float turn = 360.0f * uniform(rng);
+    for (int a = 0; a < 3; ++a) {
+      pl[a] = truthPl[a];
+      az[a] = std::fmod(truthAz[a] + turn, 360.0f);
+    }
+    const float R = uniform(rng);
+    cProcessingShearInterface e;
+    FillNoisy(e, rng, pl, az, R, 250, set % 3 == 0 ? 0.0 : 25.0 * uniform(rng));
+    for (const Function& function : functions)
+      for (int variant = 0; variant < 2; ++variant)
+        for (int searchmode : {1, 2}) {
+          ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
+            o.OptimFct = function.f;
+            o.FctMax = 360;
+            o.FctExp = 2;
+            o.FctRatio = 0.4f;
+            o.UseSlipSense[0] = variant == 0;
+          });
+          e.FctExp = function.exponent;
+          e.Symmetry(variant == 1);
+          e.Tsmax = 1.2f;
+          for (int trial = 0; trial < 4; ++trial) {
+            // The truth, then tensors ever further from it.
+            DirectionCosines S[3];
+            for (int a = 0; a < 3; ++a)
+              sub.cart(pl[a], std::fmod(az[a] + 7.0f * static_cast<float>(trial), 360.0f), S[a]);
+            const float ratio = trial == 0 ? R : uniform(rng), phi = 0.2f * uniform(rng);
+            const Trial expected = StepByStep(e, S[0], S[1], S[2], ratio, phi, searchmode);
+            std::vector<float> optim(2, -1.0f);
+            DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
+            e.optimisation(1, T1, T2, T3, ratio, phi, optim, searchmode);
+            ASSERT_EQ(optim[1], expected.mean)
+                << "set " << set << " F" << function.f << " e " << function.exponent
+                << " variant " << variant << " mode " << searchmode << " trial " << trial;
+            ++compared;
+          }
+        }
+  }
+  EXPECT_EQ(compared, 12 * 6 * 2 * 2 * 4);
 }

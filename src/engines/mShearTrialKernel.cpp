@@ -1,0 +1,120 @@
+#include "engines/mShearTrialKernel.h"
+
+#include <cstring>
+#include <immintrin.h>
+
+namespace mShearTrialKernel {
+
+namespace {
+
+// The data columns and the trial as plain values for the loops below.
+struct Columns {
+  const double *px, *py, *pz, *lx, *ly, *lz, *fold;
+  std::size_t padded;
+};
+struct Params {
+  double S[3][3];
+  double dev[3], mean;
+  double tenthsPerRadian, guard;
+  const double* halfSines;  // sin(a/2) of the angles 0.0 to 180.0 by tenths
+  double M, r, compositeScale, delta, tangentOffset;
+};
+
+}  // namespace
+
+#define SHEAR_TRIAL_LANES 2
+#define SHEAR_TRIAL_TARGET
+#define SHEAR_TRIAL_NAMESPACE lanes2
+#include "engines/mShearTrialKernelLanes.h"
+#undef SHEAR_TRIAL_LANES
+#undef SHEAR_TRIAL_TARGET
+#undef SHEAR_TRIAL_NAMESPACE
+
+#define SHEAR_TRIAL_LANES 4
+#define SHEAR_TRIAL_TARGET __attribute__((target("avx2")))
+#define SHEAR_TRIAL_NAMESPACE lanes4
+#include "engines/mShearTrialKernelLanes.h"
+#undef SHEAR_TRIAL_LANES
+#undef SHEAR_TRIAL_TARGET
+#undef SHEAR_TRIAL_NAMESPACE
+
+void SlipBatch::Clear() {
+  for (auto* v : {&px, &py, &pz, &lx, &ly, &lz}) v->clear();
+  fold.clear();
+  slot.clear();
+  count = 0;
+}
+
+void SlipBatch::Skip() { slot.push_back(-1); }
+
+void SlipBatch::Add(const mShearKernel::Unit& pole, const mShearKernel::Unit& slip,
+                    bool foldObtuse) {
+  slot.push_back(static_cast<int>(count));
+  px.push_back(pole.x);
+  py.push_back(pole.y);
+  pz.push_back(pole.z);
+  lx.push_back(slip.x);
+  ly.push_back(slip.y);
+  lz.push_back(slip.z);
+  fold.push_back(foldObtuse ? 1.0 : 0.0);
+  ++count;
+}
+
+void SlipBatch::Finish() {
+  // A padding lane: a plane with shear on it under any tensor that is not degenerate.
+  while (px.size() % kPadding != 0) {
+    px.push_back(0.6);
+    py.push_back(0.0);
+    pz.push_back(0.8);
+    lx.push_back(1.0);
+    ly.push_back(0.0);
+    lz.push_back(0.0);
+    fold.push_back(0.0);
+  }
+  for (auto* v : {&value, &turnedValue}) v->assign(px.size(), 0.0f);
+  for (auto* v : {&unsure, &turnedUnsure}) v->assign(px.size(), 0);
+}
+
+bool Handles(const mShearKernel::FunctionSettings& s) {
+  return s.function == 1 || s.function == 2 || (s.function == 5 && (s.e == 1.0 || s.e == 2.0));
+}
+
+bool HasFourLanes() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+
+void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::FunctionSettings& s,
+              int searchmode, bool turned, float* value, unsigned char* unsure, int lanes) {
+  const Columns col{batch.px.data(), batch.py.data(), batch.pz.data(), batch.lx.data(),
+                    batch.ly.data(),  batch.lz.data(), batch.fold.data(), batch.px.size()};
+  Params p{};
+  for (int i = 0; i < 3; ++i) {
+    p.S[i][0] = t.S[i].x;
+    p.S[i][1] = t.S[i].y;
+    p.S[i][2] = t.S[i].z;
+    p.dev[i] = t.dev[i];
+  }
+  p.mean = t.mean;
+  // Degrees times ten from radians, with the value of pi the angle function converts with.
+  p.tenthsPerRadian = 1800.0 / mShearKernel::kPi;
+  p.guard = kTenthsGuard;
+  p.halfSines = mShearKernel::HalfAngleSines().value;
+  p.M = s.M;
+  p.r = s.r;
+  p.compositeScale = s.compositeScale;
+  // F5: the normalisation of the Mohr plane by S1 - S3.
+  float delta = 100.0f - t.S3mag;
+  if (delta == 0.0f) delta = 0.00001f;
+  p.delta = delta;
+  p.tangentOffset = mShearKernel::kTangentOffset;
+  const bool full = searchmode != 2, square = s.e == 2.0;
+  // Four doubles at a time where the processor has the instructions (the same arithmetic).
+  if (lanes == 0) lanes = HasFourLanes() ? 4 : 2;
+  if (lanes == 4 && HasFourLanes())
+    lanes4::Evaluate(col, p, s.function, full, square, turned, value, unsure);
+  else
+    lanes2::Evaluate(col, p, s.function, full, square, turned, value, unsure);
+}
+
+}  // namespace mShearTrialKernel

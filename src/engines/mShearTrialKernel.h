@@ -1,0 +1,67 @@
+#pragma once
+// The slip-angle data of a search laid out once as structure of arrays, and their function
+// values for a trial tensor worked out several data at a time without a branch per datum.
+//
+// Every quantity is computed with the operations and the order of the datum-by-datum evaluation
+// (mShearKernel), so each is the same double or float, except the slip angle: the datum-by-datum
+// evaluation takes it from an arc tangent and uses it only rounded to tenths of a degree. Here
+// it comes from the cosine between the shear and the slip line through a polynomial arc cosine;
+// the two angles differ by far less than kTenthsGuard, and an angle that close to a half tenth
+// (where the two could round apart) is marked, and the caller evaluates that datum the
+// datum-by-datum way. The values given are thus those of the datum-by-datum evaluation.
+#include "engines/mShearKernel.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace mShearTrialKernel {
+
+// A margin, in tenths of a degree, around each half tenth within which the fast slip angle does
+// not decide the rounding. The two computations differ by less than 4e-4 tenths: the arc
+// tangent's single-precision radians, degrees and half-turn add (3e-4), the single-precision
+// shear direction (6e-5), the polynomial and the cosine's rounding (3e-5).
+constexpr double kTenthsGuard = 0.002;
+
+// The widest vector of the loops, in doubles.
+constexpr std::size_t kPadding = 4;
+
+// Slip-angle data (the pole and slip line normalised in double precision, whether an obtuse
+// angle counts as its supplement) in the order of the trial data; slot[k] is the batch position
+// of trial datum k, or -1 for a datum the batch does not hold.
+struct SlipBatch {
+  std::vector<double> px, py, pz, lx, ly, lz;  // padded to a multiple of kPadding
+  std::vector<double> fold;                    // 1 or 0
+  std::vector<int> slot;
+  std::size_t count = 0;
+  // The values of a trial, straight and turned (see Evaluate).
+  std::vector<float> value, turnedValue;
+  std::vector<unsigned char> unsure, turnedUnsure;
+
+  void Clear();
+  void Skip();  // the next trial datum is not in the batch
+  void Add(const mShearKernel::Unit& pole, const mShearKernel::Unit& slip, bool foldObtuse);
+  void Finish();  // pads the arrays and sizes the values
+};
+
+// True when Evaluate handles the function with these settings (F1, F2, and F5 with exponent
+// 1 or 2).
+bool Handles(const mShearKernel::FunctionSettings& s);
+
+// The tensor of a trial as the datum-by-datum evaluation holds it.
+struct TrialTensor {
+  mShearKernel::Unit S[3];
+  float dev[3] = {0, 0, 0};
+  float mean = 0, S3mag = 0;
+};
+
+// F of each batch datum (turned half a turn about the vertical with `turned`) into value[j];
+// unsure[j] set where the caller must evaluate datum j itself. value and unsure hold at least
+// the padded count. lanes: doubles per vector, 2 or 4 (4 only where the processor has AVX2), 0
+// the widest the processor has; every width gives the same values.
+void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::FunctionSettings& s,
+              int searchmode, bool turned, float* value, unsigned char* unsure, int lanes = 0);
+
+// True when the processor runs the four-lane loop.
+bool HasFourLanes();
+
+}  // namespace mShearTrialKernel

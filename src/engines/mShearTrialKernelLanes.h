@@ -1,0 +1,176 @@
+// The trial loop of mShearTrialKernel for one vector width, included by mShearTrialKernel.cpp once
+// per instruction set (no include guard on purpose): SHEAR_TRIAL_LANES is the number of doubles
+// in a vector (2, 4), SHEAR_TRIAL_TARGET the target attribute of its functions. Only plain
+// arrays and values cross into this code, so no inline function shared with the rest of the
+// program is compiled for an instruction set the machine may lack.
+//
+// The arithmetic is that of mShearKernel, operation for operation and in the same order; a
+// comparison gives a mask, and a datum takes its branch through a select.
+
+namespace SHEAR_TRIAL_NAMESPACE {
+
+constexpr int kLanes = SHEAR_TRIAL_LANES;
+using V = double __attribute__((vector_size(8 * kLanes)));
+using VF = float __attribute__((vector_size(4 * kLanes)));
+using Mask = long long __attribute__((vector_size(8 * kLanes)));
+
+SHEAR_TRIAL_TARGET inline V Splat(double v) { return V{} + v; }
+
+SHEAR_TRIAL_TARGET inline V Sqrt(V x) {
+#if SHEAR_TRIAL_LANES == 2
+  return reinterpret_cast<V>(_mm_sqrt_pd(reinterpret_cast<__m128d>(x)));
+#else
+  return reinterpret_cast<V>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(x)));
+#endif
+}
+
+SHEAR_TRIAL_TARGET inline V Abs(V x) {
+  return reinterpret_cast<V>(reinterpret_cast<Mask>(x) & (Mask{} + 0x7FFFFFFFFFFFFFFFLL));
+}
+
+// The double through single precision and back, as a static_cast<float> then a promotion.
+SHEAR_TRIAL_TARGET inline V ThroughFloat(V x) {
+  return __builtin_convertvector(__builtin_convertvector(x, VF), V);
+}
+
+// mShearKernel::NearestWhole for magnitudes below 2^52 (the caller checks the magnitude).
+SHEAR_TRIAL_TARGET inline V NearestWhole(V x) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  const V whole = (Abs(x) + Splat(kTwo52)) - Splat(kTwo52);
+  const Mask sign =
+      reinterpret_cast<Mask>(x) & (Mask{} + static_cast<long long>(0x8000000000000000ULL));
+  return reinterpret_cast<V>(reinterpret_cast<Mask>(whole) | sign);
+}
+
+// mShearKernel::Round1 of float(F), with the lanes whose F is too large or not a number marked.
+SHEAR_TRIAL_TARGET inline V Round1(V F, Mask& bad) {
+  const V tens = ThroughFloat(F) * Splat(10.0);
+  bad |= !(Abs(tens) < Splat(4503599627370496.0));
+  return ThroughFloat(NearestWhole(tens) / Splat(10.0));
+}
+
+// The arc cosine, |error| below 2e-8 rad (Abramowitz and Stegun 4.4.46), in double precision.
+SHEAR_TRIAL_TARGET inline V ArcCosine(V x) {
+  const V a = Abs(x);
+  V p = Splat(-0.0012624911);
+  p = p * a + Splat(0.0066700901);
+  p = p * a + Splat(-0.0170881256);
+  p = p * a + Splat(0.0308918810);
+  p = p * a + Splat(-0.0501743046);
+  p = p * a + Splat(0.0889789874);
+  p = p * a + Splat(-0.2145988016);
+  p = p * a + Splat(1.5707963050);
+  const V r = Sqrt(Splat(1.0) - a) * p;
+  return x < Splat(0.0) ? Splat(3.14159265358979323846) - r : r;
+}
+
+SHEAR_TRIAL_TARGET inline V Load(const double* p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The loop for one function (1, 2 or 5), search mode and exponent (F5).
+template <int kFunction, bool kFull, bool kSquare>
+SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool turned, float* value,
+                                    unsigned char* unsure) {
+  const double turn = turned ? -1.0 : 1.0;
+  constexpr double kAligned = 1e-6;
+  const V Sx[3] = {Splat(t.S[0][0]), Splat(t.S[1][0]), Splat(t.S[2][0])};
+  const V Sy[3] = {Splat(t.S[0][1]), Splat(t.S[1][1]), Splat(t.S[2][1])};
+  const V Sz[3] = {Splat(t.S[0][2]), Splat(t.S[1][2]), Splat(t.S[2][2])};
+  const V dev[3] = {Splat(t.dev[0]), Splat(t.dev[1]), Splat(t.dev[2])};
+
+  for (std::size_t b = 0; b < col.padded; b += kLanes) {
+    const V px = Load(col.px + b) * turn;
+    const V py = Load(col.py + b) * turn;
+    const V pz = Load(col.pz + b);
+    const V lx = Load(col.lx + b) * turn;
+    const V ly = Load(col.ly + b) * turn;
+    const V lz = Load(col.lz + b);
+
+    // Resolve: the shear vector and the normal stress.
+    V sx = Splat(0.0), sy = sx, sz = sx, normal = Splat(t.mean);
+    for (int i = 0; i < 3; ++i) {
+      const V c = px * Sx[i] + py * Sy[i] + pz * Sz[i];
+      const Mask aligned = Abs(c) <= Splat(kAligned);
+      const Mask across = ~aligned & (Splat(1.0) - c * c <= Splat(kAligned * kAligned));
+      const V k = (aligned | across) ? Splat(0.0) : dev[i] * c;
+      sx += k * (c * px - Sx[i]);
+      sy += k * (c * py - Sy[i]);
+      sz += k * (c * pz - Sz[i]);
+      normal += across ? dev[i] : (aligned ? Splat(0.0) : k * c);
+    }
+    const V size = Sqrt(sx * sx + sy * sy + sz * sz);
+    const V Tmag = ThroughFloat(size);
+    Mask bad = Tmag == Splat(0.0);
+
+    // The cosine of the angle between the shear and the slip line. The datum-by-datum
+    // evaluation measures from the shear's unit vector rounded to single precision, which turns
+    // the direction by less than 1.1e-7 rad; the guard covers that.
+    V cosine = (sx * lx + sy * ly + sz * lz) / size;
+    cosine = cosine > Splat(1.0) ? Splat(1.0) : cosine;
+    cosine = cosine < Splat(-1.0) ? Splat(-1.0) : cosine;
+    V tenths = ArcCosine(cosine) * Splat(t.tenthsPerRadian);
+    const Mask fold = Load(col.fold + b) != Splat(0.0);
+    tenths = (fold & (tenths > Splat(900.0))) ? Splat(1800.0) - tenths : tenths;
+    // The fold of an angle a hair above 180 degrees (pi here is not the converting value) is no
+    // negative zero: the folded angle of the datum-by-datum evaluation is +0.
+    tenths = tenths < Splat(0.0) ? Splat(0.0) : tenths;
+    const V whole = NearestWhole(tenths);
+    bad |= !(Abs(tenths - whole) <= Splat(0.5 - t.guard));
+    bad |= !((whole >= Splat(0.0)) & (whole <= Splat(1800.0)));
+
+    V halfSine = Splat(0.0);
+    if constexpr (kFunction != 1)
+      for (int lane = 0; lane < kLanes; ++lane) {
+        const double w = whole[lane];
+        halfSine[lane] = (w >= 0.0 && w <= 1800.0) ? t.halfSines[static_cast<int>(w)] : 0.0;
+      }
+
+    V F;
+    if constexpr (kFunction == 1) {
+      F = ThroughFloat(whole / Splat(10.0));
+    } else if constexpr (kFunction == 2) {
+      F = Splat(360.0) * halfSine * halfSine;
+    } else {
+      const V base = Splat(t.M) * (kSquare ? halfSine * halfSine : halfSine);
+      if constexpr (kFull) {
+        const V Nmag = normal < Splat(0.0) ? Splat(0.0) : ThroughFloat(normal);
+        const V Nn = Splat(100.0) - (Splat(100.0) - Nmag) * Splat(100.0) / Splat(t.delta);
+        const V Tn = Tmag * Splat(100.0) / Splat(t.delta);
+        const V term = Nn - Tn + Splat(t.tangentOffset);
+        F = Splat(1.0 - t.r) * base + Splat(t.r) * Splat(t.compositeScale) *
+                                          (kSquare ? term * term : term);
+      } else {
+        F = base;
+      }
+    }
+    const V Fd = Round1(F, bad);
+    for (int lane = 0; lane < kLanes; ++lane) {
+      value[b + static_cast<std::size_t>(lane)] = static_cast<float>(Fd[lane]);
+      unsure[b + static_cast<std::size_t>(lane)] = bad[lane] != 0 ? 1 : 0;
+    }
+  }
+}
+
+SHEAR_TRIAL_TARGET void Evaluate(const Columns& col, const Params& t, int function, bool full,
+                                 bool square, bool turned, float* value, unsigned char* unsure) {
+  switch (function) {
+    case 1: EvaluateAll<1, true, true>(col, t, turned, value, unsure); break;
+    case 2: EvaluateAll<2, true, true>(col, t, turned, value, unsure); break;
+    case 5:
+      if (full && square)
+        EvaluateAll<5, true, true>(col, t, turned, value, unsure);
+      else if (full)
+        EvaluateAll<5, true, false>(col, t, turned, value, unsure);
+      else if (square)
+        EvaluateAll<5, false, true>(col, t, turned, value, unsure);
+      else
+        EvaluateAll<5, false, false>(col, t, turned, value, unsure);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace SHEAR_TRIAL_NAMESPACE

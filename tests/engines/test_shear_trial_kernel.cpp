@@ -1,0 +1,249 @@
+// The slip-angle data of a search worked out together against the datum-by-datum evaluation
+// they replace: on many data sets made from a known tensor plus noise, every value the batch
+// decides is the datum-by-datum value to the bit, and the data it leaves to the caller are few.
+#include "engines/mShearKernel.h"
+#include "engines/mShearTrialKernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace {
+
+using mShearKernel::Unit;
+
+// The datum-by-datum function value of a slip-angle datum, as a trial computed it before the
+// batch: resolve, the single-precision shear direction, the angle by its arc tangent, the fold,
+// the rounding to tenths and the function.
+float DatumByDatum(const Unit& pole, const Unit& slip, bool fold, const Unit (&S)[3],
+                   const float (&dev)[3], float mean, float S3mag,
+                   const mShearKernel::FunctionSettings& s, int searchmode) {
+  using namespace mShearKernel;
+  Resolved r;
+  Resolve(pole, S, dev, mean, r);
+  float alpha = AngleDeg(Normalised(Direction(r)), slip);
+  if (fold && alpha > 90.0f) alpha = 180.0f - alpha;
+  double halfSine = 0.0;
+  alpha = RoundedAngle(alpha, halfSine);
+  return FunctionValueOf(s, 1, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, halfSine, 0.0f, 0.0f, 0.0f,
+                         searchmode);
+}
+
+struct Vec {
+  double x, y, z;
+};
+Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Unitised(Vec a) {
+  const double l = std::sqrt(Dot(a, a));
+  return {a.x / l, a.y / l, a.z / l};
+}
+// The vector as the engine holds data and axes: single-precision cosines, normalised in double.
+Unit Held(Vec a) {
+  DirectionCosines d{};
+  d[1] = static_cast<float>(a.x);
+  d[2] = static_cast<float>(a.y);
+  d[3] = static_cast<float>(a.z);
+  return mShearKernel::Normalised(d);
+}
+
+struct Tensor {
+  Unit S[3];
+  float dev[3], mean, S3mag;
+};
+
+Tensor MakeTensor(const Vec (&axis)[3], float R, float Phi) {
+  Tensor t;
+  for (int i = 0; i < 3; ++i) t.S[i] = Held(axis[i]);
+  t.S3mag = 100.0f * Phi;
+  const float S2mag = t.S3mag + (100.0f - t.S3mag) * R;
+  t.mean = (100.0f + S2mag + t.S3mag) / 3.0f;
+  t.dev[0] = 100.0f - t.mean;
+  t.dev[1] = S2mag - t.mean;
+  t.dev[2] = t.S3mag - t.mean;
+  return t;
+}
+
+// A random orthonormal frame.
+void RandomAxes(std::mt19937& rng, Vec (&axis)[3]) {
+  std::normal_distribution<double> g;
+  axis[0] = Unitised({g(rng), g(rng), g(rng)});
+  const Vec other = Unitised({g(rng), g(rng), g(rng)});
+  axis[1] = Unitised(Cross(axis[0], other));
+  axis[2] = Cross(axis[0], axis[1]);
+}
+
+// The frame turned by angle (radians) about a unit axis k.
+Vec Turned(Vec v, Vec k, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle), kv = Dot(k, v);
+  const Vec kxv = Cross(k, v);
+  return {v.x * c + kxv.x * s + k.x * kv * (1 - c), v.y * c + kxv.y * s + k.y * kv * (1 - c),
+          v.z * c + kxv.z * s + k.z * kv * (1 - c)};
+}
+
+struct Datum {
+  Unit pole, slip;
+  bool fold;
+};
+
+// n planes of random orientation, each slipping along the shear the known tensor resolves on it
+// turned in the plane by a normal noise of `noise` degrees; one in eight slips the other way and
+// one in ten folds an obtuse angle.
+std::vector<Datum> NoisyData(std::mt19937& rng, const Vec (&axis)[3], double R, int n,
+                             double noise) {
+  std::normal_distribution<double> g;
+  const double m[3] = {100.0, 10.0 + 90.0 * R, 10.0};
+  std::vector<Datum> data;
+  while (static_cast<int>(data.size()) < n) {
+    const Vec p = Unitised({g(rng), g(rng), g(rng)});
+    Vec t{0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+      const double k = m[i] * Dot(axis[i], p);
+      t = {t.x + k * axis[i].x, t.y + k * axis[i].y, t.z + k * axis[i].z};
+    }
+    const double tn = Dot(t, p);
+    Vec shear{t.x - tn * p.x, t.y - tn * p.y, t.z - tn * p.z};
+    if (Dot(shear, shear) < 1e-6) continue;
+    shear = Turned(Unitised(shear), p, noise * g(rng) * 3.14159265358979 / 180.0);
+    const size_t k = data.size();
+    if (k % 8 == 3) shear = {-shear.x, -shear.y, -shear.z};
+    data.push_back({Held(p), Held(shear), k % 10 == 7});
+  }
+  return data;
+}
+
+struct Function {
+  const char* name;
+  int function;
+  float exponent;
+};
+
+}  // namespace
+
+// Functions F1, F2 and F5 (exponents 1 and 2), full and angular, straight and turned data, trial
+// tensors near and far from the truth, noise from none to wide.
+TEST(ShearTrialKernel, DecidedValuesAreTheDatumByDatumOnesOnNoisyData) {
+  const Function functions[] = {{"F1", 1, 2}, {"F2", 2, 2}, {"F5 e2", 5, 2}, {"F5 e1", 5, 1}};
+  std::mt19937 rng(20261216);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  long long decided = 0, left = 0;
+  for (int set = 0; set < 60; ++set) {
+    Vec truth[3];
+    RandomAxes(rng, truth);
+    const double R = uniform(rng);
+    const double noise = set % 4 == 0 ? 0.0 : 2.0 + 30.0 * uniform(rng);
+    const std::vector<Datum> data = NoisyData(rng, truth, R, 301, noise);
+    mShearTrialKernel::SlipBatch batch;
+    batch.Clear();
+    for (const Datum& d : data) batch.Add(d.pole, d.slip, d.fold);
+    batch.Finish();
+    ASSERT_EQ(batch.count, data.size());
+    ASSERT_GE(batch.px.size(), data.size());
+
+    for (int trial = 0; trial < 6; ++trial) {
+      // The truth, then the truth turned ever further about a random axis.
+      Vec axis[3] = {truth[0], truth[1], truth[2]};
+      Vec frame[3];
+      RandomAxes(rng, frame);
+      const double angle = trial * 9.0 * 3.14159265358979 / 180.0;
+      for (Vec& a : axis) a = Turned(a, frame[0], angle);
+      const float ratio = trial == 0 ? static_cast<float>(R) : static_cast<float>(uniform(rng));
+      const float phi = static_cast<float>(0.3 * uniform(rng));
+      const Tensor t = MakeTensor(axis, ratio, phi);
+      const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
+                                                  {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+      for (const Function& f : functions)
+        for (int searchmode : {1, 2})
+          for (bool turned : {false, true})
+            for (int lanes : {2, 4}) {
+              if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
+              const mShearKernel::FunctionSettings s =
+                  mShearKernel::MakeFunctionSettings(f.function, f.exponent, 360, 0.4f, false);
+              ASSERT_TRUE(mShearTrialKernel::Handles(s));
+              std::vector<float> value(batch.px.size(), -1.0f);
+              std::vector<unsigned char> unsure(batch.px.size(), 0);
+              mShearTrialKernel::Evaluate(batch, tensor, s, searchmode, turned, value.data(),
+                                          unsure.data(), lanes);
+              for (size_t j = 0; j < data.size(); ++j) {
+                if (unsure[j]) {
+                  ++left;
+                  continue;
+                }
+                ++decided;
+                Unit pole = data[j].pole, slip = data[j].slip;
+                if (turned) {
+                  pole = Unit{-pole.x, -pole.y, pole.z};
+                  slip = Unit{-slip.x, -slip.y, slip.z};
+                }
+                const float expected = DatumByDatum(pole, slip, data[j].fold, t.S, t.dev, t.mean,
+                                                    t.S3mag, s, searchmode);
+                if (std::memcmp(&expected, &value[j], sizeof(float)) != 0)
+                  FAIL() << f.name << " mode " << searchmode << (turned ? " turned" : "")
+                         << " lanes " << lanes
+                         << " set " << set << " trial " << trial << " datum " << j << ": "
+                         << value[j] << " instead of " << expected;
+              }
+            }
+    }
+  }
+  // Nearly every value is decided by the batch.
+  EXPECT_GT(decided, mShearTrialKernel::HasFourLanes() ? 1600000 : 800000);
+  EXPECT_LT(static_cast<double>(left), 0.03 * static_cast<double>(decided + left));
+}
+
+// Slip lines swept in steps of 1e-5 degree across the half tenths 30.05 and 149.95 degrees
+// (folded to 30.05) from the shear direction: the batch decides none wrongly, and leaves the
+// data at the half tenth to the caller.
+TEST(ShearTrialKernel, AnglesAtAHalfTenthAreLeftToTheCaller) {
+  const Vec axis[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+  const Tensor t = MakeTensor(axis, 0.4f, 0.1f);
+  const Vec p = Unitised({0.3, 0.2, 0.9});
+  const Unit pole = Held(p);
+  mShearKernel::Resolved r;
+  mShearKernel::Resolve(pole, t.S, t.dev, t.mean, r);
+  const Unit u = mShearKernel::Normalised(mShearKernel::Direction(r));
+  const Vec shear{u.x, u.y, u.z}, normal{pole.x, pole.y, pole.z};
+  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(1, 2, 360, 0.4f, false);
+  const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
+                                              {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+  for (double centre : {30.05, 149.95}) {
+    SCOPED_TRACE(centre);
+    const bool fold = centre > 90.0;
+    mShearTrialKernel::SlipBatch batch;
+    batch.Clear();
+    std::vector<Datum> data;
+    for (int step = -200; step <= 200; ++step) {
+      const double angle = (centre + step * 1e-5) * 3.14159265358979 / 180.0;
+      data.push_back({pole, Held(Turned(shear, normal, angle)), fold});
+      batch.Add(data.back().pole, data.back().slip, fold);
+    }
+    batch.Finish();
+    std::vector<float> value(batch.px.size());
+    std::vector<unsigned char> unsure(batch.px.size());
+    std::vector<float> narrow(batch.px.size());
+    std::vector<unsigned char> narrowUnsure(batch.px.size());
+    mShearTrialKernel::Evaluate(batch, tensor, s, 1, false, narrow.data(), narrowUnsure.data(), 2);
+    mShearTrialKernel::Evaluate(batch, tensor, s, 1, false, value.data(), unsure.data());
+    EXPECT_EQ(narrow, value);
+    EXPECT_EQ(narrowUnsure, unsure);
+    int left = 0;
+    std::set<float> decidedValues;
+    for (size_t j = 0; j < data.size(); ++j) {
+      if (unsure[j]) {
+        ++left;
+        continue;
+      }
+      decidedValues.insert(value[j]);
+      EXPECT_EQ(value[j], DatumByDatum(pole, data[j].slip, fold, t.S, t.dev, t.mean, t.S3mag, s, 1))
+          << j;
+    }
+    // Both roundings occur and the data closest to the half tenth are the caller's.
+    EXPECT_EQ(decidedValues, (std::set<float>{30.0f, 30.1f}));
+    EXPECT_GT(left, 0);
+    EXPECT_TRUE(unsure[200]);
+  }
+}
