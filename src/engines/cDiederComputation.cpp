@@ -63,7 +63,6 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
     const int n = in.Count();
     out.n = n;
     out.InitialCount = in.InitialCount;
-    out.InitialCountText = in.InitialCountText;
     if (n <= 0) return out;
     out.Valid = true;
     const NodeGrid& grid = CountingNodes();
@@ -114,12 +113,24 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
         sub.circ(T, rawPl[3], rawAz[3]);
     }
 
-    // Raw and orthogonal axes.
-    for (int k = 1; k <= 3; ++k)
-        out.RawAxes[k] = functions.StringFormatDecimalFromSng(rawPl[k], 2, 3) + "/" +
-                         functions.StringFormatDecimalFromSng(rawAz[k], 3, 3);
-    sub.AxisOrthog(out.RawAxes, out.Axes, Rm1 > Rm3 ? 1 : 6);
-    for (int k = 1; k <= 3; ++k) sub.StdOrient(out.Axes[k], out.Opls[k], out.Oazs[k]);
+    // Raw and orthogonal axes. The orthogonalisation takes and gives axis texts: the raw axes go
+    // in as they are shown, and the axes come back as numbers with the decimals they were written
+    // with.
+    out.RawAxisPl = rawPl;
+    out.RawAxisAz = rawAz;
+    std::array<std::string, 4> rawAxes, axes;
+    for (int k = 1; k <= 3; ++k) rawAxes[static_cast<std::size_t>(k)] = out.RawAxisText(k);
+    sub.AxisOrthog(rawAxes, axes, Rm1 > Rm3 ? 1 : 6);
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        DirectionCosines unused{};
+        sub.StdOrientVec(axes[s], unused, out.AxisPl[s], out.AxisAz[s]);
+        sub.StdOrient(axes[s], out.Opls[s], out.Oazs[s]);
+    }
+    const std::size_t sign = axes[1].find_first_of(".,");
+    const std::size_t slash = axes[1].find('/');
+    out.AxisDecimals = sign != std::string::npos && slash != std::string::npos && slash > sign
+                           ? static_cast<int>(slash - sign - 1) : 3;
 
     // Stress ratio.
     Rdetermination(grid, out.Opls, out.Oazs, out.Gcount, out.CountMin, out.CountMax, out.CountInt, out.R);
@@ -157,12 +168,12 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
         regime.useRvalue(false);
         regime.AssignRegimeFrohlich();
         out.Regime = regime.Regime();
-        out.SHmaxText = regime.SHmax();
-        out.ShminText = regime.Shmin();
-        out.RPrimeText = regime.RegimeIndex();
-        out.SHmaxAzimuth = mOrvaneMain::SingleFromString(out.SHmaxText);
-        out.ShminAzimuth = mOrvaneMain::SingleFromString(out.ShminText);
-        out.RPrime = mOrvaneMain::SingleFromString(out.RPrimeText);
+        out.SHmaxAzimuth = regime.SHmaxAzimuth();
+        out.ShminAzimuth = regime.ShminAzimuth();
+        out.RPrimeIndex = regime.RegimeIndexNumber();
+        out.SHmax = RegimeAzimuthShown(out.SHmaxAzimuth);
+        out.Shmin = RegimeAzimuthShown(out.ShminAzimuth);
+        out.RPrime = out.RPrimeIndex.ShownValue();
         out.RegimeAssigned = true;
     } catch (const std::exception& e) {
         // An axis text that is no number leaves the regime as it was.
@@ -170,14 +181,38 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
         out.RegimeAssigned = false;
     }
 
-    // The solution: axes, magnitudes, Phi, R and R'.
-    for (int k = 1; k <= 3; ++k) out.StressParameters[static_cast<std::size_t>(k)] = out.Axes[k];
-    out.StressParameters[4] = "100";
-    out.StressParameters[5] = functions.SVALUE(out.R * 100.0f);
-    out.StressParameters[6] = "0";
-    out.StressParameters[7] = functions.SVALUE((out.R * 100.0f + 100.0f) / 3.0f);
-    out.StressParameters[8] = mOrvaneMain::DecimalSeparator == "." ? "0.00" : "0,00";
-    out.StressParameters[9] = mOrvaneMain::SingleToLocaleString(out.R);
-    if (out.RegimeAssigned) out.StressParameters[11] = out.RPrimeText;
     return out;
+}
+
+std::string DiederResult::RawAxisText(int k) const
+{
+    if (!Valid) return std::string();
+    cOrvaneFunctions f;
+    const auto s = static_cast<std::size_t>(k);
+    return f.StringFormatDecimalFromSng(RawAxisPl.at(s), 2, 3) + "/" + f.StringFormatDecimalFromSng(RawAxisAz.at(s), 3, 3);
+}
+
+std::string DiederResult::AxisText(int k) const
+{
+    if (!Valid) return std::string();
+    cOrvaneFunctions f;
+    const auto s = static_cast<std::size_t>(k);
+    return f.StringFormatDecimalFromSng(AxisPl.at(s), 2, AxisDecimals) + "/" +
+           f.StringFormatDecimalFromSng(AxisAz.at(s), 3, AxisDecimals);
+}
+
+StressParameterArray DiederResult::StressParameters() const
+{
+    StressParameterArray sp;
+    if (!Valid) return sp;
+    cOrvaneFunctions f;
+    for (int k = 1; k <= 3; ++k) sp[static_cast<std::size_t>(k)] = AxisText(k);
+    sp[4] = "100";
+    sp[5] = f.SVALUE(R * 100.0f);
+    sp[6] = "0";
+    sp[7] = f.SVALUE((R * 100.0f + 100.0f) / 3.0f);
+    sp[8] = mOrvaneMain::DecimalSeparator == "." ? "0.00" : "0,00";
+    sp[9] = mOrvaneMain::SingleToLocaleString(R);
+    if (RegimeAssigned) sp[11] = RPrimeText();
+    return sp;
 }

@@ -42,12 +42,13 @@ void AxisStatistics(const PbtInput& in, PbtResult& r, cOrvaneSub& sub)
 
 // The stress axes from the mean axes, by how many sets are present and which is best grouped,
 // and R from the resultant lengths.
-void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
+void StressAxes(PbtResult& r, cOrvaneSub& sub)
 {
     DirectionCosines& V1 = r.SigmaVector[1];
     DirectionCosines& V2 = r.SigmaVector[2];
     DirectionCosines& V3 = r.SigmaVector[3];
     bool bOrthog = false;
+    r.Solved = true;
     r.RDetermined = false;
     r.MissingAxisSets = 0;
     for (int k = 1; k <= 3; ++k) {
@@ -125,20 +126,8 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub, cOrvaneFunctions& fn)
         }
     }
 
-    // The solution. A run that gives no R leaves R and what follows from it empty.
-    auto& sp = r.StressParameters;
-    for (int k = 1; k <= 3; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        sp[s] = fn.StringFormatDecimalFromSng(r.SigmaPl[s], 2, 3) + "/" +
-                fn.StringFormatDecimalFromSng(r.SigmaAz[s], 3, 3);
-    }
-    sp[4] = "100";
-    sp[5] = r.RDetermined ? mOrvaneMain::SingleToLocaleString(r.R * 100.0f) : std::string();
-    sp[6] = "0";
-    sp[7] = "0";
-    sp[8] = "0" + mOrvaneMain::DecimalSeparator + "0";
-    sp[9] = r.RDetermined ? mOrvaneMain::SingleToLocaleString(r.R) : std::string();
-    if (!r.RDetermined) sp[11].clear();
+    // A run that gives no R has no R' either.
+    if (!r.RDetermined) r.RPrimeIndex = {};
 }
 
 // Angle of each axis of each datum from its stress axis; their mean per datum, and the mean,
@@ -195,14 +184,13 @@ void StressRegime(PbtResult& r)
     }
     r.RegimeAssigned = true;
     r.Regime = regime.Regime();
-    r.SHmaxText = regime.SHmax();
-    r.ShminText = regime.Shmin();
-    r.SHmax = mOrvaneMain::SingleFromString(r.SHmaxText);
-    r.Shmin = mOrvaneMain::SingleFromString(r.ShminText);
+    r.SHmaxAzimuth = regime.SHmaxAzimuth();
+    r.ShminAzimuth = regime.ShminAzimuth();
+    r.SHmax = RegimeAzimuthShown(r.SHmaxAzimuth);
+    r.Shmin = RegimeAzimuthShown(r.ShminAzimuth);
     // R' goes with R: a run without R shows none.
-    r.RPrimeText = r.RDetermined ? regime.RegimeIndex() : std::string();
-    r.RPrime = mOrvaneMain::SingleFromString(r.RPrimeText);
-    r.StressParameters[11] = r.RPrimeText;
+    r.RPrimeIndex = r.RDetermined ? regime.RegimeIndexNumber() : RegimeIndexValue{};
+    r.RPrime = r.RPrimeIndex.ShownValue();
 }
 
 void Quality(const PbtInput& in, const PbtOptions& o, PbtResult& r, cOrvaneSub& sub)
@@ -230,7 +218,6 @@ void Quality(const PbtInput& in, const PbtOptions& o, PbtResult& r, cOrvaneSub& 
 
     const int nt = o.InitialCount;
     r.InitialCount = nt;
-    r.InitialCountText = o.InitialCountText;
     cPbtEvaluation::QualityRank(nd, nt, r.DevMean, r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt,
                                          r.Colours.MeanDeviation);
     r.DataShare = 0.0;
@@ -258,6 +245,30 @@ void Quality(const PbtInput& in, const PbtOptions& o, PbtResult& r, cOrvaneSub& 
 
 } // namespace
 
+std::string PbtResult::RText() const
+{
+    return RDetermined ? mOrvaneMain::SingleToLocaleString(R) : std::string();
+}
+
+StressParameterArray PbtResult::StressParameters() const
+{
+    StressParameterArray sp;
+    if (!Solved) return sp;
+    cOrvaneFunctions fn;
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        sp[s] = fn.StringFormatDecimalFromSng(SigmaPl[s], 2, 3) + "/" + fn.StringFormatDecimalFromSng(SigmaAz[s], 3, 3);
+    }
+    sp[4] = "100";
+    sp[5] = RDetermined ? mOrvaneMain::SingleToLocaleString(R * 100.0f) : std::string();
+    sp[6] = "0";
+    sp[7] = "0";
+    sp[8] = "0" + mOrvaneMain::DecimalSeparator + "0";
+    sp[9] = RText();
+    sp[11] = RPrimeText();
+    return sp;
+}
+
 void PbtInput::Clear()
 {
     for (auto* v : {&DataKey, &DataRowIndex, &ActivationCode, &DataSubset, &DataColor}) v->assign(1, 0);
@@ -282,7 +293,6 @@ void PbtInput::Clear()
 PbtResult cPbtEvaluation::Evaluate(const PbtInput& in, const PbtOptions& o, PbtResult r)
 {
     r.n = in.Count();
-    r.InitialCountText = o.InitialCountText;
     if (r.n <= 0) return r;
     cOrvaneSub sub;
     cOrvaneFunctions fn;
@@ -298,7 +308,7 @@ PbtResult cPbtEvaluation::Evaluate(const PbtInput& in, const PbtOptions& o, PbtR
         r.AxisCluster[s] = cluster;
     }
     AxisStatistics(in, r, sub);
-    StressAxes(r, sub, fn);
+    StressAxes(r, sub);
     Deviations(in, r, sub, fn);
     StressRegime(r);
     Quality(in, o, r, sub);

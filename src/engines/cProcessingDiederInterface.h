@@ -247,7 +247,7 @@ public:
     const std::string& EPSgraphic2(int Index) const { return strEmpty.at(Slot(Index, 3)); }
     const std::string& DXFgraphic2(int Index) const { return strEmpty.at(Slot(Index, 3)); }
     // A copy of a text of the solution (slots 0 to 11 of the stress-parameter layout).
-    std::string StressParameter(int Index) const { return strStressParameters.at(Slot(Index, 11)); }
+    std::string StressParameter(int Index) const { return StressPar().at(Slot(Index, 11)); }
 
     // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all).
     void FormResize(int Gr);
@@ -383,7 +383,15 @@ private:
     float& R = mOut.R;
     float& CountInt = mOut.CountInt;
     float SHmaxAzimuth = 0, ShminAzimuth = 0; // degrees, of the last assigned regime
-    std::array<std::string, 12> strStressParameters; // the solution, in the stress-parameter layout
+    // R' of the last run that assigned a regime (a run that could not keeps the one before).
+    RegimeIndexValue mSolutionRPrime;
+    // The solution in the stress-parameter layout: the last run's, with the R' above.
+    StressParameterArray StressPar() const
+    {
+        StressParameterArray sp = mOut.StressParameters();
+        sp[11] = mSolutionRPrime.Text();
+        return sp;
+    }
     std::array<NetSlot, 3> NetGeometry{};
 
     // --- Uncertainties of the last result drawing ---------------------------------------------

@@ -366,7 +366,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
 
     progress(30);
     // R' of the solution (slot 11): the label may since show the mean R' of the trial tensors.
-    const float rPrime = mOrvaneMain::SingleFromString(strStressParameters[11]);
+    const float rPrime = mSolutionRPrime.ShownValue();
     if (auto* l = Ctl<forms::Label>("lblDiederRPrimeValue", 0)) {
         if (bDefaultColor) {
             l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
@@ -411,7 +411,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (bDrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 5;
-        net.DrawStressAxisLegend(method, bLegendFull, false, ne, strStressParameters, 0,
+        net.DrawStressAxisLegend(method, bLegendFull, false, ne, StressPar(), 0,
                                  mOut.CDMeanText(), mOut.QRw, mOut.QRt);
         net.GraphicGroupClosing();
     }

@@ -84,11 +84,10 @@ void cProcessingDiederInterface::ProcessDieder()
 void cProcessingDiederInterface::PresentResult(DiederResult r)
 {
     if (r.RegimeAssigned) {
-        SHmaxAzimuth = r.SHmaxAzimuth;
-        ShminAzimuth = r.ShminAzimuth;
+        SHmaxAzimuth = r.SHmax;
+        ShminAzimuth = r.Shmin;
+        mSolutionRPrime = r.RPrimeIndex;
     }
-    for (std::size_t k = 1; k <= 9; ++k) strStressParameters[k] = r.StressParameters[k];
-    if (r.RegimeAssigned) strStressParameters[11] = r.StressParameters[11];
     mOut = std::move(r);
     WriteResult(mOut);
 }
@@ -142,8 +141,8 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     Caption("lblDiederQRValue", 6, Shown(r.Slen, 2));
     Caption("lblDiederQRValue", 7, r.QRt);
     for (int k = 1; k <= 3; ++k) {
-        Caption("lblRawSigma", k, oFunctions.StringFormatORD(r.RawAxes[k], 0));
-        Caption("lblOrthogSigma", k, oFunctions.StringFormatORD(r.Axes[k], 0));
+        Caption("lblRawSigma", k, oFunctions.StringFormatORD(r.RawAxisText(k), 0));
+        Caption("lblOrthogSigma", k, oFunctions.StringFormatORD(r.AxisText(k), 0));
     }
     Caption("lblNbrPoints", 1, std::to_string(r.jmin));
     Caption("lblNbrPoints", 3, std::to_string(r.jmax));
@@ -167,11 +166,11 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
 
     if (r.RegimeAssigned) {
         Caption("lblDiederWSMRegimeValue", r.Regime);
-        strShownSHmax = r.SHmaxText;
-        Caption("lblDiederSHmaxValue", 0, r.SHmaxText);
-        Caption("lblDiederShminValue", r.ShminText);
+        strShownSHmax = r.SHmaxText();
+        Caption("lblDiederSHmaxValue", 0, r.SHmaxText());
+        Caption("lblDiederShminValue", r.ShminText());
         sngShownRPrime = r.RPrime;
-        Caption("lblDiederRPrimeValue", 0, r.RPrimeText);
+        Caption("lblDiederRPrimeValue", 0, r.RPrimeText());
     }
 }
 
@@ -184,9 +183,6 @@ bool cProcessingDiederInterface::SaveTensor()
     results.QRt = mOut.QRt;
     results.nT = InitialCountText();
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
-    StressParameterArray sp;
-    for (std::size_t k = 0; k < sp.size(); ++k) sp[k] = strStressParameters[k];
-    const bool saved = mOrvaneSolutionFile::SaveDiederTensor(strFilePathName, ne, sp, results);
-    for (std::size_t k = 0; k < sp.size(); ++k) strStressParameters[k] = sp[k];
-    return saved;
+    StressParameterArray sp = StressPar();
+    return mOrvaneSolutionFile::SaveDiederTensor(strFilePathName, ne, sp, results);
 }

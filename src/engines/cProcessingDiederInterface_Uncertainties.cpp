@@ -96,7 +96,7 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         const auto k = static_cast<std::size_t>(m);
         if (nUncertainties > 0) {
             Caption("lblDiederUncValue", b,
-                    mOut.Valid ? oFunctions.StringFormatORD(mOut.Axes[static_cast<std::size_t>(m)], 0) : std::string());
+                    mOut.Valid ? oFunctions.StringFormatORD(mOut.AxisText(m), 0) : std::string());
             Caption("lblDiederUncValue", b + 1,
                     oFunctions.StringFormatDecimalFromSng(sngUncAxisPlunge[k], 2, 0) + "/" +
                         oFunctions.StringFormatDecimalFromSng(sngUncAxisAzimuth[k], 3, 0));
@@ -142,12 +142,12 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
     if (bDrawStressArrows && ne > 0) {
         cStereonet& net = *oResultNet;
         net.GraphicGroupOpening("SH_arrows");
-        const mSHUncertainty::Solution solution{Opls, Oazs, strStressParameters[9], SHmaxAzimuth, ShminAzimuth,
+        const mSHUncertainty::Solution solution{Opls, Oazs, StressPar()[9], SHmaxAzimuth, ShminAzimuth,
                                                 sngS1M, sngS2M, sngS3M, intTensorType};
         // The solution's R' (slot 11) chooses the order of the arrow magnitudes.
         float shmaxLateral = 0, shminLateral = 0;
         mSHUncertainty::DrawStressArrows(net, solution, bLateralProjection,
-                                         mOrvaneMain::SingleFromString(strStressParameters[11]), sngSCM,
+                                         mSolutionRPrime.ShownValue(), sngSCM,
                                          shmaxLateral, shminLateral);
         net.GraphicGroupClosing();
     }

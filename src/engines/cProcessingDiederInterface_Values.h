@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/StressParameterArray.h"
+#include "geometry/cWSMRegimeAssignment.h"
+
 inline constexpr int DiederNodeCount = 384;
 
 // The data of one intake. Per-datum vectors run from index 1 to Count() (element 0 unused) and
@@ -85,28 +88,46 @@ struct DiederResult {
     std::vector<float> MinCountPlunge, MinCountAzimuth; // 1 to jmin, degrees
     std::vector<float> MaxCountPlunge, MaxCountAzimuth; // 1 to jmax, degrees
     float ConeSigma1 = 0, ConeSigma3 = 0;      // cones of the node means, degrees, 0 to 90
-    std::array<std::string, 4> RawAxes;        // Sigma 1 to 3 from the node means, "PP.PPP/AAA.AAA"
-    std::array<std::string, 4> Axes;           // the same made orthogonal
-    std::array<float, 4> Opls{}, Oazs{};       // Sigma 1 to 3 of Axes, degrees
+    // Sigma 1 to 3 (slots 1 to 3) from the node means, degrees (plunge 0 to 90, azimuth 0 to 360).
+    std::array<float, 4> RawAxisPl{}, RawAxisAz{};  // degrees, plunge 0 to 90, azimuth 0 to 360
+    // The same made orthogonal, as the orthogonalisation wrote them: degrees, plunge 0 to 90,
+    // azimuth 0 to 360 (360 where it rounded up), with AxisDecimals decimals (3, or 1 where the
+    // axes were too close to be made orthogonal and the vertical set stands in).
+    std::array<float, 4> AxisPl{}, AxisAz{};  // degrees, plunge 0 to 90, azimuth 0 to 360
+    int AxisDecimals = 3;                      // count of decimals, 1 or 3
+    std::array<float, 4> Opls{}, Oazs{};       // the orthogonal axes as the computation reads them: degrees, azimuth 0 to below 360
     float R = 0;                               // (S2 - S3)/(S1 - S3), dimensionless, 0 to 1
     float CLw = 0, DTw = 0;                    // confidence, data type, dimensionless, 0 to 1
     float Plen = 0, Slen = 0;                  // resultant lengths, dimensionless, 0 to 1
     double DataShare = 0;                      // n / nt, dimensionless, 0 to 1 (0 when nt is 0)
     int InitialCount = 0;                      // nt, count of data before separation, >= 0
-    std::string InitialCountText;              // nt as the box showed it
     std::string QRw, QRt;                      // quality ranks "A" to "E"
     DiederQualityColours Colours;
     // The regime of the axes; unset when the assignment failed (the shown regime stays).
     bool RegimeAssigned = false;
-    std::string Regime, SHmaxText, ShminText, RPrimeText;
-    float SHmaxAzimuth = 0, ShminAzimuth = 0;  // degrees, 0 to below 180
+    std::string Regime;                        // regime code ("NF", "SS", ...)
+    RegimeAzimuth SHmaxAzimuth, ShminAzimuth;  // whole degrees, -999 to 450; none before a regime
+    RegimeIndexValue RPrimeIndex;              // R', dimensionless, 0 to 3
+    // The same as the tab shows them, the numbers the drawings go by.
+    float SHmax = 0, Shmin = 0;                // degrees, 0 to below 180
     float RPrime = 0;                          // R', dimensionless, 0 to 3
-    // Slots 1 to 9 of the stress-parameter layout (axes, magnitudes, Phi, R), slot 11 R' when
-    // the regime was assigned.
-    std::array<std::string, 12> StressParameters;
 
+    // The texts the result is shown by, made here and nowhere else: the labels, the results line,
+    // the reports, the solution records and the solution file take them.
     // The texts the tab shows for the statistics (empty without a run).
     std::string CDMeanText() const;
+    // Sigma k (1 to 3) from the node means and made orthogonal, "PP.PPP/AAA.AAA" (the latter
+    // "PP.P/AAA.P" with one decimal); "" without a run.
+    std::string RawAxisText(int k) const;
+    std::string AxisText(int k) const;
+    // SHmax and Shmin, three digits ("045"), "" before a regime; R' ("1,5"), "" when none.
+    std::string SHmaxText() const { return RegimeAzimuthText(SHmaxAzimuth); }
+    std::string ShminText() const { return RegimeAzimuthText(ShminAzimuth); }
+    std::string RPrimeText() const { return RPrimeIndex.Text(); }
+    // The solution in the stress-parameter layout: slots 1 to 3 the orthogonal axes, 4 to 7 the
+    // magnitudes 100, R x 100, 0, (R x 100 + 100) / 3, slot 8 Phi "0,00", slot 9 R, slot 11 R' when
+    // the regime was assigned; every slot empty without a run.
+    StressParameterArray StressParameters() const;
 };
 
 // The results the tab shows, as the results line, the reports and the solution records take

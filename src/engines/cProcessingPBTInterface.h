@@ -146,7 +146,7 @@ public:
     // ---- Settings ---------------------------------------------------------------------------
     void DesactivatePBTProcessPlot(bool v) { bDesactivatePBTProcessPlot = v; }
     // The solution: slots 0 to 11 of the stress-parameter layout.
-    std::string StressParameter(int i) const { return StressPar.at(Slot(i, 11)); }
+    std::string StressParameter(int i) const { return mResult.StressParameters().at(Slot(i, 11)); }
     // The factor k of the separation threshold DevMean + k DevSD (what TxtPBT(0) shows), >= 0.
     void ThresholdFactor(float k) { sngThresholdFactor = k; }
     // The text of the initial-data box (TxtPBT(1)), handed over by the worksheet whenever it
@@ -389,7 +389,8 @@ private:
     std::vector<float>& LineamentLen = mInput.LineamentLength;
 
     // ---- Solution and statistics of the last run: names into the result ------------------------
-    std::array<std::string, 12>& StressPar = mResult.StressParameters;
+    // The solution of the last run in the stress-parameter layout.
+    StressParameterArray StressPar() const { return mResult.StressParameters(); }
     std::array<float, 4>& MeanAxisPl = mResult.MeanAxisPl;
     std::array<float, 4>& MeanAxisAz = mResult.MeanAxisAz;
     std::array<float, 4>& AxisRm = mResult.AxisRm;
@@ -426,6 +427,8 @@ private:
     std::array<bool, 4>& bAxisCluster = mResult.AxisCluster;
 
     // ---- Separation state --------------------------------------------------------------------
+    // The initial-data box as it stood at the last run taken (the solution file writes it as typed).
+    std::string mRunInitialCountText;
     int lngInitialDataNumber = 0;
     int intNonCompatibleCount = 0;
     float sngThresholdFactor = 1;  // as TxtPBT(0) first shows it

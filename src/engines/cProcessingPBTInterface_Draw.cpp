@@ -250,7 +250,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
         mShown.RegimeWords = typeName;
         if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText(typeName);
     } else {
-        const float rPrime = mOrvaneMain::SingleFromString(StressPar[11]);
+        const float rPrime = mResult.RPrimeIndex.ShownValue();
         const float s1 = rPrime <= 1.0f ? 90.0f : 0.0f;
         const float s2 = rPrime > 1.0f && rPrime <= 2.0f ? 90.0f : 0.0f;
         const float s3 = rPrime > 2.0f ? 90.0f : 0.0f;
@@ -339,7 +339,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
     if (bDrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 4;
-        net.DrawStressAxisLegend(method, bLegendFull, false, nd, StressPar, 0, bDeviationShown ? mOrvaneMain::RoundedToLocaleString(DevMean, 1) : std::string(),
+        net.DrawStressAxisLegend(method, bLegendFull, false, nd, StressPar(), 0, bDeviationShown ? mOrvaneMain::RoundedToLocaleString(DevMean, 1) : std::string(),
                                  strQRw, strQRt);
         net.GraphicGroupClosing();
     }

@@ -51,6 +51,7 @@ void cProcessingPBTInterface::ProcessPBT()
     }
     if (auto* pct = Ctl<forms::PictureBox>("pctPBT", 0)) pctPBTInitialise(0, *pct, false);
     mResult = std::move(next);
+    mRunInitialCountText = o.InitialCountText;
     mDoneInput = mInput;
     WriteResult(mInput, mResult);
     SortResults();

@@ -13,13 +13,11 @@ bool cProcessingPBTInterface::SaveTensor()
     results.SD = DevSD;
     results.QRw = strQRw;
     results.QRt = strQRt;
-    results.nT = mResult.InitialCountText;
+    results.nT = mRunInitialCountText;
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
-    StressParameterArray sp;
-    for (std::size_t k = 0; k < sp.size(); ++k) sp[k] = StressPar[k];
+    StressParameterArray sp = StressPar();
     std::string error;
     const bool saved = mOrvaneSolutionFile::SavePBTTensor(strFilePathName, nd, sp, results, error);
-    for (std::size_t k = 0; k < sp.size(); ++k) StressPar[k] = sp[k];
     if (!saved)
         Services::MsgBox("Error when processing PBT\r\nError " + error, vb::vbExclamation,
                          "Saving Tensor parameters");

@@ -110,7 +110,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
 void cProcessingPBTInterface::DrawSHArrowsLateral()
 {
     if (!bDrawStressArrows) return;
-    const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, StressPar[9], sngSHmax, sngShmin,
+    const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, StressPar()[9], sngSHmax, sngShmin,
                                             sngS1M,  sngS2M,  sngS3M,       intTensorType};
     mSHUncertainty::DrawStressArrows(*oStereonet, solution, bLateralProjection,
                                      sngRPrimeShown, SCM, sngSHmaxLateral,

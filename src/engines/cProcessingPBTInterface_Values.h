@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "geometry/DirectionCosines.h"
+#include "geometry/StressParameterArray.h"
+#include "geometry/cWSMRegimeAssignment.h"
 
 // The data of one intake. Per-datum vectors run from index 1 to Count() (element 0 unused) and
 // all have the same size.
@@ -105,6 +107,7 @@ struct PbtResult {
     std::array<float, 4> ShownSigmaPl{}, ShownSigmaAz{};  // degrees, plunge 0 to 90, azimuth 0 to 360
     // Rm and cone decimals of the labels of each present set (2 and 1 with all sets, else 3, 2).
     int RmDecimals = 2, ConeDecimals = 1;  // count of decimals, 1 to 3
+    bool Solved = false;                           // a run has made the stress axes (none before)
     float R = 0;                                   // stress ratio, dimensionless, 0 to 1
     bool RDetermined = false;                      // the run gave R (no R: no solution line)
     // Angle of each datum's axes from their stress axis (degrees 0 to 90, -1 none) and their mean.
@@ -113,7 +116,10 @@ struct PbtResult {
     float DevMax = 0;                              // degrees, 0 to 90, largest mean deviation
     // The regime of the stress axes; unset when the assignment failed (the regime shown stays).
     bool RegimeAssigned = false;
-    std::string Regime, SHmaxText, ShminText, RPrimeText;
+    std::string Regime;                            // regime code ("NF", "SS", ...)
+    RegimeAzimuth SHmaxAzimuth, ShminAzimuth;      // whole degrees, -999 to 450; none before a regime
+    RegimeIndexValue RPrimeIndex;                  // R', dimensionless, 0 to 3; none without R
+    // The same as the tab shows them, the numbers the drawings go by.
     float SHmax = 0, Shmin = 0;                    // degrees, 0 to below 180
     float RPrime = 0;                              // R', dimensionless, 0 to 3 (0 when none)
     // Quality: weighted confidence and data type (0 to 1), resultant lengths of planes and
@@ -121,11 +127,21 @@ struct PbtResult {
     float CLw = 0, DTw = 0, Plen = 0, Slen = 0;  // dimensionless, 0 to 1
     double DataShare = 0;  // dimensionless, 0 to 1
     int InitialCount = 0;  // count of data before any separation, >= 0
-    std::string InitialCountText;
     std::string QRw, QRt;
     PbtQualityColours Colours;
-    // Slots 1 to 9 of the stress-parameter layout (axes, magnitudes, Phi, R), slot 11 R'.
-    std::array<std::string, 12> StressParameters;
+
+    // The texts the result is shown by, made here and nowhere else: the labels, the results line,
+    // the reports, the solution records and the solution file take them.
+    // R with the locale's decimal sign, "" when the run gave none.
+    std::string RText() const;
+    // SHmax and Shmin, three digits ("045"), "" before a regime; R' ("1,5"), "" when none.
+    std::string SHmaxText() const { return RegimeAzimuthText(SHmaxAzimuth); }
+    std::string ShminText() const { return RegimeAzimuthText(ShminAzimuth); }
+    std::string RPrimeText() const { return RPrimeIndex.Text(); }
+    // The solution in the stress-parameter layout: slots 1 to 3 the stress axes ("PP.PPP/AAA.AAA"),
+    // 4 to 7 the magnitudes 100, R x 100, 0, 0, slot 8 Phi "0,0", slot 9 R, slot 11 R'; 0 and 10
+    // empty. R and what follows from it are empty when the run gave no R; all empty before a run.
+    StressParameterArray StressParameters() const;
 };
 
 // The results the tab shows, as the results line, the reports and the solution records take

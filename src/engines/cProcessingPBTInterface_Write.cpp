@@ -87,7 +87,7 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
         if (r.SigmaShown[static_cast<std::size_t>(k)])
             Caption("lblPBTValue", 3 + k,
                     axisText(r.ShownSigmaPl[static_cast<std::size_t>(k)], r.ShownSigmaAz[static_cast<std::size_t>(k)]));
-    Caption("lblPBTValue", 17, r.StressParameters[9]);
+    Caption("lblPBTValue", 17, r.RText());
 
     // Deviations.
     Caption("lblPBTValue", 13, Shown(r.DevMean, 1));
@@ -101,10 +101,10 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
     // Regime.
     if (r.RegimeAssigned) {
         Caption("lblPBTValue", 32, r.Regime);
-        Caption("lblPBTValue", 33, r.SHmaxText);
-        Caption("lblPBTValue", 34, r.ShminText);
+        Caption("lblPBTValue", 33, r.SHmaxText());
+        Caption("lblPBTValue", 34, r.ShminText());
         sngRPrimeShown = r.RPrime;
-        Caption("lblPBTValue", 18, r.RPrimeText);
+        Caption("lblPBTValue", 18, r.RPrimeText());
     }
 
     // Quality.

@@ -2,6 +2,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 
+#include <optional>
 #include <string>
 
 // How a caller writes axis numbers for the setters, which read texts: each notation rounds its
@@ -16,6 +17,31 @@ enum class AxisNotation {
 struct RegimeAxisTexts {
     std::string Ppl, Paz, Bpl, Baz, Tpl, Taz;
 };
+
+// The regime index R' an assignment gives: none, the fixed value of a regime code (shown with one
+// decimal, "1,0"), or a value from R (shown as mOrvaneMain::SingleToLocaleString writes it).
+struct RegimeIndexValue {
+  enum class Kind { None, Fixed, FromR };
+  Kind How = Kind::None;
+  float Value = 0;  // dimensionless, 0 to 3 (0 with None)
+
+  static RegimeIndexValue Fixed(float v) { return {Kind::Fixed, v}; }
+  static RegimeIndexValue FromR(float v) { return {Kind::FromR, v}; }
+  bool Shown() const { return How != Kind::None; }
+  // The text the tab shows, with the process-wide decimal sign ("" for none).
+  std::string Text() const;
+  // The value as that text gives it back (0 for none): what the steps that go by the shown R'
+  // compute with.
+  float ShownValue() const;
+};
+
+// A horizontal stress azimuth as an assignment gives it: whole degrees (-999 when the ratio leaves
+// it undefined), or none.
+using RegimeAzimuth = std::optional<int>;
+// Its text: three digits ("045"; "000" for a negative value), "" for none.
+std::string RegimeAzimuthText(RegimeAzimuth azimuth);
+// Its value as that text gives it back: degrees, 0 to 999 (0 for none or a negative value).
+float RegimeAzimuthShown(RegimeAzimuth azimuth);
 
 // Stress regime of a set of P (Sigma 1), B (Sigma 2) and T (Sigma 3) axes:
 // regime code, regime index R', tensor type and the azimuths of SHmax and
@@ -51,6 +77,10 @@ public:
     std::string Shmin() const;
     std::string Regime() const;
     std::string RegimeIndex() const;
+    // The same as numbers.
+    RegimeAzimuth SHmaxAzimuth() const { return mSHmax; }
+    RegimeAzimuth ShminAzimuth() const { return mShmin; }
+    RegimeIndexValue RegimeIndexNumber() const { return mRegimeIndex; }
     int TensorTypeIndex() const;
     std::string TensorTypeString() const;
 
@@ -70,10 +100,10 @@ private:
     int mTaz = 0;
     float mR = 0.0f;
     bool mUseRvalue = false;
-    std::string mSHmax;
-    std::string mShmin;
+    RegimeAzimuth mSHmax;
+    RegimeAzimuth mShmin;
     std::string mRegime;
-    std::string mRegimeIndex;
+    RegimeIndexValue mRegimeIndex;
     int mTensorTypeIndex = 0;
     std::string mTensorTypeString;
     cOrvaneFunctions mFunctions;

@@ -1,6 +1,7 @@
 // Stress regime of P, B and T axes: regime code, R', tensor type and horizontal stresses.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "geometry/cWSMRegimeAssignment.h"
@@ -24,9 +25,9 @@ bool WholeNumberOf(const std::string& text, int& out) {
   return true;
 }
 
-// Fixed R' of a code, "0,5" and the like with the locale's decimal sign.
-std::string FixedIndex(const char* whole, const char* tenth) {
-  return std::string(whole) + mOrvaneMain::DecimalSeparator + tenth;
+// Fixed R' of a code, shown "0,5" and the like with the locale's decimal sign.
+RegimeIndexValue FixedIndex(const char* whole, const char* tenth) {
+  return RegimeIndexValue::Fixed(static_cast<float>(std::atoi(whole) * 10 + std::atoi(tenth)) / 10.0f);
 }
 
 // An axis number in a caller's notation.
@@ -44,6 +45,27 @@ std::string AxisText(float value, AxisNotation notation) {
 int Above0(int angle) { return angle < 0 ? angle + 180 : angle; }
 
 }  // namespace
+
+std::string RegimeIndexValue::Text() const {
+  switch (How) {
+    case Kind::None: return std::string();
+    case Kind::Fixed: {
+      const long tenths = std::lround(Value * 10.0f);
+      return std::to_string(tenths / 10) + mOrvaneMain::DecimalSeparator + std::to_string(tenths % 10);
+    }
+    case Kind::FromR: return mOrvaneMain::SingleToLocaleString(Value);
+  }
+  return std::string();
+}
+
+float RegimeIndexValue::ShownValue() const { return mOrvaneMain::SingleFromString(Text()); }
+
+std::string RegimeAzimuthText(RegimeAzimuth azimuth) {
+  if (!azimuth) return std::string();
+  return cOrvaneFunctions{}.StringFormat(std::to_string(*azimuth), 3);
+}
+
+float RegimeAzimuthShown(RegimeAzimuth azimuth) { return mOrvaneMain::SingleFromString(RegimeAzimuthText(azimuth)); }
 
 void cWSMRegimeAssignment::AxPpl(const std::string& text) { WholeNumberOf(text, mPpl); }
 void cWSMRegimeAssignment::AxBpl(const std::string& text) { WholeNumberOf(text, mBpl); }
@@ -84,21 +106,17 @@ void cWSMRegimeAssignment::R(const std::string& text) {
 
 void cWSMRegimeAssignment::useRvalue(bool value) { mUseRvalue = value; }
 
-std::string cWSMRegimeAssignment::SHmax() const {
-  return cOrvaneFunctions{}.StringFormat(mSHmax, 3);
-}
+std::string cWSMRegimeAssignment::SHmax() const { return RegimeAzimuthText(mSHmax); }
 
-std::string cWSMRegimeAssignment::Shmin() const {
-  return cOrvaneFunctions{}.StringFormat(mShmin, 3);
-}
+std::string cWSMRegimeAssignment::Shmin() const { return RegimeAzimuthText(mShmin); }
 
 std::string cWSMRegimeAssignment::Regime() const { return mRegime; }
-std::string cWSMRegimeAssignment::RegimeIndex() const { return mRegimeIndex; }
+std::string cWSMRegimeAssignment::RegimeIndex() const { return mRegimeIndex.Text(); }
 int cWSMRegimeAssignment::TensorTypeIndex() const { return mTensorTypeIndex; }
 std::string cWSMRegimeAssignment::TensorTypeString() const { return mTensorTypeString; }
 
 void cWSMRegimeAssignment::AssignRegimeFrohlich() {
-  mRegimeIndex.clear();
+  mRegimeIndex = {};
   const int P = mPpl, B = mBpl, T = mTpl;
 
   // Regime code by the plunges.
@@ -117,7 +135,7 @@ void cWSMRegimeAssignment::AssignRegimeFrohlich() {
   // R', fixed per code or from R.
   const std::string& c = mRegime;
   if (c == "XF") {
-    mRegimeIndex.clear();
+    mRegimeIndex = {};
   } else if (!mUseRvalue) {
     if (c == "NF") mRegimeIndex = FixedIndex("0", "5");
     else if (c == "NS" || c == "UF") mRegimeIndex = FixedIndex("1", "0");
@@ -130,7 +148,7 @@ void cWSMRegimeAssignment::AssignRegimeFrohlich() {
     else if (c == "TF") rp = 2.0f + mR;
     else if (c == "NS" || c == "UF") rp = B > P ? 2.0f - mR : mR;
     else if (c == "TS") rp = B > T ? 2.0f - mR : 2.0f + mR;
-    mRegimeIndex = mOrvaneMain::SingleToLocaleString(rp);
+    mRegimeIndex = RegimeIndexValue::FromR(rp);
   }
 
   // Tensor type.
@@ -178,8 +196,8 @@ void cWSMRegimeAssignment::AssignRegimeFrohlich() {
     } else {
       mRegime = "NS";
       mRegimeIndex = FixedIndex("1", "0");
-      mSHmax = std::to_string(Above0(mTaz - 90));
-      mShmin = std::to_string(mTaz);
+      mSHmax = Above0(mTaz - 90);
+      mShmin = mTaz;
       mTensorTypeIndex = 3;
       mTensorTypeString = " TRANSTENSIVE";
     }
@@ -191,8 +209,8 @@ void cWSMRegimeAssignment::AssignRegimeFrohlich() {
     } else {
       mRegime = "TS";
       mRegimeIndex = FixedIndex("2", "0");
-      mSHmax = std::to_string(mPaz);
-      mShmin = std::to_string(Above0(mPaz - 90));
+      mSHmax = mPaz;
+      mShmin = Above0(mPaz - 90);
       mTensorTypeIndex = 5;
       mTensorTypeString = " TRANSPRESSIVE";
     }
@@ -201,8 +219,8 @@ void cWSMRegimeAssignment::AssignRegimeFrohlich() {
   const float s = SH_Lund(mPpl, mPaz, mTpl, mTaz, mR);
   const int sh = static_cast<int>(
       mOrvaneMain::RoundHalfEven(mOrvaneMain::RoundHalfEven(s, 1)));
-  mSHmax = std::to_string(sh);
-  mShmin = std::to_string(Above0(sh - 90));
+  mSHmax = sh;
+  mShmin = Above0(sh - 90);
   mUseRvalue = false;
 }
 
@@ -295,22 +313,22 @@ void cWSMRegimeAssignment::AssignRegimeWSM() {
   };
   auto setHorizontal = [&](int sh) {
     sh = below180(sh);
-    mSHmax = std::to_string(sh);
-    mShmin = std::to_string(below180(sh + 90));
+    mSHmax = sh;
+    mShmin = below180(sh + 90);
   };
   auto setUndefined = [this] {
     mRegime = "UF";
-    mSHmax.clear();
-    mShmin.clear();
-    mRegimeIndex.clear();
+    mSHmax.reset();
+    mShmin.reset();
+    mRegimeIndex = {};
   };
 
   if (pMissing && bMissing && !tMissing) {
     if (T < 35) {
       mRegime = "NS";
       mRegimeIndex = FixedIndex("1", "0");
-      mSHmax = std::to_string(mTaz + 90);
-      mShmin = std::to_string(mTaz);
+      mSHmax = mTaz + 90;
+      mShmin = mTaz;
     } else {
       setUndefined();
     }
@@ -320,8 +338,8 @@ void cWSMRegimeAssignment::AssignRegimeWSM() {
     if (P < 35) {
       mRegime = "TS";
       mRegimeIndex = FixedIndex("2", "0");
-      mSHmax = std::to_string(mPaz);
-      mShmin = std::to_string(mPaz + 90);
+      mSHmax = mPaz;
+      mShmin = mPaz + 90;
     } else {
       setUndefined();
     }
@@ -350,9 +368,9 @@ void cWSMRegimeAssignment::AssignRegimeWSM() {
   } else {
     setUndefined();
     // R' of an undefined regime follows the strictly steepest axis, whatever useRvalue says.
-    if (P > B && P > T) mRegimeIndex = mOrvaneMain::SingleToLocaleString(mR);
-    else if (B > P && B > T) mRegimeIndex = mOrvaneMain::SingleToLocaleString(2.0f - mR);
-    else if (T > P && T > B) mRegimeIndex = mOrvaneMain::SingleToLocaleString(2.0f + mR);
+    if (P > B && P > T) mRegimeIndex = RegimeIndexValue::FromR(mR);
+    else if (B > P && B > T) mRegimeIndex = RegimeIndexValue::FromR(2.0f - mR);
+    else if (T > P && T > B) mRegimeIndex = RegimeIndexValue::FromR(2.0f + mR);
     mUseRvalue = false;
     return;
   }
@@ -370,7 +388,7 @@ void cWSMRegimeAssignment::AssignRegimeWSM() {
     else if (c == "TF") rp = 2.0f + mR;
     else if (c == "NS") rp = B > P ? 2.0f - mR : mR;
     else if (c == "TS") rp = B > T ? 2.0f - mR : 2.0f + mR;
-    mRegimeIndex = mOrvaneMain::SingleToLocaleString(rp);
+    mRegimeIndex = RegimeIndexValue::FromR(rp);
   }
   mUseRvalue = false;
 }

@@ -15,6 +15,9 @@
 #include "engines/ProcessingOptionValues.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
 
 namespace {
 
@@ -166,6 +169,59 @@ TEST(DihedraCompute, NoDataGivesNoResult)
     EXPECT_FALSE(r.Valid);
     EXPECT_EQ(r.n, 0);
     EXPECT_TRUE(r.QRw.empty());
+    EXPECT_EQ(r.AxisText(1), "");
+    EXPECT_EQ(r.RawAxisText(1), "");
+    EXPECT_EQ(r.StressParameters(), StressParameterArray{});
+}
+
+// The result keeps its axes as numbers; the texts made from them are those the orthogonalisation
+// writes: any axis text it can give (three decimals, or one for the stand-in vertical set) read
+// into the result gives the same text back, under either decimal sign.
+TEST(DihedraCompute, AxisTextsFromTheNumbersAreThoseTheOrthogonalisationWrites)
+{
+    cOrvaneFunctions f;
+    cOrvaneSub sub;
+    for (const char* sep : {".", ","}) {
+        SCOPED_TRACE(sep);
+        ScopedDecimalSeparator scope(sep);
+        DiederResult r;
+        r.Valid = true;
+        const auto back = [&](const std::string& text, int decimals) {
+            DirectionCosines unused{};
+            sub.StdOrientVec(text, unused, r.AxisPl[1], r.AxisAz[1]);
+            r.AxisDecimals = decimals;
+            return r.AxisText(1);
+        };
+        for (int i = 0; i <= 360000; ++i) {
+            const float az = static_cast<float>(i) / 1000.0f;
+            const float pl = static_cast<float>(i % 90001) / 1000.0f;
+            const std::string text = f.OUTDATA(0.0f, 0.0f, pl, az, 11, 2, 3);
+            ASSERT_EQ(back(text, 3), text);
+        }
+        for (const char* t : {"90.0/000.0", "00.0/000.0", "00.0/090.0"}) {
+            const std::string text = mOrvaneMain::ToLocaleDecimal(t);
+            EXPECT_EQ(back(text, 1), text);
+        }
+    }
+    // A run: its texts are the orthogonalisation's of its raw axes, and its solution carries them.
+    ScopedDecimalSeparator dot(".");
+    const TensorSet set = MakeFaults(0, 21);
+    const DiederResult pure = cProcessingDiederInterface::Compute(InputOf(set.faults, 40), {true, 15, false});
+    ASSERT_TRUE(pure.Valid);
+    std::array<std::string, 4> raw, orthogonal;
+    for (int k = 1; k <= 3; ++k) raw[static_cast<std::size_t>(k)] = pure.RawAxisText(k);
+    sub.AxisOrthog(raw, orthogonal, 1);
+    std::array<std::string, 4> orthogonal6;
+    sub.AxisOrthog(raw, orthogonal6, 6);
+    const StressParameterArray sp = pure.StressParameters();
+    for (int k = 1; k <= 3; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        EXPECT_EQ(raw[s].size(), 14u) << raw[s];
+        EXPECT_TRUE(pure.AxisText(k) == orthogonal[s] || pure.AxisText(k) == orthogonal6[s]) << pure.AxisText(k);
+        EXPECT_EQ(sp[s], pure.AxisText(k));
+    }
+    EXPECT_EQ(sp[9], mOrvaneMain::SingleToLocaleString(pure.R));
+    EXPECT_EQ(sp[11], pure.RegimeAssigned ? pure.RPrimeText() : std::string());
 }
 
 std::vector<std::string> SolutionLines(const fs::path& path)

@@ -463,7 +463,7 @@ TEST(DihedraDrawing, RPrimeLabelColoursFollowTheSolutionNotTheMeanLabel)
         });
         s.ChangeResult([&](DiederResult& r) {
             r.RegimeAssigned = true;
-            r.StressParameters[11] = c.rPrime;
+            r.RPrimeIndex = RegimeIndexValue::FromR(std::stof(c.rPrime));
         });
         // The label shows another value (as the mean R' of the trial tensors would).
         s.Label("lblDiederRPrimeValue", 0).Caption(std::string(c.rPrime) == "1.5" ? "0.5" : "1.5");

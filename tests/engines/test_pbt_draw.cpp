@@ -223,7 +223,7 @@ TEST(PBTDraw, RPrimeLabelColours)
         s.ChangeResult([&](PbtResult& r) {
             r.RegimeAssigned = true;
             r.RPrime = mOrvaneMain::SingleFromString(c.rPrime);
-            r.RPrimeText = c.rPrime;
+            r.RPrimeIndex = RegimeIndexValue::FromR(r.RPrime);
         });
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.Label(18).ForeColor(), c.fore) << c.rPrime;
@@ -254,7 +254,7 @@ TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
             r.Shmin = 30;
             r.RegimeAssigned = true;
             r.RPrime = mOrvaneMain::SingleFromString(c.rPrime);
-            r.RPrimeText = c.rPrime;
+            r.RPrimeIndex = RegimeIndexValue::FromR(r.RPrime);
         });
         s.engine.SVG(true);
         s.engine.PBTDrawPlot();

@@ -284,7 +284,7 @@ TEST_F(SolutionLine, NothingWithoutSolutionAndAWarningOnFailure)
     EXPECT_FALSE(std::filesystem::exists(dir / "noR.ovs"));
 
     s.Run({Datum("F1", kAll), Datum("F2", kAll)});
-    s.ChangeResult([](PbtResult& r) { r.StressParameters[1] = r.StressParameters[2] = "00.000/000.000"; });
+    s.ChangeResult([](PbtResult& r) { r.SigmaPl[1] = r.SigmaAz[1] = r.SigmaPl[2] = r.SigmaAz[2] = 0; });
     EXPECT_TRUE(s.engine.SaveTensor());
     EXPECT_FALSE(std::filesystem::exists(dir / "noR.ovs"));
 

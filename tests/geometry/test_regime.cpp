@@ -8,6 +8,7 @@
 #include "SeparatorTest.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/cWSMRegimeAssignment.h"
+#include "geometry/mOrvaneMain.h"
 
 namespace {
 
@@ -209,6 +210,64 @@ TEST(RegimeAssignment, AzimuthTextsReadUnderBothSeparators) {
     w.AssignRegimeFrohlich();
     EXPECT_EQ(w.SHmax(), "030") << sep;
   }
+}
+
+// The regime's numbers and the texts made from them: the texts are those the assignment wrote
+// before it kept numbers (fixed R' as whole, separator, tenth; R' from R as the locale writes a
+// single; azimuths as three leading digits), and the shown values are those texts read back.
+TEST(RegimeAssignment, NumbersGiveTheTextsTheAssignmentShows) {
+  cOrvaneFunctions f;
+  for (const char* sep : {",", "."}) {
+    ScopedDecimalSeparator scope(sep);
+    const struct {
+      const char* whole;
+      const char* tenth;
+      float value;
+    } fixed[] = {{"0", "5", 0.5f}, {"1", "0", 1.0f}, {"1", "5", 1.5f}, {"2", "0", 2.0f}, {"2", "5", 2.5f}};
+    for (const auto& c : fixed) {
+      const RegimeIndexValue v = RegimeIndexValue::Fixed(c.value);
+      EXPECT_EQ(v.Text(), std::string(c.whole) + sep + c.tenth);
+      EXPECT_EQ(v.ShownValue(), c.value);
+    }
+    for (int i = 0; i <= 3000; ++i) {
+      const float r = static_cast<float>(i) / 3000.0f * 3.0f + 1e-7f * static_cast<float>(i % 7);
+      const RegimeIndexValue v = RegimeIndexValue::FromR(r);
+      ASSERT_EQ(v.Text(), mOrvaneMain::SingleToLocaleString(r)) << r;
+      ASSERT_EQ(v.ShownValue(), mOrvaneMain::SingleFromString(mOrvaneMain::SingleToLocaleString(r))) << r;
+    }
+    EXPECT_EQ(RegimeIndexValue{}.Text(), "");
+    EXPECT_EQ(RegimeIndexValue{}.ShownValue(), 0.0f);
+    for (int a = -999; a <= 999; ++a) {
+      const std::string former = f.StringFormat(std::to_string(a), 3);
+      ASSERT_EQ(RegimeAzimuthText(a), former) << a;
+      ASSERT_EQ(RegimeAzimuthShown(a), mOrvaneMain::SingleFromString(former)) << a;
+    }
+    EXPECT_EQ(RegimeAzimuthText(-999), "000");
+    EXPECT_EQ(RegimeAzimuthText(45), "045");
+    EXPECT_EQ(RegimeAzimuthText(std::nullopt), "");
+    EXPECT_EQ(RegimeAzimuthShown(std::nullopt), 0.0f);
+  }
+  // What an assignment keeps: no axes leave the azimuths unset; a classed tensor gives both and R'.
+  cWSMRegimeAssignment none;
+  none.AssignRegimeFrohlich();
+  EXPECT_FALSE(none.SHmaxAzimuth().has_value());
+  EXPECT_EQ(none.SHmax(), "");
+  cWSMRegimeAssignment w;
+  SetAxes(w, {"80", "10", "5", "100", "8", "280"}, "0.25", true);
+  w.AssignRegimeFrohlich();
+  EXPECT_EQ(w.Regime(), "NF");
+  EXPECT_EQ(w.RegimeIndexNumber().How, RegimeIndexValue::Kind::FromR);
+  EXPECT_EQ(w.RegimeIndexNumber().Value, 0.25f);
+  // A lone T axis: SHmax across it, Shmin along it, R' fixed at 1.
+  cWSMRegimeAssignment t;
+  SetAxes(t, {"0", "0", "0", "0", "10", "100"}, "0.25", false);
+  t.AssignRegimeFrohlich();
+  EXPECT_EQ(t.SHmaxAzimuth(), 10);
+  EXPECT_EQ(t.ShminAzimuth(), 100);
+  EXPECT_EQ(t.SHmax(), "010");
+  EXPECT_EQ(t.Shmin(), "100");
+  EXPECT_EQ(t.RegimeIndexNumber().How, RegimeIndexValue::Kind::Fixed);
+  EXPECT_EQ(t.RegimeIndexNumber().Value, 1.0f);
 }
 
 TEST(SHLund, WorkedValues) {
