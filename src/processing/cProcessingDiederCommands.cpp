@@ -328,7 +328,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
-  if (Index == 0) ws.DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
+  if (Index == 0) ws.Pointer().DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {

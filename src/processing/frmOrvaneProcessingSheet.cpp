@@ -257,7 +257,6 @@ void frmOrvaneProcessingSheet::SiteStructureFromSite(const std::string& v) { res
 const std::string& frmOrvaneProcessingSheet::SiteComment() const { return results_.SiteComment(); }
 void frmOrvaneProcessingSheet::SiteComment(const std::string& v) { results_.SiteComment(v); }
 frmDialog_Results& frmOrvaneProcessingSheet::ResultsDialog() { return results_.ResultsDialog(); }
-bool frmOrvaneProcessingSheet::bMohrDiagramHasFocus() const { return pointer_.MohrHasFocus(); }
 cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return lifecycle_.DataSheet(); }
 void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
 void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }

@@ -340,17 +340,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void pctRegressionCurve_LostFocus(int Index);
   bool RegressionCurveHasFocus(int i) const { return bRegressionCurveHasFocus.at(Index(i, 3)); }
 
-  // ---- Optimisation net and Mohr diagram mouse (forwarded to cProcessingPointer) -----
-  void pctShearStereonet_GotFocus(int Index);
-  void pctShearStereonet_LostFocus(int Index);
-  void pctShearStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctShearStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctShearStereonet_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  void pctMohr_LostFocus();
-  void pctMohr_MouseDown(int Button, int Shift, float X, float Y);
-  void pctMohr_MouseMove(int Button, int Shift, float X, float Y);
-  void pctMohr_MouseUp(int Button, int Shift, float X, float Y);
-
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
   // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
   cProcessingResultsOutput& ResultsOutput() { return results_; }
@@ -388,7 +377,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The results window.
   void mnuEditDisplayResults_Click();
   frmDialog_Results& ResultsDialog();
-  bool bMohrDiagramHasFocus() const;
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
   // The owning data worksheet (not owned); nullptr while none is attached.
@@ -647,15 +635,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
   class frmDialog_ProcessingOptions& ProcessingOptionsDialog();
 
-  // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
-  // picture under the cursor, its index in its control array, the cursor in its own scale.
-  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
-  // The P-B-T tab's pictures: the main net (0), the p, b and t nets (1-3), the insert (4).
-  void pctPBT_GotFocus(int Index);
-  void pctPBT_LostFocus(int Index);
-  void pctPBT_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctPBT_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctPBT_MouseUp(int Index, int Button, int Shift, float X, float Y);
   // The weighting boxes of tabs 1 to 6 (one switch, the box's tab processed at once) and the
   // rose factor boxes 1 and 3, which keep four characters and follow each other.
   void chkWeighting_Click(int Index);
@@ -674,10 +653,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
   void cmbStatSubsets_Click(int Index);
   // ---- Statistics tab controls (forwarded to cProcessingTabControls) --------------
-  void pctStat_LostFocus(int Index);
-  void pctStat_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctStat_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctStat_MouseUp(int Index, int Button, int Shift, float X, float Y);
   // "Plane from lines" (0) and "Lineaments" (1).
   void chkStat_Click(int Index);
   // ---- Limiting cone angle and results texts (frmOrvaneProcessingSheet_LimitAngle.cpp) --------
@@ -686,23 +661,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
-  // ---- Stereonet and rotation tab pictures (forwarded to cProcessingPointer)
-  void pctStereonet_DragOver(int Index);
-  void pctStereonet_LostFocus(int Index);
-  void pctStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctStereonet_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  void PctRotation_LostFocus(int Index);
-  void PctRotation_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void PctRotation_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void PctRotation_MouseUp(int Index, int Button, int Shift, float X, float Y);
   // ---- Rose tab controls (forwarded to cProcessingTabControls) ---------------------
   void cmbRosesView_Click();
   void txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii);
   void hscPlaneSection_Change(int Index);
   void cmdRoses_Section_Click(int Index);
-  void pctRose_MouseDown(int Index, int Button);
-  void pctRose_LostFocus(int Index);
 
  private:
   void WirePbtControls();

@@ -46,11 +46,6 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
 void frmOrvaneProcessingSheet::WireStatControls() {
   for (int p = 0; p <= 1; ++p) {
     Ctl<forms::ComboBox>("cmbStatSubsets", p).Click = [this, p] { cmbStatSubsets_Click(p); };
-    auto& net = Ctl<forms::PictureBox>("pctStat", p);
-    net.LostFocus = [this, p] { pctStat_LostFocus(p); };
-    net.MouseDown = [this, p](int b, int s, float x, float y) { pctStat_MouseDown(p, b, s, x, y); };
-    net.MouseMove = [this, p](int b, int s, float x, float y) { pctStat_MouseMove(p, b, s, x, y); };
-    net.MouseUp = [this, p](int b, int s, float x, float y) { pctStat_MouseUp(p, b, s, x, y); };
     Ctl<forms::CheckBox>("chkStat", p).Click = [this, p] { chkStat_Click(p); };
   }
 }
@@ -69,12 +64,9 @@ void frmOrvaneProcessingSheet::WireRoseControls() {
   for (int i = 0; i <= 2; ++i)
     Ctl<forms::CommandButton>("cmdRoses_Section", i).Click = [this, i] { cmdRoses_Section_Click(i); };
   for (int i = 0; i <= 5; ++i) {
-    auto& p = Ctl<forms::PictureBox>("pctRose", i);
-    p.MouseDown = [this, i](int b, int, float, float) { pctRose_MouseDown(i, b); };
-    p.MouseUp = [this](int b, int, float, float) {
+    Ctl<forms::PictureBox>("pctRose", i).MouseUp = [this](int b, int, float, float) {
       if (b == forms::vbLeftButton) RepositionLoadedFormsInFront();
     };
-    p.LostFocus = [this, i] { pctRose_LostFocus(i); };
   }
 }
 
