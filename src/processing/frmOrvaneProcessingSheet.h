@@ -643,29 +643,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // option strings rebuilt.
   void FrictionCohesionChanged();
 
-  // ---- P-B-T tab controls (forwarded to cProcessingTabControls) -------------------
-  void VScPBT_Change();
-  void lblPBTValue_Change(int Index);
-  void lblPBTValue_Click(int Index);
-  // Auto Reject (0), Previous (1), Next (2).
-  void CmdPbt_Click(int Index);
-  void TxtPBT_KeyPress(int Index, int& KeyAscii);
-  // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
-  void cmbStatSubsets_Click(int Index);
-  // ---- Statistics tab controls (forwarded to cProcessingTabControls) --------------
-  // "Plane from lines" (0) and "Lineaments" (1).
-  void chkStat_Click(int Index);
   // ---- Limiting cone angle and results texts (frmOrvaneProcessingSheet_LimitAngle.cpp) --------
   void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
   void VscLimitConeAngle_Change(int Index);
   void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
-  // ---- Rose tab controls (forwarded to cProcessingTabControls) ---------------------
-  void cmbRosesView_Click();
-  void txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii);
-  void hscPlaneSection_Change(int Index);
-  void cmdRoses_Section_Click(int Index);
 
  private:
   void WirePbtControls();

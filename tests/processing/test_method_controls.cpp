@@ -524,7 +524,7 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
   e.RoseView = 0;
   for (const char* strike : {"abc", "400"}) {
     Text("txtRosesPlaneSection", 1).Text(strike);
-    ps->cmdRoses_Section_Click(1);
+    ps->Ctl<forms::Control>("cmdRoses_Section", 1).Click();
     EXPECT_EQ(e.RoseView, 0) << strike;
     EXPECT_FALSE(ps->Flags().bControlInitializing);
   }
