@@ -32,6 +32,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingDiederCommands.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -345,7 +346,8 @@ void cProcessingShearCommands::mnuReject_Click() {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 0, {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { ws.cmdDiederAutomaticSeparation_Click(); });
+    PressForMenu("cmdDiederAutomaticSeparation", -1,
+                 [this] { ws.DiederCommands().cmdDiederAutomaticSeparation_Click(); });
   else if (IsOptimisationTab(tab)) PressForMenu("cmdShearSeparate", -1, [this] { ws.cmdShearSeparate_Click(); });
 }
 
@@ -353,7 +355,8 @@ void cProcessingShearCommands::mnuPrevious_Click() {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 1, {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederPreviousSeparation", -1, [this] { ws.cmdDiederPreviousSeparation_Click(); });
+    PressForMenu("cmdDiederPreviousSeparation", -1,
+                 [this] { ws.DiederCommands().cmdDiederPreviousSeparation_Click(); });
   else if (IsOptimisationTab(tab))
     PressForMenu("cmdShearPreviousSeparation", 0, [this] { ws.cmdShearPreviousSeparation_Click(0); });
 }
@@ -362,7 +365,7 @@ void cProcessingShearCommands::mnuNext_Click() {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 2, {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.cmdDiederNextSeparation_Click(); });
+    PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.DiederCommands().cmdDiederNextSeparation_Click(); });
   else if (IsOptimisationTab(tab))
     PressForMenu("cmdShearNextSeparation", 0, [this] { ws.cmdShearNextSeparation_Click(0); });
 }

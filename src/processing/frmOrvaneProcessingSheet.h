@@ -488,31 +488,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int intRoseView() const;
 
   // ---- Right dihedron tab controls (frmOrvaneProcessingSheet_DiederCommands.cpp) -------------
-  // The threshold bar: the multiple of the counting deviation's spread, recounted unless the
-  // separation guard is set.
-  void vscCDTreshold_Change();
-  // Next and Auto Reject follow the count of non-compatible data.
-  void lblDiederNonCompatibleData_Change();
-  // The three separation commands (also run by the menu bar and the floating box).
-  void cmdDiederNextSeparation_Click();
-  void cmdDiederPreviousSeparation_Click();
-  void cmdDiederAutomaticSeparation_Click();
-  // The initial data count box: the key filtered in place; Enter applies the count.
-  void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii);
-  // The shared switches: TsN (0, 1), TdN (2, 3), one by one (5 right dihedron, 6 optimisation,
-  // 7 P-B-T).
-  void chkSmoothing_Click(int Index);
-  void pctDiederStereonet_MouseDown(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_MouseMove(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_MouseUp(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_LostFocus(int Index);
-  void pctDiederSelNet_MouseDown(int Index, int Button);
-  void pctDiederSelNet_MouseUp(int Index, int Button);
-  void pctDiederSelNet_LostFocus(int Index);
+  // The right dihedron commands part, which the tab's controls and its floating box call.
+  cProcessingDiederCommands& DiederCommands() { return diederCommands_; }
+  const cProcessingDiederCommands& DiederCommands() const { return diederCommands_; }
   void oProcessingDiederInterface_SortResults() { SortResultsColumn(); }
   bool bDiederOptimDialogLoaded() const { return bDialogLoaded[dlgDiederOptimisationSeparation]; }
-  // The floating right dihedron box while it is loaded, else nullptr.
-  frmDialog_DiederOptimisationSeparation* fDialog_DiederOptimisationSeparation() const;
 
   // ---- Re-processing, Tools and paste (forwarded to cProcessingTabDriver) ---
   // F1 to F9: the tab shown through the tab control (the driver runs on its click).

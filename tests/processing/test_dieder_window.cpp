@@ -32,6 +32,7 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingDiederCommands.h"
 
 namespace datasheet_test {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(DiederWindow, TheFloatingBoxOpensWithoutOverlapsAndWorks) {
   auto& size = ps->GraphicSizeDialog();
   for (int i = 0; i <= 2 && !ps->bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
   size.CancelButton.UserClick();
-  frmDialog_DiederOptimisationSeparation* d = ps->fDialog_DiederOptimisationSeparation();
+  frmDialog_DiederOptimisationSeparation* d = ps->DiederCommands().DiederOptimisationBox();
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(ps->Ctl<forms::Frame>("fraDiederDataOptimSep").Visible());
 
