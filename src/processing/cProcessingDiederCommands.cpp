@@ -31,6 +31,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -287,7 +288,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       break;
     case 6:
       ws.oProcessingShearInterface->ShearCountSeparateData(false, true);
-      if (auto* box = ws.fDialog_ShearOptimisationSeparation()) box->RefreshScaleFromSheet();
+      if (auto* box = ws.ShearCommands().ShearOptimisationBox()) box->RefreshScaleFromSheet();
       ws.RepositionLoadedFormsInFront();
       break;
     case 7:

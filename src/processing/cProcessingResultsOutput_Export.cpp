@@ -37,6 +37,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace pg = ProcessingGridColumns;
 using ProcessingGraphs::Engine;
@@ -336,7 +337,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
   if (IsOptimisationTab(tab) && ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      ws.cmdShearRegressionCurvesUpdate_Click(0);
+      ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (eps2 || dxf || svg || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;

@@ -146,7 +146,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   e.ClearUncertainties();
   ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
   if (object == 0 && ws.bUncertaintiesAfterOptim) {
-    ws.cmdShearRegressionCurvesUpdate_Click(0);
+    cmdShearRegressionCurvesUpdate_Click(0);
   } else {
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
     auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
@@ -339,7 +339,7 @@ void cProcessingShearCommands::PressForMenu(const char* name, int index, const s
 
 void cProcessingShearCommands::mnuOptimize_Click() {
   const ProcessingTab tab = ws.ActiveTab();
-  if (IsOptimisationTab(tab)) PressForMenu("cmdSigmaOptimize", 0, [this] { ws.cmdSigmaOptimize_Click(0); });
+  if (IsOptimisationTab(tab)) PressForMenu("cmdSigmaOptimize", 0, [this] { cmdSigmaOptimize_Click(0); });
 }
 
 void cProcessingShearCommands::mnuReject_Click() {
@@ -348,7 +348,8 @@ void cProcessingShearCommands::mnuReject_Click() {
   else if (tab == ProcessingTab::RightDihedron)
     PressForMenu("cmdDiederAutomaticSeparation", -1,
                  [this] { ws.DiederCommands().cmdDiederAutomaticSeparation_Click(); });
-  else if (IsOptimisationTab(tab)) PressForMenu("cmdShearSeparate", -1, [this] { ws.cmdShearSeparate_Click(); });
+  else if (IsOptimisationTab(tab))
+    PressForMenu("cmdShearSeparate", -1, [this] { cmdShearSeparate_Click(); });
 }
 
 void cProcessingShearCommands::mnuPrevious_Click() {
@@ -358,7 +359,7 @@ void cProcessingShearCommands::mnuPrevious_Click() {
     PressForMenu("cmdDiederPreviousSeparation", -1,
                  [this] { ws.DiederCommands().cmdDiederPreviousSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearPreviousSeparation", 0, [this] { ws.cmdShearPreviousSeparation_Click(0); });
+    PressForMenu("cmdShearPreviousSeparation", 0, [this] { cmdShearPreviousSeparation_Click(0); });
 }
 
 void cProcessingShearCommands::mnuNext_Click() {
@@ -367,5 +368,5 @@ void cProcessingShearCommands::mnuNext_Click() {
   else if (tab == ProcessingTab::RightDihedron)
     PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.DiederCommands().cmdDiederNextSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearNextSeparation", 0, [this] { ws.cmdShearNextSeparation_Click(0); });
+    PressForMenu("cmdShearNextSeparation", 0, [this] { cmdShearNextSeparation_Click(0); });
 }

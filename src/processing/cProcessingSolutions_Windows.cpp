@@ -16,6 +16,7 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingShearCommands.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
@@ -194,7 +195,7 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   ws.ApplyCurrentTensor(tensor);
   e.ProcessShear();
   e.ShearDrawPlot();
-  ws.cmdShearRegressionCurvesUpdate_Click(0);
+  ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   ws.RepositionOptionForm();
 }
 

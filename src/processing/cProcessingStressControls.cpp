@@ -22,6 +22,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ void cProcessingStressControls::Wire() {
   auto& initial = ws.Ctl<forms::TextBox>("txtShear", 0);
   initial.Change = [this, &initial] {
     ws.Ctl<forms::Label>("lblMohrInitialDataValue").Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = ws.fDialog_ShearOptimisationSeparation()) {
+    if (frmDialog_ShearOptimisationSeparation* box = ws.ShearCommands().ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
     }
@@ -356,7 +357,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
       // next change of the tensor.
-      ws.cmdShearRegressionCurvesUpdate_Click(0);
+      ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::ClearAxisStability:
       white("pctRegressionCurve", arg - 1);
@@ -381,7 +382,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (ws.bUncertaintiesAfterOptim && e.ne > 0) ws.cmdShearRegressionCurvesUpdate_Click(0);
+      if (ws.bUncertaintiesAfterOptim && e.ne > 0) ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
       const bool autoUpdate = ws.flags.bAutoUpdate;

@@ -23,6 +23,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingShearCommands.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
@@ -59,7 +60,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
   ws.TransferData(false);
-  ws.cmdShearRegressionCurvesUpdate_Click(0);
+  ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   ws.RepositionLoadedFormsInFront();
 }
 

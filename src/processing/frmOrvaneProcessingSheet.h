@@ -308,36 +308,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   frmDialog_InputTensorLabel* InputTensorLabelDialog() const;
 
   // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
-  // cmdSigmaOptimize: 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up
-  // or down, 6-11 the Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
-  void cmdSigmaOptimize_Click(int Index);
-  void cmdSigmaOptimize_GotFocus(int Index);
-  void cmdShearSeparate_Click();
-  void cmdShearNextSeparation_Click(int Index);
-  void cmdShearPreviousSeparation_Click(int Index);
-  void cmdShearSeparate_GotFocus();
-  void cmdShearNextSeparation_GotFocus(int Index);
-  void cmdShearPreviousSeparation_GotFocus(int Index);
-  void vscFunctionStep_Change(int Index);
-  void txtFunctionStep_Change(int Index);
-  void txtFunctionStep_KeyPress(int Index, int& KeyAscii);
-  void cmbAutoOptimMode_Click();
+  // The optimisation tab's commands part: optimise, separation, stability curves, Mohr events.
+  cProcessingShearCommands& ShearCommands() { return shearCommands_; }
+  const cProcessingShearCommands& ShearCommands() const { return shearCommands_; }
   void oProcessingShearInterface_SortResults();
-  // The menu bar's Optimize, Reject, Previous and Next: the focus to the button they stand for on
-  // the shown tab, then its command; failures are ignored.
-  void mnuOptimize_Click();
-  void mnuReject_Click();
-  void mnuPrevious_Click();
-  void mnuNext_Click();
-  // The floating boxes of the optimisation tab while they are loaded (else nullptr).
-  frmDialog_ShearOptimisationSeparation* fDialog_ShearOptimisationSeparation() const;
-  frmDialog_Uncertainties* fDialog_Uncertainties() const;
 
   // ---- Stability curves and uncertainties (frmOrvaneProcessingSheet_Stability.cpp) -------------
-  void cmdShearRegressionCurvesUpdate_Click(int Index);
-  void cmdRegressionApplyTensor_Click();
-  void pctRegressionCurve_MouseDown(int Index, int Button);
-  void pctRegressionCurve_LostFocus(int Index);
   bool RegressionCurveHasFocus(int i) const { return bRegressionCurveHasFocus.at(Index(i, 3)); }
 
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
@@ -590,12 +566,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
                                                       int intSeparationParameter, float sngLimitValue,
                                                       const std::vector<int>& MisfitIndex);
   void fDialog_SeparateFSD_SelectSubset();
-
-  // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
-  void oProcessingShearInterface_DrawMohr();
-  void oProcessingShearInterface_RefreshMohr(int Index);
-  void oProcessingShearInterface_HighlightDataOnMohrCircle();
-  void oProcessingMohrInterface_HighlightDataOnShearNet();
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
   // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own

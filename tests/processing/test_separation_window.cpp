@@ -168,7 +168,7 @@ TEST_F(SeparationWindow, SeparationsAfterTheStabilityCurvesTakeTheRunTheGridShow
     return v;
   };
   const std::vector<std::string> results = shown();
-  ps->cmdShearRegressionCurvesUpdate_Click(0);
+  ps->Ctl<forms::Control>("cmdShearRegressionCurvesUpdate", 0).Click();
   ASSERT_EQ(shown(), results);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     cases[k].separate();

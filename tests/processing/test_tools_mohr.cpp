@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
 
   // The Mohr tab's redraw, whatever its index.
   m.InitialiseMohrPicture("OptimTab", sheet.Ctl<forms::PictureBox>("pctRegression", 4));
-  sheet.oProcessingShearInterface_RefreshMohr(3);
+  sheet.ShearCommands().oProcessingShearInterface_RefreshMohr(3);
   EXPECT_EQ(m.MohrPicture(), &sheet.Ctl<forms::PictureBox>("pctMohr"));
 }
 
@@ -255,13 +256,13 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   const int drawn = Pixels(mohr, 0xFFFFFF, true);
   ASSERT_GT(drawn, 0);
   fx.grid.Row(row);
-  sheet.oProcessingShearInterface_HighlightDataOnMohrCircle();
+  sheet.ShearCommands().oProcessingShearInterface_HighlightDataOnMohrCircle();
   const int marked = RedPixels(mohr), markedSmall = RedPixels(small);
   EXPECT_GT(marked, 0);
   EXPECT_GT(markedSmall, 0);
   // Not selected: the marks are cleared and none is drawn.
   fx.grid.TextMatrix(row, pg::colSelected, "False");
-  sheet.oProcessingShearInterface_HighlightDataOnMohrCircle();
+  sheet.ShearCommands().oProcessingShearInterface_HighlightDataOnMohrCircle();
   EXPECT_LT(RedPixels(mohr), marked);
   EXPECT_LT(RedPixels(small), markedSmall);
   EXPECT_EQ(Pixels(mohr, 0xFFFFFF, true), drawn) << "the diagram stays, only the marks go";
@@ -269,11 +270,11 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   // The Mohr engine's pick marks the current datum on the result net.
   auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   fx.grid.TextMatrix(row, pg::colSelected, "True");
-  sheet.oProcessingMohrInterface_HighlightDataOnShearNet();
+  sheet.ShearCommands().oProcessingMohrInterface_HighlightDataOnShearNet();
   const int onNet = RedPixels(net);
   EXPECT_GT(onNet, 0);
   fx.grid.TextMatrix(row, pg::colSelected, "False");
-  sheet.oProcessingMohrInterface_HighlightDataOnShearNet();
+  sheet.ShearCommands().oProcessingMohrInterface_HighlightDataOnShearNet();
   EXPECT_LT(RedPixels(net), onNet);
 }
 
