@@ -124,7 +124,7 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   sheet_.TransferData(false);
   const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
   if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
-    sheet_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   sheet_.bIndexChanged = true;
 }
 
@@ -183,7 +183,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
   if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow &&
       lngEditRow <= pg::LastDataRow(grid))
-    sheet_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   sheet_.RepositionLoadedFormsInFront();
 }
 

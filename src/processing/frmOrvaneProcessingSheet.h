@@ -19,7 +19,6 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
-#include "processing/MohrPointValues.h"
 #include "processing/ProcessingTab.h"
 
 
@@ -208,37 +207,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool EditSetNodeInDialog(forms::TreeNode& setNode);
 
   // ---- Grid ------------------------------------------------------------------------------------
-  void FgHighlightRowNew();
-  void FgUnhighlightRow(int row);
   void SortResultsColumn();
   void FrohlichColor();
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
-  void DataNew_KeyDown(int& KeyCode, int Shift);
-  void DataNew_KeyPress(int& KeyAscii);
-  void DataNew_GotFocus();
-  void DataNew_LostFocus();
   void DataNew_LeaveCell();
-  void DataNew_EnterCell();
-  void DataNew_RowColChange();
-  void DataNew_MouseMove(int Button, int Shift, float X, float Y);
-  void DataNew_MouseDown(int Button, int Shift, float X, float Y);
-  void DataNew_DblClick();
-  void TxtEdit_KeyDown(int& KeyCode, int Shift);
-  void TxtEdit_KeyPress(int& KeyAscii);
-  void TxtEdit_Change();
-  // The commit of the editor: the edited index into every visible row of the selection.
-  void ApplyEditedIndex();
-  // Sets the editor's text as the grid does on a move, without marking the indexes changed.
-  void SetEditorTextQuietly(const std::string& text);
-  // The datum of the current row highlighted on the graphs of the current tab.
-  void HighlightDataOnGraphs();
-  // The values of a grid row that the Mohr point of the highlight is drawn from.
-  MohrPointValues MohrValuesOfRow(int row) const;
-  void munViewSortResults_Click();
-  void mnuViewSortResultsAscending_Click();
-  void mnuFileExportDataSelected_Click();
-  void mnuFileExportResults_Click();
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
   // The worksheet's two dialogs; their commands are offered once they are attached.

@@ -20,6 +20,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingGridEditor.h"
 
 namespace {
 
@@ -516,7 +517,7 @@ TEST_F(IndexCommands, OpeningTheDataMenuCommitsAPendingEdit) {
   grid.Col(pg::colWorkingIndex);
   auto& editor = sheet.Ctl<forms::TextBox>("TxtEdit");
   editor.Visible(true);
-  sheet.SetEditorTextQuietly("3,4");
+  sheet.GridEditor().SetEditorTextQuietly("3,4");
   sheet.Ctl<forms::Menu>("mnuData").UserClick();
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,0", "3,4"}));
   EXPECT_FALSE(editor.Visible());
