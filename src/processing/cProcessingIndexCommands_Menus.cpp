@@ -38,33 +38,33 @@ frmDialog_SubsetIndexChange& cProcessingIndexCommands::SubsetIndexChangeDialog()
   fDialog_SubsetIndexChange = std::make_unique<frmDialog_SubsetIndexChange>();
   frmDialog_SubsetIndexChange& d = *fDialog_SubsetIndexChange;
   sheet_.fDialogs[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = &d;
-  d.FormUnloaded = [this] { sheet_.fDialog_SubsetIndexChange_FormUnloaded(); };
+  d.FormUnloaded = [this] { fDialog_SubsetIndexChange_FormUnloaded(); };
   d.ApplyArbitrarySeparation = [this](int& applyTo, int& action, std::string& oldIndex, std::string& newIndex,
                                       std::array<bool, 2>& toSubsets) {
-    sheet_.fDialog_SubsetIndexChange_ApplyArbitrarySeparation(applyTo, action, oldIndex, newIndex, toSubsets);
+    fDialog_SubsetIndexChange_ApplyArbitrarySeparation(applyTo, action, oldIndex, newIndex, toSubsets);
   };
   d.ApplyKinematicSeparation = [this](int& applyTo, std::vector<int>& plane, std::vector<int>& fault,
                                       std::vector<int>& line) {
-    sheet_.fDialog_SubsetIndexChange_ApplyKinematicSeparation(applyTo, plane, fault, line);
+    fDialog_SubsetIndexChange_ApplyKinematicSeparation(applyTo, plane, fault, line);
   };
   d.ApplySlipSenseSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplySlipSenseSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplySlipSenseSeparation(applyTo, a);
   };
   d.ApplyConfidenceLevelSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(applyTo, a);
   };
   d.ApplyWeightSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyWeightSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyWeightSeparation(applyTo, a);
   };
   d.ApplyActivationTypeSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(applyTo, a);
   };
   d.ApplyStriaeIntensitySeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(applyTo, a);
   };
   d.ApplyQuerySeparation = [this](int& applyTo, int& object, int& target, std::string& text, bool& matchCase,
                                   std::vector<int>& index) {
-    sheet_.fDialog_SubsetIndexChange_ApplyQuerySeparation(applyTo, object, target, text, matchCase, index);
+    fDialog_SubsetIndexChange_ApplyQuerySeparation(applyTo, object, target, text, matchCase, index);
   };
   return d;
 }
@@ -134,7 +134,7 @@ frmDialog_SubsetIndexTransfer& cProcessingIndexCommands::SubsetIndexTransferDial
   if (fDialog_SubsetIndexTransfer) return *fDialog_SubsetIndexTransfer;
   fDialog_SubsetIndexTransfer = std::make_unique<frmDialog_SubsetIndexTransfer>();
   fDialog_SubsetIndexTransfer->ApplyIndexChange = [this](int mode, int applyTo) {
-    sheet_.fDialog_SubsetIndexTransfer_ApplyIndexChange(mode, applyTo != 0);
+    fDialog_SubsetIndexTransfer_ApplyIndexChange(mode, applyTo != 0);
   };
   return *fDialog_SubsetIndexTransfer;
 }

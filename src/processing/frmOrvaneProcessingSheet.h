@@ -352,10 +352,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void chkRose_Click(int Index);
   void cboFct_Click(int Index);
   void mnuEdittvwNode_Click();
-  void mnuEditUndo_Click();
-  // Index transfer: mode 0 Input to Working, 1 Working to Tmp; every data row, or the rows
-  // between Row and RowSel.
-  void fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly);
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
   // the colour options; the handlers above run it with automatic update held on.
   void sstProcessingCommand(std::function<void(int& command)> run) { sstProcessingCommand_ = std::move(run); }
@@ -478,41 +474,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void fDialog_SubsetSelection_TransferData();
   void fDialog_SubsetSelection_FormUnloaded();
 
-  // Data menu: Change/Assess Subset Indexes (Ctrl+J) opens the index change dialog.
-  void mnuDataChangeSubsetIndex_Click();
-  frmDialog_SubsetIndexChange& SubsetIndexChangeDialog();
-  // The dialog's requests; intApplyTo 0 selected data, 1 selected subsets, 2 all data; an index
-  // array element of -1 leaves its class.
-  void fDialog_SubsetIndexChange_FormUnloaded();
-  void fDialog_SubsetIndexChange_ApplyArbitrarySeparation(int intApplyTo, int ActionSelected,
-                                                          const std::string& OldIndex, const std::string& NewIndex,
-                                                          const std::array<bool, 2>& bApplyIndexChangeToSubsets);
-  void fDialog_SubsetIndexChange_ApplyKinematicSeparation(int intApplyTo, const std::vector<int>& PlaneIndex,
-                                                          const std::vector<int>& FaultIndex,
-                                                          const std::vector<int>& LineIndex);
-  void fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo, const std::vector<int>& SlipSenseIndex);
-  void fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(int intApplyTo,
-                                                                const std::vector<int>& ConfidenceLevelIndex);
-  void fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo, const std::vector<int>& WeightIndex);
-  void fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(int intApplyTo,
-                                                               const std::vector<int>& ActivationTypeIndex);
-  void fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(int intApplyTo,
-                                                                const std::vector<int>& StriaeIntensityIndex);
-  void fDialog_SubsetIndexChange_ApplyQuerySeparation(int intApplyTo, int intQueryObject, int intQueryTarget,
-                                                      const std::string& strQueryText, bool bMatchCase,
-                                                      const std::vector<int>& QueryIndex);
-  // Edit > Paste Working Indexes (Shift+Ins): one index per clipboard line from the current row.
-  void mnuEditPaste_Click();
-  // Data > Transfer Subset Indexes (Ctrl+I): the transfer dialog, "Selected" for a block of rows.
-  void mnuDataTransferSubsetIndex_Click();
-  frmDialog_SubsetIndexTransfer& SubsetIndexTransferDialog();
-  // The Data menu opens: a pending in-place edit goes into its cell.
-  void mnuData_Click();
-  // Reject current data (Shift+Del; also the Graphics menu's item): the rows of the block into the
-  // rejected minor subset of their own set.
-  void mnuDataSetMinorIndexTo9_Click();
-  // Set Minor Index for Rejected Data (Ctrl+M).
-  void mnuDataIndexRejectedData_Click();
   // The undo record of the tree's checks, taken when a command moves them.
   void RecordNodeChecksForUndo();
   void RestoreNodeChecksOfUndo();

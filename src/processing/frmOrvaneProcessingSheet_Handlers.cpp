@@ -39,7 +39,6 @@ void frmOrvaneProcessingSheet::WireHandlers() {
     if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkRose", i))) box->Click = [this, i] { chkRose_Click(i); };
   for (int i = 0; i <= 1; ++i)
     if (auto* list = dynamic_cast<forms::ComboBox*>(Find("cboFct", i))) list->Click = [this, i] { cboFct_Click(i); };
-  Ctl<forms::Menu>("mnuEditUndo").Click = [this] { mnuEditUndo_Click(); };
   Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Click = [this] {
     auto& item = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets");
     item.Checked(!item.Checked());
