@@ -34,6 +34,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace sr = SolutionReports;
 
@@ -254,7 +255,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   const std::string& parameters = solutions.ParametersAt(k);
   StressParameterArray tensor = ws.CurrentStressParameters;
   cOrvaneSub().ExtractTensorParameters(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
-  ws.ApplyCurrentTensor(tensor);
+  ws.SubsetWindows().ApplyCurrentTensor(tensor);
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
     RunTab(6);

@@ -33,6 +33,7 @@
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -119,11 +120,11 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
     ws.SubsetSelect(j, !ws.SubsetSelect(j));
-    ws.PushSubsetSelectToWindow(j);
+    ws.SubsetWindows().PushSubsetSelectToWindow(j);
     ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
         .BackColor(ws.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
-    ws.fDialog_SubsetSelection_TransferData();
+    ws.SubsetWindows().fDialog_SubsetSelection_TransferData();
     ws.RepositionLoadedFormsInFront();
     return;
   }
@@ -161,8 +162,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 // follow.
 void cProcessingShearCommands::ApplyMinorSubsetButtons() {
   // The worksheet's own selection applied as the subset-selection dialog applies one.
-  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.oSubsetTree.SubsetLabelArray(),
-                                                  ws.oSubsetTree.SubsetSelectArray(), ws.Display.Subsets.Colors, true);
+  ws.SubsetWindows().fDialog_SubsetSelection_ApplySubsetSelection(
+      true, ws.oSubsetTree.SubsetLabelArray(), ws.oSubsetTree.SubsetSelectArray(), ws.Display.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----

@@ -33,6 +33,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     const std::string& params = ParametersAt(k);
     StressParameterArray tensor = ws.CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
-    ws.ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(tensor);
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
       forms::TryStep([&] { ws.oProcessingMohrInterface->StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]); });

@@ -17,6 +17,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
@@ -150,7 +151,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     const std::string& params = ParametersAt(SelectedSolution);
     StressParameterArray tensor = ws.CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
-    ws.ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(tensor);
     if (ws.ActiveTab() == ProcessingTab::Optimisation) {
       ws.RunTabForReport(6);
     } else {
@@ -192,7 +193,7 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   StressParameterArray tensor = ws.CurrentStressParameters;
   for (int i = 1; i <= 11; ++i) tensor[static_cast<std::size_t>(i)] = list->TensorParameter(i);
-  ws.ApplyCurrentTensor(tensor);
+  ws.SubsetWindows().ApplyCurrentTensor(tensor);
   e.ProcessShear();
   e.ShearDrawPlot();
   ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);

@@ -276,8 +276,6 @@ int frmOrvaneProcessingSheet::CurrentSolution() const { return solutions_.Select
 int frmOrvaneProcessingSheet::PreviousSolution() const { return solutions_.PreviousSelected(); }
 bool frmOrvaneProcessingSheet::RecordingSolution() const { return solutions_.Recording(); }
 bool frmOrvaneProcessingSheet::SolutionsModified() const { return solutions_.Modified(); }
-frmDialog_StatAssessIndexes& frmOrvaneProcessingSheet::StatAssessIndexesDialog() { return subsetWindows_.AssessmentWindow(); }
-frmDialog_SubsetSelection& frmOrvaneProcessingSheet::SubsetSelectionDialog() { return subsetWindows_.SelectionWindow(); }
 const ProcessingSheetLayout::State& frmOrvaneProcessingSheet::LayoutState() const { return layout_.State(); }
 bool frmOrvaneProcessingSheet::DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
 bool frmOrvaneProcessingSheet::LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }

@@ -447,32 +447,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuEditPasteStressParameters_Click();
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
-  // Makes a tensor current: for k = 1 to 11, in that order, slot k of the current tensor takes
-  // tensor[k] and the optimisation engine's StressParameter(k) the same text; the stress controls
-  // and their editor follow what the engine shows. Nothing is processed.
-  void ApplyCurrentTensor(const StressParameterArray& tensor);
   // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the
   // tensor of minor subset i (0 to 9).
   using SubsetTensorTable = std::array<StressParameterArray, 10>;
-  // The tensor of minor subset Index made current, the grid re-read and the stability checked.
-  void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const SubsetTensorTable& Tensors);
-  // The minor subsets of every checked set ("Selected") or of every set ("All") follow Select;
-  // the colour mode goes to the engines; tree, marks and display follow. Nothing is processed.
-  void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
-                                                    const std::array<std::string, 10>& Label,
-                                                    const std::array<bool, 10>& Select,
-                                                    const std::array<forms::Color, 10>& Color,
-                                                    bool bCheckMajorSubsetsAfterApply);
-  // What the subset-selection dialog holds of the ten minor subsets and its colour mode.
-  struct MinorSubsetParameters {
-    std::array<std::string, 10> Label{};
-    std::array<bool, 10> Select{};
-    std::array<forms::Color, 10> Color{};
-    bool ColorBySubset = false;
-  };
-  void fDialog_SubsetSelection_TransferSubsetParameters(const MinorSubsetParameters& p);
-  void fDialog_SubsetSelection_TransferData();
-  void fDialog_SubsetSelection_FormUnloaded();
 
   // The undo record of the tree's checks, taken when a command moves them.
   void RecordNodeChecksForUndo();
@@ -480,6 +457,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireSubsets();
 
   // ---- Stress-based and focal-plane separation (frmOrvaneProcessingSheet_Separation.cpp) ------
+  // The separation part: the separation dialog's requests and the focal-plane separation.
+  cProcessingStressSeparation& StressSeparation() { return stressSeparation_; }
+  const cProcessingStressSeparation& StressSeparation() const { return stressSeparation_; }
   // Data > Process & Separate Fault-slip Data (Ctrl+E): the separation dialog filled and shown.
   void mnuDataSeparateFSD_Click();
   // Data > Process & Separate Focal Mechanisms (Ctrl+F): fault and auxiliary planes told apart.
@@ -723,23 +703,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
  public:
-  // The statistics tab's and the P-B-T tab's "Assess" buttons (0, 1 the panes, 2 the P-B-T axes).
-  void cmdStatSubsets_Click(int Index);
-  // The assessment window's requests. The minor index choices: element 0 the data of no subset,
-  // 1 to 5 subsets 1 to 5.
-  void fDialog_StatAssessIndexes_ApplySeparation(bool bApplyToDataSelection, bool bApplyToSubsetSelection,
-                                                 const std::array<int, 7>& SubsetIndexes);
-  void fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex);
-  void fDialog_StatAssessIndexes_FormUnloaded();
-  // Data > Select Subsets (Ctrl+F7) and the right button on an optimisation-tab command button.
-  void mnuToolsSelectMinorSubsets_Click();
-  void cmdSigmaOptimize_MouseDown(int Index, int Button);
-  // The window's SubsetSelect(j) follows minor subset j of the worksheet while the window is open.
-  void PushSubsetSelectToWindow(int j);
-  // Its ColorBySubset follows the worksheet's while it is open.
-  void PushColorBySubsetToWindow();
-  frmDialog_StatAssessIndexes& StatAssessIndexesDialog();
-  frmDialog_SubsetSelection& SubsetSelectionDialog();
+  // The subset windows part: the statistical assessment and subset selection windows it shows.
+  cProcessingSubsetWindows& SubsetWindows() { return subsetWindows_; }
+  const cProcessingSubsetWindows& SubsetWindows() const { return subsetWindows_; }
 
  private:
   void WireSubsetWindows();
