@@ -268,7 +268,6 @@ void frmOrvaneProcessingSheet::mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_
 void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
 void frmOrvaneProcessingSheet::UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
 void frmOrvaneProcessingSheet::Form_Terminate() { lifecycle_.Form_Terminate(); }
-frmDialog_SeparateFSD& frmOrvaneProcessingSheet::SeparateFSDDialog() { return stressSeparation_.Dialog(); }
 bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
 frmLoadTensor* frmOrvaneProcessingSheet::LoadTensorList() const { return solutions_.StoredTensors(); }
 bool frmOrvaneProcessingSheet::LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }

@@ -460,26 +460,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The separation part: the separation dialog's requests and the focal-plane separation.
   cProcessingStressSeparation& StressSeparation() { return stressSeparation_; }
   const cProcessingStressSeparation& StressSeparation() const { return stressSeparation_; }
-  // Data > Process & Separate Fault-slip Data (Ctrl+E): the separation dialog filled and shown.
-  void mnuDataSeparateFSD_Click();
-  // Data > Process & Separate Focal Mechanisms (Ctrl+F): fault and auxiliary planes told apart.
-  void mnuDataSeparateFocalPlanes_Click();
-  frmDialog_SeparateFSD& SeparateFSDDialog();
   bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
-  // The separation dialog's events.
-  void fDialog_SeparateFSD_Apply(bool bMohr);
-  void fDialog_SeparateFSD_FormUnloaded();
-  void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<StressParameterArray>& SubsetStressPar);
-  void fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex);
-  void fDialog_SeparateFSD_RefreshSolution(int Solution);
-  void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<StressParameterArray>& SubsetStressPar,
-                                              const std::vector<int>& subsetIndex, int intSelectedSolution);
-  void fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
-                                              const std::vector<int>& FractureTypeIndex);
-  void fDialog_SeparateFSD_AssessMisfitResolvedStress(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
-                                                      int intSeparationParameter, float sngLimitValue,
-                                                      const std::vector<int>& MisfitIndex);
-  void fDialog_SeparateFSD_SelectSubset();
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
   // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own
