@@ -271,7 +271,7 @@ void cProcessingStressControls::Wire() {
     if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && ws.fDialogs[Sheet::dlgShearOptimisationSeparation])
       ws.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
   };
-  ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { ws.cmdRotOptim_MarkTensor_Click(); };
+  ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { MarkTensor(); };
   ws.Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
     if (ws.flags.bControlInitializing) return;
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
@@ -318,7 +318,7 @@ void cProcessingStressControls::MarkTensor() {
   auto dialog = std::make_unique<frmDialog_InputTensorLabel>();
   frmDialog_InputTensorLabel* d = dialog.get();
   d->cmdOK = [this, d](const std::string& label, const std::string& comment) {
-    if (d == fDialog_InputTensorLabel) ws.fDialog_InputTensorLabel_cmdOK(label, comment);
+    if (d == fDialog_InputTensorLabel) InputTensorLabelOK(label, comment);
   };
   d->QueryUnloadEvent = [this, d] {
     if (d == fDialog_InputTensorLabel) fDialog_InputTensorLabel = nullptr;

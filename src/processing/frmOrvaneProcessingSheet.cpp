@@ -243,9 +243,9 @@ void frmOrvaneProcessingSheet::SubsetSelect(int j, bool v) { oSubsetTree.SubsetS
 bool frmOrvaneProcessingSheet::SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
 const std::vector<int>& frmOrvaneProcessingSheet::GridRowIndex() const { return tabDriver_.GridRowIndex(); }
 bool frmOrvaneProcessingSheet::ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
-void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) { tabDriver_.TabRunTrace(std::move(trace)); }
-cStressTensorEditor& frmOrvaneProcessingSheet::StressEditor() { return stressControls_.Editor(); }
-frmDialog_InputTensorLabel* frmOrvaneProcessingSheet::InputTensorLabelDialog() const { return stressControls_.InputTensorLabelDialog(); }
+void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) {
+  tabDriver_.TabRunTrace(std::move(trace));
+}
 const std::string& frmOrvaneProcessingSheet::SiteId() const { return results_.SiteId(); }
 const std::string& frmOrvaneProcessingSheet::SiteLong() const { return results_.SiteLong(); }
 const std::string& frmOrvaneProcessingSheet::SiteLat() const { return results_.SiteLat(); }

@@ -214,6 +214,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void DataNew_LeaveCell();
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
+  // The graphic options part: the options and properties dialogs and the options they hold.
+  cProcessingGraphicOptions& GraphicOptions() { return graphics_; }
+  const cProcessingGraphicOptions& GraphicOptions() const { return graphics_; }
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
@@ -269,16 +272,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& GraphicFileName() const { return strGraphicFileName; }
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   void TabRunTrace(std::function<void(const std::string& call)> trace);
-  // The stress controls of the optimisation tab as data, mirrored into the controls.
-  cStressTensorEditor& StressEditor();
-  float sngCurrentRPrime() const;
-  // Mark's label dialog result: the engine appends a labelled line (false and a message when
-  // nothing could be written).
-  bool fDialog_InputTensorLabel_cmdOK(const std::string& TensorLabel, const std::string& Comment);
-  // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
-  void cmdRotOptim_MarkTensor_Click();
-  // The newest label dialog of Mark while it is open, else nullptr.
-  frmDialog_InputTensorLabel* InputTensorLabelDialog() const;
+  // The optimisation tab's stress controls part: the tensor editor, Mark and paste.
+  cProcessingStressControls& StressControls() { return stressControls_; }
+  const cProcessingStressControls& StressControls() const { return stressControls_; }
 
   // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
   // The optimisation tab's commands part: optimise, separation, stability curves, Mohr events.
@@ -442,9 +438,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Re-processing, Tools and paste (forwarded to cProcessingTabDriver) ---
   // F1 to F9: the tab shown through the tab control (the driver runs on its click).
   void mnuToolsTab_Click(int Index);
-  // Edit > Paste stress parameters: the three axes and R of the optimisation tab from the
-  // clipboard's seven numbers; anything else is refused and changes nothing.
-  void mnuEditPasteStressParameters_Click();
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
   // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the

@@ -16,7 +16,6 @@ void frmOrvaneProcessingSheet::WireTabs() {
 void frmOrvaneProcessingSheet::WireTools() {
   for (int i = 1; i <= 9; ++i)
     if (auto* item = dynamic_cast<forms::Menu*>(Find("mnuToolsTab", i))) item->Click = [this, i] { mnuToolsTab_Click(i); };
-  Ctl<forms::Menu>("mnuEditPasteStressParameters").Click = [this] { mnuEditPasteStressParameters_Click(); };
   // The handlers that re-run the shown tab go through the tab driver.
   if (!sstProcessingCommand_) sstProcessingCommand_ = [this](int& command) { sstProcessing_Click(command); };
 }

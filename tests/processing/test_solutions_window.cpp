@@ -27,6 +27,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 
 namespace datasheet_test {
 namespace {
@@ -223,9 +224,9 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor()[1], 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  ASSERT_NE(ps->InputTensorLabelDialog(), nullptr);
-  ps->InputTensorLabelDialog()->txtTensorLabel.UserType("mine");
-  ps->InputTensorLabelDialog()->OKButton.UserClick();
+  ASSERT_NE(ps->StressControls().InputTensorLabelDialog(), nullptr);
+  ps->StressControls().InputTensorLabelDialog()->txtTensorLabel.UserType("mine");
+  ps->StressControls().InputTensorLabelDialog()->OKButton.UserClick();
   list->optTensorList[5]->UserClick();
   ASSERT_EQ(list->lstTensorSolutions.ListCount(), 2);
   EXPECT_EQ(list->lstTensorSolutions.List(1).substr(7, 11), "LABEL: mine");

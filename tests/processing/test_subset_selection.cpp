@@ -25,6 +25,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingStressControls.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   EXPECT_EQ(Box("txtShearRvalue").Text(), "0.53");
   EXPECT_EQ(sheet.Ctl<forms::ScrollBar>("hscShearR").Value(), 53);
   // The editor took the boxes over: a later edit starts from this tensor.
-  EXPECT_EQ(sheet.StressEditor().Orient[1], "00/040");
-  EXPECT_EQ(sheet.StressEditor().Magnitude[2], "63");
+  EXPECT_EQ(sheet.StressControls().Editor().Orient[1], "00/040");
+  EXPECT_EQ(sheet.StressControls().Editor().Magnitude[2], "63");
   // Sigma 2 vertical: R' is 2 - R.
-  EXPECT_FLOAT_EQ(sheet.sngCurrentRPrime(), 1.47f);
+  EXPECT_FLOAT_EQ(sheet.StressControls().CurrentRPrime(), 1.47f);
   EXPECT_TRUE(trace.empty()) << "nothing is processed";
 }
 

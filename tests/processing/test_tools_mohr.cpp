@@ -151,7 +151,7 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     Box("txtShearRvalue").Text("0,50");
     Box("txtShearRvalue").UserKeyPress(13);
     clipboard.SetText("90\t000\t00\t090\t00\t000");
-    sheet.mnuEditPasteStressParameters_Click();
+    sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     Box("txtShearRvalue").UserFocus();
     Box("txtShearRvalue").Text(r);
     Box("txtShearRvalue").UserKeyPress(13);
@@ -163,7 +163,7 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     Box("txtShearRvalue").UserKeyPress(13);
     ASSERT_NE(Box("txtShearSigmaMag", 2).Text(), typedS2);
     clipboard.SetText(std::string("90\t000\t00\t090\t00\t000\t") + r);
-    sheet.mnuEditPasteStressParameters_Click();
+    sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), typedS2);
     EXPECT_EQ(sheet.CurrentTensor()[5], typed[5]);
     EXPECT_EQ(sheet.CurrentTensor()[9], typed[9]);
@@ -177,7 +177,7 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
   Show(6);
   sheet.Flags().bAutoUpdate = false;
   clipboard.SetText("60\t045");
-  sheet.mnuEditPasteStressParameters_Click();
+  sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
   struct Case {
     const char* clip;
     bool message;
@@ -196,7 +196,7 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
     for (int i = 1; i <= 3; ++i) boxes.push_back(Box("txtShearSigmaOrient", i).Text());
     boxes.push_back(Box("txtShearRvalue").Text());
     clipboard.SetText(c.clip);
-    sheet.mnuEditPasteStressParameters_Click();
+    sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     EXPECT_EQ(box.Count(), c.message ? 1 : 0);
     EXPECT_EQ(sheet.CurrentTensor(), before);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Box("txtShearSigmaOrient", i).Text(), boxes[static_cast<std::size_t>(i - 1)]);
