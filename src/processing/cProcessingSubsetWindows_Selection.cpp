@@ -24,6 +24,7 @@
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingGraphicOptions.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
@@ -117,8 +118,8 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
   ws.oSubsetTree.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
   ws.Display.Subsets.ColorBySubset = ColorBySubset;
-  if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptionsDialog())
-    ws.GraphicOptionsDialog()->Option("ColorBySubset", ws.Display.Subsets.ColorBySubset ? -1 : 0);
+  if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptions().OptionsDialog())
+    ws.GraphicOptions().OptionsDialog()->Option("ColorBySubset", ws.Display.Subsets.ColorBySubset ? -1 : 0);
   if (ws.Display.Subsets.ColorBySubset) ws.Display.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
   ws.Ctl<forms::CheckBox>("chkRose", 6).Value(ws.Display.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);

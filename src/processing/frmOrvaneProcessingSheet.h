@@ -220,25 +220,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
-  // One of the 73 graphic options by its name in the dialog, as the dialog holds it (Booleans -1
-  // or 0); std::out_of_range for another name. Setting stores the field only.
-  void GraphicOption(const std::string& name, long value);
-  long GraphicOption(const std::string& name) const;
-  // The worksheet's own two dialogs, made when it loads (AttachGraphicDialogs is also the seam
-  // through which tests hand it others).
-  void CreateGraphicDialogs();
-  cProcessingGraphicOptionsDialog* GraphicOptionsDialog() const;
-  cGraphicPropertiesDialog* GraphicPropertiesDialog() const;
-  void mnuGraphicOptions_Click();
-  void mnuGraphicProperties_Click();
-  void fDialog_ProcessingGraphicOptions_Apply();
-  void fDialog_ProcessingGraphicOptions_FormUnloaded();
-  void fDialog_ProcessingGraphicOptions_FormResize();
-  void fDialog_ProcessingGraphicOptions_GraphicProperties();
-  void fDialog_GraphicProperties_Apply();
-  void fDialog_GraphicProperties_FormUnloaded();
-  void fDialog_GraphicProperties_FormResize();
-  void SetTangentLineationInGraphicOptions(bool value);
 
   // ---- Tab processing ----------------------------------------------------------------------------
   // The tab shown: the tab control's index, 0 to 9, and the same as a tab.

@@ -25,6 +25,7 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGraphicOptions.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -60,10 +61,10 @@ class GraphicDialogsWindow : public DataSheetFixture {
     b = OpenSample(wb, "b.ovx");
   }
   frmDialog_ProcessingGraphicOptions& Options(frmOrvaneProcessingSheet& p) {
-    return dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*p.GraphicOptionsDialog());
+    return dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*p.GraphicOptions().OptionsDialog());
   }
   frmDialog_GraphicProperties& Properties(frmOrvaneProcessingSheet& p) {
-    return dynamic_cast<frmDialog_GraphicProperties&>(*p.GraphicPropertiesDialog());
+    return dynamic_cast<frmDialog_GraphicProperties&>(*p.GraphicOptions().PropertiesDialog());
   }
 };
 

@@ -39,6 +39,7 @@
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingGraphicOptions.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -525,7 +526,7 @@ TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSel
   frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   Menu("mnuGraphicOptions").UserClick();
-  auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptionsDialog());
+  auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptions().OptionsDialog());
   ASSERT_TRUE(options.Visible());
   auto shows = [&](bool on) {
     EXPECT_EQ(ps->Settings().Subsets.ColorBySubset, on);

@@ -32,6 +32,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingGraphicOptions.h"
 #include "platform/forms/Label.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
@@ -484,7 +485,7 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
     v.Stat.PlotMeanAxis = true;
     v.Stat.LimitAngle = 12.5f;
   });
-  d.sheet.GraphicOption("PlotReferencePlane", -1);
+  d.sheet.GraphicOptions().GraphicOption("PlotReferencePlane", -1);
   ChangeSettings(d.sheet, [&](EngineSettings& v) {
     v.Stress.InsertStressSymbol = 3;
     v.Rose.RosesDisplayPoles = true;
