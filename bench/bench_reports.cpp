@@ -239,7 +239,7 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   s.Reports().TabRunDouble([&runs](int) { ++runs; });
   s.Reports().ExportAllGraphicsDouble([&exports](const std::string&, const std::string&, bool) { ++exports; });
   for (auto _ : state) {
-    s.fDialog_SolutionManagement_ApplyAllSolutions(1, kReplayedSolutions, true);
+    s.Reports().ApplyAllSolutions(1, kReplayedSolutions, true);
     benchmark::DoNotOptimize(clipboard.GetText().size());
   }
   state.counters["runs"] = static_cast<double>(runs);

@@ -18,6 +18,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingReports.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
@@ -29,9 +30,9 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
     d.GetUpdatedSolutions = [&ws] { ws.fDialog_SolutionManagement_GetUpdatedSolutions(); };
     d.RefreshSolutions = [&ws] { ws.fDialog_SolutionManagement_RefreshSolutions(); };
     d.ApplyAllSolutions = [&ws](int start, int end, bool bStereogramOnly) {
-      ws.fDialog_SolutionManagement_ApplyAllSolutions(start, end, bStereogramOnly);
+      ws.Reports().ApplyAllSolutions(start, end, bStereogramOnly);
     };
-    d.ReportToWord = [&ws](int solution) { ws.fDialog_SolutionManagement_ReportToWord(solution); };
+    d.ReportToWord = [&ws](int solution) { ws.Reports().ReportToWord(solution); };
   }
   return *management_;
 }

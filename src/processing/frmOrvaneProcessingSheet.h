@@ -569,19 +569,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------
   // The reports part (cProcessingReports), where the tests' and benchmark's doubles are set.
   cProcessingReports& Reports() { return reports_; }
-  // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
-  // name asked, graphics exported per solution, the database text to the clipboard and the text
-  // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
-  void fDialog_SolutionManagement_ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly);
-  // Reports one solution under the three inversion methods.
-  void fDialog_SolutionManagement_ReportToWord(int SelectedSolution);
-  // The writers; each shows its own failure (once) and its confirmation, and returns nothing.
-  // Solution -1: all recorded solutions.
-  void ReportSolutionsToText(const std::string& FilePath, const std::string& Text, int Solution);
-  void ReportSolutionToHTML(const std::string& BasePath, int Solution);
-  void ReportAllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution);
-  void ReportSolutionToWord(const std::string& BasePath, int Solution);
-  void ReportAllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
 
  private:
   // Reports: runs a tab as a change of tab, or as a re-run when it is in front already.
