@@ -108,7 +108,7 @@ void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::
   if (exportAllGraphicsDouble_)
     exportAllGraphicsDouble_(BasePath, Extension, bStereogramOnly);
   else
-    sheet_.ExportAllGraphics(BasePath, Extension, bStereogramOnly);
+    sheet_.ResultsOutput().ExportAllGraphics(BasePath, Extension, bStereogramOnly);
 }
 
 namespace {

@@ -218,7 +218,7 @@ void cProcessingResultsOutput::CopyData() {
     d.ApplyToSubsetSelection(subsets);
     d.Show(forms::vbModal);
   } else {
-    ws.fDialog_CopyDataToClipboard_ApplyCopyData(data, subsets);
+    ApplyCopyData(data, subsets);
   }
   ws.RepositionLoadedFormsInFront();
 }

@@ -423,7 +423,7 @@ void cProcessingResultsOutput::ExportGraphicResults() {
   ShowResultComments("Copy Tensor parameters to Clipboard");
   Services::clipboard().Clear();
   Services::clipboard().SetText(ResultsClipData(false));
-  sheet_.mnuGraphicsExport_Click();
+  ExportShownGraphic();
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -489,7 +489,7 @@ void cProcessingResultsOutput::Copy() {
     int footers = 0;
     for (int r = g.Rows() - 1; r >= g.FixedRows() && g.TextMatrix(r, pg::colSelected) == "Footer"; --r) ++footers;
     if (g.RowSel() == g.Rows() - 1) g.RowSel(g.Rows() - 1 - footers);
-    ws.fDialog_CopyDataToClipboard_ApplyCopyData(true, false);
+    ApplyCopyData(true, false);
     return;
   }
   const ProcessingTab tab = ws.ActiveTab();
@@ -502,6 +502,6 @@ void cProcessingResultsOutput::Copy() {
 }
 
 void cProcessingResultsOutput::CopyGraphicsToClipboard() {
-  sheet_.mnuEditCopy_Click();
+  Copy();
   sheet_.RepositionLoadedFormsInFront();
 }

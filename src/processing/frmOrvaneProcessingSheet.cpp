@@ -256,7 +256,6 @@ void frmOrvaneProcessingSheet::SiteStructure(const std::string& v) { results_.Si
 void frmOrvaneProcessingSheet::SiteStructureFromSite(const std::string& v) { results_.SiteStructureFromSite(v); }
 const std::string& frmOrvaneProcessingSheet::SiteComment() const { return results_.SiteComment(); }
 void frmOrvaneProcessingSheet::SiteComment(const std::string& v) { results_.SiteComment(v); }
-frmDialog_Results& frmOrvaneProcessingSheet::ResultsDialog() { return results_.ResultsDialog(); }
 cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return lifecycle_.DataSheet(); }
 void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
 void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }

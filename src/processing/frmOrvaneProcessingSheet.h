@@ -279,30 +279,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SiteStructureFromSite(const std::string& v);
   const std::string& SiteComment() const;
   void SiteComment(const std::string& v);
-  // The site-and-subset dialog's OK.
-  void fDialog_ResultComments_cmdOK();
-  void mnuEditCopyResultsHeader_Click();
-  void mnuEditCopyResultsNoHeader_Click();
-  void mnuDataCopyData_Click();
-  void fDialog_CopyDataToClipboard_ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection);
-  void mnuDataExtractToFile_Click();
-  // The marked graph of the shown tab to a file; every graph of the tab to files.
-  void mnuGraphicsExport_Click();
-  void mnuGraphicsExportAll_Click();
-  void ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension, bool bStereogramOnly);
-  void mnuGraphicsExportGraphicResults_Click();
   void mnuGraphics_Click();
-  void mnuGraphicsSetMinorIndexTo9_Click();
-  void mnuEditCopy_Click();
-  void mnuGraphicsCopyToClipboard_Click();
-  // The results text file beside the data file, printing.
-  void mnuFileSaveResults_Click();
-  void mnuFileSaveResultsGraphics_Click();
-  void mnuGraphicsSaveOrvaneGraphics_Click();
-  void mnuFilePrint_Click();
-  // The results window.
-  void mnuEditDisplayResults_Click();
-  frmDialog_Results& ResultsDialog();
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
   // The owning data worksheet (not owned); nullptr while none is attached.
