@@ -32,6 +32,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -129,7 +130,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
         cProcessingDiederInterface& e;
         ~Plot() { e.DesactivateDiederProcessPlot(false); }
       } plot{e};
-      ws.cmdUpdate_Click();
+      ws.MethodSettings().cmdUpdate_Click();
     }
     // The first position from the top that leaves a datum above the threshold. While the guard
     // is still set the bar does not recount, so the count shown when the command began decides.

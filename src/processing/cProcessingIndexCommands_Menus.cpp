@@ -27,6 +27,7 @@
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -207,7 +208,7 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(sheet_.solutions_.Selected());
   }
   dialog->Release();
-  sheet_.ApplyIndexRejectedData();
+  sheet_.MethodSettings().ApplyIndexRejectedData();
   sheet_.RepositionLoadedFormsInFront();
 }
 

@@ -34,6 +34,7 @@
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -135,7 +136,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (object < 0 || object > 4) return;
 
   ResetShearAxisRotation(object);
-  if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) ws.cmdUpdate_Click();
+  if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled())
+    ws.MethodSettings().cmdUpdate_Click();
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
   ws.Trace("Shear.AutoOptim");
@@ -186,7 +188,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
         } plot{e};
         e.DesactivateShearProcessPlot(true);
-        ws.cmdUpdate_Click();
+        ws.MethodSettings().cmdUpdate_Click();
       }
       steps();
     } catch (const std::exception& x) {

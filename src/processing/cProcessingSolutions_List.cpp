@@ -335,7 +335,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Real(f, 4, ws.Display.Stat.LimitAngle);
     Flag(f, 5, ws.Display.Stat.AutoLimitAngle);
     if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
       d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
       d.Weighting(ws.MethodOptions.Weighting);
       d.WeightingMode(ws.MethodOptions.WeightingMode);
@@ -351,7 +351,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Flag(f, 6, ws.MethodOptions.FaultsAsMJoint);
     Whole(f, 7, ws.MethodOptions.DiederConeAngle, -32768, 32767);
     if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
       d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
       d.Weighting(ws.MethodOptions.Weighting);
       d.WeightingMode(ws.MethodOptions.WeightingMode);
@@ -399,7 +399,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     }
     ws.flags.bControlInitializing = false;
     if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
       d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
       d.Weighting(ws.MethodOptions.Weighting);
       d.WeightingMode(ws.MethodOptions.WeightingMode);
@@ -452,7 +452,7 @@ void cProcessingSolutions::ApplySelected() {
     undo.Visible(true);
     ws.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
   }
-  ws.ApplyIndexRejectedData();
+  ws.MethodSettings().ApplyIndexRejectedData();
   ws.UpdateTreeView();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();

@@ -23,6 +23,7 @@
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ void cProcessingStressControls::Wire() {
     if (ws.flags.bControlInitializing) return;
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     e.Symmetry(ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1);
-    ws.SetProcessingOptionsStrings();
+    ws.MethodSettings().SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::DrawPlot), 0);
@@ -352,7 +353,9 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::DrawFrohlich: ws.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
     case Step::PlotUncertainties: ws.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
-    case Step::RunUpdate: ws.cmdUpdate_Click(); break;
+    case Step::RunUpdate:
+      ws.MethodSettings().cmdUpdate_Click();
+      break;
     case Step::EnableUncertainties: uncertainties(true); break;
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
@@ -376,7 +379,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::FrictionSettings:
       ws.MethodOptions.ShearIFA = oStressEditor->sngShearIFA;
       ws.MethodOptions.ShearCOH = oStressEditor->sngShearCOH;
-      ws.FrictionCohesionChanged();
+      ws.MethodSettings().FrictionCohesionChanged();
       break;
     case Step::DrawMohr: ws.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:

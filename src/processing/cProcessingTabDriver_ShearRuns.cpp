@@ -31,6 +31,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   }
   PushShearDisplaySettings();
 
-  ws.SetProcessingOptionsStrings();
+  ws.MethodSettings().SetProcessingOptionsStrings();
 
   PushMohrSettings();
 

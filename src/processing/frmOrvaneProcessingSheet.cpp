@@ -141,7 +141,9 @@ void frmOrvaneProcessingSheet::Wire() {
   tree.MouseDown = [this](int button, int, float, float) {
     if (button == forms::vbRightButton) oSubsetTree.RightButtonDown();
   };
-  Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
+  Ctl<forms::CommandButton>("cmdUpdate").Click = [&methodSettings = methodSettings_] {
+    methodSettings.cmdUpdate_Click();
+  };
   QueryUnload = [this](int& cancel, int mode) {
     // The data worksheet asks the one question for the file they share: closing this worksheet
     // (vbFormOwner), it has asked already; the frame closing (vbFormMDIForm) asks it as well.
@@ -192,7 +194,9 @@ void frmOrvaneProcessingSheet::Wire() {
     };
   Ctl<forms::Menu>("mnuWindowsAdjust").Click = [this] { mnuWindowsAdjust_Click(); };
   WireRecentFile(0);
-  Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
+  Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [&methodSettings = methodSettings_] {
+    methodSettings.cmdAutoUpdate_Click();
+  };
   WireGrid();
   WireSubsets();
   WireSubsetWindows();
@@ -276,7 +280,6 @@ bool frmOrvaneProcessingSheet::RecordingSolution() const { return solutions_.Rec
 bool frmOrvaneProcessingSheet::SolutionsModified() const { return solutions_.Modified(); }
 const ProcessingSheetLayout::State& frmOrvaneProcessingSheet::LayoutState() const { return layout_.State(); }
 bool frmOrvaneProcessingSheet::DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
-bool frmOrvaneProcessingSheet::LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {

@@ -299,12 +299,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Form_Terminate();
 
   // ---- Handlers ------------------------------------------------------------------------------
-  void cmdAutoUpdate_Click();
-  void cmdUpdate_Click();
-  void vscRoseStep_Change(int Index);
-  void optRose_Click(int Index);
-  void chkRose_Click(int Index);
-  void cboFct_Click(int Index);
   void mnuEdittvwNode_Click();
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
   // the colour options; the handlers above run it with automatic update held on.
@@ -414,37 +408,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
-  // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own
-  // index, reject commands, engines, open options dialog and subset tree, and the settings.
-  void ApplyIndexRejectedData();
-  // Data > Processing Options: the worksheet's own dialog (made with the worksheet) shown with
-  // this worksheet's options, on the page of the current tab.
-  void mnuDataProcessingOptions_Click();
-  // The dialog's events: Apply brings every loaded processing worksheet to its values and
-  // re-runs the tab each shows; a page chosen turns this worksheet to that method's tab.
-  void fDialog_ProcessingOptions_Apply(bool bMohr);
-  void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
-  void fDialog_ProcessingOptions_FormUnloaded();
-  // The three processing-option strings from the current options: the current tab's string
-  // written (4 P-B-T, 5 right dihedron, 6-8 optimisation), the others empty.
-  void SetProcessingOptionsStrings();
+  // The method settings part: the processing options, weighting, rose and limiting-angle controls.
+  cProcessingMethodSettings& MethodSettings() { return methodSettings_; }
+  const cProcessingMethodSettings& MethodSettings() const { return methodSettings_; }
   bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
-  class frmDialog_ProcessingOptions& ProcessingOptionsDialog();
-
-  // The weighting boxes of tabs 1 to 6 (one switch, the box's tab processed at once) and the
-  // rose factor boxes 1 and 3, which keep four characters and follow each other.
-  void chkWeighting_Click(int Index);
-  void txtRose_Change(int Index);
-  // Friction or cohesion changed on the optimisation tab: into the open options dialog, and the
-  // option strings rebuilt.
-  void FrictionCohesionChanged();
-
-  // ---- Limiting cone angle and results texts (frmOrvaneProcessingSheet_LimitAngle.cpp) --------
-  void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
-  void VscLimitConeAngle_Change(int Index);
-  void chkAutoLimitConeAngle_Click(int Index);
-  void txtStatResults_GotFocus(int Index);
-  void txtStatResults_LostFocus(int Index);
 
  private:
   void WirePbtControls();
@@ -682,8 +649,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  public:
   const ProcessingSheetLayout::State& LayoutState() const;
   bool DraggingOptionFrameBorder() const;
-  // The limiting-angle bars are being set from code (their handlers do nothing).
-  bool LimitAngleQuiet() const;
 
  private:
   // (commands of the inversion tabs)
