@@ -315,6 +315,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingMohrInterface& MohrEngine() { return *oProcessingMohrInterface; }
 
   // ---- Layout ----------------------------------------------------------------------------------
+  // The layout part: the panes, the dividers' drags, the graphic size and the column commands.
+  cProcessingLayoutSteps& LayoutSteps() { return layout_; }
+  const cProcessingLayoutSteps& LayoutSteps() const { return layout_; }
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
@@ -324,31 +327,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RepositionLoadedFormsInFront();
   void RepositionOptionForm();
   void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
-  // Graphics menu: the default size, the custom size dialog and its events.
-  void mnuGraphicsAsFullSize_Click();
-  void mnuGraphicAsCustomSize_Click();
-  void fDialog_GraphicSize_Apply(int intGraphicSize);
-  void fDialog_GraphicSize_FormUnload();
-  // Edit menu: hide the selected columns, unhide all.
-  void mnuEditHideCol_Click();
-  void mnuEditUnhideCols_Click();
-  // The dividers: the data pane's top, the subset manager's right edge, each tab's side frame.
-  void fraData_MouseDown();
-  void fraData_MouseMove(float X, float Y);
-  void fraData_MouseUp();
-  void fraSubsetManager_MouseDown();
-  void fraSubsetManager_MouseMove(float X, float Y);
-  void fraSubsetManager_MouseUp();
-  void fraProcessing_MouseDown(int Index);
-  void fraProcessing_MouseMove(int Index, float X, float Y);
-  void fraProcessing_MouseUp(int Index);
-  // The P-B-T tab's mode button: the separation arrangement and back, laid out at once.
-  void cmdPBTMode_Click();
   // True once a separation around picked nuclei has been completed in this worksheet.
   bool PBTNucleiSeparationDone() const { return bPBTNucleiSeparationDone; }
   void PBTNucleiSeparationDone(bool v) { bPBTNucleiSeparationDone = v; }
-  // Edit menu: long or short subset labels; the subset manager 3200 or 2700 wide.
-  void mnuEditSwapNodeLabel_Click();
   // The floating option boxes' unload handlers (also called to close a box).
   void fDialog_DiederOptimisationSeparation_FormUnloaded();
   void fDialog_ShearOptimisationSeparation_FormUnloaded();
@@ -371,7 +352,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A recorded solution is being applied (dialogs stay where they are).
   bool ApplyingSolution() const { return bApplyingSolution; }
   void ApplyingSolution(bool v) { bApplyingSolution = v; }
-  frmDialog_GraphicSize& GraphicSizeDialog();
   // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
   using FloatingBoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
   void CreateFloatingBox(FloatingBoxMaker make) { createFloatingBox_ = std::move(make); }

@@ -39,6 +39,7 @@
 #include "support/TempFolder.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 namespace {
 
@@ -527,7 +528,7 @@ class DiederBox : public DiederTab {
     sheet.FormInitialize(false);
     sheet.Form_Resize();
     sheet.AllowFloatingFrames(true);
-    auto& size = sheet.GraphicSizeDialog();
+    auto& size = sheet.LayoutSteps().GraphicSizeDialog();
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
     for (int i = 0; i <= 2 && !sheet.bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
     size.CancelButton.UserClick();
@@ -632,13 +633,13 @@ TEST_F(DiederBox, EachWorksheetHasABoxOfItsOwn) {
   other.sheet.AllowFloatingFrames(true);
   other.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   for (int i = 0; i <= 2 && !other.sheet.bDiederOptimDialogLoaded(); ++i)
-    other.sheet.GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
+    other.sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
   frmDialog_DiederOptimisationSeparation* second = other.sheet.DiederCommands().DiederOptimisationBox();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
   EXPECT_EQ(second->OwnerSheet(), &other.sheet);
   EXPECT_EQ(sheet.DiederCommands().DiederOptimisationBox(), first);
-  other.sheet.GraphicSizeDialog().CancelButton.UserClick();
+  other.sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
 }
 
 }  // namespace

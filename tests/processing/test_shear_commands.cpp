@@ -57,6 +57,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 namespace {
 
@@ -608,8 +609,8 @@ struct Floating : Tab6 {
     sheet.FormInitialize(false);
     sheet.AllowFloatingFrames(true);
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").Click();
-    sheet.GraphicSizeDialog().OptGraphicSize[0]->UserClick();
-    sheet.GraphicSizeDialog().CancelButton.UserClick();
+    sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[0]->UserClick();
+    sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
   }
   frmDialog_ShearOptimisationSeparation& Box() { return *sheet.ShearCommands().ShearOptimisationBox(); }
 };
