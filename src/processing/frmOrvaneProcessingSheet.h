@@ -230,13 +230,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SolutionRecording();
 
   // ---- Tab driver and tab runs (forwarded to cProcessingTabDriver) ---------------------
+  // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab.
+  cProcessingTabDriver& TabDriver() { return tabDriver_; }
+  const cProcessingTabDriver& TabDriver() const { return tabDriver_; }
   // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
   // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
   // processing options, -5 rose/colour/tendency option, -6 graphic options).
   void sstProcessing_Click(int PreviousTab);
-  // Tools > Data Worksheet (and tab 0): indexes written back, the data worksheet shown in this
-  // worksheet's place, the floating boxes and graphic dialogs closed, this worksheet hidden.
-  void mnuToolsDataWorksheet_Click();
   // The worksheet's settings into the optimisation engine; with a code of 0 or more the current
   // tensor too (completed from the stress-solution file first).
   void TransferShearSettings(int code);
@@ -366,10 +366,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const cProcessingDiederCommands& DiederCommands() const { return diederCommands_; }
   void oProcessingDiederInterface_SortResults() { SortResultsColumn(); }
   bool bDiederOptimDialogLoaded() const { return bDialogLoaded[dlgDiederOptimisationSeparation]; }
-
-  // ---- Re-processing, Tools and paste (forwarded to cProcessingTabDriver) ---
-  // F1 to F9: the tab shown through the tab control (the driver runs on its click).
-  void mnuToolsTab_Click(int Index);
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
   // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the
