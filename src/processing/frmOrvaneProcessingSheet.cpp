@@ -151,14 +151,14 @@ void frmOrvaneProcessingSheet::Wire() {
     // to see when the frame asks it after this one.
     const bool dataSheetAsks = mode == forms::vbFormOwner || (mode == forms::vbFormMDIForm && DataSheetLink());
     if (!dataSheetAsks) {
-      Form_QueryUnload(cancel);
+      lifecycle_.Form_QueryUnload(cancel);
       return;
     }
     const bool index = bIndexChanged, selection = oSubsetTree.SelectionModified(), solutions = solutions_.Modified();
     bIndexChanged = false;
     oSubsetTree.SelectionModified(false);
     solutions_.Modified(false);
-    Form_QueryUnload(cancel);
+    lifecycle_.Form_QueryUnload(cancel);
     if (mode == forms::vbFormMDIForm) {
       bIndexChanged = index;
       oSubsetTree.SelectionModified(selection);
@@ -166,9 +166,9 @@ void frmOrvaneProcessingSheet::Wire() {
     }
   };
   MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
-  Terminate = [this] { Form_Terminate(); };
-  Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
-  Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
+  Terminate = [&lifecycle = lifecycle_] { lifecycle.Form_Terminate(); };
+  Ctl<forms::Menu>("mnuFileSave").Click = [&lifecycle = lifecycle_] { lifecycle.SaveThroughDataSheet(); };
+  Ctl<forms::Menu>("mnuFileSaveAs").Click = [&lifecycle = lifecycle_] { lifecycle.mnuFileSaveAs_Click(); };
   Ctl<forms::Menu>("mnuFileClose").Click = [this] { UnloadForm(); };
   // The main frame's commands, reached through the data worksheet; nothing of this worksheet is
   // touched after the call, which may close it.
@@ -192,7 +192,7 @@ void frmOrvaneProcessingSheet::Wire() {
     Ctl<forms::Menu>(item).Click = [this, how = how] {
       if (cProcessingDataSheet* owner = DataSheetLink()) owner->WindowArrange(how);
     };
-  Ctl<forms::Menu>("mnuWindowsAdjust").Click = [this] { mnuWindowsAdjust_Click(); };
+  Ctl<forms::Menu>("mnuWindowsAdjust").Click = [&lifecycle = lifecycle_] { lifecycle.mnuWindowsAdjust_Click(); };
   WireRecentFile(0);
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [&methodSettings = methodSettings_] {
     methodSettings.cmdAutoUpdate_Click();
@@ -264,13 +264,8 @@ cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return l
 void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
 void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
 bool frmOrvaneProcessingSheet::SaveThroughDataSheet() { return lifecycle_.SaveThroughDataSheet(); }
-void frmOrvaneProcessingSheet::mnuFileSave_Click() { lifecycle_.SaveThroughDataSheet(); }
-void frmOrvaneProcessingSheet::mnuWindowsAdjust_Click() { lifecycle_.mnuWindowsAdjust_Click(); }
 void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
-void frmOrvaneProcessingSheet::mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_Click(); }
-void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
 void frmOrvaneProcessingSheet::UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
-void frmOrvaneProcessingSheet::Form_Terminate() { lifecycle_.Form_Terminate(); }
 bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
 frmLoadTensor* frmOrvaneProcessingSheet::LoadTensorList() const { return solutions_.StoredTensors(); }
 bool frmOrvaneProcessingSheet::LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }

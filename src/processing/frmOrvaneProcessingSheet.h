@@ -282,21 +282,19 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void mnuGraphics_Click();
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
+  // The lifecycle part: the data worksheet link, saving, closing and the Window menu.
+  cProcessingSheetLifecycle& Lifecycle() { return lifecycle_; }
+  const cProcessingSheetLifecycle& Lifecycle() const { return lifecycle_; }
   // The owning data worksheet (not owned); nullptr while none is attached.
   cProcessingDataSheet* DataSheetLink() const;
   void DataSheetLink(cProcessingDataSheet* link);
   void WriteIndexesToDataSheet();
   bool SaveThroughDataSheet();
-  void mnuFileSave_Click();
-  void mnuWindowsAdjust_Click();
   void MirrorRecentFiles();
   void WireRecentFile(int index);
-  void mnuFileSaveAs_Click();
-  void Form_QueryUnload(int& cancel);
   void UnloadLoadedDialogs();
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
-  void Form_Terminate();
 
   // ---- Handlers ------------------------------------------------------------------------------
   void mnuEdittvwNode_Click();
