@@ -288,7 +288,7 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   }
   if (undo.Caption() == "Undo Change Indexes" && sheet_.solutions_.SubsetsBackedUp()) {
     sheet_.solutions_.RestoreSubsetBackup();
-    sheet_.PushSolutionSubsetsToManagement(0);
+    sheet_.Solutions().PushSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
   sheet_.RestoreNodeChecksOfUndo();

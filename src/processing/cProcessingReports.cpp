@@ -100,7 +100,7 @@ void cProcessingReports::ApplySolution(int solution) {
   if (applySolutionDouble_)
     applySolutionDouble_(solution);
   else
-    sheet_.fDialog_SolutionManagement_ApplySolution(solution, false);
+    sheet_.Solutions().ApplyFromManagement(solution, false);
 }
 
 void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::string& Extension,
@@ -155,7 +155,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   progress.Visible(true);
   progressText.Visible(true);
   frmDialog_SolutionManagement* window =
-      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.SolutionManagementDialog() : nullptr;
+      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
   auto showWindow = [window](bool v) {
     if (window && window->IsLoaded()) window->Visible(v);
   };
@@ -265,7 +265,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   const std::string text = sr::OneSolutionText(pbt, dieder, optim);
   frmDialog_SolutionManagement* window =
-      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.SolutionManagementDialog() : nullptr;
+      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
   const bool windowShown = window && window->IsLoaded() && window->Visible();
   if (windowShown) window->Visible(false);
   if (extension == ".svg")

@@ -26,9 +26,9 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
     management_ = std::make_unique<frmDialog_SolutionManagement>();
     frmDialog_SolutionManagement& d = *management_;
     ws.fDialogs[frmOrvaneProcessingSheet::dlgSolutionManagement] = &d;
-    d.ApplySolution = [&ws](int solution, bool bUpdate) { ws.fDialog_SolutionManagement_ApplySolution(solution, bUpdate); };
-    d.GetUpdatedSolutions = [&ws] { ws.fDialog_SolutionManagement_GetUpdatedSolutions(); };
-    d.RefreshSolutions = [&ws] { ws.fDialog_SolutionManagement_RefreshSolutions(); };
+    d.ApplySolution = [this](int solution, bool bUpdate) { ApplyFromManagement(solution, bUpdate); };
+    d.GetUpdatedSolutions = [this] { TakeBackFromManagement(); };
+    d.RefreshSolutions = [this] { RefreshManagement(); };
     d.ApplyAllSolutions = [&ws](int start, int end, bool bStereogramOnly) {
       ws.Reports().ApplyAllSolutions(start, end, bStereogramOnly);
     };
@@ -40,14 +40,14 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
 void cProcessingSolutions::PushToManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
   if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
-  ws.fDialog_SolutionManagement_RefreshSolutions();
-  ws.SolutionManagementDialog().LoadSolutions();
+  RefreshManagement();
+  ManagementWindow().LoadSolutions();
 }
 
 void cProcessingSolutions::PushSubsetsToManagement(int first) {
   frmOrvaneProcessingSheet& ws = *sheet_;
   if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   // A setter keeps the entries below its index: the entries before `first` are set again as
   // the window holds them.
   for (int i = 0; i <= Count(); ++i)
@@ -57,9 +57,9 @@ void cProcessingSolutions::PushSubsetsToManagement(int first) {
 
 void cProcessingSolutions::OpenManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   if (!d.IsLoaded()) d.LoadForm();
-  ws.fDialog_SolutionManagement_RefreshSolutions();
+  RefreshManagement();
   d.LoadSolutions();
   d.Show(forms::vbModeless);
   ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
@@ -70,7 +70,7 @@ void cProcessingSolutions::OpenManagement() {
 
 void cProcessingSolutions::RefreshManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   d.nSolutions(Count());
   for (int i = 0; i <= Count(); ++i) {
     d.SolutionName(i, NameAt(i));
@@ -96,7 +96,7 @@ void cProcessingSolutions::RebuildList() {
 
 void cProcessingSolutions::TakeBackFromManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   const int n = std::max(0, d.nSolutions());
   // The solution an "Undo Solution" would go back to: kept only while it stays where it was.
   const bool undoPending = ws.Ctl<forms::Menu>("mnuEditUndo").Caption() == "Undo Solution";
@@ -176,8 +176,8 @@ void cProcessingSolutions::ShowStoredTensors() {
     StoredTensors()->ZOrder(0);
   } else {
     frmLoadTensor& opened = OpenStoredTensors();
-    opened.ApplyNewTensor = [&ws](int& index) { ws.fLoadTensor_ApplyNewTensor(index); };
-    opened.SetToNothing = [&ws] { ws.fLoadTensor_SetToNothing(); };
+    opened.ApplyNewTensor = [this](int& index) { ApplyStoredTensor(index); };
+    opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
   list.FilePathName(ws.SolutionFilePath().empty() ? std::string() : ws.FilePathName());

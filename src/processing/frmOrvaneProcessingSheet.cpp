@@ -267,8 +267,6 @@ bool frmOrvaneProcessingSheet::SaveThroughDataSheet() { return lifecycle_.SaveTh
 void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
 void frmOrvaneProcessingSheet::UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
 bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
-frmLoadTensor* frmOrvaneProcessingSheet::LoadTensorList() const { return solutions_.StoredTensors(); }
-bool frmOrvaneProcessingSheet::LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }
 int frmOrvaneProcessingSheet::CurrentSolution() const { return solutions_.Selected(); }
 int frmOrvaneProcessingSheet::PreviousSolution() const { return solutions_.PreviousSelected(); }
 bool frmOrvaneProcessingSheet::RecordingSolution() const { return solutions_.Recording(); }

@@ -452,36 +452,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  public:
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
-  // The solution list: entry 0 the current solution, 1 "Define a new solution", k + 1 solution k.
-  void cboSolutions_Click();
-  // 0 Record, 1 Update or Stop (by the recording state), 2 Apply.
-  void cmdSolution_Click(int Index);
-  // Re-checks the subset tree from the subsets text of solution index.
-  void SelectSolutionSubsets(int index);
   // The first six characters of solution k's parameters (its method tag).
   std::string SolutionTag(int k) const;
-  // Data > Manage Solutions: the management window filled from the records and shown.
-  void mnuToolsSolutionManagement_Click();
-  void fDialog_SolutionManagement_ApplySolution(int SelectedSolution, bool bUpdate);
-  void fDialog_SolutionManagement_RefreshSolutions();
-  void fDialog_SolutionManagement_GetUpdatedSolutions();
-  // The subsets texts, entries first to nSolutions, into the open management window, which
-  // refills (the subset-index commands and their undo).
-  void PushSolutionSubsetsToManagement(int first);
-  void fDialog_SeparateFSD_UpdateSolutionInProcessingSheet(int index);
-  frmDialog_SolutionManagement& SolutionManagementDialog();
-  // The optimisation tab's list of stored tensors ("Load") and its events.
-  void cmdRotOptim_LoadTensor_Click();
-  void fLoadTensor_ApplyNewTensor(int CurrentIndex);
-  void fLoadTensor_SetToNothing();
-  frmLoadTensor* LoadTensorList() const;
-  bool LoadTensorDialogLoaded() const;
   int CurrentSolution() const;
   int PreviousSolution() const;
   bool RecordingSolution() const;
   bool SolutionsModified() const;
   // The solutions and stored tensors part: the records, the selection and recording state, the
   // two windows that show them.
+  cProcessingSolutions& Solutions() { return solutions_; }
   const cProcessingSolutions& Solutions() const { return solutions_; }
 
   // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------

@@ -6,6 +6,7 @@
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingStressSeparation.h"
 
 void frmOrvaneProcessingSheet::CreateSeparationDialog() {
@@ -34,8 +35,8 @@ void frmOrvaneProcessingSheet::CreateSeparationDialog() {
   d.RefreshSolution = [&stressSeparation = stressSeparation_](int& solution) {
     stressSeparation.fDialog_SeparateFSD_RefreshSolution(solution);
   };
-  d.UpdateSolutionInProcessingSheet = [this](int& solution) {
-    fDialog_SeparateFSD_UpdateSolutionInProcessingSheet(solution);
+  d.UpdateSolutionInProcessingSheet = [&solutions = solutions_](int& solution) {
+    solutions.UpdateFromSeparation(solution);
   };
   d.SelectSubset = [&stressSeparation = stressSeparation_] { stressSeparation.fDialog_SeparateFSD_SelectSubset(); };
   Ctl<forms::Menu>("mnuDataSeparateFSD").Click = [&stressSeparation = stressSeparation_] {

@@ -83,8 +83,8 @@ class ReportFlows : public SampleProcessingWindow {
       ps->SolutionComment(i, "c" + std::to_string(i));
       ps->SolutionProcessParam(i, "");
     }
-    ps->fDialog_SolutionManagement_RefreshSolutions();
-    ps->fDialog_SolutionManagement_GetUpdatedSolutions();
+    ps->Solutions().RefreshManagement();
+    ps->Solutions().TakeBackFromManagement();
   }
   // Tab runs and exports recorded instead of computed and written.
   void Doubles() {

@@ -28,6 +28,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace datasheet_test {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
 
   // Manage Solutions: rename the first, move the second above it, delete the third.
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
   ASSERT_TRUE(d.Visible());
   EXPECT_EQ(d.Caption(), "Manage Solutions - [sample.ovx]");
   forms::Grid& g = d.fgrSolutions;
@@ -145,7 +146,7 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   ps->SolutionProcessParam(2, "");
   List().AddItem("2 - Roses");
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
   d.cmdRefresh.UserClick();
   ASSERT_EQ(d.fgrSolutions.Rows(), 4);
 
@@ -211,7 +212,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   Tabs().UserSelectTab(6);
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
   ps->Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  frmLoadTensor* list = ps->LoadTensorList();
+  frmLoadTensor* list = ps->Solutions().StoredTensors();
   ASSERT_NE(list, nullptr);
   list->optTensorList[4]->UserClick();
   ASSERT_GE(list->lstTensorSolutions.ListCount(), 2);
@@ -247,7 +248,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
             std::vector<std::string>(before.begin() + 1, before.end()));
   list->cmdClose.UserClick();
-  EXPECT_EQ(ps->LoadTensorList(), nullptr);
+  EXPECT_EQ(ps->Solutions().StoredTensors(), nullptr);
 }
 
 }  // namespace
