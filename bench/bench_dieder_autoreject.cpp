@@ -20,6 +20,7 @@
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingDiederCommands.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void BM_DiederAutoReject(benchmark::State& state) {
     const int before = e.DataCount(), steps = e.SeparationStep();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    s.sheet.cmdDiederAutomaticSeparation_Click();
+    s.sheet.DiederCommands().cmdDiederAutomaticSeparation_Click();
     autoReject += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rejected = before - e.DataCount();
     rounds = e.SeparationStep() - steps;

@@ -8,6 +8,7 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingMethodSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ void BM_OptionsApplyToFourWorksheets(benchmark::State& state) {
     if (!s) s = std::make_unique<Sheet>(1000);
   frmOrvaneProcessingSheet& first = sheets[0]->fx.sheet;
   first.Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d = first.ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d = first.MethodSettings().ProcessingOptionsDialog();
   // Summed over the iterations, alternating, so that the load of the machine weighs on both alike.
   double own = 0, apply = 0;
   for (auto _ : state) {

@@ -233,13 +233,13 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
     s.SolutionComment(i, "comment " + std::to_string(i));
     s.SolutionProcessParam(i, "");
   }
-  s.fDialog_SolutionManagement_RefreshSolutions();
-  s.fDialog_SolutionManagement_GetUpdatedSolutions();
+  s.Solutions().RefreshManagement();
+  s.Solutions().TakeBackFromManagement();
   long runs = 0, exports = 0;
   s.Reports().TabRunDouble([&runs](int) { ++runs; });
   s.Reports().ExportAllGraphicsDouble([&exports](const std::string&, const std::string&, bool) { ++exports; });
   for (auto _ : state) {
-    s.fDialog_SolutionManagement_ApplyAllSolutions(1, kReplayedSolutions, true);
+    s.Reports().ApplyAllSolutions(1, kReplayedSolutions, true);
     benchmark::DoNotOptimize(clipboard.GetText().size());
   }
   state.counters["runs"] = static_cast<double>(runs);

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "PbtBenchRows.h"
+#include "processing/cProcessingResultsOutput.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BENCHMARK(BM_PBTFormResizeSvg)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 void BM_ExportAllGraphicsSvg(benchmark::State& state) {
   Sheet& s = Shared();
-  for (auto _ : state) s.fx.sheet.ExportAllGraphics(s.Base(), ".svg", false);
+  for (auto _ : state) s.fx.sheet.ResultsOutput().ExportAllGraphics(s.Base(), ".svg", false);
   double bytes = 0;
   for (const auto& e : std::filesystem::directory_iterator(s.dir))
     if (e.path().extension() == ".svg") bytes += static_cast<double>(std::filesystem::file_size(e.path()));
@@ -65,7 +66,7 @@ BENCHMARK(BM_ExportAllGraphicsSvg)->MinTime(2)->Unit(benchmark::kMillisecond);
 // The writing alone: the five texts of the last drawing to their files.
 void BM_WriteFiveSvgTexts(benchmark::State& state) {
   Sheet& s = Shared();
-  s.fx.sheet.ExportAllGraphics("", ".svg", false);
+  s.fx.sheet.ResultsOutput().ExportAllGraphics("", ".svg", false);
   cProcessingPBTInterface& e = s.fx.sheet.PBTEngine();
   for (auto _ : state) {
     std::string error;
@@ -78,14 +79,14 @@ BENCHMARK(BM_WriteFiveSvgTexts)->MinTime(2)->Unit(benchmark::kMillisecond);
 // No base path: the graphs drawn with the SVG switch on, nothing written.
 void BM_ExportAllGraphicsSvgNoBase(benchmark::State& state) {
   Sheet& s = Shared();
-  for (auto _ : state) s.fx.sheet.ExportAllGraphics("", ".svg", false);
+  for (auto _ : state) s.fx.sheet.ResultsOutput().ExportAllGraphics("", ".svg", false);
 }
 BENCHMARK(BM_ExportAllGraphicsSvgNoBase)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // Another extension: the graphs drawn with no switch on, nothing written.
 void BM_ExportAllGraphicsNoFile(benchmark::State& state) {
   Sheet& s = Shared();
-  for (auto _ : state) s.fx.sheet.ExportAllGraphics(s.Base(), ".xyz", false);
+  for (auto _ : state) s.fx.sheet.ResultsOutput().ExportAllGraphics(s.Base(), ".xyz", false);
 }
 BENCHMARK(BM_ExportAllGraphicsNoFile)->MinTime(2)->Unit(benchmark::kMillisecond);
 
@@ -97,7 +98,7 @@ BENCHMARK(BM_PBTFormResize)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 void BM_ExportAllGraphicsBmp(benchmark::State& state) {
   Sheet& s = Shared();
-  for (auto _ : state) s.fx.sheet.ExportAllGraphics(s.Base(), ".bmp", false);
+  for (auto _ : state) s.fx.sheet.ResultsOutput().ExportAllGraphics(s.Base(), ".bmp", false);
 }
 BENCHMARK(BM_ExportAllGraphicsBmp)->MinTime(2)->Unit(benchmark::kMillisecond);
 
@@ -105,7 +106,7 @@ BENCHMARK(BM_ExportAllGraphicsBmp)->MinTime(2)->Unit(benchmark::kMillisecond);
 void BM_CopyData(benchmark::State& state) {
   Sheet& s = Shared();
   for (auto _ : state) {
-    s.fx.sheet.fDialog_CopyDataToClipboard_ApplyCopyData(false, false);
+    s.fx.sheet.ResultsOutput().ApplyCopyData(false, false);
     benchmark::DoNotOptimize(s.clip.GetText().size());
   }
   state.counters["rows"] = s.fx.sheet.Ctl<forms::Grid>("DataNew").Rows();

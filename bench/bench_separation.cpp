@@ -21,6 +21,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_FocalPlanes.h"
+#include "processing/cProcessingStressSeparation.h"
 
 namespace {
 
@@ -117,12 +118,12 @@ void BM_FocalPlaneCommand(benchmark::State& state) {
   forms::Application::ScopedModalLoop loop(
       [](forms::Form& f) { dynamic_cast<frmDialog_FocalPlanes&>(f).OKButton.UserClick(); });
   for (auto _ : state) {
-    s.fx.sheet.mnuDataSeparateFocalPlanes_Click();
+    s.fx.sheet.StressSeparation().mnuDataSeparateFocalPlanes_Click();
     state.PauseTiming();
     s.Restore();
     state.ResumeTiming();
   }
-  s.fx.sheet.mnuDataSeparateFocalPlanes_Click();
+  s.fx.sheet.StressSeparation().mnuDataSeparateFocalPlanes_Click();
   if (!s.Changed()) state.SkipWithError("no index changed");
   state.counters["rows"] = kRows;
 }
@@ -131,13 +132,14 @@ BENCHMARK(BM_FocalPlaneCommand)->Unit(benchmark::kMillisecond);
 void BM_AssessMisfitResolvedStress(benchmark::State& state) {
   Sheet s;
   for (auto _ : state) {
-    s.fx.sheet.fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, static_cast<int>(state.range(0)), 20,
-                                                              {1, 2});
+    s.fx.sheet.StressSeparation().fDialog_SeparateFSD_AssessMisfitResolvedStress(
+        false, false, static_cast<int>(state.range(0)), 20, {1, 2});
     state.PauseTiming();
     s.Restore();
     state.ResumeTiming();
   }
-  s.fx.sheet.fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, static_cast<int>(state.range(0)), 20, {1, 2});
+  s.fx.sheet.StressSeparation().fDialog_SeparateFSD_AssessMisfitResolvedStress(
+      false, false, static_cast<int>(state.range(0)), 20, {1, 2});
   if (!s.Changed()) state.SkipWithError("no index changed");
   state.counters["rows"] = kRows;
 }
@@ -148,12 +150,12 @@ void BM_AssessFractureType(benchmark::State& state) {
   Sheet s;
   const std::vector<int> types{0, 1, 2, 3, 4, 5, 0};
   for (auto _ : state) {
-    s.fx.sheet.fDialog_SeparateFSD_AssessFractureType(false, false, types);
+    s.fx.sheet.StressSeparation().fDialog_SeparateFSD_AssessFractureType(false, false, types);
     state.PauseTiming();
     s.Restore();
     state.ResumeTiming();
   }
-  s.fx.sheet.fDialog_SeparateFSD_AssessFractureType(false, false, types);
+  s.fx.sheet.StressSeparation().fDialog_SeparateFSD_AssessFractureType(false, false, types);
   if (!s.Changed()) {
     const auto& e = s.fx.sheet.ShearEngine();
     int w = 0;
@@ -174,18 +176,18 @@ void BM_AssessIndexes(benchmark::State& state) {
   s.title = "Function values";
   const std::vector<int> idx{0, 1, 2, 3, 4, 5, 9};
   auto apply = [&] {
-    s.fx.sheet.fDialog_SeparateFSD_ApplyTensors(2, tensors);
+    s.fx.sheet.StressSeparation().fDialog_SeparateFSD_ApplyTensors(2, tensors);
     s.fx.sheet.ActiveTitle(s.title);
   };
   apply();
   for (auto _ : state) {
-    s.fx.sheet.fDialog_SeparateFSD_AssessIndexes(2, idx);
+    s.fx.sheet.StressSeparation().fDialog_SeparateFSD_AssessIndexes(2, idx);
     state.PauseTiming();
     s.Restore();
     apply();
     state.ResumeTiming();
   }
-  s.fx.sheet.fDialog_SeparateFSD_AssessIndexes(2, idx);
+  s.fx.sheet.StressSeparation().fDialog_SeparateFSD_AssessIndexes(2, idx);
   if (!s.Changed()) state.SkipWithError("no index changed");
   state.counters["rows"] = kRows;
 }

@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace {
 
@@ -109,9 +110,9 @@ void BM_FillManagementTable(benchmark::State& state) {
   frmOrvaneProcessingSheet& s = m.fx.sheet;
   for (auto _ : state) {
     s.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-    benchmark::DoNotOptimize(s.SolutionManagementDialog().fgrSolutions.Rows());
+    benchmark::DoNotOptimize(s.Solutions().ManagementWindow().fgrSolutions.Rows());
   }
-  state.counters["rows"] = s.SolutionManagementDialog().fgrSolutions.Rows();
+  state.counters["rows"] = s.Solutions().ManagementWindow().fgrSolutions.Rows();
 }
 BENCHMARK(BM_FillManagementTable)->Unit(benchmark::kMillisecond);
 
@@ -119,9 +120,9 @@ void BM_HandBackManagementTable(benchmark::State& state) {
   ManagedSheet m;
   frmOrvaneProcessingSheet& s = m.fx.sheet;
   // As after an edit in the table.
-  s.SolutionManagementDialog().cmdUpdate.Enabled(true);
+  s.Solutions().ManagementWindow().cmdUpdate.Enabled(true);
   for (auto _ : state) {
-    s.SolutionManagementDialog().cmdUpdate.UserClick();
+    s.Solutions().ManagementWindow().cmdUpdate.UserClick();
     benchmark::DoNotOptimize(s.nSolutions());
   }
   state.counters["solutions"] = s.nSolutions();

@@ -18,6 +18,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
+#include "processing/cProcessingIndexCommands.h"
 
 namespace {
 
@@ -93,11 +94,12 @@ void BM_SeparationAndUndoOnAllData(benchmark::State& state) {
   Sheet s;
   const std::vector<int> slip{-1, 3, -1, -1, 4, -1, -1, -1, -1, -1};
   for (auto _ : state) {
-    s.fx.sheet.fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, slip);
-    if (state.range(0) == 1) s.fx.sheet.mnuEditUndo_Click();
+    s.fx.sheet.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, slip);
+    if (state.range(0) == 1)
+      s.fx.sheet.IndexCommands().mnuEditUndo_Click();
     else {
       state.PauseTiming();
-      s.fx.sheet.mnuEditUndo_Click();
+      s.fx.sheet.IndexCommands().mnuEditUndo_Click();
       state.ResumeTiming();
     }
   }
@@ -109,8 +111,8 @@ BENCHMARK(BM_SeparationAndUndoOnAllData)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 void BM_TenWordQuery(benchmark::State& state) {
   Sheet s;
   for (auto _ : state)
-    s.fx.sheet.fDialog_SubsetIndexChange_ApplyQuerySeparation(2, 0, 1, "fault plane north side a b c d e f", false,
-                                                              {-1, 1, 2});
+    s.fx.sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyQuerySeparation(
+        2, 0, 1, "fault plane north side a b c d e f", false, {-1, 1, 2});
   state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_TenWordQuery)->Unit(benchmark::kMillisecond);
@@ -122,7 +124,7 @@ void BM_PasteTenThousandLines(benchmark::State& state) {
   s.clipboard.SetText(clip);
   for (auto _ : state) {
     s.fx.grid.Row(pg::kFirstDataRow);
-    s.fx.sheet.mnuEditPaste_Click();
+    s.fx.sheet.IndexCommands().mnuEditPaste_Click();
   }
   state.counters["rows"] = kRows;
   if (s.fx.grid.TextMatrix(pg::LastDataRow(s.fx.grid), pg::colWorkingIndex) != "99" + mOrvaneMain::DecimalSeparator + "3")

@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -279,7 +280,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       shown_ = true;
       Grid& grid = ps.Ctl<Grid>("DataNew");
       if (grid.CanSetFocus()) grid.SetFocus();
-      ps.FgHighlightRowNew();
+      ps.GridEditor().FgHighlightRowNew();
     });
   }
   step([&] { ps.FormInitialize(false); });

@@ -31,6 +31,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -128,7 +130,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
         cProcessingDiederInterface& e;
         ~Plot() { e.DesactivateDiederProcessPlot(false); }
       } plot{e};
-      ws.cmdUpdate_Click();
+      ws.MethodSettings().cmdUpdate_Click();
     }
     // The first position from the top that leaves a datum above the threshold. While the guard
     // is still set the bar does not recount, so the count shown when the command began decides.
@@ -287,7 +289,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       break;
     case 6:
       ws.oProcessingShearInterface->ShearCountSeparateData(false, true);
-      if (auto* box = ws.fDialog_ShearOptimisationSeparation()) box->RefreshScaleFromSheet();
+      if (auto* box = ws.ShearCommands().ShearOptimisationBox()) box->RefreshScaleFromSheet();
       ws.RepositionLoadedFormsInFront();
       break;
     case 7:
@@ -328,7 +330,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
-  if (Index == 0) ws.DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
+  if (Index == 0) ws.Pointer().DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {

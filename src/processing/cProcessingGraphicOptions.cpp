@@ -25,6 +25,7 @@
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 
@@ -290,7 +291,7 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
     T.graphics_.RedrawForGraphicChange(-6);
     T.flags.bControlInitializing = false;
     T.MarkSelectedData(false);
-    T.PushColorBySubsetToWindow();
+    T.SubsetWindows().PushColorBySubsetToWindow();
     T.RepositionLoadedFormsInFront();
   }
 }

@@ -21,6 +21,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -66,7 +67,7 @@ void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNu
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(bUpdateInitialDataNumber);
-  sheet_.cmdShearRegressionCurvesUpdate_Click(0);
+  sheet_.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   sheet_.flags.bUpdate = true;
   sheet_.RepositionLoadedFormsInFront();
 }
@@ -255,7 +256,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(false);
-  sheet_.cmdShearRegressionCurvesUpdate_Click(0);
+  sheet_.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   sheet_.flags.bUpdate = true;
   finish();
 }

@@ -27,6 +27,7 @@
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -38,33 +39,33 @@ frmDialog_SubsetIndexChange& cProcessingIndexCommands::SubsetIndexChangeDialog()
   fDialog_SubsetIndexChange = std::make_unique<frmDialog_SubsetIndexChange>();
   frmDialog_SubsetIndexChange& d = *fDialog_SubsetIndexChange;
   sheet_.fDialogs[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = &d;
-  d.FormUnloaded = [this] { sheet_.fDialog_SubsetIndexChange_FormUnloaded(); };
+  d.FormUnloaded = [this] { fDialog_SubsetIndexChange_FormUnloaded(); };
   d.ApplyArbitrarySeparation = [this](int& applyTo, int& action, std::string& oldIndex, std::string& newIndex,
                                       std::array<bool, 2>& toSubsets) {
-    sheet_.fDialog_SubsetIndexChange_ApplyArbitrarySeparation(applyTo, action, oldIndex, newIndex, toSubsets);
+    fDialog_SubsetIndexChange_ApplyArbitrarySeparation(applyTo, action, oldIndex, newIndex, toSubsets);
   };
   d.ApplyKinematicSeparation = [this](int& applyTo, std::vector<int>& plane, std::vector<int>& fault,
                                       std::vector<int>& line) {
-    sheet_.fDialog_SubsetIndexChange_ApplyKinematicSeparation(applyTo, plane, fault, line);
+    fDialog_SubsetIndexChange_ApplyKinematicSeparation(applyTo, plane, fault, line);
   };
   d.ApplySlipSenseSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplySlipSenseSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplySlipSenseSeparation(applyTo, a);
   };
   d.ApplyConfidenceLevelSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(applyTo, a);
   };
   d.ApplyWeightSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyWeightSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyWeightSeparation(applyTo, a);
   };
   d.ApplyActivationTypeSeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(applyTo, a);
   };
   d.ApplyStriaeIntensitySeparation = [this](int& applyTo, std::vector<int>& a) {
-    sheet_.fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(applyTo, a);
+    fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(applyTo, a);
   };
   d.ApplyQuerySeparation = [this](int& applyTo, int& object, int& target, std::string& text, bool& matchCase,
                                   std::vector<int>& index) {
-    sheet_.fDialog_SubsetIndexChange_ApplyQuerySeparation(applyTo, object, target, text, matchCase, index);
+    fDialog_SubsetIndexChange_ApplyQuerySeparation(applyTo, object, target, text, matchCase, index);
   };
   return d;
 }
@@ -124,7 +125,7 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   sheet_.TransferData(false);
   const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
   if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
-    sheet_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   sheet_.bIndexChanged = true;
 }
 
@@ -134,7 +135,7 @@ frmDialog_SubsetIndexTransfer& cProcessingIndexCommands::SubsetIndexTransferDial
   if (fDialog_SubsetIndexTransfer) return *fDialog_SubsetIndexTransfer;
   fDialog_SubsetIndexTransfer = std::make_unique<frmDialog_SubsetIndexTransfer>();
   fDialog_SubsetIndexTransfer->ApplyIndexChange = [this](int mode, int applyTo) {
-    sheet_.fDialog_SubsetIndexTransfer_ApplyIndexChange(mode, applyTo != 0);
+    fDialog_SubsetIndexTransfer_ApplyIndexChange(mode, applyTo != 0);
   };
   return *fDialog_SubsetIndexTransfer;
 }
@@ -183,7 +184,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
   if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow &&
       lngEditRow <= pg::LastDataRow(grid))
-    sheet_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -207,7 +208,7 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(sheet_.solutions_.Selected());
   }
   dialog->Release();
-  sheet_.ApplyIndexRejectedData();
+  sheet_.MethodSettings().ApplyIndexRejectedData();
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -287,7 +288,7 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   }
   if (undo.Caption() == "Undo Change Indexes" && sheet_.solutions_.SubsetsBackedUp()) {
     sheet_.solutions_.RestoreSubsetBackup();
-    sheet_.PushSolutionSubsetsToManagement(0);
+    sheet_.Solutions().PushSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
   sheet_.RestoreNodeChecksOfUndo();

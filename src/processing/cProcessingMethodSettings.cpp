@@ -170,7 +170,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
     W.MethodOptions.WeightingMode = v.WeightingMode;
     if (W.MethodOptions.IndexRejectedData != v.IndexRejectedData) {
       W.MethodOptions.IndexRejectedData = v.IndexRejectedData;
-      W.ApplyIndexRejectedData();
+      W.MethodSettings().ApplyIndexRejectedData();
     }
     W.Display.Stat.LimitAngle = v.LimitAngle;
     W.Display.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
@@ -218,7 +218,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
       for (int i = 0; i <= 3; ++i) W.MethodOptions.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
       W.oProcessingShearInterface->Options(W.MethodOptions);
     }
-    W.SetProcessingOptionsStrings();
+    W.MethodSettings().SetProcessingOptionsStrings();
     const bool autoUpdate = W.flags.bAutoUpdate;
     W.flags.bAutoUpdate = true;
     W.sstProcessing_Click(bMohr ? -3 : -4);

@@ -24,6 +24,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -162,7 +163,8 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
       setBoxes(kColorBySubsetBoxes, false);
     }
   }
-  if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes)) ws.PushColorBySubsetToWindow();
+  if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes))
+    ws.SubsetWindows().PushColorBySubsetToWindow();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off.
     forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);

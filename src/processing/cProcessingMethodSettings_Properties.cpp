@@ -111,7 +111,7 @@ void cProcessingMethodSettings::MagneticDeclination(const std::string& text) {
 
 void cProcessingMethodSettings::AutoUpdate(bool v) {
   if (v == ws.flags.bAutoUpdate) return;
-  ws.cmdAutoUpdate_Click();
+  cmdAutoUpdate_Click();
 }
 
 void cProcessingMethodSettings::WeightingMode(int mode) {

@@ -25,6 +25,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingGridEditor.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -185,9 +186,9 @@ void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
   if (Button != forms::vbLeftButton) return;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) {
-    ws.FgUnhighlightRow(grid.Row());
+    ws.GridEditor().FgUnhighlightRow(grid.Row());
     grid.Row(IntClosestDataRow);
-    ws.FgHighlightRowNew();
+    ws.GridEditor().FgHighlightRowNew();
     if (grid.CanSetFocus()) grid.SetFocus();
   }
   const int tab = ws.CurrentTab();
@@ -203,7 +204,7 @@ void cProcessingPointer::pctMohr_LostFocus() {
   RaisePicture("pctMohr", -1, false);
   ws.Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  const MohrPointValues v = ws.MohrValuesOfRow(grid.Row());
+  const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(grid.Row());
   for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
   try {
     ws.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);

@@ -370,7 +370,7 @@ void cProcessingPointer::MakeReadoutRowCurrent() {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
   ws.gridEditor_.ColHeaderZone(false);
-  ws.FgUnhighlightRow(grid.Row());
+  ws.GridEditor().FgUnhighlightRow(grid.Row());
   grid.Row(IntClosestDataRow);
-  ws.FgHighlightRowNew();
+  ws.GridEditor().FgHighlightRowNew();
 }

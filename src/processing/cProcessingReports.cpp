@@ -34,6 +34,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace sr = SolutionReports;
 
@@ -99,7 +100,7 @@ void cProcessingReports::ApplySolution(int solution) {
   if (applySolutionDouble_)
     applySolutionDouble_(solution);
   else
-    sheet_.fDialog_SolutionManagement_ApplySolution(solution, false);
+    sheet_.Solutions().ApplyFromManagement(solution, false);
 }
 
 void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::string& Extension,
@@ -107,7 +108,7 @@ void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::
   if (exportAllGraphicsDouble_)
     exportAllGraphicsDouble_(BasePath, Extension, bStereogramOnly);
   else
-    sheet_.ExportAllGraphics(BasePath, Extension, bStereogramOnly);
+    sheet_.ResultsOutput().ExportAllGraphics(BasePath, Extension, bStereogramOnly);
 }
 
 namespace {
@@ -154,7 +155,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   progress.Visible(true);
   progressText.Visible(true);
   frmDialog_SolutionManagement* window =
-      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.SolutionManagementDialog() : nullptr;
+      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
   auto showWindow = [window](bool v) {
     if (window && window->IsLoaded()) window->Visible(v);
   };
@@ -254,7 +255,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   const std::string& parameters = solutions.ParametersAt(k);
   StressParameterArray tensor = ws.CurrentStressParameters;
   cOrvaneSub().ExtractTensorParameters(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
-  ws.ApplyCurrentTensor(tensor);
+  ws.SubsetWindows().ApplyCurrentTensor(tensor);
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
     RunTab(6);
@@ -264,7 +265,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   const std::string text = sr::OneSolutionText(pbt, dieder, optim);
   frmDialog_SolutionManagement* window =
-      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.SolutionManagementDialog() : nullptr;
+      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
   const bool windowShown = window && window->IsLoaded() && window->Visible();
   if (windowShown) window->Visible(false);
   if (extension == ".svg")

@@ -28,6 +28,7 @@
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -46,7 +47,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   frmOrvaneProcessingSheet& ws = sheet_;
   // The stability check of the optimised tensor first, when it is out of date.
   if (ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled())
-    ws.cmdShearRegressionCurvesUpdate_Click(0);
+    ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   // A longitude or latitude that holds only its unit is blanked for good.
   if (strSiteLong == "°E") strSiteLong.clear();
   if (strSiteLat == "°N") strSiteLat.clear();
@@ -217,7 +218,7 @@ void cProcessingResultsOutput::CopyData() {
     d.ApplyToSubsetSelection(subsets);
     d.Show(forms::vbModal);
   } else {
-    ws.fDialog_CopyDataToClipboard_ApplyCopyData(data, subsets);
+    ApplyCopyData(data, subsets);
   }
   ws.RepositionLoadedFormsInFront();
 }

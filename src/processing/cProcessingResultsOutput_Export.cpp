@@ -37,6 +37,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace pg = ProcessingGridColumns;
 using ProcessingGraphs::Engine;
@@ -336,7 +337,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
   if (IsOptimisationTab(tab) && ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      ws.cmdShearRegressionCurvesUpdate_Click(0);
+      ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (eps2 || dxf || svg || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;
@@ -422,7 +423,7 @@ void cProcessingResultsOutput::ExportGraphicResults() {
   ShowResultComments("Copy Tensor parameters to Clipboard");
   Services::clipboard().Clear();
   Services::clipboard().SetText(ResultsClipData(false));
-  sheet_.mnuGraphicsExport_Click();
+  ExportShownGraphic();
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -488,7 +489,7 @@ void cProcessingResultsOutput::Copy() {
     int footers = 0;
     for (int r = g.Rows() - 1; r >= g.FixedRows() && g.TextMatrix(r, pg::colSelected) == "Footer"; --r) ++footers;
     if (g.RowSel() == g.Rows() - 1) g.RowSel(g.Rows() - 1 - footers);
-    ws.fDialog_CopyDataToClipboard_ApplyCopyData(true, false);
+    ApplyCopyData(true, false);
     return;
   }
   const ProcessingTab tab = ws.ActiveTab();
@@ -501,6 +502,6 @@ void cProcessingResultsOutput::Copy() {
 }
 
 void cProcessingResultsOutput::CopyGraphicsToClipboard() {
-  sheet_.mnuEditCopy_Click();
+  Copy();
   sheet_.RepositionLoadedFormsInFront();
 }

@@ -77,13 +77,13 @@ void cProcessingResultsOutput::SaveResultsAndGraphics() {
   ShowResultComments("Save Tensor parameters & Graphics");
   if (!bResultCommentsAccepted) return;
   SaveResultsToFile();
-  ws.mnuGraphicsExportAll_Click();
+  ExportAll();
   Services::clipboard().Clear();
   Services::clipboard().SetText(ResultsClipData(false));
 }
 
 void cProcessingResultsOutput::SaveOrvaneGraphics() {
-  sheet_.mnuFileSaveResultsGraphics_Click();
+  SaveResultsAndGraphics();
   sheet_.RepositionLoadedFormsInFront();
 }
 

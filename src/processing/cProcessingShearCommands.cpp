@@ -32,6 +32,9 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -118,11 +121,11 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
     ws.SubsetSelect(j, !ws.SubsetSelect(j));
-    ws.PushSubsetSelectToWindow(j);
+    ws.SubsetWindows().PushSubsetSelectToWindow(j);
     ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
         .BackColor(ws.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
-    ws.fDialog_SubsetSelection_TransferData();
+    ws.SubsetWindows().fDialog_SubsetSelection_TransferData();
     ws.RepositionLoadedFormsInFront();
     return;
   }
@@ -133,7 +136,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (object < 0 || object > 4) return;
 
   ResetShearAxisRotation(object);
-  if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) ws.cmdUpdate_Click();
+  if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled())
+    ws.MethodSettings().cmdUpdate_Click();
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
   ws.Trace("Shear.AutoOptim");
@@ -145,7 +149,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   e.ClearUncertainties();
   ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
   if (object == 0 && ws.bUncertaintiesAfterOptim) {
-    ws.cmdShearRegressionCurvesUpdate_Click(0);
+    cmdShearRegressionCurvesUpdate_Click(0);
   } else {
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
     auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
@@ -160,8 +164,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 // follow.
 void cProcessingShearCommands::ApplyMinorSubsetButtons() {
   // The worksheet's own selection applied as the subset-selection dialog applies one.
-  ws.fDialog_SubsetSelection_ApplySubsetSelection(true, ws.oSubsetTree.SubsetLabelArray(),
-                                                  ws.oSubsetTree.SubsetSelectArray(), ws.Display.Subsets.Colors, true);
+  ws.SubsetWindows().fDialog_SubsetSelection_ApplySubsetSelection(
+      true, ws.oSubsetTree.SubsetLabelArray(), ws.oSubsetTree.SubsetSelectArray(), ws.Display.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----
@@ -184,7 +188,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
         } plot{e};
         e.DesactivateShearProcessPlot(true);
-        ws.cmdUpdate_Click();
+        ws.MethodSettings().cmdUpdate_Click();
       }
       steps();
     } catch (const std::exception& x) {
@@ -338,31 +342,34 @@ void cProcessingShearCommands::PressForMenu(const char* name, int index, const s
 
 void cProcessingShearCommands::mnuOptimize_Click() {
   const ProcessingTab tab = ws.ActiveTab();
-  if (IsOptimisationTab(tab)) PressForMenu("cmdSigmaOptimize", 0, [this] { ws.cmdSigmaOptimize_Click(0); });
+  if (IsOptimisationTab(tab)) PressForMenu("cmdSigmaOptimize", 0, [this] { cmdSigmaOptimize_Click(0); });
 }
 
 void cProcessingShearCommands::mnuReject_Click() {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 0, {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederAutomaticSeparation", -1, [this] { ws.cmdDiederAutomaticSeparation_Click(); });
-  else if (IsOptimisationTab(tab)) PressForMenu("cmdShearSeparate", -1, [this] { ws.cmdShearSeparate_Click(); });
+    PressForMenu("cmdDiederAutomaticSeparation", -1,
+                 [this] { ws.DiederCommands().cmdDiederAutomaticSeparation_Click(); });
+  else if (IsOptimisationTab(tab))
+    PressForMenu("cmdShearSeparate", -1, [this] { cmdShearSeparate_Click(); });
 }
 
 void cProcessingShearCommands::mnuPrevious_Click() {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 1, {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederPreviousSeparation", -1, [this] { ws.cmdDiederPreviousSeparation_Click(); });
+    PressForMenu("cmdDiederPreviousSeparation", -1,
+                 [this] { ws.DiederCommands().cmdDiederPreviousSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearPreviousSeparation", 0, [this] { ws.cmdShearPreviousSeparation_Click(0); });
+    PressForMenu("cmdShearPreviousSeparation", 0, [this] { cmdShearPreviousSeparation_Click(0); });
 }
 
 void cProcessingShearCommands::mnuNext_Click() {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 2, {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.cmdDiederNextSeparation_Click(); });
+    PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.DiederCommands().cmdDiederNextSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearNextSeparation", 0, [this] { ws.cmdShearNextSeparation_Click(0); });
+    PressForMenu("cmdShearNextSeparation", 0, [this] { cmdShearNextSeparation_Click(0); });
 }

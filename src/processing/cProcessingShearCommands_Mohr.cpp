@@ -12,6 +12,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -55,7 +56,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int r = grid.Row();
-  const MohrPointValues v = ws.MohrValuesOfRow(r);
+  const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(r);
   const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
   cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
   for (auto [layout, picture] :

@@ -33,6 +33,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Real(f, 4, ws.Display.Stat.LimitAngle);
     Flag(f, 5, ws.Display.Stat.AutoLimitAngle);
     if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
       d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
       d.Weighting(ws.MethodOptions.Weighting);
       d.WeightingMode(ws.MethodOptions.WeightingMode);
@@ -350,7 +351,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Flag(f, 6, ws.MethodOptions.FaultsAsMJoint);
     Whole(f, 7, ws.MethodOptions.DiederConeAngle, -32768, 32767);
     if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
       d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
       d.Weighting(ws.MethodOptions.Weighting);
       d.WeightingMode(ws.MethodOptions.WeightingMode);
@@ -362,7 +363,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     const std::string& params = ParametersAt(k);
     StressParameterArray tensor = ws.CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
-    ws.ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(tensor);
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
       forms::TryStep([&] { ws.oProcessingMohrInterface->StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]); });
@@ -398,7 +399,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     }
     ws.flags.bControlInitializing = false;
     if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.ProcessingOptionsDialog();
+      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
       d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
       d.Weighting(ws.MethodOptions.Weighting);
       d.WeightingMode(ws.MethodOptions.WeightingMode);
@@ -451,7 +452,7 @@ void cProcessingSolutions::ApplySelected() {
     undo.Visible(true);
     ws.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
   }
-  ws.ApplyIndexRejectedData();
+  ws.MethodSettings().ApplyIndexRejectedData();
   ws.UpdateTreeView();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();

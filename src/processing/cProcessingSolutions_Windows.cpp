@@ -16,6 +16,9 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingReports.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
@@ -23,13 +26,13 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
     management_ = std::make_unique<frmDialog_SolutionManagement>();
     frmDialog_SolutionManagement& d = *management_;
     ws.fDialogs[frmOrvaneProcessingSheet::dlgSolutionManagement] = &d;
-    d.ApplySolution = [&ws](int solution, bool bUpdate) { ws.fDialog_SolutionManagement_ApplySolution(solution, bUpdate); };
-    d.GetUpdatedSolutions = [&ws] { ws.fDialog_SolutionManagement_GetUpdatedSolutions(); };
-    d.RefreshSolutions = [&ws] { ws.fDialog_SolutionManagement_RefreshSolutions(); };
+    d.ApplySolution = [this](int solution, bool bUpdate) { ApplyFromManagement(solution, bUpdate); };
+    d.GetUpdatedSolutions = [this] { TakeBackFromManagement(); };
+    d.RefreshSolutions = [this] { RefreshManagement(); };
     d.ApplyAllSolutions = [&ws](int start, int end, bool bStereogramOnly) {
-      ws.fDialog_SolutionManagement_ApplyAllSolutions(start, end, bStereogramOnly);
+      ws.Reports().ApplyAllSolutions(start, end, bStereogramOnly);
     };
-    d.ReportToWord = [&ws](int solution) { ws.fDialog_SolutionManagement_ReportToWord(solution); };
+    d.ReportToWord = [&ws](int solution) { ws.Reports().ReportToWord(solution); };
   }
   return *management_;
 }
@@ -37,14 +40,14 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
 void cProcessingSolutions::PushToManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
   if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
-  ws.fDialog_SolutionManagement_RefreshSolutions();
-  ws.SolutionManagementDialog().LoadSolutions();
+  RefreshManagement();
+  ManagementWindow().LoadSolutions();
 }
 
 void cProcessingSolutions::PushSubsetsToManagement(int first) {
   frmOrvaneProcessingSheet& ws = *sheet_;
   if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   // A setter keeps the entries below its index: the entries before `first` are set again as
   // the window holds them.
   for (int i = 0; i <= Count(); ++i)
@@ -54,9 +57,9 @@ void cProcessingSolutions::PushSubsetsToManagement(int first) {
 
 void cProcessingSolutions::OpenManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   if (!d.IsLoaded()) d.LoadForm();
-  ws.fDialog_SolutionManagement_RefreshSolutions();
+  RefreshManagement();
   d.LoadSolutions();
   d.Show(forms::vbModeless);
   ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
@@ -67,7 +70,7 @@ void cProcessingSolutions::OpenManagement() {
 
 void cProcessingSolutions::RefreshManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   d.nSolutions(Count());
   for (int i = 0; i <= Count(); ++i) {
     d.SolutionName(i, NameAt(i));
@@ -93,7 +96,7 @@ void cProcessingSolutions::RebuildList() {
 
 void cProcessingSolutions::TakeBackFromManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  frmDialog_SolutionManagement& d = ws.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ManagementWindow();
   const int n = std::max(0, d.nSolutions());
   // The solution an "Undo Solution" would go back to: kept only while it stays where it was.
   const bool undoPending = ws.Ctl<forms::Menu>("mnuEditUndo").Caption() == "Undo Solution";
@@ -149,7 +152,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     const std::string& params = ParametersAt(SelectedSolution);
     StressParameterArray tensor = ws.CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
-    ws.ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(tensor);
     if (ws.ActiveTab() == ProcessingTab::Optimisation) {
       ws.RunTabForReport(6);
     } else {
@@ -173,8 +176,8 @@ void cProcessingSolutions::ShowStoredTensors() {
     StoredTensors()->ZOrder(0);
   } else {
     frmLoadTensor& opened = OpenStoredTensors();
-    opened.ApplyNewTensor = [&ws](int& index) { ws.fLoadTensor_ApplyNewTensor(index); };
-    opened.SetToNothing = [&ws] { ws.fLoadTensor_SetToNothing(); };
+    opened.ApplyNewTensor = [this](int& index) { ApplyStoredTensor(index); };
+    opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
   list.FilePathName(ws.SolutionFilePath().empty() ? std::string() : ws.FilePathName());
@@ -191,10 +194,10 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
   StressParameterArray tensor = ws.CurrentStressParameters;
   for (int i = 1; i <= 11; ++i) tensor[static_cast<std::size_t>(i)] = list->TensorParameter(i);
-  ws.ApplyCurrentTensor(tensor);
+  ws.SubsetWindows().ApplyCurrentTensor(tensor);
   e.ProcessShear();
   e.ShearDrawPlot();
-  ws.cmdShearRegressionCurvesUpdate_Click(0);
+  ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   ws.RepositionOptionForm();
 }
 

@@ -22,6 +22,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace {
 
@@ -255,7 +257,7 @@ void cProcessingStressControls::Wire() {
   auto& initial = ws.Ctl<forms::TextBox>("txtShear", 0);
   initial.Change = [this, &initial] {
     ws.Ctl<forms::Label>("lblMohrInitialDataValue").Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = ws.fDialog_ShearOptimisationSeparation()) {
+    if (frmDialog_ShearOptimisationSeparation* box = ws.ShearCommands().ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
     }
@@ -270,12 +272,12 @@ void cProcessingStressControls::Wire() {
     if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && ws.fDialogs[Sheet::dlgShearOptimisationSeparation])
       ws.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
   };
-  ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { ws.cmdRotOptim_MarkTensor_Click(); };
+  ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { MarkTensor(); };
   ws.Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
     if (ws.flags.bControlInitializing) return;
     cProcessingShearInterface& e = *ws.oProcessingShearInterface;
     e.Symmetry(ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1);
-    ws.SetProcessingOptionsStrings();
+    ws.MethodSettings().SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::DrawPlot), 0);
@@ -319,7 +321,7 @@ void cProcessingStressControls::MarkTensor() {
   auto dialog = std::make_unique<frmDialog_InputTensorLabel>();
   frmDialog_InputTensorLabel* d = dialog.get();
   d->cmdOK = [this, d](const std::string& label, const std::string& comment) {
-    if (d == fDialog_InputTensorLabel) ws.fDialog_InputTensorLabel_cmdOK(label, comment);
+    if (d == fDialog_InputTensorLabel) InputTensorLabelOK(label, comment);
   };
   d->QueryUnloadEvent = [this, d] {
     if (d == fDialog_InputTensorLabel) fDialog_InputTensorLabel = nullptr;
@@ -353,12 +355,14 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::DrawFrohlich: ws.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
     case Step::PlotUncertainties: ws.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
-    case Step::RunUpdate: ws.cmdUpdate_Click(); break;
+    case Step::RunUpdate:
+      ws.MethodSettings().cmdUpdate_Click();
+      break;
     case Step::EnableUncertainties: uncertainties(true); break;
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
       // next change of the tensor.
-      ws.cmdShearRegressionCurvesUpdate_Click(0);
+      ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::ClearAxisStability:
       white("pctRegressionCurve", arg - 1);
@@ -377,13 +381,13 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::FrictionSettings:
       ws.MethodOptions.ShearIFA = oStressEditor->sngShearIFA;
       ws.MethodOptions.ShearCOH = oStressEditor->sngShearCOH;
-      ws.FrictionCohesionChanged();
+      ws.MethodSettings().FrictionCohesionChanged();
       break;
     case Step::DrawMohr: ws.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (ws.bUncertaintiesAfterOptim && e.Data().ne > 0) ws.cmdShearRegressionCurvesUpdate_Click(0);
+      if (ws.bUncertaintiesAfterOptim && e.Data().ne > 0) ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
       const bool autoUpdate = ws.flags.bAutoUpdate;

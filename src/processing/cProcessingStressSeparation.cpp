@@ -30,6 +30,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -145,7 +146,9 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
   });
 }
 
-void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() { ws.mnuToolsSelectMinorSubsets_Click(); }
+void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
+  ws.SubsetWindows().mnuToolsSelectMinorSubsets_Click();
+}
 
 // ---- Assessments ------------------------------------------------------------------------------------
 
@@ -279,7 +282,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     StressParameterArray tensor = ws.CurrentStressParameters;
     for (int i = 1; i <= 11; ++i)
       tensor[static_cast<std::size_t>(i)] = SubsetStressPar[static_cast<std::size_t>(Index)][static_cast<std::size_t>(i)];
-    ws.ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(tensor);
   });
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);

@@ -23,6 +23,8 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingGraphicOptions.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *ws.oProcessingShearInterface;
@@ -59,7 +61,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
   ws.TransferData(false);
-  ws.cmdShearRegressionCurvesUpdate_Click(0);
+  ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -116,8 +118,8 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
   ws.oSubsetTree.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
   ws.Display.Subsets.ColorBySubset = ColorBySubset;
-  if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptionsDialog())
-    ws.GraphicOptionsDialog()->Option("ColorBySubset", ws.Display.Subsets.ColorBySubset ? -1 : 0);
+  if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptions().OptionsDialog())
+    ws.GraphicOptions().OptionsDialog()->Option("ColorBySubset", ws.Display.Subsets.ColorBySubset ? -1 : 0);
   if (ws.Display.Subsets.ColorBySubset) ws.Display.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
   ws.Ctl<forms::CheckBox>("chkRose", 6).Value(ws.Display.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);

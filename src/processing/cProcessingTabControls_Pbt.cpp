@@ -25,6 +25,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -124,7 +125,7 @@ void cProcessingTabControls::PbtApplyPendingUpdate() {
     cProcessingPBTInterface& e;
     ~Plot() { e.DesactivatePBTProcessPlot(false); }
   } plot{e};
-  ws.cmdUpdate_Click();
+  ws.MethodSettings().cmdUpdate_Click();
   // The processing the update ran ended with the engine's threshold update, which leaves the bar
   // counting again.
   ws.flags.bPBTvscTreshold_ChangeDesactivate = false;

@@ -18,6 +18,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
       break;
     }
     case 2:
-      ws.mnuToolsSelectMinorSubsets_Click();
+      ws.SubsetWindows().mnuToolsSelectMinorSubsets_Click();
       break;
     default:
       break;

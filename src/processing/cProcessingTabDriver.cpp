@@ -193,7 +193,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   }
 
   if (tab == ProcessingTab::DataSheet) {
-    ws.mnuToolsDataWorksheet_Click();
+    ReturnToDataSheet();
     {
       forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
       auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");

@@ -32,6 +32,7 @@
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   e.Options(ws.MethodOptions);
   e.Context(RunContext(true));
 
-  ws.SetProcessingOptionsStrings();
+  ws.MethodSettings().SetProcessingOptionsStrings();
 
   if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblPBTValue", 30))) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
@@ -281,7 +282,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
 
   HandOver(e, RunContext(true), ws.MethodOptions, ws.Display);
 
-  ws.SetProcessingOptionsStrings();
+  ws.MethodSettings().SetProcessingOptionsStrings();
 
   if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblDiederUsedDataRatio"))) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);

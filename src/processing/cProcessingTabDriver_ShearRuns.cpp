@@ -30,6 +30,8 @@
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   }
   PushShearDisplaySettings();
 
-  ws.SetProcessingOptionsStrings();
+  ws.MethodSettings().SetProcessingOptionsStrings();
 
   PushMohrSettings();
 
@@ -155,7 +157,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       process();
       // The new axes and magnitudes into both Mohr diagrams and the companion net.
       Trace("Shear.DrawMohr");
-      ws.oProcessingShearInterface_DrawMohr();
+      ws.ShearCommands().oProcessingShearInterface_DrawMohr();
       break;
     case -4:
       weighting();
@@ -221,7 +223,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   // without such a result a hint says what to press.
   auto& curvesCommand = ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
   if (tab == ProcessingTab::Stability && curvesCommand.Enabled() && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
-    ws.cmdShearRegressionCurvesUpdate_Click(0);
+    ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
   show("lblStabilityHint", -1, curvesCommand.Enabled());
 }

@@ -10,6 +10,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingDiederCommands.h"
 
 namespace {
 
@@ -140,17 +141,17 @@ void frmDialog_DiederOptimisationSeparation::CreateControls() {
   };
   cmdDiederAutomaticSeparation.Click = [this] {
     if (bLoading || !fOwnerSheet) return;
-    fOwnerSheet->cmdDiederAutomaticSeparation_Click();
+    fOwnerSheet->DiederCommands().cmdDiederAutomaticSeparation_Click();
     RefreshFromSheet();
   };
   cmdDiederPreviousSeparation.Click = [this] {
     if (bLoading || !fOwnerSheet) return;
-    fOwnerSheet->cmdDiederPreviousSeparation_Click();
+    fOwnerSheet->DiederCommands().cmdDiederPreviousSeparation_Click();
     RefreshFromSheet();
   };
   cmdDiederNextSeparation.Click = [this] {
     if (bLoading || !fOwnerSheet) return;
-    fOwnerSheet->cmdDiederNextSeparation_Click();
+    fOwnerSheet->DiederCommands().cmdDiederNextSeparation_Click();
     RefreshFromSheet();
   };
   vscCDTreshold.Change = [this] { vscCDTreshold_Change(); };
@@ -222,7 +223,7 @@ void frmDialog_DiederOptimisationSeparation::txtDiederDataInitialSubsetValue_Key
   // The count typed here is the one applied.
   const bool enter = KeyAscii == 13;
   if (enter) tabBox.Text(txtDiederDataInitialSubsetValue.Text());
-  fOwnerSheet->txtDiederDataInitialSubsetValue_KeyPress(KeyAscii);
+  fOwnerSheet->DiederCommands().txtDiederDataInitialSubsetValue_KeyPress(KeyAscii);
   forms::QuietGuard loading(bLoading);
   if (enter) txtDiederDataInitialSubsetValue.Text(tabBox.Text());
   lblDiederUsedDataRatio.Caption(fOwnerSheet->Ctl<forms::Label>("lblDiederUsedDataRatio").Caption());

@@ -10,6 +10,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace {
 
@@ -118,16 +119,16 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
   // The box's commands go to its worksheet, never while the worksheet writes into the box.
   auto live = [this] { return !bLoading && fSheet; };
   cmdSigmaOptimize.Click = [this, live] {
-    if (live()) fSheet->cmdSigmaOptimize_Click(0);
+    if (live()) fSheet->ShearCommands().cmdSigmaOptimize_Click(0);
   };
   cmdShearSeparate.Click = [this, live] {
-    if (live()) fSheet->cmdShearSeparate_Click();
+    if (live()) fSheet->ShearCommands().cmdShearSeparate_Click();
   };
   cmdShearNextSeparation.Click = [this, live] {
-    if (live()) fSheet->cmdShearNextSeparation_Click(0);
+    if (live()) fSheet->ShearCommands().cmdShearNextSeparation_Click(0);
   };
   cmdShearPreviousSeparation.Click = [this, live] {
-    if (live()) fSheet->cmdShearPreviousSeparation_Click(0);
+    if (live()) fSheet->ShearCommands().cmdShearPreviousSeparation_Click(0);
   };
   vscFunctionStep.Change = [this, live] {
     if (!live()) return;
@@ -145,7 +146,7 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
       mode.ListIndex(cmbAutoOptimMode.ListIndex());
   };
   cmbAutoOptimMode.Change = [this, live] {
-    if (live()) fSheet->cmbAutoOptimMode_Click();
+    if (live()) fSheet->ShearCommands().cmbAutoOptimMode_Click();
   };
   QueryUnload = [this](int&, int) { FormUnloaded(); };
   Unload = [this](int&) { fSheet = nullptr; };

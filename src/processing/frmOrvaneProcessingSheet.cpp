@@ -141,7 +141,9 @@ void frmOrvaneProcessingSheet::Wire() {
   tree.MouseDown = [this](int button, int, float, float) {
     if (button == forms::vbRightButton) oSubsetTree.RightButtonDown();
   };
-  Ctl<forms::CommandButton>("cmdUpdate").Click = [this] { cmdUpdate_Click(); };
+  Ctl<forms::CommandButton>("cmdUpdate").Click = [&methodSettings = methodSettings_] {
+    methodSettings.cmdUpdate_Click();
+  };
   QueryUnload = [this](int& cancel, int mode) {
     // The data worksheet asks the one question for the file they share: closing this worksheet
     // (vbFormOwner), it has asked already; the frame closing (vbFormMDIForm) asks it as well.
@@ -149,14 +151,14 @@ void frmOrvaneProcessingSheet::Wire() {
     // to see when the frame asks it after this one.
     const bool dataSheetAsks = mode == forms::vbFormOwner || (mode == forms::vbFormMDIForm && DataSheetLink());
     if (!dataSheetAsks) {
-      Form_QueryUnload(cancel);
+      lifecycle_.Form_QueryUnload(cancel);
       return;
     }
     const bool index = bIndexChanged, selection = oSubsetTree.SelectionModified(), solutions = solutions_.Modified();
     bIndexChanged = false;
     oSubsetTree.SelectionModified(false);
     solutions_.Modified(false);
-    Form_QueryUnload(cancel);
+    lifecycle_.Form_QueryUnload(cancel);
     if (mode == forms::vbFormMDIForm) {
       bIndexChanged = index;
       oSubsetTree.SelectionModified(selection);
@@ -164,9 +166,9 @@ void frmOrvaneProcessingSheet::Wire() {
     }
   };
   MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
-  Terminate = [this] { Form_Terminate(); };
-  Ctl<forms::Menu>("mnuFileSave").Click = [this] { mnuFileSave_Click(); };
-  Ctl<forms::Menu>("mnuFileSaveAs").Click = [this] { mnuFileSaveAs_Click(); };
+  Terminate = [&lifecycle = lifecycle_] { lifecycle.Form_Terminate(); };
+  Ctl<forms::Menu>("mnuFileSave").Click = [&lifecycle = lifecycle_] { lifecycle.SaveThroughDataSheet(); };
+  Ctl<forms::Menu>("mnuFileSaveAs").Click = [&lifecycle = lifecycle_] { lifecycle.mnuFileSaveAs_Click(); };
   Ctl<forms::Menu>("mnuFileClose").Click = [this] { UnloadForm(); };
   // The main frame's commands, reached through the data worksheet; nothing of this worksheet is
   // touched after the call, which may close it.
@@ -190,9 +192,11 @@ void frmOrvaneProcessingSheet::Wire() {
     Ctl<forms::Menu>(item).Click = [this, how = how] {
       if (cProcessingDataSheet* owner = DataSheetLink()) owner->WindowArrange(how);
     };
-  Ctl<forms::Menu>("mnuWindowsAdjust").Click = [this] { mnuWindowsAdjust_Click(); };
+  Ctl<forms::Menu>("mnuWindowsAdjust").Click = [&lifecycle = lifecycle_] { lifecycle.mnuWindowsAdjust_Click(); };
   WireRecentFile(0);
-  Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [this] { cmdAutoUpdate_Click(); };
+  Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [&methodSettings = methodSettings_] {
+    methodSettings.cmdAutoUpdate_Click();
+  };
   WireGrid();
   WireSubsets();
   WireSubsetWindows();
@@ -243,9 +247,9 @@ void frmOrvaneProcessingSheet::SubsetSelect(int j, bool v) { oSubsetTree.SubsetS
 bool frmOrvaneProcessingSheet::SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
 const std::vector<int>& frmOrvaneProcessingSheet::GridRowIndex() const { return tabDriver_.GridRowIndex(); }
 bool frmOrvaneProcessingSheet::ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
-void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) { tabDriver_.TabRunTrace(std::move(trace)); }
-cStressTensorEditor& frmOrvaneProcessingSheet::StressEditor() { return stressControls_.Editor(); }
-frmDialog_InputTensorLabel* frmOrvaneProcessingSheet::InputTensorLabelDialog() const { return stressControls_.InputTensorLabelDialog(); }
+void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) {
+  tabDriver_.TabRunTrace(std::move(trace));
+}
 const std::string& frmOrvaneProcessingSheet::SiteId() const { return results_.SiteId(); }
 const std::string& frmOrvaneProcessingSheet::SiteLong() const { return results_.SiteLong(); }
 const std::string& frmOrvaneProcessingSheet::SiteLat() const { return results_.SiteLat(); }
@@ -256,32 +260,19 @@ void frmOrvaneProcessingSheet::SiteStructure(const std::string& v) { results_.Si
 void frmOrvaneProcessingSheet::SiteStructureFromSite(const std::string& v) { results_.SiteStructureFromSite(v); }
 const std::string& frmOrvaneProcessingSheet::SiteComment() const { return results_.SiteComment(); }
 void frmOrvaneProcessingSheet::SiteComment(const std::string& v) { results_.SiteComment(v); }
-frmDialog_Results& frmOrvaneProcessingSheet::ResultsDialog() { return results_.ResultsDialog(); }
-bool frmOrvaneProcessingSheet::bMohrDiagramHasFocus() const { return pointer_.MohrHasFocus(); }
 cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return lifecycle_.DataSheet(); }
 void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
 void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
 bool frmOrvaneProcessingSheet::SaveThroughDataSheet() { return lifecycle_.SaveThroughDataSheet(); }
-void frmOrvaneProcessingSheet::mnuFileSave_Click() { lifecycle_.SaveThroughDataSheet(); }
-void frmOrvaneProcessingSheet::mnuWindowsAdjust_Click() { lifecycle_.mnuWindowsAdjust_Click(); }
 void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
-void frmOrvaneProcessingSheet::mnuFileSaveAs_Click() { lifecycle_.mnuFileSaveAs_Click(); }
-void frmOrvaneProcessingSheet::Form_QueryUnload(int& cancel) { lifecycle_.Form_QueryUnload(cancel); }
 void frmOrvaneProcessingSheet::UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
-void frmOrvaneProcessingSheet::Form_Terminate() { lifecycle_.Form_Terminate(); }
-frmDialog_SeparateFSD& frmOrvaneProcessingSheet::SeparateFSDDialog() { return stressSeparation_.Dialog(); }
 bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
-frmLoadTensor* frmOrvaneProcessingSheet::LoadTensorList() const { return solutions_.StoredTensors(); }
-bool frmOrvaneProcessingSheet::LoadTensorDialogLoaded() const { return solutions_.StoredTensorsLoaded(); }
 int frmOrvaneProcessingSheet::CurrentSolution() const { return solutions_.Selected(); }
 int frmOrvaneProcessingSheet::PreviousSolution() const { return solutions_.PreviousSelected(); }
 bool frmOrvaneProcessingSheet::RecordingSolution() const { return solutions_.Recording(); }
 bool frmOrvaneProcessingSheet::SolutionsModified() const { return solutions_.Modified(); }
-frmDialog_StatAssessIndexes& frmOrvaneProcessingSheet::StatAssessIndexesDialog() { return subsetWindows_.AssessmentWindow(); }
-frmDialog_SubsetSelection& frmOrvaneProcessingSheet::SubsetSelectionDialog() { return subsetWindows_.SelectionWindow(); }
 const ProcessingSheetLayout::State& frmOrvaneProcessingSheet::LayoutState() const { return layout_.State(); }
 bool frmOrvaneProcessingSheet::DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
-bool frmOrvaneProcessingSheet::LimitAngleQuiet() const { return methodSettings_.LimitAngleQuiet(); }
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {

@@ -19,7 +19,6 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingSheetLayout.h"
-#include "processing/MohrPointValues.h"
 #include "processing/ProcessingTab.h"
 
 
@@ -208,61 +207,19 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool EditSetNodeInDialog(forms::TreeNode& setNode);
 
   // ---- Grid ------------------------------------------------------------------------------------
-  void FgHighlightRowNew();
-  void FgUnhighlightRow(int row);
   void SortResultsColumn();
   void FrohlichColor();
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
-  void DataNew_KeyDown(int& KeyCode, int Shift);
-  void DataNew_KeyPress(int& KeyAscii);
-  void DataNew_GotFocus();
-  void DataNew_LostFocus();
   void DataNew_LeaveCell();
-  void DataNew_EnterCell();
-  void DataNew_RowColChange();
-  void DataNew_MouseMove(int Button, int Shift, float X, float Y);
-  void DataNew_MouseDown(int Button, int Shift, float X, float Y);
-  void DataNew_DblClick();
-  void TxtEdit_KeyDown(int& KeyCode, int Shift);
-  void TxtEdit_KeyPress(int& KeyAscii);
-  void TxtEdit_Change();
-  // The commit of the editor: the edited index into every visible row of the selection.
-  void ApplyEditedIndex();
-  // Sets the editor's text as the grid does on a move, without marking the indexes changed.
-  void SetEditorTextQuietly(const std::string& text);
-  // The datum of the current row highlighted on the graphs of the current tab.
-  void HighlightDataOnGraphs();
-  // The values of a grid row that the Mohr point of the highlight is drawn from.
-  MohrPointValues MohrValuesOfRow(int row) const;
-  void munViewSortResults_Click();
-  void mnuViewSortResultsAscending_Click();
-  void mnuFileExportDataSelected_Click();
-  void mnuFileExportResults_Click();
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
+  // The graphic options part: the options and properties dialogs and the options they hold.
+  cProcessingGraphicOptions& GraphicOptions() { return graphics_; }
+  const cProcessingGraphicOptions& GraphicOptions() const { return graphics_; }
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
-  // One of the 73 graphic options by its name in the dialog, as the dialog holds it (Booleans -1
-  // or 0); std::out_of_range for another name. Setting stores the field only.
-  void GraphicOption(const std::string& name, long value);
-  long GraphicOption(const std::string& name) const;
-  // The worksheet's own two dialogs, made when it loads (AttachGraphicDialogs is also the seam
-  // through which tests hand it others).
-  void CreateGraphicDialogs();
-  cProcessingGraphicOptionsDialog* GraphicOptionsDialog() const;
-  cGraphicPropertiesDialog* GraphicPropertiesDialog() const;
-  void mnuGraphicOptions_Click();
-  void mnuGraphicProperties_Click();
-  void fDialog_ProcessingGraphicOptions_Apply();
-  void fDialog_ProcessingGraphicOptions_FormUnloaded();
-  void fDialog_ProcessingGraphicOptions_FormResize();
-  void fDialog_ProcessingGraphicOptions_GraphicProperties();
-  void fDialog_GraphicProperties_Apply();
-  void fDialog_GraphicProperties_FormUnloaded();
-  void fDialog_GraphicProperties_FormResize();
-  void SetTangentLineationInGraphicOptions(bool value);
 
   // ---- Tab processing ----------------------------------------------------------------------------
   // The tab shown: the tab control's index, 0 to 9, and the same as a tab.
@@ -273,13 +230,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SolutionRecording();
 
   // ---- Tab driver and tab runs (forwarded to cProcessingTabDriver) ---------------------
+  // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab.
+  cProcessingTabDriver& TabDriver() { return tabDriver_; }
+  const cProcessingTabDriver& TabDriver() const { return tabDriver_; }
   // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
   // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
   // processing options, -5 rose/colour/tendency option, -6 graphic options).
   void sstProcessing_Click(int PreviousTab);
-  // Tools > Data Worksheet (and tab 0): indexes written back, the data worksheet shown in this
-  // worksheet's place, the floating boxes and graphic dialogs closed, this worksheet hidden.
-  void mnuToolsDataWorksheet_Click();
   // The worksheet's settings into the optimisation engine; with a code of 0 or more the current
   // tensor too (completed from the stress-solution file first).
   void TransferShearSettings(int code);
@@ -296,60 +253,18 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& GraphicFileName() const { return strGraphicFileName; }
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   void TabRunTrace(std::function<void(const std::string& call)> trace);
-  // The stress controls of the optimisation tab as data, mirrored into the controls.
-  cStressTensorEditor& StressEditor();
-  float sngCurrentRPrime() const;
-  // Mark's label dialog result: the engine appends a labelled line (false and a message when
-  // nothing could be written).
-  bool fDialog_InputTensorLabel_cmdOK(const std::string& TensorLabel, const std::string& Comment);
-  // Mark: a new label dialog each time, shown modeless; only the newest one's OK stores.
-  void cmdRotOptim_MarkTensor_Click();
-  // The newest label dialog of Mark while it is open, else nullptr.
-  frmDialog_InputTensorLabel* InputTensorLabelDialog() const;
+  // The optimisation tab's stress controls part: the tensor editor, Mark and paste.
+  cProcessingStressControls& StressControls() { return stressControls_; }
+  const cProcessingStressControls& StressControls() const { return stressControls_; }
 
   // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
-  // cmdSigmaOptimize: 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up
-  // or down, 6-11 the Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
-  void cmdSigmaOptimize_Click(int Index);
-  void cmdSigmaOptimize_GotFocus(int Index);
-  void cmdShearSeparate_Click();
-  void cmdShearNextSeparation_Click(int Index);
-  void cmdShearPreviousSeparation_Click(int Index);
-  void cmdShearSeparate_GotFocus();
-  void cmdShearNextSeparation_GotFocus(int Index);
-  void cmdShearPreviousSeparation_GotFocus(int Index);
-  void vscFunctionStep_Change(int Index);
-  void txtFunctionStep_Change(int Index);
-  void txtFunctionStep_KeyPress(int Index, int& KeyAscii);
-  void cmbAutoOptimMode_Click();
+  // The optimisation tab's commands part: optimise, separation, stability curves, Mohr events.
+  cProcessingShearCommands& ShearCommands() { return shearCommands_; }
+  const cProcessingShearCommands& ShearCommands() const { return shearCommands_; }
   void oProcessingShearInterface_SortResults();
-  // The menu bar's Optimize, Reject, Previous and Next: the focus to the button they stand for on
-  // the shown tab, then its command; failures are ignored.
-  void mnuOptimize_Click();
-  void mnuReject_Click();
-  void mnuPrevious_Click();
-  void mnuNext_Click();
-  // The floating boxes of the optimisation tab while they are loaded (else nullptr).
-  frmDialog_ShearOptimisationSeparation* fDialog_ShearOptimisationSeparation() const;
-  frmDialog_Uncertainties* fDialog_Uncertainties() const;
 
   // ---- Stability curves and uncertainties (frmOrvaneProcessingSheet_Stability.cpp) -------------
-  void cmdShearRegressionCurvesUpdate_Click(int Index);
-  void cmdRegressionApplyTensor_Click();
-  void pctRegressionCurve_MouseDown(int Index, int Button);
-  void pctRegressionCurve_LostFocus(int Index);
   bool RegressionCurveHasFocus(int i) const { return bRegressionCurveHasFocus.at(Index(i, 3)); }
-
-  // ---- Optimisation net and Mohr diagram mouse (forwarded to cProcessingPointer) -----
-  void pctShearStereonet_GotFocus(int Index);
-  void pctShearStereonet_LostFocus(int Index);
-  void pctShearStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctShearStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctShearStereonet_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  void pctMohr_LostFocus();
-  void pctMohr_MouseDown(int Button, int Shift, float X, float Y);
-  void pctMohr_MouseMove(int Button, int Shift, float X, float Y);
-  void pctMohr_MouseUp(int Button, int Shift, float X, float Y);
 
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
   // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
@@ -364,61 +279,25 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SiteStructureFromSite(const std::string& v);
   const std::string& SiteComment() const;
   void SiteComment(const std::string& v);
-  // The site-and-subset dialog's OK.
-  void fDialog_ResultComments_cmdOK();
-  void mnuEditCopyResultsHeader_Click();
-  void mnuEditCopyResultsNoHeader_Click();
-  void mnuDataCopyData_Click();
-  void fDialog_CopyDataToClipboard_ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection);
-  void mnuDataExtractToFile_Click();
-  // The marked graph of the shown tab to a file; every graph of the tab to files.
-  void mnuGraphicsExport_Click();
-  void mnuGraphicsExportAll_Click();
-  void ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension, bool bStereogramOnly);
-  void mnuGraphicsExportGraphicResults_Click();
   void mnuGraphics_Click();
-  void mnuGraphicsSetMinorIndexTo9_Click();
-  void mnuEditCopy_Click();
-  void mnuGraphicsCopyToClipboard_Click();
-  // The results text file beside the data file, printing.
-  void mnuFileSaveResults_Click();
-  void mnuFileSaveResultsGraphics_Click();
-  void mnuGraphicsSaveOrvaneGraphics_Click();
-  void mnuFilePrint_Click();
-  // The results window.
-  void mnuEditDisplayResults_Click();
-  frmDialog_Results& ResultsDialog();
-  bool bMohrDiagramHasFocus() const;
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
+  // The lifecycle part: the data worksheet link, saving, closing and the Window menu.
+  cProcessingSheetLifecycle& Lifecycle() { return lifecycle_; }
+  const cProcessingSheetLifecycle& Lifecycle() const { return lifecycle_; }
   // The owning data worksheet (not owned); nullptr while none is attached.
   cProcessingDataSheet* DataSheetLink() const;
   void DataSheetLink(cProcessingDataSheet* link);
   void WriteIndexesToDataSheet();
   bool SaveThroughDataSheet();
-  void mnuFileSave_Click();
-  void mnuWindowsAdjust_Click();
   void MirrorRecentFiles();
   void WireRecentFile(int index);
-  void mnuFileSaveAs_Click();
-  void Form_QueryUnload(int& cancel);
   void UnloadLoadedDialogs();
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
-  void Form_Terminate();
 
   // ---- Handlers ------------------------------------------------------------------------------
-  void cmdAutoUpdate_Click();
-  void cmdUpdate_Click();
-  void vscRoseStep_Change(int Index);
-  void optRose_Click(int Index);
-  void chkRose_Click(int Index);
-  void cboFct_Click(int Index);
   void mnuEdittvwNode_Click();
-  void mnuEditUndo_Click();
-  // Index transfer: mode 0 Input to Working, 1 Working to Tmp; every data row, or the rows
-  // between Row and RowSel.
-  void fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly);
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
   // the colour options; the handlers above run it with automatic update held on.
   void sstProcessingCommand(std::function<void(int& command)> run) { sstProcessingCommand_ = std::move(run); }
@@ -434,6 +313,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingMohrInterface& MohrEngine() { return *oProcessingMohrInterface; }
 
   // ---- Layout ----------------------------------------------------------------------------------
+  // The layout part: the panes, the dividers' drags, the graphic size and the column commands.
+  cProcessingLayoutSteps& LayoutSteps() { return layout_; }
+  const cProcessingLayoutSteps& LayoutSteps() const { return layout_; }
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
@@ -443,31 +325,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RepositionLoadedFormsInFront();
   void RepositionOptionForm();
   void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
-  // Graphics menu: the default size, the custom size dialog and its events.
-  void mnuGraphicsAsFullSize_Click();
-  void mnuGraphicAsCustomSize_Click();
-  void fDialog_GraphicSize_Apply(int intGraphicSize);
-  void fDialog_GraphicSize_FormUnload();
-  // Edit menu: hide the selected columns, unhide all.
-  void mnuEditHideCol_Click();
-  void mnuEditUnhideCols_Click();
-  // The dividers: the data pane's top, the subset manager's right edge, each tab's side frame.
-  void fraData_MouseDown();
-  void fraData_MouseMove(float X, float Y);
-  void fraData_MouseUp();
-  void fraSubsetManager_MouseDown();
-  void fraSubsetManager_MouseMove(float X, float Y);
-  void fraSubsetManager_MouseUp();
-  void fraProcessing_MouseDown(int Index);
-  void fraProcessing_MouseMove(int Index, float X, float Y);
-  void fraProcessing_MouseUp(int Index);
-  // The P-B-T tab's mode button: the separation arrangement and back, laid out at once.
-  void cmdPBTMode_Click();
   // True once a separation around picked nuclei has been completed in this worksheet.
   bool PBTNucleiSeparationDone() const { return bPBTNucleiSeparationDone; }
   void PBTNucleiSeparationDone(bool v) { bPBTNucleiSeparationDone = v; }
-  // Edit menu: long or short subset labels; the subset manager 3200 or 2700 wide.
-  void mnuEditSwapNodeLabel_Click();
   // The floating option boxes' unload handlers (also called to close a box).
   void fDialog_DiederOptimisationSeparation_FormUnloaded();
   void fDialog_ShearOptimisationSeparation_FormUnloaded();
@@ -490,7 +350,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A recorded solution is being applied (dialogs stay where they are).
   bool ApplyingSolution() const { return bApplyingSolution; }
   void ApplyingSolution(bool v) { bApplyingSolution = v; }
-  frmDialog_GraphicSize& GraphicSizeDialog();
   // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
   using FloatingBoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
   void CreateFloatingBox(FloatingBoxMaker make) { createFloatingBox_ = std::move(make); }
@@ -500,209 +359,33 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int intRoseView() const;
 
   // ---- Right dihedron tab controls (frmOrvaneProcessingSheet_DiederCommands.cpp) -------------
-  // The threshold bar: the multiple of the counting deviation's spread, recounted unless the
-  // separation guard is set.
-  void vscCDTreshold_Change();
-  // Next and Auto Reject follow the count of non-compatible data.
-  void lblDiederNonCompatibleData_Change();
-  // The three separation commands (also run by the menu bar and the floating box).
-  void cmdDiederNextSeparation_Click();
-  void cmdDiederPreviousSeparation_Click();
-  void cmdDiederAutomaticSeparation_Click();
-  // The initial data count box: the key filtered in place; Enter applies the count.
-  void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii);
-  // The shared switches: TsN (0, 1), TdN (2, 3), one by one (5 right dihedron, 6 optimisation,
-  // 7 P-B-T).
-  void chkSmoothing_Click(int Index);
-  void pctDiederStereonet_MouseDown(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_MouseMove(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_MouseUp(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_LostFocus(int Index);
-  void pctDiederSelNet_MouseDown(int Index, int Button);
-  void pctDiederSelNet_MouseUp(int Index, int Button);
-  void pctDiederSelNet_LostFocus(int Index);
+  // The right dihedron commands part, which the tab's controls and its floating box call.
+  cProcessingDiederCommands& DiederCommands() { return diederCommands_; }
+  const cProcessingDiederCommands& DiederCommands() const { return diederCommands_; }
   void oProcessingDiederInterface_SortResults() { SortResultsColumn(); }
   bool bDiederOptimDialogLoaded() const { return bDialogLoaded[dlgDiederOptimisationSeparation]; }
-  // The floating right dihedron box while it is loaded, else nullptr.
-  frmDialog_DiederOptimisationSeparation* fDialog_DiederOptimisationSeparation() const;
-
-  // ---- Re-processing, Tools and paste (forwarded to cProcessingTabDriver) ---
-  // F1 to F9: the tab shown through the tab control (the driver runs on its click).
-  void mnuToolsTab_Click(int Index);
-  // Edit > Paste stress parameters: the three axes and R of the optimisation tab from the
-  // clipboard's seven numbers; anything else is refused and changes nothing.
-  void mnuEditPasteStressParameters_Click();
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
-  // Makes a tensor current: for k = 1 to 11, in that order, slot k of the current tensor takes
-  // tensor[k] and the optimisation engine's StressParameter(k) the same text; the stress controls
-  // and their editor follow what the engine shows. Nothing is processed.
-  void ApplyCurrentTensor(const StressParameterArray& tensor);
   // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the
   // tensor of minor subset i (0 to 9).
   using SubsetTensorTable = std::array<StressParameterArray, 10>;
-  // The tensor of minor subset Index made current, the grid re-read and the stability checked.
-  void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const SubsetTensorTable& Tensors);
-  // The minor subsets of every checked set ("Selected") or of every set ("All") follow Select;
-  // the colour mode goes to the engines; tree, marks and display follow. Nothing is processed.
-  void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
-                                                    const std::array<std::string, 10>& Label,
-                                                    const std::array<bool, 10>& Select,
-                                                    const std::array<forms::Color, 10>& Color,
-                                                    bool bCheckMajorSubsetsAfterApply);
-  // What the subset-selection dialog holds of the ten minor subsets and its colour mode.
-  struct MinorSubsetParameters {
-    std::array<std::string, 10> Label{};
-    std::array<bool, 10> Select{};
-    std::array<forms::Color, 10> Color{};
-    bool ColorBySubset = false;
-  };
-  void fDialog_SubsetSelection_TransferSubsetParameters(const MinorSubsetParameters& p);
-  void fDialog_SubsetSelection_TransferData();
-  void fDialog_SubsetSelection_FormUnloaded();
 
-  // Data menu: Change/Assess Subset Indexes (Ctrl+J) opens the index change dialog.
-  void mnuDataChangeSubsetIndex_Click();
-  frmDialog_SubsetIndexChange& SubsetIndexChangeDialog();
-  // The dialog's requests; intApplyTo 0 selected data, 1 selected subsets, 2 all data; an index
-  // array element of -1 leaves its class.
-  void fDialog_SubsetIndexChange_FormUnloaded();
-  void fDialog_SubsetIndexChange_ApplyArbitrarySeparation(int intApplyTo, int ActionSelected,
-                                                          const std::string& OldIndex, const std::string& NewIndex,
-                                                          const std::array<bool, 2>& bApplyIndexChangeToSubsets);
-  void fDialog_SubsetIndexChange_ApplyKinematicSeparation(int intApplyTo, const std::vector<int>& PlaneIndex,
-                                                          const std::vector<int>& FaultIndex,
-                                                          const std::vector<int>& LineIndex);
-  void fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo, const std::vector<int>& SlipSenseIndex);
-  void fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(int intApplyTo,
-                                                                const std::vector<int>& ConfidenceLevelIndex);
-  void fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo, const std::vector<int>& WeightIndex);
-  void fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(int intApplyTo,
-                                                               const std::vector<int>& ActivationTypeIndex);
-  void fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(int intApplyTo,
-                                                                const std::vector<int>& StriaeIntensityIndex);
-  void fDialog_SubsetIndexChange_ApplyQuerySeparation(int intApplyTo, int intQueryObject, int intQueryTarget,
-                                                      const std::string& strQueryText, bool bMatchCase,
-                                                      const std::vector<int>& QueryIndex);
-  // Edit > Paste Working Indexes (Shift+Ins): one index per clipboard line from the current row.
-  void mnuEditPaste_Click();
-  // Data > Transfer Subset Indexes (Ctrl+I): the transfer dialog, "Selected" for a block of rows.
-  void mnuDataTransferSubsetIndex_Click();
-  frmDialog_SubsetIndexTransfer& SubsetIndexTransferDialog();
-  // The Data menu opens: a pending in-place edit goes into its cell.
-  void mnuData_Click();
-  // Reject current data (Shift+Del; also the Graphics menu's item): the rows of the block into the
-  // rejected minor subset of their own set.
-  void mnuDataSetMinorIndexTo9_Click();
-  // Set Minor Index for Rejected Data (Ctrl+M).
-  void mnuDataIndexRejectedData_Click();
   // The undo record of the tree's checks, taken when a command moves them.
   void RecordNodeChecksForUndo();
   void RestoreNodeChecksOfUndo();
   void WireSubsets();
 
   // ---- Stress-based and focal-plane separation (frmOrvaneProcessingSheet_Separation.cpp) ------
-  // Data > Process & Separate Fault-slip Data (Ctrl+E): the separation dialog filled and shown.
-  void mnuDataSeparateFSD_Click();
-  // Data > Process & Separate Focal Mechanisms (Ctrl+F): fault and auxiliary planes told apart.
-  void mnuDataSeparateFocalPlanes_Click();
-  frmDialog_SeparateFSD& SeparateFSDDialog();
+  // The separation part: the separation dialog's requests and the focal-plane separation.
+  cProcessingStressSeparation& StressSeparation() { return stressSeparation_; }
+  const cProcessingStressSeparation& StressSeparation() const { return stressSeparation_; }
   bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
-  // The separation dialog's events.
-  void fDialog_SeparateFSD_Apply(bool bMohr);
-  void fDialog_SeparateFSD_FormUnloaded();
-  void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<StressParameterArray>& SubsetStressPar);
-  void fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex);
-  void fDialog_SeparateFSD_RefreshSolution(int Solution);
-  void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<StressParameterArray>& SubsetStressPar,
-                                              const std::vector<int>& subsetIndex, int intSelectedSolution);
-  void fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
-                                              const std::vector<int>& FractureTypeIndex);
-  void fDialog_SeparateFSD_AssessMisfitResolvedStress(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
-                                                      int intSeparationParameter, float sngLimitValue,
-                                                      const std::vector<int>& MisfitIndex);
-  void fDialog_SeparateFSD_SelectSubset();
-
-  // ---- Mohr diagram events (frmOrvaneProcessingSheet_MohrEvents.cpp) ------------------------
-  void oProcessingShearInterface_DrawMohr();
-  void oProcessingShearInterface_RefreshMohr(int Index);
-  void oProcessingShearInterface_HighlightDataOnMohrCircle();
-  void oProcessingMohrInterface_HighlightDataOnShearNet();
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
-  // Spreads this worksheet's rejected-data index to every loaded processing worksheet: their own
-  // index, reject commands, engines, open options dialog and subset tree, and the settings.
-  void ApplyIndexRejectedData();
-  // Data > Processing Options: the worksheet's own dialog (made with the worksheet) shown with
-  // this worksheet's options, on the page of the current tab.
-  void mnuDataProcessingOptions_Click();
-  // The dialog's events: Apply brings every loaded processing worksheet to its values and
-  // re-runs the tab each shows; a page chosen turns this worksheet to that method's tab.
-  void fDialog_ProcessingOptions_Apply(bool bMohr);
-  void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
-  void fDialog_ProcessingOptions_FormUnloaded();
-  // The three processing-option strings from the current options: the current tab's string
-  // written (4 P-B-T, 5 right dihedron, 6-8 optimisation), the others empty.
-  void SetProcessingOptionsStrings();
+  // The method settings part: the processing options, weighting, rose and limiting-angle controls.
+  cProcessingMethodSettings& MethodSettings() { return methodSettings_; }
+  const cProcessingMethodSettings& MethodSettings() const { return methodSettings_; }
   bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
-  class frmDialog_ProcessingOptions& ProcessingOptionsDialog();
-
-  // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
-  // picture under the cursor, its index in its control array, the cursor in its own scale.
-  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
-  // The P-B-T tab's pictures: the main net (0), the p, b and t nets (1-3), the insert (4).
-  void pctPBT_GotFocus(int Index);
-  void pctPBT_LostFocus(int Index);
-  void pctPBT_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctPBT_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctPBT_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  // The weighting boxes of tabs 1 to 6 (one switch, the box's tab processed at once) and the
-  // rose factor boxes 1 and 3, which keep four characters and follow each other.
-  void chkWeighting_Click(int Index);
-  void txtRose_Change(int Index);
-  // Friction or cohesion changed on the optimisation tab: into the open options dialog, and the
-  // option strings rebuilt.
-  void FrictionCohesionChanged();
-
-  // ---- P-B-T tab controls (forwarded to cProcessingTabControls) -------------------
-  void VScPBT_Change();
-  void lblPBTValue_Change(int Index);
-  void lblPBTValue_Click(int Index);
-  // Auto Reject (0), Previous (1), Next (2).
-  void CmdPbt_Click(int Index);
-  void TxtPBT_KeyPress(int Index, int& KeyAscii);
-  // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
-  void cmbStatSubsets_Click(int Index);
-  // ---- Statistics tab controls (forwarded to cProcessingTabControls) --------------
-  void pctStat_LostFocus(int Index);
-  void pctStat_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctStat_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctStat_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  // "Plane from lines" (0) and "Lineaments" (1).
-  void chkStat_Click(int Index);
-  // ---- Limiting cone angle and results texts (frmOrvaneProcessingSheet_LimitAngle.cpp) --------
-  void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
-  void VscLimitConeAngle_Change(int Index);
-  void chkAutoLimitConeAngle_Click(int Index);
-  void txtStatResults_GotFocus(int Index);
-  void txtStatResults_LostFocus(int Index);
-  // ---- Stereonet and rotation tab pictures (forwarded to cProcessingPointer)
-  void pctStereonet_DragOver(int Index);
-  void pctStereonet_LostFocus(int Index);
-  void pctStereonet_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void pctStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void pctStereonet_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  void PctRotation_LostFocus(int Index);
-  void PctRotation_MouseDown(int Index, int Button, int Shift, float X, float Y);
-  void PctRotation_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void PctRotation_MouseUp(int Index, int Button, int Shift, float X, float Y);
-  // ---- Rose tab controls (forwarded to cProcessingTabControls) ---------------------
-  void cmbRosesView_Click();
-  void txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii);
-  void hscPlaneSection_Change(int Index);
-  void cmdRoses_Section_Click(int Index);
-  void pctRose_MouseDown(int Index, int Button);
-  void pctRose_LostFocus(int Index);
 
  private:
   void WirePbtControls();
@@ -769,54 +452,20 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  public:
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
-  // The solution list: entry 0 the current solution, 1 "Define a new solution", k + 1 solution k.
-  void cboSolutions_Click();
-  // 0 Record, 1 Update or Stop (by the recording state), 2 Apply.
-  void cmdSolution_Click(int Index);
-  // Re-checks the subset tree from the subsets text of solution index.
-  void SelectSolutionSubsets(int index);
   // The first six characters of solution k's parameters (its method tag).
   std::string SolutionTag(int k) const;
-  // Data > Manage Solutions: the management window filled from the records and shown.
-  void mnuToolsSolutionManagement_Click();
-  void fDialog_SolutionManagement_ApplySolution(int SelectedSolution, bool bUpdate);
-  void fDialog_SolutionManagement_RefreshSolutions();
-  void fDialog_SolutionManagement_GetUpdatedSolutions();
-  // The subsets texts, entries first to nSolutions, into the open management window, which
-  // refills (the subset-index commands and their undo).
-  void PushSolutionSubsetsToManagement(int first);
-  void fDialog_SeparateFSD_UpdateSolutionInProcessingSheet(int index);
-  frmDialog_SolutionManagement& SolutionManagementDialog();
-  // The optimisation tab's list of stored tensors ("Load") and its events.
-  void cmdRotOptim_LoadTensor_Click();
-  void fLoadTensor_ApplyNewTensor(int CurrentIndex);
-  void fLoadTensor_SetToNothing();
-  frmLoadTensor* LoadTensorList() const;
-  bool LoadTensorDialogLoaded() const;
   int CurrentSolution() const;
   int PreviousSolution() const;
   bool RecordingSolution() const;
   bool SolutionsModified() const;
   // The solutions and stored tensors part: the records, the selection and recording state, the
   // two windows that show them.
+  cProcessingSolutions& Solutions() { return solutions_; }
   const cProcessingSolutions& Solutions() const { return solutions_; }
 
   // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------
   // The reports part (cProcessingReports), where the tests' and benchmark's doubles are set.
   cProcessingReports& Reports() { return reports_; }
-  // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
-  // name asked, graphics exported per solution, the database text to the clipboard and the text
-  // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
-  void fDialog_SolutionManagement_ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly);
-  // Reports one solution under the three inversion methods.
-  void fDialog_SolutionManagement_ReportToWord(int SelectedSolution);
-  // The writers; each shows its own failure (once) and its confirmation, and returns nothing.
-  // Solution -1: all recorded solutions.
-  void ReportSolutionsToText(const std::string& FilePath, const std::string& Text, int Solution);
-  void ReportSolutionToHTML(const std::string& BasePath, int Solution);
-  void ReportAllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution);
-  void ReportSolutionToWord(const std::string& BasePath, int Solution);
-  void ReportAllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
 
  private:
   // Reports: runs a tab as a change of tab, or as a re-run when it is in front already.
@@ -893,23 +542,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
  public:
-  // The statistics tab's and the P-B-T tab's "Assess" buttons (0, 1 the panes, 2 the P-B-T axes).
-  void cmdStatSubsets_Click(int Index);
-  // The assessment window's requests. The minor index choices: element 0 the data of no subset,
-  // 1 to 5 subsets 1 to 5.
-  void fDialog_StatAssessIndexes_ApplySeparation(bool bApplyToDataSelection, bool bApplyToSubsetSelection,
-                                                 const std::array<int, 7>& SubsetIndexes);
-  void fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex);
-  void fDialog_StatAssessIndexes_FormUnloaded();
-  // Data > Select Subsets (Ctrl+F7) and the right button on an optimisation-tab command button.
-  void mnuToolsSelectMinorSubsets_Click();
-  void cmdSigmaOptimize_MouseDown(int Index, int Button);
-  // The window's SubsetSelect(j) follows minor subset j of the worksheet while the window is open.
-  void PushSubsetSelectToWindow(int j);
-  // Its ColorBySubset follows the worksheet's while it is open.
-  void PushColorBySubsetToWindow();
-  frmDialog_StatAssessIndexes& StatAssessIndexesDialog();
-  frmDialog_SubsetSelection& SubsetSelectionDialog();
+  // The subset windows part: the statistical assessment and subset selection windows it shows.
+  cProcessingSubsetWindows& SubsetWindows() { return subsetWindows_; }
+  const cProcessingSubsetWindows& SubsetWindows() const { return subsetWindows_; }
 
  private:
   void WireSubsetWindows();
@@ -967,8 +602,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  public:
   const ProcessingSheetLayout::State& LayoutState() const;
   bool DraggingOptionFrameBorder() const;
-  // The limiting-angle bars are being set from code (their handlers do nothing).
-  bool LimitAngleQuiet() const;
 
  private:
   // (commands of the inversion tabs)

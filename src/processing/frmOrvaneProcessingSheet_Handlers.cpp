@@ -1,6 +1,6 @@
-// Handlers of the worksheet's own controls that the core needs: the rose parameters and options,
-// the misfit-function lists and the update buttons (forwarded to the method settings part), the
-// Input-to-Working index transfer and the undo of an index copy.
+// The worksheet's own controls that the core needs: the rose parameters and options, the
+// misfit-function lists (wired to the method settings part), the View menu's subset display
+// switches and the node edition.
 #include <string>
 
 #include "engines/cProcessingShearInterface.h"
@@ -31,15 +31,16 @@ namespace pg = ProcessingGridColumns;
 void frmOrvaneProcessingSheet::WireHandlers() {
   for (int i = 0; i <= 5; ++i)
     if (auto* bar = dynamic_cast<forms::VScrollBar*>(Find("vscRoseStep", i)))
-      bar->Change = [this, i] { vscRoseStep_Change(i); };
+      bar->Change = [&methodSettings = methodSettings_, i] { methodSettings.vscRoseStep_Change(i); };
   for (int i = 0; i <= 7; ++i)
     if (auto* option = dynamic_cast<forms::OptionButton*>(Find("optRose", i)))
-      option->Click = [this, i] { optRose_Click(i); };
+      option->Click = [&methodSettings = methodSettings_, i] { methodSettings.optRose_Click(i); };
   for (int i = 0; i <= 17; ++i)
-    if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkRose", i))) box->Click = [this, i] { chkRose_Click(i); };
+    if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkRose", i)))
+      box->Click = [&methodSettings = methodSettings_, i] { methodSettings.chkRose_Click(i); };
   for (int i = 0; i <= 1; ++i)
-    if (auto* list = dynamic_cast<forms::ComboBox*>(Find("cboFct", i))) list->Click = [this, i] { cboFct_Click(i); };
-  Ctl<forms::Menu>("mnuEditUndo").Click = [this] { mnuEditUndo_Click(); };
+    if (auto* list = dynamic_cast<forms::ComboBox*>(Find("cboFct", i)))
+      list->Click = [&methodSettings = methodSettings_, i] { methodSettings.cboFct_Click(i); };
   Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Click = [this] {
     auto& item = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets");
     item.Checked(!item.Checked());
@@ -76,13 +77,6 @@ void frmOrvaneProcessingSheet::RunTabCommand(int command) {
 }
 
 // ---- Rose parameters, misfit function, update buttons: the method settings part --------------
-
-void frmOrvaneProcessingSheet::vscRoseStep_Change(int Index) { methodSettings_.vscRoseStep_Change(Index); }
-void frmOrvaneProcessingSheet::optRose_Click(int Index) { methodSettings_.optRose_Click(Index); }
-void frmOrvaneProcessingSheet::chkRose_Click(int Index) { methodSettings_.chkRose_Click(Index); }
-void frmOrvaneProcessingSheet::cboFct_Click(int Index) { methodSettings_.cboFct_Click(Index); }
-void frmOrvaneProcessingSheet::cmdAutoUpdate_Click() { methodSettings_.cmdAutoUpdate_Click(); }
-void frmOrvaneProcessingSheet::cmdUpdate_Click() { methodSettings_.cmdUpdate_Click(); }
 
 void frmOrvaneProcessingSheet::mnuEdittvwNode_Click() {
   auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");

@@ -1,5 +1,5 @@
-// The worksheet's handlers of the limiting cone angle and the focus of the results texts, and
-// their wiring: each forwards to the method settings part (cProcessingMethodSettings).
+// The limiting cone angle controls and the focus of the results texts wired to the method settings
+// part (cProcessingMethodSettings), which handles them.
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
@@ -9,25 +9,23 @@
 void frmOrvaneProcessingSheet::WireLimitAngleControls() {
   for (int i = 0; i <= 1; ++i) {
     auto& box = Ctl<forms::TextBox>("txtStatLimitingConeAngle", i);
-    box.KeyPress = [this, i](int& key) { txtStatLimitingConeAngle_KeyPress(i, key); };
+    box.KeyPress = [&methodSettings = methodSettings_, i](int& key) {
+      methodSettings.txtStatLimitingConeAngle_KeyPress(i, key);
+    };
     box.MouseDown = [&box](int, int, float, float) {
       box.SelStart(0);
       box.SelLength(static_cast<int>(box.Text().size()));
     };
-    Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Change = [this, i] { VscLimitConeAngle_Change(i); };
-    Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Click = [this, i] { chkAutoLimitConeAngle_Click(i); };
+    Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Change = [&methodSettings = methodSettings_, i] {
+      methodSettings.VscLimitConeAngle_Change(i);
+    };
+    Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Click = [&methodSettings = methodSettings_, i] {
+      methodSettings.chkAutoLimitConeAngle_Click(i);
+    };
   }
   for (int i = 0; i <= 2; ++i) {
     auto& results = Ctl<forms::TextBox>("txtStatResults", i);
-    results.GotFocus = [this, i] { txtStatResults_GotFocus(i); };
-    results.LostFocus = [this, i] { txtStatResults_LostFocus(i); };
+    results.GotFocus = [&methodSettings = methodSettings_, i] { methodSettings.txtStatResults_GotFocus(i); };
+    results.LostFocus = [&methodSettings = methodSettings_, i] { methodSettings.txtStatResults_LostFocus(i); };
   }
 }
-
-void frmOrvaneProcessingSheet::txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii) {
-  methodSettings_.txtStatLimitingConeAngle_KeyPress(Index, KeyAscii);
-}
-void frmOrvaneProcessingSheet::VscLimitConeAngle_Change(int Index) { methodSettings_.VscLimitConeAngle_Change(Index); }
-void frmOrvaneProcessingSheet::chkAutoLimitConeAngle_Click(int Index) { methodSettings_.chkAutoLimitConeAngle_Click(Index); }
-void frmOrvaneProcessingSheet::txtStatResults_GotFocus(int Index) { methodSettings_.txtStatResults_GotFocus(Index); }
-void frmOrvaneProcessingSheet::txtStatResults_LostFocus(int Index) { methodSettings_.txtStatResults_LostFocus(Index); }

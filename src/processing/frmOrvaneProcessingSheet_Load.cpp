@@ -82,7 +82,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   grid.Col(grid.FixedCols());
 
   CreateEngines();
-  CreateGraphicDialogs();
+  graphics_.CreateGraphicDialogs();
   CreateSeparationDialog();
   oProcessingShearInterface->TensorNoChange(true);
   const std::string rejected = std::to_string(MethodOptions.IndexRejectedData);

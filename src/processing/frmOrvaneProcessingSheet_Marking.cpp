@@ -44,7 +44,7 @@ void frmOrvaneProcessingSheet::ShowNonSelectedSubsets() {
     else if (mark == pg::Footer) grid.RowHeight(r, 270);
     else grid.RowHeight(r, (mark == "True" || showAll) ? 270 : 0);
   }
-  if (grid.Row() > grid.FixedRows()) FgHighlightRowNew();
+  if (grid.Row() > grid.FixedRows()) gridEditor_.FgHighlightRowNew();
   grid.Redraw(true);
 }
 
@@ -87,7 +87,7 @@ void frmOrvaneProcessingSheet::HighlightSelectedSubsets() {
   grid.RowSel(grid.Row());
   grid.ColSel(grid.Col());
   gridEditor_.ColHeaderZone(false);
-  if (grid.Row() > grid.FixedRows()) FgHighlightRowNew();
+  if (grid.Row() > grid.FixedRows()) gridEditor_.FgHighlightRowNew();
   grid.Redraw(true);
 }
 

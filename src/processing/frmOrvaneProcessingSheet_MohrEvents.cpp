@@ -1,7 +1,7 @@
 // The engines' events that keep the two Mohr diagrams, the Mohr tab's net and the optimisation
 // result net in step with the optimisation and with the grid's current datum, and the right
-// dihedron engine's request to sort the grid on its results. The Mohr events forward to the shear
-// commands part (cProcessingShearCommands); the connection stays here.
+// dihedron engine's request to sort the grid on its results. The Mohr events are connected to
+// the shear commands part (cProcessingShearCommands), which handles them.
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -10,21 +10,16 @@
 
 void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
   oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
-  oProcessingShearInterface->DrawMohr = [this] { oProcessingShearInterface_DrawMohr(); };
-  oProcessingShearInterface->RefreshMohr = [this](int Index) { oProcessingShearInterface_RefreshMohr(Index); };
-  oProcessingShearInterface->HighlightDataOnMohrCircle = [this](int) {
-    oProcessingShearInterface_HighlightDataOnMohrCircle();
+  oProcessingShearInterface->DrawMohr = [&shearCommands = shearCommands_] {
+    shearCommands.oProcessingShearInterface_DrawMohr();
   };
-  oProcessingMohrInterface->HighlightDataOnShearNet = [this] { oProcessingMohrInterface_HighlightDataOnShearNet(); };
-}
-
-void frmOrvaneProcessingSheet::oProcessingShearInterface_DrawMohr() { shearCommands_.oProcessingShearInterface_DrawMohr(); }
-void frmOrvaneProcessingSheet::oProcessingShearInterface_RefreshMohr(int Index) {
-  shearCommands_.oProcessingShearInterface_RefreshMohr(Index);
-}
-void frmOrvaneProcessingSheet::oProcessingShearInterface_HighlightDataOnMohrCircle() {
-  shearCommands_.oProcessingShearInterface_HighlightDataOnMohrCircle();
-}
-void frmOrvaneProcessingSheet::oProcessingMohrInterface_HighlightDataOnShearNet() {
-  shearCommands_.oProcessingMohrInterface_HighlightDataOnShearNet();
+  oProcessingShearInterface->RefreshMohr = [&shearCommands = shearCommands_](int Index) {
+    shearCommands.oProcessingShearInterface_RefreshMohr(Index);
+  };
+  oProcessingShearInterface->HighlightDataOnMohrCircle = [&shearCommands = shearCommands_](int) {
+    shearCommands.oProcessingShearInterface_HighlightDataOnMohrCircle();
+  };
+  oProcessingMohrInterface->HighlightDataOnShearNet = [&shearCommands = shearCommands_] {
+    shearCommands.oProcessingMohrInterface_HighlightDataOnShearNet();
+  };
 }

@@ -1,34 +1,21 @@
-// The worksheet's handlers of the processing options and their wiring: each forwards to the method
-// settings part (cProcessingMethodSettings).
+// The processing options menu and dialog wired to the method settings part
+// (cProcessingMethodSettings), which handles them.
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingMethodSettings.h"
 
-void frmOrvaneProcessingSheet::ApplyIndexRejectedData() { methodSettings_.ApplyIndexRejectedData(); }
-void frmOrvaneProcessingSheet::FrictionCohesionChanged() { methodSettings_.FrictionCohesionChanged(); }
-void frmOrvaneProcessingSheet::mnuDataProcessingOptions_Click() { methodSettings_.mnuDataProcessingOptions_Click(); }
-void frmOrvaneProcessingSheet::fDialog_ProcessingOptions_ChangeTab(int ActiveTab) {
-  methodSettings_.fDialog_ProcessingOptions_ChangeTab(ActiveTab);
-}
-void frmOrvaneProcessingSheet::fDialog_ProcessingOptions_FormUnloaded() {
-  methodSettings_.fDialog_ProcessingOptions_FormUnloaded();
-}
-void frmOrvaneProcessingSheet::fDialog_ProcessingOptions_Apply(bool bMohr) {
-  methodSettings_.fDialog_ProcessingOptions_Apply(bMohr);
-}
-void frmOrvaneProcessingSheet::SetProcessingOptionsStrings() { methodSettings_.SetProcessingOptionsStrings(); }
-frmDialog_ProcessingOptions& frmOrvaneProcessingSheet::ProcessingOptionsDialog() {
-  return methodSettings_.ProcessingOptionsDialog();
-}
-
 void frmOrvaneProcessingSheet::WireProcessingOptions() {
   frmDialog_ProcessingOptions& d = methodSettings_.CreateProcessingOptionsDialog();
-  d.Apply = [this](bool bMohr) { fDialog_ProcessingOptions_Apply(bMohr); };
-  d.ChangeTab = [this](int page) { fDialog_ProcessingOptions_ChangeTab(page); };
-  d.FormUnloaded = [this] { fDialog_ProcessingOptions_FormUnloaded(); };
+  d.Apply = [&methodSettings = methodSettings_](bool bMohr) { methodSettings.fDialog_ProcessingOptions_Apply(bMohr); };
+  d.ChangeTab = [&methodSettings = methodSettings_](int page) {
+    methodSettings.fDialog_ProcessingOptions_ChangeTab(page);
+  };
+  d.FormUnloaded = [&methodSettings = methodSettings_] { methodSettings.fDialog_ProcessingOptions_FormUnloaded(); };
   fDialogs[dlgProcessingOptions] = &d;
-  Ctl<forms::Menu>("mnuDataProcessingOptions").Click = [this] { mnuDataProcessingOptions_Click(); };
+  Ctl<forms::Menu>("mnuDataProcessingOptions").Click = [&methodSettings = methodSettings_] {
+    methodSettings.mnuDataProcessingOptions_Click();
+  };
   WirePBTPictures();
   WireWeighting();
 }

@@ -1,69 +1,48 @@
-// The worksheet's handlers of the separation of fault-slip data by the stress they resolve (the
-// separation dialog and its events) and of focal mechanisms into fault and auxiliary planes. Each
-// forwards to the stress separation part (cProcessingStressSeparation); the wiring stays here.
+// The separation of fault-slip data by the stress they resolve (the separation dialog and its
+// events) and of focal mechanisms into fault and auxiliary planes: menus and dialog wired to the
+// stress separation part (cProcessingStressSeparation), which handles them.
 #include <vector>
 
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingStressSeparation.h"
 
 void frmOrvaneProcessingSheet::CreateSeparationDialog() {
   if (stressSeparation_.DialogMade()) return;
   frmDialog_SeparateFSD& d = stressSeparation_.MakeDialog();
-  d.Apply = [this](bool& bMohr) { fDialog_SeparateFSD_Apply(bMohr); };
-  d.FormUnloaded = [this] { fDialog_SeparateFSD_FormUnloaded(); };
-  d.ApplyTensors = [this](int& n, frmDialog_SeparateFSD::SubsetStressTable& t) { fDialog_SeparateFSD_ApplyTensors(n, t); };
-  d.AssessIndexes = [this](int& n, std::vector<int>& idx) { fDialog_SeparateFSD_AssessIndexes(n, idx); };
-  d.ApplyCurrentTensor = [this](int& index, frmDialog_SeparateFSD::SubsetStressTable& t, std::vector<int>& idx,
-                                int& solution) { fDialog_SeparateFSD_ApplyCurrentTensor(index, t, idx, solution); };
-  d.AssessFractureType = [this](bool& subsets, bool& data, std::vector<int>& idx) {
-    fDialog_SeparateFSD_AssessFractureType(subsets, data, idx);
+  d.Apply = [&stressSeparation = stressSeparation_](bool& bMohr) { stressSeparation.fDialog_SeparateFSD_Apply(bMohr); };
+  d.FormUnloaded = [&stressSeparation = stressSeparation_] { stressSeparation.fDialog_SeparateFSD_FormUnloaded(); };
+  d.ApplyTensors = [&stressSeparation = stressSeparation_](int& n, frmDialog_SeparateFSD::SubsetStressTable& t) {
+    stressSeparation.fDialog_SeparateFSD_ApplyTensors(n, t);
   };
-  d.AssessMisfitResolvedStress = [this](bool& subsets, bool& data, int& parameter, float& limit,
-                                        std::vector<int>& idx) {
-    fDialog_SeparateFSD_AssessMisfitResolvedStress(subsets, data, parameter, limit, idx);
+  d.AssessIndexes = [&stressSeparation = stressSeparation_](int& n, std::vector<int>& idx) {
+    stressSeparation.fDialog_SeparateFSD_AssessIndexes(n, idx);
   };
-  d.RefreshSolution = [this](int& solution) { fDialog_SeparateFSD_RefreshSolution(solution); };
-  d.UpdateSolutionInProcessingSheet = [this](int& solution) {
-    fDialog_SeparateFSD_UpdateSolutionInProcessingSheet(solution);
+  d.ApplyCurrentTensor = [&stressSeparation = stressSeparation_](int& index,
+                                                                 frmDialog_SeparateFSD::SubsetStressTable& t,
+                                                                 std::vector<int>& idx, int& solution) {
+    stressSeparation.fDialog_SeparateFSD_ApplyCurrentTensor(index, t, idx, solution);
   };
-  d.SelectSubset = [this] { fDialog_SeparateFSD_SelectSubset(); };
-  Ctl<forms::Menu>("mnuDataSeparateFSD").Click = [this] { mnuDataSeparateFSD_Click(); };
-  Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Click = [this] { mnuDataSeparateFocalPlanes_Click(); };
-}
-
-void frmOrvaneProcessingSheet::mnuDataSeparateFSD_Click() { stressSeparation_.mnuDataSeparateFSD_Click(); }
-void frmOrvaneProcessingSheet::mnuDataSeparateFocalPlanes_Click() { stressSeparation_.mnuDataSeparateFocalPlanes_Click(); }
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_Apply(bool bMohr) { stressSeparation_.fDialog_SeparateFSD_Apply(bMohr); }
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_FormUnloaded() { stressSeparation_.fDialog_SeparateFSD_FormUnloaded(); }
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_ApplyTensors(int Subsets,
-                                                               const std::vector<StressParameterArray>& SubsetStressPar) {
-  stressSeparation_.fDialog_SeparateFSD_ApplyTensors(Subsets, SubsetStressPar);
-}
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_RefreshSolution(int Solution) {
-  stressSeparation_.fDialog_SeparateFSD_RefreshSolution(Solution);
-}
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_SelectSubset() { stressSeparation_.fDialog_SeparateFSD_SelectSubset(); }
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex) {
-  stressSeparation_.fDialog_SeparateFSD_AssessIndexes(Subsets, subsetIndex);
-}
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection,
-                                                                     bool bApplyToDataSelection,
-                                                                     const std::vector<int>& FractureTypeIndex) {
-  stressSeparation_.fDialog_SeparateFSD_AssessFractureType(bApplyToSubsetSelection, bApplyToDataSelection,
-                                                           FractureTypeIndex);
-}
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_AssessMisfitResolvedStress(bool bApplyToSubsetSelection,
-                                                                             bool bApplyToDataSelection,
-                                                                             int intSeparationParameter,
-                                                                             float sngLimitValue,
-                                                                             const std::vector<int>& MisfitIndex) {
-  stressSeparation_.fDialog_SeparateFSD_AssessMisfitResolvedStress(bApplyToSubsetSelection, bApplyToDataSelection,
-                                                                   intSeparationParameter, sngLimitValue, MisfitIndex);
-}
-void frmOrvaneProcessingSheet::fDialog_SeparateFSD_ApplyCurrentTensor(
-    int Index, const std::vector<StressParameterArray>& SubsetStressPar, const std::vector<int>& subsetIndex,
-    int intSelectedSolution) {
-  stressSeparation_.fDialog_SeparateFSD_ApplyCurrentTensor(Index, SubsetStressPar, subsetIndex, intSelectedSolution);
+  d.AssessFractureType = [&stressSeparation = stressSeparation_](bool& subsets, bool& data, std::vector<int>& idx) {
+    stressSeparation.fDialog_SeparateFSD_AssessFractureType(subsets, data, idx);
+  };
+  d.AssessMisfitResolvedStress = [&stressSeparation = stressSeparation_](bool& subsets, bool& data, int& parameter,
+                                                                         float& limit, std::vector<int>& idx) {
+    stressSeparation.fDialog_SeparateFSD_AssessMisfitResolvedStress(subsets, data, parameter, limit, idx);
+  };
+  d.RefreshSolution = [&stressSeparation = stressSeparation_](int& solution) {
+    stressSeparation.fDialog_SeparateFSD_RefreshSolution(solution);
+  };
+  d.UpdateSolutionInProcessingSheet = [&solutions = solutions_](int& solution) {
+    solutions.UpdateFromSeparation(solution);
+  };
+  d.SelectSubset = [&stressSeparation = stressSeparation_] { stressSeparation.fDialog_SeparateFSD_SelectSubset(); };
+  Ctl<forms::Menu>("mnuDataSeparateFSD").Click = [&stressSeparation = stressSeparation_] {
+    stressSeparation.mnuDataSeparateFSD_Click();
+  };
+  Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Click = [&stressSeparation = stressSeparation_] {
+    stressSeparation.mnuDataSeparateFocalPlanes_Click();
+  };
 }

@@ -1,7 +1,7 @@
-// The worksheet's handlers of the optimisation tab's commands (and their Mohr-tab twins): the
-// button array cmdSigmaOptimize, Reject, Next and Previous, the step bar and its text, and the
-// menu-bar commands that stand for these buttons on every inversion tab. Each forwards to the
-// shear commands part (cProcessingShearCommands); the wiring stays here.
+// The optimisation tab's commands (and their Mohr-tab twins) wired to the shear commands part
+// (cProcessingShearCommands), which handles them: the button array cmdSigmaOptimize, Reject, Next
+// and Previous, the step bar and its text, and the menu-bar commands that stand for these buttons
+// on every inversion tab.
 #include <memory>
 #include <string>
 
@@ -21,34 +21,7 @@
 
 namespace L = ProcessingSheetLayout;
 
-frmDialog_ShearOptimisationSeparation* frmOrvaneProcessingSheet::fDialog_ShearOptimisationSeparation() const {
-  return shearCommands_.ShearOptimisationBox();
-}
-frmDialog_Uncertainties* frmOrvaneProcessingSheet::fDialog_Uncertainties() const {
-  return shearCommands_.UncertaintiesBox();
-}
-
-void frmOrvaneProcessingSheet::cmdSigmaOptimize_GotFocus(int) { shearCommands_.ApplyPendingAxisEdit(); }
-void frmOrvaneProcessingSheet::cmdSigmaOptimize_Click(int Index) { shearCommands_.cmdSigmaOptimize_Click(Index); }
-void frmOrvaneProcessingSheet::cmdShearSeparate_GotFocus() { shearCommands_.ApplyPendingAxisEdit(); }
-void frmOrvaneProcessingSheet::cmdShearNextSeparation_GotFocus(int) { shearCommands_.ApplyPendingAxisEdit(); }
-void frmOrvaneProcessingSheet::cmdShearPreviousSeparation_GotFocus(int) { shearCommands_.ApplyPendingAxisEdit(); }
-void frmOrvaneProcessingSheet::cmdShearSeparate_Click() { shearCommands_.cmdShearSeparate_Click(); }
-void frmOrvaneProcessingSheet::cmdShearNextSeparation_Click(int Index) { shearCommands_.cmdShearNextSeparation_Click(Index); }
-void frmOrvaneProcessingSheet::cmdShearPreviousSeparation_Click(int Index) {
-  shearCommands_.cmdShearPreviousSeparation_Click(Index);
-}
-void frmOrvaneProcessingSheet::vscFunctionStep_Change(int Index) { shearCommands_.vscFunctionStep_Change(Index); }
-void frmOrvaneProcessingSheet::txtFunctionStep_Change(int Index) { shearCommands_.txtFunctionStep_Change(Index); }
-void frmOrvaneProcessingSheet::txtFunctionStep_KeyPress(int Index, int& KeyAscii) {
-  shearCommands_.txtFunctionStep_KeyPress(Index, KeyAscii);
-}
-void frmOrvaneProcessingSheet::cmbAutoOptimMode_Click() { shearCommands_.cmbAutoOptimMode_Click(); }
 void frmOrvaneProcessingSheet::oProcessingShearInterface_SortResults() { SortResultsColumn(); }
-void frmOrvaneProcessingSheet::mnuOptimize_Click() { shearCommands_.mnuOptimize_Click(); }
-void frmOrvaneProcessingSheet::mnuReject_Click() { shearCommands_.mnuReject_Click(); }
-void frmOrvaneProcessingSheet::mnuPrevious_Click() { shearCommands_.mnuPrevious_Click(); }
-void frmOrvaneProcessingSheet::mnuNext_Click() { shearCommands_.mnuNext_Click(); }
 
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
   oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
@@ -60,8 +33,8 @@ void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
 void frmOrvaneProcessingSheet::WireShearCommands() {
   for (forms::CommandButton* b : Array<forms::CommandButton>("cmdSigmaOptimize")) {
     const int i = b->Index();
-    b->Click = [this, i] { cmdSigmaOptimize_Click(i); };
-    if (i <= 11 && i != 5) b->GotFocus = [this, i] { cmdSigmaOptimize_GotFocus(i); };
+    b->Click = [&shearCommands = shearCommands_, i] { shearCommands.cmdSigmaOptimize_Click(i); };
+    if (i <= 11 && i != 5) b->GotFocus = [&shearCommands = shearCommands_] { shearCommands.ApplyPendingAxisEdit(); };
   }
   static const char* const kTips[] = {"Optimize the Tensor by Rotational Optimisation using the selected optimisation function",
                                       "Rotational optimisation  around sigma 1",
@@ -79,34 +52,36 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
     if (*kTips[i]) Ctl<forms::CommandButton>("cmdSigmaOptimize", i).ToolTipText(kTips[i]);
 
   auto& reject = Ctl<forms::CommandButton>("cmdShearSeparate");
-  reject.Click = [this] { cmdShearSeparate_Click(); };
-  reject.GotFocus = [this] { cmdShearSeparate_GotFocus(); };
+  reject.Click = [&shearCommands = shearCommands_] { shearCommands.cmdShearSeparate_Click(); };
+  reject.GotFocus = [&shearCommands = shearCommands_] { shearCommands.ApplyPendingAxisEdit(); };
   reject.ToolTipText("Remove the non-compatible data by attributing them the Minor Index for Rejected data");
   for (int i = 0; i <= 1; ++i) {
     auto& next = Ctl<forms::CommandButton>("cmdShearNextSeparation", i);
-    next.Click = [this, i] { cmdShearNextSeparation_Click(i); };
-    next.GotFocus = [this, i] { cmdShearNextSeparation_GotFocus(i); };
+    next.Click = [&shearCommands = shearCommands_, i] { shearCommands.cmdShearNextSeparation_Click(i); };
+    next.GotFocus = [&shearCommands = shearCommands_] { shearCommands.ApplyPendingAxisEdit(); };
     next.ToolTipText("Optimize the tensor then remove the non-compatible data");
     auto& previous = Ctl<forms::CommandButton>("cmdShearPreviousSeparation", i);
-    previous.Click = [this, i] { cmdShearPreviousSeparation_Click(i); };
-    previous.GotFocus = [this, i] { cmdShearPreviousSeparation_GotFocus(i); };
+    previous.Click = [&shearCommands = shearCommands_, i] { shearCommands.cmdShearPreviousSeparation_Click(i); };
+    previous.GotFocus = [&shearCommands = shearCommands_] { shearCommands.ApplyPendingAxisEdit(); };
     previous.ToolTipText("Go back to the previous selection");
   }
   auto& bar = Ctl<forms::ScrollBar>("vscFunctionStep", 0);
-  bar.Change = [this] { vscFunctionStep_Change(0); };
+  bar.Change = [&shearCommands = shearCommands_] { shearCommands.vscFunctionStep_Change(0); };
   auto& step = Ctl<forms::TextBox>("txtFunctionStep", 0);
   step.Locked(true);
   step.Alignment(forms::vbCenter);
   step.BackColor(static_cast<forms::Color>(0x8000000Fu));
   step.ToolTipText("Function Increment");
-  step.Change = [this] { txtFunctionStep_Change(0); };
-  step.KeyPress = [this](int& key) { txtFunctionStep_KeyPress(0, key); };
+  step.Change = [&shearCommands = shearCommands_] { shearCommands.txtFunctionStep_Change(0); };
+  step.KeyPress = [&shearCommands = shearCommands_](int& key) { shearCommands.txtFunctionStep_KeyPress(0, key); };
   Ctl<forms::CheckBox>("chkSmoothing", 6).ToolTipText("Reject data one by one ");
   Ctl<forms::Label>("lblFunctionTreshold")
       .ToolTipText("Threshold value of the function above which data will be removed from the subset");
   Ctl<forms::Label>("lblShearUsedDataRatio", 0).ToolTipText("Percentage of data remaining in the subset");
   Ctl<forms::Label>("lblShearDataAfterSeparationValue").ToolTipText("Number of data remaining in the subset");
-  Ctl<forms::ComboBox>("cmbAutoOptimMode").Click = [this] { cmbAutoOptimMode_Click(); };
+  Ctl<forms::ComboBox>("cmbAutoOptimMode").Click = [&shearCommands = shearCommands_] {
+    shearCommands.cmbAutoOptimMode_Click();
+  };
 
   // The result labels reach the floating box as they change.
   Ctl<forms::Label>("lblShearUsedDataRatio", 0).Change = [this] { shearCommands_.MirrorShearLabel("lblShearUsedDataRatio", 0); };
@@ -114,10 +89,10 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
                            "lblFunctionTreshold"})
     Ctl<forms::Label>(name).Change = [this, name] { shearCommands_.MirrorShearLabel(name, -1); };
 
-  Ctl<forms::Menu>("mnuOptimize").Click = [this] { mnuOptimize_Click(); };
-  Ctl<forms::Menu>("mnuReject").Click = [this] { mnuReject_Click(); };
-  Ctl<forms::Menu>("mnuPrevious").Click = [this] { mnuPrevious_Click(); };
-  Ctl<forms::Menu>("mnuNext").Click = [this] { mnuNext_Click(); };
+  Ctl<forms::Menu>("mnuOptimize").Click = [&shearCommands = shearCommands_] { shearCommands.mnuOptimize_Click(); };
+  Ctl<forms::Menu>("mnuReject").Click = [&shearCommands = shearCommands_] { shearCommands.mnuReject_Click(); };
+  Ctl<forms::Menu>("mnuPrevious").Click = [&shearCommands = shearCommands_] { shearCommands.mnuPrevious_Click(); };
+  Ctl<forms::Menu>("mnuNext").Click = [&shearCommands = shearCommands_] { shearCommands.mnuNext_Click(); };
 
   // The floating boxes of the optimisation tab; other boxes are left to whoever made them.
   auto previous = std::move(createFloatingBox_);

@@ -1,5 +1,5 @@
-// The worksheet's handlers of the P-B-T, statistics, rose and rotation tabs' own controls: the
-// wiring, and each handler forwarding to the tab controls part (cProcessingTabControls).
+// The P-B-T, statistics, rose and rotation tabs' own controls wired to the tab controls part
+// (cProcessingTabControls), which handles them.
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "platform/forms/CheckBox.h"
@@ -15,10 +15,10 @@
 
 void frmOrvaneProcessingSheet::WirePbtControls() {
   auto frontMouse = [this](int, int, float, float) { RepositionLoadedFormsInFront(); };
-  Ctl<forms::VScrollBar>("VScPBT").Change = [this] { VScPBT_Change(); };
+  Ctl<forms::VScrollBar>("VScPBT").Change = [&tabControls = tabControls_] { tabControls.VScPBT_Change(); };
   for (int i = 0; i <= 2; ++i) {
     auto& button = Ctl<forms::CommandButton>("CmdPbt", i);
-    button.Click = [this, i] { CmdPbt_Click(i); };
+    button.Click = [&tabControls = tabControls_, i] { tabControls.CmdPbt_Click(i); };
     button.MouseUp = frontMouse;
   }
   for (int i = 0; i <= 1; ++i) {
@@ -27,7 +27,7 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
       box.SelStart(0);
       box.SelLength(static_cast<int>(box.Text().size()));
     };
-    box.KeyPress = [this, i](int& key) { TxtPBT_KeyPress(i, key); };
+    box.KeyPress = [&tabControls = tabControls_, i](int& key) { tabControls.TxtPBT_KeyPress(i, key); };
   }
   Ctl<forms::TextBox>("TxtPBT", 0).Locked(true);
   // The engine computes with the initial-data count as the box holds it.
@@ -37,44 +37,44 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
   };
   for (forms::Label* label : Array<forms::Label>("lblPBTValue")) {
     const int i = label->Index();
-    label->Change = [this, i] { lblPBTValue_Change(i); };
-    label->Click = [this, i] { lblPBTValue_Click(i); };
+    label->Change = [&tabControls = tabControls_, i] { tabControls.lblPBTValue_Change(i); };
+    label->Click = [&tabControls = tabControls_, i] { tabControls.lblPBTValue_Click(i); };
   }
-  Ctl<forms::ComboBox>("cmbStatSubsets", 2).Click = [this] { cmbStatSubsets_Click(2); };
+  Ctl<forms::ComboBox>("cmbStatSubsets", 2).Click = [&tabControls = tabControls_] {
+    tabControls.cmbStatSubsets_Click(2);
+  };
 }
 
 void frmOrvaneProcessingSheet::WireStatControls() {
   for (int p = 0; p <= 1; ++p) {
-    Ctl<forms::ComboBox>("cmbStatSubsets", p).Click = [this, p] { cmbStatSubsets_Click(p); };
-    auto& net = Ctl<forms::PictureBox>("pctStat", p);
-    net.LostFocus = [this, p] { pctStat_LostFocus(p); };
-    net.MouseDown = [this, p](int b, int s, float x, float y) { pctStat_MouseDown(p, b, s, x, y); };
-    net.MouseMove = [this, p](int b, int s, float x, float y) { pctStat_MouseMove(p, b, s, x, y); };
-    net.MouseUp = [this, p](int b, int s, float x, float y) { pctStat_MouseUp(p, b, s, x, y); };
-    Ctl<forms::CheckBox>("chkStat", p).Click = [this, p] { chkStat_Click(p); };
+    Ctl<forms::ComboBox>("cmbStatSubsets", p).Click = [&tabControls = tabControls_, p] {
+      tabControls.cmbStatSubsets_Click(p);
+    };
+    Ctl<forms::CheckBox>("chkStat", p).Click = [&tabControls = tabControls_, p] { tabControls.chkStat_Click(p); };
   }
 }
 
 void frmOrvaneProcessingSheet::WireRoseControls() {
-  Ctl<forms::ComboBox>("cmbRosesView").Click = [this] { cmbRosesView_Click(); };
+  Ctl<forms::ComboBox>("cmbRosesView").Click = [&tabControls = tabControls_] { tabControls.cmbRosesView_Click(); };
   for (int i = 0; i <= 1; ++i) {
     auto& box = Ctl<forms::TextBox>("txtRosesPlaneSection", i);
     box.MouseDown = [&box](int, int, float, float) {
       box.SelStart(0);
       box.SelLength(static_cast<int>(box.Text().size()));
     };
-    box.KeyPress = [this, i](int& key) { txtRosesPlaneSection_KeyPress(i, key); };
-    Ctl<forms::HScrollBar>("hscPlaneSection", i).Change = [this, i] { hscPlaneSection_Change(i); };
+    box.KeyPress = [&tabControls = tabControls_, i](int& key) { tabControls.txtRosesPlaneSection_KeyPress(i, key); };
+    Ctl<forms::HScrollBar>("hscPlaneSection", i).Change = [&tabControls = tabControls_, i] {
+      tabControls.hscPlaneSection_Change(i);
+    };
   }
   for (int i = 0; i <= 2; ++i)
-    Ctl<forms::CommandButton>("cmdRoses_Section", i).Click = [this, i] { cmdRoses_Section_Click(i); };
+    Ctl<forms::CommandButton>("cmdRoses_Section", i).Click = [&tabControls = tabControls_, i] {
+      tabControls.cmdRoses_Section_Click(i);
+    };
   for (int i = 0; i <= 5; ++i) {
-    auto& p = Ctl<forms::PictureBox>("pctRose", i);
-    p.MouseDown = [this, i](int b, int, float, float) { pctRose_MouseDown(i, b); };
-    p.MouseUp = [this](int b, int, float, float) {
+    Ctl<forms::PictureBox>("pctRose", i).MouseUp = [this](int b, int, float, float) {
       if (b == forms::vbLeftButton) RepositionLoadedFormsInFront();
     };
-    p.LostFocus = [this, i] { pctRose_LostFocus(i); };
   }
 }
 
@@ -102,23 +102,7 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
     bar.Scroll = [this, i] { hscRotationAngle_Change(i); };
   }
 }
-
-void frmOrvaneProcessingSheet::VScPBT_Change() { tabControls_.VScPBT_Change(); }
-void frmOrvaneProcessingSheet::lblPBTValue_Change(int Index) { tabControls_.lblPBTValue_Change(Index); }
-void frmOrvaneProcessingSheet::lblPBTValue_Click(int Index) { tabControls_.lblPBTValue_Click(Index); }
-void frmOrvaneProcessingSheet::CmdPbt_Click(int Index) { tabControls_.CmdPbt_Click(Index); }
-void frmOrvaneProcessingSheet::TxtPBT_KeyPress(int Index, int& KeyAscii) {
-  tabControls_.TxtPBT_KeyPress(Index, KeyAscii);
-}
-void frmOrvaneProcessingSheet::cmbStatSubsets_Click(int Index) { tabControls_.cmbStatSubsets_Click(Index); }
 void frmOrvaneProcessingSheet::cmbStatSubsets_PaneClick(int Index) { tabControls_.cmbStatSubsets_PaneClick(Index); }
-void frmOrvaneProcessingSheet::chkStat_Click(int Index) { tabControls_.chkStat_Click(Index); }
-void frmOrvaneProcessingSheet::cmbRosesView_Click() { tabControls_.cmbRosesView_Click(); }
-void frmOrvaneProcessingSheet::txtRosesPlaneSection_KeyPress(int Index, int& KeyAscii) {
-  tabControls_.txtRosesPlaneSection_KeyPress(Index, KeyAscii);
-}
-void frmOrvaneProcessingSheet::hscPlaneSection_Change(int Index) { tabControls_.hscPlaneSection_Change(Index); }
-void frmOrvaneProcessingSheet::cmdRoses_Section_Click(int Index) { tabControls_.cmdRoses_Section_Click(Index); }
 void frmOrvaneProcessingSheet::txtRotationAxis_KeyPress(int Index, int& KeyAscii) {
   tabControls_.txtRotationAxis_KeyPress(Index, KeyAscii);
 }

@@ -10,20 +10,18 @@
 
 void frmOrvaneProcessingSheet::WireTabs() {
   Ctl<forms::TabStrip>("sstProcessing").Click = [this](int previous) { sstProcessing_Click(previous); };
-  Ctl<forms::Menu>("mnuToolsDataWorksheet").Click = [this] { mnuToolsDataWorksheet_Click(); };
+  Ctl<forms::Menu>("mnuToolsDataWorksheet").Click = [&tabDriver = tabDriver_] { tabDriver.ReturnToDataSheet(); };
 }
 
 void frmOrvaneProcessingSheet::WireTools() {
   for (int i = 1; i <= 9; ++i)
-    if (auto* item = dynamic_cast<forms::Menu*>(Find("mnuToolsTab", i))) item->Click = [this, i] { mnuToolsTab_Click(i); };
-  Ctl<forms::Menu>("mnuEditPasteStressParameters").Click = [this] { mnuEditPasteStressParameters_Click(); };
+    if (auto* item = dynamic_cast<forms::Menu*>(Find("mnuToolsTab", i)))
+      item->Click = [&tabDriver = tabDriver_, i] { tabDriver.ChooseTab(i); };
   // The handlers that re-run the shown tab go through the tab driver.
   if (!sstProcessingCommand_) sstProcessingCommand_ = [this](int& command) { sstProcessing_Click(command); };
 }
 
 void frmOrvaneProcessingSheet::sstProcessing_Click(int PreviousTab) { tabDriver_.Run(PreviousTab); }
-void frmOrvaneProcessingSheet::mnuToolsDataWorksheet_Click() { tabDriver_.ReturnToDataSheet(); }
-void frmOrvaneProcessingSheet::mnuToolsTab_Click(int Index) { tabDriver_.ChooseTab(Index); }
 void frmOrvaneProcessingSheet::Trace(const char* call) { tabDriver_.Trace(call); }
 
 int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("sstProcessing").Tab(); }

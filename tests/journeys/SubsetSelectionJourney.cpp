@@ -8,6 +8,7 @@
 #include "platform/forms/TreeView.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetWindows.h"
 
 TEST_F(Journey, RightClickOnMinorButtonThreeThenApplyOfRowThree) {
   frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
@@ -18,7 +19,7 @@ TEST_F(Journey, RightClickOnMinorButtonThreeThenApplyOfRowThree) {
   ASSERT_TRUE(button && button->isVisible());
   Click(button, QPoint(-1, -1), Qt::RightButton);
   Settle(50);
-  frmDialog_SubsetSelection& w = p->SubsetSelectionDialog();
+  frmDialog_SubsetSelection& w = p->SubsetWindows().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   ASSERT_TRUE(Window(w)->isVisible());
 

@@ -38,6 +38,8 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "support/TempFolder.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 namespace {
 
@@ -243,7 +245,7 @@ TEST_F(DiederTab, NextWithNothingAboveTheThresholdStillStoresOneLine) {
   ASSERT_EQ(NonCompatible(), 0);
   EXPECT_FALSE(Button("cmdDiederNextSeparation").Enabled());
   const int lines = SolutionLines();
-  sheet.cmdDiederNextSeparation_Click();  // as the menu bar runs it
+  sheet.Ctl<forms::Control>("cmdDiederNextSeparation").Click();  // as the menu bar runs it
   EXPECT_EQ(Rejected(), 0);
   EXPECT_EQ(SolutionLines(), lines + 1);
   ExpectIdle();
@@ -255,8 +257,10 @@ TEST_F(DiederTab, AFailingStepIsReportedUnderItsTitleAndLeavesTheTabUsable) {
     std::function<void(frmOrvaneProcessingSheet&)> command;
   };
   const Case cases[] = {
-      {"Dieder Next Separation ", [](frmOrvaneProcessingSheet& s) { s.cmdDiederNextSeparation_Click(); }},
-      {"Dieder Automatic Separation ", [](frmOrvaneProcessingSheet& s) { s.cmdDiederAutomaticSeparation_Click(); }},
+      {"Dieder Next Separation ",
+       [](frmOrvaneProcessingSheet& s) { s.Ctl<forms::Control>("cmdDiederNextSeparation").Click(); }},
+      {"Dieder Automatic Separation ",
+       [](frmOrvaneProcessingSheet& s) { s.Ctl<forms::Control>("cmdDiederAutomaticSeparation").Click(); }},
   };
   Open(20, 4);
   // The rejected index is that of the data: the engine's warning, and the disk fails under it.
@@ -524,11 +528,11 @@ class DiederBox : public DiederTab {
     sheet.FormInitialize(false);
     sheet.Form_Resize();
     sheet.AllowFloatingFrames(true);
-    auto& size = sheet.GraphicSizeDialog();
+    auto& size = sheet.LayoutSteps().GraphicSizeDialog();
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
     for (int i = 0; i <= 2 && !sheet.bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
     size.CancelButton.UserClick();
-    return sheet.fDialog_DiederOptimisationSeparation();
+    return sheet.DiederCommands().DiederOptimisationBox();
   }
   // Every value the box mirrors equals the tab's.
   void ExpectMirrors(frmDialog_DiederOptimisationSeparation& d) {
@@ -612,7 +616,7 @@ TEST_F(DiederBox, ItsCommandsActOnTheTabAndItShowsTheResult) {
   // Closing it docks the frame again.
   d->UserClose();
   EXPECT_FALSE(sheet.bDiederOptimDialogLoaded());
-  EXPECT_EQ(sheet.fDialog_DiederOptimisationSeparation(), nullptr);
+  EXPECT_EQ(sheet.DiederCommands().DiederOptimisationBox(), nullptr);
   EXPECT_TRUE(sheet.Ctl<forms::Frame>("fraDiederDataOptimSep").Visible());
 }
 
@@ -629,13 +633,13 @@ TEST_F(DiederBox, EachWorksheetHasABoxOfItsOwn) {
   other.sheet.AllowFloatingFrames(true);
   other.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   for (int i = 0; i <= 2 && !other.sheet.bDiederOptimDialogLoaded(); ++i)
-    other.sheet.GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
-  frmDialog_DiederOptimisationSeparation* second = other.sheet.fDialog_DiederOptimisationSeparation();
+    other.sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
+  frmDialog_DiederOptimisationSeparation* second = other.sheet.DiederCommands().DiederOptimisationBox();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
   EXPECT_EQ(second->OwnerSheet(), &other.sheet);
-  EXPECT_EQ(sheet.fDialog_DiederOptimisationSeparation(), first);
-  other.sheet.GraphicSizeDialog().CancelButton.UserClick();
+  EXPECT_EQ(sheet.DiederCommands().DiederOptimisationBox(), first);
+  other.sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 namespace datasheet_test {
 namespace {
@@ -127,10 +129,10 @@ TEST_F(DiederWindow, TheFloatingBoxOpensWithoutOverlapsAndWorks) {
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(5);
   ps->AllowFloatingFrames(true);
   ps->Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
-  auto& size = ps->GraphicSizeDialog();
+  auto& size = ps->LayoutSteps().GraphicSizeDialog();
   for (int i = 0; i <= 2 && !ps->bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
   size.CancelButton.UserClick();
-  frmDialog_DiederOptimisationSeparation* d = ps->fDialog_DiederOptimisationSeparation();
+  frmDialog_DiederOptimisationSeparation* d = ps->DiederCommands().DiederOptimisationBox();
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(ps->Ctl<forms::Frame>("fraDiederDataOptimSep").Visible());
 

@@ -25,6 +25,8 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -60,10 +62,10 @@ class GraphicDialogsWindow : public DataSheetFixture {
     b = OpenSample(wb, "b.ovx");
   }
   frmDialog_ProcessingGraphicOptions& Options(frmOrvaneProcessingSheet& p) {
-    return dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*p.GraphicOptionsDialog());
+    return dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*p.GraphicOptions().OptionsDialog());
   }
   frmDialog_GraphicProperties& Properties(frmOrvaneProcessingSheet& p) {
-    return dynamic_cast<frmDialog_GraphicProperties&>(*p.GraphicPropertiesDialog());
+    return dynamic_cast<frmDialog_GraphicProperties&>(*p.GraphicOptions().PropertiesDialog());
   }
 };
 
@@ -125,7 +127,7 @@ TEST_F(GraphicDialogsWindow, OptionsPropertiesAndSizeAsAUserMeetsThem) {
 
   // Graphic Size: "Very small", then "Very Large", Close; reopened on "Large (def.)".
   a->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
-  frmDialog_GraphicSize* size = &a->GraphicSizeDialog();
+  frmDialog_GraphicSize* size = &a->LayoutSteps().GraphicSizeDialog();
   const int top = a->Ctl<Frame>("fraData").Top();
   size->OptGraphicSize[0]->UserClick();
   const int small = a->Ctl<Frame>("fraData").Top();
@@ -181,7 +183,7 @@ TEST_F(GraphicDialogsWindow, EachDialogOpensUnderTheQtBackendWhole) {
   EXPECT_EQ(Overlaps(properties, propertiesView), std::vector<std::string>{});
   EXPECT_EQ(caption_fit::Misfits(properties), std::vector<std::string>{});
   b->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
-  frmDialog_GraphicSize* size = &b->GraphicSizeDialog();
+  frmDialog_GraphicSize* size = &b->LayoutSteps().GraphicSizeDialog();
   QtFormView& sizeView = QtBackend::Attach(*size);
   QApplication::processEvents();
   EXPECT_EQ(Overlaps(*size, sizeView), std::vector<std::string>{});

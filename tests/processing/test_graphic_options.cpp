@@ -18,6 +18,7 @@
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
+#include "processing/cProcessingGraphicOptions.h"
 
 namespace processing_test {
 namespace {
@@ -85,8 +86,8 @@ TEST(GraphicOptions, TheWorksheetMakesItsOwnDialogsAndOffersBothCommands) {
   ProcessingSheetFixture fx;
   EXPECT_TRUE(fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").Visible());
   EXPECT_TRUE(fx.sheet.Ctl<forms::Menu>("mnuGraphicProperties").Visible());
-  EXPECT_NE(dynamic_cast<frmDialog_ProcessingGraphicOptions*>(fx.sheet.GraphicOptionsDialog()), nullptr);
-  EXPECT_NE(dynamic_cast<frmDialog_GraphicProperties*>(fx.sheet.GraphicPropertiesDialog()), nullptr);
+  EXPECT_NE(dynamic_cast<frmDialog_ProcessingGraphicOptions*>(fx.sheet.GraphicOptions().OptionsDialog()), nullptr);
+  EXPECT_NE(dynamic_cast<frmDialog_GraphicProperties*>(fx.sheet.GraphicOptions().PropertiesDialog()), nullptr);
   fx.sheet.AttachGraphicDialogs(nullptr, nullptr);
   EXPECT_FALSE(fx.sheet.Ctl<forms::Menu>("mnuGraphicOptions").Visible());
 }

@@ -96,7 +96,7 @@ TEST_F(GridInput, OnlyDigitsAndTheirAzertyKeysOpenTheEditor) {
   const Case cases[] = {{233, true, "2"}, {',', false, ""}, {';', false, ""}, {'7', true, "7"}, {'&', true, "1"}, {'a', false, ""}};
   for (const Case& c : cases) {
     editor.Visible(false);
-    fx.sheet.SetEditorTextQuietly("");
+    fx.sheet.GridEditor().SetEditorTextQuietly("");
     grid.SetFocus();
     TypeInGrid(c.key);
     EXPECT_EQ(editor.Visible(), c.opens) << c.key;
@@ -490,7 +490,7 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
   // 2, with weight 0.
   grid.TextMatrix(3, pg::colWeight, "0");
   RunShear();
-  const auto stresses = fx.sheet.MohrValuesOfRow(2);
+  const auto stresses = fx.sheet.GridEditor().MohrValuesOfRow(2);
   ASSERT_GT(stresses.Nmag, 0.0f);
   ASSERT_GT(stresses.Tmag, 0.0f);
   cProcessingMohrInterface& mohr = fx.sheet.MohrEngine();
@@ -568,12 +568,12 @@ TEST_F(GridInput, MohrPointValuesOfARow) {
   struct Case { const char* activation; int fact; };
   for (Case c : {Case{"2", 2}, Case{"", 0}, Case{"x", 0}, Case{"2,5", 2}}) {
     grid.TextMatrix(2, pg::colActivation, c.activation);
-    EXPECT_EQ(fx.sheet.MohrValuesOfRow(2).Fact, c.fact) << c.activation;
+    EXPECT_EQ(fx.sheet.GridEditor().MohrValuesOfRow(2).Fact, c.fact) << c.activation;
   }
   // Before a run the row has no stresses; after it, those its result columns show.
-  EXPECT_FLOAT_EQ(fx.sheet.MohrValuesOfRow(2).Nmag, 0.0f);
+  EXPECT_FLOAT_EQ(fx.sheet.GridEditor().MohrValuesOfRow(2).Nmag, 0.0f);
   RunShear();
-  const auto v = fx.sheet.MohrValuesOfRow(2);
+  const auto v = fx.sheet.GridEditor().MohrValuesOfRow(2);
   EXPECT_GT(v.Nmag, 0.0f);
   EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Nmag), grid.TextMatrix(2, pg::colNmag));
   EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Tmag), grid.TextMatrix(2, pg::colTmag));

@@ -202,7 +202,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
            MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "", "1,1"}, {}, "")});
   sheet.FillTreeView();
   auto& undo = sheet.Ctl<forms::Menu>("mnuEditUndo");
-  sheet.fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
+  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "0,2");
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "3,4");
   EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "0,0");
@@ -229,7 +229,7 @@ TEST_F(Handlers, WorkingIndexesCopiedToTemporaryOnesAreUndoneThere) {
   ScopedDecimalSeparator comma{","};
   fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "5,5", "1,2"}),
            MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "3"})});
-  sheet.fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
+  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colTempIndex), "1,2");
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colTempIndex), "0,3");
   EXPECT_EQ(sheet.Ctl<forms::Menu>("mnuEditUndo").Caption(), "Undo Tmp indexes");
@@ -248,7 +248,7 @@ TEST_F(Handlers, TemporaryIndexesBecomeWorkingIndexesAndTheStabilityCurvesAreMad
   for (int i = 0; i <= 1; ++i) sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
   fx.grid.Row(3);
   fx.grid.RowSel(4);
-  sheet.fDialog_SubsetIndexTransfer_ApplyIndexChange(2, true);
+  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, true);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,2") << "outside the rows chosen";
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "0,0") << "an empty temporary index";
   EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "7") << "copied as it stands";

@@ -26,6 +26,7 @@
 #include "platform/qt/QtFormView.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_GraphicSize.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "support/CaptionFit.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   o.Tab(2);
   auto& custom = o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize");
   custom.UserClick();
-  frmDialog_GraphicSize& dialog = o.sheet.GraphicSizeDialog();
+  frmDialog_GraphicSize& dialog = o.sheet.LayoutSteps().GraphicSizeDialog();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), "Graphic Size");
   EXPECT_TRUE(dialog.OptGraphicSize[3]->Value());
@@ -248,12 +249,12 @@ TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
 TEST(ProcessingSheetWindow, ShortSubsetLabelsNarrowTheLeftColumn) {
   Opened o;
   EXPECT_FALSE(o.sheet.Ctl<forms::Menu>("mnuEditSwapNodeLabel").Visible());
-  o.sheet.mnuEditSwapNodeLabel_Click();
+  o.sheet.Ctl<forms::Menu>("mnuEditSwapNodeLabel").Click();
   EXPECT_EQ(o.C("fraSubsetManager").Width(), 2700);
   EXPECT_EQ(o.sheet.Ctl<forms::Line>("LnLine", 1).X1(), 2665);
   EXPECT_EQ(o.C("fraSolutionManager").Width(), 2700);
   EXPECT_EQ(o.C("fraProcessing", 0).Left(), 120 + 2700 + 120);
-  o.sheet.mnuEditSwapNodeLabel_Click();
+  o.sheet.Ctl<forms::Menu>("mnuEditSwapNodeLabel").Click();
   EXPECT_EQ(o.C("fraSubsetManager").Width(), 3200);
   EXPECT_EQ(o.C("fraProcessing", 0).Left(), 120 + 3200 + 120);
 }
@@ -274,7 +275,7 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   forms::Form options("frmDialog_ProcessingGraphicOptions"), selection("frmDialog_SubsetSelection");
   options.Peer(&recorder);
   selection.Peer(&recorder);
-  o.sheet.GraphicSizeDialog().Peer(&recorder);
+  o.sheet.LayoutSteps().GraphicSizeDialog().Peer(&recorder);
   o.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgProcessingGraphicOptions, &options, true);
   o.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgSubsetSelection, &selection, true);
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
@@ -291,7 +292,7 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   EXPECT_TRUE(order.empty());
   o.sheet.ApplyingSolution(false);
   // Closed: no longer raised.
-  o.sheet.GraphicSizeDialog().CancelButton.UserClick();
+  o.sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
   order.clear();
   o.sheet.RepositionLoadedFormsInFront();
   EXPECT_EQ(order, (std::vector<std::string>{"frmDialog_ProcessingGraphicOptions", "frmDialog_SubsetSelection"}));
@@ -306,7 +307,7 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
     EXPECT_EQ(pages.Tab(), page);
     EXPECT_EQ(o.sheet.CurrentTab(), tab);
   }
-  o.sheet.GraphicSizeDialog().Peer(nullptr);
+  o.sheet.LayoutSteps().GraphicSizeDialog().Peer(nullptr);
   options.Peer(nullptr);
   selection.Peer(nullptr);
 }
@@ -351,7 +352,7 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
     return box;
   });
   // Off (the default): no box, whatever the height.
-  auto& size = o.sheet.GraphicSizeDialog();
+  auto& size = o.sheet.LayoutSteps().GraphicSizeDialog();
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   size.OptGraphicSize[0]->UserClick();  // the data pane's top at 4000: a low tab area
   ASSERT_LT(o.C("fraDiederResults").Height(), 5160);
@@ -486,7 +487,7 @@ TEST(ProcessingSheetOnScreen, GraphicSizeDialogOpensWithoutOverlaps) {
   QtBackend::InstallForms();
   Opened o;
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
-  frmDialog_GraphicSize& d = o.sheet.GraphicSizeDialog();
+  frmDialog_GraphicSize& d = o.sheet.LayoutSteps().GraphicSizeDialog();
   QtFormView& view = QtBackend::Attach(d);
   view.Sync();
   std::vector<forms::Control*> shown;

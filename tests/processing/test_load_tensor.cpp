@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmLoadTensor.h"
+#include "processing/cProcessingSolutions.h"
 #include "support/TempFolder.h"
 
 namespace sf = mOrvaneSolutionFile;
@@ -225,20 +226,20 @@ TEST_F(LoadTensor, TheWorksheetsLoadButtonOpensOneListAndTakesItsTensor) {
   sheet.FilePathName(data);
   sheet.Show();
   sheet.Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  frmLoadTensor* list = sheet.LoadTensorList();
+  frmLoadTensor* list = sheet.Solutions().StoredTensors();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->Visible());
   EXPECT_EQ(list->Tag(), data);
   EXPECT_EQ(list->lstTensorSolutions.ListCount(), 4);
   sheet.Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  EXPECT_EQ(sheet.LoadTensorList(), list);
+  EXPECT_EQ(sheet.Solutions().StoredTensors(), list);
   list->lstTensorSolutions.UserSelect(2);
   list->cmdApply.UserClick();
   EXPECT_EQ(sheet.CurrentTensor()[1], "85/123");
   EXPECT_EQ(sheet.CurrentTensor()[9], "0.50");
   list->cmdClose.UserClick();
-  EXPECT_EQ(sheet.LoadTensorList(), nullptr);
-  EXPECT_FALSE(sheet.LoadTensorDialogLoaded());
+  EXPECT_EQ(sheet.Solutions().StoredTensors(), nullptr);
+  EXPECT_FALSE(sheet.Solutions().StoredTensorsLoaded());
 }
 
 }  // namespace

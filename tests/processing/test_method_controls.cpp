@@ -34,6 +34,7 @@
 #include "processing/cProcessingPointer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/cProcessingTabControls.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace datasheet_test {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_EQ(Text("txtStatResults", 0).Text(), planes);
   EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), 45.0f);
   EXPECT_FALSE(ps->Flags().bControlInitializing);
-  EXPECT_FALSE(ps->LimitAngleQuiet());
+  EXPECT_FALSE(ps->MethodSettings().LimitAngleQuiet());
 }
 
 TEST_F(MethodTabs, EachLimitAngleBarStartsAtItsBoxAndItsUpArrowCountsUp) {
@@ -208,7 +209,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
 TEST_F(MethodTabs, TheOptionsApplyThatTurnsTheSwitchOnDisablesTheFourControls) {
   OpenTab(4);
   ps->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d = ps->ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d = ps->MethodSettings().ProcessingOptionsDialog();
   ASSERT_TRUE(d.Visible());
   if (d.Ctl<forms::CheckBox>("chkApplyImmediate").Value() == forms::vbChecked)
     d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
@@ -524,7 +525,7 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
   e.RoseView = 0;
   for (const char* strike : {"abc", "400"}) {
     Text("txtRosesPlaneSection", 1).Text(strike);
-    ps->cmdRoses_Section_Click(1);
+    ps->Ctl<forms::Control>("cmdRoses_Section", 1).Click();
     EXPECT_EQ(e.RoseView, 0) << strike;
     EXPECT_FALSE(ps->Flags().bControlInitializing);
   }

@@ -16,6 +16,7 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingMethodSettings.h"
 
 namespace datasheet_test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   Tabs(*other).UserSelectTab(6);
 
   first->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d = first->ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d = first->MethodSettings().ProcessingOptionsDialog();
   ASSERT_TRUE(d.Visible());
   EXPECT_EQ(d.Caption(), "Processing Options - [sample.ovx]");
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
@@ -62,7 +63,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   EXPECT_FALSE(first->bDialogProcessingOptionsLoaded());
   // Reopened from the other worksheet: its values, its file, its page.
   other->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d2 = other->ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d2 = other->MethodSettings().ProcessingOptionsDialog();
   EXPECT_EQ(d2.OptimFct(), 3);
   EXPECT_EQ(d2.Caption(), "Processing Options - [second.ovx]");
   EXPECT_EQ(d2.Ctl<forms::TabStrip>("SSTabOptions").Tab(), 4);

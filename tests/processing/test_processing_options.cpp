@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_ProcessingOptions.h"
+#include "processing/cProcessingMethodSettings.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "support/TempFolder.h"
 
@@ -69,7 +70,7 @@ TEST_F(RejectedIndex, SpreadsToEveryLoadedWorksheetTheirMenusEnginesTreeAndTheSe
   EXPECT_TRUE(a.Node("Subset1,3").Checked());
   EXPECT_FALSE(a.Node("Subset1,9").Checked());
   ChangeOptions(a.fx.sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 3; });
-  a.fx.sheet.ApplyIndexRejectedData();
+  a.fx.sheet.MethodSettings().ApplyIndexRejectedData();
   for (TreeSheet* s : {&a, &b}) {
     frmOrvaneProcessingSheet& w = s->fx.sheet;
     EXPECT_EQ(w.Options().IndexRejectedData, 3);
@@ -98,7 +99,7 @@ TEST_F(RejectedIndex, TheSameIndexAgainStillRewritesEverything) {
   a.fx.sheet.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption("&Reject Current Data");
   a.Node("Subset1,2").BackColor(0x00FF00);
   a.Node("Subset1,9").Checked(true);
-  a.fx.sheet.ApplyIndexRejectedData();
+  a.fx.sheet.MethodSettings().ApplyIndexRejectedData();
   EXPECT_EQ(a.fx.sheet.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->9)");
   EXPECT_EQ(a.Node("Subset1,2").BackColor(), 0xFFFFFFu);
   EXPECT_FALSE(a.Node("Subset1,9").Checked());
@@ -415,7 +416,7 @@ struct OptionsSheet {
   void Tab(int t) { fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(t); }
   frmDialog_ProcessingOptions& Open() {
     fx.sheet.Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-    return fx.sheet.ProcessingOptionsDialog();
+    return fx.sheet.MethodSettings().ProcessingOptionsDialog();
   }
 };
 
@@ -454,7 +455,7 @@ TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesIt
   EXPECT_EQ(a.W().CurrentTab(), 5);
   // The rejected index spread from elsewhere reaches the open dialog.
   ChangeOptions(a.W(), [&](ProcessingOptionValues& v) { v.IndexRejectedData = 6; });
-  a.W().ApplyIndexRejectedData();
+  a.W().MethodSettings().ApplyIndexRejectedData();
   EXPECT_EQ(d.IndexRejectedData(), 6);
   d.Ctl<forms::CommandButton>("cmdOK").UserClick();
   EXPECT_FALSE(a.W().bDialogProcessingOptionsLoaded());
@@ -606,11 +607,11 @@ TEST_F(ProcessingOptionsOnWorksheets, OptionStringsHoldTheirTabsFields) {
     return out;
   };
   a.Tab(4);
-  W.SetProcessingOptionsStrings();
+  W.MethodSettings().SetProcessingOptionsStrings();
   EXPECT_EQ(fields(W.ProcessingOptionsPBT()).size(), 5u);
   EXPECT_TRUE(W.ProcessingOptionsOptim().empty());
   a.Tab(5);
-  W.SetProcessingOptionsStrings();
+  W.MethodSettings().SetProcessingOptionsStrings();
   const auto dieder = fields(W.ProcessingOptionsDieder());
   ASSERT_EQ(dieder.size(), 7u);
   EXPECT_TRUE(dieder[4].empty());
@@ -631,10 +632,10 @@ TEST_F(ProcessingOptionsOnWorksheets, OptionStringsHoldTheirTabsFields) {
   });
   for (int i = 0; i <= 3; ++i) W.UseSlipSense(i, true);
   W.Ctl<forms::CheckBox>("chkSymmetry").Value(0);
-  W.SetProcessingOptionsStrings();
+  W.MethodSettings().SetProcessingOptionsStrings();
   EXPECT_EQ(W.ProcessingOptionsOptim(), "9\t-1\t1\t0\t0\t0\t16.7\t0\t5\t0.1\t2\t360\t10\t-1\t-1\t-1\t-1\t0");
   a.Tab(9);
-  W.SetProcessingOptionsStrings();
+  W.MethodSettings().SetProcessingOptionsStrings();
   EXPECT_TRUE(W.ProcessingOptionsPBT().empty() && W.ProcessingOptionsDieder().empty() &&
               W.ProcessingOptionsOptim().empty());
 }

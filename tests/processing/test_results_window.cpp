@@ -182,14 +182,14 @@ TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuEditDisplayResults").UserClick();
   }
-  const std::string report = ps->ResultsDialog().txtResults.Text();
+  const std::string report = ps->ResultsOutput().ResultsDialog().txtResults.Text();
   const std::string label = " Number of data used (n)    \t\t";
   const std::size_t at = report.find(label);
   ASSERT_NE(at, std::string::npos);
   const std::string n = report.substr(at + label.size(), report.find("\r\n", at) - at - label.size());
   EXPECT_EQ(n, std::to_string(e.Data().ne));
   EXPECT_EQ(n, ps->Ctl<forms::Label>("lblShearValidDataValue").Caption());
-  ps->ResultsDialog().cmdExit.UserClick();
+  ps->ResultsOutput().ResultsDialog().cmdExit.UserClick();
 }
 
 TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {
@@ -352,7 +352,7 @@ TEST_F(ResultsWindow, EveryGraphOfEveryTabPassesTheViewers) {
     for (const char* ext : {".svg", ".eps", ".dxf", ".bmp"}) {
       box.Responder([](const FakeMessageBox::Call&) { return vb::vbNo; });
       const std::string base = Path("t" + std::to_string(tab));
-      ps->ExportAllGraphics(base, ext, false);
+      ps->ResultsOutput().ExportAllGraphics(base, ext, false);
       for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string file = entry.path().string();
         if (file.rfind(base + "_", 0) != 0 || entry.path().extension() != ext) continue;
@@ -407,7 +407,7 @@ TEST_F(ResultsWindow, ResultsFileWindowAndPrinting) {
     forms::Application::ScopedModalLoop loop(SiteDialog("joints", true));
     Menu("mnuEditDisplayResults").UserClick();
   }
-  frmDialog_Results& w = ps->ResultsDialog();
+  frmDialog_Results& w = ps->ResultsOutput().ResultsDialog();
   ASSERT_TRUE(w.Visible());
   EXPECT_EQ(w.Caption(), "Results of sample.ovx");
   EXPECT_EQ(w.Width(), 6000);
@@ -497,7 +497,7 @@ TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
 
   // The P-B-T tab limited to its nets writes the net and the stress symbol only.
   Tab(4);
-  ps->ExportAllGraphics(Path("nets"), ".eps", true);
+  ps->ResultsOutput().ExportAllGraphics(Path("nets"), ".eps", true);
   std::vector<std::string> written;
   for (const auto& e : std::filesystem::directory_iterator(dir))
     if (e.path().filename().string().rfind("nets_", 0) == 0) written.push_back(e.path().filename().string());
@@ -509,7 +509,7 @@ TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
   const std::string blocked = Path("fail_PBT-Baxes.dxf");
   std::filesystem::create_directory(blocked);
   std::filesystem::create_directory(blocked + "/inside");
-  ps->ExportAllGraphics(Path("fail"), ".dxf", false);
+  ps->ResultsOutput().ExportAllGraphics(Path("fail"), ".dxf", false);
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().prompt.rfind(blocked + " is a folder", 0), 0u) << box.Last().prompt;
   // The folder is found before anything is written: no half-done export.

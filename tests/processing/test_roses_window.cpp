@@ -106,10 +106,18 @@ TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
     std::function<void()> run;
   };
   const Step steps[] = {
-      {"Enter in the dip box", [&] { int key = 13; ps->txtRosesPlaneSection_KeyPress(0, key); }},
-      {"Enter in the strike box", [&] { int key = 13; ps->txtRosesPlaneSection_KeyPress(1, key); }},
-      {"Go", [&] { ps->cmdRoses_Section_Click(0); }},
-      {"Adjust to dip-direction", [&] { ps->cmdRoses_Section_Click(1); }},
+      {"Enter in the dip box",
+       [&] {
+         int key = 13;
+         ps->Ctl<forms::Control>("txtRosesPlaneSection", 0).KeyPress(key);
+       }},
+      {"Enter in the strike box",
+       [&] {
+         int key = 13;
+         ps->Ctl<forms::Control>("txtRosesPlaneSection", 1).KeyPress(key);
+       }},
+      {"Go", [&] { ps->Ctl<forms::Control>("cmdRoses_Section", 0).Click(); }},
+      {"Adjust to dip-direction", [&] { ps->Ctl<forms::Control>("cmdRoses_Section", 1).Click(); }},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);

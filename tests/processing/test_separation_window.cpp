@@ -29,6 +29,7 @@
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressSeparation.h"
 
 namespace datasheet_test {
 namespace {
@@ -143,9 +144,16 @@ TEST_F(SeparationWindow, SeparationsAfterTheStabilityCurvesTakeTheRunTheGridShow
     std::function<void()> separate;
   };
   const std::vector<Case> cases = {
-      {"fracture type", [&] { ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 6}); }},
-      {"limit on F", [&] { ps->fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, limit, {0, 1, 2}); }},
-      {"focal planes", [&] {
+      {"fracture type",
+       [&] {
+         ps->StressSeparation().fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 6});
+       }},
+      {"limit on F",
+       [&] {
+         ps->StressSeparation().fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, limit, {0, 1, 2});
+       }},
+      {"focal planes",
+       [&] {
          SeparateFocalPlanes([](frmDialog_FocalPlanes& d) {
            d.txtFunctionLimit.UserSelect(0, 2);
            d.txtFunctionLimit.UserType("999");
@@ -168,7 +176,7 @@ TEST_F(SeparationWindow, SeparationsAfterTheStabilityCurvesTakeTheRunTheGridShow
     return v;
   };
   const std::vector<std::string> results = shown();
-  ps->cmdShearRegressionCurvesUpdate_Click(0);
+  ps->Ctl<forms::Control>("cmdShearRegressionCurvesUpdate", 0).Click();
   ASSERT_EQ(shown(), results);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     cases[k].separate();
@@ -228,23 +236,23 @@ TEST_F(SeparationWindow, FocalSeparationGoesByTheSelectionOfThePlaneA) {
 TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   const std::vector<std::string> before = Indexes();
   // The optimisation's result is shown: an assessment by applied tensors has nothing to read.
-  ps->fDialog_SeparateFSD_AssessIndexes(1, {0, 1, 2, 3, 4, 5, 9});
+  ps->StressSeparation().fDialog_SeparateFSD_AssessIndexes(1, {0, 1, 2, 3, 4, 5, 9});
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Calls()[0].title, "Process fault-slip data and separate into Subsets");
   // The applied tensors' function values are shown: the fracture type, the limit and the focal
   // planes have nothing to read.
   std::vector<StressParameterArray> tensors(2);
   tensors[1] = ps->CurrentTensor();
-  ps->fDialog_SeparateFSD_ApplyTensors(1, tensors);
+  ps->StressSeparation().fDialog_SeparateFSD_ApplyTensors(1, tensors);
   ASSERT_EQ(ps->ActiveTitle(), "Function values");
-  ps->fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});
-  ps->fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, 30, {1, 2});
+  ps->StressSeparation().fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});
+  ps->StressSeparation().fDialog_SeparateFSD_AssessMisfitResolvedStress(false, false, 0, 30, {1, 2});
   SeparateFocalPlanes([](frmDialog_FocalPlanes& d) { d.OKButton.UserClick(); });
   EXPECT_EQ(box.Count(), 4);
   EXPECT_EQ(box.Calls()[3].title, "Process & separate Focal Mechanisms");
   // Another tab in front: none either.
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(1);
-  ps->mnuDataSeparateFocalPlanes_Click();
+  ps->Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Click();
   EXPECT_EQ(box.Count(), 5);
   EXPECT_EQ(Indexes(), before);
   EXPECT_FALSE(Menu("mnuEditUndo").Visible());
@@ -273,7 +281,7 @@ class StressSeparationWindow : public SeparationWindow {
     Menu("mnuDataSeparateFSD").UserClick();
     ASSERT_TRUE(ps->bDialogSeparateSFDLoaded());
   }
-  frmDialog_SeparateFSD& D() { return ps->SeparateFSDDialog(); }
+  frmDialog_SeparateFSD& D() { return ps->StressSeparation().Dialog(); }
   std::vector<std::string> Marks() {
     std::vector<std::string> v;
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(Grid()); ++r) v.push_back(Grid().TextMatrix(r, pg::colSelected));

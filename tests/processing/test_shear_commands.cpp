@@ -56,6 +56,8 @@
 #include "support/TempFolder.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 namespace {
 
@@ -178,7 +180,7 @@ TEST(ShearOptimise, ButtonsOfBothTabsOptimiseTheirObject) {
     ASSERT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", 2).Text(), "10");
     t.Label("lblShear", 26).Caption("0.2");
     t.trace.clear();
-    t.sheet.cmdSigmaOptimize_Click(c.index);
+    t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", c.index).Click();
     EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
     EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", 2).Value(), c.keepsRotation ? 10 : 0);
     // (Optimising about sigma 2 writes the angle it found into that axis's box.)
@@ -206,7 +208,7 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   t.sheet.TransferData(true);
   t.sheet.UncertaintiesAfterOptim(false);
   t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex(3);  // levels 1 to 4
-  t.sheet.cmdSigmaOptimize_Click(0);
+  t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click();
   double p = 0, a = 0;
   shear_test::PlungeAzimuth(t.truth.axis[0], p, a);
   const std::string truth1 = std::to_string(static_cast<int>(std::lround(p))) + "/" +
@@ -388,7 +390,7 @@ TEST(ShearSeparation, StepTextTakesNoKeyOfItsOwn) {
   for (Case c : {Case{'5', '5'}, {'.', '.'}, {'/', '/'}, {8, 8}, {'a', 0}, {13, 0}, {'-', 0}}) {
     SCOPED_TRACE(c.key);
     int key = c.key;
-    t.sheet.txtFunctionStep_KeyPress(0, key);
+    t.sheet.Ctl<forms::Control>("txtFunctionStep", 0).KeyPress(key);
     EXPECT_EQ(key, c.passed);
     step.UserKeyPress(c.key);
     EXPECT_EQ(step.Text(), before);
@@ -405,30 +407,30 @@ TEST(ShearMenus, OptimizeActsOnTheOptimisationTabsOnly) {
     t.Tabs().Tab(tab);
     t.sheet.sstProcessingTabDesactivate(false);
     t.trace.clear();
-    t.sheet.mnuOptimize_Click();
+    t.sheet.Ctl<forms::Menu>("mnuOptimize").Click();
     EXPECT_EQ(t.Calls("Shear.AutoOptim"), tab >= 6 && tab <= 8 ? 1 : 0);
   }
 }
 
 TEST(ShearMenus, RejectNextAndPreviousOnTheOptimisationTabs) {
   Tab6 t;
-  t.sheet.mnuReject_Click();
+  t.sheet.Ctl<forms::Menu>("mnuReject").Click();
   EXPECT_EQ(t.sheet.Ctl<forms::Menu>("mnuEditUndo").Caption(), "Undo Reject data");
   EXPECT_EQ(t.Calls("Shear.ShearCountSeparateData(True)"), 1);
   t.trace.clear();
-  t.sheet.mnuPrevious_Click();
+  t.sheet.Ctl<forms::Menu>("mnuPrevious").Click();
   EXPECT_EQ(t.Calls("Shear.ShearPreviousSeparation"), 1);
   t.trace.clear();
-  t.sheet.mnuNext_Click();
+  t.sheet.Ctl<forms::Menu>("mnuNext").Click();
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
   // Not on the stereonet tab.
   t.sheet.sstProcessingTabDesactivate(true);
   t.Tabs().Tab(1);
   t.sheet.sstProcessingTabDesactivate(false);
   t.trace.clear();
-  t.sheet.mnuReject_Click();
-  t.sheet.mnuNext_Click();
-  t.sheet.mnuPrevious_Click();
+  t.sheet.Ctl<forms::Menu>("mnuReject").Click();
+  t.sheet.Ctl<forms::Menu>("mnuNext").Click();
+  t.sheet.Ctl<forms::Menu>("mnuPrevious").Click();
   EXPECT_TRUE(t.trace.empty());
 }
 
@@ -448,7 +450,7 @@ TEST(ShearMenus, OnTheRightDihedronTabTheyRunItsSeparations) {
     return v;
   }();
   t.box.Script({vb::vbNo});
-  t.sheet.mnuReject_Click();
+  t.sheet.Ctl<forms::Menu>("mnuReject").Click();
   ASSERT_EQ(t.box.Count(), 1);
   EXPECT_EQ(t.box.Last().title, "Automatic separation using Dieder method");
   for (int r = t.FirstDataRow(); r <= t.LastDataRow(); ++r)
@@ -456,12 +458,12 @@ TEST(ShearMenus, OnTheRightDihedronTabTheyRunItsSeparations) {
   // Next and Previous store the right dihedron's tensor; the optimisation runs nothing.
   t.trace.clear();
   int lines = t.SolutionLines();
-  t.sheet.mnuNext_Click();
+  t.sheet.Ctl<forms::Menu>("mnuNext").Click();
   EXPECT_EQ(t.SolutionLines(), lines + 1);
   lines = t.SolutionLines();
-  t.sheet.mnuPrevious_Click();
+  t.sheet.Ctl<forms::Menu>("mnuPrevious").Click();
   EXPECT_EQ(t.SolutionLines(), lines + 1);
-  t.sheet.mnuOptimize_Click();
+  t.sheet.Ctl<forms::Menu>("mnuOptimize").Click();
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
 }
 
@@ -517,7 +519,7 @@ TEST(ShearStability, UncertaintiesAreClearedWhereTheDeviationLabelsAre) {
     const char* what;
     std::function<void(Tab6&)> act;
   } cases[] = {
-      {"optimisation", [](Tab6& t) { t.sheet.cmdSigmaOptimize_Click(0); }},
+      {"optimisation", [](Tab6& t) { t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click(); }},
       {"separation",
        [](Tab6& t) {
          t.Step().UserScrollTo(t.Step().Max());
@@ -545,7 +547,7 @@ TEST(ShearStability, UncertaintiesAreClearedWhereTheDeviationLabelsAre) {
 TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   Tab6 t;
   t.sheet.UncertaintiesAfterOptim(false);
-  t.sheet.cmdSigmaOptimize_Click(0);
+  t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click();
   auto& list = t.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_GT(list.ListCount(), 1);
   const StressParameterArray before = t.sheet.CurrentTensor();
@@ -592,7 +594,7 @@ TEST(ShearStability, CurvePicturesAreSelectedForCopying) {
   EXPECT_EQ(curve.Appearance(), 1);
   EXPECT_TRUE(t.sheet.Ctl<forms::Menu>("mnuEditCopy").Enabled());
   EXPECT_EQ(t.sheet.Ctl<forms::Menu>("mnuEditCopy").Caption(), "Copy Graphic");
-  t.sheet.pctRegressionCurve_LostFocus(1);
+  t.sheet.Ctl<forms::Control>("pctRegressionCurve", 1).LostFocus();
   EXPECT_FALSE(t.sheet.RegressionCurveHasFocus(1));
   EXPECT_EQ(curve.Appearance(), 0);
 }
@@ -607,15 +609,15 @@ struct Floating : Tab6 {
     sheet.FormInitialize(false);
     sheet.AllowFloatingFrames(true);
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").Click();
-    sheet.GraphicSizeDialog().OptGraphicSize[0]->UserClick();
-    sheet.GraphicSizeDialog().CancelButton.UserClick();
+    sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[0]->UserClick();
+    sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
   }
-  frmDialog_ShearOptimisationSeparation& Box() { return *sheet.fDialog_ShearOptimisationSeparation(); }
+  frmDialog_ShearOptimisationSeparation& Box() { return *sheet.ShearCommands().ShearOptimisationBox(); }
 };
 
 TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   Floating t;
-  ASSERT_NE(t.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
+  ASSERT_NE(t.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
   frmDialog_ShearOptimisationSeparation& b = t.Box();
   EXPECT_FALSE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
   // Filled from the worksheet without running anything.
@@ -667,24 +669,24 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
   // Closing it docks the frame again.
   b.UserClose();
-  EXPECT_EQ(t.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
+  EXPECT_EQ(t.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
   EXPECT_TRUE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
 }
 
 TEST(ShearBoxes, EachWorksheetHasItsOwnBoxes) {
   Floating a, b;
-  ASSERT_NE(a.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
-  ASSERT_NE(b.sheet.fDialog_ShearOptimisationSeparation(), nullptr);
-  EXPECT_NE(a.sheet.fDialog_ShearOptimisationSeparation(), b.sheet.fDialog_ShearOptimisationSeparation());
+  ASSERT_NE(a.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
+  ASSERT_NE(b.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
+  EXPECT_NE(a.sheet.ShearCommands().ShearOptimisationBox(), b.sheet.ShearCommands().ShearOptimisationBox());
   EXPECT_EQ(a.Box().Sheet(), &a.sheet);
   EXPECT_EQ(b.Box().Sheet(), &b.sheet);
-  ASSERT_NE(a.sheet.fDialog_Uncertainties(), nullptr);
-  EXPECT_NE(a.sheet.fDialog_Uncertainties(), b.sheet.fDialog_Uncertainties());
+  ASSERT_NE(a.sheet.ShearCommands().UncertaintiesBox(), nullptr);
+  EXPECT_NE(a.sheet.ShearCommands().UncertaintiesBox(), b.sheet.ShearCommands().UncertaintiesBox());
 }
 
 TEST(ShearBoxes, UncertaintiesBoxShowsTheTableWithItsColours) {
   Floating t;
-  frmDialog_Uncertainties* u = t.sheet.fDialog_Uncertainties();
+  frmDialog_Uncertainties* u = t.sheet.ShearCommands().UncertaintiesBox();
   ASSERT_NE(u, nullptr);
   EXPECT_FALSE(t.sheet.Ctl<forms::Frame>("fraUncertainties").Visible());
   EXPECT_EQ(u->lblUncValue[11], nullptr);

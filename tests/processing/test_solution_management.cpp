@@ -17,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_SolutionManagement.h"
+#include "processing/cProcessingSolutions.h"
 
 using namespace processing_test;
 
@@ -52,7 +53,7 @@ class Management : public ::testing::Test {
       sheet.SolutionProcessParam(i, "P" + k);
     }
     sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-    d = &sheet.SolutionManagementDialog();
+    d = &sheet.Solutions().ManagementWindow();
   }
   forms::Grid& Grid() { return d->fgrSolutions; }
   std::string Cell(int r, int c) { return Grid().TextMatrix(r, c); }

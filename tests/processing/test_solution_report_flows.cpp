@@ -83,8 +83,8 @@ class ReportFlows : public SampleProcessingWindow {
       ps->SolutionComment(i, "c" + std::to_string(i));
       ps->SolutionProcessParam(i, "");
     }
-    ps->fDialog_SolutionManagement_RefreshSolutions();
-    ps->fDialog_SolutionManagement_GetUpdatedSolutions();
+    ps->Solutions().RefreshManagement();
+    ps->Solutions().TakeBackFromManagement();
   }
   // Tab runs and exports recorded instead of computed and written.
   void Doubles() {
@@ -151,7 +151,7 @@ TEST_F(ReportFlows, ReplayOfRanges) {
     const std::string site = "site" + std::to_string(&c - cases.data());
     Answer(site + ".bmp", 1);
     box.Reset();
-    ps->fDialog_SolutionManagement_ApplyAllSolutions(c.start, c.end, true);
+    ps->Reports().ApplyAllSolutions(c.start, c.end, true);
     EXPECT_EQ(frame.log.size(), 1u);
     std::vector<std::string> exported;
     for (const Export& e : exports) {
@@ -209,7 +209,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   // Cancelled: the clipboard keeps the header lines; nothing applied, exported or written.
   clipboard.SetText("before");
   Answer("", 1);
-  ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
+  ps->Reports().ApplyAllSolutions(1, 3, false);
   EXPECT_EQ(clipboard.GetText().substr(0, 2), "\r\n");
   EXPECT_NE(clipboard.GetText().find("\tPBT\t"), std::string::npos);
   EXPECT_TRUE(runs.empty());
@@ -219,7 +219,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
 
   // SVG in capitals counts as SVG: SVG graphics and the HTML page.
   Answer("Site.SVG", 2);
-  ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
+  ps->Reports().ApplyAllSolutions(1, 3, false);
   ASSERT_EQ(exports.size(), 3u);
   EXPECT_EQ(exports[0].extension, ".svg");
   EXPECT_EQ(exports[2].base, Path("Site_Solution-3"));
@@ -240,7 +240,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
     if (i == 2) throw std::runtime_error("cannot apply");
   });
   Answer("again.bmp", 1);
-  ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 3, false);
+  ps->Reports().ApplyAllSolutions(1, 3, false);
   ASSERT_EQ(exports.size(), 2u);
   EXPECT_EQ(exports[1].base, Path("again_Solution-3"));
   EXPECT_TRUE(exports[0].applying && exports[1].applying);
@@ -287,7 +287,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     // A name of its own per case: the reports of the first case are not asked about.
     const std::string rep = "rep" + std::to_string(c.tabInFront);
     Answer(rep + ".svg", 2);
-    ps->fDialog_SolutionManagement_ReportToWord(2);
+    ps->Reports().ReportToWord(2);
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(runTabs, (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(ps->CurrentSolution(), 2);
@@ -322,7 +322,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   // The current solution as BMP: the word-processor document.
   box.Reset();
   Answer("cur.bmp", 1);
-  ps->fDialog_SolutionManagement_ReportToWord(0);
+  ps->Reports().ReportToWord(0);
   EXPECT_EQ(ps->Ctl<forms::ComboBox>("cboSolutions").ListIndex(), 0);
   EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->SolutionName(0) + "_Report.odt")));
   EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->SolutionName(0) + "_Report.txt")));
@@ -335,7 +335,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   clipboard.SetText("kept");
   Answer("", 1);
   const auto before = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
-  ps->fDialog_SolutionManagement_ReportToWord(1);
+  ps->Reports().ReportToWord(1);
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(exports.empty());
   EXPECT_EQ(clipboard.GetText(), "kept");
@@ -372,9 +372,9 @@ TEST_F(ReportFlows, ExistingReportsAreReplacedOnlyWhenTheUserSaysSo) {
     auto run = [&] {
       Answer(c.chosen, c.filter);
       if (c.all)
-        ps->fDialog_SolutionManagement_ApplyAllSolutions(1, 1, false);
+        ps->Reports().ApplyAllSolutions(1, 1, false);
       else
-        ps->fDialog_SolutionManagement_ReportToWord(1);
+        ps->Reports().ReportToWord(1);
     };
     // No: the question names every existing report file; nothing runs or is replaced.
     box.Reset();
@@ -421,20 +421,22 @@ TEST_F(ReportFlows, WritersCreateFoldersAndReportFailuresOnce) {
     std::string success, successTitle, failure, failureTitle;
   };
   const std::vector<Writer> writers = {
-      {"text", [&](const std::string& b) { ps->ReportSolutionsToText(b.empty() ? b : b + "_Report.txt", "a\tb", 1); }, "_Report.txt",
-       "", "", "Error when writing Solution(s) to Text file\r\nError ", "Writing solution(s) to Text file"},
-      {"html one", [&](const std::string& b) { ps->ReportSolutionToHTML(b, 1); }, "_Report.html",
+      {"text",
+       [&](const std::string& b) { ps->Reports().SolutionsToText(b.empty() ? b : b + "_Report.txt", "a\tb", 1); },
+       "_Report.txt", "", "", "Error when writing Solution(s) to Text file\r\nError ",
+       "Writing solution(s) to Text file"},
+      {"html one", [&](const std::string& b) { ps->Reports().SolutionToHTML(b, 1); }, "_Report.html",
        "Solution reported to HTML\r\nOpen the .html file in a web browser", "Reporting solution to HTML file",
        "Error when reporting Solution to HTML\r\nError ", "Reporting solution to HTML file"},
-      {"html all", [&](const std::string& b) { ps->ReportAllSolutionsToHTML(b, 1, 1); }, "AllSolutions_Report.html",
+      {"html all", [&](const std::string& b) { ps->Reports().AllSolutionsToHTML(b, 1, 1); }, "AllSolutions_Report.html",
        "All solutions reported to HTML", "Reporting solutions to HTML file",
        "Error when reporting All solutions to HTML\r\nError ", "Reporting solution to HTML file"},
-      {"word one", [&](const std::string& b) { ps->ReportSolutionToWord(b, 1); }, "_Report.odt",
-       "Solution reported to Word", "Reporting solution to Word file", "Error when reporting Solution to Word\r\nError ",
-       "Reporting solution to Word file"},
-      {"word all", [&](const std::string& b) { ps->ReportAllSolutionsToWord(b, 1, 1); }, "_AllSolutions_Report.odt",
-       "Solution reported to Word", "Reporting solution to Word file", "Error when reporting Solution to Word\r\nError ",
-       "Reporting solution to Word file"},
+      {"word one", [&](const std::string& b) { ps->Reports().SolutionToWord(b, 1); }, "_Report.odt",
+       "Solution reported to Word", "Reporting solution to Word file",
+       "Error when reporting Solution to Word\r\nError ", "Reporting solution to Word file"},
+      {"word all", [&](const std::string& b) { ps->Reports().AllSolutionsToWord(b, 1, 1); }, "_AllSolutions_Report.odt",
+       "Solution reported to Word", "Reporting solution to Word file",
+       "Error when reporting Solution to Word\r\nError ", "Reporting solution to Word file"},
   };
   { std::ofstream blocker(Path("blocker")); }
   const fs::path here = fs::current_path();

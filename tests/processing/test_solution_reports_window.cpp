@@ -22,6 +22,7 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace datasheet_test {
 namespace {
@@ -66,14 +67,14 @@ class SolutionReportsWindow : public SampleProcessingWindow {
     Define("Optimised");
     ASSERT_EQ(ps->nSolutions(), 2);
     ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-    ASSERT_TRUE(ps->SolutionManagementDialog().Visible());
+    ASSERT_TRUE(ps->Solutions().ManagementWindow().Visible());
   }
   // "Report" of the selected solution, its graphics exported as `name` in the format of filter
   // 1 (BMP) or 2 (SVG).
   void ReportSelected(const std::string& name, int filter) {
     frame.graphicExportAnswer = Path(name);
     frame.graphicExportFilter = filter;
-    ps->SolutionManagementDialog().cmdReportToWord.UserClick();
+    ps->Solutions().ManagementWindow().cmdReportToWord.UserClick();
   }
   // The messages shown since the last reset, other than the stability question of the
   // optimisation graphics.
@@ -89,7 +90,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   OpenWithTwoSolutions();
   ASSERT_FALSE(HasFatalFailure());
   const std::string function = "F" + std::to_string(ps->Options().OptimFct);
-  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
 
   // The second solution reported as SVG: three tabs' graphics, the page and the text report.
   d.fgrSolutions.UserClickCell(3, 1);
@@ -169,7 +170,7 @@ TEST_F(SolutionReportsWindow, TheReportsOpenInABrowserAndInAnOfficeSuite) {
   ASSERT_TRUE(fs::exists("/usr/bin/soffice")) << "soffice is not installed (libreoffice-writer-nogui)";
   OpenWithTwoSolutions();
   ASSERT_FALSE(HasFatalFailure());
-  ps->SolutionManagementDialog().fgrSolutions.UserClickCell(3, 1);
+  ps->Solutions().ManagementWindow().fgrSolutions.UserClickCell(3, 1);
   ReportSelected("site.svg", 2);
   box.Answer(vb::vbYes);  // the text report of the SVG run is replaced
   ReportSelected("site.bmp", 1);

@@ -207,7 +207,7 @@ TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   sheet.nSolutions(1);
   sheet.SolutionName(1, "S");
   sheet.SolutionSubsets(1, "1,0 / 1.1");
-  sheet.SelectSolutionSubsets(1);
+  sheet.Solutions().CheckSubsetsOf(1);
   struct Case { const char* key; bool checked; };
   const Case cases[] = {{"Set1", true},      {"Subset1,0", true},  {"Subset1,1", true}, {"Subset1,2", false},
                         {"Subset1,5", false}, {"Set2", false},     {"Subset2,0", true}, {"Subset2,3", false}};
@@ -215,7 +215,7 @@ TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   // An empty subsets text leaves the tree as it is.
   sheet.SolutionSubsets(1, "");
   Node("Set2").Checked(true);
-  sheet.SelectSolutionSubsets(1);
+  sheet.Solutions().CheckSubsetsOf(1);
   EXPECT_TRUE(Node("Set2").Checked());
 }
 

@@ -22,6 +22,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
+#include "processing/cProcessingSolutions.h"
 #include "support/CaptionFit.h"
 
 namespace {
@@ -54,13 +55,13 @@ TEST(SolutionsQt, BothWindowsOpenWithoutOverlapsAndWithTheirCaptionsWhole) {
     fx.sheet.nSolutions(n);
     for (int i = 0; i <= n; ++i) fx.sheet.SolutionName(i, "Solution " + std::to_string(i));
     fx.sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-    ExpectLaidOutWell(fx.sheet.SolutionManagementDialog());
+    ExpectLaidOutWell(fx.sheet.Solutions().ManagementWindow());
   }
   frmLoadTensor list;
   list.Show();
   ExpectLaidOutWell(list);
   list.UnloadForm();
-  fx.sheet.SolutionManagementDialog().UnloadForm();
+  fx.sheet.Solutions().ManagementWindow().UnloadForm();
 }
 
 TEST(SolutionsQt, ARenameTypedIntoTheTableIsHandedBack) {
@@ -77,7 +78,7 @@ TEST(SolutionsQt, ARenameTypedIntoTheTableIsHandedBack) {
     sheet.SolutionParameters(i, "PBT   : 10/020  30/040  50/060  0.30  0.70");
   }
   sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-  frmDialog_SolutionManagement& d = sheet.SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = sheet.Solutions().ManagementWindow();
   QtFormView& view = QtBackend::Attach(d);
   QApplication::processEvents();
   auto* table = qobject_cast<QTableView*>(view.ViewOf(d.fgrSolutions)->Widget());

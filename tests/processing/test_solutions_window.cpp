@@ -27,6 +27,8 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace datasheet_test {
 namespace {
@@ -90,7 +92,7 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
 
   // Manage Solutions: rename the first, move the second above it, delete the third.
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
   ASSERT_TRUE(d.Visible());
   EXPECT_EQ(d.Caption(), "Manage Solutions - [sample.ovx]");
   forms::Grid& g = d.fgrSolutions;
@@ -144,7 +146,7 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   ps->SolutionProcessParam(2, "");
   List().AddItem("2 - Roses");
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
-  frmDialog_SolutionManagement& d = ps->SolutionManagementDialog();
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
   d.cmdRefresh.UserClick();
   ASSERT_EQ(d.fgrSolutions.Rows(), 4);
 
@@ -210,7 +212,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   Tabs().UserSelectTab(6);
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
   ps->Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  frmLoadTensor* list = ps->LoadTensorList();
+  frmLoadTensor* list = ps->Solutions().StoredTensors();
   ASSERT_NE(list, nullptr);
   list->optTensorList[4]->UserClick();
   ASSERT_GE(list->lstTensorSolutions.ListCount(), 2);
@@ -223,9 +225,9 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor()[1], 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  ASSERT_NE(ps->InputTensorLabelDialog(), nullptr);
-  ps->InputTensorLabelDialog()->txtTensorLabel.UserType("mine");
-  ps->InputTensorLabelDialog()->OKButton.UserClick();
+  ASSERT_NE(ps->StressControls().InputTensorLabelDialog(), nullptr);
+  ps->StressControls().InputTensorLabelDialog()->txtTensorLabel.UserType("mine");
+  ps->StressControls().InputTensorLabelDialog()->OKButton.UserClick();
   list->optTensorList[5]->UserClick();
   ASSERT_EQ(list->lstTensorSolutions.ListCount(), 2);
   EXPECT_EQ(list->lstTensorSolutions.List(1).substr(7, 11), "LABEL: mine");
@@ -246,7 +248,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
             std::vector<std::string>(before.begin() + 1, before.end()));
   list->cmdClose.UserClick();
-  EXPECT_EQ(ps->LoadTensorList(), nullptr);
+  EXPECT_EQ(ps->Solutions().StoredTensors(), nullptr);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "processing/frmDialog_RejectedData.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/cProcessingIndexCommands.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
@@ -59,7 +60,7 @@ class SubsetDialogs : public ::testing::Test {
   }
   frmDialog_SubsetIndexChange& Open() {
     sheet.Ctl<forms::Menu>("mnuDataChangeSubsetIndex").UserClick();
-    return sheet.SubsetIndexChangeDialog();
+    return sheet.IndexCommands().SubsetIndexChangeDialog();
   }
 };
 
@@ -292,7 +293,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     d.cmbRejectedIndex.UserSelect(2);
     d.CancelButton.UserClick();
   });
-  sheet.mnuDataIndexRejectedData_Click();
+  sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").Click();
   EXPECT_EQ(sheet.Options().IndexRejectedData, 9);
 }
 
@@ -341,7 +342,7 @@ TEST_F(SubsetDialogs, TheTransferDialogShowsTheRowsChoiceAndRaisesModeZeroUntouc
   grid.Row(2);
   grid.RowSel(2);
   sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").UserClick();
-  frmDialog_SubsetIndexTransfer& d = sheet.SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& d = sheet.IndexCommands().SubsetIndexTransferDialog();
   EXPECT_EQ(d.Caption(), "Transfer Subset Indexes");
   EXPECT_TRUE(d.Applies(0).Value()) << "one row: All";
   EXPECT_TRUE(d.Transfer(0).Value());
@@ -352,7 +353,7 @@ TEST_F(SubsetDialogs, TheTransferDialogShowsTheRowsChoiceAndRaisesModeZeroUntouc
   EXPECT_EQ(applyTo, 0);
   EXPECT_FALSE(d.IsLoaded());
   grid.RowSel(3);
-  sheet.mnuDataTransferSubsetIndex_Click();
+  sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").Click();
   EXPECT_TRUE(d.Applies(1).Value()) << "several rows: Selected";
   d.Transfer(2).UserClick();
   mode = -1;
@@ -435,8 +436,8 @@ TEST_F(SubsetDialogs, TheThreeDialogsOpenWithoutOverlapAndWithTheirCaptionsWhole
   }
   change.CancelButton.UserClick();
 
-  sheet.mnuDataTransferSubsetIndex_Click();
-  frmDialog_SubsetIndexTransfer& transfer = sheet.SubsetIndexTransferDialog();
+  sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").Click();
+  frmDialog_SubsetIndexTransfer& transfer = sheet.IndexCommands().SubsetIndexTransferDialog();
   QtFormView& tv = QtBackend::Attach(transfer);
   tv.Sync();
   EXPECT_EQ(ShownOverlaps(transfer, tv), std::vector<std::string>{});

@@ -24,6 +24,8 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingStressControls.h"
 
 namespace {
 
@@ -77,12 +79,12 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   {
     StressParameterArray low = sheet.CurrentTensor();
     low[4] = "40";
-    sheet.ApplyCurrentTensor(low);
+    sheet.SubsetWindows().ApplyCurrentTensor(low);
   }
   ASSERT_EQ(Box("txtShearSigmaMag", 1).Text(), "40");
   const auto table = TensorTable();
   trace.clear();
-  sheet.ApplyCurrentTensor(table[3]);
+  sheet.SubsetWindows().ApplyCurrentTensor(table[3]);
   EXPECT_EQ(sheet.CurrentTensor(), table[3]);
   cProcessingShearInterface& e = sheet.ShearEngine();
   for (int k = 1; k <= 11; ++k) {
@@ -94,10 +96,10 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   EXPECT_EQ(Box("txtShearRvalue").Text(), "0.53");
   EXPECT_EQ(sheet.Ctl<forms::ScrollBar>("hscShearR").Value(), 53);
   // The editor took the boxes over: a later edit starts from this tensor.
-  EXPECT_EQ(sheet.StressEditor().Orient[1], "00/040");
-  EXPECT_EQ(sheet.StressEditor().Magnitude[2], "63");
+  EXPECT_EQ(sheet.StressControls().Editor().Orient[1], "00/040");
+  EXPECT_EQ(sheet.StressControls().Editor().Magnitude[2], "63");
   // Sigma 2 vertical: R' is 2 - R.
-  EXPECT_FLOAT_EQ(sheet.sngCurrentRPrime(), 1.47f);
+  EXPECT_FLOAT_EQ(sheet.StressControls().CurrentRPrime(), 1.47f);
   EXPECT_TRUE(trace.empty()) << "nothing is processed";
 }
 
@@ -108,7 +110,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   const auto table = TensorTable();
   trace.clear();
   ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = 7; });
-  sheet.fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
+  sheet.SubsetWindows().fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
   // the stability check with this tensor.
@@ -152,7 +154,7 @@ TEST_F(MinorSubsets, SelectedLeavesUncheckedSetsAloneAndAllChecksEverySet) {
   for (const Case& c : {Case{true, true, false, true, true}, Case{false, true, true, false, true},
                         Case{false, false, false, false, true}}) {
     Build();
-    sheet.fDialog_SubsetSelection_ApplySubsetSelection(c.toSelection, {}, select, {}, c.checkMajors);
+    sheet.SubsetWindows().fDialog_SubsetSelection_ApplySubsetSelection(c.toSelection, {}, select, {}, c.checkMajors);
     EXPECT_FALSE(Checked("Subset1,0"));
     EXPECT_TRUE(Checked("Subset1,3"));
     EXPECT_EQ(Checked("Set2"), c.set2);
@@ -169,14 +171,15 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   Build();
   ChangeSettings(sheet, [&](EngineSettings& v) { v.Subsets.ColorByFrohlich = true; });
   sheet.Ctl<forms::CheckBox>("chkRose", 7).Value(1);
-  frmOrvaneProcessingSheet::MinorSubsetParameters p;
+  std::array<std::string, 10> labels{};
+  std::array<bool, 10> selects{};
+  std::array<forms::Color, 10> colors{};
   for (int i = 0; i <= 9; ++i) {
-    p.Label[static_cast<std::size_t>(i)] = "group " + std::to_string(i);
-    p.Select[static_cast<std::size_t>(i)] = i % 2 == 0;
-    p.Color[static_cast<std::size_t>(i)] = 0x10101u * static_cast<unsigned>(i + 1);
+    labels[static_cast<std::size_t>(i)] = "group " + std::to_string(i);
+    selects[static_cast<std::size_t>(i)] = i % 2 == 0;
+    colors[static_cast<std::size_t>(i)] = 0x10101u * static_cast<unsigned>(i + 1);
   }
-  p.ColorBySubset = true;
-  sheet.fDialog_SubsetSelection_TransferSubsetParameters(p);
+  sheet.SubsetWindows().fDialog_SubsetSelection_TransferSubsetParameters(labels, selects, colors, true);
   EXPECT_TRUE(sheet.Settings().Subsets.ColorBySubset);
   EXPECT_FALSE(sheet.Settings().Subsets.ColorByFrohlich);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
@@ -197,7 +200,7 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   EXPECT_FALSE(Checked("Subset1,1"));
   EXPECT_EQ(b3.BackColor(), 0x40404u);
   EXPECT_TRUE(sheet.MohrEngine().Settings().Subsets.ColorBySubset) << "the colour mode goes with the selection";
-  sheet.fDialog_SubsetSelection_FormUnloaded();
+  sheet.SubsetWindows().fDialog_SubsetSelection_FormUnloaded();
   EXPECT_FALSE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
 }
 

@@ -38,6 +38,8 @@
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmLoadTensor.h"
+#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingGraphicOptions.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -404,10 +406,10 @@ TEST_F(SubsetWindowsOnSample, StatisticalSubsetsBecomeMinorIndexesAndOneIsUsed) 
   OpenSampleInProcessing();
   Tabs().UserSelectTab(3);
   const std::vector<std::string> before = Working();
-  frmDialog_StatAssessIndexes& d = ps->StatAssessIndexesDialog();
+  frmDialog_StatAssessIndexes& d = ps->SubsetWindows().AssessmentWindow();
 
   // Before any separation the assessment says why and changes nothing.
-  ps->cmdStatSubsets_Click(0);
+  ps->Ctl<forms::Control>("cmdStatSubsets", 0).Click();
   d.cmdApplySeparation.UserClick();
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(Working(), before);
@@ -468,7 +470,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   Tabs().UserSelectTab(6);
   EXPECT_EQ(Menu("mnuToolsSelectMinorSubsets").Caption(), "&Select Subsets");
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserMouseDown(forms::vbRightButton, 0, 10, 10);
-  frmDialog_SubsetSelection& w = ps->SubsetSelectionDialog();
+  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetSelect(i)) << i;
@@ -521,10 +523,10 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
 TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSelectionWindow) {
   OpenSampleInProcessing();
   Menu("mnuToolsSelectMinorSubsets").UserClick();
-  frmDialog_SubsetSelection& w = ps->SubsetSelectionDialog();
+  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   Menu("mnuGraphicOptions").UserClick();
-  auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptionsDialog());
+  auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptions().OptionsDialog());
   ASSERT_TRUE(options.Visible());
   auto shows = [&](bool on) {
     EXPECT_EQ(ps->Settings().Subsets.ColorBySubset, on);
@@ -576,8 +578,8 @@ TEST_F(SubsetWindowsOnSample, TheNoValidDataWarningComesOncePerSelection) {
 TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsWhole) {
   QtBackend::InstallForms();
   OpenSampleInProcessing();
-  ps->cmdStatSubsets_Click(0);
-  frmDialog_StatAssessIndexes& a = ps->StatAssessIndexesDialog();
+  ps->Ctl<forms::Control>("cmdStatSubsets", 0).Click();
+  frmDialog_StatAssessIndexes& a = ps->SubsetWindows().AssessmentWindow();
   QtFormView& av = QtBackend::Attach(a);
   av.Sync();
   QApplication::processEvents();
@@ -586,8 +588,8 @@ TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsW
   EXPECT_EQ(caption_fit::Misfits(a), std::vector<std::string>{});
   a.CancelButton.UserClick();
 
-  ps->mnuToolsSelectMinorSubsets_Click();
-  frmDialog_SubsetSelection& w = ps->SubsetSelectionDialog();
+  ps->Ctl<forms::Control>("mnuToolsSelectMinorSubsets").Click();
+  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
   QtFormView& wv = QtBackend::Attach(w);
   for (int expand : {0, 1}) {
     SCOPED_TRACE(expand);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/mOrvaneMain.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/OptionButton.h"
@@ -18,6 +19,7 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
+#include "processing/cProcessingIndexCommands.h"
 
 namespace datasheet_test {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
   Grid().Row(pg::kFirstDataRow);
   Grid().RowSel(pg::kFirstDataRow);
   Menu("mnuDataChangeSubsetIndex").UserClick();
-  frmDialog_SubsetIndexChange& d = ps->SubsetIndexChangeDialog();
+  frmDialog_SubsetIndexChange& d = ps->IndexCommands().SubsetIndexChangeDialog();
   ASSERT_TRUE(d.Visible());
   d.SSTIndexChange.UserSelectTab(2);
   d.Ctl<forms::OptionButton>("optApplyTo", 1).UserClick();
@@ -104,14 +106,14 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
   clipboard.SetText("2" + mOrvaneMain::DecimalSeparator + "3\r\n4" + mOrvaneMain::DecimalSeparator + "5\r\n");
   Grid().Row(pg::kFirstDataRow);
   Grid().RowSel(pg::kFirstDataRow);
-  ps->mnuEditPaste_Click();
+  ps->Ctl<forms::Menu>("mnuEditPaste").Click();
   EXPECT_EQ(Grid().TextMatrix(pg::kFirstDataRow, pg::colWorkingIndex), Index("2", 3));
   EXPECT_EQ(Grid().TextMatrix(pg::kFirstDataRow + 1, pg::colWorkingIndex), Index("4", 5));
   EXPECT_EQ(Grid().TextMatrix(pg::kFirstDataRow + 2, pg::colWorkingIndex), Index("1", 9));
 
   // Ctrl+I: Working to Tmp of all data, then Tmp to Working after a separation takes it back.
   Menu("mnuDataTransferSubsetIndex").UserClick();
-  frmDialog_SubsetIndexTransfer& t = ps->SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& t = ps->IndexCommands().SubsetIndexTransferDialog();
   t.Transfer(1).UserClick();
   t.OKButton.UserClick();
   const std::vector<std::string> kept = Working();
@@ -140,7 +142,7 @@ TEST_F(SubsetsWindow, PastedIndexesOfANewSetAreShownWithTheirCountsAtOnce) {
   clipboard.SetText(Index("2", 3) + "\r\n" + Index("2", 4) + "\r\n" + Index("2", 5) + "\r\n");
   Grid().Row(pg::kFirstDataRow);
   Grid().RowSel(pg::kFirstDataRow);
-  ps->mnuEditPaste_Click();
+  ps->Ctl<forms::Menu>("mnuEditPaste").Click();
   ASSERT_EQ(Grid().TextMatrix(pg::kFirstDataRow + 2, pg::colWorkingIndex), Index("2", 5));
   forms::TreeNode* set = tree.Node("Set2");
   ASSERT_NE(set, nullptr) << "the new set has its node";

@@ -31,6 +31,8 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmDialog_InputTensorLabel.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingGraphicOptions.h"
 #include "platform/forms/Label.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
@@ -483,7 +485,7 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
     v.Stat.PlotMeanAxis = true;
     v.Stat.LimitAngle = 12.5f;
   });
-  d.sheet.GraphicOption("PlotReferencePlane", -1);
+  d.sheet.GraphicOptions().GraphicOption("PlotReferencePlane", -1);
   ChangeSettings(d.sheet, [&](EngineSettings& v) {
     v.Stress.InsertStressSymbol = 3;
     v.Rose.RosesDisplayPoles = true;
@@ -721,7 +723,7 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   d.sheet.TransferShearSettings(-4);
   EXPECT_EQ(e.Tensor().strStressParameter[1], "engine");
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
-  EXPECT_FLOAT_EQ(d.sheet.sngCurrentRPrime(), 2.25f);
+  EXPECT_FLOAT_EQ(d.sheet.StressControls().CurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
   EXPECT_TRUE(d.sheet.ShearSettingsTransferred());
   d.sheet.TransferShearSettings(1);
@@ -842,9 +844,9 @@ TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
   m.Run(1);  // a settings transfer: the next plain storing writes nothing, a labelled one does
   auto& mark = m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor");
   mark.UserClick();
-  frmDialog_InputTensorLabel* first = m.sheet.InputTensorLabelDialog();
+  frmDialog_InputTensorLabel* first = m.sheet.StressControls().InputTensorLabelDialog();
   mark.UserClick();
-  frmDialog_InputTensorLabel* second = m.sheet.InputTensorLabelDialog();
+  frmDialog_InputTensorLabel* second = m.sheet.StressControls().InputTensorLabelDialog();
   ASSERT_TRUE(first && second && first != second);
   EXPECT_EQ(second->Caption(), "Marking a Tensor Solution");
   EXPECT_EQ(second->lblTensorLabel.Caption(), "Label  (max. 10 characters)");
@@ -857,10 +859,10 @@ TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
   EXPECT_NE(lines[0].find("LABEL: FAULTS-123"), std::string::npos);
   EXPECT_EQ(lines[0].find("FAULTS-1234"), std::string::npos);  // the label box takes ten characters
   EXPECT_NE(lines[0].find("normal regime"), std::string::npos);
-  EXPECT_EQ(m.sheet.InputTensorLabelDialog(), nullptr);
+  EXPECT_EQ(m.sheet.StressControls().InputTensorLabelDialog(), nullptr);
   // Cancel stores nothing.
   mark.UserClick();
-  m.sheet.InputTensorLabelDialog()->CancelButton.UserClick();
+  m.sheet.StressControls().InputTensorLabelDialog()->CancelButton.UserClick();
   EXPECT_EQ(m.Labelled().size(), 1u);
   EXPECT_EQ(m.box.Count(), 0);
 }
@@ -872,7 +874,7 @@ TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
   m.sheet.DataSheetLink(&data);
   m.sheet.FilePathName(m.DataFile());
   m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  m.Ok(*m.sheet.InputTensorLabelDialog(), "A", "");
+  m.Ok(*m.sheet.StressControls().InputTensorLabelDialog(), "A", "");
   ASSERT_EQ(m.box.Count(), 1);
   EXPECT_NE(m.box.Calls()[0].prompt.find("no file of its own"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(m.DataFile())));

@@ -29,6 +29,7 @@
 #include "platform/qt/QtFormView.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 
 namespace datasheet_test {
 namespace {
@@ -228,7 +229,7 @@ TEST_F(TabsWindow, StressControlsOpenWithoutOverlaps) {
     }
   // Mark's label dialog.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
-  frmDialog_InputTensorLabel& d = *ps->InputTensorLabelDialog();
+  frmDialog_InputTensorLabel& d = *ps->StressControls().InputTensorLabelDialog();
   QtFormView& dialogView = QtBackend::Attach(d);
   dialogView.Sync();
   std::vector<forms::Control*> controls = d.Controls();

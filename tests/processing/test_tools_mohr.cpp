@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingShearCommands.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     Box("txtShearRvalue").Text("0,50");
     Box("txtShearRvalue").UserKeyPress(13);
     clipboard.SetText("90\t000\t00\t090\t00\t000");
-    sheet.mnuEditPasteStressParameters_Click();
+    sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     Box("txtShearRvalue").UserFocus();
     Box("txtShearRvalue").Text(r);
     Box("txtShearRvalue").UserKeyPress(13);
@@ -162,7 +163,7 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     Box("txtShearRvalue").UserKeyPress(13);
     ASSERT_NE(Box("txtShearSigmaMag", 2).Text(), typedS2);
     clipboard.SetText(std::string("90\t000\t00\t090\t00\t000\t") + r);
-    sheet.mnuEditPasteStressParameters_Click();
+    sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), typedS2);
     EXPECT_EQ(sheet.CurrentTensor()[5], typed[5]);
     EXPECT_EQ(sheet.CurrentTensor()[9], typed[9]);
@@ -176,7 +177,7 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
   Show(6);
   sheet.Flags().bAutoUpdate = false;
   clipboard.SetText("60\t045");
-  sheet.mnuEditPasteStressParameters_Click();
+  sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
   struct Case {
     const char* clip;
     bool message;
@@ -195,7 +196,7 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
     for (int i = 1; i <= 3; ++i) boxes.push_back(Box("txtShearSigmaOrient", i).Text());
     boxes.push_back(Box("txtShearRvalue").Text());
     clipboard.SetText(c.clip);
-    sheet.mnuEditPasteStressParameters_Click();
+    sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     EXPECT_EQ(box.Count(), c.message ? 1 : 0);
     EXPECT_EQ(sheet.CurrentTensor(), before);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Box("txtShearSigmaOrient", i).Text(), boxes[static_cast<std::size_t>(i - 1)]);
@@ -241,7 +242,7 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
 
   // The Mohr tab's redraw, whatever its index.
   m.InitialiseMohrPicture("OptimTab", sheet.Ctl<forms::PictureBox>("pctRegression", 4));
-  sheet.oProcessingShearInterface_RefreshMohr(3);
+  sheet.ShearCommands().oProcessingShearInterface_RefreshMohr(3);
   EXPECT_EQ(m.MohrPicture(), &sheet.Ctl<forms::PictureBox>("pctMohr"));
 }
 
@@ -255,13 +256,13 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   const int drawn = Pixels(mohr, 0xFFFFFF, true);
   ASSERT_GT(drawn, 0);
   fx.grid.Row(row);
-  sheet.oProcessingShearInterface_HighlightDataOnMohrCircle();
+  sheet.ShearCommands().oProcessingShearInterface_HighlightDataOnMohrCircle();
   const int marked = RedPixels(mohr), markedSmall = RedPixels(small);
   EXPECT_GT(marked, 0);
   EXPECT_GT(markedSmall, 0);
   // Not selected: the marks are cleared and none is drawn.
   fx.grid.TextMatrix(row, pg::colSelected, "False");
-  sheet.oProcessingShearInterface_HighlightDataOnMohrCircle();
+  sheet.ShearCommands().oProcessingShearInterface_HighlightDataOnMohrCircle();
   EXPECT_LT(RedPixels(mohr), marked);
   EXPECT_LT(RedPixels(small), markedSmall);
   EXPECT_EQ(Pixels(mohr, 0xFFFFFF, true), drawn) << "the diagram stays, only the marks go";
@@ -269,11 +270,11 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   // The Mohr engine's pick marks the current datum on the result net.
   auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   fx.grid.TextMatrix(row, pg::colSelected, "True");
-  sheet.oProcessingMohrInterface_HighlightDataOnShearNet();
+  sheet.ShearCommands().oProcessingMohrInterface_HighlightDataOnShearNet();
   const int onNet = RedPixels(net);
   EXPECT_GT(onNet, 0);
   fx.grid.TextMatrix(row, pg::colSelected, "False");
-  sheet.oProcessingMohrInterface_HighlightDataOnShearNet();
+  sheet.ShearCommands().oProcessingMohrInterface_HighlightDataOnShearNet();
   EXPECT_LT(RedPixels(net), onNet);
 }
 
