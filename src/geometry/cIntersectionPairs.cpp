@@ -172,9 +172,10 @@ __attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, in
     }
 }
 
-// Sums in four lanes of double, carried from one axis to the next.
+// Sums in eight lanes of double, carried from one axis to the next: lane k takes the pairs k of
+// the eight-pair steps.
 struct SumLanes {
-    alignas(32) double x[4] = {}, y[4] = {}, z[4] = {};
+    alignas(64) double x[8] = {}, y[8] = {}, z[8] = {};
 };
 
 #define ORVANE_AVX2_INLINE __attribute__((target("avx2,fma"), always_inline)) inline
@@ -260,10 +261,11 @@ void SumOnePair(const Columns& c, int a, int b, double lo, double hi, const std:
 }
 
 // The pairs of axis a with the axes from b on, eight at a time while eight remain before end,
-// each product made as PairsOfAxisAvx2 makes it, then signed by the reference and added into the
-// lanes (no branch per pair). Pairs within the margin of the limit go one at a time into the
-// serial sum. With Keep the counted products are also gathered into s in pair order. Answers the
-// axis where it stopped: the few left before the last axis go one at a time (SumOnePair).
+// each product made as PairsOfAxisAvx2 makes it, then signed by the reference and added into
+// eight lanes of double (no branch per pair). Pairs
+// within the margin of the limit go one at a time into the serial sum. With Keep the counted
+// products are also gathered into s in pair order. Answers the axis where it stopped: the few
+// left before the last axis go one at a time (SumOnePair).
 template <bool Keep>
 __attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int a, int b, int end, double lo,
                                                            double hi, const std::array<double, 3>& ref,
@@ -274,7 +276,8 @@ __attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int
     const __m256d a1 = _mm256_set1_pd(c.vx[a]), a2 = _mm256_set1_pd(c.vy[a]), a3 = _mm256_set1_pd(c.vz[a]);
     const __m256d r1 = _mm256_set1_pd(ref[0]), r2 = _mm256_set1_pd(ref[1]), r3 = _mm256_set1_pd(ref[2]);
     const __m256d vlo = _mm256_set1_pd(lo), vhi = _mm256_set1_pd(hi);
-    __m256d sx = _mm256_load_pd(lanes.x), sy = _mm256_load_pd(lanes.y), sz = _mm256_load_pd(lanes.z);
+    __m256d sxL = _mm256_load_pd(lanes.x), syL = _mm256_load_pd(lanes.y), szL = _mm256_load_pd(lanes.z);
+    __m256d sxH = _mm256_load_pd(lanes.x + 4), syH = _mm256_load_pd(lanes.y + 4), szH = _mm256_load_pd(lanes.z + 4);
     long long counted = 0;
     for (; b + 8 <= end; b += 8) {
         __m256d inL, outL, inH, outH;
@@ -302,8 +305,8 @@ __attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int
                      lo3 = _mm256_castps256_ps128(o3);
         const __m128 hi1 = _mm256_extractf128_ps(o1, 1), hi2 = _mm256_extractf128_ps(o2, 1),
                      hi3 = _mm256_extractf128_ps(o3, 1);
-        AddFour(lo1, lo2, lo3, r1, r2, r3, sx, sy, sz);
-        AddFour(hi1, hi2, hi3, r1, r2, r3, sx, sy, sz);
+        AddFour(lo1, lo2, lo3, r1, r2, r3, sxL, syL, szL);
+        AddFour(hi1, hi2, hi3, r1, r2, r3, sxH, syH, szH);
         counted += __builtin_popcount(static_cast<unsigned>(in));
         if constexpr (Keep) {
             if (s.n > kBlock - 8) s.Flush();
@@ -311,17 +314,32 @@ __attribute__((target("avx2,fma"))) int SumPairsOfAxisAvx2(const Columns& c, int
             KeepFour(hi1, hi2, hi3, in >> 4, s);
         }
     }
-    _mm256_store_pd(lanes.x, sx);
-    _mm256_store_pd(lanes.y, sy);
-    _mm256_store_pd(lanes.z, sz);
+    _mm256_store_pd(lanes.x, sxL);
+    _mm256_store_pd(lanes.y, syL);
+    _mm256_store_pd(lanes.z, szL);
+    _mm256_store_pd(lanes.x + 4, sxH);
+    _mm256_store_pd(lanes.y + 4, syH);
+    _mm256_store_pd(lanes.z + 4, szH);
     serial.count += counted;
     return b;
 }
 
+// The bound that lets the sense of a product be read before its division. The quotients of a
+// product o (of length len, in double) by its single-precision length each carry a relative error
+// under 2^-23 (the rounding of the length and their own), the dot products with the reference
+// made in double in any order theirs under 2^-50; so the dot product of o with ref and that of
+// the quotients with ref have the same sign whenever the former exceeds, in magnitude,
+// 2^-23 |o| |ref| <= 2^-23 len (|r1| + |r2| + |r3|). Taken here eight times over.
+inline double SureSide(const std::array<double, 3>& ref)
+{
+    return std::ldexp(std::fabs(ref[0]) + std::fabs(ref[1]) + std::fabs(ref[2]), -20);
+}
+
 // The same pairs, eight at a time in the 512-bit registers: every lane takes the operations the
-// eight-pair step of SumPairsOfAxisAvx2 gives it, and the signed products go into the same four
-// lanes of the sums in the same order (the lower four pairs, then the upper four), so that the
-// sums are the same to the bit. The masks of the comparisons take the place of the blends.
+// eight-pair step of SumPairsOfAxisAvx2 gives it, and the signed products go into the same eight
+// lanes of the sums in the same order, so that the sums are the same to the bit. The masks of
+// the comparisons take the place of the blends, and the sense of each product is read before its
+// division (where SureSide allows, as nearly always) and put onto the divisor.
 #define ORVANE_AVX512_TARGET __attribute__((target("avx512f,avx512vl,avx512dq,avx2,fma")))
 
 template <bool Keep>
@@ -330,18 +348,21 @@ ORVANE_AVX512_TARGET int SumPairsOfAxisAvx512(const Columns& c, int a, int b, in
                                               const std::function<bool(int, int)>& near, SumLanes& lanes,
                                               cIntersectionPairs::Sum& serial, Sink& s)
 {
-    const __m512d ax = _mm512_set1_pd(c.x[a]), ay = _mm512_set1_pd(c.y[a]), az = _mm512_set1_pd(c.z[a]);
-    const __m512d a1 = _mm512_set1_pd(c.vx[a]), a2 = _mm512_set1_pd(c.vy[a]), a3 = _mm512_set1_pd(c.vz[a]);
+    const double *cx = c.x, *cy = c.y, *cz = c.z, *dx = c.dx, *dy = c.dy, *dz = c.dz;
+    const __m512d ax = _mm512_set1_pd(cx[a]), ay = _mm512_set1_pd(cy[a]), az = _mm512_set1_pd(cz[a]);
+    const __m512d a1 = _mm512_set1_pd(dx[a]), a2 = _mm512_set1_pd(dy[a]), a3 = _mm512_set1_pd(dz[a]);
     const __m512d r1 = _mm512_set1_pd(ref[0]), r2 = _mm512_set1_pd(ref[1]), r3 = _mm512_set1_pd(ref[2]);
     const __m512d vlo = _mm512_set1_pd(lo), vhi = _mm512_set1_pd(hi);
-    const __m512d infinite = _mm512_set1_pd(HUGE_VAL), zero = _mm512_setzero_pd();
+    const __m512d zero = _mm512_setzero_pd();
     const __m512d signBit = _mm512_castsi512_pd(_mm512_set1_epi64(static_cast<long long>(0x8000000000000000ULL)));
-    __m256d sx = _mm256_load_pd(lanes.x), sy = _mm256_load_pd(lanes.y), sz = _mm256_load_pd(lanes.z);
+    const __m256 signBitF = _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(0x80000000u)));
+    const __m512d sure = _mm512_set1_pd(SureSide(ref));
+    __m512d sx = _mm512_load_pd(lanes.x), sy = _mm512_load_pd(lanes.y), sz = _mm512_load_pd(lanes.z);
     long long counted = 0;
     for (; b + 8 <= end; b += 8) {
-        const __m512d dot = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(ax, _mm512_loadu_pd(c.x + b)),
-                                                        _mm512_mul_pd(ay, _mm512_loadu_pd(c.y + b))),
-                                          _mm512_mul_pd(az, _mm512_loadu_pd(c.z + b)));
+        const __m512d dot = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(ax, _mm512_loadu_pd(cx + b)),
+                                                        _mm512_mul_pd(ay, _mm512_loadu_pd(cy + b))),
+                                          _mm512_mul_pd(az, _mm512_loadu_pd(cz + b)));
         const __m512d d = _mm512_abs_pd(dot);
         const __mmask8 in = _mm512_cmp_pd_mask(d, vlo, _CMP_LT_OQ);
         const __mmask8 out = _mm512_cmp_pd_mask(d, vhi, _CMP_GT_OQ);
@@ -351,39 +372,53 @@ ORVANE_AVX512_TARGET int SumPairsOfAxisAvx512(const Columns& c, int a, int b, in
             continue;
         }
         if (in == 0) continue;
-        const __m512d b1 = _mm512_loadu_pd(c.dx + b), b2 = _mm512_loadu_pd(c.dy + b), b3 = _mm512_loadu_pd(c.dz + b);
+        const __m512d b1 = _mm512_loadu_pd(dx + b), b2 = _mm512_loadu_pd(dy + b), b3 = _mm512_loadu_pd(dz + b);
         const __m256 o1 = _mm512_cvtpd_ps(_mm512_fmsub_pd(a2, b3, _mm512_mul_pd(a3, b2)));
         const __m256 o2 = _mm512_cvtpd_ps(_mm512_fmsub_pd(a3, b1, _mm512_mul_pd(a1, b3)));
         const __m256 o3 = _mm512_cvtpd_ps(_mm512_fmsub_pd(a1, b2, _mm512_mul_pd(a2, b1)));
         const __m512d q1 = _mm512_cvtps_pd(o1), q2 = _mm512_cvtps_pd(o2), q3 = _mm512_cvtps_pd(o3);
         const __m512d len =
             _mm512_sqrt_pd(_mm512_fmadd_pd(q3, q3, _mm512_fmadd_pd(q2, q2, _mm512_mul_pd(q1, q1))));
-        const __m256 r = _mm512_cvtpd_ps(_mm512_mask_blend_pd(in, infinite, len));
-        const __m256 n1 = _mm256_div_ps(o1, r), n2 = _mm256_div_ps(o2, r), n3 = _mm256_div_ps(o3, r);
-        const __m512d v1 = _mm512_cvtps_pd(n1), v2 = _mm512_cvtps_pd(n2), v3 = _mm512_cvtps_pd(n3);
-        const __m512d side =
-            _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(v1, r1), _mm512_mul_pd(v2, r2)), _mm512_mul_pd(v3, r3));
-        const __mmask8 flip = _mm512_cmp_pd_mask(side, zero, _CMP_LT_OQ);
-        const __m512d w1 = _mm512_mask_xor_pd(v1, flip, v1, signBit);
-        const __m512d w2 = _mm512_mask_xor_pd(v2, flip, v2, signBit);
-        const __m512d w3 = _mm512_mask_xor_pd(v3, flip, v3, signBit);
-        sx = _mm256_add_pd(_mm256_add_pd(sx, _mm512_castpd512_pd256(w1)), _mm512_extractf64x4_pd(w1, 1));
-        sy = _mm256_add_pd(_mm256_add_pd(sy, _mm512_castpd512_pd256(w2)), _mm512_extractf64x4_pd(w2, 1));
-        sz = _mm256_add_pd(_mm256_add_pd(sz, _mm512_castpd512_pd256(w3)), _mm512_extractf64x4_pd(w3, 1));
-        const int kept = __builtin_popcount(static_cast<unsigned>(in));
-        counted += kept;
-        if constexpr (Keep) {
-            if (s.n > kBlock - 8) s.Flush();
-            const auto at = static_cast<std::size_t>(s.n);
-            _mm256_storeu_ps(s.x.data() + at, _mm256_maskz_compress_ps(in, n1));
-            _mm256_storeu_ps(s.y.data() + at, _mm256_maskz_compress_ps(in, n2));
-            _mm256_storeu_ps(s.z.data() + at, _mm256_maskz_compress_ps(in, n3));
-            s.n += kept;
+        // The pairs that do not count take no part from here on: their quotients are never added.
+        const __m256 r = _mm512_cvtpd_ps(len);
+        // The side of the reference each quotient lies on, read from the product before its
+        // division where that is far enough from the reference's plane (see SureSide).
+        const __m512d early = _mm512_fmadd_pd(q3, r3, _mm512_fmadd_pd(q2, r2, _mm512_mul_pd(q1, r1)));
+        __mmask8 flip = _mm512_cmp_pd_mask(early, zero, _CMP_LT_OQ);
+        const bool unsure =
+            _mm512_mask_cmp_pd_mask(in, _mm512_abs_pd(early), _mm512_mul_pd(len, sure), _CMP_LE_OQ) != 0;
+        if (Keep || unsure) {
+            const __m256 n1 = _mm256_div_ps(o1, r), n2 = _mm256_div_ps(o2, r), n3 = _mm256_div_ps(o3, r);
+            const __m512d v1 = _mm512_cvtps_pd(n1), v2 = _mm512_cvtps_pd(n2), v3 = _mm512_cvtps_pd(n3);
+            if (unsure) {
+                const __m512d side = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(v1, r1), _mm512_mul_pd(v2, r2)),
+                                                   _mm512_mul_pd(v3, r3));
+                flip = _mm512_cmp_pd_mask(side, zero, _CMP_LT_OQ);
+            }
+            sx = _mm512_mask_add_pd(sx, in, sx, _mm512_mask_xor_pd(v1, flip, v1, signBit));
+            sy = _mm512_mask_add_pd(sy, in, sy, _mm512_mask_xor_pd(v2, flip, v2, signBit));
+            sz = _mm512_mask_add_pd(sz, in, sz, _mm512_mask_xor_pd(v3, flip, v3, signBit));
+            if constexpr (Keep) {
+                const int kept = __builtin_popcount(static_cast<unsigned>(in));
+                if (s.n > kBlock - 8) s.Flush();
+                const auto at = static_cast<std::size_t>(s.n);
+                _mm256_storeu_ps(s.x.data() + at, _mm256_maskz_compress_ps(in, n1));
+                _mm256_storeu_ps(s.y.data() + at, _mm256_maskz_compress_ps(in, n2));
+                _mm256_storeu_ps(s.z.data() + at, _mm256_maskz_compress_ps(in, n3));
+                s.n += kept;
+            }
+        } else {
+            // Divided by the length with its sign turned, a quotient comes out turned.
+            const __m256 rs = _mm256_mask_xor_ps(r, flip, r, signBitF);
+            sx = _mm512_mask_add_pd(sx, in, sx, _mm512_cvtps_pd(_mm256_div_ps(o1, rs)));
+            sy = _mm512_mask_add_pd(sy, in, sy, _mm512_cvtps_pd(_mm256_div_ps(o2, rs)));
+            sz = _mm512_mask_add_pd(sz, in, sz, _mm512_cvtps_pd(_mm256_div_ps(o3, rs)));
         }
+        counted += __builtin_popcount(static_cast<unsigned>(in));
     }
-    _mm256_store_pd(lanes.x, sx);
-    _mm256_store_pd(lanes.y, sy);
-    _mm256_store_pd(lanes.z, sz);
+    _mm512_store_pd(lanes.x, sx);
+    _mm512_store_pd(lanes.y, sy);
+    _mm512_store_pd(lanes.z, sz);
     serial.count += counted;
     return b;
 }
@@ -493,7 +528,7 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
         SumLanes lanes;
         Sum serial;
         const auto addAxis = [&](SumLanes& own, Sum& ownSerial) {
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < 8; ++k) {
                 lanes.x[k] += own.x[k];
                 lanes.y[k] += own.y[k];
                 lanes.z[k] += own.z[k];
@@ -552,9 +587,12 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
                 }
             }
         }
-        sum.x += ((lanes.x[0] + lanes.x[1]) + (lanes.x[2] + lanes.x[3])) + serial.x;
-        sum.y += ((lanes.y[0] + lanes.y[1]) + (lanes.y[2] + lanes.y[3])) + serial.y;
-        sum.z += ((lanes.z[0] + lanes.z[1]) + (lanes.z[2] + lanes.z[3])) + serial.z;
+        const auto total = [](const double* l) {
+            return ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+        };
+        sum.x += total(lanes.x) + serial.x;
+        sum.y += total(lanes.y) + serial.y;
+        sum.z += total(lanes.z) + serial.z;
         sum.count += serial.count;
         return whole;
     }

@@ -225,10 +225,12 @@ namespace {
 // trailing zeros, an exponent ("1E+07") below 1E-04 and from 1E+07 on, as printf's "%.7G" writes
 // it in the "C" locale. Vector exports write a number per coordinate: std::to_chars gives the
 // same digits several times faster than printf and never reads the locale.
-std::string ShortestSingle(float value)
+std::size_t ShortestSingleChars(float value, char* text)
 {
-    if (value == 0.0f)
-        return "0";
+    if (value == 0.0f) {
+        text[0] = '0';
+        return 1;
+    }
     // Fixed notation (1E-04 up to below 1E+07): the value times 10^(6 - exponent) is exact in a
     // double (24 bits of the float times 5^10 at most fit in 53), so rounding it to the nearest
     // whole number, halves to even, gives printf's seven digits.
@@ -242,7 +244,6 @@ std::string ShortestSingle(float value)
         const double scaled = magnitude * kPowers[6 - exponent];
         const double digits = std::nearbyint(scaled);
         if (scaled >= 1e6 && scaled < 1e7 && digits < 1e7) {
-            char text[24];
             char* p = text;
             if (value < 0)
                 *p++ = '-';
@@ -271,16 +272,21 @@ std::string ShortestSingle(float value)
                 for (int i = 0; i <= last; ++i)
                     *p++ = seven[i];
             }
-            return std::string(text, p);
+            return static_cast<std::size_t>(p - text);
         }
     }
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+    const auto end = std::to_chars(text, text + kSingleTextSize, static_cast<double>(value),
                                    std::chars_format::general, 7).ptr;
-    for (char* c = buffer; c != end; ++c)
+    for (char* c = text; c != end; ++c)
         if (*c >= 'a' && *c <= 'z')
             *c = static_cast<char>(*c - 'a' + 'A');
-    return std::string(buffer, end);
+    return static_cast<std::size_t>(end - text);
+}
+
+std::string ShortestSingle(float value)
+{
+    char text[kSingleTextSize];
+    return std::string(text, ShortestSingleChars(value, text));
 }
 
 } // namespace
@@ -303,8 +309,14 @@ std::string RoundedToLocaleString(double value, int decimals)
 
 std::string SingleToDotString(float value)
 {
+    char text[kSingleTextSize];
+    return std::string(text, SingleToDotChars(value, text));
+}
+
+std::size_t SingleToDotChars(float value, char* text)
+{
     const float rounded = static_cast<float>(RoundHalfEven(value, 4));
-    return ShortestSingle(rounded);
+    return ShortestSingleChars(rounded, text);
 }
 
 double LeadingNumber(const std::string& text)

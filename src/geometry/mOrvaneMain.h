@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Process-wide number texts: the decimal sign and the conversions between
@@ -31,6 +32,10 @@ bool CheckValueToBoolean(int value);
 // The value rounded to 4 decimals in its shortest form with "." as decimal
 // sign, whatever DecimalSeparator is (12.3457, 0.5, -3.25, 100).
 std::string SingleToDotString(float value);
+// The same text written into text (room for kSingleTextSize characters, no
+// terminating zero); answers its length. For writers of many numbers.
+constexpr std::size_t kSingleTextSize = 32;
+std::size_t SingleToDotChars(float value, char* text);
 
 // Helpers shared by the geometry classes.
 

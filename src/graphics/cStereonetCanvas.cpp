@@ -1,6 +1,8 @@
 #include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -163,7 +165,7 @@ void cStereonetCanvas::ReserveVectorText(std::size_t bytes, std::size_t svgIds) 
     if (mDXF || mDXF2) Reserve(mNetDXFString, bytes);
     if (mSVG) {
         Reserve(mNetSVGString, bytes);
-        mSvgIdsUsed.reserve(svgIds);
+        mSvgIdsUsed.Reserve(svgIds);
     }
 }
 
@@ -172,16 +174,46 @@ void cStereonetCanvas::AppendSvg(const std::string& line) {
     mNetSVGString += line;
 }
 
+std::string_view cStereonetCanvas::UniqueSvgId(const std::string& id) {
+    if (mSvgIdsUsed.Insert(id)) return id;
+    int& suffix = mSvgIdRepeats[id];
+    if (suffix < 1) suffix = 1;
+    do {
+        mSvgIdRepeat = id + "_" + std::to_string(++suffix);
+    } while (!mSvgIdsUsed.Insert(mSvgIdRepeat));
+    return mSvgIdRepeat;
+}
+
 std::string cStereonetCanvas::SvgId(const std::string& id) {
-    std::string unique = id;
-    if (!mSvgIdsUsed.insert(unique).second) {
-        int& suffix = mSvgIdRepeats[id];
-        if (suffix < 1) suffix = 1;
-        do {
-            unique = id + "_" + std::to_string(++suffix);
-        } while (!mSvgIdsUsed.insert(unique).second);
+    return mVectorText::SvgEscape(std::string(UniqueSvgId(id)));
+}
+
+void cStereonetCanvas::SvgPut(SvgUniqueId id) {
+    const std::string_view unique = UniqueSvgId(id.id);
+    // Printable ASCII other than the markup characters stands as it is.
+    const bool plain = std::all_of(unique.begin(), unique.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    });
+    if (plain)
+        mNetSVGString.append(unique);
+    else
+        mNetSVGString += mVectorText::SvgEscape(std::string(unique));
+}
+
+void cStereonetCanvas::SvgPut(SvgNumber number) {
+    char text[mOrvaneMain::kSingleTextSize];
+    mNetSVGString.append(text, mOrvaneMain::SingleToDotChars(number.value, text));
+}
+
+void cStereonetCanvas::SvgPut(SvgColour colour) {
+    // "rgb(red,green,blue)" of a colour stored as blue, green, red from the high byte down.
+    char text[24] = "rgb(";
+    char* p = text + 4;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        p = std::to_chars(p, text + sizeof text, (colour.color >> shift) & 0xFF).ptr;
+        *p++ = shift < 16 ? ',' : ')';
     }
-    return mVectorText::SvgEscape(unique);
+    mNetSVGString.append(text, static_cast<std::size_t>(p - text));
 }
 
 std::string cStereonetCanvas::Y(float y) const { return mOrvaneMain::SingleToDotString(mPCTScaleHeight - y); }

@@ -11,12 +11,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "geometry/DirectionCosines.h"
+#include "graphics/cSvgIdSet.h"
 
 class Picture;
 class cOrvaneFunctions;
@@ -29,6 +30,17 @@ public:
     ~cStereonetCanvas();
     cStereonetCanvas(const cStereonetCanvas&) = delete;
     cStereonetCanvas& operator=(const cStereonetCanvas&) = delete;
+
+    // Parts of SVG text (see SvgAppend): a number, a colour and an id to give out.
+    struct SvgNumber {
+        float value;
+    };
+    struct SvgColour {
+        int color;
+    };
+    struct SvgUniqueId {
+        const std::string& id;
+    };
 
     // ---- Public variable -------------------------------------------------------------------
     double GreatCircle_LineWidth = 0;  // line width of data great circles (unset reads 0)
@@ -212,6 +224,29 @@ protected:
     // The escaped id attribute value of an SVG element: the id itself on its first use in the
     // document, with a suffix "_2", "_3" ... on repeats, so that ids stay unique.
     std::string SvgId(const std::string& id);
+
+    // Parts of SVG text written straight onto the document, in order: texts as they stand,
+    // numbers as Num writes them (SingleToDotString), colours as NetSVGColor writes them and
+    // ids as SvgId gives them out. SvgAppendLine starts a new line at the current indent.
+    template <class... Parts>
+    void SvgAppend(const Parts&... parts) {
+        (SvgPut(parts), ...);
+    }
+    template <class... Parts>
+    void SvgAppendLine(const Parts&... parts) {
+        SvgPut(std::string_view("\r\n"));
+        SvgPut(SVGIndent);
+        (SvgPut(parts), ...);
+    }
+    void SvgPut(std::string_view text) { mNetSVGString.append(text); }
+    void SvgPut(char c) { mNetSVGString.push_back(c); }
+    void SvgPut(SvgNumber number);
+    void SvgPut(SvgColour colour);
+    void SvgPut(SvgUniqueId id);
+    // Numbers go as SvgNumber, never as characters.
+    void SvgPut(int) = delete;
+    void SvgPut(float) = delete;
+    void SvgPut(double) = delete;
     void AppendDxf(const std::string& text) { mNetDXFString += text; }
     std::string Y(float y) const;  // PostScript / DXF y text of a picture y
     std::string CurrentDateTimeText() const;
@@ -297,8 +332,9 @@ protected:
     bool mEPS = false, mEPS2 = false, mDXF = false, mDXF2 = false, mSVG = false;
     std::string mNetEpsString, mNetDXFString, mNetSVGString;
     std::string SVGIndent;
-    std::unordered_set<std::string> mSvgIdsUsed;        // ids given out in the current SVG document
+    cSvgIdSet mSvgIdsUsed;                              // ids given out in the current SVG document
     std::unordered_map<std::string, int> mSvgIdRepeats; // last suffix given to an id
+    std::string mSvgIdRepeat;                           // the last id given out with a suffix
     std::string mDXFHandle;
     std::array<std::array<int, 3>, 256> DXFColorTable{};
 
@@ -311,7 +347,12 @@ protected:
     int OutlinePointCount = 0;
     RotationMatrixArray LateralRotation1{}, LateralRotation2{}, LateralRotation3{}, LateralRotation4{};
 
-    // The stroke and fill attributes that end an SVG shape element for a fill mode (0 fill and
-    // outline, 1 outline only, 2 fill only), with its closing "/>"; empty for any other mode.
-    std::string SvgPaintAttributes(int intFill, const std::string& strokeWidth) const;
+    // Writes the stroke and fill attributes that end an SVG shape element for a fill mode (0 fill
+    // and outline, 1 outline only, 2 fill only), with its closing "/>"; false, and nothing
+    // written, for any other mode.
+    bool SvgAppendPaint(int intFill, float strokeWidth);
+
+private:
+    // The id as it is given out (not escaped): itself on its first use, else with its suffix.
+    std::string_view UniqueSvgId(const std::string& id);
 };

@@ -14,7 +14,10 @@
 namespace {
 
 std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
-std::string Q(const std::string& value) { return "\"" + value + "\""; }
+
+using N = cStereonetCanvas::SvgNumber;
+using Rgb = cStereonetCanvas::SvgColour;
+using Id = cStereonetCanvas::SvgUniqueId;
 
 int CircleStepOf(float radius) {
     if (radius > 100) return 2;
@@ -88,11 +91,13 @@ void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int i
         if (outline) AppendDxf(LwPolyline(x, y, n, true));
     } else if (mDXF2) {
     } else if (mSVG) {
-        std::string line = SVGIndent + "<circle id=" + Q(SvgId(mObjectID)) + " cx=" + Q(Num(Cx)) +
-                           " cy=" + Q(Num(Cy)) + " r=" + Q(Num(Radius));
-        const std::string paint = SvgPaintAttributes(intFill, W);
-        if (paint.empty()) return;
-        AppendSvg(line + paint);
+        // A fill mode of no paint writes no element; its id is given out all the same.
+        if (intFill < 0 || intFill > 2) {
+            SvgId(mObjectID);
+            return;
+        }
+        SvgAppendLine("<circle id=\"", Id{mObjectID}, "\" cx=\"", N{Cx}, "\" cy=\"", N{Cy}, "\" r=\"", N{Radius}, '"');
+        SvgAppendPaint(intFill, LineWidthW());
     } else if (mPicture) {
         mPicture->FillColor(mCurrentFillColor);
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
@@ -185,26 +190,25 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
         double sweep = std::fmod(static_cast<double>(EndAzim) - StartAzim, 360.0);
         if (sweep < 0) sweep += 360.0;
         const char* largeArc = sweep > 180.0 ? "1" : "0";
-        AppendSvg(SVGIndent + "<path id=" + Q(SvgId(mObjectID)));
-        AppendSvg(SVGIndent + "  d=\"M" + Num(p1x) + " " + Num(p1y));
-        AppendSvg(SVGIndent + "     A " + Num(Radius) + " " + Num(Radius) + " 0 " + largeArc + " 1 " + Num(p2x) +
-                  " " + Num(p2y));
+        SvgAppendLine("<path id=\"", Id{mObjectID}, '"');
+        SvgAppendLine("  d=\"M", N{p1x}, ' ', N{p1y});
+        SvgAppendLine("     A ", N{Radius}, ' ', N{Radius}, " 0 ", largeArc, " 1 ", N{p2x}, ' ', N{p2y});
         if (bSector)
-            AppendSvg(SVGIndent + "     L " + Num(Cx) + " " + Num(Cy) + " Z\"");
+            SvgAppendLine("     L ", N{Cx}, ' ', N{Cy}, " Z\"");
         else
-            mNetSVGString += "\"";
-        const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
-        const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
+            SvgAppend('"');
         if (intFill == 0)
-            AppendSvg(SVGIndent + "     stroke=" + Q(SC) + " stroke-width=" + Q(W) + SVGDashAttribute +
-                      " stroke-opacity=" + Q(SO) + " fill=" + Q(FC) + " fill-opacity=" + Q(FO) + "/>");
+            SvgAppendLine("     stroke=\"", Rgb{mCurrentLineColor}, "\" stroke-width=\"", W, '"', SVGDashAttribute,
+                          " stroke-opacity=\"", N{SVGStrokeOpacity}, "\" fill=\"", Rgb{mCurrentFillColor},
+                          "\" fill-opacity=\"", N{SVGFillOpacity}, "\"/>");
         else if (intFill == 1)
-            AppendSvg(SVGIndent + "     stroke=" + Q(SC) + " stroke-width=" + Q(W) + SVGDashAttribute +
-                      " stroke-opacity=" + Q(SO) + " fill=" + Q("none") + "/>");
+            SvgAppendLine("     stroke=\"", Rgb{mCurrentLineColor}, "\" stroke-width=\"", W, '"', SVGDashAttribute,
+                          " stroke-opacity=\"", N{SVGStrokeOpacity}, "\" fill=\"none\"/>");
         else if (intFill == 2)
-            AppendSvg(SVGIndent + "     stroke=" + Q("none") + " fill=" + Q(FC) + " fill-opacity=" + Q(FO) + "/>");
+            SvgAppendLine("     stroke=\"none\" fill=\"", Rgb{mCurrentFillColor}, "\" fill-opacity=\"",
+                          N{SVGFillOpacity}, "\"/>");
         else
-            AppendSvg(SVGIndent + "     fill=" + Q("none") + "/>");  // keep the element well formed
+            SvgAppendLine("     fill=\"none\"/>");  // keep the element well formed
     } else if (mPicture) {
         if (bSector) {
             A1 = -A1;

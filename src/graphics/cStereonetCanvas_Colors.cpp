@@ -39,7 +39,7 @@ std::string cStereonetCanvas::NetSVGColor(int ActiveColor) const {
 
 void cStereonetCanvas::GraphicGroupOpening(const std::string& GroupID) {
     if (mSVG) {
-        AppendSvg(SVGIndent + "<g id= \"" + SvgId(GroupID) + "\">");
+        SvgAppendLine("<g id= \"", SvgUniqueId{GroupID}, "\">");
         mGroupID = GroupID;
         SVGIndent += "  ";
     } else {
@@ -50,7 +50,7 @@ void cStereonetCanvas::GraphicGroupOpening(const std::string& GroupID) {
 void cStereonetCanvas::GraphicGroupClosing() {
     if (!mSVG) return;
     if (SVGIndent.size() > 1) SVGIndent.resize(SVGIndent.size() - 2);
-    AppendSvg(SVGIndent + "</g>");
+    SvgAppendLine("</g>");
 }
 
 void cStereonetCanvas::GraphicComment(const std::string& Comment) {

@@ -211,11 +211,11 @@ void cStereonetCanvas::InitialiseNetGraphic() {
     } else if (mSVG) {
         std::string& t = mNetSVGString;
         // Ids are unique within the document: the header's own come first.
-        mSvgIdsUsed.clear();
+        mSvgIdsUsed.Clear();
         mSvgIdRepeats.clear();
         for (const char* fixed : {"SVG_Graphic", "title", "description", "definitions", "Gradient_horizontal",
                                   "Gradient_Vertical"})
-            mSvgIdsUsed.insert(fixed);
+            mSvgIdsUsed.Insert(fixed);
         const std::string name = SvgId(mFileName->GetFileName(mGraphicFileName));
         t = "<?xml version=\"1.0\"  encoding=\"UTF-8\" standalone=\"no\"?>";
         t += CRLF + std::string("<svg id =\"SVG_Graphic\"");

@@ -11,7 +11,10 @@
 namespace {
 
 std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
-std::string Q(const std::string& value) { return "\"" + value + "\""; }
+
+using N = cStereonetCanvas::SvgNumber;
+using Rgb = cStereonetCanvas::SvgColour;
+using Id = cStereonetCanvas::SvgUniqueId;
 
 // The PostScript font line of the first flavour for a font code; unlisted codes get Helvetica
 // so that the following "selectfont" always has a font name to select.
@@ -61,18 +64,20 @@ std::string SvgFontFamily(int code) {
 
 // ---- Pen setters ----------------------------------------------------------------------------
 
-std::string cStereonetCanvas::SvgPaintAttributes(int intFill, const std::string& W) const {
-    const std::string SC = NetSVGColor(mCurrentLineColor), FC = NetSVGColor(mCurrentFillColor);
-    const std::string SO = Num(SVGStrokeOpacity), FO = Num(SVGFillOpacity);
+bool cStereonetCanvas::SvgAppendPaint(int intFill, float strokeWidth) {
     if (intFill == 0)
-        return " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q(FC) + SVGDashAttribute +
-               " stroke-opacity=" + Q(SO) + " fill-opacity=" + Q(FO) + "/>";
-    if (intFill == 1)
-        return " stroke=" + Q(SC) + " stroke-width=" + Q(W) + " fill=" + Q("none") + SVGDashAttribute +
-               " stroke-opacity=" + Q(SO) + "/>";
-    if (intFill == 2)
-        return " stroke=" + Q("none") + " fill=" + Q(FC) + SVGDashAttribute + " fill-opacity=" + Q(FO) + "/>";
-    return std::string();
+        SvgAppend(" stroke=\"", Rgb{mCurrentLineColor}, "\" stroke-width=\"", N{strokeWidth}, "\" fill=\"",
+                  Rgb{mCurrentFillColor}, '"', SVGDashAttribute, " stroke-opacity=\"", N{SVGStrokeOpacity},
+                  "\" fill-opacity=\"", N{SVGFillOpacity}, "\"/>");
+    else if (intFill == 1)
+        SvgAppend(" stroke=\"", Rgb{mCurrentLineColor}, "\" stroke-width=\"", N{strokeWidth}, "\" fill=\"none\"",
+                  SVGDashAttribute, " stroke-opacity=\"", N{SVGStrokeOpacity}, "\"/>");
+    else if (intFill == 2)
+        SvgAppend(" stroke=\"none\" fill=\"", Rgb{mCurrentFillColor}, '"', SVGDashAttribute, " fill-opacity=\"",
+                  N{SVGFillOpacity}, "\"/>");
+    else
+        return false;
+    return true;
 }
 
 void cStereonetCanvas::GraphicDrawWidth(float LineWidth) {
@@ -157,10 +162,9 @@ void cStereonetCanvas::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
         AppendEps("stroke");
     } else if (mDXF2) {
     } else if (mSVG) {
-        AppendSvg(SVGIndent + "<path id=" + Q(SvgId(mObjectID)) + " d=" +
-                  Q("M" + Num(X1) + " " + Num(Y1) + " L " + Num(X2) + " " + Num(Y2)) +
-                  " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " stroke-width=" + Q(Num(LineWidthW())) +
-                  SVGDashAttribute + "/>");
+        SvgAppendLine("<path id=\"", Id{mObjectID}, "\" d=\"M", N{X1}, ' ', N{Y1}, " L ", N{X2}, ' ', N{Y2},
+                      "\" stroke=\"", Rgb{mCurrentLineColor}, "\" stroke-width=\"", N{LineWidthW()}, '"',
+                      SVGDashAttribute, "/>");
     } else if (mPicture) {
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
         mPicture->Line(X1, Y1, X2, Y2, mCurrentLineColor);
@@ -205,10 +209,8 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
             eps2FillAndOutline();
         } else if (mDXF2) {
         } else if (mSVG) {
-            AppendSvg(SVGIndent + "<path d=" +
-                      Q("M" + Num(X[1]) + " " + Num(Y_[1]) + " L " + Num(X[2]) + " " + Num(Y_[2])) +
-                      " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " stroke-width=" + Q(W) +
-                      SVGDashAttribute + "/>");
+            SvgAppendLine("<path d=\"M", N{X[1]}, ' ', N{Y_[1]}, " L ", N{X[2]}, ' ', N{Y_[2]}, "\" stroke=\"",
+                          Rgb{mCurrentLineColor}, "\" stroke-width=\"", W, '"', SVGDashAttribute, "/>");
         } else if (mPicture) {
             mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
             mPicture->Line(X[1], Y_[1], X[2], Y_[2], mCurrentLineColor);
@@ -246,15 +248,11 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
         eps2FillAndOutline();
     } else if (mDXF2) {
     } else if (mSVG) {
-        std::string line = SVGIndent + "<path id=" + Q(SvgId(mObjectID)) + " d=\"M" + Num(X[1]) +
-                           " " + Num(Y_[1]);
-        for (int i = 2; i <= Vertice; ++i) line += " L " + Num(X[i]) + " " + Num(Y_[i]);
-        if (bClosed) line += " Z";
-        line += "\"";
-        std::string paint = SvgPaintAttributes(intFill, W);
-        if (paint.empty())  // keep the element well formed
-            paint = " stroke=" + Q(NetSVGColor(mCurrentLineColor)) + " fill=" + Q("none") + "/>";
-        AppendSvg(line + paint);
+        SvgAppendLine("<path id=\"", Id{mObjectID}, "\" d=\"M", N{X[1]}, ' ', N{Y_[1]});
+        for (int i = 2; i <= Vertice; ++i) SvgAppend(" L ", N{X[i]}, ' ', N{Y_[i]});
+        SvgAppend(bClosed ? " Z\"" : "\"");
+        if (!SvgAppendPaint(intFill, LineWidthW()))  // keep the element well formed
+            SvgAppend(" stroke=\"", Rgb{mCurrentLineColor}, "\" fill=\"none\"/>");
     } else if (mPicture) {
         mPicture->DrawWidth(static_cast<float>(ScreenLineWidth()));
         // The whole line in one call: one pass of the picture's pen instead of one per segment.
@@ -307,11 +305,10 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
         const bool symbol = IsSymbolFont(FontType);
         const std::string text = symbol ? mVectorText::SymbolToUnicode(strText) : strText;
         const int family = symbol ? FontType - 20 : FontType;
-        AppendSvg(SVGIndent + "<text id=" + Q(SvgId(mObjectID)) + " x=" + Q(Num(Xpos)) +
-                  " y=" + Q(Num(baseline)) + " font-family=" + Q(SvgFontFamily(family)) +
-                  " font-size=" + Q(std::to_string(pt) + "pt") + " font-weight=" + Q("bold") +
-                  " stroke=" + Q("none") + " fill=" + Q(NetSVGColor(TextColor)) + " text-anchor=" + Q("left") +
-                  ">" + mVectorText::SvgEscape(text) + "</text>");
+        SvgAppendLine("<text id=\"", Id{mObjectID}, "\" x=\"", N{Xpos}, "\" y=\"", N{baseline},
+                      "\" font-family=\"", SvgFontFamily(family), "\" font-size=\"", std::to_string(pt),
+                      "pt\" font-weight=\"bold\" stroke=\"none\" fill=\"", Rgb{TextColor},
+                      "\" text-anchor=\"left\">", mVectorText::SvgEscape(text), "</text>");
     } else if (mPicture) {
         switch (FontType) {
             case 10: case 20: case 30: mPicture->FontName("verdana"); mPicture->FontBold(false); break;

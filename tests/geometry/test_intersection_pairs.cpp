@@ -288,6 +288,57 @@ TEST(IntersectionPairs, VectorPathsGiveTheSameProductsAndSums) {
   }
 }
 
+// A product all but in the plane at right angles to the reference: the reference is tilted so
+// that the unrounded product (before its division by its length) and its quotient lie on either
+// side of that plane, a rounding of the quotient apart. The quotient's side decides, on every
+// path. One axis against eight copies of another, so that the vector paths take the pairs in one
+// eight-pair step.
+TEST(IntersectionPairs, SenseNearTheReferencePlaneIsThatOfTheQuotient) {
+  using V = cIntersectionPairs::Vectors;
+  struct Restore {
+    ~Restore() { cIntersectionPairs::LimitVectors(V::Widest); }
+  } restore;
+  cOrvaneSub sub;
+  for (const auto& [pa, aa, pb, ab] : {std::array<float, 4>{20.0f, 10.0f, 70.0f, 200.0f},
+                                       std::array<float, 4>{5.0f, 33.3f, 47.0f, 301.0f},
+                                       std::array<float, 4>{61.0f, 95.0f, 12.0f, 150.0f}}) {
+    SCOPED_TRACE(std::to_string(pa) + " " + std::to_string(aa) + " / " + std::to_string(pb) + " " + std::to_string(ab));
+    DirectionCosines A{}, B{};
+    sub.cart(pa, aa, A);
+    sub.cart(pb, ab, B);
+    // The product as the pair loop makes it: unrounded (o) and divided by its length (v).
+    const double o[3] = {static_cast<float>(static_cast<double>(A[2]) * B[3] - static_cast<double>(A[3]) * B[2]),
+                         static_cast<float>(static_cast<double>(A[3]) * B[1] - static_cast<double>(A[1]) * B[3]),
+                         static_cast<float>(static_cast<double>(A[1]) * B[2] - static_cast<double>(A[2]) * B[1])};
+    DirectionCosines unit{};
+    sub.vec(A, B, unit);
+    const double v[3] = {unit[1], unit[2], unit[3]};
+    // A reference at right angles to v, tilted towards v by half the angle that puts o on its plane.
+    const std::array<double, 3> e = std::fabs(v[2]) < 0.9 ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{1, 0, 0};
+    const double p[3] = {v[1] * e[2] - v[2] * e[1], v[2] * e[0] - v[0] * e[2], v[0] * e[1] - v[1] * e[0]};
+    const double lv = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const double op = o[0] * p[0] + o[1] * p[1] + o[2] * p[2];
+    const double ou = (o[0] * v[0] + o[1] * v[1] + o[2] * v[2]) / lv;
+    const double t = -0.5 * op / ou;
+    const std::array<double, 3> ref = {p[0] + t * v[0] / lv, p[1] + t * v[1] / lv, p[2] + t * v[2] / lv};
+    const double sideO = o[0] * ref[0] + o[1] * ref[1] + o[2] * ref[2];
+    const double sideV = v[0] * ref[0] + v[1] * ref[1] + v[2] * ref[2];
+    ASSERT_TRUE((sideO < 0.0) != (sideV < 0.0)) << sideO << " " << sideV;  // the fixture shows the case
+    cIntersectionPairs pairs;
+    pairs.Add(A);
+    for (int k = 0; k < 8; ++k) pairs.Add(B);
+    const double sign = sideV < 0.0 ? -8.0 : 8.0;
+    for (const V widest : {V::Widest, V::Avx2, V::Scalar}) {
+      cIntersectionPairs::LimitVectors(widest);
+      cIntersectionPairs::Sum sum;
+      pairs.Accumulate(std::cos(0.5), std::cos(0.5) + 1e-5, ref, [](int, int) { return true; }, {}, sum);
+      EXPECT_EQ(sum.count, 8);
+      EXPECT_TRUE(sum.x == sign * v[0] && sum.y == sign * v[1] && sum.z == sign * v[2])
+          << static_cast<int>(widest) << ": " << sum.x << " " << sum.y << " " << sum.z;
+    }
+  }
+}
+
 // The mean as the pairs summed one at a time give it: each product signed along the resultant
 // of those before it, summed in double.
 struct Reference {

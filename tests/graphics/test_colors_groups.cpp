@@ -79,6 +79,11 @@ TEST(GraphicGroups, UserTextsCannotBreakOutOfTheirPlace) {
     s.GraphicComment("x -- y-");
     EXPECT_EQ(SplitLines(s.NetSVGString())[1], "<g id= \"a&quot;b&lt;c&gt;&amp;&apos;\">");
     EXPECT_EQ(SplitLines(s.NetSVGString())[2], "  <!-- x - - y-  -->");
+    // A repeat takes its suffix and is escaped all the same; a plain id stands as it is.
+    s.GraphicGroupOpening("a\"b<c>&'");
+    s.GraphicGroupOpening("plain-id_1");
+    EXPECT_EQ(SplitLines(s.NetSVGString())[3], "  <g id= \"a&quot;b&lt;c&gt;&amp;&apos;_2\">");
+    EXPECT_EQ(SplitLines(s.NetSVGString())[4], "    <g id= \"plain-id_1\">");
     s.SVG(false);
     s.EPS(true);
     s.GraphicComment("first\nshowpage");
