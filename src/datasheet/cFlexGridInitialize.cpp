@@ -347,7 +347,9 @@ cFlexGridInitialize::HeaderBoxes(const forms::Grid& fgData) {
   for (int c = 0; c < cols; ++c)
     onScreen[c] = (c < fgData.FixedCols() || c >= fgData.LeftCol()) &&
                   fgData.ColPos(c) < fgData.Width();
-  leftOf[0] = 450;
+  // The row numbers' column widens for files of a thousand rows and more: the boxes start 50
+  // twips into the first column after it.
+  leftOf[0] = fgData.ColWidth(0) + 50;
   for (int c = 1; c <= 47 && c < cols; ++c) {
     if (!onScreen[c]) continue;
     if (c > 1 && onScreen[c - 1]) leftOf[0] += fgData.ColWidth(c - 1);

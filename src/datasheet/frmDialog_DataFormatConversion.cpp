@@ -30,8 +30,9 @@ void frmDialog_DataFormatConversion::CreateControls() {
   Caption("Converting data format");
   BorderStyle(3);
   ShowInTaskbar(false);
-  // 4812 x 1620 at design; the size leaves the frame its margins inside any caption.
-  Move(0, 0, 5100, 2300);
+  // 4812 x 1620 at design, widened for the longest line convention; the size leaves the frame
+  // its margins inside any caption.
+  Move(0, 0, 5340, 2300);
   auto& lbl1 = Add<Label>("lbl1");
   lbl1.Caption("Default data format: ");
   lbl1.Move(240, 60, 1410, 480);
@@ -52,7 +53,7 @@ void frmDialog_DataFormatConversion::CreateControls() {
   cancel.Move(3840, 120, 855, 375);
   auto& frame = Add<forms::Frame>("Frame1");
   frame.Caption("Select new format for");
-  frame.Move(120, 600, 4575, 925);
+  frame.Move(120, 600, 4815, 925);
   auto& l1 = Add<Label>("Label1");
   l1.Container(&frame);
   l1.Caption("Planes");
@@ -68,7 +69,7 @@ void frmDialog_DataFormatConversion::CreateControls() {
   auto& lines = Add<ComboBox>("cboLines");
   lines.Container(&frame);
   lines.Style(2);
-  lines.Move(2400, 480, 2055, 315);
+  lines.Move(2400, 480, 2295, 315);
 }
 
 ComboBox& frmDialog_DataFormatConversion::cboPlanes() const { return Ctl<ComboBox>("cboPlanes"); }

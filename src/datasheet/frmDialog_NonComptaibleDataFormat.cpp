@@ -43,8 +43,9 @@ void frmDialog_NonComptaibleDataFormat::CreateControls() {
   Caption("Saving data to .Dat file - Non compatible data format");
   BorderStyle(3);
   ShowInTaskbar(false);
-  // 7920 x 2676 at design; the size keeps the buttons inside any caption and border.
-  Move(0, 0, 8100, 3180);
+  // 7920 x 2676 at design, widened for the longest line convention; the size keeps the buttons
+  // inside any caption and border.
+  Move(0, 0, 8340, 3180);
   auto& msg = Add<Label>("lblMessage");
   msg.Move(360, 120, 7320, 615);
   msg.WordWrap(true);
@@ -54,7 +55,7 @@ void frmDialog_NonComptaibleDataFormat::CreateControls() {
   convert.Value(true);
   auto& frame = Add<forms::Frame>("Frame1");
   frame.Caption("Format for");
-  frame.Move(2160, 840, 5535, 915);
+  frame.Move(2160, 840, 5775, 915);
   auto& l1 = Add<Label>("Label1");
   l1.Container(&frame);
   l1.Caption("Planes");
@@ -70,7 +71,7 @@ void frmDialog_NonComptaibleDataFormat::CreateControls() {
   auto& lines = Add<ComboBox>("cboLines");
   lines.Container(&frame);
   lines.Style(2);
-  lines.Move(2880, 480, 2535, 315);
+  lines.Move(2880, 480, 2775, 315);
   auto& anyway = Add<OptionButton>("optConvert", 1);
   anyway.Caption("Save anyway  (non-compatible data will be lost)");
   anyway.Move(240, 1800, 6615, 255);

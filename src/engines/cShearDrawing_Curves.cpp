@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -236,6 +237,13 @@ void cShearDrawing::RegressionGraphicDisplay(
     float x = 0.09f * W + 1.01f * static_cast<float>(i) * w / static_cast<float>(n);
     if (label == "0") x = 0.125f * W + 1.01f * static_cast<float>(i) * w / static_cast<float>(n);
     if (i > n / 2.0) x = 0.1f * W + 1.01f * static_cast<float>(i) * w / static_cast<float>(n);
+    if (!vector && d.TextScale() != 0) {
+      // On screen the last labels end inside the picture: a small curve cut "3.0" to "3.(".
+      pic.FontName("verdana");
+      pic.FontBold(false);
+      pic.FontSize(K * d.TextScale());
+      x = std::min(x, 0.995f * W - pic.TextWidth(label));
+    }
     text("X-Tick_" + std::to_string(i) + "-label", x, (optimTab ? 0.82f : 0.85f) * H, label, K);
   }
   d.GraphicGroupClosing();

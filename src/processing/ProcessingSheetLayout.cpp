@@ -57,6 +57,11 @@ void Show(Geometry& g, const char* name, int index, bool v) { g(name, index).Vis
 
 }  // namespace
 
+int OptimisationFrameHeight(Geometry& g, int tabHeight) {
+  const int given = tabHeight - g("fraRotationalOptimisation").T() - 120;
+  return std::max(given, kUncertaintiesBottom + g("fraUncertainties").H() + 60);
+}
+
 bool SidePanel(const Options& o) { return o.bDrawStressSymbol || o.bDrawAxisLegend || o.bPlotHistogram; }
 
 // ---- Panes ---------------------------------------------------------------------------------------
@@ -112,7 +117,7 @@ PaneOutcome Panes(Geometry& g, State& s, const Window& w) {
   auto& optim = g("fraRotationalOptimisation");
   if (H - dieder.T() - 120 >= 10) {
     dieder.H(H - dieder.T() - 120);
-    optim.H(H - optim.T() - 120);
+    optim.H(OptimisationFrameHeight(g, H));
   } else {
     dieder.H(0);
     optim.H(0);
@@ -424,6 +429,43 @@ void UncertaintiesTable(Geometry& g) {
   frame.T(UncertaintiesTop(H, frame.H(), lift.Caption() == "Bottom"));
 }
 
+void MethodTabSwitches(Geometry& g, int tab) {
+  const bool six = tab == 6;
+  const int L = g("fraProcessing", tab).L();
+  const auto& P = six ? g("pctShearStereonet", 0) : g("pctMohr");
+  // TsN, TdN, subset colour, Frohlich colour.
+  Geometry::Box* sw[4] = {&g("chkSmoothing", six ? 0 : 1), &g("chkSmoothing", six ? 2 : 3),
+                          &g("chkRose", six ? 10 : 14), &g("chkRose", six ? 13 : 15)};
+  auto& extra = g("cmdShearRegressionCurvesUpdate", six ? 1 : 2);
+  const auto place = [](Geometry::Box& b, double l, double t) {
+    b.L(l);
+    b.T(t);
+  };
+  if (L < 7600) {
+    // Under the picture's top, left of it: two rows.
+    const bool high = P.T() < 1200;
+    place(*sw[0], 4320, 600);
+    place(*sw[1], 4320, high ? P.T() + 60.0 + P.H() : 840);
+    place(*sw[2], sw[0]->L() + 720, sw[0]->T());
+    place(*sw[3], sw[1]->L() + 720, sw[1]->T());
+    if (!six) place(extra, 4320, high ? 840 : 1080);
+    return;
+  }
+  if (L < 12000) {
+    place(*sw[0], 6000, 360);
+    place(*sw[1], 6000, 600);
+    place(*sw[2], 6720, 360);
+    place(*sw[3], 6720, 600);
+  } else {
+    for (int i = 0; i < 4; ++i) place(*sw[i], 6000 + 720 * i, 360);
+  }
+  if (L < 8900) {
+    if (!six) place(extra, 6000, 840);
+  } else {
+    place(extra, L < 12000 ? 7560 : 9000, 360);
+  }
+}
+
 bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   UncertaintiesTable(g);
   s.bGraphicSidePanel = SidePanel(o);
@@ -492,55 +534,31 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   button.Caption(UncertaintiesCaption(button.W()));
   fr.Caption(StabilityCaption(fr.W()));
 
+  // The switches and the second Uncertainties button of both tabs take their places for their
+  // own tab's divider on every pass: a tab reached after a resize on another shows them where the
+  // pass put them. Which of them show is the shown tab's business.
+  MethodTabSwitches(g, 6);
+  MethodTabSwitches(g, 8);
   if (tab == 6 || tab == 8) {
     const bool six = tab == 6;
     const int L = g("fraProcessing", tab).L();
-    auto& P = six ? net : g("pctMohr");
     auto& extra6 = g("cmdShearRegressionCurvesUpdate", 1);
     auto& extra8 = g("cmdShearRegressionCurvesUpdate", 2);
-    // The switches of tab 6 and their twins of tab 8: TsN, TdN, subset colour, Frohlich colour.
-    Geometry::Box* own[4] = {&g("chkSmoothing", six ? 0 : 1), &g("chkSmoothing", six ? 2 : 3),
-                             &g("chkRose", six ? 10 : 14), &g("chkRose", six ? 13 : 15)};
-    Geometry::Box* other[4] = {&g("chkSmoothing", six ? 1 : 0), &g("chkSmoothing", six ? 3 : 2),
-                               &g("chkRose", six ? 14 : 10), &g("chkRose", six ? 15 : 13)};
-    auto place = [](Geometry::Box* b, double l, double t) {
-      b->L(l);
-      b->T(t);
-    };
     if (L < 7600) {
-      for (auto* b : own) b->Visible(true);
-      for (auto* b : other) b->Visible(false);
-      const bool high = P.T() < 1200;
-      place(own[0], 4320, 600);
-      place(own[1], 4320, high ? P.T() + 60.0 + P.H() : 840);
-      place(own[2], own[0]->L() + 720, own[0]->T());
-      place(own[3], own[1]->L() + 720, own[1]->T());
+      // The switches of the shown tab, their twins of the other tab hidden.
+      for (int i : {0, 1, 2, 3}) {
+        g("chkSmoothing", i).Visible(six == (i == 0 || i == 2));
+      }
+      g("chkRose", 10).Visible(six);
+      g("chkRose", 13).Visible(six);
+      g("chkRose", 14).Visible(!six);
+      g("chkRose", 15).Visible(!six);
       if (six) extra6.Visible(false);
-      else place(&extra8, 4320, high ? 840 : 1080);
+    } else if (L < 8900) {
+      extra6.Visible(false);
     } else {
-      for (Geometry::Box** set : {own, other}) {
-        if (L < 12000) {
-          place(set[0], 6000, 360);
-          place(set[1], 6000, 600);
-          place(set[2], set[0]->L() + 720, set[0]->T());
-          place(set[3], set[1]->L() + 720, set[1]->T());
-        } else {
-          place(set[0], 6000, 360);
-          place(set[1], 6720, 360);
-          place(set[2], 7440, 360);
-          place(set[3], 8160, 360);
-        }
-      }
-      if (L < 8900) {
-        place(&extra8, 6000, 840);
-        extra6.Visible(false);
-      } else {
-        const double at = L < 12000 ? 7560 : 9000;
-        place(&extra6, at, 360);
-        place(&extra8, at, 360);
-        extra6.Visible(true);
-        extra8.Visible(true);
-      }
+      extra6.Visible(true);
+      extra8.Visible(true);
     }
     if (six) {
       extra8.Visible(false);
@@ -833,7 +851,7 @@ TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, int roseVi
   RotationTab(g, s, o);
   ReadoutLabels(g);
   pass.boxes = FloatingStep(f, tab, g("fraPBT", 0).H(), g("fraDiederResults").H(),
-                            g("fraRotationalOptimisation").H());
+                            static_cast<int>(H) - g("fraRotationalOptimisation").T() - 120);
 
   if (w.height != s.intFormHeight && w.width == s.intFormWidth) {
     pass.endedEarly = true;

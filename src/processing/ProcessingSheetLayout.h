@@ -97,6 +97,10 @@ void PBTTab(Geometry& g, State& s, const Options& o, int tab);
 void DiederTab(Geometry& g, State& s, const Options& o, int tab);
 // Returns the redraw request, which a resize on tab 6 may replace.
 bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw);
+// The four switches (TsN, TdN, subset and Frohlich colours) and the second Uncertainties button
+// of the optimisation tab (6) or of the Mohr tab (8), placed for the divider of their own tab;
+// whether they show is the tab's business.
+void MethodTabSwitches(Geometry& g, int tab);
 void StabilityTab(Geometry& g, State& s);
 void MohrTab(Geometry& g, State& s);
 void SideFrameVisibility(Geometry& g, int tab);
@@ -108,6 +112,10 @@ constexpr int kUncertaintiesBottom = 5760;   // under the separation frame
 constexpr int kUncertaintiesLifted = 3960;   // over the separation frame
 constexpr int kResultsBandTop = 1935;        // under the stress frame: never higher
 bool UncertaintiesFit(int optimHeight, int frameHeight);
+// The optimisation frame's height on a tab `tabHeight` high: down to the tab's bottom, and never
+// shorter than its rows with the uncertainty table under the separation frame; on a lower tab it
+// reaches past the page, whose scroll bar brings the table on screen.
+int OptimisationFrameHeight(Geometry& g, int tabHeight);
 int UncertaintiesTop(int optimHeight, int frameHeight, bool lifted);
 void UncertaintiesTable(Geometry& g);
 void RotationTab(Geometry& g, State& s, const Options& o);

@@ -205,10 +205,12 @@ void DataDividerPanes(Geometry& g) {
   if (pane.H() > 240) sst.H(pane.H() - 240);
   const double H = sst.H();
   for (auto [name, index] : {std::pair<const char*, int>{"fraStereonet", -1}, {"FraRose", 0}, {"fraPBT", 0},
-                             {"fraDiederResults", -1}, {"fraRotationalOptimisation", -1}}) {
+                             {"fraDiederResults", -1}}) {
     auto& f = g(name, index);
     if (H - f.T() - 120 > 0) f.H(H - f.T() - 120);
   }
+  auto& optim = g("fraRotationalOptimisation");
+  if (H - optim.T() - 120 > 0) optim.H(OptimisationFrameHeight(g, static_cast<int>(H)));
   if (data.H() > 240) g("DataNew").H(data.H() - 240);
   for (int k : {4, 5, 6, 8, 9}) {
     auto& fr = g("fraProcessing", k);

@@ -3,7 +3,10 @@
 #include "processing/cProcessingGridEditor.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/Picture.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -216,54 +220,92 @@ void cProcessingGridEditor::FrohlichColor() {
   grid.Redraw(redraw);
 }
 
+namespace {
+
+// The caption a group title shows in `room` twips: the whole one, else its shorter forms in turn
+// (a results title without its bracket, then its first word), else the shortest form cut short
+// with an ellipsis. `widthOf` gives a text's width in twips.
+std::string FittingCaption(const std::string& whole, const std::vector<std::string>& shorter, int room,
+                           const std::function<float(const std::string&)>& widthOf) {
+  std::vector<std::string> forms{whole};
+  for (const std::string& s : shorter)
+    if (!s.empty() && s != forms.back()) forms.push_back(s);
+  for (const std::string& f : forms)
+    if (widthOf(f) <= static_cast<float>(room)) return f;
+  std::string cut = forms.back();
+  while (!cut.empty()) {
+    cut.pop_back();
+    while (!cut.empty() && (cut.back() == ' ' || (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)) cut.pop_back();
+    if (widthOf(cut + "\xe2\x80\xa6") <= static_cast<float>(room)) return cut.empty() ? std::string() : cut + "\xe2\x80\xa6";
+  }
+  return {};
+}
+
+// A results title's shorter forms: without its bracket ("PBT Results (Angular deviations)" reads
+// "PBT Results"), then its first word.
+std::vector<std::string> ShorterTitles(const std::string& title) {
+  std::vector<std::string> out;
+  std::string t = title;
+  if (const auto open = t.find(" ("); open != std::string::npos) {
+    t = t.substr(0, open);
+    out.push_back(t);
+  }
+  if (const auto space = t.find(' '); space != std::string::npos) out.push_back(t.substr(0, space));
+  return out;
+}
+
+}  // namespace
+
 void cProcessingGridEditor::ColumnHeaders() {
   if (sheet_.strActiveTitle.empty()) sheet_.strActiveTitle = "Results";
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
-  std::array<int, 35> X{};
-  int P = 500;
-  for (int i = 1; i <= 34 && i < grid.Cols(); ++i) {
-    if (!grid.ColIsVisible(i)) continue;
-    if (i == 1) P = 500;
-    else if (grid.ColIsVisible(i - 1)) P += grid.ColWidth(i - 1);
-    X[static_cast<std::size_t>(i)] = P;
-  }
   struct Group {
     const char* caption;
+    std::vector<std::string> shorter;
     int first, last;
   };
-  const Group groups[] = {{"Data Id", 0, 4},           {"Compiled fault-slip data", 5, 11}, {"Subset Index", 12, 14},
-                          {nullptr, 15, 23},            {"Comments", 24, 24},                {"Kinematic axes", 25, 30},
-                          {"Map parameters", 31, 34}};
+  const Group groups[] = {{"Data Id", {"Id"}, 0, 4},
+                          {"Compiled fault-slip data", {"Fault-slip data", "Data"}, 5, 11},
+                          {"Subset Index", {"Index"}, 12, 14},
+                          {nullptr, ShorterTitles(sheet_.strActiveTitle), 15, 23},
+                          {"Comments", {}, 24, 24},
+                          {"Kinematic axes", {"Kin. axes", "Axes"}, 25, 30},
+                          {"Map parameters", {"Map param.", "Map"}, 31, 34}};
+  // The grid's room right of the fixed column, less the vertical scroll bar when the rows overflow.
+  const bool allRows = grid.Height() >= grid.RowHeight(grid.FixedRows()) * grid.Rows();
+  const int right = grid.Width() - (allRows ? 0 : 260);
+  std::unique_ptr<Picture> measure;
   for (int g = 0; g < 7; ++g) {
     auto& box = sheet_.Ctl<forms::TextBox>("txtFGHeader", g);
     box.Locked(true);
-    box.Text(groups[g].caption ? groups[g].caption : sheet_.strActiveTitle);
-    const int h = grid.RowHeight(0) - 20;
-    int E = 0, S = 0;
-    bool any = false;
+    const std::string whole = groups[g].caption ? groups[g].caption : sheet_.strActiveTitle;
+    // The group's columns as the grid shows them now (scrolled, and cut at its right edge).
+    int left = -1, end = 0;
     for (int c = groups[g].first; c <= groups[g].last && c < grid.Cols(); ++c) {
       if (!grid.ColIsVisible(c)) continue;
-      if (c == 0) E = 25;
-      else if (!any) E = X[static_cast<std::size_t>(c)];
-      any = true;
-      S += grid.ColWidth(c);
+      if (left < 0) left = grid.ColPos(c);
+      end = grid.ColPos(c) + grid.ColWidth(c);
     }
-    if (!any) {
-      box.Visible(false);
-      continue;
-    }
-    const int L = E + 15;
-    int N = S - 15;
-    const int R = grid.Height() >= grid.RowHeight(grid.FixedRows()) * grid.Rows() ? grid.Width() - L
-                                                                                  : grid.Width() - L - 260;
-    if (R < N) N = R;
+    end = std::min(end, right);
     box.Visible(false);
-    if (N > 0) {
-      box.Move(grid.Left() + L + 10, grid.Top() + 35, N - 10, h);
-      box.Visible(true);
+    if (left < 0 || end - left <= 40) continue;
+    const int L = left + 25, W = end - L;
+    if (!measure) {
+      measure = CreatePicture(4, 4);
+      measure->ScaleMode(vb::vbTwips);
     }
+    measure->FontName(box.FontName());
+    measure->FontSize(box.FontSize());
+    measure->FontBold(box.FontBold());
+    // The box keeps a few pixels clear on each side of its text.
+    const std::string shown = FittingCaption(whole, groups[g].shorter, W - 12 * forms::TwipsPerPixel,
+                                             [&](const std::string& t) { return measure->TextWidth(t); });
+    box.Text(shown);
+    box.ToolTipText(shown == whole ? std::string() : whole);
+    box.Move(grid.Left() + L, grid.Top() + 35, W, grid.RowHeight(0) - 20);
+    box.Visible(true);
   }
   grid.Redraw(redraw);
 }

@@ -12,6 +12,8 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "support/CaptionExceptions.h"
+#include "support/CaptionFit.h"
 
 namespace {
 
@@ -61,6 +63,11 @@ TEST_F(LargeFileJourney, OpensDrawsOnItsBackgroundProcessesAndDrawsEveryMethodTa
   EXPECT_EQ(CellText(s, "fgData", 3, 1), "G-1");
   EXPECT_EQ(s.DataCount(), kRows);
   EXPECT_EQ(s.AutoRefreshLimit(), 500) << "the first start's options did not give the default row limit";
+  // The header's caption boxes over the widened row numbers: each over its own columns, none over
+  // another, none cut to a fragment.
+  EXPECT_EQ(caption_fit::Overlaps(s, caption_fit::kKnownOverlaps), std::vector<std::string>{});
+  for (const std::string& f : caption_fit::Misfits(s, caption_fit::kKnownExceptions))
+    EXPECT_NE(f.rfind("txtFGHeader", 0), 0u) << f;
 
   // The global net: above 200 data it shows every datum as a tangent lineation, whatever the
   // row limit; it is drawn on its background, never on a black picture.

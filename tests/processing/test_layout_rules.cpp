@@ -476,6 +476,74 @@ TEST(ProcessingTabLayout, TendencySwitchesByDivider) {
   EXPECT_EQ(w.g("cmdShearRegressionCurvesUpdate", 1).L(), 9000);
 }
 
+// A resize on another tab places the optimisation tab's switches and its second Uncertainties
+// button for that tab's divider, as a pass on the tab itself does: reached afterwards, the tab
+// shows them at their places, not at their design places over the read-out row.
+TEST(ProcessingTabLayout, SwitchesOfTheMethodTabsArePlacedOnAPassOnAnotherTab) {
+  struct Case {
+    int margin;
+    int tab;  // the tab the pass runs on
+  };
+  const Case cases[] = {{130, 1}, {130, 4}, {-800, 1}, {1330, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("margin " + std::to_string(c.margin) + " tab " + std::to_string(c.tab));
+    Design on, off;
+    for (Design* d : {&on, &off}) {
+      d->Tab(6735, c.margin < 0 ? 20000 : 11775);
+      d->o = Plain();
+      d->s.intGraphicMargin[6] = c.margin;
+    }
+    L::OptimTab(on.g, on.s, on.o, 6, false);
+    L::OptimTab(off.g, off.s, off.o, c.tab, false);
+    for (auto [name, index] : {std::pair<const char*, int>{"chkSmoothing", 0}, {"chkSmoothing", 2}, {"chkRose", 10},
+                               {"chkRose", 13}, {"cmdShearRegressionCurvesUpdate", 1}})
+      EXPECT_EQ(off.At(name, index), on.At(name, index)) << name << "(" << index << ")";
+    if (off.g("fraProcessing", 6).L() < 8900) continue;  // no room for the button: it stays hidden
+    // Nothing of the row lies over another, nor over the read-out row at the tab's bottom.
+    const Box button = off.At("cmdShearRegressionCurvesUpdate", 1);
+    for (auto [name, index] : {std::pair<const char*, int>{"chkSmoothing", 0}, {"chkSmoothing", 2}, {"chkRose", 10},
+                               {"chkRose", 13}}) {
+      const Box b = off.At(name, index);  // left, top, width, height
+      EXPECT_TRUE(b[0] + b[2] <= button[0] || button[0] + button[2] <= b[0] || b[1] + b[3] <= button[1] ||
+                  button[1] + button[3] <= b[1])
+          << name << "(" << index << ")";
+    }
+    EXPECT_LT(button[1] + button[3], 6735 - 330);
+  }
+}
+
+// The optimisation frame holds its uncertainty table under the separation frame whatever the
+// tab's height: on a low tab the frame reaches past the tab's bottom (the page scrolls to it),
+// on a tall one it ends where the tab does. The floating boxes still follow the tab's height.
+TEST(ProcessingTabLayout, TheOptimisationFrameHoldsItsUncertaintyTableWhole) {
+  const int top = 360, need = L::kUncertaintiesBottom + 1785 + 60;
+  for (int H : {4000, 6735, need + top + 120 - 1, need + top + 120, 12000}) {
+    SCOPED_TRACE(H);
+    Design d;
+    d.g("fraSubsetManager").W(3200);
+    // A window whose tab area is H high.
+    ASSERT_EQ(L::Panes(d.g, d.s, {15480, 10360, forms::vbNormal}), L::PaneOutcome::TabInterior);
+    d.Tab(H);
+    EXPECT_EQ(L::OptimisationFrameHeight(d.g, H), std::max(H - top - 120, need));
+    d.g("fraRotationalOptimisation").H(L::OptimisationFrameHeight(d.g, H));
+    L::UncertaintiesTable(d.g);
+    const auto& table = d.g("fraUncertainties");
+    const auto& separation = d.g("fraShearDataOptimSep", 0);
+    EXPECT_LE(table.T() + table.H(), d.g("fraRotationalOptimisation").H());
+    EXPECT_GE(table.T(), separation.T() + separation.H() - 15) << "the separation frame stays uncovered";
+    EXPECT_FALSE(d.g("cmdSigmaOptimize", 5).Visible());
+  }
+  // The uncertainties' floating box opens on a low tab as before.
+  Design d;
+  d.Tab(6735);
+  L::Floating f;
+  f.allow = true;
+  const L::TabPass pass = L::TabInterior(d.g, d.s, d.o, 6, 0, false, {15480, 10360, 0}, f);
+  bool opens = false;
+  for (const L::BoxAction& a : pass.boxes) opens |= a.box == L::Box::Uncertainties;
+  EXPECT_TRUE(opens);
+}
+
 TEST(ProcessingTabLayout, StabilityMohrAndRotations) {
   Design d;
   d.Tab(6735);

@@ -3,6 +3,7 @@
 // grid's grey, and the stability and right dihedron tabs say what to do when they show nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
+#include "platform/qt/QtBackend.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
 
@@ -201,6 +203,89 @@ TEST_F(Legibility, TheSmallStabilityCurvesSayWhatTheyTurn) {
   const char* axes[] = {"Sigma 1", "Sigma 2", "Sigma 3", "R values"};
   for (int i = 0; i < 4; ++i)
     EXPECT_NE(ps->Ctl<forms::PictureBox>("pctRegression", i).ToolTipText().find(axes[i]), std::string::npos) << i;
+}
+
+// The group titles over the processing grid's columns: each over its own columns as the grid
+// shows them (scrolled or not), none over another, and a title too long for its columns shows a
+// shorter form with the whole in its tool tip.
+TEST_F(Legibility, TheGridsGroupTitlesStandOverTheirColumnsAndFit) {
+  ASSERT_FALSE(HasFatalFailure());
+  auto& grid = ps->Ctl<forms::Grid>("DataNew");
+  const auto shown = [&] {
+    std::vector<forms::TextBox*> out;
+    for (int g = 0; g < 7; ++g)
+      if (auto& b = ps->Ctl<forms::TextBox>("txtFGHeader", g); b.Visible()) out.push_back(&b);
+    return out;
+  };
+  const auto apart = [&](const char* how) {
+    const std::vector<forms::TextBox*> boxes = shown();
+    ASSERT_FALSE(boxes.empty()) << how;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const forms::TextBox& a = *boxes[i];
+      EXPECT_GE(a.Left(), grid.Left()) << how << " " << a.Text();
+      EXPECT_LE(a.Left() + a.Width(), grid.Left() + grid.Width()) << how << " " << a.Text();
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(Overlap(a, *boxes[j])) << how << " " << a.Text() << " / " << boxes[j]->Text();
+    }
+  };
+  for (int t : {1, 4, 6}) {
+    Tab(t);
+    ps->ColumnHeaders();
+    apart("unscrolled");
+    // Scrolled sideways: the titles follow their columns.
+    grid.LeftCol(10);
+    ps->ColumnHeaders();
+    apart("scrolled");
+    auto& subset = ps->Ctl<forms::TextBox>("txtFGHeader", 2);
+    if (grid.ColIsVisible(12)) {
+      EXPECT_EQ(subset.Left(), grid.Left() + grid.ColPos(12) + 25);
+    }
+    grid.LeftCol(1);
+  }
+  // Narrow columns: the shorter form, the whole title in the tool tip.
+  Tab(1);
+  for (int c = 12; c <= 14; ++c) grid.ColWidth(c, 250);
+  ps->ColumnHeaders();
+  auto& subset = ps->Ctl<forms::TextBox>("txtFGHeader", 2);
+  EXPECT_EQ(subset.Text(), "Index");
+  EXPECT_EQ(subset.ToolTipText(), "Subset Index");
+  for (int c = 12; c <= 14; ++c) grid.ColWidth(c, 900);
+  ps->ColumnHeaders();
+  EXPECT_EQ(subset.Text(), "Subset Index");
+  EXPECT_EQ(subset.ToolTipText(), "");
+}
+
+// The small curves drawn on the Qt backend's pictures, as the screen shows them.
+class RenderedCurves : public SampleProcessingWindow {
+ protected:
+  void SetUp() override {
+    SampleProcessingWindow::SetUp();
+    QtBackend::InstallForms();
+    OpenSampleInProcessing();
+  }
+};
+
+// The small R' curve of the optimisation tab shows its last axis label whole: its ink ends short
+// of the picture's right edge (a cut "3.0" read "3.(").
+TEST_F(RenderedCurves, TheSmallRPrimeCurveEndsItsAxisLabelsInsideThePicture) {
+  ASSERT_FALSE(HasFatalFailure());
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  auto& box = ps->Ctl<forms::PictureBox>("pctRegression", 3);
+  const ::Picture& pic = box.Surface();
+  const int w = pic.Width(), h = pic.Height();
+  ASSERT_GT(w, 40);
+  const auto at = [&](int x, int y) {
+    return pic.Point(static_cast<float>(x) * pic.ScaleWidth() / static_cast<float>(w),
+                     static_cast<float>(y) * pic.ScaleHeight() / static_cast<float>(h));
+  };
+  const int paper = at(1, h - 1);
+  // The band of the axis labels, under the ticks and over the axis title.
+  int inkRight = -1;
+  for (int y = static_cast<int>(0.81 * h); y < static_cast<int>(0.885 * h); ++y)
+    for (int x = 0; x < w; ++x)
+      if (at(x, y) != paper) inkRight = std::max(inkRight, x);
+  ASSERT_GT(inkRight, w * 3 / 4) << "the last label is drawn";
+  EXPECT_LT(inkRight, w - 1) << "the last label reaches the picture's edge";
 }
 
 TEST_F(Legibility, TheRightDihedronPanelAsksForADatumNotForData) {

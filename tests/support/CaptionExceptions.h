@@ -14,30 +14,20 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmDialog_ShearOptimisationSeparation", "Label1", 6, "\"Non compatible\" 3 pixels wider than the room before its count"},
     {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
     {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
-    {"frmDialog_DataFormatConversion", "cboLines", -1, "a list of line conventions 14 pixels narrower than its longest entry, to be laid out again"},
-    {"frmDialog_NonComptaibleDataFormat", "cboLines", -1, "a list of line conventions 15 pixels narrower than its longest entry, to be laid out again"},
     {"frmDialog_ShearOptimisationSeparation", "cmbAutoOptimMode", -1, "the floating box's mode list is as narrow as the worksheet's; its entries show whole when it opens"},
     {"frmOrvaneDataSheet", "fraFormula", -1, "the formula panel narrows with the worksheet; its title names the row and column, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
     {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
-    {"frmOrvaneProcessingSheet", "txtFGHeader", -1, "a group's header at the grid's right edge is cut there with the columns under it"},
     {"frmDialog_DataDigitize", "cmbPlaneType", -1, "a type list of the digitiser, up to 25 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
     {"frmDialog_DataDigitize", "cmbAxisType", -1, "a type list of the digitiser, up to 6 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
 };
 
-// Controls the layout check lets lie past the edge of what holds them, each with its reason.
-inline constexpr Exception kKnownUnreachable[] = {
-    {"frmOrvaneProcessingSheet", "fraUncertainties", -1, "the optimisation's uncertainties table stands below a short frame's edge until its Top button (before the sigma rows) lifts it over the separation frame; its rows are to be laid out again"},
-    {"frmOrvaneProcessingSheet", "lblShearUncValue", -1, "a cell of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-    {"frmOrvaneProcessingSheet", "lblShear", 18, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-    {"frmOrvaneProcessingSheet", "lblShear", 22, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-    {"frmOrvaneProcessingSheet", "lblShear", 39, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-    {"frmOrvaneProcessingSheet", "lblShear", 40, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-    {"frmOrvaneProcessingSheet", "lblShear", 42, "a row title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-    {"frmOrvaneProcessingSheet", "lblShear", 46, "a column title of the optimisation's uncertainties table, below a short frame's edge until the table is lifted"},
-};
+// Controls the layout check lets lie past the edge of what holds them, each with its reason: none
+// now (the optimisation's uncertainty table stands whole under the separation frame, the page
+// scrolling to it on a low tab).
+inline constexpr std::span<const Exception> kKnownUnreachable{};
 
 // Controls laid over another on purpose, each pair with its reason.
 inline constexpr OverlapException kKnownOverlaps[] = {
@@ -45,14 +35,10 @@ inline constexpr OverlapException kKnownOverlaps[] = {
     {"frmOrvaneProcessingSheet", "pctShearStereonet", "pctShearStereonet", "the stress-symbol inset drawn over the optimisation net"},
     {"frmOrvaneProcessingSheet", "PctRotation", "PctRotation", "the stress-symbol insets drawn over the rotation nets"},
     {"frmOrvaneProcessingSheet", "txtFGHeader", "DataNew", "the group titles laid over the grid's header rows"},
-    {"frmOrvaneProcessingSheet", "txtFGHeader", "txtFGHeader", "a group title of the processing grid reaching over the next one when its columns are narrow; to be laid out again"},
     {"frmOrvaneProcessingSheet", "pctPBT", "pctPBT", "the stress-symbol inset drawn over the P-B-T net"},
     {"frmOrvaneProcessingSheet", "pctStereonet", "pctStereonet", "the subset legend runs down the Frohlich triangle's column, the triangle drawn over its lower part"},
     {"frmOrvaneProcessingSheet", "lblDataDetail", "lblCoord", "the picked datum's line spans the read-out row; the cursor's read-outs stand over its free right part"},
     {"frmOrvaneProcessingSheet", "lblDataDetail", "fraProcessing", "the picked datum's line spans the read-out row, under the divider's foot"},
-    {"frmOrvaneProcessingSheet", "lblDataDetail", "cmdShearRegressionCurvesUpdate", "the picked datum's line spans the read-out row, under the optimisation's second Uncertainties button"},
-    {"frmOrvaneProcessingSheet", "lblCoord", "cmdShearRegressionCurvesUpdate", "the optimisation's second Uncertainties button keeps its design place, 5 px over the read-out row, when the tab is reached after a resize on another tab; to be laid out again"},
-    {"frmOrvaneProcessingSheet", "fraShearDataOptimSep", "fraUncertainties", "the optimisation's uncertainties table lifted by its Top button over the separation frame of a short tab"},
     {"frmOrvaneDataSheet", "txtFGHeader", "fgData", "the header caption boxes laid over the grid's header rows"},
     {"frmOrvaneDataSheet", "txtBeforeFgData", "fgData", "a focus trap under the grid"},
     {"frmOrvaneDataSheet", "txtBeforeFgData", "txtFGHeader", "a focus trap under the grid's header"},
