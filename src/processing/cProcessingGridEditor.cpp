@@ -16,6 +16,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -154,7 +155,7 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   grid.Col(col);
   grid.ColSel(col);
   grid.Redraw(redraw);
-  sheet_.RefreshDataRowIndexOfEngines();
+  tabDriver_.RefreshDataRowIndexOfEngines();
   bColHeaderZone = false;
   return bColSortAscending[static_cast<std::size_t>(k)];
 }
@@ -166,7 +167,7 @@ void cProcessingGridEditor::SortResultsColumn() {
   const ProcessingTab tab = sheet_.ActiveTab();
   if (tab != ProcessingTab::PbtAxes && tab != ProcessingTab::RightDihedron && tab != ProcessingTab::Optimisation)
     return;
-  const int k = tab == ProcessingTab::Optimisation ? (sheet_.Display.Method.ShearHistoFunction ? 22 : 17) : 15;
+  const int k = tab == ProcessingTab::Optimisation ? (display_.Method.ShearHistoFunction ? 22 : 17) : 15;
   sheet_.DataColSort(k);
   if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) sheet_.DataColSort(k);
 }
@@ -202,7 +203,7 @@ void cProcessingGridEditor::FrohlichColor() {
     }
     int colour = 0;
     if (grid.TextMatrix(r, pg::colRegimeCode) != "XF")
-      sheet_.oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
+      engines_.oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
     // The class's own hue, dark enough to read on the row's grey (and on the lighter
     // highlight of a selected row).
     colour = ColourContrast::ReadableOn(colour, static_cast<int>(pg::kGreyBackColor));
@@ -217,7 +218,7 @@ void cProcessingGridEditor::FrohlichColor() {
 }
 
 void cProcessingGridEditor::ColumnHeaders() {
-  if (sheet_.strActiveTitle.empty()) sheet_.strActiveTitle = "Results";
+  if (run_.strActiveTitle.empty()) run_.strActiveTitle = "Results";
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
@@ -239,7 +240,7 @@ void cProcessingGridEditor::ColumnHeaders() {
   for (int g = 0; g < 7; ++g) {
     auto& box = sheet_.Ctl<forms::TextBox>("txtFGHeader", g);
     box.Locked(true);
-    box.Text(groups[g].caption ? groups[g].caption : sheet_.strActiveTitle);
+    box.Text(groups[g].caption ? groups[g].caption : run_.strActiveTitle);
     const int h = grid.RowHeight(0) - 20;
     int E = 0, S = 0;
     bool any = false;

@@ -47,14 +47,14 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
   threshold.MouseUp = frontMouse;
   // The engine separates and counts with the boxes' texts as they stand.
   threshold.Change = [this, &threshold] {
-    if (oProcessingDiederInterface) oProcessingDiederInterface->ThresholdFactorBox(threshold.Text());
+    if (engines_.oProcessingDiederInterface) engines_.oProcessingDiederInterface->ThresholdFactorBox(threshold.Text());
   };
   auto& initial = Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue");
   initial.GotFocus = [&initial, selectAll] { selectAll(initial); };
   initial.MouseUp = frontMouse;
   initial.KeyPress = [this](int& key) { txtDiederDataInitialSubsetValue_KeyPress(key); };
   initial.Change = [this, &initial] {
-    if (oProcessingDiederInterface) oProcessingDiederInterface->InitialCountBox(initial.Text());
+    if (engines_.oProcessingDiederInterface) engines_.oProcessingDiederInterface->InitialCountBox(initial.Text());
   };
   auto& results = Ctl<forms::Frame>("fraDiederResults");
   results.Click = front;

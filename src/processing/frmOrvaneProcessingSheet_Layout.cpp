@@ -50,7 +50,7 @@ void frmOrvaneProcessingSheet::fraProcessing_MouseUp(int Index) { layout_.fraPro
 
 void frmOrvaneProcessingSheet::WireLayout() {
   frmDialog_GraphicSize& size = layout_.CreateGraphicSizeDialog();
-  fDialogs[dlgGraphicSize] = &size;
+  dialogs_.fDialogs[dlgGraphicSize] = &size;
   size.Apply = [this](int i) { fDialog_GraphicSize_Apply(i); };
   size.FormUnload = [this] { fDialog_GraphicSize_FormUnload(); };
   Resize = [this] { Form_Resize(); };

@@ -9,13 +9,13 @@
 #include "processing/cProcessingShearCommands.h"
 
 void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
-  oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
-  oProcessingShearInterface->DrawMohr = [this] { oProcessingShearInterface_DrawMohr(); };
-  oProcessingShearInterface->RefreshMohr = [this](int Index) { oProcessingShearInterface_RefreshMohr(Index); };
-  oProcessingShearInterface->HighlightDataOnMohrCircle = [this](int) {
+  engines_.oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
+  engines_.oProcessingShearInterface->DrawMohr = [this] { oProcessingShearInterface_DrawMohr(); };
+  engines_.oProcessingShearInterface->RefreshMohr = [this](int Index) { oProcessingShearInterface_RefreshMohr(Index); };
+  engines_.oProcessingShearInterface->HighlightDataOnMohrCircle = [this](int) {
     oProcessingShearInterface_HighlightDataOnMohrCircle();
   };
-  oProcessingMohrInterface->HighlightDataOnShearNet = [this] { oProcessingMohrInterface_HighlightDataOnShearNet(); };
+  engines_.oProcessingMohrInterface->HighlightDataOnShearNet = [this] { oProcessingMohrInterface_HighlightDataOnShearNet(); };
 }
 
 void frmOrvaneProcessingSheet::oProcessingShearInterface_DrawMohr() { shearCommands_.oProcessingShearInterface_DrawMohr(); }

@@ -27,7 +27,7 @@ void frmOrvaneProcessingSheet::WireProcessingOptions() {
   d.Apply = [this](bool bMohr) { fDialog_ProcessingOptions_Apply(bMohr); };
   d.ChangeTab = [this](int page) { fDialog_ProcessingOptions_ChangeTab(page); };
   d.FormUnloaded = [this] { fDialog_ProcessingOptions_FormUnloaded(); };
-  fDialogs[dlgProcessingOptions] = &d;
+  dialogs_.fDialogs[dlgProcessingOptions] = &d;
   Ctl<forms::Menu>("mnuDataProcessingOptions").Click = [this] { mnuDataProcessingOptions_Click(); };
   WirePBTPictures();
   WireWeighting();

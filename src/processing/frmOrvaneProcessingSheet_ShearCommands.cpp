@@ -51,8 +51,8 @@ void frmOrvaneProcessingSheet::mnuPrevious_Click() { shearCommands_.mnuPrevious_
 void frmOrvaneProcessingSheet::mnuNext_Click() { shearCommands_.mnuNext_Click(); }
 
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
-  oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
-  oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
+  engines_.oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
+  engines_.oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
 }
 
 // ---- Wiring ------------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 void frmOrvaneProcessingSheet::WireSubsetWindows() {
   subsetWindows_.Create();
   frmDialog_StatAssessIndexes& a = subsetWindows_.AssessmentWindow();
-  fDialogs[dlgStatAssessIndexes] = &a;
+  dialogs_.fDialogs[dlgStatAssessIndexes] = &a;
   a.FormUnloaded = [this] { fDialog_StatAssessIndexes_FormUnloaded(); };
   a.ApplySeparation = [this](bool data, bool subsets, const std::array<int, 7>& indexes) {
     fDialog_StatAssessIndexes_ApplySeparation(data, subsets, indexes);
@@ -20,7 +20,7 @@ void frmOrvaneProcessingSheet::WireSubsetWindows() {
     if (forms::Control* b = Find("cmdStatSubsets", i)) b->Click = [this, i] { cmdStatSubsets_Click(i); };
 
   frmDialog_SubsetSelection& s = subsetWindows_.SelectionWindow();
-  fDialogs[dlgSubsetSelection] = &s;
+  dialogs_.fDialogs[dlgSubsetSelection] = &s;
   s.FormUnloaded = [this] { fDialog_SubsetSelection_FormUnloaded(); };
   s.TransferSubsetParameters = [this] {
     const frmDialog_SubsetSelection& w = subsetWindows_.SelectionWindow();
