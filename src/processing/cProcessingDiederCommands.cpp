@@ -30,6 +30,7 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingMethodSettings.h"
@@ -56,25 +57,25 @@ int IntegerOf(const std::string& text) {
 }  // namespace
 
 frmDialog_DiederOptimisationSeparation* cProcessingDiederCommands::DiederOptimisationBox() const {
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]) return nullptr;
+  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]) return nullptr;
   return dynamic_cast<frmDialog_DiederOptimisationSeparation*>(
-      ws.fDialogs[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]);
+      dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]);
 }
 
 // ---- Threshold and enabling -------------------------------------------------------------------
 
 void cProcessingDiederCommands::vscCDTreshold_Change() {
-  if (!ws.flags.bDiedervscTreshold_ChangeDesactivate) {
+  if (!flags_.bDiedervscTreshold_ChangeDesactivate) {
     const auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
     const double t = static_cast<double>(bar.Max()) / 10.0 - static_cast<double>(bar.Value()) / 10.0;
     ws.Ctl<forms::TextBox>("txtCDTreshold").Text(Shown(t, 1));
-    ws.oProcessingDiederInterface->DiederCountSeparateData(false, false);
+    engines_.oProcessingDiederInterface->DiederCountSeparateData(false, false);
   }
   ws.RepositionLoadedFormsInFront();
 }
 
 int cProcessingDiederCommands::DiederNonCompatibleCount() const {
-  return ws.oProcessingDiederInterface->NonCompatibleCount();
+  return engines_.oProcessingDiederInterface->NonCompatibleCount();
 }
 
 void cProcessingDiederCommands::lblDiederNonCompatibleData_Change() {
@@ -98,13 +99,13 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   };
   ws.forms::Form::Refresh();
   pointers(forms::vbHourglass);
-  ws.flags.bDiedervscTreshold_ChangeDesactivate = true;
+  flags_.bDiedervscTreshold_ChangeDesactivate = true;
   try {
     command();
   } catch (const std::exception& e) {
     // The command ends here; the pointers, the guard and the grid's drawing are given back all
     // the same.
-    ws.flags.bDiedervscTreshold_ChangeDesactivate = false;
+    flags_.bDiedervscTreshold_ChangeDesactivate = false;
     pointers(forms::vbDefault);
     ws.Ctl<forms::Grid>("DataNew").Redraw(true);
     Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
@@ -114,17 +115,17 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   }
   ws.forms::Form::Refresh();
   pointers(forms::vbDefault);
-  ws.flags.bDiedervscTreshold_ChangeDesactivate = false;
-  ws.bIndexChanged = true;
+  flags_.bDiedervscTreshold_ChangeDesactivate = false;
+  switches_.bIndexChanged = true;
   ws.SolutionRecording();
 }
 
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
   RunDiederSeparation("Dieder Next Separation ", [this] {
-    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
     // A pending subset selection is applied first, without drawing.
-    if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
+    if (!flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
       e.DesactivateDiederProcessPlot(true);
       struct Plot {
         cProcessingDiederInterface& e;
@@ -156,7 +157,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
 
 void cProcessingDiederCommands::cmdDiederPreviousSeparation_Click() {
   RunDiederSeparation("Dieder Previous Separation ", [this] {
-    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     e.DiederPreviousSeparation();
     e.DiederDrawPlot();
     e.SaveTensor();
@@ -165,7 +166,7 @@ void cProcessingDiederCommands::cmdDiederPreviousSeparation_Click() {
 
 void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
   if (ws.Ctl<forms::CheckBox>("chkSmoothing", 5).Value() == forms::vbChecked &&
-      ws.oProcessingDiederInterface->ValidCount() > ws.intAutoRefreshLimit) {
+      engines_.oProcessingDiederInterface->ValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked : This will be a (very) long process\r\n"
         "Do you really want to continue? ",
@@ -173,10 +174,10 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
     if (answer == vb::vbNo) return;
   }
   RunDiederSeparation("Dieder Automatic Separation ", [this] {
-    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+    cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
-    ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // Every way out, a failure included, gives the grid and the engine back their drawing.
     struct Quiet {
       cProcessingDiederInterface& e;
@@ -236,13 +237,13 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
       return;
     }
     // The data left after the separations (the count the tab shows).
-    const int after = ws.oProcessingDiederInterface->DataCount();
+    const int after = engines_.oProcessingDiederInterface->DataCount();
     if (IntegerOf(box.Text()) < after) box.Text(std::to_string(after));
     const int initial = IntegerOf(box.Text());
     ws.Ctl<forms::Label>("lblDiederUsedDataRatio")
         .Caption(Shown(static_cast<double>(after) / initial * 100.0, 1) + " %");
     if (after > 0) {
-      cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+      cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
       e.ResetInitialDataNumber(IntegerOf(box.Text()));
       e.ProcessDieder();
       e.DiederDrawPlot();
@@ -255,7 +256,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
 // ---- The shared switches ------------------------------------------------------------------------
 
 void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
-  if (ws.flags.bDesactivatechkSmoothing_Click) return;
+  if (flags_.bDesactivatechkSmoothing_Click) return;
   auto check = [this](int i) -> forms::CheckBox& { return ws.Ctl<forms::CheckBox>("chkSmoothing", i); };
   auto& stereogram = ws.Ctl<forms::Frame>("fraProcessing", 8);
   switch (Index) {
@@ -266,34 +267,34 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       const bool slip = Index <= 1;
       const int twin = slip ? 1 - Index : 5 - Index;
       const int state = check(Index).Value();
-      bool& own = slip ? ws.Display.Method.SlipTendency : ws.Display.Method.DilationTendency;
-      bool& other = slip ? ws.Display.Method.DilationTendency : ws.Display.Method.SlipTendency;
+      bool& own = slip ? display_.Method.SlipTendency : display_.Method.DilationTendency;
+      bool& other = slip ? display_.Method.DilationTendency : display_.Method.SlipTendency;
       own = state == forms::vbChecked;
       {
-        forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);
+        forms::QuietGuard quiet(flags_.bDesactivatechkSmoothing_Click);
         check(twin).Value(state);
         for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
-        forms::QuietGuard initializing(ws.flags.bControlInitializing);
+        forms::QuietGuard initializing(flags_.bControlInitializing);
         for (int i = 8; i <= 17; ++i)
           if (auto* rose = dynamic_cast<forms::CheckBox*>(ws.Find("chkRose", i))) rose->Value(forms::vbUnchecked);
       }
       other = false;
       stereogram.Caption(own ? (slip ? "Slip Tendency" : "Dilation Tendency") : "Stereogram");
-      ws.RunTabCommand(-5);
-      ws.flags.bControlInitializing = false;
+      runTabCommand_(-5);
+      flags_.bControlInitializing = false;
       break;
     }
     case 5:
-      ws.oProcessingDiederInterface->DiederCountSeparateData(false, true);
+      engines_.oProcessingDiederInterface->DiederCountSeparateData(false, true);
       if (auto* box = DiederOptimisationBox()) box->RefreshThresholdFromSheet();
       break;
     case 6:
-      ws.oProcessingShearInterface->ShearCountSeparateData(false, true);
+      engines_.oProcessingShearInterface->ShearCountSeparateData(false, true);
       if (auto* box = ws.ShearCommands().ShearOptimisationBox()) box->RefreshScaleFromSheet();
       ws.RepositionLoadedFormsInFront();
       break;
     case 7:
-      ws.oProcessingPBTInterface->PBTCountSeparateData(false, true);
+      engines_.oProcessingPBTInterface->PBTCountSeparateData(false, true);
       break;
     default:
       return;
@@ -301,27 +302,27 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
   for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
   auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   net.AutoRedraw(true);
-  ws.oProcessingShearInterface->DrawStressArrowsOnNet();
+  engines_.oProcessingShearInterface->DrawStressArrowsOnNet();
   net.AutoRedraw(false);
-  stereogram.Caption(ws.Display.Method.SlipTendency ? "Slip Tendency" : ws.Display.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
+  stereogram.Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   ws.RepositionLoadedFormsInFront();
 }
 
 // ---- Nets -----------------------------------------------------------------------------------------
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Button, float, float) {
-  ws.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = true;
-  ws.oProcessingDiederInterface->DiederStereonetHasFocus(Index, true);
+  focus_.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = true;
+  engines_.oProcessingDiederInterface->DiederStereonetHasFocus(Index, true);
   ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vb3D);
   auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
-  ws.bDiederStereonetMouseDown = true;
+  focus_.bDiederStereonetMouseDown = true;
   if (Button == forms::vbLeftButton && Index == 0) {
     ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
     for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
   } else if (Button == forms::vbRightButton) {
-    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(ws.pointer_.ClosestDataRow() != 0);
+    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(pointer_.ClosestDataRow() != 0);
     auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
     results.Visible(true);
     ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
@@ -334,7 +335,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, flo
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
-  ws.bDiederStereonetMouseDown = false;
+  focus_.bDiederStereonetMouseDown = false;
   // What the read-out drew over the net goes; the net stays.
   auto& resultNet = ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
   resultNet.AutoRedraw(false);
@@ -344,7 +345,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   ws.RepositionLoadedFormsInFront();
   for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  const int closest = ws.pointer_.ClosestDataRow();
+  const int closest = pointer_.ClosestDataRow();
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
   const std::string detail =
@@ -356,8 +357,8 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
-  ws.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = false;
-  ws.oProcessingDiederInterface->DiederStereonetHasFocus(Index, false);
+  focus_.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = false;
+  engines_.oProcessingDiederInterface->DiederStereonetHasFocus(Index, false);
   auto& net = ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index);
   net.Appearance(forms::vbFlat);
   net.Refresh();
@@ -366,8 +367,8 @@ void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
 }
 
 void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button) {
-  ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = true;
-  ws.oProcessingDiederInterface->DiederSelNetHasFocus(Index, true);
+  focus_.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = true;
+  engines_.oProcessingDiederInterface->DiederSelNetHasFocus(Index, true);
   ws.Ctl<forms::PictureBox>("pctDiederSelNet", Index).Appearance(forms::vb3D);
   auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
   copy.Enabled(true);
@@ -385,8 +386,8 @@ void cProcessingDiederCommands::pctDiederSelNet_MouseUp(int, int Button) {
 }
 
 void cProcessingDiederCommands::pctDiederSelNet_LostFocus(int Index) {
-  ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = false;
-  ws.oProcessingDiederInterface->DiederSelNetHasFocus(Index, false);
+  focus_.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = false;
+  engines_.oProcessingDiederInterface->DiederSelNetHasFocus(Index, false);
   auto& net = ws.Ctl<forms::PictureBox>("pctDiederSelNet", Index);
   net.Appearance(forms::vbFlat);
   net.Refresh();

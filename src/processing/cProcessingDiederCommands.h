@@ -5,15 +5,31 @@
 // result and selection nets, and the floating right dihedron box.
 //
 // The worksheet owns one and its handlers forward here; the part reaches the worksheet's
-// controls by their names and its steps as a friend.
+// controls by their names and is handed the engines, settings and parts it drives.
 #include <functional>
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingPictureFocus;
+class cProcessingIndexCommands;
+class cProcessingPointer;
 class frmDialog_DiederOptimisationSeparation;
 
 class cProcessingDiederCommands {
  public:
-  explicit cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                            EngineSettings& display, cProcessingSheetFlags& flags,
+                            ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                            ProcessingPictureFocus& focus, cProcessingIndexCommands& indexCommands,
+                            cProcessingPointer& pointer,
+                            std::function<void(int command)> runTabCommand)
+      : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs),
+        switches_(switches), focus_(focus), indexCommands_(indexCommands), pointer_(pointer),
+        runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
 
@@ -47,4 +63,22 @@ class cProcessingDiederCommands {
   int DiederNonCompatibleCount() const;
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingPictureFocus& focus_;
+
+  cProcessingIndexCommands& indexCommands_;
+
+  cProcessingPointer& pointer_;
+
+  std::function<void(int command)> runTabCommand_;
 };

@@ -32,7 +32,7 @@ using Sheet = frmOrvaneProcessingSheet;
 // One display option: the dialog's property and the worksheet's field (one of the three kinds),
 // reached through a function of the worksheet (several fields are views into its settings).
 template <class T>
-using FieldOf = T& (*)(Sheet&);
+using FieldOf = T& (*)(cProcessingGraphicOptions&);
 using OptionField = cProcessingGraphicOptions::OptionField;
 
 struct cProcessingGraphicOptions::OptionField {
@@ -51,85 +51,85 @@ OptionField I(const char* n, FieldOf<int> f) { return {n, nullptr, nullptr, f, f
 
 }  // namespace
 
-#define SHEET_FIELD(field) [](Sheet& s) -> auto& { return s.field; }
-#define DISPLAY_FIELD(field) [](Sheet& s) -> auto& { return s.Display.field; }
+#define SHEET_FIELD(field) [](cProcessingGraphicOptions& g) -> auto& { return g.field; }
+#define DISPLAY_FIELD(field) [](cProcessingGraphicOptions& g) -> auto& { return g.display_.field; }
 
 // In the order they are handed to the dialog (ColorBySubset before ColorByFrohlich).
 const std::vector<OptionField>& cProcessingGraphicOptions::Options() {
   static const std::vector<OptionField> kOptions = {
-      B("PROJECTION", SHEET_FIELD(Display.Net.PROJECTION)),
-      B("Hemisphere", SHEET_FIELD(Display.Net.Hemisphere)),
-      B("DisplayMagNorth", SHEET_FIELD(Display.Net.DisplayMagNorth)),
-      B("DisplayTitle", SHEET_FIELD(Display.Net.DisplayTitle)),
-      B("DisplayDetails", SHEET_FIELD(Display.Net.DisplayDetails)),
-      B("LegendFull", SHEET_FIELD(Display.Net.LegendFull)),
-      B("DrawSubsetlegend", SHEET_FIELD(Display.Net.DrawSubsetlegend)),
-      B("DataColorPalette", SHEET_FIELD(Display.Net.DataColorPalette)),
-      B("DefaultColor", SHEET_FIELD(Display.Stress.DefaultColor)),
-      B("PlotData", SHEET_FIELD(Display.Net.PlotData)),
-      B("TangentLineation", SHEET_FIELD(Display.Net.TangentLineation)),
-      B("LateralProjection", SHEET_FIELD(Display.Net.LateralProjection)),
-      C("S1ArrowColor", SHEET_FIELD(Display.Stress.S1ArrowColor)),
-      C("S2ArrowColor", SHEET_FIELD(Display.Stress.S2ArrowColor)),
-      C("S3ArrowColor", SHEET_FIELD(Display.Stress.S3ArrowColor)),
-      B("DrawStressAxis", SHEET_FIELD(Display.Stress.DrawStressAxis)),
-      B("DrawStressArrows", SHEET_FIELD(Display.Stress.DrawStressArrows)),
-      B("DrawStressSymbol", SHEET_FIELD(Display.Stress.DrawStressSymbol)),
-      B("DrawAxisLegend", SHEET_FIELD(Display.Stress.DrawAxisLegend)),
-      B("DrawStressInsert", SHEET_FIELD(Display.Stress.DrawStressInsert)),
-      I("InsertStressSymbol", SHEET_FIELD(Display.Stress.InsertStressSymbol)),
-      B("InsertStandardDeviation", SHEET_FIELD(Display.Stress.InsertStandardDeviation)),
-      B("DisplayPBTaxes", SHEET_FIELD(Display.Net.DisplayPBTaxes)),
-      B("DisplayPaxis", SHEET_FIELD(Display.Net.DisplayPaxis)),
-      B("DisplayBaxis", SHEET_FIELD(Display.Net.DisplayBaxis)),
-      B("DisplayTaxis", SHEET_FIELD(Display.Net.DisplayTaxis)),
-      B("DisplaySHmax", SHEET_FIELD(Display.Net.DisplaySHmax)),
-      B("DisplayShmin", SHEET_FIELD(Display.Net.DisplayShmin)),
-      B("DisplayPoles", SHEET_FIELD(Display.Net.DisplayPoles)),
-      B("DisplayGreatCircles", SHEET_FIELD(Display.Net.DisplayGreatCircles)),
-      B("DisplaySlipDirections", SHEET_FIELD(Display.Net.DisplaySlipDirections)),
-      B("NetGrid", SHEET_FIELD(Display.Net.NetGrid)),
-      C("NetGridColor", SHEET_FIELD(Display.Net.NetGridColor)),
-      B("NetRoseBG", SHEET_FIELD(Display.Rose.NetRoseBG)),
-      C("NetRoseColor", SHEET_FIELD(Display.Rose.NetRoseColor)),
-      B("NetRoseLineament", SHEET_FIELD(Display.Rose.NetRoseLineament)),
-      C("NetRoseLineamentColor", SHEET_FIELD(Display.Rose.NetRoseLineamentColor)),
-      I("NetRoseOrder", SHEET_FIELD(Display.Rose.NetRoseOrder)),
-      B("RosesDisplayPoles", SHEET_FIELD(Display.Rose.RosesDisplayPoles)),
+      B("PROJECTION", SHEET_FIELD(display_.Net.PROJECTION)),
+      B("Hemisphere", SHEET_FIELD(display_.Net.Hemisphere)),
+      B("DisplayMagNorth", SHEET_FIELD(display_.Net.DisplayMagNorth)),
+      B("DisplayTitle", SHEET_FIELD(display_.Net.DisplayTitle)),
+      B("DisplayDetails", SHEET_FIELD(display_.Net.DisplayDetails)),
+      B("LegendFull", SHEET_FIELD(display_.Net.LegendFull)),
+      B("DrawSubsetlegend", SHEET_FIELD(display_.Net.DrawSubsetlegend)),
+      B("DataColorPalette", SHEET_FIELD(display_.Net.DataColorPalette)),
+      B("DefaultColor", SHEET_FIELD(display_.Stress.DefaultColor)),
+      B("PlotData", SHEET_FIELD(display_.Net.PlotData)),
+      B("TangentLineation", SHEET_FIELD(display_.Net.TangentLineation)),
+      B("LateralProjection", SHEET_FIELD(display_.Net.LateralProjection)),
+      C("S1ArrowColor", SHEET_FIELD(display_.Stress.S1ArrowColor)),
+      C("S2ArrowColor", SHEET_FIELD(display_.Stress.S2ArrowColor)),
+      C("S3ArrowColor", SHEET_FIELD(display_.Stress.S3ArrowColor)),
+      B("DrawStressAxis", SHEET_FIELD(display_.Stress.DrawStressAxis)),
+      B("DrawStressArrows", SHEET_FIELD(display_.Stress.DrawStressArrows)),
+      B("DrawStressSymbol", SHEET_FIELD(display_.Stress.DrawStressSymbol)),
+      B("DrawAxisLegend", SHEET_FIELD(display_.Stress.DrawAxisLegend)),
+      B("DrawStressInsert", SHEET_FIELD(display_.Stress.DrawStressInsert)),
+      I("InsertStressSymbol", SHEET_FIELD(display_.Stress.InsertStressSymbol)),
+      B("InsertStandardDeviation", SHEET_FIELD(display_.Stress.InsertStandardDeviation)),
+      B("DisplayPBTaxes", SHEET_FIELD(display_.Net.DisplayPBTaxes)),
+      B("DisplayPaxis", SHEET_FIELD(display_.Net.DisplayPaxis)),
+      B("DisplayBaxis", SHEET_FIELD(display_.Net.DisplayBaxis)),
+      B("DisplayTaxis", SHEET_FIELD(display_.Net.DisplayTaxis)),
+      B("DisplaySHmax", SHEET_FIELD(display_.Net.DisplaySHmax)),
+      B("DisplayShmin", SHEET_FIELD(display_.Net.DisplayShmin)),
+      B("DisplayPoles", SHEET_FIELD(display_.Net.DisplayPoles)),
+      B("DisplayGreatCircles", SHEET_FIELD(display_.Net.DisplayGreatCircles)),
+      B("DisplaySlipDirections", SHEET_FIELD(display_.Net.DisplaySlipDirections)),
+      B("NetGrid", SHEET_FIELD(display_.Net.NetGrid)),
+      C("NetGridColor", SHEET_FIELD(display_.Net.NetGridColor)),
+      B("NetRoseBG", SHEET_FIELD(display_.Rose.NetRoseBG)),
+      C("NetRoseColor", SHEET_FIELD(display_.Rose.NetRoseColor)),
+      B("NetRoseLineament", SHEET_FIELD(display_.Rose.NetRoseLineament)),
+      C("NetRoseLineamentColor", SHEET_FIELD(display_.Rose.NetRoseLineamentColor)),
+      I("NetRoseOrder", SHEET_FIELD(display_.Rose.NetRoseOrder)),
+      B("RosesDisplayPoles", SHEET_FIELD(display_.Rose.RosesDisplayPoles)),
       B("RoseFrequencyLines", DISPLAY_FIELD(Rose.RoseFrequencyLines)),
-      B("RoseBySubset", SHEET_FIELD(Display.Rose.RoseBySubset)),
+      B("RoseBySubset", SHEET_FIELD(display_.Rose.RoseBySubset)),
       B("RoseOrder", DISPLAY_FIELD(Rose.RoseOrder)),
       B("PlotStatData", DISPLAY_FIELD(Stat.PlotStatData)),
       B("PlotGreatCircles", DISPLAY_FIELD(Stat.PlotGreatCircles)),
       B("PlotIntersections", DISPLAY_FIELD(Stat.PlotIntersections)),
-      B("PlotMeanAxis", SHEET_FIELD(Display.Stat.PlotMeanAxis)),
+      B("PlotMeanAxis", SHEET_FIELD(display_.Stat.PlotMeanAxis)),
       B("PlotSelectedDistribution", DISPLAY_FIELD(Stat.PlotSelectedDistribution)),
       B("PlotDistributionGreatCircles", DISPLAY_FIELD(Stat.PlotDistributionGreatCircles)),
-      B("UseAllData", SHEET_FIELD(Display.Net.UseAllData)),
-      B("PlotHistogram", SHEET_FIELD(Display.Stress.PlotHistogram)),
-      B("PlotGrid", SHEET_FIELD(Display.Method.PlotGrid)),
-      C("CountingGridColor", SHEET_FIELD(Display.Method.CountingGridColor)),
+      B("UseAllData", SHEET_FIELD(display_.Net.UseAllData)),
+      B("PlotHistogram", SHEET_FIELD(display_.Stress.PlotHistogram)),
+      B("PlotGrid", SHEET_FIELD(display_.Method.PlotGrid)),
+      C("CountingGridColor", SHEET_FIELD(display_.Method.CountingGridColor)),
       B("PlotCountingScale", DISPLAY_FIELD(Method.PlotCountingScale)),
       B("DiederHisto", DISPLAY_FIELD(Method.DiederHisto)),
-      B("DiederColorScale", SHEET_FIELD(Display.Method.DiederColorScale)),
+      B("DiederColorScale", SHEET_FIELD(display_.Method.DiederColorScale)),
       B("PlotShear", DISPLAY_FIELD(Method.PlotShear)),
       C("ModelledShearColor", DISPLAY_FIELD(Method.ModelledShearColor)),
-      B("ShearHistoFunction", SHEET_FIELD(Display.Method.ShearHistoFunction)),
+      B("ShearHistoFunction", SHEET_FIELD(display_.Method.ShearHistoFunction)),
       B("DisplayDataType", DISPLAY_FIELD(Method.DisplayDataType)),
       B("DisplayDataTypeLegend", DISPLAY_FIELD(Method.DisplayDataTypeLegend)),
-      B("DisplayMohrDomains", SHEET_FIELD(Display.Method.DisplayMohrDomains)),
-      C("MohrBackColor", SHEET_FIELD(Display.Method.MohrBackColor), true),
-      B("Uncertainties", SHEET_FIELD(Display.Net.Uncertainties)),
-      B("StandardDeviation", SHEET_FIELD(Display.Net.StandardDeviation)),
-      B("FrequencyBars", SHEET_FIELD(Display.Net.FrequencyBars)),
-      B("AxisUncertainties", SHEET_FIELD(Display.Net.AxisUncertainties)),
-      B("DistributionUncertainties", SHEET_FIELD(Display.Net.DistributionUncertainties)),
-      B("PlotRotationAxis", [](Sheet& s) -> auto& { return s.graphics_.bPlotRotationAxis; }),
-      B("PlotReferencePlane", [](Sheet& s) -> auto& { return s.graphics_.bPlotReferencePlane; }),
-      B("DisplayFrohlichTriangle", SHEET_FIELD(Display.Net.DisplayFrohlichTriangle)),
-      C("FrohlichBackColor", SHEET_FIELD(Display.Net.FrohlichBackColor), true),
-      B("ColorBySubset", SHEET_FIELD(Display.Subsets.ColorBySubset), true),
-      B("ColorByFrohlich", SHEET_FIELD(Display.Subsets.ColorByFrohlich), true),
+      B("DisplayMohrDomains", SHEET_FIELD(display_.Method.DisplayMohrDomains)),
+      C("MohrBackColor", SHEET_FIELD(display_.Method.MohrBackColor), true),
+      B("Uncertainties", SHEET_FIELD(display_.Net.Uncertainties)),
+      B("StandardDeviation", SHEET_FIELD(display_.Net.StandardDeviation)),
+      B("FrequencyBars", SHEET_FIELD(display_.Net.FrequencyBars)),
+      B("AxisUncertainties", SHEET_FIELD(display_.Net.AxisUncertainties)),
+      B("DistributionUncertainties", SHEET_FIELD(display_.Net.DistributionUncertainties)),
+      B("PlotRotationAxis", SHEET_FIELD(bPlotRotationAxis)),
+      B("PlotReferencePlane", SHEET_FIELD(bPlotReferencePlane)),
+      B("DisplayFrohlichTriangle", SHEET_FIELD(display_.Net.DisplayFrohlichTriangle)),
+      C("FrohlichBackColor", SHEET_FIELD(display_.Net.FrohlichBackColor), true),
+      B("ColorBySubset", SHEET_FIELD(display_.Subsets.ColorBySubset), true),
+      B("ColorByFrohlich", SHEET_FIELD(display_.Subsets.ColorByFrohlich), true),
   };
   return kOptions;
 }
@@ -138,14 +138,14 @@ const std::vector<OptionField>& cProcessingGraphicOptions::Options() {
 
 namespace {
 
-long ValueOf(const Sheet& s, const OptionField& o) {
-  Sheet& sheet = const_cast<Sheet&>(s);  // read only
+long ValueOf(const cProcessingGraphicOptions& g, const OptionField& o) {
+  auto& sheet = const_cast<cProcessingGraphicOptions&>(g);  // read only
   if (o.b) return o.b(sheet) ? -1 : 0;
   if (o.c) return static_cast<long>(o.c(sheet));
   return o.i(sheet);
 }
 
-void Take(Sheet& s, const OptionField& o, long v) {
+void Take(cProcessingGraphicOptions& s, const OptionField& o, long v) {
   if (o.b) o.b(s) = v != 0;
   else if (o.c) o.c(s) = static_cast<forms::Color>(v);
   else o.i(s) = static_cast<int>(v);
@@ -165,7 +165,10 @@ void Check(Sheet& s, const char* name, int index, bool v) {
 
 }  // namespace
 
-cProcessingGraphicOptions::cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingGraphicOptions::cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
+                                                     ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                                                     ProcessingDialogState& dialogs)
+    : ws(sheet), display_(display), options_(options), flags_(flags), dialogs_(dialogs) {}
 cProcessingGraphicOptions::~cProcessingGraphicOptions() = default;
 
 int cProcessingGraphicOptions::GraphicOptionCount() { return static_cast<int>(Options().size()); }
@@ -176,9 +179,9 @@ const OptionField& cProcessingGraphicOptions::FieldNamed(const std::string& name
   throw std::out_of_range("no graphic option " + name);
 }
 
-void cProcessingGraphicOptions::GraphicOption(const std::string& name, long value) { Take(ws, FieldNamed(name), value); }
+void cProcessingGraphicOptions::GraphicOption(const std::string& name, long value) { Take(*this, FieldNamed(name), value); }
 
-long cProcessingGraphicOptions::GraphicOption(const std::string& name) const { return ValueOf(ws, FieldNamed(name)); }
+long cProcessingGraphicOptions::GraphicOption(const std::string& name) const { return ValueOf(*this, FieldNamed(name)); }
 
 void cProcessingGraphicOptions::Attach(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                                        std::unique_ptr<cGraphicPropertiesDialog> properties) {
@@ -202,7 +205,7 @@ void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
   const int tab = ws.CurrentTab();
   d.ProcessingTab(tab);
-  for (const OptionField& o : Options()) d.Option(o.name, ValueOf(ws, o));
+  for (const OptionField& o : Options()) d.Option(o.name, ValueOf(*this, o));
   // The dialog turns to the tab's page without turning the worksheet (tab 7 shares page 5).
   d.Desactivate(true);
   d.OptionTab(ProcessingSheetLayout::GraphicOptionsPage(tab));
@@ -210,8 +213,8 @@ void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   forms::Form& window = d.Window();
   window.Show(forms::vbModeless);
   window.ZOrder(0);
-  ws.fDialogs[Sheet::dlgProcessingGraphicOptions] = &window;
-  ws.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = true;
+  dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions] = &window;
+  dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = true;
   d.InitialiseControls();
   window.Tag(ws.FilePathName());
   window.Caption(DialogCaption("Graphic Options", ws.FilePathName()));
@@ -230,8 +233,8 @@ void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
   forms::Form& window = d.Window();
   window.Show(forms::vbModeless);
   window.ZOrder(0);
-  ws.fDialogs[Sheet::dlgGraphicProperties] = &window;
-  ws.bDialogLoaded[Sheet::dlgGraphicProperties] = true;
+  dialogs_.fDialogs[Sheet::dlgGraphicProperties] = &window;
+  dialogs_.bDialogLoaded[Sheet::dlgGraphicProperties] = true;
   d.InitialiseControls();
   window.Tag(ws.FilePathName());
   window.Caption(DialogCaption("Graphic Properties", ws.FilePathName()));
@@ -239,7 +242,7 @@ void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
 }
 
 void cProcessingGraphicOptions::SetTangentLineationInGraphicOptions(bool value) {
-  ws.Display.Net.TangentLineation = value;
+  display_.Net.TangentLineation = value;
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -255,45 +258,46 @@ std::vector<frmOrvaneProcessingSheet*> cProcessingGraphicOptions::LoadedProcessi
 }
 
 void cProcessingGraphicOptions::RedrawForGraphicChange(int command) {
-  const bool autoUpdate = ws.flags.bAutoUpdate;
-  ws.flags.bAutoUpdate = true;
+  const bool autoUpdate = flags_.bAutoUpdate;
+  flags_.bAutoUpdate = true;
   ws.sstProcessing_Click(command);
-  ws.flags.bAutoUpdate = autoUpdate;
+  flags_.bAutoUpdate = autoUpdate;
 }
 
 void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
   if (!fDialog_ProcessingGraphicOptions) return;
   const cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
-  for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets()) {
-    Sheet& T = *target;
-    const bool applying = target == &ws;
-    T.flags.bControlInitializing = true;
+  for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets())
+    target->GraphicOptionsPart().TakeGraphicOptions(d, target == &ws);
+}
+
+void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying) {
+  flags_.bControlInitializing = true;
+  for (const OptionField& o : Options())
+    if (!o.own) Take(*this, o, d.Option(o.name));
+  for (int i = 2; i <= 6; ++i) Check(ws, "chkWeighting", i, options_.Weighting);
+  Check(ws, "chkRose", 2, display_.Rose.NetRoseBG);
+  Check(ws, "chkRose", 3, display_.Rose.RoseBySubset);
+  Check(ws, "chkRose", 4, display_.Rose.RoseOrder);
+  if (applying) {
     for (const OptionField& o : Options())
-      if (!o.own) Take(T, o, d.Option(o.name));
-    for (int i = 2; i <= 6; ++i) Check(T, "chkWeighting", i, T.MethodOptions.Weighting);
-    Check(T, "chkRose", 2, T.Display.Rose.NetRoseBG);
-    Check(T, "chkRose", 3, T.Display.Rose.RoseBySubset);
-    Check(T, "chkRose", 4, T.Display.Rose.RoseOrder);
-    if (applying) {
-      for (const OptionField& o : Options())
-        if (o.own) Take(T, o, d.Option(o.name));
-      for (int i : {6, 8, 9, 10, 14, 17}) Check(T, "chkRose", i, T.Display.Subsets.ColorBySubset);
-      for (int i : {7, 11, 12, 13, 15, 16}) Check(T, "chkRose", i, T.Display.Subsets.ColorByFrohlich);
-    }
-    // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
-    if (!T.layout_.State().bPBTModeSeparate)
-      T.Ctl<forms::PictureBox>("pctPBT", 4).Visible(T.Display.Stress.DrawStressInsert);
-    T.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(T.Display.Stress.DrawStressInsert);
-    T.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(T.Display.Stress.DrawStressInsert);
-    T.Ctl<forms::PictureBox>("PctRotation", 2).Visible(T.Display.Stress.DrawStressInsert);
-    T.Ctl<forms::PictureBox>("PctRotation", 3).Visible(T.Display.Stress.DrawStressInsert);
-    T.ResizeTabInterior(false);
-    T.graphics_.RedrawForGraphicChange(-6);
-    T.flags.bControlInitializing = false;
-    T.MarkSelectedData(false);
-    T.SubsetWindows().PushColorBySubsetToWindow();
-    T.RepositionLoadedFormsInFront();
+      if (o.own) Take(*this, o, d.Option(o.name));
+    for (int i : {6, 8, 9, 10, 14, 17}) Check(ws, "chkRose", i, display_.Subsets.ColorBySubset);
+    for (int i : {7, 11, 12, 13, 15, 16}) Check(ws, "chkRose", i, display_.Subsets.ColorByFrohlich);
   }
+  // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
+  if (!ws.LayoutState().bPBTModeSeparate)
+    ws.Ctl<forms::PictureBox>("pctPBT", 4).Visible(display_.Stress.DrawStressInsert);
+  ws.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(display_.Stress.DrawStressInsert);
+  ws.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(display_.Stress.DrawStressInsert);
+  ws.Ctl<forms::PictureBox>("PctRotation", 2).Visible(display_.Stress.DrawStressInsert);
+  ws.Ctl<forms::PictureBox>("PctRotation", 3).Visible(display_.Stress.DrawStressInsert);
+  ws.ResizeTabInterior(false);
+  RedrawForGraphicChange(-6);
+  flags_.bControlInitializing = false;
+  ws.MarkSelectedData(false);
+  ws.PushColorBySubsetToWindow();
+  ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingGraphicOptions::fDialog_GraphicProperties_Apply() {
@@ -305,18 +309,18 @@ void cProcessingGraphicOptions::fDialog_GraphicProperties_Apply() {
     for (int i = 0; i <= 31; ++i) T.GraphicIntegers(i, d.GraphicIntegers(i));
     for (int i = 0; i <= 31; ++i) T.GraphicSingles(i, d.GraphicSingles(i));
     for (int i = 0; i <= 31; ++i) T.GraphicLongs(i, d.GraphicLongs(i));
-    T.graphics_.RedrawForGraphicChange(-1);
-    T.flags.bControlInitializing = false;
+    T.GraphicOptionsPart().RedrawForGraphicChange(-1);
+    T.Flags().bControlInitializing = false;
     T.MarkSelectedData(false);
     T.RepositionLoadedFormsInFront();
   }
 }
 
 void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_FormUnloaded() {
-  ws.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = false;
+  dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = false;
 }
 
-void cProcessingGraphicOptions::fDialog_GraphicProperties_FormUnloaded() { ws.bDialogLoaded[Sheet::dlgGraphicProperties] = false; }
+void cProcessingGraphicOptions::fDialog_GraphicProperties_FormUnloaded() { dialogs_.bDialogLoaded[Sheet::dlgGraphicProperties] = false; }
 
 void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_FormResize() {
   ws.FormInitialize(false);
@@ -330,7 +334,7 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_GraphicProperti
 // ---- Settings ------------------------------------------------------------------------------------
 
 void cProcessingGraphicOptions::LoadGraphicPropertiesSettings() {
-  GraphicPropertyKeys::Load(ws.Display.Graphics, Services::settings());
+  GraphicPropertyKeys::Load(display_.Graphics, Services::settings());
 }
 
 // The 73 graphic options from their table. The data colouring comes from SubsetSelection, where
@@ -347,5 +351,5 @@ void cProcessingGraphicOptions::LoadGraphicOptionSettings() {
   const std::vector<std::string> texts = Services::settings().GetSettings("Orvane", reads);
   for (std::size_t i = 0; i < K::Options().size(); ++i)
     GraphicOption(K::Options()[i].name, K::Read(K::Options()[i].kind, texts[i], K::Options()[i].load));
-  if (!ws.Display.Stress.DefaultColor) ws.Display.Method.CountingGridColor = 0xC0C0C0;
+  if (!display_.Stress.DefaultColor) display_.Method.CountingGridColor = 0xC0C0C0;
 }

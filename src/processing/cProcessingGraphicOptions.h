@@ -12,10 +12,16 @@
 class cGraphicPropertiesDialog;
 class cProcessingGraphicOptionsDialog;
 class frmOrvaneProcessingSheet;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
 
 class cProcessingGraphicOptions {
  public:
-  explicit cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet);
+  cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
+                            ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                            ProcessingDialogState& dialogs);
   ~cProcessingGraphicOptions();
   cProcessingGraphicOptions(const cProcessingGraphicOptions&) = delete;
   cProcessingGraphicOptions& operator=(const cProcessingGraphicOptions&) = delete;
@@ -60,12 +66,22 @@ class cProcessingGraphicOptions {
   static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
   // The tab driver run with a command and automatic update held on.
   void RedrawForGraphicChange(int command);
+  // This worksheet takes the options dialog's values (the applying worksheet also its own ones)
+  // and redraws.
+  void TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying);
 
  private:
   static const std::vector<OptionField>& Options();
   static const OptionField& FieldNamed(const std::string& name);
 
   frmOrvaneProcessingSheet& ws;
+
+  EngineSettings& display_;
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
   std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
   std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
   bool bPlotRotationAxis{};

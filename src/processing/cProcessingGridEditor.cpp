@@ -20,6 +20,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -158,7 +159,7 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   grid.Col(col);
   grid.ColSel(col);
   grid.Redraw(redraw);
-  sheet_.RefreshDataRowIndexOfEngines();
+  tabDriver_.RefreshDataRowIndexOfEngines();
   bColHeaderZone = false;
   return bColSortAscending[static_cast<std::size_t>(k)];
 }
@@ -170,7 +171,7 @@ void cProcessingGridEditor::SortResultsColumn() {
   const ProcessingTab tab = sheet_.ActiveTab();
   if (tab != ProcessingTab::PbtAxes && tab != ProcessingTab::RightDihedron && tab != ProcessingTab::Optimisation)
     return;
-  const int k = tab == ProcessingTab::Optimisation ? (sheet_.Display.Method.ShearHistoFunction ? 22 : 17) : 15;
+  const int k = tab == ProcessingTab::Optimisation ? (display_.Method.ShearHistoFunction ? 22 : 17) : 15;
   sheet_.DataColSort(k);
   if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) sheet_.DataColSort(k);
 }
@@ -206,7 +207,7 @@ void cProcessingGridEditor::FrohlichColor() {
     }
     int colour = 0;
     if (grid.TextMatrix(r, pg::colRegimeCode) != "XF")
-      sheet_.oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
+      engines_.oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
     // The class's own hue, dark enough to read on the row's grey (and on the lighter
     // highlight of a selected row).
     colour = ColourContrast::ReadableOn(colour, static_cast<int>(pg::kGreyBackColor));
@@ -257,7 +258,7 @@ std::vector<std::string> ShorterTitles(const std::string& title) {
 }  // namespace
 
 void cProcessingGridEditor::ColumnHeaders() {
-  if (sheet_.strActiveTitle.empty()) sheet_.strActiveTitle = "Results";
+  if (run_.strActiveTitle.empty()) run_.strActiveTitle = "Results";
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
@@ -280,7 +281,7 @@ void cProcessingGridEditor::ColumnHeaders() {
   for (int g = 0; g < 7; ++g) {
     auto& box = sheet_.Ctl<forms::TextBox>("txtFGHeader", g);
     box.Locked(true);
-    const std::string whole = groups[g].caption ? groups[g].caption : sheet_.strActiveTitle;
+    const std::string whole = groups[g].caption ? groups[g].caption : run_.strActiveTitle;
     // The group's columns as the grid shows them now (scrolled, and cut at its right edge).
     int left = -1, end = 0;
     for (int c = groups[g].first; c <= groups[g].last && c < grid.Cols(); ++c) {

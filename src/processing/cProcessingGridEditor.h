@@ -16,10 +16,22 @@
 #include "processing/MohrPointValues.h"
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct cProcessingSheetFlags;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingIndexCommands;
+class cProcessingTabDriver;
 
 class cProcessingGridEditor {
  public:
-  explicit cProcessingGridEditor(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+  cProcessingGridEditor(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+                        cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
+                        ProcessingRunState& run, cProcessingIndexCommands& indexCommands,
+                        cProcessingTabDriver& tabDriver)
+      : sheet_(sheet), engines_(engines), display_(display), flags_(flags), switches_(switches), run_(run),
+        indexCommands_(indexCommands), tabDriver_(tabDriver) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
   cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
 
@@ -105,6 +117,20 @@ class cProcessingGridEditor {
   void WriteEditorTextToEditRow();
 
   frmOrvaneProcessingSheet& sheet_;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  cProcessingIndexCommands& indexCommands_;
+
+  cProcessingTabDriver& tabDriver_;
 
   bool bGridHasFocus = false;
   int intPreviousRow = 0;

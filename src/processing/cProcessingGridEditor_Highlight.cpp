@@ -35,7 +35,7 @@ cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(in
   // intake takes them.
   MohrInput point;
   point.Resize(1);
-  point.TakeStresses(1, sheet_.oProcessingShearInterface->LastRun().AtRow(row));
+  point.TakeStresses(1, engines_.oProcessingShearInterface->LastRun().AtRow(row));
   v.Nmag = point.Nmag[1];
   v.Tmag = point.Tmag[1];
   v.Nfailure = point.FailureNmag[1];
@@ -58,27 +58,27 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       clear("pctStereonet", 0);
       clear("pctStereonet", 2);
       if (selected)
-        sheet_.oProcessingStereoInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctStereonet", 0), row);
+        engines_.oProcessingStereoInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctStereonet", 0), row);
       break;
     case ProcessingTab::Statistics:
       for (int i = 0; i <= 1; ++i) {
         clear("pctStat", i);
         if (selected)
-          sheet_.oProcessingStatInterface->NetHighlightData(i, sheet_.Ctl<forms::PictureBox>("pctStat", i), row);
+          engines_.oProcessingStatInterface->NetHighlightData(i, sheet_.Ctl<forms::PictureBox>("pctStat", i), row);
       }
       break;
     case ProcessingTab::PbtAxes:
       for (int i = 0; i <= 3; ++i) {
         clear("pctPBT", i);
-        if (selected) sheet_.oProcessingPBTInterface->NetHighlightData(i, row);
+        if (selected) engines_.oProcessingPBTInterface->NetHighlightData(i, row);
       }
       break;
     case ProcessingTab::RightDihedron: {
       auto& net = sheet_.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
       clear("pctDiederStereonet", 0);
       if (selected) {
-        sheet_.oProcessingDiederInterface->NetHighlightData(net, row);
-        sheet_.oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
+        engines_.oProcessingDiederInterface->NetHighlightData(net, row);
+        engines_.oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
       } else {
         sheet_.Ctl<forms::Frame>("fraProcessing", 5).Caption("Click a datum");
         for (int i = 0; i <= 1; ++i) {
@@ -93,7 +93,7 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
     case ProcessingTab::MohrCircle: {
       clear("pctShearStereonet", 0);
       if (selected)
-        sheet_.oProcessingShearInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
+        engines_.oProcessingShearInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
       const bool mohrTab = sheet_.ActiveTab() == ProcessingTab::MohrCircle;
       const char* diagramName = mohrTab ? "pctMohr" : "pctRegression";
       const int diagramIndex = mohrTab ? -1 : 4;
@@ -101,21 +101,21 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       clear(diagramName, diagramIndex);
       // The diagram is taken over by the Mohr engine also for a row that is not drawn.
       const MohrPointValues v = MohrValuesOfRow(row);
-      sheet_.oProcessingMohrInterface->InitialiseMohrPicture(mohrTab ? "MohrTab" : "OptimTab", diagram);
+      engines_.oProcessingMohrInterface->InitialiseMohrPicture(mohrTab ? "MohrTab" : "OptimTab", diagram);
       if (selected)
-        sheet_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true,
+        engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true,
                                                        v.Nfailure, v.Tfailure);
       if (mohrTab) {
         clear("pctShearStereonet", 2);
         if (selected)
-          sheet_.oProcessingMohrInterface->NetHighlightData(&sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 2), row);
+          engines_.oProcessingMohrInterface->NetHighlightData(&sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 2), row);
       }
       break;
     }
     case ProcessingTab::Rotations:
       clear("PctRotation", 0);
       clear("PctRotation", 1);
-      if (selected) sheet_.oProcessingRotationInterface->NetHighlightData(0, row);
+      if (selected) engines_.oProcessingRotationInterface->NetHighlightData(0, row);
       break;
     default:  // 0, the rose diagrams and the stability curves
       break;

@@ -18,6 +18,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -60,20 +61,20 @@ bool cProcessingGridEditor::IndexTextAcceptable(const std::string& text) const {
 
 void cProcessingGridEditor::SaveIndexUndo() {
   // The working indexes as they were, for the Edit menu's Undo.
-  sheet_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
 }
 
 void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
   sheet_.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
-  if (!sheet_.flags.bAutoUpdate) return;
+  if (!flags_.bAutoUpdate) return;
   sheet_.UpdateTreeView();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
-  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim(sheet_.bUncertaintiesAfterOptim);
+  engines_.oProcessingShearInterface->UncertaintiesAfterOptim(switches_.bUncertaintiesAfterOptim);
   sheet_.TransferData(false);
-  sheet_.oProcessingShearInterface->UncertaintiesAfterOptim(true);
+  engines_.oProcessingShearInterface->UncertaintiesAfterOptim(true);
 }
 
 void cProcessingGridEditor::WriteEditorTextToEditRow() {
@@ -205,7 +206,7 @@ void cProcessingGridEditor::TxtEdit_KeyPress(int& KeyAscii) {
 
 void cProcessingGridEditor::TxtEdit_Change() {
   // Only what the user types marks the indexes changed, not the text the grid shows on a move.
-  if (!bTxtEditSetByCode) sheet_.bIndexChanged = true;
+  if (!bTxtEditSetByCode) switches_.bIndexChanged = true;
 }
 
 // ---- Commit ---------------------------------------------------------------------------------------

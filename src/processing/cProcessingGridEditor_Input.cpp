@@ -78,7 +78,7 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
         grid.TextMatrix(r, lngEditCol, zero);
         changed = true;
       }
-      if (changed) sheet_.bIndexChanged = true;
+      if (changed) switches_.bIndexChanged = true;
       AfterIndexChange(changed);
     });
   } else if (KeyCode == vbKeyReturn) {
@@ -101,7 +101,7 @@ void cProcessingGridEditor::DataNew_KeyPress(int& KeyAscii) {
   auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
   Step([&] {
     SetEditorTextQuietly(std::string(1, digit));
-    sheet_.bIndexChanged = true;  // typed
+    switches_.bIndexChanged = true;  // typed
     editor.SelStart(1);
   });
   Step([&] {
@@ -245,7 +245,7 @@ void cProcessingGridEditor::DataNew_DblClick() {
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol || !bColHeaderZone) return;
   Step([&] { sheet_.DataColSort(grid.ColSel()); });
-  sheet_.bIndexChanged = true;
+  switches_.bIndexChanged = true;
 }
 
 // ---- View menu: results sort ------------------------------------------------------------------------
@@ -278,5 +278,5 @@ void cProcessingGridEditor::mnuFileExportDataSelected_Click() {
 
 void cProcessingGridEditor::mnuFileExportResults_Click() {
   // "Export Rotated Data" takes the orientations after the rotation step done last.
-  if (sheet_.DataSheetLink()) sheet_.DataSheetLink()->ExportSelection(true, sheet_.oProcessingRotationInterface->RotationIndex());
+  if (sheet_.DataSheetLink()) sheet_.DataSheetLink()->ExportSelection(true, engines_.oProcessingRotationInterface->RotationIndex());
 }

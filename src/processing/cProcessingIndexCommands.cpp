@@ -39,7 +39,17 @@ struct RedrawOff {
 
 }  // namespace
 
-cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet,
+                                                   ProcessingOptionValues& options,
+                                                   cProcessingSheetFlags& flags,
+                                                   ProcessingDialogState& dialogs,
+                                                   ProcessingSheetSwitches& switches,
+                                                   cProcessingSubsetTree& tree,
+                                                   cProcessingSolutions& solutions,
+                                                   cProcessingGridEditor& gridEditor,
+                                                   cProcessingStressControls& stressControls)
+    : sheet_(sheet), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), tree_(tree),
+      solutions_(solutions), gridEditor_(gridEditor), stressControls_(stressControls) {}
 cProcessingIndexCommands::~cProcessingIndexCommands() = default;
 
 // ---- The frame --------------------------------------------------------------------------------
@@ -51,7 +61,7 @@ Rules::Range cProcessingIndexCommands::IndexChangeRange(int intApplyTo) {
 
 bool cProcessingIndexCommands::ConfirmIndexChange(int intApplyTo) {
   if (intApplyTo != Rules::SelectedSubsets && intApplyTo != Rules::AllData) return true;
-  if (!sheet_.bAllowWarningMessages2 || !bAskIndexChangeConfirmation) return true;
+  if (!switches_.bAllowWarningMessages2 || !bAskIndexChangeConfirmation) return true;
   const std::string what = intApplyTo == Rules::SelectedSubsets ? "ALL selected Subsets" : "ALL Data";
   const int answer = Services::MsgBox("Are you sure you want to modify the Subset Index of " + what +
                                           "?\r\nTo deactivate this message, press Cancel",
@@ -68,7 +78,7 @@ void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNu
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(bUpdateInitialDataNumber);
   sheet_.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
-  sheet_.flags.bUpdate = true;
+  flags_.bUpdate = true;
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -207,7 +217,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   const Rules::Range range = IndexChangeRange(intApplyTo);
   const bool wide = intApplyTo == Rules::SelectedSubsets || intApplyTo == Rules::AllData;
   if (wide) {
-    sheet_.solutions_.BackUpSubsets();
+    solutions_.BackUpSubsets();
   }
   auto finish = [&] {
     sheet_.RepositionLoadedFormsInFront();
@@ -237,8 +247,8 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
       const forms::TreeNode* sub = tree.Node("Subset" + Rules::CommaForm(part));
       return set && sub && set->Checked() && sub->Checked();
     };
-    for (int k = 1; k <= sheet_.solutions_.Count(); ++k)
-      sheet_.solutions_.RewriteSubsets(k, [&](const std::string& text) {
+    for (int k = 1; k <= solutions_.Count(); ++k)
+      solutions_.RewriteSubsets(k, [&](const std::string& text) {
         return Rules::ArbitraryList(ActionSelected, OldIndex, NewIndex, text, partSelected);
       });
     if (solutionSubsetsToManager_) solutionSubsetsToManager_();
@@ -257,10 +267,10 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(false);
   sheet_.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
-  sheet_.flags.bUpdate = true;
+  flags_.bUpdate = true;
   finish();
 }
 
 void cProcessingIndexCommands::MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex) {
-  sheet_.oSubsetTree.MoveChecks(action, OldIndex, NewIndex, Rules::ListParts(sheet_.solutions_.SubsetsAt(0)));
+  tree_.MoveChecks(action, OldIndex, NewIndex, Rules::ListParts(solutions_.SubsetsAt(0)));
 }

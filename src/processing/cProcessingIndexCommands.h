@@ -21,10 +21,22 @@
 class frmDialog_SubsetIndexChange;
 class frmDialog_SubsetIndexTransfer;
 class frmOrvaneProcessingSheet;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+class cProcessingSubsetTree;
+class cProcessingSolutions;
+class cProcessingGridEditor;
+class cProcessingStressControls;
 
 class cProcessingIndexCommands {
  public:
-  explicit cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet);
+  cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
+                           cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                           ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
+                           cProcessingSolutions& solutions, cProcessingGridEditor& gridEditor,
+                           cProcessingStressControls& stressControls);
   ~cProcessingIndexCommands();
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
@@ -87,6 +99,22 @@ class cProcessingIndexCommands {
   void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);
 
   frmOrvaneProcessingSheet& sheet_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingGridEditor& gridEditor_;
+
+  cProcessingStressControls& stressControls_;
 
   bool bAskIndexChangeConfirmation = true;
   bool bRejectSameIndexWarning = true;

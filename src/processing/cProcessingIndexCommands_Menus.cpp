@@ -24,6 +24,7 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
@@ -38,7 +39,7 @@ frmDialog_SubsetIndexChange& cProcessingIndexCommands::SubsetIndexChangeDialog()
   if (fDialog_SubsetIndexChange) return *fDialog_SubsetIndexChange;
   fDialog_SubsetIndexChange = std::make_unique<frmDialog_SubsetIndexChange>();
   frmDialog_SubsetIndexChange& d = *fDialog_SubsetIndexChange;
-  sheet_.fDialogs[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = &d;
+  dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = &d;
   d.FormUnloaded = [this] { fDialog_SubsetIndexChange_FormUnloaded(); };
   d.ApplyArbitrarySeparation = [this](int& applyTo, int& action, std::string& oldIndex, std::string& newIndex,
                                       std::array<bool, 2>& toSubsets) {
@@ -81,12 +82,12 @@ void cProcessingIndexCommands::mnuDataChangeSubsetIndex_Click() {
   if (!d.IsLoaded()) d.LoadForm();
   d.ApplyTo(applyTo);
   d.Show(forms::vbModeless);
-  sheet_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = true;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = true;
   sheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_FormUnloaded() {
-  sheet_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = false;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = false;
 }
 
 // ---- Paste ------------------------------------------------------------------------------------------
@@ -105,7 +106,7 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
     if (r < pg::kFirstDataRow || r > last) break;
     // Each first field as the editor takes a typed index; a text that is no index keeps the row's.
     const std::string index = lines[k].empty() ? lines[k] : mOrvaneMain::FormatSubsetIndex(lines[k]);
-    if (sheet_.gridEditor_.IndexTextAcceptable(index))
+    if (gridEditor_.IndexTextAcceptable(index))
       grid.TextMatrix(r, pg::colWorkingIndex, index);
     else
       ++refused;
@@ -123,10 +124,10 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(false);
-  const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
+  const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
   if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
     sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
-  sheet_.bIndexChanged = true;
+  switches_.bIndexChanged = true;
 }
 
 // ---- Transfer ---------------------------------------------------------------------------------------
@@ -153,7 +154,7 @@ void cProcessingIndexCommands::mnuDataTransferSubsetIndex_Click() {
 void cProcessingIndexCommands::mnuData_Click() { sheet_.DataNew_LeaveCell(); }
 
 void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
-  const int r = sheet_.MethodOptions.IndexRejectedData;
+  const int r = options_.IndexRejectedData;
   const std::string digit = std::to_string(r);
   auto& tree = sheet_.Ctl<forms::TreeView>("tvwSubsetManager");
   for (forms::TreeNode* n : tree.Nodes()) {
@@ -181,7 +182,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(false);
-  const int lngEditRow = sheet_.gridEditor_.EditRow(), lngEditCol = sheet_.gridEditor_.EditCol();
+  const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
   if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow &&
       lngEditRow <= pg::LastDataRow(grid))
     sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
@@ -190,7 +191,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
 
 void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
   auto dialog = std::make_unique<frmDialog_RejectedData>();
-  dialog->IndexRejectedData(std::to_string(sheet_.MethodOptions.IndexRejectedData));
+  dialog->IndexRejectedData(std::to_string(options_.IndexRejectedData));
   dialog->ZOrder(0);
   dialog->Show(forms::vbModal);
   if (dialog->Response() != "OK") {
@@ -198,14 +199,14 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     return;
   }
   const std::string chosen = dialog->IndexRejectedData();
-  sheet_.MethodOptions.IndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
+  options_.IndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
   auto rewrite = [&](int i) {
-    sheet_.solutions_.RewriteProcessParam(i, [&](const std::string& text) { return chosen + text.substr(1); });
+    solutions_.RewriteProcessParam(i, [&](const std::string& text) { return chosen + text.substr(1); });
   };
   if (dialog->ApplyToAllSolutions()) {
-    for (int i = 1; i <= sheet_.solutions_.Count(); ++i) rewrite(i);
+    for (int i = 1; i <= solutions_.Count(); ++i) rewrite(i);
   } else if (dialog->ApplyToActiveSolution()) {
-    rewrite(sheet_.solutions_.Selected());
+    rewrite(solutions_.Selected());
   }
   dialog->Release();
   sheet_.MethodSettings().ApplyIndexRejectedData();
@@ -219,13 +220,13 @@ void cProcessingIndexCommands::TakeIndexUndoCopy(int column, const std::string& 
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r)
     grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
   bUndoTmpIndexes = column == pg::colTempIndex;
-  sheet_.solutions_.ForgetSubsetBackup();
-  sheet_.oSubsetTree.DropChecksUndo();
+  solutions_.ForgetSubsetBackup();
+  tree_.DropChecksUndo();
   sheet_.Ctl<forms::Menu>("mnuEditUndo").Caption(caption);
   sheet_.Ctl<forms::Menu>("mnuEditUndo").Visible(true);
   sheet_.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
   bIndexUndoAvailable = true;
-  sheet_.bIndexChanged = true;
+  switches_.bIndexChanged = true;
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly) {
@@ -268,16 +269,16 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
     sheet_.ShowNonSelectedSubsets();
     sheet_.HighlightSelectedSubsets();
     sheet_.TransferData(false);
-    sheet_.RunStressStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
+    stressControls_.RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
   }
-  sheet_.bIndexChanged = true;
+  switches_.bIndexChanged = true;
 }
 
 void cProcessingIndexCommands::mnuEditUndo_Click() {
   auto& undo = sheet_.Ctl<forms::Menu>("mnuEditUndo");
   // The undo of an applied solution belongs to the solution commands.
   if (undo.Caption() == "Undo Solution") {
-    sheet_.UndoSolution();
+    solutions_.Undo();
     return;
   }
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
@@ -286,9 +287,9 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
     const std::string& copy = grid.TextMatrix(r, pg::colUndo);
     if (!copy.empty()) grid.TextMatrix(r, target, copy);
   }
-  if (undo.Caption() == "Undo Change Indexes" && sheet_.solutions_.SubsetsBackedUp()) {
-    sheet_.solutions_.RestoreSubsetBackup();
-    sheet_.Solutions().PushSubsetsToManagement(0);
+  if (undo.Caption() == "Undo Change Indexes" && solutions_.SubsetsBackedUp()) {
+    solutions_.RestoreSubsetBackup();
+    solutions_.PushSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
   sheet_.RestoreNodeChecksOfUndo();

@@ -52,7 +52,17 @@ FloatingBoxInfo Info(L::Box box) {
 
 }  // namespace
 
-cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                                               EngineSettings& display, cProcessingSheetFlags& flags,
+                                               ProcessingDialogState& dialogs,
+                                               ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                                               cProcessingSubsetTree& tree,
+                                               cProcessingMethodSettings& methodSettings,
+                                               const std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>& createFloatingBox,
+                                               const std::function<void(int tab)>& redrawTab)
+    : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs), switches_(switches),
+      run_(run), tree_(tree), methodSettings_(methodSettings), createFloatingBox_(createFloatingBox),
+      redrawTab_(redrawTab) {}
 cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 
 // ---- Layout passes ----------------------------------------------------------------------------
@@ -66,11 +76,11 @@ L::Window cProcessingLayoutSteps::LayoutWindow() const {
 
 L::Options cProcessingLayoutSteps::LayoutOptions() const {
   L::Options o;
-  o.bDrawStressSymbol = ws.Display.Stress.DrawStressSymbol;
-  o.bDrawAxisLegend = ws.Display.Stress.DrawAxisLegend;
-  o.bPlotHistogram = ws.Display.Stress.PlotHistogram;
-  o.bDrawStressInsert = ws.Display.Stress.DrawStressInsert;
-  o.bDisplayTitle = ws.Display.Net.DisplayTitle;
+  o.bDrawStressSymbol = display_.Stress.DrawStressSymbol;
+  o.bDrawAxisLegend = display_.Stress.DrawAxisLegend;
+  o.bPlotHistogram = display_.Stress.PlotHistogram;
+  o.bDrawStressInsert = display_.Stress.DrawStressInsert;
+  o.bDisplayTitle = display_.Net.DisplayTitle;
   return o;
 }
 
@@ -78,20 +88,20 @@ int cProcessingLayoutSteps::intRoseView() const { return ws.Ctl<forms::ComboBox>
 
 void cProcessingLayoutSteps::Form_Resize() {
   const L::Window w = LayoutWindow();
-  LayoutState.FormInitialize = ws.bFormInitialize;
-  LayoutState.bAutoUpdate = ws.flags.bAutoUpdate;
+  LayoutState.FormInitialize = switches_.bFormInitialize;
+  LayoutState.bAutoUpdate = flags_.bAutoUpdate;
   L::Geometry g(ws);
   const L::PaneOutcome outcome = L::Panes(g, LayoutState, w);
   if (outcome == L::PaneOutcome::Minimised || outcome == L::PaneOutcome::SizeStored) return;
   L::TabPass pass;
   const bool tabs = outcome == L::PaneOutcome::TabInterior;
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    forms::QuietGuard quiet(flags_.bControlInitializing);
     if (tabs) {
       L::Floating f;
-      f.allow = ws.bAllowFloatingFrames;
+      f.allow = switches_.bAllowFloatingFrames;
       for (int b = 0; b < 3; ++b)
-        f.loaded[static_cast<std::size_t>(b)] = ws.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
+        f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
       pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), intRoseView(), true, w, f);
     }
     L::PanesAfterTabs(g);
@@ -120,13 +130,13 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
   L::Geometry g(ws);
   L::TabPass pass;
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    LayoutState.FormInitialize = ws.bFormInitialize;
-    LayoutState.bAutoUpdate = ws.flags.bAutoUpdate;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    LayoutState.FormInitialize = switches_.bFormInitialize;
+    LayoutState.bAutoUpdate = flags_.bAutoUpdate;
     L::Floating f;
-    f.allow = ws.bAllowFloatingFrames;
+    f.allow = switches_.bAllowFloatingFrames;
     for (int b = 0; b < 3; ++b)
-      f.loaded[static_cast<std::size_t>(b)] = ws.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
+      f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
     pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), intRoseView(), bRedraw, LayoutWindow(), f);
     g.Apply();
     auto& dip = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 0);
@@ -152,24 +162,24 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
   if (pass.endedEarly) return;
   if (pass.redraw) {
     const int tab = ws.CurrentTab();
-    if (ws.redrawTab_) {
-      ws.redrawTab_(tab);
+    if (redrawTab_) {
+      redrawTab_(tab);
     } else if (tab == 2) {
-      ws.oProcessingRosesInterface->FormResize(-1);
+      engines_.oProcessingRosesInterface->FormResize(-1);
     } else if (tab == 3) {
-      ws.oProcessingStatInterface->FormResize();
+      engines_.oProcessingStatInterface->FormResize();
     } else if (tab == 4) {
-      ws.oProcessingPBTInterface->FormResize(-1);
+      engines_.oProcessingPBTInterface->FormResize(-1);
     } else if (tab == 5) {
-      ws.oProcessingDiederInterface->FormResize(-1);
+      engines_.oProcessingDiederInterface->FormResize(-1);
     } else if (tab >= 6 && tab <= 8) {
-      ws.oProcessingShearInterface->FormResize();
+      engines_.oProcessingShearInterface->FormResize();
     } else if (tab == 1) {
-      ws.oProcessingStereoInterface->FormResize();
+      engines_.oProcessingStereoInterface->FormResize();
       ws.DrawStereoSubsetLegend();
     } else if (tab == 9) {
       ws.DrawStereoSubsetLegend();
-      ws.oProcessingRotationInterface->FormResize();
+      engines_.oProcessingRotationInterface->FormResize();
     }
   }
   RepositionLoadedFormsInFront();
@@ -180,7 +190,7 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
 void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
   const FloatingBoxInfo info = Info(box);
   auto& held = floatingBoxes[static_cast<std::size_t>(box)];
-  if (!held && ws.createFloatingBox_) held = ws.createFloatingBox_(box);
+  if (!held && createFloatingBox_) held = createFloatingBox_(box);
   if (!held) return;  // no box to float into: the frame stays where it is
   forms::Form& dialog = *held;
   if (ws.WindowState() == forms::vbNormal) {
@@ -195,8 +205,8 @@ void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
     else if (box == L::Box::ShearOptim) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
     else ws.fDialog_Uncertainties_FormUnloaded();
   };
-  ws.fDialogs[info.slot] = &dialog;
-  ws.bDialogLoaded[info.slot] = true;
+  dialogs_.fDialogs[info.slot] = &dialog;
+  dialogs_.bDialogLoaded[info.slot] = true;
   ws.Ctl<forms::Frame>(info.frame, info.index).Visible(false);
   dialog.Show(forms::vbModeless);
 }
@@ -204,8 +214,8 @@ void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
 void cProcessingLayoutSteps::CloseFloatingBox(L::Box box) {
   const FloatingBoxInfo info = Info(box);
   auto& held = floatingBoxes[static_cast<std::size_t>(box)];
-  ws.bDialogLoaded[info.slot] = false;
-  ws.fDialogs[info.slot] = nullptr;
+  dialogs_.bDialogLoaded[info.slot] = false;
+  dialogs_.fDialogs[info.slot] = nullptr;
   if (held) {
     std::unique_ptr<forms::Form> dialog = std::move(held);  // a re-entry from its Unload finds none
     dialog->Unload.Disconnect();
@@ -219,16 +229,16 @@ void cProcessingLayoutSteps::CloseFloatingBox(L::Box box) {
 // ---- Dialogs in front -------------------------------------------------------------------------------
 
 void cProcessingLayoutSteps::RepositionLoadedFormsInFront() {
-  if (ws.bApplyingSolution) return;
+  if (dialogs_.bApplyingSolution) return;
   for (int i = 0; i < Sheet::kDialogsInFront; ++i)
-    if (ws.bDialogLoaded[static_cast<std::size_t>(i)] && ws.fDialogs[static_cast<std::size_t>(i)])
-      ws.fDialogs[static_cast<std::size_t>(i)]->ZOrder(0);
+    if (dialogs_.bDialogLoaded[static_cast<std::size_t>(i)] && dialogs_.fDialogs[static_cast<std::size_t>(i)])
+      dialogs_.fDialogs[static_cast<std::size_t>(i)]->ZOrder(0);
 }
 
 void cProcessingLayoutSteps::RepositionOptionForm() {
   const int tab = ws.CurrentTab();
-  if (ws.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] && ws.fDialogs[Sheet::dlgProcessingGraphicOptions]) {
-    forms::Form& dialog = *ws.fDialogs[Sheet::dlgProcessingGraphicOptions];
+  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] && dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions]) {
+    forms::Form& dialog = *dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions];
     const int page = L::GraphicOptionsPage(tab);
     if (auto* pages = dynamic_cast<forms::TabStrip*>(dialog.Find("SSTabStereogramOptions"));
         pages && page >= 0 && page < pages->Tabs()) {
@@ -238,7 +248,7 @@ void cProcessingLayoutSteps::RepositionOptionForm() {
     }
     dialog.ZOrder(0);
   }
-  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) ws.methodSettings_.ProcessingOptionsDialog().OptionTab(tab);
+  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) methodSettings_.ProcessingOptionsDialog().OptionTab(tab);
 }
 
 void cProcessingLayoutSteps::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {
@@ -259,7 +269,7 @@ void cProcessingLayoutSteps::mnuGraphicsAsFullSize_Click() { fDialog_GraphicSize
 
 void cProcessingLayoutSteps::mnuGraphicAsCustomSize_Click() {
   fDialog_GraphicSize->Show(forms::vbModeless);
-  ws.bDialogLoaded[Sheet::dlgGraphicSize] = true;
+  dialogs_.bDialogLoaded[Sheet::dlgGraphicSize] = true;
   RepositionLoadedFormsInFront();
 }
 
@@ -269,12 +279,12 @@ void cProcessingLayoutSteps::fDialog_GraphicSize_Apply(int intGraphicSize) {
     ws.Ctl<forms::Frame>("fraData").Top(size.dataTop);
     for (int i = 1; i <= 9; ++i) LayoutState.intGraphicMargin[static_cast<std::size_t>(i)] = size.margin;
   }
-  ws.bFormInitialize = false;
+  switches_.bFormInitialize = false;
   Form_Resize();
   RepositionLoadedFormsInFront();
 }
 
-void cProcessingLayoutSteps::fDialog_GraphicSize_FormUnload() { ws.bDialogLoaded[Sheet::dlgGraphicSize] = false; }
+void cProcessingLayoutSteps::fDialog_GraphicSize_FormUnload() { dialogs_.bDialogLoaded[Sheet::dlgGraphicSize] = false; }
 
 // ---- Column hiding ----------------------------------------------------------------------------------
 
@@ -289,7 +299,7 @@ void cProcessingLayoutSteps::mnuEditHideCol_Click() {
   for (int c = col; c <= end; ++c) grid.ColWidth(c, 0);
   grid.RowSel(grid.Row());
   grid.Col(newCol);
-  ws.strActiveTitle = "Results";
+  run_.strActiveTitle = "Results";
   ws.ColumnHeaders();
 }
 
@@ -297,7 +307,7 @@ void cProcessingLayoutSteps::mnuEditUnhideCols_Click() {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const auto widths = L::UnhiddenColumnWidths(ws.CurrentTab());
   for (int c = 0; c < 36 && c < grid.Cols(); ++c) grid.ColWidth(c, widths[static_cast<std::size_t>(c)]);
-  ws.strActiveTitle = "Results";
+  run_.strActiveTitle = "Results";
   ws.ColumnHeaders();
 }
 
@@ -317,7 +327,7 @@ void cProcessingLayoutSteps::cmdPBTMode_Click() {
   } else {
     mode.Caption("Normal Mode");
     intPBTFrameLeft = frame.Left();
-    if (ws.bPBTNucleiSeparationDone) {
+    if (switches_.bPBTNucleiSeparationDone) {
       ws.Find("cmdStatSubsets", 2)->Visible(true);
       ws.Find("lblPBTan", 32)->Visible(true);
       ws.Find("cmbStatSubsets", 2)->Visible(true);
@@ -327,8 +337,8 @@ void cProcessingLayoutSteps::cmdPBTMode_Click() {
 }
 
 void cProcessingLayoutSteps::mnuEditSwapNodeLabel_Click() {
-  ws.oSubsetTree.LongNodeLabel(!ws.oSubsetTree.LongNodeLabel());
-  const int width = ws.oSubsetTree.LongNodeLabel() ? 3200 : 2700;
+  tree_.LongNodeLabel(!tree_.LongNodeLabel());
+  const int width = tree_.LongNodeLabel() ? 3200 : 2700;
   ws.Ctl<forms::Frame>("fraSubsetManager").Width(width);
   auto& line = ws.Ctl<forms::Line>("LnLine", 1);
   line.X1(width - 35);

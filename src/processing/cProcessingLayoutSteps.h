@@ -6,6 +6,7 @@
 // and the dividers dragged with the mouse. It holds the layout state, the drag state, the floating
 // boxes and the graphic size dialog. The worksheet owns one and its handlers forward here; the part
 // reaches the worksheet's controls by their names.
+#include <functional>
 #include <array>
 #include <memory>
 
@@ -13,6 +14,14 @@
 
 class frmDialog_GraphicSize;
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingSubsetTree;
+class cProcessingMethodSettings;
 
 namespace forms {
 class Form;
@@ -20,7 +29,12 @@ class Form;
 
 class cProcessingLayoutSteps {
  public:
-  explicit cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet);
+  cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+                         cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                         ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                         cProcessingSubsetTree& tree, cProcessingMethodSettings& methodSettings,
+                         const std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>& createFloatingBox,
+                         const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps();
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
   cProcessingLayoutSteps& operator=(const cProcessingLayoutSteps&) = delete;
@@ -76,6 +90,25 @@ class cProcessingLayoutSteps {
   void OpenFloatingBox(ProcessingSheetLayout::Box box);
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingMethodSettings& methodSettings_;
+
+  const std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>& createFloatingBox_;
+  const std::function<void(int tab)>& redrawTab_;
   ProcessingSheetLayout::State LayoutState;
   int intFrameBorder = 0;
   bool bDragDataBorder = false, bDragSubsetManagerBorder = false, bDragOptionFrameBorder = false;

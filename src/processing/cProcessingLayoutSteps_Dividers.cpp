@@ -87,7 +87,7 @@ void cProcessingLayoutSteps::fraSubsetManager_MouseUp() {
   ws.MousePointer(forms::vbDefault);
   bDragSubsetManagerBorder = false;
   ShowLine(ws, "LnLine", 1, false);
-  ws.bFormInitialize = false;
+  switches_.bFormInitialize = false;
 }
 
 void cProcessingLayoutSteps::fraProcessing_MouseDown(int Index) {

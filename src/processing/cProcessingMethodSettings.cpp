@@ -41,7 +41,21 @@
 
 using Sheet = frmOrvaneProcessingSheet;
 
-cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet,
+                                                     ProcessingEngines& engines, EngineSettings& display,
+                                                     ProcessingOptionValues& options,
+                                                     cProcessingSheetFlags& flags,
+                                                     ProcessingDialogState& dialogs,
+                                                     ProcessingSheetSwitches& switches,
+                                                     ProcessingRunState& run, ProcessingPictureFocus& focus,
+                                                     cProcessingSubsetTree& tree,
+                                                     cProcessingGraphicOptions& graphics,
+                                                     cProcessingPointer& pointer,
+                                                     cProcessingTabControls& tabControls,
+                                                     std::function<void(int command)> runTabCommand)
+    : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
+      switches_(switches), run_(run), focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer),
+      tabControls_(tabControls), runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;
 
 frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsDialog() {
@@ -50,31 +64,33 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 }
 
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
-  const int r = ws.MethodOptions.IndexRejectedData;
+  const int r = options_.IndexRejectedData;
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
+    target->MethodSettingsPart().TakeIndexRejectedData(r);
+}
+
+void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
   const std::string text = std::to_string(r);
   const std::string caption = "&Reject current data (->" + text + ")";
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets()) {
-    frmOrvaneProcessingSheet& T = *target;
-    T.MethodOptions.IndexRejectedData = r;
-    T.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
-    T.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
-    if (T.oProcessingDiederInterface) {
-      DiederOptions dieder = T.oProcessingDiederInterface->Options();
-      dieder.IndexRejectedData = text;
-      T.oProcessingDiederInterface->Options(dieder);
-    }
-    if (T.oProcessingShearInterface) T.oProcessingShearInterface->IndexRejectedData(text);
-    if (T.oProcessingPBTInterface) T.oProcessingPBTInterface->IndexRejectedData(text);
-    T.methodSettings_.IndexRejectedDataToOptionsDialog();
-    Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);
-    // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
-    for (forms::TreeNode* node : T.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) {
-      const std::string& key = node->Key();
-      if (key.rfind("Subset", 0) != 0) continue;
-      const bool rejected = !key.empty() && key.back() == text.back();
-      if (rejected) node->Checked(false);
-      node->BackColor(rejected ? 0x0000FFu : 0xFFFFFFu);
-    }
+  options_.IndexRejectedData = r;
+  ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
+  ws.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
+  if (engines_.oProcessingDiederInterface) {
+    DiederOptions dieder = engines_.oProcessingDiederInterface->Options();
+    dieder.IndexRejectedData = text;
+    engines_.oProcessingDiederInterface->Options(dieder);
+  }
+  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->IndexRejectedData(text);
+  if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->IndexRejectedData(text);
+  IndexRejectedDataToOptionsDialog();
+  Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);
+  // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
+  for (forms::TreeNode* node : ws.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) {
+    const std::string& key = node->Key();
+    if (key.rfind("Subset", 0) != 0) continue;
+    const bool rejected = !key.empty() && key.back() == text.back();
+    if (rejected) node->Checked(false);
+    node->BackColor(rejected ? 0x0000FFu : 0xFFFFFFu);
   }
 }
 
@@ -97,13 +113,13 @@ std::string OptionsCaption(const std::string& path) {
 }  // namespace
 
 void cProcessingMethodSettings::IndexRejectedDataToOptionsDialog() {
-  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(ws.MethodOptions.IndexRejectedData);
+  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(options_.IndexRejectedData);
 }
 
 void cProcessingMethodSettings::FrictionCohesionChanged() {
-  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) {
-    fDialog_ProcessingOptions->ShearIFA(ws.MethodOptions.ShearIFA);
-    fDialog_ProcessingOptions->ShearCOH(ws.MethodOptions.ShearCOH);
+  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) {
+    fDialog_ProcessingOptions->ShearIFA(options_.ShearIFA);
+    fDialog_ProcessingOptions->ShearCOH(options_.ShearCOH);
   }
   SetProcessingOptionsStrings();
 }
@@ -112,28 +128,28 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
   d.Tag(ws.FilePathName());
-  d.Weighting(ws.MethodOptions.Weighting);
-  d.WeightingMode(ws.MethodOptions.WeightingMode);
-  d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
+  d.Weighting(options_.Weighting);
+  d.WeightingMode(options_.WeightingMode);
+  d.IndexRejectedData(options_.IndexRejectedData);
   d.RoseView(std::max(0, ws.intRoseView()));
-  d.LimitAngle(ws.Display.Stat.LimitAngle);
-  d.AutoLimitConeAngle(ws.Display.Stat.AutoLimitAngle);
-  d.Smoothing(ws.MethodOptions.Smoothing);
-  d.DiederConeAngle(ws.MethodOptions.DiederConeAngle);
-  d.FaultsAsNISDJoint(ws.MethodOptions.FaultsAsNISDJoint);
-  d.FaultsAsMJoint(ws.MethodOptions.FaultsAsMJoint);
-  d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
-  d.FctMax(ws.MethodOptions.FctMax);
-  d.FctRatio(ws.MethodOptions.FctRatio);
-  d.FctExp(ws.MethodOptions.FctExp);
-  d.ShearIFA(ws.MethodOptions.ShearIFA);
-  d.ShearCOH(ws.MethodOptions.ShearCOH);
-  d.OptimFct(ws.MethodOptions.OptimFct);
-  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(i)]);
+  d.LimitAngle(display_.Stat.LimitAngle);
+  d.AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
+  d.Smoothing(options_.Smoothing);
+  d.DiederConeAngle(options_.DiederConeAngle);
+  d.FaultsAsNISDJoint(options_.FaultsAsNISDJoint);
+  d.FaultsAsMJoint(options_.FaultsAsMJoint);
+  d.FctVariabilityPercent(options_.FctVariabilityPercent);
+  d.FctMax(options_.FctMax);
+  d.FctRatio(options_.FctRatio);
+  d.FctExp(options_.FctExp);
+  d.ShearIFA(options_.ShearIFA);
+  d.ShearCOH(options_.ShearCOH);
+  d.OptimFct(options_.OptimFct);
+  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, options_.UseSlipSense[static_cast<std::size_t>(i)]);
   d.OptionTab(ws.CurrentTab());
   d.Show(forms::vbModeless);
   d.ZOrder(0);
-  ws.bDialogLoaded[Sheet::dlgProcessingOptions] = true;
+  dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions] = true;
   d.Caption(OptionsCaption(ws.FilePathName()));
   ws.RepositionLoadedFormsInFront();
 }
@@ -144,110 +160,112 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTa
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
-  ws.bDialogLoaded[Sheet::dlgProcessingOptions] = false;
+  dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions] = false;
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
+  // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
+    target->MethodSettingsPart().TakeProcessingOptions(d, bMohr);
+}
+
+void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr) {
   const ProcessingOptionValues& v = d.Values();
   const bool weighting = d.Weighting();
-  // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets()) {
-    frmOrvaneProcessingSheet& W = *target;
-    if (W.MethodOptions.Weighting != weighting) {
-      W.MethodOptions.Weighting = weighting;
-      forms::QuietGuard quiet(W.flags.bControlInitializing);
-      for (int i = 0; i <= 1; ++i)
-        if (auto* list = dynamic_cast<forms::ComboBox*>(W.Find("cmbStatSubsets", i)); list && list->ListCount() > 0)
-          list->ListIndex(0);
-    }
-    {
-      // The rose view lives in the rose tab's list.
-      forms::QuietGuard quiet(W.flags.bControlInitializing);
-      auto& views = W.Ctl<forms::ComboBox>("cmbRosesView");
-      if (v.RoseView < views.ListCount()) views.ListIndex(v.RoseView);
-    }
-    W.MethodOptions.WeightingMode = v.WeightingMode;
-    if (W.MethodOptions.IndexRejectedData != v.IndexRejectedData) {
-      W.MethodOptions.IndexRejectedData = v.IndexRejectedData;
-      W.MethodSettings().ApplyIndexRejectedData();
-    }
-    W.Display.Stat.LimitAngle = v.LimitAngle;
-    W.Display.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
-    {
-      forms::QuietGuard quiet(W.methodSettings_.bLimitAngleQuiet);
-      const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(W.Display.Stat.LimitAngle));
-      for (int i = 0; i <= 1; ++i) W.methodSettings_.SetBarQuietly("VscLimitConeAngle", i, angle);
-      for (int i = 0; i <= 1; ++i)
-        W.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(W.Display.Stat.LimitAngle));
-    }
-    {
-      forms::QuietGuard quiet(W.flags.bControlInitializing);
-      for (int i = 0; i <= 1; ++i) W.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Value(W.Display.Stat.AutoLimitAngle ? 1 : 0);
-      W.Ctl<forms::CheckBox>("chkWeighting", 2).Value(W.MethodOptions.Weighting ? 1 : 0);
-      const int state = W.Ctl<forms::CheckBox>("chkWeighting", 2).Value();
-      for (int i : {1, 3, 4, 5, 6}) W.Ctl<forms::CheckBox>("chkWeighting", i).Value(state);
-    }
-    const ProcessingTab tab = W.ActiveTab();
-    if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
-      W.StatEngine().LimitAngle(W.Display.Stat.LimitAngle);
-    } else if (tab == ProcessingTab::RightDihedron) {
-      W.MethodOptions.Smoothing = v.Smoothing;
-      W.MethodOptions.FaultsAsMJoint = v.FaultsAsMJoint;
-      W.MethodOptions.DiederConeAngle = v.DiederConeAngle;
-    } else if (IsOptimisationTab(tab)) {
-      W.MethodOptions.Smoothing = v.Smoothing;
-      W.MethodOptions.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
-      W.MethodOptions.FaultsAsMJoint = v.FaultsAsMJoint;
-      W.MethodOptions.FctVariabilityPercent = v.FctVariabilityPercent;
-      W.FctExp(v.FctExp);
-      W.FctMax(v.FctMax);
-      W.FctRatio(v.FctRatio);
-      W.MethodOptions.ShearIFA = v.ShearIFA;
-      W.MethodOptions.ShearCOH = v.ShearCOH;
-      W.MethodOptions.OptimFct = v.OptimFct;
-      {
-        forms::QuietGuard quiet(W.flags.bControlInitializing);
-        W.Ctl<forms::TextBox>("txtShear", 1).Text(Number(W.MethodOptions.ShearIFA));
-        W.Ctl<forms::TextBox>("txtShear", 2).Text(Number(W.MethodOptions.ShearCOH));
-      }
-      // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
-      W.methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearIFA)));
-      W.methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(W.MethodOptions.ShearCOH)));
-      W.methodSettings_.ShowMisfitFunction(true, true);
-      for (int i = 0; i <= 3; ++i) W.MethodOptions.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
-      W.oProcessingShearInterface->Options(W.MethodOptions);
-    }
-    W.MethodSettings().SetProcessingOptionsStrings();
-    const bool autoUpdate = W.flags.bAutoUpdate;
-    W.flags.bAutoUpdate = true;
-    W.sstProcessing_Click(bMohr ? -3 : -4);
-    W.flags.bAutoUpdate = autoUpdate;
-    W.flags.bControlInitializing = false;
-    W.RepositionLoadedFormsInFront();
+  if (options_.Weighting != weighting) {
+    options_.Weighting = weighting;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    for (int i = 0; i <= 1; ++i)
+      if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", i)); list && list->ListCount() > 0)
+        list->ListIndex(0);
   }
+  {
+    // The rose view lives in the rose tab's list.
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    auto& views = ws.Ctl<forms::ComboBox>("cmbRosesView");
+    if (v.RoseView < views.ListCount()) views.ListIndex(v.RoseView);
+  }
+  options_.WeightingMode = v.WeightingMode;
+  if (options_.IndexRejectedData != v.IndexRejectedData) {
+    options_.IndexRejectedData = v.IndexRejectedData;
+    ws.ApplyIndexRejectedData();
+  }
+  display_.Stat.LimitAngle = v.LimitAngle;
+  display_.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
+  {
+    forms::QuietGuard quiet(bLimitAngleQuiet);
+    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
+    for (int i = 0; i <= 1; ++i) SetBarQuietly("VscLimitConeAngle", i, angle);
+    for (int i = 0; i <= 1; ++i)
+      ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(display_.Stat.LimitAngle));
+  }
+  {
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    for (int i = 0; i <= 1; ++i) ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Value(display_.Stat.AutoLimitAngle ? 1 : 0);
+    ws.Ctl<forms::CheckBox>("chkWeighting", 2).Value(options_.Weighting ? 1 : 0);
+    const int state = ws.Ctl<forms::CheckBox>("chkWeighting", 2).Value();
+    for (int i : {1, 3, 4, 5, 6}) ws.Ctl<forms::CheckBox>("chkWeighting", i).Value(state);
+  }
+  const ProcessingTab tab = ws.ActiveTab();
+  if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
+    ws.StatEngine().LimitAngle(display_.Stat.LimitAngle);
+  } else if (tab == ProcessingTab::RightDihedron) {
+    options_.Smoothing = v.Smoothing;
+    options_.FaultsAsMJoint = v.FaultsAsMJoint;
+    options_.DiederConeAngle = v.DiederConeAngle;
+  } else if (IsOptimisationTab(tab)) {
+    options_.Smoothing = v.Smoothing;
+    options_.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
+    options_.FaultsAsMJoint = v.FaultsAsMJoint;
+    options_.FctVariabilityPercent = v.FctVariabilityPercent;
+    ws.FctExp(v.FctExp);
+    ws.FctMax(v.FctMax);
+    ws.FctRatio(v.FctRatio);
+    options_.ShearIFA = v.ShearIFA;
+    options_.ShearCOH = v.ShearCOH;
+    options_.OptimFct = v.OptimFct;
+    {
+      forms::QuietGuard quiet(flags_.bControlInitializing);
+      ws.Ctl<forms::TextBox>("txtShear", 1).Text(Number(options_.ShearIFA));
+      ws.Ctl<forms::TextBox>("txtShear", 2).Text(Number(options_.ShearCOH));
+    }
+    // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
+    SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
+    SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
+    ShowMisfitFunction(true, true);
+    for (int i = 0; i <= 3; ++i) options_.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
+    engines_.oProcessingShearInterface->Options(options_);
+  }
+  ws.SetProcessingOptionsStrings();
+  const bool autoUpdate = flags_.bAutoUpdate;
+  flags_.bAutoUpdate = true;
+  ws.sstProcessing_Click(bMohr ? -3 : -4);
+  flags_.bAutoUpdate = autoUpdate;
+  flags_.bControlInitializing = false;
+  ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::SetProcessingOptionsStrings() {
-  ws.strProcessingOptionsPBT.clear();
-  ws.strProcessingOptionsDieder.clear();
-  ws.strProcessingOptionsOptim.clear();
-  ws.strCommonOptions = std::to_string(ws.MethodOptions.IndexRejectedData) + "\t" + Flag(ws.MethodOptions.Weighting) + "\t" + std::to_string(ws.MethodOptions.WeightingMode);
+  run_.strProcessingOptionsPBT.clear();
+  run_.strProcessingOptionsDieder.clear();
+  run_.strProcessingOptionsOptim.clear();
+  run_.strCommonOptions = std::to_string(options_.IndexRejectedData) + "\t" + Flag(options_.Weighting) + "\t" + std::to_string(options_.WeightingMode);
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) {
-    ws.strProcessingOptionsPBT = ws.strCommonOptions + "\t" + Number(ws.Display.Stat.LimitAngle) + "\t" + Flag(ws.Display.Stat.AutoLimitAngle);
+    run_.strProcessingOptionsPBT = run_.strCommonOptions + "\t" + Number(display_.Stat.LimitAngle) + "\t" + Flag(display_.Stat.AutoLimitAngle);
   } else if (tab == ProcessingTab::RightDihedron) {
-    ws.strProcessingOptionsDieder = ws.strCommonOptions + "\t" + Flag(ws.MethodOptions.Smoothing) + "\t\t" + Flag(ws.MethodOptions.FaultsAsMJoint) + "\t" +
-                                 std::to_string(ws.MethodOptions.DiederConeAngle);
+    run_.strProcessingOptionsDieder = run_.strCommonOptions + "\t" + Flag(options_.Smoothing) + "\t\t" + Flag(options_.FaultsAsMJoint) + "\t" +
+                                 std::to_string(options_.DiederConeAngle);
   } else if (IsOptimisationTab(tab)) {
     const int symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value();
-    ws.strProcessingOptionsOptim = ws.strCommonOptions;
+    run_.strProcessingOptionsOptim = run_.strCommonOptions;
     for (const std::string& f :
-         {Flag(ws.MethodOptions.Smoothing), Flag(ws.MethodOptions.FaultsAsNISDJoint), Flag(ws.MethodOptions.FaultsAsMJoint), Number(ws.MethodOptions.ShearIFA), Number(ws.MethodOptions.ShearCOH),
-          std::to_string(ws.MethodOptions.OptimFct), Number(ws.MethodOptions.FctRatio), std::to_string(ws.MethodOptions.FctExp), Number(ws.MethodOptions.FctMax),
-          std::to_string(ws.MethodOptions.FctVariabilityPercent), Flag(ws.MethodOptions.UseSlipSense[0]), Flag(ws.MethodOptions.UseSlipSense[1]),
-          Flag(ws.MethodOptions.UseSlipSense[2]), Flag(ws.MethodOptions.UseSlipSense[3]), std::to_string(symmetry)})
-      ws.strProcessingOptionsOptim += "\t" + f;
+         {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),
+          std::to_string(options_.OptimFct), Number(options_.FctRatio), std::to_string(options_.FctExp), Number(options_.FctMax),
+          std::to_string(options_.FctVariabilityPercent), Flag(options_.UseSlipSense[0]), Flag(options_.UseSlipSense[1]),
+          Flag(options_.UseSlipSense[2]), Flag(options_.UseSlipSense[3]), std::to_string(symmetry)})
+      run_.strProcessingOptionsOptim += "\t" + f;
   }
 }
 
@@ -282,91 +300,91 @@ void cProcessingMethodSettings::ReadSingle(const std::string& text, float& field
 }
 
 void cProcessingMethodSettings::LoadProcessingSettings() {
-  forms::QuietGuard quiet(ws.flags.bControlInitializing);
+  forms::QuietGuard quiet(flags_.bControlInitializing);
   // The method options: one key table with the options dialog.
   ProcessingOptionValues options;
   options.Read(Services::settings(), "Orvane");
-  ws.MethodOptions.Weighting = options.Weighting;
+  options_.Weighting = options.Weighting;
   // Every tab's Weighting box shows the option in force from the start.
   for (int i = 1; i <= 6; ++i)
     if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i)))
-      box->Value(ws.MethodOptions.Weighting ? vb::vbChecked : vb::vbUnchecked);
-  ws.graphics_.LoadGraphicOptionSettings();
-  ws.MethodOptions.Smoothing = options.Smoothing;
-  ws.Display.Stat.LimitAngle = options.LimitAngle;
-  ws.Display.Stat.IntersectionAngle = ws.Display.Stat.LimitAngle;
-  ws.Display.Stat.AutoLimitAngle = options.AutoLimitConeAngle;
+      box->Value(options_.Weighting ? vb::vbChecked : vb::vbUnchecked);
+  graphics_.LoadGraphicOptionSettings();
+  options_.Smoothing = options.Smoothing;
+  display_.Stat.LimitAngle = options.LimitAngle;
+  display_.Stat.IntersectionAngle = display_.Stat.LimitAngle;
+  display_.Stat.AutoLimitAngle = options.AutoLimitConeAngle;
   // The limiting angle's boxes and bars show the angle read from the first display on.
   {
     forms::QuietGuard quiet(bLimitAngleQuiet);
-    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(ws.Display.Stat.LimitAngle));
+    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
     for (int i = 0; i <= 1; ++i) {
       SetBarQuietly("VscLimitConeAngle", i, angle);
       if (auto* box = dynamic_cast<forms::TextBox*>(ws.Find("txtStatLimitingConeAngle", i)))
-        box->Text(Number(ws.Display.Stat.LimitAngle));
+        box->Text(Number(display_.Stat.LimitAngle));
     }
   }
-  ws.MethodOptions.IndexRejectedData = options.IndexRejectedData;
-  ws.MethodOptions.DiederConeAngle = options.DiederConeAngle;
-  ws.MethodOptions.FaultsAsMJoint = options.FaultsAsMJoint;
-  ws.MethodOptions.FaultsAsNISDJoint = options.FaultsAsNISDJoint;
-  ws.MethodOptions.FctVariabilityPercent = options.FctVariabilityPercent;
-  ws.MethodOptions.UseSlipSense = options.UseSlipSense;
-  ws.MethodOptions.FctRatio = options.FctRatio;
-  ws.MethodOptions.FctExp = options.FctExp;
-  ws.MethodOptions.FctMax = options.FctMax;
-  ws.MethodOptions.ShearIFA = options.ShearIFA;
-  ws.MethodOptions.ShearCOH = options.ShearCOH;
+  options_.IndexRejectedData = options.IndexRejectedData;
+  options_.DiederConeAngle = options.DiederConeAngle;
+  options_.FaultsAsMJoint = options.FaultsAsMJoint;
+  options_.FaultsAsNISDJoint = options.FaultsAsNISDJoint;
+  options_.FctVariabilityPercent = options.FctVariabilityPercent;
+  options_.UseSlipSense = options.UseSlipSense;
+  options_.FctRatio = options.FctRatio;
+  options_.FctExp = options.FctExp;
+  options_.FctMax = options.FctMax;
+  options_.ShearIFA = options.ShearIFA;
+  options_.ShearCOH = options.ShearCOH;
   // Friction and cohesion: the boxes show the values read; the bars are set quietly, so a value
   // between whole degrees (25.5) is kept.
-  ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA));
-  ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH));
-  SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearIFA)));
-  SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearCOH)));
-  ws.MethodOptions.ShearFctMax = options.ShearFctMax;
-  ws.MethodOptions.WeightingMode = options.WeightingMode;
-  ws.MethodOptions.OptimFct = options.OptimFct;
+  ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
+  ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
+  SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
+  SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
+  options_.ShearFctMax = options.ShearFctMax;
+  options_.WeightingMode = options.WeightingMode;
+  options_.OptimFct = options.OptimFct;
   ShowMisfitFunction(false, true);
-  ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), ws.Display.Method.SlipTendency, false);
-  ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), ws.Display.Method.DilationTendency, false);
+  ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), display_.Method.SlipTendency, false);
+  ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), display_.Method.DilationTendency, false);
   {
-    forms::QuietGuard smoothing(ws.flags.bDesactivatechkSmoothing_Click);
-    ws.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Method.SlipTendency));
-    ws.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Method.SlipTendency));
+    forms::QuietGuard smoothing(flags_.bDesactivatechkSmoothing_Click);
+    ws.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
+    ws.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
     ws.Ctl<forms::Frame>("fraProcessing", 8)
-        .Caption(ws.Display.Method.SlipTendency ? "Slip Tendency" : ws.Display.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
+        .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   }
-  ws.Ctl<forms::CheckBox>("chkRose", 2).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.NetRoseBG));
-  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), ws.Display.Rose.RoseProjection, true);
-  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseProjection ? 1 : 0).Value(true);
-  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseProjection ? 5 : 4).Value(true);
-  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), ws.Display.Rose.RoseType, false);
+  ws.Ctl<forms::CheckBox>("chkRose", 2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
+  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), display_.Rose.RoseProjection, true);
+  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseProjection ? 1 : 0).Value(true);
+  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseProjection ? 5 : 4).Value(true);
+  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), display_.Rose.RoseType, false);
   ApplyRoseType();
-  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), ws.Display.Rose.RoseMovingAverageWeighting, false);
-  ws.Ctl<forms::CheckBox>("chkRose", 0).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseMovingAverageWeighting));
-  ws.Ctl<forms::CheckBox>("chkRose", 1).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseMovingAverageWeighting));
+  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), display_.Rose.RoseMovingAverageWeighting, false);
+  ws.Ctl<forms::CheckBox>("chkRose", 0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
+  ws.Ctl<forms::CheckBox>("chkRose", 1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   for (const char* name : {"txtRose", "vscRoseStep"})
-    for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.Display.Rose.RoseMovingAverageWeighting);
-  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), ws.Display.Rose.RoseAperture, 5, 1, 35);
-  SetBarQuietly("vscRoseStep", 0, 36 - ws.Display.Rose.RoseAperture);
-  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), ws.Display.Rose.RoseWeightingFactor, 0.9f);
-  SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * ws.Display.Rose.RoseWeightingFactor)));
-  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), ws.Display.Rose.RoseBinSize, 1, 1, 3);
-  SetBarQuietly("vscRoseStep", 4, 4 - ws.Display.Rose.RoseBinSize);
+    for (int i : {1, 3}) ws.Find(name, i)->Enabled(display_.Rose.RoseMovingAverageWeighting);
+  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), display_.Rose.RoseAperture, 5, 1, 35);
+  SetBarQuietly("vscRoseStep", 0, 36 - display_.Rose.RoseAperture);
+  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), display_.Rose.RoseWeightingFactor, 0.9f);
+  SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
+  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), display_.Rose.RoseBinSize, 1, 1, 3);
+  SetBarQuietly("vscRoseStep", 4, 4 - display_.Rose.RoseBinSize);
   // The boxes beside the bars show the values read, also where a bar kept its position.
   for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
-  ws.Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseBySubset));
-  ws.Ctl<forms::CheckBox>("chkRose", 4).Visible(ws.Display.Rose.RoseBySubset);
-  ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.Display.Rose.RoseBySubset);
-  ws.Ctl<forms::CheckBox>("chkRose", 4).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.RoseOrder));
-  ws.Ctl<forms::CheckBox>("chkRose", 5).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Rose.NetRoseLineament));
-  for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Subsets.ColorBySubset));
-  for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(ws.Display.Subsets.ColorByFrohlich));
-  ws.flags.bControlInitializing = false;
+  ws.Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseBySubset));
+  ws.Ctl<forms::CheckBox>("chkRose", 4).Visible(display_.Rose.RoseBySubset);
+  ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(display_.Rose.RoseBySubset);
+  ws.Ctl<forms::CheckBox>("chkRose", 4).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseOrder));
+  ws.Ctl<forms::CheckBox>("chkRose", 5).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseLineament));
+  for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorBySubset));
+  for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorByFrohlich));
+  flags_.bControlInitializing = false;
 }
 
 void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) {
-  const int code = ws.MethodOptions.OptimFct;
+  const int code = options_.OptimFct;
   const std::string f = MisfitFunctionName(code);
   if (gridHeader) {
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
@@ -388,19 +406,19 @@ void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int v
   if (!bar) return;
   const int lo = std::min(bar->Min(), bar->Max()), hi = std::max(bar->Min(), bar->Max());
   if (value < lo || value > hi) return;  // the bar keeps its position, the field its value
-  forms::QuietGuard quiet(ws.flags.bControlInitializing);
+  forms::QuietGuard quiet(flags_.bControlInitializing);
   bar->Value(value);
 }
 
 void cProcessingMethodSettings::ApplyRoseType() {
-  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseType ? 3 : 2).Value(true);
-  ws.Ctl<forms::OptionButton>("optRose", ws.Display.Rose.RoseType ? 7 : 6).Value(true);
-  for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.Display.Rose.RoseType ? "Aperture" : "Bin size");
-  for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.Display.Rose.RoseType);
+  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseType ? 3 : 2).Value(true);
+  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseType ? 7 : 6).Value(true);
+  for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
+  for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(display_.Rose.RoseType);
   for (const char* name : {"txtRose", "vscRoseStep"}) {
-    for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.Display.Rose.RoseType);
-    for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.Display.Rose.RoseType);
-    if (!ws.Display.Rose.RoseType)
+    for (int i : {0, 2}) ws.Find(name, i)->Visible(display_.Rose.RoseType);
+    for (int i : {4, 5}) ws.Find(name, i)->Visible(!display_.Rose.RoseType);
+    if (!display_.Rose.RoseType)
       for (int i : {1, 3}) ws.Find(name, i)->Enabled(false);
   }
 }

@@ -9,6 +9,7 @@
 // The values themselves stay in the worksheet's display settings and method options (held once);
 // this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
 // and its handlers forward here; the part reaches the worksheet's controls by their names.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,29 @@
 
 class frmDialog_ProcessingOptions;
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+struct ProcessingPictureFocus;
+class cProcessingSubsetTree;
+class cProcessingGraphicOptions;
+class cProcessingPointer;
+class cProcessingTabControls;
 
 class cProcessingMethodSettings {
  public:
-  explicit cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet);
+  cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                            EngineSettings& display, ProcessingOptionValues& options,
+                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                            ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
+                            cProcessingGraphicOptions& graphics, cProcessingPointer& pointer,
+                            cProcessingTabControls& tabControls,
+                            std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings();
   cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
   cProcessingMethodSettings& operator=(const cProcessingMethodSettings&) = delete;
@@ -30,10 +50,15 @@ class cProcessingMethodSettings {
   frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
   // Spreads this worksheet's rejected-data index to every loaded processing worksheet.
   void ApplyIndexRejectedData();
+  // This worksheet takes rejected-data index r: its options, reject commands, engines, open
+  // options dialog and subset tree, and the settings.
+  void TakeIndexRejectedData(int r);
   void IndexRejectedDataToOptionsDialog();
   void FrictionCohesionChanged();
   void mnuDataProcessingOptions_Click();
   void fDialog_ProcessingOptions_Apply(bool bMohr);
+  // This worksheet takes the values of the options dialog d and re-runs the tab it shows.
+  void TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr);
   void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
   void fDialog_ProcessingOptions_FormUnloaded();
   void SetProcessingOptionsStrings();
@@ -96,6 +121,32 @@ class cProcessingMethodSettings {
   void RerunLimitAngleTab(int Index, float headerAngle);
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  ProcessingPictureFocus& focus_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingGraphicOptions& graphics_;
+
+  cProcessingPointer& pointer_;
+
+  cProcessingTabControls& tabControls_;
+
+  std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
   bool bFctListQuiet = false;
   // The limiting-angle bars are being set from code (their handlers do nothing).

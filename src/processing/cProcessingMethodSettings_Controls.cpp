@@ -30,11 +30,11 @@
 using Sheet = frmOrvaneProcessingSheet;
 
 void cProcessingMethodSettings::chkWeighting_Click(int Index) {
-  if (ws.flags.bControlInitializing) return;
+  if (flags_.bControlInitializing) return;
   const int value = ws.Ctl<forms::CheckBox>("chkWeighting", Index).Value();
-  ws.MethodOptions.Weighting = value == 1;
+  options_.Weighting = value == 1;
   const bool on = value != 0;
-  if (ws.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(ws.MethodOptions.Weighting);
+  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(options_.Weighting);
   // The engine of the box's tab, told and run at once; a failing step is passed over.
   auto step = [](const std::function<void()>& f) {
     try {
@@ -45,7 +45,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
   };
   switch (Index) {
     case 1: {
-      cProcessingStereoInterface& e = *ws.oProcessingStereoInterface;
+      cProcessingStereoInterface& e = *engines_.oProcessingStereoInterface;
       ProcessingOptionValues o = e.Options();
       o.Weighting = on;
       e.Options(o);
@@ -54,16 +54,16 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       break;
     }
     case 2: {
-      cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+      cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
       ProcessingOptionValues o = e.Options();
-      o.WeightingMode = ws.MethodOptions.WeightingMode;
+      o.WeightingMode = options_.WeightingMode;
       o.Weighting = on;
       e.Options(o);
       step([&] { e.ProcessRoses(false, true, -1); });
       break;
     }
     case 3: {
-      cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+      cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
       // The switch alone changes: the lists are weighed again in the mode they were weighed in.
       ProcessingOptionValues o = e.Options();
       o.WeightingMode = e.WeightingMode();
@@ -79,9 +79,9 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     }
     case 4: {
       SetProcessingOptionsStrings();
-      cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+      cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
       // A grey box weighs as a ticked one.
-      ProcessingOptionValues options = ws.MethodOptions;
+      ProcessingOptionValues options = options_;
       options.Weighting = on;
       e.Options(options);
       step([&] { e.ProcessPBT(); });
@@ -93,8 +93,8 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     }
     case 5: {
       SetProcessingOptionsStrings();
-      cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
-      e.Weighting(ws.MethodOptions.WeightingMode, on);
+      cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
+      e.Weighting(options_.WeightingMode, on);
       step([&] { e.ProcessDieder(); });
       step([&] { e.DiederDrawPlot(); });
       step([&] { e.SaveTensor(); });
@@ -102,8 +102,8 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     }
     case 6: {
       SetProcessingOptionsStrings();
-      cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-      e.Weighting(ws.MethodOptions.WeightingMode, on);
+      cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+      e.Weighting(options_.WeightingMode, on);
       step([&] { e.ProcessShear(); });
       step([&] { e.SaveTensor("", ""); });
       step([&] { e.ShearDrawPlot(); });
@@ -112,30 +112,30 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     default: break;
   }
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 1; i <= 6; ++i)
       if (i != Index)
         if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(value);
   }
-  ws.flags.bControlInitializing = false;
+  flags_.bControlInitializing = false;
   if (Index == 3) {
     // A pane that shows a separation goes back to its whole set.
     for (int k = 0; k <= 1; ++k) {
       auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", k));
       if (!list || list->ListIndex() <= 0) continue;
       {
-        forms::QuietGuard quiet(ws.flags.bControlInitializing);
+        forms::QuietGuard quiet(flags_.bControlInitializing);
         list->ListIndex(0);
       }
-      step([&] { ws.oProcessingStatInterface->ProcessStat(k, true); });
+      step([&] { engines_.oProcessingStatInterface->ProcessStat(k, true); });
     }
   }
-  if (Index == 6) step([&] { ws.oProcessingShearInterface->ShearPlotUncertainties(); });
+  if (Index == 6) step([&] { engines_.oProcessingShearInterface->ShearPlotUncertainties(); });
   ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::txtRose_Change(int Index) {
-  if (ws.flags.bControlInitializing || (Index != 1 && Index != 3)) return;
+  if (flags_.bControlInitializing || (Index != 1 && Index != 3)) return;
   auto& box = ws.Ctl<forms::TextBox>("txtRose", Index);
   if (box.Text().size() > 4) box.Text(box.Text().substr(0, 4));
   auto& twin = ws.Ctl<forms::TextBox>("txtRose", Index == 1 ? 3 : 1);
@@ -158,31 +158,31 @@ void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
   static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
                                          "Separation of b axes, limiting angle : ",
                                          "Separation of t axes, limiting angle : "};
-  const int s = ws.pointer_.CurrentPBTPicture();
+  const int s = pointer_.CurrentPBTPicture();
   if (s < 1 || s > 3) return;
-  ws.tabControls_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
+  tabControls_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
 }
 
 void cProcessingMethodSettings::LimitAngleToEngines() {
   SetProcessingOptionsStrings();
-  ws.oProcessingStatInterface->Settings(ws.Display);
-  ws.oProcessingStatInterface->LimitAngle(ws.Display.Stat.LimitAngle);
-  ws.oProcessingPBTInterface->Settings(ws.Display);
-  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().LimitAngle(ws.Display.Stat.LimitAngle);
+  engines_.oProcessingStatInterface->Settings(display_);
+  engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
+  engines_.oProcessingPBTInterface->Settings(display_);
+  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().LimitAngle(display_.Stat.LimitAngle);
 }
 
 void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle) {
   if (Index == 0) {
-    ws.cmbStatSubsets_PaneClick(0);
-    ws.cmbStatSubsets_PaneClick(1);
+    tabControls_.cmbStatSubsets_PaneClick(0);
+    tabControls_.cmbStatSubsets_PaneClick(1);
     return;
   }
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   e.ProcessPBT();
   e.PBTDrawPlot();
   e.PBTDrawPBT(-1);
   e.SaveTensor();
-  RewritePbtSeparationHeader(headerAngle < 0 ? ws.Display.Stat.LimitAngle : headerAngle);
+  RewritePbtSeparationHeader(headerAngle < 0 ? display_.Stat.LimitAngle : headerAngle);
 }
 
 void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii) {
@@ -196,12 +196,12 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
     const int typed = WholeOf(box.Text());
     if (typed > 89) box.Text("89");
     else if (typed < 0) box.Text("0");
-    ws.Display.Stat.LimitAngle = static_cast<float>(WholeOf(box.Text()));
+    display_.Stat.LimitAngle = static_cast<float>(WholeOf(box.Text()));
     {
       forms::QuietGuard quiet(bLimitAngleQuiet);
-      for (int i = 0; i <= 1; ++i) ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(static_cast<int>(ws.Display.Stat.LimitAngle));
+      for (int i = 0; i <= 1; ++i) ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(static_cast<int>(display_.Stat.LimitAngle));
     }
-    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", 1 - Index).Text(mOrvaneMain::SingleToLocaleString(ws.Display.Stat.LimitAngle));
+    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", 1 - Index).Text(mOrvaneMain::SingleToLocaleString(display_.Stat.LimitAngle));
     LimitAngleToEngines();
     RerunLimitAngleTab(Index, -1);
   }
@@ -209,15 +209,15 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
 }
 
 void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
-  if (ws.flags.bControlInitializing || bLimitAngleQuiet) return;
+  if (flags_.bControlInitializing || bLimitAngleQuiet) return;
   const std::string value = std::to_string(ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", Index).Value());
   for (int i = 0; i <= 1; ++i) ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(value);
-  ws.Display.Stat.LimitAngle = static_cast<float>(WholeOf(ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index).Text()));
+  display_.Stat.LimitAngle = static_cast<float>(WholeOf(ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index).Text()));
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", 1 - Index).Value(static_cast<int>(ws.Display.Stat.LimitAngle));
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", 1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
   }
-  ws.flags.bControlInitializing = false;
+  flags_.bControlInitializing = false;
   LimitAngleToEngines();
   RerunLimitAngleTab(Index, -1);
   ws.RepositionLoadedFormsInFront();
@@ -226,39 +226,39 @@ void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
 void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   if (bAutoLimitAngleMirror) return;
   const int state = ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", Index).Value();
-  ws.Display.Stat.AutoLimitAngle = state == forms::vbChecked;
-  ws.oProcessingStatInterface->Settings(ws.Display);
-  ws.oProcessingStatInterface->LimitAngle(ws.Display.Stat.LimitAngle);
-  ws.oProcessingPBTInterface->Settings(ws.Display);
-  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().AutoLimitConeAngle(ws.Display.Stat.AutoLimitAngle);
+  display_.Stat.AutoLimitAngle = state == forms::vbChecked;
+  engines_.oProcessingStatInterface->Settings(display_);
+  engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
+  engines_.oProcessingPBTInterface->Settings(display_);
+  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 0; i <= 1; ++i) {
       auto& list = ws.Ctl<forms::ComboBox>("cmbStatSubsets", i);
       if (list.ListCount() > 0) list.ListIndex(0);
     }
-    ws.oProcessingStatInterface->ProcessStatInitial(true);
+    engines_.oProcessingStatInterface->ProcessStatInitial(true);
   }
-  ws.flags.bControlInitializing = false;
+  flags_.bControlInitializing = false;
   for (int i = 0; i <= 1; ++i) {
-    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Enabled(!ws.Display.Stat.AutoLimitAngle);
-    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled(!ws.Display.Stat.AutoLimitAngle);
+    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Enabled(!display_.Stat.AutoLimitAngle);
+    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled(!display_.Stat.AutoLimitAngle);
   }
   SetProcessingOptionsStrings();
   {
     forms::QuietGuard mirror(bAutoLimitAngleMirror);
     ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 1 - Index).Value(state);
   }
-  const int set = ws.pointer_.CurrentPBTPicture();
-  RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? ws.oProcessingPBTInterface->ActiveLimitAngle(set) : ws.Display.Stat.LimitAngle);
+  const int set = pointer_.CurrentPBTPicture();
+  RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? engines_.oProcessingPBTInterface->ActiveLimitAngle(set) : display_.Stat.LimitAngle);
   ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::txtStatResults_GotFocus(int Index) {
-  ws.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = true;
+  focus_.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = true;
   ws.Ctl<forms::Menu>("mnuEditCopy").Caption("Copy Text");
 }
 
 void cProcessingMethodSettings::txtStatResults_LostFocus(int Index) {
-  ws.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = false;
+  focus_.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = false;
 }

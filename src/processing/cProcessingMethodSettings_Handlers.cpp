@@ -63,103 +63,103 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
   });
   step([&] {
     if (Index == 0 || Index == 2) {
-      ws.Display.Rose.RoseAperture = 36 - value;
-      text(0, std::to_string(ws.Display.Rose.RoseAperture));
-      text(2, std::to_string(ws.Display.Rose.RoseAperture));
+      display_.Rose.RoseAperture = 36 - value;
+      text(0, std::to_string(display_.Rose.RoseAperture));
+      text(2, std::to_string(display_.Rose.RoseAperture));
     } else if (Index == 1 || Index == 3) {
-      ws.Display.Rose.RoseWeightingFactor = static_cast<float>(170 - value) / 100.0f;
-      const std::string t = mOrvaneMain::SingleToLocaleString(ws.Display.Rose.RoseWeightingFactor);
+      display_.Rose.RoseWeightingFactor = static_cast<float>(170 - value) / 100.0f;
+      const std::string t = mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor);
       text(1, t);
       text(3, t);
     } else {
-      ws.Display.Rose.RoseBinSize = 4 - value;
-      if (ws.Display.Rose.RoseBinSize >= 1 && ws.Display.Rose.RoseBinSize <= 3) {
-        text(4, kBinSizeTexts[ws.Display.Rose.RoseBinSize - 1]);
-        text(5, kBinSizes[ws.Display.Rose.RoseBinSize - 1]);
+      display_.Rose.RoseBinSize = 4 - value;
+      if (display_.Rose.RoseBinSize >= 1 && display_.Rose.RoseBinSize <= 3) {
+        text(4, kBinSizeTexts[display_.Rose.RoseBinSize - 1]);
+        text(5, kBinSizes[display_.Rose.RoseBinSize - 1]);
       }
     }
   });
-  if (ws.flags.bControlInitializing) return;
+  if (flags_.bControlInitializing) return;
   step([&] {
     SettingsStore& store = Services::settings();
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(ws.Display.Rose.RoseBinSize));
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(ws.Display.Rose.RoseAperture));
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(display_.Rose.RoseBinSize));
+    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(display_.Rose.RoseAperture));
     store.SaveSetting("Orvane", "ProcessingOptions", "RoseWeightingFactor",
-                      mOrvaneMain::SingleToLocaleString(ws.Display.Rose.RoseWeightingFactor));
+                      mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor));
   });
-  step([&] { ws.RunTabCommand(-1); });
+  step([&] { runTabCommand_(-1); });
   step([&] { ws.RepositionLoadedFormsInFront(); });
 }
 
 void cProcessingMethodSettings::optRose_Click(int Index) {
-  if (ws.flags.bControlInitializing) return;
+  if (flags_.bControlInitializing) return;
   auto option = [this](int i) -> forms::OptionButton& { return ws.Ctl<forms::OptionButton>("optRose", i); };
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    forms::QuietGuard quiet(flags_.bControlInitializing);
     option(Index < 4 ? Index + 4 : Index - 4).Value(option(Index).Value());
   }
   const int kind = Index % 4;
   if (kind <= 1) {
-    ws.Display.Rose.RoseProjection = option(1).Value();
+    display_.Rose.RoseProjection = option(1).Value();
   } else {
-    ws.Display.Rose.RoseType = option(3).Value();
-    for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(ws.Display.Rose.RoseType ? "Aperture" : "Bin size");
-    for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(ws.Display.Rose.RoseType);
+    display_.Rose.RoseType = option(3).Value();
+    for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
+    for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(display_.Rose.RoseType);
     for (const char* name : {"txtRose", "vscRoseStep"}) {
-      for (int i : {4, 5}) ws.Find(name, i)->Visible(!ws.Display.Rose.RoseType);
-      for (int i : {0, 2}) ws.Find(name, i)->Visible(ws.Display.Rose.RoseType);
+      for (int i : {4, 5}) ws.Find(name, i)->Visible(!display_.Rose.RoseType);
+      for (int i : {0, 2}) ws.Find(name, i)->Visible(display_.Rose.RoseType);
       const bool weighting = ws.Ctl<forms::CheckBox>("chkRose", 0).Value() == vb::vbChecked ||
                              ws.Ctl<forms::CheckBox>("chkRose", 1).Value() == vb::vbChecked;
-      if (!ws.Display.Rose.RoseType || weighting)
-        for (int i : {1, 3}) ws.Find(name, i)->Enabled(ws.Display.Rose.RoseType);
+      if (!display_.Rose.RoseType || weighting)
+        for (int i : {1, 3}) ws.Find(name, i)->Enabled(display_.Rose.RoseType);
     }
   }
   SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(ws.Display.Rose.RoseProjection));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(ws.Display.Rose.RoseType));
-  ws.RunTabCommand(-1);
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(display_.Rose.RoseProjection));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(display_.Rose.RoseType));
+  runTabCommand_(-1);
   ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::chkRose_Click(int Index) {
-  if (ws.flags.bControlInitializing) return;
+  if (flags_.bControlInitializing) return;
   auto box = [this](int i) -> forms::CheckBox& { return ws.Ctl<forms::CheckBox>("chkRose", i); };
   const bool ticked = box(Index).Value() == vb::vbChecked;
   auto setBoxes = [&](const int (&list)[6], bool v) {
     for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
   };
   if (Index == 0 || Index == 1) {
-    ws.Display.Rose.RoseMovingAverageWeighting = box(Index).Value() != vb::vbUnchecked;
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    display_.Rose.RoseMovingAverageWeighting = box(Index).Value() != vb::vbUnchecked;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
     box(Index == 0 ? 1 : 0).Value(box(Index).Value());
   } else if (Index == 2) {
-    ws.Display.Rose.NetRoseBG = box(Index).Value() != vb::vbUnchecked;
-    ws.Display.Rose.NetRoseOrder = 1;
+    display_.Rose.NetRoseBG = box(Index).Value() != vb::vbUnchecked;
+    display_.Rose.NetRoseOrder = 1;
   } else if (Index == 3) {
-    ws.Display.Rose.RoseBySubset = ticked;
-    box(4).Visible(ws.Display.Rose.RoseBySubset);
+    display_.Rose.RoseBySubset = ticked;
+    box(4).Visible(display_.Rose.RoseBySubset);
     // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
     // until the next opening otherwise).
-    ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(ws.Display.Rose.RoseBySubset);
+    ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(display_.Rose.RoseBySubset);
   } else if (Index == 4) {
-    ws.Display.Rose.RoseOrder = ticked;
+    display_.Rose.RoseOrder = ticked;
   } else if (Index == 5) {
-    ws.Display.Rose.NetRoseLineament = ticked;
-    ws.Display.Rose.NetRoseOrder = 2;
+    display_.Rose.NetRoseLineament = ticked;
+    display_.Rose.NetRoseOrder = 2;
   } else if (In(Index, kColorBySubsetBoxes)) {
-    ws.Display.Subsets.ColorBySubset = ticked;
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    setBoxes(kColorBySubsetBoxes, ws.Display.Subsets.ColorBySubset);
-    if (ws.Display.Subsets.ColorBySubset) {
-      ws.Display.Subsets.ColorByFrohlich = false;
+    display_.Subsets.ColorBySubset = ticked;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    setBoxes(kColorBySubsetBoxes, display_.Subsets.ColorBySubset);
+    if (display_.Subsets.ColorBySubset) {
+      display_.Subsets.ColorByFrohlich = false;
       setBoxes(kColorByFrohlichBoxes, false);
     }
   } else if (In(Index, kColorByFrohlichBoxes)) {
-    ws.Display.Subsets.ColorByFrohlich = ticked;
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
-    setBoxes(kColorByFrohlichBoxes, ws.Display.Subsets.ColorByFrohlich);
-    if (ws.Display.Subsets.ColorByFrohlich) {
-      ws.Display.Subsets.ColorBySubset = false;
+    display_.Subsets.ColorByFrohlich = ticked;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    setBoxes(kColorByFrohlichBoxes, display_.Subsets.ColorByFrohlich);
+    if (display_.Subsets.ColorByFrohlich) {
+      display_.Subsets.ColorBySubset = false;
       setBoxes(kColorBySubsetBoxes, false);
     }
   }
@@ -167,11 +167,11 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     ws.SubsetWindows().PushColorBySubsetToWindow();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off.
-    forms::QuietGuard quiet(ws.flags.bDesactivatechkSmoothing_Click);
+    forms::QuietGuard quiet(flags_.bDesactivatechkSmoothing_Click);
     for (int i = 0; i <= 3; ++i)
       if (auto* smoothing = dynamic_cast<forms::CheckBox*>(ws.Find("chkSmoothing", i))) smoothing->Value(vb::vbUnchecked);
-    ws.Display.Method.SlipTendency = false;
-    ws.Display.Method.DilationTendency = false;
+    display_.Method.SlipTendency = false;
+    display_.Method.DilationTendency = false;
   }
   if (Index == 0 || Index == 1) {
     const bool on = box(Index).Value() == vb::vbChecked;
@@ -179,14 +179,14 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
       for (int i : {1, 3}) ws.Find(name, i)->Enabled(on);
   }
   SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(ws.Display.Rose.RoseMovingAverageWeighting));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(ws.Display.Rose.RoseFrequencyLines));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(ws.Display.Rose.RoseBySubset));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(ws.Display.Rose.RoseOrder));
-  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(ws.Display.Rose.NetRoseBG));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(ws.Display.Subsets.ColorBySubset));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(ws.Display.Subsets.ColorByFrohlich));
-  ws.RunTabCommand(-5);
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(display_.Rose.RoseMovingAverageWeighting));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(display_.Rose.RoseFrequencyLines));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(display_.Rose.RoseBySubset));
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(display_.Rose.RoseOrder));
+  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(display_.Rose.NetRoseBG));
+  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(display_.Subsets.ColorBySubset));
+  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(display_.Subsets.ColorByFrohlich));
+  runTabCommand_(-5);
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -194,31 +194,31 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
 
 void cProcessingMethodSettings::cboFct_Click(int Index) {
   if (bFctListQuiet) return;
-  if (!ws.flags.bControlInitializing) {
+  if (!flags_.bControlInitializing) {
     auto& list = ws.Ctl<forms::ComboBox>("cboFct", Index);
     if (list.ListIndex() < 0) return;
-    ws.MethodOptions.OptimFct = list.ListIndex() + 1;
+    options_.OptimFct = list.ListIndex() + 1;
     forms::QuietGuard quiet(bFctListQuiet);
-    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(ws.MethodOptions.OptimFct - 1);
+    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(options_.OptimFct - 1);
   }
   ShowMisfitFunction(true, false);
-  if (ws.oProcessingShearInterface) ws.oProcessingShearInterface->Options(ws.MethodOptions);
-  const int n = ws.MethodOptions.OptimFct;
+  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->Options(options_);
+  const int n = options_.OptimFct;
   ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);
   if (n >= 1 && n <= 13)
     ws.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(cProcessingShearInterface::FunctionDescription(n));
-  if (ws.flags.bControlInitializing || !ws.oProcessingShearInterface) return;
-  ws.oProcessingShearInterface->ProcessShear();
+  if (flags_.bControlInitializing || !engines_.oProcessingShearInterface) return;
+  engines_.oProcessingShearInterface->ProcessShear();
   const bool curvesOutdated = !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
                               !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled();
-  if (curvesOutdated) ws.oProcessingShearInterface->OptimCheck(-1, false);
+  if (curvesOutdated) engines_.oProcessingShearInterface->OptimCheck(-1, false);
 }
 
 // ---- Update buttons -------------------------------------------------------------------------
 
 void cProcessingMethodSettings::cmdAutoUpdate_Click() {
-  if (ws.flags.bControlInitializing) return;
-  ws.flags.bAutoUpdate = !ws.flags.bAutoUpdate;
+  if (flags_.bControlInitializing) return;
+  flags_.bAutoUpdate = !flags_.bAutoUpdate;
   auto& autoButton = ws.Ctl<forms::CommandButton>("cmdAutoUpdate");
   auto& update = ws.Ctl<forms::CommandButton>("cmdUpdate");
   auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
@@ -233,7 +233,7 @@ void cProcessingMethodSettings::cmdAutoUpdate_Click() {
       if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j))) b->Top(H - buttonsTop);
     autoButton.Top(H - 365);
   };
-  if (ws.flags.bAutoUpdate) {
+  if (flags_.bAutoUpdate) {
     autoButton.Caption("Manual Update");
     update.Visible(false);
     place(930, 620);
@@ -251,9 +251,9 @@ void cProcessingMethodSettings::cmdUpdate_Click() {
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();
-  ws.flags.bUpdate = true;
-  ws.TransferData(ws.oSubsetTree.InitialDataNumberChanged());
-  ws.oSubsetTree.InitialDataNumberChanged(false);
+  flags_.bUpdate = true;
+  ws.TransferData(tree_.InitialDataNumberChanged());
+  tree_.InitialDataNumberChanged(false);
   ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   ws.RepositionLoadedFormsInFront();
 }

@@ -22,22 +22,22 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 
 void cProcessingMethodSettings::AllowWarningMessages(bool v) {
-  ws.bAllowWarningMessages = v;
+  switches_.bAllowWarningMessages = v;
   // The P-B-T engine receives the switch when its tab is next configured.
-  if (ws.oProcessingDiederInterface) {
-    EngineRunContext c = ws.oProcessingDiederInterface->Context();
+  if (engines_.oProcessingDiederInterface) {
+    EngineRunContext c = engines_.oProcessingDiederInterface->Context();
     c.AllowWarningMessages = v;
-    ws.oProcessingDiederInterface->Context(c);
+    engines_.oProcessingDiederInterface->Context(c);
   }
-  if (ws.oProcessingShearInterface) {
-    EngineRunContext c = ws.oProcessingShearInterface->Context();
+  if (engines_.oProcessingShearInterface) {
+    EngineRunContext c = engines_.oProcessingShearInterface->Context();
     c.AllowWarningMessages = v;
-    ws.oProcessingShearInterface->Context(c);
+    engines_.oProcessingShearInterface->Context(c);
   }
 }
 
 void cProcessingMethodSettings::DisplayTextSize(int code) {
-  ws.Display.Net.DisplayTextSize = code;
+  display_.Net.DisplayTextSize = code;
   cOrvaneFunctions functions;
   const float frameSize = static_cast<float>(functions.DisplayFontSize(code));
   static const std::pair<const char*, int> kFrames[] = {
@@ -55,8 +55,8 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
   try {
     switch (ws.ActiveTab()) {
       case ProcessingTab::Stereonet:
-        textSize(*ws.oProcessingStereoInterface);
-        ws.oProcessingStereoInterface->FormResize();
+        textSize(*engines_.oProcessingStereoInterface);
+        engines_.oProcessingStereoInterface->FormResize();
         if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
           legend->AutoRedraw(true);
           legend->Surface().Cls();
@@ -65,31 +65,31 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
         }
         break;
       case ProcessingTab::RoseDiagram:
-        textSize(*ws.oProcessingRosesInterface);
-        ws.oProcessingRosesInterface->FormResize(-1);
+        textSize(*engines_.oProcessingRosesInterface);
+        engines_.oProcessingRosesInterface->FormResize(-1);
         break;
       case ProcessingTab::Statistics:
-        textSize(*ws.oProcessingStatInterface);
-        ws.oProcessingStatInterface->FormResize();
+        textSize(*engines_.oProcessingStatInterface);
+        engines_.oProcessingStatInterface->FormResize();
         break;
-      case ProcessingTab::PbtAxes: textSize(*ws.oProcessingPBTInterface); break;
+      case ProcessingTab::PbtAxes: textSize(*engines_.oProcessingPBTInterface); break;
       case ProcessingTab::RightDihedron:
-        textSize(*ws.oProcessingDiederInterface);
-        ws.oProcessingDiederInterface->FormResize(0);
+        textSize(*engines_.oProcessingDiederInterface);
+        engines_.oProcessingDiederInterface->FormResize(0);
         break;
       case ProcessingTab::Optimisation:
       case ProcessingTab::Stability:
-        textSize(*ws.oProcessingMohrInterface);
-        textSize(*ws.oProcessingShearInterface);
-        ws.oProcessingShearInterface->FormResize();
+        textSize(*engines_.oProcessingMohrInterface);
+        textSize(*engines_.oProcessingShearInterface);
+        engines_.oProcessingShearInterface->FormResize();
         break;
       case ProcessingTab::MohrCircle:
-        textSize(*ws.oProcessingMohrInterface);
-        ws.oProcessingMohrInterface->FormResize();
+        textSize(*engines_.oProcessingMohrInterface);
+        engines_.oProcessingMohrInterface->FormResize();
         break;
       case ProcessingTab::Rotations:
-        textSize(*ws.oProcessingRotationInterface);
-        ws.oProcessingRotationInterface->FormResize();
+        textSize(*engines_.oProcessingRotationInterface);
+        engines_.oProcessingRotationInterface->FormResize();
         break;
       default: break;
     }
@@ -102,44 +102,44 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
 
 void cProcessingMethodSettings::MagneticDeclination(const std::string& text) {
   if (text.empty()) {
-    ws.Display.Net.Declination = 0;
+    display_.Net.Declination = 0;
     return;
   }
   cOrvaneSub sub;
-  ws.Display.Net.Declination = sub.MagneticDeclination(text);
+  display_.Net.Declination = sub.MagneticDeclination(text);
 }
 
 void cProcessingMethodSettings::AutoUpdate(bool v) {
-  if (v == ws.flags.bAutoUpdate) return;
+  if (v == flags_.bAutoUpdate) return;
   cmdAutoUpdate_Click();
 }
 
 void cProcessingMethodSettings::WeightingMode(int mode) {
-  ws.MethodOptions.WeightingMode = mode;
+  options_.WeightingMode = mode;
   // The shown tab is processed again with the new weights.
   switch (ws.ActiveTab()) {
-    case ProcessingTab::RoseDiagram: ws.oProcessingRosesInterface->Options(ws.MethodOptions); break;
+    case ProcessingTab::RoseDiagram: engines_.oProcessingRosesInterface->Options(options_); break;
     case ProcessingTab::Statistics:
-      ws.oProcessingStatInterface->Options(ws.MethodOptions);
-      ws.oProcessingStatInterface->ApplyWeighting();
+      engines_.oProcessingStatInterface->Options(options_);
+      engines_.oProcessingStatInterface->ApplyWeighting();
       break;
     case ProcessingTab::PbtAxes:
-      ws.oProcessingPBTInterface->Options(ws.MethodOptions);
-      ws.oProcessingPBTInterface->ProcessPBT();
-      ws.oProcessingPBTInterface->SaveTensor();
+      engines_.oProcessingPBTInterface->Options(options_);
+      engines_.oProcessingPBTInterface->ProcessPBT();
+      engines_.oProcessingPBTInterface->SaveTensor();
       break;
     case ProcessingTab::RightDihedron:
-      ws.oProcessingDiederInterface->Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
-      ws.oProcessingDiederInterface->ProcessDieder();
-      ws.oProcessingDiederInterface->DiederDrawPlot();
-      ws.oProcessingDiederInterface->SaveTensor();
+      engines_.oProcessingDiederInterface->Weighting(options_.WeightingMode, options_.Weighting);
+      engines_.oProcessingDiederInterface->ProcessDieder();
+      engines_.oProcessingDiederInterface->DiederDrawPlot();
+      engines_.oProcessingDiederInterface->SaveTensor();
       break;
     case ProcessingTab::Optimisation:
     case ProcessingTab::Stability:
     case ProcessingTab::MohrCircle:
-      ws.oProcessingShearInterface->Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
-      ws.oProcessingShearInterface->ProcessShear();
-      ws.oProcessingShearInterface->SaveTensor("", "");
+      engines_.oProcessingShearInterface->Weighting(options_.WeightingMode, options_.Weighting);
+      engines_.oProcessingShearInterface->ProcessShear();
+      engines_.oProcessingShearInterface->SaveTensor("", "");
       break;
     default: break;
   }
@@ -148,18 +148,18 @@ void cProcessingMethodSettings::WeightingMode(int mode) {
 void cProcessingMethodSettings::FctExp(int v) {
   if (v <= 0) v = 1;
   if (v > 5) v = 5;
-  ws.MethodOptions.FctExp = v;
-  ws.oProcessingShearInterface->Options(ws.MethodOptions);
+  options_.FctExp = v;
+  engines_.oProcessingShearInterface->Options(options_);
 }
 
 void cProcessingMethodSettings::FctMax(float v) {
-  ws.MethodOptions.FctMax = v;
-  ws.oProcessingShearInterface->Options(ws.MethodOptions);
+  options_.FctMax = v;
+  engines_.oProcessingShearInterface->Options(options_);
 }
 
 void cProcessingMethodSettings::FctRatio(float v) {
   if (!(v >= 0)) v = 0;  // negative or not a number
   if (v > 1) v = 1;
-  ws.MethodOptions.FctRatio = v;
-  ws.oProcessingShearInterface->Options(ws.MethodOptions);
+  options_.FctRatio = v;
+  engines_.oProcessingShearInterface->Options(options_);
 }

@@ -89,8 +89,8 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
   if (Button == forms::vbLeftButton) {
     if (Index == 4) return;
     bPBTMouseDown.at(Slot(Index)) = true;
-    if (Index >= 1 && Index <= 3 && ws.tabControls_.PBTPicking(Index).bPicking) {
-      ws.tabControls_.PbtNucleusPick(Index);
+    if (Index >= 1 && Index <= 3 && tabControls_.PBTPicking(Index).bPicking) {
+      tabControls_.PbtNucleusPick(Index);
       return;
     }
     ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(false);
@@ -106,8 +106,8 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
 
 void cProcessingPointer::pctPBT_MouseMove(int Index, int, int, float X, float Y) {
   if (Index == 4) return;
-  if (Index >= 1 && Index <= 3 && ws.tabControls_.PBTPicking(Index).bPicking) {
-    ws.tabControls_.PbtNucleusPreview(Index, X, Y);
+  if (Index >= 1 && Index <= 3 && tabControls_.PBTPicking(Index).bPicking) {
+    tabControls_.PbtNucleusPreview(Index, X, Y);
     return;
   }
   auto& picture = ws.Ctl<forms::PictureBox>("pctPBT", Index);
@@ -226,7 +226,7 @@ void cProcessingPointer::PctRotation_MouseMove(int Index, int, int, float X, flo
 
 void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, float) {
   for (int i = 0; i <= 1; ++i) ws.Ctl<forms::PictureBox>("PctRotation", i).Appearance(forms::vbFlat);
-  ws.oProcessingRotationInterface->DataHighlighted(false);
+  engines_.oProcessingRotationInterface->DataHighlighted(false);
   if (Index > 1) return;
   bRotationMouseDown.at(Slot(Index)) = false;
   auto& picture = ws.Ctl<forms::PictureBox>("PctRotation", Index);
@@ -254,8 +254,8 @@ void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, 
   auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
-  if (ws.tabControls_.StatPicking(Index).bPicking) {
-    ws.tabControls_.StatNucleusPick(Index);
+  if (tabControls_.StatPicking(Index).bPicking) {
+    tabControls_.StatNucleusPick(Index);
     return;
   }
   bStatMouseDown.at(Slot(Index)) = true;
@@ -268,8 +268,8 @@ void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, 
 }
 
 void cProcessingPointer::pctStat_MouseMove(int Index, int, int, float X, float Y) {
-  if (ws.tabControls_.StatPicking(Index).bPicking) {
-    ws.tabControls_.StatNucleusPreview(Index, X, Y);
+  if (tabControls_.StatPicking(Index).bPicking) {
+    tabControls_.StatNucleusPreview(Index, X, Y);
     return;
   }
   auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);

@@ -8,6 +8,14 @@
 #include <string>
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingPictureFocus;
+class cProcessingGridEditor;
+class cProcessingStressControls;
+class cProcessingTabControls;
 
 class Picture;
 namespace forms {
@@ -20,7 +28,13 @@ void DrawCursorCross(::Picture& p, float X, float Y, int colour);
 
 class cProcessingPointer {
  public:
-  explicit cProcessingPointer(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingPointer(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+                     ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                     ProcessingPictureFocus& focus, cProcessingGridEditor& gridEditor,
+                     cProcessingStressControls& stressControls,
+                     cProcessingTabControls& tabControls)
+      : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), focus_(focus),
+        gridEditor_(gridEditor), stressControls_(stressControls), tabControls_(tabControls) {}
   cProcessingPointer(const cProcessingPointer&) = delete;
   cProcessingPointer& operator=(const cProcessingPointer&) = delete;
 
@@ -98,6 +112,22 @@ class cProcessingPointer {
   void MakeReadoutRowCurrent();
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingPictureFocus& focus_;
+
+  cProcessingGridEditor& gridEditor_;
+
+  cProcessingStressControls& stressControls_;
+
+  cProcessingTabControls& tabControls_;
   // The picked row and the last one the read-out showed.
   int IntClosestDataRow = 0;
   int IntPreviousClosestDataRow = 0;

@@ -66,7 +66,7 @@ void cProcessingPointer::pctShearStereonet_LostFocus(int Index) {
   // The grid's current datum is marked again (and on the Mohr diagrams).
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   try {
-    ws.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
+    engines_.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
   } catch (const std::exception& e) {
     forms::SkipStepFailure(e);
   }
@@ -108,20 +108,20 @@ void cProcessingPointer::pctShearStereonet_MouseMove(int Index, int, int, float 
 }
 
 void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, float, float) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // A rotation dragged on the result net is committed through the rotation bar of its axis.
   if (intAxisToRotate > 0 && intRotationAxis > 0 && intRotationAxis <= 3 && sngRotationAngle > -90.0f &&
       sngRotationAngle < 90.0f) {
     const int axis = intRotationAxis;
     auto& bar = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis);
     {
-      forms::QuietGuard quiet(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
+      forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
       bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
     }
     bar.Change();
-    ws.CaptureStressControls();
-    ws.stressControls_.Editor().EndAxisRotation(axis);
-    ws.MirrorStressControls();
+    stressControls_.Capture();
+    stressControls_.Editor().EndAxisRotation(axis);
+    stressControls_.Mirror();
     intAxisToRotate = 0;
     sngRotationAngle = 0;
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
@@ -207,7 +207,7 @@ void cProcessingPointer::pctMohr_LostFocus() {
   const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(grid.Row());
   for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
   try {
-    ws.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
+    engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
   } catch (const std::exception& e) {
     forms::SkipStepFailure(e);
   }

@@ -88,7 +88,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     case ProcessingTab::Stereonet: if (!bStereonetMouseDown && !bFrohlichMouseDown) return; break;
     case ProcessingTab::Statistics: if (!bStatMouseDown[0] && !bStatMouseDown[1]) return; break;
     case ProcessingTab::PbtAxes: if (!bPBTMouseDown[0] && !bPBTMouseDown[1] && !bPBTMouseDown[2] && !bPBTMouseDown[3]) return; break;
-    case ProcessingTab::RightDihedron: if (!ws.bDiederStereonetMouseDown) return; break;
+    case ProcessingTab::RightDihedron: if (!focus_.bDiederStereonetMouseDown) return; break;
     case ProcessingTab::Optimisation: if (!bShearStereonetMouseDown) return; break;
     case ProcessingTab::MohrCircle: if (!bMohrMouseDown && !bMohrStereonetMouseDown) return; break;
     case ProcessingTab::Rotations: if (!bRotationMouseDown[0] && !bRotationMouseDown[1]) return; break;
@@ -107,16 +107,16 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   std::array<float, 4> D{};
   const bool frohlich = tab == ProcessingTab::Stereonet && bFrohlichMouseDown && !bStereonetMouseDown;
   switch (tab) {
-    case ProcessingTab::Stereonet: ws.oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
-    case ProcessingTab::Statistics: ws.oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
-    case ProcessingTab::PbtAxes: ws.oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
-    case ProcessingTab::RightDihedron: ws.oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
-    case ProcessingTab::Optimisation: ws.oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case ProcessingTab::Stereonet: engines_.oProcessingStereoInterface->NetCoordinates(frohlich ? 2 : 0, X, Y, Pl, Az, D); break;
+    case ProcessingTab::Statistics: engines_.oProcessingStatInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case ProcessingTab::PbtAxes: engines_.oProcessingPBTInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case ProcessingTab::RightDihedron: engines_.oProcessingDiederInterface->NetCoordinates(X, Y, Pl, Az); break;
+    case ProcessingTab::Optimisation: engines_.oProcessingShearInterface->NetCoordinates(X, Y, Pl, Az); break;
     case ProcessingTab::MohrCircle:
-      if (bMohrMouseDown) ws.oProcessingMohrInterface->NetCoordinatesMohr(X, Y, N, T);
-      else ws.oProcessingMohrInterface->NetCoordinatesStereo(X, Y, Pl, Az);
+      if (bMohrMouseDown) engines_.oProcessingMohrInterface->NetCoordinatesMohr(X, Y, N, T);
+      else engines_.oProcessingMohrInterface->NetCoordinatesStereo(X, Y, Pl, Az);
       break;
-    case ProcessingTab::Rotations: ws.oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
+    case ProcessingTab::Rotations: engines_.oProcessingRotationInterface->NetCoordinates(Index, X, Y, Pl, Az); break;
     default: break;
   }
 
@@ -124,39 +124,39 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   int colour = kYellow;
   cOrvaneFunctions functions;
   if (tab == ProcessingTab::MohrCircle) {
-    const float TsMax = ws.oProcessingMohrInterface->MohrTsMax();
+    const float TsMax = engines_.oProcessingMohrInterface->MohrTsMax();
     const float s1 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
     const float s3 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
     if (bMohrMouseDown) {
       const MohrPointReading reading = mMohr::ReadPoint(s1, s3, TsMax, N, T);
       Tlim = reading.Tlim;
-      if (ws.Display.Method.SlipTendency) {
+      if (display_.Method.SlipTendency) {
         if (reading.HasTsN) {
           TsN = reading.TsN;
           colour = functions.SlipTendencyColor(TsN);
         }
-      } else if (ws.Display.Method.DilationTendency) {
+      } else if (display_.Method.DilationTendency) {
         if (reading.HasTdN) {
           TdN = reading.TdN;
           colour = functions.SlipTendencyColor(TdN);
         }
       }
-    } else if (ws.Display.Net.TangentLineation || ws.Display.Net.DisplayPoles) {
+    } else if (display_.Net.TangentLineation || display_.Net.DisplayPoles) {
       cOrvaneSub sub;
       DirectionCosines pole{}, S1{}, S2{}, S3{}, direction{};
       sub.cart(Pl, Az, pole);
-      cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+      cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
       for (int k = 1; k <= 3; ++k) {
         S1[static_cast<std::size_t>(k)] = e.S1coord(k);
         S2[static_cast<std::size_t>(k)] = e.S2coord(k);
         S3[static_cast<std::size_t>(k)] = e.S3coord(k);
       }
       e.Shear(pole, S1, S2, S3, e.Smag(1), e.Smag(2), e.Smag(3), direction, T, N);
-      if (ws.Display.Method.SlipTendency) {
+      if (display_.Method.SlipTendency) {
         if (TsMax > 0 && N > 0) TsN = T / N / TsMax;
         colour = functions.SlipTendencyColor(TsN);
         label(9).Caption(PaddedCoordText(Pl, Az) + " TsN:" + Decimals2(TsN));
-      } else if (ws.Display.Method.DilationTendency) {
+      } else if (display_.Method.DilationTendency) {
         if (s1 - s3 > 0) TdN = (s1 - N) / (s1 - s3);
         colour = functions.SlipTendencyColor(TdN);
         label(9).Caption(PaddedCoordText(Pl, Az) + " TdN:" + Decimals2(TdN));
@@ -175,10 +175,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   // 5. The Frohlich triangle.
   if (frohlich) {
     EraseMarks(pct);
-    IntClosestDataRow = ws.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+    IntClosestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
     if (D[1] > 1 || D[2] > 1 || D[3] > 1) return;
     int c = 0;
-    ws.oProcessingStereoInterface->FrohlichColor(D[1], D[2], D[3], c);
+    engines_.oProcessingStereoInterface->FrohlichColor(D[1], D[2], D[3], c);
     std::string regime;
     cOrvaneSub().FrohlichRegimeFromDistance(D[1], D[2], D[3], regime);
     cross(c);
@@ -237,34 +237,34 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   };
   switch (tab) {
     case ProcessingTab::Stereonet:
-      IntClosestDataRow = ws.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(13).Caption(coord);
       break;
     case ProcessingTab::Statistics:
       eraseOther("pctStat", 0, 1);
-      IntClosestDataRow = ws.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = engines_.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(17).Caption(coord);
       break;
     case ProcessingTab::PbtAxes:
       eraseOther("pctPBT", 0, 3);
-      IntClosestDataRow = ws.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = engines_.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(21).Caption(coord);
       break;
     case ProcessingTab::RightDihedron:
-      IntClosestDataRow = ws.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
+      IntClosestDataRow = engines_.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
       label(5).Caption(coord);
       break;
     case ProcessingTab::Optimisation: {
       // 9. The optimisation net: the axis drag, or the datum and the grab of an axis.
-      cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-      if (intAxisToRotate > 0 && !ws.Display.Net.LateralProjection) {
+      cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+      if (intAxisToRotate > 0 && !display_.Net.LateralProjection) {
         e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
         label(3).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
                          " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
         if (intRotationAxis >= 1 && intRotationAxis <= 3) {
-          forms::QuietGuard quiet(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
+          forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
           ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(Whole(sngRotationAngle));
-          forms::QuietGuard mirroring(ws.stressControls_.MirroringFlag());
+          forms::QuietGuard mirroring(stressControls_.MirroringFlag());
           ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis)
               .Text(mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2));
         }
@@ -275,22 +275,22 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       if (IntClosestDataRow >= 0) {
         label(1).Caption(coord);
       } else {
-        intAxisToRotate = ws.Display.Net.LateralProjection ? 0 : -IntClosestDataRow;
+        intAxisToRotate = display_.Net.LateralProjection ? 0 : -IntClosestDataRow;
         IntClosestDataRow = 0;
         label(1).Caption(coord);
-        if (!ws.Display.Net.LateralProjection) e.RotationAxisSet();
+        if (!display_.Net.LateralProjection) e.RotationAxisSet();
       }
       break;
     }
     case ProcessingTab::MohrCircle: {
       if (bMohrMouseDown) {
-        IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
+        IntClosestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
         std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
-        if (ws.Display.Method.SlipTendency) text += " TsN: " + Decimals2(TsN);
-        else if (ws.Display.Method.DilationTendency) text += " TdN: " + Decimals2(TdN);
+        if (display_.Method.SlipTendency) text += " TsN: " + Decimals2(TsN);
+        else if (display_.Method.DilationTendency) text += " TdN: " + Decimals2(TdN);
         label(9).Caption(text);
       } else {
-        IntClosestDataRow = ws.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
+        IntClosestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
       }
       label(10).Width(500);
       label(9).Width(2000);
@@ -299,7 +299,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     }
     case ProcessingTab::Rotations:
       eraseOther("PctRotation", 0, 1);
-      IntClosestDataRow = ws.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      IntClosestDataRow = engines_.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(25).Caption(coord);
       break;
     default: break;
@@ -336,10 +336,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       label(5).Visible(true);
       label(7).Visible(true);
       MakeReadoutRowCurrent();
-      ws.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
+      engines_.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
       return;
     case ProcessingTab::Optimisation:
-      label(3).Caption(base() + "  F" + std::to_string(ws.MethodOptions.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
+      label(3).Caption(base() + "  F" + std::to_string(options_.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
     case ProcessingTab::MohrCircle: {
       label(3).Caption(base());
@@ -369,8 +369,8 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
 void cProcessingPointer::MakeReadoutRowCurrent() {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
-  ws.gridEditor_.ColHeaderZone(false);
-  ws.GridEditor().FgUnhighlightRow(grid.Row());
+  gridEditor_.ColHeaderZone(false);
+  gridEditor_.FgUnhighlightRow(grid.Row());
   grid.Row(IntClosestDataRow);
   ws.GridEditor().FgHighlightRowNew();
 }

@@ -66,7 +66,11 @@ std::string ErrorText(int errorNumber, const std::string& error) {
 
 }  // namespace
 
-cProcessingReports::cProcessingReports(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+cProcessingReports::cProcessingReports(frmOrvaneProcessingSheet& sheet, ProcessingDialogState& dialogs,
+                                       ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                                       cProcessingSolutions& solutions, cProcessingResultsOutput& results)
+    : sheet_(sheet), dialogs_(dialogs), switches_(switches), run_(run), solutions_(solutions),
+      results_(results) {}
 
 // ---- Steps the reports take on the worksheet -----------------------------------------------------
 
@@ -82,7 +86,7 @@ void cProcessingReports::RunTab(int tab) {
     return;
   }
   if (previous != tab) {
-    forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
+    forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
     sst.Tab(tab);
   }
   tabRunDouble_(previous == tab ? 1 : previous);
@@ -90,7 +94,7 @@ void cProcessingReports::RunTab(int tab) {
 
 std::vector<sr::SolutionEntry> cProcessingReports::SolutionEntries() const {
   std::vector<sr::SolutionEntry> entries;
-  const cProcessingSolutions& s = sheet_.solutions_;
+  const cProcessingSolutions& s = solutions_;
   for (int i = 0; i <= s.Count(); ++i)
     entries.push_back({s.NameAt(i), s.ParametersAt(i), s.SubsetsAt(i), s.CommentAt(i), s.ValidDataAt(i)});
   return entries;
@@ -133,7 +137,7 @@ std::vector<std::string> ReportFilesOf(const std::string& base, const std::strin
 
 void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly) {
   frmOrvaneProcessingSheet& ws = sheet_;
-  cProcessingSolutions& solutions = ws.solutions_;
+  cProcessingSolutions& solutions = solutions_;
   const std::vector<sr::SolutionEntry> entries = SolutionEntries();
   const std::string header = sr::AllSolutionsHeader(sr::MarksOfRange(entries, StartSolution, EndSolution));
   Clipboard& clipboard = Services::clipboard();
@@ -155,7 +159,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   progress.Visible(true);
   progressText.Visible(true);
   frmDialog_SolutionManagement* window =
-      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
+      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
   auto showWindow = [window](bool v) {
     if (window && window->IsLoaded()) window->Visible(v);
   };
@@ -170,7 +174,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
       bool& flag;
       explicit Applying(bool& f) : flag(f) { flag = true; }
       ~Applying() { flag = false; }
-    } applying(ws.bApplyingSolution);
+    } applying(dialogs_.bApplyingSolution);
     showWindow(false);
     for (int i = StartSolution; i <= EndSolution; ++i) {
       progressText.Text("Processing solution " + std::to_string(i) + " of " + std::to_string(solutions.Count()));
@@ -179,8 +183,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
       try {
         if (mTextFile::CharCount(solutions.ParametersAt(i)) > 10) {
           ApplySolution(i);
-          ws.bApplyingSolution = true;
-          ws.results_.SiteComment(solutions.CommentAt(i));
+          dialogs_.bApplyingSolution = true;
+          results_.SiteComment(solutions.CommentAt(i));
           std::string valid;
           bool counted = true;
           switch (ws.ActiveTab()) {
@@ -190,7 +194,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
             default: counted = false; break;
           }
           if (counted) solutions.ValidData(i, valid);
-          sr::AppendResultLine(lines, i, ws.results_.ResultsClipData(false));
+          sr::AppendResultLine(lines, i, results_.ResultsClipData(false));
           ExportGraphics(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
         }
       } catch (const std::exception& e) {
@@ -229,7 +233,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
 
 void cProcessingReports::ReportToWord(int SelectedSolution) {
   frmOrvaneProcessingSheet& ws = sheet_;
-  cProcessingSolutions& solutions = ws.solutions_;
+  cProcessingSolutions& solutions = solutions_;
   const int k = SelectedSolution;
   const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
@@ -245,15 +249,15 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   RunTab(4);
   ExportGraphics(name, extension, false);
-  const std::string pbt = ws.results_.ResultsClipData(false);
+  const std::string pbt = results_.ResultsClipData(false);
 
   RunTab(5);
   ExportGraphics(name, extension, false);
-  const std::string dieder = ws.results_.ResultsClipData(false);
+  const std::string dieder = results_.ResultsClipData(false);
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.ParametersAt(k);
-  StressParameterArray tensor = ws.CurrentStressParameters;
+  StressParameterArray tensor = run_.CurrentStressParameters;
   cOrvaneSub().ExtractTensorParameters(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
   ws.SubsetWindows().ApplyCurrentTensor(tensor);
   {
@@ -261,11 +265,11 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
     RunTab(6);
   }
   ExportGraphics(name, extension, false);
-  const std::string optim = ws.results_.ResultsClipData(false);
+  const std::string optim = results_.ResultsClipData(false);
 
   const std::string text = sr::OneSolutionText(pbt, dieder, optim);
   frmDialog_SolutionManagement* window =
-      ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
+      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
   const bool windowShown = window && window->IsLoaded() && window->Visible();
   if (windowShown) window->Visible(false);
   if (extension == ".svg")
@@ -290,7 +294,7 @@ sr::SiteTexts SiteOf(const frmOrvaneProcessingSheet& ps) {
 }  // namespace
 
 void cProcessingReports::SolutionsToText(const std::string& FilePath, const std::string& Text, int Solution) {
-  const cProcessingSolutions& solutions = sheet_.solutions_;
+  const cProcessingSolutions& solutions = solutions_;
   if (FilePath.empty()) return;
   sr::TextReportInput in;
   in.DataFileName = cOrvaneFileName().GetFileNameExtension(sheet_.FilePathName());
@@ -350,7 +354,7 @@ void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int Fir
   const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
   auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   const std::string page =
-      sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, sheet_.solutions_.Count(), in.solutions,
+      sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, solutions_.Count(), in.solutions,
                                BasePath, [&progress](int k) { progress.Value(static_cast<float>(k)); });
   int number = 0;
   std::string error;
@@ -392,7 +396,7 @@ void cProcessingReports::AllSolutionsToWord(const std::string& BasePath, int Fir
   const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
   auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   WriteWordReport(BasePath + "_AllSolutions_Report.odt",
-                  sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, sheet_.solutions_.Count(),
+                  sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, solutions_.Count(),
                                                in.solutions, BasePath,
                                                [&progress](int k) { progress.Value(static_cast<float>(k)); }));
 }

@@ -10,6 +10,11 @@
 #include <vector>
 
 class frmOrvaneProcessingSheet;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingSolutions;
+class cProcessingResultsOutput;
 
 namespace SolutionReports {
 struct SolutionEntry;
@@ -22,7 +27,9 @@ class cProcessingReports {
   using GraphicsExport =
       std::function<void(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly)>;
 
-  explicit cProcessingReports(frmOrvaneProcessingSheet& sheet);
+  cProcessingReports(frmOrvaneProcessingSheet& sheet, ProcessingDialogState& dialogs,
+                     ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                     cProcessingSolutions& solutions, cProcessingResultsOutput& results);
   cProcessingReports(const cProcessingReports&) = delete;
   cProcessingReports& operator=(const cProcessingReports&) = delete;
 
@@ -57,6 +64,16 @@ class cProcessingReports {
   std::vector<SolutionReports::SolutionEntry> SolutionEntries() const;
 
   frmOrvaneProcessingSheet& sheet_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingResultsOutput& results_;
   TabRun tabRunDouble_;
   SolutionApply applySolutionDouble_;
   GraphicsExport exportAllGraphicsDouble_;

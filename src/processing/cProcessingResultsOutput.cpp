@@ -32,7 +32,14 @@
 
 namespace pg = ProcessingGridColumns;
 
-cProcessingResultsOutput::cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet) : sheet_(sheet) {}
+cProcessingResultsOutput::cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet,
+                                                   ProcessingOptionValues& options, ProcessingRunState& run,
+                                                   ProcessingPictureFocus& focus,
+                                                   cProcessingSolutions& solutions,
+                                                   cProcessingGridEditor& gridEditor,
+                                                   cProcessingPointer& pointer)
+    : sheet_(sheet), options_(options), run_(run), focus_(focus), solutions_(solutions),
+      gridEditor_(gridEditor), pointer_(pointer) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;
 
 void cProcessingResultsOutput::CreateDialogs() {
@@ -55,7 +62,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   ResultsLine::Values v;
   v.Tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
   std::string solution;
-  solution = ws.solutions_.NameAt(ws.solutions_.Selected());
+  solution = solutions_.NameAt(solutions_.Selected());
   v.site = {strSiteId,        strSiteLong,    strSiteLat, strSiteLocation, strSiteContext,
             strSiteStructure, strSiteComment, solution,   ws.SubsetUsed(false)};
 
@@ -82,7 +89,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       TakeTensor(m, r);
       m.Statistics = {r.DevMean, r.DevSD, r.DevMax};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
-      m.Options = ws.strProcessingOptionsPBT;
+      m.Options = run_.strProcessingOptionsPBT;
       break;
     }
     case 5: {
@@ -92,7 +99,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       TakeTensor(m, r);
       m.Statistics = {r.CDmean, r.CDSD, r.CDmax, "", r.NbrPoints[0] + " x " + r.CV[0], r.NbrPoints[2] + " x " + r.CV[2]};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
-      m.Options = ws.strProcessingOptionsDieder;
+      m.Options = run_.strProcessingOptionsDieder;
       break;
     }
     case 6: {
@@ -113,11 +120,11 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.SHmaxSD = r.SHmaxDeviation;
       m.Regime = r.Regime;
       m.RegimeWords = r.RegimeWords;
-      m.Statistics = {r.MisfitMean, r.MisfitSD,  r.MisfitMax, MisfitFunctionName(ws.MethodOptions.OptimFct),
+      m.Statistics = {r.MisfitMean, r.MisfitSD,  r.MisfitMax, MisfitFunctionName(options_.OptimFct),
                       r.FunctionMean, r.FunctionSD, r.FunctionMax, r.PhiMean, r.NmagMean, r.TmagMean,
                       r.MohrDistanceMean};
       for (int k = 0; k < 7; ++k) m.Quality[static_cast<std::size_t>(k)] = r.Quality[static_cast<std::size_t>(k + 1)];
-      m.Options = ws.strProcessingOptionsOptim;
+      m.Options = run_.strProcessingOptionsOptim;
       break;
     }
     case 9: {
@@ -130,7 +137,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
         t.OriginalAxes[static_cast<std::size_t>(2 * k - 1)] = e.OriginalAz(k);
         t.RotatedAxes[static_cast<std::size_t>(k - 1)] = r.Axes[static_cast<std::size_t>(k - 1)];
       }
-      t.R = ws.CurrentStressParameters[9];
+      t.R = run_.CurrentStressParameters[9];
       t.OriginalSHmax = e.OriginalSHmax();
       t.OriginalShmin = e.OriginalShmin();
       t.OriginalRPrime = e.OriginalRegimeIndex();

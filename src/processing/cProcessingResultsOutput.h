@@ -14,10 +14,19 @@ class frmDialog_CopyDataToClipboard;
 class frmDialog_ResultComments;
 class frmDialog_Results;
 class frmOrvaneProcessingSheet;
+struct ProcessingOptionValues;
+struct ProcessingRunState;
+struct ProcessingPictureFocus;
+class cProcessingSolutions;
+class cProcessingGridEditor;
+class cProcessingPointer;
 
 class cProcessingResultsOutput {
  public:
-  explicit cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet);
+  cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
+                           ProcessingRunState& run, ProcessingPictureFocus& focus,
+                           cProcessingSolutions& solutions, cProcessingGridEditor& gridEditor,
+                           cProcessingPointer& pointer);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -97,6 +106,18 @@ class cProcessingResultsOutput {
   bool CopyMarkedGraphics(ProcessingTab tab);
 
   frmOrvaneProcessingSheet& sheet_;
+
+  ProcessingOptionValues& options_;
+
+  ProcessingRunState& run_;
+
+  ProcessingPictureFocus& focus_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingGridEditor& gridEditor_;
+
+  cProcessingPointer& pointer_;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   std::string strSiteStructure, strSiteComment;
   std::string strSiteStructureOfSite;

@@ -170,19 +170,19 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     return true;
   }
   const std::string namePart = "_Subset" + ws.SubsetUsed(true);
-  auto flagOf = [&ws](const Graph& g) -> bool* {
+  auto flagOf = [this](const Graph& g) -> bool* {
     const std::string p = g.Picture;
     const auto i = static_cast<std::size_t>(g.Index < 0 ? 0 : g.Index);
-    if (p == "pctStereonet") return &ws.pointer_.StereonetHasFocus().at(i);
-    if (p == "pctRose") return &ws.pointer_.RoseHasFocus().at(i);
-    if (p == "pctStat") return &ws.pointer_.StatHasFocus().at(i);
-    if (p == "pctPBT") return &ws.pointer_.PBTHasFocus().at(i);
-    if (p == "pctDiederStereonet") return &ws.bDiederStereonetHasFocus.at(i);
-    if (p == "pctDiederSelNet") return &ws.bDiederSelNetHasFocus.at(i);
-    if (p == "pctShearStereonet") return &ws.pointer_.ShearStereonetHasFocus().at(i);
-    if (p == "pctRegressionCurve") return &ws.bRegressionCurveHasFocus.at(i);
-    if (p == "pctMohr") return &ws.pointer_.MohrHasFocus();
-    return &ws.pointer_.RotationHasFocus().at(i);
+    if (p == "pctStereonet") return &pointer_.StereonetHasFocus().at(i);
+    if (p == "pctRose") return &pointer_.RoseHasFocus().at(i);
+    if (p == "pctStat") return &pointer_.StatHasFocus().at(i);
+    if (p == "pctPBT") return &pointer_.PBTHasFocus().at(i);
+    if (p == "pctDiederStereonet") return &focus_.bDiederStereonetHasFocus.at(i);
+    if (p == "pctDiederSelNet") return &focus_.bDiederSelNetHasFocus.at(i);
+    if (p == "pctShearStereonet") return &pointer_.ShearStereonetHasFocus().at(i);
+    if (p == "pctRegressionCurve") return &focus_.bRegressionCurveHasFocus.at(i);
+    if (p == "pctMohr") return &pointer_.MohrHasFocus();
+    return &pointer_.RotationHasFocus().at(i);
   };
   const Graph* marked = nullptr;
   for (const Graph* g : ProcessingGraphs::OfTab(TabIndex(tab)))
@@ -207,9 +207,9 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   if (tab == ProcessingTab::Statistics) {
     // A marked results box whose picture is not marked only loses its mark.
     for (int i = 0; i < 2; ++i)
-      if (ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) &&
-          !ws.pointer_.StatHasFocus().at(static_cast<std::size_t>(i))) {
-        ws.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) = false;
+      if (focus_.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) &&
+          !pointer_.StatHasFocus().at(static_cast<std::size_t>(i))) {
+        focus_.bStatResultsHasFocus.at(static_cast<std::size_t>(i)) = false;
       }
   }
   bool ok = true;
@@ -239,11 +239,11 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.RoseTag = picture.Tag();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = MisfitFunctionName(ws.MethodOptions.OptimFct);
+    ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
     if (ws.DataSheetLink())
       path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
-    ws.strGraphicFileName = path;
+    run_.strGraphicFileName = path;
     if (!path.empty()) {
       const int type = ws.DataSheetLink() && ws.DataSheetLink()->cdlOrvane() ? ws.DataSheetLink()->cdlOrvane()->FilterIndex() : 0;
       std::string error;
@@ -307,7 +307,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       for (Engine e : used) engines.Switches(e, false, false, false);
     });
     for (Engine e : used) {
-      engines.FileName(e, ws.strGraphicFileName);
+      engines.FileName(e, run_.strGraphicFileName);
       engines.Switches(e, eps2, dxf, svg);
     }
     switch (tab) {
@@ -346,7 +346,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
-    ctx.Function = MisfitFunctionName(ws.MethodOptions.OptimFct);
+    ctx.Function = MisfitFunctionName(options_.OptimFct);
     // The files in the table's order; vector texts are written to temporary files side by side,
     // then put in place one by one, so that the first failure still ends the export with the
     // earlier files complete and the later ones untouched.
@@ -447,17 +447,17 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
     case ProcessingTab::Statistics:
       for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (ws.pointer_.StatHasFocus().at(k))
+        if (pointer_.StatHasFocus().at(k))
           ok = copy("pctStat", i) && ok;
-        else if (ws.bStatResultsHasFocus.at(k))
+        else if (focus_.bStatResultsHasFocus.at(k))
           ok = clip.SetText(ws.Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
       }
       return ok;
     case ProcessingTab::RightDihedron:
       for (const Graph* g : ProcessingGraphs::OfTab(5)) {
         const bool marked = std::string(g->Picture) == "pctDiederSelNet"
-                                ? ws.bDiederSelNetHasFocus.at(static_cast<std::size_t>(g->Index))
-                                : ws.bDiederStereonetHasFocus.at(static_cast<std::size_t>(g->Index));
+                                ? focus_.bDiederSelNetHasFocus.at(static_cast<std::size_t>(g->Index))
+                                : focus_.bDiederStereonetHasFocus.at(static_cast<std::size_t>(g->Index));
         if (marked) return copy(g->Picture, g->Index);
       }
       return true;
@@ -470,12 +470,12 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
     if (!g->Copied) continue;
     const std::string p = g->Picture;
     const auto i = static_cast<std::size_t>(g->Index);
-    const bool marked = p == "pctStereonet"         ? ws.pointer_.StereonetHasFocus().at(i)
-                        : p == "pctRose"            ? ws.pointer_.RoseHasFocus().at(i)
-                        : p == "pctPBT"             ? ws.pointer_.PBTHasFocus().at(i)
-                        : p == "pctShearStereonet"  ? ws.pointer_.ShearStereonetHasFocus().at(i)
-                        : p == "pctRegressionCurve" ? ws.bRegressionCurveHasFocus.at(i)
-                                                    : ws.pointer_.RotationHasFocus().at(i);
+    const bool marked = p == "pctStereonet"         ? pointer_.StereonetHasFocus().at(i)
+                        : p == "pctRose"            ? pointer_.RoseHasFocus().at(i)
+                        : p == "pctPBT"             ? pointer_.PBTHasFocus().at(i)
+                        : p == "pctShearStereonet"  ? pointer_.ShearStereonetHasFocus().at(i)
+                        : p == "pctRegressionCurve" ? focus_.bRegressionCurveHasFocus.at(i)
+                                                    : pointer_.RotationHasFocus().at(i);
     if (marked) ok = copy(g->Picture, g->Index) && ok;
   }
   return ok;
@@ -483,7 +483,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
 
 void cProcessingResultsOutput::Copy() {
   frmOrvaneProcessingSheet& ws = sheet_;
-  if (ws.gridEditor_.GridHasFocus()) {
+  if (gridEditor_.GridHasFocus()) {
     auto& g = ws.Ctl<forms::Grid>("DataNew");
     if (g.Col() != pg::colWorkingIndex) return;
     int footers = 0;

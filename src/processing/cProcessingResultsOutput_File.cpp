@@ -203,7 +203,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
   } else if (tab == ProcessingTab::Optimisation) {
     cProcessingShearInterface& e = ws.ShearEngine();
     const ShearResultTexts& r = e.ShownTexts();
-    const std::string f = MisfitFunctionName(ws.MethodOptions.OptimFct);
+    const std::string f = MisfitFunctionName(options_.OptimFct);
     auto axis = [&e](int k) {
       cOrvaneFunctions fn;
       return fn.StringFormatORD(e.Tensor().strStressParameter[static_cast<std::size_t>(k)], 0);

@@ -30,6 +30,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingDiederCommands.h"
@@ -55,14 +57,14 @@ int ErrorNumber(const std::exception& e) {
 // ---- Floating boxes ------------------------------------------------------------------------------
 
 frmDialog_ShearOptimisationSeparation* cProcessingShearCommands::ShearOptimisationBox() const {
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]) return nullptr;
+  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]) return nullptr;
   return dynamic_cast<frmDialog_ShearOptimisationSeparation*>(
-      ws.fDialogs[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]);
+      dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]);
 }
 
 frmDialog_Uncertainties* cProcessingShearCommands::UncertaintiesBox() const {
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgUncertainties]) return nullptr;
-  return dynamic_cast<frmDialog_Uncertainties*>(ws.fDialogs[frmOrvaneProcessingSheet::dlgUncertainties]);
+  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgUncertainties]) return nullptr;
+  return dynamic_cast<frmDialog_Uncertainties*>(dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgUncertainties]);
 }
 
 // ---- Hourglass -------------------------------------------------------------------------------------
@@ -78,27 +80,27 @@ void cProcessingShearCommands::BusyPointers::Set(int pointer) {
 // ---- Optimise ----------------------------------------------------------------------------------------
 
 void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
-  forms::QuietGuard rotation(ws.flags.bDesactivatehscShearAxisRotationAngle_Change);
-  forms::QuietGuard angle(ws.flags.bDesactivateApplyRotationAngle);
-  cStressTensorEditor& ed = ws.stressControls_.Editor();
+  forms::QuietGuard rotation(flags_.bDesactivatehscShearAxisRotationAngle_Change);
+  forms::QuietGuard angle(flags_.bDesactivateApplyRotationAngle);
+  cStressTensorEditor& ed = stressControls_.Editor();
   const int last = ed.intLastRotationAxis;
   if (last > 0 && last <= 3 && last != Object) {
-    ws.CaptureStressControls();
+    stressControls_.Capture();
     const auto s = static_cast<std::size_t>(last);
     ed.RotationBar[s] = 0;
     ed.RotationText[s] = "0";
     ed.RotationTag[s] = "0";
-    ws.MirrorStressControls();
+    stressControls_.Mirror();
   }
 }
 
 void cProcessingShearCommands::ApplyPendingAxisEdit() {
   if (!ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible()) return;
-  if (ws.stressControls_.MirroringFlag() || ws.flags.bControlInitializing) return;
-  ws.CaptureStressControls();
+  if (stressControls_.MirroringFlag() || flags_.bControlInitializing) return;
+  stressControls_.Capture();
   int kept = 3;
-  ws.stressControls_.Editor().ApplySigmaOrientations(kept);
-  ws.MirrorStressControls();
+  stressControls_.Editor().ApplySigmaOrientations(kept);
+  stressControls_.Mirror();
 }
 
 void cProcessingShearCommands::LiftUncertainties(bool lifted) {
@@ -136,11 +138,11 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (object < 0 || object > 4) return;
 
   ResetShearAxisRotation(object);
-  if (!ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled())
+  if (!flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled())
     ws.MethodSettings().cmdUpdate_Click();
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
-  ws.Trace("Shear.AutoOptim");
+  tabDriver_.Trace("Shear.AutoOptim");
   e.AutoOptim(object, mode < 0 ? 2 : mode);
   ws.RepositionLoadedFormsInFront();
   ws.SolutionRecording();
@@ -148,7 +150,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
   e.ClearUncertainties();
   ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
-  if (object == 0 && ws.bUncertaintiesAfterOptim) {
+  if (object == 0 && switches_.bUncertaintiesAfterOptim) {
     cmdShearRegressionCurvesUpdate_Click(0);
   } else {
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
@@ -164,8 +166,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 // follow.
 void cProcessingShearCommands::ApplyMinorSubsetButtons() {
   // The worksheet's own selection applied as the subset-selection dialog applies one.
-  ws.SubsetWindows().fDialog_SubsetSelection_ApplySubsetSelection(
-      true, ws.oSubsetTree.SubsetLabelArray(), ws.oSubsetTree.SubsetSelectArray(), ws.Display.Subsets.Colors, true);
+  ws.SubsetWindows().fDialog_SubsetSelection_ApplySubsetSelection(true, tree_.SubsetLabelArray(),
+                                                                  tree_.SubsetSelectArray(), display_.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----
@@ -177,12 +179,12 @@ void cProcessingShearCommands::ApplyMinorSubsetButtons() {
 
 bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
                                                   const std::function<void()>& steps) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   bool done = true;
   {
     BusyPointers busy(ws);
     try {
-      if (pendingUpdate && !ws.flags.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
+      if (pendingUpdate && !flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
         struct Plot {
           cProcessingShearInterface& engine;
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
@@ -193,7 +195,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
       steps();
     } catch (const std::exception& x) {
       done = false;
-      if (pendingUpdate) ws.flags.bShearvscTreshold_ChangeDesactivate = false;
+      if (pendingUpdate) flags_.bShearvscTreshold_ChangeDesactivate = false;
       Services::MsgBox("Error when processing separation\r\nError N° " + std::to_string(ErrorNumber(x)) +
                            ":  " + x.what(),
                        vb::vbOKOnly | vb::vbExclamation, title);
@@ -201,7 +203,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   }
   if (!done) return false;
   ws.SolutionRecording();
-  ws.bIndexChanged = true;
+  switches_.bIndexChanged = true;
   ws.Ctl<forms::Label>("lblShear", 26).Caption("");
   ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
   e.ClearUncertainties();
@@ -214,30 +216,30 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
 }
 
 void cProcessingShearCommands::cmdShearSeparate_Click() {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
-    ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
-    ws.Trace("Shear.ShearCountSeparateData(True)");
+    tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
-    ws.Trace("Shear.AutoOptim");
+    tabDriver_.Trace("Shear.AutoOptim");
     e.AutoOptim(0, 6);
-    ws.Trace("Shear.OptimCheck");
+    tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
   });
 }
 
 void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
     if (e.NonCompatibleCount() > 0) {
-      ws.Trace("Shear.ShearCountSeparateData(True)");
+      tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
       e.ShearCountSeparateData(true, false);
     }
-    ws.Trace("Shear.AutoOptim");
+    tabDriver_.Trace("Shear.AutoOptim");
     e.AutoOptim(0, 6);
-    ws.Trace("Shear.OptimCheck");
+    tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
     e.ShearCountSeparateData(false, true);
@@ -245,17 +247,17 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
 }
 
 void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   RunShearSeparation("Shear Previous Separation ", false, true, [&] {
-    ws.Trace("Shear.ShearPreviousSeparation");
+    tabDriver_.Trace("Shear.ShearPreviousSeparation");
     e.ShearPreviousSeparation();
     // The tensor is stored for the restored data: its line carries its results on those data.
     e.ProcessShear();
-    ws.Trace("Shear.SaveTensor");
+    tabDriver_.Trace("Shear.SaveTensor");
     e.SaveTensor("", "");
-    ws.Trace("Shear.AutoOptim");
+    tabDriver_.Trace("Shear.AutoOptim");
     e.AutoOptim(0, 6);
-    ws.Trace("Shear.OptimCheck");
+    tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
     e.ShearCountSeparateData(false, true);
@@ -266,12 +268,12 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
 
 void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
   if (ws.FormInitialize()) return;
-  if (Index == 0 && !ws.flags.bShearvscTreshold_ChangeDesactivate) {
+  if (Index == 0 && !flags_.bShearvscTreshold_ChangeDesactivate) {
     auto& bar = ws.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
     const double step = mOrvaneMain::RoundHalfEven((bar.Max() - bar.Value()) / 10.0, 1);
     ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(step)));
-    ws.oProcessingShearInterface->SeparationStepFactor(static_cast<float>(step));
-    ws.oProcessingShearInterface->ShearCountSeparateData(false, false);
+    engines_.oProcessingShearInterface->SeparationStepFactor(static_cast<float>(step));
+    engines_.oProcessingShearInterface->ShearCountSeparateData(false, false);
     if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());

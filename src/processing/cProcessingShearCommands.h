@@ -7,16 +7,37 @@
 // events that keep the Mohr diagrams and the result net in step.
 //
 // The worksheet owns one and its handlers forward here; the part reaches the worksheet's
-// controls by their names and its steps as a friend.
+// controls by their names and is handed the engines, settings and parts it drives.
 #include <functional>
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+struct ProcessingPictureFocus;
+class cProcessingSubsetTree;
+class cProcessingIndexCommands;
+class cProcessingTabDriver;
+class cProcessingStressControls;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 
 class cProcessingShearCommands {
  public:
-  explicit cProcessingShearCommands(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingShearCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                           EngineSettings& display, ProcessingOptionValues& options,
+                           cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                           ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                           ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
+                           cProcessingIndexCommands& indexCommands, cProcessingTabDriver& tabDriver,
+                           cProcessingStressControls& stressControls)
+      : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
+        switches_(switches), run_(run), focus_(focus), tree_(tree), indexCommands_(indexCommands),
+        tabDriver_(tabDriver), stressControls_(stressControls) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -80,4 +101,28 @@ class cProcessingShearCommands {
   void PressForMenu(const char* name, int index, const std::function<void()>& click);
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  ProcessingPictureFocus& focus_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingIndexCommands& indexCommands_;
+
+  cProcessingTabDriver& tabDriver_;
+
+  cProcessingStressControls& stressControls_;
 };

@@ -13,6 +13,7 @@
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -27,16 +28,16 @@ void ClearMarks(forms::PictureBox& picture) {
 }  // namespace
 
 void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
-  cProcessingShearInterface& shear = *ws.oProcessingShearInterface;
-  cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
+  cProcessingShearInterface& shear = *engines_.oProcessingShearInterface;
+  cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   // The optimised axes become the worksheet's current tensor, with the magnitudes the tensor
   // frame holds.
-  for (int i = 1; i <= 3; ++i) ws.CurrentStressParameters[static_cast<std::size_t>(i)] = shear.StressParameter(i);
+  for (int i = 1; i <= 3; ++i) run_.CurrentStressParameters[static_cast<std::size_t>(i)] = shear.StressParameter(i);
   const auto magnitude = [&](int i) {
     return mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", i).Text());
   };
-  mohr.Tensor(ws.CurrentMohrTensor(magnitude(1), magnitude(2), magnitude(3)));
-  mohr.Options(ws.MethodOptions);
+  mohr.Tensor(tabDriver_.CurrentMohrTensor(magnitude(1), magnitude(2), magnitude(3)));
+  mohr.Options(options_);
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", ws.Ctl<forms::PictureBox>("pctRegression", 4));
   mohr.MohrDrawDiagram();
@@ -47,7 +48,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
 }
 
 void cProcessingShearCommands::oProcessingShearInterface_RefreshMohr(int) {
-  cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
+  cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   mohr.InitialiseMohrPicture("MohrTab", ws.Ctl<forms::PictureBox>("pctMohr"));
   mohr.MohrDrawDiagram();
 }
@@ -58,7 +59,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   const int r = grid.Row();
   const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(r);
   const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
-  cProcessingMohrInterface& mohr = *ws.oProcessingMohrInterface;
+  cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :
        {std::pair<const char*, forms::PictureBox*>{"OptimTab", &ws.Ctl<forms::PictureBox>("pctRegression", 4)},
         std::pair<const char*, forms::PictureBox*>{"MohrTab", &ws.Ctl<forms::PictureBox>("pctMohr")}}) {
@@ -72,5 +73,5 @@ void cProcessingShearCommands::oProcessingMohrInterface_HighlightDataOnShearNet(
   auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   ClearMarks(net);
   const auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") ws.oProcessingShearInterface->NetHighlightData(net, grid.Row());
+  if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") engines_.oProcessingShearInterface->NetHighlightData(net, grid.Row());
 }

@@ -16,6 +16,7 @@
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"
 
 void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
@@ -30,14 +31,14 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
         if (forms::Control* c = s.Find("sstProcessing")) c->MousePointer(p);
       }
     } busy(ws);
-    ws.Trace("Shear.OptimCheck");
-    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    tabDriver_.Trace("Shear.OptimCheck");
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     e.OptimCheck(-1, false);
     // The check derives the uncertainties only where the optimisation or Mohr tab is shown; from
     // the stability tab (its curves computed on arrival) the buttons below would otherwise say
     // that an empty table is current.
-    if (ws.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.Data().ne > 0) {
-      ws.Trace("Shear.ProcessUncertainties");
+    if (switches_.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.Data().ne > 0) {
+      tabDriver_.Trace("Shear.ProcessUncertainties");
       e.ProcessUncertainties();
     }
   }
@@ -53,8 +54,8 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   auto& list = ws.Ctl<forms::ListBox>("lstOptimResults");
   const int index = list.ListIndex();
   if (index <= 0) return;
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-  StressParameterArray& current = ws.CurrentStressParameters;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  StressParameterArray& current = run_.CurrentStressParameters;
   current[8] = e.StressParameter(8);
   const std::string line = list.List(index);
   // The step label takes the first 15 characters; the axes follow after blanks.
@@ -67,23 +68,23 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   else sub.ExtractTensorDecParameters(text, current);
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet.
-    forms::QuietGuard quiet(ws.stressControls_.MirroringFlag());
+    forms::QuietGuard quiet(stressControls_.MirroringFlag());
     for (int i = 1; i <= 11; ++i) {
       std::string value = current[static_cast<std::size_t>(i)];
       e.StressParameter(i, value);
     }
   }
-  ws.Trace("Shear.ProcessShear");
+  tabDriver_.Trace("Shear.ProcessShear");
   e.ProcessShear();
-  ws.Trace("Shear.SaveTensor");
+  tabDriver_.Trace("Shear.SaveTensor");
   e.SaveTensor("", "");
-  ws.Trace("Shear.ShearDrawPlot");
+  tabDriver_.Trace("Shear.ShearDrawPlot");
   e.ShearDrawPlot();
 }
 
 void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Button) {
   if (Index < 0 || Index > 3) return;
-  ws.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = true;
+  focus_.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = true;
   ws.Ctl<forms::PictureBox>("pctRegressionCurve", Index).Appearance(1);
   auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
   copy.Enabled(true);
@@ -101,6 +102,6 @@ void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Butto
 
 void cProcessingShearCommands::pctRegressionCurve_LostFocus(int Index) {
   if (Index < 0 || Index > 3) return;
-  ws.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = false;
+  focus_.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = false;
   ws.Ctl<forms::PictureBox>("pctRegressionCurve", Index).Appearance(0);
 }

@@ -86,9 +86,9 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
     forms::SkipStepFailure(e);  // A cell that cannot be written is left as it was.
   }
   dataSheet_->UpdateNodeProperties();
-  if (ws.bIndexChanged) {
-    dataSheet_->IndexModified(ws.bIndexChanged);
-    ws.bIndexChanged = false;
+  if (switches_.bIndexChanged) {
+    dataSheet_->IndexModified(switches_.bIndexChanged);
+    switches_.bIndexChanged = false;
   }
 }
 
@@ -102,9 +102,9 @@ bool cProcessingSheetLifecycle::SaveThroughDataSheet() {
   const bool saved = SaveDataSheet();
   // A failed or cancelled save keeps the worksheet modified, so closing asks again.
   if (saved) {
-    ws.bIndexChanged = false;
-    ws.solutions_.Modified(false);
-    ws.oSubsetTree.SelectionModified(false);
+    switches_.bIndexChanged = false;
+    solutions_.Modified(false);
+    tree_.SelectionModified(false);
   }
   return saved;
 }
@@ -114,7 +114,7 @@ void cProcessingSheetLifecycle::mnuFileSaveAs_Click() {
 }
 
 void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
-  if (ws.bIndexChanged || ws.oSubsetTree.SelectionModified() || ws.solutions_.Modified()) {
+  if (switches_.bIndexChanged || tree_.SelectionModified() || solutions_.Modified()) {
     const int answer = Services::MsgBox("Data has been modified, save file ?",
                                         vb::vbYesNoCancel | vb::vbExclamation, "Closing " + ws.Caption());
     if (answer == vb::vbCancel) {
@@ -133,14 +133,14 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
         ws.Visible(true);
         return;
       }
-      ws.bIndexChanged = false;
-      ws.solutions_.Modified(false);
-      ws.oSubsetTree.SelectionModified(false);
+      switches_.bIndexChanged = false;
+      solutions_.Modified(false);
+      tree_.SelectionModified(false);
     } else {
       // No for the one file: its data worksheet, closed next, asks nothing more.
-      ws.bIndexChanged = false;
-      ws.solutions_.Modified(false);
-      ws.oSubsetTree.SelectionModified(false);
+      switches_.bIndexChanged = false;
+      solutions_.Modified(false);
+      tree_.SelectionModified(false);
       bool value = false;
       if (dataSheet_) dataSheet_->IndexModified(value);
     }
@@ -161,15 +161,15 @@ void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
   using Sheet = frmOrvaneProcessingSheet;
   for (int i = 0; i < Sheet::kDialogsInFront; ++i) {
     const auto d = static_cast<std::size_t>(i);
-    if (!ws.bDialogLoaded[d]) continue;
+    if (!dialogs_.bDialogLoaded[d]) continue;
     switch (i) {
       // The floating boxes go through their own unload handling, which docks their frames again.
       case Sheet::dlgDiederOptimisationSeparation: ws.fDialog_DiederOptimisationSeparation_FormUnloaded(); break;
       case Sheet::dlgShearOptimisationSeparation: ws.fDialog_ShearOptimisationSeparation_FormUnloaded(); break;
       case Sheet::dlgUncertainties: ws.fDialog_Uncertainties_FormUnloaded(); break;
       default: {
-        ws.bDialogLoaded[d] = false;
-        if (forms::Form* dialog = ws.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();
+        dialogs_.bDialogLoaded[d] = false;
+        if (forms::Form* dialog = dialogs_.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();
         break;
       }
     }
@@ -187,8 +187,8 @@ void cProcessingSheetLifecycle::UnloadFirstFormTagged(const std::string& name, c
 void cProcessingSheetLifecycle::Form_Terminate() {
   SettingsStore& store = Services::settings();
   const std::string app = "Orvane";
-  store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(ws.MethodOptions.IndexRejectedData));
-  store.SaveSetting(app, "ProcessingOptions", "SortResults", ws.gridEditor_.SortResults() ? "True" : "False");
-  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", ws.gridEditor_.SortResultsAscending() ? "True" : "False");
-  store.SaveSetting(app, "ProcessingOptions", "SlipTendency", ws.Display.Method.SlipTendency ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(options_.IndexRejectedData));
+  store.SaveSetting(app, "ProcessingOptions", "SortResults", gridEditor_.SortResults() ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", gridEditor_.SortResultsAscending() ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SlipTendency", display_.Method.SlipTendency ? "True" : "False");
 }

@@ -8,10 +8,23 @@
 
 class cProcessingDataSheet;
 class frmOrvaneProcessingSheet;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+class cProcessingSubsetTree;
+class cProcessingSolutions;
+class cProcessingGridEditor;
 
 class cProcessingSheetLifecycle {
  public:
-  explicit cProcessingSheetLifecycle(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingSheetLifecycle(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
+                            ProcessingOptionValues& options, ProcessingDialogState& dialogs,
+                            ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
+                            cProcessingSolutions& solutions,
+                            cProcessingGridEditor& gridEditor)
+      : ws(sheet), display_(display), options_(options), dialogs_(dialogs), switches_(switches), tree_(tree),
+        solutions_(solutions), gridEditor_(gridEditor) {}
   cProcessingSheetLifecycle(const cProcessingSheetLifecycle&) = delete;
   cProcessingSheetLifecycle& operator=(const cProcessingSheetLifecycle&) = delete;
 
@@ -51,6 +64,20 @@ class cProcessingSheetLifecycle {
   void UnloadFirstFormTagged(const std::string& name, const std::string& tag);
 
   frmOrvaneProcessingSheet& ws;
+
+  EngineSettings& display_;
+
+  ProcessingOptionValues& options_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingGridEditor& gridEditor_;
   cProcessingDataSheet* dataSheet_ = nullptr;
   std::string strFilePathName;
 };

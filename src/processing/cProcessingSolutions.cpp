@@ -8,7 +8,16 @@
 #include "processing/frmLoadTensor.h"
 
 cProcessingSolutions::cProcessingSolutions() = default;
-cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet) : sheet_(&sheet) {}
+cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                                           EngineSettings& display, ProcessingOptionValues& options,
+                                           cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                                           ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                                           cProcessingSubsetTree& tree, cProcessingReports& reports,
+                                           cProcessingIndexCommands& indexCommands,
+                                           cProcessingMethodSettings& methodSettings)
+    : sheet_(&sheet), engines_(&engines), display_(&display), options_(&options), flags_(&flags),
+      dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&tree), reports_(&reports),
+      indexCommands_(&indexCommands), methodSettings_(&methodSettings) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 
 void cProcessingSolutions::Set(std::vector<std::string>& a, int i, const std::string& v) {

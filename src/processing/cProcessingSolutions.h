@@ -14,6 +14,17 @@
 class frmDialog_SolutionManagement;
 class frmLoadTensor;
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingSubsetTree;
+class cProcessingReports;
+class cProcessingIndexCommands;
+class cProcessingMethodSettings;
 
 class cProcessingSolutions {
  public:
@@ -23,7 +34,12 @@ class cProcessingSolutions {
   };
 
   cProcessingSolutions();
-  explicit cProcessingSolutions(frmOrvaneProcessingSheet& sheet);
+  // The worksheet and what of it the records are applied to and taken from.
+  cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+                       ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                       ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingReports& reports,
+                       cProcessingIndexCommands& indexCommands, cProcessingMethodSettings& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
@@ -173,6 +189,17 @@ class cProcessingSolutions {
   std::vector<std::vector<std::string>*> Arrays();
 
   frmOrvaneProcessingSheet* sheet_ = nullptr;
+  ProcessingEngines* engines_ = nullptr;
+  EngineSettings* display_ = nullptr;
+  ProcessingOptionValues* options_ = nullptr;
+  cProcessingSheetFlags* flags_ = nullptr;
+  ProcessingDialogState* dialogs_ = nullptr;
+  ProcessingSheetSwitches* switches_ = nullptr;
+  ProcessingRunState* run_ = nullptr;
+  cProcessingSubsetTree* tree_ = nullptr;
+  cProcessingReports* reports_ = nullptr;
+  cProcessingIndexCommands* indexCommands_ = nullptr;
+  cProcessingMethodSettings* methodSettings_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
   std::vector<std::string> subsetBackup_, validData_;

@@ -98,7 +98,7 @@ std::string WithoutSuffix(std::string item) {
 
 void cProcessingSolutions::ListClick() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  if (ws.flags.bControlInitializing) return;
+  if (flags_->bControlInitializing) return;
   auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
   const int entry = list.ListIndex();
   if (entry == 1) {
@@ -144,7 +144,7 @@ void cProcessingSolutions::LayoutBelow() {
     forms::TryStep([&] { tree.Height(0); });
     return;
   }
-  const bool automatic = ws.flags.bAutoUpdate;
+  const bool automatic = flags_->bAutoUpdate;
   forms::TryStep([&] { tree.Height(H - (automatic ? 930 : 1215)); });
   forms::TryStep([&] { ws.Ctl<forms::CommandButton>("cmdUpdate").Top(H - 675); });
   forms::TryStep([&] { ws.Ctl<forms::CommandButton>("cmdAutoUpdate").Top(H - 365); });
@@ -202,29 +202,29 @@ void cProcessingSolutions::RecordStep() {
   const int entry = k == 0 ? 0 : k + 1;
   const ProcessingTab tab = ws.ActiveTab();
   std::string tag, suffix;
-  StressParameterArray sp = ws.CurrentStressParameters;
+  StressParameterArray sp = run_->CurrentStressParameters;
   const std::string* processParam = nullptr;
   std::string initData;
   bool hasInitData = false;
-  if (tab == ProcessingTab::PbtAxes && ws.oProcessingPBTInterface) {
+  if (tab == ProcessingTab::PbtAxes && engines_->oProcessingPBTInterface) {
     tag = "PBT   ";
     suffix = " (PBT)   ";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingPBTInterface->StressParameter(i);
-    processParam = &ws.strProcessingOptionsPBT;
+    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = engines_->oProcessingPBTInterface->StressParameter(i);
+    processParam = &run_->strProcessingOptionsPBT;
     initData = ws.Ctl<forms::TextBox>("TxtPBT", 1).Text();
     hasInitData = true;
-  } else if (tab == ProcessingTab::RightDihedron && ws.oProcessingDiederInterface) {
+  } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingDiederInterface->StressParameter(i);
-    processParam = &ws.strProcessingOptionsDieder;
+    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = engines_->oProcessingDiederInterface->StressParameter(i);
+    processParam = &run_->strProcessingOptionsDieder;
     initData = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
     hasInitData = true;
-  } else if (IsOptimisationTab(tab) && ws.oProcessingShearInterface) {
+  } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
     tag = "ROptim";
     suffix = " (ROptim)";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = ws.oProcessingShearInterface->StressParameter(i);
-    processParam = &ws.strProcessingOptionsOptim;
+    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = engines_->oProcessingShearInterface->StressParameter(i);
+    processParam = &run_->strProcessingOptionsOptim;
     initData = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::Stereonet) {
@@ -329,91 +329,91 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   // Field 1, the rejected-data index, is never restored; an unreadable field leaves its option.
   if (tag == "PBT   ") {
     ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(InitDataAt(k));
-    ws.strProcessingOptionsPBT = ProcessParam(k);
-    Flag(f, 2, ws.MethodOptions.Weighting);
-    Whole(f, 3, ws.MethodOptions.WeightingMode, 0, 2);
-    Real(f, 4, ws.Display.Stat.LimitAngle);
-    Flag(f, 5, ws.Display.Stat.AutoLimitAngle);
+    run_->strProcessingOptionsPBT = ProcessParam(k);
+    Flag(f, 2, options_->Weighting);
+    Whole(f, 3, options_->WeightingMode, 0, 2);
+    Real(f, 4, display_->Stat.LimitAngle);
+    Flag(f, 5, display_->Stat.AutoLimitAngle);
     if (ws.bDialogProcessingOptionsLoaded()) {
       frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
-      d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
-      d.Weighting(ws.MethodOptions.Weighting);
-      d.WeightingMode(ws.MethodOptions.WeightingMode);
-      d.LimitAngle(ws.Display.Stat.LimitAngle);
-      d.AutoLimitConeAngle(ws.Display.Stat.AutoLimitAngle);
+      d.IndexRejectedData(options_->IndexRejectedData);
+      d.Weighting(options_->Weighting);
+      d.WeightingMode(options_->WeightingMode);
+      d.LimitAngle(display_->Stat.LimitAngle);
+      d.AutoLimitConeAngle(display_->Stat.AutoLimitAngle);
     }
   } else if (tag == "Dieder") {
     ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(InitDataAt(k));
-    ws.strProcessingOptionsDieder = ProcessParam(k);
-    Flag(f, 2, ws.MethodOptions.Weighting);
-    Whole(f, 3, ws.MethodOptions.WeightingMode, 0, 2);
-    Flag(f, 4, ws.MethodOptions.Smoothing);
-    Flag(f, 6, ws.MethodOptions.FaultsAsMJoint);
-    Whole(f, 7, ws.MethodOptions.DiederConeAngle, -32768, 32767);
+    run_->strProcessingOptionsDieder = ProcessParam(k);
+    Flag(f, 2, options_->Weighting);
+    Whole(f, 3, options_->WeightingMode, 0, 2);
+    Flag(f, 4, options_->Smoothing);
+    Flag(f, 6, options_->FaultsAsMJoint);
+    Whole(f, 7, options_->DiederConeAngle, -32768, 32767);
     if (ws.bDialogProcessingOptionsLoaded()) {
       frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
-      d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
-      d.Weighting(ws.MethodOptions.Weighting);
-      d.WeightingMode(ws.MethodOptions.WeightingMode);
-      d.Smoothing(ws.MethodOptions.Smoothing);
-      d.FaultsAsMJoint(ws.MethodOptions.FaultsAsMJoint);
-      d.DiederConeAngle(ws.MethodOptions.DiederConeAngle);
+      d.IndexRejectedData(options_->IndexRejectedData);
+      d.Weighting(options_->Weighting);
+      d.WeightingMode(options_->WeightingMode);
+      d.Smoothing(options_->Smoothing);
+      d.FaultsAsMJoint(options_->FaultsAsMJoint);
+      d.DiederConeAngle(options_->DiederConeAngle);
     }
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(k);
-    StressParameterArray tensor = ws.CurrentStressParameters;
+    StressParameterArray tensor = run_->CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
-    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
-      forms::TryStep([&] { ws.oProcessingMohrInterface->StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]); });
+      forms::TryStep([&] { engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentStressParameters[static_cast<std::size_t>(i)]); });
     ws.Ctl<forms::TextBox>("txtShear", 0).Text(InitDataAt(k));
-    ws.strProcessingOptionsOptim = ProcessParam(k);
-    Flag(f, 2, ws.MethodOptions.Weighting);
-    Whole(f, 3, ws.MethodOptions.WeightingMode, 0, 2);
-    Flag(f, 4, ws.MethodOptions.Smoothing);
-    Flag(f, 5, ws.MethodOptions.FaultsAsNISDJoint);
-    Flag(f, 6, ws.MethodOptions.FaultsAsMJoint);
-    Real(f, 7, ws.MethodOptions.ShearIFA);
-    Real(f, 8, ws.MethodOptions.ShearCOH);
-    Whole(f, 9, ws.MethodOptions.OptimFct, 1, 13);
-    Real(f, 10, ws.MethodOptions.FctRatio);
-    Whole(f, 11, ws.MethodOptions.FctExp, -32768, 32767);
-    Real(f, 12, ws.MethodOptions.FctMax);
-    Whole(f, 13, ws.MethodOptions.FctVariabilityPercent, -32768, 32767);
+    run_->strProcessingOptionsOptim = ProcessParam(k);
+    Flag(f, 2, options_->Weighting);
+    Whole(f, 3, options_->WeightingMode, 0, 2);
+    Flag(f, 4, options_->Smoothing);
+    Flag(f, 5, options_->FaultsAsNISDJoint);
+    Flag(f, 6, options_->FaultsAsMJoint);
+    Real(f, 7, options_->ShearIFA);
+    Real(f, 8, options_->ShearCOH);
+    Whole(f, 9, options_->OptimFct, 1, 13);
+    Real(f, 10, options_->FctRatio);
+    Whole(f, 11, options_->FctExp, -32768, 32767);
+    Real(f, 12, options_->FctMax);
+    Whole(f, 13, options_->FctVariabilityPercent, -32768, 32767);
     for (int s = 0; s <= 3; ++s) {
-      bool use = ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)];
+      bool use = options_->UseSlipSense[static_cast<std::size_t>(s)];
       Flag(f, static_cast<std::size_t>(14 + s), use);
-      ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)] = use;
+      options_->UseSlipSense[static_cast<std::size_t>(s)] = use;
     }
     {
-      forms::QuietGuard quiet(ws.flags.bControlInitializing);
-      ws.methodSettings_.ShowMisfitFunction(true, true);
+      forms::QuietGuard quiet(flags_->bControlInitializing);
+      methodSettings_->ShowMisfitFunction(true, true);
       for (int i = 2; i <= 6; ++i)
-        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(ws.MethodOptions.Weighting ? 1 : 0);
+        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(options_->Weighting ? 1 : 0);
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
         ws.Ctl<forms::CheckBox>("chkSymmetry").Value(symmetry != 0.0f ? 1 : 0);
         e.Symmetry(symmetry != 0.0f);
       }
     }
-    ws.flags.bControlInitializing = false;
+    flags_->bControlInitializing = false;
     if (ws.bDialogProcessingOptionsLoaded()) {
       frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
-      d.IndexRejectedData(ws.MethodOptions.IndexRejectedData);
-      d.Weighting(ws.MethodOptions.Weighting);
-      d.WeightingMode(ws.MethodOptions.WeightingMode);
-      d.Smoothing(ws.MethodOptions.Smoothing);
-      d.FaultsAsNISDJoint(ws.MethodOptions.FaultsAsNISDJoint);
-      d.FaultsAsMJoint(ws.MethodOptions.FaultsAsMJoint);
-      d.ShearIFA(ws.MethodOptions.ShearIFA);
-      d.ShearCOH(ws.MethodOptions.ShearCOH);
-      d.OptimFct(ws.MethodOptions.OptimFct);
-      d.FctRatio(ws.MethodOptions.FctRatio);
-      d.FctExp(ws.MethodOptions.FctExp);
-      d.FctMax(ws.MethodOptions.FctMax);
-      d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
-      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, ws.MethodOptions.UseSlipSense[static_cast<std::size_t>(s)]);
+      d.IndexRejectedData(options_->IndexRejectedData);
+      d.Weighting(options_->Weighting);
+      d.WeightingMode(options_->WeightingMode);
+      d.Smoothing(options_->Smoothing);
+      d.FaultsAsNISDJoint(options_->FaultsAsNISDJoint);
+      d.FaultsAsMJoint(options_->FaultsAsMJoint);
+      d.ShearIFA(options_->ShearIFA);
+      d.ShearCOH(options_->ShearCOH);
+      d.OptimFct(options_->OptimFct);
+      d.FctRatio(options_->FctRatio);
+      d.FctExp(options_->FctExp);
+      d.FctMax(options_->FctMax);
+      d.FctVariabilityPercent(options_->FctVariabilityPercent);
+      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, options_->UseSlipSense[static_cast<std::size_t>(s)]);
     }
   }
 }
@@ -423,9 +423,9 @@ void cProcessingSolutions::ShowCopyToCurrent(int k) {
   // The current solution takes the process parameters of the tab in front, when it has any.
   const ProcessingTab tab = ws.ActiveTab();
   const std::string* inFront = nullptr;
-  if (tab == ProcessingTab::PbtAxes) inFront = &ws.strProcessingOptionsPBT;
-  else if (tab == ProcessingTab::RightDihedron) inFront = &ws.strProcessingOptionsDieder;
-  else if (IsOptimisationTab(tab)) inFront = &ws.strProcessingOptionsOptim;
+  if (tab == ProcessingTab::PbtAxes) inFront = &run_->strProcessingOptionsPBT;
+  else if (tab == ProcessingTab::RightDihedron) inFront = &run_->strProcessingOptionsDieder;
+  else if (IsOptimisationTab(tab)) inFront = &run_->strProcessingOptionsOptim;
   CopyToCurrent(k, inFront);
   auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
   if (list.ListCount() > 0) list.List(0, WithoutSuffix(list.List(0)) + " (" + Tag(k) + ")");
@@ -440,7 +440,7 @@ void cProcessingSolutions::ApplySelected() {
   if (k > 0 && ParametersAt(k).size() > 10) {
     const int tab = TabOfTag(tag);
     if (tab && sst.Tab() != tab) {
-      forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
+      forms::QuietGuard quiet(switches_->bSstProcessingTabDesactivate);
       sst.Tab(tab);
     }
   }
@@ -457,8 +457,8 @@ void cProcessingSolutions::ApplySelected() {
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();
-  const bool remembered = ws.flags.bAutoUpdate;
-  ws.flags.bAutoUpdate = true;
+  const bool remembered = flags_->bAutoUpdate;
+  flags_->bAutoUpdate = true;
   if (tag != "ROptim") {
     ws.sstProcessing_Click(-3);
   } else {
@@ -470,9 +470,9 @@ void cProcessingSolutions::ApplySelected() {
       sst.Tab(6);
     }
   }
-  ws.flags.bAutoUpdate = remembered;
-  ws.flags.bControlInitializing = false;
-  ws.oSubsetTree.InitialDataNumberChanged(false);
+  flags_->bAutoUpdate = remembered;
+  flags_->bControlInitializing = false;
+  tree_->InitialDataNumberChanged(false);
   ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   ws.RepositionLoadedFormsInFront();
   ShowCopyToCurrent(k);
@@ -484,13 +484,13 @@ void cProcessingSolutions::Undo() {
   SelectPrevious();
   ButtonClick(2);
   {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    forms::QuietGuard quiet(flags_->bControlInitializing);
     auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
     const int entry = Selected() == 0 ? 0 : Selected() + 1;
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
   auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
-  if (ws.indexCommands_.IndexUndoAvailable()) {
+  if (indexCommands_->IndexUndoAvailable()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");

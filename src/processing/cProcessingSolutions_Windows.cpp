@@ -15,6 +15,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingReports.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingSubsetWindows.h"
@@ -25,7 +26,7 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   if (!management_) {
     management_ = std::make_unique<frmDialog_SolutionManagement>();
     frmDialog_SolutionManagement& d = *management_;
-    ws.fDialogs[frmOrvaneProcessingSheet::dlgSolutionManagement] = &d;
+    dialogs_->fDialogs[frmOrvaneProcessingSheet::dlgSolutionManagement] = &d;
     d.ApplySolution = [this](int solution, bool bUpdate) { ApplyFromManagement(solution, bUpdate); };
     d.GetUpdatedSolutions = [this] { TakeBackFromManagement(); };
     d.RefreshSolutions = [this] { RefreshManagement(); };
@@ -39,14 +40,14 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
 
 void cProcessingSolutions::PushToManagement() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
+  if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
   RefreshManagement();
   ManagementWindow().LoadSolutions();
 }
 
 void cProcessingSolutions::PushSubsetsToManagement(int first) {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
+  if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
   frmDialog_SolutionManagement& d = ManagementWindow();
   // A setter keeps the entries below its index: the entries before `first` are set again as
   // the window holds them.
@@ -62,7 +63,7 @@ void cProcessingSolutions::OpenManagement() {
   RefreshManagement();
   d.LoadSolutions();
   d.Show(forms::vbModeless);
-  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
+  dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
   cOrvaneFileName names;
   d.Caption("Manage Solutions - [" + names.GetFileName(ws.FilePathName()) + names.GetFileExtension(ws.FilePathName()) + "]");
   ws.RepositionLoadedFormsInFront();
@@ -110,7 +111,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
     auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
-    if (ws.indexCommands_.IndexUndoAvailable()) {
+    if (indexCommands_->IndexUndoAvailable()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");
@@ -125,7 +126,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
 void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdate) {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  ws.bApplyingSolution = true;
+  dialogs_->bApplyingSolution = true;
   auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
   const int entry = SelectedSolution == 0 ? 0 : SelectedSolution + 1;
   if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
@@ -143,27 +144,27 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   const std::string tag = Tag(SelectedSolution);
   const std::string& initData = InitDataAt(SelectedSolution);
   if (tag == "PBT   ") {
-    ws.RunTabForReport(4);
+    reports_->RunTab(4);
     ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(initData);
   } else if (tag == "Dieder") {
-    ws.RunTabForReport(5);
+    reports_->RunTab(5);
     ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(initData);
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
-    StressParameterArray tensor = ws.CurrentStressParameters;
+    StressParameterArray tensor = run_->CurrentStressParameters;
     cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
     if (ws.ActiveTab() == ProcessingTab::Optimisation) {
-      ws.RunTabForReport(6);
+      reports_->RunTab(6);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
-      ws.RunTabForReport(6);
+      reports_->RunTab(6);
     }
     ws.Ctl<forms::TextBox>("txtShear", 0).Text(initData);
   }
   ShowCopyToCurrent(Selected());
   if (bUpdate) Recording(true);
-  ws.bApplyingSolution = false;
+  dialogs_->bApplyingSolution = false;
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -191,8 +192,8 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   frmOrvaneProcessingSheet& ws = *sheet_;
   frmLoadTensor* list = StoredTensors();
   if (!list) return;
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
-  StressParameterArray tensor = ws.CurrentStressParameters;
+  cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
+  StressParameterArray tensor = run_->CurrentStressParameters;
   for (int i = 1; i <= 11; ++i) tensor[static_cast<std::size_t>(i)] = list->TensorParameter(i);
   ws.SubsetWindows().ApplyCurrentTensor(tensor);
   e.ProcessShear();

@@ -24,6 +24,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace {
 
@@ -39,7 +40,15 @@ void SetValue(forms::ScrollBar& bar, int v) {
 
 using Sheet = frmOrvaneProcessingSheet;
 
-cProcessingStressControls::cProcessingStressControls(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingStressControls::cProcessingStressControls(frmOrvaneProcessingSheet& sheet,
+                                                     ProcessingEngines& engines, EngineSettings& display,
+                                                     ProcessingOptionValues& options,
+                                                     cProcessingSheetFlags& flags,
+                                                     ProcessingDialogState& dialogs,
+                                                     ProcessingSheetSwitches& switches,
+                                                     ProcessingRunState& run, cProcessingTabDriver& tabDriver)
+    : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
+      switches_(switches), run_(run), tabDriver_(tabDriver) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -70,10 +79,10 @@ void cProcessingStressControls::Capture() {
   for (int i = 0; i <= 1; ++i)
     ed.UsedDataRatio[static_cast<std::size_t>(i)] = ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption();
   ed.ApplyVisible = ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible();
-  ed.sngShearIFA = ws.MethodOptions.ShearIFA;
-  ed.sngShearCOH = ws.MethodOptions.ShearCOH;
-  ed.bDrawAxisLegend = ws.Display.Stress.DrawAxisLegend;
-  ed.bLegendFull = ws.Display.Net.LegendFull;
+  ed.sngShearIFA = options_.ShearIFA;
+  ed.sngShearCOH = options_.ShearCOH;
+  ed.bDrawAxisLegend = display_.Stress.DrawAxisLegend;
+  ed.bLegendFull = display_.Net.LegendFull;
 }
 
 void cProcessingStressControls::Mirror() {
@@ -103,27 +112,27 @@ void cProcessingStressControls::Mirror() {
   for (int i = 0; i <= 1; ++i)
     ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption(ed.UsedDataRatio[static_cast<std::size_t>(i)]);
   ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible(ed.ApplyVisible);
-  ws.MethodOptions.ShearIFA = ed.sngShearIFA;
-  ws.MethodOptions.ShearCOH = ed.sngShearCOH;
+  options_.ShearIFA = ed.sngShearIFA;
+  options_.ShearCOH = ed.sngShearCOH;
 }
 
 void cProcessingStressControls::Wire() {
   cStressTensorEditor::Hooks hooks;
   hooks.Push = [this](int slot, std::string& text) {
     forms::QuietGuard quiet(bStressMirroring);
-    ws.oProcessingShearInterface->StressParameter(slot, text);
+    engines_.oProcessingShearInterface->StressParameter(slot, text);
   };
   hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
-  hooks.AutoUpdate = [this] { return ws.flags.bAutoUpdate; };
+  hooks.AutoUpdate = [this] { return flags_.bAutoUpdate; };
   hooks.UpdatePending = [this] { return ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(); };
   hooks.Message = [](const std::string& title, const std::string& text) {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
-  oStressEditor = std::make_unique<cStressTensorEditor>(ws.CurrentStressParameters, std::move(hooks));
+  oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentStressParameters, std::move(hooks));
 
   // Every handler: nothing while the controls are set from code; otherwise the controls into
   // the editor, the action, the editor back into the controls.
-  auto quiet = [this] { return bStressMirroring || ws.flags.bControlInitializing; };
+  auto quiet = [this] { return bStressMirroring || flags_.bControlInitializing; };
   auto act = [this, quiet](auto&& action) {
     if (quiet()) return;
     Capture();
@@ -146,7 +155,7 @@ void cProcessingStressControls::Wire() {
   for (int i = 1; i <= 3; ++i) {
     auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
     orient.KeyPress = [this, act, i](int& key) {
-      if (bStressMirroring || ws.flags.bControlInitializing) return;
+      if (bStressMirroring || flags_.bControlInitializing) return;
       act([&key, i](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key); });
     };
     orient.GotFocus = [this, &orient, selectAll, i] {
@@ -158,11 +167,11 @@ void cProcessingStressControls::Wire() {
 
     auto& bar = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i);
     bar.Change = [this, act, i] {
-      if (ws.flags.bDesactivatehscShearAxisRotationAngle_Change) return;
+      if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
       act([i](cStressTensorEditor& ed) { ed.RotationStep(i); });
     };
     bar.Scroll = [this, act, i] {
-      if (ws.flags.bDesactivatehscShearAxisRotationAngle_Change) return;
+      if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
       act([i](cStressTensorEditor& ed) {
         ed.bScrollInProgress = true;
         ed.RotationStep(i);
@@ -174,7 +183,7 @@ void cProcessingStressControls::Wire() {
     auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
     angle.GotFocus = [&angle, selectAll] { selectAll(angle); };
     angle.KeyPress = [this, act, i](int& key) {
-      if (key == 13 && ws.flags.bDesactivateApplyRotationAngle) {
+      if (key == 13 && flags_.bDesactivateApplyRotationAngle) {
         key = 0;
         return;
       }
@@ -209,11 +218,11 @@ void cProcessingStressControls::Wire() {
 
   auto& rBar = ws.Ctl<forms::ScrollBar>("hscShearR");
   rBar.Change = [this, act] {
-    if (ws.flags.bDesactivatehscShearR_Change) return;
+    if (flags_.bDesactivatehscShearR_Change) return;
     act([](cStressTensorEditor& ed) { ed.RBarChanged(); });
   };
   rBar.Scroll = [this, act, &rBar] {
-    if (ws.flags.bDesactivatehscShearR_Change) return;
+    if (flags_.bDesactivatehscShearR_Change) return;
     const int v = rBar.Value();
     act([v](cStressTensorEditor& ed) { ed.RBarScroll(v); });
   };
@@ -221,11 +230,11 @@ void cProcessingStressControls::Wire() {
   rBar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   auto& rPrimeBar = ws.Ctl<forms::ScrollBar>("hscShearRPrime");
   rPrimeBar.Change = [this, act] {
-    if (ws.flags.bDesactivatehscShearRPrime_Change) return;
+    if (flags_.bDesactivatehscShearRPrime_Change) return;
     act([](cStressTensorEditor& ed) { ed.RPrimeBarChanged(); });
   };
   rPrimeBar.Scroll = [this, act, &rPrimeBar] {
-    if (ws.flags.bDesactivatehscShearRPrime_Change) return;
+    if (flags_.bDesactivatehscShearRPrime_Change) return;
     const int v = rPrimeBar.Value();
     act([v](cStressTensorEditor& ed) { ed.RPrimeBarScroll(v); });
   };
@@ -269,13 +278,13 @@ void cProcessingStressControls::Wire() {
       ed.ApplySigmaOrientations(kept);
       ed.intEditedSigmaAxis = kept;
     });
-    if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && ws.fDialogs[Sheet::dlgShearOptimisationSeparation])
-      ws.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
+    if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && dialogs_.fDialogs[Sheet::dlgShearOptimisationSeparation])
+      dialogs_.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
   };
   ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { MarkTensor(); };
   ws.Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
-    if (ws.flags.bControlInitializing) return;
-    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+    if (flags_.bControlInitializing) return;
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     e.Symmetry(ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1);
     ws.MethodSettings().SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
@@ -287,7 +296,7 @@ void cProcessingStressControls::Wire() {
 }
 
 void cProcessingStressControls::ConnectEngineEvents() {
-  ws.oProcessingShearInterface->UpdateStresses = [this](const std::string& s1, const std::string& s2,
+  engines_.oProcessingShearInterface->UpdateStresses = [this](const std::string& s1, const std::string& s2,
                                                     const std::string& s3, const std::string& rValue,
                                                     float rRatio) {
     if (bStressMirroring) return;
@@ -299,7 +308,7 @@ void cProcessingStressControls::ConnectEngineEvents() {
 
 bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabel,
                                                              const std::string& Comment) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // A labelled line is the user's explicit request: it is written even right after a settings
   // transfer, and a worksheet that cannot store one says why.
   e.TensorNoChange(false);
@@ -336,7 +345,7 @@ void cProcessingStressControls::MarkTensor() {
 // What the stress controls ask of the engine and of the worksheet.
 void cProcessingStressControls::RunStep(int step, int arg) {
   using Step = cStressTensorEditor::Step;
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   auto white = [this](const char* name, int index) {
     if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, index))) p->BackColor(0xFFFFFF);
   };
@@ -345,15 +354,15 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       if (forms::Control* c = ws.Find("cmdShearRegressionCurvesUpdate", i)) c->Enabled(enabled);
   };
   switch (static_cast<Step>(step)) {
-    case Step::Process: ws.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
+    case Step::Process: tabDriver_.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
     case Step::SaveTensor:
-      ws.Trace("Shear.SaveTensor");
+      tabDriver_.Trace("Shear.SaveTensor");
       if (e.Data().ne > 0) e.SaveTensor("", "");
       break;
-    case Step::DrawPlot: ws.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
-    case Step::DrawArrows: ws.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
-    case Step::DrawFrohlich: ws.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
-    case Step::PlotUncertainties: ws.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
+    case Step::DrawPlot: tabDriver_.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
+    case Step::DrawArrows: tabDriver_.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
+    case Step::DrawFrohlich: tabDriver_.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
+    case Step::PlotUncertainties: tabDriver_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
     case Step::RunUpdate:
       ws.MethodSettings().cmdUpdate_Click();
@@ -379,22 +388,22 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       e.ClearUncertainties();
       break;
     case Step::FrictionSettings:
-      ws.MethodOptions.ShearIFA = oStressEditor->sngShearIFA;
-      ws.MethodOptions.ShearCOH = oStressEditor->sngShearCOH;
+      options_.ShearIFA = oStressEditor->sngShearIFA;
+      options_.ShearCOH = oStressEditor->sngShearCOH;
       ws.MethodSettings().FrictionCohesionChanged();
       break;
-    case Step::DrawMohr: ws.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
+    case Step::DrawMohr: tabDriver_.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (ws.bUncertaintiesAfterOptim && e.Data().ne > 0) ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
-      const bool autoUpdate = ws.flags.bAutoUpdate;
-      ws.flags.bAutoUpdate = true;
+      const bool autoUpdate = flags_.bAutoUpdate;
+      flags_.bAutoUpdate = true;
       ws.sstProcessing_Click(-3);
-      ws.flags.bAutoUpdate = autoUpdate;
-      ws.flags.bControlInitializing = false;
+      flags_.bAutoUpdate = autoUpdate;
+      flags_.bControlInitializing = false;
       break;
     }
   }

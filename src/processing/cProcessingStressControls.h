@@ -14,10 +14,22 @@
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingTabDriver;
 
 class cProcessingStressControls {
  public:
-  explicit cProcessingStressControls(frmOrvaneProcessingSheet& sheet);
+  cProcessingStressControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                            EngineSettings& display, ProcessingOptionValues& options,
+                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                            cProcessingTabDriver& tabDriver);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -53,6 +65,14 @@ class cProcessingStressControls {
 
  private:
   frmOrvaneProcessingSheet& ws;
+  ProcessingEngines& engines_;
+  EngineSettings& display_;
+  ProcessingOptionValues& options_;
+  cProcessingSheetFlags& flags_;
+  ProcessingDialogState& dialogs_;
+  ProcessingSheetSwitches& switches_;
+  ProcessingRunState& run_;
+  cProcessingTabDriver& tabDriver_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;

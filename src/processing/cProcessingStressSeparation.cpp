@@ -28,6 +28,7 @@
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetWindows.h"
@@ -58,56 +59,67 @@ float Shown(float v, int decimals) {
 
 // ---- The dialog -------------------------------------------------------------------------------------
 
-cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet,
+                                                         ProcessingEngines& engines,
+                                                         ProcessingOptionValues& options,
+                                                         cProcessingSheetFlags& flags,
+                                                         ProcessingDialogState& dialogs,
+                                                         ProcessingSheetSwitches& switches,
+                                                         ProcessingRunState& run,
+                                                         cProcessingSolutions& solutions,
+                                                         cProcessingIndexCommands& indexCommands,
+                                                         cProcessingMethodSettings& methodSettings)
+    : ws(sheet), engines_(engines), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches),
+      run_(run), solutions_(solutions), indexCommands_(indexCommands), methodSettings_(methodSettings) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;
 
 frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
   dialog_ = std::make_unique<frmDialog_SeparateFSD>();
-  ws.fDialogs[frmOrvaneProcessingSheet::dlgSeparateFSD] = dialog_.get();
+  dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgSeparateFSD] = dialog_.get();
   return *dialog_;
 }
 
 void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   frmDialog_SeparateFSD& d = *dialog_;
-  d.MisfitFunction(MisfitFunctionName(ws.MethodOptions.OptimFct));
-  d.ShearCOH(ws.MethodOptions.ShearCOH);
-  d.shearFctMax(ws.MethodOptions.ShearFctMax);
-  d.ShearIFA(ws.MethodOptions.ShearIFA);
-  d.IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
+  d.MisfitFunction(MisfitFunctionName(options_.OptimFct));
+  d.ShearCOH(options_.ShearCOH);
+  d.shearFctMax(options_.ShearFctMax);
+  d.ShearIFA(options_.ShearIFA);
+  d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
   d.FilePathName(ws.FilePathName());
-  d.FctVariabilityPercent(ws.MethodOptions.FctVariabilityPercent);
+  d.FctVariabilityPercent(options_.FctVariabilityPercent);
   d.ZOrder(0);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSense(i));
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   d.ApplyToSelection(grid.RowSel() > grid.Row());
-  d.nSolutions(ws.solutions_.Count());
-  for (int i = 0; i <= ws.solutions_.Count(); ++i) fDialog_SeparateFSD_RefreshSolution(i);
+  d.nSolutions(solutions_.Count());
+  for (int i = 0; i <= solutions_.Count(); ++i) fDialog_SeparateFSD_RefreshSolution(i);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
-  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD] = true;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD] = true;
   ws.RepositionLoadedFormsInFront();
 }
 
-void cProcessingStressSeparation::fDialog_SeparateFSD_FormUnloaded() { ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD] = false; }
+void cProcessingStressSeparation::fDialog_SeparateFSD_FormUnloaded() { dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD] = false; }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
   frmDialog_SeparateFSD& d = *dialog_;
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   forms::TryStep([&] {
     for (int i = 0; i <= 3; ++i) {
       ws.UseSlipSense(i, d.UseSlipSense(i));
       e.SetUseSlipSense(i, d.UseSlipSense(i));
     }
   });
-  ws.MethodOptions.ShearCOH = d.ShearCOH();
-  ws.MethodOptions.ShearFctMax = d.shearFctMax();
-  ws.MethodOptions.ShearIFA = d.ShearIFA();
-  ws.MethodOptions.FctVariabilityPercent = d.FctVariabilityPercent();
+  options_.ShearCOH = d.ShearCOH();
+  options_.ShearFctMax = d.shearFctMax();
+  options_.ShearIFA = d.ShearIFA();
+  options_.FctVariabilityPercent = d.FctVariabilityPercent();
   forms::TryStep([&] {
-    ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA));
-    ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH));
-    ws.methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearIFA)));
-    ws.methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(ws.MethodOptions.ShearCOH)));
+    ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
+    ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
+    methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
+    methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
   });
   forms::TryStep([&] {
     auto flag = [](bool v) { return std::string(v ? "True" : "False"); };
@@ -117,24 +129,24 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
                    {section, "UseSlipSenseForC", flag(ws.UseSlipSense(1))},
                    {section, "UseSlipSenseForP", flag(ws.UseSlipSense(2))},
                    {section, "UseSlipSenseForS", flag(ws.UseSlipSense(3))},
-                   {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearCOH)},
-                   {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearIFA)},
-                   {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(ws.MethodOptions.ShearFctMax)},
-                   {section, "FctVariabilityPercent", std::to_string(ws.MethodOptions.FctVariabilityPercent)}});
+                   {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(options_.ShearCOH)},
+                   {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(options_.ShearIFA)},
+                   {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(options_.ShearFctMax)},
+                   {section, "FctVariabilityPercent", std::to_string(options_.FctVariabilityPercent)}});
   });
   ws.RepositionLoadedFormsInFront();
   forms::TryStep([&] { ws.sstProcessing_Click(bMohr ? -3 : 1); });
-  ws.bIndexChanged = true;
+  switches_.bIndexChanged = true;
   ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyTensors(int Subsets,
                                                                const std::vector<StressParameterArray>& SubsetStressPar) {
-  ws.oProcessingShearInterface->ApplyTensors(Subsets, SubsetStressPar);
+  engines_.oProcessingShearInterface->ApplyTensors(Subsets, SubsetStressPar);
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Solution) {
-  if (Solution < 0 || Solution > ws.solutions_.Count()) return;
+  if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *dialog_;
   forms::TryStep([&] {
     d.SolutionName(Solution, ws.SolutionName(Solution));
@@ -153,12 +165,12 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
 // ---- Assessments ------------------------------------------------------------------------------------
 
 bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appliedTensors) {
-  const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const std::string wanted = appliedTensors ? kAppliedTensorsTitle : kOptimisationTitle;
   const ProcessingTab tab = ws.ActiveTab();
   const ShearResult& result = appliedTensors ? e.LastResult() : e.LastRun();
   const ShearResultKind kind = appliedTensors ? ShearResultKind::AppliedTensors : ShearResultKind::Optimisation;
-  if (IsOptimisationTab(tab) && ws.strActiveTitle == wanted && e.Data().ne > 0 && result.Kind == kind &&
+  if (IsOptimisationTab(tab) && run_.strActiveTitle == wanted && e.Data().ne > 0 && result.Kind == kind &&
       result.Data.size() > std::size_t(e.Data().ne))
     return true;
   Services::MsgBox(appliedTensors
@@ -173,7 +185,7 @@ bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appli
 void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
                                               const std::function<bool(int row)>& rowTaken,
                                               const std::function<int(const ShearDatumResult& datum)>& minorOf) {
-  ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
+  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int last = pg::LastDataRow(grid);
   RedrawOff off(grid);
@@ -200,10 +212,10 @@ void cProcessingStressSeparation::RefreshAfterAssessment() {
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
   if (!ShearResultShown(kSeparationTitle, true)) return;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  AssessDataRows(ws.oProcessingShearInterface->LastResult(),
+  AssessDataRows(engines_.oProcessingShearInterface->LastResult(),
                  [&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
                  [&](const ShearDatumResult& d) { return Rules::BestTensorMinor(d.BestTensor, subsetIndex); });
-  if (ws.flags.bAutoUpdate) RefreshAfterAssessment();
+  if (flags_.bAutoUpdate) RefreshAfterAssessment();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection,
@@ -214,7 +226,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bA
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
   AssessDataRows(
-      ws.oProcessingShearInterface->LastRun(),
+      engines_.oProcessingShearInterface->LastRun(),
       [&](int r) {
         return r >= range.first && r <= range.last &&
                (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
@@ -233,7 +245,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
                                                                              float sngLimitValue,
                                                                              const std::vector<int>& MisfitIndex) {
   if (!ShearResultShown(kSeparationTitle, false)) return;
-  const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // The value of the criterion and the decimals its column shows.
   const auto criterion = [&](const ShearDatumResult& d, float& value, int& decimals) {
     decimals = -1;
@@ -279,7 +291,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     int intSelectedSolution) {
   if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
   forms::TryStep([&] {
-    StressParameterArray tensor = ws.CurrentStressParameters;
+    StressParameterArray tensor = run_.CurrentStressParameters;
     for (int i = 1; i <= 11; ++i)
       tensor[static_cast<std::size_t>(i)] = SubsetStressPar[static_cast<std::size_t>(Index)][static_cast<std::size_t>(i)];
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
@@ -313,7 +325,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     bool was;
     explicit AutoUpdateOff(bool& f) : flag(f), was(f) { flag = false; }
     ~AutoUpdateOff() { flag = was; }
-  } off(ws.flags.bAutoUpdate);
+  } off(flags_.bAutoUpdate);
   if (!ShearResultShown(kFocalTitle, false)) return;
 
   int parameter = 0;
@@ -321,7 +333,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   std::string movPlane, auxPlane, exclusion;
   {
     auto dialog = std::make_unique<frmDialog_FocalPlanes>();
-    dialog->IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
+    dialog->IndexRejectedData(std::to_string(options_.IndexRejectedData));
     dialog->ZOrder(0);
     dialog->Show(forms::vbModal);
     if (dialog->Response != "OK") {
@@ -341,11 +353,11 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     if (!forms::TryStep(f)) failed = true;
   };
 
-  ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
+  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
   ws.RecordNodeChecksForUndo();
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
-  const cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // The optimisation's values of each row (none for a row it did not use, whose cells are empty).
   const ShearResult& run = e.LastRun();
   std::vector<const ShearDatumResult*> atRow(static_cast<std::size_t>(std::max(0, last + 1)), nullptr);

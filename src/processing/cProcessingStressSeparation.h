@@ -5,7 +5,8 @@
 // took in, never the grid's result columns.
 //
 // The worksheet owns one and its handlers forward here; the part keeps the separation dialog,
-// reaches the worksheet's controls by their names and its steps as a friend.
+// reaches the worksheet's controls by their names and is handed the engines, options and parts
+// it uses.
 #include <array>
 #include <functional>
 #include <memory>
@@ -15,13 +16,27 @@
 #include "geometry/StressParameterArray.h"
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingSolutions;
+class cProcessingIndexCommands;
+class cProcessingMethodSettings;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
 
 class cProcessingStressSeparation {
  public:
-  explicit cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet);
+  cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                              ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                              ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                              ProcessingRunState& run, cProcessingSolutions& solutions,
+                              cProcessingIndexCommands& indexCommands,
+                              cProcessingMethodSettings& methodSettings);
   ~cProcessingStressSeparation();
   cProcessingStressSeparation(const cProcessingStressSeparation&) = delete;
   cProcessingStressSeparation& operator=(const cProcessingStressSeparation&) = delete;
@@ -62,5 +77,23 @@ class cProcessingStressSeparation {
   void RefreshAfterAssessment();
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingIndexCommands& indexCommands_;
+
+  cProcessingMethodSettings& methodSettings_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

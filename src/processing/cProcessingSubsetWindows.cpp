@@ -21,13 +21,26 @@
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
 
-cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet,
+                                                   ProcessingEngines& engines, EngineSettings& display,
+                                                   ProcessingOptionValues& options,
+                                                   cProcessingSheetFlags& flags,
+                                                   ProcessingDialogState& dialogs,
+                                                   ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                                                   cProcessingSubsetTree& tree,
+                                                   cProcessingSolutions& solutions,
+                                                   cProcessingIndexCommands& indexCommands,
+                                                   cProcessingStressControls& stressControls)
+    : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
+      switches_(switches), run_(run), tree_(tree), solutions_(solutions), indexCommands_(indexCommands),
+      stressControls_(stressControls) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {
@@ -41,14 +54,14 @@ void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   frmDialog_StatAssessIndexes& d = *fDialog_StatAssessIndexes;
   intStatAssessIndex = Index;
-  d.IndexRejectedData(std::to_string(ws.MethodOptions.IndexRejectedData));
+  d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
   if (!d.IsLoaded()) d.LoadForm();
   d.Index(Index);
   d.Subsets(ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() + 1);
   d.ApplyToSelection(grid.RowSel() - grid.Row() > 0);
   d.Show(forms::vbModeless);
-  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = true;
-  ws.bIndexChanged = true;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = true;
+  switches_.bIndexChanged = true;
   ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(false);
   ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(0);
 }
@@ -56,14 +69,14 @@ void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
 std::vector<cSubsetIndexRules::StatAssignment> cProcessingSubsetWindows::StatAssignments() const {
   std::vector<Rules::StatAssignment> out;
   if (intStatAssessIndex == 2) {
-    const cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+    const cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
     if (!e.PlotSeparation()) return out;
     const PbtInput& in = e.Input();
     for (std::size_t d = 1; d < in.DataRowIndex.size() && d < in.DataSubset.size(); ++d)
       out.push_back({in.DataRowIndex[d], in.DataSubset[d]});
     return out;
   }
-  const cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  const cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
   if (intStatAssessIndex < 0 || intStatAssessIndex > 1 || !e.SeparationDone(intStatAssessIndex)) return out;
   const StatList* list = &e.PaneData(intStatAssessIndex);
   for (int d = 1; d <= list->Count(); ++d) out.push_back({list->Rows.RowOfDatum(d), (*list)[d].Subset});
@@ -79,7 +92,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
                      vb::vbExclamation, "Assess to Subset");
     return;
   }
-  ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
+  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int lastData = pg::LastDataRow(grid);
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
@@ -93,7 +106,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
     grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
   }
   grid.Redraw(true);
-  if (!ws.flags.bAutoUpdate) {
+  if (!flags_.bAutoUpdate) {
     ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
     return;
   }
@@ -121,23 +134,23 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int I
   ws.HighlightSelectedSubsets();
   ws.TransferData(true);
   if (Index == 0 || Index == 1) {
-    forms::QuietGuard quiet(ws.flags.bControlInitializing);
+    forms::QuietGuard quiet(flags_.bControlInitializing);
     ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex(0);
     ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex(0);
-    ws.oProcessingStatInterface->ProcessStatInitial(true);
+    engines_.oProcessingStatInterface->ProcessStatInitial(true);
   }
 }
 
 void cProcessingSubsetWindows::fDialog_StatAssessIndexes_FormUnloaded() {
-  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = false;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = false;
 }
 
 // ---- Subset selection window -------------------------------------------------------------------------
 
 void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
-  d.nSolutions(ws.solutions_.Count());
-  for (int i = 0; i <= ws.solutions_.Count() && i < ws.SolutionNameCount(); ++i) {
+  d.nSolutions(solutions_.Count());
+  for (int i = 0; i <= solutions_.Count() && i < ws.SolutionNameCount(); ++i) {
     d.SolutionName(i, ws.SolutionName(i));
     d.SolutionParameters(i, ws.SolutionParameters(i));
     d.SolutionSubsets(i, ws.SolutionSubsets(i));
@@ -148,15 +161,15 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   if (!d.IsLoaded()) d.LoadForm();
   for (int i = 0; i <= 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    d.SubsetLabel(i, ws.oSubsetTree.SubsetLabelArray()[k]);
-    d.SubsetSelect(i, ws.oSubsetTree.SubsetSelectArray()[k]);
-    d.SubsetColor(i, static_cast<long>(ws.Display.Subsets.Colors[k]));
+    d.SubsetLabel(i, tree_.SubsetLabelArray()[k]);
+    d.SubsetSelect(i, tree_.SubsetSelectArray()[k]);
+    d.SubsetColor(i, static_cast<long>(display_.Subsets.Colors[k]));
   }
-  d.ColorBySubset(ws.Display.Subsets.ColorBySubset);
+  d.ColorBySubset(display_.Subsets.ColorBySubset);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
   d.FilePathName(ws.FilePathName());
-  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -165,11 +178,11 @@ void cProcessingSubsetWindows::cmdSigmaOptimize_MouseDown(int, int Button) {
 }
 
 void cProcessingSubsetWindows::PushSubsetSelectToWindow(int j) {
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
+  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
   fDialog_SubsetSelection->SubsetSelect(j, ws.SubsetSelect(j));
 }
 
 void cProcessingSubsetWindows::PushColorBySubsetToWindow() {
-  if (!ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
-  fDialog_SubsetSelection->ColorBySubset(ws.Display.Subsets.ColorBySubset);
+  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
+  fDialog_SubsetSelection->ColorBySubset(display_.Subsets.ColorBySubset);
 }

@@ -14,12 +14,29 @@
 #include "processing/cSubsetIndexRules.h"
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingSubsetTree;
+class cProcessingSolutions;
+class cProcessingIndexCommands;
+class cProcessingStressControls;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
 class cProcessingSubsetWindows {
  public:
-  explicit cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet);
+  cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                           EngineSettings& display, ProcessingOptionValues& options,
+                           cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                           ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                           cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                           cProcessingIndexCommands& indexCommands,
+                           cProcessingStressControls& stressControls);
   ~cProcessingSubsetWindows();
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -63,6 +80,28 @@ class cProcessingSubsetWindows {
   void PushSubsetColoursToEngines();
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingIndexCommands& indexCommands_;
+
+  cProcessingStressControls& stressControls_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last

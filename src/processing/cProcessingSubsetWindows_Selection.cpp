@@ -27,7 +27,7 @@
 #include "processing/cProcessingGraphicOptions.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // R' follows from the axes and R as the stress controls derive it: a stored or pasted tensor
   // carries only its regime's fixed index, which holds for one R alone.
   StressParameterArray tensor = given;
@@ -36,10 +36,10 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& gi
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
-    forms::QuietGuard quiet(ws.stressControls_.MirroringFlag());
+    forms::QuietGuard quiet(stressControls_.MirroringFlag());
     for (int k = 1; k <= 11; ++k) {
       const auto s = static_cast<std::size_t>(k);
-      ws.CurrentStressParameters[s] = tensor[s];
+      run_.CurrentStressParameters[s] = tensor[s];
       std::string text = tensor[s];
       e.StressParameter(k, text);
     }
@@ -48,12 +48,12 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& gi
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
     ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i)
-        .Tag(functions.StringFormatORD(ws.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
-  ws.CaptureStressControls();
-  const std::string& rPrime = ws.CurrentStressParameters[11];
+        .Tag(functions.StringFormatORD(run_.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
+  stressControls_.Capture();
+  const std::string& rPrime = run_.CurrentStressParameters[11];
   if (!rPrime.empty() && mOrvaneMain::IsNumericText(rPrime))
-    ws.stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
-  ws.MirrorStressControls();
+    stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  stressControls_.Mirror();
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
@@ -70,17 +70,17 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
 void cProcessingSubsetWindows::PushSubsetColoursToEngines() {
   auto push = [this](auto& engine) {
     EngineSettings s = engine.Settings();
-    s.Subsets = ws.Display.Subsets;
+    s.Subsets = display_.Subsets;
     engine.Settings(s);
   };
-  push(*ws.oProcessingStereoInterface);
-  push(*ws.oProcessingRosesInterface);
-  push(*ws.oProcessingStatInterface);
-  push(*ws.oProcessingPBTInterface);
-  push(*ws.oProcessingDiederInterface);
-  push(*ws.oProcessingShearInterface);
-  push(*ws.oProcessingMohrInterface);
-  push(*ws.oProcessingRotationInterface);
+  push(*engines_.oProcessingStereoInterface);
+  push(*engines_.oProcessingRosesInterface);
+  push(*engines_.oProcessingStatInterface);
+  push(*engines_.oProcessingPBTInterface);
+  push(*engines_.oProcessingDiederInterface);
+  push(*engines_.oProcessingShearInterface);
+  push(*engines_.oProcessingMohrInterface);
+  push(*engines_.oProcessingRotationInterface);
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplySubsetSelection(
@@ -111,23 +111,23 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
     const std::array<forms::Color, 10>& Color, bool ColorBySubset) {
   for (int i = 0; i <= 9; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    ws.oSubsetTree.SubsetLabel(i, Label[s]);
-    ws.oSubsetTree.SubsetSelect(i, Select[s]);
-    ws.Display.Subsets.Colors[s] = Color[s];
+    tree_.SubsetLabel(i, Label[s]);
+    tree_.SubsetSelect(i, Select[s]);
+    display_.Subsets.Colors[s] = Color[s];
   }
-  ws.oSubsetTree.SetMinorGroupButtons();
+  tree_.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
-  ws.Display.Subsets.ColorBySubset = ColorBySubset;
-  if (ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptions().OptionsDialog())
-    ws.GraphicOptions().OptionsDialog()->Option("ColorBySubset", ws.Display.Subsets.ColorBySubset ? -1 : 0);
-  if (ws.Display.Subsets.ColorBySubset) ws.Display.Subsets.ColorByFrohlich = false;
+  display_.Subsets.ColorBySubset = ColorBySubset;
+  if (dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptions().OptionsDialog())
+    ws.GraphicOptions().OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
+  if (display_.Subsets.ColorBySubset) display_.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
-  ws.Ctl<forms::CheckBox>("chkRose", 6).Value(ws.Display.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
-  ws.Ctl<forms::CheckBox>("chkRose", 7).Value(ws.Display.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
+  ws.Ctl<forms::CheckBox>("chkRose", 6).Value(display_.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
+  ws.Ctl<forms::CheckBox>("chkRose", 7).Value(display_.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { ws.TransferData(false); }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_FormUnloaded() {
-  ws.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = false;
+  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = false;
 }

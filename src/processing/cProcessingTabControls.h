@@ -9,6 +9,12 @@
 #include <string>
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct cProcessingSheetFlags;
+struct ProcessingSheetSwitches;
+class cProcessingIndexCommands;
+class cProcessingDiederCommands;
+class cProcessingPointer;
 
 namespace forms {
 class TextBox;
@@ -16,7 +22,12 @@ class TextBox;
 
 class cProcessingTabControls {
  public:
-  explicit cProcessingTabControls(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingTabControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
+                         cProcessingIndexCommands& indexCommands, cProcessingDiederCommands& diederCommands,
+                         cProcessingPointer& pointer)
+      : ws(sheet), engines_(engines), flags_(flags), switches_(switches), indexCommands_(indexCommands),
+        diederCommands_(diederCommands), pointer_(pointer) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
 
@@ -78,6 +89,18 @@ class cProcessingTabControls {
   bool SectionBarFromText(int Index);
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingSheetSwitches& switches_;
+
+  cProcessingIndexCommands& indexCommands_;
+
+  cProcessingDiederCommands& diederCommands_;
+
+  cProcessingPointer& pointer_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
   std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
   std::array<std::string, 2> strStatSeparationText;

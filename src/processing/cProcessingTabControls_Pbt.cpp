@@ -24,6 +24,8 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingMethodSettings.h"
 
@@ -52,18 +54,18 @@ void Step(F&& f) {
 // ---- Threshold, counts and enabling -------------------------------------------------------------
 
 void cProcessingTabControls::VScPBT_Change() {
-  if (!ws.flags.bPBTvscTreshold_ChangeDesactivate) {
+  if (!flags_.bPBTvscTreshold_ChangeDesactivate) {
     const auto& bar = ws.Ctl<forms::VScrollBar>("VScPBT");
     const double factor = (bar.Max() - bar.Value()) / 10.0;
     ws.Ctl<forms::TextBox>("TxtPBT", 0).Text(Shown(factor, 1));
-    ws.oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
-    ws.oProcessingPBTInterface->PBTCountSeparateData(false, false);
+    engines_.oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
+    engines_.oProcessingPBTInterface->PBTCountSeparateData(false, false);
   }
   ws.RepositionLoadedFormsInFront();
 }
 
 float cProcessingTabControls::PbtMeanDeviationShown() const {
-  const cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  const cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   return e.DeviationShown() ? static_cast<float>(mOrvaneMain::RoundHalfEven(e.Result().DevMean, 1)) : -1.0f;
 }
 
@@ -77,7 +79,7 @@ void cProcessingTabControls::lblPBTValue_Change(int) {
 
 void cProcessingTabControls::lblPBTValue_Click(int Index) {
   if (Index != 29) return;
-  const bool any = ws.oProcessingPBTInterface->NonCompatibleCount() > 0;
+  const bool any = engines_.oProcessingPBTInterface->NonCompatibleCount() > 0;
   ws.Ctl<forms::CommandButton>("CmdPbt", 2).Enabled(any);
   ws.Ctl<forms::Menu>("mnuNext").Enabled(any);
   if (!any) {
@@ -94,7 +96,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
     KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
     if (KeyAscii == 13) {
       KeyAscii = 0;
-      cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+      cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
       auto& box = ws.Ctl<forms::TextBox>("TxtPBT", 1);
       const int count = e.DataCount();
       // A text that is no number, or no count on either side, gives no ratio: nothing changes.
@@ -118,8 +120,8 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
 // ---- Separation commands ------------------------------------------------------------------------
 
 void cProcessingTabControls::PbtApplyPendingUpdate() {
-  if (ws.flags.bAutoUpdate || !ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) return;
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  if (flags_.bAutoUpdate || !ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) return;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   e.DesactivatePBTProcessPlot(true);
   struct Plot {
     cProcessingPBTInterface& e;
@@ -128,7 +130,7 @@ void cProcessingTabControls::PbtApplyPendingUpdate() {
   ws.MethodSettings().cmdUpdate_Click();
   // The processing the update ran ended with the engine's threshold update, which leaves the bar
   // counting again.
-  ws.flags.bPBTvscTreshold_ChangeDesactivate = false;
+  flags_.bPBTvscTreshold_ChangeDesactivate = false;
 }
 
 bool cProcessingTabControls::PbtScanForNonCompatible() {
@@ -138,15 +140,15 @@ bool cProcessingTabControls::PbtScanForNonCompatible() {
   for (int p = 0; p <= 15; ++p) {
     if (p > bar.Max()) continue;
     bar.Value(p);
-    if (ws.oProcessingPBTInterface->NonCompatibleCount() > 0) return true;
+    if (engines_.oProcessingPBTInterface->NonCompatibleCount() > 0) return true;
   }
   return false;
 }
 
 void cProcessingTabControls::CmdPbt_Click(int Index) {
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   if (Index == 0 && ws.Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked &&
-      e.ShownValidCount() > ws.intAutoRefreshLimit) {
+      e.ShownValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked: This will be a (very) long process\r\n"
         "Do you really want to continue? ",
@@ -156,14 +158,14 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
   static const char* const kTitles[] = {"PBT Automatic Separation ", "PBT Previous Separation ",
                                         "PBT Next Separation "};
   if (Index < 0 || Index > 2) return;
-  ws.RunDiederSeparation(kTitles[Index], [this, Index, &e] {
+  diederCommands_.RunDiederSeparation(kTitles[Index], [this, Index, &e] {
     // The threshold bar counts nothing while the command moves it; the guard is given back on
     // every way out.
-    ws.flags.bPBTvscTreshold_ChangeDesactivate = true;
+    flags_.bPBTvscTreshold_ChangeDesactivate = true;
     struct Clear {
       bool& flag;
       ~Clear() { flag = false; }
-    } clear{ws.flags.bPBTvscTreshold_ChangeDesactivate};
+    } clear{flags_.bPBTvscTreshold_ChangeDesactivate};
     auto redrawAndSave = [&e] {
       e.PBTDrawPlot();
       e.PBTDrawPBT(-1);
@@ -184,7 +186,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
         e.PBTCountSeparateData(false, true);
         break;
       case 0: {
-        ws.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+        indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
         PbtApplyPendingUpdate();
         auto& grid = ws.Ctl<forms::Grid>("DataNew");
         struct Quiet {
@@ -208,7 +210,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
             if (!PbtScanForNonCompatible()) break;
             e.PBTCountSeparateData(true, true);
             e.ProcessPBT();
-            ws.flags.bPBTvscTreshold_ChangeDesactivate = false;
+            flags_.bPBTvscTreshold_ChangeDesactivate = false;
           }
           redrawAndSave();
           e.PBTCountSeparateData(false, true);
@@ -228,14 +230,14 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
 // ---- Subset count of the axis nets ----------------------------------------------------------------
 
 void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
-  if (ws.flags.bControlInitializing) return;
+  if (flags_.bControlInitializing) return;
   if (Index != 2) {
     cmbStatSubsets_PaneClick(Index);
     return;
   }
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   const int item = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex();
-  const int set = ws.pointer_.CurrentPBTPicture();
+  const int set = pointer_.CurrentPBTPicture();
   auto& results = ws.Ctl<forms::TextBox>("txtStatResults", 2);
   auto& caption = ws.Ctl<forms::TextBox>("txtPBTLimAngle");
   if (item <= 0) {
@@ -286,7 +288,7 @@ std::string cProcessingTabControls::NucleusLine(int count, float plunge, float a
 }
 
 void cProcessingTabControls::PbtNucleusPreview(int set, float X, float Y) {
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   auto& picking = PBTPickings[static_cast<std::size_t>(set)];
   const auto c = static_cast<std::size_t>(picking.intCount);
   if (c < 1 || c >= picking.Pl.size()) return;
@@ -310,7 +312,7 @@ void cProcessingTabControls::PbtNucleusPreview(int set, float X, float Y) {
 }
 
 void cProcessingTabControls::PbtNucleusPick(int set) {
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   auto& picking = PBTPickings[static_cast<std::size_t>(set)];
   const int c = picking.intCount;
   if (c < 1 || c > 5) return;
@@ -324,6 +326,6 @@ void cProcessingTabControls::PbtNucleusPick(int set) {
   }
   picking.bPicking = false;
   e.ProcessSeparation(set);
-  ws.bPBTNucleiSeparationDone = true;
+  switches_.bPBTNucleiSeparationDone = true;
   ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(true);
 }

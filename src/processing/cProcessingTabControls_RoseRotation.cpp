@@ -43,8 +43,8 @@ void cProcessingTabControls::SelectAll(forms::TextBox& box) {
 
 void cProcessingTabControls::cmbRosesView_Click() {
   // The view is the list's index (intRoseView), kept even while the controls are being set.
-  if (ws.flags.bControlInitializing) return;
-  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  if (flags_.bControlInitializing) return;
+  cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = ws.intRoseView();
   ws.ResizeTabInterior(false);
   e.ProcessRoses(false, true, -1);
@@ -58,7 +58,7 @@ bool cProcessingTabControls::SectionBarFromText(int Index) {
   if (!mOrvaneMain::IsNumericText(text)) return false;
   const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
   if (v < bar.Min() || v > bar.Max()) return false;
-  forms::QuietGuard quiet(ws.flags.bControlInitializing);
+  forms::QuietGuard quiet(flags_.bControlInitializing);
   bar.Value(static_cast<int>(v));
   return true;
 }
@@ -67,25 +67,25 @@ void cProcessingTabControls::txtRosesPlaneSection_KeyPress(int Index, int& KeyAs
   cOrvaneSub sub;
   KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
   if (KeyAscii != 13) return;
-  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = 6;
   e.ProcessRoses(false, false, -1);
   // A text that is no number, or outside the bar's range, leaves the bar where it is.
   SectionBarFromText(Index);
-  ws.flags.bControlInitializing = false;
+  flags_.bControlInitializing = false;
 }
 
 void cProcessingTabControls::hscPlaneSection_Change(int Index) {
-  if (ws.flags.bControlInitializing) return;
+  if (flags_.bControlInitializing) return;
   ws.Ctl<forms::TextBox>("txtRosesPlaneSection", Index)
       .Text(std::to_string(ws.Ctl<forms::HScrollBar>("hscPlaneSection", Index).Value()));
-  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = 6;
   e.ProcessRoses(false, true, -1);
 }
 
 void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
-  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   switch (Index) {
     case 0:
       e.RoseView = 6;
@@ -94,7 +94,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
     case 1: {
       // A strike that is no direction of 0 to 360 ends the command before anything is drawn.
       const bool ok = SectionBarFromText(1);
-      ws.flags.bControlInitializing = false;
+      flags_.bControlInitializing = false;
       if (!ok) return;
       e.RoseView = 6;
       e.ProcessRoses(true, false, -1);
@@ -118,7 +118,7 @@ void cProcessingTabControls::txtRotationAxis_KeyPress(int Index, int& KeyAscii) 
     float pl = 0, az = 0;
     cOrvaneSub().StdOrient(box.Text(), pl, az);
     box.Text(FormattedOrientation(pl, az));
-    cProcessingRotationInterface& e = *ws.oProcessingRotationInterface;
+    cProcessingRotationInterface& e = *engines_.oProcessingRotationInterface;
     if (Index == 2) {
       e.RotationDrawPlot(0, 0, ws.Ctl<forms::PictureBox>("PctRotation", 0), false);
       e.ProcessRotation(0, true);
@@ -163,13 +163,13 @@ void cProcessingTabControls::txtRotationAngle_GotFocus(int Index) {
 }
 
 void cProcessingTabControls::hscRotationAngle_Change(int Index) {
-  if (ws.flags.bDesactivateAxisRotationAngleChange) return;
-  ws.oProcessingRotationInterface->ProcessRotation(Index, true);
+  if (flags_.bDesactivateAxisRotationAngleChange) return;
+  engines_.oProcessingRotationInterface->ProcessRotation(Index, true);
   if (Index != 0) return;
   auto& second = ws.Ctl<forms::TextBox>("txtRotationAngle", 1);
   if (WholeNumber(second.Text()) == 0) return;
   // A new first rotation starts the second one again from 0, without running it.
-  forms::QuietGuard quiet(ws.flags.bDesactivateAxisRotationAngleChange);
+  forms::QuietGuard quiet(flags_.bDesactivateAxisRotationAngleChange);
   ws.Ctl<forms::HScrollBar>("hscRotationAngle", 1).Value(0);
   second.Text("0");
 }

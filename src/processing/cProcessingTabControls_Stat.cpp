@@ -33,7 +33,7 @@ std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 
 void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
   if (Index < 0 || Index > 1) return;
-  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
   auto& caption = ws.Ctl<forms::Label>("lblStat", 2);
   auto& nucleus = ws.Ctl<forms::Label>("lblStatNucleus", Index);
   auto& assess = ws.Ctl<forms::CommandButton>("cmdStatSubsets", Index);
@@ -86,7 +86,7 @@ bool cProcessingTabControls::StatPaneOfPlanes(int Index) {
 }
 
 void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
-  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
   auto& picking = StatPickings[Slot(Index)];
   const auto c = Slot(picking.intCount);
   if (c < 1 || c >= picking.Pl.size()) return;
@@ -117,7 +117,7 @@ void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
 }
 
 void cProcessingTabControls::StatNucleusPick(int Index) {
-  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
   auto& picking = StatPickings[Slot(Index)];
   const int c = picking.intCount;
   if (c < 1 || c > 5) return;
@@ -136,7 +136,7 @@ void cProcessingTabControls::StatNucleusPick(int Index) {
 // ---- Switches ---------------------------------------------------------------------------------
 
 void cProcessingTabControls::chkStat_Click(int Index) {
-  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
   if (Index == 0) {
     e.ProcessStat(1, true);
   } else if (Index == 1) {

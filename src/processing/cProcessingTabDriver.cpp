@@ -97,7 +97,7 @@ void cProcessingTabDriver::WipePicture(const char* name, int index) {
   auto* picture = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
   if (!picture) return;
   picture->AutoRedraw(true);
-  picture->BackColor(ws.Display.Graphics.Booleans[0] ? ws.Display.Graphics.Longs[0] : forms::Color{0xFFFFFF});
+  picture->BackColor(display_.Graphics.Booleans[0] ? display_.Graphics.Longs[0] : forms::Color{0xFFFFFF});
   picture->AutoRedraw(false);
 }
 
@@ -125,21 +125,21 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     for (int i = 0; i <= 3; ++i) WipePicture("pctRegressionCurve", i);
   };
   auto handOn = [this](auto&& slot) {
-    if (ws.bApplyingSolution || ws.solutions_.KeepTensorOnTabChange() || slot(1).empty()) return;
-    for (int i : {1, 2, 3, 9, 11}) ws.CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
+    if (dialogs_.bApplyingSolution || solutions_.KeepTensorOnTabChange() || slot(1).empty()) return;
+    for (int i : {1, 2, 3, 9, 11}) run_.CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
   };
   switch (PreviousTab) {
     case 0: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
-      if (ws.solutions_.ParametersAt(0).size() < 9) break;
-      StressParameterArray& t = ws.CurrentStressParameters;
-      cOrvaneSub().ExtractTensorParameters(ws.solutions_.ParametersAt(0).substr(8, 34), t);
+      if (solutions_.ParametersAt(0).size() < 9) break;
+      StressParameterArray& t = run_.CurrentStressParameters;
+      cOrvaneSub().ExtractTensorParameters(solutions_.ParametersAt(0).substr(8, 34), t);
       if (mOrvaneMain::IsNumericText(t[9])) t[11] = cStressTensorEditor::RPrimeOf(t[1], t[2], t[3], t[9]);
       break;
     }
     case 4:
       clearOptimisationPictures();
-      handOn([this](int i) { return ws.oProcessingPBTInterface->StressParameter(i); });
+      handOn([this](int i) { return engines_.oProcessingPBTInterface->StressParameter(i); });
       for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
                                         {"VscLimitConeAngle", 1},
                                         {"txtStatLimitingConeAngle", 1},
@@ -148,22 +148,22 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       break;
     case 5:
       clearOptimisationPictures();
-      handOn([this](int i) { return ws.oProcessingDiederInterface->StressParameter(i); });
-      if (ws.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
+      handOn([this](int i) { return engines_.oProcessingDiederInterface->StressParameter(i); });
+      if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
       break;
     case 6:
-      if (!ws.bApplyingSolution && !ws.solutions_.KeepTensorOnTabChange() && !ws.oProcessingShearInterface->StressParameter(1).empty())
+      if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty())
         for (int i = 1; i <= 11; ++i)
-          ws.CurrentStressParameters[static_cast<std::size_t>(i)] = ws.oProcessingShearInterface->StressParameter(i);
+          run_.CurrentStressParameters[static_cast<std::size_t>(i)] = engines_.oProcessingShearInterface->StressParameter(i);
       break;
     default: break;
   }
 }
 
 void cProcessingTabDriver::Run(int PreviousTab) {
-  if (ws.bSstProcessingTabDesactivate) return;
-  if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
-  if (ws.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
+  if (switches_.bSstProcessingTabDesactivate) return;
+  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
+  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
 
   if (PreviousTab == 0) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
@@ -183,26 +183,26 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   }
 
   const ProcessingTab tab = ws.ActiveTab();
-  if (tab >= ProcessingTab::RoseDiagram && !ws.flags.bUpdate) {
-    if (tab == ProcessingTab::Optimisation) ws.oProcessingShearInterface->TensorNoChange(true);
+  if (tab >= ProcessingTab::RoseDiagram && !flags_.bUpdate) {
+    if (tab == ProcessingTab::Optimisation) engines_.oProcessingShearInterface->TensorNoChange(true);
     ws.UpdateTreeView();
     ws.MarkSelectedData(true);
     ws.ShowNonSelectedSubsets();
     ws.HighlightSelectedSubsets();
-    ws.flags.bUpdate = true;
+    flags_.bUpdate = true;
   }
 
   if (tab == ProcessingTab::DataSheet) {
     ReturnToDataSheet();
     {
-      forms::QuietGuard quiet(ws.bSstProcessingTabDesactivate);
+      forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
       auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
       if (PreviousTab >= 0 && PreviousTab < sst.Tabs()) sst.Tab(PreviousTab);
     }
   } else {
     if (forms::Control* frame = ws.Find("fraProcessing", TabIndex(tab))) frame->Visible(true);
-    ws.strCommonOptions = std::to_string(ws.MethodOptions.IndexRejectedData) + "\t" + (ws.MethodOptions.Weighting ? "-1" : "0") + "\t" +
-                       std::to_string(ws.MethodOptions.WeightingMode);
+    run_.strCommonOptions = std::to_string(options_.IndexRejectedData) + "\t" + (options_.Weighting ? "-1" : "0") + "\t" +
+                       std::to_string(options_.WeightingMode);
     if (tab >= ProcessingTab::RoseDiagram)
       if (forms::Control* triangle = ws.Find("pctStereonet", 2)) triangle->Visible(false);
     switch (tab) {
@@ -236,14 +236,14 @@ void cProcessingTabDriver::ReturnToDataSheet() {
     ws.DataSheetLink()->ShowDataSheetInPlaceOf(ws);
   }
   ws.Visible(false);
-  if (ws.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
-  if (ws.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
-  if (ws.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
+  if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
+  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
+  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
   for (Sheet::DialogInFront d : {Sheet::dlgGraphicProperties, Sheet::dlgProcessingGraphicOptions}) {
-    if (!ws.bDialogLoaded[d]) continue;
-    forms::Form* dialog = ws.fDialogs[d];
-    ws.bDialogLoaded[d] = false;
-    ws.fDialogs[d] = nullptr;
+    if (!dialogs_.bDialogLoaded[d]) continue;
+    forms::Form* dialog = dialogs_.fDialogs[d];
+    dialogs_.bDialogLoaded[d] = false;
+    dialogs_.fDialogs[d] = nullptr;
     if (dialog && dialog->IsLoaded()) dialog->UnloadForm();
   }
 }

@@ -18,11 +18,31 @@
 #include "processing/ProcessingTab.h"
 
 class frmOrvaneProcessingSheet;
+struct ProcessingEngines;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
+struct ProcessingRunState;
+class cProcessingSubsetTree;
+class cProcessingSolutions;
+class cProcessingStressControls;
+class cProcessingLayoutSteps;
+class cProcessingGraphicOptions;
 struct MohrTensor;
 
 class cProcessingTabDriver {
  public:
-  explicit cProcessingTabDriver(frmOrvaneProcessingSheet& sheet) : ws(sheet) {}
+  cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+                       ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                       ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                       cProcessingStressControls& stressControls, cProcessingLayoutSteps& layout,
+                       cProcessingGraphicOptions& graphics)
+      : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
+        switches_(switches), run_(run), tree_(tree), solutions_(solutions), stressControls_(stressControls),
+        layout_(layout), graphics_(graphics) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -90,6 +110,30 @@ class cProcessingTabDriver {
   void SizeResultNet(const char* picture, int index);
 
   frmOrvaneProcessingSheet& ws;
+
+  ProcessingEngines& engines_;
+
+  EngineSettings& display_;
+
+  ProcessingOptionValues& options_;
+
+  cProcessingSheetFlags& flags_;
+
+  ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  ProcessingRunState& run_;
+
+  cProcessingSubsetTree& tree_;
+
+  cProcessingSolutions& solutions_;
+
+  cProcessingStressControls& stressControls_;
+
+  cProcessingLayoutSteps& layout_;
+
+  cProcessingGraphicOptions& graphics_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

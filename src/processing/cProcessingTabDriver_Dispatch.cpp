@@ -32,11 +32,11 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
     EngineSettings s = engine.Settings();
-    s.Net.Declination = ws.Display.Net.Declination;
+    s.Net.Declination = display_.Net.Declination;
     engine.Settings(s);
   };
-  if (tab == ProcessingTab::PbtAxes && ws.oProcessingPBTInterface) {
-    cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  if (tab == ProcessingTab::PbtAxes && engines_.oProcessingPBTInterface) {
+    cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
     if (b) e.ResetInitialDataNumber(0);
     else declination(e);
     e.TransferData(b, true);
@@ -44,36 +44,36 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
     e.PBTDrawPlot();
     e.PBTDrawPBT(-1);
     e.SaveTensor();
-  } else if (tab == ProcessingTab::RightDihedron && ws.oProcessingDiederInterface) {
-    cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+  } else if (tab == ProcessingTab::RightDihedron && engines_.oProcessingDiederInterface) {
+    cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     if (b) e.ResetInitialDataNumber(0);
     else declination(e);
     e.TransferData(b, true);
     e.DiederDrawPlot();
-  } else if (IsOptimisationTab(tab) && ws.oProcessingShearInterface) {
-    cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  } else if (IsOptimisationTab(tab) && engines_.oProcessingShearInterface) {
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     if (b) {
       e.InitialDataReset(0);
       EngineRunContext c = e.Context();
-      c.AutoRefreshLimit = ws.intAutoRefreshLimit;
+      c.AutoRefreshLimit = switches_.intAutoRefreshLimit;
       e.Context(c);
     } else {
       declination(e);
     }
     e.TransferData(b, true);
-  } else if (tab == ProcessingTab::Stereonet && ws.oProcessingStereoInterface) {
-    if (!b) declination(*ws.oProcessingStereoInterface);
-    ws.oProcessingStereoInterface->TransferData();
-  } else if (tab == ProcessingTab::RoseDiagram && ws.oProcessingRosesInterface) {
-    if (!b) declination(*ws.oProcessingRosesInterface);
-    ws.oProcessingRosesInterface->TransferData(true);
-  } else if (tab == ProcessingTab::Statistics && ws.oProcessingStatInterface) {
+  } else if (tab == ProcessingTab::Stereonet && engines_.oProcessingStereoInterface) {
+    if (!b) declination(*engines_.oProcessingStereoInterface);
+    engines_.oProcessingStereoInterface->TransferData();
+  } else if (tab == ProcessingTab::RoseDiagram && engines_.oProcessingRosesInterface) {
+    if (!b) declination(*engines_.oProcessingRosesInterface);
+    engines_.oProcessingRosesInterface->TransferData(true);
+  } else if (tab == ProcessingTab::Statistics && engines_.oProcessingStatInterface) {
     // Its transfer ends by processing both panes.
-    if (!b) declination(*ws.oProcessingStatInterface);
-    ws.oProcessingStatInterface->TransferData();
-  } else if (tab == ProcessingTab::Rotations && ws.oProcessingRotationInterface) {
-    if (!b) declination(*ws.oProcessingRotationInterface);
-    ws.oProcessingRotationInterface->TransferData(true);
+    if (!b) declination(*engines_.oProcessingStatInterface);
+    engines_.oProcessingStatInterface->TransferData();
+  } else if (tab == ProcessingTab::Rotations && engines_.oProcessingRotationInterface) {
+    if (!b) declination(*engines_.oProcessingRotationInterface);
+    engines_.oProcessingRotationInterface->TransferData(true);
   }
   ws.RepositionLoadedFormsInFront();
   return true;
@@ -82,14 +82,14 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
 void cProcessingTabDriver::RefreshDataRowIndexOfEngines() {
   // Each engine that holds data finds its rows again by their keys; one that fails is skipped.
   const std::function<void()> steps[] = {
-      [this] { ws.oProcessingStereoInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingRosesInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingStatInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingPBTInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingDiederInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingShearInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingMohrInterface->RefreshDataRowIndex(); },
-      [this] { ws.oProcessingRotationInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingStereoInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingRosesInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingStatInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingPBTInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingDiederInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingShearInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingMohrInterface->RefreshDataRowIndex(); },
+      [this] { engines_.oProcessingRotationInterface->RefreshDataRowIndex(); },
   };
   for (const auto& step : steps) {
     try {

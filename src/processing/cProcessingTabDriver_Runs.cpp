@@ -59,16 +59,16 @@ std::string cProcessingTabDriver::SolutionFilePath() const {
 EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
   EngineRunContext c;
   c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.FilePathName();
-  c.GraphicFileName = ws.strGraphicFileName;
-  c.AutoRefreshLimit = ws.intAutoRefreshLimit;
-  c.AllowWarningMessages = ws.bAllowWarningMessages;
+  c.GraphicFileName = run_.strGraphicFileName;
+  c.AutoRefreshLimit = switches_.intAutoRefreshLimit;
+  c.AllowWarningMessages = switches_.bAllowWarningMessages;
   return c;
 }
 
 void cProcessingTabDriver::SizeResultNet(const char* name, int index) {
   auto* net = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
   if (!net) return;
-  const bool side = ws.Display.Stress.DrawStressSymbol || ws.Display.Net.DrawSubsetlegend || ws.Display.Stress.DrawAxisLegend || ws.Display.Stress.PlotHistogram;
+  const bool side = display_.Stress.DrawStressSymbol || display_.Net.DrawSubsetlegend || display_.Stress.DrawAxisLegend || display_.Stress.PlotHistogram;
   net->Width(side ? static_cast<int>(std::lround(net->Height() * 1.33)) : net->Height());
 }
 
@@ -77,13 +77,13 @@ void cProcessingTabDriver::SizeResultNet(const char* name, int index) {
 // whole, and what is the tab's own.
 
 void cProcessingTabDriver::RunStereonetTab(int code) {
-  cProcessingStereoInterface& e = *ws.oProcessingStereoInterface;
+  cProcessingStereoInterface& e = *engines_.oProcessingStereoInterface;
   for (int i = 0; i <= 2; ++i)
     if (forms::Control* p = ws.Find("pctStereonet", i)) p->Visible(true);
   SetTabMenus(ProcessingTab::Stereonet, code);
 
-  e.FormInitialize(ws.bFormInitialize);
-  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+  e.FormInitialize(switches_.bFormInitialize);
+  HandOver(e, RunContext(false), options_, display_);
 
   // A redraw draws the net and the triangle of the data of the last transfer.
   if (code == -1) {
@@ -108,18 +108,18 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
 
 void cProcessingTabDriver::DrawStereoSubsetLegend() {
   if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1)))
-    ws.oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, ws.oSubsetTree.PrimarySelectedCounts(),
-                                                 ws.oSubsetTree.SecondarySelectedCounts());
+    engines_.oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, tree_.PrimarySelectedCounts(),
+                                                 tree_.SecondarySelectedCounts());
 }
 
 void cProcessingTabDriver::RunRoseTab(int code) {
-  cProcessingRosesInterface& e = *ws.oProcessingRosesInterface;
+  cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
   SetTabMenus(ProcessingTab::RoseDiagram, code);
 
   e.RoseView = ws.intRoseView();
   // The rose engine weighs its lists again as it takes the options.
-  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+  HandOver(e, RunContext(false), options_, display_);
 
   // A redraw draws the view from the data of the last transfer.
   if (code == -1) {
@@ -136,14 +136,14 @@ void cProcessingTabDriver::RunRoseTab(int code) {
 }
 
 void cProcessingTabDriver::RunStatTab(int code) {
-  cProcessingStatInterface& e = *ws.oProcessingStatInterface;
+  cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
   for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
   SetTabMenus(ProcessingTab::Statistics, code);
 
   // The weighting handed here is applied below only where the run asks for it.
-  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+  HandOver(e, RunContext(false), options_, display_);
   // The typed limiting angle sets the panes' active angles and the limit-angle controls.
-  e.LimitAngle(ws.Display.Stat.LimitAngle);
+  e.LimitAngle(display_.Stat.LimitAngle);
 
   if (code == -1) {
     // The panes are computed again only when the weighting changed; otherwise they are redrawn
@@ -171,24 +171,24 @@ void cProcessingTabDriver::RunStatTab(int code) {
 }
 
 void cProcessingTabDriver::RunRotationTab(int code) {
-  cProcessingRotationInterface& e = *ws.oProcessingRotationInterface;
+  cProcessingRotationInterface& e = *engines_.oProcessingRotationInterface;
   for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
   SetTabMenus(ProcessingTab::Rotations, code);
 
-  e.PlotRotationAxis = ws.graphics_.PlotRotationAxis();
-  e.PlotReferencePlane = ws.graphics_.PlotReferencePlane();
-  HandOver(e, RunContext(false), ws.MethodOptions, ws.Display);
+  e.PlotRotationAxis = graphics_.PlotRotationAxis();
+  e.PlotReferencePlane = graphics_.PlotReferencePlane();
+  HandOver(e, RunContext(false), options_, display_);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
-  for (int i = 1; i <= 3; ++i) e.StressParameter(i, ws.CurrentStressParameters[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= 3; ++i) e.StressParameter(i, run_.CurrentStressParameters[static_cast<std::size_t>(i)]);
   try {
-    e.StressRatio(ws.CurrentStressParameters[9]);
+    e.StressRatio(run_.CurrentStressParameters[9]);
   } catch (const std::exception& e) {
     forms::SkipStepFailure(e);  // An R that does not read as a number leaves the regime description as it was.
   }
 
-  const bool inserts = ws.Display.Stress.InsertStressSymbol <= 5 && ws.Display.Stress.DrawStressInsert;
+  const bool inserts = display_.Stress.InsertStressSymbol <= 5 && display_.Stress.DrawStressInsert;
   for (int i = 2; i <= 3; ++i)
     if (forms::Control* p = ws.Find("PctRotation", i)) p->Visible(inserts);
 
@@ -210,16 +210,16 @@ void cProcessingTabDriver::RunRotationTab(int code) {
 // ---- Tab 4 ------------------------------------------------------------------------------------
 
 void cProcessingTabDriver::RunPBTTab(int code) {
-  cProcessingPBTInterface& e = *ws.oProcessingPBTInterface;
+  cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   for (int i = 0; i <= 4; ++i) WipePicture("pctPBT", i);
   for (int i = 0; i <= 3; ++i)
     if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
-  if (!ws.layout_.State().bPBTModeSeparate)
-    if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(ws.Display.Stress.DrawStressInsert);
+  if (!layout_.State().bPBTModeSeparate)
+    if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(display_.Stress.DrawStressInsert);
   SetTabMenus(ProcessingTab::PbtAxes, code);
 
-  e.Settings(ws.Display);
-  e.Options(ws.MethodOptions);
+  e.Settings(display_);
+  e.Options(options_);
   e.Context(RunContext(true));
 
   ws.MethodSettings().SetProcessingOptionsStrings();
@@ -230,7 +230,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
 
   Trace("PBT.Weighting");
-  e.Options(ws.MethodOptions);
+  e.Options(options_);
   if (code == -1) {
     Trace("PBT.PBTRedraw");
     e.PBTRedraw();
@@ -268,7 +268,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
 // ---- Tab 5 ------------------------------------------------------------------------------------
 
 void cProcessingTabDriver::RunDiederTab(int code) {
-  cProcessingDiederInterface& e = *ws.oProcessingDiederInterface;
+  cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
   for (int i = 0; i <= 1; ++i) {
     WipePicture("pctDiederStereonet", i);
     WipePicture("pctDiederSelNet", i);
@@ -280,7 +280,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   ws.Ctl<forms::Menu>("mnuFileExportResults").Visible(false);
   SizeResultNet("pctDiederStereonet", 0);
 
-  HandOver(e, RunContext(true), ws.MethodOptions, ws.Display);
+  HandOver(e, RunContext(true), options_, display_);
 
   ws.MethodSettings().SetProcessingOptionsStrings();
 
@@ -291,7 +291,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
 
   if (code == -1) {
     Trace("Dieder.Weighting");
-    e.Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
+    e.Weighting(options_.WeightingMode, options_.Weighting);
     Trace("Dieder.DiederDrawPlot");
     e.DiederDrawPlot();
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
@@ -311,7 +311,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   Trace("Dieder.TransferData");
   e.TransferData(false, false);
   Trace("Dieder.Weighting");
-  e.Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
+  e.Weighting(options_.WeightingMode, options_.Weighting);
   Trace("Dieder.ProcessDieder");
   e.ProcessDieder();
   Trace("Dieder.DiederDrawPlot");

@@ -49,42 +49,42 @@ void RefreshTextSizeAndGraphics(Engine& e, const EngineSettings& held) {
 }  // namespace
 
 void cProcessingTabDriver::PushShearDisplaySettings() {
-  RefreshTextSizeAndGraphics(*ws.oProcessingShearInterface, ws.Display);
+  RefreshTextSizeAndGraphics(*engines_.oProcessingShearInterface, display_);
 }
 
 // The Mohr engine draws the diagrams of tabs 6 and 8 from the worksheet's settings and current
 // tensor, handed over on every run of the three tabs.
 void cProcessingTabDriver::PushMohrSettings() {
-  cProcessingMohrInterface& m = *ws.oProcessingMohrInterface;
+  cProcessingMohrInterface& m = *engines_.oProcessingMohrInterface;
   m.Context(RunContext(true));
-  m.Settings(ws.Display);
-  m.Options(ws.MethodOptions);
+  m.Settings(display_);
+  m.Options(options_);
   m.TransferForm(ws, ws);
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
-  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(ws.CurrentStressParameters[4]),
-                             mOrvaneMain::SingleFromString(ws.CurrentStressParameters[5]),
-                             mOrvaneMain::SingleFromString(ws.CurrentStressParameters[6])));
+  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(run_.CurrentStressParameters[4]),
+                             mOrvaneMain::SingleFromString(run_.CurrentStressParameters[5]),
+                             mOrvaneMain::SingleFromString(run_.CurrentStressParameters[6])));
 }
 
 MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3) const {
   MohrTensor t;
-  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = ws.CurrentStressParameters[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = run_.CurrentStressParameters[static_cast<std::size_t>(i)];
   t.Sigma1Mag = s1;
   t.Sigma2Mag = s2;
   t.Sigma3Mag = s3;
-  t.Ratio = ws.CurrentStressParameters[9];
+  t.Ratio = run_.CurrentStressParameters[9];
   return t;
 }
 
 // Both Mohr diagrams (the small one of the stability frame, then the Mohr tab's) and the
 // companion net, from the data the Mohr engine holds.
 void cProcessingTabDriver::RedrawMohrDiagrams() {
-  cProcessingMohrInterface& m = *ws.oProcessingMohrInterface;
+  cProcessingMohrInterface& m = *engines_.oProcessingMohrInterface;
   if (auto* small = dynamic_cast<forms::PictureBox*>(ws.Find("pctRegression", 4))) {
     Trace("Mohr.InitialiseMohrPicture(OptimTab)");
     m.InitialiseMohrPicture("OptimTab", *small);
   }
-  m.Settings(ws.Display);
+  m.Settings(display_);
   Trace("Mohr.MohrDrawDiagram");
   m.MohrDrawDiagram();
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) {
@@ -98,7 +98,7 @@ void cProcessingTabDriver::RedrawMohrDiagrams() {
 }
 
 void cProcessingTabDriver::RunShearTab(int code) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const ProcessingTab tab = ws.ActiveTab();
   SetTabMenus(tab, code);
   e.TransferForm(ws, ws);
@@ -135,7 +135,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   };
   auto weighting = [&] {
     Trace("Shear.Weighting");
-    e.Weighting(ws.MethodOptions.WeightingMode, ws.MethodOptions.Weighting);
+    e.Weighting(options_.WeightingMode, options_.Weighting);
   };
   auto process = [&] {
     Trace("Shear.ProcessShear");
@@ -174,7 +174,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
     default:
       if (tab == ProcessingTab::MohrCircle) {
         Trace("Mohr.FormatGrid");
-        ws.oProcessingMohrInterface->FormatGrid();
+        engines_.oProcessingMohrInterface->FormatGrid();
       } else {
         Trace("Shear.FormatGrid");
         e.FormatGrid();
@@ -195,7 +195,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       break;
   }
 
-  ws.stressControls_.Editor().sngCurrentRPrime =
+  stressControls_.Editor().sngCurrentRPrime =
       mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearRPrimeValue").Text());
 
   auto show = [this](const char* name, int index, bool v) {
@@ -229,12 +229,12 @@ void cProcessingTabDriver::RunShearTab(int code) {
 }
 
 void cProcessingTabDriver::TransferShearSettings(int code) {
-  cProcessingShearInterface& e = *ws.oProcessingShearInterface;
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   bShearSettingsTransferred = true;
   e.Context(RunContext(true));
-  e.Settings(ws.Display);
-  e.MethodDisplay(ws.Display.Method);
-  e.Options(ws.MethodOptions);
+  e.Settings(display_);
+  e.MethodDisplay(display_.Method);
+  e.Options(options_);
 
   for (int i = 0; i <= 1; ++i)
     if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblShearUsedDataRatio", i))) ratio->Caption("100 %");
@@ -249,35 +249,35 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
 
   if (code >= 0) {
     TransferStressTensor();
-    forms::QuietGuard quiet(ws.stressControls_.MirroringFlag());
+    forms::QuietGuard quiet(stressControls_.MirroringFlag());
     for (int i = 1; i <= 11; ++i) {
-      std::string copy = ws.CurrentStressParameters[static_cast<std::size_t>(i)];
+      std::string copy = run_.CurrentStressParameters[static_cast<std::size_t>(i)];
       e.StressParameter(i, copy);
     }
   }
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
     ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i)
-        .Tag(functions.StringFormatORD(ws.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
-  const std::string& rPrime = ws.CurrentStressParameters[11];
+        .Tag(functions.StringFormatORD(run_.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
+  const std::string& rPrime = run_.CurrentStressParameters[11];
   if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
-  ws.stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
   e.TensorNoChange(true);
 }
 
 void cProcessingTabDriver::TransferStressTensor() {
   bool incomplete = false;
-  for (int i = 1; i <= 9; ++i) incomplete = incomplete || ws.CurrentStressParameters[static_cast<std::size_t>(i)].empty();
+  for (int i = 1; i <= 9; ++i) incomplete = incomplete || run_.CurrentStressParameters[static_cast<std::size_t>(i)].empty();
   if (!incomplete) return;
   StressParameterArray loaded{};
   const std::string path = SolutionFilePath();
   if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
-    ws.CurrentStressParameters = loaded;
+    run_.CurrentStressParameters = loaded;
     return;
   }
   // No stored tensor: the worksheet's default tensor, all eleven slots.
   const bool dot = mOrvaneMain::DecimalSeparator == ".";
   const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
   const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
-  for (std::size_t i = 1; i <= 11; ++i) ws.CurrentStressParameters[i] = dot ? dotted[i] : comma[i];
+  for (std::size_t i = 1; i <= 11; ++i) run_.CurrentStressParameters[i] = dot ? dotted[i] : comma[i];
 }

@@ -55,23 +55,36 @@
 struct frmOrvaneProcessingSheet::Parts {
   explicit Parts(frmOrvaneProcessingSheet& ws)
       : subsetTree(ws),
-        solutions(ws),
-        lifecycle(ws),
-        results(ws),
-        reports(ws),
-        gridEditor(ws),
-        indexCommands(ws),
-        tabDriver(ws),
-        stressControls(ws),
-        layout(ws),
-        graphics(ws),
-        methodSettings(ws),
-        shearCommands(ws),
-        diederCommands(ws),
-        stressSeparation(ws),
-        pointer(ws),
-        tabControls(ws),
-        subsetWindows(ws) {}
+        solutions(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
+                  subsetTree, reports, indexCommands, methodSettings),
+        lifecycle(ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
+                  gridEditor),
+        results(ws, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor, pointer),
+        reports(ws, ws.dialogs_, ws.switches_, ws.run_, solutions, results),
+        gridEditor(ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands, tabDriver),
+        indexCommands(ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree, solutions,
+                      gridEditor, stressControls),
+        tabDriver(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
+                  subsetTree, solutions, stressControls, layout, graphics),
+        stressControls(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+                       ws.run_, tabDriver),
+        layout(ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_, subsetTree,
+               methodSettings, ws.createFloatingBox_, ws.redrawTab_),
+        graphics(ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_),
+        methodSettings(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+                       ws.run_, ws.focus_, subsetTree, graphics, pointer, tabControls,
+                       [&ws](int command) { ws.RunTabCommand(command); }),
+        shearCommands(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+                      ws.run_, ws.focus_, subsetTree, indexCommands, tabDriver, stressControls),
+        diederCommands(ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
+                       indexCommands, pointer, [&ws](int command) { ws.RunTabCommand(command); }),
+        stressSeparation(ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
+                         solutions, indexCommands, methodSettings),
+        pointer(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
+                stressControls, tabControls),
+        tabControls(ws, ws.engines_, ws.flags, ws.switches_, indexCommands, diederCommands, pointer),
+        subsetWindows(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+                      ws.run_, subsetTree, solutions, indexCommands, stressControls) {}
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
@@ -154,13 +167,13 @@ void frmOrvaneProcessingSheet::Wire() {
       lifecycle_.Form_QueryUnload(cancel);
       return;
     }
-    const bool index = bIndexChanged, selection = oSubsetTree.SelectionModified(), solutions = solutions_.Modified();
-    bIndexChanged = false;
+    const bool index = switches_.bIndexChanged, selection = oSubsetTree.SelectionModified(), solutions = solutions_.Modified();
+    switches_.bIndexChanged = false;
     oSubsetTree.SelectionModified(false);
     solutions_.Modified(false);
     lifecycle_.Form_QueryUnload(cancel);
     if (mode == forms::vbFormMDIForm) {
-      bIndexChanged = index;
+      switches_.bIndexChanged = index;
       oSubsetTree.SelectionModified(selection);
       solutions_.Modified(solutions);
     }

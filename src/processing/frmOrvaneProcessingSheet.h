@@ -18,7 +18,12 @@
 #include "geometry/StressParameterArray.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingTab.h"
 
 
@@ -86,30 +91,30 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   ~frmOrvaneProcessingSheet() override;
 
   // ---- Property interface -------------------------------------------------------------------
-  bool FormInitialize() const { return bFormInitialize; }
-  void FormInitialize(bool v) { bFormInitialize = v; }
-  bool sstProcessingTabDesactivate() const { return bSstProcessingTabDesactivate; }
-  void sstProcessingTabDesactivate(bool v) { bSstProcessingTabDesactivate = v; }
+  bool FormInitialize() const { return switches_.bFormInitialize; }
+  void FormInitialize(bool v) { switches_.bFormInitialize = v; }
+  bool sstProcessingTabDesactivate() const { return switches_.bSstProcessingTabDesactivate; }
+  void sstProcessingTabDesactivate(bool v) { switches_.bSstProcessingTabDesactivate = v; }
   // The caption "Processing Worksheet - [name.ext]" and the Tag follow the path.
   void FilePathName(const std::string& path);
   const std::string& FilePathName() const;
   // A negative limit is stored as 500.
-  void AutoRefreshLimit(int v) { intAutoRefreshLimit = v < 0 ? 500 : v; }
-  int AutoRefreshLimit() const { return intAutoRefreshLimit; }
+  void AutoRefreshLimit(int v) { switches_.intAutoRefreshLimit = v < 0 ? 500 : v; }
+  int AutoRefreshLimit() const { return switches_.intAutoRefreshLimit; }
   void NodeLabelDisplayDataSelected(bool v);
-  void AllowFloatingFrames(bool v) { bAllowFloatingFrames = v; }
-  bool AllowFloatingFrames() const { return bAllowFloatingFrames; }
+  void AllowFloatingFrames(bool v) { switches_.bAllowFloatingFrames = v; }
+  bool AllowFloatingFrames() const { return switches_.bAllowFloatingFrames; }
   void AllowWarningMessages(bool v);
-  bool AllowWarningMessages() const { return bAllowWarningMessages; }
-  void AllowWarningMessages2(bool v) { bAllowWarningMessages2 = v; }
-  bool AllowWarningMessages2() const { return bAllowWarningMessages2; }
+  bool AllowWarningMessages() const { return switches_.bAllowWarningMessages; }
+  void AllowWarningMessages2(bool v) { switches_.bAllowWarningMessages2 = v; }
+  bool AllowWarningMessages2() const { return switches_.bAllowWarningMessages2; }
   int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
   void DisplayTextSize(int code);
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
   void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
-  void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
-  bool UncertaintiesAfterOptim() const { return bUncertaintiesAfterOptim; }
+  void UncertaintiesAfterOptim(bool v) { switches_.bUncertaintiesAfterOptim = v; }
+  bool UncertaintiesAfterOptim() const { return switches_.bUncertaintiesAfterOptim; }
   void ShowDialogCopyDataToClipboard(bool v);
   void SiteId(const std::string& v);
   void SiteLong(const std::string& v);
@@ -174,8 +179,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void MarkSelectedData(bool bUpdate) override;
   int CountInitialData(bool bSingleFocalPlane) override;
   std::string SubsetUsed(bool bForFileName) override;
-  std::string ActiveTitle() const override { return strActiveTitle; }
-  void ActiveTitle(const std::string& title) override { strActiveTitle = title; }
+  std::string ActiveTitle() const override { return run_.strActiveTitle; }
+  void ActiveTitle(const std::string& title) override { run_.strActiveTitle = title; }
   void ColumnHeaders() override;
   void ShowNonSelectedSubsets() override;
   void HighlightSelectedSubsets() override;
@@ -250,7 +255,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::vector<int>& GridRowIndex() const;
   // Whether the optimisation engine has had the worksheet's settings since the worksheet loaded.
   bool ShearSettingsTransferred() const;
-  const std::string& GraphicFileName() const { return strGraphicFileName; }
+  const std::string& GraphicFileName() const { return run_.strGraphicFileName; }
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   void TabRunTrace(std::function<void(const std::string& call)> trace);
   // The optimisation tab's stress controls part: the tensor editor, Mark and paste.
@@ -264,7 +269,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void oProcessingShearInterface_SortResults();
 
   // ---- Stability curves and uncertainties (frmOrvaneProcessingSheet_Stability.cpp) -------------
-  bool RegressionCurveHasFocus(int i) const { return bRegressionCurveHasFocus.at(Index(i, 3)); }
+  bool RegressionCurveHasFocus(int i) const { return focus_.bRegressionCurveHasFocus.at(Index(i, 3)); }
 
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
   // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
@@ -303,14 +308,14 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void sstProcessingCommand(std::function<void(int& command)> run) { sstProcessingCommand_ = std::move(run); }
 
   // ---- Engines --------------------------------------------------------------------------------
-  cProcessingShearInterface& ShearEngine() { return *oProcessingShearInterface; }
-  cProcessingDiederInterface& DiederEngine() { return *oProcessingDiederInterface; }
-  cProcessingPBTInterface& PBTEngine() { return *oProcessingPBTInterface; }
-  cProcessingStereoInterface& StereoEngine() { return *oProcessingStereoInterface; }
-  cProcessingStatInterface& StatEngine() { return *oProcessingStatInterface; }
-  cProcessingRosesInterface& RosesEngine() { return *oProcessingRosesInterface; }
-  cProcessingRotationInterface& RotationEngine() { return *oProcessingRotationInterface; }
-  cProcessingMohrInterface& MohrEngine() { return *oProcessingMohrInterface; }
+  cProcessingShearInterface& ShearEngine() { return *engines_.oProcessingShearInterface; }
+  cProcessingDiederInterface& DiederEngine() { return *engines_.oProcessingDiederInterface; }
+  cProcessingPBTInterface& PBTEngine() { return *engines_.oProcessingPBTInterface; }
+  cProcessingStereoInterface& StereoEngine() { return *engines_.oProcessingStereoInterface; }
+  cProcessingStatInterface& StatEngine() { return *engines_.oProcessingStatInterface; }
+  cProcessingRosesInterface& RosesEngine() { return *engines_.oProcessingRosesInterface; }
+  cProcessingRotationInterface& RotationEngine() { return *engines_.oProcessingRotationInterface; }
+  cProcessingMohrInterface& MohrEngine() { return *engines_.oProcessingMohrInterface; }
 
   // ---- Layout ----------------------------------------------------------------------------------
   // The layout part: the panes, the dividers' drags, the graphic size and the column commands.
@@ -326,30 +331,26 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RepositionOptionForm();
   void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
   // True once a separation around picked nuclei has been completed in this worksheet.
-  bool PBTNucleiSeparationDone() const { return bPBTNucleiSeparationDone; }
-  void PBTNucleiSeparationDone(bool v) { bPBTNucleiSeparationDone = v; }
+  bool PBTNucleiSeparationDone() const { return switches_.bPBTNucleiSeparationDone; }
+  void PBTNucleiSeparationDone(bool v) { switches_.bPBTNucleiSeparationDone = v; }
   // The floating option boxes' unload handlers (also called to close a box).
   void fDialog_DiederOptimisationSeparation_FormUnloaded();
   void fDialog_ShearOptimisationSeparation_FormUnloaded();
   void fDialog_Uncertainties_FormUnloaded();
 
-  // The worksheet's modeless dialogs in the order they come to the front.
-  enum DialogInFront {
-    dlgGraphicProperties, dlgProcessingGraphicOptions, dlgProcessingOptions, dlgSeparateFSD,
-    dlgSubsetIndexChange, dlgDiederOptimisationSeparation, dlgShearOptimisationSeparation,
-    dlgUncertainties, dlgSubsetSelection, dlgStatAssessIndexes, dlgGraphicSize, dlgSolutionManagement,
-    kDialogsInFront
-  };
+  // The worksheet's modeless dialogs in the order they come to the front (ProcessingDialogState.h).
+  using DialogInFront = ProcessingDialogInFront;
+  using enum ProcessingDialogInFront;
   // A dialog is raised while its flag is set and it exists (the dialogs of later commands are
   // attached here when they are built).
-  bool DialogLoaded(int d) const { return bDialogLoaded.at(Index(d, kDialogsInFront - 1)); }
+  bool DialogLoaded(int d) const { return dialogs_.bDialogLoaded.at(Index(d, kDialogsInFront - 1)); }
   void AttachDialog(int d, forms::Form* form, bool loaded) {
-    fDialogs.at(Index(d, kDialogsInFront - 1)) = form;
-    bDialogLoaded.at(Index(d, kDialogsInFront - 1)) = loaded;
+    dialogs_.fDialogs.at(Index(d, kDialogsInFront - 1)) = form;
+    dialogs_.bDialogLoaded.at(Index(d, kDialogsInFront - 1)) = loaded;
   }
   // A recorded solution is being applied (dialogs stay where they are).
-  bool ApplyingSolution() const { return bApplyingSolution; }
-  void ApplyingSolution(bool v) { bApplyingSolution = v; }
+  bool ApplyingSolution() const { return dialogs_.bApplyingSolution; }
+  void ApplyingSolution(bool v) { dialogs_.bApplyingSolution = v; }
   // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
   using FloatingBoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
   void CreateFloatingBox(FloatingBoxMaker make) { createFloatingBox_ = std::move(make); }
@@ -363,7 +364,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingDiederCommands& DiederCommands() { return diederCommands_; }
   const cProcessingDiederCommands& DiederCommands() const { return diederCommands_; }
   void oProcessingDiederInterface_SortResults() { SortResultsColumn(); }
-  bool bDiederOptimDialogLoaded() const { return bDialogLoaded[dlgDiederOptimisationSeparation]; }
+  bool bDiederOptimDialogLoaded() const { return dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]; }
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
   // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the
@@ -379,13 +380,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The separation part: the separation dialog's requests and the focal-plane separation.
   cProcessingStressSeparation& StressSeparation() { return stressSeparation_; }
   const cProcessingStressSeparation& StressSeparation() const { return stressSeparation_; }
-  bool bDialogSeparateSFDLoaded() const { return bDialogLoaded[dlgSeparateFSD]; }
+  bool bDialogSeparateSFDLoaded() const { return dialogs_.bDialogLoaded[dlgSeparateFSD]; }
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
   // The method settings part: the processing options, weighting, rose and limiting-angle controls.
   cProcessingMethodSettings& MethodSettings() { return methodSettings_; }
   const cProcessingMethodSettings& MethodSettings() const { return methodSettings_; }
-  bool bDialogProcessingOptionsLoaded() const { return bDialogLoaded[dlgProcessingOptions]; }
+  bool bDialogProcessingOptionsLoaded() const { return dialogs_.bDialogLoaded[dlgProcessingOptions]; }
 
  private:
   void WirePbtControls();
@@ -409,17 +410,17 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const ProcessingOptionValues& Options() const { return MethodOptions; }
   void Options(const ProcessingOptionValues& v) { MethodOptions = v; }
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
-  const std::string& ProcessingOptionsPBT() const { return strProcessingOptionsPBT; }
-  const std::string& ProcessingOptionsDieder() const { return strProcessingOptionsDieder; }
-  const std::string& ProcessingOptionsOptim() const { return strProcessingOptionsOptim; }
+  const std::string& ProcessingOptionsPBT() const { return run_.strProcessingOptionsPBT; }
+  const std::string& ProcessingOptionsDieder() const { return run_.strProcessingOptionsDieder; }
+  const std::string& ProcessingOptionsOptim() const { return run_.strProcessingOptionsOptim; }
   // The indexes changed since the last save (closing then asks to save).
-  bool IndexChanged() const { return bIndexChanged; }
-  void IndexChanged(bool v) { bIndexChanged = v; }
+  bool IndexChanged() const { return switches_.bIndexChanged; }
+  void IndexChanged(bool v) { switches_.bIndexChanged = v; }
   // The current tensor (texts 1 to 11); setting one slot changes nothing else.
-  const StressParameterArray& CurrentTensor() const { return CurrentStressParameters; }
-  void CurrentTensor(int k, const std::string& v) { CurrentStressParameters.at(Index(k, 11)) = v; }
+  const StressParameterArray& CurrentTensor() const { return run_.CurrentStressParameters; }
+  void CurrentTensor(int k, const std::string& v) { run_.CurrentStressParameters.at(Index(k, 11)) = v; }
   // The stress ratio R' of the current tensor as loaded.
-  float RPrime() const { return sngRPrime; }
+  float RPrime() const { return run_.sngRPrime; }
   cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
   const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
   bool SubsetSelectionModified() const;
@@ -427,23 +428,13 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  private:
   EngineSettings Display;
   ProcessingOptionValues MethodOptions;
-  int intAutoRefreshLimit = 0;
   cProcessingSheetFlags flags;  // bAutoUpdate, bUpdate, bControlInitializing and the quiet flags
-  bool bAllowFloatingFrames = false, bAllowWarningMessages = false, bAllowWarningMessages2 = false;
-  bool bUncertaintiesAfterOptim = false, bIndexChanged = false;
-  std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
-  std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings above)
-  std::string strGraphicFileName;
-  StressParameterArray CurrentStressParameters{};
-  float sngRPrime = 0;
-  std::string strActiveTitle = "Results";
-  std::array<forms::Form*, kDialogsInFront> fDialogs{};
-  std::array<bool, kDialogsInFront> bDialogLoaded{};
-  bool bApplyingSolution = false, bPBTNucleiSeparationDone = false, bDiederStereonetMouseDown = false;
-  std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
-  std::array<bool, 4> bRegressionCurveHasFocus{};
-  // The statistics results boxes that hold the focus: True from a press until the focus leaves.
-  std::array<bool, 3> bStatResultsHasFocus{};
+  // The state the parts share, each handed by reference to the parts that use it.
+  ProcessingEngines engines_;
+  ProcessingDialogState dialogs_;
+  ProcessingSheetSwitches switches_;
+  ProcessingRunState run_;
+  ProcessingPictureFocus focus_;
   std::function<bool(forms::TreeNode& setNode)> editSetNode_;
   std::function<void(int& command)> sstProcessingCommand_;
   FloatingBoxMaker createFloatingBox_;
@@ -472,8 +463,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void RunTabForReport(int tab);
   void WireSolutions();
   void UndoSolution();
-  // The solutions and stored tensors: the part reaches the worksheet's controls and its steps.
-  friend class cProcessingSolutions;
+  // The solutions and stored tensors: the part reaches the worksheet's controls; the state it
+  // records and applies is handed to it when it is made.
   cProcessingSolutions& solutions_;
 
   void InitializeState();
@@ -490,21 +481,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
     return static_cast<std::size_t>(i);
   }
 
-  bool bFormInitialize = false;
-  bool bSstProcessingTabDesactivate = false;
-
   // The engines, created at load in this order: stereonet (tab 1), statistics (3), P-B-T (4),
   // rose diagrams (2), right dihedron (5), rotational optimisation (6 to 8), Mohr diagram (8),
   // rotation (9).
   void CreateEngines();
-  std::unique_ptr<cProcessingStereoInterface> oProcessingStereoInterface;
-  std::unique_ptr<cProcessingStatInterface> oProcessingStatInterface;
-  std::unique_ptr<cProcessingPBTInterface> oProcessingPBTInterface;
-  std::unique_ptr<cProcessingRosesInterface> oProcessingRosesInterface;
-  std::unique_ptr<cProcessingDiederInterface> oProcessingDiederInterface;
-  std::unique_ptr<cProcessingShearInterface> oProcessingShearInterface;
-  std::unique_ptr<cProcessingMohrInterface> oProcessingMohrInterface;
-  std::unique_ptr<cProcessingRotationInterface> oProcessingRotationInterface;
   void Trace(const char* call);
   void WireStressControls();
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
@@ -554,23 +534,22 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
 
   // ---- Parts the worksheet owns, one block each ----
+  // Each part is made with the worksheet's public interface (its controls by their names) and
+  // the state it uses, handed by reference: the engines (ProcessingEngines.h), the display
+  // settings and method options, the flags, the dialog state (ProcessingDialogState.h), the
+  // switches (ProcessingSheetSwitches.h), the run state (ProcessingRunState.h), the picture marks
+  // (ProcessingPictureFocus.h), the subset tree and the other parts it calls.
   // (data worksheet, saving and closing)
-  friend class cProcessingSheetLifecycle;
   cProcessingSheetLifecycle& lifecycle_;
 
   // (results output and reports)
-  // The results output and the solution reports: the parts reach the worksheet's controls, its
-  // engines and its steps.
-  friend class cProcessingResultsOutput;
-  friend class cProcessingReports;
+  // The results output and the solution reports.
   cProcessingResultsOutput& results_;
   cProcessingReports& reports_;
 
   // (grid editing and the index editor)
   // The grid editor (grid, index editor, highlight on the graphs) and the commands that rewrite
-  // working indexes: they reach the worksheet's controls and its steps.
-  friend class cProcessingGridEditor;
-  friend class cProcessingIndexCommands;
+  // working indexes.
   cProcessingGridEditor& gridEditor_;
   cProcessingIndexCommands& indexCommands_;
 
@@ -582,45 +561,34 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  private:
   // (tab driver and runs)
-  // The tab driver with its runs, and the optimisation tab's stress controls: the parts reach the
-  // worksheet's controls, settings, engines and steps.
-  friend class cProcessingTabDriver;
-  friend class cProcessingStressControls;
+  // The tab driver with its runs, and the optimisation tab's stress controls.
   cProcessingTabDriver& tabDriver_;
   cProcessingStressControls& stressControls_;
 
   // (layout, graphic options and settings)
-  // The layout steps, the graphic options and the method settings: each part reaches the
-  // worksheet's controls and its steps.
-  friend class cProcessingLayoutSteps;
-  friend class cProcessingGraphicOptions;
-  friend class cProcessingMethodSettings;
+  // The layout steps, the graphic options and the method settings.
   cProcessingLayoutSteps& layout_;
   cProcessingGraphicOptions& graphics_;
   cProcessingMethodSettings& methodSettings_;
 
  public:
+  // The graphic options and method settings parts (every loaded worksheet takes the dialogs'
+  // values through its own).
+  cProcessingGraphicOptions& GraphicOptionsPart() { return graphics_; }
+  cProcessingMethodSettings& MethodSettingsPart() { return methodSettings_; }
   const ProcessingSheetLayout::State& LayoutState() const;
   bool DraggingOptionFrameBorder() const;
 
  private:
   // (commands of the inversion tabs)
   // The optimisation tab's commands, stability and Mohr events; the right dihedron tab's
-  // commands; the stress-based and focal-plane separation. Each reaches the worksheet's controls
-  // and its steps.
-  friend class cProcessingShearCommands;
-  friend class cProcessingDiederCommands;
-  friend class cProcessingStressSeparation;
+  // commands; the stress-based and focal-plane separation.
   cProcessingShearCommands& shearCommands_;
   cProcessingDiederCommands& diederCommands_;
   cProcessingStressSeparation& stressSeparation_;
 
   // (method tab controls and the pointer)
-  // The pictures' mouse and the read-out, the four method tabs' own controls, the subset windows:
-  // the parts reach the worksheet's controls and its steps.
-  friend class cProcessingPointer;
-  friend class cProcessingTabControls;
-  friend class cProcessingSubsetWindows;
+  // The pictures' mouse and the read-out, the four method tabs' own controls, the subset windows.
   cProcessingPointer& pointer_;
   cProcessingTabControls& tabControls_;
   cProcessingSubsetWindows& subsetWindows_;

@@ -46,7 +46,7 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
   threshold.MouseUp = frontMouse;
   // The engine separates and counts with the boxes' texts as they stand.
   threshold.Change = [this, &threshold] {
-    if (oProcessingDiederInterface) oProcessingDiederInterface->ThresholdFactorBox(threshold.Text());
+    if (engines_.oProcessingDiederInterface) engines_.oProcessingDiederInterface->ThresholdFactorBox(threshold.Text());
   };
   auto& initial = Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue");
   initial.GotFocus = [&initial, selectAll] { selectAll(initial); };
@@ -55,7 +55,7 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
     diederCommands.txtDiederDataInitialSubsetValue_KeyPress(key);
   };
   initial.Change = [this, &initial] {
-    if (oProcessingDiederInterface) oProcessingDiederInterface->InitialCountBox(initial.Text());
+    if (engines_.oProcessingDiederInterface) engines_.oProcessingDiederInterface->InitialCountBox(initial.Text());
   };
   auto& results = Ctl<forms::Frame>("fraDiederResults");
   results.Click = front;

@@ -61,9 +61,9 @@ void frmOrvaneProcessingSheet::WireGrid() {
 void frmOrvaneProcessingSheet::ConnectSortResultsEvents() {
   // The P-B-T, right dihedron and optimisation engines ask for the results sort when they have
   // written their result columns.
-  oProcessingPBTInterface->SortResults = [this] { SortResultsColumn(); };
-  oProcessingDiederInterface->SortResults = [this] { SortResultsColumn(); };
-  oProcessingShearInterface->SortResults = [this] { SortResultsColumn(); };
+  engines_.oProcessingPBTInterface->SortResults = [this] { SortResultsColumn(); };
+  engines_.oProcessingDiederInterface->SortResults = [this] { SortResultsColumn(); };
+  engines_.oProcessingShearInterface->SortResults = [this] { SortResultsColumn(); };
 }
 
 // ---- The grid ----------------------------------------------------------------------------------

@@ -29,7 +29,7 @@ void frmOrvaneProcessingSheet::fDialog_Uncertainties_FormUnloaded() { layout_.Cl
 
 void frmOrvaneProcessingSheet::WireLayout() {
   frmDialog_GraphicSize& size = layout_.CreateGraphicSizeDialog();
-  fDialogs[dlgGraphicSize] = &size;
+  dialogs_.fDialogs[dlgGraphicSize] = &size;
   size.Apply = [&layout = layout_](int i) { layout.fDialog_GraphicSize_Apply(i); };
   size.FormUnload = [&layout = layout_] { layout.fDialog_GraphicSize_FormUnload(); };
   Resize = [this] { Form_Resize(); };

@@ -44,9 +44,9 @@ const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alph
 }  // namespace
 
 void frmOrvaneProcessingSheet::InitializeState() {
-  bFormInitialize = true;
+  switches_.bFormInitialize = true;
   flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
-  bIndexChanged = false;
+  switches_.bIndexChanged = false;
   solutions_.Modified(false);
   oSubsetTree.SelectionModified(false);
   const std::string app = "Orvane";
@@ -56,7 +56,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
   MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), gridEditor_.SortResultsFlag(), false);
   MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"),
                   gridEditor_.SortResultsAscendingFlag(), false);
-  strActiveTitle = "Results";
+  run_.strActiveTitle = "Results";
 }
 
 void frmOrvaneProcessingSheet::Form_Load() {
@@ -84,19 +84,19 @@ void frmOrvaneProcessingSheet::Form_Load() {
   CreateEngines();
   graphics_.CreateGraphicDialogs();
   CreateSeparationDialog();
-  oProcessingShearInterface->TensorNoChange(true);
+  engines_.oProcessingShearInterface->TensorNoChange(true);
   const std::string rejected = std::to_string(MethodOptions.IndexRejectedData);
   {
-    DiederOptions dieder = oProcessingDiederInterface->Options();
+    DiederOptions dieder = engines_.oProcessingDiederInterface->Options();
     dieder.IndexRejectedData = rejected;
-    oProcessingDiederInterface->Options(dieder);
+    engines_.oProcessingDiederInterface->Options(dieder);
   }
-  oProcessingShearInterface->IndexRejectedData(rejected);
-  oProcessingPBTInterface->IndexRejectedData(rejected);
+  engines_.oProcessingShearInterface->IndexRejectedData(rejected);
+  engines_.oProcessingPBTInterface->IndexRejectedData(rejected);
 
   auto& sst = Ctl<forms::TabStrip>("sstProcessing");
   {
-    forms::QuietGuard tabs(bSstProcessingTabDesactivate);
+    forms::QuietGuard tabs(switches_.bSstProcessingTabDesactivate);
     sst.Tab(0);
     sst.Tab(1);
   }
@@ -105,11 +105,11 @@ void frmOrvaneProcessingSheet::Form_Load() {
   const bool dot = mOrvaneMain::DecimalSeparator == ".";
   const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "", "60.4", "", "", "0.10", "0.50", "0.50", "0.50"};
   const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "", "60,4", "", "", "0,10", "0,50", "0,50", "0,50"};
-  for (int slot : {1, 2, 3, 5, 8, 9, 10, 11}) CurrentStressParameters[static_cast<std::size_t>(slot)] = dot ? dotted[slot] : comma[slot];
-  sngRPrime = mOrvaneMain::SingleFromString(CurrentStressParameters[11]);
-  CurrentStressParameters[4] = "100";
-  CurrentStressParameters[6] = "10";
-  CurrentStressParameters[7] = "0";
+  for (int slot : {1, 2, 3, 5, 8, 9, 10, 11}) run_.CurrentStressParameters[static_cast<std::size_t>(slot)] = dot ? dotted[slot] : comma[slot];
+  run_.sngRPrime = mOrvaneMain::SingleFromString(run_.CurrentStressParameters[11]);
+  run_.CurrentStressParameters[4] = "100";
+  run_.CurrentStressParameters[6] = "10";
+  run_.CurrentStressParameters[7] = "0";
 
   auto& mode = Ctl<forms::ComboBox>("cmbAutoOptimMode");
   mode.Clear();
@@ -150,35 +150,35 @@ void frmOrvaneProcessingSheet::Form_Load() {
 void frmOrvaneProcessingSheet::CreateEngines() {
   // Each engine is handed the worksheet right after it is made. A window loaded again after a
   // close (its data worksheet stayed open) gets engines of its own afresh.
-  oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
-  oProcessingStereoInterface->TransferForm(*this, *this);
-  oProcessingStereoInterface->DrawSubsetLegend = [this] { oProcessingStereoInterface_DrawSubsetLegend(); };
-  oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
-  oProcessingStatInterface->TransferForm(*this, *this);
-  oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
-  oProcessingPBTInterface->TransferForm(*this, *this);
-  oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
-  oProcessingRosesInterface->TransferForm(*this, *this);
-  oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
-  oProcessingDiederInterface->TransferForm(*this, *this);
-  oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
-  oProcessingShearInterface->TransferForm(*this, *this);
+  engines_.oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
+  engines_.oProcessingStereoInterface->TransferForm(*this, *this);
+  engines_.oProcessingStereoInterface->DrawSubsetLegend = [this] { oProcessingStereoInterface_DrawSubsetLegend(); };
+  engines_.oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
+  engines_.oProcessingStatInterface->TransferForm(*this, *this);
+  engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
+  engines_.oProcessingPBTInterface->TransferForm(*this, *this);
+  engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
+  engines_.oProcessingRosesInterface->TransferForm(*this, *this);
+  engines_.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
+  engines_.oProcessingDiederInterface->TransferForm(*this, *this);
+  engines_.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
+  engines_.oProcessingShearInterface->TransferForm(*this, *this);
   ConnectStressEngineEvents();
   ConnectShearCommandEvents();
-  oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
-  oProcessingMohrInterface->TransferForm(*this, *this);
+  engines_.oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
+  engines_.oProcessingMohrInterface->TransferForm(*this, *this);
   ConnectSeparationEngineEvents();
-  oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
-  oProcessingRotationInterface->TransferForm(*this, *this);
+  engines_.oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
+  engines_.oProcessingRotationInterface->TransferForm(*this, *this);
   ConnectSortResultsEvents();
   // The boxes the engines compute with, as they stand; each change is handed over after this.
-  oProcessingPBTInterface->InitialCountBox(Ctl<forms::TextBox>("TxtPBT", 1).Text());
-  oProcessingDiederInterface->InitialCountBox(Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text());
-  oProcessingDiederInterface->ThresholdFactorBox(Ctl<forms::TextBox>("txtCDTreshold").Text());
+  engines_.oProcessingPBTInterface->InitialCountBox(Ctl<forms::TextBox>("TxtPBT", 1).Text());
+  engines_.oProcessingDiederInterface->InitialCountBox(Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text());
+  engines_.oProcessingDiederInterface->ThresholdFactorBox(Ctl<forms::TextBox>("txtCDTreshold").Text());
   for (int i = 0; i <= 2; ++i)
-    oProcessingRotationInterface->AxisBox(i, Ctl<forms::TextBox>("txtRotationAxis", i).Text());
+    engines_.oProcessingRotationInterface->AxisBox(i, Ctl<forms::TextBox>("txtRotationAxis", i).Text());
   for (int i = 0; i <= 1; ++i)
-    oProcessingRotationInterface->AngleBox(i, Ctl<forms::TextBox>("txtRotationAngle", i).Text());
+    engines_.oProcessingRotationInterface->AngleBox(i, Ctl<forms::TextBox>("txtRotationAngle", i).Text());
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {

@@ -9,17 +9,17 @@
 #include "processing/cProcessingShearCommands.h"
 
 void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
-  oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
-  oProcessingShearInterface->DrawMohr = [&shearCommands = shearCommands_] {
+  engines_.oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
+  engines_.oProcessingShearInterface->DrawMohr = [&shearCommands = shearCommands_] {
     shearCommands.oProcessingShearInterface_DrawMohr();
   };
-  oProcessingShearInterface->RefreshMohr = [&shearCommands = shearCommands_](int Index) {
+  engines_.oProcessingShearInterface->RefreshMohr = [&shearCommands = shearCommands_](int Index) {
     shearCommands.oProcessingShearInterface_RefreshMohr(Index);
   };
-  oProcessingShearInterface->HighlightDataOnMohrCircle = [&shearCommands = shearCommands_](int) {
+  engines_.oProcessingShearInterface->HighlightDataOnMohrCircle = [&shearCommands = shearCommands_](int) {
     shearCommands.oProcessingShearInterface_HighlightDataOnMohrCircle();
   };
-  oProcessingMohrInterface->HighlightDataOnShearNet = [&shearCommands = shearCommands_] {
+  engines_.oProcessingMohrInterface->HighlightDataOnShearNet = [&shearCommands = shearCommands_] {
     shearCommands.oProcessingMohrInterface_HighlightDataOnShearNet();
   };
 }

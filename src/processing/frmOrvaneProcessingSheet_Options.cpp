@@ -12,7 +12,7 @@ void frmOrvaneProcessingSheet::WireProcessingOptions() {
     methodSettings.fDialog_ProcessingOptions_ChangeTab(page);
   };
   d.FormUnloaded = [&methodSettings = methodSettings_] { methodSettings.fDialog_ProcessingOptions_FormUnloaded(); };
-  fDialogs[dlgProcessingOptions] = &d;
+  dialogs_.fDialogs[dlgProcessingOptions] = &d;
   Ctl<forms::Menu>("mnuDataProcessingOptions").Click = [&methodSettings = methodSettings_] {
     methodSettings.mnuDataProcessingOptions_Click();
   };

@@ -24,8 +24,8 @@ namespace L = ProcessingSheetLayout;
 void frmOrvaneProcessingSheet::oProcessingShearInterface_SortResults() { SortResultsColumn(); }
 
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
-  oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
-  oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
+  engines_.oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
+  engines_.oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
 }
 
 // ---- Wiring ------------------------------------------------------------------------------------------------

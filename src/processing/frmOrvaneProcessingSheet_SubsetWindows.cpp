@@ -10,7 +10,7 @@
 void frmOrvaneProcessingSheet::WireSubsetWindows() {
   subsetWindows_.Create();
   frmDialog_StatAssessIndexes& a = subsetWindows_.AssessmentWindow();
-  fDialogs[dlgStatAssessIndexes] = &a;
+  dialogs_.fDialogs[dlgStatAssessIndexes] = &a;
   a.FormUnloaded = [&subsetWindows = subsetWindows_] { subsetWindows.fDialog_StatAssessIndexes_FormUnloaded(); };
   a.ApplySeparation = [&subsetWindows = subsetWindows_](bool data, bool subsets, const std::array<int, 7>& indexes) {
     subsetWindows.fDialog_StatAssessIndexes_ApplySeparation(data, subsets, indexes);
@@ -23,7 +23,7 @@ void frmOrvaneProcessingSheet::WireSubsetWindows() {
       b->Click = [&subsetWindows = subsetWindows_, i] { subsetWindows.cmdStatSubsets_Click(i); };
 
   frmDialog_SubsetSelection& s = subsetWindows_.SelectionWindow();
-  fDialogs[dlgSubsetSelection] = &s;
+  dialogs_.fDialogs[dlgSubsetSelection] = &s;
   s.FormUnloaded = [&subsetWindows = subsetWindows_] { subsetWindows.fDialog_SubsetSelection_FormUnloaded(); };
   s.TransferSubsetParameters = [&subsetWindows = subsetWindows_] {
     const frmDialog_SubsetSelection& w = subsetWindows.SelectionWindow();

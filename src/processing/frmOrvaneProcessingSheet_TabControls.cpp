@@ -33,7 +33,7 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
   // The engine computes with the initial-data count as the box holds it.
   auto& initial = Ctl<forms::TextBox>("TxtPBT", 1);
   initial.Change = [this, &initial] {
-    if (oProcessingPBTInterface) oProcessingPBTInterface->InitialCountBox(initial.Text());
+    if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->InitialCountBox(initial.Text());
   };
   for (forms::Label* label : Array<forms::Label>("lblPBTValue")) {
     const int i = label->Index();
@@ -85,7 +85,7 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
     axis.KeyPress = [this, i](int& key) { txtRotationAxis_KeyPress(i, key); };
     // The engine rotates about the axis as the box holds it.
     axis.Change = [this, i, &axis] {
-      if (oProcessingRotationInterface) oProcessingRotationInterface->AxisBox(i, axis.Text());
+      if (engines_.oProcessingRotationInterface) engines_.oProcessingRotationInterface->AxisBox(i, axis.Text());
     };
   }
   for (int i = 0; i <= 1; ++i) {
@@ -93,7 +93,7 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
     angle.GotFocus = [this, i] { txtRotationAngle_GotFocus(i); };
     angle.KeyPress = [this, i](int& key) { txtRotationAngle_KeyPress(i, key); };
     angle.Change = [this, i, &angle] {
-      if (oProcessingRotationInterface) oProcessingRotationInterface->AngleBox(i, angle.Text());
+      if (engines_.oProcessingRotationInterface) engines_.oProcessingRotationInterface->AngleBox(i, angle.Text());
     };
     auto& bar = Ctl<forms::HScrollBar>("hscRotationAngle", i);
     bar.SmallChange(5);

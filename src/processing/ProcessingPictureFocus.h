@@ -1,0 +1,12 @@
+#pragma once
+// Marks of the processing worksheet's pictures and results boxes that are not the pointer part's
+// own: True from a press until the focus leaves (the graphic export and copy take the marked one).
+#include <array>
+
+struct ProcessingPictureFocus {
+  bool bDiederStereonetMouseDown = false;
+  std::array<bool, 2> bDiederStereonetHasFocus{}, bDiederSelNetHasFocus{};
+  std::array<bool, 4> bRegressionCurveHasFocus{};
+  // The statistics results boxes that hold the focus.
+  std::array<bool, 3> bStatResultsHasFocus{};
+};

@@ -1,0 +1,19 @@
+#pragma once
+// What the processing worksheet's runs leave for the parts that record, report and show them: the
+// current tensor, the processing-option strings of the method tabs, the graphic file name and the
+// results' title.
+#include <string>
+
+#include "geometry/StressParameterArray.h"
+
+struct ProcessingRunState {
+  // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
+  std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
+  std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings above)
+  std::string strGraphicFileName;
+  // The current tensor (texts 1 to 11).
+  StressParameterArray CurrentStressParameters{};
+  // The stress ratio R' of the current tensor as loaded (dimensionless, 0 to 1).
+  float sngRPrime = 0;
+  std::string strActiveTitle = "Results";
+};
