@@ -268,7 +268,7 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
   if (!fDialog_ProcessingGraphicOptions) return;
   const cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
   for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets())
-    target->GraphicOptionsPart().TakeGraphicOptions(d, target == &ws);
+    target->GraphicOptions().TakeGraphicOptions(d, target == &ws);
 }
 
 void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying) {
@@ -296,7 +296,7 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   RedrawForGraphicChange(-6);
   flags_.bControlInitializing = false;
   ws.MarkSelectedData(false);
-  ws.PushColorBySubsetToWindow();
+  ws.SubsetWindows().PushColorBySubsetToWindow();
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -309,7 +309,7 @@ void cProcessingGraphicOptions::fDialog_GraphicProperties_Apply() {
     for (int i = 0; i <= 31; ++i) T.GraphicIntegers(i, d.GraphicIntegers(i));
     for (int i = 0; i <= 31; ++i) T.GraphicSingles(i, d.GraphicSingles(i));
     for (int i = 0; i <= 31; ++i) T.GraphicLongs(i, d.GraphicLongs(i));
-    T.GraphicOptionsPart().RedrawForGraphicChange(-1);
+    T.GraphicOptions().RedrawForGraphicChange(-1);
     T.Flags().bControlInitializing = false;
     T.MarkSelectedData(false);
     T.RepositionLoadedFormsInFront();

@@ -270,7 +270,7 @@ void cProcessingGridEditor::ColumnHeaders() {
   const Group groups[] = {{"Data Id", {"Id"}, 0, 4},
                           {"Compiled fault-slip data", {"Fault-slip data", "Data"}, 5, 11},
                           {"Subset Index", {"Index"}, 12, 14},
-                          {nullptr, ShorterTitles(sheet_.strActiveTitle), 15, 23},
+                          {nullptr, ShorterTitles(run_.strActiveTitle), 15, 23},
                           {"Comments", {}, 24, 24},
                           {"Kinematic axes", {"Kin. axes", "Axes"}, 25, 30},
                           {"Map parameters", {"Map param.", "Map"}, 31, 34}};

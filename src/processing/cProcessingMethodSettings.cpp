@@ -66,7 +66,7 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
   const int r = options_.IndexRejectedData;
   for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
-    target->MethodSettingsPart().TakeIndexRejectedData(r);
+    target->MethodSettings().TakeIndexRejectedData(r);
 }
 
 void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
@@ -167,7 +167,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
   for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
-    target->MethodSettingsPart().TakeProcessingOptions(d, bMohr);
+    target->MethodSettings().TakeProcessingOptions(d, bMohr);
 }
 
 void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr) {
@@ -189,7 +189,7 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   options_.WeightingMode = v.WeightingMode;
   if (options_.IndexRejectedData != v.IndexRejectedData) {
     options_.IndexRejectedData = v.IndexRejectedData;
-    ws.ApplyIndexRejectedData();
+    ApplyIndexRejectedData();
   }
   display_.Stat.LimitAngle = v.LimitAngle;
   display_.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
@@ -237,7 +237,7 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     for (int i = 0; i <= 3; ++i) options_.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
     engines_.oProcessingShearInterface->Options(options_);
   }
-  ws.SetProcessingOptionsStrings();
+  SetProcessingOptionsStrings();
   const bool autoUpdate = flags_.bAutoUpdate;
   flags_.bAutoUpdate = true;
   ws.sstProcessing_Click(bMohr ? -3 : -4);

@@ -58,7 +58,6 @@ class cProcessingStatInterface;
 class cProcessingRosesInterface;
 class cProcessingRotationInterface;
 class cProcessingMohrInterface;
-struct MohrTensor;
 class cProcessingDataSheet;
 class frmDialog_GraphicSize;
 class frmDialog_DiederOptimisationSeparation;
@@ -390,7 +389,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  private:
   void WirePbtControls();
-  void cmbStatSubsets_PaneClick(int Index);
   void WireStatControls();
   void WireLimitAngleControls();
   void WireStereoRotationPictures();
@@ -459,10 +457,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingReports& Reports() { return reports_; }
 
  private:
-  // Reports: runs a tab as a change of tab, or as a re-run when it is in front already.
-  void RunTabForReport(int tab);
   void WireSolutions();
-  void UndoSolution();
   // The solutions and stored tensors: the part reaches the worksheet's controls; the state it
   // records and applies is handed to it when it is made.
   cProcessingSolutions& solutions_;
@@ -473,8 +468,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Wire();
   void WireHandlers();
   void RunTabCommand(int command);
-  void TakeIndexUndoCopy(int column, const std::string& caption);
-  void RefreshDataRowIndexOfEngines();
 
   static std::size_t Index(int i, int hi) {
     if (i < 0 || i > hi) throw std::out_of_range("subscript out of range");
@@ -485,14 +478,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // rose diagrams (2), right dihedron (5), rotational optimisation (6 to 8), Mohr diagram (8),
   // rotation (9).
   void CreateEngines();
-  void Trace(const char* call);
   void WireStressControls();
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
   void ConnectStressEngineEvents();
   void WireTabs();
-  void MirrorStressControls();
-  void CaptureStressControls();
-  void RunStressStep(int step, int arg);
 
   // The optimise and separation commands, the stability commands and the net mouse.
   void WireShearCommands();
@@ -509,8 +498,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void hscRotationAngle_Change(int Index);
   void WireTools();
   void ConnectSeparationEngineEvents();
-  // Runs one separation command in its busy frame; a failure is reported under the title.
-  void RunDiederSeparation(const char* title, const std::function<void()>& command);
 
   void WireLayout();
   void WireGrid();
@@ -528,10 +515,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
  private:
   void WireSubsetWindows();
-
-  // ---- The Mohr engine's tensor ----
-  // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
-  MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
 
   // ---- Parts the worksheet owns, one block each ----
   // Each part is made with the worksheet's public interface (its controls by their names) and
@@ -572,10 +555,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingMethodSettings& methodSettings_;
 
  public:
-  // The graphic options and method settings parts (every loaded worksheet takes the dialogs'
-  // values through its own).
-  cProcessingGraphicOptions& GraphicOptionsPart() { return graphics_; }
-  cProcessingMethodSettings& MethodSettingsPart() { return methodSettings_; }
   const ProcessingSheetLayout::State& LayoutState() const;
   bool DraggingOptionFrameBorder() const;
 

@@ -97,6 +97,3 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
     return dialog;
   };
 }
-void frmOrvaneProcessingSheet::RunDiederSeparation(const char* title, const std::function<void()>& command) {
-  diederCommands_.RunDiederSeparation(title, command);
-}

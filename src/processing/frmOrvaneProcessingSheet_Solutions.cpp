@@ -23,4 +23,3 @@ void frmOrvaneProcessingSheet::WireSolutions() {
   };
   indexCommands_.SolutionSubsetsToManager([&solutions = solutions_] { solutions.PushSubsetsToManagement(1); });
 }
-void frmOrvaneProcessingSheet::UndoSolution() { solutions_.Undo(); }

@@ -27,12 +27,6 @@ void frmOrvaneProcessingSheet::WireSubsets() {
   Ctl<forms::Menu>("mnuEditUndo").Click = [&indexCommands = indexCommands_] { indexCommands.mnuEditUndo_Click(); };
 }
 
-// ---- The undo copy of an index column --------------------------------------------------------------
-
-void frmOrvaneProcessingSheet::TakeIndexUndoCopy(int column, const std::string& caption) {
-  indexCommands_.TakeIndexUndoCopy(column, caption);
-}
-
 // ---- The undo record of the tree's checks -------------------------------------------------------------
 
 void frmOrvaneProcessingSheet::RecordNodeChecksForUndo() { oSubsetTree.RecordChecksForUndo(); }

@@ -102,7 +102,6 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
     bar.Scroll = [this, i] { hscRotationAngle_Change(i); };
   }
 }
-void frmOrvaneProcessingSheet::cmbStatSubsets_PaneClick(int Index) { tabControls_.cmbStatSubsets_PaneClick(Index); }
 void frmOrvaneProcessingSheet::txtRotationAxis_KeyPress(int Index, int& KeyAscii) {
   tabControls_.txtRotationAxis_KeyPress(Index, KeyAscii);
 }

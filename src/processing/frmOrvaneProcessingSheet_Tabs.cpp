@@ -22,7 +22,6 @@ void frmOrvaneProcessingSheet::WireTools() {
 }
 
 void frmOrvaneProcessingSheet::sstProcessing_Click(int PreviousTab) { tabDriver_.Run(PreviousTab); }
-void frmOrvaneProcessingSheet::Trace(const char* call) { tabDriver_.Trace(call); }
 
 int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("sstProcessing").Tab(); }
 ProcessingTab frmOrvaneProcessingSheet::ActiveTab() const {
@@ -32,7 +31,6 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   return tabDriver_.TransferData(bUpdateInitialDataNumber);
 }
 void frmOrvaneProcessingSheet::SolutionRecording() { solutions_.RecordStep(); }
-void frmOrvaneProcessingSheet::RefreshDataRowIndexOfEngines() { tabDriver_.RefreshDataRowIndexOfEngines(); }
 void frmOrvaneProcessingSheet::WriteDataRows(int firstRow, int lastRow, const DataCell& cell) {
   tabDriver_.WriteDataRows(firstRow, lastRow, cell);
 }
@@ -41,6 +39,3 @@ std::string frmOrvaneProcessingSheet::SolutionFilePath() const { return tabDrive
 void frmOrvaneProcessingSheet::TransferShearSettings(int code) { tabDriver_.TransferShearSettings(code); }
 void frmOrvaneProcessingSheet::TransferStressTensor() { tabDriver_.TransferStressTensor(); }
 void frmOrvaneProcessingSheet::DrawStereoSubsetLegend() { tabDriver_.DrawStereoSubsetLegend(); }
-MohrTensor frmOrvaneProcessingSheet::CurrentMohrTensor(float s1, float s2, float s3) const {
-  return tabDriver_.CurrentMohrTensor(s1, s2, s3);
-}

@@ -12,6 +12,3 @@ void frmOrvaneProcessingSheet::WireStressControls() {
   };
 }
 void frmOrvaneProcessingSheet::ConnectStressEngineEvents() { stressControls_.ConnectEngineEvents(); }
-void frmOrvaneProcessingSheet::CaptureStressControls() { stressControls_.Capture(); }
-void frmOrvaneProcessingSheet::MirrorStressControls() { stressControls_.Mirror(); }
-void frmOrvaneProcessingSheet::RunStressStep(int step, int arg) { stressControls_.RunStep(step, arg); }
