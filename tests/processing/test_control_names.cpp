@@ -69,16 +69,18 @@ std::vector<Use> UsesIn(const fs::path& file) {
   return uses;
 }
 
-// The classes of the parts the worksheet owns: those its header names as friends.
+// The classes of the parts the worksheet owns: those its header holds by reference (`cProcessingX& x_;`).
 std::vector<std::string> WorksheetParts() {
   std::ifstream in(kSource / "processing" / "frmOrvaneProcessingSheet.h", std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string code = WithoutComments(ss.str());
-  static const std::regex kFriend(R"re(friend\s+class\s+([A-Za-z_][A-Za-z0-9_]*)\s*;)re");
+  static const std::regex kPart(R"re((cProcessing[A-Za-z0-9_]*)&\s+[a-z][A-Za-z0-9]*_\s*;)re");
   std::vector<std::string> parts;
-  for (auto it = std::sregex_iterator(code.begin(), code.end(), kFriend); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), kPart); it != std::sregex_iterator(); ++it)
     parts.push_back((*it)[1].str());
+  // All seventeen are found, so that a change of the header cannot leave the parts unread.
+  EXPECT_EQ(parts.size(), 17u);
   return parts;
 }
 
