@@ -283,16 +283,20 @@ void cProcessingGridEditor::ColumnHeaders() {
     box.Locked(true);
     const std::string whole = groups[g].caption ? groups[g].caption : run_.strActiveTitle;
     // The group's columns as the grid shows them now (scrolled, and cut at its right edge).
-    int left = -1, end = 0;
+    // The row numbers' group starts 25 twips in, the others at their first column.
+    int left = -1, start = 0, end = 0;
     for (int c = groups[g].first; c <= groups[g].last && c < grid.Cols(); ++c) {
       if (!grid.ColIsVisible(c)) continue;
-      if (left < 0) left = grid.ColPos(c);
+      if (left < 0) {
+        left = grid.ColPos(c);
+        start = c == 0 ? 25 : left;
+      }
       end = grid.ColPos(c) + grid.ColWidth(c);
     }
     end = std::min(end, right);
     box.Visible(false);
     if (left < 0 || end - left <= 40) continue;
-    const int L = left + 25, W = end - L;
+    const int L = start + 25, W = end - left - 25;
     if (!measure) {
       measure = CreatePicture(4, 4);
       measure->ScaleMode(vb::vbTwips);

@@ -190,9 +190,14 @@ TEST(ProcessingGrid, GroupHeadersLieOverTheirVisibleColumns) {
   EXPECT_EQ(data.Top(), fx.grid.Top() + 35);
   EXPECT_FALSE(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 3).Visible()) << "results columns hidden";
   fx.sheet.ActiveTitle("Dieder Results");
-  fx.grid.ColWidth(15, 600);
+  fx.grid.ColWidth(15, 3000);
   fx.sheet.ColumnHeaders();
   EXPECT_EQ(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 3).Text(), "Dieder Results");
+  // A results column too narrow for the title: a shorter form, the whole in the tool tip.
+  fx.grid.ColWidth(15, 600);
+  fx.sheet.ColumnHeaders();
+  EXPECT_NE(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 3).Text(), "Dieder Results");
+  EXPECT_EQ(fx.sheet.Ctl<forms::TextBox>("txtFGHeader", 3).ToolTipText(), "Dieder Results");
 }
 
 }  // namespace
