@@ -88,14 +88,14 @@ void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
     w.StartingTensor();
     engine.ProcessShear();
     state.ResumeTiming();
-    const long long start = engine.TrialCount;
+    const long long start = engine.TrialsEvaluated();
     engine.AutoOptim(0, 2);
-    const long long searched = engine.TrialCount;
+    const long long searched = engine.TrialsEvaluated();
     engine.ClearUncertainties();
     engine.OptimCheck(-1, false);
     benchmark::DoNotOptimize(engine.StressParameter(1));
     searchTrials = searched - start;
-    checkTrials = engine.TrialCount - searched;
+    checkTrials = engine.TrialsEvaluated() - searched;
   }
   state.counters["F"] = benchmark::Counter(static_cast<double>(engine.LastRun().FunctionStats[0]));
   // Trial tensors of the search and of the stability curves, per click.

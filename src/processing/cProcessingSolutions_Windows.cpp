@@ -39,14 +39,12 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
 }
 
 void cProcessingSolutions::PushToManagement() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
   RefreshManagement();
   ManagementWindow().LoadSolutions();
 }
 
 void cProcessingSolutions::PushSubsetsToManagement(int first) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
   frmDialog_SolutionManagement& d = ManagementWindow();
   // A setter keeps the entries below its index: the entries before `first` are set again as

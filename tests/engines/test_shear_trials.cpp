@@ -228,7 +228,7 @@ namespace {
 void FillNoisy(cProcessingShearInterface& e, std::mt19937& rng, const float (&pl)[3],
                const float (&az)[3], float R, int n, double noise) {
   cOrvaneSub sub;
-  e.ne = n;
+  e.Data().ne = n;
   e.ResizeData(n);
   DirectionCosines S[3];
   for (int a = 0; a < 3; ++a) sub.cart(pl[a], az[a], S[a]);
@@ -257,17 +257,17 @@ void FillNoisy(cProcessingShearInterface& e, std::mt19937& rng, const float (&pl
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
     if (i % 12 == 0) code = others[(i / 12) % 6];
-    e.SenseCode[k] = code;
-    e.DatumType[k] = code.back() == 'J' ? 4 : 1;
-    e.ConfidenceCode[k] = kConfidence[i % 4];
-    e.ActivationCode[k] = 1 + i % 2;
-    e.DatumWeight[k] = i % 17 == 0 ? 2.0f : 1.0f;
-    e.BAxisPlunge[k] = (i * 13) % 91;
-    e.ModelledSenseCode[k] = kSenses[i % 5];
-    e.FailureNmag[k] = 7;
-    e.FailureTmag[k] = 3;
-    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.PoleVector[k],
-                                    e.SlipVector[k]);
+    e.Data().SenseCode[k] = code;
+    e.Data().DatumType[k] = code.back() == 'J' ? 4 : 1;
+    e.Data().ConfidenceCode[k] = kConfidence[i % 4];
+    e.Data().ActivationCode[k] = 1 + i % 2;
+    e.Data().DatumWeight[k] = i % 17 == 0 ? 2.0f : 1.0f;
+    e.Data().BAxisPlunge[k] = (i * 13) % 91;
+    e.Data().ModelledSenseCode[k] = kSenses[i % 5];
+    e.Data().FailureNmag[k] = 7;
+    e.Data().FailureTmag[k] = 3;
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.Data().PoleVector[k],
+                                    e.Data().SlipVector[k]);
   }
 }
 
@@ -307,9 +307,9 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
             o.FctRatio = 0.4f;
             o.UseSlipSense[0] = variant == 0;
           });
-          e.FctExp = function.exponent;
+          e.FunctionExponent(function.exponent);
           e.Symmetry(variant == 1);
-          e.Tsmax = 1.2f;
+          e.Tensor().Tsmax = 1.2f;
           for (int trial = 0; trial < 4; ++trial) {
             // The truth, then tensors ever further from it.
             DirectionCosines S[3];
