@@ -25,12 +25,8 @@ using mEngineControls::Reach;
 
 void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate,
                                                  int& RotationAxis, float& RotationAngle) {
-  if (sngNetRadius <= 0 || std::hypot(Xcoord - sngNetCx, Ycoord - sngNetCy) > sngNetRadius)
-    return;
-  float p = 0, a = 0;
-  NetCoordinates(Xcoord, Ycoord, p, a);
   DirectionCosines V{};
-  oSub.cart(p, a, V);
+  if (!NetDirection(Xcoord, Ycoord, V)) return;
   const auto angleTo = [&](float pl, float az) {
     DirectionCosines v{};
     oSub.cart(pl, az, v);

@@ -3,7 +3,9 @@
 // current grid row's datum and the datum under the cursor.
 #include "engines/cProcessingStatInterface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
@@ -56,6 +58,17 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
     d.GraphicIntegers(k, mSettings.Graphics.Integer(k));
     d.GraphicSingles(k, mSettings.Graphics.Single(k));
     d.GraphicLongs(k, mSettings.Graphics.Long(k));
+  }
+  if (bEPS || bDXF || bEPS2 || bDXF2 || bSVG) {
+    // Room for the text at once, so that it is never copied as it grows: a few kilobytes each
+    // datum, about two hundred bytes each intersection drawn; at most 256 MB reserved.
+    const auto data = static_cast<std::size_t>(
+        std::max(0, mData.Planes.Count()) + std::max(0, mData.Lines.Count()) + std::max(0, mData.Lineaments.Count()));
+    const int drawn = mSettings.Stat.PlotIntersections ? mResult.Panes.at(Pane(pane)).IntersectionCount : 0;
+    const auto crossings = static_cast<std::size_t>(std::max(0, drawn));
+    constexpr std::size_t kMostBytes = std::size_t{1} << 28;
+    d.ReserveVectorText(std::min(kMostBytes, (std::size_t{1} << 18) + 2048 * data + 224 * crossings),
+                        std::min(kMostBytes / 256, 64 + 8 * data + crossings));
   }
   d.InitialiseNetGraphic();
   d.DrawNet(true, net.NetGrid, static_cast<int>(net.NetGridColor));

@@ -540,13 +540,18 @@ void cShearDrawing::NetCoordinates(float Xcoord, float Ycoord, float& Pl, float&
   NetStereonet().LineOrientation(sngNetCx, sngNetCy, sngNetRadius, Xcoord, Ycoord, Pl, Az);
 }
 
-int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
+bool cShearDrawing::NetDirection(float Xcoord, float Ycoord, DirectionCosines& V) {
   if (sngNetRadius <= 0 || std::hypot(Xcoord - sngNetCx, Ycoord - sngNetCy) > sngNetRadius)
-    return 0;
+    return false;
   float p = 0, a = 0;
   NetCoordinates(Xcoord, Ycoord, p, a);
-  DirectionCosines V{};
   oSub.cart(p, a, V);
+  return true;
+}
+
+int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
+  DirectionCosines V{};
+  if (!NetDirection(Xcoord, Ycoord, V)) return 0;
   const auto angleTo = [&](float pl, float az) {
     DirectionCosines v{};
     oSub.cart(pl, az, v);

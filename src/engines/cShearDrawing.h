@@ -27,6 +27,8 @@ class cShearDrawing : public cShearSearch, protected ShearNetFigures {
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
   // Orientation of the line under a point of the result net.
   void NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az);
+  // Direction cosines of the line under a point of the result net; false off the net.
+  bool NetDirection(float Xcoord, float Ycoord, DirectionCosines& V);
   // -k for a point within 3 degrees of stress axis k, else the grid row of the nearest datum
   // (highlighted), else 0.
   int ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance);
