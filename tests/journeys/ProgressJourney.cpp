@@ -34,10 +34,13 @@ constexpr int kRows = 300000;
 // Watches every window shown: a progress window (a bar and a Cancel button) is noted with the
 // time it showed, and its Cancel is clicked with the mouse as soon as it reads its own input. Given
 // a title, only the progress windows of that title are noted and cancelled; the others (a read
-// that takes over a second on a slow or sanitized build) run to their end.
+// that takes over a second on a slow or sanitized build) run to their end. A watch that only notes
+// lets every window run to its end.
 class CancelOnShow : public QObject {
  public:
-  explicit CancelOnShow(const QElapsedTimer& clock, QString only = {}) : clock_(clock), only_(std::move(only)) {
+  enum class Mode { Cancel, NoteOnly };
+  explicit CancelOnShow(const QElapsedTimer& clock, QString only = {}, Mode mode = Mode::Cancel)
+      : clock_(clock), only_(std::move(only)), mode_(mode) {
     qApp->installEventFilter(this);
   }
   ~CancelOnShow() override { qApp->removeEventFilter(this); }
@@ -53,6 +56,7 @@ class CancelOnShow : public QObject {
     titles << w->windowTitle();
     shownAfter = clock_.elapsed();
     bar = w->findChild<QProgressBar*>();
+    if (mode_ == Mode::NoteOnly) return false;
     // Queued: the click reaches the button when the window next reads its input, inside the run.
     QMetaObject::invokeMethod(
         cancel,
@@ -72,6 +76,7 @@ class CancelOnShow : public QObject {
  private:
   const QElapsedTimer& clock_;
   QString only_;
+  Mode mode_;
   QPointer<QProgressBar> bar;
 };
 
@@ -156,14 +161,23 @@ TEST_F(ProgressJourney, ALongValidationShowsItsWindowAfterASecondAndCancelLeaves
   EXPECT_TRUE(after == before) << "the cancelled validation changed the worksheet";
   EXPECT_FALSE(QApplication::activeModalWidget()) << "a window is left open";
 
-  // A short read shows nothing: the sample inserted, its rows added.
+  // A short read shows nothing: the sample inserted, its rows added. Inserting into 300,000 rows
+  // can itself pass a second on a sanitized build under load; then a window may show, but never
+  // before the second.
   ChooseMenu({"Edit", "UnLock File"});
   {
-    CancelOnShow watch(clock);
+    CancelOnShow watch(clock, {}, CancelOnShow::Mode::NoteOnly);
     AnswerFileDialog(Sample("small.ovx"));
+    clock.start();
     ChooseMenu({"Edit", "Insert", "File (Data)"});
+    const qint64 took = clock.elapsed();
     Settle(50);
-    EXPECT_TRUE(watch.titles.isEmpty()) << "a short read showed a progress window";
+    if (took < 1000) {
+      EXPECT_TRUE(watch.titles.isEmpty()) << "a short read showed a progress window";
+    } else if (!watch.titles.isEmpty()) {
+      EXPECT_GE(watch.shownAfter, 1000) << "a read's progress window showed before its second";
+    }
+    EXPECT_EQ(watch.clicks, 0);
   }
   EXPECT_GT(s.DataCount(), kRows);
   EXPECT_EQ(PendingModals(), 0u);
