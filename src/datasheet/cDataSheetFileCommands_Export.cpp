@@ -17,6 +17,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 using namespace forms;
@@ -70,7 +71,7 @@ void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, boo
   const Grid& source = ps.Ctl<Grid>("DataNew");
   // 2. The columns exported: as measured, or the results of the shown tab.
   int planeCol = pg::colPlane, lineCol = pg::colLine, senseCol = pg::colSense;
-  const bool rotated = bResults && ps.CurrentTab() == 9;
+  const bool rotated = bResults && ps.ActiveTab() == ProcessingTab::Rotations;
   if (rotated) {
     const int first = RotIndex >= 2 ? 18 : 15;  // the orientations after the last rotation
     planeCol = first;

@@ -22,6 +22,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditor.h"
 
@@ -263,7 +264,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       if (ps.WindowState() == vbNormal) ps.Move(ws_.Left(), ws_.Top(), ws_.Width(), ws_.Height());
     });
     step([&] {
-      if (ps.CurrentTab() == 1) {
+      if (ps.ActiveTab() == ProcessingTab::Stereonet) {
         ps.FormInitialize(false);
         ps.Resize();
       }
