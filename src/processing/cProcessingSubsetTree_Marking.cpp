@@ -8,6 +8,7 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+#include "processing/ProcessingTab.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -179,7 +180,7 @@ void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxH
   auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   const float u = p.ScaleHeight() / 100.0f;
   const float factor = (static_cast<float>(pctLegend.Height()) - p.ScaleHeight() > 100.0f) ? 15.0f : 1.0f;
-  if (sheet.Ctl<forms::TabStrip>("sstProcessing").Tab() == 1) p.Cls();
+  if (ProcessingTabOf(sheet.Ctl<forms::TabStrip>("sstProcessing").Tab()) == ProcessingTab::Stereonet) p.Cls();
   p.FillStyle(vb::vbFSSolid);
   p.FontName("arial");
   p.FontBold(true);

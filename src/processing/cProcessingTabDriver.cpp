@@ -18,6 +18,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/CheckBox.h"
+#include "processing/ProcessingTab.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
@@ -128,8 +129,10 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     if (dialogs_.bApplyingSolution || solutions_.KeepTensorOnTabChange() || slot(1).empty()) return;
     for (int i : {1, 2, 3, 9, 11}) run_.CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
   };
-  switch (PreviousTab) {
-    case 0: {
+  const std::optional<ProcessingTab> left = ProcessingTabOf(PreviousTab);
+  if (!left) return;
+  switch (*left) {
+    case ProcessingTab::DataSheet: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
       if (solutions_.ParametersAt(0).size() < 9) break;
       StressParameterArray& t = run_.CurrentStressParameters;
@@ -137,7 +140,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       if (mOrvaneMain::IsNumericText(t[9])) t[11] = cStressTensorEditor::RPrimeOf(t[1], t[2], t[3], t[9]);
       break;
     }
-    case 4:
+    case ProcessingTab::PbtAxes:
       clearOptimisationPictures();
       handOn([this](int i) { return engines_.oProcessingPBTInterface->StressParameter(i); });
       for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
@@ -146,12 +149,12 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
                                         {"chkAutoLimitConeAngle", 1}})
         if (forms::Control* c = ws.Find(name, index)) c->Visible(false);
       break;
-    case 5:
+    case ProcessingTab::RightDihedron:
       clearOptimisationPictures();
       handOn([this](int i) { return engines_.oProcessingDiederInterface->StressParameter(i); });
       if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
       break;
-    case 6:
+    case ProcessingTab::Optimisation:
       if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty())
         for (int i = 1; i <= 11; ++i)
           run_.CurrentStressParameters[static_cast<std::size_t>(i)] = engines_.oProcessingShearInterface->StressParameter(i);
@@ -165,7 +168,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
   if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
 
-  if (PreviousTab == 0) BuildRowIndexTable(false);
+  if (PreviousTab == TabIndex(ProcessingTab::DataSheet)) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
     BuildRowIndexTable(true);
     ws.FillTreeView();

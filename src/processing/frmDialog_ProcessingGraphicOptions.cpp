@@ -17,6 +17,7 @@
 #include "platform/services/ColorDialog.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
+#include "processing/ProcessingTab.h"
 
 using namespace forms;
 
@@ -804,14 +805,14 @@ void frmDialog_ProcessingGraphicOptions::InitialiseControls() {
   SetBox("chkStressAxesOnGlobalNet", 3, B("DisplaySHmax"));
   SetBox("chkStressAxesOnGlobalNet", 4, B("DisplayShmin"));
   // What the statistics tab disables is offered again on every other tab.
-  if (intProcessingTab == 3) {
+  if (ProcessingTabOf(intProcessingTab) == ProcessingTab::Statistics) {
     OptionTab(2);
     EnableFaultSlipOptions(false);
     EnableKinematicAxesOptions(false);
   } else {
     EnableKinematicAxesOptions(true);
     for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optTangentLineation", i).Enabled(true);
-    const bool rose = intProcessingTab == 2;
+    const bool rose = ProcessingTabOf(intProcessingTab) == ProcessingTab::RoseDiagram;
     if (rose) OptionTab(1);
     for (int i = 0; i < 3; ++i) Ctl<CheckBox>("chkGnetDisplay", i).Enabled(!rose && !B("TangentLineation"));
   }

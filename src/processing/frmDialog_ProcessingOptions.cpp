@@ -18,6 +18,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/TabStrip.h"
+#include "processing/ProcessingTab.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
@@ -392,15 +393,17 @@ void frmDialog_ProcessingOptions::ShowCompositeRule() {
 }
 
 void frmDialog_ProcessingOptions::OptionTab(int worksheetTab) {
+  const std::optional<ProcessingTab> tab = ProcessingTabOf(worksheetTab);
+  if (!tab) return;
   int page = -1;
-  switch (worksheetTab) {
-    case 2: page = 0; break;
-    case 3: page = 1; break;
-    case 4: page = 2; break;
-    case 5: page = 3; break;
-    case 6:
-    case 7:
-    case 8: page = 4; break;
+  switch (*tab) {
+    case ProcessingTab::RoseDiagram: page = 0; break;
+    case ProcessingTab::Statistics: page = 1; break;
+    case ProcessingTab::PbtAxes: page = 2; break;
+    case ProcessingTab::RightDihedron: page = 3; break;
+    case ProcessingTab::Optimisation:
+    case ProcessingTab::Stability:
+    case ProcessingTab::MohrCircle: page = 4; break;
     default: return;
   }
   if (page == 0) Cbo("cmbRosesView").Enabled(true);
