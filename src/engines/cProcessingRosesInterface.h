@@ -98,6 +98,10 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   const RoseResult& Result() const { return mResult; }
   int nRoseSubsets() const { return intRoseSubsets; }
   bool SubsetForRose(int k) const { return bSubsetForRose.at(static_cast<std::size_t>(k)); }
+  // The section plane's dip (box 0) and strike (box 1) as their boxes hold them, handed over by the
+  // worksheet as they change: the section view reads them, the half frame labels its strike.
+  void SectionBox(int i, const std::string& text) { mSectionBoxes.at(Slot(i)) = text; }
+  const std::string& SectionBox(int i) const { return mSectionBoxes.at(Slot(i)); }
   float SectionDip() const { return sngSectionDip; }
   float SectionStrike() const { return sngSectionStrike; }
   // The centre of the most frequent class of the last plane-strike rose, in whole degrees: the
@@ -137,6 +141,7 @@ class cProcessingRosesInterface : public cTabEngineSettings {
 
   bool bAdjustSection = false, bRedrawRosesNet = false;
   float sngSectionDip = 0, sngSectionStrike = 0;
+  std::array<std::string, 2> mSectionBoxes{"90", "0"};  // as the boxes first show them
   int intAdjustDirection = 0;
   float sngFrameCx = 0, sngFrameCy = 0, sngFrameRadius = 0, sngLabelHeight = 0;
   // The opposite azimuth of the last half frame's left label.

@@ -179,9 +179,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     label("Label_0-right", 0.95f * W, 0.15f * H, "0");
     label("Label_90", 0.48f * W, 0.92f * H, "90");
     label("Label_0-left", 0.02f * W, 0.15f * H, "0");
-    std::string strike;
-    if (auto* t = mEngineControls::Reach<forms::TextBox>(fProcessingSheet, "txtRosesPlaneSection", 1))
-      strike = t->Text();
+    const std::string& strike = mSectionBoxes[1];
     const std::string right = "N" + strike + "E";
     label("Label_" + right, 0.75f * W, 0.8f * H, right);
     // The strike as read: a text that is no number reads 0.

@@ -99,13 +99,14 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
     if (bAdjustSection) {
       sngSectionStrike = static_cast<float>(intAdjustDirection - 90);
       if (sngSectionStrike < 0) sngSectionStrike += 360.0f;
+      mSectionBoxes[1] = mOrvaneMain::SingleToLocaleString(sngSectionStrike);
       if (fProcessingSheet) {
         bool unused = false;
         forms::QuietGuard quiet(mLink ? mLink->Flags().bControlInitializing : unused);
         if (auto* bar = mEngineControls::Reach<forms::HScrollBar>(fProcessingSheet, "hscPlaneSection", 1))
           bar->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngSectionStrike)));
         if (auto* box = mEngineControls::Reach<forms::TextBox>(fProcessingSheet, "txtRosesPlaneSection", 1))
-          box->Text(mOrvaneMain::SingleToLocaleString(sngSectionStrike));
+          box->Text(mSectionBoxes[1]);
       }
     }
   }

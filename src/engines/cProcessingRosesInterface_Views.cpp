@@ -21,10 +21,8 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
   if (!fProcessingSheet) return;
   forms::Form& f = *fProcessingSheet;
   if (RoseView == 6) {
-    if (auto* t = mEngineControls::Reach<forms::TextBox>(&f, "txtRosesPlaneSection", 0))
-      sngSectionDip = mOrvaneMain::SingleFromString(t->Text());
-    if (auto* t = mEngineControls::Reach<forms::TextBox>(&f, "txtRosesPlaneSection", 1))
-      sngSectionStrike = mOrvaneMain::SingleFromString(t->Text());
+    sngSectionDip = mOrvaneMain::SingleFromString(mSectionBoxes[0]);
+    sngSectionStrike = mOrvaneMain::SingleFromString(mSectionBoxes[1]);
     bAdjustSection = AdjustSection;
   }
   if (RoseView < 0 || RoseView > 7) return;

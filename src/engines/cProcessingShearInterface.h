@@ -73,6 +73,10 @@ class cProcessingShearInterface : public cShearStability {
   // The factor k the step bar shows (one decimal, >= 0): the engine sets it with a new threshold,
   // the worksheet's bar hands the user's choice before a count.
   void SeparationStepFactor(float k) { mSeparationStepFactor = k; }
+  // Whether data are rejected one by one (the worksheet's "1 by 1" check, handed over as it
+  // changes): k then comes from the largest value rather than from the spread.
+  void SeparateOneByOne(bool v) { mSeparateOneByOne = v; }
+  bool SeparateOneByOne() const { return mSeparateOneByOne; }
   float SeparationStepFactor() const { return mSeparationStepFactor; }
   // Threshold mean + k SD (two decimals) of the last count and the data above it (0 until a
   // count, and again when the results are cleared).
@@ -106,6 +110,7 @@ class cProcessingShearInterface : public cShearStability {
 
  private:
   int SeparationStep = 0;  // separation steps since the last intake, >= 0
+  bool mSeparateOneByOne = false;
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
   void AssignStressRegime();

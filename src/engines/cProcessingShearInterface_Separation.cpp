@@ -6,7 +6,6 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -96,8 +95,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   const float mean = stats.Mean, SD = stats.SD, maximum = stats.Maximum;
   if (bUpdateTreshold)
     step([&] {
-      auto* oneByOne = Reach<forms::CheckBox>(sheet, "chkSmoothing", 6);
-      const float k = SeparationFactor(mean, SD, maximum, oneByOne && oneByOne->Value() == 1);
+      const float k = SeparationFactor(mean, SD, maximum, mSeparateOneByOne);
       mSeparationStepFactor = k;
       bool spare = false;
       forms::QuietGuard quiet(Link ? Link->Flags().bShearvscTreshold_ChangeDesactivate : spare);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -62,9 +63,17 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
   results.MouseUp = [this](int, int, float, float) {
     if (auto* box = diederCommands_.DiederOptimisationBox()) box->ZOrder(0);
   };
-  for (int i : {0, 1, 2, 3, 5, 6, 7})
+  for (int i : {0, 1, 2, 3, 5, 7})
     if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkSmoothing", i)))
       box->Click = [&diederCommands = diederCommands_, i] { diederCommands.chkSmoothing_Click(i); };
+  // The optimisation's "1 by 1" reaches its engine on every change, even one made quietly.
+  if (auto* oneByOne = dynamic_cast<forms::CheckBox*>(Find("chkSmoothing", 6))) {
+    oneByOne->Click = [this, oneByOne] {
+      if (engines_.oProcessingShearInterface)
+        engines_.oProcessingShearInterface->SeparateOneByOne(oneByOne->Value() == forms::vbChecked);
+      diederCommands_.chkSmoothing_Click(6);
+    };
+  }
   for (int i = 0; i <= 1; ++i) {
     auto& net = Ctl<forms::PictureBox>("pctDiederStereonet", i);
     net.MouseDown = [&diederCommands = diederCommands_, i](int button, int, float X, float Y) {

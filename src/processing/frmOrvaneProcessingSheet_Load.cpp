@@ -11,6 +11,7 @@
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/mOrvaneMain.h"
+#include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -179,6 +180,9 @@ void frmOrvaneProcessingSheet::CreateEngines() {
     engines_.oProcessingRotationInterface->AxisBox(i, Ctl<forms::TextBox>("txtRotationAxis", i).Text());
   for (int i = 0; i <= 1; ++i)
     engines_.oProcessingRotationInterface->AngleBox(i, Ctl<forms::TextBox>("txtRotationAngle", i).Text());
+  for (int i = 0; i <= 1; ++i)
+    engines_.oProcessingRosesInterface->SectionBox(i, Ctl<forms::TextBox>("txtRosesPlaneSection", i).Text());
+  engines_.oProcessingShearInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 6).Value() == forms::vbChecked);
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {

@@ -2,6 +2,7 @@
 // (cProcessingTabControls), which handles them.
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingRosesInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -63,6 +64,10 @@ void frmOrvaneProcessingSheet::WireRoseControls() {
       box.SelLength(static_cast<int>(box.Text().size()));
     };
     box.KeyPress = [&tabControls = tabControls_, i](int& key) { tabControls.txtRosesPlaneSection_KeyPress(i, key); };
+    // The engine draws the section as the box holds it.
+    box.Change = [this, i, &box] {
+      if (engines_.oProcessingRosesInterface) engines_.oProcessingRosesInterface->SectionBox(i, box.Text());
+    };
     Ctl<forms::HScrollBar>("hscPlaneSection", i).Change = [&tabControls = tabControls_, i] {
       tabControls.hscPlaneSection_Change(i);
     };

@@ -283,8 +283,8 @@ TEST(RoseViews, TagsAndTitlesOfEveryView) {
 TEST(RoseViews, OnePictureOfTheSectionViewReadsBothBoxes) {
   Sheet s;
   s.Load({Row("P1", "4", "30", "000")});
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("60");
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("45");
+  s.engine.SectionBox(0, "60");
+  s.engine.SectionBox(1, "45");
   s.engine.RoseView = 6;
   for (int k = 0; k <= 5; ++k) s.Pic(k).Tag("");
   s.engine.ProcessRoses(false, true, 3);
@@ -328,7 +328,7 @@ TEST(RoseFrames, CentresRadiiIdsAndLabels) {
                        Case{1, 5, true, {"+90 IX", "-180", "Label_XD", "Label_-0"}}}) {
     SCOPED_TRACE(c.ids[0]);
     ChangeSettings(s.engine, [&](EngineSettings& v) { v.Net.DisplayTitle = c.title; });
-    s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("30");
+    s.engine.SectionBox(1, "30");
     const std::string svg = s.Svg(c.view, c.picture);
     for (const char* id : c.ids) EXPECT_NE(svg.find(id), std::string::npos) << id;
   }
@@ -343,7 +343,7 @@ TEST(RoseFrames, CentresRadiiIdsAndLabels) {
   (void)H;
   struct Label { const char* typed; const char* left; };
   for (const Label l : {Label{"180", "Label-N0E"}, Label{"200", "Label-N20E"}, Label{"abc", "Label-N180E"}}) {
-    s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text(l.typed);
+    s.engine.SectionBox(1, l.typed);
     EXPECT_NE(s.Svg(6, 3).find(l.left), std::string::npos) << l.typed;
   }
 }
@@ -365,8 +365,8 @@ TEST(RoseSubDiagrams, SectionLineDetailsAndAxisSymbols) {
   ScopedDecimalSeparator sep(".");
   Sheet s;
   s.Load({Row("F1", "1", "45", "300", "30", "000", "NX"), Row("FA1", "1", "45", "300", "30", "000", "FA")});
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("90");
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("0");
+  s.engine.SectionBox(0, "90");
+  s.engine.SectionBox(1, "0");
   auto line = [&](int picture) {
     const std::string svg = s.Svg(6, picture);
     const auto at = svg.find("Section_direction");
@@ -410,8 +410,8 @@ TEST(RoseSection, ApparentDipsIntoColumn18) {
   Sheet s;
   s.Load({Row("A", "4", "30", "000"), Row("B", "4", "30", "180"), Row("C", "4", "30", "090"),
           Row("D", "4", "90", "090")});
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("90");
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("0");
+  s.engine.SectionBox(0, "90");
+  s.engine.SectionBox(1, "0");
   s.engine.RoseView = 6;
   s.engine.ProcessRoses(false, true, 3);
   const int r = s.FirstDataRow();
@@ -434,13 +434,14 @@ TEST(RoseSection, AdjustedToTheDominantDipDirection) {
   Sheet s;
   ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseBinSize = 2; });
   s.Load({Row("A", "4", "30", "115"), Row("B", "4", "30", "115")});
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("90");
-  s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("0");
+  s.engine.SectionBox(0, "90");
+  s.engine.SectionBox(1, "0");
   s.engine.RoseView = 6;
   s.engine.ProcessRoses(true, false, -1);
   EXPECT_EQ(s.engine.AdjustDirection(), 25);
   EXPECT_FLOAT_EQ(s.engine.SectionStrike(), 295);
   EXPECT_EQ(s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text(), "295");
+  EXPECT_EQ(s.engine.SectionBox(1), "295");
   EXPECT_EQ(s.sheet.Ctl<forms::HScrollBar>("hscPlaneSection", 1).Value(), 295);
   EXPECT_FALSE(s.link.flags.bControlInitializing);
   EXPECT_EQ(s.Cell(s.FirstDataRow(), 18), "30/115");
@@ -475,8 +476,8 @@ TEST(RoseViews, ViewersReadEveryPictureOfEveryView) {
     s.Load({Row("A", "1", "45", "300", "30", "000", "NX", "1"), Row("B", "1", "60", "100", "40", "100", "RX", "2"),
             Row("C", "1", "70", "210", "20", "290", "ND", "1"), Row("D", "4", "30", "000", "", "", "", "2"),
             Row("E", "4", "80", "135", "", "", "", "1")});
-    s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 0).Text("60");
-    s.sheet.Ctl<forms::TextBox>("txtRosesPlaneSection", 1).Text("45");
+    s.engine.SectionBox(0, "60");
+    s.engine.SectionBox(1, "45");
     for (int v = 0; v <= 7; ++v) {
       for (int k = 0; k <= 5; ++k) {
         if (RoseViewTable(v, k).RoseType < 0) continue;  // "Unused": nothing to export

@@ -76,7 +76,7 @@ struct Counted : ShearSheet {
   void Misfit(size_t i, float value) { run.Data[i + 1].Alpha = value, Show(); }
   void Gone(size_t i) { run.Data[i + 1].Used = false; }
   void Show() { engine.PresentRun(run); }
-  void OneByOne(bool ticked) { sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(ticked ? 1 : 0); }
+  void OneByOne(bool ticked) { engine.SeparateOneByOne(ticked); }
 };
 
 const std::vector<float> kTwelve = {3, 8, 12, 15, 20, 20.4f, 22, 30.8f, 31, 9, 10, 11};

@@ -8,7 +8,11 @@
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
 
@@ -30,6 +34,8 @@ const BoxCase kBoxes[] = {
     {"txtRotationAxis", 2, [](frmOrvaneProcessingSheet& s) { return s.RotationEngine().AxisBox(2); }},
     {"txtRotationAngle", 0, [](frmOrvaneProcessingSheet& s) { return s.RotationEngine().AngleBox(0); }},
     {"txtRotationAngle", 1, [](frmOrvaneProcessingSheet& s) { return s.RotationEngine().AngleBox(1); }},
+    {"txtRosesPlaneSection", 0, [](frmOrvaneProcessingSheet& s) { return s.RosesEngine().SectionBox(0); }},
+    {"txtRosesPlaneSection", 1, [](frmOrvaneProcessingSheet& s) { return s.RosesEngine().SectionBox(1); }},
 };
 
 TEST(EngineBoxes, EachBoxReachesItsEngineAtLoadAndOnEveryChange)
@@ -49,6 +55,24 @@ TEST(EngineBoxes, EachBoxReachesItsEngineAtLoadAndOnEveryChange)
         box.Text("");
         EXPECT_EQ(c.engineCopy(fx.sheet), "");
     }
+}
+
+// The optimisation's "1 by 1" check reaches its engine as it changes: from code, by a click, and
+// quietly while the worksheet holds its own handlers back.
+TEST(EngineBoxes, TheOneByOneCheckReachesTheOptimisationEngine)
+{
+    processing_test::ProcessingSheetFixture fx;
+    auto& check = fx.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6);
+    EXPECT_EQ(fx.sheet.ShearEngine().SeparateOneByOne(), check.Value() == forms::vbChecked);
+    check.Value(forms::vbChecked);
+    EXPECT_TRUE(fx.sheet.ShearEngine().SeparateOneByOne());
+    check.UserClick();
+    EXPECT_FALSE(fx.sheet.ShearEngine().SeparateOneByOne());
+    {
+        forms::QuietGuard quiet(fx.sheet.Flags().bDesactivatechkSmoothing_Click);
+        check.Value(forms::vbChecked);
+    }
+    EXPECT_TRUE(fx.sheet.ShearEngine().SeparateOneByOne());
 }
 
 }  // namespace
