@@ -192,13 +192,17 @@ std::string DiederResult::RawAxisText(int k) const
     return f.StringFormatDecimalFromSng(RawAxisPl.at(s), 2, 3) + "/" + f.StringFormatDecimalFromSng(RawAxisAz.at(s), 3, 3);
 }
 
+std::string DiederAxisText(float plunge, float azimuth, int decimals)
+{
+    cOrvaneFunctions f;
+    return f.StringFormatDecimalFromSng(plunge, 2, decimals) + "/" + f.StringFormatDecimalFromSng(azimuth, 3, decimals);
+}
+
 std::string DiederResult::AxisText(int k) const
 {
     if (!Valid) return std::string();
-    cOrvaneFunctions f;
     const auto s = static_cast<std::size_t>(k);
-    return f.StringFormatDecimalFromSng(AxisPl.at(s), 2, AxisDecimals) + "/" +
-           f.StringFormatDecimalFromSng(AxisAz.at(s), 3, AxisDecimals);
+    return DiederAxisText(AxisPl.at(s), AxisAz.at(s), AxisDecimals);
 }
 
 StressParameterArray DiederResult::StressParameters() const

@@ -46,33 +46,54 @@ forms::PictureBox* cProcessingDiederInterface::Picture(const char* name, int ind
     return Ctl<forms::PictureBox>(name, index);
 }
 
-std::string* DiederShownResults::Field(const std::string& name, int index)
+DiederShownTexts DiederShownResults::Texts() const
 {
-    auto at = [index](auto& list, int first) -> std::string* {
-        const int i = index - first;
-        return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
+    constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
+    const auto shown = [](const std::optional<float>& v, int decimals) {
+        return v ? Shown(*v, decimals) : std::string();
     };
-    if (index == -1) {
-        if (name == "lblDiederSelectedDataValue") return &SelectedData;
-        if (name == "lblDiederValidDataValue") return &ValidData;
-        if (name == "lblDiederDataAfterSeparationValue") return &DataAfterSeparation;
-        if (name == "lblDiederRvalue") return &R;
-        if (name == "lblDiederShminValue") return &Shmin;
-        if (name == "lblDiederWSMRegimeValue") return &Regime;
-        if (name == "lblDiederCDmean") return &CDmean;
-        if (name == "lblDiederCDSD") return &CDSD;
-        if (name == "lblDiederCDmax") return &CDmax;
-        return nullptr;
+    const auto count = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); };
+    cOrvaneFunctions fn;
+    DiederShownTexts t;
+    t.SelectedData = count(SelectedCount);
+    t.ValidData = count(ValidCount);
+    t.DataAfterSeparation = count(CountAfterSeparation);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (Axes)
+            t.Sigma[k] = fn.StringFormatORD(
+                Axes->Computed ? DiederAxisText(Axes->Pl[k + 1], Axes->Az[k + 1], Axes->Decimals) : std::string(), 0);
+        t.AxisSD[k] = shown(AxisCone[k], 1);
+        t.CV[k] = shown(CountAt[k], 1);
     }
-    if (name == "lblOrthogSigma") return at(Sigma, 1);
-    if (name == "lblNbrPoints") return at(NbrPoints, 1);
-    if (name == "lblCV") return at(CV, 1);
-    if (name == "lblDiederQRValue") return at(Quality, 1);
-    if (name == "lblDiederRPrimeValue") return index == 0 ? &RPrime : index == 1 ? &RPrimeSD : nullptr;
-    if (name == "lblDiederSHmaxValue") return index == 0 ? &SHmax : index == 1 ? &SHmaxSD : nullptr;
-    if (name == "lblDiederUncValue" && index % 3 == 0 && index >= 3 && index <= 9)
-        return &AxisSD[static_cast<std::size_t>(index / 3 - 1)];
-    return nullptr;
+    t.R = shown(R, 2);
+    t.RPrime = RPrimeMean ? Shown(*RPrimeMean, 2) : RPrime.Text();
+    t.RPrimeSD = shown(RPrimeSD, 2);
+    t.SHmax = RegimeAzimuthText(SHmax);
+    t.SHmaxSD = shown(SHmaxSD, 1);
+    t.Shmin = ShminMean ? Shown(*ShminMean, 1) : RegimeAzimuthText(Shmin);
+    t.Regime = Regime;
+    t.RegimeWords = RegimeWords;
+    t.CDmean = shown(CDMean, 1);
+    t.CDSD = shown(CDSD, 1);
+    t.CDmax = shown(CDmax, 1);
+    t.NbrPoints[0] = count(NodesSigma1);
+    t.NbrPoints[2] = count(NodesSigma3);
+    if (Quality) {
+        const DiederShownQuality& q = *Quality;
+        if (!q.Share) {
+            t.Quality[0] = "0";
+        } else {
+            const double share = mOrvaneMain::RoundHalfEven(*q.Share, 2);
+            t.Quality[0] = share > 1.0 ? "1" : Shown(share, 2);
+        }
+        t.Quality[1] = Shown(q.CLw, 2);
+        t.Quality[2] = Shown(q.DTw, 2);
+        t.Quality[3] = q.QRw;
+        t.Quality[4] = Shown(q.Plen, 2);
+        t.Quality[5] = Shown(q.Slen, 2);
+        t.Quality[6] = q.QRt;
+    }
+    return t;
 }
 
 std::string cProcessingDiederInterface::Caption(const char* name, int index) const
@@ -86,7 +107,6 @@ std::string cProcessingDiederInterface::Caption(const char* name, int index) con
 
 void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
 {
-    if (std::string* field = mShown.Field(name, index)) *field = text;
     auto* c = Ctl<forms::Control>(name, index);
     if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);

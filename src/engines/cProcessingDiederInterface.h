@@ -46,7 +46,7 @@ private:
     EngineRunContext mContext;
 
 public:
-    // The results last shown in the tab's labels (the results line and the reports take them).
+    // The results the tab shows, as numbers (the results line and the reports take their texts).
     const DiederShownResults& ShownResults() const { return mShown; }
     // The worksheet's display settings, handed over whole before each run. The read-only members
     // further down that refer into them are the names the drawing code reads.
@@ -554,7 +554,7 @@ private:
 
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;
-    mutable DiederShownResults mShown;
+    DiederShownResults mShown;
 };
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const

@@ -362,7 +362,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     cStereonet::StressTensorType(Opls[1], Opls[2], Opls[3], R, sngS1M, sngS2M, sngS3M, intTensorType,
                                  strTensorType);
     mShown.RegimeWords = strTensorType;
-    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(strTensorType);
+    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(mShown.Texts().RegimeWords);
 
     progress(30);
     // R' of the solution (slot 11): the label may since show the mean R' of the trial tensors.

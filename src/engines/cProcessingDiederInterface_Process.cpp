@@ -95,7 +95,34 @@ void cProcessingDiederInterface::PresentResult(DiederResult r)
 void cProcessingDiederInterface::WriteResult(const DiederResult& r)
 {
     const int n = r.n;
-    Caption("lblDiederCDmax", Shown(r.CDmax, 1));
+    // What the tab shows of this run, kept as numbers: the labels below are its texts.
+    DiederShownAxes axes;
+    axes.Computed = r.Valid;
+    axes.Pl = r.AxisPl;
+    axes.Az = r.AxisAz;
+    axes.Decimals = r.AxisDecimals;
+    mShown.Axes = axes;
+    mShown.R = r.R;
+    mShown.CDMean.reset();
+    if (r.Valid) mShown.CDMean = r.CDMean;
+    mShown.CDSD = r.CDSD;
+    mShown.CDmax = r.CDmax;
+    mShown.NodesSigma1 = r.jmin;
+    mShown.NodesSigma3 = r.jmax;
+    mShown.CountAt = {r.CountMin, r.CountInt, r.CountMax};
+    DiederShownQuality quality{std::nullopt, r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt};
+    if (r.InitialCount != 0) quality.Share = r.DataShare;
+    mShown.Quality = quality;
+    if (r.RegimeAssigned) {
+        mShown.Regime = r.Regime;
+        mShown.SHmax = r.SHmaxAzimuth;
+        mShown.Shmin = r.ShminAzimuth;
+        mShown.ShminMean.reset();
+        mShown.RPrime = r.RPrimeIndex;
+        mShown.RPrimeMean.reset();
+    }
+    const DiederShownTexts shown = mShown.Texts();
+    Caption("lblDiederCDmax", shown.CDmax);
 
     // Counting-deviation column of the grid.
     if (forms::Grid* g = Grid()) {
@@ -126,34 +153,25 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     if (colours.NbrPoints3) BackColor("lblNbrPoints", 3, *colours.NbrPoints3);
 
     // Captions.
+    Caption("lblDiederQRValue", 1, shown.Quality[0]);
     if (r.InitialCount == 0) {
-        Caption("lblDiederQRValue", 1, "0");
         BackColor("lblDiederQRValue", 1, static_cast<int>(forms::vbButtonFace));
     } else {
-        const double shown = mOrvaneMain::RoundHalfEven(r.DataShare, 2);
-        Caption("lblDiederQRValue", 1, shown > 1.0 ? "1" : Shown(shown, 2));
         BackColor("lblDiederQRValue", 1, ColourAtLeast(static_cast<float>(r.DataShare), 0.6f, 0.4f, 0.3f, 0.15f));
     }
-    Caption("lblDiederQRValue", 2, Shown(r.CLw, 2));
-    Caption("lblDiederQRValue", 3, Shown(r.DTw, 2));
-    Caption("lblDiederQRValue", 4, r.QRw);
-    Caption("lblDiederQRValue", 5, Shown(r.Plen, 2));
-    Caption("lblDiederQRValue", 6, Shown(r.Slen, 2));
-    Caption("lblDiederQRValue", 7, r.QRt);
+    for (int k = 2; k <= 7; ++k) Caption("lblDiederQRValue", k, shown.Quality[static_cast<std::size_t>(k - 1)]);
     for (int k = 1; k <= 3; ++k) {
         Caption("lblRawSigma", k, oFunctions.StringFormatORD(r.RawAxisText(k), 0));
-        Caption("lblOrthogSigma", k, oFunctions.StringFormatORD(r.AxisText(k), 0));
+        Caption("lblOrthogSigma", k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
     }
-    Caption("lblNbrPoints", 1, std::to_string(r.jmin));
-    Caption("lblNbrPoints", 3, std::to_string(r.jmax));
-    Caption("lblCV", 1, Shown(r.CountMin, 1));
-    Caption("lblCV", 2, Shown(r.CountInt, 1));
-    Caption("lblCV", 3, Shown(r.CountMax, 1));
+    Caption("lblNbrPoints", 1, shown.NbrPoints[0]);
+    Caption("lblNbrPoints", 3, shown.NbrPoints[2]);
+    for (int k = 1; k <= 3; ++k) Caption("lblCV", k, shown.CV[static_cast<std::size_t>(k - 1)]);
     Caption("lblCA", 1, Shown(r.ConeSigma1, 1));
     Caption("lblCA", 3, Shown(r.ConeSigma3, 1));
-    Caption("lblDiederRvalue", Shown(r.R, 2));
-    Caption("lblDiederCDmean", r.CDMeanText());
-    Caption("lblDiederCDSD", Shown(r.CDSD, 1));
+    Caption("lblDiederRvalue", shown.R);
+    Caption("lblDiederCDmean", shown.CDmean);
+    Caption("lblDiederCDSD", shown.CDSD);
 
     BackColor("lblDiederQRValue", 2, ColourAtLeast(r.CLw, 0.7f, 0.55f, 0.4f, 0.25f));
     BackColor("lblDiederQRValue", 3, ColourAtLeast(r.DTw, 0.9f, 0.75f, 0.5f, 0.25f));
@@ -165,12 +183,12 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
               ColourAtLeast(static_cast<float>(n), 25.0f, 15.0f, 10.0f, 6.0f));
 
     if (r.RegimeAssigned) {
-        Caption("lblDiederWSMRegimeValue", r.Regime);
-        strShownSHmax = r.SHmaxText();
-        Caption("lblDiederSHmaxValue", 0, r.SHmaxText());
-        Caption("lblDiederShminValue", r.ShminText());
+        Caption("lblDiederWSMRegimeValue", shown.Regime);
+        strShownSHmax = shown.SHmax;
+        Caption("lblDiederSHmaxValue", 0, shown.SHmax);
+        Caption("lblDiederShminValue", shown.Shmin);
         sngShownRPrime = r.RPrime;
-        Caption("lblDiederRPrimeValue", 0, r.RPrimeText());
+        Caption("lblDiederRPrimeValue", 0, shown.RPrime);
     }
 }
 

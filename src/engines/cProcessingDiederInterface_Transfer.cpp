@@ -63,10 +63,13 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         strSeparationUndo.resize(static_cast<std::size_t>(g->Rows()));
         intShownSelected = SelectedCount;
         intShownValid = ne;
-        Caption("lblDiederSelectedDataValue", std::to_string(SelectedCount));
-        Caption("lblDiederValidDataValue", std::to_string(ne));
+        mShown.SelectedCount = SelectedCount;
+        mShown.ValidCount = ne;
+        Caption("lblDiederSelectedDataValue", mShown.Texts().SelectedData);
+        Caption("lblDiederValidDataValue", mShown.Texts().ValidData);
     }
-    Caption("lblDiederDataAfterSeparationValue", std::to_string(ne));
+    mShown.CountAfterSeparation = ne;
+    Caption("lblDiederDataAfterSeparationValue", mShown.Texts().DataAfterSeparation);
     const std::string& box = mInitialCountBox;
     if (Numeric(box) && IntegerOf(box) != 0)
         Caption("lblDiederUsedDataRatio",
@@ -99,11 +102,14 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         }
         intShownSelected = 0;
         intShownValid = 0;
-        Caption("lblDiederSelectedDataValue", "0");
-        Caption("lblDiederValidDataValue", "0");
+        mShown.SelectedCount = 0;
+        mShown.ValidCount = 0;
+        mShown.CountAfterSeparation = 0;
+        Caption("lblDiederSelectedDataValue", mShown.Texts().SelectedData);
+        Caption("lblDiederValidDataValue", mShown.Texts().ValidData);
         if (bUpdateInitialDataNumber) ShowInitialCount("0");
         Caption("lblDiederUsedDataRatio", "0");
-        Caption("lblDiederDataAfterSeparationValue", "0");
+        Caption("lblDiederDataAfterSeparationValue", mShown.Texts().DataAfterSeparation);
         for (const char* c : {"cmdDiederAutomaticSeparation", "mnuReject", "cmdDiederNextSeparation", "mnuNext"})
             Enable(c, false);
         ClearResultsPanel();
@@ -122,42 +128,51 @@ void cProcessingDiederInterface::ClearResultsPanel()
     mOut.CDmax = 0.0f;
     mOut.QRw.clear();
     mOut.QRt.clear();
+    // Every result label goes blank; the counts of the data stay.
+    const DiederShownResults counts = mShown;
+    mShown = DiederShownResults{};
+    mShown.SelectedCount = counts.SelectedCount;
+    mShown.ValidCount = counts.ValidCount;
+    mShown.CountAfterSeparation = 0;
+    const DiederShownTexts shown = mShown.Texts();
     constexpr int face = static_cast<int>(forms::vbButtonFace);
     for (int k = 1; k <= 3; ++k) {
         Caption("lblRawSigma", k, "");
-        Caption("lblCV", k, "");
+        Caption("lblCV", k, shown.CV[static_cast<std::size_t>(k - 1)]);
         BackColor("lblCV", k, face);
-        Caption("lblOrthogSigma", k, "");
+        Caption("lblOrthogSigma", k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
         if (k != 2) {
-            Caption("lblNbrPoints", k, "");
+            Caption("lblNbrPoints", k, shown.NbrPoints[static_cast<std::size_t>(k - 1)]);
             BackColor("lblNbrPoints", k, face);
             Caption("lblCA", k, "");
         }
     }
-    Caption("lblDiederRvalue", "");
+    Caption("lblDiederRvalue", shown.R);
     sngShownRPrime.reset();
-    Caption("lblDiederRPrimeValue", 0, "");
-    Caption("lblDiederRPrimeValue", 1, "");
-    mShown.RegimeWords.clear();
-    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText("");
-    Caption("lblDiederCDmean", "");
+    Caption("lblDiederRPrimeValue", 0, shown.RPrime);
+    Caption("lblDiederRPrimeValue", 1, shown.RPrimeSD);
+    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(shown.RegimeWords);
+    Caption("lblDiederCDmean", shown.CDmean);
     BackColor("lblDiederCDmean", -1, face);
-    for (const char* c : {"lblDiederCDSD", "lblDiederCDmax", "lblDiederWSMRegimeValue", "lblDiederShminValue",
-                          "lblDiederTresholdValue"})
-        Caption(c, "");
+    Caption("lblDiederCDSD", shown.CDSD);
+    Caption("lblDiederCDmax", shown.CDmax);
+    Caption("lblDiederWSMRegimeValue", shown.Regime);
+    Caption("lblDiederShminValue", shown.Shmin);
+    Caption("lblDiederTresholdValue", "");
     strShownSHmax.clear();
     bShownSHmaxSD = false;
-    Caption("lblDiederSHmaxValue", 0, "");
-    Caption("lblDiederSHmaxValue", 1, "");
-    for (int k : {14, 2, 3, 5, 6, 8, 9}) Caption("lblDiederUncValue", k, "");
+    Caption("lblDiederSHmaxValue", 0, shown.SHmax);
+    Caption("lblDiederSHmaxValue", 1, shown.SHmaxSD);
+    for (int k : {14, 2, 3, 5, 6, 8, 9})
+        Caption("lblDiederUncValue", k, k % 3 == 0 ? shown.AxisSD[static_cast<std::size_t>(k / 3 - 1)] : "");
     for (int k = 1; k <= 7; ++k) {
-        Caption("lblDiederQRValue", k, "");
+        Caption("lblDiederQRValue", k, shown.Quality[static_cast<std::size_t>(k - 1)]);
         BackColor("lblDiederQRValue", k, face);
     }
     BackColor("lblDiederRPrimeValue", 0, face);
     WriteSeparationCounts(0, 0);
     Caption("lblDiederCompatibleData", "0");
     Caption("lblDiederUsedDataRatio", "0");
-    Caption("lblDiederDataAfterSeparationValue", "0");
+    Caption("lblDiederDataAfterSeparationValue", shown.DataAfterSeparation);
     BackColor("lblDiederDataAfterSeparationValue", -1, face);
 }

@@ -100,10 +100,13 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
             Caption("lblDiederUncValue", b + 1,
                     oFunctions.StringFormatDecimalFromSng(sngUncAxisPlunge[k], 2, 0) + "/" +
                         oFunctions.StringFormatDecimalFromSng(sngUncAxisAzimuth[k], 3, 0));
-            Caption("lblDiederUncValue", b + 2, Shown(sngUncConeAngle[k], 1));
+            mShown.AxisCone[k - 1] = sngUncConeAngle[k];
+            Caption("lblDiederUncValue", b + 2, mShown.Texts().AxisSD[k - 1]);
         } else {
             // No qualifying pair: no mean axes to show.
-            for (int c = b; c <= b + 2; ++c) Caption("lblDiederUncValue", c, "");
+            mShown.AxisCone[k - 1].reset();
+            for (int c = b; c <= b + 1; ++c) Caption("lblDiederUncValue", c, "");
+            Caption("lblDiederUncValue", b + 2, mShown.Texts().AxisSD[k - 1]);
         }
     }
 
@@ -118,14 +121,18 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         std::vector<float> ones(static_cast<std::size_t>(nUncertainties) + 1, 1.0f);
         float meanR = 0, sdR = 0;
         oFunctions.StandartDev(nUncertainties, false, sngUncRPrime, ones, meanR, sdR);
-        const std::string meanRText = Shown(meanR, 2), sdRText = Shown(sdR, 2);
+        mShown.SHmaxSD = SHStats.SD;
+        mShown.RPrimeMean = meanR;
+        mShown.RPrimeSD = sdR;
+        mShown.ShminMean = SHStats.Mean >= 90.0f ? SHStats.Mean - 90.0f : SHStats.Mean + 90.0f;
+        const DiederShownTexts shown = mShown.Texts();
+        const std::string meanRText = shown.RPrime, sdRText = shown.RPrimeSD;
         bShownSHmaxSD = true;
-        Caption("lblDiederSHmaxValue", 1, Shown(SHStats.SD, 1));
+        Caption("lblDiederSHmaxValue", 1, shown.SHmaxSD);
         sngShownRPrime = static_cast<float>(mOrvaneMain::RoundHalfEven(meanR, 2));
         Caption("lblDiederRPrimeValue", 0, meanRText);
         Caption("lblDiederRPrimeValue", 1, sdRText);
-        Caption("lblDiederShminValue",
-                Shown(SHStats.Mean >= 90.0f ? SHStats.Mean - 90.0f : SHStats.Mean + 90.0f, 1));
+        Caption("lblDiederShminValue", shown.Shmin);
         oResultNet->GraphicGroupOpening("Uncertainties");
         DiederPlotSHuncertainties();
         oResultNet->GraphicGroupClosing();

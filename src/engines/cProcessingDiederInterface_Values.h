@@ -130,10 +130,9 @@ struct DiederResult {
     StressParameterArray StressParameters() const;
 };
 
-// The results the tab shows, as the results line, the reports and the solution records take
-// them: each member is the text of its label as last written ("" before), so that nothing reads
-// a result back from a control.
-struct DiederShownResults {
+// The texts of the results the tab shows, as its labels show them: what the results line, the
+// reports and the solution records take. Made only by DiederShownResults::Texts.
+struct DiederShownTexts {
     std::string SelectedData;           // lblDiederSelectedDataValue
     std::string ValidData;              // lblDiederValidDataValue: n
     std::string DataAfterSeparation;    // lblDiederDataAfterSeparationValue
@@ -148,8 +147,50 @@ struct DiederShownResults {
     std::string CDmean, CDSD, CDmax;    // lblDiederCDmean, lblDiederCDSD, lblDiederCDmax
     std::array<std::string, 3> NbrPoints, CV;  // lblNbrPoints(1 to 3), lblCV(1 to 3)
     std::array<std::string, 7> Quality; // lblDiederQRValue(1 to 7)
-
-    // The member that holds label name(index) (index -1 for no array element); nullptr for a
-    // label no result is kept of.
-    std::string* Field(const std::string& name, int index);
 };
+
+// The orthogonal axes shown, as the orthogonalisation wrote them.
+struct DiederShownAxes {
+    bool Computed = false;              // false: written from a result without a run ("/" shown)
+    std::array<float, 4> Pl{}, Az{};    // slots 1 to 3: degrees, plunge 0 to 90, azimuth 0 to 360
+    int Decimals = 3;                   // count of decimals they were written with, 1 or 3
+};
+
+// The quality figures of the run shown.
+struct DiederShownQuality {
+    std::optional<double> Share;        // n / nt, dimensionless, 0 to 1 or above; none: nt is 0
+    float CLw = 0, DTw = 0, Plen = 0, Slen = 0;  // dimensionless, 0 to 1
+    std::string QRw, QRt;               // quality ranks "A" to "E"
+};
+
+// The results the tab shows, as numbers: the engine keeps it up as it writes its labels, and the
+// labels, the results line, the reports and the solution records are all made of it by Texts(),
+// so that nothing reads a result back from a control. An unset member is a label left blank.
+struct DiederShownResults {
+    std::optional<int> SelectedCount;          // count of selected data, >= 0
+    std::optional<int> ValidCount;             // count of valid data (n), >= 0
+    std::optional<int> CountAfterSeparation;   // count of data after separation, >= 0
+    std::optional<DiederShownAxes> Axes;       // Sigma 1 to 3; none: not shown
+    std::optional<float> R;                    // stress ratio, dimensionless, 0 to 1 (2 decimals)
+    // R': the regime's index, or once the uncertainty trials ran, their mean and spread.
+    RegimeIndexValue RPrime;                   // dimensionless, 0 to 3; none: not shown
+    std::optional<float> RPrimeMean, RPrimeSD; // dimensionless, 0 to 3 (2 decimals)
+    RegimeAzimuth SHmax;                       // whole degrees, -999 to 450; none: not shown
+    std::optional<float> SHmaxSD;              // degrees, 0 to 90 (1 decimal)
+    // Shmin: the regime's azimuth, or once the trials ran, the mean SHmax turned by 90 degrees.
+    RegimeAzimuth Shmin;                       // whole degrees, -999 to 450; none: not shown
+    std::optional<float> ShminMean;            // degrees, 0 to 270 (1 decimal)
+    std::array<std::optional<float>, 3> AxisCone;  // cone angles of Sigma 1 to 3, degrees, 0 to 180
+    std::string Regime;                        // regime code ("NF", "SS", ...), "" none
+    std::string RegimeWords;                   // the regime in words, "" none
+    std::optional<float> CDMean, CDSD, CDmax;  // counting deviation, percent, 0 to 100 (1 decimal)
+    std::optional<int> NodesSigma1, NodesSigma3;  // count of nodes of least, largest count, 0 to 384
+    std::array<std::optional<float>, 3> CountAt;  // node count at Sigma 1 to 3, percent, 0 to 100
+    std::optional<DiederShownQuality> Quality;    // none before a run
+
+    // The texts of the labels, with the locale's decimal sign.
+    DiederShownTexts Texts() const;
+};
+
+// The text of an axis, "PP.PPP/AAA.AAA" with the decimals given.
+std::string DiederAxisText(float plunge, float azimuth, int decimals);

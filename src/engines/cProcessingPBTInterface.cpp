@@ -1,11 +1,12 @@
 #include "engines/cProcessingPBTInterface.h"
 
-#include <string_view>
 #include "engines/mEngineCommon.h"
 
 #include <cmath>
 
 #include "engines/cProcessingSheetLink.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Grid.h"
@@ -46,25 +47,41 @@ void cProcessingPBTInterface::Subsets(int i, int n)
 
 forms::Grid* cProcessingPBTInterface::Grid() const { return Ctl<forms::Grid>("DataNew"); }
 
-std::string* PbtShownResults::Field(int index)
+PbtShownTexts PbtShownResults::Texts() const
 {
-    if (index >= 4 && index <= 6) return &Sigma[static_cast<std::size_t>(index - 4)];
-    if (index >= 20 && index <= 26) return &Quality[static_cast<std::size_t>(index - 20)];
-    if (index >= 37 && index <= 39) return &AxisSD[static_cast<std::size_t>(39 - index)];
-    switch (index) {
-        case 13: return &DevMean;
-        case 14: return &DevSD;
-        case 15: return &DevMax;
-        case 16: return &n;
-        case 17: return &R;
-        case 18: return &RPrime;
-        case 32: return &Regime;
-        case 33: return &SHmax;
-        case 34: return &Shmin;
-        case 35: return &SHmaxSD;
-        case 36: return &RPrimeSD;
-        default: return nullptr;
+    constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
+    const auto shown = [](const std::optional<float>& v, int decimals) {
+        return v ? Shown(*v, decimals) : std::string();
+    };
+    cOrvaneFunctions fn;
+    PbtShownTexts t;
+    if (n) t.n = std::to_string(*n);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (const auto& a = Sigma[k])
+            t.Sigma[k] = fn.StringFormatDecimalFromSng(a->Plunge, 2, 0) + "/" +
+                         fn.StringFormatDecimalFromSng(a->Azimuth, 3, 0);
+        t.AxisSD[k] = shown(AxisCone[k], ConeDecimals);
     }
+    t.DevMean = shown(DevMean, 1);
+    t.DevSD = shown(DevSD, 1);
+    t.DevMax = shown(DevMax, 1);
+    if (R) t.R = mOrvaneMain::SingleToLocaleString(*R);
+    if (Quality) {
+        const PbtShownQuality& q = *Quality;
+        t.Quality = {Shown(q.Share, 2), Shown(q.CLw, 2), Shown(q.DTw, 2), q.QRw,
+                     Shown(q.Plen, 2), Shown(q.Slen, 2), q.QRt};
+    }
+    if (Regime) {
+        t.Regime = Regime->Code;
+        t.SHmax = RegimeAzimuthText(Regime->SHmax);
+        t.Shmin = RegimeAzimuthText(Regime->Shmin);
+        t.RPrime = Regime->RPrime.Text();
+    } else if (Cleared) {
+        t.Shmin = "0";
+    }
+    t.SHmaxSD = shown(SHmaxSD, 1);
+    t.RegimeWords = RegimeWords;
+    return t;
 }
 
 std::string cProcessingPBTInterface::Caption(const char* name, int index) const
@@ -77,8 +94,6 @@ std::string cProcessingPBTInterface::Caption(const char* name, int index) const
 
 void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
 {
-    if (std::string_view(name) == "lblPBTValue")
-        if (std::string* field = mShown.Field(index)) *field = text;
     auto* c = Ctl<forms::Control>(name, index);
     if (auto* l = dynamic_cast<forms::Label*>(c))
         l->Caption(text);

@@ -121,7 +121,7 @@ public:
     const PbtResult& Result() const { return mResult; }
 
     // ---- Public values ----------------------------------------------------------------------
-    // The texts last shown in the result labels (the results line and report take them).
+    // The results the tab shows, as numbers (the results line and the reports take their texts).
     const PbtShownResults& ShownResults() const { return mShown; }
     // Data taken by the last transfer.
     int DataCount() const { return nd; }
@@ -571,7 +571,7 @@ private:
     cProcessingSheetLink* mLink = nullptr;
     cOrvaneFunctions oOrvaneFunctions;
     cOrvaneSub oOrvaneSub;
-    mutable PbtShownResults mShown;
+    PbtShownResults mShown;
 };
 
 template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const

@@ -248,7 +248,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
         cStereonet::StressTensorType(SigmaPl[1], SigmaPl[2], SigmaPl[3], sngR, sngS1M, sngS2M, sngS3M, intTensorType,
                                      typeName);
         mShown.RegimeWords = typeName;
-        if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText(typeName);
+        if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText(mShown.Texts().RegimeWords);
     } else {
         const float rPrime = mResult.RPrimeIndex.ShownValue();
         const float s1 = rPrime <= 1.0f ? 90.0f : 0.0f;

@@ -110,7 +110,8 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         intShownSelected = rowsSeen;
         intShownValid = nd;
         Caption("lblPBTValue", 0, std::to_string(rowsSeen));
-        Caption("lblPBTValue", 16, std::to_string(nd));
+        mShown.n = nd;
+        Caption("lblPBTValue", 16, mShown.Texts().n);
     }
     Caption("lblPBTValue", 31, std::to_string(nd));
     {
@@ -307,15 +308,18 @@ void cProcessingPBTInterface::ClearTab()
     intShownValid = 0;
     intNonCompatibleCount = 0;
     mResult.SigmaShown = {};
+    mShown = PbtShownResults{};
+    mShown.Cleared = true;
+    mShown.n = 0;
+    const PbtShownTexts shown = mShown.Texts();
     Caption("lblPBTValue", 0, "0");
     for (int k = 1; k <= 27; ++k) Caption("lblPBTValue", k, "");
-    Caption("lblPBTValue", 16, "0");
+    Caption("lblPBTValue", 16, shown.n);
     for (int k = 28; k <= 31; ++k) Caption("lblPBTValue", k, "0");
     for (int k = 32; k <= 39; ++k) Caption("lblPBTValue", k, "");
-    Caption("lblPBTValue", 34, "0");
+    Caption("lblPBTValue", 34, shown.Shmin);
     for (int k = 1; k <= 39; ++k) BackColor("lblPBTValue", k, static_cast<int>(forms::vbButtonFace));
-    mShown.RegimeWords.clear();
-    if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText("");
+    if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText(shown.RegimeWords);
 }
 
 void cProcessingPBTInterface::RefreshDataRowIndex()

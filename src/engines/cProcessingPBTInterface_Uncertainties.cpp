@@ -6,12 +6,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 
-namespace {
-
-constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
-
-}  // namespace
-
 // The SHmax statistics of the data that have an SHmax: classes of 5 degrees, the mode, and the
 // mean and standard deviation about it.
 void cProcessingPBTInterface::SHmaxFrequency()
@@ -27,7 +21,8 @@ void cProcessingPBTInterface::SHmaxFrequency()
         SHFrequency.fill(0.0f);
         sngSHMean = sngSHSD = 0.0f;
         bSHSDShown = false;
-        Caption("lblPBTValue", 35, "");
+        mShown.SHmaxSD.reset();
+        Caption("lblPBTValue", 35, mShown.Texts().SHmaxSD);
     } else {
         intSHClassNumber = 36;
         sngSHClassInterval = 5.0f;
@@ -48,7 +43,8 @@ void cProcessingPBTInterface::SHmaxFrequency()
         sngSHMean = st.Mean;
         sngSHSD = st.SD;
         bSHSDShown = true;
-        Caption("lblPBTValue", 35, Shown(sngSHSD, 1));
+        mShown.SHmaxSD = sngSHSD;
+        Caption("lblPBTValue", 35, mShown.Texts().SHmaxSD);
     }
     PBTPlotUncertainties();
 }

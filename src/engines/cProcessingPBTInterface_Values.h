@@ -5,6 +5,7 @@
 // step (separation count, saving, drawing, the results line) takes the values, never a caption.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,11 +145,16 @@ struct PbtResult {
     StressParameterArray StressParameters() const;
 };
 
-// The results the tab shows, as the results line, the reports and the solution records take
-// them: each member is the text of its lblPBTValue label as last written ("" before), so that
-// nothing reads a result back from a control.
-struct PbtShownResults {
-    std::string n;                       // (16) data processed
+// An axis as a tab shows it ("PP/AAA").
+struct ShownAxis {
+    float Plunge = 0;   // degrees, 0 to 90
+    float Azimuth = 0;  // degrees, 0 to 360
+};
+
+// The texts of the results the tab shows, as its labels show them: what the results line, the
+// reports and the solution records take. Made only by PbtShownResults::Texts.
+struct PbtShownTexts {
+    std::string n;                       // lblPBTValue(16): data processed
     std::array<std::string, 3> Sigma;    // (4) to (6): Sigma 1 to 3, "PP/AAA"
     std::string DevMean, DevSD, DevMax;  // (13) to (15): deviations, degrees
     std::string R, RPrime;               // (17), (18)
@@ -157,7 +163,39 @@ struct PbtShownResults {
     std::string SHmaxSD, RPrimeSD;       // (35), (36)
     std::array<std::string, 3> AxisSD;   // (39), (38), (37): cone angles of Sigma 1 to 3
     std::string RegimeWords;             // tool tip of (19)
+};
 
-    // The member that holds lblPBTValue(index); nullptr for a label no result is kept of.
-    std::string* Field(int index);
+// The quality figures of the run shown.
+struct PbtShownQuality {
+    double Share = 0;                            // n / nt, dimensionless, 0 to 1
+    float CLw = 0, DTw = 0, Plen = 0, Slen = 0;  // dimensionless, 0 to 1
+    std::string QRw, QRt;                        // quality ranks "A" to "E"
+};
+
+// The regime shown, with its horizontal stresses and R'.
+struct PbtShownRegime {
+    std::string Code;                  // regime code ("NF", "SS", ...)
+    RegimeAzimuth SHmax, Shmin;        // whole degrees, -999 to 450; none: no azimuth
+    RegimeIndexValue RPrime;           // R', dimensionless, 0 to 3; none without R
+};
+
+// The results the tab shows, as numbers: the engine keeps it up as it writes its labels, and the
+// labels, the results line, the reports and the solution records are all made of it by Texts(),
+// so that nothing reads a result back from a control. An unset member is a label left blank.
+struct PbtShownResults {
+    bool Cleared = false;                        // the tab was cleared: Shmin shows "0" until a regime
+    std::optional<int> n;                        // count of data processed, >= 0; none before an intake
+    std::array<std::optional<ShownAxis>, 3> Sigma;  // Sigma 1 to 3; none: not shown
+    std::optional<float> DevMean, DevSD, DevMax; // degrees, 0 to 90, shown with 1 decimal
+    std::optional<float> R;                      // stress ratio, dimensionless, 0 to 1; none: no R
+    std::optional<PbtShownQuality> Quality;      // none before a run
+    std::optional<PbtShownRegime> Regime;        // none before a regime was assigned
+    std::optional<float> SHmaxSD;                // degrees, 0 to 90, shown with 1 decimal
+    std::array<std::optional<float>, 3> AxisCone;  // cone angles of Sigma 1 to 3, degrees, 0 to 180
+    int ConeDecimals = 1;                        // count of decimals of the cone angles, 1 to 3
+    std::string RegimeWords;                     // the regime in words, "" none
+
+    // The texts of the labels, with the locale's decimal sign. The P-B-T method gives no spread
+    // of R': RPrimeSD is always "".
+    PbtShownTexts Texts() const;
 };

@@ -64,6 +64,24 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
         if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pct->Visible(true);
     Caption("txtStatResults", 2, StatisticsText(in, r, sngLimitAngle, bAutoLimitAngle));
 
+    // What the tab shows of this run, kept as numbers: the labels below are its texts.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t s = k + 1;
+        mShown.Sigma[k].reset();
+        if (r.SigmaShown[s]) mShown.Sigma[k] = ShownAxis{r.ShownSigmaPl[s], r.ShownSigmaAz[s]};
+        mShown.AxisCone[k].reset();
+        if (r.MissingAxisSets <= 2 && r.AxisPresent[s]) mShown.AxisCone[k] = r.AxisCone[s];
+    }
+    mShown.ConeDecimals = r.ConeDecimals;
+    mShown.R.reset();
+    if (r.RDetermined) mShown.R = r.R;
+    mShown.DevMean = r.DevMean;
+    mShown.DevSD = r.DevSD;
+    mShown.DevMax = r.DevMax;
+    if (r.RegimeAssigned) mShown.Regime = PbtShownRegime{r.Regime, r.SHmaxAzimuth, r.ShminAzimuth, r.RPrimeIndex};
+    mShown.Quality = PbtShownQuality{r.DataShare, r.CLw, r.DTw, r.Plen, r.Slen, r.QRw, r.QRt};
+    const PbtShownTexts shown = mShown.Texts();
+
     // Mean axes, their grouping, and the stress axes.
     for (int k : {7, 8, 9, 10, 11, 12, 39, 38, 37}) Caption("lblPBTValue", k, "");
     const auto axisText = [this](float pl, float az) {
@@ -81,43 +99,36 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
             if (!r.AxisPresent[s]) continue;
             Caption("lblPBTValue", 6 + k, Shown(r.AxisRm[s], r.RmDecimals));
             Caption("lblPBTValue", 9 + k, Shown(r.AxisCone[s], r.ConeDecimals));
-            Caption("lblPBTValue", 40 - k, Shown(r.AxisCone[s], r.ConeDecimals));
+            Caption("lblPBTValue", 40 - k, shown.AxisSD[s - 1]);
         }
     for (int k = 1; k <= 3; ++k)
         if (r.SigmaShown[static_cast<std::size_t>(k)])
-            Caption("lblPBTValue", 3 + k,
-                    axisText(r.ShownSigmaPl[static_cast<std::size_t>(k)], r.ShownSigmaAz[static_cast<std::size_t>(k)]));
-    Caption("lblPBTValue", 17, r.RText());
+            Caption("lblPBTValue", 3 + k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
+    Caption("lblPBTValue", 17, shown.R);
 
     // Deviations.
-    Caption("lblPBTValue", 13, Shown(r.DevMean, 1));
-    Caption("lblPBTValue", 14, Shown(r.DevSD, 1));
+    Caption("lblPBTValue", 13, shown.DevMean);
+    Caption("lblPBTValue", 14, shown.DevSD);
     bDeviationShown = true;
     sngDevMaxShown = static_cast<float>(mOrvaneMain::RoundHalfEven(r.DevMax, 1));
-    Caption("lblPBTValue", 15, Shown(r.DevMax, 1));
+    Caption("lblPBTValue", 15, shown.DevMax);
     DeviationColumns(in, r);
     BackColor("lblPBTValue", 31, r.Colours.DataCount);
 
     // Regime.
     if (r.RegimeAssigned) {
-        Caption("lblPBTValue", 32, r.Regime);
-        Caption("lblPBTValue", 33, r.SHmaxText());
-        Caption("lblPBTValue", 34, r.ShminText());
+        Caption("lblPBTValue", 32, shown.Regime);
+        Caption("lblPBTValue", 33, shown.SHmax);
+        Caption("lblPBTValue", 34, shown.Shmin);
         sngRPrimeShown = r.RPrime;
-        Caption("lblPBTValue", 18, r.RPrimeText());
+        Caption("lblPBTValue", 18, shown.RPrime);
     }
 
     // Quality.
     strQRw = r.QRw;
     strQRt = r.QRt;
     BackColor("lblPBTValue", 13, r.Colours.MeanDeviation);
-    Caption("lblPBTValue", 20, Shown(r.DataShare, 2));
-    Caption("lblPBTValue", 21, Shown(r.CLw, 2));
-    Caption("lblPBTValue", 22, Shown(r.DTw, 2));
-    Caption("lblPBTValue", 23, r.QRw);
-    Caption("lblPBTValue", 24, Shown(r.Plen, 2));
-    Caption("lblPBTValue", 25, Shown(r.Slen, 2));
-    Caption("lblPBTValue", 26, r.QRt);
+    for (int k = 0; k < 7; ++k) Caption("lblPBTValue", 20 + k, shown.Quality[static_cast<std::size_t>(k)]);
     const auto& c = r.Colours;
     BackColor("lblPBTValue", 20, c.Share);
     BackColor("lblPBTValue", 21, c.CLw);

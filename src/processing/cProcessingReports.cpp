@@ -188,8 +188,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           std::string valid;
           bool counted = true;
           switch (ws.ActiveTab()) {
-            case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().n; break;
-            case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().ValidData; break;
+            case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().Texts().n; break;
+            case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().Texts().ValidData; break;
             case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownTexts().ValidCount; break;
             default: counted = false; break;
           }

@@ -83,7 +83,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   };
   switch (v.Tab) {
     case 4: {
-      const PbtShownResults& r = ws.PBTEngine().ShownResults();
+      const PbtShownTexts r = ws.PBTEngine().ShownResults().Texts();
       m.n = r.n;
       m.nt = text("TxtPBT", 1);
       TakeTensor(m, r);
@@ -93,7 +93,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       break;
     }
     case 5: {
-      const DiederShownResults& r = ws.DiederEngine().ShownResults();
+      const DiederShownTexts r = ws.DiederEngine().ShownResults().Texts();
       m.n = r.ValidData;
       m.nt = text("txtDiederDataInitialSubsetValue");
       TakeTensor(m, r);

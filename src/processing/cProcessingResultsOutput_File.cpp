@@ -175,7 +175,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
     method = text("txtStatResults", 0) + nl + nl;
     quality = text("txtStatResults", 1);
   } else if (tab == ProcessingTab::PbtAxes) {
-    const PbtShownResults& r = ws.PBTEngine().ShownResults();
+    const PbtShownTexts r = ws.PBTEngine().ShownResults().Texts();
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
              line({text("txtStatResults", 2)}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
              line({std::string(24, '-')}) + line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
@@ -187,7 +187,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
     quality = qualityBlock(r.n, text("TxtPBT", 1), q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::RightDihedron) {
-    const DiederShownResults& r = ws.DiederEngine().ShownResults();
+    const DiederShownTexts r = ws.DiederEngine().ShownResults().Texts();
     method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
              line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
              line({" Sigma2 (plunge/azimuth)    ", "\t\t", r.Sigma[1]}) +

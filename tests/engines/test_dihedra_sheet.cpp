@@ -6,6 +6,8 @@
 
 #include "DihedraSheetSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 
@@ -365,44 +367,190 @@ TEST(DihedraSheet, SameRejectedIndexWarnsOnceAndCancelSilences)
     EXPECT_EQ(box.Count(), 1);
 }
 
-// What the results line, the reports and the solution records take is what the tab shows: each
-// kept result is the text of its label, the regime in words the tool tip of
-// lblDiederStressTensorType.
-TEST(DihedraSheet, EveryKeptResultIsTheTextOfItsLabel)
+// Each label the results line, the reports and the solution records take, with its text as the
+// shown results give it.
+struct KeptLabel {
+    const char* name;
+    int index;
+    std::string text;
+};
+std::vector<KeptLabel> KeptLabels(const DiederShownTexts& t)
 {
-    ScopedDecimalSeparator comma(",");
-    Sheet s;
-    ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
-    s.Load(NormalFaults(), true);
-    s.engine.DiederDrawPlot();
-    const struct {
-        const char* name;
-        int index;
-    } labels[] = {{"lblDiederSelectedDataValue", -1}, {"lblDiederValidDataValue", -1},
-                  {"lblDiederDataAfterSeparationValue", -1}, {"lblOrthogSigma", 1}, {"lblOrthogSigma", 2},
-                  {"lblOrthogSigma", 3}, {"lblDiederRvalue", -1}, {"lblDiederRPrimeValue", 0},
-                  {"lblDiederRPrimeValue", 1}, {"lblDiederSHmaxValue", 0}, {"lblDiederSHmaxValue", 1},
-                  {"lblDiederShminValue", -1}, {"lblDiederUncValue", 3}, {"lblDiederUncValue", 6},
-                  {"lblDiederUncValue", 9}, {"lblDiederWSMRegimeValue", -1}, {"lblDiederCDmean", -1},
-                  {"lblDiederCDSD", -1}, {"lblDiederCDmax", -1}, {"lblNbrPoints", 1}, {"lblNbrPoints", 3},
-                  {"lblCV", 1}, {"lblCV", 3}, {"lblDiederQRValue", 1}, {"lblDiederQRValue", 4},
-                  {"lblDiederQRValue", 7}};
-    DiederShownResults r = s.engine.ShownResults();
-    for (const auto& l : labels) {
-        const std::string* f = r.Field(l.name, l.index);
-        ASSERT_NE(f, nullptr) << l.name << "(" << l.index << ")";
-        EXPECT_EQ(*f, s.Caption(l.name, l.index)) << l.name << "(" << l.index << ")";
+    std::vector<KeptLabel> kept = {
+        {"lblDiederSelectedDataValue", -1, t.SelectedData}, {"lblDiederValidDataValue", -1, t.ValidData},
+        {"lblDiederDataAfterSeparationValue", -1, t.DataAfterSeparation}, {"lblDiederRvalue", -1, t.R},
+        {"lblDiederRPrimeValue", 0, t.RPrime}, {"lblDiederRPrimeValue", 1, t.RPrimeSD},
+        {"lblDiederSHmaxValue", 0, t.SHmax}, {"lblDiederSHmaxValue", 1, t.SHmaxSD},
+        {"lblDiederShminValue", -1, t.Shmin}, {"lblDiederWSMRegimeValue", -1, t.Regime},
+        {"lblDiederCDmean", -1, t.CDmean}, {"lblDiederCDSD", -1, t.CDSD}, {"lblDiederCDmax", -1, t.CDmax},
+        {"lblNbrPoints", 1, t.NbrPoints[0]}, {"lblNbrPoints", 3, t.NbrPoints[2]}};
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        kept.push_back({"lblOrthogSigma", k, t.Sigma[i]});
+        kept.push_back({"lblCV", k, t.CV[i]});
+        kept.push_back({"lblDiederUncValue", 3 * k, t.AxisSD[i]});
     }
-    // Labels no result is kept of, and indexes outside an array.
-    EXPECT_EQ(r.Field("lblDiederUncValue", 4), nullptr);
-    EXPECT_EQ(r.Field("lblDiederQRValue", 8), nullptr);
-    EXPECT_EQ(r.Field("lblDiederTresholdValue", -1), nullptr);
-    EXPECT_EQ(r.ValidData, std::to_string(s.engine.DataCount()));
-    EXPECT_EQ(r.AxisSD[0], s.Caption("lblDiederUncValue", 3));
-    EXPECT_EQ(r.CV[2], s.Caption("lblCV", 3));
-    EXPECT_FALSE(r.Sigma[0].empty());
-    EXPECT_FALSE(r.RegimeWords.empty());
-    EXPECT_EQ(r.RegimeWords, s.Label("lblDiederStressTensorType").ToolTipText());
+    for (int k = 1; k <= 7; ++k) kept.push_back({"lblDiederQRValue", k, t.Quality[static_cast<std::size_t>(k - 1)]});
+    return kept;
+}
+
+// What the results line, the reports and the solution records take is what the tab shows: the
+// texts of the shown results are those of the labels, the regime in words the tool tip of
+// lblDiederStressTensorType, through a run with its uncertainties, results that leave parts out,
+// and a tab cleared for want of valid data.
+TEST(DihedraSheet, ShownTextsAreWhatTheLabelsShow)
+{
+    for (const auto* sep : {".", ","}) {
+        ScopedDecimalSeparator separator(sep);
+        Sheet s;
+        ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
+        s.Load(NormalFaults(), true);
+        s.engine.DiederDrawPlot();
+        const auto same = [&s, sep](const char* state) {
+            const DiederShownTexts t = s.engine.ShownResults().Texts();
+            for (const KeptLabel& l : KeptLabels(t))
+                EXPECT_EQ(l.text, s.Caption(l.name, l.index)) << state << ", " << l.name << "(" << l.index
+                                                              << "), sign " << sep;
+            EXPECT_EQ(t.RegimeWords, s.Label("lblDiederStressTensorType").ToolTipText()) << state;
+            return t;
+        };
+        const DiederShownTexts run = same("run");
+        EXPECT_EQ(run.ValidData, std::to_string(s.engine.DataCount()));
+        EXPECT_EQ(s.engine.ShownResults().ValidCount, s.engine.DataCount());
+        for (const std::string* text : {&run.Sigma[0], &run.R, &run.RPrime, &run.SHmax, &run.Shmin, &run.Regime,
+                                        &run.CDmean, &run.CV[2], &run.NbrPoints[0], &run.Quality[6], &run.RegimeWords})
+            EXPECT_FALSE(text->empty());
+        EXPECT_EQ(run.NbrPoints[1], "");
+
+        // Without a regime (the shown one stays), without an initial count, with a share above 1,
+        // and a result without a run.
+        s.ChangeResult([](DiederResult& r) {
+            r.RegimeAssigned = false;
+            r.InitialCount = 0;
+            r.CDMean = 33.35f;
+        });
+        const DiederShownTexts partial = same("no regime, no initial count");
+        EXPECT_EQ(partial.Quality[0], "0");
+        EXPECT_EQ(partial.Regime, run.Regime);
+        s.ChangeResult([](DiederResult& r) {
+            r.InitialCount = 3;
+            r.DataShare = 1.25;
+            r.RegimeAssigned = true;
+            r.Regime = "SS";
+            r.SHmaxAzimuth = 175;
+            r.ShminAzimuth = std::nullopt;
+            r.RPrimeIndex = RegimeIndexValue::Fixed(1.5f);
+            r.AxisDecimals = 1;
+        });
+        const DiederShownTexts regime = same("new regime, share above 1");
+        EXPECT_EQ(regime.Quality[0], "1");
+        EXPECT_EQ(regime.SHmax, "175");
+        EXPECT_EQ(regime.Shmin, "");
+        EXPECT_EQ(regime.RPrime, std::string("1") + sep + "5");
+        s.ChangeResult([](DiederResult& r) { r.Valid = false; });
+        const DiederShownTexts invalid = same("result without a run");
+        EXPECT_EQ(invalid.CDmean, "");
+        EXPECT_EQ(invalid.Sigma[0], "/");
+
+        // No valid data: the results go blank, the counts show 0.
+        processing_test::MarkRows(s.grid, [](int) { return false; });
+        s.engine.TransferData(false, false);
+        const DiederShownTexts cleared = same("cleared");
+        EXPECT_EQ(cleared.ValidData, "0");
+        EXPECT_EQ(cleared.Sigma[0], "");
+        EXPECT_EQ(cleared.RPrime, "");
+        EXPECT_EQ(cleared.Quality[0], "");
+        EXPECT_FALSE(s.engine.ShownResults().Quality.has_value());
+    }
+}
+
+// The texts of the shown results are those the labels were written with before the results were
+// kept as numbers (the expressions below), over the ranges of each figure, with either sign.
+TEST(DihedraSheet, ShownNumbersGiveTheTextsTheLabelsWereWrittenWith)
+{
+    constexpr auto& Rounded = mOrvaneMain::RoundedToLocaleString;
+    cOrvaneFunctions f;
+    for (const auto* sep : {".", ","}) {
+        ScopedDecimalSeparator separator(sep);
+        const DiederShownTexts none = DiederShownResults{}.Texts();
+        EXPECT_EQ(none.ValidData, "");
+        EXPECT_EQ(none.Sigma[0], "");
+        EXPECT_EQ(none.Quality[0], "");
+        for (int i = 0; i <= 9000; i += 7) {
+            const float x = static_cast<float>(i) / 90.0f + 0.05f * static_cast<float>(i % 3);  // 0 to 100
+            DiederResult r;
+            r.Valid = true;
+            r.CDMean = x;
+            DiederShownResults v;
+            v.R = x / 100.0f;
+            v.CDMean = x;
+            v.CDSD = x / 4.0f;
+            v.CDmax = x;
+            v.CountAt = {x, x / 2.0f, 100.0f - x};
+            v.AxisCone[1] = x / 2.0f;
+            v.SHmaxSD = x / 3.0f;
+            v.RPrimeMean = x / 33.4f;
+            v.RPrimeSD = x / 100.0f;
+            v.ShminMean = x * 2.6f;
+            v.NodesSigma1 = i % 385;
+            v.NodesSigma3 = 384 - i % 385;
+            v.SelectedCount = v.ValidCount = v.CountAfterSeparation = i;
+            const DiederShownTexts t = v.Texts();
+            ASSERT_EQ(t.R, Rounded(x / 100.0f, 2)) << x;
+            ASSERT_EQ(t.CDmean, r.CDMeanText()) << x;
+            ASSERT_EQ(t.CDSD, Rounded(x / 4.0f, 1)) << x;
+            ASSERT_EQ(t.CDmax, Rounded(x, 1)) << x;
+            ASSERT_EQ(t.CV, (std::array<std::string, 3>{Rounded(x, 1), Rounded(x / 2.0f, 1), Rounded(100.0f - x, 1)}));
+            ASSERT_EQ(t.AxisSD[1], Rounded(x / 2.0f, 1));
+            ASSERT_EQ(t.SHmaxSD, Rounded(x / 3.0f, 1));
+            ASSERT_EQ(t.RPrime, Rounded(x / 33.4f, 2));
+            ASSERT_EQ(t.RPrimeSD, Rounded(x / 100.0f, 2));
+            ASSERT_EQ(t.Shmin, Rounded(x * 2.6f, 1));
+            ASSERT_EQ(t.NbrPoints[0], std::to_string(i % 385));
+            ASSERT_EQ(t.NbrPoints[2], std::to_string(384 - i % 385));
+            ASSERT_EQ(t.ValidData, std::to_string(i));
+        }
+        // Axes with 3 and 1 decimals, and the quality figures, n / nt rounded before it is held to 1.
+        for (int i = 0; i <= 3600; i += 11) {
+            DiederResult r;
+            r.Valid = true;
+            r.AxisDecimals = i % 2 ? 3 : 1;
+            for (std::size_t k = 1; k <= 3; ++k) {
+                r.AxisPl[k] = static_cast<float>((i * static_cast<int>(k)) % 9000) / 100.0f;
+                r.AxisAz[k] = static_cast<float>(i) / 10.0f;
+            }
+            DiederShownResults v;
+            v.Axes = DiederShownAxes{true, r.AxisPl, r.AxisAz, r.AxisDecimals};
+            const double share = static_cast<double>(i) / 3000.0;
+            v.Quality = DiederShownQuality{share, 0.7f, 0.25f, static_cast<float>(share) / 2.0f, 0.95f, "B", "C"};
+            const DiederShownTexts t = v.Texts();
+            for (int k = 1; k <= 3; ++k)
+                ASSERT_EQ(t.Sigma[static_cast<std::size_t>(k - 1)], f.StringFormatORD(r.AxisText(k), 0)) << i;
+            const double rounded = mOrvaneMain::RoundHalfEven(share, 2);
+            const std::array<std::string, 7> former = {rounded > 1.0 ? "1" : Rounded(rounded, 2), Rounded(0.7f, 2),
+                                                       Rounded(0.25f, 2), "B", Rounded(static_cast<float>(share) / 2.0f, 2),
+                                                       Rounded(0.95f, 2), "C"};
+            ASSERT_EQ(t.Quality, former) << share;
+        }
+        DiederResult unrun;
+        DiederShownResults v;
+        v.Axes = DiederShownAxes{};
+        EXPECT_EQ(v.Texts().Sigma[2], f.StringFormatORD(unrun.AxisText(3), 0));
+        for (int a = -999; a <= 450; a += 3) {
+            DiederResult r;
+            r.SHmaxAzimuth = a;
+            r.ShminAzimuth = a == 0 ? RegimeAzimuth{} : RegimeAzimuth{a / 2};
+            r.RPrimeIndex = RegimeIndexValue::FromR(static_cast<float>(a + 999) / 483.0f);
+            DiederShownResults w;
+            w.SHmax = r.SHmaxAzimuth;
+            w.Shmin = r.ShminAzimuth;
+            w.RPrime = r.RPrimeIndex;
+            const DiederShownTexts t = w.Texts();
+            ASSERT_EQ(t.SHmax, r.SHmaxText()) << a;
+            ASSERT_EQ(t.Shmin, r.ShminText()) << a;
+            ASSERT_EQ(t.RPrime, r.RPrimeText()) << a;
+        }
+    }
 }
 
 } // namespace

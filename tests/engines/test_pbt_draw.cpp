@@ -9,6 +9,8 @@
 #include "engines/EngineSettingsSupport.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/mOrvaneMain.h"
 #include "graphics/ViewerChecks.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/ComboBox.h"
@@ -565,30 +567,158 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
     }
 }
 
-// What the results line, the reports and the solution records take is what the tab shows: each
-// kept result is the text of its label, the regime in words the tool tip of lblPBTValue(19).
-TEST(PBTShownResults, EveryKeptResultIsTheTextOfItsLabel)
+// Each label the results line, the reports and the solution records take, with its text as the
+// shown results give it.
+std::vector<std::pair<int, std::string>> KeptLabels(const PbtShownTexts& t)
+{
+    std::vector<std::pair<int, std::string>> kept = {
+        {16, t.n},       {4, t.Sigma[0]},  {5, t.Sigma[1]},  {6, t.Sigma[2]},  {13, t.DevMean},
+        {14, t.DevSD},   {15, t.DevMax},   {17, t.R},        {18, t.RPrime},   {32, t.Regime},
+        {33, t.SHmax},   {34, t.Shmin},    {35, t.SHmaxSD},  {36, t.RPrimeSD}, {39, t.AxisSD[0]},
+        {38, t.AxisSD[1]}, {37, t.AxisSD[2]}};
+    for (int k = 0; k < 7; ++k) kept.push_back({20 + k, t.Quality[static_cast<std::size_t>(k)]});
+    return kept;
+}
+
+// What the results line, the reports and the solution records take is what the tab shows: the
+// texts of the shown results are those of the labels, the regime in words the tool tip of
+// lblPBTValue(19), through a run, results that leave parts out, and a cleared tab.
+TEST(PBTShownResults, TextsAreWhatTheLabelsShow)
 {
     for (const auto* sep : {".", ","}) {
         ScopedDecimalSeparator separator(sep);
         Drawn s;
         s.engine.PBTDrawPlot();
-        PbtShownResults r = s.engine.ShownResults();
-        int kept = 0;
-        for (int i = 0; i <= 39; ++i)
-            if (const std::string* f = r.Field(i)) {
-                ++kept;
-                EXPECT_EQ(*f, s.Value(i)) << "lblPBTValue(" << i << ")";
+        const auto same = [&s, sep](const char* state) {
+            const PbtShownTexts t = s.engine.ShownResults().Texts();
+            for (const auto& [index, text] : KeptLabels(t))
+                EXPECT_EQ(text, s.Value(index)) << state << ", lblPBTValue(" << index << "), sign " << sep;
+            EXPECT_EQ(t.RegimeWords, s.Label(19).ToolTipText()) << state;
+            return t;
+        };
+        const PbtShownTexts run = same("run");
+        EXPECT_EQ(run.n, "4");
+        EXPECT_EQ(s.engine.ShownResults().n, 4);
+        EXPECT_FALSE(run.Sigma[0].empty());
+        EXPECT_FALSE(run.AxisSD[0].empty());
+        EXPECT_FALSE(run.R.empty());
+        EXPECT_FALSE(run.Quality[6].empty());
+        EXPECT_FALSE(run.Regime.empty());
+        EXPECT_FALSE(run.SHmaxSD.empty());
+        EXPECT_FALSE(run.RegimeWords.empty());
+        EXPECT_EQ(run.RPrimeSD, "");
+
+        // Without R, without a regime (the shown one stays), with a set and a stress axis
+        // missing, with other decimals and numbers.
+        s.ChangeResult([](PbtResult& r) {
+            r.RDetermined = false;
+            r.RegimeAssigned = false;
+            r.AxisPresent[2] = false;
+            r.SigmaShown[3] = false;
+            r.ConeDecimals = 2;
+            r.DevMean = 12.25f;
+            r.DevMax = 89.95f;
+            r.DataShare = 0.005;
+        });
+        const PbtShownTexts partial = same("partial result");
+        EXPECT_EQ(partial.R, "");
+        EXPECT_EQ(partial.Regime, run.Regime);
+        EXPECT_EQ(partial.AxisSD[1], "");
+        EXPECT_EQ(partial.Sigma[2], "");
+        EXPECT_FALSE(s.engine.ShownResults().R.has_value());
+        // A regime assigned anew with other azimuths and R'.
+        s.ChangeResult([](PbtResult& r) {
+            r.RegimeAssigned = true;
+            r.Regime = "TF";
+            r.SHmaxAzimuth = 7;
+            r.ShminAzimuth = -999;
+            r.RPrimeIndex = RegimeIndexValue::FromR(2.4375f);
+            r.MissingAxisSets = 3;
+        });
+        const PbtShownTexts regime = same("new regime");
+        EXPECT_EQ(regime.SHmax, "007");
+        EXPECT_EQ(regime.Shmin, "000");
+        EXPECT_EQ(regime.AxisSD[0], "");
+
+        // No valid data: the tab is cleared.
+        processing_test::MarkRows(s.grid, [](int) { return false; });
+        s.engine.TransferData(false, false);
+        const PbtShownTexts cleared = same("cleared");
+        EXPECT_EQ(cleared.n, "0");
+        EXPECT_EQ(cleared.Shmin, "0");
+        EXPECT_EQ(cleared.Sigma[0], "");
+        EXPECT_EQ(cleared.RegimeWords, "");
+        EXPECT_FALSE(s.engine.ShownResults().Quality.has_value());
+    }
+}
+
+// The texts of the shown results are those the labels were written with before the results were
+// kept as numbers (the expressions below), over the ranges of each figure, with either sign.
+TEST(PBTShownResults, NumbersGiveTheTextsTheLabelsWereWrittenWith)
+{
+    constexpr auto& Rounded = mOrvaneMain::RoundedToLocaleString;
+    cOrvaneFunctions f;
+    for (const auto* sep : {".", ","}) {
+        ScopedDecimalSeparator separator(sep);
+        EXPECT_EQ(PbtShownResults{}.Texts().n, "");
+        EXPECT_EQ(PbtShownResults{}.Texts().Shmin, "");
+        for (int n : {0, 1, 9, 10, 12345}) {
+            PbtShownResults v;
+            v.n = n;
+            ASSERT_EQ(v.Texts().n, std::to_string(n));
+        }
+        for (int i = 0; i <= 9000; i += 7) {
+            const float pl = static_cast<float>(i) / 100.0f, az = static_cast<float>(i) / 25.0f;
+            const float dev = static_cast<float>(i) / 100.0f + 0.05f * static_cast<float>(i % 3);
+            PbtShownResults v;
+            v.Sigma[1] = ShownAxis{pl, az};
+            v.DevMean = dev;
+            v.DevSD = dev / 3.0f;
+            v.DevMax = dev;
+            v.SHmaxSD = dev;
+            for (int d = 1; d <= 3; ++d) {
+                v.ConeDecimals = d;
+                v.AxisCone[2] = dev;
+                ASSERT_EQ(v.Texts().AxisSD[2], Rounded(dev, d)) << dev;
             }
-        EXPECT_EQ(kept, 24);
-        EXPECT_EQ(r.n, "4");
-        EXPECT_EQ(r.Sigma[0], s.Value(4));
-        EXPECT_EQ(r.AxisSD[0], s.Value(39));  // Sigma 1's cone angle
-        EXPECT_EQ(r.AxisSD[2], s.Value(37));
-        EXPECT_EQ(r.Quality[6], s.Value(26));
-        EXPECT_FALSE(r.Regime.empty());
-        EXPECT_FALSE(r.RegimeWords.empty());
-        EXPECT_EQ(r.RegimeWords, s.Label(19).ToolTipText());
+            const PbtShownTexts t = v.Texts();
+            ASSERT_EQ(t.Sigma[1], f.StringFormatDecimalFromSng(pl, 2, 0) + "/" + f.StringFormatDecimalFromSng(az, 3, 0));
+            ASSERT_EQ(t.DevMean, Rounded(dev, 1)) << dev;
+            ASSERT_EQ(t.DevSD, Rounded(dev / 3.0f, 1)) << dev;
+            ASSERT_EQ(t.DevMax, Rounded(dev, 1)) << dev;
+            ASSERT_EQ(t.SHmaxSD, Rounded(dev, 1)) << dev;
+        }
+        for (int i = 0; i <= 1000; ++i) {
+            const float x = static_cast<float>(i) / 1000.0f;
+            PbtResult r;
+            r.R = x;
+            r.RDetermined = true;
+            PbtShownResults v;
+            v.R = x;
+            v.Quality = PbtShownQuality{static_cast<double>(x) / 3.0, x, 1.0f - x, x / 2.0f, x, "A", "E"};
+            const PbtShownTexts t = v.Texts();
+            ASSERT_EQ(t.R, r.RText()) << x;
+            const std::array<std::string, 7> former = {Rounded(static_cast<double>(x) / 3.0, 2), Rounded(x, 2),
+                                                       Rounded(1.0f - x, 2), "A", Rounded(x / 2.0f, 2),
+                                                       Rounded(x, 2), "E"};
+            ASSERT_EQ(t.Quality, former) << x;
+        }
+        PbtResult unresolved;
+        EXPECT_EQ(PbtShownResults{}.Texts().R, unresolved.RText());
+        for (int a = -999; a <= 450; a += 3) {
+            PbtResult r;
+            r.SHmaxAzimuth = a;
+            r.ShminAzimuth = a == 0 ? RegimeAzimuth{} : RegimeAzimuth{a / 2};
+            r.RPrimeIndex = a % 2 ? RegimeIndexValue::FromR(static_cast<float>(a + 999) / 483.0f)
+                                  : RegimeIndexValue::Fixed(static_cast<float>((a + 999) % 6) * 0.5f);
+            PbtShownResults v;
+            v.Regime = PbtShownRegime{"NS", r.SHmaxAzimuth, r.ShminAzimuth, r.RPrimeIndex};
+            const PbtShownTexts t = v.Texts();
+            ASSERT_EQ(t.Regime, "NS");
+            ASSERT_EQ(t.SHmax, r.SHmaxText()) << a;
+            ASSERT_EQ(t.Shmin, r.ShminText()) << a;
+            ASSERT_EQ(t.RPrime, r.RPrimeText()) << a;
+        }
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(SelectionJourney, ALargeFileOpensWithWhatItsTreeTicksSelected) {
   // The P-B-T tab runs on them.
   ClickTab(*p, "sstProcessing", 4);
   Settle(50);
-  EXPECT_EQ(p->PBTEngine().ShownResults().n, std::to_string(kRows));
+  EXPECT_EQ(p->PBTEngine().ShownResults().n, kRows);
 }
 
 TEST_F(SelectionJourney, EveryWeightingBoxShowsTheWeightingInForce) {

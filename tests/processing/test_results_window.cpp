@@ -137,6 +137,57 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   EXPECT_FALSE(v[22].empty());
 }
 
+// The results lines of the P-B-T and right dihedron tabs carry what the tabs show, field by field.
+TEST_F(ResultsWindow, PbtAndDihedronResultsLinesCarryWhatTheTabsShow) {
+  OpenSampleInProcessing();
+  struct Field {
+    std::size_t at;  // field of the results line
+    const char* name;
+    int index;
+  };
+  struct Case {
+    int tab;
+    const char* method;
+    const char* sigma1;  // label of Sigma 1, "PP/AAA": fields 12 and 13
+    int sigma1Index;
+    std::vector<Field> fields;
+  };
+  const Case cases[] = {
+      {4, "PBT", "lblPBTValue", 4,
+       {{10, "lblPBTValue", 16}, {18, "lblPBTValue", 17}, {19, "lblPBTValue", 18}, {20, "lblPBTValue", 33},
+        {21, "lblPBTValue", 34}, {22, "lblPBTValue", 39}, {24, "lblPBTValue", 37}, {26, "lblPBTValue", 35},
+        {27, "lblPBTValue", 32}, {29, "lblPBTValue", 13}, {30, "lblPBTValue", 14}, {31, "lblPBTValue", 15},
+        {40, "lblPBTValue", 20}, {41, "lblPBTValue", 21}, {43, "lblPBTValue", 23}, {46, "lblPBTValue", 26}}},
+      {5, "Dieder", "lblOrthogSigma", 1,
+       {{10, "lblDiederValidDataValue", -1}, {18, "lblDiederRvalue", -1}, {19, "lblDiederRPrimeValue", 0},
+        {20, "lblDiederSHmaxValue", 0}, {21, "lblDiederShminValue", -1}, {22, "lblDiederUncValue", 3},
+        {25, "lblDiederRPrimeValue", 1}, {26, "lblDiederSHmaxValue", 1}, {27, "lblDiederWSMRegimeValue", -1},
+        {29, "lblDiederCDmean", -1}, {30, "lblDiederCDSD", -1}, {31, "lblDiederCDmax", -1},
+        {40, "lblDiederQRValue", 1}, {43, "lblDiederQRValue", 4}, {46, "lblDiederQRValue", 7}}},
+  };
+  for (const Case& c : cases) {
+    {
+      forms::Application::ScopedModalLoop loop(SiteDialog("faults", true));
+      Tab(c.tab);
+      Menu("mnuEditCopyResultsHeader").UserClick();
+    }
+    const std::vector<std::string> lines = Split(clip.GetText(), "\r\n");
+    ASSERT_EQ(lines.size(), 2u) << c.method;
+    const std::vector<std::string> v = Split(lines[1], "\t");
+    ASSERT_GT(v.size(), 46u) << c.method;
+    EXPECT_EQ(v[9], c.method);
+    const auto caption = [this](const char* name, int index) { return ps->Ctl<forms::Label>(name, index).Caption(); };
+    EXPECT_EQ(v[12] + "/" + v[13], caption(c.sigma1, c.sigma1Index)) << c.method;
+    EXPECT_FALSE(v[12].empty()) << c.method;
+    for (const Field& f : c.fields) EXPECT_EQ(v[f.at], caption(f.name, f.index)) << c.method << ": " << f.name << "(" << f.index << ")";
+    EXPECT_FALSE(v[10].empty() || v[18].empty() || v[27].empty() || v[29].empty() || v[46].empty()) << c.method;
+  }
+  // The definition of Sigma 1 of the right dihedron line: node count x count value.
+  const std::vector<std::string> dihedron = Split(Split(clip.GetText(), "\r\n")[1], "\t");
+  EXPECT_EQ(dihedron[33], ps->Ctl<forms::Label>("lblNbrPoints", 1).Caption() + " x " +
+                              ps->Ctl<forms::Label>("lblCV", 1).Caption());
+}
+
 // The site's Structure property fills the structure of the results and reports, and follows
 // the property, until the user types another structure in the site dialog.
 TEST_F(ResultsWindow, SiteStructureComesFromTheSiteUnlessTyped) {
