@@ -79,9 +79,9 @@ void BM_SvgExportOfTheGlobalNet10000Rows(benchmark::State& state) {
   Sheet s;
   size_t bytes = 0;
   for (auto _ : state) {
-    s.ws->Nets().Drawer()->SVG(true);
+    s.ws->Nets().Drawer()->SetExports(ExportSwitches{.SVG = true});
     s.ws->mnuGraphicsRefreshNet2_Click();
-    s.ws->Nets().Drawer()->SVG(false);
+    s.ws->Nets().Drawer()->SetExports(ExportSwitches{});
     bytes = s.ws->Nets().Drawer()->SVGgraphic(1).size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);

@@ -189,7 +189,7 @@ void BM_DihedraDrawPlotSvg(benchmark::State& state)
     });
     e.TransferData(false, true);
     for (auto _ : state) {
-        e.SVG(true);
+        e.SetExports(ExportSwitches{.SVG = true});
         e.DiederDrawPlot();
         benchmark::DoNotOptimize(e.SVGgraphic(0).size());
     }

@@ -45,9 +45,9 @@ struct Tab {
 
 void RedrawSvg(Tab& tab)
 {
-    tab.engine.SVG(true);
+    tab.engine.SetExports(ExportSwitches{.SVG = true});
     tab.engine.PBTRedraw();
-    tab.engine.SVG(false);
+    tab.engine.SetExports(ExportSwitches{});
 }
 
 // A redraw of the tab as the user repeats it: the pictures were drawn and exported before, so the
@@ -58,9 +58,9 @@ void BM_PBTRedrawSvg(benchmark::State& state)
     Tab tab(n);
     RedrawSvg(tab);
     for (auto _ : state) {
-        tab.engine.SVG(true);
+        tab.engine.SetExports(ExportSwitches{.SVG = true});
         tab.engine.PBTRedraw();
-        tab.engine.SVG(false);
+        tab.engine.SetExports(ExportSwitches{});
         benchmark::DoNotOptimize(tab.engine.SVGgraphic(0).size());
     }
     state.SetItemsProcessed(state.iterations() * n);

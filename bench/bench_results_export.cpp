@@ -45,9 +45,9 @@ void BM_PBTFormResizeSvg(benchmark::State& state) {
   Sheet& s = Shared();
   cProcessingPBTInterface& e = s.fx.sheet.PBTEngine();
   for (auto _ : state) {
-    e.SVG(true);
+    e.SetExports(ExportSwitches{.SVG = true});
     e.FormResize(-1);
-    e.SVG(false);
+    e.SetExports(ExportSwitches{});
     benchmark::DoNotOptimize(e.SVGgraphic(0).size());
   }
 }

@@ -76,11 +76,11 @@ void BM_RoseLineAzimuth(benchmark::State& state) {
   };
   roseType(state.range(0) != 0);
   for (auto _ : state) {
-    f.engine.SVG(state.range(1) != 0);
+    f.engine.SetExports(ExportSwitches{.SVG = state.range(1) != 0});
     f.engine.ProcessRoses(false, true, 4);
     benchmark::DoNotOptimize(f.engine.Result().Pictures[4].FreqMax);
   }
-  f.engine.SVG(false);
+  f.engine.SetExports(ExportSwitches{});
   roseType(false);
 }
 BENCHMARK(BM_RoseLineAzimuth)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);

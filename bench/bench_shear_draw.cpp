@@ -69,10 +69,10 @@ void BM_ShearResultNet(benchmark::State& state) {
   tab.engine.ProcessUncertainties();
   const bool svg = state.range(0) != 0;
   const auto draw = [&] {
-    tab.engine.SVG(svg);
+    tab.engine.SetExports(ExportSwitches{.SVG = svg});
     tab.engine.ShearDrawPlot();
     tab.engine.ShearPlotUncertainties();
-    tab.engine.SVG(false);
+    tab.engine.SetExports(ExportSwitches{});
   };
   draw();  // the tab was drawn before: the texts have their room
   for (auto _ : state) {

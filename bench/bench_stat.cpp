@@ -192,9 +192,9 @@ void BM_StatTabRun(benchmark::State& state) {
     state.counters["screen_ms"] = std::chrono::duration<double, std::milli>(t1 - t0).count();
     state.counters["extra_MB"] = static_cast<double>(StatusKb("VmHWM") - before) / 1024.0;
     if (intersections) {
-      engine.SVG(true);
+      engine.SetExports(ExportSwitches{.SVG = true});
       engine.FormResize();
-      engine.SVG(false);
+      engine.SetExports(ExportSwitches{});
       const auto t2 = std::chrono::steady_clock::now();
       state.counters["svg_ms"] = std::chrono::duration<double, std::milli>(t2 - t1).count();
       state.counters["svg_bytes"] = static_cast<double>(engine.SVGgraphic(0).size());

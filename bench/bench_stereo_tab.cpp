@@ -73,14 +73,14 @@ struct Fixture {
     engine.FormInitialize(false);
   }
   void Draw(bool svg) {
-    engine.SVG(svg);
+    engine.SetExports(ExportSwitches{.SVG = svg});
     engine.StereoDrawPlot();
-    engine.SVG(svg);
+    engine.SetExports(ExportSwitches{.SVG = svg});
     engine.DrawSubsetlegend(fx.sheet.Ctl<forms::PictureBox>("pctStereonet", 1), 100,
                             fx.sheet.SubsetTree().PrimarySelectedCounts(), fx.sheet.SubsetTree().SecondarySelectedCounts());
-    engine.SVG(svg);
+    engine.SetExports(ExportSwitches{.SVG = svg});
     engine.DrawFrohlich();
-    engine.SVG(false);
+    engine.SetExports(ExportSwitches{});
   }
 };
 

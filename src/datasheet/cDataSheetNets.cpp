@@ -60,19 +60,13 @@ std::vector<frmOrvaneDataSheet*> OpenDataSheets() {
 }
 
 // The export switches of a net object, all cleared again whatever path the export takes.
-class ExportSwitches {
+class ExportSwitchesGuard {
  public:
-  explicit ExportSwitches(cStereoDataSheet& nets) : nets_(nets) {}
-  ~ExportSwitches() { Clear(); }
-  ExportSwitches(const ExportSwitches&) = delete;
-  ExportSwitches& operator=(const ExportSwitches&) = delete;
-  void Clear() {
-    nets_.EPS(false);
-    nets_.EPS2(false);
-    nets_.DXF(false);
-    nets_.DXF2(false);
-    nets_.SVG(false);
-  }
+  explicit ExportSwitchesGuard(cStereoDataSheet& nets) : nets_(nets) {}
+  ~ExportSwitchesGuard() { Clear(); }
+  ExportSwitchesGuard(const ExportSwitchesGuard&) = delete;
+  ExportSwitchesGuard& operator=(const ExportSwitchesGuard&) = delete;
+  void Clear() { nets_.SetExports(ExportSwitches{}); }
 
  private:
   cStereoDataSheet& nets_;
@@ -370,11 +364,9 @@ void cDataSheetNets::Export() {
     written = picture.Surface().SaveBMP(path);
     if (!written) error = "the picture could not be written to " + path;
   } else if (filter >= 2 && filter <= 4) {
-    ExportSwitches switches(*Drawer());
+    ExportSwitchesGuard switches(*Drawer());
     Drawer()->GraphicFileName(path);
-    Drawer()->EPS2(filter == 2);
-    Drawer()->DXF(filter == 3);
-    Drawer()->SVG(filter == 4);
+    Drawer()->SetExports(ExportSwitches{.EPS2 = filter == 2, .DXF = filter == 3, .SVG = filter == 4});
     if (net1) {
       Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
       Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
@@ -430,14 +422,14 @@ void cDataSheetNets::ExportAll() {
   grid.Redraw(false);
   int written = 0;
   {
-    ExportSwitches switches(*Drawer());
+    ExportSwitchesGuard switches(*Drawer());
     for (int r = first; r <= last; ++r) {
       const std::string file = base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext;
       std::string error;
       bool ok = false;
       if (svg) {
         Drawer()->GraphicFileName(file);
-        Drawer()->SVG(true);
+        Drawer()->SetExports(ExportSwitches{.SVG = true});
         Drawer()->Declination(ws_.txtProperties(6).Text());
         Drawer()->RefreshNet1(ws_.pctNet1(), grid, r);
         switches.Clear();
@@ -462,7 +454,7 @@ void cDataSheetNets::ExportAll() {
     bool ok = false;
     if (svg) {
       Drawer()->GraphicFileName(all);
-      Drawer()->SVG(true);
+      Drawer()->SetExports(ExportSwitches{.SVG = true});
       RefreshGlobal();
       switches.Clear();
       ok = WriteVectorFile(all, Drawer()->SVGgraphic(1), true, error);

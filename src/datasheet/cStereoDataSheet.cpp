@@ -86,35 +86,27 @@ void cStereoDataSheet::Close(cStereonet& drawer, int& depth) {
 void cStereoDataSheet::FinishExport(cStereonet& drawer, int& depth, int net) {
   const auto i = static_cast<size_t>(net);
   while (depth > 0) Close(drawer, depth);
-  if (bEPS || bEPS2) {
+  if (mExports.EPS || mExports.EPS2) {
     strEPSgraphics[i] = drawer.NetEpsString() + kCrLf + "grestore" + kCrLf + "showpage" + kCrLf + "%%EndDocument";
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     strDXFgraphics[i] = drawer.NetDXFString() + kCrLf + "  0" + kCrLf + "ENDSEC" + kCrLf + "  0" + kCrLf + "EOF";
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     strSVGgraphics[i] = drawer.NetSVGString() + kCrLf + "</g>" + kCrLf + "</svg>";
   } else {
     return;
   }
   // The drawer stops appending; the object's own switches are the caller's.
-  drawer.EPS(false);
-  drawer.EPS2(false);
-  drawer.DXF(false);
-  drawer.DXF2(false);
-  drawer.SVG(false);
+  drawer.SetExports(ExportSwitches{});
 }
 
 // --- initialisation -------------------------------------------------------------------------------
 
 float cStereoDataSheet::PreparePicture(cStereonet& drawer, forms::PictureBox& picture) {
-  drawer.EPS(bEPS);
-  drawer.DXF(bDXF);
-  drawer.EPS2(bEPS2);
-  drawer.DXF2(bDXF2);
-  drawer.SVG(bSVG);
+  drawer.SetExports(mExports);
   ::Picture& surface = picture.Surface();
   drawer.TransferPicture(&surface);
   drawer.GraphicFileName(strGraphicFileName);
-  if (!AnyExport()) {
+  if (!mExports.Any()) {
     surface.AutoRedraw(true);
     picture.BackColor(static_cast<forms::Color>(Booleans[0] ? Longs[0] : 0xFFFFFF));
   }
@@ -130,7 +122,7 @@ float cStereoDataSheet::PreparePicture(cStereonet& drawer, forms::PictureBox& pi
 void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const forms::Grid& grid, int row) {
   cStereonet& d = *oStereonet1;
   net1Depth_ = 0;
-  if (AnyExport()) {
+  if (mExports.Any()) {
     // A figure that fails before its header still never hands over the previous text.
     d.NetEpsString("");
     d.NetDXFString("");
@@ -167,7 +159,7 @@ void cStereoDataSheet::pctNet2Initialise(forms::PictureBox& picture) {
   cStereonet& d = *oStereonet2;
   net2Depth_ = 0;
   net2Reported_ = false;
-  if (AnyExport()) {
+  if (mExports.Any()) {
     d.NetEpsString("");
     d.NetDXFString("");
     d.NetSVGString("");
@@ -191,6 +183,6 @@ void cStereoDataSheet::pctNet2Initialise(forms::PictureBox& picture) {
 }
 
 void cStereoDataSheet::EPSNet2Terminate() {
-  if (!AnyExport()) return;
+  if (!mExports.Any()) return;
   FinishExport(*oStereonet2, net2Depth_, 1);
 }

@@ -15,6 +15,7 @@
 
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneSub.h"
+#include "graphics/ExportSwitches.h"
 
 class cStereonet;
 namespace forms {
@@ -67,11 +68,8 @@ class cStereoDataSheet {
   // --- export switches and texts -------------------------------------------------------------
   // The switches reach the drawers at the next initialisation of a net; the drawing calls never
   // change them, only the caller does.
-  void EPS(bool v) { bEPS = v; }
-  void DXF(bool v) { bDXF = v; }
-  void EPS2(bool v) { bEPS2 = v; }
-  void DXF2(bool v) { bDXF2 = v; }
-  void SVG(bool v) { bSVG = v; }
+  void SetExports(const ExportSwitches& v) { mExports = v; }
+  const ExportSwitches& Exports() const { return mExports; }
   // The finished text of the last export of net 1 (index 0) or net 2 (index 1);
   // std::out_of_range for any other index.
   const std::string& EPSgraphic(int index) const { return strEPSgraphics.at(Index2(index)); }
@@ -110,7 +108,6 @@ class cStereoDataSheet {
  private:
   static int Slot(int index);
   static int Index2(int index);
-  bool AnyExport() const { return bEPS || bEPS2 || bDXF || bDXF2 || bSVG; }
   // Steps 1 to 5 of both initialisations; returns the base radius r0.
   float PreparePicture(cStereonet& drawer, forms::PictureBox& picture);
   // The initialisation of net 1 for a row, its failure reported as "Error when initializing Net 1".
@@ -147,7 +144,7 @@ class cStereoDataSheet {
   bool bScaleBeachBall = true;
   long lngBBallFillColor = 0xFF0000;
 
-  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  ExportSwitches mExports;
   std::array<std::string, 2> strEPSgraphics, strDXFgraphics, strSVGgraphics;
 
   std::array<bool, kSlots> Booleans{};

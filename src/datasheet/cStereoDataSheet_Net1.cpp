@@ -25,7 +25,7 @@ void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid
   const std::string& first = dscells::Text(grid, row, 0);
   const bool nothingToDraw = first == "IsDeleted" || first.empty();
   // On screen such a row leaves net 1 as it is; an export still hands over a whole (bare) figure.
-  if (nothingToDraw && !AnyExport()) return;
+  if (nothingToDraw && !mExports.Any()) return;
   InitialiseNet1(picture, grid, row);
   if (!nothingToDraw) {
     try {
@@ -38,7 +38,7 @@ void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid
       if (!dynamic_cast<const TypeNotNumeric*>(&e)) forms::SkipStepFailure(e);
     }
   }
-  if (AnyExport()) FinishExport(*oStereonet1, net1Depth_, 0);
+  if (mExports.Any()) FinishExport(*oStereonet1, net1Depth_, 0);
 }
 
 void cStereoDataSheet::DrawNet1Row(forms::PictureBox& picture, const forms::Grid& grid, int row) {

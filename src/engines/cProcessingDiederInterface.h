@@ -17,6 +17,7 @@
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -233,11 +234,9 @@ public:
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     void DesactivateDiederProcessPlot(bool v) { bDesactivateDiederProcessPlot = v; }
     const std::string& IndexRejectedData() const { return strIndexRejectedData; }
-    void EPS(bool v) { bEPS = v; }
-    void DXF(bool v) { bDXF = v; }
-    void EPS2(bool v) { bEPS2 = v; }
-    void DXF2(bool v) { bDXF2 = v; }
-    void SVG(bool v) { bSVG = v; }
+    // Vector-export switches of the next drawing.
+    void SetExports(const ExportSwitches& v) { mExports = v; }
+    const ExportSwitches& Exports() const { return mExports; }
 
     // Texts of the last vector export of picture Index (0 result net, 1 stress-symbol insert,
     // 2 and 3 the counting nets); the "2" tables are never filled.
@@ -426,7 +425,6 @@ private:
     // grid's cell events (moves made for formatting are no user moves).
     void SetCellBold(int row, int col, bool bold) const;
     void RestoreCell(int row, int col) const;
-    bool AnyVectorSwitch() const { return bEPS || bDXF || bEPS2 || bDXF2 || bSVG; }
     int PictureBackColor() const { return GraphicBoolean[0] ? GraphicLong[0] : 0xFFFFFF; }
     void ClearResultsPanel();
     // The intake: the selected rows of the grid, with the settings, as an input value.
@@ -529,7 +527,7 @@ private:
     const std::array<int, 32>& GraphicInteger = mSettings.Graphics.Integers;
     const std::array<float, 32>& GraphicSingle = mSettings.Graphics.Singles;
     const std::array<forms::Color, 32>& GraphicLong = mSettings.Graphics.Longs;
-    bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+    ExportSwitches mExports;
     const int& intDisplayTextSize = mSettings.Net.DisplayTextSize;
     const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
     const bool& bColorBySubset = mSettings.Subsets.ColorBySubset;

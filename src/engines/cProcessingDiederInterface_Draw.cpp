@@ -30,7 +30,7 @@ void cProcessingDiederInterface::pctDiederInitialise(forms::PictureBox& pctNet, 
 {
     const int s = bInsert ? 1 : 0;
     ::Picture& pic = pctNet.Surface();
-    if (!AnyVectorSwitch()) {
+    if (!mExports.Any()) {
         pic.AutoRedraw(true);
         pctNet.BackColor(static_cast<forms::Color>(PictureBackColor()));
         pic.Cls();
@@ -72,7 +72,7 @@ void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
     const int s = n + 1;
     cStereonet& D = *oSelNet[static_cast<std::size_t>(n)];
     ::Picture& pic = P->Surface();
-    if (!AnyVectorSwitch()) {
+    if (!mExports.Any()) {
         pic.AutoRedraw(true);
         pic.Cls();
         P->BackColor(static_cast<forms::Color>(PictureBackColor()));
@@ -91,11 +91,7 @@ void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
     D.InitialiseNetGraphic();
     D.SymbolSize(NetGeometry[s].Radius / 30.0f);
     CopyGraphicSlots(D);
-    D.EPS(bEPS);
-    D.DXF(bDXF);
-    D.EPS2(bEPS2);
-    D.DXF2(bDXF2);
-    D.SVG(bSVG);
+    D.SetExports(mExports);
     D.InitialiseNetGraphic();
     D.DrawNet(true, false, lngNetGridColor);
     D.DrawNetBorder(true, false);
@@ -176,11 +172,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     cStereonet& net = *oResultNet;
     cStereonet& ins = *oInsertNet;
     for (cStereonet* d : {&net, &ins}) {
-        d->EPS(bEPS);
-        d->DXF(bDXF);
-        d->EPS2(bEPS2);
-        d->DXF2(bDXF2);
-        d->SVG(bSVG);
+        d->SetExports(mExports);
     }
     ins.Insert(true);
     net.FilePathName(strFilePathName);
@@ -202,7 +194,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
 
     pctDiederInitialise(*pct, false);
     ::Picture& pic = pct->Surface();
-    const bool vector = AnyVectorSwitch();
+    const bool vector = mExports.Any();
     if (ne <= 0) {
         net.GraphicLineColor(GraphicLong[3]);
         net.GraphicDrawWidth(GraphicSingle[3]);
@@ -417,7 +409,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     }
 
     net.GraphicLineColor(0);
-    if (bEPS) net.EPSDrawColor(0);
+    if (mExports.EPS) net.EPSDrawColor(0);
 
     progress(70);
     if (bDisplayTitle) {
@@ -523,7 +515,7 @@ void cProcessingDiederInterface::DiederPlotCountingScale(forms::PictureBox* pctN
     cStereonet& net = *oResultNet;
     ::Picture& pic = pctNet->Surface();
     const float v = NetGeometry[0].Radius / 160.0f;
-    if (bEPS) net.GraphicDrawWidth(1);
+    if (mExports.EPS) net.GraphicDrawWidth(1);
     for (int c = 0; c <= 11; ++c) {
         const int size = static_cast<int>(mOrvaneMain::RoundHalfEven(
             static_cast<float>(mOrvaneMain::RoundHalfEven(v * c, 2)) + 20.0f));
@@ -552,7 +544,7 @@ void cProcessingDiederInterface::CloseResultTexts()
 {
     cStereonet* drawers[] = {oResultNet.get(), oInsertNet.get()};
     const int slots[] = {0, 1};
-    mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+    mSHUncertainty::CloseTexts(mExports, drawers, slots,
                                {strEPSgraphic, strDXFgraphic, strSVGgraphic});
 }
 
@@ -561,16 +553,16 @@ void cProcessingDiederInterface::CloseVectorTexts(cStereonet& d, int slot)
 {
     const std::string nl = "\r\n";
     const auto s = static_cast<std::size_t>(slot);
-    if (bEPS) {
+    if (mExports.EPS) {
         strEPSgraphic[s] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
         d.EPS(false);
-    } else if (bEPS2) {
+    } else if (mExports.EPS2) {
         strEPSgraphic[s] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
         d.EPS2(false);
-    } else if (bDXF || bDXF2) {
+    } else if (mExports.DXF || mExports.DXF2) {
         strDXFgraphic[s] = d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
         d.DXF(false);
-    } else if (bSVG) {
+    } else if (mExports.SVG) {
         strSVGgraphic[s] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
         d.SVG(false);
     }

@@ -63,7 +63,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
         d0.GraphicLineColor(GraphicLong[3]);
         d0.GraphicDrawWidth(GraphicSingle[3]);
         d0.DrawNetBorder(true, false);
-        if (!AnyVectorSwitch()) {
+        if (!mExports.Any()) {
             corners(*pct0, 1);
             d0.DrawNetBorder(true, false);
         }
@@ -124,7 +124,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
             d1.GraphicLineColor(GraphicLong[3]);
             d1.GraphicDrawWidth(GraphicSingle[3]);
             d1.DrawNetBorder(true, false);
-            if (!AnyVectorSwitch()) {
+            if (!mExports.Any()) {
                 corners(*pct1, 2);
                 d1.DrawNetBorder(true, false);
             }
@@ -139,7 +139,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
 
 void cProcessingDiederInterface::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow)
 {
-    if (AnyVectorSwitch()) return;
+    if (mExports.Any()) return;
     if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= RowDatum.size()) return;
     const int i = RowDatum[static_cast<std::size_t>(HighlightedDataRow)];
     if (i < 1 || i > ne) return;

@@ -181,7 +181,7 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
         mSHUncertainty::PlotUncertaintyAxes(
             net, Ctl<forms::ProgressBar>("pgbProgress", 5), nUncertainties,
             {sngUncS1Plunge, sngUncS1Azimuth, sngUncS2Plunge, sngUncS2Azimuth, sngUncS3Plunge, sngUncS3Azimuth},
-            AnyVectorSwitch() ? GraphicSingle[15] : GraphicSingle[15] - 0.4f,
+            mExports.Any() ? GraphicSingle[15] : GraphicSingle[15] - 0.4f,
             {static_cast<int>(lngS1ArrowColor), static_cast<int>(lngS2ArrowColor), static_cast<int>(lngS3ArrowColor)}, true);
     if (!bDistributionUncertainties) return;
     net.SymbolSize(pct ? pct->Surface().ScaleHeight() / 1500.0f : 0.0f);

@@ -287,7 +287,7 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
   ::Picture& pic = pct.Surface();
   cStereonet& d = *oNetDrawer;
   d.TransferPicture(&pic);
-  if (!AnyExport()) {
+  if (!mExports.Any()) {
     pic.AutoRedraw(true);
     pct.BackColor(static_cast<forms::Color>(bGraphicBooleans[0] ? lngGraphicLongs[0] : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
@@ -428,7 +428,7 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
 
 void cProcessingMohrInterface::NetHighlightData(forms::PictureBox* /*pctNet*/,
                                                 int HighlightedDataRow) {
-  if (AnyExport()) return;
+  if (mExports.Any()) return;
   if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= intRowDatum.size())
     return;
   const int i = intRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
@@ -468,21 +468,21 @@ void cProcessingMohrInterface::ShowProgress(bool visible) {
 void cProcessingMohrInterface::StoreExport(cStereonet& drawer, int slot) {
   const std::string nl = "\r\n";
   const auto s = static_cast<std::size_t>(slot);
-  if (bEPS || bEPS2) {
+  if (mExports.EPS || mExports.EPS2) {
     strEPSgraphic[s] =
         drawer.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
-    if (bEPS)
+    if (mExports.EPS)
       drawer.EPS(false);
     else
       drawer.EPS2(false);
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     strDXFgraphic[s] =
         drawer.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
-    if (bDXF)
+    if (mExports.DXF)
       drawer.DXF(false);
     else
       drawer.DXF2(false);
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     strSVGgraphic[s] = drawer.NetSVGString() + nl + "  </g>" + nl + "</svg>";
     drawer.SVG(false);
   }

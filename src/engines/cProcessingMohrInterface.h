@@ -16,6 +16,7 @@
 #include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
 
 #include <array>
@@ -66,16 +67,8 @@ class cProcessingMohrInterface {
   cProcessingMohrInterface& operator=(const cProcessingMohrInterface&) = delete;
 
   // Vector-export switches of the next drawing.
-  void EPS(bool v) { bEPS = v; }
-  void DXF(bool v) { bDXF = v; }
-  void EPS2(bool v) { bEPS2 = v; }
-  void DXF2(bool v) { bDXF2 = v; }
-  void SVG(bool v) { bSVG = v; }
-  bool EPS() const { return bEPS; }
-  bool DXF() const { return bDXF; }
-  bool EPS2() const { return bEPS2; }
-  bool DXF2() const { return bDXF2; }
-  bool SVG() const { return bSVG; }
+  void SetExports(const ExportSwitches& v) { mExports = v; }
+  const ExportSwitches& Exports() const { return mExports; }
   int MohrBackColor() const { return static_cast<int>(mSettings.Method.MohrBackColor); }
 
   // Index outside 0-31 (graphic arrays) or 0-9 (subset colours) throws std::out_of_range.
@@ -183,7 +176,7 @@ class cProcessingMohrInterface {
   const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
   const int& AutoRefreshLimit = mContext.AutoRefreshLimit;  // the common engine interface
   const bool& DataColorPalette = mSettings.Net.DataColorPalette;
-  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  ExportSwitches mExports;
   const bool& DisplayDataType = mSettings.Method.DisplayDataType;
   const bool& DisplayMohrDomains = mSettings.Method.DisplayMohrDomains;
   const bool& DisplayDataTypeLegend = mSettings.Method.DisplayDataTypeLegend;
@@ -249,7 +242,6 @@ class cProcessingMohrInterface {
   std::array<std::string, 2> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
 
   forms::Grid* Grid() const;
-  bool AnyExport() const { return bEPS || bEPS2 || bDXF || bDXF2 || bSVG; }
   void ResizeData(int n);
   // Stores R and derives the SHmax and Shmin azimuths from the axes set before. A text that is
   // not a number leaves R as it was.

@@ -95,7 +95,7 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
   Evaluate();
   ShowProgress(true);
   ::Picture& pic = pctMohrPicture->Surface();
-  if (!AnyExport()) {
+  if (!mExports.Any()) {
     pic.AutoRedraw(true);
     pctMohrPicture->BackColor(
         static_cast<forms::Color>(bGraphicBooleans[0] ? lngGraphicLongs[0] : 0xFFFFFF));
@@ -113,11 +113,7 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
     d.GraphicSingles(k, sngGraphicSingles[s]);
     d.GraphicLongs(k, lngGraphicLongs[s]);
   }
-  d.EPS(bEPS);
-  d.DXF(bDXF);
-  d.EPS2(bEPS2);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   d.InitialiseNetGraphic();
   if (pctMohrPicture->Height() > 0)
     d.PCTHeightScale(5400.0f / static_cast<float>(pctMohrPicture->Height()));
@@ -217,7 +213,7 @@ void cProcessingMohrInterface::DrawDiagramBody() {
     d.GraphicLineColor(0);
     d.GraphicDrawWidth(0.75f);
     d.GraphicDrawLine(x0, YPlotM(C), XPlotM(d1), YPlotM(m.EnvelopeEnd));
-    if (mohrTab && !AnyExport() && m.FillsActivation) {
+    if (mohrTab && !mExports.Any() && m.FillsActivation) {
       pic.FillStyle(vb::vbFSSolid);
       pic.FillColor(MohrBackColor());
       pic.FloodFill(static_cast<float>(mOrvaneMain::RoundHalfEven(XPlotM(m.FillSeedN), 0)),

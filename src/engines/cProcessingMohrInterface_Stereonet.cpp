@@ -18,11 +18,7 @@ void cProcessingMohrInterface::MohrDrawStereonet() {
   ShowProgress(true);
   auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
   cStereonet& d = *oNetDrawer;
-  d.EPS(bEPS);
-  d.DXF(bDXF);
-  d.EPS2(bEPS2);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   ::Picture& pic = pct->Surface();
   d.TransferPicture(&pic);
   if (pct->Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct->Height()));

@@ -17,6 +17,7 @@
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -174,11 +175,9 @@ public:
     {
         return bAutoLimitAngle ? AxisCone.at(Slot(i, 3)) : sngLimitAngle;
     }
-    void EPS(bool v) { bEPS = v; }
-    void DXF(bool v) { bDXF = v; }
-    void EPS2(bool v) { bEPS2 = v; }
-    void DXF2(bool v) { bDXF2 = v; }
-    void SVG(bool v) { bSVG = v; }
+    // Vector-export switches of the next drawing.
+    void SetExports(const ExportSwitches& v) { mExports = v; }
+    const ExportSwitches& Exports() const { return mExports; }
     // The vector texts of picture i (0 main net, 1 to 3 axis nets, 4 insert) of the last
     // drawing; the "2" texts are never filled.
     const std::string& EPSgraphic(int i) const { return strEPSgraphic.at(Slot(i, 4)); }
@@ -284,7 +283,6 @@ public:
 
     // Empties the vector texts of every picture.
     void ClearGraphicTexts();
-    bool SVG() const { return bSVG; }
     // Geometry of the main net (or the insert, until the main net's drawing restores it) and of
     // the axis nets, in picture units, as last drawn.
     float NetCx() const { return sngNetCx; }
@@ -513,7 +511,7 @@ private:
     const std::array<forms::Color, 32>& GraphicLongArray = mSettings.Graphics.Longs;
     const std::array<float, 32>& GraphicSingleArray = mSettings.Graphics.Singles;
     const int& intDisplayTextSize = mSettings.Net.DisplayTextSize;
-    bool bEPS = false, bEPS2 = false, bDXF = false, bDXF2 = false, bSVG = false;
+    ExportSwitches mExports;
     std::array<std::string, 5> strEPSgraphic, strEPSgraphic2, strDXFgraphic, strDXFgraphic2,
         strSVGgraphic;
     const std::array<forms::Color, 10>& SubsetColorArray = mSettings.Subsets.Colors;

@@ -84,11 +84,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
     cStereonet& net = *oStereonet;
     cStereonet& ins = *oStereonetSH;
     for (cStereonet* d : {&net, &ins}) {
-        d->EPS(bEPS);
-        d->DXF(bDXF);
-        d->EPS2(bEPS2);
-        d->DXF2(bDXF2);
-        d->SVG(bSVG);
+        d->SetExports(mExports);
     }
     ins.Insert(true);
     for (cStereonet* d : {&net, &ins}) {
@@ -152,14 +148,14 @@ void cProcessingPBTInterface::PBTDrawPlot()
     if (nd <= 0) {
         if (bar) bar->Visible(false);
         // An export still receives complete figures: the empty net and an empty insert.
-        if (bEPS || bEPS2 || bDXF || bDXF2 || bSVG) {
+        if (mExports.Any()) {
             if (auto* insert = Ctl<forms::PictureBox>("pctPBT", 4)) pctPBTInitialise(4, *insert, true);
             sngNetCx = net.NetCx();
             sngNetCy = net.NetCy();
             sngNetRadius = net.NetRadius();
             cStereonet* drawers[] = {&net, &ins};
             const int slots[] = {0, 4};
-            mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+            mSHUncertainty::CloseTexts(mExports, drawers, slots,
                                        {strEPSgraphic, strDXFgraphic, strSVGgraphic});
         }
         return;
@@ -299,7 +295,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
         else if (intInsertStressSymbol >= 3 && intInsertStressSymbol <= 5)
             ins.DrawStressSH(intInsertStressSymbol, sngSHmax, rPrime, true);
         ins.GraphicGroupClosing();
-    } else if (insert && (bEPS || bEPS2 || bDXF || bDXF2 || bSVG)) {
+    } else if (insert && mExports.Any()) {
         // An export of the insert receives an empty figure rather than an earlier one.
         pctPBTInitialise(4, *insert, true);
     }
@@ -354,7 +350,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
 
     const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
     const float u = H / 490.0f;
-    if (bEPS) net.EPSDrawColor(0);
+    if (mExports.EPS) net.EPSDrawColor(0);
     progress(90);
     if (bDisplayTitle) {
         net.GraphicGroupOpening("Diagram_title");

@@ -177,11 +177,7 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
     if (Index < 1 || Index > 3) return;
     cStereonet& d = *oStereonetAxes;
     const auto handSwitches = [&] {
-        d.EPS(bEPS);
-        d.EPS2(bEPS2);
-        d.DXF(bDXF);
-        d.DXF2(bDXF2);
-        d.SVG(bSVG);
+        d.SetExports(mExports);
     };
     handSwitches();
     d.FilePathName(strFilePathName);
@@ -273,7 +269,7 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
         cStereonet* drawers[] = {&d};
         const int slots[] = {k};
         // Both flavours of EPS take the first flavour's trailer here.
-        mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+        mSHUncertainty::CloseTexts(mExports, drawers, slots,
                                    {strEPSgraphic, strDXFgraphic, strSVGgraphic}, true);
     }
 }

@@ -19,16 +19,12 @@ constexpr AxisNet kAxisNets[4] = {
 
 void cProcessingPBTInterface::PBTDrawPBT(int Gr)
 {
-    const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
+    const bool vector = mExports.Any();
     // Without data the nets stay as they are; an export still receives empty nets.
     if (nd <= 0 && !vector) return;
     cStereonet& d = *oStereonetAxes;
     const auto handSwitches = [&] {
-        d.EPS(bEPS);
-        d.DXF(bDXF);
-        d.EPS2(bEPS2);
-        d.DXF2(bDXF2);
-        d.SVG(bSVG);
+        d.SetExports(mExports);
     };
     handSwitches();
     d.FilePathName(strFilePathName);
@@ -96,7 +92,7 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
         pic.AutoRedraw(false);
         cStereonet* drawers[] = {&d};
         const int slots[] = {i};
-        mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+        mSHUncertainty::CloseTexts(mExports, drawers, slots,
                                    {strEPSgraphic, strDXFgraphic, strSVGgraphic});
     }
     if (auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4)) bar->Visible(false);

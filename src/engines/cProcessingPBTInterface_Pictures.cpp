@@ -19,7 +19,7 @@ void cProcessingPBTInterface::pctPBTInitialise(int Index, forms::PictureBox& pct
     ::Picture& pic = pctNet.Surface();
     oStereonetAxes->TransferPicture(&pic);
     // While a vector text is made the picture keeps its image and its scale.
-    if (!(bEPS || bEPS2 || bDXF || bDXF2 || bSVG)) {
+    if (!mExports.Any()) {
         pic.AutoRedraw(true);
         pctNet.BackColor(static_cast<forms::Color>(GraphicBooleanArray[0] != 0 ? GraphicLongArray[0] : 0xFFFFFF));
         pic.Cls();
@@ -230,7 +230,7 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
 
 void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDataRow)
 {
-    if (bEPS || bDXF) return;
+    if (mExports.EPS || mExports.DXF) return;
     const int a = HighlightedDataRow >= 0 && static_cast<std::size_t>(HighlightedDataRow) < RowToData.size()
                       ? RowToData[static_cast<std::size_t>(HighlightedDataRow)]
                       : 0;

@@ -54,7 +54,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
     cStereonet& net = *oStereonet;
     cStereonet& ins = *oStereonetSH;
     auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
-    const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
+    const bool vector = mExports.Any();
     if (nSHData > 0 && nd > 1) {
         if (bSHSDShown) {
             const float rPrime = sngRPrimeShown;
@@ -99,7 +99,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
     // Every figure of an export is closed, also one that ended early.
     cStereonet* drawers[] = {&net, &ins};
     const int slots[] = {0, 4};
-    mSHUncertainty::CloseTexts({bEPS, bEPS2, bDXF, bDXF2, bSVG}, drawers, slots,
+    mSHUncertainty::CloseTexts(mExports, drawers, slots,
                                {strEPSgraphic, strDXFgraphic, strSVGgraphic});
 }
 

@@ -10,6 +10,7 @@
 
 #include "engines/cProcessingRosesInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "graphics/ExportSwitches.h"
 
 class cProcessingSheetLink;
 class cStereonet;
@@ -50,16 +51,8 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   int lngRose_FillColor() const { return mSettings.Graphics.Long(19); }
 
   // Vector-export switches of the next drawing.
-  void EPS(bool v) { bEPS = v; }
-  void DXF(bool v) { bDXF = v; }
-  void EPS2(bool v) { bEPS2 = v; }
-  void DXF2(bool v) { bDXF2 = v; }
-  void SVG(bool v) { bSVG = v; }
-  bool EPS() const { return bEPS; }
-  bool DXF() const { return bDXF; }
-  bool EPS2() const { return bEPS2; }
-  bool DXF2() const { return bDXF2; }
-  bool SVG() const { return bSVG; }
+  void SetExports(const ExportSwitches& v) { mExports = v; }
+  const ExportSwitches& Exports() const { return mExports; }
   // The text of picture 0 to 5 made while a switch was on; another index throws
   // std::out_of_range. The second flavours have no texts of their own: always "".
   const std::string& EPSgraphic(int i) const { return EPSText.at(Slot(i)); }
@@ -117,7 +110,7 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   cStereonet& RoseStereonet() const { return *oRoseStereonet; }
 
  private:
-  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  ExportSwitches mExports;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   void WriteCells(const std::vector<RoseCell>& cells);

@@ -61,14 +61,10 @@ RoseInput SubsetCopy(const RoseInput& d, int roseType, int digit) {
 void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int IntRoseType, const std::string& title) {
   cStereonet& d = *oRoseStereonet;
   ::Picture& pic = RosePicture.Surface();
-  const bool exporting = bEPS || bDXF || bEPS2 || bDXF2 || bSVG;
+  const bool exporting = mExports.Any();
 
   // 1. The drawer.
-  d.EPS(bEPS);
-  d.DXF(bDXF);
-  d.EPS2(bEPS2);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   d.TransferPicture(&pic);
   // The vector text begins with the picture's size in pixels, as the drawing uses them, and with
   // this picture's styles (its border among them), so every drawing begins alike.

@@ -117,7 +117,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
   const float h = H / 25.0f * scale, u = H / 175.0f * scale, b = 175.0f * u;
   if (mSettings.Net.DisplayDetails) {
     d.GraphicLineColor(0);
-    if (bEPS) d.EPSDrawColor(0);
+    if (mExports.EPS) d.EPSDrawColor(0);
     sngLabelHeight = h;
   }
   auto text = [&](const std::string& id, float x, float y, const std::string& s) {

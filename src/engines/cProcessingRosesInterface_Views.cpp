@@ -66,18 +66,18 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
 
 void cProcessingRosesInterface::TerminateEPS(int Index) {
   cStereonet& d = *oRoseStereonet;
-  if (bEPS) {
+  if (mExports.EPS) {
     EPSText.at(Slot(Index)) = d.NetEpsString() + kCRLF + "grestore" + kCRLF + "showpage" + kCRLF + "%%EndDocument";
     d.EPS(false);
-  } else if (bEPS2) {
+  } else if (mExports.EPS2) {
     EPSText.at(Slot(Index)) = d.NetEpsString() + kCRLF + "showpage" + kCRLF + "%%EOF";
     d.EPS2(false);
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     DXFText.at(Slot(Index)) =
         d.NetDXFString() + kCRLF + "  0" + kCRLF + "ENDSEC" + kCRLF + "  0" + kCRLF + "EOF";
-    if (bDXF) d.DXF(false);
+    if (mExports.DXF) d.DXF(false);
     else d.DXF2(false);
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     SVGText.at(Slot(Index)) = d.NetSVGString() + kCRLF + "  </g>" + kCRLF + "</svg>";
     d.SVG(false);
   }

@@ -46,7 +46,7 @@ struct Progress {
 void cProcessingRotationInterface::InitialiseNetPicture(int index, forms::PictureBox& box, bool bSmallNet) {
   if (index != 0 && index != 1) return;
   ::Picture& pic = box.Surface();
-  const bool exporting = bEPS || bDXF || bEPS2 || bDXF2 || bSVG;
+  const bool exporting = mExports.Any();
   if (!exporting) {
     pic.AutoRedraw(true);
     pic.Cls();
@@ -130,11 +130,7 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   cStereonet& d = *oNets[static_cast<std::size_t>(Index)];
   cStereonet& ins = *oInsertNet;
   for (cStereonet* n : {&d, &ins}) {
-    n->EPS(bEPS);
-    n->DXF(bDXF);
-    n->EPS2(bEPS2);
-    n->DXF2(bDXF2);
-    n->SVG(bSVG);
+    n->SetExports(mExports);
     n->GraphicFileName(mContext.GraphicFileName);
   }
   d.ColorByFrohlich(s.Subsets.ColorByFrohlich);
@@ -362,26 +358,20 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   // 15. Vector texts: the net's into slot Index, the insert's into Index + 2.
   const std::string nl = "\r\n";
   const auto net = static_cast<std::size_t>(Index), insert = static_cast<std::size_t>(Index + 2);
-  if (bEPS || bEPS2) {
-    const std::string tail = bEPS ? nl + "grestore" + nl + "showpage" + nl + "%%EndDocument" : nl + "showpage" + nl + "%%EOF";
+  if (mExports.EPS || mExports.EPS2) {
+    const std::string tail = mExports.EPS ? nl + "grestore" + nl + "showpage" + nl + "%%EndDocument" : nl + "showpage" + nl + "%%EOF";
     EPSText[net] = d.NetEpsString() + tail;
     EPSText[insert] = mInsertText.empty() ? ins.NetEpsString() + tail : mInsertText + tail;
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     const std::string tail = nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     DXFText[net] = d.NetDXFString() + tail;
     DXFText[insert] = (mInsertText.empty() ? ins.NetDXFString() : mInsertText) + tail;
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     const std::string tail = nl + "  </g>" + nl + "</svg>";
     SVGText[net] = d.NetSVGString() + tail;
     SVGText[insert] = (mInsertText.empty() ? ins.NetSVGString() : mInsertText) + tail;
   }
-  for (cStereonet* x : {&d, &ins}) {
-    x->EPS(false);
-    x->EPS2(false);
-    x->DXF(false);
-    x->DXF2(false);
-    x->SVG(false);
-  }
+  for (cStereonet* x : {&d, &ins}) x->SetExports(ExportSwitches{});
   mInsertText.clear();
 
   // 16. The mark of the current row.

@@ -143,7 +143,7 @@ int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float 
 }
 
 void cProcessingRotationInterface::NetHighlightData(int index, int HighlightedDataRow) {
-  if (bEPS || bDXF || !fProcessingSheet) return;
+  if (mExports.EPS || mExports.DXF || !fProcessingSheet) return;
   forms::Grid* g = Grid();
   if (!g || HighlightedDataRow < 0 || HighlightedDataRow >= g->Rows()) return;
   const std::string& type = g->TextMatrix(HighlightedDataRow, 4);

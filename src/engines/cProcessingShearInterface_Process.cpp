@@ -56,7 +56,7 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
     SkipNextStabilityRefresh = false;
     return;
   }
-  if (bEPS || bEPS2 || bDXF || bDXF2 || bSVG) return;
+  if (mExports.Any()) return;
   for (const char* name : {"pctRegression", "pctRegressionCurve"})
     for (int i = 0; i <= 3; ++i)
       if (auto* p = Reach<forms::PictureBox>(Sheet, name, i)) {

@@ -13,6 +13,7 @@
 
 #include "engines/cProcessingStatInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "graphics/ExportSwitches.h"
 
 class LongRun;
 
@@ -66,16 +67,8 @@ class cProcessingStatInterface : public cTabEngineSettings {
   float NucleusAz(int k, int p) const { return sngNucleusAz.at(Pane(p)).at(static_cast<std::size_t>(k)); }
 
   // Vector-export switches of the next drawing.
-  void EPS(bool v) { bEPS = v; }
-  void DXF(bool v) { bDXF = v; }
-  void EPS2(bool v) { bEPS2 = v; }
-  void DXF2(bool v) { bDXF2 = v; }
-  void SVG(bool v) { bSVG = v; }
-  bool EPS() const { return bEPS; }
-  bool DXF() const { return bDXF; }
-  bool EPS2() const { return bEPS2; }
-  bool DXF2() const { return bDXF2; }
-  bool SVG() const { return bSVG; }
+  void SetExports(const ExportSwitches& v) { mExports = v; }
+  const ExportSwitches& Exports() const { return mExports; }
   // The text of pane 0 or 1 made while a switch was on; another index throws std::out_of_range.
   // The second flavours have no texts of their own: always "".
   const std::string& EPSgraphic(int i) const { return strEPSGraphic.at(Pane(i)); }
@@ -129,7 +122,7 @@ class cProcessingStatInterface : public cTabEngineSettings {
   cStereonet& StatNet(int i) const { return *oStatNet.at(Pane(i)); }
 
  private:
-  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  ExportSwitches mExports;
   static std::size_t Pane(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   bool LineamentMode() const;

@@ -165,7 +165,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
     // 8. Intersections, counted again in pair order with the limit of the last distribution.
     if (st.PlotIntersections) Step([&] {
         d.SymbolSize(2);
-        d.GraphicDrawWidth(bEPS || bDXF || bEPS2 || bDXF2 || bSVG ? 0.1f : 0.5f);
+        d.GraphicDrawWidth(mExports.Any() ? 0.1f : 0.5f);
         if (r.IntersectionCount > 0) {
           const int planeCount = mResult.Panes[0].IntersectionCount, lineCount = mResult.Panes[1].IntersectionCount;
           if (bar) bar->Max(static_cast<float>(planeCount) + static_cast<float>(lineCount));

@@ -16,11 +16,7 @@
 #include "platform/forms/PictureBox.h"
 
 void cProcessingStatInterface::HandSwitches(cStereonet& d) {
-  d.EPS(bEPS);
-  d.DXF(bDXF);
-  d.EPS2(bEPS2);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   d.FilePathName(mContext.FilePathName);
   d.GraphicFileName(mContext.GraphicFileName);
 }
@@ -29,7 +25,7 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
   cStereonet& d = StatNet(pane);
   ::Picture& pic = picture.Surface();
   d.TransferPicture(&pic);
-  if (!(bEPS || bDXF || bEPS2 || bDXF2 || bSVG)) {
+  if (!mExports.Any()) {
     pic.AutoRedraw(true);
     pic.Cls();
   }
@@ -59,7 +55,7 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
     d.GraphicSingles(k, mSettings.Graphics.Single(k));
     d.GraphicLongs(k, mSettings.Graphics.Long(k));
   }
-  if (bEPS || bDXF || bEPS2 || bDXF2 || bSVG) {
+  if (mExports.Any()) {
     // Room for the text at once, so that it is never copied as it grows: a few kilobytes each
     // datum, about two hundred bytes each intersection drawn; at most 256 MB reserved.
     const auto data = static_cast<std::size_t>(
@@ -78,18 +74,18 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
 void cProcessingStatInterface::CloseVectorText(int pane, cStereonet& d, bool separation) {
   const auto p = Pane(pane);
   const std::string br = "\r\n";
-  if (bEPS || (separation && bEPS2)) {
+  if (mExports.EPS || (separation && mExports.EPS2)) {
     strEPSGraphic.at(p) = d.NetEpsString() + br + "grestore" + br + "showpage" + br + "%%EndDocument";
-    if (bEPS) d.EPS(false);
+    if (mExports.EPS) d.EPS(false);
     else d.EPS2(false);
-  } else if (bEPS2) {
+  } else if (mExports.EPS2) {
     strEPSGraphic.at(p) = d.NetEpsString() + br + "showpage" + br + "%%EOF";
     d.EPS2(false);
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     strDXFGraphic.at(p) = d.NetDXFString() + br + "  0" + br + "ENDSEC" + br + "  0" + br + "EOF";
-    if (bDXF) d.DXF(false);
+    if (mExports.DXF) d.DXF(false);
     else d.DXF2(false);
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     strSVGGraphic.at(p) = d.NetSVGString() + br + "  </g>" + br + "</svg>";
     d.SVG(false);
   }
@@ -135,7 +131,7 @@ void cProcessingStatInterface::DrawLimitingCone(int Index, const std::string& Pl
 }
 
 void cProcessingStatInterface::NetHighlightData(int Index, forms::PictureBox& picture, int HighlightedDataRow) {
-  if (bEPS || bDXF || bEPS2 || bDXF2 || bSVG) return;
+  if (mExports.Any()) return;
   const bool planes = Index == 0;
   const StatList& list = planes ? mData.Planes : mData.Lines;
   const int i = list.Rows.DatumOfRow(HighlightedDataRow);

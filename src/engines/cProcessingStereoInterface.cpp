@@ -73,20 +73,20 @@ void cProcessingStereoInterface::FormResize() {
 void cProcessingStereoInterface::CloseVectorText(int index) {
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
   const std::size_t i = Slot(index);
-  if (bEPS || bEPS2) {
+  if (mExports.EPS || mExports.EPS2) {
     // The net ends the second flavour as a page of its own; the legend and the triangle end both
     // flavours alike.
-    if (index == 0 && !bEPS)
+    if (index == 0 && !mExports.EPS)
       EPSText[i] = d.NetEpsString() + kCRLF + "showpage" + kCRLF + "%%EOF";
     else
       EPSText[i] = d.NetEpsString() + kCRLF + "grestore" + kCRLF + "showpage" + kCRLF + "%%EndDocument";
-    if (bEPS) d.EPS(false);
+    if (mExports.EPS) d.EPS(false);
     else d.EPS2(false);
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     DXFText[i] = d.NetDXFString() + kCRLF + "  0" + kCRLF + "ENDSEC" + kCRLF + "  0" + kCRLF + "EOF";
-    if (bDXF) d.DXF(false);
+    if (mExports.DXF) d.DXF(false);
     else d.DXF2(false);
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     SVGText[i] = d.TakeNetSVGString();
     SVGText[i] += kCRLF;
     SVGText[i] += "  </g>";
@@ -97,15 +97,11 @@ void cProcessingStereoInterface::CloseVectorText(int index) {
 }
 
 void cProcessingStereoInterface::EmptyFigure(int index) {
-  if (!Exporting()) return;
+  if (!mExports.Any()) return;
   forms::PictureBox* picture = Picture(index);
   if (!picture) return;
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
-  d.EPS(bEPS);
-  d.DXF(bDXF);
-  d.EPS2(bEPS2);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   d.FilePathName(mContext.FilePathName);
   d.GraphicFileName(mContext.GraphicFileName);
   d.TransferPicture(&picture->Surface());

@@ -12,6 +12,7 @@
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingStereoInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
 
 class cProcessingSheetLink;
@@ -55,16 +56,8 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   // The method options' weighting switch: weights read from grid column 9 when on; every datum
   // weighs 1 when off.
   // Vector-export switches of the next drawing.
-  void EPS(bool v) { bEPS = v; }
-  void DXF(bool v) { bDXF = v; }
-  void EPS2(bool v) { bEPS2 = v; }
-  void DXF2(bool v) { bDXF2 = v; }
-  void SVG(bool v) { bSVG = v; }
-  bool EPS() const { return bEPS; }
-  bool DXF() const { return bDXF; }
-  bool EPS2() const { return bEPS2; }
-  bool DXF2() const { return bDXF2; }
-  bool SVG() const { return bSVG; }
+  void SetExports(const ExportSwitches& v) { mExports = v; }
+  const ExportSwitches& Exports() const { return mExports; }
   // The text of picture 0 (net), 1 (legend) or 2 (triangle) made while a switch was on ("" before
   // any); another index throws std::out_of_range.
   const std::string& EPSgraphic(int i) const { return EPSText.at(Slot(i)); }
@@ -125,11 +118,10 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   cStereonet& NetFrohlich() const { return *oNetFrohlich; }
 
  private:
-  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  ExportSwitches mExports;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;
   forms::PictureBox* Picture(int index) const;
-  bool Exporting() const { return bEPS || bDXF || bEPS2 || bDXF2 || bSVG; }
   // Hands the switches and file names to a drawer, binds it to the picture and sets it up.
   void InitialiseStereoNet(forms::PictureBox& picture, int index);
   // Closes the vector text of picture index; the net ends the second EPS flavour with "%%EOF".

@@ -43,7 +43,7 @@ void cProcessingStereoInterface::DrawFrohlich() {
   d.NetCx(t.Cx);
   d.NetCy(t.Cy);
   d.FrohlichGeometry(t.Cx, t.Cy, t.Height);
-  const float f = bDXF ? 1.5f : 0.5f;
+  const float f = mExports.DXF ? 1.5f : 0.5f;
   const int back = static_cast<int>(mSettings.Net.FrohlichBackColor);
   d.GraphicFillColor(back);
   d.GraphicDrawPolyLine(t.VertexX, t.VertexY, 3, 0, true);
@@ -59,7 +59,7 @@ void cProcessingStereoInterface::DrawFrohlich() {
   label("NS", (X3 - X1) / 6 + 2 * u, Y1 - Y3 / 2);
   label("TS", t.Side - (X3 - X1) / 6 + 2 * u, Y1 - Y3 / 2);
 
-  if (!Exporting()) {
+  if (!mExports.Any()) {
     pic.FillStyle(vb::vbFSSolid);
     pic.FillColor(back);
     pic.FloodFill(std::nearbyint(t.Cx), std::nearbyint(t.Cy), 0);

@@ -55,7 +55,7 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
               d.ObjectID(node.Key() + "_Symbol");
               // On screen the disc stands below the last text drawn; in a vector text, whose texts
               // do not move the picture's position, it stands beside its own text.
-              const float cy = Exporting() ? y + 1.2f * u : pic.CurrentY() + 1.5f * u;
+              const float cy = mExports.Any() ? y + 1.2f * u : pic.CurrentY() + 1.5f * u;
               d.GraphicDrawCircle(3 * u, cy, 1.2f * u, 0);
               x = 6 * u;
               y -= 1.5f * u;
@@ -76,7 +76,7 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
             d.GraphicFillColor(colour);
             y += 3 * u;
             d.ObjectID(node.Key() + "_Symbol");
-            d.GraphicDrawCircle(3 * u, Exporting() ? y + 2.7f * u : y + 1.5f * u, u, 0);
+            d.GraphicDrawCircle(3 * u, mExports.Any() ? y + 2.7f * u : y + 1.5f * u, u, 0);
             x = 6 * u;
             d.DisplayTextSize(textSize);
             d.ObjectID(node.Key() + "_Text");
@@ -92,7 +92,7 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
     y = static_cast<float>(intMaxHeightPercent - 3) * u;
     pic.FontName("arial");
     pic.FontBold(true);
-    if (!Exporting()) pic.Print(line);
+    if (!mExports.Any()) pic.Print(line);
     d.GraphicLineColor(0);
     d.DisplayTextSize(textSize);
     d.ObjectID("More_subsets");

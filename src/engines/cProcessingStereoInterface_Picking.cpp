@@ -15,7 +15,7 @@ constexpr int kRed = 255;
 }  // namespace
 
 void cProcessingStereoInterface::NetHighlightData(forms::PictureBox& picture, int HighlightedDataRow) {
-  if (Exporting()) return;
+  if (mExports.Any()) return;
   forms::Grid* g = Grid();
   if (!g || HighlightedDataRow < 0 || HighlightedDataRow >= g->Rows()) return;
   const std::string& type = g->TextMatrix(HighlightedDataRow, ProcessingGridColumns::colType);

@@ -19,16 +19,12 @@
 void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture, int index) {
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
   ::Picture& pic = picture.Surface();
-  d.EPS(bEPS);
-  d.DXF(bDXF);
-  d.EPS2(bEPS2);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   d.FilePathName(mContext.FilePathName);
   d.GraphicFileName(mContext.GraphicFileName);
   d.TransferPicture(&pic);
   const GraphicArrays& ga = mSettings.Graphics;
-  if (!Exporting()) {
+  if (!mExports.Any()) {
     pic.AutoRedraw(true);
     pic.BackColor(ga.Boolean(0) ? ga.Long(0) : 0xFFFFFF);
   }
@@ -72,7 +68,7 @@ void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture,
     d.GraphicLongs(s, ga.Long(s));
   }
   if (picture.Height() != 0) d.PCTHeightScale(5400.0f / static_cast<float>(picture.Height()));
-  if (Exporting()) {
+  if (mExports.Any()) {
     // Room for the text from the count of data: a few kilobytes each on the net (circle, line,
     // axes, SH ticks and their groups), a dot each in the triangle.
     const auto data = static_cast<std::size_t>(std::max(0, mIn.DataCount()));
@@ -168,7 +164,7 @@ int cProcessingStereoInterface::InkKindsPerDatum() const {
 
 bool cProcessingStereoInterface::CrowdedGreatCircles() const {
   const NetDisplaySettings& n = mSettings.Net;
-  if (Exporting() || n.TangentLineation || !n.DisplayGreatCircles) return false;
+  if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return false;
   const float r = oNetStereo->NetRadius();
   // A great circle's trace runs from 2R (vertical plane) to about 3R; its pen, one pixel wider
   // for the rasterised edges.
@@ -180,7 +176,7 @@ float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
   const float r = oNetStereo->NetRadius();
   const float size = r / 30;
   const int count = ShownDataCount() * std::max(1, symbolsPerDatum);
-  if (Exporting() || count == 0) return size;
+  if (mExports.Any() || count == 0) return size;
   // A symbol of size s inks about a square of side 2s (its outline and fill); its kind has its
   // part of the budget.
   const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
@@ -189,7 +185,7 @@ float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
 }
 
 void cProcessingStereoInterface::BoundSlipArrows() {
-  if (Exporting()) return;
+  if (mExports.Any()) return;
   cStereonet& d = *oNetStereo;
   const GraphicArrays& ga = mSettings.Graphics;
   const int length = ga.Integer(8), barb = ga.Integer(11);
@@ -214,7 +210,7 @@ void cProcessingStereoInterface::PlotData() {
   const NetDisplaySettings& n = mSettings.Net;
   auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
   const bool tangents = n.TangentLineation || CrowdedGreatCircles();
-  if (!bEPS || bEPS2) d.GraphicComment("Data");
+  if (!mExports.EPS || mExports.EPS2) d.GraphicComment("Data");
   d.GraphicGroupOpening(tangents ? "Tangent_lineations" : "Angelier_Plot");
   d.NetDisplayPoles(n.DisplayPoles);
   d.NetDisplayGreatCircles(n.DisplayGreatCircles);
@@ -243,7 +239,7 @@ void cProcessingStereoInterface::PlotAxes() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
   auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
-  if (!bEPS || bEPS2) d.GraphicComment("Kinematic_axes");
+  if (!mExports.EPS || mExports.EPS2) d.GraphicComment("Kinematic_axes");
   d.GraphicGroupOpening("PBT_axes");
   if (forms::PictureBox* p = Picture(0)) p->Surface().FillStyle(vb::vbFSTransparent);
   d.GraphicDrawWidth(mSettings.Graphics.Single(7));

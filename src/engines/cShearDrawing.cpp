@@ -84,7 +84,7 @@ int cShearDrawing::DatumDrawColour(int i) {
 
 void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
   ::Picture& pic = pctNet.Surface();
-  if (!(bEPS || bEPS2 || bDXF || bDXF2 || bSVG)) {
+  if (!mExports.Any()) {
     pic.AutoRedraw(true);
     pctNet.BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
@@ -140,11 +140,7 @@ void cShearDrawing::ShearDrawPlot() {
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   for (cStereonet* d : {&net, &ins}) {
-    d->EPS(bEPS);
-    d->DXF(bDXF);
-    d->EPS2(bEPS2);
-    d->DXF2(bDXF2);
-    d->SVG(bSVG);
+    d->SetExports(mExports);
   }
   ins.Insert(true);
   net.FilePathName(FilePathName);
@@ -486,7 +482,7 @@ void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedD
   pctNet.AutoRedraw(false);
   cStereonet& net = NetStereonet();
   net.SymbolSize(net.NetRadius() / 30.0f);
-  if (bEPS || bDXF || a < 1 || a > ne) return;
+  if (mExports.EPS || mExports.DXF || a < 1 || a > ne) return;
   const auto k = static_cast<std::size_t>(a);
   const std::string& code = SenseCode[k];
   for (const char* skip : {"BJ", "FJ", "XJ", "XA", "FA", "IA", "BA", "MA", "CD", ""})

@@ -68,7 +68,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   ::Picture& pic = pct->Surface();
   d.TransferPicture(&pic);
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
-  const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
+  const bool vector = mExports.Any();
 
   pct->BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
   d.DisplayTextSize(DisplayTextSize);
@@ -83,11 +83,7 @@ void cShearDrawing::RegressionGraphicDisplay(
     pic.AutoRedraw(true);
     pic.FontName("Verdana");
   }
-  d.EPS(bEPS);
-  d.EPS2(bEPS2);
-  d.DXF(bDXF);
-  d.DXF2(bDXF2);
-  d.SVG(bSVG);
+  d.SetExports(mExports);
   d.FilePathName(FilePathName);
   d.GraphicFileName(GraphicFileName);
 
@@ -102,19 +98,19 @@ void cShearDrawing::RegressionGraphicDisplay(
       d.GraphicComment("Regression diagram");
     }
     const std::string nl = "\r\n";
-    if (bEPS) {
+    if (mExports.EPS) {
       strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
-    } else if (bEPS2) {
+    } else if (mExports.EPS2) {
       strEPSgraphic[slot] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
-    } else if (bDXF || bDXF2) {
+    } else if (mExports.DXF || mExports.DXF2) {
       strDXFgraphic[slot] =
           d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
       d.DXF(false);
       d.DXF2(false);
-    } else if (bSVG) {
+    } else if (mExports.SVG) {
       strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
       d.SVG(false);
     }
@@ -200,7 +196,7 @@ void cShearDrawing::RegressionGraphicDisplay(
     return;
   }
   const bool rotation = intRotObject <= 3;
-  std::string xTitle = rotation ? (bSVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
+  std::string xTitle = rotation ? (mExports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
                        : intRotObject == 4 ? "R (S2-S3)/(S1-S3)"
                                            : "R' value";
   float titleX = optimTab ? 0.18f * W : 0.32f * W;
@@ -271,14 +267,14 @@ void cShearDrawing::RegressionGraphicDisplay(
     if (bOptimCheck) {
       dx = 0.15f * W;
       if (rotation)
-        description = "Var.: " + A + "%  Rot: " + X + (bSVG ? "deg. -" : "° -") +
+        description = "Var.: " + A + "%  Rot: " + X + (mExports.SVG ? "deg. -" : "° -") +
                       Rounded(sngAntiClockRotUncertainty, 1) + "/+" +
                       Rounded(sngClockRotUncertainty, 1);
       else
         description = "Var.: " + A + "%  R': " + X + " -" + Rounded(sngAntiClockRotUncertainty, 2) +
                       "/+" + Rounded(sngClockRotUncertainty, 2);
     } else if (rotation) {
-      description = F + M + Y + " for " + S + X + (bSVG ? "deg. rotation" : "° rotation");
+      description = F + M + Y + " for " + S + X + (mExports.SVG ? "deg. rotation" : "° rotation");
     } else {
       description = F + M + Y + (intRotObject == 4 ? " for R: " : " for R': ") + S + X;
     }

@@ -89,7 +89,7 @@ void cShearDrawing::ShearPlotUncertainties() {
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   const int colour = DefaultColor ? GraphicLongs(13) : 0;
-  const bool vector = bEPS || bEPS2 || bDXF || bDXF2 || bSVG;
+  const bool vector = mExports.Any();
   if (mUncertaintiesCurrent && !sngUncAxisPlunge.empty()) {
     if (pct) pct->AutoRedraw(true);
     // The R' of the insert's rose and error arcs is the box's, as the result net's drawing takes
@@ -198,26 +198,26 @@ void cShearDrawing::ShearPlotUncertainties() {
 void cShearDrawing::CloseResultTexts() {
   cStereonet* drawers[] = {&NetStereonet(), &InsertStereonet()};
   const std::string nl = "\r\n";
-  if (bEPS) {
+  if (mExports.EPS) {
     for (std::size_t e = 0; e <= 1; ++e)
       strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
     for (cStereonet* d : drawers) d->EPS(false);
-  } else if (bEPS2) {
+  } else if (mExports.EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
       strEPSgraphic[e] = drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
-  } else if (bDXF || bDXF2) {
+  } else if (mExports.DXF || mExports.DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)
       strDXFgraphic[e] =
           drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     for (cStereonet* d : drawers) {
-      if (bDXF)
+      if (mExports.DXF)
         d->DXF(false);
       else
         d->DXF2(false);
     }
-  } else if (bSVG) {
+  } else if (mExports.SVG) {
     for (std::size_t e = 0; e <= 1; ++e)
       strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
     for (cStereonet* d : drawers) d->SVG(false);

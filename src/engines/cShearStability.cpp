@@ -139,7 +139,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   }
 
   // 8. The curve with its range, unless the tab's export draws only the main graphic.
-  if (ShownTab(Sheet) == 6 && (bEPS || bDXF) && !bAll) return;
+  if (ShownTab(Sheet) == 6 && (mExports.EPS || mExports.DXF) && !bAll) return;
   if (nn >= 6 && bFinalSearchPass && bLastPrecisionLevel && CurveDisplay != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
       CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,

@@ -8,6 +8,7 @@
 #include "geometry/StressParameterArray.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "graphics/ExportSwitches.h"
 
 #include "platform/forms/Event.h"
 
@@ -134,16 +135,8 @@ class cShearState : protected ShearDataTables, protected ShearTensorState {
   // Set while a pending update runs before a separation step: the data intake draws nothing.
   void DesactivateShearProcessPlot(bool v) { bDesactivateShearProcessPlot = v; }
   // The vector export switches: the next drawings record their texts in that format.
-  void EPS(bool v) { bEPS = v; }
-  void DXF(bool v) { bDXF = v; }
-  void EPS2(bool v) { bEPS2 = v; }
-  void DXF2(bool v) { bDXF2 = v; }
-  void SVG(bool v) { bSVG = v; }
-  bool EPS() const { return bEPS; }
-  bool DXF() const { return bDXF; }
-  bool EPS2() const { return bEPS2; }
-  bool DXF2() const { return bDXF2; }
-  bool SVG() const { return bSVG; }
+  void SetExports(const ExportSwitches& v) { mExports = v; }
+  const ExportSwitches& Exports() const { return mExports; }
 
   // Weighting mode (0 factor, 1 factor squared, 2 ten to the factor) and switch; computes the
   // weight of every datum taken in. A focal mechanism among the data forces mode 2.
@@ -260,7 +253,7 @@ class cShearState : protected ShearDataTables, protected ShearTensorState {
   bool bUncertaintiesAfterOptim = true;
   std::string strIndexRejectedData;
   bool bDesactivateShearProcessPlot = false;
-  bool bEPS = false, bDXF = false, bEPS2 = false, bDXF2 = false, bSVG = false;
+  ExportSwitches mExports;
   // The run context's members the engine reads (Context hands them over).
   std::string GraphicFileName;
   int AutoRefreshLimit = 0;

@@ -183,7 +183,7 @@ void DrawFrohlich(cStereonet& net, ::Picture* pic, bool bPlotData, const Frohlic
     net.GraphicGroupClosing();
 }
 
-void CloseTexts(const Switches& sw, std::span<cStereonet* const> drawers, std::span<const int> slots, const Texts& out,
+void CloseTexts(const ExportSwitches& sw, std::span<cStereonet* const> drawers, std::span<const int> slots, const Texts& out,
                 bool bOneEpsTrailer)
 {
     const std::string nl = "\r\n";

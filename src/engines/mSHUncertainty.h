@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "graphics/ExportSwitches.h"
+
 class cStereonet;
 class Picture;
 namespace forms {
@@ -91,12 +93,6 @@ struct FrohlichData {
 void DrawFrohlich(cStereonet& net, ::Picture* pic, bool bPlotData, const FrohlichData& data,
                   bool bColorByFrohlich, bool bDataColorPalette, std::span<const float> SigmaPl);
 
-// The vector switches of a drawing.
-struct Switches {
-    bool EPS = false, EPS2 = false, DXF = false, DXF2 = false, SVG = false;
-    bool Any() const { return EPS || EPS2 || DXF || DXF2 || SVG; }
-};
-
 // The vector text of each drawer, closed with the trailer of the first switch that is on (EPS,
 // EPS2, DXF or DXF2, SVG), goes into its slot of the EPS, DXF or SVG texts; then that format is
 // switched off on the drawers (DXF when the DXF switch is on, else DXF2). With bOneEpsTrailer the
@@ -105,7 +101,7 @@ struct Switches {
 struct Texts {
     std::span<std::string> EPS, DXF, SVG;
 };
-void CloseTexts(const Switches& sw, std::span<cStereonet* const> drawers, std::span<const int> slots,
+void CloseTexts(const ExportSwitches& sw, std::span<cStereonet* const> drawers, std::span<const int> slots,
                 const Texts& out, bool bOneEpsTrailer = false);
 
 }  // namespace mSHUncertainty

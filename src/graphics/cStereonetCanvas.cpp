@@ -30,7 +30,7 @@ void cStereonetCanvas::GraphicFileName(const std::string& value) {
 }
 
 void cStereonetCanvas::EPSDrawColor(int color) {
-    if (mEPS) AppendEps(NetEpsColor(color));
+    if (mExports.EPS) AppendEps(NetEpsColor(color));
 }
 
 void cStereonetCanvas::GraphicBooleans(int slot, int value) {
@@ -161,9 +161,9 @@ void Reserve(std::string& text, std::size_t bytes) {
 } // namespace
 
 void cStereonetCanvas::ReserveVectorText(std::size_t bytes, std::size_t svgIds) {
-    if (mEPS || mEPS2) Reserve(mNetEpsString, bytes);
-    if (mDXF || mDXF2) Reserve(mNetDXFString, bytes);
-    if (mSVG) {
+    if (mExports.EPS || mExports.EPS2) Reserve(mNetEpsString, bytes);
+    if (mExports.DXF || mExports.DXF2) Reserve(mNetDXFString, bytes);
+    if (mExports.SVG) {
         Reserve(mNetSVGString, bytes);
         mSvgIdsUsed.Reserve(svgIds);
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "geometry/DirectionCosines.h"
+#include "graphics/ExportSwitches.h"
 #include "graphics/cSvgIdSet.h"
 
 class Picture;
@@ -104,16 +105,20 @@ public:
     void ReserveVectorText(std::size_t bytes, std::size_t svgIds);
 
     // ---- Export switches ---------------------------------------------------------------------
-    void EPS(bool value) { mEPS = value; }
-    bool EPS() const { return mEPS; }
-    void DXF(bool value) { mDXF = value; }
-    bool DXF() const { return mDXF; }
-    void EPS2(bool value) { mEPS2 = value; }
-    bool EPS2() const { return mEPS2; }
-    void DXF2(bool value) { mDXF2 = value; }
-    bool DXF2() const { return mDXF2; }
-    void SVG(bool value) { mSVG = value; }
-    bool SVG() const { return mSVG; }
+    // All five at once, as an owner hands its own on before a drawing; one at a time below, as
+    // a drawing switches a document off once its text is closed.
+    void SetExports(const ExportSwitches& value) { mExports = value; }
+    const ExportSwitches& Exports() const { return mExports; }
+    void EPS(bool value) { mExports.EPS = value; }
+    bool EPS() const { return mExports.EPS; }
+    void DXF(bool value) { mExports.DXF = value; }
+    bool DXF() const { return mExports.DXF; }
+    void EPS2(bool value) { mExports.EPS2 = value; }
+    bool EPS2() const { return mExports.EPS2; }
+    void DXF2(bool value) { mExports.DXF2 = value; }
+    bool DXF2() const { return mExports.DXF2; }
+    void SVG(bool value) { mExports.SVG = value; }
+    bool SVG() const { return mExports.SVG; }
     void Insert(bool value) { mInsert = value; }
 
     // ---- Rose settings -----------------------------------------------------------------------
@@ -216,7 +221,7 @@ public:
 
 protected:
     // Which export the primitives serve; none means the screen.
-    bool AnyVectorOutput() const { return mEPS || mEPS2 || mDXF || mDXF2 || mSVG; }
+    bool AnyVectorOutput() const { return mExports.Any(); }
     float LineWidthW() const;  // CurrentLineWidth / PCTHeightScale as a 32-bit float
     int ScreenLineWidth() const;
     void AppendEps(const std::string& line);
@@ -329,7 +334,7 @@ protected:
     int DXFTextColor = 0;
 
     // Vector export.
-    bool mEPS = false, mEPS2 = false, mDXF = false, mDXF2 = false, mSVG = false;
+    ExportSwitches mExports;
     std::string mNetEpsString, mNetDXFString, mNetSVGString;
     std::string SVGIndent;
     cSvgIdSet mSvgIdsUsed;                              // ids given out in the current SVG document

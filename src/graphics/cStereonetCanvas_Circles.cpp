@@ -49,7 +49,7 @@ void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int i
     const bool fill = intFill == 0 || intFill == 2;
     const bool outline = intFill == 0 || intFill == 1;
     const std::string W = Num(LineWidthW());
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("/circle");
         AppendEps("  {newpath");
         AppendEps("      " + Num(Cx) + " " + Y(Cy) + " " + Num(Radius) + " 0 360 arc");
@@ -66,7 +66,7 @@ void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int i
             AppendEps("circle stroke");
         }
         AppendEps("grestore");
-    } else if (mEPS2) {
+    } else if (mExports.EPS2) {
         AppendEps("newpath " + Num(Cx) + "  " + Y(Cy) + " " + Num(Radius) + " 0 360 arc closepath");
         if (fill) {
             AppendEps("  " + W + " setlinewidth");
@@ -78,7 +78,7 @@ void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int i
             AppendEps("  " + NetEpsColor(mCurrentLineColor));
             AppendEps("stroke");
         }
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         const int step = CircleStepOf(Radius);
         std::vector<float> x(1), y(1);
         for (int theta = 0; theta <= 360 - step; theta += step) {
@@ -89,8 +89,8 @@ void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int i
         const int n = static_cast<int>(x.size()) - 1;
         if (fill) AppendDxf(LwHatch(x, y, n));
         if (outline) AppendDxf(LwPolyline(x, y, n, true));
-    } else if (mDXF2) {
-    } else if (mSVG) {
+    } else if (mExports.DXF2) {
+    } else if (mExports.SVG) {
         // A fill mode of no paint writes no element; its id is given out all the same.
         if (intFill < 0 || intFill > 2) {
             SvgId(mObjectID);
@@ -123,7 +123,7 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
     const bool outline = intFill == 0 || intFill == 1;
     const std::string W = Num(LineWidthW());
 
-    if (mDXF || (KeepCirclePoints && (mEPS || mEPS2 || mDXF2 || mSVG))) {
+    if (mExports.DXF || (KeepCirclePoints && (mExports.EPS || mExports.EPS2 || mExports.DXF2 || mExports.SVG))) {
         if (A2 > A1) A2 -= 360.0f;
         const int step = CircleStepOf(Radius);
         std::vector<float> x(1), y(1);
@@ -152,7 +152,7 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
 
     const std::string centre = Num(Cx) + " " + Y(Cy);
     const std::string arc = centre + " " + Num(Radius) + " " + Num(A2) + " " + Num(A1) + " arc";
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("/circle");
         AppendEps("  {newpath");
         AppendEps("      " + arc);
@@ -162,7 +162,7 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
         AppendEps(NetEpsColor(mCurrentLineColor));
         AppendEps("circle stroke");
         AppendEps("grestore");
-    } else if (mEPS2) {
+    } else if (mExports.EPS2) {
         AppendEps("newpath");
         if (bSector) AppendEps(centre + " moveto");
         mNetEpsString += " " + arc;
@@ -177,8 +177,8 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
             AppendEps(NetEpsColor(mCurrentLineColor));
             AppendEps("stroke");
         }
-    } else if (mDXF2) {
-    } else if (mSVG) {
+    } else if (mExports.DXF2) {
+    } else if (mExports.SVG) {
         const double s = mFunctions->RAD(StartAzim - 90.0f);
         const double e = mFunctions->RAD(EndAzim - 90.0f);
         const float p1x = static_cast<float>(Cx + Radius * std::cos(s));
@@ -222,7 +222,7 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
 }
 
 void cStereonetCanvas::GraphicDrawSector(float Cx, float Cy, float Radius, float StartAzim, float EndAzim, bool bFilled) {
-    if (mEPS) {
+    if (mExports.EPS) {
         const float A1 = MathAngle(StartAzim), A2 = MathAngle(EndAzim);
         AppendEps("/circle");
         AppendEps("  {newpath");
@@ -238,7 +238,7 @@ void cStereonetCanvas::GraphicDrawSector(float Cx, float Cy, float Radius, float
         AppendEps(NetEpsColor(lngNet_BorderColor));
         AppendEps("circle stroke");
         AppendEps("grestore");
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         std::vector<float> x(1), y(1);
         if (EndAzim - StartAzim != 180.0f) {
             x.push_back(Cx);

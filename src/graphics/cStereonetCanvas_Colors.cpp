@@ -27,8 +27,8 @@ std::string EpsComponent(int byte) {
 std::string cStereonetCanvas::NetEpsColor(int ActiveColor) const {
     const std::string rgb = EpsComponent(ActiveColor & 0xFF) + " " + EpsComponent((ActiveColor >> 8) & 0xFF) +
                             " " + EpsComponent((ActiveColor >> 16) & 0xFF);
-    if (mEPS) return "/DeviceRGB setcolorspace " + rgb + " setcolor";
-    if (mEPS2) return rgb + " setrgbcolor";
+    if (mExports.EPS) return "/DeviceRGB setcolorspace " + rgb + " setcolor";
+    if (mExports.EPS2) return rgb + " setrgbcolor";
     return std::string();
 }
 
@@ -38,7 +38,7 @@ std::string cStereonetCanvas::NetSVGColor(int ActiveColor) const {
 }
 
 void cStereonetCanvas::GraphicGroupOpening(const std::string& GroupID) {
-    if (mSVG) {
+    if (mExports.SVG) {
         SvgAppendLine("<g id= \"", SvgUniqueId{GroupID}, "\">");
         mGroupID = GroupID;
         SVGIndent += "  ";
@@ -48,17 +48,17 @@ void cStereonetCanvas::GraphicGroupOpening(const std::string& GroupID) {
 }
 
 void cStereonetCanvas::GraphicGroupClosing() {
-    if (!mSVG) return;
+    if (!mExports.SVG) return;
     if (SVGIndent.size() > 1) SVGIndent.resize(SVGIndent.size() - 2);
     SvgAppendLine("</g>");
 }
 
 void cStereonetCanvas::GraphicComment(const std::string& Comment) {
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("% " + mVectorText::PsComment(Comment));
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         mNetDXFString += "\r\n999\r\n" + mVectorText::DxfText(Comment);
-    } else if (mSVG) {
+    } else if (mExports.SVG) {
         AppendSvg(SVGIndent + "<!-- " + mVectorText::SvgComment(Comment) + " -->");
     }
 }

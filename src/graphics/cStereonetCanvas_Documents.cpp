@@ -66,7 +66,7 @@ void cStereonetCanvas::InitialiseNetGraphic() {
     const std::array<float, 5> cornerX{0, 0, W, W, 0};
     const std::array<float, 5> cornerY{0, 0, 0, H, H};
 
-    if (mEPS) {
+    if (mExports.EPS) {
         std::string& t = mNetEpsString;
         t = "%!PS-Adobe-3.0 EPSF-3.0";
         t += CRLF + std::string("%%Document-Fonts: Arial");
@@ -84,7 +84,7 @@ void cStereonetCanvas::InitialiseNetGraphic() {
         for (const auto& line : mVectorText::PsEncodingProlog()) t += CRLF + line;
         // The owner's trailer restores the graphic state: save it here.
         t += CRLF + std::string("gsave");
-    } else if (mEPS2) {
+    } else if (mExports.EPS2) {
         std::string& t = mNetEpsString;
         t = "%!PS-Adobe-3.0 EPSF-3.0";
         t += CRLF + std::string("%%Document-Fonts: Arial");
@@ -99,7 +99,7 @@ void cStereonetCanvas::InitialiseNetGraphic() {
         t += CRLF + std::string("%%EndComments");
         for (const auto& line : mVectorText::PsEncodingProlog()) t += CRLF + line;
         t += CRLF + std::string("gsave");
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         std::string& t = mNetDXFString;
         t = "999";
         t += CRLF + std::string("DXF created by Orvane program, version ") + std::to_string(ORVANE_VERSION_MAJOR) +
@@ -206,9 +206,9 @@ void cStereonetCanvas::InitialiseNetGraphic() {
                    "  0", "ENDSEC"});
         mDXFHandle = "200999F";
         DXFInitiateENTITIES();
-    } else if (mDXF2) {
+    } else if (mExports.DXF2) {
         // No header at all.
-    } else if (mSVG) {
+    } else if (mExports.SVG) {
         std::string& t = mNetSVGString;
         // Ids are unique within the document: the header's own come first.
         mSvgIdsUsed.Clear();

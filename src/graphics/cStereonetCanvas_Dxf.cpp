@@ -183,13 +183,13 @@ std::string cStereonetCanvas::DXFtext(float X, float Y_, const std::string& strT
 }
 
 void cStereonetCanvas::DXFInitiateENTITIES() {
-    if (!mDXF) return;
+    if (!mExports.DXF) return;
     Group(mNetDXFString, "  0", "SECTION");
     Group(mNetDXFString, "  2", "ENTITIES");
 }
 
 void cStereonetCanvas::DXFTerminateEntitiesSection() {
-    if (!mDXF) return;
+    if (!mExports.DXF) return;
     Group(mNetDXFString, "  0", "ENDSEC");
 }
 

@@ -86,23 +86,23 @@ void cStereonetCanvas::GraphicDrawWidth(float LineWidth) {
         mPicture->DrawWidth(rounded == 0 ? 1.0f : std::nearbyint(LineWidth + 0.51f));
     }
     mCurrentLineWidth = LineWidth;
-    if (mEPS) AppendEps(Num(LineWidthW()) + " setlinewidth");
+    if (mExports.EPS) AppendEps(Num(LineWidthW()) + " setlinewidth");
 }
 
 void cStereonetCanvas::EPSSetLineWidth(float width) {
-    if (mEPS) AppendEps(Num(width / mPCTHeightScale) + " setlinewidth");
+    if (mExports.EPS) AppendEps(Num(width / mPCTHeightScale) + " setlinewidth");
 }
 
 void cStereonetCanvas::GraphicLineColor(int LineColor) {
     mCurrentLineColor = LineColor;
-    if (mEPS) AppendEps(NetEpsColor(LineColor));
+    if (mExports.EPS) AppendEps(NetEpsColor(LineColor));
 }
 
 void cStereonetCanvas::GraphicFillColor(int vData) { mCurrentFillColor = vData; }
 
 void cStereonetCanvas::GraphicDrawStyle(int LineStyle) {
     mCurrentLineStyle = LineStyle;
-    if (mEPS || mEPS2) {
+    if (mExports.EPS || mExports.EPS2) {
         // A pattern of no dash and no gap is no pattern: PostScript refuses an array of zeros.
         const bool noDots = intDotPattern_Dash <= 0 && intDotPattern_Gap <= 0;
         const bool noDashes = intDashPattern_Dash <= 0 && intDashPattern_Gap <= 0;
@@ -114,9 +114,9 @@ void cStereonetCanvas::GraphicDrawStyle(int LineStyle) {
         else if (LineStyle == 2)
             AppendEps("[" + std::to_string(intDashPattern_Dash) + "  " + std::to_string(intDashPattern_Gap) +
                       "]  0  setdash");
-    } else if (mDXF || mDXF2) {
+    } else if (mExports.DXF || mExports.DXF2) {
         // The DXF writers read the current line style.
-    } else if (mSVG) {
+    } else if (mExports.SVG) {
         if (LineStyle == 0)
             SVGDashAttribute = " stroke-dasharray= \"none\"";
         else if (LineStyle == 1)
@@ -129,13 +129,13 @@ void cStereonetCanvas::GraphicDrawStyle(int LineStyle) {
 }
 
 void cStereonetCanvas::GraphicTextFontName(int Value) {
-    if (!mEPS) return;
+    if (!mExports.EPS) return;
     const std::string line = EpsFontLine(Value);
     if (!line.empty()) AppendEps(line);
 }
 
 void cStereonetCanvas::GraphicDrawCentralCross(float Cx, float Cy, float Radius) {
-    if (!mEPS) return;
+    if (!mExports.EPS) return;
     const float d = Radius * 0.1f;
     AppendEps("% Draw central cross");
     AppendEps("  " + Num(Cx - d) + " " + Y(Cy) + " moveto");
@@ -147,21 +147,21 @@ void cStereonetCanvas::GraphicDrawCentralCross(float Cx, float Cy, float Radius)
 // ---- Lines and polylines --------------------------------------------------------------------
 
 void cStereonetCanvas::GraphicDrawLine(float X1, float Y1, float X2, float Y2) {
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps(Num(LineWidthW()) + " setlinewidth");
         AppendEps("  " + Num(X1) + " " + Y(Y1) + " moveto");
         AppendEps("  " + Num(X2) + " " + Y(Y2) + " lineto stroke");
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         AppendDxf(LwLine(X1, Y1, X2, Y2));
-    } else if (mEPS2) {
+    } else if (mExports.EPS2) {
         AppendEps("newpath");
         AppendEps("  " + Num(X1) + " " + Y(Y1) + " moveto");
         AppendEps("  " + Num(X2) + " " + Y(Y2) + " lineto");
         AppendEps("  " + Num(LineWidthW()) + " setlinewidth");
         AppendEps("  " + NetEpsColor(mCurrentLineColor));
         AppendEps("stroke");
-    } else if (mDXF2) {
-    } else if (mSVG) {
+    } else if (mExports.DXF2) {
+    } else if (mExports.SVG) {
         SvgAppendLine("<path id=\"", Id{mObjectID}, "\" d=\"M", N{X1}, ' ', N{Y1}, " L ", N{X2}, ' ', N{Y2},
                       "\" stroke=\"", Rgb{mCurrentLineColor}, "\" stroke-width=\"", N{LineWidthW()}, '"',
                       SVGDashAttribute, "/>");
@@ -195,20 +195,20 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
     };
 
     if (Vertice == 2) {
-        if (mEPS) {
+        if (mExports.EPS) {
             AppendEps(NetEpsColor(mCurrentLineColor));
             AppendEps(W + " setlinewidth");
             AppendEps("  " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
             AppendEps("  " + Num(X[2]) + " " + Y(Y_[2]) + " lineto stroke");
-        } else if (mDXF) {
+        } else if (mExports.DXF) {
             AppendDxf(LwLine(X[1], Y_[1], X[2], Y_[2]));
-        } else if (mEPS2) {
+        } else if (mExports.EPS2) {
             AppendEps("newpath");
             AppendEps("  " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
             AppendEps("  " + Num(X[2]) + " " + Y(Y_[2]) + " lineto");
             eps2FillAndOutline();
-        } else if (mDXF2) {
-        } else if (mSVG) {
+        } else if (mExports.DXF2) {
+        } else if (mExports.SVG) {
             SvgAppendLine("<path d=\"M", N{X[1]}, ' ', N{Y_[1]}, " L ", N{X[2]}, ' ', N{Y_[2]}, "\" stroke=\"",
                           Rgb{mCurrentLineColor}, "\" stroke-width=\"", W, '"', SVGDashAttribute, "/>");
         } else if (mPicture) {
@@ -218,7 +218,7 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
         return;
     }
 
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("/box");
         AppendEps("    {newpath");
         AppendEps("      " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
@@ -237,17 +237,17 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
             AppendEps("box stroke");
         }
         AppendEps("grestore");
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         if (fill) AppendDxf(LwHatch(X, Y_, Vertice));
         if (outline) AppendDxf(LwPolyline(X, Y_, Vertice, bClosed));
-    } else if (mEPS2) {
+    } else if (mExports.EPS2) {
         AppendEps("newpath");
         AppendEps("  " + Num(X[1]) + " " + Y(Y_[1]) + " moveto");
         for (int i = 2; i <= Vertice; ++i) AppendEps("  " + Num(X[i]) + " " + Y(Y_[i]) + " lineto");
         if (bClosed) mNetEpsString += " closepath";
         eps2FillAndOutline();
-    } else if (mDXF2) {
-    } else if (mSVG) {
+    } else if (mExports.DXF2) {
+    } else if (mExports.SVG) {
         SvgAppendLine("<path id=\"", Id{mObjectID}, "\" d=\"M", N{X[1]}, ' ', N{Y_[1]});
         for (int i = 2; i <= Vertice; ++i) SvgAppend(" L ", N{X[i]}, ' ', N{Y_[i]});
         SvgAppend(bClosed ? " Z\"" : "\"");
@@ -271,7 +271,7 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
     const float S = FontSize * 1.3f;
     const float D = FontSize * 1.3f / mPCTHeightScale + 4.0f;
     const float baseline = Ypos + D;
-    if (mEPS) {
+    if (mExports.EPS) {
         std::string font = EpsFontLine(FontType);
         if (font.empty()) font = "  /Helvetica";
         const std::string reencode = mVectorText::PsReencodeLine(font.substr(3), "  ");
@@ -281,12 +281,12 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
         AppendEps(NetEpsColor(TextColor));
         AppendEps("  " + Num(Xpos) + " " + Y(baseline) + " moveto");
         AppendEps("  (" + mVectorText::PsString(strText) + ") show");
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         DXFTextColor = TextColor;
         // DXF knows no Symbol font: its letters are written as the Greek ones (\U+03C3 for sigma).
         const std::string text = IsSymbolFont(FontType) ? mVectorText::SymbolToUnicode(strText) : strText;
         AppendDxf(DXFtext(Xpos, Ypos + FontSize / mPCTHeightScale + 4.0f, text, FontType, FontSize, 0));
-    } else if (mEPS2) {
+    } else if (mExports.EPS2) {
         const std::string font = Eps2FontLine(FontType);
         const std::string reencode = mVectorText::PsReencodeLine(font.substr(1, font.find(' ') - 1), "");
         if (!reencode.empty()) AppendEps(reencode);
@@ -297,8 +297,8 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
         AppendEps("  " + NetEpsColor(TextColor));
         AppendEps("  " + Num(Xpos) + " " + Y(baseline) + " moveto");
         AppendEps("  (" + mVectorText::PsString(strText) + ") show");
-    } else if (mDXF2) {
-    } else if (mSVG) {
+    } else if (mExports.DXF2) {
+    } else if (mExports.SVG) {
         const int pt = static_cast<int>(std::nearbyint(FontSize * 1.1f));
         // Browsers draw a "Symbol" family with Latin letters: the Greek letters themselves, in
         // UTF-8, in the sans-serif family of the other texts.

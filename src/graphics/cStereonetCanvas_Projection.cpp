@@ -128,7 +128,7 @@ void cStereonetCanvas::DrawGreatCircle(const std::string& PlotType, float Dip, f
     if (azimuth > 360.0f) azimuth -= 360.0f;
     if (mHemisphere) azimuth += 180.0f;
 
-    if (mEPS) AppendEps(NetEpsColor(DataColor));
+    if (mExports.EPS) AppendEps(NetEpsColor(DataColor));
 
     if (plunge >= 90.0f) {
         mCurrentLineColor = DataColor;

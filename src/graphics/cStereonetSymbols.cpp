@@ -32,7 +32,7 @@ void cStereonetSymbols::PlotData(const std::string& PlotType, float Pl, float Az
     }
     float x0 = 0, y0 = 0;
     ProjectLine(mFunctions->RAD(plunge), mFunctions->RAD(a), x0, y0);
-    if (mEPS) AppendEps(NetEpsColor(DataColor));
+    if (mExports.EPS) AppendEps(NetEpsColor(DataColor));
 
     const float s = mSymbolSize == 0 ? mNetRadius / 15.0f : mSymbolSize;
     const bool screen = !AnyVectorOutput();
@@ -152,7 +152,7 @@ void cStereonetSymbols::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, in
     };
     auto cross = [&](float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                      const char* title) {
-        if (mEPS) {
+        if (mExports.EPS) {
             AppendEps(title);
             AppendEps("    {newpath");
             AppendEps("      " + Num(x1) + " " + Y(y1) + " moveto");
@@ -173,11 +173,11 @@ void cStereonetSymbols::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, in
 
     switch (Symbol) {
         case 1:
-            if (mEPS) {
+            if (mExports.EPS) {
                 mCurrentLineWidth += 0.5f;
                 AppendEps("  " + Num(x) + " " + Y(y) + " moveto");
                 AppendEps("  " + Num(x) + " " + Y(y) + " lineto stroke");
-            } else if (mDXF) {
+            } else if (mExports.DXF) {
                 mCurrentLineWidth += 0.5f;
                 const float h = s / 3.0f;
                 const float X[5] = {0, x - h, x - h, x + h, x + h};

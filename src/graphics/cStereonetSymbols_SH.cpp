@@ -65,7 +65,7 @@ void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int Dat
         AppendEps("grestore");
     };
 
-    if (mEPS) {
+    if (mExports.EPS) {
         epsBlock("/box   % SH", NetEpsColor(DataColor), w + 1.7f, true);
     } else if (AnyVectorOutput()) {
         mCurrentLineColor = bar ? DataColor : 255;
@@ -90,7 +90,7 @@ void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int Dat
     }
 
     if (bar) points(1.04f, longBar + 1.02f);
-    if (mEPS) {
+    if (mExports.EPS) {
         // Each block restores the graphics state it changed, so the core of an SHmax
         // uncertainty tick names its colour itself.
         const int core = isMin ? 0xFFFFFF : (strAxis == "max" ? 0 : DataColor);

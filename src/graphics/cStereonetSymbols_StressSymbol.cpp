@@ -151,15 +151,15 @@ void cStereonetSymbols::StressTensorType(float S1Pl, float S2pl, float S3pl, flo
 
 void cStereonetSymbols::DrawStressArrowsLund(float SHmax, float Shmin, float S1M, float S2M, float S3M, bool bStressSymbol,
                                       int intTensorType, int /*ArrowColor*/, float& SCM, bool bInsert) {
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("% Draw Stress arrows");
         AppendEps("0.75 setlinewidth");
     } else {
-        mCurrentLineWidth = mEPS2 ? 0.75f : 1.0f;
+        mCurrentLineWidth = mExports.EPS2 ? 0.75f : 1.0f;
     }
     // A pair of filled arrows, announced by its comment and id.
     auto filledPair = [&](float azimuth, float magnitude, int color, const char* comment, const char* suffix) {
-        if (mEPS) AppendEps(comment);
+        if (mExports.EPS) AppendEps(comment);
         mObjectID = mGroupID + suffix;
         DrawArrow(azimuth, magnitude, bStressSymbol, bInsert, color, true);
     };
@@ -240,7 +240,7 @@ void cStereonetSymbols::DrawArrow(float azimx, float ArrowMag, bool bStressSymbo
     A[8] = A[7] + 90;
     A[9] = azimx;
 
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("/box");
         AppendEps("    {newpath");
     }
@@ -259,7 +259,7 @@ void cStereonetSymbols::DrawArrow(float azimx, float ArrowMag, bool bStressSymbo
         Px[1] = Px[8];
         Py[1] = Py[8];
 
-        if (mEPS) {
+        if (mExports.EPS) {
             AppendEps("      " + Num(Px[1]) + " " + Y(Py[1]) + " moveto");
             for (int j = 2; j <= 7; ++j) AppendEps("      " + Num(Px[j]) + " " + Y(Py[j]) + " lineto");
         } else if (!AnyVectorOutput()) {
@@ -270,9 +270,9 @@ void cStereonetSymbols::DrawArrow(float azimx, float ArrowMag, bool bStressSymbo
         if (k == 1) mObjectID += "-opposed";
 
         const std::span<const float> X(Px, 8), Yv(Py, 8);  // vertices 1 to 7
-        if (mEPS) {
+        if (mExports.EPS) {
             AppendEps("      closepath");
-        } else if (mDXF) {
+        } else if (mExports.DXF) {
             if (bArrowFill) {
                 GraphicDrawWidth(0.7f);
                 GraphicLineColor(0);
@@ -283,7 +283,7 @@ void cStereonetSymbols::DrawArrow(float azimx, float ArrowMag, bool bStressSymbo
                 GraphicLineColor(lngColorData);
             }
             AppendDxf(LwPolyline(X, Yv, 7, true));
-        } else if (mSVG || mEPS2 || mDXF2) {
+        } else if (mExports.SVG || mExports.EPS2 || mExports.DXF2) {
             if (bArrowFill) {
                 GraphicFillColor(lngColorData);
                 GraphicLineColor(0);
@@ -301,7 +301,7 @@ void cStereonetSymbols::DrawArrow(float azimx, float ArrowMag, bool bStressSymbo
             mPicture->FillStyle(vb::vbFSTransparent);
         }
     }
-    if (mEPS) {
+    if (mExports.EPS) {
         AppendEps("    }def");
         AppendEps("gsave");
         AppendEps(NetEpsColor(lngColorData));
@@ -332,8 +332,8 @@ void cStereonetSymbols::DrawStressSymbol(float SHmax, float Shmin, float S1M, fl
         mNetCy = cy;
         mNetRadius = r;
     }
-    if (mEPS) AppendEps("0.5 setlinewidth");
-    if (mEPS2) mCurrentLineWidth = 0.5f;
+    if (mExports.EPS) AppendEps("0.5 setlinewidth");
+    if (mExports.EPS2) mCurrentLineWidth = 0.5f;
     mObjectID = "Central_Circle";
 
     constexpr int kDisc = 13, kRing = 17;

@@ -120,7 +120,7 @@ void cStereonetSymbols::plotStriae(float Dip, float Dir, float Plunge, float Azi
         }
         mCurrentFillColor = DataColor;
     }
-    if (mEPS) AppendEps("% Draw striae");
+    if (mExports.EPS) AppendEps("% Draw striae");
     mCurrentLineColor = DataColor;
 
     switch (Symbol) {
@@ -136,7 +136,7 @@ void cStereonetSymbols::plotStriae(float Dip, float Dir, float Plunge, float Azi
             const float h = 4.0f / Pscale;
             const float px[5] = {X0, X0 - h, X0 + h, X0 - h, X0 + h};
             const float py[5] = {Y0, Y0 - h, Y0 + h, Y0 + h, Y0 - h};
-            if (mEPS) {
+            if (mExports.EPS) {
                 AppendEps("% Stylolite peak: Oblique cross in circle");
                 AppendEps("/circle");
                 AppendEps("  {newpath");

@@ -41,7 +41,7 @@ void cStereonet::DrawFrohlichTriangle() {
     const float tsX = cx + 2 * 1.1f * a / 3.0f, tsY = cy - 0.9f * b;
 
     const float u = H / 100.0f, size = H / 45.0f;
-    const float k = mEPS2 ? 1.1f : (mSVG ? 0.8f : (mDXF2 ? 2.5f : 0.0f));
+    const float k = mExports.EPS2 ? 1.1f : (mExports.SVG ? 0.8f : (mExports.DXF2 ? 2.5f : 0.0f));
 
     GraphicLineColor(0);
     GraphicFillColor(mSlipTendency || mDilationTendency || mColorByFrohlich ? mFrohlichBackColor : lngNet_FillColor);

@@ -41,8 +41,8 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     // height is the capital height, about 0.72 em.
     if (AnyVectorOutput()) {
         float em = large * 1.3f;
-        if (mDXF) em = large / 0.72f;
-        else if (mSVG && !mEPS && !mEPS2) em = std::nearbyint(large * 1.1f) * 4.0f / 3.0f;
+        if (mExports.DXF) em = large / 0.72f;
+        else if (mExports.SVG && !mExports.EPS && !mExports.EPS2) em = std::nearbyint(large * 1.1f) * 4.0f / 3.0f;
         x = std::max(x, 30 * u + 1.55f * em + 3 * u);
     }
     // On screen the values start after the widest Sigma label as the screen's font draws it,

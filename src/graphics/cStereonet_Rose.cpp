@@ -236,7 +236,7 @@ void cStereonet::Rose(int cn, float ci, std::span<const float> Nfreq, int RoseFi
 void cStereonet::DrawRoseSector(float X, float Y_, float Radius, float StartAngle, float EndAngle, int Color,
                                 bool bBorder) {
     if (!(Radius > 0)) return;
-    if (mEPS) {
+    if (mExports.EPS) {
         const std::string centre = Num(X) + " " + Y(Y_);
         AppendEps("/circle    % Standard deviation arc");
         AppendEps("  {newpath");
@@ -253,7 +253,7 @@ void cStereonet::DrawRoseSector(float X, float Y_, float Radius, float StartAngl
         AppendEps(NetEpsColor(Color));
         AppendEps("circle fill");
         AppendEps("grestore");
-    } else if (mDXF) {
+    } else if (mExports.DXF) {
         const float Xv[4] = {0, X, static_cast<float>(X + Radius * std::cos(EndAngle)),
                              static_cast<float>(X + Radius * std::cos(StartAngle))};
         const float Yv[4] = {0, Y_, static_cast<float>(Y_ - Radius * std::sin(EndAngle)),
@@ -261,7 +261,7 @@ void cStereonet::DrawRoseSector(float X, float Y_, float Radius, float StartAngl
         GraphicFillColor(Color);
         AppendDxf(LwHatch(Xv, Yv, 3));
         if (bBorder) AppendDxf(LwPolyline(Xv, Yv, 3, true));
-    } else if (mEPS2 || mSVG) {
+    } else if (mExports.EPS2 || mExports.SVG) {
         // The petal as a closed sector, clockwise from the azimuth of its end to that of its start.
         GraphicFillColor(Color);
         GraphicLineColor(0);
@@ -272,7 +272,7 @@ void cStereonet::DrawRoseSector(float X, float Y_, float Radius, float StartAngl
 void cStereonet::FrequencyCircles(float FrMax, int IntRoseType) {
     const float R = mNetRadius, cx = mNetCx, cy = mNetCy;
     const bool binned = !mRoseType, linear = !mRoseProjection;
-    const bool epsOn = mEPS || mEPS2;
+    const bool epsOn = mExports.EPS || mExports.EPS2;
     GraphicGroupOpening("Frequency_lines");
     GraphicLineColor(255);
     GraphicDrawStyle(1);

@@ -99,13 +99,13 @@ void cStereonet::DrawStressSH(int SHtype, float SHmax, float Rprime, bool /*bIns
         y2 = static_cast<float>(cy - 0.98 * R * std::sin(a));
     };
     // Vector outputs other than the first PostScript flavour draw the bars with the primitives.
-    const bool primitiveBars = AnyVectorOutput() && !mEPS;
+    const bool primitiveBars = AnyVectorOutput() && !mExports.EPS;
     float x1, y1, x2, y2;
 
     if ((Rprime * 100 > 100 && SHtype == 5) || SHtype == 3) {
         const float width = BarWidth(R, 5, 4, 3);
         ends(SHmax + 90.0f, x1, y1, x2, y2);
-        if (mEPS) {
+        if (mExports.EPS) {
             StressSHBarsEps(x1, y1, x2, y2, width);
         } else if (primitiveBars) {
             mObjectID = "SHmax_bar";
@@ -120,7 +120,7 @@ void cStereonet::DrawStressSH(int SHtype, float SHmax, float Rprime, bool /*bIns
     if ((Rprime * 100 < 200 && SHtype == 5) || SHtype == 4) {
         const float width = BarWidth(R, 6, 5, 4);
         ends(SHmax, x1, y1, x2, y2);
-        if (mEPS) {
+        if (mExports.EPS) {
             AppendEps("/box   % t axis");
             AppendEps("    {newpath");
             AppendEps("      " + Num(x1) + " " + Y(y1) + " moveto");
@@ -152,8 +152,8 @@ void cStereonet::DrawStressSH(int SHtype, float SHmax, float Rprime, bool /*bIns
         }
     }
     if (mPicture) mPicture->DrawWidth(1);
-    if (mEPS) AppendEps("0.5 setlinewidth");
-    if (mEPS2) mCurrentLineWidth = 0.5f;
+    if (mExports.EPS) AppendEps("0.5 setlinewidth");
+    if (mExports.EPS2) mCurrentLineWidth = 0.5f;
     mObjectID = "Central_Circle";
     const bool lateral = mLateralProjection;
     mLateralProjection = false;
@@ -174,7 +174,7 @@ void cStereonet::DrawStressRose(int /*SHtype*/, float SHmax, float Rprime, int C
         const float y1 = static_cast<float>(cy + 0.98 * R * std::sin(d));
         const float x2 = static_cast<float>(cx - 0.98 * R * std::cos(d));
         const float y2 = static_cast<float>(cy - 0.98 * R * std::sin(d));
-        if (mEPS) {
+        if (mExports.EPS) {
             StressSHBarsEps(x1, y1, x2, y2, width);
         } else if (AnyVectorOutput()) {
             GraphicLineColor(0);
@@ -186,8 +186,8 @@ void cStereonet::DrawStressRose(int /*SHtype*/, float SHmax, float Rprime, int C
         }
     }
     if (mPicture) mPicture->DrawWidth(1);
-    if (mEPS) AppendEps("0.5 setlinewidth");
-    if (mEPS2) mCurrentLineWidth = 0.5f;
+    if (mExports.EPS) AppendEps("0.5 setlinewidth");
+    if (mExports.EPS2) mCurrentLineWidth = 0.5f;
     const bool lateral = mLateralProjection;
     mLateralProjection = false;
     PlotData("A", 90, 90, 13, mDefaultColor ? mFunctions->RprimeColor(Rprime) : mFunctions->RprimeGrey(Rprime));

@@ -57,16 +57,6 @@ class SwitchesOff {
   std::function<void()> off_;
 };
 
-template <class E>
-void SetCalls(E& e, bool eps2, bool dxf, bool svg) {
-  e.EPS(false);
-  e.EPS2(eps2);
-  e.DXF(dxf);
-  e.DXF2(false);
-  e.SVG(svg);
-}
-
-
 }  // namespace
 
 // ---- Helpers over the engines of the tabs ---------------------------------------------------------
@@ -76,16 +66,16 @@ namespace {
 struct EngineAccess {
   frmOrvaneProcessingSheet& s;
 
-  void Switches(Engine e, bool eps2, bool dxf, bool svg) {
+  void Switches(Engine e, const ExportSwitches& sw) {
     switch (e) {
-      case Engine::Stereo: SetCalls(s.StereoEngine(), eps2, dxf, svg); break;
-      case Engine::Roses: SetCalls(s.RosesEngine(), eps2, dxf, svg); break;
-      case Engine::Stat: SetCalls(s.StatEngine(), eps2, dxf, svg); break;
-      case Engine::PBT: SetCalls(s.PBTEngine(), eps2, dxf, svg); break;
-      case Engine::Dieder: SetCalls(s.DiederEngine(), eps2, dxf, svg); break;
-      case Engine::Shear: SetCalls(s.ShearEngine(), eps2, dxf, svg); break;
-      case Engine::Mohr: SetCalls(s.MohrEngine(), eps2, dxf, svg); break;
-      case Engine::Rotation: SetCalls(s.RotationEngine(), eps2, dxf, svg); break;
+      case Engine::Stereo: s.StereoEngine().SetExports(sw); break;
+      case Engine::Roses: s.RosesEngine().SetExports(sw); break;
+      case Engine::Stat: s.StatEngine().SetExports(sw); break;
+      case Engine::PBT: s.PBTEngine().SetExports(sw); break;
+      case Engine::Dieder: s.DiederEngine().SetExports(sw); break;
+      case Engine::Shear: s.ShearEngine().SetExports(sw); break;
+      case Engine::Mohr: s.MohrEngine().SetExports(sw); break;
+      case Engine::Rotation: s.RotationEngine().SetExports(sw); break;
     }
   }
   // The base name of an engine's graphic exports, changed in the run context it holds.
@@ -255,8 +245,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
       } else if (type >= 2 && type <= 4) {
         engines.FileName(g.Owner, path);
         {
-          SwitchesOff off([&] { engines.Switches(g.Owner, false, false, false); });
-          engines.Switches(g.Owner, type == 2, type == 3, type == 4);
+          SwitchesOff off([&] { engines.Switches(g.Owner, ExportSwitches{}); });
+          engines.Switches(g.Owner, ExportSwitches{.EPS2 = type == 2, .DXF = type == 3, .SVG = type == 4});
           engines.Draw(g);
         }
         ok = mTextFile::WriteVectorFile(path, engines.Text(g.Owner, type - 1, g.TextIndex), type == 4, error);
@@ -288,7 +278,8 @@ void cProcessingResultsOutput::ExportAll() {
 void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension,
                                                  bool bStereogramOnly) {
   frmOrvaneProcessingSheet& ws = sheet_;
-  const bool eps2 = strExtension == ".eps", dxf = strExtension == ".dxf", svg = strExtension == ".svg";
+  const ExportSwitches switches{.EPS2 = strExtension == ".eps", .DXF = strExtension == ".dxf",
+                                .SVG = strExtension == ".svg"};
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::DataSheet) {
     ws.RepositionLoadedFormsInFront();
@@ -304,11 +295,11 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     used.push_back(Engine::Mohr);
   {
     SwitchesOff off([&] {
-      for (Engine e : used) engines.Switches(e, false, false, false);
+      for (Engine e : used) engines.Switches(e, ExportSwitches{});
     });
     for (Engine e : used) {
       engines.FileName(e, run_.strGraphicFileName);
-      engines.Switches(e, eps2, dxf, svg);
+      engines.Switches(e, switches);
     }
     switch (tab) {
       case ProcessingTab::Stereonet:
@@ -339,7 +330,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
       ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
-  if (!strBasePath.empty() && (eps2 || dxf || svg || strExtension == ".bmp")) {
+  if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;
     ctx.StatSubsets[0] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
     ctx.StatSubsets[1] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
@@ -366,9 +357,9 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       f.path = strBasePath + Suffix(*g, true, ctx) + strExtension;
       f.picture = &picture;
       if (strExtension != ".bmp") {
-        f.text = engines.TextView(g->Owner, eps2 ? 1 : dxf ? 2 : 3, g->TextIndex, f.bytes);
+        f.text = engines.TextView(g->Owner, switches.EPS2 ? 1 : switches.DXF ? 2 : 3, g->TextIndex, f.bytes);
         f.owned = f.text.data() == f.bytes.data();
-        if (!svg) {
+        if (!switches.SVG) {
           f.bytes = mTextFile::Encode(std::string(f.text));
           f.owned = true;
         }

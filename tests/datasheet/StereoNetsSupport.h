@@ -80,12 +80,14 @@ class NetsFixture : public ::testing::Test {
 
   enum class Format { EPS, EPS2, DXF, SVG };
   void Switch(Format f, bool on) {
+    ExportSwitches sw = nets.Exports();
     switch (f) {
-      case Format::EPS: nets.EPS(on); break;
-      case Format::EPS2: nets.EPS2(on); break;
-      case Format::DXF: nets.DXF(on); break;
-      case Format::SVG: nets.SVG(on); break;
+      case Format::EPS: sw.EPS = on; break;
+      case Format::EPS2: sw.EPS2 = on; break;
+      case Format::DXF: sw.DXF = on; break;
+      case Format::SVG: sw.SVG = on; break;
     }
+    nets.SetExports(sw);
   }
   std::string Text(Format f, int i) const {
     switch (f) {

@@ -412,11 +412,11 @@ TEST_F(NetObject, TangentLineationsAndDataSwitch) {
 
 TEST_F(NetObject, TooManyDataNoticeSitsByThePictureHeight) {
   const std::string svg = [&] {
-    nets.SVG(true);
+    nets.SetExports(ExportSwitches{.SVG = true});
     nets.pctNet2Initialise(pct2);
     nets.Net2TooManyData(pct2);
     nets.EPSNet2Terminate();
-    nets.SVG(false);
+    nets.SetExports(ExportSwitches{});
     return nets.SVGgraphic(1);
   }();
   const float h = pct2.Surface().ScaleHeight();
@@ -431,11 +431,11 @@ TEST_F(NetObject, TooManyDataNoticeSitsByThePictureHeight) {
   EXPECT_LT(std::strtof(Attribute(a, "y").c_str(), nullptr), std::strtof(Attribute(b, "y").c_str(), nullptr));
   EXPECT_TRUE(EndsWith(svg, "\r\n</g>\r\n</svg>"));
   // EPS: Helvetica.
-  nets.EPS(true);
+  nets.SetExports(ExportSwitches{.EPS = true});
   nets.pctNet2Initialise(pct2);
   nets.Net2TooManyData(pct2);
   nets.EPSNet2Terminate();
-  nets.EPS(false);
+  nets.SetExports(ExportSwitches{});
   EXPECT_NE(nets.EPSgraphic(1).find("Helvetica"), std::string::npos);
   EXPECT_NE(nets.EPSgraphic(1).find("(Too many data) show"), std::string::npos);
 }

@@ -27,10 +27,12 @@ class NetViewers : public DataSheetFixture {
   std::vector<Doc> docs;
 
   static void Switch(cStereoDataSheet& n, Format f, bool on) {
-    if (f == Format::EPS) n.EPS(on);
-    if (f == Format::EPS2) n.EPS2(on);
-    if (f == Format::DXF) n.DXF(on);
-    if (f == Format::SVG) n.SVG(on);
+    ExportSwitches sw = n.Exports();
+    if (f == Format::EPS) sw.EPS = on;
+    if (f == Format::EPS2) sw.EPS2 = on;
+    if (f == Format::DXF) sw.DXF = on;
+    if (f == Format::SVG) sw.SVG = on;
+    n.SetExports(sw);
   }
   static const std::string& Text(const cStereoDataSheet& n, Format f, int i) {
     return f == Format::DXF ? n.DXFgraphic(i) : f == Format::SVG ? n.SVGgraphic(i) : n.EPSgraphic(i);

@@ -409,9 +409,9 @@ TEST_F(DataSheetNets, ApplyingPropertiesReachesEveryWorksheet) {
   dlg.Ctl<CheckBox>("chkBooleans", 5).UserClick();  // "Cross"
   EXPECT_TRUE(a->Nets().Properties().Booleans[5]);
   EXPECT_TRUE(b->Nets().Properties().Booleans[5]);
-  b->Nets().Drawer()->SVG(true);
+  b->Nets().Drawer()->SetExports(ExportSwitches{.SVG = true});
   b->mnuGraphicsRefreshNet2_Click();
-  b->Nets().Drawer()->SVG(false);
+  b->Nets().Drawer()->SetExports(ExportSwitches{});
   EXPECT_NE(b->Nets().Drawer()->SVGgraphic(1).find("_central-cross-NS\""), std::string::npos);
   dlg.UserClose();
   EXPECT_FALSE(a->Nets().PropertiesLoaded());

@@ -72,7 +72,7 @@ TEST(DihedraDrawing, SvgOfTheResultNetHoldsItsGroupsInOrder)
     ShowEverything(s.engine);
     s.link.countInitialData = 8;
     s.Load(Faults(), true);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DiederDrawPlot();
     const std::string svg = s.engine.SVGgraphic(0);
     std::string missing;
@@ -107,7 +107,7 @@ TEST(DihedraDrawing, WeightModeAndUpperHemisphereInTheDetails)
     });
     s.engine.Weighting(1, true);
     s.Load(Faults(), true);
-    s.engine.EPS(true);
+    s.engine.SetExports(ExportSwitches{.EPS = true});
     s.engine.DiederDrawPlot();
     const std::string eps = s.engine.EPSgraphic(0);
     EXPECT_NE(eps.find("Wulf Upper"), std::string::npos);
@@ -132,8 +132,7 @@ TEST(DihedraDrawing, BothPostScriptFlavoursRestoreEverySavedState)
         ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         ChangeSettings(s.engine, [](EngineSettings& v) { v.Net.DisplayDetails = true; });
         s.Load(Faults(), true);
-        if (second) s.engine.EPS2(true);
-        else s.engine.EPS(true);
+        s.engine.SetExports(second ? ExportSwitches{.EPS2 = true} : ExportSwitches{.EPS = true});
         s.engine.DiederDrawPlot();
         for (int e : {0, 1}) {
             const std::string eps = s.engine.EPSgraphic(e);
@@ -156,7 +155,7 @@ TEST(DihedraDrawing, EveryExportIsClosedAlsoWithOneOrNoDatum)
         if (n == 0) rows = {Fault("X1", 60, 90, 60, 90, "XX")};
         s.Load(rows, true);
         ASSERT_EQ(s.engine.DataCount(), n);
-        s.engine.DXF(true);
+        s.engine.SetExports(ExportSwitches{.DXF = true});
         s.engine.DiederDrawPlot();
         const std::string dxf = s.engine.DXFgraphic(0);
         EXPECT_NE(dxf.find("ENDSEC\r\n  0\r\nEOF"), std::string::npos);
@@ -175,7 +174,7 @@ TEST(DihedraDrawing, CountingNetsOfADatum)
       v.Net.DisplayGreatCircles = true;
     });
     s.Load(Faults(), true);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     // A fault: its plane and its auxiliary plane; the frame names its row.
     s.engine.pctDiederCurrentCountingNet(s.RowOf(1));
     EXPECT_EQ(s.sheet.Ctl<forms::Frame>("fraProcessing", 5).Caption(), "Id: F1");
@@ -187,7 +186,7 @@ TEST(DihedraDrawing, CountingNetsOfADatum)
         << missing;
     EXPECT_NE(s.engine.SVGgraphic(3).find("Grid-point-384\""), std::string::npos);
     // A tension joint (type 4): no auxiliary plane.
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.pctDiederCurrentCountingNet(s.RowOf(7));
     EXPECT_NE(s.engine.SVGgraphic(2).find("\"Principal-plane\""), std::string::npos);
     EXPECT_EQ(s.engine.SVGgraphic(2).find("\"Auxilliary-plane\""), std::string::npos);
@@ -195,7 +194,7 @@ TEST(DihedraDrawing, CountingNetsOfADatum)
     // One datum alone: an empty differential net, closed with its border.
     Sheet single;
     single.Load({Fault("F1", 60, 90, 60, 90, "NX")}, true);
-    single.engine.SVG(true);
+    single.engine.SetExports(ExportSwitches{.SVG = true});
     single.engine.pctDiederCurrentCountingNet(single.RowOf(1));
     const std::string diff = single.engine.SVGgraphic(3);
     EXPECT_EQ(diff.find("Grid-point"), std::string::npos);
@@ -341,7 +340,7 @@ TEST(DihedraUncertainties, OnePairGivesTwoTensorsNoStatisticsYetArrowsTriangleAn
     MarkStatisticsLabels(s);
     // 80/090 and 10/270 stand 90 degrees apart; 45/090 is 35 degrees from the Sigma 1 candidate.
     Candidates(s, {{80, 90}}, {{10, 270}, {45, 90}});
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DiederDrawPlot();
     EXPECT_EQ(s.engine.UncertaintyCount(), 2);
     // The mean axes are the pair's first tensor, with no cone.
@@ -384,7 +383,7 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     // Of the four pairs, 0/090 with 30/000 and 70/090 with 20/270 qualify (90 degrees); the
     // others stand 160 and 62 degrees apart. The flat Sigma 1 candidate sounds the beep.
     Candidates(s, {{0, 90}, {70, 90}}, {{30, 0}, {20, 270}});
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DiederDrawPlot();
     ASSERT_EQ(s.engine.UncertaintyCount(), 4);
     // First pass in i-then-j order with weight 1, second pass unweighted.
@@ -422,9 +421,7 @@ TEST(DihedraUncertainties, TwoPairsGiveTheStatisticsAndTheirPlots)
     EXPECT_TRUE(r.ok) << r.output;
 
     // EPS2 and DXF both on: only the EPS2 ending; the DXF tables stay empty.
-    s.engine.SVG(false);
-    s.engine.EPS2(true);
-    s.engine.DXF(true);
+    s.engine.SetExports(ExportSwitches{.EPS2 = true, .DXF = true});
     s.engine.DiederDrawPlot();
     for (int e : {0, 1}) {
         const std::string eps = s.engine.EPSgraphic(e);
@@ -547,9 +544,7 @@ TEST(DihedraDrawing, EveryPictureInEveryFormatPassesTheViewers)
         s.Load(Faults(), true);
         Candidates(s, {{80, 0}, {70, 0}}, {{10, 180}, {20, 180}});
         const auto on = [&] {
-            s.engine.EPS(format == 0);
-            s.engine.SVG(format == 1);
-            s.engine.DXF(format == 2);
+            s.engine.SetExports(ExportSwitches{.EPS = format == 0, .DXF = format == 2, .SVG = format == 1});
         };
         on();
         s.engine.DiederDrawPlot();
@@ -572,7 +567,7 @@ TEST(DihedraDrawing, DifferentialNetOfOneDatumKeepsItsBorderUnderEpsAlone)
 {
     Sheet s;
     s.Load({Fault("F1", 60, 90, 60, 90, "NX")}, true);
-    s.engine.EPS(true);
+    s.engine.SetExports(ExportSwitches{.EPS = true});
     s.engine.pctDiederCurrentCountingNet(s.RowOf(1));
     const std::string diff = s.engine.EPSgraphic(3);
     EXPECT_NE(diff.find(" arc"), std::string::npos); // the net border
@@ -587,13 +582,13 @@ TEST(DihedraDrawing, ADatumWithoutCountingNetShowsTheEmptyGrid)
       v.Net.DisplayGreatCircles = true;
     });
     s.Load(Faults(), true);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
     ASSERT_NE(s.engine.SVGgraphic(2).find("Grid-point-"), std::string::npos);
     DiederInput in = s.engine.Input();
     in.SenseCode[2] = "XX"; // as an unknown sense reads
     s.engine.Input(std::move(in));
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.pctDiederCurrentCountingNet(s.RowOf(2));
     const std::string net = s.engine.SVGgraphic(2);
     // Every node at count 0 (class 0, a disc of radius 0), no plane; the net is closed.
@@ -636,7 +631,7 @@ TEST(DihedraDrawing, KinematicAxesFollowTheActivationRule)
         });
         s.Load(rows, true);
         ASSERT_EQ(s.engine.DataCount(), 5);
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.DiederDrawPlot();
         const std::string svg = s.engine.SVGgraphic(0);
         const std::size_t from = svg.find("\"PBT_axes\""), to = svg.find("\"SH_axes\"");
@@ -648,7 +643,7 @@ TEST(DihedraDrawing, KinematicAxesFollowTheActivationRule)
             EXPECT_EQ(axes.find(std::string("\"") + id + "\"") != std::string::npos, all) << id;
         EXPECT_EQ(axes.find("\"AU\""), std::string::npos);
         // The counting net of a datum follows the same rule.
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.pctDiederCurrentCountingNet(s.RowOf(3));
         EXPECT_EQ(s.engine.SVGgraphic(2).find("\"Kinematic\"") != std::string::npos, all);
     }

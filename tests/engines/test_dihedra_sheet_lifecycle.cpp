@@ -80,7 +80,7 @@ TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
         ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.PlotGrid = true; });
         s.Load(Faults(), true);
         s.grid.Row(s.RowOf(2)); // the current row names the datum of the counting nets
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.FormResize(c.Gr);
         for (int slot : {0, 1}) EXPECT_EQ(!s.engine.SVGgraphic(slot).empty(), c.resultNet) << slot;
         for (int slot : {2, 3}) EXPECT_EQ(!s.engine.SVGgraphic(slot).empty(), c.countingNets) << slot;
@@ -92,7 +92,7 @@ TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
     Sheet s;
     s.Load(Faults(), true);
     s.grid.Row(0);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     EXPECT_NO_THROW(s.engine.FormResize(3));
     EXPECT_EQ(s.engine.SVGgraphic(2), "");
 }
@@ -111,7 +111,7 @@ TEST(DihedraLifecycle, CountingNetsStayWhileTheResultPictureIsExported)
     ASSERT_GT(drawn, 100);
     // Exporting the result picture that has the focus leaves the counting nets on screen.
     s.engine.DiederStereonetHasFocus(0, true);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DiederDrawPlot();
     EXPECT_EQ(PixelsOtherThan(sel, 0xFFFFFF), drawn);
     // Without the focus an export clears them, as a redraw on screen does.
@@ -174,7 +174,7 @@ TEST(DihedraLifecycle, HighlightDrawsTheDatumInRedButNeverAJointOrAnExcludedRow)
     }
     // An export running: nothing is drawn on screen.
     s.engine.DiederDrawPlot();
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.NetHighlightData(pct, s.RowOf(3));
     EXPECT_EQ(PixelsOf(pct.Surface(), red), 0);
 }

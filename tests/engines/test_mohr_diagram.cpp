@@ -55,13 +55,13 @@ struct Diagram : MohrSheet {
     ChangeSettings(engine, [&](EngineSettings& v) { v.Method.MohrBackColor = 0xC0C0FF; });
   }
   std::string Svg(const char* tab) {
-    engine.SVG(true);
+    engine.SetExports(ExportSwitches{.SVG = true});
     if (std::string(tab) == "MohrTab")
       engine.InitialiseMohrPicture(tab, Picture("pctMohr"));
     else
       engine.InitialiseMohrPicture(tab, Picture("pctRegression", 4));
     engine.MohrDrawDiagram();
-    engine.SVG(false);
+    engine.SetExports(ExportSwitches{});
     return engine.SVGgraphic(0);
   }
 };
@@ -232,7 +232,7 @@ TEST(MohrDiagram, HighlightIsATemporaryMarkAndFollowsTheRow) {
   EXPECT_EQ(pic.Point(x, y), before);
   // A row that holds no datum marks nothing; an export switch blocks every mark.
   s.engine.NetHighlightData(nullptr, 0);
-  s.engine.EPS(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true});
   s.engine.NetHighlightData(nullptr, s.FirstDataRow());
   EXPECT_EQ(pic.Point(x, y), before);
 }
@@ -260,7 +260,7 @@ TEST(MohrStereonet, DataColoursAndGroups) {
     rows[2][DataGridColumns::colWeight] = "0";
     s.Load(rows, Stresses(4));
     s.engine.InitialiseStereoPicture(s.Picture("pctShearStereonet", 2));
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.MohrDrawStereonet();
     const std::string svg = s.engine.SVGgraphic(1);
     const std::string group = c.tangent ? "\"TL_F1\"" : "\"AP_F1\"";
@@ -310,19 +310,19 @@ TEST(MohrViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   std::vector<Doc> docs;
   const struct {
     viewer::Kind kind;
-    void (cProcessingMohrInterface::*flag)(bool);
+    ExportSwitches switches;
     const char* name;
-  } formats[] = {{viewer::Kind::Eps, &cProcessingMohrInterface::EPS, "EPS"},
-                 {viewer::Kind::Eps, &cProcessingMohrInterface::EPS2, "EPS2"},
-                 {viewer::Kind::Svg, &cProcessingMohrInterface::SVG, "SVG"},
-                 {viewer::Kind::Dxf, &cProcessingMohrInterface::DXF, "DXF"}};
+  } formats[] = {{viewer::Kind::Eps, {.EPS = true}, "EPS"},
+                 {viewer::Kind::Eps, {.EPS2 = true}, "EPS2"},
+                 {viewer::Kind::Svg, {.SVG = true}, "SVG"},
+                 {viewer::Kind::Dxf, {.DXF = true}, "DXF"}};
   for (const auto& f : formats) {
-    (s.engine.*f.flag)(true);
+    s.engine.SetExports(f.switches);
     s.engine.InitialiseMohrPicture("MohrTab", s.Picture("pctMohr"));
     s.engine.MohrDrawDiagram();
     s.engine.InitialiseStereoPicture(s.Picture("pctShearStereonet", 2));
     s.engine.MohrDrawStereonet();
-    (s.engine.*f.flag)(false);
+    s.engine.SetExports(ExportSwitches{});
     for (int g = 0; g <= 1; ++g) {
       const std::string text = f.kind == viewer::Kind::Eps   ? s.engine.EPSgraphic(g)
                                : f.kind == viewer::Kind::Svg ? s.engine.SVGgraphic(g)

@@ -134,7 +134,7 @@ TEST(PBTDraw, MainNetGroupsInTheirOrder)
     ScopedDecimalSeparator dot(".");
     Drawn s;
     Weigh(s.engine, 1, true);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPlot();
     const std::string svg = s.engine.SVGgraphic(0);
     std::string missing;
@@ -161,7 +161,7 @@ TEST(PBTDraw, MainNetGroupsInTheirOrder)
     // The drawers' switches are off again, the engine's stay.
     EXPECT_FALSE(s.engine.MainNet().SVG());
     EXPECT_FALSE(s.engine.InsertNet().SVG());
-    EXPECT_TRUE(s.engine.SVG());
+    EXPECT_TRUE(s.engine.Exports().SVG);
 }
 
 TEST(PBTDraw, GoldenGroupOrderOfASmallFixture)
@@ -183,7 +183,7 @@ TEST(PBTDraw, GoldenGroupOrderOfASmallFixture)
     for (int i = 1; i <= 2; ++i) SetCell(s, i, pg::colSHmax, "0");
     s.engine.TransferData(false, false);
     s.engine.ProcessPBT();
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPlot();
     s.engine.PBTDrawPBT(-1);
     const std::vector<std::vector<std::string>> expected = {
@@ -258,7 +258,7 @@ TEST(PBTDraw, LateralProjectionTakesShminBelowOnePointFive)
             r.RPrime = mOrvaneMain::SingleFromString(c.rPrime);
             r.RPrimeIndex = RegimeIndexValue::FromR(r.RPrime);
         });
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.engine.LateralRight(), c.right) << c.rPrime;
         EXPECT_EQ(s.engine.LateralLeft(), c.left) << c.rPrime;
@@ -288,7 +288,7 @@ TEST(PBTDraw, WhichDataHaveAxesAndRoses)
         });
         s.engine.TransferData(false, false);
         s.engine.ProcessPBT();
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.PBTDrawPlot();
         const std::string svg = s.engine.SVGgraphic(0);
         EXPECT_TRUE(Has(svg, "\"AP_F1\""));
@@ -316,7 +316,7 @@ TEST(PBTDraw, SubsetLegendTakesThePlaceOfTheStressSymbol)
           v.Stress.PlotHistogram = c.histogram;
         });
         s.link.calls.clear();
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.PBTDrawPlot();
         EXPECT_EQ(s.link.calls, std::vector<std::string>{"DrawSubsetlegend(pctPBT(0), " + std::to_string(c.limit) + ")"});
         const std::string svg = s.engine.SVGgraphic(0);
@@ -335,7 +335,7 @@ TEST(PBTDraw, TitleAndDetailsPlaces)
       v.Net.DisplayTitle = true;
       v.Net.DisplayDetails = true;
     });
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPlot();
     const std::string svg = s.engine.SVGgraphic(0);
     EXPECT_EQ(TextX(svg, "PBT axes"), "215");
@@ -353,7 +353,7 @@ TEST(PBTDraw, InsertKindSixLeavesTheStressSymbolGroupEmpty)
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Stress.InsertStressSymbol = 6;
     });
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPlot();
     const std::string svg = s.engine.SVGgraphic(4);
     const auto open = svg.find("<g id= \"Stress_symbol\">");
@@ -407,7 +407,7 @@ TEST(PBTDraw, SHmaxStatisticsOnTheTab)
       v.Net.Uncertainties = true;
       v.Net.AxisUncertainties = true;
     });
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPlot();
     EXPECT_EQ(s.engine.SHDataCount(), 2);
     EXPECT_FLOAT_EQ(s.engine.SHMean(), 12.5f);
@@ -438,7 +438,7 @@ TEST(PBTDraw, TwoAxisSetsMissingLeaveNoStaleStatistics)
     s.engine.TransferData(false, false);
     s.engine.ProcessPBT();
     ASSERT_EQ(s.engine.Result().MissingAxisSets, 2);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPlot();
     EXPECT_EQ(s.Value(35), "");
     EXPECT_EQ(s.engine.SHDataCount(), 0);
@@ -471,7 +471,7 @@ TEST(PBTDraw, EveryExportIsClosed)
         s.engine.ProcessPBT();
         // An earlier figure must not be handed again.
         s.engine.ClearGraphicTexts();
-        s.engine.DXF(true);
+        s.engine.SetExports(ExportSwitches{.DXF = true});
         s.engine.FormResize(-1);
         for (int p = 0; p <= 4; ++p) {
             const std::string dxf = s.engine.DXFgraphic(p);
@@ -496,7 +496,7 @@ TEST(PBTDraw, FormResizeRedrawsThePicturesAsked)
     for (const Case& c : cases) {
         Drawn s(false);
         s.engine.ClearGraphicTexts();
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.FormResize(c.gr);
         EXPECT_EQ(!s.engine.SVGgraphic(0).empty(), c.main) << c.gr;
         EXPECT_EQ(!s.engine.SVGgraphic(2).empty(), c.nets) << c.gr;
@@ -519,13 +519,13 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
     struct Flavour {
         const char* name;
         viewer::Kind kind;
-        void (cProcessingPBTInterface::*on)(bool);
+        ExportSwitches on;
     };
-    const Flavour flavours[] = {{"EPS", viewer::Kind::Eps, &cProcessingPBTInterface::EPS},
-                                {"EPS2", viewer::Kind::Eps, &cProcessingPBTInterface::EPS2},
-                                {"DXF", viewer::Kind::Dxf, &cProcessingPBTInterface::DXF},
-                                {"DXF2", viewer::Kind::Dxf, &cProcessingPBTInterface::DXF2},
-                                {"SVG", viewer::Kind::Svg, &cProcessingPBTInterface::SVG}};
+    const Flavour flavours[] = {{"EPS", viewer::Kind::Eps, {.EPS = true}},
+                                {"EPS2", viewer::Kind::Eps, {.EPS2 = true}},
+                                {"DXF", viewer::Kind::Dxf, {.DXF = true}},
+                                {"DXF2", viewer::Kind::Dxf, {.DXF2 = true}},
+                                {"SVG", viewer::Kind::Svg, {.SVG = true}}};
     viewer::Batch batch;
     batch.ExtractTexts(true);
     std::vector<std::string> names;
@@ -541,9 +541,9 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
         }
         for (const Flavour& f : flavours) {
             for (int p = separation ? 1 : 0; p <= (separation ? 3 : 4); ++p) {
-                (s.engine.*f.on)(true);
+                s.engine.SetExports(f.on);
                 s.engine.FormResize(p);
-                (s.engine.*f.on)(false);
+                s.engine.SetExports(ExportSwitches{});
                 const std::string text = f.kind == viewer::Kind::Svg   ? s.engine.SVGgraphic(p)
                                          : f.kind == viewer::Kind::Dxf ? s.engine.DXFgraphic(p)
                                                                        : s.engine.EPSgraphic(p);

@@ -83,7 +83,7 @@ TEST(PBTAxisNets, GroupsTitleConeAndBorder)
     s.Load(Faults());
     // Before the processing the stress labels are empty: the datum groups hold no symbol and no
     // cone is drawn.
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPBT(-1);
     for (int i = 1; i <= 3; ++i) {
         const std::string svg = s.engine.SVGgraphic(i);
@@ -93,7 +93,7 @@ TEST(PBTAxisNets, GroupsTitleConeAndBorder)
         EXPECT_FALSE(Has(svg, "cone-angle")) << i;
     }
     s.engine.ProcessPBT();
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPBT(-1);
     for (int i = 1; i <= 3; ++i) {
         const std::string svg = s.engine.SVGgraphic(i);
@@ -128,7 +128,7 @@ TEST(PBTAxisNets, WhichNetsAreDrawn)
         auto& bar = s.sheet.Ctl<forms::ProgressBar>("pgbProgress", 4);
         bar.Visible(true);
         s.engine.ClearGraphicTexts();
-        s.engine.EPS(true);
+        s.engine.SetExports(ExportSwitches{.EPS = true});
         s.engine.PBTDrawPBT(c.gr);
         for (int i = 1; i <= 3; ++i) {
             const std::string& eps = s.engine.EPSgraphic(i);
@@ -163,7 +163,7 @@ TEST(PBTAxisNets, ExcludedDataAndFrohlichColours)
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Subsets.ColorByFrohlich = true;
     });
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.PBTDrawPBT(1);
     const std::string svg = s.engine.SVGgraphic(1);
     EXPECT_FALSE(Has(svg, "p-axis_F1\""));
@@ -189,7 +189,7 @@ TEST(PBTAxisNets, GirdleCircleOnlyWithAGirdleAxis)
             r.AxisIpl[2] = axis ? 10.0f : 0.0f;
             r.AxisIaz[2] = axis ? 120.0f : 0.0f;
         });
-        s.engine.SVG(true);
+        s.engine.SetExports(ExportSwitches{.SVG = true});
         s.engine.PBTDrawPBT(2);
         const std::string svg = s.engine.SVGgraphic(2);
         const auto cone = svg.find("\"b-axis cone-angle\"");
@@ -324,7 +324,7 @@ TEST(PBTSeparation, SeparationNetSymbolsLegendAndExport)
     s.engine.PBTPlotNucleus(1, 1, 32, 118);
     s.engine.PBTPlotNucleus(1, 2, 12, 302);
     s.engine.PBTPlotNucleus(1, 3, 5, 210);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.ProcessSeparation(1);
     const std::string p = s.engine.SVGgraphic(1), b = s.engine.SVGgraphic(2);
     std::string missing;
@@ -355,14 +355,13 @@ TEST(PBTSeparation, SeparationNetSymbolsLegendAndExport)
     });
     all.engine.PBTPlotNucleus(1, 1, 30, 120);
     all.engine.PBTPlotNucleus(1, 2, 10, 300);
-    all.engine.SVG(true);
+    all.engine.SetExports(ExportSwitches{.SVG = true});
     all.engine.ProcessSeparation(1);
     EXPECT_FALSE(Has(all.engine.SVGgraphic(1), "\"Symbol-3\""));
     EXPECT_TRUE(Has(all.engine.SVGgraphic(1), "\"Symbol-2\""));
 
     // The second EPS flavour keeps the separation net's trailer; the viewers read it.
-    s.engine.SVG(false);
-    s.engine.EPS2(true);
+    s.engine.SetExports(ExportSwitches{.EPS2 = true});
     s.engine.FormResize(1);
     viewer::Batch batch;
     for (int k = 1; k <= 3; ++k) {

@@ -79,14 +79,14 @@ TEST(PBTPictures, BackColourAndExports)
     Pct(s, 0).Surface().PSet(5, 5, 0x0000FF);
     s.engine.MainNet().SVG(true);
     s.engine.MainNet().NetSVGString("old figure");
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.pctPBTInitialise(0, Pct(s, 0), false);
     EXPECT_EQ(Pct(s, 0).Surface().Point(5, 5), 0x0000FF);
     EXPECT_EQ(s.engine.MainNet().NetSVGString().find("old figure"), std::string::npos);
     EXPECT_EQ(s.engine.MainNet().NetSVGString().rfind("<?xml", 0), 0u);
     // The insert set up after the main net holds the net geometry until the main net restores it.
     Size(s, 4, 200, 100);
-    s.engine.SVG(false);
+    s.engine.SetExports(ExportSwitches{});
     s.engine.pctPBTInitialise(4, Pct(s, 4), true);
     EXPECT_FLOAT_EQ(s.engine.NetRadius(), 42.5f);
 }
@@ -188,8 +188,8 @@ TEST(PBTPictures, HighlightRules)
           v.Net.DisplayPBTaxes = true;
           v.Net.DisplayPaxis = true;
         });
-        if (k == 0) s.engine.EPS(true);
-        if (k == 1) s.engine.DXF(true);
+        if (k == 0) s.engine.SetExports(ExportSwitches{.EPS = true});
+        if (k == 1) s.engine.SetExports(ExportSwitches{.DXF = true});
         if (k == 2) {
             Weigh(s.engine, 0, true);
             s.grid.TextMatrix(s.RowOf(1), ProcessingGridColumns::colWeight, "0");

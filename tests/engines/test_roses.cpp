@@ -67,9 +67,9 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   // The SVG text of picture k of view v, drawn with the switch on.
   std::string Svg(int view, int k) {
     engine.RoseView = view;
-    engine.SVG(true);
+    engine.SetExports(ExportSwitches{.SVG = true});
     engine.ProcessRoses(false, true, k);
-    engine.SVG(false);
+    engine.SetExports(ExportSwitches{});
     return engine.SVGgraphic(k);
   }
 };
@@ -298,20 +298,17 @@ TEST(RoseViews, TrailersOfTheVectorTexts) {
   Sheet s;
   s.Load({Row("F1", "1", "45", "300", "30", "000", "NX")});
   s.engine.RoseView = 0;
-  s.engine.EPS(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true});
   s.engine.ProcessRoses(false, true, 1);
   EXPECT_TRUE(s.engine.EPSgraphic(1).ends_with("\r\ngrestore\r\nshowpage\r\n%%EndDocument"));
-  s.engine.EPS(false);
-  s.engine.EPS2(true);
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.EPS2 = true, .SVG = true});
   s.engine.ProcessRoses(false, true, 2);
   EXPECT_TRUE(s.engine.EPSgraphic(2).ends_with("\r\nshowpage\r\n%%EOF"));
   EXPECT_EQ(s.engine.SVGgraphic(2), "");
-  s.engine.EPS2(false);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   s.engine.ProcessRoses(false, true, 2);
   EXPECT_TRUE(s.engine.SVGgraphic(2).ends_with("\r\n  </g>\r\n</svg>"));
-  s.engine.SVG(false);
-  s.engine.DXF(true);
+  s.engine.SetExports(ExportSwitches{.DXF = true});
   s.engine.ProcessRoses(false, true, 0);
   EXPECT_TRUE(s.engine.DXFgraphic(0).ends_with("\r\n  0\r\nENDSEC\r\n  0\r\nEOF"));
 }
@@ -484,17 +481,17 @@ TEST(RoseViews, ViewersReadEveryPictureOfEveryView) {
         const std::string name = std::string(mode.name) + ", view " + std::to_string(v) + ", picture " +
                                  std::to_string(k);
         s.engine.RoseView = v;
-        s.engine.EPS(true);
+        s.engine.SetExports(ExportSwitches{.EPS = true});
         s.engine.ProcessRoses(false, true, k);
-        s.engine.EPS(false);
+        s.engine.SetExports(ExportSwitches{});
         figures.push_back({name + " EPS", viewer::Kind::Eps, s.engine.EPSgraphic(k)});
-        s.engine.EPS2(true);
+        s.engine.SetExports(ExportSwitches{.EPS2 = true});
         s.engine.ProcessRoses(false, true, k);
-        s.engine.EPS2(false);
+        s.engine.SetExports(ExportSwitches{});
         figures.push_back({name + " EPS2", viewer::Kind::Eps, s.engine.EPSgraphic(k)});
-        s.engine.DXF(true);
+        s.engine.SetExports(ExportSwitches{.DXF = true});
         s.engine.ProcessRoses(false, true, k);
-        s.engine.DXF(false);
+        s.engine.SetExports(ExportSwitches{});
         figures.push_back({name + " DXF", viewer::Kind::Dxf, s.engine.DXFgraphic(k)});
         figures.push_back({name + " SVG", viewer::Kind::Svg, s.Svg(v, k)});
         // The screen picture as a bitmap file (one mode is enough: the bitmap does not depend on it).
@@ -551,9 +548,9 @@ TEST(RoseVertical, NinetyDegreesAreDrawnInsideTheQuarterRose) {
               Row("F1", "1", "60", "090", "60", "090", "NX"), Row("F2", "1", "50", "200", "50", "200", "NX")});
       s.engine.RoseView = c.view;
       if (!movingAverage) {
-        s.engine.EPS(true);
+        s.engine.SetExports(ExportSwitches{.EPS = true});
         s.engine.ProcessRoses(false, true, c.picture);
-        s.engine.EPS(false);
+        s.engine.SetExports(ExportSwitches{});
         const auto petals = petalAngles(s.engine.EPSgraphic(c.picture));
         ASSERT_FALSE(petals.empty());
         // The quarter frame runs from east (0 degrees) to south (270 to 360 mathematically);

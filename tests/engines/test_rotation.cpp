@@ -543,9 +543,9 @@ TEST(RotationNets, DrawingsAndTheirVectorTexts) {
   s.Box("txtRotationAxis", 2).Text("40/120");
   s.engine.TransferData(true);
   EXPECT_GT(s.Inked(0), 300);
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   s.engine.FormResize();
-  s.engine.SVG(false);
+  s.engine.SetExports(ExportSwitches{});
   const std::string net0 = s.engine.SVGgraphic(0), net1 = s.engine.SVGgraphic(1), insert = s.engine.SVGgraphic(2);
   for (const std::string* t : {&net0, &net1, &insert}) EXPECT_EQ(t->substr(t->size() - 14), "  </g>\r\n</svg>");
   EXPECT_NE(net0.find("0riginal data"), std::string::npos);
@@ -567,13 +567,9 @@ TEST(RotationNets, ExportsOpenInTheirViewers) {
   s.Bar(0).Value(-40);
   s.engine.TransferData(true);
   for (viewer::Kind kind : {viewer::Kind::Eps, viewer::Kind::Svg, viewer::Kind::Dxf}) {
-    s.engine.EPS2(kind == viewer::Kind::Eps);
-    s.engine.SVG(kind == viewer::Kind::Svg);
-    s.engine.DXF(kind == viewer::Kind::Dxf);
+    s.engine.SetExports(ExportSwitches{.EPS2 = kind == viewer::Kind::Eps, .DXF = kind == viewer::Kind::Dxf, .SVG = kind == viewer::Kind::Svg});
     s.engine.FormResize();
-    s.engine.EPS2(false);
-    s.engine.SVG(false);
-    s.engine.DXF(false);
+    s.engine.SetExports(ExportSwitches{});
     for (int picture = 0; picture <= 3; ++picture) {
       SCOPED_TRACE(picture);
       const std::string& text = kind == viewer::Kind::Eps   ? s.engine.EPSgraphic(picture)

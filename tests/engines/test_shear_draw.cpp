@@ -79,9 +79,9 @@ TEST(ShearDraw, ResultNetSvgHoldsItsGroupsInOrder) {
   DrawSheet s;
   s.Everything();
   s.Draw();
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   s.Draw();
-  s.engine.SVG(false);
+  s.engine.SetExports(ExportSwitches{});
   const std::string svg = s.engine.SVGgraphic(0);
   std::string missing;
   EXPECT_TRUE(InOrder(svg,
@@ -108,9 +108,9 @@ TEST(ShearDraw, NoDataDrawsOnlyTheNetAndHandsAClosedFigure) {
   processing_test::MarkRows(s.grid, [](int) { return false; });
   s.engine.TransferData(false, false);
   ASSERT_EQ(s.engine.Data().ne, 0);
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   s.engine.ShearDrawPlot();
-  s.engine.SVG(false);
+  s.engine.SetExports(ExportSwitches{});
   // The figure is closed by the uncertainty plots only when there are data.
   EXPECT_EQ(s.engine.SVGgraphic(0), "");
 }
@@ -142,7 +142,7 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
   });
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.ShearHistoFunction = true; });
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 12; });
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   s.Draw();
   EXPECT_TRUE(Has(s.engine.SVGgraphic(0), ">Function F12<"));
 }
@@ -171,7 +171,7 @@ TEST(ShearDraw, HighlightIsTemporaryAndSkipsAxisData) {
   EXPECT_EQ(before, after);
   // A row without a datum, and an export switch, mark nothing and raise nothing.
   s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), 0);
-  s.engine.EPS(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true});
   s.engine.NetHighlightData(s.Pic("pctShearStereonet", 0), s.FirstDataRow());
   EXPECT_EQ(raised, 1);
 }
@@ -287,9 +287,9 @@ TEST(ShearDraw, DetailsAndUncertaintyTableTakeTheShownTensorValue) {
   EXPECT_EQ(s.Label("lblShearUncValue", 4).Caption(), "04/113");
   EXPECT_EQ(s.Label("lblShearUncValue", 7).Caption(), "18/204");
   EXPECT_EQ(s.Label("lblShearUncValue", 10).Caption(), "0.45");
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   s.Draw();
-  e.SVG(false);
+  e.SetExports(ExportSwitches{});
   const std::string svg = e.SVGgraphic(0);
   EXPECT_TRUE(Has(svg, "n/nt: 17/23"));
   EXPECT_FALSE(Has(svg, "n/nt: 98/99"));
@@ -319,9 +319,9 @@ TEST(ShearUncertainties, TableListAndPlots) {
   EXPECT_EQ(list.List(1).rfind("R' = 0.4 ±", 0), 0u);
   for (float c : {e.NetFigures().sngUncConeAngle[1], e.NetFigures().sngUncConeAngle[2], e.NetFigures().sngUncConeAngle[3]})
     EXPECT_GT(c, 0.0f);
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   s.Draw();
-  e.SVG(false);
+  e.SetExports(ExportSwitches{});
   const std::string svg = e.SVGgraphic(0);
   std::string missing;
   EXPECT_TRUE(InOrder(svg,
@@ -347,9 +347,9 @@ TEST(ShearUncertainties, PlotsFollowTheEnginesUncertaintiesNotTheDeviationLabel)
   Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
   forms::Label& deviation = s.Label("lblShearSHmaxValue", 1);
   const auto drawn = [&] {
-    e.SVG(true);
+    e.SetExports(ExportSwitches{.SVG = true});
     s.Draw();
-    e.SVG(false);
+    e.SetExports(ExportSwitches{});
     return std::pair{Has(e.SVGgraphic(0), "\"Uncertainties_stress_axes\""),
                      Has(e.SVGgraphic(1), "\"SH_uncertainties\"")};
   };
@@ -436,11 +436,11 @@ TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
     return std::pair{X, Y};
   };
   const auto svg = [&](int kind, bool check, const char* tab, std::pair<std::vector<float>, std::vector<float>> c) {
-    e.SVG(true);
+    e.SetExports(ExportSwitches{.SVG = true});
     e.RegressionGraphicDisplay(c.first, c.second, c.second, static_cast<int>(c.first.size()) - 1,
                                kind, check, tab, c.first[3], c.second[3], 0.25f, 2, 3,
                                c.second[3] + 1);
-    e.SVG(false);
+    e.SetExports(ExportSwitches{});
     return e.SVGgraphic(kind <= 3 ? kind + 1 : 5);
   };
   // Abscissae 20 to 60: an axis from 10 to 60.
@@ -475,9 +475,9 @@ TEST(ShearCurves, AxesLabelsAndTicksFromTheirCurves) {
     EXPECT_TRUE(Has(t, ">Around Sigma" + std::to_string(axis) + "<")) << axis;
   }
   // No points: an empty complete figure, not the previous one.
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   e.RegressionGraphicDisplay({0}, {0}, {0}, 0, 5, true, "OptimTab", 0, 0, 0, 0, 0, 0);
-  e.SVG(false);
+  e.SetExports(ExportSwitches{});
   EXPECT_FALSE(Has(e.SVGgraphic(5), "Point-1"));
   EXPECT_TRUE(e.SVGgraphic(5).ends_with("</svg>"));
 }
@@ -488,13 +488,13 @@ TEST(ShearCurves, YLabelsWholeWithADotFractionsWithTheLocaleSign) {
   cProcessingShearInterface& e = s.engine;
   // F from 1 to 4 on a stability curve: labels 0, 2,0 -> "2.0", 4.
   std::vector<float> X{0, 1, 2, 3, 4, 5, 6, 7}, Y{0, 1, 2, 3, 4, 3, 2, 1};
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 4, 0.5f, 1, 1, 3);
   std::string t = e.SVGgraphic(2);
   EXPECT_TRUE(Has(t, ">2.0<"));
   EXPECT_TRUE(Has(t, ">4.0<"));
   Y = {0, 1, 2, 3, 5, 3, 2, 1};
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   e.RegressionGraphicDisplay(X, Y, Y, 7, 1, true, "RegressTab", 4, 5, 0.5f, 1, 1, 3);
   EXPECT_TRUE(Has(e.SVGgraphic(2), ">2,5<"));
 }
@@ -593,9 +593,9 @@ TEST(ShearEngineDraws, GraphicExportOfTheOptimisationTabHandsTheClosedNet) {
     DrawSheet s(12);
     s.Everything();
     s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DrawGraphic(-1, false);
-    s.engine.SVG(false);
+    s.engine.SetExports(ExportSwitches{});
     const std::string svg = s.engine.SVGgraphic(0);
     EXPECT_EQ(Has(svg, "\"Net_border\""), c.net);
     EXPECT_EQ(Has(svg, "</svg>"), c.net);
@@ -729,18 +729,18 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   std::vector<std::pair<std::string, std::size_t>> docs;
   const struct {
     viewer::Kind kind;
-    void (cProcessingShearInterface::*flag)(bool);
+    ExportSwitches switches;
     const char* name;
-  } formats[] = {{viewer::Kind::Eps, &cProcessingShearInterface::EPS, "EPS"},
-                 {viewer::Kind::Eps, &cProcessingShearInterface::EPS2, "EPS2"},
-                 {viewer::Kind::Svg, &cProcessingShearInterface::SVG, "SVG"},
-                 {viewer::Kind::Dxf, &cProcessingShearInterface::DXF, "DXF"}};
+  } formats[] = {{viewer::Kind::Eps, {.EPS = true}, "EPS"},
+                 {viewer::Kind::Eps, {.EPS2 = true}, "EPS2"},
+                 {viewer::Kind::Svg, {.SVG = true}, "SVG"},
+                 {viewer::Kind::Dxf, {.DXF = true}, "DXF"}};
   s.Draw();
   for (const auto& f : formats) {
-    (e.*f.flag)(true);
+    e.SetExports(f.switches);
     s.Draw();
     e.OptimCheck(-1, true);
-    (e.*f.flag)(false);
+    e.SetExports(ExportSwitches{});
     for (int g = 0; g <= 5; ++g) {
       const std::string text = f.kind == viewer::Kind::Eps   ? e.EPSgraphic(g)
                                : f.kind == viewer::Kind::Svg ? e.SVGgraphic(g)

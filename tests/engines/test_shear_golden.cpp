@@ -82,20 +82,20 @@ TEST_F(EngineGolden, ResultNetAndInsert) {
   cProcessingShearInterface& e = s.engine;
   e.OptimCheck(-1, true);  // the stability ranges the uncertainties come from
   e.ProcessUncertainties();
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   e.ShearDrawPlot();
   e.ShearPlotUncertainties();
-  e.SVG(false);
+  e.SetExports(ExportSwitches{});
   const std::string net = e.SVGgraphic(0);
   for (const char* text : {"\"Resolved_shear\"", "\"Uncertainty-axes\"", "\"Unc_1\"", "\"Unc_343\"",
                            "\"Frohlich_Trigangle\"", "R. Optim. F1", "Slip deviation alpha"})
     EXPECT_TRUE(Has(net, text)) << text;
   EXPECT_TRUE(EndsWith(net, "</svg>"));
   ExpectGolden(net, "shear_net.svg");
-  e.EPS(true);
+  e.SetExports(ExportSwitches{.EPS = true});
   e.ShearDrawPlot();
   e.ShearPlotUncertainties();
-  e.EPS(false);
+  e.SetExports(ExportSwitches{});
   EXPECT_TRUE(Has(e.EPSgraphic(1), "%%CreationDate: 14/12/2026 09:30:00"));
   ExpectGolden(e.EPSgraphic(1), "shear_insert.eps");
 }
@@ -104,15 +104,15 @@ TEST_F(EngineGolden, StabilityCurveAndRatioCurve) {
   NetSheet s;
   cProcessingShearInterface& e = s.engine;
   s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(7);
-  e.EPS2(true);
+  e.SetExports(ExportSwitches{.EPS2 = true});
   e.OptimCheck(-1, true);
-  e.EPS2(false);
+  e.SetExports(ExportSwitches{});
   const std::string curve = e.EPSgraphic(2);
   EXPECT_TRUE(EndsWith(curve, "showpage\r\n%%EOF"));
   ExpectGolden(curve, "shear_curve_s1.eps");
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   e.OptimCheck(-1, true);
-  e.SVG(false);
+  e.SetExports(ExportSwitches{});
   const std::string ratio = e.SVGgraphic(5);
   EXPECT_TRUE(Has(ratio, "<!-- Regression diagram -->"));
   ExpectGolden(ratio, "shear_curve_r.svg");
@@ -151,19 +151,19 @@ TEST_F(EngineGolden, MohrDiagramAndStereonet) {
   }
   s.Load(rows, stresses);
   s.DrawAll();
-  e.SVG(true);
+  e.SetExports(ExportSwitches{.SVG = true});
   e.InitialiseMohrPicture("MohrTab", s.Picture("pctMohr"));
   e.MohrDrawDiagram();
-  e.SVG(false);
+  e.SetExports(ExportSwitches{});
   const std::string diagram = e.SVGgraphic(0);
   for (const char* text : {"Area of fault activationn", "Dimation-tendency-Scale", "Mohr-Point-",
                            "Shear stress magnitude (T)", "Normal stress magnitude (N)"})
     EXPECT_TRUE(Has(diagram, text)) << text;
   ExpectGolden(diagram, "mohr_diagram.svg");
-  e.EPS(true);
+  e.SetExports(ExportSwitches{.EPS = true});
   e.InitialiseStereoPicture(s.Picture("pctShearStereonet", 2));
   e.MohrDrawStereonet();
-  e.EPS(false);
+  e.SetExports(ExportSwitches{});
   ExpectGolden(e.EPSgraphic(1), "mohr_stereonet.eps");
 }
 

@@ -163,7 +163,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
 TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
   StabilitySheet s;
   s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
-  s.engine.EPS(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true});
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {60, 30, 12, 5, 11, 20, 60});
   s.Check(curve, 1, false);
   EXPECT_TRUE(s.recorder.curves.empty());

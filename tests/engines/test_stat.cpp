@@ -391,9 +391,9 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     return n;
   }
   std::string Svg(int p) {
-    engine.SVG(true);
+    engine.SetExports(ExportSwitches{.SVG = true});
     engine.FormResize();
-    engine.SVG(false);
+    engine.SetExports(ExportSwitches{});
     return engine.SVGgraphic(p);
   }
 };
@@ -628,9 +628,9 @@ TEST(StatEngine, DrawingsNameTheirGroupsAndCloseTheirTexts) {
   const std::string svg = s.Svg(0);
   for (const char* text : {"Planes as poles", "Schmidt Lower", "n: 4", "Plane_Intersection-1"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
-  s.engine.EPS2(true);
+  s.engine.SetExports(ExportSwitches{.EPS2 = true});
   s.engine.FormResize();
-  s.engine.EPS2(false);
+  s.engine.SetExports(ExportSwitches{});
   const std::string eps2 = s.engine.EPSgraphic(0);
   EXPECT_EQ(eps2.substr(eps2.size() - 15), "showpage\r\n%%EOF");
 }
@@ -724,11 +724,11 @@ TEST(StatViewers, BothPanesInEveryFormatOpenInRealViewers) {
   s.Load(Faults());
   Sheet lineaments;
   lineaments.Load({Lineament("L1", "30", "10"), Lineament("L2", "40", "20"), Lineament("L3", "200", "5")});
-  struct Flavour { const char* name; viewer::Kind kind; void (cProcessingStatInterface::*on)(bool); };
-  const Flavour flavours[] = {{"EPS", viewer::Kind::Eps, &cProcessingStatInterface::EPS},
-                              {"EPS2", viewer::Kind::Eps, &cProcessingStatInterface::EPS2},
-                              {"DXF", viewer::Kind::Dxf, &cProcessingStatInterface::DXF},
-                              {"SVG", viewer::Kind::Svg, &cProcessingStatInterface::SVG}};
+  struct Flavour { const char* name; viewer::Kind kind; ExportSwitches on; };
+  const Flavour flavours[] = {{"EPS", viewer::Kind::Eps, {.EPS = true}},
+                              {"EPS2", viewer::Kind::Eps, {.EPS2 = true}},
+                              {"DXF", viewer::Kind::Dxf, {.DXF = true}},
+                              {"SVG", viewer::Kind::Svg, {.SVG = true}}};
   viewer::Batch batch;
   std::vector<std::string> names;
   for (Sheet* sheet : {&s, &lineaments}) {
@@ -742,9 +742,9 @@ TEST(StatViewers, BothPanesInEveryFormatOpenInRealViewers) {
       }
       for (const Flavour& f : flavours)
         for (int p : {0, 1}) {
-          (sheet->engine.*f.on)(true);
+          sheet->engine.SetExports(f.on);
           sheet->engine.FormResize();
-          (sheet->engine.*f.on)(false);
+          sheet->engine.SetExports(ExportSwitches{});
           const std::string text = f.kind == viewer::Kind::Svg   ? sheet->engine.SVGgraphic(p)
                                    : f.kind == viewer::Kind::Dxf ? sheet->engine.DXFgraphic(p)
                                                                  : sheet->engine.EPSgraphic(p);

@@ -94,9 +94,9 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     engine.TransferData();
   }
   std::string Svg(int picture) {
-    engine.SVG(true);
+    engine.SetExports(ExportSwitches{.SVG = true});
     Draw(picture);
-    engine.SVG(false);
+    engine.SetExports(ExportSwitches{});
     return engine.SVGgraphic(picture);
   }
   void Draw(int picture) {
@@ -163,7 +163,7 @@ TEST(StereoSettings, TextsOfPicturesFormatGridAndInitialising) {
   s.Transfer(false);
   EXPECT_EQ(s.engine.Input().DataCount(), 4);
   s.engine.FormResize();
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   s.engine.StereoDrawPlot();
   s.engine.DrawFrohlich();
   s.engine.DrawSubsetlegend(s.Pic(1), 100, s.primaryCounts, s.secondaryCounts);
@@ -176,7 +176,7 @@ TEST(StereoSettings, TextsOfPicturesFormatGridAndInitialising) {
   }
   EXPECT_EQ(s.legendRequests, 0);
   // Once initialised a resize draws the net and the triangle.
-  s.engine.SVG(false);
+  s.engine.SetExports(ExportSwitches{});
   s.engine.FormInitialize(false);
   s.engine.FormResize();
   EXPECT_GT(s.Inked(0), 0);
@@ -498,38 +498,34 @@ TEST(StereoPlot, VectorTextsTheirCommentsAndTrailers) {
   s.FillSelected(Sample());
   SampleAxes(s);
   s.Transfer();
-  s.engine.EPS(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true});
   s.engine.StereoDrawPlot();
-  s.engine.EPS(false);
+  s.engine.SetExports(ExportSwitches{});
   const std::string eps = s.engine.EPSgraphic(0);
   EXPECT_EQ(eps.find("% Data\r"), std::string::npos);
   EXPECT_EQ(eps.find("% Kinematic_axes"), std::string::npos);
   EXPECT_TRUE(eps.ends_with("\r\ngrestore\r\nshowpage\r\n%%EndDocument"));
-  s.engine.EPS2(true);
+  s.engine.SetExports(ExportSwitches{.EPS2 = true});
   s.engine.StereoDrawPlot();
-  s.engine.EPS2(false);
+  s.engine.SetExports(ExportSwitches{});
   const std::string eps2 = s.engine.EPSgraphic(0);
   EXPECT_TRUE(eps2.ends_with("\r\nshowpage\r\n%%EOF"));
   // The comments go to the first flavour, where the engine asks for none.
-  s.engine.EPS(true);
-  s.engine.EPS2(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true, .EPS2 = true});
   s.engine.StereoDrawPlot();
-  s.engine.EPS(false);
-  s.engine.EPS2(false);
+  s.engine.SetExports(ExportSwitches{});
   EXPECT_NE(s.engine.EPSgraphic(0).find("% Data"), std::string::npos);
   EXPECT_NE(s.engine.EPSgraphic(0).find("% Kinematic_axes"), std::string::npos);
   // With two switches on only the first format's text is closed.
-  s.engine.EPS(true);
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.EPS = true, .SVG = true});
   s.engine.StereoDrawPlot();
   EXPECT_EQ(s.engine.SVGgraphic(0), "");
   EXPECT_TRUE(s.engine.NetStereo().SVG());
-  s.engine.EPS(false);
-  s.engine.SVG(false);
+  s.engine.SetExports(ExportSwitches{});
   // The legend and the triangle end both PostScript flavours alike.
-  s.engine.EPS2(true);
+  s.engine.SetExports(ExportSwitches{.EPS2 = true});
   s.engine.DrawFrohlich();
-  s.engine.EPS2(false);
+  s.engine.SetExports(ExportSwitches{});
   EXPECT_TRUE(s.engine.EPSgraphic(2).ends_with("\r\ngrestore\r\nshowpage\r\n%%EndDocument"));
 }
 
@@ -550,17 +546,17 @@ TEST(StereoPlot, ViewersReadEveryExport) {
       EXPECT_EQ(viewer::BitmapSize(file),
                 std::make_pair(static_cast<int>(p.ScaleWidth()), static_cast<int>(p.ScaleHeight())))
           << name << " picture " << k;
-      s.engine.EPS(true);
+      s.engine.SetExports(ExportSwitches{.EPS = true});
       s.Draw(k);
-      s.engine.EPS(false);
+      s.engine.SetExports(ExportSwitches{});
       figures.push_back({name + " EPS", k, viewer::Kind::Eps, s.engine.EPSgraphic(k)});
-      s.engine.EPS2(true);
+      s.engine.SetExports(ExportSwitches{.EPS2 = true});
       s.Draw(k);
-      s.engine.EPS2(false);
+      s.engine.SetExports(ExportSwitches{});
       figures.push_back({name + " EPS2", k, viewer::Kind::Eps, s.engine.EPSgraphic(k)});
-      s.engine.DXF(true);
+      s.engine.SetExports(ExportSwitches{.DXF = true});
       s.Draw(k);
-      s.engine.DXF(false);
+      s.engine.SetExports(ExportSwitches{});
       figures.push_back({name + " DXF", k, viewer::Kind::Dxf, s.engine.DXFgraphic(k)});
       figures.push_back({name + " SVG", k, viewer::Kind::Svg, s.Svg(k)});
     }
@@ -754,9 +750,9 @@ TEST(StereoLegend, MinorSubsetColoursAndTheRowsThatDoNotFit) {
 
   // A limit of 10 per cent leaves room for the first set row only.
   auto more = [&](int limit) {
-    s.engine.SVG(true);
+    s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DrawSubsetlegend(s.Pic(1), limit, s.primaryCounts, s.secondaryCounts);
-    s.engine.SVG(false);
+    s.engine.SetExports(ExportSwitches{});
     return s.engine.SVGgraphic(1);
   };
   svg = more(10);
@@ -878,9 +874,9 @@ TEST(StereoFrohlich, DrawingGroupsLabelsDataAndColours) {
   const FrohlichTriangle& t = s.engine.Result().Triangle;
   const float u = s.Pic(2).Surface().ScaleHeight() / 50;
   const viewer::Result eps = [&] {
-    s.engine.DXF(true);
+    s.engine.SetExports(ExportSwitches{.DXF = true});
     s.engine.DrawFrohlich();
-    s.engine.DXF(false);
+    s.engine.SetExports(ExportSwitches{});
     return viewer::Check(viewer::Kind::Dxf, s.engine.DXFgraphic(2));
   }();
   EXPECT_TRUE(eps.ok) << eps.output;
@@ -1015,9 +1011,9 @@ TEST(StereoPicking, HighlightAndCursorOnTheWorksheetsPictures) {
   // With a switch on nothing is drawn, but the datum is still found.
   s.Pic(0).Surface().Cls();
   s.Pic(2).Surface().Cls();
-  s.engine.SVG(true);
+  s.engine.SetExports(ExportSwitches{.SVG = true});
   EXPECT_EQ(s.engine.ClosestDataRow(2, t.Cx + h, t.Cy - v, 2), r);
-  s.engine.SVG(false);
+  s.engine.SetExports(ExportSwitches{});
   EXPECT_EQ(s.Count(2, 255), 0);
   // A lineament row is never highlighted.
   s.Put(r + 3, pg::colType, "11");

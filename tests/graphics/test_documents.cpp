@@ -43,6 +43,39 @@ TEST_F(Documents, FirstPostScriptFlavourHeaderAndPictureRectangle) {
     EXPECT_EQ(s.ObjectID(), "_contour");
 }
 
+// The switches handed on as one value open exactly the document they name, and none with every
+// switch off; the value tells whether any document is written.
+TEST_F(Documents, SwitchesHandedOnTogetherOpenTheDocumentTheyName) {
+    const struct {
+        ExportSwitches switches;
+        bool any;
+        const char *eps, *dxf, *svg;  // the first line of each text, "" for none
+    } cases[] = {
+        {{}, false, "", "", ""},
+        {{.EPS = true}, true, "%!PS-Adobe-3.0 EPSF-3.0", "", ""},
+        {{.EPS2 = true}, true, "%!PS-Adobe-3.0 EPSF-3.0", "", ""},
+        {{.DXF = true}, true, "", "999", ""},
+        {{.DXF2 = true}, true, "", "", ""},
+        {{.SVG = true}, true, "", "", "<?xml version=\"1.0\"  encoding=\"UTF-8\" standalone=\"no\"?>"},
+    };
+    const auto first = [](const std::string& text) { return text.substr(0, text.find("\r\n")); };
+    for (const auto& c : cases) {
+        cStereonet d;
+        d.TransferPicture(&pic);
+        d.GraphicFileName("/tmp/out/net.eps");
+        d.SetExports(c.switches);
+        EXPECT_EQ(d.Exports(), c.switches);
+        EXPECT_EQ(c.switches.Any(), c.any);
+        d.InitialiseNetGraphic();
+        SCOPED_TRACE(std::string(c.eps) + c.dxf + c.svg);
+        EXPECT_EQ(first(d.NetEpsString()), c.eps);
+        EXPECT_EQ(first(d.NetDXFString()), c.dxf);
+        EXPECT_EQ(first(d.NetSVGString()), c.svg);
+        // Only the second PostScript flavour is a page of its own.
+        EXPECT_EQ(d.NetEpsString().find("%%Page: 1") != std::string::npos, c.switches.EPS2);
+    }
+}
+
 TEST_F(Documents, SecondPostScriptFlavourHeader) {
     s.EPS2(true);
     s.GraphicBooleans(0, 0);  // outline only

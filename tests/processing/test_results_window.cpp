@@ -358,8 +358,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   }
   batch.Run();
   for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << i << batch[i].output;
-  EXPECT_FALSE(ps->ShearEngine().DXF());
-  EXPECT_FALSE(ps->ShearEngine().SVG());
+  EXPECT_FALSE(ps->ShearEngine().Exports().Any());
 }
 
 TEST_F(ResultsWindow, NoMarkedGraphExportsTheTabsMainGraphOrSaysWhatToClick) {
@@ -544,7 +543,7 @@ TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
   EXPECT_EQ(frame.log.back(), "FileNameForGraphicExport " + Path("sample.ovx") + " _Subset" + ps->SubsetUsed(true));
   for (const char* s : {"_Stereo", "_Stereo-SubsetLegend", "_Frohlich"})
     EXPECT_TRUE(std::filesystem::exists(Path(base + s + ".svg"))) << s;
-  EXPECT_FALSE(ps->StereoEngine().SVG());
+  EXPECT_FALSE(ps->StereoEngine().Exports().Any());
 
   // The P-B-T tab limited to its nets writes the net and the stress symbol only.
   Tab(4);

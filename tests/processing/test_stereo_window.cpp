@@ -54,9 +54,9 @@ class StereoWindow : public SampleProcessingWindow {
     return 0;
   }
   std::string LegendSvg() {
-    Engine().SVG(true);
+    Engine().SetExports(ExportSwitches{.SVG = true});
     ps->DrawStereoSubsetLegend();
-    Engine().SVG(false);
+    Engine().SetExports(ExportSwitches{});
     return Engine().SVGgraphic(1);
   }
   void ShowTab1() {
