@@ -187,8 +187,10 @@ class cShearSearch : public cShearState {
     unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
   };
   std::vector<TrialDatum> TrialData;
-  mShearTrialKernel::SlipBatch TrialBatch;  // the slip-angle data of TrialData
+  mShearTrialKernel::SlipBatch TrialBatch;      // the slip-angle data of TrialData
+  mShearTrialKernel::SlipBatch TrialPoleBatch;  // its data measured against sigma 1
   bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
+  mShearTrialKernel::PoleRule PoleRuleOf(const TrialDatum& d) const;
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
                   const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,

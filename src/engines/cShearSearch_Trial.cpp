@@ -23,9 +23,28 @@ bool TakesSlipTendency(const std::string& code) {
 
 }  // namespace
 
+mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const {
+  using mShearTrialKernel::PoleRule;
+  switch (d.misfit) {
+    case kTension: return PoleRule::Tension;
+    case kCompression: return PoleRule::Compression;
+    case kAxis: return PoleRule::Axis;
+    default: break;
+  }
+  // As JointMisfitOf measures it.
+  switch (d.jointOutcome) {
+    case 1:
+      if (!Smoothing) return PoleRule::Zero;
+      return d.activation == 1 ? PoleRule::Near30 : PoleRule::Near45;
+    case 2: return Smoothing ? PoleRule::Against : PoleRule::Opposite;
+    default: return PoleRule::Zero;
+  }
+}
+
 void cShearSearch::PrepareTrials() {
   TrialData.clear();
   TrialBatch.Clear();
+  TrialPoleBatch.Clear(true);
   if (ne <= 0) return;
   const size_t size = static_cast<size_t>(ne) + 1;
   if (SlipCode.size() < size) SlipCode.resize(size);
@@ -96,8 +115,13 @@ void cShearSearch::PrepareTrials() {
       TrialBatch.Add(d.pole, d.slip, d.foldObtuse);
     else
       TrialBatch.Skip();
+    if (d.misfit >= kJoint && d.misfit <= kAxis)
+      TrialPoleBatch.AddPole(d.pole, PoleRuleOf(d), mShearTrialKernel::MohrTermOf(bFaultsAsMJoint ? 35 : c));
+    else
+      TrialPoleBatch.Skip();
   }
   TrialBatch.Finish();
+  TrialPoleBatch.Finish();
 }
 
 bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
@@ -174,13 +198,17 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                            distance, t, searchmode);
   };
 
-  // The slip-angle data worked out together; a datum the batch is unsure of is evaluated below.
-  mShearTrialKernel::SlipBatch& batch = TrialBatch;
-  const bool batched = batch.count > 0 && batch.slot.size() == TrialData.size() &&
-                       mShearTrialKernel::Handles(settings);
-  if (batched) {
-    const mShearTrialKernel::TrialTensor tensor{{S[0], S[1], S[2]},
-                                                {dev[0], dev[1], dev[2]}, mean, S3mag};
+  // The data measured by the slip angle or against sigma 1 worked out together; a datum a batch
+  // is unsure of is evaluated below.
+  mShearTrialKernel::SlipBatch* const batches[2] = {&TrialBatch, &TrialPoleBatch};
+  const bool handled = mShearTrialKernel::Handles(settings);
+  bool batched[2] = {false, false};
+  const mShearTrialKernel::TrialTensor tensor{{S[0], S[1], S[2]},
+                                              {dev[0], dev[1], dev[2]}, mean, S3mag};
+  for (int k = 0; k < 2; ++k) {
+    mShearTrialKernel::SlipBatch& batch = *batches[k];
+    batched[k] = handled && batch.count > 0 && batch.slot.size() == TrialData.size();
+    if (!batched[k]) continue;
     mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, false, batch.value.data(),
                                 batch.unsure.data());
     if (bSymmetry)
@@ -193,18 +221,23 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   Unit turnedPole;
   size_t position = 0;
   for (const TrialDatum& d : TrialData) {
-    const int slot = batched ? batch.slot[position] : -1;
+    // The batch holding the datum, if any, and its place there.
+    const mShearTrialKernel::SlipBatch* batch = nullptr;
+    size_t j = 0;
+    for (int k = 0; k < 2 && !batch; ++k)
+      if (batched[k] && batches[k]->slot[position] >= 0) {
+        batch = batches[k];
+        j = static_cast<size_t>(batch->slot[position]);
+      }
     ++position;
     if (!TrialEvaluated(d, searchmode)) continue;
-    const size_t j = static_cast<size_t>(slot);
-    const float Fd =
-        slot >= 0 && !batch.unsure[j] ? batch.value[j] : evaluate(d, d.pole, d.slip);
+    const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
     if (bSymmetry) {
       // The datum turned half a turn about the vertical.
       turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
       const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
-      const float Fturned = slot >= 0 && !batch.turnedUnsure[j]
-                                ? batch.turnedValue[j]
+      const float Fturned = batch && !batch->turnedUnsure[j]
+                                ? batch->turnedValue[j]
                                 : evaluate(d, turnedPole, turnedSlip);
       sum += (double(Fd) + Fturned) / 2.0 * d.weight;
       lastPole = &turnedPole;
