@@ -64,6 +64,33 @@ SHEAR_TRIAL_TARGET inline V ArcCosine(V x) {
   return x < Splat(0.0) ? Splat(3.14159265358979323846) - r : r;
 }
 
+// sin(a/2) of the whole tenths a (0 where the tenths lie outside 0 to 1800 or are not a number;
+// such a lane is marked unsure anyway).
+SHEAR_TRIAL_TARGET inline V HalfSines(const double* table, V whole) {
+  const Mask inRange = (whole >= Splat(0.0)) & (whole <= Splat(1800.0));
+  const V index = inRange ? whole : Splat(0.0);
+#if SHEAR_TRIAL_LANES == 2
+  return V{inRange[0] ? table[static_cast<int>(index[0])] : 0.0,
+           inRange[1] ? table[static_cast<int>(index[1])] : 0.0};
+#else
+  const __m128i k = _mm256_cvttpd_epi32(reinterpret_cast<__m256d>(index));
+  return reinterpret_cast<V>(_mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, k,
+                                                      reinterpret_cast<__m256d>(inRange), 8));
+#endif
+}
+
+// The values as single-precision numbers and the marks as bytes.
+SHEAR_TRIAL_TARGET inline void Store(V Fd, Mask bad, float* value, unsigned char* unsure) {
+  const VF f = __builtin_convertvector(Fd, VF);
+  std::memcpy(value, &f, sizeof f);
+#if SHEAR_TRIAL_LANES == 2
+  const int bits = _mm_movemask_pd(reinterpret_cast<__m128d>(bad));
+#else
+  const int bits = _mm256_movemask_pd(reinterpret_cast<__m256d>(bad));
+#endif
+  for (int lane = 0; lane < kLanes; ++lane) unsure[lane] = static_cast<unsigned char>((bits >> lane) & 1);
+}
+
 SHEAR_TRIAL_TARGET inline V Load(const double* p) {
   V v;
   std::memcpy(&v, p, sizeof v);
@@ -153,12 +180,7 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     bad |= !((whole >= Splat(0.0)) & (whole <= Splat(1800.0)));
 
     V halfSine = Splat(0.0);
-    if constexpr (kFunction != 1)
-      for (int lane = 0; lane < kLanes; ++lane) {
-        const double w = whole[lane];
-        halfSine[lane] = (w >= 0.0 && w <= 1800.0) ? t.halfSines[static_cast<int>(w)] : 0.0;
-      }
-
+    if constexpr (kFunction != 1) halfSine = HalfSines(t.halfSines, whole);
     V F;
     if constexpr (kFunction == 1) {
       F = ThroughFloat(whole / Splat(10.0));
@@ -195,10 +217,7 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
       }
     }
     const V Fd = Round1(F, bad);
-    for (int lane = 0; lane < kLanes; ++lane) {
-      value[b + static_cast<std::size_t>(lane)] = static_cast<float>(Fd[lane]);
-      unsure[b + static_cast<std::size_t>(lane)] = bad[lane] != 0 ? 1 : 0;
-    }
+    Store(Fd, bad, value + b, unsure + b);
   }
 }
 
