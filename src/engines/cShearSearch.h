@@ -185,6 +185,8 @@ class cShearSearch : public cShearState {
     unsigned char jointOutcome = 0; // JointOutcome
     unsigned char mohr = 0;         // mShearKernel::MohrKind
     unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
+    unsigned char batch = 0;        // 0 none, 1 TrialBatch, 2 TrialPoleBatch
+    int slot = 0;                   // the datum's place in that batch
   };
   std::vector<TrialDatum> TrialData;
   mShearTrialKernel::SlipBatch TrialBatch;      // the slip-angle data of TrialData

@@ -110,15 +110,22 @@ void cShearSearch::PrepareTrials() {
       d.tendency = kDilation;
     else if (TakesSlipTendency(code))
       d.tendency = kSlipTendency;
-    TrialData.push_back(d);
-    if (d.misfit == kSlipAngle && !d.slipZero)
+    if (d.misfit == kSlipAngle && !d.slipZero) {
+      d.batch = 1;
+      d.slot = static_cast<int>(TrialBatch.count);
       TrialBatch.Add(d.pole, d.slip, d.foldObtuse);
-    else
+    } else {
       TrialBatch.Skip();
-    if (d.misfit >= kJoint && d.misfit <= kAxis)
-      TrialPoleBatch.AddPole(d.pole, PoleRuleOf(d), mShearTrialKernel::MohrTermOf(bFaultsAsMJoint ? 35 : c));
-    else
+    }
+    if (d.misfit >= kJoint && d.misfit <= kAxis) {
+      d.batch = 2;
+      d.slot = static_cast<int>(TrialPoleBatch.count);
+      TrialPoleBatch.AddPole(d.pole, PoleRuleOf(d),
+                             mShearTrialKernel::MohrTermOf(bFaultsAsMJoint ? 35 : c));
+    } else {
       TrialPoleBatch.Skip();
+    }
+    TrialData.push_back(d);
   }
   TrialBatch.Finish();
   TrialPoleBatch.Finish();
@@ -219,18 +226,13 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   double sum = 0.0, weightSum = 0.0;
   const Unit* lastPole = nullptr;
   Unit turnedPole;
-  size_t position = 0;
+  const bool every = searchmode != 2;  // every datum counts in the full function
   for (const TrialDatum& d : TrialData) {
+    if (!every && !TrialEvaluated(d, searchmode)) continue;
     // The batch holding the datum, if any, and its place there.
-    const mShearTrialKernel::SlipBatch* batch = nullptr;
-    size_t j = 0;
-    for (int k = 0; k < 2 && !batch; ++k)
-      if (batched[k] && batches[k]->slot[position] >= 0) {
-        batch = batches[k];
-        j = static_cast<size_t>(batch->slot[position]);
-      }
-    ++position;
-    if (!TrialEvaluated(d, searchmode)) continue;
+    const mShearTrialKernel::SlipBatch* const batch =
+        d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr;
+    const size_t j = static_cast<size_t>(d.slot);
     const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
     if (bSymmetry) {
       // The datum turned half a turn about the vertical.

@@ -51,15 +51,14 @@ SHEAR_TRIAL_TARGET inline V Round1(V F, Mask& bad) {
 
 // The arc cosine, |error| below 2e-8 rad (Abramowitz and Stegun 4.4.46), in double precision.
 SHEAR_TRIAL_TARGET inline V ArcCosine(V x) {
-  const V a = Abs(x);
-  V p = Splat(-0.0012624911);
-  p = p * a + Splat(0.0066700901);
-  p = p * a + Splat(-0.0170881256);
-  p = p * a + Splat(0.0308918810);
-  p = p * a + Splat(-0.0501743046);
-  p = p * a + Splat(0.0889789874);
-  p = p * a + Splat(-0.2145988016);
-  p = p * a + Splat(1.5707963050);
+  // The polynomial by pairs of terms (a short chain of dependent operations; the rounding
+  // differs from the nested form's by far less than the polynomial's own error).
+  const V a = Abs(x), a2 = a * a, a4 = a2 * a2;
+  const V p01 = Splat(1.5707963050) + Splat(-0.2145988016) * a;
+  const V p23 = Splat(0.0889789874) + Splat(-0.0501743046) * a;
+  const V p45 = Splat(0.0308918810) + Splat(-0.0170881256) * a;
+  const V p67 = Splat(0.0066700901) + Splat(-0.0012624911) * a;
+  const V p = (p01 + p23 * a2) + (p45 + p67 * a2) * a4;
   const V r = Sqrt(Splat(1.0) - a) * p;
   return x < Splat(0.0) ? Splat(3.14159265358979323846) - r : r;
 }
