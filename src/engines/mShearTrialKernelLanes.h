@@ -215,7 +215,10 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
           F = Load(col.term + b) == Splat(double(MohrTerm::Composite)) ? F : Splat(0.0);
       }
     }
-    const V Fd = Round1(F, bad);
+    // F1 is a whole number of tenths up to 1800 in single precision already: rounding it to one
+    // decimal again gives it back (its error times ten is below 1e-4), so that step is left out.
+    V Fd = F;
+    if constexpr (kFunction != 1) Fd = Round1(F, bad);
     Store(Fd, bad, value + b, unsure + b);
   }
 }
