@@ -9,6 +9,9 @@
 // the two angles differ by far less than kTenthsGuard, and an angle that close to a half tenth
 // (where the two could round apart) is marked, and the caller evaluates that datum the
 // datum-by-datum way. The values given are thus those of the datum-by-datum evaluation.
+//
+// Joints and axes are measured against sigma 1 instead: their misfit follows from the angle
+// between the pole and sigma 1, taken from |cos| by the same polynomial and guarded alike.
 #include "engines/mShearKernel.h"
 
 #include <cstddef>

@@ -43,10 +43,14 @@ SHEAR_TRIAL_TARGET inline V NearestWhole(V x) {
 }
 
 // mShearKernel::Round1 of float(F), with the lanes whose F is too large or not a number marked.
-SHEAR_TRIAL_TARGET inline V Round1(V F, Mask& bad) {
+// The whole number n of tenths is below 2^24, so it is exact in single precision, and n / 10
+// rounded once to single precision is the double quotient rounded to single precision: n / 10
+// lies at least a twentieth of a single-precision step from any halfway point between two
+// single-precision numbers, or on it exactly, where both round it the same way.
+SHEAR_TRIAL_TARGET inline VF Round1(V F, Mask& bad) {
   const V tens = ThroughFloat(F) * Splat(10.0);
-  bad |= !(Abs(tens) < Splat(4503599627370496.0));
-  return ThroughFloat(NearestWhole(tens) / Splat(10.0));
+  bad |= !(Abs(tens) < Splat(16777216.0));
+  return __builtin_convertvector(NearestWhole(tens), VF) / (VF{} + 10.0f);
 }
 
 // The arc cosine, |error| below 2e-8 rad (Abramowitz and Stegun 4.4.46), in double precision.
@@ -79,8 +83,7 @@ SHEAR_TRIAL_TARGET inline V HalfSines(const double* table, V whole) {
 }
 
 // The values as single-precision numbers and the marks as bytes.
-SHEAR_TRIAL_TARGET inline void Store(V Fd, Mask bad, float* value, unsigned char* unsure) {
-  const VF f = __builtin_convertvector(Fd, VF);
+SHEAR_TRIAL_TARGET inline void Store(VF f, Mask bad, float* value, unsigned char* unsure) {
   std::memcpy(value, &f, sizeof f);
 #if SHEAR_TRIAL_LANES == 2
   const int bits = _mm_movemask_pd(reinterpret_cast<__m128d>(bad));
@@ -217,8 +220,11 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     }
     // F1 is a whole number of tenths up to 1800 in single precision already: rounding it to one
     // decimal again gives it back (its error times ten is below 1e-4), so that step is left out.
-    V Fd = F;
-    if constexpr (kFunction != 1) Fd = Round1(F, bad);
+    VF Fd;
+    if constexpr (kFunction != 1)
+      Fd = Round1(F, bad);
+    else
+      Fd = __builtin_convertvector(F, VF);
     Store(Fd, bad, value + b, unsure + b);
   }
 }
