@@ -185,10 +185,14 @@ class cShearSearch : public cShearState {
     unsigned char jointOutcome = 0; // JointOutcome
     unsigned char mohr = 0;         // mShearKernel::MohrKind
     unsigned char tendency = 0;     // 0 none, 1 dilation, 2 slip
+    unsigned char batch = 0;        // 0 none, 1 TrialBatch, 2 TrialPoleBatch
+    int slot = 0;                   // the datum's place in that batch
   };
   std::vector<TrialDatum> TrialData;
-  mShearTrialKernel::SlipBatch TrialBatch;  // the slip-angle data of TrialData
+  mShearTrialKernel::SlipBatch TrialBatch;      // the slip-angle data of TrialData
+  mShearTrialKernel::SlipBatch TrialPoleBatch;  // its data measured against sigma 1
   bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
+  mShearTrialKernel::PoleRule PoleRuleOf(const TrialDatum& d) const;
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
                   const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,

@@ -23,9 +23,28 @@ bool TakesSlipTendency(const std::string& code) {
 
 }  // namespace
 
+mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const {
+  using mShearTrialKernel::PoleRule;
+  switch (d.misfit) {
+    case kTension: return PoleRule::Tension;
+    case kCompression: return PoleRule::Compression;
+    case kAxis: return PoleRule::Axis;
+    default: break;
+  }
+  // As JointMisfitOf measures it.
+  switch (d.jointOutcome) {
+    case 1:
+      if (!Smoothing) return PoleRule::Zero;
+      return d.activation == 1 ? PoleRule::Near30 : PoleRule::Near45;
+    case 2: return Smoothing ? PoleRule::Against : PoleRule::Opposite;
+    default: return PoleRule::Zero;
+  }
+}
+
 void cShearSearch::PrepareTrials() {
   TrialData.clear();
   TrialBatch.Clear();
+  TrialPoleBatch.Clear(true);
   if (ne <= 0) return;
   const size_t size = static_cast<size_t>(ne) + 1;
   if (SlipCode.size() < size) SlipCode.resize(size);
@@ -91,13 +110,25 @@ void cShearSearch::PrepareTrials() {
       d.tendency = kDilation;
     else if (TakesSlipTendency(code))
       d.tendency = kSlipTendency;
-    TrialData.push_back(d);
-    if (d.misfit == kSlipAngle && !d.slipZero)
+    if (d.misfit == kSlipAngle && !d.slipZero) {
+      d.batch = 1;
+      d.slot = static_cast<int>(TrialBatch.count);
       TrialBatch.Add(d.pole, d.slip, d.foldObtuse);
-    else
+    } else {
       TrialBatch.Skip();
+    }
+    if (d.misfit >= kJoint && d.misfit <= kAxis) {
+      d.batch = 2;
+      d.slot = static_cast<int>(TrialPoleBatch.count);
+      TrialPoleBatch.AddPole(d.pole, PoleRuleOf(d),
+                             mShearTrialKernel::MohrTermOf(bFaultsAsMJoint ? 35 : c));
+    } else {
+      TrialPoleBatch.Skip();
+    }
+    TrialData.push_back(d);
   }
   TrialBatch.Finish();
+  TrialPoleBatch.Finish();
 }
 
 bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
@@ -174,13 +205,17 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                            distance, t, searchmode);
   };
 
-  // The slip-angle data worked out together; a datum the batch is unsure of is evaluated below.
-  mShearTrialKernel::SlipBatch& batch = TrialBatch;
-  const bool batched = batch.count > 0 && batch.slot.size() == TrialData.size() &&
-                       mShearTrialKernel::Handles(settings);
-  if (batched) {
-    const mShearTrialKernel::TrialTensor tensor{{S[0], S[1], S[2]},
-                                                {dev[0], dev[1], dev[2]}, mean, S3mag};
+  // The data measured by the slip angle or against sigma 1 worked out together; a datum a batch
+  // is unsure of is evaluated below.
+  mShearTrialKernel::SlipBatch* const batches[2] = {&TrialBatch, &TrialPoleBatch};
+  const bool handled = mShearTrialKernel::Handles(settings);
+  bool batched[2] = {false, false};
+  const mShearTrialKernel::TrialTensor tensor{{S[0], S[1], S[2]},
+                                              {dev[0], dev[1], dev[2]}, mean, S3mag};
+  for (int k = 0; k < 2; ++k) {
+    mShearTrialKernel::SlipBatch& batch = *batches[k];
+    batched[k] = handled && batch.count > 0 && batch.slot.size() == TrialData.size();
+    if (!batched[k]) continue;
     mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, false, batch.value.data(),
                                 batch.unsure.data());
     if (bSymmetry)
@@ -191,20 +226,20 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   double sum = 0.0, weightSum = 0.0;
   const Unit* lastPole = nullptr;
   Unit turnedPole;
-  size_t position = 0;
+  const bool every = searchmode != 2;  // every datum counts in the full function
   for (const TrialDatum& d : TrialData) {
-    const int slot = batched ? batch.slot[position] : -1;
-    ++position;
-    if (!TrialEvaluated(d, searchmode)) continue;
-    const size_t j = static_cast<size_t>(slot);
-    const float Fd =
-        slot >= 0 && !batch.unsure[j] ? batch.value[j] : evaluate(d, d.pole, d.slip);
+    if (!every && !TrialEvaluated(d, searchmode)) continue;
+    // The batch holding the datum, if any, and its place there.
+    const mShearTrialKernel::SlipBatch* const batch =
+        d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr;
+    const size_t j = static_cast<size_t>(d.slot);
+    const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
     if (bSymmetry) {
       // The datum turned half a turn about the vertical.
       turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
       const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
-      const float Fturned = slot >= 0 && !batch.turnedUnsure[j]
-                                ? batch.turnedValue[j]
+      const float Fturned = batch && !batch->turnedUnsure[j]
+                                ? batch->turnedValue[j]
                                 : evaluate(d, turnedPole, turnedSlip);
       sum += (double(Fd) + Fturned) / 2.0 * d.weight;
       lastPole = &turnedPole;

@@ -9,7 +9,7 @@ namespace {
 
 // The data columns and the trial as plain values for the loops below.
 struct Columns {
-  const double *px, *py, *pz, *lx, *ly, *lz, *fold;
+  const double *px, *py, *pz, *lx, *ly, *lz, *fold, *rule, *term;
   std::size_t padded;
 };
 struct Params {
@@ -38,11 +38,11 @@ struct Params {
 #undef SHEAR_TRIAL_TARGET
 #undef SHEAR_TRIAL_NAMESPACE
 
-void SlipBatch::Clear() {
-  for (auto* v : {&px, &py, &pz, &lx, &ly, &lz}) v->clear();
-  fold.clear();
+void SlipBatch::Clear(bool poleAngleData) {
+  for (auto* v : {&px, &py, &pz, &lx, &ly, &lz, &fold, &rule, &term}) v->clear();
   slot.clear();
   count = 0;
+  poleAngle = poleAngleData;
 }
 
 void SlipBatch::Skip() { slot.push_back(-1); }
@@ -60,6 +60,24 @@ void SlipBatch::Add(const mShearKernel::Unit& pole, const mShearKernel::Unit& sl
   ++count;
 }
 
+void SlipBatch::AddPole(const mShearKernel::Unit& pole, PoleRule r, MohrTerm t) {
+  Add(pole, mShearKernel::Unit{}, false);
+  rule.push_back(static_cast<double>(r));
+  term.push_back(static_cast<double>(t));
+}
+
+MohrTerm MohrTermOf(int code) {
+  if (mShearKernel::IsFaultOrShearJoint(code)) return MohrTerm::Composite;
+  switch (code) {
+    case 23: return MohrTerm::Sum;
+    case 25: return MohrTerm::Offsets;
+    case 36: return MohrTerm::Shear;
+    case -23:
+    case -24: return MohrTerm::Opposed;
+    default: return MohrTerm::None;
+  }
+}
+
 void SlipBatch::Finish() {
   // A padding lane: a plane with shear on it under any tensor that is not degenerate.
   while (px.size() % kPadding != 0) {
@@ -70,6 +88,10 @@ void SlipBatch::Finish() {
     ly.push_back(0.0);
     lz.push_back(0.0);
     fold.push_back(0.0);
+    if (poleAngle) {
+      rule.push_back(static_cast<double>(PoleRule::Zero));
+      term.push_back(static_cast<double>(MohrTerm::None));
+    }
   }
   for (auto* v : {&value, &turnedValue}) v->assign(px.size(), 0.0f);
   for (auto* v : {&unsure, &turnedUnsure}) v->assign(px.size(), 0);
@@ -87,7 +109,8 @@ bool HasFourLanes() {
 void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::FunctionSettings& s,
               int searchmode, bool turned, float* value, unsigned char* unsure, int lanes) {
   const Columns col{batch.px.data(), batch.py.data(), batch.pz.data(), batch.lx.data(),
-                    batch.ly.data(),  batch.lz.data(), batch.fold.data(), batch.px.size()};
+                    batch.ly.data(),  batch.lz.data(), batch.fold.data(), batch.rule.data(),
+                    batch.term.data(), batch.px.size()};
   Params p{};
   for (int i = 0; i < 3; ++i) {
     p.S[i][0] = t.S[i].x;
@@ -112,9 +135,9 @@ void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::
   // Four doubles at a time where the processor has the instructions (the same arithmetic).
   if (lanes == 0) lanes = HasFourLanes() ? 4 : 2;
   if (lanes == 4 && HasFourLanes())
-    lanes4::Evaluate(col, p, s.function, full, square, turned, value, unsure);
+    lanes4::Evaluate(col, p, batch.poleAngle, s.function, full, square, turned, value, unsure);
   else
-    lanes2::Evaluate(col, p, s.function, full, square, turned, value, unsure);
+    lanes2::Evaluate(col, p, batch.poleAngle, s.function, full, square, turned, value, unsure);
 }
 
 }  // namespace mShearTrialKernel

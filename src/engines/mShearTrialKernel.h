@@ -9,6 +9,9 @@
 // the two angles differ by far less than kTenthsGuard, and an angle that close to a half tenth
 // (where the two could round apart) is marked, and the caller evaluates that datum the
 // datum-by-datum way. The values given are thus those of the datum-by-datum evaluation.
+//
+// Joints and axes are measured against sigma 1 instead: their misfit follows from the angle
+// between the pole and sigma 1, taken from |cos| by the same polynomial and guarded alike.
 #include "engines/mShearKernel.h"
 
 #include <cstddef>
@@ -25,21 +28,49 @@ constexpr double kTenthsGuard = 0.002;
 // The widest vector of the loops, in doubles.
 constexpr std::size_t kPadding = 4;
 
-// Slip-angle data (the pole and slip line normalised in double precision, whether an obtuse
-// angle counts as its supplement) in the order of the trial data; slot[k] is the batch position
-// of trial datum k, or -1 for a datum the batch does not hold.
+// How the misfit angle of a datum measured against sigma 1 follows from the angle a between its
+// pole and sigma 1 turned into the pole's half-space (d = 90 - a, degrees).
+enum class PoleRule : unsigned char {
+  Zero,         // 0
+  Opposite,     // 180
+  Tension,      // d
+  Compression,  // a
+  Axis,         // a, or 180 - a from 90 on
+  Near30,       // |d - 30|
+  Near45,       // |d - 45|
+  Against,      // d + 120 below 60, else 240 - d
+};
+
+// The Mohr term of F5 for a datum of the given code (see mShearKernel::MohrComposite).
+enum class MohrTerm : unsigned char {
+  Composite,  // faults and shear joints: the angular base and the tangent term
+  Sum,        // Nn + Tn
+  Offsets,    // |Nn - 5| + |Tn - 20|
+  Shear,      // Tn
+  Opposed,    // 100 - Nn + Tn
+  None,       // 0
+};
+MohrTerm MohrTermOf(int code);
+
+// Data in the order of the trial data, either all measured by the slip angle (Add: the pole and
+// slip line normalised in double precision, whether an obtuse angle counts as its supplement) or
+// all measured against sigma 1 (AddPole: the pole, the rule and the Mohr term). slot[k] is the
+// batch position of trial datum k, or -1 for a datum the batch does not hold.
 struct SlipBatch {
   std::vector<double> px, py, pz, lx, ly, lz;  // padded to a multiple of kPadding
   std::vector<double> fold;                    // 1 or 0
+  std::vector<double> rule, term;              // PoleRule and MohrTerm of pole-angle data
   std::vector<int> slot;
   std::size_t count = 0;
+  bool poleAngle = false;  // the data are measured against sigma 1
   // The values of a trial, straight and turned (see Evaluate).
   std::vector<float> value, turnedValue;
   std::vector<unsigned char> unsure, turnedUnsure;
 
-  void Clear();
+  void Clear(bool poleAngleData = false);
   void Skip();  // the next trial datum is not in the batch
   void Add(const mShearKernel::Unit& pole, const mShearKernel::Unit& slip, bool foldObtuse);
+  void AddPole(const mShearKernel::Unit& pole, PoleRule rule, MohrTerm term);
   void Finish();  // pads the arrays and sizes the values
 };
 

@@ -43,25 +43,54 @@ SHEAR_TRIAL_TARGET inline V NearestWhole(V x) {
 }
 
 // mShearKernel::Round1 of float(F), with the lanes whose F is too large or not a number marked.
-SHEAR_TRIAL_TARGET inline V Round1(V F, Mask& bad) {
+// The whole number n of tenths is below 2^24, so it is exact in single precision, and n / 10
+// rounded once to single precision is the double quotient rounded to single precision: n / 10
+// lies at least a twentieth of a single-precision step from any halfway point between two
+// single-precision numbers, or on it exactly, where both round it the same way.
+SHEAR_TRIAL_TARGET inline VF Round1(V F, Mask& bad) {
   const V tens = ThroughFloat(F) * Splat(10.0);
-  bad |= !(Abs(tens) < Splat(4503599627370496.0));
-  return ThroughFloat(NearestWhole(tens) / Splat(10.0));
+  bad |= !(Abs(tens) < Splat(16777216.0));
+  return __builtin_convertvector(NearestWhole(tens), VF) / (VF{} + 10.0f);
 }
 
 // The arc cosine, |error| below 2e-8 rad (Abramowitz and Stegun 4.4.46), in double precision.
 SHEAR_TRIAL_TARGET inline V ArcCosine(V x) {
-  const V a = Abs(x);
-  V p = Splat(-0.0012624911);
-  p = p * a + Splat(0.0066700901);
-  p = p * a + Splat(-0.0170881256);
-  p = p * a + Splat(0.0308918810);
-  p = p * a + Splat(-0.0501743046);
-  p = p * a + Splat(0.0889789874);
-  p = p * a + Splat(-0.2145988016);
-  p = p * a + Splat(1.5707963050);
+  // The polynomial by pairs of terms (a short chain of dependent operations; the rounding
+  // differs from the nested form's by far less than the polynomial's own error).
+  const V a = Abs(x), a2 = a * a, a4 = a2 * a2;
+  const V p01 = Splat(1.5707963050) + Splat(-0.2145988016) * a;
+  const V p23 = Splat(0.0889789874) + Splat(-0.0501743046) * a;
+  const V p45 = Splat(0.0308918810) + Splat(-0.0170881256) * a;
+  const V p67 = Splat(0.0066700901) + Splat(-0.0012624911) * a;
+  const V p = (p01 + p23 * a2) + (p45 + p67 * a2) * a4;
   const V r = Sqrt(Splat(1.0) - a) * p;
   return x < Splat(0.0) ? Splat(3.14159265358979323846) - r : r;
+}
+
+// sin(a/2) of the whole tenths a (0 where the tenths lie outside 0 to 1800 or are not a number;
+// such a lane is marked unsure anyway).
+SHEAR_TRIAL_TARGET inline V HalfSines(const double* table, V whole) {
+  const Mask inRange = (whole >= Splat(0.0)) & (whole <= Splat(1800.0));
+  const V index = inRange ? whole : Splat(0.0);
+#if SHEAR_TRIAL_LANES == 2
+  return V{inRange[0] ? table[static_cast<int>(index[0])] : 0.0,
+           inRange[1] ? table[static_cast<int>(index[1])] : 0.0};
+#else
+  const __m128i k = _mm256_cvttpd_epi32(reinterpret_cast<__m256d>(index));
+  return reinterpret_cast<V>(_mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, k,
+                                                      reinterpret_cast<__m256d>(inRange), 8));
+#endif
+}
+
+// The values as single-precision numbers and the marks as bytes.
+SHEAR_TRIAL_TARGET inline void Store(VF f, Mask bad, float* value, unsigned char* unsure) {
+  std::memcpy(value, &f, sizeof f);
+#if SHEAR_TRIAL_LANES == 2
+  const int bits = _mm_movemask_pd(reinterpret_cast<__m128d>(bad));
+#else
+  const int bits = _mm256_movemask_pd(reinterpret_cast<__m256d>(bad));
+#endif
+  for (int lane = 0; lane < kLanes; ++lane) unsure[lane] = static_cast<unsigned char>((bits >> lane) & 1);
 }
 
 SHEAR_TRIAL_TARGET inline V Load(const double* p) {
@@ -70,8 +99,26 @@ SHEAR_TRIAL_TARGET inline V Load(const double* p) {
   return v;
 }
 
-// The loop for one function (1, 2 or 5), search mode and exponent (F5).
-template <int kFunction, bool kFull, bool kSquare>
+// Tenths of a degree of the misfit angle of pole-angle data (PoleRule) from the tenths A of the
+// angle between the pole and sigma 1 turned into its half-space.
+SHEAR_TRIAL_TARGET inline V PoleMisfit(V rule, V A) {
+  const V d = Splat(900.0) - A;
+  V m = Splat(0.0);
+  m = rule == Splat(double(PoleRule::Opposite)) ? Splat(1800.0) : m;
+  m = rule == Splat(double(PoleRule::Tension)) ? d : m;
+  m = rule == Splat(double(PoleRule::Compression)) ? A : m;
+  m = rule == Splat(double(PoleRule::Axis)) ? (A >= Splat(900.0) ? Splat(1800.0) - A : A) : m;
+  m = rule == Splat(double(PoleRule::Near30)) ? Abs(d - Splat(300.0)) : m;
+  m = rule == Splat(double(PoleRule::Near45)) ? Abs(d - Splat(450.0)) : m;
+  m = rule == Splat(double(PoleRule::Against))
+          ? (d < Splat(600.0) ? d + Splat(1200.0) : Splat(2400.0) - d)
+          : m;
+  return m;
+}
+
+// The loop for one function (1, 2 or 5), search mode and exponent (F5), over slip-angle data or
+// pole-angle data (kPole).
+template <int kFunction, bool kFull, bool kSquare, bool kPole>
 SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool turned, float* value,
                                     unsigned char* unsure) {
   const double turn = turned ? -1.0 : 1.0;
@@ -85,14 +132,12 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     const V px = Load(col.px + b) * turn;
     const V py = Load(col.py + b) * turn;
     const V pz = Load(col.pz + b);
-    const V lx = Load(col.lx + b) * turn;
-    const V ly = Load(col.ly + b) * turn;
-    const V lz = Load(col.lz + b);
 
     // Resolve: the shear vector and the normal stress.
-    V sx = Splat(0.0), sy = sx, sz = sx, normal = Splat(t.mean);
+    V sx = Splat(0.0), sy = sx, sz = sx, normal = Splat(t.mean), c1 = sx;
     for (int i = 0; i < 3; ++i) {
       const V c = px * Sx[i] + py * Sy[i] + pz * Sz[i];
+      if (i == 0) c1 = c;
       const Mask aligned = Abs(c) <= Splat(kAligned);
       const Mask across = ~aligned & (Splat(1.0) - c * c <= Splat(kAligned * kAligned));
       const V k = (aligned | across) ? Splat(0.0) : dev[i] * c;
@@ -103,31 +148,41 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     }
     const V size = Sqrt(sx * sx + sy * sy + sz * sz);
     const V Tmag = ThroughFloat(size);
-    Mask bad = Tmag == Splat(0.0);
-
-    // The cosine of the angle between the shear and the slip line. The datum-by-datum
-    // evaluation measures from the shear's unit vector rounded to single precision, which turns
-    // the direction by less than 1.1e-7 rad; the guard covers that.
-    V cosine = (sx * lx + sy * ly + sz * lz) / size;
-    cosine = cosine > Splat(1.0) ? Splat(1.0) : cosine;
-    cosine = cosine < Splat(-1.0) ? Splat(-1.0) : cosine;
-    V tenths = ArcCosine(cosine) * Splat(t.tenthsPerRadian);
-    const Mask fold = Load(col.fold + b) != Splat(0.0);
-    tenths = (fold & (tenths > Splat(900.0))) ? Splat(1800.0) - tenths : tenths;
-    // The fold of an angle a hair above 180 degrees (pi here is not the converting value) is no
-    // negative zero: the folded angle of the datum-by-datum evaluation is +0.
-    tenths = tenths < Splat(0.0) ? Splat(0.0) : tenths;
+    Mask bad{};
+    V tenths;
+    if constexpr (kPole) {
+      // The angle between the pole and sigma 1 turned into the pole's half-space: its cosine is
+      // |c1|. The datum-by-datum evaluation takes it from an arc tangent and works the misfit
+      // out of it in single precision (a few roundings of 1e-5 tenths), within the guard.
+      V cosine = Abs(c1);
+      cosine = cosine > Splat(1.0) ? Splat(1.0) : cosine;
+      tenths = PoleMisfit(Load(col.rule + b), ArcCosine(cosine) * Splat(t.tenthsPerRadian));
+      // A misfit a hair below 0 rounds to a negative zero there: left to the caller.
+      bad |= tenths < Splat(0.0);
+    } else {
+      const V lx = Load(col.lx + b) * turn;
+      const V ly = Load(col.ly + b) * turn;
+      const V lz = Load(col.lz + b);
+      bad = Tmag == Splat(0.0);
+      // The cosine of the angle between the shear and the slip line. The datum-by-datum
+      // evaluation measures from the shear's unit vector rounded to single precision, which
+      // turns the direction by less than 1.1e-7 rad; the guard covers that.
+      V cosine = (sx * lx + sy * ly + sz * lz) / size;
+      cosine = cosine > Splat(1.0) ? Splat(1.0) : cosine;
+      cosine = cosine < Splat(-1.0) ? Splat(-1.0) : cosine;
+      tenths = ArcCosine(cosine) * Splat(t.tenthsPerRadian);
+      const Mask fold = Load(col.fold + b) != Splat(0.0);
+      tenths = (fold & (tenths > Splat(900.0))) ? Splat(1800.0) - tenths : tenths;
+      // The fold of an angle a hair above 180 degrees (pi here is not the converting value) is
+      // no negative zero: the folded angle of the datum-by-datum evaluation is +0.
+      tenths = tenths < Splat(0.0) ? Splat(0.0) : tenths;
+    }
     const V whole = NearestWhole(tenths);
     bad |= !(Abs(tenths - whole) <= Splat(0.5 - t.guard));
     bad |= !((whole >= Splat(0.0)) & (whole <= Splat(1800.0)));
 
     V halfSine = Splat(0.0);
-    if constexpr (kFunction != 1)
-      for (int lane = 0; lane < kLanes; ++lane) {
-        const double w = whole[lane];
-        halfSine[lane] = (w >= 0.0 && w <= 1800.0) ? t.halfSines[static_cast<int>(w)] : 0.0;
-      }
-
+    if constexpr (kFunction != 1) halfSine = HalfSines(t.halfSines, whole);
     V F;
     if constexpr (kFunction == 1) {
       F = ThroughFloat(whole / Splat(10.0));
@@ -142,35 +197,66 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
         const V term = Nn - Tn + Splat(t.tangentOffset);
         F = Splat(1.0 - t.r) * base + Splat(t.r) * Splat(t.compositeScale) *
                                           (kSquare ? term * term : term);
+        if constexpr (kPole) {
+          // The points of the other joints: the Mohr term alone.
+          const V kind = Load(col.term + b);
+          V other = Splat(0.0);
+          other = kind == Splat(double(MohrTerm::Sum)) ? Nn + Tn : other;
+          other = kind == Splat(double(MohrTerm::Offsets))
+                      ? Abs(Nn - Splat(5.0)) + Abs(Tn - Splat(20.0))
+                      : other;
+          other = kind == Splat(double(MohrTerm::Shear)) ? Tn : other;
+          other = kind == Splat(double(MohrTerm::Opposed)) ? Splat(100.0) - Nn + Tn : other;
+          other = Splat(t.compositeScale) * (kSquare ? other * other : other);
+          F = kind == Splat(double(MohrTerm::Composite))
+                  ? F
+                  : (kind == Splat(double(MohrTerm::None)) ? Splat(0.0) : other);
+        }
       } else {
         F = base;
+        if constexpr (kPole)
+          F = Load(col.term + b) == Splat(double(MohrTerm::Composite)) ? F : Splat(0.0);
       }
     }
-    const V Fd = Round1(F, bad);
-    for (int lane = 0; lane < kLanes; ++lane) {
-      value[b + static_cast<std::size_t>(lane)] = static_cast<float>(Fd[lane]);
-      unsure[b + static_cast<std::size_t>(lane)] = bad[lane] != 0 ? 1 : 0;
-    }
+    // F1 is a whole number of tenths up to 1800 in single precision already: rounding it to one
+    // decimal again gives it back (its error times ten is below 1e-4), so that step is left out.
+    VF Fd;
+    if constexpr (kFunction != 1)
+      Fd = Round1(F, bad);
+    else
+      Fd = __builtin_convertvector(F, VF);
+    Store(Fd, bad, value + b, unsure + b);
   }
 }
 
-SHEAR_TRIAL_TARGET void Evaluate(const Columns& col, const Params& t, int function, bool full,
-                                 bool square, bool turned, float* value, unsigned char* unsure) {
+template <bool kPole>
+SHEAR_TRIAL_TARGET void EvaluateKind(const Columns& col, const Params& t, int function, bool full,
+                                     bool square, bool turned, float* value,
+                                     unsigned char* unsure) {
   switch (function) {
-    case 1: EvaluateAll<1, true, true>(col, t, turned, value, unsure); break;
-    case 2: EvaluateAll<2, true, true>(col, t, turned, value, unsure); break;
+    case 1: EvaluateAll<1, true, true, kPole>(col, t, turned, value, unsure); break;
+    case 2: EvaluateAll<2, true, true, kPole>(col, t, turned, value, unsure); break;
     case 5:
       if (full && square)
-        EvaluateAll<5, true, true>(col, t, turned, value, unsure);
+        EvaluateAll<5, true, true, kPole>(col, t, turned, value, unsure);
       else if (full)
-        EvaluateAll<5, true, false>(col, t, turned, value, unsure);
+        EvaluateAll<5, true, false, kPole>(col, t, turned, value, unsure);
       else if (square)
-        EvaluateAll<5, false, true>(col, t, turned, value, unsure);
+        EvaluateAll<5, false, true, kPole>(col, t, turned, value, unsure);
       else
-        EvaluateAll<5, false, false>(col, t, turned, value, unsure);
+        EvaluateAll<5, false, false, kPole>(col, t, turned, value, unsure);
       break;
     default: break;
   }
+}
+
+SHEAR_TRIAL_TARGET void Evaluate(const Columns& col, const Params& t, bool poleAngle, int function,
+                                 bool full, bool square, bool turned, float* value,
+                                 unsigned char* unsure) {
+  if (poleAngle)
+    EvaluateKind<true>(col, t, function, full, square, turned, value, unsure);
+  else
+    EvaluateKind<false>(col, t, function, full, square, turned, value, unsure);
 }
 
 }  // namespace SHEAR_TRIAL_NAMESPACE

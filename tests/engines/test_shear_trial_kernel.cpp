@@ -247,3 +247,171 @@ TEST(ShearTrialKernel, AnglesAtAHalfTenthAreLeftToTheCaller) {
     EXPECT_TRUE(unsure[200]);
   }
 }
+
+namespace {
+
+// The datum-by-datum function value of a datum measured against sigma 1, as a trial computed it
+// before the batch: the angle between the pole and sigma 1 turned into the pole's half-space by
+// its arc tangent, the misfit worked out of it in single precision, the rounding to tenths and
+// the function of the datum's code.
+float PoleByDatum(const Unit& pole, mShearTrialKernel::PoleRule rule, int code, const Unit (&S)[3],
+                  const float (&dev)[3], float mean, float S3mag,
+                  const mShearKernel::FunctionSettings& s, int searchmode) {
+  using namespace mShearKernel;
+  using mShearTrialKernel::PoleRule;
+  Resolved r;
+  Resolve(pole, S, dev, mean, r);
+  const double c1 = Dot(pole, S[0]);
+  const float a = AngleDeg(Turns(c1, pole, S[0]) ? Negated(S[0]) : S[0], pole);
+  const float d = 90.0f - a;
+  float alpha = 0.0f;
+  switch (rule) {
+    case PoleRule::Zero: alpha = 0.0f; break;
+    case PoleRule::Opposite: alpha = 180.0f; break;
+    case PoleRule::Tension: alpha = 90.0f - a; break;
+    case PoleRule::Compression: alpha = a; break;
+    case PoleRule::Axis: alpha = a >= 90.0f ? 180.0f - a : a; break;
+    case PoleRule::Near30: alpha = std::fabs(d - 30.0f); break;
+    case PoleRule::Near45: alpha = std::fabs(d - 45.0f); break;
+    case PoleRule::Against: alpha = d < 60.0f ? d + 120.0f : 240.0f - d; break;
+  }
+  double halfSine = 0.0;
+  alpha = RoundedAngle(alpha, halfSine);
+  return FunctionValueOf(s, code, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, halfSine, 0.0f, 0.0f, 0.0f,
+                         searchmode);
+}
+
+using mShearTrialKernel::PoleRule;
+constexpr PoleRule kRules[] = {PoleRule::Zero,   PoleRule::Opposite, PoleRule::Tension,
+                               PoleRule::Compression, PoleRule::Axis, PoleRule::Near30,
+                               PoleRule::Near45, PoleRule::Against};
+// Codes of every Mohr term: a fault, a shear joint, the points of tension, hybrid and other
+// joints, and a code without a term.
+constexpr int kPoleCodes[] = {3, 33, 23, 25, 36, -23, -24, 24};
+
+}  // namespace
+
+// Joints and axes measured against sigma 1: every rule and Mohr term, F1, F2 and F5 (both
+// exponents), full and angular, straight and turned, trial tensors near and far: every decided
+// value is the datum-by-datum one to the bit.
+TEST(ShearTrialKernel, PoleAngleValuesAreTheDatumByDatumOnes) {
+  const Function functions[] = {{"F1", 1, 2}, {"F2", 2, 2}, {"F5 e2", 5, 2}, {"F5 e1", 5, 1}};
+  std::mt19937 rng(6104);
+  std::normal_distribution<double> g;
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  long long decided = 0, left = 0;
+  for (int set = 0; set < 30; ++set) {
+    struct PoleDatum {
+      Unit pole;
+      PoleRule rule;
+      int code;
+    };
+    std::vector<PoleDatum> data;
+    mShearTrialKernel::SlipBatch batch;
+    batch.Clear(true);
+    for (int k = 0; k < 203; ++k) {
+      const PoleDatum d{Held(Unitised({g(rng), g(rng), g(rng)})), kRules[k % 8],
+                        kPoleCodes[(k / 8) % 8]};
+      data.push_back(d);
+      batch.AddPole(d.pole, d.rule, mShearTrialKernel::MohrTermOf(d.code));
+    }
+    batch.Finish();
+    for (int trial = 0; trial < 4; ++trial) {
+      Vec axis[3];
+      RandomAxes(rng, axis);
+      const Tensor t = MakeTensor(axis, static_cast<float>(uniform(rng)),
+                                  trial == 3 ? 0.0f : static_cast<float>(0.3 * uniform(rng)));
+      const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
+                                                  {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+      for (const Function& f : functions)
+        for (int searchmode : {1, 2})
+          for (bool turned : {false, true})
+            for (int lanes : {2, 4}) {
+              if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
+              const mShearKernel::FunctionSettings s =
+                  mShearKernel::MakeFunctionSettings(f.function, f.exponent, 360, 0.4f, false);
+              std::vector<float> value(batch.px.size(), -1.0f);
+              std::vector<unsigned char> unsure(batch.px.size(), 0);
+              mShearTrialKernel::Evaluate(batch, tensor, s, searchmode, turned, value.data(),
+                                          unsure.data(), lanes);
+              for (size_t j = 0; j < data.size(); ++j) {
+                if (unsure[j]) {
+                  ++left;
+                  continue;
+                }
+                ++decided;
+                Unit pole = data[j].pole;
+                if (turned) pole = Unit{-pole.x, -pole.y, pole.z};
+                const float expected = PoleByDatum(pole, data[j].rule, data[j].code, t.S, t.dev,
+                                                   t.mean, t.S3mag, s, searchmode);
+                if (std::memcmp(&expected, &value[j], sizeof(float)) != 0)
+                  FAIL() << f.name << " mode " << searchmode << (turned ? " turned" : "")
+                         << " lanes " << lanes << " set " << set << " trial " << trial
+                         << " datum " << j << " rule " << static_cast<int>(data[j].rule)
+                         << " code " << data[j].code << ": " << value[j] << " instead of "
+                         << expected;
+              }
+            }
+    }
+  }
+  EXPECT_GT(decided, mShearTrialKernel::HasFourLanes() ? 700000 : 350000);
+  EXPECT_LT(static_cast<double>(left), 0.03 * static_cast<double>(decided + left));
+}
+
+// Poles swept in steps of 1e-5 degree across the angles to sigma 1 where a misfit sits at a half
+// tenth (30.05 degrees measured straight, 60.05 through 90 - a, 89.95 for a tension joint): the
+// batch decides none wrongly and leaves those to the caller. Across 90 degrees, where sigma 1 is
+// turned into the pole's half-space, every misfit is decided.
+TEST(ShearTrialKernel, PoleAnglesAtAHalfTenthAreLeftToTheCaller) {
+  const Vec axis[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+  const Tensor t = MakeTensor(axis, 0.4f, 0.1f);
+  const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
+                                              {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(1, 2, 360, 0.4f, false);
+  struct Sweep {
+    double centre;  // degrees from sigma 1
+    PoleRule rule;
+    std::set<float> values;  // the decided values
+    bool halfTenth;          // the centre's misfit is at a half tenth
+  } const sweeps[] = {
+      {30.05, PoleRule::Compression, {30.0f, 30.1f}, true},
+      {60.05, PoleRule::Near30, {0.0f, 0.1f}, true},
+      {89.95, PoleRule::Tension, {0.0f, 0.1f}, true},
+      {90.0, PoleRule::Tension, {0.0f}, false},
+      {90.0, PoleRule::Axis, {90.0f}, false},
+  };
+  for (const Sweep& sweep : sweeps) {
+    SCOPED_TRACE(sweep.centre);
+    mShearTrialKernel::SlipBatch batch;
+    batch.Clear(true);
+    std::vector<Unit> poles;
+    for (int step = -200; step <= 200; ++step) {
+      const double angle = (sweep.centre + step * 1e-5) * 3.14159265358979 / 180.0;
+      poles.push_back(Held({std::sin(angle) * 0.6, std::sin(angle) * 0.8, std::cos(angle)}));
+      batch.AddPole(poles.back(), sweep.rule, mShearTrialKernel::MohrTerm::Composite);
+    }
+    batch.Finish();
+    for (int lanes : {2, 4}) {
+      if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
+      std::vector<float> value(batch.px.size());
+      std::vector<unsigned char> unsure(batch.px.size());
+      mShearTrialKernel::Evaluate(batch, tensor, s, 1, false, value.data(), unsure.data(), lanes);
+      int left = 0;
+      std::set<float> decidedValues;
+      for (size_t j = 0; j < poles.size(); ++j) {
+        if (unsure[j]) {
+          ++left;
+          continue;
+        }
+        decidedValues.insert(value[j]);
+        const float expected =
+            PoleByDatum(poles[j], sweep.rule, 1, t.S, t.dev, t.mean, t.S3mag, s, 1);
+        EXPECT_EQ(std::memcmp(&expected, &value[j], sizeof(float)), 0)
+            << j << ": " << value[j] << " instead of " << expected;
+      }
+      EXPECT_EQ(decidedValues, sweep.values);
+      EXPECT_EQ(left > 0, sweep.halfTenth);
+      EXPECT_EQ(unsure[200] != 0, sweep.halfTenth);
+    }
+  }
+}
