@@ -664,3 +664,26 @@ TEST_F(DataSheetWindow, TheActiveCellFrameKeepsItsWidthAndFitsItsTitle) {
   for (const char* box : {"txtDataType", "txtDataObject", "txtDataFormat"})
     EXPECT_TRUE(ws.Ctl<TextBox>(box).MultiLine()) << box;
 }
+
+// The grid's header boxes at widths that cut a group at the grid's right edge: a shortened caption
+// ends in an ellipsis, the whole in the box's tool tip (that the shown captions fit is read on the
+// real widgets by the journeys).
+TEST_F(DataSheetWindow, HeaderBoxesCutAtTheGridsEdgeShortenTheirCaptions) {
+  frmOrvaneDataSheet ws(&frame);
+  ws.Show();
+  int shortened = 0;
+  for (int width = DataSheetLayout::kMinimumWidth; width <= 30000; width += 450) {
+    ws.UserResize(width, ws.Height());
+    for (int b = 0; b <= 21; ++b) {
+      const auto& box = ws.Ctl<TextBox>("txtFGHeader", b);
+      if (!box.Visible() || box.Text().empty()) continue;
+      SCOPED_TRACE("width " + std::to_string(width) + " box " + std::to_string(b) + " \"" + box.Text() + "\"");
+      if (box.ToolTipText().empty()) continue;
+      ++shortened;
+      const std::string shown = box.Text().substr(0, box.Text().size() - 3);
+      EXPECT_EQ(box.Text().substr(shown.size()), "\xe2\x80\xa6");
+      EXPECT_EQ(box.ToolTipText().rfind(shown, 0), 0u) << box.ToolTipText();
+    }
+  }
+  EXPECT_GT(shortened, 0) << "no width cut a group's caption";
+}
