@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
@@ -47,9 +50,16 @@ constexpr BoxPlace kLabels[16] = {
     {120, 0, 1155}, {120, 0, 1155}, {120, 0, 1155}, {120, 0, 1155}, {0, 0, 0},
     {3120, 0, 1155}};
 
-// Active Cell frame: rows of a label and its box.
-constexpr int kFormulaBoxLeft = 1080, kFormulaRowTop = 480, kFormulaRowStep = 360;
-constexpr int kMsgTop = 1920, kMsgHeight = 2160, kProgressTop = 4140, kProgressHeight = 255;
+// Active Cell frame: rows of a label and its box. The value is one line; the descriptions wrap
+// in boxes of two lines (type, object) and four (format), each scrolling to the rest.
+constexpr int kFormulaBoxLeft = 1080;
+struct FormulaRow {
+  int top, height;
+};
+constexpr FormulaRow kFormulaRows[4] = {{480, 285}, {840, 600}, {1500, 600}, {2160, 1080}};
+constexpr int kMsgTop = 3360, kMsgHeight = 720, kProgressTop = 4140, kProgressHeight = 255;
+// The close button's width and its margin from the frame's right edge; the title's left margin.
+constexpr int kCloseRoom = 285, kTitleLeft = 120, kTitleGap = 75;
 
 void PlaceFormulaInside(const Form& f, int frameWidth) {
   const char* boxes[] = {"txtFormula", "txtDataType", "txtDataObject", "txtDataFormat"};
@@ -58,7 +68,24 @@ void PlaceFormulaInside(const Form& f, int frameWidth) {
   msg.Width(std::max(0, frameWidth - msg.Left() - 120));
   Control& bar = C(f, "pgbDataProgress");
   bar.Width(std::max(0, frameWidth - bar.Left() - 120));
-  C(f, "cmdFormulaClose").Left(frameWidth - 285);
+  C(f, "cmdFormulaClose").Left(frameWidth - kCloseRoom);
+  FitFormulaTitle(C(f, "fraFormula"));
+}
+
+// "Data Row 3 (F3) / Dip direction" without its first word: "Row 3 (F3) / Dip direction".
+std::string WithoutFirstWord(const std::string& t) {
+  const auto space = t.find(' ');
+  return space == std::string::npos ? t : t.substr(space + 1);
+}
+
+// "Row 3 (F3) / Dip direction" without the bracket before the slash: "Row 3 / Dip direction".
+std::string WithoutId(const std::string& t) {
+  const auto slash = t.find(" / ");
+  const auto open = t.find(" (");
+  if (open == std::string::npos || slash == std::string::npos || open > slash) return t;
+  const auto close = t.rfind(')', slash);
+  if (close == std::string::npos || close < open) return t;
+  return t.substr(0, open) + t.substr(close + 1);
 }
 
 }  // namespace
@@ -99,17 +126,17 @@ void PlaceDesign(Form& f) {
   C(f, "cmdStereonetZoomIn").Move(2240, 380, 255, 300);
   C(f, "cmdStereonetZoomOut").Move(2240, 690, 255, 300);
 
-  C(f, "fraFormula").Move(kFormulaLeft, kFramesTop, 2412, kFramesHeight);
+  C(f, "fraFormula").Move(kFormulaLeft, kFramesTop, kFormulaMinWidth, kFramesHeight);
   const char* labels[] = {"lblValue", "lblFSDType", "lblObject", "lblFormat"};
   const char* boxes[] = {"txtFormula", "txtDataType", "txtDataObject", "txtDataFormat"};
+  const int boxWidth = kFormulaMinWidth - kFormulaBoxLeft - 120;
   for (int i = 0; i < 4; ++i) {
-    const int top = kFormulaRowTop + i * kFormulaRowStep;
-    C(f, labels[i]).Move(120, top + 30, 855, 255);
-    C(f, boxes[i]).Move(kFormulaBoxLeft, top, 1212, 285);
+    C(f, labels[i]).Move(120, kFormulaRows[i].top + 30, 855, 255);
+    C(f, boxes[i]).Move(kFormulaBoxLeft, kFormulaRows[i].top, boxWidth, kFormulaRows[i].height);
   }
-  C(f, "txtMsg").Move(120, kMsgTop, 2172, kMsgHeight);
-  C(f, "pgbDataProgress").Move(120, kProgressTop, 2172, kProgressHeight);
-  C(f, "cmdFormulaClose").Move(2412 - 285, 120, 255, 255);
+  C(f, "txtMsg").Move(120, kMsgTop, kFormulaMinWidth - 240, kMsgHeight);
+  C(f, "pgbDataProgress").Move(120, kProgressTop, kFormulaMinWidth - 240, kProgressHeight);
+  C(f, "cmdFormulaClose").Move(kFormulaMinWidth - kCloseRoom, 120, 255, 255);
 
   C(f, "fgData").Move(kGridLeft, kGridTopDocked, 6000, 2400);
   C(f, "txtEdit").Move(kGridLeft, kGridTopDocked, 1000, 285);
@@ -179,6 +206,48 @@ void DockFrames(Form& f) {
   PlaceFormulaInside(f, fw);
   C(f, "fraStereonets").Move(kStereonetsLeft, kFramesTop);
   PlaceFocusTraps(f);
+}
+
+std::string FittingText(const std::vector<std::string>& forms, int room,
+                        const std::function<float(const std::string&)>& widthOf) {
+  for (const std::string& t : forms)
+    if (widthOf(t) <= static_cast<float>(room)) return t;
+  std::string cut = forms.empty() ? std::string() : forms.back();
+  while (!cut.empty()) {
+    cut.pop_back();
+    // Whole characters only, and no space before the ellipsis.
+    while (!cut.empty() && (cut.back() == ' ' || (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80))
+      cut.pop_back();
+    if (!cut.empty() && widthOf(cut + "\xe2\x80\xa6") <= static_cast<float>(room)) return cut + "\xe2\x80\xa6";
+  }
+  return {};
+}
+
+std::string FittingFormulaTitle(const std::string& whole, int room,
+                                const std::function<float(const std::string&)>& widthOf) {
+  const std::string shorter = WithoutFirstWord(whole);
+  return FittingText({whole, shorter, WithoutId(shorter)}, room, widthOf);
+}
+
+void SetFormulaTitle(Control& frame, const std::string& whole) {
+  frame.Tag(whole);
+  FitFormulaTitle(frame);
+}
+
+void FitFormulaTitle(Control& frame) {
+  auto* fr = dynamic_cast<forms::Frame*>(&frame);
+  if (!fr || frame.Tag().empty()) return;
+  const std::string& whole = frame.Tag();
+  std::unique_ptr<Picture> measure = CreatePicture(4, 4);
+  measure->ScaleMode(vb::vbTwips);
+  measure->FontName(frame.FontName());
+  measure->FontSize(frame.FontSize());
+  measure->FontBold(frame.FontBold());
+  const int room = frame.Width() - kCloseRoom - kTitleLeft - kTitleGap;
+  const std::string shown =
+      FittingFormulaTitle(whole, room, [&](const std::string& t) { return measure->TextWidth(t); });
+  fr->Caption(shown);
+  frame.ToolTipText(shown == whole ? std::string() : whole);
 }
 
 bool DropPoint(const Form& f, const Control* target, int x, int y, Point& out) {

@@ -6,6 +6,10 @@
 // Sizes are in twips. The worksheet's rules were written for the outer size of a child window
 // whose caption and borders take kNominalFrameWidth x kNominalFrameHeight; they are applied here
 // to the inner size, so that the window lays out the same whatever its frame measures.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/forms/ChildFrame.h"
 
 namespace forms {
@@ -21,7 +25,10 @@ inline constexpr int kToolbarHeight = 396, kStatusBarHeight = 330;
 inline constexpr int kFramesTop = 480, kFramesHeight = 4575;
 inline constexpr int kPropertiesLeft = 120, kPropertiesWidth = 6015;
 inline constexpr int kStereonetsLeft = 6240, kStereonetsWidth = 2535;
-inline constexpr int kFormulaLeft = 8860, kFormulaFloatingWidth = 2412;
+// The Active Cell frame is never narrower than kFormulaMinWidth: its boxes hold a few words a
+// line, its title the row and the column. A worksheet placed on load is wide enough for it docked.
+inline constexpr int kFormulaLeft = 8860, kFormulaMinWidth = 4080, kFormulaFloatingWidth = kFormulaMinWidth;
+inline constexpr int kMinimumWidth = kFormulaLeft + kFormulaMinWidth + 240;
 inline constexpr int kGridLeft = 120, kGridTopDocked = 5160, kGridTopFloating = 480;
 inline constexpr int kGridLift = 4680;  // kGridTopDocked - kGridTopFloating
 inline constexpr int kRowButtonSize = 285;
@@ -46,6 +53,20 @@ void Resize(forms::Form& f, bool framesFloating);
 // hidden (frames floating over the grid) or shown (frames docked beside it).
 void FloatFrames(forms::Form& f);
 void DockFrames(forms::Form& f);
+
+// The Active Cell frame's title: the whole text is kept in the frame's Tag; the frame shows the
+// longest form that fits beside its close button ("Data Row 3 (F3) / Dip direction", then
+// "Row 3 (F3) / ...", "Row 3 / ...", then cut with an ellipsis), with the whole in its tool tip.
+void SetFormulaTitle(forms::Control& frame, const std::string& whole);
+// The title fitted again to the frame's present width.
+void FitFormulaTitle(forms::Control& frame);
+// The forms of a title, longest first, and the one that fits `room` as widthOf measures it.
+std::string FittingFormulaTitle(const std::string& whole, int room,
+                                const std::function<float(const std::string&)>& widthOf);
+// The first of `forms` (longest first) that fits `room`, else the last one cut to fit with an
+// ellipsis; empty when not even one character and the ellipsis fit.
+std::string FittingText(const std::vector<std::string>& forms, int room,
+                        const std::function<float(const std::string&)>& widthOf);
 
 // The drop point (x, y) reported by target, in the window's inner coordinates; false when the
 // target takes no drop.

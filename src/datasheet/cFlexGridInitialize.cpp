@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/DataSheetLayout.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Picture.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
@@ -435,6 +438,7 @@ void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
     forms::SkipStepFailure(e);
     return;
   }
+  std::unique_ptr<Picture> measure;
   for (int b = 0; b < kHeaderBoxes; ++b)
     QuietStep([&] {
       const HeaderBox& hb = boxes[static_cast<size_t>(b)];
@@ -446,6 +450,26 @@ void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
         return;
       }
       if (hb.move) box.Move(hb.left, hb.top, hb.width, hb.height);
+      // A group cut at the grid's right edge shows a shorter caption, the whole in the tool tip;
+      // one with no room for a letter shows none (the grid's own title lies under it).
+      const std::string whole = hb.caption               ? *hb.caption
+                                : box.ToolTipText().empty() ? box.Text()
+                                                            : box.ToolTipText();
+      if (!measure) {
+        measure = CreatePicture(4, 4);
+        measure->ScaleMode(vb::vbTwips);
+      }
+      measure->FontName(box.FontName());
+      measure->FontSize(box.FontSize());
+      measure->FontBold(box.FontBold());
+      const std::string shown = DataSheetLayout::FittingText(
+          {whole}, box.Width() - 8 * forms::TwipsPerPixel, [&](const std::string& t) { return measure->TextWidth(t); });
+      box.ToolTipText(shown == whole ? std::string() : whole);
+      if (shown.empty() && !whole.empty()) {
+        box.Visible(false);
+        return;
+      }
+      box.Text(shown);
       box.Visible(true);
     });
 }

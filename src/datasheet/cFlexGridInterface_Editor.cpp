@@ -7,6 +7,8 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
+
+#include "datasheet/DataSheetLayout.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -503,7 +505,7 @@ void cFlexGridInterface::txtControl_GotFocus(forms::Grid& fgData, const std::str
     if (col < fgData.Cols() - 1) fgData.Col(col + 1);
     fgData.SetFocus();
     const int c = fgData.Col();
-    fraFormula.Caption("Data Row " + std::to_string(fgData.Row() - fgData.FixedRows() + 1) +
+    DataSheetLayout::SetFormulaTitle(fraFormula, "Data Row " + std::to_string(fgData.Row() - fgData.FixedRows() + 1) +
                        " / " + fgData.TextMatrix(1, c) + " " + fgData.TextMatrix(2, c));
     TextFormula.Text(value);
     DescribeCell(fgData, c, txtDataType, txtDataObject, txtDataFormat);

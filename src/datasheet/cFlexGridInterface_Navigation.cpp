@@ -5,6 +5,8 @@
 #include "datamodel/cFaultSlipDataValidation.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
+
+#include "datasheet/DataSheetLayout.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
@@ -85,7 +87,7 @@ void cFlexGridInterface::UpdateFormula(forms::Grid& fgData, const std::string& C
   if (m_dataSheetForm)
     if (forms::Control* net = m_dataSheetForm->Find("pctNet1"))
       net->ToolTipText("Stereonet for " + id);
-  fraFormula.Caption("Data Row " + std::to_string(row - fgData.FixedRows() + 1) + " (" + id +
+  DataSheetLayout::SetFormulaTitle(fraFormula, "Data Row " + std::to_string(row - fgData.FixedRows() + 1) + " (" + id +
                      ") / " + fgData.TextMatrix(1, col) + " " + fgData.TextMatrix(2, col));
   TextFormula.Text(CellValue);
   DescribeCell(fgData, col, txtDataType, txtDataObject, txtDataFormat);

@@ -215,9 +215,9 @@ void frmDialog_DataDigitize::Form_Unload() {
 void frmDialog_DataDigitize::Form_Resize() {
   if (WindowState() == vbMinimized) return;
   // In its normal state the window keeps its design size; maximised, it grows.
-  if (WindowState() == vbNormal && (Width() != 11865 || Height() != 10290)) {
-    Width(11865);
-    Height(10290);
+  if (WindowState() == vbNormal && (Width() != kDesignWidth || Height() != kDesignHeight)) {
+    Width(kDesignWidth);
+    Height(kDesignHeight);
   }
   LayoutForSize();
 }
@@ -229,10 +229,10 @@ void frmDialog_DataDigitize::LayoutForSize() {
   if (sideW == intViewportWidth && sideH == intViewportHeight) return;
   intViewportWidth = sideW;
   intViewportHeight = sideH;
-  Ctl<forms::Frame>("fraProperties").Left(5760 + dw);
-  Ctl<forms::Frame>("fraStep3").Left(5760 + dw);
-  Ctl<forms::Frame>("fraStep4").Left(5760 + dw);
-  Ctl<Grid>("Results").Move(120, 6600 + dh, 11535 + dw, 2895);
+  Ctl<forms::Frame>("fraProperties").Left(kStepsLeft + dw);
+  Ctl<forms::Frame>("fraStep3").Left(kStepsLeft + dw);
+  Ctl<forms::Frame>("fraStep4").Left(kStepsLeft + dw);
+  Ctl<Grid>("Results").Move(120, 6600 + dh, kResultsWidth + dw, 2895);
   ResizePictureFrame();
 }
 

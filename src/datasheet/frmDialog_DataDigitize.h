@@ -30,6 +30,11 @@ class frmDialog_DataDigitize : public forms::Form, public cDataDigitizer {
  public:
   // defaultFolder: where the picture-open dialog starts (the main frame's default data folder).
   explicit frmDialog_DataDigitize(std::string defaultFolder = "");
+  // The window's design size (twips): the step frames are wide enough for the type lists to show
+  // their longest entries whole beside the options and in front of the step buttons.
+  static constexpr int kDesignWidth = 12315, kDesignHeight = 10290;
+  // The step frames' left edge and width, the results table's width, at the design size.
+  static constexpr int kStepsLeft = 5760, kStepsWidth = 6345, kResultsWidth = 11985;
   ~frmDialog_DataDigitize() override;
   void CreateControls();
 

@@ -17,7 +17,7 @@ void frmDialog_DataDigitize::CreateControls() {
   Caption("Digitize (Orvane)");
   BorderStyle(2);
   ShowInTaskbar(false);
-  Move(0, 0, 11865, 10290);
+  Move(0, 0, kDesignWidth, kDesignHeight);
   intDesignScaleWidth = ScaleWidth();
   intDesignScaleHeight = ScaleHeight();
 
@@ -80,7 +80,7 @@ void frmDialog_DataDigitize::CreateControls() {
   auto& f2 = Add<forms::Frame>("fraProperties");
   f2.Caption("Step 2 : Define Properties");
   // 1095 high at design, over the step-3 frame's top edge by 15 twips.
-  f2.Move(5760, 0, 5895, 1080);
+  f2.Move(kStepsLeft, 0, kStepsWidth, 1080);
   const char* colours[] = {"Graticule", "Border", "Data", "Background"};
   for (int i = 0; i < 4; ++i) {
     auto& l = Add<Label>("lblColor", i);
@@ -132,7 +132,7 @@ void frmDialog_DataDigitize::CreateControls() {
   auto& f3 = Add<forms::Frame>("fraStep3");
   f3.Caption("Step 3 : Definite Net Center and Radius");
   // 1575 high at design, over the step-4 frame's top edge by 15 twips.
-  f3.Move(5760, 1080, 5895, 1560);
+  f3.Move(kStepsLeft, 1080, kStepsWidth, 1560);
   const char* modes[] = {"Mode 1: First point on center, second on border",
                          "Mode 2: First point on border, second on center",
                          "Mode 3: First point on border, second on opposite border "};
@@ -154,7 +154,7 @@ void frmDialog_DataDigitize::CreateControls() {
   // ---- step 4 -------------------------------------------------------------------------------
   auto& f4 = Add<forms::Frame>("fraStep4");
   f4.Caption("Step 4 : Digitise data");
-  f4.Move(5760, 2640, 5895, 3855);
+  f4.Move(kStepsLeft, 2640, kStepsWidth, 3855);
   f4.Enabled(false);
   // The two long kinds show a short caption in the option's width; the tool tip tells the whole.
   const char* types[] = {"Plane as Great Circle", "Plane as pole", "Line-Axis", "Focal mechanism as beachball",
@@ -193,13 +193,14 @@ void frmDialog_DataDigitize::CreateControls() {
   planeType.Style(0);
   planeType.Text("Plane type");
   planeType.ToolTipText("Type of Plane / Joint");
-  planeType.Move(2160, 240, 1800, 315);
+  // The type lists show "CJ - Compression plane", their longest entry, whole.
+  planeType.Move(2160, 240, 2250, 315);
   auto& axisType = Add<ComboBox>("cmbAxisType");
   axisType.Container(&f4);
   axisType.Style(0);
   axisType.Text("Axis type");
   axisType.ToolTipText("Type of Axis / Line");
-  axisType.Move(2160, 2280, 1800, 315);
+  axisType.Move(2160, 2280, 2250, 315);
   const Btn step4[] = {
       {"cmdDataDelete", "Delete", "Delete selected data row"},
       {"cmdDataChangeImage", "Change Image", "Change background image for digitalisation"},
@@ -216,13 +217,13 @@ void frmDialog_DataDigitize::CreateControls() {
     b.Container(&f4);
     b.Caption(step4[i].caption);
     b.ToolTipText(step4[i].tip);
-    b.Move(4080, 240 + 375 * i, 1695, 315);
+    b.Move(4530, 240 + 375 * i, 1695, 315);
     b.Enabled(false);
   }
 
   // ---- results ------------------------------------------------------------------------------
   auto& g = Add<Grid>("Results");
-  g.Move(120, 6600, 11535, 2895);
+  g.Move(120, 6600, kResultsWidth, 2895);
   g.Cols(19);
   g.Rows(3);
   g.FixedRows(2);

@@ -248,7 +248,8 @@ void frmOrvaneDataSheet::PlaceOnLoad() {
   if (WindowState() != vbNormal) return;
   if (frame_) {
     const int inner = frame_->InnerWidth();
-    Width(static_cast<int>(std::lround(0.972 * inner)));
+    // Wide enough for the Active Cell frame beside the site properties and the nets.
+    Width(std::max(DataSheetLayout::kMinimumWidth, static_cast<int>(std::lround(0.972 * inner))));
     Left(static_cast<int>(std::lround(0.0149 * inner)));
     Height(frame_->InnerHeight());
   }

@@ -253,6 +253,8 @@ void frmOrvaneDataSheet::CreateControls() {
     auto& t = Add<TextBox>(boxNames[i]);
     t.Container(&formula);
     if (i > 0) {
+      // The descriptions wrap, and scroll to what their boxes cannot show.
+      t.MultiLine(true);
       t.Locked(true);
       t.TabStop(false);
     }

@@ -98,6 +98,8 @@ class Sample : public forms::Form {
     combo.Style(2);
     combo.AddItem("1 - Arithmetic (* weight)");
     combo.AddItem("2 - Square (* weight^2)");
+    notes.MultiLine(true);
+    notes.Text("Orientation of the principal axes");
     grid.Rows(2);
     grid.Cols(2);
     grid.FixedRows(1);
@@ -114,6 +116,7 @@ class Sample : public forms::Form {
     frame.Move(60, 1380, width, 600);
     box.Move(60, 3060, width, 255);
     combo.Move(60, 3360, width, 315);
+    notes.Move(60, 3720, width, 480);
     grid.Move(60, 2100, 4500, 900);
     grid.ColWidth(1, width);
   }
@@ -125,6 +128,7 @@ class Sample : public forms::Form {
   forms::TextBox& box = Add<forms::TextBox>("txtAxis");
   forms::Grid& grid = Add<forms::Grid>("grdData");
   forms::ComboBox& combo = Add<forms::ComboBox>("cboMode");
+  forms::TextBox& notes = Add<forms::TextBox>("txtNotes");
 };
 
 TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
@@ -135,7 +139,8 @@ TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
   QApplication::processEvents();
   EXPECT_EQ(Misfits(f), std::vector<std::string>{});
 
-  // 40 pixels hold none of these captions; the check box's own square takes part of its room.
+  // 40 pixels hold none of these captions; the check box's own square takes part of its room; a
+  // box of several lines wraps its words but not one wider than itself.
   f.Size(600);
   QApplication::processEvents();
   const std::vector<std::string> found = Misfits(f);
@@ -145,9 +150,9 @@ TEST(CaptionCheck, FindsEveryKindOfCaptionThatIsTooWideAndPassesThoseThatFit) {
                            "optTensor \"Stress tensor\"", "cmdUncertainties \"Uncertainties\"",
                            "fraTensor \"Stress tensor parameters\"", "grdData column 1 \"Plunge of the slip line\"",
                            "txtAxis \"Sigma 1: 00/000\"", "cboMode \"1 - Arithmetic (* weight)\"",
-                           "cboMode \"2 - Square (* weight^2)\""})
+                           "cboMode \"2 - Square (* weight^2)\"", "txtNotes \"Orientation of the principal axes\""})
     EXPECT_NE(all.find(what), std::string::npos) << what << " not found in\n" << all;
-  EXPECT_EQ(found.size(), 9u) << all;
+  EXPECT_EQ(found.size(), 10u) << all;
 
   // A caption of two lines needs the height of two.
   f.Size(3000);

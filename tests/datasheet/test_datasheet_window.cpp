@@ -421,8 +421,8 @@ TEST_F(DataSheetWindow, HidingTheSitePropertiesFloatsTheFramesAndShowingDocksThe
   EXPECT_TRUE(ws.FormulaFrameFloating());
   EXPECT_EQ(ws.fgData().Top(), 480);
   EXPECT_EQ(ws.fgData().Height(), gridHeight + 4680);
-  EXPECT_EQ(ws.fraFormula().Width(), 2412);
-  EXPECT_EQ(ws.fraFormula().Left(), ws.ScaleWidth() + 120 - 2412 - 240);
+  EXPECT_EQ(ws.fraFormula().Width(), DataSheetLayout::kFormulaFloatingWidth);
+  EXPECT_EQ(ws.fraFormula().Left(), ws.ScaleWidth() + 120 - DataSheetLayout::kFormulaFloatingWidth - 240);
   EXPECT_EQ(ws.fraFormula().Top(), 480 + 1080);
   EXPECT_EQ(ws.fraStereonets().Top(), 480 + 1080);
   EXPECT_EQ(ws.fraStereonets().Left(), ws.fraFormula().Left() - 2535 - 120);
@@ -437,7 +437,7 @@ TEST_F(DataSheetWindow, HidingTheSitePropertiesFloatsTheFramesAndShowingDocksThe
   EXPECT_GT(place("fraFormula"), place("fgData"));
   // A floating frame is kept inside a window made narrower.
   ws.UserResize(9000, ws.Height());
-  EXPECT_EQ(ws.fraFormula().Left(), 9000 - 2412 - 240 - ws.Width() + ws.ScaleWidth() + 120);
+  EXPECT_EQ(ws.fraFormula().Left(), 9000 - DataSheetLayout::kFormulaFloatingWidth - 240 - ws.Width() + ws.ScaleWidth() + 120);
   // The Active Cell frame closed, then the panel shown again: the frame is shown and docked.
   ws.Ctl<CommandButton>("cmdFormulaClose").UserClick();
   EXPECT_FALSE(ws.fraFormula().Visible());
@@ -614,4 +614,76 @@ TEST_F(DataSheetWindow, HeaderBoxesNeverShowASelectedCaption) {
     EXPECT_EQ(header.SelLength(), 0) << i;
   }
   EXPECT_GE(shown, 3);
+}
+
+// The Active Cell frame's title: the longest of its forms that fits, then the shortest cut with
+// an ellipsis, nothing when not a letter fits (ten twips a character here).
+TEST(FormulaTitle, TheLongestFormThatFitsThenAnEllipsis) {
+  const auto tenEach = [](const std::string& t) { return 10.0f * static_cast<float>(t.size()); };
+  const std::string whole = "Data Row 12 (F12) / Dip direction";
+  const struct {
+    int room;
+    const char* shown;
+  } cases[] = {
+      {1000, "Data Row 12 (F12) / Dip direction"},
+      {330, "Data Row 12 (F12) / Dip direction"},
+      {329, "Row 12 (F12) / Dip direction"},
+      {270, "Row 12 / Dip direction"},
+      {210, "Row 12 / Dip direc\xe2\x80\xa6"},  // the ellipsis's three bytes count as three characters
+      {90, "Row 12\xe2\x80\xa6"},               // no space before the ellipsis
+      {30, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DataSheetLayout::FittingFormulaTitle(whole, c.room, tenEach), c.shown) << c.room;
+  // A title without an id in brackets loses only its first word.
+  EXPECT_EQ(DataSheetLayout::FittingFormulaTitle("Data Row 2 / Dip", 120, tenEach), "Row 2 / Dip");
+}
+
+// Opened in a narrow frame, the worksheet is wide enough for the Active Cell frame docked beside
+// the nets; made narrower by the user, the frame's title takes a shorter form with the whole in
+// its tool tip, and the whole again once there is room.
+TEST_F(DataSheetWindow, TheActiveCellFrameKeepsItsWidthAndFitsItsTitle) {
+  frame.innerWidth = 9000;
+  frmOrvaneDataSheet ws(&frame);
+  ws.Show();
+  EXPECT_GE(ws.Width(), DataSheetLayout::kMinimumWidth);
+  EXPECT_GE(ws.fraFormula().Width(), DataSheetLayout::kFormulaMinWidth - 120);
+  EXPECT_LE(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth());
+  const std::string whole = "Data Row 12 (F12) / Dip direction";
+  DataSheetLayout::SetFormulaTitle(ws.fraFormula(), whole);
+  EXPECT_EQ(ws.fraFormula().Caption(), whole);
+  EXPECT_EQ(ws.fraFormula().ToolTipText(), "");
+  ws.UserResize(DataSheetLayout::kFormulaLeft + 2600, ws.Height());
+  const std::string shorter = ws.fraFormula().Caption();
+  EXPECT_LT(shorter.size(), whole.size());
+  EXPECT_EQ(shorter.rfind("Row 12", 0), 0u) << shorter;
+  EXPECT_EQ(ws.fraFormula().ToolTipText(), whole);
+  ws.UserResize(DataSheetLayout::kMinimumWidth + 3000, ws.Height());
+  EXPECT_EQ(ws.fraFormula().Caption(), whole);
+  EXPECT_EQ(ws.fraFormula().ToolTipText(), "");
+  // The descriptions wrap in boxes that scroll.
+  for (const char* box : {"txtDataType", "txtDataObject", "txtDataFormat"})
+    EXPECT_TRUE(ws.Ctl<TextBox>(box).MultiLine()) << box;
+}
+
+// The grid's header boxes at widths that cut a group at the grid's right edge: a shortened caption
+// ends in an ellipsis, the whole in the box's tool tip (that the shown captions fit is read on the
+// real widgets by the journeys).
+TEST_F(DataSheetWindow, HeaderBoxesCutAtTheGridsEdgeShortenTheirCaptions) {
+  frmOrvaneDataSheet ws(&frame);
+  ws.Show();
+  int shortened = 0;
+  for (int width = DataSheetLayout::kMinimumWidth; width <= 30000; width += 450) {
+    ws.UserResize(width, ws.Height());
+    for (int b = 0; b <= 21; ++b) {
+      const auto& box = ws.Ctl<TextBox>("txtFGHeader", b);
+      if (!box.Visible() || box.Text().empty()) continue;
+      SCOPED_TRACE("width " + std::to_string(width) + " box " + std::to_string(b) + " \"" + box.Text() + "\"");
+      if (box.ToolTipText().empty()) continue;
+      ++shortened;
+      const std::string shown = box.Text().substr(0, box.Text().size() - 3);
+      EXPECT_EQ(box.Text().substr(shown.size()), "\xe2\x80\xa6");
+      EXPECT_EQ(box.ToolTipText().rfind(shown, 0), 0u) << box.ToolTipText();
+    }
+  }
+  EXPECT_GT(shortened, 0) << "no width cut a group's caption";
 }

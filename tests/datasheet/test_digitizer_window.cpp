@@ -145,8 +145,8 @@ TEST_F(Digitizer, OpenersSettingsDeclinationFormatAndAMaximiseRequest) {
   // Resized in its normal state, the window keeps its design size.
   w.UserResize(9000, 8000);
   EXPECT_EQ(w.WindowState(), vbNormal);
-  EXPECT_EQ(w.Width(), 11865);
-  EXPECT_EQ(w.Height(), 10290);
+  EXPECT_EQ(w.Width(), frmDialog_DataDigitize::kDesignWidth);
+  EXPECT_EQ(w.Height(), frmDialog_DataDigitize::kDesignHeight);
 }
 
 // Maximised, the window stays maximised and its extra room goes to the picture's viewport: a
@@ -181,7 +181,7 @@ TEST_F(Digitizer, AMaximisedWindowGivesItsRoomToThePicture) {
   EXPECT_GT(results.Top(), frame.Top() + frame.Height());
   EXPECT_EQ(w.ScaleHeight() - results.Top() - results.Height(), bottomMargin);
   w.UserWindowState(vbNormal);
-  w.UserResize(11865, 10290);
+  w.UserResize(frmDialog_DataDigitize::kDesignWidth, frmDialog_DataDigitize::kDesignHeight);
   EXPECT_EQ(results.Top(), gridTop);
   EXPECT_EQ(steps.Left(), stepsLeft);
   EXPECT_TRUE(w.Ctl<HScrollBar>("HCtl").Visible());

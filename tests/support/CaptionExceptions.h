@@ -15,13 +15,7 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
     {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
     {"frmDialog_ShearOptimisationSeparation", "cmbAutoOptimMode", -1, "the floating box's mode list is as narrow as the worksheet's; its entries show whole when it opens"},
-    {"frmOrvaneDataSheet", "fraFormula", -1, "the formula panel narrows with the worksheet; its title names the row and column, to be laid out again"},
-    {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
-    {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
-    {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
     {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
-    {"frmDialog_DataDigitize", "cmbPlaneType", -1, "a type list of the digitiser, up to 25 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
-    {"frmDialog_DataDigitize", "cmbAxisType", -1, "a type list of the digitiser, up to 6 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
 };
 
 // Controls the layout check lets lie past the edge of what holds them, each with its reason: none

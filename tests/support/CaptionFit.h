@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -135,6 +136,18 @@ inline std::vector<std::string> Misfits(const forms::Form& form, std::span<const
       const QSize room = TextBoxRoom(*e);
       const QSize need = TextSize(fm, e->text());
       report(*c, e->text(), {need.width(), std::min(need.height(), room.height())}, room);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+      // A box of several lines shows one whole line at least and wraps every word within its
+      // width; what lies below is reached by its scroll bar.
+      const QString text = pe->toPlainText();
+      int widest = 0;
+      if (pe->lineWrapMode() != QPlainTextEdit::NoWrap)
+        for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+          widest = std::max(widest, fm.horizontalAdvance(word));
+      const bool scrolls = pe->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+      const QSize room = pe->viewport()->size();
+      const bool cut = !scrolls && pe->verticalScrollBar()->maximum() > 0;
+      report(*c, text, {widest, cut ? room.height() + 1 : fm.lineSpacing()}, room);
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       // Every entry of a list shows whole in the box's own text field when chosen.
       QStyleOptionComboBox copt;
