@@ -6,15 +6,6 @@
 namespace caption_fit {
 
 inline constexpr Exception kKnownExceptions[] = {
-    {"frmDialog_StereoOptions", "chkSnet", 0, "a 2280-twip check box for a 160-pixel caption, one line high"},
-    {"frmDialog_StereoProperties", "lblCaption", 5, "\"Line width:\" in the 520 twips before its number box"},
-    {"frmDialog_StereoProperties", "lblCaption", 15, "\"Arrow head style:\" in the 1100 twips before its list"},
-    {"frmDialog_StereoProperties", "lblCaption", 19, "\" line width:\" in the 660 twips between a colour and a box"},
-    {"frmDialog_ShearOptimisationSeparation", "chkRemove1by1", -1, "at the right edge of its window"},
-    {"frmDialog_ShearOptimisationSeparation", "Label1", 6, "\"Non compatible\" 3 pixels wider than the room before its count"},
-    {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
-    {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
-    {"frmDialog_ShearOptimisationSeparation", "cmbAutoOptimMode", -1, "the floating box's mode list is as narrow as the worksheet's; its entries show whole when it opens"},
     {"frmOrvaneDataSheet", "fraFormula", -1, "the formula panel narrows with the worksheet; its title names the row and column, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
