@@ -10,7 +10,6 @@ inline constexpr Exception kKnownExceptions[] = {
     {"frmOrvaneDataSheet", "txtDataType", -1, "a definition box of the formula panel: the column's whole definition in one line, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataObject", -1, "a definition box of the formula panel, narrowed with it, to be laid out again"},
     {"frmOrvaneDataSheet", "txtDataFormat", -1, "a definition box of the formula panel: a definition of several lines, to be laid out again"},
-    {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
     {"frmDialog_DataDigitize", "cmbPlaneType", -1, "a type list of the digitiser, up to 25 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
     {"frmDialog_DataDigitize", "cmbAxisType", -1, "a type list of the digitiser, up to 6 px narrower than its longest entry; the digitiser is laid out again on the layout branch"},
 };
