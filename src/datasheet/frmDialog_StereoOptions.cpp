@@ -16,7 +16,7 @@ using namespace forms;
 using V = StereoOptionValues;
 
 namespace {
-constexpr int kClientWidth = 5196, kClientHeight = 4884;
+constexpr int kClientWidth = 5676, kClientHeight = 4884;
 constexpr long kBlue = 16711680, kGreen = 65280, kRed = 255;
 constexpr long kBlack = 0, kLightGrey = 12632256, kWhite = 16777215;
 
@@ -86,33 +86,34 @@ void frmDialog_StereoOptions::CreateControls() {
   };
 
   // Left column.
-  Frame& projection = frame("fraProjection", "Projection", nullptr, 60, 60, 1230, 780);
+  // The left column is wide enough for its longest caption, "Grey Scale as  Confidence Level".
+  Frame& projection = frame("fraProjection", "Projection", nullptr, 60, 60, 1470, 780);
   option("optProjection", 0, "Schmidt", projection, 120, 240, 1000);
   option("optProjection", 1, "Wulf", projection, 120, 480, 1000);
-  Frame& hemi = frame("fraHemisphere", "Hemisph.", nullptr, 1350, 60, 1230, 780);
+  Frame& hemi = frame("fraHemisphere", "Hemisph.", nullptr, 1590, 60, 1470, 780);
   option("optHemi", 0, "Lower", hemi, 120, 240, 1000);
   option("optHemi", 1, "Upper", hemi, 120, 480, 1000);
 
-  Frame& single = frame("fraSingleNet", "Single Data Stereonet", nullptr, 60, 900, 2520, 1980);
-  check("chkSnet", 0, "Grey Scale as  Confidence Level", single, 120, 240, 2280);
-  check("chkSnet", 1, "Line Width as  Weight", single, 120, 510, 2280);
-  Frame& singleAxes = frame("fraSingleNetAxes", "Kinematic axes", &single, 120, 810, 2280, 1050);
+  Frame& single = frame("fraSingleNet", "Single Data Stereonet", nullptr, 60, 900, 3000, 1980);
+  check("chkSnet", 0, "Grey Scale as  Confidence Level", single, 120, 240, 2760);
+  check("chkSnet", 1, "Line Width as  Weight", single, 120, 510, 2760);
+  Frame& singleAxes = frame("fraSingleNetAxes", "Kinematic axes", &single, 120, 810, 2760, 1050);
   const char* axes[] = {"P", "B", "T", "SHmax", "Shmin"};
   for (int i = 0; i < 5; ++i)
     // The second row holds two wider boxes, for "SHmax" and "Shmin".
     check("chkStressAxesOnSinglelNet", i, axes[i], singleAxes, i < 3 ? 120 + i * 720 : 120 + (i - 3) * 1080,
           300 + (i / 3) * 330, i < 3 ? 700 : 960);
 
-  Frame& focal = frame("fraFocalMechanisms", "Focal Mechanisms", nullptr, 60, 2940, 2520, 1260);
+  Frame& focal = frame("fraFocalMechanisms", "Focal Mechanisms", nullptr, 60, 2940, 3000, 1260);
   const char* focalCaptions[] = {"P && Taxes", "Slip directions", "Magnitude scaling"};
-  for (int i = 0; i < 3; ++i) check("chkBeachBall", i, focalCaptions[i], focal, 120, 270 + 300 * i, 2280);
+  for (int i = 0; i < 3; ++i) check("chkBeachBall", i, focalCaptions[i], focal, 120, 270 + 300 * i, 2760);
 
   // Right column.
   auto& properties = Add<CommandButton>("cmdGraphicProperties");
   properties.Caption("Graphic Properties");
-  properties.Move(2640, 60, 2496, 375);
+  properties.Move(3120, 60, 2496, 375);
 
-  Frame& colours = frame("fraStressColors", "Stress axis color", nullptr, 2640, 480, 2496, 1080);
+  Frame& colours = frame("fraStressColors", "Stress axis color", nullptr, 3120, 480, 2496, 1080);
   const std::pair<int, const char*> labels[] = {{7, "s1"}, {4, "s2"}, {8, "s3"}};
   for (int k = 0; k < 3; ++k) {
     auto& l = Add<Label>("lblColor", labels[k].first);
@@ -133,7 +134,7 @@ void frmDialog_StereoOptions::CreateControls() {
     b.Move(120 + 780 * k, 630, 720, 330);
   }
 
-  Frame& global = frame("fraGlobalNet", "Global Stereonet", nullptr, 2640, 1620, 2496, 2730);
+  Frame& global = frame("fraGlobalNet", "Global Stereonet", nullptr, 3120, 1620, 2496, 2730);
   auto& data = Add<CheckBox>("chkDisplayData");
   data.Container(&global);
   data.Caption("Display data");
@@ -162,7 +163,7 @@ void frmDialog_StereoOptions::CreateControls() {
   for (int k = 0; k < 4; ++k) {
     auto& b = Add<CommandButton>(buttons[k].first);
     b.Caption(buttons[k].second);
-    b.Move(1200 + 990 * k, 4380, k == 3 ? 1026 : 930, 375);
+    b.Move(1680 + 990 * k, 4380, k == 3 ? 1026 : 930, 375);
   }
 }
 

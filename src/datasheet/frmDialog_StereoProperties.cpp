@@ -22,7 +22,7 @@
 using namespace forms;
 
 namespace {
-constexpr int kOuterWidth = 6120, kOuterHeight = 4545;
+constexpr int kOuterWidth = 6840, kOuterHeight = 4545;
 constexpr int kBackspace = 8, kEnter = 13;
 
 using GraphicStepBars::IntegerBar;
@@ -94,40 +94,43 @@ void frmDialog_StereoProperties::CreateControls() {
     bar.Move(l + 420, t, 200, 285);
   };
 
-  Frame& pictures = frame("fraPictures", "Pictures", 60, 30, 2820, 870);
+  // The left frames' width boxes stand in one column, their captions whole before them.
+  const int widthLabel = 1620, widthBox = 2580;
+  Frame& pictures = frame("fraPictures", "Pictures", 60, 30, 3240, 870);
   check(pictures, 0, "Back color:", 120, 210, 1300);
   colour(pictures, 0, 1440, 210);
   check(pictures, 1, "Line col.", 120, 510, 1060);
   colour(pictures, 1, 1200, 510);
-  label(pictures, "Width:", 1620, 510, 520);
-  number(pictures, false, 1, 2160, 510);
+  label(pictures, "Width:", widthLabel, 510, 900);
+  number(pictures, false, 1, widthBox, 510);
 
-  Frame& nets = frame("fraStereonets", "Stereonets", 60, 960, 2820, 870);
+  Frame& nets = frame("fraStereonets", "Stereonets", 60, 960, 3240, 870);
   label(nets, "Fill color:", 120, 210, 880);
   colour(nets, 2, 1020, 210);
   check(nets, 5, "Cross", 1380, 210, 735).Alignment(vbRightJustify);
   check(nets, 3, "Ticks", 2115, 210, 675).Alignment(vbRightJustify);
   label(nets, "Line:", 120, 510, 880);
   colour(nets, 3, 1020, 510);
-  label(nets, "Width:", 1620, 510, 520);
-  number(nets, false, 3, 2160, 510);
+  label(nets, "Width:", widthLabel, 510, 900);
+  number(nets, false, 3, widthBox, 510);
 
-  Frame& sh = frame("fraSHbars", "SHmax/Shmin  bars", 60, 1890, 2820, 570);
+  Frame& sh = frame("fraSHbars", "SHmax/Shmin  bars", 60, 1890, 3240, 570);
   label(sh, "Bar length:", 120, 210, 820);
   number(sh, true, 12, 960, 210);
-  label(sh, "Line width:", 1620, 210, 520);
-  number(sh, false, 12, 2160, 210);
+  label(sh, "Line width:", widthLabel, 210, 900);
+  number(sh, false, 12, widthBox, 210);
 
-  Frame& focal = frame("fraFocalMechanisms", "Focal Mechanisms", 60, 2520, 2820, 870);
+  Frame& focal = frame("fraFocalMechanisms", "Focal Mechanisms", 60, 2520, 3240, 870);
   label(focal, "Fill color:", 120, 210, 880);
   colour(focal, 21, 1020, 210);
   label(focal, "Border line:", 1500, 210, 880);
   colour(focal, 20, 2400, 210);
-  label(focal, "Width:", 1620, 510, 520);
-  number(focal, false, 20, 2160, 510);
+  label(focal, "Width:", widthLabel, 510, 900);
+  number(focal, false, 20, widthBox, 510);
 
-  Frame& data = frame("fraData", "Data", 2940, 30, 2880, 3510);
-  const int x = 1860;
+  // The data frame's boxes stand far enough right for the longest caption before them.
+  Frame& data = frame("fraData", "Data", 3360, 30, 3180, 3510);
+  const int x = 2160;
   auto row = [](int k) { return 180 + 300 * k; };
   label(data, "Great circle line width:", 120, row(0), 1700);
   number(data, false, 10, x, row(0));
@@ -142,18 +145,18 @@ void frmDialog_StereoProperties::CreateControls() {
   number(data, false, 8, x, row(5));
   label(data, "Arrow line length:", 120, row(6), 1700);
   number(data, true, 8, x, row(6));
-  label(data, "Arrow head style:", 120, row(7), 1100);
+  label(data, "Arrow head style:", 120, row(7), 1380);
   auto& head = Add<ComboBox>("cmbSlipArrowHead");
   head.Container(&data);
   head.Style(2);
-  head.Move(1260, row(7), 1500, 285);
+  head.Move(1560, row(7), 1500, 285);
   label(data, "Arrow aperture angle:", 120, row(8), 1700);
   number(data, true, 10, x, row(8));
   label(data, "Arrow barb length:", 120, row(9), 1700);
   number(data, true, 11, x, row(9));
   label(data, "PBT axis", 120, row(10), 660);
   colour(data, 7, 780, row(10));
-  label(data, " line width:", 1170, row(10), 660);
+  label(data, " line width:", 1170, row(10), 960);
   number(data, false, 7, x, row(10));
 
   auto& realTime = Add<CheckBox>("chkApplyImmediate");
@@ -165,7 +168,7 @@ void frmDialog_StereoProperties::CreateControls() {
   for (int k = 0; k < 4; ++k) {
     auto& b = Add<CommandButton>(buttons[k].first);
     b.Caption(buttons[k].second);
-    b.Move(1500 + 1080 * k, 3600, 1000, 330);
+    b.Move(2220 + 1080 * k, 3600, 1000, 330);
   }
   auto& load = Ctl<CommandButton>("cmdLoad");
   load.Style(1);

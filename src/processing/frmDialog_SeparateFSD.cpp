@@ -17,6 +17,7 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/forms/Picture.h"
 #include "processing/LoadIndexCombo.h"
 #include "processing/frmLoadTensor.h"
 
@@ -24,8 +25,15 @@ namespace {
 
 constexpr forms::Color kRowGrey = 224 + 256 * 224 + 65536 * 224;
 constexpr int kTab = 2;  // the "Applied Stress" page
-// The row list: full width in Load mode, narrowed when the rows read "Apply".
-constexpr int kListLeft = 540, kListWidth = 700, kListNarrow = 560;
+// The row list: full width in Load mode, narrowed when the rows read "Apply". It is wide enough
+// for the current solution's entry, "0 - Current solution (ROptim)", and every part of a row right
+// of it stands kWider further right than in the design (whose list was 700 twips wide); the window
+// and its lower frames are kWider wider. A longer name shows whole in the list when it opens and in
+// the list's tool tip.
+constexpr int kListLeft = 540, kListWidth = 2610, kListNarrow = 560;
+constexpr int kWider = kListWidth - 700;
+// The room the list gives an entry's text: its width less the frame and the arrow.
+constexpr int kListTextRoom = kListWidth - 26 * forms::TwipsPerPixel;
 constexpr int kRowTop0 = 840, kRowStep = 240, kRowHeight = 240;
 
 const char* const kCriteria[] = {"Misfit function        ", "Misfit Angle            Alpha",
@@ -40,7 +48,7 @@ const char* const kFractureTypes[] = {"Neoformed fault", "Reactivated fracture",
                                       "Compression joint", "Non-activated fracture"};
 const char* const kValueLabels[] = {"lblSigma1", "lblSigma2", "lblSigma3", "lblRpsd", "lblReps"};
 constexpr int kValueSlots[] = {1, 2, 3, 9, 8};
-constexpr int kValueLeft[] = {2415, 3075, 3735, 4395, 4815};
+constexpr int kValueLeft[] = {2415 + kWider, 3075 + kWider, 3735 + kWider, 4395 + kWider, 4815 + kWider};
 constexpr int kValueWidth[] = {645, 645, 645, 405, 435};
 
 float Clamped(float v, float hi) {
@@ -91,7 +99,7 @@ void frmDialog_SeparateFSD::Build() {
   BorderStyle(3);
   ShowInTaskbar(false);
   // The design's 6360 by 5544 holds its frames inside the client area only with thin borders.
-  Move(0, 0, 6600, 6090);
+  Move(0, 0, 6600 + kWider, 6090);
 
   auto& frame2 = Add<forms::Frame>("Frame2");
   frame2.Caption("  Use slip sense");
@@ -153,7 +161,7 @@ void frmDialog_SeparateFSD::Build() {
 
   auto& frame4 = Add<forms::Frame>("Frame4");
   frame4.Caption("Commands");
-  frame4.Move(4980, 0, 1335, 1695);
+  frame4.Move(4980 + kWider, 0, 1335, 1695);
   chkApplyImmediate.Container(&frame4);
   chkApplyImmediate.Caption("Real Time");
   chkApplyImmediate.ToolTipText("Apply changes immediately");
@@ -190,14 +198,14 @@ void frmDialog_SeparateFSD::Build() {
   Frame8.Visible(false);
   Frame9.Visible(false);
   cmdSelectSubset.Caption("Select subset");
-  cmdSelectSubset.Move(4560, 1770, 1755, 375);
+  cmdSelectSubset.Move(4560 + kWider, 1770, 1755, 375);
   cmdSelectSubset.Click = [this] { SelectSubset(); };
 
   auto& frame7 = Add<forms::Frame>("Frame7");
   frame7.Caption("Separate data into subsets using resolved stress");
-  frame7.Move(60, 2200, 6255, 3285);
+  frame7.Move(60, 2200, 6255 + kWider, 3285);
   SSTab1.Container(&frame7);
-  SSTab1.Move(60, 300, 6135, 2880);
+  SSTab1.Move(60, 300, 6135 + kWider, 2880);
   SSTab1.Tabs(3);
   SSTab1.TabsPerRow(3);
   SSTab1.TabCaption(0, "Misfit values");
@@ -209,7 +217,7 @@ void frmDialog_SeparateFSD::Build() {
   auto& frame1 = Add<forms::Frame>("Frame1");
   frame1.Container(&SSTab1, 0);
   frame1.Caption("Set Index in function of Misfit Function or Resolved Stress");
-  frame1.Move(60, 400, 5990, 2440);
+  frame1.Move(60, 400, 5990 + kWider, 2440);
   auto in1 = [&](forms::Control& c, int l, int t, int w, int h) {
     c.Container(&frame1);
     c.Move(l, t, w, h);
@@ -245,7 +253,7 @@ void frmDialog_SeparateFSD::Build() {
   auto& frame6 = Add<forms::Frame>("Frame6");
   frame6.Container(&SSTab1, 1);
   frame6.Caption("Set Index in function of Resolved Fracture type (Mohr-Coulomb criteria)");
-  frame6.Move(60, 400, 5990, 2440);
+  frame6.Move(60, 400, 5990 + kWider, 2440);
   auto in6 = [&](forms::Control& c, int l, int t, int w, int h) {
     c.Container(&frame6);
     c.Move(l, t, w, h);
@@ -284,7 +292,7 @@ void frmDialog_SeparateFSD::Build() {
   auto& frame5 = Add<forms::Frame>("Frame5");
   frame5.Container(&SSTab1, kTab);
   frame5.Caption("Separate data into subsets in function of applied stress tensors");
-  frame5.Move(60, 400, 5990, 2440);
+  frame5.Move(60, 400, 5990 + kWider, 2440);
   BuildTensorTab(frame5);
 
   // ---- Events ---------------------------------------------------------------------------------
@@ -365,8 +373,8 @@ void frmDialog_SeparateFSD::BuildTensorTab(forms::Frame& page) {
     l.Alignment(forms::vbCenter);
     in(l, left, 585, width, 240);
   };
-  heading("lblSubset", 0, "Solution", 120, 1035);
-  heading("lblStressTensor", -1, "Solution tensor", 1170, 1230);
+  heading("lblSubset", 0, "Solution", 120, 1035 + kWider);
+  heading("lblStressTensor", -1, "Solution tensor", 1170 + kWider, 1230);
   // Drawn in a symbol font in the original design: sigma 1 to 3 and psi.
   heading("lblSigma1", 0, "σ1", kValueLeft[0], kValueWidth[0]);
   heading("lblSigma2", 0, "σ2", kValueLeft[1], kValueWidth[1]);
@@ -377,7 +385,7 @@ void frmDialog_SeparateFSD::BuildTensorTab(forms::Frame& page) {
   minor.Caption("Subset Minor Index");
   minor.WordWrap(true);
   minor.Alignment(forms::vbCenter);
-  in(minor, 4560, 90, 1380, 480);
+  in(minor, 4560 + kWider, 90, 1380, 480);
 
   for (int k = 1; k <= 6; ++k) {
     const int top = k <= 5 ? kRowTop0 + kRowStep * (k - 1) : 2040;
@@ -389,7 +397,7 @@ void frmDialog_SeparateFSD::BuildTensorTab(forms::Frame& page) {
     in(number, 120, top, 375, kRowHeight);
     auto& index = Add<forms::ComboBox>("cboTensorIndex", k);
     index.Style(2);
-    in(index, 5280, top, 560, kRowHeight);
+    in(index, 5280 + kWider, top, 560, kRowHeight);
     index.Click = [this, k, &index] {
       subsetIndex[static_cast<std::size_t>(k)] = IndexComboValue(index);
       if (fLoadTensor) fLoadTensor->ZOrder(0);
@@ -403,11 +411,11 @@ void frmDialog_SeparateFSD::BuildTensorTab(forms::Frame& page) {
     list.DropDown = [this, k] { Highlight(k); };
     auto& load = Add<forms::CommandButton>("cmdLoadTensor", k);
     load.Caption("Load");
-    in(load, 1250, top, 510, kRowHeight);
+    in(load, 1250 + kWider, top, 510, kRowHeight);
     load.Click = [this, k] { cmdLoadTensor_Click(k); };
     auto& update = Add<forms::CommandButton>("cmdUpdateTensor", k);
     update.Caption("Update");
-    in(update, 1770, top, 630, kRowHeight);
+    in(update, 1770 + kWider, top, 630, kRowHeight);
     update.Click = [this, k] { cmdUpdateTensor_Click(k); };
     for (int v = 0; v < 5; ++v) {
       auto& value = Add<forms::Label>(kValueLabels[v], k);
@@ -679,6 +687,17 @@ void frmDialog_SeparateFSD::LoadSolutionCombo() {
   }
 }
 
+bool frmDialog_SeparateFSD::EntryFits(const forms::ComboBox& list, const std::string& entry) {
+  if (!measure_) {
+    measure_ = CreatePicture(4, 4);
+    measure_->ScaleMode(vb::vbTwips);
+  }
+  measure_->FontName(list.FontName());
+  measure_->FontSize(list.FontSize());
+  measure_->FontBold(list.FontBold());
+  return measure_->TextWidth(entry) <= static_cast<float>(kListTextRoom);
+}
+
 void frmDialog_SeparateFSD::ShowRowTensor(int k) {
   for (int v = 0; v < 5; ++v)
     Ctl<forms::Label>(kValueLabels[v], k)
@@ -720,7 +739,12 @@ void frmDialog_SeparateFSD::cboLoadSolutions_Click(int k) {
   Ctl<forms::Label>("lblSubset", k).ToolTipText(std::to_string(s) + " - " + SolutionName(s) + " (" + p.substr(0, 6) +
                                                 ")");
   ShowRowTensor(k);
-  list.ToolTipText(SolutionComment(s));
+  // The comment; before it the whole entry when its name is too long for the list's text field.
+  const std::string entry = list.List(s), comment = SolutionComment(s);
+  if (EntryFits(list, entry))
+    list.ToolTipText(comment);
+  else
+    list.ToolTipText(comment.empty() ? entry : entry + "\n" + comment);
   cmdApplyStress.Enabled(true);
 }
 

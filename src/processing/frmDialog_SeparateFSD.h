@@ -20,6 +20,7 @@
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
+class Picture;
 class cOrvaneSub;
 class frmLoadTensor;
 
@@ -164,6 +165,8 @@ class frmDialog_SeparateFSD : public forms::Form {
   void cmdClose_Click();
   void Highlight(int k);
   void ShowRowTensor(int k);
+  // Whether a list entry shows whole in the text field of a row's solution list.
+  bool EntryFits(const forms::ComboBox& list, const std::string& entry);
   void CloseLoadTensor();
   void SetText(forms::TextBox& box, const std::string& text);
   static void Put(std::vector<std::string>& a, int i, const std::string& v);
@@ -186,4 +189,5 @@ class frmDialog_SeparateFSD : public forms::Form {
   std::unique_ptr<frmLoadTensor> fLoadTensor;
   // A list closed from its own unload lives on until that unload has returned.
   std::unique_ptr<frmLoadTensor> closedLoadTensor;
+  std::unique_ptr<Picture> measure_;  // measures the entries of the solution lists
 };

@@ -38,32 +38,33 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
   Caption("R.Optim. Separation - Optimization");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 4755, 3420);
+  Move(0, 0, 5970, 3420);
 
   auto& frame = fraShearDataOptimSep;
   frame.Caption("Data Separation &&Tensor Optimisation");
-  frame.Move(60, 0, 4395, 2775);
+  frame.Move(60, 0, 5610, 2775);
   auto in = [&frame](forms::Control& c, int l, int t, int w, int h) {
     c.Container(&frame);
     c.Move(l, t, w, h);
   };
 
-  in(cmbAutoOptimMode, 120, 240, 1935, 315);
+  // The mode list is wide enough for its longest mode, each with its ranges.
+  in(cmbAutoOptimMode, 120, 240, 2880, 315);
   cmbAutoOptimMode.Style(2);
   cmbAutoOptimMode.ToolTipText("Select the mode for automatic optimisation");
-  in(cmdSigmaOptimize, 2160, 240, 975, 315);
+  in(cmdSigmaOptimize, 3105, 240, 975, 315);
   cmdSigmaOptimize.Caption("Optimise");
   cmdSigmaOptimize.ToolTipText("Optimises the Tensor by Rotational Optimisation using the selected optimisation mode");
-  in(chkRemove1by1, 3225, 270, 1095, 255);
+  in(chkRemove1by1, 4185, 270, 1320, 255);
   chkRemove1by1.Caption("Reject 1 by 1");
 
-  in(cmdShearSeparate, 120, 660, 1215, 300);
+  in(cmdShearSeparate, 120, 660, 1725, 300);
   cmdShearSeparate.Caption("Reject");
   cmdShearSeparate.ToolTipText("Remove the non-compatible data by attributing them the Minor Index for Rejected data");
-  in(cmdShearPreviousSeparation, 1440, 660, 1215, 300);
+  in(cmdShearPreviousSeparation, 1950, 660, 1725, 300);
   cmdShearPreviousSeparation.Caption("Previous");
   cmdShearPreviousSeparation.ToolTipText("Go back to the previous selection");
-  in(cmdShearNextSeparation, 2760, 660, 1215, 300);
+  in(cmdShearNextSeparation, 3780, 660, 1725, 300);
   cmdShearNextSeparation.Caption("Next");
   cmdShearNextSeparation.ToolTipText("Optimise the tensor then remove the non-compatible data");
 
@@ -81,7 +82,7 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
   struct Place { int l, t, w, h; };
   static const Place kPlaces[] = {{120, 1125, 915, 195},  {1935, 1125, 330, 195}, {2400, 1545, 795, 195},
                                   {120, 2385, 1035, 195}, {120, 1545, 1035, 195}, {120, 1965, 855, 195},
-                                  {1800, 1965, 1095, 195}, {1665, 1965, 90, 195}};
+                                  {1800, 1965, 1395, 195}, {1665, 1965, 90, 195}};
   for (int i = 0; i < 8; ++i) {
     auto& l = Add<forms::Label>("Label1", i);
     in(l, kPlaces[i].l, kPlaces[i].t, kPlaces[i].w, kPlaces[i].h);
@@ -106,7 +107,8 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
   lblShearUsedDataRatio.ToolTipText("Percentage of data remaining in the subset");
   in(lblShearCompatibleData, 1020, 1920, 615, 285);
   lblShearCompatibleData.ToolTipText("Number of data for which the value of the function is under the threshold value");
-  in(lblShearNonCompatibleData, 2940, 1920, 615, 285);
+  // The count of non-compatible data stands under the used-data ratio, its caption whole before it.
+  in(lblShearNonCompatibleData, 3240, 1920, 615, 285);
   lblShearNonCompatibleData.ToolTipText("Number of data for which the value of the function is below the threshold value");
   in(lblShearDataAfterSeparationValue, 1200, 2340, 735, 285);
   lblShearDataAfterSeparationValue.ToolTipText("Number of data remaining in the subset");

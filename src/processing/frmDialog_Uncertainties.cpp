@@ -7,8 +7,9 @@
 namespace {
 
 // Columns of the table (left, width) and the rows' tops.
-constexpr int kColLeft[] = {120, 480, 1260, 1920, 2460};
-constexpr int kColWidth[] = {300, 720, 600, 480, 480};
+// The axis column holds "Stress Axis" and the average column "Av. Unc." whole on one line.
+constexpr int kColLeft[] = {120, 480, 1440, 2220, 2760};
+constexpr int kColWidth[] = {300, 900, 720, 480, 480};
 constexpr int kRowTop[] = {240, 510, 780, 1050, 1320, 1590};
 constexpr int kRowHeight = 240;
 
@@ -19,9 +20,9 @@ frmDialog_Uncertainties::frmDialog_Uncertainties()
   Caption("Uncertainties");
   BorderStyle(3);
   ShowInTaskbar(false);
-  Move(0, 0, 3465, 2640);
+  Move(0, 0, 3765, 2640);
   fraUncertainties.Caption("Stand. dev. && Uncertainties");
-  fraUncertainties.Move(60, 0, 3105, 1995);
+  fraUncertainties.Move(60, 0, 3405, 1995);
 
   auto place = [this](forms::Label& l, int row, int col) {
     l.Container(&fraUncertainties);

@@ -443,7 +443,7 @@ TEST_F(PropertiesDialog, OpeningRaisesThinWidthsAndKeepsUnshownValues) {
 TEST_F(PropertiesDialog, TheWindowKeepsItsSizeAndStartsInRealTime) {
   dlg.UserWindowState(vbMaximized);
   EXPECT_EQ(dlg.WindowState(), vbNormal);
-  EXPECT_EQ(dlg.Width(), 6120);
+  EXPECT_EQ(dlg.Width(), 6840);
   EXPECT_EQ(dlg.Height(), 4545);
   Chk("chkApplyImmediate").UserClick();
   EXPECT_FALSE(dlg.ApplyImmediate());

@@ -2,7 +2,10 @@
 // rows and events, then shown by the Qt backend.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -360,3 +363,52 @@ TEST(SeparateFSDDialog, OpensOnScreenWithoutOverlapsOrCutCaptionsOnEveryPage) {
 }
 
 }  // namespace
+
+// A row's solution list shows the current solution's entry whole in its field; a name longer than
+// the field shows whole in the list when it opens, and in the list's tool tip before the comment.
+TEST(SeparateFSDDialog, LongSolutionNamesShowWholeInTheToolTipAndTheOpenedList) {
+  QtBackend::InstallForms();
+  const std::string longName = "Second phase of extension along the northern border fault";
+  struct Case {
+    std::string name, comment, tip;
+  };
+  const Case cases[] = {
+      {"second", "comment second", "comment second"},
+      {longName, "comment second", "2 - " + longName + " (Dieder)\ncomment second"},
+      {longName, "", "2 - " + longName + " (Dieder)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " / " + c.comment);
+    Opened o(2);
+    o.d.SolutionName(2, c.name);
+    o.d.SolutionComment(2, c.comment);
+    o.d.LoadSolutionCombo();
+    QtFormView& view = QtBackend::Attach(o.d);
+    o.d.SSTab1.UserSelectTab(2);
+    view.Sync();
+    QApplication::processEvents();
+    auto* box = qobject_cast<QComboBox*>(view.ViewOf(o.Combo("cboLoadSolutions", 1))->Widget());
+    ASSERT_NE(box, nullptr);
+    // Chosen in the real list, as a user chooses it.
+    box->showPopup();
+    QApplication::processEvents();
+    const int widest = box->view()->fontMetrics().horizontalAdvance(QString::fromStdString("2 - " + c.name + " (Dieder)"));
+    EXPECT_GE(box->view()->width(), widest);
+    box->hidePopup();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(o.Combo("cboLoadSolutions", 1).ListIndex(), 2);
+    EXPECT_EQ(o.refreshed, 2);
+    EXPECT_EQ(o.Value("lblSigma1", 1), "70/010");
+    EXPECT_EQ(o.Combo("cboLoadSolutions", 1).ToolTipText(), c.tip);
+    // The current solution's entry stays whole in the field whatever the other names.
+    o.Combo("cboLoadSolutions", 1).UserSelect(0);
+    view.Sync();
+    QApplication::processEvents();
+    for (const std::string& m : caption_fit::Misfits(o.d))
+      EXPECT_EQ(m.find("(ROptim)"), std::string::npos) << m;
+    EXPECT_EQ(o.Combo("cboLoadSolutions", 1).ToolTipText(), "comment Current solution");
+    o.d.UnloadForm();
+  }
+}

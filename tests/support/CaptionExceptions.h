@@ -5,18 +5,8 @@
 
 namespace caption_fit {
 
-inline constexpr Exception kKnownExceptions[] = {
-    {"frmDialog_StereoOptions", "chkSnet", 0, "a 2280-twip check box for a 160-pixel caption, one line high"},
-    {"frmDialog_StereoProperties", "lblCaption", 5, "\"Line width:\" in the 520 twips before its number box"},
-    {"frmDialog_StereoProperties", "lblCaption", 15, "\"Arrow head style:\" in the 1100 twips before its list"},
-    {"frmDialog_StereoProperties", "lblCaption", 19, "\" line width:\" in the 660 twips between a colour and a box"},
-    {"frmDialog_ShearOptimisationSeparation", "chkRemove1by1", -1, "at the right edge of its window"},
-    {"frmDialog_ShearOptimisationSeparation", "Label1", 6, "\"Non compatible\" 3 pixels wider than the room before its count"},
-    {"frmDialog_Uncertainties", "lblUncValue", 0, "a cell of the uncertainties table, one line high"},
-    {"frmDialog_Uncertainties", "lblUncCaption", 5, "a cell of the uncertainties table, one line high"},
-    {"frmDialog_ShearOptimisationSeparation", "cmbAutoOptimMode", -1, "the floating box's mode list is as narrow as the worksheet's; its entries show whole when it opens"},
-    {"frmDialog_SeparateFSD", "cboLoadSolutions", 1, "a row's solution list narrowed beside its Apply button after an assessment; to be laid out again"},
-};
+// None now: every dialog and window shows its captions whole at the sizes people use.
+inline constexpr std::span<const Exception> kKnownExceptions{};
 
 // Controls the layout check lets lie past the edge of what holds them, each with its reason: none
 // now (the optimisation's uncertainty table stands whole under the separation frame, the page
