@@ -21,6 +21,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -261,7 +262,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
   if (ps && !ps->IsLoaded()) ps = nullptr;
   const bool processingChanged =
-      ps && (ps->IndexChanged() || ps->SubsetSelectionModified() || ps->SolutionsModified());
+      ps && (ps->IndexChanged() || ps->SubsetSelectionModified() || ps->Solutions().Modified());
   const bool dataChanged = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
   if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",

@@ -24,6 +24,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingResultsOutput.h"
 #include "processing/cProcessingGridEditor.h"
 
 using namespace forms;
@@ -118,7 +119,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
       ps.SiteLat(ws_.txtProperties(8).Text());
       ps.SiteLocation(ws_.txtProperties(2).Text());
       ps.SiteContext(ws_.txtProperties(10).Text());
-      ps.SiteStructureFromSite(ws_.txtProperties(12).Text());
+      ps.ResultsOutput().SiteStructureFromSite(ws_.txtProperties(12).Text());
     });
   }
   const int rememberedRow = grid.Row();

@@ -14,6 +14,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingResultsOutput.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -86,7 +87,7 @@ void frmOrvaneDataSheet::txtProperties_Change(int Index) {
       case 7: ps.SiteLong(text); break;
       case 8: ps.SiteLat(text); break;
       case 10: ps.SiteContext(text); break;
-      case 12: ps.SiteStructureFromSite(text); break;
+      case 12: ps.ResultsOutput().SiteStructureFromSite(text); break;
       default: break;
     }
   }

@@ -24,6 +24,7 @@
 #include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSubsetWindows.h"
 
@@ -286,7 +287,7 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
     for (int i : {7, 11, 12, 13, 15, 16}) Check(ws, "chkRose", i, display_.Subsets.ColorByFrohlich);
   }
   // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
-  if (!ws.LayoutState().bPBTModeSeparate)
+  if (!ws.LayoutSteps().State().bPBTModeSeparate)
     ws.Ctl<forms::PictureBox>("pctPBT", 4).Visible(display_.Stress.DrawStressInsert);
   ws.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(display_.Stress.DrawStressInsert);
   ws.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(display_.Stress.DrawStressInsert);

@@ -20,6 +20,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingTabDriver.h"
 
 namespace pg = ProcessingGridColumns;

@@ -18,6 +18,7 @@
 #include "platform/forms/PictureBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 
 namespace pg = ProcessingGridColumns;
 

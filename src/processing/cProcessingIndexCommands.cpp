@@ -257,7 +257,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
 
   // The subset selection follows the moved indexes.
   if (follows && bApplyIndexChangeToSubsets[0]) {
-    sheet_.RecordNodeChecksForUndo();
+    tree_.RecordChecksForUndo();
     forms::TryStep([&] { MoveSubsetChecks(ActionSelected, OldIndex, NewIndex); });
   }
 

@@ -151,7 +151,7 @@ void cProcessingIndexCommands::mnuDataTransferSubsetIndex_Click() {
 
 // ---- Data menu ------------------------------------------------------------------------------------
 
-void cProcessingIndexCommands::mnuData_Click() { sheet_.DataNew_LeaveCell(); }
+void cProcessingIndexCommands::mnuData_Click() { gridEditor_.DataNew_LeaveCell(); }
 
 void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   const int r = options_.IndexRejectedData;
@@ -292,7 +292,7 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
     solutions_.PushSubsetsToManagement(0);
   }
   bUndoTmpIndexes = false;
-  sheet_.RestoreNodeChecksOfUndo();
+  tree_.RestoreChecksOfUndo();
   grid.RowSel(grid.Row());
   sheet_.UpdateTreeView();
   sheet_.MarkSelectedData(false);

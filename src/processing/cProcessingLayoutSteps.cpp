@@ -25,6 +25,7 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTree.h"
 
@@ -58,10 +59,9 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, 
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTree& tree,
                                                cProcessingMethodSettings& methodSettings,
-                                               const std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>& createFloatingBox,
                                                const std::function<void(int tab)>& redrawTab)
     : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs), switches_(switches),
-      run_(run), tree_(tree), methodSettings_(methodSettings), createFloatingBox_(createFloatingBox),
+      run_(run), tree_(tree), methodSettings_(methodSettings),
       redrawTab_(redrawTab) {}
 cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 
@@ -201,9 +201,7 @@ void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
   }
   if (box == L::Box::Uncertainties) dialog.Caption("R.Optim Uncertainties");
   dialog.Unload = [this, box](int&) {
-    if (box == L::Box::Dieder) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
-    else if (box == L::Box::ShearOptim) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
-    else ws.fDialog_Uncertainties_FormUnloaded();
+    CloseFloatingBox(box);
   };
   dialogs_.fDialogs[info.slot] = &dialog;
   dialogs_.bDialogLoaded[info.slot] = true;

@@ -33,7 +33,6 @@ class cProcessingLayoutSteps {
                          cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                          ProcessingSheetSwitches& switches, ProcessingRunState& run,
                          cProcessingSubsetTree& tree, cProcessingMethodSettings& methodSettings,
-                         const std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>& createFloatingBox,
                          const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps();
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
@@ -59,6 +58,10 @@ class cProcessingLayoutSteps {
   void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
   // The floating option boxes' unload (also called to close a box).
   void CloseFloatingBox(ProcessingSheetLayout::Box box);
+  // Makes the floating box of the worksheet, filled from it; without one the frame stays docked.
+  using BoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
+  const BoxMaker& FloatingBoxMaker() const { return createFloatingBox_; }
+  void FloatingBoxMaker(BoxMaker make) { createFloatingBox_ = std::move(make); }
 
   // ---- Graphic size, columns, P-B-T arrangement, subset labels ---------------------------------
   // The graphic size dialog, made when the worksheet is wired.
@@ -107,7 +110,7 @@ class cProcessingLayoutSteps {
 
   cProcessingMethodSettings& methodSettings_;
 
-  const std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>& createFloatingBox_;
+  BoxMaker createFloatingBox_;
   const std::function<void(int tab)>& redrawTab_;
   ProcessingSheetLayout::State LayoutState;
   int intFrameBorder = 0;

@@ -3,6 +3,7 @@
 #include "platform/forms/Frame.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingSheetLayout.h"
 
 namespace L = ProcessingSheetLayout;
 

@@ -38,6 +38,8 @@
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
+#include "processing/cProcessingLayoutSteps.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 
@@ -131,7 +133,7 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.Weighting(options_.Weighting);
   d.WeightingMode(options_.WeightingMode);
   d.IndexRejectedData(options_.IndexRejectedData);
-  d.RoseView(std::max(0, ws.intRoseView()));
+  d.RoseView(std::max(0, ws.LayoutSteps().intRoseView()));
   d.LimitAngle(display_.Stat.LimitAngle);
   d.AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
   d.Smoothing(options_.Smoothing);

@@ -20,6 +20,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 
 void cProcessingMethodSettings::AllowWarningMessages(bool v) {
   switches_.bAllowWarningMessages = v;

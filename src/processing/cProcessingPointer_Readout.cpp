@@ -26,6 +26,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingStressControls.h"
 

@@ -33,6 +33,8 @@
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetWindows.h"
 
@@ -327,7 +329,7 @@ static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
   r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.FilePathName());
   r.context.Site = SiteOf(ps);
   r.context.FunctionLabel = MisfitFunctionName(ps.Options().OptimFct);
-  r.context.WideNets = ps.LayoutState().bGraphicSidePanel;
+  r.context.WideNets = ps.LayoutSteps().State().bGraphicSidePanel;
   r.solutions = std::move(solutions);
   return r;
 }

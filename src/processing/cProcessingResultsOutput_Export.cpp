@@ -35,6 +35,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"

@@ -24,6 +24,7 @@
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 
 namespace {
 

@@ -30,6 +30,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"
@@ -304,7 +306,7 @@ void cProcessingShearCommands::txtFunctionStep_KeyPress(int, int& KeyAscii) {
 }
 
 void cProcessingShearCommands::cmbAutoOptimMode_Click() {
-  ws.RepositionOptionForm();
+  ws.LayoutSteps().RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
     box->cmbAutoOptimMode.ListIndex(ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex());

@@ -17,7 +17,9 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 
@@ -164,9 +166,9 @@ void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
     if (!dialogs_.bDialogLoaded[d]) continue;
     switch (i) {
       // The floating boxes go through their own unload handling, which docks their frames again.
-      case Sheet::dlgDiederOptimisationSeparation: ws.fDialog_DiederOptimisationSeparation_FormUnloaded(); break;
-      case Sheet::dlgShearOptimisationSeparation: ws.fDialog_ShearOptimisationSeparation_FormUnloaded(); break;
-      case Sheet::dlgUncertainties: ws.fDialog_Uncertainties_FormUnloaded(); break;
+      case Sheet::dlgDiederOptimisationSeparation: ws.LayoutSteps().CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
+      case Sheet::dlgShearOptimisationSeparation: ws.LayoutSteps().CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
+      case Sheet::dlgUncertainties: ws.LayoutSteps().CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
       default: {
         dialogs_.bDialogLoaded[d] = false;
         if (forms::Form* dialog = dialogs_.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();

@@ -30,6 +30,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTree.h"

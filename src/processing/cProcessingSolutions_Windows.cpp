@@ -15,6 +15,8 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingShearCommands.h"
@@ -170,7 +172,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
 
 void cProcessingSolutions::ShowStoredTensors() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  ws.RepositionOptionForm();
+  ws.LayoutSteps().RepositionOptionForm();
   if (StoredTensorsLoaded() && StoredTensors()) {
     StoredTensors()->ZOrder(0);
   } else {
@@ -197,7 +199,7 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   e.ProcessShear();
   e.ShearDrawPlot();
   ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
-  ws.RepositionOptionForm();
+  ws.LayoutSteps().RepositionOptionForm();
 }
 
 void cProcessingSolutions::StoredTensorsClosed() {

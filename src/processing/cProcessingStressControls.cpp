@@ -22,6 +22,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingTabDriver.h"
@@ -338,7 +339,7 @@ void cProcessingStressControls::MarkTensor() {
   fDialog_InputTensorLabel = d;
   LabelDialogs.push_back(std::move(dialog));
   d->Show(forms::vbModeless);
-  ws.RepositionOptionForm();
+  ws.LayoutSteps().RepositionOptionForm();
   ws.RepositionLoadedFormsInFront();
 }
 

@@ -28,9 +28,11 @@
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSubsetWindows.h"
 
 namespace pg = ProcessingGridColumns;
@@ -354,7 +356,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   };
 
   indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
-  ws.RecordNodeChecksForUndo();
+  ws.SubsetTree().RecordChecksForUndo();
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
   const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;

@@ -224,7 +224,7 @@ void cProcessingSubsetTree::NodeClick(forms::TreeNode& node) {
     sep.Visible(false);
     item.Visible(false);
   } else if (bTreeRightButton) {
-    sheet.EditNodeProperties(node);
+    EditNodeProperties(node);
   } else {
     sep.Visible(true);
     item.Visible(true);

@@ -150,7 +150,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_FormUnloaded() {
 void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
   d.nSolutions(solutions_.Count());
-  for (int i = 0; i <= solutions_.Count() && i < ws.SolutionNameCount(); ++i) {
+  for (int i = 0; i <= solutions_.Count() && i < solutions_.NameCount(); ++i) {
     d.SolutionName(i, ws.SolutionName(i));
     d.SolutionParameters(i, ws.SolutionParameters(i));
     d.SolutionSubsets(i, ws.SolutionSubsets(i));

@@ -18,6 +18,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSubsetWindows.h"
 
 namespace {
@@ -45,7 +46,7 @@ void cProcessingTabControls::cmbRosesView_Click() {
   // The view is the list's index (intRoseView), kept even while the controls are being set.
   if (flags_.bControlInitializing) return;
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
-  e.RoseView = ws.intRoseView();
+  e.RoseView = ws.LayoutSteps().intRoseView();
   ws.ResizeTabInterior(false);
   e.ProcessRoses(false, true, -1);
   ws.Ctl<forms::ProgressBar>("pgbProgress", 2).Visible(false);

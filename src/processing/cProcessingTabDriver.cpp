@@ -22,8 +22,11 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingSheetLayout.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutions.h"
 
 namespace {
@@ -152,7 +155,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     case ProcessingTab::RightDihedron:
       clearOptimisationPictures();
       handOn([this](int i) { return engines_.oProcessingDiederInterface->StressParameter(i); });
-      if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
+      if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
       break;
     case ProcessingTab::Optimisation:
       if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty())
@@ -165,8 +168,8 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
 
 void cProcessingTabDriver::Run(int PreviousTab) {
   if (switches_.bSstProcessingTabDesactivate) return;
-  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
-  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
+  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
+  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
 
   if (PreviousTab == TabIndex(ProcessingTab::DataSheet)) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
@@ -220,7 +223,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
       case ProcessingTab::Rotations: RunRotationTab(PreviousTab); break;
       default: break;
     }
-    ws.RepositionOptionForm();
+    layout_.RepositionOptionForm();
     for (int i = 1; i <= 8; ++i)
       if (i != 3)
         if (forms::Control* frame = ws.Find("fraProcessing", i)) frame->Visible(TabIndex(tab) == i);
@@ -239,9 +242,9 @@ void cProcessingTabDriver::ReturnToDataSheet() {
     ws.DataSheetLink()->ShowDataSheetInPlaceOf(ws);
   }
   ws.Visible(false);
-  if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) ws.fDialog_DiederOptimisationSeparation_FormUnloaded();
-  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) ws.fDialog_ShearOptimisationSeparation_FormUnloaded();
-  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) ws.fDialog_Uncertainties_FormUnloaded();
+  if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
+  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
+  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
   for (Sheet::DialogInFront d : {Sheet::dlgGraphicProperties, Sheet::dlgProcessingGraphicOptions}) {
     if (!dialogs_.bDialogLoaded[d]) continue;
     forms::Form* dialog = dialogs_.fDialogs[d];

@@ -21,6 +21,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 
 namespace pg = ProcessingGridColumns;
 

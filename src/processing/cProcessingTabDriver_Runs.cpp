@@ -29,6 +29,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSubsetTree.h"
@@ -117,7 +118,7 @@ void cProcessingTabDriver::RunRoseTab(int code) {
   for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
   SetTabMenus(ProcessingTab::RoseDiagram, code);
 
-  e.RoseView = ws.intRoseView();
+  e.RoseView = layout_.intRoseView();
   // The rose engine weighs its lists again as it takes the options.
   HandOver(e, RunContext(false), options_, display_);
 

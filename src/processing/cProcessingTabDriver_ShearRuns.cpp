@@ -29,6 +29,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingMethodSettings.h"

@@ -69,7 +69,7 @@ struct frmOrvaneProcessingSheet::Parts {
         stressControls(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                        ws.run_, tabDriver),
         layout(ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_, subsetTree,
-               methodSettings, ws.createFloatingBox_, ws.redrawTab_),
+               methodSettings, ws.redrawTab_),
         graphics(ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_),
         methodSettings(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                        ws.run_, ws.focus_, subsetTree, graphics, pointer, tabControls,
@@ -148,9 +148,9 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
 
 void frmOrvaneProcessingSheet::Wire() {
   auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  tree.NodeCheck = [this](forms::TreeNode& n) { tvwSubsetManager_NodeCheck(n); };
-  tree.NodeClick = [this](forms::TreeNode& n) { tvwSubsetManager_NodeClick(n); };
-  tree.DblClick = [this] { tvwSubsetManager_DblClick(); };
+  tree.NodeCheck = [&tree = oSubsetTree](forms::TreeNode& n) { tree.NodeCheck(n); };
+  tree.NodeClick = [&tree = oSubsetTree](forms::TreeNode& n) { tree.NodeClick(n); };
+  tree.DblClick = [&tree = oSubsetTree] { tree.DblClick(); };
   tree.MouseDown = [this](int button, int, float, float) {
     if (button == forms::vbRightButton) oSubsetTree.RightButtonDown();
   };
@@ -253,13 +253,10 @@ void frmOrvaneProcessingSheet::SolutionComment(int i, const std::string& v) { so
 const std::string& frmOrvaneProcessingSheet::SolutionComment(int i) const { return solutions_.Comment(i); }
 void frmOrvaneProcessingSheet::SolutionProcessParam(int i, const std::string& v) { solutions_.ProcessParam(i, v); }
 std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const { return solutions_.ProcessParam(i); }
-int frmOrvaneProcessingSheet::SolutionNameCount() const { return solutions_.NameCount(); }
 void frmOrvaneProcessingSheet::SubsetLabel(int j, const std::string& v) { oSubsetTree.SubsetLabel(j, v); }
 const std::string& frmOrvaneProcessingSheet::SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
 void frmOrvaneProcessingSheet::SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
 bool frmOrvaneProcessingSheet::SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
-const std::vector<int>& frmOrvaneProcessingSheet::GridRowIndex() const { return tabDriver_.GridRowIndex(); }
-bool frmOrvaneProcessingSheet::ShearSettingsTransferred() const { return tabDriver_.ShearSettingsTransferred(); }
 void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) {
   tabDriver_.TabRunTrace(std::move(trace));
 }
@@ -270,22 +267,13 @@ const std::string& frmOrvaneProcessingSheet::SiteLocation() const { return resul
 const std::string& frmOrvaneProcessingSheet::SiteContext() const { return results_.SiteContext(); }
 const std::string& frmOrvaneProcessingSheet::SiteStructure() const { return results_.SiteStructure(); }
 void frmOrvaneProcessingSheet::SiteStructure(const std::string& v) { results_.SiteStructure(v); }
-void frmOrvaneProcessingSheet::SiteStructureFromSite(const std::string& v) { results_.SiteStructureFromSite(v); }
 const std::string& frmOrvaneProcessingSheet::SiteComment() const { return results_.SiteComment(); }
 void frmOrvaneProcessingSheet::SiteComment(const std::string& v) { results_.SiteComment(v); }
 cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return lifecycle_.DataSheet(); }
 void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
 void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
-bool frmOrvaneProcessingSheet::SaveThroughDataSheet() { return lifecycle_.SaveThroughDataSheet(); }
 void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
-void frmOrvaneProcessingSheet::UnloadLoadedDialogs() { lifecycle_.UnloadLoadedDialogs(); }
 bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
-int frmOrvaneProcessingSheet::CurrentSolution() const { return solutions_.Selected(); }
-int frmOrvaneProcessingSheet::PreviousSolution() const { return solutions_.PreviousSelected(); }
-bool frmOrvaneProcessingSheet::RecordingSolution() const { return solutions_.Recording(); }
-bool frmOrvaneProcessingSheet::SolutionsModified() const { return solutions_.Modified(); }
-const ProcessingSheetLayout::State& frmOrvaneProcessingSheet::LayoutState() const { return layout_.State(); }
-bool frmOrvaneProcessingSheet::DraggingOptionFrameBorder() const { return layout_.DraggingOptionFrameBorder(); }
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {

@@ -22,10 +22,10 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingRunState.h"
-#include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingSheetSwitches.h"
-#include "processing/ProcessingTab.h"
 
+
+enum class ProcessingTab : int;
 
 class cProcessingSubsetTree;
 class cProcessingSolutions;
@@ -147,8 +147,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& SolutionComment(int i) const;
   void SolutionProcessParam(int i, const std::string& v);
   std::string SolutionProcessParam(int i) const;
-  // Bounds of the name array (for tests and the data worksheet's save): count of elements.
-  int SolutionNameCount() const;
 
   void GraphicBooleans(int i, bool v) { Display.Graphics.Booleans.at(Index(i, 31)) = v; }
   bool GraphicBooleans(int i) const { return Display.Graphics.Booleans.at(Index(i, 31)); }
@@ -197,13 +195,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   static int SubsetNodeNumber(const std::string& key);
   void FillTreeView();
   void UpdateTreeView();
-  void tvwSubsetManager_NodeCheck(forms::TreeNode& node);
-  void tvwSubsetManager_DblClick();
-  void tvwSubsetManager_NodeClick(forms::TreeNode& node);
   // UpdateTreeView, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
   // TransferData(b), bUpdate = True.
   void UpdateChain(bool bInitialDataNumber);
-  void EditNodeProperties(forms::TreeNode& node);
   // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply);
   // EditSetNode runs the one set (the dialog when the worksheet is wired; false without one).
   void EditSetNode(std::function<bool(forms::TreeNode& setNode)> edit) { editSetNode_ = std::move(edit); }
@@ -215,7 +209,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void FrohlichColor();
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
-  void DataNew_LeaveCell();
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
   // The graphic options part: the options and properties dialogs and the options they hold.
@@ -249,11 +242,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The stress-solution file of this worksheet's data file; empty for a data worksheet without
   // a file of its own, which stores no tensor.
   std::string SolutionFilePath() const;
-  // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
-  // the footer).
-  const std::vector<int>& GridRowIndex() const;
-  // Whether the optimisation engine has had the worksheet's settings since the worksheet loaded.
-  bool ShearSettingsTransferred() const;
   const std::string& GraphicFileName() const { return run_.strGraphicFileName; }
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   void TabRunTrace(std::function<void(const std::string& call)> trace);
@@ -280,7 +268,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const std::string& SiteContext() const;
   const std::string& SiteStructure() const;
   void SiteStructure(const std::string& v);
-  void SiteStructureFromSite(const std::string& v);
   const std::string& SiteComment() const;
   void SiteComment(const std::string& v);
   void mnuGraphics_Click();
@@ -293,10 +280,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingDataSheet* DataSheetLink() const;
   void DataSheetLink(cProcessingDataSheet* link);
   void WriteIndexesToDataSheet();
-  bool SaveThroughDataSheet();
   void MirrorRecentFiles();
   void WireRecentFile(int index);
-  void UnloadLoadedDialogs();
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
 
@@ -327,15 +312,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
   // applied); turns the option dialogs to the current tab's page.
   void RepositionLoadedFormsInFront();
-  void RepositionOptionForm();
-  void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
   // True once a separation around picked nuclei has been completed in this worksheet.
   bool PBTNucleiSeparationDone() const { return switches_.bPBTNucleiSeparationDone; }
   void PBTNucleiSeparationDone(bool v) { switches_.bPBTNucleiSeparationDone = v; }
-  // The floating option boxes' unload handlers (also called to close a box).
-  void fDialog_DiederOptimisationSeparation_FormUnloaded();
-  void fDialog_ShearOptimisationSeparation_FormUnloaded();
-  void fDialog_Uncertainties_FormUnloaded();
 
   // The worksheet's modeless dialogs in the order they come to the front (ProcessingDialogState.h).
   using DialogInFront = ProcessingDialogInFront;
@@ -350,13 +329,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A recorded solution is being applied (dialogs stay where they are).
   bool ApplyingSolution() const { return dialogs_.bApplyingSolution; }
   void ApplyingSolution(bool v) { dialogs_.bApplyingSolution = v; }
-  // Creates the floating box of the worksheet, filled from it; none yet: the frame stays docked.
-  using FloatingBoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
-  void CreateFloatingBox(FloatingBoxMaker make) { createFloatingBox_ = std::move(make); }
   // Replaces the engines' redraw of the shown tab at the end of a layout pass (tests, benchmark).
   void RedrawTab(std::function<void(int tab)> redraw) { redrawTab_ = std::move(redraw); }
-
-  int intRoseView() const;
 
   // ---- Right dihedron tab controls (frmOrvaneProcessingSheet_DiederCommands.cpp) -------------
   // The right dihedron commands part, which the tab's controls and its floating box call.
@@ -370,9 +344,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // tensor of minor subset i (0 to 9).
   using SubsetTensorTable = std::array<StressParameterArray, 10>;
 
-  // The undo record of the tree's checks, taken when a command moves them.
-  void RecordNodeChecksForUndo();
-  void RestoreNodeChecksOfUndo();
   void WireSubsets();
 
   // ---- Stress-based and focal-plane separation (frmOrvaneProcessingSheet_Separation.cpp) ------
@@ -435,18 +406,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   ProcessingPictureFocus focus_;
   std::function<bool(forms::TreeNode& setNode)> editSetNode_;
   std::function<void(int& command)> sstProcessingCommand_;
-  FloatingBoxMaker createFloatingBox_;
   std::function<void(int tab)> redrawTab_;
   cProcessingSubsetTree& oSubsetTree;
 
  public:
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
-  // The first six characters of solution k's parameters (its method tag).
-  std::string SolutionTag(int k) const;
-  int CurrentSolution() const;
-  int PreviousSolution() const;
-  bool RecordingSolution() const;
-  bool SolutionsModified() const;
   // The solutions and stored tensors part: the records, the selection and recording state, the
   // two windows that show them.
   cProcessingSolutions& Solutions() { return solutions_; }
@@ -479,8 +443,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // rotation (9).
   void CreateEngines();
   void WireStressControls();
-  // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
-  void ConnectStressEngineEvents();
   void WireTabs();
 
   // The optimise and separation commands, the stability commands and the net mouse.
@@ -492,10 +454,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void WireDiederControls();
   // The rotation tab's entry of axes, reference plane and angles.
   void WireRotationControls();
-  void txtRotationAxis_KeyPress(int Index, int& KeyAscii);
-  void txtRotationAngle_KeyPress(int Index, int& KeyAscii);
-  void txtRotationAngle_GotFocus(int Index);
-  void hscRotationAngle_Change(int Index);
   void WireTools();
   void ConnectSeparationEngineEvents();
 
@@ -554,11 +512,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingGraphicOptions& graphics_;
   cProcessingMethodSettings& methodSettings_;
 
- public:
-  const ProcessingSheetLayout::State& LayoutState() const;
-  bool DraggingOptionFrameBorder() const;
-
- private:
   // (commands of the inversion tabs)
   // The optimisation tab's commands, stability and Mohr events; the right dihedron tab's
   // commands; the stress-based and focal-plane separation.

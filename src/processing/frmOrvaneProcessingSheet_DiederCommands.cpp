@@ -16,6 +16,8 @@
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingDiederCommands.h"
 
 void frmOrvaneProcessingSheet::WireDiederControls() {
@@ -98,11 +100,11 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
 
   // The floating right dihedron box is made here, filled from this worksheet; other boxes are
   // left to the maker installed before.
-  auto previousMaker = createFloatingBox_;
-  createFloatingBox_ = [this, previousMaker](ProcessingSheetLayout::Box box) -> std::unique_ptr<forms::Form> {
+  auto previousMaker = layout_.FloatingBoxMaker();
+  layout_.FloatingBoxMaker([this, previousMaker](ProcessingSheetLayout::Box box) -> std::unique_ptr<forms::Form> {
     if (box != ProcessingSheetLayout::Box::Dieder) return previousMaker ? previousMaker(box) : nullptr;
     auto dialog = std::make_unique<frmDialog_DiederOptimisationSeparation>();
     dialog->TransferForm(*this);
     return dialog;
-  };
+  });
 }

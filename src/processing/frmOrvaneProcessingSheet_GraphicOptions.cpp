@@ -3,6 +3,7 @@
 #include "platform/forms/Menu.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingGraphicOptions.h"
 
 void frmOrvaneProcessingSheet::AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
@@ -10,7 +11,7 @@ void frmOrvaneProcessingSheet::AttachGraphicDialogs(std::unique_ptr<cProcessingG
   graphics_.Attach(std::move(options), std::move(properties));
   if (auto* d = graphics_.OptionsDialog()) {
     d->Apply = [&graphics = graphics_] { graphics.fDialog_ProcessingGraphicOptions_Apply(); };
-    d->ChangeTab = [this](int& index) { fDialog_ProcessingGraphicOptions_ChangeTab(index); };
+    d->ChangeTab = [&layout = layout_](int& index) { layout.fDialog_ProcessingGraphicOptions_ChangeTab(index); };
     d->FormUnloaded = [&graphics = graphics_] { graphics.fDialog_ProcessingGraphicOptions_FormUnloaded(); };
     d->FormResize = [&graphics = graphics_] { graphics.fDialog_ProcessingGraphicOptions_FormResize(); };
     d->GraphicProperties = [&graphics = graphics_] { graphics.fDialog_ProcessingGraphicOptions_GraphicProperties(); };

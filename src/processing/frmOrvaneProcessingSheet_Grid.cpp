@@ -18,7 +18,7 @@ void frmOrvaneProcessingSheet::WireGrid() {
   grid.KeyPress = [&gridEditor = gridEditor_](int& k) { gridEditor.DataNew_KeyPress(k); };
   grid.GotFocus = [&gridEditor = gridEditor_] { gridEditor.DataNew_GotFocus(); };
   grid.LostFocus = [&gridEditor = gridEditor_] { gridEditor.DataNew_LostFocus(); };
-  grid.LeaveCell = [this] { DataNew_LeaveCell(); };
+  grid.LeaveCell = [&gridEditor = gridEditor_] { gridEditor.DataNew_LeaveCell(); };
   grid.EnterCell = [&gridEditor = gridEditor_] { gridEditor.DataNew_EnterCell(); };
   grid.RowColChange = [&gridEditor = gridEditor_] { gridEditor.DataNew_RowColChange(); };
   grid.MouseMove = [&gridEditor = gridEditor_](int b, int s, float x, float y) {
@@ -44,7 +44,7 @@ void frmOrvaneProcessingSheet::WireGrid() {
 
   // An editor that is open when one of these menus drops down writes its text first.
   for (const char* menu : {"mnuFile", "mnuData", "mnuGraphics", "mnuTools"})
-    Ctl<forms::Menu>(menu).Click = [this] { DataNew_LeaveCell(); };
+    Ctl<forms::Menu>(menu).Click = [&gridEditor = gridEditor_] { gridEditor.DataNew_LeaveCell(); };
   Ctl<forms::Menu>("munViewSortResults").Click = [&gridEditor = gridEditor_] { gridEditor.munViewSortResults_Click(); };
   Ctl<forms::Menu>("mnuViewSortResultsAscending").Click = [&gridEditor = gridEditor_] {
     gridEditor.mnuViewSortResultsAscending_Click();
@@ -73,7 +73,6 @@ void frmOrvaneProcessingSheet::FrohlichColor() { gridEditor_.FrohlichColor(); }
 void frmOrvaneProcessingSheet::ColumnHeaders() { gridEditor_.ColumnHeaders(); }
 
 // ---- Keys, focus, current cell, mouse ------------------------------------------------------------
-void frmOrvaneProcessingSheet::DataNew_LeaveCell() { gridEditor_.DataNew_LeaveCell(); }
 
 // ---- The index editor ----------------------------------------------------------------------------
 

@@ -24,6 +24,7 @@
 #include "processing/frmDialog_NodeEdition.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
@@ -81,6 +82,6 @@ void frmOrvaneProcessingSheet::RunTabCommand(int command) {
 void frmOrvaneProcessingSheet::mnuEdittvwNode_Click() {
   auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
   forms::TreeNode* selected = tree.SelectedItem();
-  if (selected && tree.Count() > 0 && selected != tree.Node(1)) EditNodeProperties(*selected);
+  if (selected && tree.Count() > 0 && selected != tree.Node(1)) oSubsetTree.EditNodeProperties(*selected);
   MarkSelectedData(false);
 }

@@ -7,25 +7,14 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingLayoutSteps.h"
 
 namespace L = ProcessingSheetLayout;
 
-int frmOrvaneProcessingSheet::intRoseView() const { return layout_.intRoseView(); }
 void frmOrvaneProcessingSheet::Form_Resize() { layout_.Form_Resize(); }
 void frmOrvaneProcessingSheet::ResizeTabInterior(bool bRedraw) { layout_.ResizeTabInterior(bRedraw); }
 void frmOrvaneProcessingSheet::RepositionLoadedFormsInFront() { layout_.RepositionLoadedFormsInFront(); }
-void frmOrvaneProcessingSheet::RepositionOptionForm() { layout_.RepositionOptionForm(); }
-void frmOrvaneProcessingSheet::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {
-  layout_.fDialog_ProcessingGraphicOptions_ChangeTab(index);
-}
-void frmOrvaneProcessingSheet::fDialog_DiederOptimisationSeparation_FormUnloaded() {
-  layout_.CloseFloatingBox(L::Box::Dieder);
-}
-void frmOrvaneProcessingSheet::fDialog_ShearOptimisationSeparation_FormUnloaded() {
-  layout_.CloseFloatingBox(L::Box::ShearOptim);
-}
-void frmOrvaneProcessingSheet::fDialog_Uncertainties_FormUnloaded() { layout_.CloseFloatingBox(L::Box::Uncertainties); }
 
 void frmOrvaneProcessingSheet::WireLayout() {
   frmDialog_GraphicSize& size = layout_.CreateGraphicSizeDialog();

@@ -25,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingMethodSettings.h"
@@ -164,7 +165,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingDiederInterface->TransferForm(*this, *this);
   engines_.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   engines_.oProcessingShearInterface->TransferForm(*this, *this);
-  ConnectStressEngineEvents();
+  stressControls_.ConnectEngineEvents();
   ConnectShearCommandEvents();
   engines_.oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
   engines_.oProcessingMohrInterface->TransferForm(*this, *this);

@@ -6,6 +6,7 @@
 #include "processing/frmDialog_CopyDataToClipboard.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingResultsOutput.h"
 
 void frmOrvaneProcessingSheet::WireResults() {
@@ -37,4 +38,4 @@ void frmOrvaneProcessingSheet::WireResults() {
 }
 
 // The Graphics menu opens: a pending in-place edit goes into its cell.
-void frmOrvaneProcessingSheet::mnuGraphics_Click() { DataNew_LeaveCell(); }
+void frmOrvaneProcessingSheet::mnuGraphics_Click() { gridEditor_.DataNew_LeaveCell(); }

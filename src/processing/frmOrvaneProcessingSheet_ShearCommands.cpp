@@ -16,6 +16,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/mShearTensorBoxes.h"
 
@@ -95,8 +97,8 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
   Ctl<forms::Menu>("mnuNext").Click = [&shearCommands = shearCommands_] { shearCommands.mnuNext_Click(); };
 
   // The floating boxes of the optimisation tab; other boxes are left to whoever made them.
-  auto previous = std::move(createFloatingBox_);
-  createFloatingBox_ = [this, previous](L::Box box) -> std::unique_ptr<forms::Form> {
+  auto previous = layout_.FloatingBoxMaker();
+  layout_.FloatingBoxMaker([this, previous](L::Box box) -> std::unique_ptr<forms::Form> {
     if (box == L::Box::ShearOptim) {
       auto dialog = std::make_unique<frmDialog_ShearOptimisationSeparation>();
       dialog->TransferForm(*this);
@@ -108,7 +110,7 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
       return dialog;
     }
     return previous ? previous(box) : nullptr;
-  };
+  });
 
   WireStabilityControls();
   WireShearNetMouse();

@@ -7,7 +7,6 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingSolutions.h"
 
-std::string frmOrvaneProcessingSheet::SolutionTag(int k) const { return solutions_.Tag(k); }
 
 void frmOrvaneProcessingSheet::WireSolutions() {
   // A drop-down list: its shown text is the selected entry's, suffix included.

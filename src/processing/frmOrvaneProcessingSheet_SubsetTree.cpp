@@ -17,11 +17,8 @@ void frmOrvaneProcessingSheet::UpdateTreeView() { oSubsetTree.Update(); }
 
 std::string frmOrvaneProcessingSheet::SubsetUsed(bool bForFileName) { return oSubsetTree.Used(bForFileName); }
 
-void frmOrvaneProcessingSheet::tvwSubsetManager_NodeCheck(forms::TreeNode& node) { oSubsetTree.NodeCheck(node); }
 
-void frmOrvaneProcessingSheet::tvwSubsetManager_DblClick() { oSubsetTree.DblClick(); }
 
-void frmOrvaneProcessingSheet::tvwSubsetManager_NodeClick(forms::TreeNode& node) { oSubsetTree.NodeClick(node); }
 
 void frmOrvaneProcessingSheet::UpdateChain(bool bInitialDataNumber) {
   UpdateTreeView();
@@ -32,4 +29,3 @@ void frmOrvaneProcessingSheet::UpdateChain(bool bInitialDataNumber) {
   flags.bUpdate = true;
 }
 
-void frmOrvaneProcessingSheet::EditNodeProperties(forms::TreeNode& node) { oSubsetTree.EditNodeProperties(node); }

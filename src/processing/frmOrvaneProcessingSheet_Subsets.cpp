@@ -29,5 +29,3 @@ void frmOrvaneProcessingSheet::WireSubsets() {
 
 // ---- The undo record of the tree's checks -------------------------------------------------------------
 
-void frmOrvaneProcessingSheet::RecordNodeChecksForUndo() { oSubsetTree.RecordChecksForUndo(); }
-void frmOrvaneProcessingSheet::RestoreNodeChecksOfUndo() { oSubsetTree.RestoreChecksOfUndo(); }

@@ -87,7 +87,7 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
   for (int i = 0; i <= 2; ++i) {
     auto& axis = Ctl<forms::TextBox>("txtRotationAxis", i);
     axis.GotFocus = [&axis] { cProcessingTabControls::SelectAll(axis); };
-    axis.KeyPress = [this, i](int& key) { txtRotationAxis_KeyPress(i, key); };
+    axis.KeyPress = [&tabControls = tabControls_, i](int& key) { tabControls.txtRotationAxis_KeyPress(i, key); };
     // The engine rotates about the axis as the box holds it.
     axis.Change = [this, i, &axis] {
       if (engines_.oProcessingRotationInterface) engines_.oProcessingRotationInterface->AxisBox(i, axis.Text());
@@ -95,23 +95,15 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
   }
   for (int i = 0; i <= 1; ++i) {
     auto& angle = Ctl<forms::TextBox>("txtRotationAngle", i);
-    angle.GotFocus = [this, i] { txtRotationAngle_GotFocus(i); };
-    angle.KeyPress = [this, i](int& key) { txtRotationAngle_KeyPress(i, key); };
+    angle.GotFocus = [&tabControls = tabControls_, i] { tabControls.txtRotationAngle_GotFocus(i); };
+    angle.KeyPress = [&tabControls = tabControls_, i](int& key) { tabControls.txtRotationAngle_KeyPress(i, key); };
     angle.Change = [this, i, &angle] {
       if (engines_.oProcessingRotationInterface) engines_.oProcessingRotationInterface->AngleBox(i, angle.Text());
     };
     auto& bar = Ctl<forms::HScrollBar>("hscRotationAngle", i);
     bar.SmallChange(5);
     bar.LargeChange(10);
-    bar.Change = [this, i] { hscRotationAngle_Change(i); };
-    bar.Scroll = [this, i] { hscRotationAngle_Change(i); };
+    bar.Change = [&tabControls = tabControls_, i] { tabControls.hscRotationAngle_Change(i); };
+    bar.Scroll = [&tabControls = tabControls_, i] { tabControls.hscRotationAngle_Change(i); };
   }
 }
-void frmOrvaneProcessingSheet::txtRotationAxis_KeyPress(int Index, int& KeyAscii) {
-  tabControls_.txtRotationAxis_KeyPress(Index, KeyAscii);
-}
-void frmOrvaneProcessingSheet::txtRotationAngle_KeyPress(int Index, int& KeyAscii) {
-  tabControls_.txtRotationAngle_KeyPress(Index, KeyAscii);
-}
-void frmOrvaneProcessingSheet::txtRotationAngle_GotFocus(int Index) { tabControls_.txtRotationAngle_GotFocus(Index); }
-void frmOrvaneProcessingSheet::hscRotationAngle_Change(int Index) { tabControls_.hscRotationAngle_Change(Index); }

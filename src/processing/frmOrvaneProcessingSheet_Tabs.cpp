@@ -5,6 +5,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingTabDriver.h"
 

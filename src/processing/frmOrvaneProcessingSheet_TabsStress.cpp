@@ -11,4 +11,3 @@ void frmOrvaneProcessingSheet::WireStressControls() {
     stressControls.PasteStressParameters();
   };
 }
-void frmOrvaneProcessingSheet::ConnectStressEngineEvents() { stressControls_.ConnectEngineEvents(); }

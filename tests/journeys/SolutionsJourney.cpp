@@ -7,6 +7,7 @@
 #include "Journey.h"
 #include "platform/forms/ComboBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutions.h"
 
 TEST_F(Journey, DefineRecordAndRenameASolution) {
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
@@ -42,9 +43,9 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   // Stop, then Record again.
   Click(*p, "cmdSolution", 1);
   EXPECT_TRUE(Widget(*p, "cmdSolution", 0)->isEnabled());
-  EXPECT_FALSE(p->RecordingSolution());
+  EXPECT_FALSE(p->Solutions().Recording());
   Click(*p, "cmdSolution", 0);
-  EXPECT_TRUE(p->RecordingSolution());
+  EXPECT_TRUE(p->Solutions().Recording());
   EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
 
   // Data > Manage Solutions; the name of solution 1 typed over in the table.

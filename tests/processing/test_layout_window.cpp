@@ -28,6 +28,7 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "support/CaptionFit.h"
+#include "processing/ProcessingSheetLayout.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(ProcessingSheetWindow, ResizingTheWindowLaysOutPanesAndTabs) {
   EXPECT_EQ(o.C("fraData").Width(), inner + 120 - 300);
   EXPECT_EQ(o.C("fraProcessing", 0).Left() + o.C("fraProcessing", 0).Width(), inner + 120 - 180);
   const int H = o.C("sstProcessing").Height();
-  EXPECT_EQ(o.C("pctStereonet", 0).Top(), o.sheet.LayoutState().intGraphicMargin[1] + 480);
+  EXPECT_EQ(o.C("pctStereonet", 0).Top(), o.sheet.LayoutSteps().State().intGraphicMargin[1] + 480);
   EXPECT_EQ(o.C("pctStereonet", 1).Left(), o.C("fraProcessing", 1).Left() + 120);
   EXPECT_EQ(o.C("lblCoord", 15).Top(), H - 330);
   EXPECT_EQ(o.redraws, std::vector<int>{1});
@@ -73,11 +74,11 @@ TEST(ProcessingSheetWindow, ResizingTheWindowLaysOutPanesAndTabs) {
   EXPECT_FALSE(o.sheet.Flags().bControlInitializing);
 
   // Minimised: nothing moves and the size is kept.
-  const int storedHeight = o.sheet.LayoutState().intFormHeight;
+  const int storedHeight = o.sheet.LayoutSteps().State().intFormHeight;
   o.sheet.UserWindowState(forms::vbMinimized);
   o.sheet.UserResize(9000, 5000);
   EXPECT_EQ(o.C("fraData").Height(), dataHeight - 1000);
-  EXPECT_EQ(o.sheet.LayoutState().intFormHeight, storedHeight);
+  EXPECT_EQ(o.sheet.LayoutSteps().State().intFormHeight, storedHeight);
 }
 
 TEST(ProcessingSheetWindow, NarrowWindowShortensTheSolutionButtons) {
@@ -169,7 +170,7 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
   frame.UserMouseUp(1, 0, 0, 1000);
   EXPECT_EQ(o.redraws, std::vector<int>{1});
   const int H = o.C("sstProcessing").Height();
-  const int m = o.sheet.LayoutState().intGraphicMargin[1];
+  const int m = o.sheet.LayoutSteps().State().intGraphicMargin[1];
   EXPECT_EQ(o.C("pctStereonet", 0).Top(), m + 480);
   EXPECT_NEAR(o.C("pctStereonet", 0).Height(), H - 600 - 2 * m, 1);
   // Dragged right until the margin falls below 240: one more move ends the drag at 240.
@@ -177,8 +178,8 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
   frame.UserMouseDown(1, 0, 30, 1000);
   for (int i = 0; i < 3; ++i) frame.UserMouseMove(1, 0, 3000, 1000);
   frame.UserMouseMove(1, 0, 3000, 1000);
-  EXPECT_EQ(o.sheet.LayoutState().intGraphicMargin[1], 240);
-  EXPECT_FALSE(o.sheet.DraggingOptionFrameBorder());
+  EXPECT_EQ(o.sheet.LayoutSteps().State().intGraphicMargin[1], 240);
+  EXPECT_FALSE(o.sheet.LayoutSteps().DraggingOptionFrameBorder());
   frame.UserMouseUp(1, 0, 0, 1000);
   EXPECT_EQ(o.C("pctStereonet", 0).Top(), 720);
 }
@@ -199,7 +200,7 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   for (Case c : {Case{0, 4000, 120}, {4, 9000, 300}, {2, 6000, 200}}) {
     dialog.OptGraphicSize[static_cast<std::size_t>(c.index)]->UserClick();
     EXPECT_EQ(o.C("fraData").Top(), c.top);
-    for (int t = 1; t <= 9; ++t) EXPECT_EQ(o.sheet.LayoutState().intGraphicMargin[static_cast<std::size_t>(t)], c.margin);
+    for (int t = 1; t <= 9; ++t) EXPECT_EQ(o.sheet.LayoutSteps().State().intGraphicMargin[static_cast<std::size_t>(t)], c.margin);
     EXPECT_EQ(o.C("pctRose", 0).Top(), c.margin + 480);
   }
   // "Graphics as Default Size" gives the layout of "Large (def.)".
@@ -223,7 +224,7 @@ TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
   const int left = o.C("fraProcessing", 4).Left();
   mode.UserClick();
   EXPECT_EQ(mode.Caption(), "Normal Mode");
-  EXPECT_TRUE(o.sheet.LayoutState().bPBTModeSeparate);
+  EXPECT_TRUE(o.sheet.LayoutSteps().State().bPBTModeSeparate);
   const int H = o.C("sstProcessing").Height();
   EXPECT_EQ(o.C("fraProcessing", 4).Left(), 120);
   EXPECT_EQ(o.C("fraProcessing", 4).Top(), 2760);
@@ -300,10 +301,10 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   // The graphic options turn to the tab's page; tab 7's page 5 does not turn the worksheet.
   auto& pages = options.Add<forms::TabStrip>("SSTabStereogramOptions");
   pages.Tabs(8);
-  pages.Click = [&](int) { o.sheet.fDialog_ProcessingGraphicOptions_ChangeTab(pages.Tab()); };
+  pages.Click = [&](int) { o.sheet.LayoutSteps().fDialog_ProcessingGraphicOptions_ChangeTab(pages.Tab()); };
   for (auto [tab, page] : {std::pair{7, 5}, {8, 6}, {3, 2}}) {
     o.Tab(tab);
-    o.sheet.RepositionOptionForm();
+    o.sheet.LayoutSteps().RepositionOptionForm();
     EXPECT_EQ(pages.Tab(), page);
     EXPECT_EQ(o.sheet.CurrentTab(), tab);
   }
@@ -345,7 +346,7 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
   Opened o;
   o.Tab(5);
   std::vector<forms::Form*> made;
-  o.sheet.CreateFloatingBox([&](ProcessingSheetLayout::Box) {
+  o.sheet.LayoutSteps().FloatingBoxMaker([&](ProcessingSheetLayout::Box) {
     auto box = std::make_unique<forms::Form>("frmDialog_DiederOptimisationSeparation");
     box->Move(0, 0, 3912, 1740);
     made.push_back(box.get());

@@ -28,6 +28,7 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSolutions.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
@@ -382,7 +383,7 @@ class SaveOnSample : public SampleProcessingWindow {
     ASSERT_EQ(ps->nSolutions(), 1);
     ASSERT_TRUE(ps->IndexChanged());
     ASSERT_TRUE(ps->SubsetSelectionModified());
-    ASSERT_TRUE(ps->SolutionsModified());
+    ASSERT_TRUE(ps->Solutions().Modified());
     rejected = Grid().TextMatrix(r, pg::colWorkingIndex);
     ASSERT_NE(rejected, Grid().TextMatrix(Row("002"), pg::colWorkingIndex));
     box.Reset();
@@ -467,7 +468,7 @@ TEST_F(SaveOnSample, SaveWritesTheIndexesBackAndClearsTheFlagsOnlySaved) {
   EXPECT_EQ(Index(*ws, "001"), rejected) << "written back to the data worksheet";
   EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   EXPECT_TRUE(ps->SubsetSelectionModified());
-  EXPECT_TRUE(ps->SolutionsModified());
+  EXPECT_TRUE(ps->Solutions().Modified());
 
   // The folder back: saved, the file holds the new index and nothing is modified.
   std::filesystem::create_directories(dir);
@@ -476,7 +477,7 @@ TEST_F(SaveOnSample, SaveWritesTheIndexesBackAndClearsTheFlagsOnlySaved) {
   EXPECT_EQ(box.Count(), 0) << box.Last().prompt;
   EXPECT_FALSE(ps->IndexChanged());
   EXPECT_FALSE(ps->SubsetSelectionModified());
-  EXPECT_FALSE(ps->SolutionsModified());
+  EXPECT_FALSE(ps->Solutions().Modified());
   EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   EXPECT_EQ(IndexInFile(path, "001"), rejected);
   EXPECT_NE(rejected, before);
@@ -494,7 +495,7 @@ TEST_F(SaveOnSample, SaveAsGoesThroughTheDataWorksheetAndKeepsTheFlags) {
   EXPECT_EQ(IndexInFile(Path("copy.ovx"), "001"), before);
   EXPECT_TRUE(ps->IndexChanged());
   EXPECT_TRUE(ps->SubsetSelectionModified());
-  EXPECT_TRUE(ps->SolutionsModified());
+  EXPECT_TRUE(ps->Solutions().Modified());
 }
 
 }  // namespace

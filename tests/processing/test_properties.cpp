@@ -72,7 +72,7 @@ TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
   EXPECT_EQ(s.Solutions().ValidDataCount(), 4);
   s.SolutionName(3, "three");
   s.SolutionName(1, "one");
-  EXPECT_EQ(s.SolutionNameCount(), 2);
+  EXPECT_EQ(s.Solutions().NameCount(), 2);
   EXPECT_EQ(s.SolutionName(1), "one");
   EXPECT_EQ(s.SolutionName(0), "S0");
   EXPECT_THROW(s.SolutionName(2), std::out_of_range);

@@ -268,7 +268,7 @@ TEST_F(Management, MovedRowFourAboveThreeIsHandedBackWithAllItsTexts) {
   EXPECT_EQ(sheet.SolutionComment(2), "C3");
   EXPECT_EQ(sheet.SolutionProcessParam(2), "P3");
   EXPECT_EQ(sheet.SolutionProcessParam(3), "P2");
-  EXPECT_TRUE(sheet.SolutionsModified());
+  EXPECT_TRUE(sheet.Solutions().Modified());
   EXPECT_TRUE(d->cmdApplySolution.Enabled() && d->cmdUpdate.Enabled());
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
   EXPECT_EQ(list.ListIndex(), 0);
@@ -283,7 +283,7 @@ TEST_F(Management, HandingBackAfterADeletionShortensTheRecordsAndTheList) {
   d->cmdUpdateClose.UserClick();
   EXPECT_FALSE(d->IsLoaded());
   EXPECT_EQ(sheet.nSolutions(), 2);
-  EXPECT_EQ(sheet.SolutionNameCount(), 3);
+  EXPECT_EQ(sheet.Solutions().NameCount(), 3);
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
   ASSERT_EQ(list.ListCount(), 4);
   EXPECT_EQ(list.List(2), "1 - S1 (Rose  )");

@@ -290,7 +290,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     ps->Reports().ReportToWord(2);
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(runTabs, (std::vector<int>{4, 5, 6}));
-    EXPECT_EQ(ps->CurrentSolution(), 2);
+    EXPECT_EQ(ps->Solutions().Selected(), 2);
     EXPECT_EQ(tensorAtOptim[0].substr(0, 5), "12/03");
     EXPECT_EQ(tensorAtOptim[1], "0.30");
     EXPECT_TRUE(keptAtOptim);

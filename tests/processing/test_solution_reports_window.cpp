@@ -159,7 +159,7 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   EXPECT_NE(all.find(mTextFile::Encode(clipboard.GetText()) + "\r\n"), std::string::npos);
   EXPECT_TRUE(d.Visible());
   EXPECT_FALSE(ps->ApplyingSolution());
-  EXPECT_EQ(ps->CurrentSolution(), 2);
+  EXPECT_EQ(ps->Solutions().Selected(), 2);
 }
 
 // The second solution's page and document opened by their readers: the page parses strictly and

@@ -94,8 +94,8 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Current solution", "Define a new solution", "1 - Solution 1 (Stereo)"}));
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_EQ(sheet.nSolutions(), 1);
-  EXPECT_EQ(sheet.CurrentSolution(), 1);
-  EXPECT_TRUE(sheet.RecordingSolution());
+  EXPECT_EQ(sheet.Solutions().Selected(), 1);
+  EXPECT_TRUE(sheet.Solutions().Recording());
   EXPECT_FALSE(Button(0).Enabled());
   EXPECT_EQ(Button(1).Caption(), "Stop");
   EXPECT_EQ(Button(1).ToolTipText(), "Stop recording");
@@ -103,12 +103,12 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
   EXPECT_EQ(sheet.SolutionName(1), "Solution 1");
   EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 8), "Stereo: ");
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 975);
-  EXPECT_TRUE(sheet.SolutionsModified());
+  EXPECT_TRUE(sheet.Solutions().Modified());
   // Record while recording changes nothing; Stop ends it and offers Update.
   Button(0).UserClick();
-  EXPECT_TRUE(sheet.RecordingSolution());
+  EXPECT_TRUE(sheet.Solutions().Recording());
   Button(1).UserClick();
-  EXPECT_FALSE(sheet.RecordingSolution());
+  EXPECT_FALSE(sheet.Solutions().Recording());
   EXPECT_TRUE(Button(0).Enabled());
   EXPECT_EQ(Button(1).Caption(), "Update");
   EXPECT_EQ(Button(1).ToolTipText(), "Update current solution");
@@ -120,7 +120,7 @@ TEST_F(Solutions, ACancelledNameOnlyMarksTheSolutionsModified) {
   EXPECT_EQ(sheet.nSolutions(), 0);
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_EQ(Entries().size(), 2u);
-  EXPECT_TRUE(sheet.SolutionsModified());
+  EXPECT_TRUE(sheet.Solutions().Modified());
   // Recording follows the current solution; entry 1 never takes a suffix.
   sheet.SolutionRecording();
   EXPECT_EQ(list.List(1), "Define a new solution");
@@ -172,7 +172,7 @@ TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
   Button(1).UserClick();
   EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
-  EXPECT_FALSE(sheet.RecordingSolution());
+  EXPECT_FALSE(sheet.Solutions().Recording());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
   sheet.SolutionRecording();
   EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 6), "Stat  ");
@@ -196,7 +196,7 @@ TEST_F(Solutions, RecordingKeepsOneSuffixAndTheOptionsOfAnotherTab) {
   EXPECT_EQ(sheet.SolutionInitData(1), "12");
   // Back to the current solution: recording on, the buttons hidden, the small frame.
   list.UserSelect(0);
-  EXPECT_TRUE(sheet.RecordingSolution());
+  EXPECT_TRUE(sheet.Solutions().Recording());
   EXPECT_FALSE(Button(0).Visible() || Button(1).Visible() || Button(2).Visible());
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 600);
 }

@@ -84,7 +84,7 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   EXPECT_EQ(undo.Caption(), "Undo Solution");
   // Edit > Undo goes back to the solution selected before (the third) and shows its entry.
   undo.UserClick();
-  EXPECT_EQ(ps->CurrentSolution(), 3);
+  EXPECT_EQ(ps->Solutions().Selected(), 3);
   EXPECT_EQ(List().ListIndex(), 4);
   EXPECT_EQ(Tabs().Tab(), 1);
   EXPECT_EQ(List().List(0), "Current solution (Stereo)");
@@ -113,11 +113,11 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   const std::vector<std::string> expected = {"Current solution (Stereo)", "Define a new solution",
                                              "1 - Optimised (ROptim)", "2 - Renamed (PBT   )"};
   EXPECT_EQ(Entries(*ps), expected);
-  EXPECT_TRUE(ps->SolutionsModified());
+  EXPECT_TRUE(ps->Solutions().Modified());
 
   // Saved and opened again: the list follows.
   ps->Ctl<forms::Menu>("mnuFileSave").UserClick();
-  EXPECT_FALSE(ps->SolutionsModified());
+  EXPECT_FALSE(ps->Solutions().Modified());
   auto again = Open(Path("sample.ovx"));
   again->Show();
   again->Mnu("mnuToolsProcessingWorksheet").UserClick();
@@ -172,8 +172,8 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   // "Apply && record changes": recording stays on for the applied solution.
   d.fgrSolutions.UserClickCell(2, 1);
   d.cmdApplyUpdateSolution.UserClick();
-  EXPECT_TRUE(ps->RecordingSolution());
-  EXPECT_EQ(ps->CurrentSolution(), 1);
+  EXPECT_TRUE(ps->Solutions().Recording());
+  EXPECT_EQ(ps->Solutions().Selected(), 1);
   EXPECT_EQ(Button(1).Caption(), "Stop");
 }
 

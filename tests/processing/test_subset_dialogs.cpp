@@ -37,6 +37,7 @@
 #include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
 #include "support/CaptionFit.h"
+#include "processing/cProcessingSolutions.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
     EXPECT_EQ(sheet.Options().IndexRejectedData, 6);
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.SolutionProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(sheet.SolutionsModified(), c.all);
+    EXPECT_EQ(sheet.Solutions().Modified(), c.all);
     ChangeOptions(sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 9; });
   }
   // Cancel: nothing changes.

@@ -37,6 +37,8 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 #include "support/TempFolder.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ TEST(TabDriver, GuardChangesNothing) {
   const bool visible = d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible();
   d.sheet.sstProcessingTabDesactivate(true);
   EXPECT_TRUE(d.Run(0).empty());
-  EXPECT_TRUE(d.sheet.GridRowIndex().empty());
+  EXPECT_TRUE(d.sheet.TabDriver().GridRowIndex().empty());
   EXPECT_EQ(d.sheet.CurrentTensor(), before);
   EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible(), visible);
 }
@@ -154,10 +156,10 @@ TEST(TabDriver, FirstDisplayBuildsTheRowIndexTable) {
   d.Show(1);
   d.Run(0);
   const int rows = d.grid.Rows();
-  ASSERT_EQ(static_cast<int>(d.sheet.GridRowIndex().size()), rows + 1);
+  ASSERT_EQ(static_cast<int>(d.sheet.TabDriver().GridRowIndex().size()), rows + 1);
   for (int r = 0; r <= rows; ++r) {
     const bool data = r >= d.FirstDataRow() && r <= d.LastDataRow();
-    EXPECT_EQ(d.sheet.GridRowIndex()[static_cast<std::size_t>(r)],
+    EXPECT_EQ(d.sheet.TabDriver().GridRowIndex()[static_cast<std::size_t>(r)],
               data ? std::stoi(d.grid.TextMatrix(r, pg::colRowKey)) : 0)
         << r;
   }
@@ -512,7 +514,7 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   EXPECT_TRUE(d.sheet.StereoEngine().Settings().Rose.RoseBySubset);
   common(d.sheet.RosesEngine(), "roses");
   EXPECT_TRUE(d.sheet.RosesEngine().Settings().Rose.RosesDisplayPoles);
-  EXPECT_EQ(d.sheet.RosesEngine().RoseView, d.sheet.intRoseView());
+  EXPECT_EQ(d.sheet.RosesEngine().RoseView, d.sheet.LayoutSteps().intRoseView());
   common(d.sheet.StatEngine(), "statistics");
   EXPECT_TRUE(d.sheet.StatEngine().Settings().Stat.PlotMeanAxis);
   EXPECT_FLOAT_EQ(d.sheet.StatEngine().Settings().Stat.LimitAngle, 12.5f);
@@ -725,7 +727,7 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.StressControls().CurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
-  EXPECT_TRUE(d.sheet.ShearSettingsTransferred());
+  EXPECT_TRUE(d.sheet.TabDriver().ShearSettingsTransferred());
   d.sheet.TransferShearSettings(1);
   EXPECT_NE(e.Tensor().strStressParameter[1], "engine");
 }
