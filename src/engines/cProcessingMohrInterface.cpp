@@ -30,7 +30,7 @@ std::size_t Slot(int i, int last) {
   return static_cast<std::size_t>(i);
 }
 
-bool WholeNumber(const std::string& text, int& value) {
+bool WholeNumber(std::string_view text, int& value) {
   if (!mOrvaneMain::IsNumericText(text)) return false;
   const double v = mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0);
   if (v < double(INT_MIN) || v > double(INT_MAX)) return false;
@@ -38,7 +38,7 @@ bool WholeNumber(const std::string& text, int& value) {
   return true;
 }
 
-float NumberOrZero(const std::string& text) {
+float NumberOrZero(std::string_view text) {
   return mOrvaneMain::IsNumericText(text) ? mOrvaneMain::SingleFromString(text) : 0.0f;
 }
 
@@ -147,8 +147,9 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
   intRowDatum.assign(static_cast<std::size_t>(rows > 2 ? rows - 1 : 1), 0);
   int minorIndex = 0;
   for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
-    if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
-    const std::string& code = grid->TextMatrix(r, pg::colSense);
+    // The cells are read in place, as views that hold until a cell of the grid is written.
+    if (grid->TextView(r, pg::colSelected) != "True") continue;
+    const std::string_view code = grid->TextView(r, pg::colSense);
     if (code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
         code == "BA" || code == "XA" || code == "CD")
       continue;
@@ -156,19 +157,20 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     ResizeData(n);
     if (mInput.Count() < n) mInput.Resize(n);
     const auto d = static_cast<std::size_t>(n);
+    strSense[d] = code;
     grid->Row(r);
     grid->Col(pg::colNumber);
     // A datum taken in replaces whatever an earlier intake left in its slot.
     intRowIndex[d] = 0;
-    WholeNumber(grid->TextMatrix(r, pg::colRowKey), intRowIndex[d]);
+    WholeNumber(grid->TextView(r, pg::colRowKey), intRowIndex[d]);
     intDataType[d] = 0;
-    WholeNumber(grid->TextMatrix(r, pg::colType), intDataType[d]);
+    WholeNumber(grid->TextView(r, pg::colType), intDataType[d]);
     if (static_cast<std::size_t>(r) < intRowDatum.size()) intRowDatum[static_cast<std::size_t>(r)] = n;
     intDataRow[d] = r;
 
     int colour = 0;
     if (ColorBySubset) {
-      const std::string& working = grid->TextMatrix(r, pg::colWorkingIndex);
+      const std::string_view working = grid->TextView(r, pg::colWorkingIndex);
       if (mOrvaneMain::IsNumericText(working)) {
         const char last = working.back();
         minorIndex = (last >= '0' && last <= '9') ? last - '0' : 0;
@@ -182,21 +184,20 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     sngDip[d] = sngDipDir[d] = sngPlunge[d] = sngAzimuth[d] = 0.0f;
     // A lineament's "plane" is no plane: its dip is taken as it stands.
     const bool lineament = intDataType[d] == 11 || intDataType[d] == 12;
-    const std::string& plane = grid->TextMatrix(r, pg::colPlane);
+    const std::string_view plane = grid->TextView(r, pg::colPlane);
     if (lineament)
       mEngineCommon::Orientation(plane, sngDip[d], sngDipDir[d]);
     else
       mEngineCommon::GridOrientation(plane, sngDip[d], sngDipDir[d]);
-    mEngineCommon::GridOrientation(grid->TextMatrix(r, pg::colLine), sngPlunge[d], sngAzimuth[d]);
+    mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), sngPlunge[d], sngAzimuth[d]);
     int v = 0;
-    sngPpl[d] = WholeNumber(grid->TextMatrix(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
-    sngBpl[d] = WholeNumber(grid->TextMatrix(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
-    sngTpl[d] = WholeNumber(grid->TextMatrix(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
-    strSense[d] = code;
-    mInput.Weight[d] = NumberOrZero(grid->TextMatrix(r, pg::colWeight));
+    sngPpl[d] = WholeNumber(grid->TextView(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
+    sngBpl[d] = WholeNumber(grid->TextView(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
+    sngTpl[d] = WholeNumber(grid->TextView(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mInput.Weight[d] = NumberOrZero(grid->TextView(r, pg::colWeight));
     mInput.TakeStresses(n, runDatum[static_cast<std::size_t>(r)]);
     intActivation[d] = 0;
-    WholeNumber(grid->TextMatrix(r, pg::colActivation), intActivation[d]);
+    WholeNumber(grid->TextView(r, pg::colActivation), intActivation[d]);
   }
   intDataCount = n;
   mInput.Resize(n);

@@ -52,14 +52,14 @@ void ClearPicture(forms::Form* sheet, const char* name, int index) {
 std::string Text(int n) { return std::to_string(n); }
 
 // A whole number from a grid text, when it is numeric.
-bool WholeNumber(const std::string& text, int& value) {
+bool WholeNumber(std::string_view text, int& value) {
   if (!mOrvaneMain::IsNumericText(text)) return false;
   value = static_cast<int>(
       mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
   return true;
 }
 
-bool IsPlaneOnlyCode(const std::string& code) {
+bool IsPlaneOnlyCode(std::string_view code) {
   return code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
          code == "BA" || code == "XA" || code == "CD";
 }
@@ -205,56 +205,57 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     const int rows = grid->Rows();
     ResizeData(0);
     for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
-      if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
-      const std::string& typeText = grid->TextMatrix(r, pg::colType);
+      // The cells are read in place, as views that hold until a cell of the grid is written.
+      if (grid->TextView(r, pg::colSelected) != "True") continue;
+      const std::string_view typeText = grid->TextView(r, pg::colType);
       if (!mOrvaneMain::IsNumericText(typeText)) continue;
       int type = 0;
       WholeNumber(typeText, type);
       if (type == 11 || type == 12) {
         nLineaments += 1;
-        auto number = [](const std::string& t) {
+        auto number = [](std::string_view t) {
           return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
         };
-        LineamentAzimuth.push_back(number(grid->TextMatrix(r, pg::colPlane)));
-        LineamentLength.push_back(number(grid->TextMatrix(r, pg::colLine)));
+        LineamentAzimuth.push_back(number(grid->TextView(r, pg::colPlane)));
+        LineamentLength.push_back(number(grid->TextView(r, pg::colLine)));
         continue;
       }
       ++nSelectedData;
-      const std::string& code = grid->TextMatrix(r, pg::colSense);
+      const std::string_view code = grid->TextView(r, pg::colSense);
       if (IsPlaneOnlyCode(code)) continue;
 
       ++ne;
       ResizeData(ne);
       const size_t k = static_cast<size_t>(ne);
       int key = 0;
-      DatumRowKey[k] = WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) ? key : 0;
+      DatumRowKey[k] = WholeNumber(grid->TextView(r, pg::colRowKey), key) ? key : 0;
       DatumGridRow[k] = r;
       DatumType[k] = type;
       PlaneDip[k] = PlaneDipDirection[k] = LinePlunge[k] = LineAzimuth[k] = 0.0f;
-      mEngineCommon::GridOrientation(grid->TextMatrix(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);
-      mEngineCommon::GridOrientation(grid->TextMatrix(r, pg::colLine), LinePlunge[k], LineAzimuth[k]);
+      mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);
+      mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), LinePlunge[k], LineAzimuth[k]);
       float strike = PlaneDipDirection[k] + 90.0f;
       if (strike >= 360.0f) strike -= 360.0f;
       if (strike >= 180.0f) strike -= 180.0f;
       PlaneStrike[k] = strike;
       SenseCode[k] = code;
-      ConfidenceCode[k] = grid->TextMatrix(r, pg::colConfidence);
-      WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextMatrix(r, pg::colWeight));
+      ConfidenceCode[k] = grid->TextView(r, pg::colConfidence);
+      WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextView(r, pg::colWeight));
       int activation = 0;
-      ActivationCode[k] = WholeNumber(grid->TextMatrix(r, pg::colActivation), activation) ? activation : 0;
+      ActivationCode[k] = WholeNumber(grid->TextView(r, pg::colActivation), activation) ? activation : 0;
       auto axis = [&](int col, int& plunge, int& azimuth) {
-        if (!WholeNumber(grid->TextMatrix(r, col), plunge)) plunge = -1;
-        if (!WholeNumber(grid->TextMatrix(r, col + 1), azimuth)) azimuth = 0;
+        if (!WholeNumber(grid->TextView(r, col), plunge)) plunge = -1;
+        if (!WholeNumber(grid->TextView(r, col + 1), azimuth)) azimuth = 0;
       };
       axis(25, PAxisPlunge[k], PAxisAzimuth[k]);
       axis(27, BAxisPlunge[k], BAxisAzimuth[k]);
       axis(29, TAxisPlunge[k], TAxisAzimuth[k]);
-      if (!WholeNumber(grid->TextMatrix(r, pg::colSHmax), SHmaxAzimuth[k])) SHmaxAzimuth[k] = -1;
-      if (!WholeNumber(grid->TextMatrix(r, pg::colShmin), ShminAzimuth[k])) ShminAzimuth[k] = -1;
-      RegimeClass[k] = grid->TextMatrix(r, pg::colRegimeCode);
+      if (!WholeNumber(grid->TextView(r, pg::colSHmax), SHmaxAzimuth[k])) SHmaxAzimuth[k] = -1;
+      if (!WholeNumber(grid->TextView(r, pg::colShmin), ShminAzimuth[k])) ShminAzimuth[k] = -1;
+      RegimeClass[k] = grid->TextView(r, pg::colRegimeCode);
       forms::Color colour = 0;
       if (ColorBySubset) {
-        const std::string& index = grid->TextMatrix(r, pg::colWorkingIndex);
+        const std::string_view index = grid->TextView(r, pg::colWorkingIndex);
         const char minor = index.empty() ? '0' : index.back();
         colour = static_cast<forms::Color>(
             (minor >= '0' && minor <= '9') ? lngSubsetColor[static_cast<size_t>(minor - '0')]

@@ -11,7 +11,7 @@
 
 namespace mEngineCommon {
 
-bool WholeNumber(const std::string& text, float& value)
+bool WholeNumber(std::string_view text, float& value)
 {
     if (!mOrvaneMain::IsNumericText(text)) return false;
     const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
@@ -20,17 +20,17 @@ bool WholeNumber(const std::string& text, float& value)
     return true;
 }
 
-bool Orientation(const std::string& text, float& first, float& second, int* failed)
+bool Orientation(std::string_view text, float& first, float& second, int* failed)
 {
     if (text.size() != 6) return false;
-    const std::string parts[2] = {text.substr(0, 2), text.substr(3, 3)};
+    const std::string_view parts[2] = {text.substr(0, 2), text.substr(3, 3)};
     float* angles[2] = {&first, &second};
     for (int k = 0; k < 2; ++k)
         if (!WholeNumber(parts[k], *angles[k]) && failed && mOrvaneMain::IsNumericText(parts[k])) ++*failed;
     return true;
 }
 
-bool GridOrientation(const std::string& text, float& first, float& second, int* failed)
+bool GridOrientation(std::string_view text, float& first, float& second, int* failed)
 {
     if (!Orientation(text, first, second, failed)) return false;
     if (first == 0.0f) first = 0.01f;

@@ -4,6 +4,7 @@
 // colours of the result labels, the weights of the data, and the subsets of a separation step.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/cDataWeights.h"
@@ -18,15 +19,15 @@ namespace mEngineCommon {
 
 // A whole number of a numeric text (halves to even); false, leaving value as it was, when the
 // text is no number or no 32-bit integer holds it.
-bool WholeNumber(const std::string& text, float& value);
+bool WholeNumber(std::string_view text, float& value);
 // The two angles of a six-character orientation text of the grid ("30/120"): the first two
 // characters and characters 4 to 6, each as a whole number when it reads as one and left as it
 // is when it does not. False, and nothing written, for a text of another length. failed, when
 // given, counts the parts that read as numbers but hold no 32-bit whole number.
-bool Orientation(const std::string& text, float& first, float& second, int* failed = nullptr);
+bool Orientation(std::string_view text, float& first, float& second, int* failed = nullptr);
 // Orientation of a plane or line the engines compute on: a first angle of 0 becomes 0.01 and
 // one of 90 becomes 89.99.
-bool GridOrientation(const std::string& text, float& first, float& second, int* failed = nullptr);
+bool GridOrientation(std::string_view text, float& first, float& second, int* failed = nullptr);
 
 // Bold or not, without moving the grid's cell for the user: nothing outside the grid.
 void SetCellBold(forms::Grid* g, int row, int col, bool bold);

@@ -100,7 +100,7 @@ std::vector<std::string> Characters(const std::string& text)
 
 } // namespace
 
-bool IsNumericText(const std::string& text)
+bool IsNumericText(std::string_view text)
 {
     std::string normalised;
     if (!NormaliseNumber(text, normalised))
@@ -109,7 +109,7 @@ bool IsNumericText(const std::string& text)
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-float SingleFromString(const std::string& text)
+float SingleFromString(std::string_view text)
 {
     std::string normalised;
     if (!NormaliseNumber(text, normalised))

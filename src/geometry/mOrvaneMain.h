@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Process-wide number texts: the decimal sign and the conversions between
 // numbers and texts in the locale's notation.
@@ -14,7 +15,7 @@ extern std::string DecimalSeparator;
 // Number of a text in which "." and "," are both read as the decimal sign
 // (blanks around it, an optional sign, digits with at most one decimal sign,
 // an optional exponent); 0 for any other text.
-float SingleFromString(const std::string& text);
+float SingleFromString(std::string_view text);
 // The same number in double precision (coordinates that a 32-bit float cannot hold to the metre).
 double DoubleFromString(const std::string& text);
 // Every "." and "," becomes DecimalSeparator.
@@ -41,7 +42,7 @@ std::size_t SingleToDotChars(float value, char* text);
 
 // True when the text reads as a number with "." or "," as decimal sign
 // (the grammar of SingleFromString).
-bool IsNumericText(const std::string& text);
+bool IsNumericText(std::string_view text);
 // The leading number of a text as the platform's leading-number conversion
 // reads it: leading blanks skipped, the longest numeric prefix with "." as
 // the only decimal sign, the rest ignored; 0 when there is none.

@@ -360,6 +360,12 @@ std::string Grid::TextMatrix(int r, int c) const {
   return text_.Text(Idx(r, c));
 }
 
+std::string_view Grid::TextView(int r, int c) const {
+  CheckRow(r);
+  CheckCol(c);
+  return text_.View(Idx(r, c));
+}
+
 void Grid::TextMatrix(int r, int c, const std::string& v) {
   CheckRow(r);
   CheckCol(c);

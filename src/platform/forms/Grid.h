@@ -46,6 +46,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/CellTexts.h"
@@ -108,6 +109,8 @@ public:
   // --- texts ---------------------------------------------------------------------------------
   // A cell's text, by value: cells are stored compactly (CellTexts), not as strings.
   std::string TextMatrix(int r, int c) const;
+  // The same text without a copy, for readers of many cells; valid until any cell changes.
+  std::string_view TextView(int r, int c) const;
   void TextMatrix(int r, int c, const std::string& v);
   std::string Text() const { return TextMatrix(row_, col_); }
   void Text(const std::string& v);  // current cell, or the selection with flexFillRepeat

@@ -1,5 +1,6 @@
 // The flexible grid: event order for code moves, keys and the mouse; rows added, removed,
-// sorted and moved with their formats; fill style; hidden rows; scrolling; redraw.
+// sorted and moved with their formats; fill style; hidden rows; scrolling; redraw; cells read in
+// place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -266,6 +267,24 @@ TEST_F(GridFixture, AddItemRemoveItemAndClear) {
   EXPECT_EQ(fg.TextMatrix(0, 1), "");
   EXPECT_EQ(fg.Rows(), 4);
   EXPECT_EQ(fg.Format(3, 1).back, 0u);
+}
+
+// A cell read in place gives the text a copy gives: empty, short texts held in the cell (up to
+// seven bytes) and long ones held apart, also after they were overwritten; and the same bounds.
+TEST_F(GridFixture, CellsReadInPlaceMatchTheirCopies) {
+  const std::string texts[] = {"", "7", "1234567", "12345678", "a longer text of a comment cell"};
+  int c = 1;
+  for (const std::string& text : texts) {
+    fg.TextMatrix(5, c, "an earlier long text that this one replaces");
+    fg.TextMatrix(5, c, text);
+    EXPECT_EQ(fg.TextView(5, c), text) << "column " << c;
+    EXPECT_EQ(fg.TextView(5, c), fg.TextMatrix(5, c));
+    ++c;
+  }
+  EXPECT_EQ(fg.TextView(0, 0), "");  // a header cell never written
+  EXPECT_THROW(fg.TextView(0, 8), std::out_of_range);
+  EXPECT_THROW(fg.TextView(23, 0), std::out_of_range);
+  EXPECT_THROW(fg.TextView(-1, 0), std::out_of_range);
 }
 
 TEST(GridSort, KindsOfSortAndTheRowsTheyTouch) {
