@@ -248,9 +248,11 @@ void frmOrvaneDataSheet::PlaceOnLoad() {
   if (WindowState() != vbNormal) return;
   if (frame_) {
     const int inner = frame_->InnerWidth();
-    // Wide enough for the Active Cell frame beside the site properties and the nets.
-    Width(std::max(DataSheetLayout::kMinimumWidth, static_cast<int>(std::lround(0.972 * inner))));
-    Left(static_cast<int>(std::lround(0.0149 * inner)));
+    // Wide enough for the Active Cell frame beside the site properties and the nets, as far as
+    // the frame holds it: the worksheet never opens past the frame's edge.
+    const int width = std::min(inner, std::max(DataSheetLayout::kMinimumWidth, static_cast<int>(std::lround(0.972 * inner))));
+    Width(width);
+    Left(std::clamp(static_cast<int>(std::lround(0.0149 * inner)), 0, std::max(0, inner - width)));
     Height(frame_->InnerHeight());
   }
   // Below the lowest worksheet loaded (the first opens at the top).

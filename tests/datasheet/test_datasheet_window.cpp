@@ -638,14 +638,24 @@ TEST(FormulaTitle, TheLongestFormThatFitsThenAnEllipsis) {
   EXPECT_EQ(DataSheetLayout::FittingFormulaTitle("Data Row 2 / Dip", 120, tenEach), "Row 2 / Dip");
 }
 
-// Opened in a narrow frame, the worksheet is wide enough for the Active Cell frame docked beside
-// the nets; made narrower by the user, the frame's title takes a shorter form with the whole in
-// its tool tip, and the whole again once there is room.
+// Opened in a frame barely wider than it, the worksheet is wide enough for the Active Cell frame
+// docked beside the nets, inside the frame; in a narrower frame it fills the frame and no more.
+// Made narrower by the user, the frame's title takes a shorter form with the whole in its tool
+// tip, and the whole again once there is room.
 TEST_F(DataSheetWindow, TheActiveCellFrameKeepsItsWidthAndFitsItsTitle) {
-  frame.innerWidth = 9000;
+  {
+    frame.innerWidth = 9000;
+    frmOrvaneDataSheet narrow(&frame);
+    narrow.Show();
+    EXPECT_EQ(narrow.Left(), 0);
+    EXPECT_EQ(narrow.Width(), 9000);
+  }
+  frame.innerWidth = DataSheetLayout::kMinimumWidth + 200;
   frmOrvaneDataSheet ws(&frame);
   ws.Show();
   EXPECT_GE(ws.Width(), DataSheetLayout::kMinimumWidth);
+  EXPECT_GE(ws.Left(), 0);
+  EXPECT_LE(ws.Left() + ws.Width(), frame.innerWidth);
   EXPECT_GE(ws.fraFormula().Width(), DataSheetLayout::kFormulaMinWidth - 120);
   EXPECT_LE(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth());
   const std::string whole = "Data Row 12 (F12) / Dip direction";

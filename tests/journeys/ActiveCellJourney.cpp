@@ -18,6 +18,7 @@
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
+#include "platform/qt/QtBackend.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Form.h"
 #include "support/CaptionExceptions.h"
@@ -92,6 +93,11 @@ TEST_F(ActiveCellJourney, TheActiveCellFrameIsReadableAtBothScreenSizes) {
       Settle(50);
       s.WindowState(maximised ? forms::vbMaximized : forms::vbNormal);
       Settle(50);
+      // Opened in the smaller startup frame, the worksheet is widened by the user to the frame's room.
+      if (!maximised) {
+        Window(s)->resize(QtBackend::ToPixels(static_cast<int>(0.972 * Frame().InnerWidth())), Window(s)->height());
+        Settle(50);
+      }
       // The first datum's type: the object is the column's long definition; then its Id, whose
       // format help runs over several lines.
       ClickCell(s, "fgData", 3, 3);
