@@ -11,12 +11,12 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
+#include "platform/forms/TextMeasure.h"
 
 namespace DataSheetLayout {
 namespace {
@@ -238,14 +238,10 @@ void FitFormulaTitle(Control& frame) {
   auto* fr = dynamic_cast<forms::Frame*>(&frame);
   if (!fr || frame.Tag().empty()) return;
   const std::string& whole = frame.Tag();
-  std::unique_ptr<Picture> measure = CreatePicture(4, 4);
-  measure->ScaleMode(vb::vbTwips);
-  measure->FontName(frame.FontName());
-  measure->FontSize(frame.FontSize());
-  measure->FontBold(frame.FontBold());
+  forms::TextMeasure measure;
   const int room = frame.Width() - kCloseRoom - kTitleLeft - kTitleGap;
   const std::string shown =
-      FittingFormulaTitle(whole, room, [&](const std::string& t) { return measure->TextWidth(t); });
+      FittingFormulaTitle(whole, room, [&](const std::string& t) { return measure.Width(frame, t); });
   fr->Caption(shown);
   frame.ToolTipText(shown == whole ? std::string() : whole);
 }

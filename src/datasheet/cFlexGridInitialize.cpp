@@ -10,9 +10,9 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Picture.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TextMeasure.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -438,7 +438,7 @@ void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
     forms::SkipStepFailure(e);
     return;
   }
-  std::unique_ptr<Picture> measure;
+  forms::TextMeasure measure;
   for (int b = 0; b < kHeaderBoxes; ++b)
     QuietStep([&] {
       const HeaderBox& hb = boxes[static_cast<size_t>(b)];
@@ -455,15 +455,8 @@ void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
       const std::string whole = hb.caption               ? *hb.caption
                                 : box.ToolTipText().empty() ? box.Text()
                                                             : box.ToolTipText();
-      if (!measure) {
-        measure = CreatePicture(4, 4);
-        measure->ScaleMode(vb::vbTwips);
-      }
-      measure->FontName(box.FontName());
-      measure->FontSize(box.FontSize());
-      measure->FontBold(box.FontBold());
       const std::string shown = DataSheetLayout::FittingText(
-          {whole}, box.Width() - 8 * forms::TwipsPerPixel, [&](const std::string& t) { return measure->TextWidth(t); });
+          {whole}, box.Width() - 8 * forms::TwipsPerPixel, [&](const std::string& t) { return measure.Width(box, t); });
       box.ToolTipText(shown == whole ? std::string() : whole);
       if (shown.empty() && !whole.empty()) {
         box.Visible(false);

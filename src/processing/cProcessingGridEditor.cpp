@@ -16,8 +16,8 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/Picture.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TextMeasure.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
@@ -278,7 +278,7 @@ void cProcessingGridEditor::ColumnHeaders() {
   // The grid's room right of the fixed column, less the vertical scroll bar when the rows overflow.
   const bool allRows = grid.Height() >= grid.RowHeight(grid.FixedRows()) * grid.Rows();
   const int right = grid.Width() - (allRows ? 0 : 260);
-  std::unique_ptr<Picture> measure;
+  forms::TextMeasure measure;
   for (int g = 0; g < 7; ++g) {
     auto& box = sheet_.Ctl<forms::TextBox>("txtFGHeader", g);
     box.Locked(true);
@@ -298,16 +298,9 @@ void cProcessingGridEditor::ColumnHeaders() {
     box.Visible(false);
     if (left < 0 || end - left <= 40) continue;
     const int L = start + 25, W = end - left - 25;
-    if (!measure) {
-      measure = CreatePicture(4, 4);
-      measure->ScaleMode(vb::vbTwips);
-    }
-    measure->FontName(box.FontName());
-    measure->FontSize(box.FontSize());
-    measure->FontBold(box.FontBold());
     // The box keeps a few pixels clear on each side of its text.
     const std::string shown = FittingCaption(whole, groups[g].shorter, W - 12 * forms::TwipsPerPixel,
-                                             [&](const std::string& t) { return measure->TextWidth(t); });
+                                             [&](const std::string& t) { return measure.Width(box, t); });
     box.Text(shown);
     box.ToolTipText(shown == whole ? std::string() : whole);
     box.Move(grid.Left() + L, grid.Top() + 35, W, grid.RowHeight(0) - 20);

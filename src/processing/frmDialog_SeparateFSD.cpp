@@ -17,7 +17,6 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
-#include "platform/forms/Picture.h"
 #include "processing/LoadIndexCombo.h"
 #include "processing/frmLoadTensor.h"
 
@@ -688,14 +687,7 @@ void frmDialog_SeparateFSD::LoadSolutionCombo() {
 }
 
 bool frmDialog_SeparateFSD::EntryFits(const forms::ComboBox& list, const std::string& entry) {
-  if (!measure_) {
-    measure_ = CreatePicture(4, 4);
-    measure_->ScaleMode(vb::vbTwips);
-  }
-  measure_->FontName(list.FontName());
-  measure_->FontSize(list.FontSize());
-  measure_->FontBold(list.FontBold());
-  return measure_->TextWidth(entry) <= static_cast<float>(kListTextRoom);
+  return measure_.Width(list, entry) <= static_cast<float>(kListTextRoom);
 }
 
 void frmDialog_SeparateFSD::ShowRowTensor(int k) {

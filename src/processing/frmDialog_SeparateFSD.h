@@ -19,8 +19,8 @@
 #include "geometry/StressParameterArray.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/TextMeasure.h"
 
-class Picture;
 class cOrvaneSub;
 class frmLoadTensor;
 
@@ -189,5 +189,5 @@ class frmDialog_SeparateFSD : public forms::Form {
   std::unique_ptr<frmLoadTensor> fLoadTensor;
   // A list closed from its own unload lives on until that unload has returned.
   std::unique_ptr<frmLoadTensor> closedLoadTensor;
-  std::unique_ptr<Picture> measure_;  // measures the entries of the solution lists
+  forms::TextMeasure measure_;  // measures the entries of the solution lists
 };
