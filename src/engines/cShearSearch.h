@@ -193,6 +193,8 @@ class cShearSearch : public cShearState {
   mShearTrialKernel::SlipBatch TrialPoleBatch;  // its data measured against sigma 1
   bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
   mShearTrialKernel::PoleRule PoleRuleOf(const TrialDatum& d) const;
+  // Whether a datum of this sense code is measured by its slip tendency under the tendency rules.
+  static bool TakesSlipTendency(const std::string& code);
 
   void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
                   const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,

@@ -11,17 +11,13 @@
 #include <cmath>
 #include <span>
 
-namespace {
-
-bool TakesSlipTendency(const std::string& code) {
+bool cShearSearch::TakesSlipTendency(const std::string& code) {
   static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
                                        "NX", "ND", "NS", "IX", "ID", "IS"};
   for (const char* c : kCodes)
     if (code == c) return true;
   return false;
 }
-
-}  // namespace
 
 ShearResult cShearSearch::Evaluate(const ShearInput& in, const ShearOptions& o) {
   cOrvaneSub sub;

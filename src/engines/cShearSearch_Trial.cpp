@@ -13,14 +13,6 @@ namespace {
 enum Misfit : unsigned char { kNone, kSlipAngle, kJoint, kTension, kCompression, kAxis };
 enum Tendency : unsigned char { kNoTendency, kDilation, kSlipTendency };
 
-bool TakesSlipTendency(const std::string& code) {
-  static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
-                                       "NX", "ND", "NS", "IX", "ID", "IS"};
-  for (const char* c : kCodes)
-    if (code == c) return true;
-  return false;
-}
-
 }  // namespace
 
 mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const {
