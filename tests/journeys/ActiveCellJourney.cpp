@@ -134,19 +134,8 @@ TEST_F(ActiveCellJourney, TheDigitisersLongestTypesShowWhole) {
   ChooseMenu({"Data", "Digitize from Stereonet"});
   forms::Form& dig = FormNamed("frmDialog_DataDigitize");
   // A net pasted and defined: the step of the types opens.
-  QImage img(340, 340, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  QPainter p(&img);
-  p.setPen(Qt::black);
-  p.drawEllipse(QPointF(170, 170), 150, 150);
-  p.end();
-  QApplication::clipboard()->setImage(img);
-  Click(dig, "cmdPaste");
-  QWidget* pic = Widget(dig, "PicCtl");
+  QWidget* pic = PasteAndDefineNet(dig);
   ASSERT_TRUE(pic->isVisible());
-  Click(dig, "cmdStep3Start");
-  Drag(pic, QPoint(170, 170), QPoint(320, 170));
-  Click(dig, "cmdStep3Validate");
   // Picks an entry from a list as a user does: the list opened, the entry clicked.
   const auto pick = [&](const char* list, const QString& entry) {
     auto* combo = qobject_cast<QComboBox*>(Widget(dig, list));

@@ -16,20 +16,9 @@ TEST_F(Journey, DigitisedDataArriveAsRowsOfTheWorksheet) {
   const int before = sheet.LastDataRow();
   ChooseMenu({"Data", "Digitize from Stereonet"});
   forms::Form& dig = FormNamed("frmDialog_DataDigitize");
-  // A picture of a net (radius 150 about (170, 170)) on the clipboard, pasted.
-  QImage img(340, 340, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  QPainter p(&img);
-  p.setPen(Qt::black);
-  p.drawEllipse(QPointF(170, 170), 150, 150);
-  p.end();
-  QApplication::clipboard()->setImage(img);
-  Click(dig, "cmdPaste");
-  QWidget* pic = Widget(dig, "PicCtl");
+  // A picture of a net (radius 150 about (170, 170)) on the clipboard, pasted and defined.
+  QWidget* pic = PasteAndDefineNet(dig);
   ASSERT_TRUE(pic->isVisible());
-  Click(dig, "cmdStep3Start");
-  Drag(pic, QPoint(170, 170), QPoint(320, 170));
-  Click(dig, "cmdStep3Validate");
   EXPECT_EQ(Text(dig, "txtCoordonnees"), "Ready to digitize data");
   Click(dig, "optStep4", 1);  // a pole
   Click(pic, QPoint(170, 100));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
@@ -342,6 +344,23 @@ void Journey::Click(const forms::Form& form, const std::string& control, int ind
 void Journey::DoubleClick(QWidget* w, QPoint at) {
   QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
   Settle();
+}
+
+QWidget* Journey::PasteAndDefineNet(const forms::Form& dig) {
+  QImage img(340, 340, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setPen(Qt::black);
+  p.drawEllipse(QPointF(170, 170), 150, 150);
+  p.end();
+  QApplication::clipboard()->setImage(img);
+  Click(dig, "cmdPaste");
+  QWidget* pic = Widget(dig, "PicCtl");
+  EXPECT_TRUE(pic->isVisible()) << "the pasted net is not shown";
+  Click(dig, "cmdStep3Start");
+  Drag(pic, QPoint(170, 170), QPoint(320, 170));
+  Click(dig, "cmdStep3Validate");
+  return pic;
 }
 
 void Journey::Drag(QWidget* w, QPoint from, QPoint to, int steps) {

@@ -104,6 +104,10 @@ class Journey : public ::testing::Test {
   void DoubleClick(QWidget* w, QPoint at);
   // A press, moves in `steps` and a release: a drag with the left button.
   void Drag(QWidget* w, QPoint from, QPoint to, int steps = 8);
+  // In the open digitiser: a picture of a net (radius 150 px about (170, 170)) copied to the
+  // clipboard, pasted, and its centre and border clicked in step 3, then validated. Returns the
+  // picture's widget.
+  QWidget* PasteAndDefineNet(const forms::Form& digitiser);
   // A push button (or check box, option button) of a Qt dialog by its text, '&' ignored.
   void ClickButton(QWidget* dialog, const QString& text);
   // Keys go to the widget that has the focus (or `to` when given).
