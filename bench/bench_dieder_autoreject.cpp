@@ -20,7 +20,7 @@
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingDiederCommandsLink.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 #include <benchmark/benchmark.h>

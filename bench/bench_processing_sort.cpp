@@ -28,9 +28,9 @@ void BM_SortTenThousandRowsBothOrders(benchmark::State& state) {
       g.TextMatrix(r, 17, r % 10 == 0 ? "" : std::to_string((r * 7919) % 9973) + ",5");
     std::vector<int> numbers(static_cast<std::size_t>(g.Rows()) + 1, 0);
     for (int r = 2; r <= g.Rows() - 2; ++r) numbers[static_cast<std::size_t>(r)] = std::stoi(g.TextMatrix(r, 1));
-    fx.sheet.GridEditor().RowDataNumbers(std::move(numbers));
-    fx.sheet.GridEditor().EditRow(5000);
-    for (int k = 0; k < 38; ++k) fx.sheet.GridEditor().ColSortAscending(k, false);
+    fx.sheet.GridEditorPart().RowDataNumbers(std::move(numbers));
+    fx.sheet.GridEditorPart().EditRow(5000);
+    for (int k = 0; k < 38; ++k) fx.sheet.GridEditorPart().ColSortAscending(k, false);
   };
   for (auto _ : state) {
     state.PauseTiming();

@@ -24,8 +24,9 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingResultsOutput.h"
-#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingGridEditorLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -160,7 +161,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   if (transferNeeded) {
     // The rows (every fill ends with its one footer row).
     Step(ps, [&] {
-      ps.WriteDataRows(data.FixedRows(), ws_.LastDataRow(),
+      ps.TabDriver().WriteDataRows(data.FixedRows(), ws_.LastDataRow(),
                        [&](int r, int c) { return data.TextMatrix(r, c); });
       io.DataLineAddedSinceLastTransfer(false);
     });
@@ -224,7 +225,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
     ps.ActiveTitle("Results");
     ps.ColumnHeaders();
     if (rememberedRow < grid.Rows()) grid.Row(rememberedRow);
-    ps.FrohlichColor();
+    ps.GridEditor().FrohlichColor();
   });
 }
 

@@ -31,8 +31,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingPointer.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingPointerLink.h"
+#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;

@@ -4,9 +4,12 @@
 // frame, the initial data count, the shared one-by-one and tendency switches, the mouse on the
 // result and selection nets, and the floating right dihedron box.
 //
-// The worksheet owns one and its handlers forward here; the part reaches the worksheet's
+// The worksheet owns one and wires the tab's controls to it; the worksheet's other parts and the
+// floating box reach it through cProcessingDiederCommandsLink. The part reaches the worksheet's
 // controls by their names and is handed the engines, settings and parts it drives.
 #include <functional>
+
+#include "processing/cProcessingDiederCommandsLink.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -16,16 +19,16 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
 class cProcessingIndexCommands;
-class cProcessingPointer;
+class cProcessingPointerLink;
 class frmDialog_DiederOptimisationSeparation;
 
-class cProcessingDiederCommands {
+class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
  public:
   cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                             EngineSettings& display, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             ProcessingPictureFocus& focus, cProcessingIndexCommands& indexCommands,
-                            cProcessingPointer& pointer,
+                            cProcessingPointerLink& pointer,
                             std::function<void(int command)> runTabCommand)
       : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs),
         switches_(switches), focus_(focus), indexCommands_(indexCommands), pointer_(pointer),
@@ -42,12 +45,12 @@ class cProcessingDiederCommands {
   // Next and Auto Reject follow the count of non-compatible data.
   void lblDiederNonCompatibleData_Change();
   // Runs one separation command in its busy frame; a failure is reported under the title.
-  void RunDiederSeparation(const char* title, const std::function<void()>& command);
-  void cmdDiederNextSeparation_Click();
-  void cmdDiederPreviousSeparation_Click();
-  void cmdDiederAutomaticSeparation_Click();
+  void RunDiederSeparation(const char* title, const std::function<void()>& command) override;
+  void cmdDiederNextSeparation_Click() override;
+  void cmdDiederPreviousSeparation_Click() override;
+  void cmdDiederAutomaticSeparation_Click() override;
   // The initial data count box: the key filtered in place; Enter applies the count.
-  void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii);
+  void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii) override;
   // The shared switches: TsN (0, 1), TdN (2, 3), one by one (5 right dihedron, 6 optimisation,
   // 7 P-B-T).
   void chkSmoothing_Click(int Index);
@@ -78,7 +81,7 @@ class cProcessingDiederCommands {
 
   cProcessingIndexCommands& indexCommands_;
 
-  cProcessingPointer& pointer_;
+  cProcessingPointerLink& pointer_;
 
   std::function<void(int command)> runTabCommand_;
 };

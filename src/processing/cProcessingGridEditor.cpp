@@ -21,7 +21,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingTabDriver.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 namespace pg = ProcessingGridColumns;
 

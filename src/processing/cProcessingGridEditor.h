@@ -5,15 +5,17 @@
 // and the datum of the current row highlighted on the graphs of the current tab.
 //
 // It holds the row and column being edited, the sort directions, the row-to-datum table, the
-// results-sort switches and the grid's focus flags. The worksheet owns one and its handlers
-// forward here; the part reaches the grid, the editor, the menus and the engines through the
-// worksheet, by their names.
+// results-sort switches and the grid's focus flags. The worksheet owns one and wires the grid's,
+// the editor's and the menus' handlers to it; the worksheet's other parts reach it through
+// cProcessingGridEditorLink. The part reaches the grid, the editor, the menus and the engines
+// through the worksheet, by their names.
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "processing/MohrPointValues.h"
+#include "processing/cProcessingGridEditorLink.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -22,14 +24,14 @@ struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingIndexCommands;
-class cProcessingTabDriver;
+class cProcessingTabDriverLink;
 
-class cProcessingGridEditor {
+class cProcessingGridEditor : public cProcessingGridEditorLink {
  public:
   cProcessingGridEditor(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
                         ProcessingRunState& run, cProcessingIndexCommands& indexCommands,
-                        cProcessingTabDriver& tabDriver)
+                        cProcessingTabDriverLink& tabDriver)
       : sheet_(sheet), engines_(engines), display_(display), flags_(flags), switches_(switches), run_(run),
         indexCommands_(indexCommands), tabDriver_(tabDriver) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
@@ -37,15 +39,15 @@ class cProcessingGridEditor {
 
   // ---- State ------------------------------------------------------------------------------------
   // The grid holds the focus (the Edit menu's Copy copies indexes then).
-  bool GridHasFocus() const { return bGridHasFocus; }
+  bool GridHasFocus() const override { return bGridHasFocus; }
   // The row whose index the editor writes, and the index column it writes (14 when loaded).
-  int EditRow() const { return lngEditRow; }
+  int EditRow() const override { return lngEditRow; }
   void EditRow(int row) { lngEditRow = row; }
-  int EditCol() const { return lngEditCol; }
+  int EditCol() const override { return lngEditCol; }
   void EditCol(int col) { lngEditCol = col; }
   // The pointer is over the column titles: a double click sorts, the row highlight waits.
-  bool ColHeaderZone() const { return bColHeaderZone; }
-  void ColHeaderZone(bool v) { bColHeaderZone = v; }
+  bool ColHeaderZone() const override { return bColHeaderZone; }
+  void ColHeaderZone(bool v) override { bColHeaderZone = v; }
   // The direction the next sort of sort key k takes (true ascending); out of range throws.
   bool ColSortAscending(int k) const { return bColSortAscending.at(static_cast<std::size_t>(k)); }
   void ColSortAscending(int k, bool v) { bColSortAscending.at(static_cast<std::size_t>(k)) = v; }
@@ -53,24 +55,24 @@ class cProcessingGridEditor {
   const std::vector<int>& RowDataNumbers() const { return lngRowDataNumber; }
   void RowDataNumbers(std::vector<int> numbers) { lngRowDataNumber = std::move(numbers); }
   // View > Sort Results and its Ascending switch.
-  bool SortResults() const { return bSortResults; }
+  bool SortResults() const override { return bSortResults; }
   void SortResults(bool v) { bSortResults = v; }
-  bool SortResultsAscending() const { return bSortResultsAscending; }
+  bool SortResultsAscending() const override { return bSortResultsAscending; }
   void SortResultsAscending(bool v) { bSortResultsAscending = v; }
   // The two switches as the settings reader fills them.
   bool& SortResultsFlag() { return bSortResults; }
   bool& SortResultsAscendingFlag() { return bSortResultsAscending; }
 
   // ---- The grid (cProcessingGridEditor.cpp) ---------------------------------------------------
-  void FgHighlightRowNew();
-  void FgUnhighlightRow(int row);
+  void FgHighlightRowNew() override;
+  void FgUnhighlightRow(int row) override;
   // Sorts the rows by a column (the identifier by its sort key); the footer stays last, the rows
   // are renumbered and the current datum stays current. Returns the direction of the next sort.
   bool DataColSort(int dataCol);
   // The results column of the tab in front, in the direction the View menu asks, when sorting by
   // results is on.
-  void SortResultsColumn();
-  void FrohlichColor();
+  void SortResultsColumn() override;
+  void FrohlichColor() override;
   // The group titles over the columns, placed over the visible columns of each group.
   void ColumnHeaders();
 
@@ -79,7 +81,7 @@ class cProcessingGridEditor {
   void DataNew_KeyPress(int& KeyAscii);
   void DataNew_GotFocus();
   void DataNew_LostFocus();
-  void DataNew_LeaveCell();
+  void DataNew_LeaveCell() override;
   void DataNew_EnterCell();
   void DataNew_RowColChange();
   void DataNew_MouseMove(int Button, int Shift, float X, float Y);
@@ -97,14 +99,14 @@ class cProcessingGridEditor {
   // The commit of the editor: the edited index into every visible row of the selection.
   void ApplyEditedIndex();
   // Sets the editor's text as the grid does on a move, without marking the indexes changed.
-  void SetEditorTextQuietly(const std::string& text);
+  void SetEditorTextQuietly(const std::string& text) override;
   // An index text the grid takes: empty, or major 0-99, the separator, minor 0-9.
-  bool IndexTextAcceptable(const std::string& text) const;
+  bool IndexTextAcceptable(const std::string& text) const override;
 
   // ---- The highlight on the graphs (cProcessingGridEditor_Highlight.cpp) -----------------------
   // The values of a grid row that the Mohr point of the highlight is drawn from.
   using MohrPointValues = ::MohrPointValues;
-  MohrPointValues MohrValuesOfRow(int row) const;
+  MohrPointValues MohrValuesOfRow(int row) const override;
   // The datum of the current row highlighted on the graphs of the current tab.
   void HighlightDataOnGraphs();
 
@@ -130,7 +132,7 @@ class cProcessingGridEditor {
 
   cProcessingIndexCommands& indexCommands_;
 
-  cProcessingTabDriver& tabDriver_;
+  cProcessingTabDriverLink& tabDriver_;
 
   bool bGridHasFocus = false;
   int intPreviousRow = 0;

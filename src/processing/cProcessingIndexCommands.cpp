@@ -21,7 +21,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingShearCommandsLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -46,8 +46,8 @@ cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& she
                                                    ProcessingSheetSwitches& switches,
                                                    cProcessingSubsetTree& tree,
                                                    cProcessingSolutions& solutions,
-                                                   cProcessingGridEditor& gridEditor,
-                                                   cProcessingStressControls& stressControls)
+                                                   cProcessingGridEditorLink& gridEditor,
+                                                   cProcessingStressControlsLink& stressControls)
     : sheet_(sheet), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), tree_(tree),
       solutions_(solutions), gridEditor_(gridEditor), stressControls_(stressControls) {}
 cProcessingIndexCommands::~cProcessingIndexCommands() = default;

@@ -27,16 +27,16 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cProcessingSubsetTree;
 class cProcessingSolutions;
-class cProcessingGridEditor;
-class cProcessingStressControls;
+class cProcessingGridEditorLink;
+class cProcessingStressControlsLink;
 
 class cProcessingIndexCommands {
  public:
   cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
-                           cProcessingSolutions& solutions, cProcessingGridEditor& gridEditor,
-                           cProcessingStressControls& stressControls);
+                           cProcessingSolutions& solutions, cProcessingGridEditorLink& gridEditor,
+                           cProcessingStressControlsLink& stressControls);
   ~cProcessingIndexCommands();
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
@@ -112,9 +112,9 @@ class cProcessingIndexCommands {
 
   cProcessingSolutions& solutions_;
 
-  cProcessingGridEditor& gridEditor_;
+  cProcessingGridEditorLink& gridEditor_;
 
-  cProcessingStressControls& stressControls_;
+  cProcessingStressControlsLink& stressControls_;
 
   bool bAskIndexChangeConfirmation = true;
   bool bRejectSameIndexWarning = true;

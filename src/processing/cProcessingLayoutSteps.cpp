@@ -25,6 +25,7 @@
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTree.h"
@@ -121,7 +122,7 @@ void cProcessingLayoutSteps::Form_Resize() {
   }
   if (tabs) AfterTabPass(pass);
   ws.ColumnHeaders();
-  ws.DrawStereoSubsetLegend();
+  ws.TabDriver().DrawStereoSubsetLegend();
   RepositionLoadedFormsInFront();
   L::StoreSize(LayoutState, w);
 }
@@ -176,9 +177,9 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
       engines_.oProcessingShearInterface->FormResize();
     } else if (tab == 1) {
       engines_.oProcessingStereoInterface->FormResize();
-      ws.DrawStereoSubsetLegend();
+      ws.TabDriver().DrawStereoSubsetLegend();
     } else if (tab == 9) {
-      ws.DrawStereoSubsetLegend();
+      ws.TabDriver().DrawStereoSubsetLegend();
       engines_.oProcessingRotationInterface->FormResize();
     }
   }

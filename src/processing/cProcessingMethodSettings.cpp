@@ -52,7 +52,7 @@ cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& s
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
                                                      cProcessingSubsetTree& tree,
                                                      cProcessingGraphicOptions& graphics,
-                                                     cProcessingPointer& pointer,
+                                                     cProcessingPointerLink& pointer,
                                                      cProcessingTabControls& tabControls,
                                                      std::function<void(int command)> runTabCommand)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),

@@ -27,7 +27,7 @@ struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTree;
 class cProcessingGraphicOptions;
-class cProcessingPointer;
+class cProcessingPointerLink;
 class cProcessingTabControls;
 
 class cProcessingMethodSettings {
@@ -37,7 +37,7 @@ class cProcessingMethodSettings {
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
-                            cProcessingGraphicOptions& graphics, cProcessingPointer& pointer,
+                            cProcessingGraphicOptions& graphics, cProcessingPointerLink& pointer,
                             cProcessingTabControls& tabControls,
                             std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings();
@@ -142,7 +142,7 @@ class cProcessingMethodSettings {
 
   cProcessingGraphicOptions& graphics_;
 
-  cProcessingPointer& pointer_;
+  cProcessingPointerLink& pointer_;
 
   cProcessingTabControls& tabControls_;
 

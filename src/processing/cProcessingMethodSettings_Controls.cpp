@@ -24,7 +24,7 @@
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingTabControls.h"
 
 using Sheet = frmOrvaneProcessingSheet;

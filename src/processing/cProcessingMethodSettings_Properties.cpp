@@ -20,6 +20,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
 
 void cProcessingMethodSettings::AllowWarningMessages(bool v) {
@@ -61,7 +62,7 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
         if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
           legend->AutoRedraw(true);
           legend->Surface().Cls();
-          ws.DrawStereoSubsetLegend();
+          ws.TabDriver().DrawStereoSubsetLegend();
           legend->AutoRedraw(false);
         }
         break;

@@ -2,10 +2,13 @@
 // The pointer on the processing worksheet's pictures: which picture is marked (pressed, until the
 // focus leaves it: the copy and export target), which graph's button is held, the read-out of what
 // lies under the cursor while it is held, the datum picked there, and the drag of a stress axis on
-// the optimisation net. The worksheet owns one and its picture handlers forward here; the part
-// reaches the pictures, labels and grid through the worksheet's control model, by their names.
+// the optimisation net. The worksheet owns one and wires the pictures' handlers to it; the
+// worksheet's other parts reach it through cProcessingPointerLink. The part reaches the pictures,
+// labels and grid through the worksheet's control model, by their names.
 #include <array>
 #include <string>
+
+#include "processing/cProcessingPointerLink.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -13,8 +16,8 @@ struct EngineSettings;
 struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingPictureFocus;
-class cProcessingGridEditor;
-class cProcessingStressControls;
+class cProcessingGridEditorLink;
+class cProcessingStressControlsLink;
 class cProcessingTabControls;
 
 class Picture;
@@ -26,12 +29,12 @@ class PictureBox;
 // colour, so that it shows on any fill.
 void DrawCursorCross(::Picture& p, float X, float Y, int colour);
 
-class cProcessingPointer {
+class cProcessingPointer : public cProcessingPointerLink {
  public:
   cProcessingPointer(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                      ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                     ProcessingPictureFocus& focus, cProcessingGridEditor& gridEditor,
-                     cProcessingStressControls& stressControls,
+                     ProcessingPictureFocus& focus, cProcessingGridEditorLink& gridEditor,
+                     cProcessingStressControlsLink& stressControls,
                      cProcessingTabControls& tabControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), focus_(focus),
         gridEditor_(gridEditor), stressControls_(stressControls), tabControls_(tabControls) {}
@@ -41,7 +44,7 @@ class cProcessingPointer {
   // ---- The read-out (cProcessingPointer_Readout.cpp) ------------------------------------------
   // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
   // picture under the cursor, its index in its control array, the cursor in its own scale.
-  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
+  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) override;
 
   // ---- The pictures of the stereonet, statistics, P-B-T, rose and rotation tabs ---------------
   // (cProcessingPointer.cpp)
@@ -79,27 +82,27 @@ class cProcessingPointer {
 
   // ---- State --------------------------------------------------------------------------------
   // Grid row of the datum picked on a graph (0: none).
-  const int& ClosestDataRow() const { return IntClosestDataRow; }
+  const int& ClosestDataRow() const override { return IntClosestDataRow; }
   // The axis drag on the result net: the grabbed axis (0 none), the axis it turns about, the angle.
   int AxisToRotate() const { return intAxisToRotate; }
   int RotationAxis() const { return intRotationAxis; }
   float RotationAngle() const { return sngRotationAngle; }
   // The net of the P-B-T tab that took the focus last (0 the main net, 1-3 the p, b and t nets).
-  const int& CurrentPBTPicture() const { return intCurrentPBTPicture; }
+  const int& CurrentPBTPicture() const override { return intCurrentPBTPicture; }
   // The pressed flags the read-out runs under.
   bool StereonetMouseDown() const { return bStereonetMouseDown; }
   bool RotationMouseDown(int i) const { return bRotationMouseDown.at(static_cast<std::size_t>(i)); }
   // Marked pictures of the stereonet, rose, statistics, P-B-T, optimisation and rotation tabs and
   // the Mohr diagram: True from a press until the focus leaves. The graphic export and copy take
   // the marked one and clear its mark.
-  std::array<bool, 3>& StereonetHasFocus() { return bStereonetHasFocus; }
-  std::array<bool, 6>& RoseHasFocus() { return bRoseHasFocus; }
-  std::array<bool, 2>& StatHasFocus() { return bStatHasFocus; }
-  std::array<bool, 5>& PBTHasFocus() { return bPBTHasFocus; }
-  std::array<bool, 3>& ShearStereonetHasFocus() { return bShearStereonetHasFocus; }
-  std::array<bool, 4>& RotationHasFocus() { return bRotationHasFocus; }
-  bool& MohrHasFocus() { return bMohrHasFocus; }
-  bool MohrHasFocus() const { return bMohrHasFocus; }
+  std::array<bool, 3>& StereonetHasFocus() override { return bStereonetHasFocus; }
+  std::array<bool, 6>& RoseHasFocus() override { return bRoseHasFocus; }
+  std::array<bool, 2>& StatHasFocus() override { return bStatHasFocus; }
+  std::array<bool, 5>& PBTHasFocus() override { return bPBTHasFocus; }
+  std::array<bool, 3>& ShearStereonetHasFocus() override { return bShearStereonetHasFocus; }
+  std::array<bool, 4>& RotationHasFocus() override { return bRotationHasFocus; }
+  bool& MohrHasFocus() override { return bMohrHasFocus; }
+  bool MohrHasFocus() const override { return bMohrHasFocus; }
 
  private:
   void RaisePicture(const char* name, int index, bool raised);
@@ -123,9 +126,9 @@ class cProcessingPointer {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingGridEditor& gridEditor_;
+  cProcessingGridEditorLink& gridEditor_;
 
-  cProcessingStressControls& stressControls_;
+  cProcessingStressControlsLink& stressControls_;
 
   cProcessingTabControls& tabControls_;
   // The picked row and the last one the read-out showed.

@@ -24,8 +24,8 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingStressControls.h"
-#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingStressControlsLink.h"
+#include "processing/cProcessingGridEditorLink.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -27,8 +27,8 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingStressControlsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

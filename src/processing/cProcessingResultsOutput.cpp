@@ -28,7 +28,7 @@
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingShearCommandsLink.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -36,8 +36,8 @@ cProcessingResultsOutput::cProcessingResultsOutput(frmOrvaneProcessingSheet& she
                                                    ProcessingOptionValues& options, ProcessingRunState& run,
                                                    ProcessingPictureFocus& focus,
                                                    cProcessingSolutions& solutions,
-                                                   cProcessingGridEditor& gridEditor,
-                                                   cProcessingPointer& pointer)
+                                                   cProcessingGridEditorLink& gridEditor,
+                                                   cProcessingPointerLink& pointer)
     : sheet_(sheet), options_(options), run_(run), focus_(focus), solutions_(solutions),
       gridEditor_(gridEditor), pointer_(pointer) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;

@@ -18,15 +18,15 @@ struct ProcessingOptionValues;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSolutions;
-class cProcessingGridEditor;
-class cProcessingPointer;
+class cProcessingGridEditorLink;
+class cProcessingPointerLink;
 
 class cProcessingResultsOutput {
  public:
   cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            ProcessingRunState& run, ProcessingPictureFocus& focus,
-                           cProcessingSolutions& solutions, cProcessingGridEditor& gridEditor,
-                           cProcessingPointer& pointer);
+                           cProcessingSolutions& solutions, cProcessingGridEditorLink& gridEditor,
+                           cProcessingPointerLink& pointer);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -115,9 +115,9 @@ class cProcessingResultsOutput {
 
   cProcessingSolutions& solutions_;
 
-  cProcessingGridEditor& gridEditor_;
+  cProcessingGridEditorLink& gridEditor_;
 
-  cProcessingPointer& pointer_;
+  cProcessingPointerLink& pointer_;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   std::string strSiteStructure, strSiteComment;
   std::string strSiteStructureOfSite;

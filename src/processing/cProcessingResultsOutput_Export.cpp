@@ -35,10 +35,11 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingPointer.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingPointerLink.h"
+#include "processing/cProcessingShearCommandsLink.h"
 
 namespace pg = ProcessingGridColumns;
 using ProcessingGraphs::Engine;
@@ -133,7 +134,7 @@ struct EngineAccess {
     using ProcessingGraphs::Draw;
     switch (g.Member) {
       case Draw::StereoPlot: s.StereoEngine().StereoDrawPlot(); break;
-      case Draw::StereoLegend: s.DrawStereoSubsetLegend(); break;
+      case Draw::StereoLegend: s.TabDriver().DrawStereoSubsetLegend(); break;
       case Draw::StereoFrohlich: s.StereoEngine().DrawFrohlich(); break;
       case Draw::RosesAll: s.RosesEngine().FormResize(-1); break;
       case Draw::StatAll: s.StatEngine().FormResize(); break;
@@ -305,7 +306,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     switch (tab) {
       case ProcessingTab::Stereonet:
         ws.StereoEngine().FormResize();
-        ws.DrawStereoSubsetLegend();
+        ws.TabDriver().DrawStereoSubsetLegend();
         break;
       case ProcessingTab::RoseDiagram: ws.RosesEngine().FormResize(-1); break;
       case ProcessingTab::Statistics: ws.StatEngine().FormResize(); break;

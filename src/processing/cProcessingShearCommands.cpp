@@ -33,10 +33,10 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingTabDriver.h"
-#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingMethodSettings.h"
 

@@ -6,9 +6,13 @@
 // inversion tab, the stability curves and uncertainties, and the optimisation and Mohr engines'
 // events that keep the Mohr diagrams and the result net in step.
 //
-// The worksheet owns one and its handlers forward here; the part reaches the worksheet's
-// controls by their names and is handed the engines, settings and parts it drives.
+// The worksheet owns one and wires the tab's controls and the engines' events to it; the
+// worksheet's other parts and the optimisation box reach it through cProcessingShearCommandsLink.
+// The part reaches the worksheet's controls by their names and is handed the engines, settings
+// and parts it drives.
 #include <functional>
+
+#include "processing/cProcessingShearCommandsLink.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -21,20 +25,20 @@ struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTree;
 class cProcessingIndexCommands;
-class cProcessingTabDriver;
-class cProcessingStressControls;
+class cProcessingTabDriverLink;
+class cProcessingStressControlsLink;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 
-class cProcessingShearCommands {
+class cProcessingShearCommands : public cProcessingShearCommandsLink {
  public:
   cProcessingShearCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
-                           cProcessingIndexCommands& indexCommands, cProcessingTabDriver& tabDriver,
-                           cProcessingStressControls& stressControls)
+                           cProcessingIndexCommands& indexCommands, cProcessingTabDriverLink& tabDriver,
+                           cProcessingStressControlsLink& stressControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
         switches_(switches), run_(run), focus_(focus), tree_(tree), indexCommands_(indexCommands),
         tabDriver_(tabDriver), stressControls_(stressControls) {}
@@ -42,25 +46,25 @@ class cProcessingShearCommands {
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
   // The floating boxes of the optimisation tab while they are loaded (else nullptr).
-  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const;
+  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override;
   frmDialog_Uncertainties* UncertaintiesBox() const;
 
   // ---- Optimise, Reject, Next, Previous (cProcessingShearCommands.cpp) -------------------------
   // 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up or down, 6-11 the
   // Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
-  void cmdSigmaOptimize_Click(int Index);
+  void cmdSigmaOptimize_Click(int Index) override;
   // Lifts the uncertainty table over the separation frame (or lowers it back) where the tab is
   // too short to show its rows under it; elsewhere it stays under it.
   void LiftUncertainties(bool lifted);
   // A pending edit of the axes is applied when a command button takes the focus.
   void ApplyPendingAxisEdit();
-  void cmdShearSeparate_Click();
-  void cmdShearNextSeparation_Click(int Index);
-  void cmdShearPreviousSeparation_Click(int Index);
+  void cmdShearSeparate_Click() override;
+  void cmdShearNextSeparation_Click(int Index) override;
+  void cmdShearPreviousSeparation_Click(int Index) override;
   void vscFunctionStep_Change(int Index);
   void txtFunctionStep_Change(int Index);
   void txtFunctionStep_KeyPress(int Index, int& KeyAscii);
-  void cmbAutoOptimMode_Click();
+  void cmbAutoOptimMode_Click() override;
   // A result label of the tab copied into the floating separation box.
   void MirrorShearLabel(const char* name, int index);
   // The menu bar's Optimize, Reject, Previous and Next: the focus to the button they stand for on
@@ -71,13 +75,13 @@ class cProcessingShearCommands {
   void mnuNext_Click();
 
   // ---- Stability curves and uncertainties (cProcessingShearCommands_Stability.cpp) -------------
-  void cmdShearRegressionCurvesUpdate_Click(int Index);
+  void cmdShearRegressionCurvesUpdate_Click(int Index) override;
   void cmdRegressionApplyTensor_Click();
   void pctRegressionCurve_MouseDown(int Index, int Button);
   void pctRegressionCurve_LostFocus(int Index);
 
   // ---- Mohr diagram events (cProcessingShearCommands_Mohr.cpp) ---------------------------------
-  void oProcessingShearInterface_DrawMohr();
+  void oProcessingShearInterface_DrawMohr() override;
   void oProcessingShearInterface_RefreshMohr(int Index);
   void oProcessingShearInterface_HighlightDataOnMohrCircle();
   void oProcessingMohrInterface_HighlightDataOnShearNet();
@@ -122,7 +126,7 @@ class cProcessingShearCommands {
 
   cProcessingIndexCommands& indexCommands_;
 
-  cProcessingTabDriver& tabDriver_;
+  cProcessingTabDriverLink& tabDriver_;
 
-  cProcessingStressControls& stressControls_;
+  cProcessingStressControlsLink& stressControls_;
 };

@@ -12,8 +12,8 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingTabDriver.h"
+#include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -16,8 +16,8 @@
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabDriver.h"
-#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cProcessingStressControlsLink.h"
 
 void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
   {

@@ -18,7 +18,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingSheetLayout.h"
-#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"

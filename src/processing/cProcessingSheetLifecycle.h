@@ -14,7 +14,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cProcessingSubsetTree;
 class cProcessingSolutions;
-class cProcessingGridEditor;
+class cProcessingGridEditorLink;
 
 class cProcessingSheetLifecycle {
  public:
@@ -22,7 +22,7 @@ class cProcessingSheetLifecycle {
                             ProcessingOptionValues& options, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
                             cProcessingSolutions& solutions,
-                            cProcessingGridEditor& gridEditor)
+                            cProcessingGridEditorLink& gridEditor)
       : ws(sheet), display_(display), options_(options), dialogs_(dialogs), switches_(switches), tree_(tree),
         solutions_(solutions), gridEditor_(gridEditor) {}
   cProcessingSheetLifecycle(const cProcessingSheetLifecycle&) = delete;
@@ -77,7 +77,7 @@ class cProcessingSheetLifecycle {
 
   cProcessingSolutions& solutions_;
 
-  cProcessingGridEditor& gridEditor_;
+  cProcessingGridEditorLink& gridEditor_;
   cProcessingDataSheet* dataSheet_ = nullptr;
   std::string strFilePathName;
 };

@@ -15,11 +15,12 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingReports.h"
 
@@ -181,7 +182,7 @@ void cProcessingSolutions::ShowStoredTensors() {
     opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
-  list.FilePathName(ws.SolutionFilePath().empty() ? std::string() : ws.FilePathName());
+  list.FilePathName(ws.TabDriver().SolutionFilePath().empty() ? std::string() : ws.FilePathName());
   list.Tag(ws.FilePathName());
   list.FillTensorList();
   list.Show(forms::vbModeless);

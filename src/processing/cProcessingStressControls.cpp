@@ -23,9 +23,9 @@
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingTabDriver.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ cProcessingStressControls::cProcessingStressControls(frmOrvaneProcessingSheet& s
                                                      cProcessingSheetFlags& flags,
                                                      ProcessingDialogState& dialogs,
                                                      ProcessingSheetSwitches& switches,
-                                                     ProcessingRunState& run, cProcessingTabDriver& tabDriver)
+                                                     ProcessingRunState& run, cProcessingTabDriverLink& tabDriver)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
       switches_(switches), run_(run), tabDriver_(tabDriver) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
@@ -313,7 +313,7 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
   // A labelled line is the user's explicit request: it is written even right after a settings
   // transfer, and a worksheet that cannot store one says why.
   e.TensorNoChange(false);
-  if (ws.SolutionFilePath().empty()) {
+  if (tabDriver_.SolutionFilePath().empty()) {
     Services::MsgBox("The tensor cannot be marked: this data worksheet has no file of its own yet. "
                      "Save the data file first.",
                      vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");

@@ -5,11 +5,14 @@
 // the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
 // parameters and the tensor label dialog of Mark.
 //
-// The worksheet owns one and its handlers forward here; the part reaches the worksheet's controls
-// by their names and the optimisation engine as the worksheet's part.
+// The worksheet owns one and wires the stress controls to it; the worksheet's other parts reach it
+// through cProcessingStressControlsLink. The part reaches the worksheet's controls by their names
+// and the optimisation engine as the worksheet's part.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "processing/cProcessingStressControlsLink.h"
 
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
@@ -21,15 +24,15 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingTabDriver;
+class cProcessingTabDriverLink;
 
-class cProcessingStressControls {
+class cProcessingStressControls : public cProcessingStressControlsLink {
  public:
   cProcessingStressControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                             EngineSettings& display, ProcessingOptionValues& options,
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                            cProcessingTabDriver& tabDriver);
+                            cProcessingTabDriverLink& tabDriver);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -39,17 +42,17 @@ class cProcessingStressControls {
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
   void ConnectEngineEvents();
   // The controls into the editor; the editor back into the controls with the handlers quiet.
-  void Capture();
-  void Mirror();
+  void Capture() override;
+  void Mirror() override;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
-  void RunStep(int step, int arg);
+  void RunStep(int step, int arg) override;
 
   // The stress controls of the optimisation tab as data, mirrored into the controls.
-  cStressTensorEditor& Editor() { return *oStressEditor; }
+  cStressTensorEditor& Editor() override { return *oStressEditor; }
   float CurrentRPrime() const;
   // The guard set while the controls are set from the editor, for the worksheet's other parts
   // that set them.
-  bool& MirroringFlag() { return bStressMirroring; }
+  bool& MirroringFlag() override { return bStressMirroring; }
 
   // Edit > Paste stress parameters: the three axes and R from the clipboard's seven numbers;
   // anything else is refused and changes nothing.
@@ -72,7 +75,7 @@ class cProcessingStressControls {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
-  cProcessingTabDriver& tabDriver_;
+  cProcessingTabDriverLink& tabDriver_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;

@@ -16,6 +16,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingGridEditorLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -197,7 +198,7 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
     sheet.TransferData(bInitialDataNumberChanged);
     flags.bUpdate = true;
     sheet.SolutionRecording();
-    sheet.FrohlichColor();
+    sheet.GridEditor().FrohlichColor();
   }
   sheet.Ctl<forms::Grid>("DataNew").SetFocus();
 }

@@ -37,7 +37,7 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& she
                                                    cProcessingSubsetTree& tree,
                                                    cProcessingSolutions& solutions,
                                                    cProcessingIndexCommands& indexCommands,
-                                                   cProcessingStressControls& stressControls)
+                                                   cProcessingStressControlsLink& stressControls)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
       switches_(switches), run_(run), tree_(tree), solutions_(solutions), indexCommands_(indexCommands),
       stressControls_(stressControls) {}

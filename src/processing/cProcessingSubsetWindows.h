@@ -24,7 +24,7 @@ struct ProcessingRunState;
 class cProcessingSubsetTree;
 class cProcessingSolutions;
 class cProcessingIndexCommands;
-class cProcessingStressControls;
+class cProcessingStressControlsLink;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
@@ -36,7 +36,7 @@ class cProcessingSubsetWindows {
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
                            cProcessingIndexCommands& indexCommands,
-                           cProcessingStressControls& stressControls);
+                           cProcessingStressControlsLink& stressControls);
   ~cProcessingSubsetWindows();
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -101,7 +101,7 @@ class cProcessingSubsetWindows {
 
   cProcessingIndexCommands& indexCommands_;
 
-  cProcessingStressControls& stressControls_;
+  cProcessingStressControlsLink& stressControls_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last

@@ -21,9 +21,9 @@
 #include "platform/forms/TextBox.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingGraphicOptions.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {

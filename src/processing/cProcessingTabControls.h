@@ -13,8 +13,8 @@ struct ProcessingEngines;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 class cProcessingIndexCommands;
-class cProcessingDiederCommands;
-class cProcessingPointer;
+class cProcessingDiederCommandsLink;
+class cProcessingPointerLink;
 
 namespace forms {
 class TextBox;
@@ -24,8 +24,8 @@ class cProcessingTabControls {
  public:
   cProcessingTabControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                          cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                         cProcessingIndexCommands& indexCommands, cProcessingDiederCommands& diederCommands,
-                         cProcessingPointer& pointer)
+                         cProcessingIndexCommands& indexCommands, cProcessingDiederCommandsLink& diederCommands,
+                         cProcessingPointerLink& pointer)
       : ws(sheet), engines_(engines), flags_(flags), switches_(switches), indexCommands_(indexCommands),
         diederCommands_(diederCommands), pointer_(pointer) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
@@ -98,9 +98,9 @@ class cProcessingTabControls {
 
   cProcessingIndexCommands& indexCommands_;
 
-  cProcessingDiederCommands& diederCommands_;
+  cProcessingDiederCommandsLink& diederCommands_;
 
-  cProcessingPointer& pointer_;
+  cProcessingPointerLink& pointer_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
   std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
   std::array<std::string, 2> strStatSeparationText;

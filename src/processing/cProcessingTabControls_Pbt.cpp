@@ -25,8 +25,8 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingDiederCommands.h"
-#include "processing/cProcessingPointer.h"
+#include "processing/cProcessingDiederCommandsLink.h"
+#include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;

@@ -8,14 +8,16 @@
 // its engine and runs the engine as the command asks. The driver also fills the grid from the
 // data worksheet's rows and tells the engine of the shown tab to read the grid again.
 //
-// The worksheet owns one and its handlers forward here; the driver reaches the worksheet's
-// controls by their names and its settings and engines as the worksheet's part.
+// The worksheet owns one and wires the tab control and the tab commands to it; the worksheet's
+// other parts and the data worksheet reach it through cProcessingTabDriverLink. The driver reaches
+// the worksheet's controls by their names and its settings and engines as the worksheet's part.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engines/EngineRunContext.h"
 #include "processing/ProcessingTab.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -27,18 +29,18 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTree;
 class cProcessingSolutions;
-class cProcessingStressControls;
+class cProcessingStressControlsLink;
 class cProcessingLayoutSteps;
 class cProcessingGraphicOptions;
 struct MohrTensor;
 
-class cProcessingTabDriver {
+class cProcessingTabDriver : public cProcessingTabDriverLink {
  public:
   cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
-                       cProcessingStressControls& stressControls, cProcessingLayoutSteps& layout,
+                       cProcessingStressControlsLink& stressControls, cProcessingLayoutSteps& layout,
                        cProcessingGraphicOptions& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
         switches_(switches), run_(run), tree_(tree), solutions_(solutions), stressControls_(stressControls),
@@ -57,7 +59,7 @@ class cProcessingTabDriver {
   // F1 to F9: the tab shown through the tab control (the driver runs on its click).
   void ChooseTab(int Index);
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
-  void Trace(const char* call);
+  void Trace(const char* call) override;
   void TabRunTrace(std::function<void(const std::string& call)> trace) { tabRunTrace_ = std::move(trace); }
   // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
   // the footer).
@@ -73,24 +75,24 @@ class cProcessingTabDriver {
   void TransferStressTensor();
   // The stress-solution file of the worksheet's data file; empty for a data worksheet without a
   // file of its own, which stores no tensor.
-  std::string SolutionFilePath() const;
+  std::string SolutionFilePath() const override;
   // What every engine is told before a run: the data file (empty for an engine that stores
   // tensors when the worksheet has no file of its own), graphic base name, refresh limit, warnings.
   EngineRunContext RunContext(bool storesTensors) const;
   // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
   // worksheet's counts of selected data.
-  void DrawStereoSubsetLegend();
+  void DrawStereoSubsetLegend() override;
   // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
-  MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const;
+  MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const override;
 
   // ---- What the worksheet asks of the current tab's engine (cProcessingTabDriver_Dispatch.cpp) --
   // The engine of the shown tab re-reads the grid.
   bool TransferData(bool bUpdateInitialDataNumber);
   // Each engine that holds data finds its rows again by their keys.
-  void RefreshDataRowIndexOfEngines();
+  void RefreshDataRowIndexOfEngines() override;
   // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
-  void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell);
+  void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) override;
 
  private:
   void ApplyLeavingStep(int PreviousTab);
@@ -129,7 +131,7 @@ class cProcessingTabDriver {
 
   cProcessingSolutions& solutions_;
 
-  cProcessingStressControls& stressControls_;
+  cProcessingStressControlsLink& stressControls_;
 
   cProcessingLayoutSteps& layout_;
 

@@ -30,8 +30,8 @@
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingStressControls.h"
-#include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingStressControlsLink.h"
+#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace {

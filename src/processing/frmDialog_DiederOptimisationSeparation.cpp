@@ -10,7 +10,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingDiederCommandsLink.h"
 
 namespace {
 

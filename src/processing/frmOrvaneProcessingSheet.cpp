@@ -257,9 +257,13 @@ void frmOrvaneProcessingSheet::SubsetLabel(int j, const std::string& v) { oSubse
 const std::string& frmOrvaneProcessingSheet::SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
 void frmOrvaneProcessingSheet::SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
 bool frmOrvaneProcessingSheet::SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
-void frmOrvaneProcessingSheet::TabRunTrace(std::function<void(const std::string& call)> trace) {
-  tabDriver_.TabRunTrace(std::move(trace));
-}
+cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() { return tabDriver_; }
+const cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() const { return tabDriver_; }
+cProcessingShearCommandsLink& frmOrvaneProcessingSheet::ShearCommands() { return shearCommands_; }
+cProcessingDiederCommandsLink& frmOrvaneProcessingSheet::DiederCommands() { return diederCommands_; }
+cProcessingPointerLink& frmOrvaneProcessingSheet::Pointer() { return pointer_; }
+cProcessingGridEditorLink& frmOrvaneProcessingSheet::GridEditor() { return gridEditor_; }
+const cProcessingGridEditorLink& frmOrvaneProcessingSheet::GridEditor() const { return gridEditor_; }
 const std::string& frmOrvaneProcessingSheet::SiteId() const { return results_.SiteId(); }
 const std::string& frmOrvaneProcessingSheet::SiteLong() const { return results_.SiteLong(); }
 const std::string& frmOrvaneProcessingSheet::SiteLat() const { return results_.SiteLat(); }

@@ -33,16 +33,22 @@ class cProcessingSheetLifecycle;
 class cProcessingResultsOutput;
 class cProcessingReports;
 class cProcessingGridEditor;
+class cProcessingGridEditorLink;
 class cProcessingIndexCommands;
 class cProcessingTabDriver;
+class cProcessingTabDriverLink;
 class cProcessingStressControls;
+class cProcessingStressControlsLink;
 class cProcessingLayoutSteps;
 class cProcessingGraphicOptions;
 class cProcessingMethodSettings;
 class cProcessingShearCommands;
+class cProcessingShearCommandsLink;
 class cProcessingDiederCommands;
+class cProcessingDiederCommandsLink;
 class cProcessingStressSeparation;
 class cProcessingPointer;
+class cProcessingPointerLink;
 class cProcessingTabControls;
 class cProcessingSubsetWindows;
 class cProcessingShearInterface;
@@ -164,13 +170,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SubsetColor(int j, forms::Color v) { Display.Subsets.Colors.at(Index(j, 9)) = v; }
   forms::Color SubsetColor(int j) const { return Display.Subsets.Colors.at(Index(j, 9)); }
 
-  // ---- Processing grid -----------------------------------------------------------------------
-  // The text of column c of row r of the data worksheet's grid.
-  using DataCell = std::function<std::string(int r, int c)>;
-  // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
-  // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
-  void WriteDataRows(int firstRow, int lastRow, const DataCell& cell);
-
   // ---- The engines' link ----------------------------------------------------------------------
   cProcessingSheetFlags& Flags() override { return flags; }
   void MarkSelectedData(bool bUpdate) override;
@@ -183,10 +182,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void HighlightSelectedSubsets() override;
   bool DataColSort(int dataCol) override;
   void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) override;
-  // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
-  // worksheet's counts of selected data (the handler of the engine's DrawSubsetLegend).
-  void DrawStereoSubsetLegend();
-  void oProcessingStereoInterface_DrawSubsetLegend() { DrawStereoSubsetLegend(); }
   void Refresh() override {}
 
   // ---- Subset tree ---------------------------------------------------------------------------
@@ -203,10 +198,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void EditSetNode(std::function<bool(forms::TreeNode& setNode)> edit) { editSetNode_ = std::move(edit); }
   bool EditSetNode(forms::TreeNode& setNode) { return editSetNode_ && editSetNode_(setNode); }
   bool EditSetNodeInDialog(forms::TreeNode& setNode);
-
-  // ---- Grid ------------------------------------------------------------------------------------
-  void SortResultsColumn();
-  void FrohlichColor();
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
 
@@ -226,34 +217,31 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool TransferData(bool bUpdateInitialDataNumber);
   void SolutionRecording();
 
-  // ---- Tab driver and tab runs (forwarded to cProcessingTabDriver) ---------------------
-  // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab.
-  cProcessingTabDriver& TabDriver() { return tabDriver_; }
-  const cProcessingTabDriver& TabDriver() const { return tabDriver_; }
+  // ---- Tab driver and tab runs (cProcessingTabDriver) ----------------------------------
+  // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab. The
+  // other parts and the data worksheet reach it as cProcessingTabDriverLink (the grid filled from
+  // the data worksheet's rows, the stress-solution file, the stereonet tab's subset legend); the
+  // part itself, for the files that wire it and the tests.
+  cProcessingTabDriverLink& TabDriver();
+  const cProcessingTabDriverLink& TabDriver() const;
+  cProcessingTabDriver& TabDriverPart() { return tabDriver_; }
+  const cProcessingTabDriver& TabDriverPart() const { return tabDriver_; }
   // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
   // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
   // processing options, -5 rose/colour/tendency option, -6 graphic options).
   void sstProcessing_Click(int PreviousTab);
-  // The worksheet's settings into the optimisation engine; with a code of 0 or more the current
-  // tensor too (completed from the stress-solution file first).
-  void TransferShearSettings(int code);
-  // An incomplete current tensor is replaced by the last tensor of the stress-solution file.
-  void TransferStressTensor();
-  // The stress-solution file of this worksheet's data file; empty for a data worksheet without
-  // a file of its own, which stores no tensor.
-  std::string SolutionFilePath() const;
   const std::string& GraphicFileName() const { return run_.strGraphicFileName; }
-  // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
-  void TabRunTrace(std::function<void(const std::string& call)> trace);
   // The optimisation tab's stress controls part: the tensor editor, Mark and paste.
   cProcessingStressControls& StressControls() { return stressControls_; }
   const cProcessingStressControls& StressControls() const { return stressControls_; }
 
   // ---- Optimise and separation commands (frmOrvaneProcessingSheet_ShearCommands.cpp) ----------
   // The optimisation tab's commands part: optimise, separation, stability curves, Mohr events.
-  cProcessingShearCommands& ShearCommands() { return shearCommands_; }
-  const cProcessingShearCommands& ShearCommands() const { return shearCommands_; }
-  void oProcessingShearInterface_SortResults();
+  // The other parts and the floating box reach it as cProcessingShearCommandsLink; the part
+  // itself, for the files that wire it and the tests.
+  cProcessingShearCommandsLink& ShearCommands();
+  cProcessingShearCommands& ShearCommandsPart() { return shearCommands_; }
+  const cProcessingShearCommands& ShearCommandsPart() const { return shearCommands_; }
 
   // ---- Stability curves and uncertainties (frmOrvaneProcessingSheet_Stability.cpp) -------------
   bool RegressionCurveHasFocus(int i) const { return focus_.bRegressionCurveHasFocus.at(Index(i, 3)); }
@@ -270,7 +258,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SiteStructure(const std::string& v);
   const std::string& SiteComment() const;
   void SiteComment(const std::string& v);
-  void mnuGraphics_Click();
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
   // The lifecycle part: the data worksheet link, saving, closing and the Window menu.
@@ -334,9 +321,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Right dihedron tab controls (frmOrvaneProcessingSheet_DiederCommands.cpp) -------------
   // The right dihedron commands part, which the tab's controls and its floating box call.
-  cProcessingDiederCommands& DiederCommands() { return diederCommands_; }
-  const cProcessingDiederCommands& DiederCommands() const { return diederCommands_; }
-  void oProcessingDiederInterface_SortResults() { SortResultsColumn(); }
+  // The floating box reaches it as cProcessingDiederCommandsLink; the part itself, for the files
+  // that wire it and the tests.
+  cProcessingDiederCommandsLink& DiederCommands();
+  cProcessingDiederCommands& DiederCommandsPart() { return diederCommands_; }
+  const cProcessingDiederCommands& DiederCommandsPart() const { return diederCommands_; }
   bool bDiederOptimDialogLoaded() const { return dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]; }
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
@@ -495,8 +484,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingIndexCommands& indexCommands_;
 
  public:
-  cProcessingGridEditor& GridEditor() { return gridEditor_; }
-  const cProcessingGridEditor& GridEditor() const { return gridEditor_; }
+  // The grid editor as the other parts and the data worksheet reach it; the part itself, for the
+  // files that wire it and the tests.
+  cProcessingGridEditorLink& GridEditor();
+  const cProcessingGridEditorLink& GridEditor() const;
+  cProcessingGridEditor& GridEditorPart() { return gridEditor_; }
+  const cProcessingGridEditor& GridEditorPart() const { return gridEditor_; }
   cProcessingIndexCommands& IndexCommands() { return indexCommands_; }
   const cProcessingIndexCommands& IndexCommands() const { return indexCommands_; }
 
@@ -526,7 +519,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingSubsetWindows& subsetWindows_;
 
  public:
-  cProcessingPointer& Pointer() { return pointer_; }
-  const cProcessingPointer& Pointer() const { return pointer_; }
+  // The pointer as the other parts reach it; the part itself, for the files that wire it and the
+  // tests.
+  cProcessingPointerLink& Pointer();
+  cProcessingPointer& PointerPart() { return pointer_; }
+  const cProcessingPointer& PointerPart() const { return pointer_; }
   cProcessingTabControls& TabControls() { return tabControls_; }
 };

@@ -61,15 +61,13 @@ void frmOrvaneProcessingSheet::WireGrid() {
 void frmOrvaneProcessingSheet::ConnectSortResultsEvents() {
   // The P-B-T, right dihedron and optimisation engines ask for the results sort when they have
   // written their result columns.
-  engines_.oProcessingPBTInterface->SortResults = [this] { SortResultsColumn(); };
-  engines_.oProcessingDiederInterface->SortResults = [this] { SortResultsColumn(); };
-  engines_.oProcessingShearInterface->SortResults = [this] { SortResultsColumn(); };
+  engines_.oProcessingPBTInterface->SortResults = [&gridEditor = gridEditor_] { gridEditor.SortResultsColumn(); };
+  engines_.oProcessingDiederInterface->SortResults = [&gridEditor = gridEditor_] { gridEditor.SortResultsColumn(); };
+  engines_.oProcessingShearInterface->SortResults = [&gridEditor = gridEditor_] { gridEditor.SortResultsColumn(); };
 }
 
 // ---- The grid ----------------------------------------------------------------------------------
 bool frmOrvaneProcessingSheet::DataColSort(int dataCol) { return gridEditor_.DataColSort(dataCol); }
-void frmOrvaneProcessingSheet::SortResultsColumn() { gridEditor_.SortResultsColumn(); }
-void frmOrvaneProcessingSheet::FrohlichColor() { gridEditor_.FrohlichColor(); }
 void frmOrvaneProcessingSheet::ColumnHeaders() { gridEditor_.ColumnHeaders(); }
 
 // ---- Keys, focus, current cell, mouse ------------------------------------------------------------

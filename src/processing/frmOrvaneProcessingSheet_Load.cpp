@@ -31,6 +31,7 @@
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 namespace {
 
@@ -154,7 +155,9 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   // close (its data worksheet stayed open) gets engines of its own afresh.
   engines_.oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
   engines_.oProcessingStereoInterface->TransferForm(*this, *this);
-  engines_.oProcessingStereoInterface->DrawSubsetLegend = [this] { oProcessingStereoInterface_DrawSubsetLegend(); };
+  engines_.oProcessingStereoInterface->DrawSubsetLegend = [&tabDriver = TabDriver()] {
+    tabDriver.DrawStereoSubsetLegend();
+  };
   engines_.oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
   engines_.oProcessingStatInterface->TransferForm(*this, *this);
   engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();

@@ -7,7 +7,8 @@
 #include "platform/forms/PictureBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 
@@ -21,7 +22,7 @@ void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
   auto& legend = Ctl<forms::PictureBox>("pctStereonet", 1);
   legend.AutoRedraw(true);
   legend.Surface().Cls();
-  DrawStereoSubsetLegend();
+  TabDriver().DrawStereoSubsetLegend();
   legend.AutoRedraw(false);
 
   // The current solution.
@@ -44,7 +45,7 @@ void frmOrvaneProcessingSheet::ShowNonSelectedSubsets() {
     else if (mark == pg::Footer) grid.RowHeight(r, 270);
     else grid.RowHeight(r, (mark == "True" || showAll) ? 270 : 0);
   }
-  if (grid.Row() > grid.FixedRows()) gridEditor_.FgHighlightRowNew();
+  if (grid.Row() > grid.FixedRows()) GridEditor().FgHighlightRowNew();
   grid.Redraw(true);
 }
 
@@ -86,8 +87,8 @@ void frmOrvaneProcessingSheet::HighlightSelectedSubsets() {
   grid.Col(pg::colWorkingIndex);
   grid.RowSel(grid.Row());
   grid.ColSel(grid.Col());
-  gridEditor_.ColHeaderZone(false);
-  if (grid.Row() > grid.FixedRows()) gridEditor_.FgHighlightRowNew();
+  GridEditor().ColHeaderZone(false);
+  if (grid.Row() > grid.FixedRows()) GridEditor().FgHighlightRowNew();
   grid.Redraw(true);
 }
 

@@ -7,9 +7,10 @@
 #include "engines/cProcessingShearInterface.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingGridEditorLink.h"
 
 void frmOrvaneProcessingSheet::ConnectSeparationEngineEvents() {
-  engines_.oProcessingDiederInterface->SortResults = [this] { oProcessingDiederInterface_SortResults(); };
+  engines_.oProcessingDiederInterface->SortResults = [&gridEditor = GridEditor()] { gridEditor.SortResultsColumn(); };
   engines_.oProcessingShearInterface->DrawMohr = [&shearCommands = shearCommands_] {
     shearCommands.oProcessingShearInterface_DrawMohr();
   };

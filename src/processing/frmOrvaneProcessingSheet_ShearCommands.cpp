@@ -19,14 +19,13 @@
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingGridEditorLink.h"
 #include "processing/mShearTensorBoxes.h"
 
 namespace L = ProcessingSheetLayout;
 
-void frmOrvaneProcessingSheet::oProcessingShearInterface_SortResults() { SortResultsColumn(); }
-
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
-  engines_.oProcessingShearInterface->SortResults = [this] { oProcessingShearInterface_SortResults(); };
+  engines_.oProcessingShearInterface->SortResults = [&gridEditor = GridEditor()] { gridEditor.SortResultsColumn(); };
   engines_.oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
 }
 

@@ -32,11 +32,3 @@ bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   return tabDriver_.TransferData(bUpdateInitialDataNumber);
 }
 void frmOrvaneProcessingSheet::SolutionRecording() { solutions_.RecordStep(); }
-void frmOrvaneProcessingSheet::WriteDataRows(int firstRow, int lastRow, const DataCell& cell) {
-  tabDriver_.WriteDataRows(firstRow, lastRow, cell);
-}
-
-std::string frmOrvaneProcessingSheet::SolutionFilePath() const { return tabDriver_.SolutionFilePath(); }
-void frmOrvaneProcessingSheet::TransferShearSettings(int code) { tabDriver_.TransferShearSettings(code); }
-void frmOrvaneProcessingSheet::TransferStressTensor() { tabDriver_.TransferStressTensor(); }
-void frmOrvaneProcessingSheet::DrawStereoSubsetLegend() { tabDriver_.DrawStereoSubsetLegend(); }

@@ -22,6 +22,7 @@
 #include "platform/forms/PictureBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 namespace processing_test {
 
@@ -161,7 +162,7 @@ class ProcessingSheetFixture {
   // writes the captions; every row starts unselected ("False").
   void Fill(const std::vector<DataRow>& rows) {
     const int first = DataGridColumns::kFixedRows;
-    sheet.WriteDataRows(first, first + static_cast<int>(rows.size()) - 1,
+    sheet.TabDriver().WriteDataRows(first, first + static_cast<int>(rows.size()) - 1,
                         [&](int r, int c) { return rows[static_cast<std::size_t>(r - first)][static_cast<std::size_t>(c)]; });
     ProcessingGridColumns::WriteCaptions(grid);
   }

@@ -482,7 +482,7 @@ TEST_F(DiederTab, PickingADatumOnTheResultNetMakesItsRowCurrent) {
   EXPECT_FALSE(Label("lblDataDetail", 5).Visible());
   for (int i = 4; i <= 7; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  EXPECT_EQ(sheet.Pointer().ClosestDataRow(), row);
+  EXPECT_EQ(sheet.PointerPart().ClosestDataRow(), row);
   auto at = [&](int c) { return grid.TextMatrix(row, c); };
   EXPECT_EQ(Label("lblCoord", 7).Caption(),
             at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) + "  CD: " + at(15));
@@ -500,7 +500,7 @@ TEST_F(DiederTab, PickingADatumOnTheResultNetMakesItsRowCurrent) {
   // pop-up shows the copy of the results only while it is open.
   net.UserMouseDown(forms::vbLeftButton, 0, g.Cx + g.Radius * 1.05f, g.Cy);
   net.UserMouseMove(forms::vbLeftButton, 0, g.Cx + g.Radius * 1.05f, g.Cy);
-  EXPECT_EQ(sheet.Pointer().ClosestDataRow(), 0);
+  EXPECT_EQ(sheet.PointerPart().ClosestDataRow(), 0);
   net.UserMouseUp(forms::vbLeftButton, 0, g.Cx + g.Radius * 1.05f, g.Cy);
   bool rejectEnabled = true, resultsShown = false;
   forms::Application::ScopedPopupHandler popup([&](forms::Form&, forms::Menu& menu, int, std::optional<float>,
@@ -532,7 +532,7 @@ class DiederBox : public DiederTab {
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
     for (int i = 0; i <= 2 && !sheet.bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
     size.CancelButton.UserClick();
-    return sheet.DiederCommands().DiederOptimisationBox();
+    return sheet.DiederCommandsPart().DiederOptimisationBox();
   }
   // Every value the box mirrors equals the tab's.
   void ExpectMirrors(frmDialog_DiederOptimisationSeparation& d) {
@@ -616,7 +616,7 @@ TEST_F(DiederBox, ItsCommandsActOnTheTabAndItShowsTheResult) {
   // Closing it docks the frame again.
   d->UserClose();
   EXPECT_FALSE(sheet.bDiederOptimDialogLoaded());
-  EXPECT_EQ(sheet.DiederCommands().DiederOptimisationBox(), nullptr);
+  EXPECT_EQ(sheet.DiederCommandsPart().DiederOptimisationBox(), nullptr);
   EXPECT_TRUE(sheet.Ctl<forms::Frame>("fraDiederDataOptimSep").Visible());
 }
 
@@ -634,11 +634,11 @@ TEST_F(DiederBox, EachWorksheetHasABoxOfItsOwn) {
   other.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   for (int i = 0; i <= 2 && !other.sheet.bDiederOptimDialogLoaded(); ++i)
     other.sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
-  frmDialog_DiederOptimisationSeparation* second = other.sheet.DiederCommands().DiederOptimisationBox();
+  frmDialog_DiederOptimisationSeparation* second = other.sheet.DiederCommandsPart().DiederOptimisationBox();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
   EXPECT_EQ(second->OwnerSheet(), &other.sheet);
-  EXPECT_EQ(sheet.DiederCommands().DiederOptimisationBox(), first);
+  EXPECT_EQ(sheet.DiederCommandsPart().DiederOptimisationBox(), first);
   other.sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
 }
 

@@ -132,7 +132,7 @@ TEST_F(DiederWindow, TheFloatingBoxOpensWithoutOverlapsAndWorks) {
   auto& size = ps->LayoutSteps().GraphicSizeDialog();
   for (int i = 0; i <= 2 && !ps->bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
   size.CancelButton.UserClick();
-  frmDialog_DiederOptimisationSeparation* d = ps->DiederCommands().DiederOptimisationBox();
+  frmDialog_DiederOptimisationSeparation* d = ps->DiederCommandsPart().DiederOptimisationBox();
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(ps->Ctl<forms::Frame>("fraDiederDataOptimSep").Visible());
 

@@ -27,6 +27,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingTabDriver.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -51,7 +52,7 @@ class GraphicDialogsWindow : public DataSheetFixture {
     ws->Show();
     ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
     frmOrvaneProcessingSheet* p = ws->ProcessingSheet();
-    p->TabRunTrace([this, p](const std::string& call) {
+    p->TabDriverPart().TabRunTrace([this, p](const std::string& call) {
       if (call == "Stereo.TransferData") ++runs[p];
     });
     return p;

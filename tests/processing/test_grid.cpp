@@ -97,8 +97,8 @@ TEST(ProcessingGrid, SortingKeepsEmptyKeysAndTheFooterLastAndTheCurrentDatum) {
   // Results of an engine in column 17; one datum without a result.
   const char* results[] = {"12.5", "3", "", "40"};
   for (int r = 2; r <= 5; ++r) g.TextMatrix(r, 17, results[r - 2]);
-  fx.sheet.GridEditor().RowDataNumbers({0, 0, 1, 2, 3, 4});
-  fx.sheet.GridEditor().EditRow(3);  // datum "A"
+  fx.sheet.GridEditorPart().RowDataNumbers({0, 0, 1, 2, 3, 4});
+  fx.sheet.GridEditorPart().EditRow(3);  // datum "A"
   g.Row(3);
   EXPECT_TRUE(fx.sheet.DataColSort(17)) << "the first sort is descending; the next one ascends";
   std::vector<std::string> ids;
@@ -108,14 +108,14 @@ TEST(ProcessingGrid, SortingKeepsEmptyKeysAndTheFooterLastAndTheCurrentDatum) {
   EXPECT_EQ(g.TextMatrix(2, pg::colNumber), "1");
   EXPECT_EQ(g.TextMatrix(5, pg::colNumber), "4");
   EXPECT_EQ(g.Row(), 4) << "datum A stays current";
-  EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 4);
+  EXPECT_EQ(fx.sheet.GridEditorPart().EditRow(), 4);
   EXPECT_FALSE(fx.sheet.DataColSort(17));
   ids.clear();
   for (int r = 2; r <= 5; ++r) ids.push_back(g.TextMatrix(r, pg::colId));
   EXPECT_EQ(ids, (std::vector<std::string>{"A", "B", "D", "C"})) << "ascending, the empty key last";
   // The Id column sorts by its sort key.
   g.TextMatrix(2, pg::colIdSortKey, "Z");
-  fx.sheet.GridEditor().ColSortAscending(pg::colIdSortKey, true);
+  fx.sheet.GridEditorPart().ColSortAscending(pg::colIdSortKey, true);
   fx.sheet.DataColSort(pg::colId);
   EXPECT_EQ(g.TextMatrix(5, pg::colId), "A");
 }
@@ -128,10 +128,10 @@ TEST(ProcessingGrid, ResultsSortEndsInTheChosenOrder) {
   fx.sheet.sstProcessingTabDesactivate(true);  // the tab shown, not run
   fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(5);
   fx.sheet.sstProcessingTabDesactivate(false);
-  fx.sheet.GridEditor().SortResults(true);
+  fx.sheet.GridEditorPart().SortResults(true);
   for (bool ascending : {true, false, true}) {
-    fx.sheet.GridEditor().SortResultsAscending(ascending);
-    fx.sheet.SortResultsColumn();
+    fx.sheet.GridEditorPart().SortResultsAscending(ascending);
+    fx.sheet.GridEditor().SortResultsColumn();
     EXPECT_EQ(fx.grid.TextMatrix(2, 15), ascending ? "1" : "2");
   }
 }
@@ -150,7 +150,7 @@ TEST(ProcessingGrid, FrohlichColourOfTheRegimeCodes) {
            row("", "5", "5", "NF"), row("80", "5", "5", "NF")});
   fx.grid.Row(3);
   fx.grid.Col(7);
-  fx.sheet.FrohlichColor();
+  fx.sheet.GridEditor().FrohlichColor();
   EXPECT_EQ(fx.grid.Row(), 3);
   EXPECT_EQ(fx.grid.Col(), 7);
   auto fmt = [&](int r) { return fx.grid.Format(r, pg::colRegimeCode); };

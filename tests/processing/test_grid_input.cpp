@@ -74,7 +74,7 @@ class GridInput : public ::testing::Test {
     grid.Row(2);
     grid.Col(pg::colWorkingIndex);
     grid.SetFocus();
-    fx.sheet.GridEditor().EditRow(2);
+    fx.sheet.GridEditorPart().EditRow(2);
     fx.sheet.IndexChanged(false);
   }
   // A character typed in the grid (the key of a digit, or a key without a code of its own).
@@ -96,7 +96,7 @@ TEST_F(GridInput, OnlyDigitsAndTheirAzertyKeysOpenTheEditor) {
   const Case cases[] = {{233, true, "2"}, {',', false, ""}, {';', false, ""}, {'7', true, "7"}, {'&', true, "1"}, {'a', false, ""}};
   for (const Case& c : cases) {
     editor.Visible(false);
-    fx.sheet.GridEditor().SetEditorTextQuietly("");
+    fx.sheet.GridEditorPart().SetEditorTextQuietly("");
     grid.SetFocus();
     TypeInGrid(c.key);
     EXPECT_EQ(editor.Visible(), c.opens) << c.key;
@@ -199,7 +199,7 @@ TEST_F(GridInput, EscapeWritesNothingAndIndexesThatAreNoIndexAreRefused) {
   EXPECT_EQ(Index(3), "3,2");
   grid.SetFocus();
   grid.Row(2);
-  fx.sheet.GridEditor().EditRow(2);
+  fx.sheet.GridEditorPart().EditRow(2);
   TypeIndex("8");
   fx.sheet.Ctl<Menu>("mnuData").UserClick();  // the menu drops down
   EXPECT_FALSE(editor.Visible());
@@ -231,21 +231,21 @@ TEST_F(GridInput, MovingTheCurrentRowDoesNotMarkIndexesChanged) {
   EXPECT_EQ(grid.Row(), 3);
   EXPECT_EQ(editor.Text(), "5,1") << "the editor follows the row";
   EXPECT_FALSE(fx.sheet.IndexChanged());
-  EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 3);
+  EXPECT_EQ(fx.sheet.GridEditorPart().EditRow(), 3);
 }
 
 TEST_F(GridInput, UpAndDownCommitAndStayOnTheDataRows) {
   Open(4);
   // Down on the last data row keeps it current.
   grid.Row(5);
-  fx.sheet.GridEditor().EditRow(5);
+  fx.sheet.GridEditorPart().EditRow(5);
   TypeIndex("1");
   editor.UserKeyDown(kDown);
   EXPECT_EQ(Index(5), "3,1");
   EXPECT_EQ(grid.Row(), 5);
   // Up on the first data row keeps it current.
   grid.Row(2);
-  fx.sheet.GridEditor().EditRow(2);
+  fx.sheet.GridEditorPart().EditRow(2);
   grid.SetFocus();
   TypeIndex("4");
   editor.UserKeyDown(kUp);
@@ -260,7 +260,7 @@ TEST_F(GridInput, UpAndDownCommitAndStayOnTheDataRows) {
   TypeIndex("6");
   editor.UserKeyDown(kDown);
   EXPECT_EQ(grid.Row(), 5);
-  EXPECT_EQ(fx.sheet.GridEditor().EditRow(), 5);
+  EXPECT_EQ(fx.sheet.GridEditorPart().EditRow(), 5);
   EXPECT_EQ(grid.Format(5, 1).back, pg::kCurrentRowBackColor);
   // ... and Up back over them, never above the first data row.
   grid.SetFocus();
@@ -273,7 +273,7 @@ TEST_F(GridInput, EnterOnARowThatLeftTheSelectionMovesToTheNextSelectedRow) {
   Open(4);
   // The row the commit moved into a non-selected subset (marked, not yet hidden).
   grid.Row(3);
-  fx.sheet.GridEditor().EditRow(3);
+  fx.sheet.GridEditorPart().EditRow(3);
   TypeIndex("7");
   grid.TextMatrix(3, pg::colSelected, "False");
   grid.TextMatrix(4, pg::colSelected, "False");
@@ -370,7 +370,7 @@ TEST_F(GridInput, DoubleClicksOnATitleSortAndElsewhereNot) {
     for (int r = 2; r <= 4; ++r) s += grid.TextMatrix(r, pg::colWeight) + ";";
     return s;
   };
-  fx.sheet.GridEditor().RowDataNumbers({0, 0, 1, 2, 3, 4});
+  fx.sheet.GridEditorPart().RowDataNumbers({0, 0, 1, 2, 3, 4});
   auto dblClickTitle = [&] {
     grid.UserMouseMove(0, 0, 100, 300);  // over the titles
     grid.UserDblClickCell(1, pg::colWeight);
@@ -415,23 +415,23 @@ TEST_F(GridInput, ResultsSortFollowsTheTabAndTheViewMenu) {
   sst.Tab(5);
   ascending.Visible(true);
   ascending.UserClick();
-  EXPECT_TRUE(fx.sheet.GridEditor().SortResultsAscending());
+  EXPECT_TRUE(fx.sheet.GridEditorPart().SortResultsAscending());
   EXPECT_EQ(column(15), "132");
   // On: the results column of the tab, in the order chosen.
   struct Case { int tab; bool ascending; int col; const char* order; };
   const Case cases[] = {{5, true, 15, "123"}, {5, false, 15, "321"}, {4, true, 15, "123"},
                         {6, false, 17, "321"}, {2, true, 15, "321"}, {9, true, 15, "321"}};
   sortResults.UserClick();
-  EXPECT_TRUE(fx.sheet.GridEditor().SortResults());
+  EXPECT_TRUE(fx.sheet.GridEditorPart().SortResults());
   EXPECT_TRUE(ascending.Visible());
   for (const Case& c : cases) {
     sst.Tab(c.tab);
-    fx.sheet.GridEditor().SortResultsAscending(c.ascending);
-    fx.sheet.SortResultsColumn();
+    fx.sheet.GridEditorPart().SortResultsAscending(c.ascending);
+    fx.sheet.GridEditor().SortResultsColumn();
     EXPECT_EQ(column(c.col), c.order) << "tab " << c.tab;
   }
   sortResults.UserClick();
-  EXPECT_FALSE(fx.sheet.GridEditor().SortResults());
+  EXPECT_FALSE(fx.sheet.GridEditorPart().SortResults());
   EXPECT_FALSE(ascending.Visible());
 }
 
@@ -490,7 +490,7 @@ TEST_F(GridInput, TheMohrPointOfTheCurrentDatumOnTheOptimisationAndMohrTabs) {
   // 2, with weight 0.
   grid.TextMatrix(3, pg::colWeight, "0");
   RunShear();
-  const auto stresses = fx.sheet.GridEditor().MohrValuesOfRow(2);
+  const auto stresses = fx.sheet.GridEditorPart().MohrValuesOfRow(2);
   ASSERT_GT(stresses.Nmag, 0.0f);
   ASSERT_GT(stresses.Tmag, 0.0f);
   cProcessingMohrInterface& mohr = fx.sheet.MohrEngine();
@@ -568,12 +568,12 @@ TEST_F(GridInput, MohrPointValuesOfARow) {
   struct Case { const char* activation; int fact; };
   for (Case c : {Case{"2", 2}, Case{"", 0}, Case{"x", 0}, Case{"2,5", 2}}) {
     grid.TextMatrix(2, pg::colActivation, c.activation);
-    EXPECT_EQ(fx.sheet.GridEditor().MohrValuesOfRow(2).Fact, c.fact) << c.activation;
+    EXPECT_EQ(fx.sheet.GridEditorPart().MohrValuesOfRow(2).Fact, c.fact) << c.activation;
   }
   // Before a run the row has no stresses; after it, those its result columns show.
-  EXPECT_FLOAT_EQ(fx.sheet.GridEditor().MohrValuesOfRow(2).Nmag, 0.0f);
+  EXPECT_FLOAT_EQ(fx.sheet.GridEditorPart().MohrValuesOfRow(2).Nmag, 0.0f);
   RunShear();
-  const auto v = fx.sheet.GridEditor().MohrValuesOfRow(2);
+  const auto v = fx.sheet.GridEditorPart().MohrValuesOfRow(2);
   EXPECT_GT(v.Nmag, 0.0f);
   EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Nmag), grid.TextMatrix(2, pg::colNmag));
   EXPECT_EQ(mOrvaneMain::SingleToLocaleString(v.Tmag), grid.TextMatrix(2, pg::colTmag));

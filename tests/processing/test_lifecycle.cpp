@@ -338,7 +338,7 @@ TEST_F(Lifecycle, TerminateWritesFourKeys) {
   {
     ProcessingSheetFixture fx;
     ChangeOptions(fx.sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 8; });
-    fx.sheet.GridEditor().SortResults(true);
+    fx.sheet.GridEditorPart().SortResults(true);
     fx.sheet.Release();
   }
   EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "IndexRejectedData", ""), "8");

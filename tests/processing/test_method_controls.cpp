@@ -173,7 +173,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   auto& b = Pic("pctPBT", 2);
   b.UserMouseDown(forms::vbLeftButton, 0, e.AxisNetCx(), e.AxisNetCy());
   b.UserMouseUp(forms::vbLeftButton, 0, e.AxisNetCx(), e.AxisNetCy());
-  ASSERT_EQ(ps->Pointer().CurrentPBTPicture(), 2);
+  ASSERT_EQ(ps->PointerPart().CurrentPBTPicture(), 2);
   {
     forms::QuietGuard quiet(ps->Flags().bControlInitializing);
     Combo("cmbStatSubsets", 0).ListIndex(2);
@@ -339,7 +339,7 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   };
   legend.UserMouseDown(forms::vbLeftButton, 0, 10, 10);
   EXPECT_GT(position(legend), position(net));
-  EXPECT_FALSE(ps->Pointer().StereonetMouseDown());
+  EXPECT_FALSE(ps->PointerPart().StereonetMouseDown());
   EXPECT_EQ(legend.Appearance(), forms::vb3D);
   EXPECT_EQ(Menu("mnuEditCopy").Caption(), "Copy Graphic");
   legend.UserMouseUp(forms::vbLeftButton, 0, 10, 10);
@@ -349,7 +349,7 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   const float cx = p.ScaleWidth() / 2, cy = p.ScaleHeight() / 2;
   net.UserMouseDown(forms::vbLeftButton, 0, cx, cy);
   EXPECT_LT(position(legend), position(net));
-  EXPECT_TRUE(ps->Pointer().StereonetMouseDown());
+  EXPECT_TRUE(ps->PointerPart().StereonetMouseDown());
   // The stereonet tab's detail line is the one on its own page.
   EXPECT_EQ(Label("lblDataDetail", 1).ContainerTab(), 1);
   EXPECT_FALSE(Label("lblDataDetail", 1).Visible());
@@ -357,7 +357,7 @@ TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   EXPECT_EQ(Label("lblCoord", 13).Caption().rfind("Pl/Az: ", 0), 0u);
   for (int i = 12; i <= 15; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseUp(forms::vbLeftButton, 0, cx, cy);
-  EXPECT_FALSE(ps->Pointer().StereonetMouseDown());
+  EXPECT_FALSE(ps->PointerPart().StereonetMouseDown());
   EXPECT_EQ(net.Appearance(), forms::vbFlat);
   const int r = Grid().Row();
   EXPECT_EQ(Label("lblDataDetail", 1).Caption(), Grid().TextMatrix(r, pg::colRowKey) + "/ " +
@@ -415,12 +415,12 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
   ASSERT_GT(row, 0);
   Grid().Row(Grid().FixedRows());
   net.UserMouseDown(forms::vbLeftButton, 0, x, y);
-  EXPECT_TRUE(ps->Pointer().RotationMouseDown(0));
+  EXPECT_TRUE(ps->PointerPart().RotationMouseDown(0));
   for (int i = 24; i <= 31; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
   net.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  EXPECT_EQ(ps->Pointer().ClosestDataRow(), row);
+  EXPECT_EQ(ps->PointerPart().ClosestDataRow(), row);
   net.UserMouseUp(forms::vbLeftButton, 0, x, y);
-  EXPECT_FALSE(ps->Pointer().RotationMouseDown(0));
+  EXPECT_FALSE(ps->PointerPart().RotationMouseDown(0));
   EXPECT_FALSE(e.DataHighlighted());
   EXPECT_EQ(Grid().Row(), row);
   for (int i = 24; i <= 31; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
@@ -430,7 +430,7 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
 
   // The inserts give no read-out.
   Pic("PctRotation", 2).UserMouseDown(forms::vbLeftButton, 0, 5, 5);
-  EXPECT_FALSE(ps->Pointer().RotationMouseDown(0) || ps->Pointer().RotationMouseDown(1));
+  EXPECT_FALSE(ps->PointerPart().RotationMouseDown(0) || ps->PointerPart().RotationMouseDown(1));
 }
 
 // The Mohr tab's net shows the read-out's cross where the cursor is held, also on a datum, which
@@ -470,7 +470,7 @@ TEST_F(MethodTabs, TheMohrTabsNetShowsTheReadoutsCrossOverADatum) {
   };
   const std::vector<int> before = snapshot();
   net.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  EXPECT_EQ(ps->Pointer().ClosestDataRow(), row);
+  EXPECT_EQ(ps->PointerPart().ClosestDataRow(), row);
   const std::vector<int> after = snapshot();
   ASSERT_EQ(before.size(), after.size());
   // Along the whole width and height, one of the three pixels across each line of the cross
@@ -566,11 +566,11 @@ TEST_F(MethodTabs, ARosePictureIsTheCopyTargetUntilItLosesTheFocus) {
   rose.UserMouseUp(forms::vbLeftButton, 0, 5, 5);
   rose.UserMouseDown(forms::vbRightButton, 0, 5, 5);
   EXPECT_EQ(popups, 1);
-  EXPECT_TRUE(ps->Pointer().RoseHasFocus()[0]);
+  EXPECT_TRUE(ps->PointerPart().RoseHasFocus()[0]);
   EXPECT_EQ(rose.Appearance(), forms::vb3D);
   EXPECT_TRUE(Menu("mnuEditCopy").Enabled());
   Combo("cmbRosesView").UserClick();
-  EXPECT_FALSE(ps->Pointer().RoseHasFocus()[0]);
+  EXPECT_FALSE(ps->PointerPart().RoseHasFocus()[0]);
   EXPECT_EQ(rose.Appearance(), forms::vbFlat);
 
   // Another view lays the pictures out again and draws it.

@@ -82,7 +82,7 @@ TEST_F(OptionsWindow, DragOverTheKinematicNetReadsOutAndMakesTheDatumCurrent) {
   net.UserMouseMove(0, 0, cx, cy);
   EXPECT_EQ(Label("lblCoord", 21).Caption(), "");
   net.UserMouseDown(forms::vbLeftButton, 0, cx, cy);
-  EXPECT_TRUE(ps->Pointer().PBTHasFocus()[0]);
+  EXPECT_TRUE(ps->PointerPart().PBTHasFocus()[0]);
   EXPECT_EQ(net.Appearance(), forms::vb3D);
   EXPECT_TRUE(Label("lblCoord", 21).Visible());
   // Across the net until a datum lies under the cursor.
@@ -91,8 +91,8 @@ TEST_F(OptionsWindow, DragOverTheKinematicNetReadsOutAndMakesTheDatumCurrent) {
   for (float dy = -0.9f * r; dy <= 0.9f * r && !found; dy += r / 40)
     for (float dx = -0.9f * r; dx <= 0.9f * r && !found; dx += r / 40) {
       net.UserMouseMove(forms::vbLeftButton, 0, cx + dx, cy + dy);
-      if (ps->Pointer().ClosestDataRow() > 0) {
-        found = ps->Pointer().ClosestDataRow();
+      if (ps->PointerPart().ClosestDataRow() > 0) {
+        found = ps->PointerPart().ClosestDataRow();
         fx = cx + dx;
         fy = cy + dy;
       }
@@ -111,7 +111,7 @@ TEST_F(OptionsWindow, DragOverTheKinematicNetReadsOutAndMakesTheDatumCurrent) {
   net.UserMouseMove(forms::vbLeftButton, 0, cx + 1.2f * r, cy);
   EXPECT_EQ(Label("lblCoord", 21).Caption(), "");
   EXPECT_EQ(Label("lblCoord", 23).Caption(), "None");
-  EXPECT_EQ(ps->Pointer().ClosestDataRow(), 0);
+  EXPECT_EQ(ps->PointerPart().ClosestDataRow(), 0);
   net.UserMouseMove(forms::vbLeftButton, 0, fx, fy);
   net.UserMouseUp(forms::vbLeftButton, 0, fx, fy);
   EXPECT_EQ(net.Appearance(), forms::vbFlat);

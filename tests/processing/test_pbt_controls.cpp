@@ -297,7 +297,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
   auto [cx, cy] = NetPoint(0, 0);
   Net(2).UserMouseDown(forms::vbLeftButton, 0, cx, cy);
   Net(2).UserMouseUp(forms::vbLeftButton, 0, cx, cy);
-  EXPECT_EQ(ps->Pointer().CurrentPBTPicture(), 2);
+  EXPECT_EQ(ps->PointerPart().CurrentPBTPicture(), 2);
   EXPECT_EQ(Label("lblPBTan", 32).Caption(), "b axis subsets");
   EXPECT_TRUE(count.Visible());
 

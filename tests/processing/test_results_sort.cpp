@@ -31,8 +31,8 @@ TEST(ResultsSort, ARightDihedronRunSortsItsResultsWhenAsked) {
   rows[3] = Fault("R4", "30", "090", "30", "090", "I");
   fx.FillSelected(rows);
   fx.sheet.Show();
-  fx.sheet.GridEditor().SortResults(true);
-  fx.sheet.GridEditor().SortResultsAscending(false);
+  fx.sheet.GridEditorPart().SortResults(true);
+  fx.sheet.GridEditorPart().SortResultsAscending(false);
   fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(5);
   std::vector<float> values;
   for (int r = 2; r <= grid.Rows() - 2; ++r) {

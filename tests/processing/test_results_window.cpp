@@ -337,7 +337,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   ps->Ctl<forms::PictureBox>("pctShearStereonet", 0).UserMouseUp(forms::vbLeftButton, 0, 10, 10);
   Menu("mnuGraphicsExport").UserClick();
   EXPECT_EQ(ps->GraphicFileName(), "");
-  EXPECT_FALSE(ps->Pointer().ShearStereonetHasFocus()[0]);
+  EXPECT_FALSE(ps->PointerPart().ShearStereonetHasFocus()[0]);
 
   // Export All as DXF from the stability tab while the curves are out of date: the question
   // comes, No writes them as they are.
@@ -502,7 +502,7 @@ TEST_F(ResultsWindow, CopyGraphic) {
   ps->Ctl<forms::TabStrip>("sstProcessing").UserFocus();
   Menu("mnuEditCopy").Click();
   EXPECT_FALSE(clip.HasImage());  // nothing marked: the clipboard was only cleared
-  ps->Pointer().StereonetHasFocus()[0] = true;  // the stereonet marked, as a press in it marks it
+  ps->PointerPart().StereonetHasFocus()[0] = true;  // the stereonet marked, as a press in it marks it
   ASSERT_EQ(ps->Ctl<forms::TabStrip>("sstProcessing").Tab(), 1);
   ASSERT_FALSE(ps->GridEditor().GridHasFocus());
   clip.BusyFor(2);

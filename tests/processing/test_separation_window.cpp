@@ -30,6 +30,7 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressSeparation.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace datasheet_test {
 namespace {
@@ -373,7 +374,7 @@ TEST_F(StressSeparationWindow, ALimitOnAlphaOverTheSelectedBlock) {
 
 TEST_F(StressSeparationWindow, ApplyTakesTheParametersAndWritesTheEightKeysInOrder) {
   std::vector<std::string> calls;
-  ps->TabRunTrace([&](const std::string& c) { calls.push_back(c); });
+  ps->TabDriverPart().TabRunTrace([&](const std::string& c) { calls.push_back(c); });
   D().txtShearCOH.UserSelect(0, 5);
   D().txtShearCOH.UserType("5\r");
   EXPECT_EQ(ps->Options().ShearCOH, 5.0f);

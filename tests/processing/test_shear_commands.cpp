@@ -57,6 +57,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingLayoutSteps.h"
 
 namespace {
@@ -89,7 +90,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
 
   // alike: n copies of one fault (under their own names), whose misfits are all the same.
   explicit Tab6(int n = 16, bool alike = false) {
-    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
+    sheet.TabDriverPart().TabRunTrace([this](const std::string& call) { trace.push_back(call); });
     folder = testsupport::MakeTempFolder("orvane_shear_");
     std::filesystem::create_directories(folder);
     sheet.FilePathName((folder / "site.ovx").string());
@@ -365,7 +366,7 @@ TEST(ShearSeparation, AFailureIsReportedUnderTheCommandsTitle) {
     Tab6 t;
     t.Button("cmdShearPreviousSeparation", 0).Enabled(true);
     const std::string failing = c.failingCall;
-    t.sheet.TabRunTrace([failing](const std::string& call) {
+    t.sheet.TabDriverPart().TabRunTrace([failing](const std::string& call) {
       if (call == failing) throw forms::RuntimeError(91, "Object variable not set");
     });
     const int lines = t.SolutionLines();
@@ -612,12 +613,12 @@ struct Floating : Tab6 {
     sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[0]->UserClick();
     sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
   }
-  frmDialog_ShearOptimisationSeparation& Box() { return *sheet.ShearCommands().ShearOptimisationBox(); }
+  frmDialog_ShearOptimisationSeparation& Box() { return *sheet.ShearCommandsPart().ShearOptimisationBox(); }
 };
 
 TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   Floating t;
-  ASSERT_NE(t.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
+  ASSERT_NE(t.sheet.ShearCommandsPart().ShearOptimisationBox(), nullptr);
   frmDialog_ShearOptimisationSeparation& b = t.Box();
   EXPECT_FALSE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
   // Filled from the worksheet without running anything.
@@ -669,24 +670,24 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
   // Closing it docks the frame again.
   b.UserClose();
-  EXPECT_EQ(t.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
+  EXPECT_EQ(t.sheet.ShearCommandsPart().ShearOptimisationBox(), nullptr);
   EXPECT_TRUE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
 }
 
 TEST(ShearBoxes, EachWorksheetHasItsOwnBoxes) {
   Floating a, b;
-  ASSERT_NE(a.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
-  ASSERT_NE(b.sheet.ShearCommands().ShearOptimisationBox(), nullptr);
-  EXPECT_NE(a.sheet.ShearCommands().ShearOptimisationBox(), b.sheet.ShearCommands().ShearOptimisationBox());
+  ASSERT_NE(a.sheet.ShearCommandsPart().ShearOptimisationBox(), nullptr);
+  ASSERT_NE(b.sheet.ShearCommandsPart().ShearOptimisationBox(), nullptr);
+  EXPECT_NE(a.sheet.ShearCommandsPart().ShearOptimisationBox(), b.sheet.ShearCommandsPart().ShearOptimisationBox());
   EXPECT_EQ(a.Box().Sheet(), &a.sheet);
   EXPECT_EQ(b.Box().Sheet(), &b.sheet);
-  ASSERT_NE(a.sheet.ShearCommands().UncertaintiesBox(), nullptr);
-  EXPECT_NE(a.sheet.ShearCommands().UncertaintiesBox(), b.sheet.ShearCommands().UncertaintiesBox());
+  ASSERT_NE(a.sheet.ShearCommandsPart().UncertaintiesBox(), nullptr);
+  EXPECT_NE(a.sheet.ShearCommandsPart().UncertaintiesBox(), b.sheet.ShearCommandsPart().UncertaintiesBox());
 }
 
 TEST(ShearBoxes, UncertaintiesBoxShowsTheTableWithItsColours) {
   Floating t;
-  frmDialog_Uncertainties* u = t.sheet.ShearCommands().UncertaintiesBox();
+  frmDialog_Uncertainties* u = t.sheet.ShearCommandsPart().UncertaintiesBox();
   ASSERT_NE(u, nullptr);
   EXPECT_FALSE(t.sheet.Ctl<forms::Frame>("fraUncertainties").Visible());
   EXPECT_EQ(u->lblUncValue[11], nullptr);
@@ -737,13 +738,13 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   t.Press(x, y);
   EXPECT_TRUE(t.Label("lblCoord", 1).Visible());
   t.Move(x, y);
-  const int row = t.sheet.Pointer().ClosestDataRow();
+  const int row = t.sheet.PointerPart().ClosestDataRow();
   ASSERT_GT(row, 0);
   auto at = [&](int c) { return t.grid.TextMatrix(row, c); };
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(), at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) +
                                                   "  F" + std::to_string(t.sheet.Options().OptimFct) + ": " + at(22) +
                                                   "  Type: " + at(23));
-  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   t.Release(x, y);
   EXPECT_EQ(t.grid.Row(), row);
   EXPECT_TRUE(t.Label("lblDataDetail", 6).Visible());
@@ -753,12 +754,12 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   // Outside the net: nothing is picked.
   t.Press(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 5);
   t.Move(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 5);
-  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
-  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().ClosestDataRow(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   t.Release(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy - e.NetFigures().sngNetRadius - 5);
   // Without the button held nothing is read.
   t.Move(x, y);
-  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().ClosestDataRow(), 0);
 }
 
 TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
@@ -771,15 +772,15 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   const auto [x0, y0] = At(e, e.Tensor().SigmaPlunge[1] > 2 ? e.Tensor().SigmaPlunge[1] - 1.5f : e.Tensor().SigmaPlunge[1] + 1.5f, e.Tensor().SigmaAzimuth[1]);
   t.Press(x0, y0);
   t.Move(x0, y0);
-  ASSERT_EQ(t.sheet.Pointer().AxisToRotate(), 1);
-  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
+  ASSERT_EQ(t.sheet.PointerPart().AxisToRotate(), 1);
+  EXPECT_EQ(t.sheet.PointerPart().ClosestDataRow(), 0);
   // 12 degrees further down towards sigma 3's azimuth: sigma 1 turns about sigma 2.
   const float target = e.Tensor().SigmaPlunge[1] > 20 ? e.Tensor().SigmaPlunge[1] - 12 : e.Tensor().SigmaPlunge[1] + 12;
   const auto [x1, y1] = At(e, target, e.Tensor().SigmaPlunge[1] > 20 ? e.Tensor().SigmaAzimuth[3] : e.Tensor().SigmaAzimuth[1]);
   t.Move(x1, y1);
-  const int axis = t.sheet.Pointer().RotationAxis();
+  const int axis = t.sheet.PointerPart().RotationAxis();
   ASSERT_TRUE(axis == 2 || axis == 3);
-  const int angle = static_cast<int>(std::lround(t.sheet.Pointer().RotationAngle()));
+  const int angle = static_cast<int>(std::lround(t.sheet.PointerPart().RotationAngle()));
   EXPECT_NEAR(std::abs(angle), 12, 2);
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(),
             "S1 rotated around S" + std::to_string(axis) + " by " + std::to_string(angle) + "°");
@@ -787,7 +788,7 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   EXPECT_GT(AngleBetween(e.StressParameter(1), s1), 8.0f);
   const std::string dragged = e.StressParameter(1);
   t.Release(x1, y1);
-  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), 0);
   EXPECT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", axis).Text(), "0");
   EXPECT_TRUE(t.Button("cmdUpdate").Enabled());
@@ -807,7 +808,7 @@ TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   t.Press(x0, y0);
   t.Move(x0, y0);
   t.Move(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy);
-  EXPECT_EQ(t.sheet.Pointer().AxisToRotate(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   t.Release(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy);
   EXPECT_EQ(e.StressParameter(1), s1);
 }
@@ -826,7 +827,7 @@ TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {
   mohr.UserMouseDown(forms::vbLeftButton, 0, x, y);
   EXPECT_TRUE(t.Label("lblCoord", 9).Visible());
   mohr.UserMouseMove(forms::vbLeftButton, 0, x, y);
-  const int row = t.sheet.Pointer().ClosestDataRow();
+  const int row = t.sheet.PointerPart().ClosestDataRow();
   ASSERT_GT(row, 0);
   EXPECT_EQ(row, m.DataRow(static_cast<int>(d)));
   EXPECT_FALSE(t.Label("lblCoord", 9).Caption().empty());
@@ -837,7 +838,7 @@ TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {
   // Beyond sigma 1 on the normal-stress axis nothing is picked.
   mohr.UserMouseDown(forms::vbLeftButton, 0, m.Xplot(m.Tensor().Sigma1Mag * 1.2f), m.Yplot(0.1f));
   mohr.UserMouseMove(forms::vbLeftButton, 0, m.Xplot(m.Tensor().Sigma1Mag * 1.2f), m.Yplot(0.1f));
-  EXPECT_EQ(t.sheet.Pointer().ClosestDataRow(), 0);
+  EXPECT_EQ(t.sheet.PointerPart().ClosestDataRow(), 0);
   mohr.UserMouseUp(forms::vbLeftButton, 0, m.Xplot(m.Tensor().Sigma1Mag * 1.2f), m.Yplot(0.1f));
 }
 

@@ -150,10 +150,10 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   const auto [x0, y0] = at(p1 > 2 ? p1 - 1 : p1 + 1, a1);
   net.UserMouseDown(forms::vbLeftButton, 0, x0, y0);
   net.UserMouseMove(forms::vbLeftButton, 0, x0, y0);
-  ASSERT_EQ(ps->Pointer().AxisToRotate(), 1);
+  ASSERT_EQ(ps->PointerPart().AxisToRotate(), 1);
   const auto [x1, y1] = at(p1 > 30 ? p1 - 10 : p1 + 10, a1);
   net.UserMouseMove(forms::vbLeftButton, 0, x1, y1);
-  const int axis = ps->Pointer().RotationAxis();
+  const int axis = ps->PointerPart().RotationAxis();
   ASSERT_TRUE(axis == 2 || axis == 3);
   EXPECT_EQ(Label("lblCoord", 3).Caption().rfind("S1 rotated around S" + std::to_string(axis) + " by ", 0), 0u);
   const std::string dragged = e.StressParameter(1);
@@ -254,7 +254,7 @@ TEST_F(ShearWindow, StabilityCurvesFollowASigmaOneDrag) {
     const auto [x0, y0] = at(p1 > 2 ? p1 - 1 : p1 + 1, a1);
     net.UserMouseDown(forms::vbLeftButton, 0, x0, y0);
     net.UserMouseMove(forms::vbLeftButton, 0, x0, y0);
-    ASSERT_EQ(ps->Pointer().AxisToRotate(), 1);
+    ASSERT_EQ(ps->PointerPart().AxisToRotate(), 1);
     const auto [x1, y1] = at(p1 > 30 ? p1 - 20 : p1 + 20, a1);
     net.UserMouseMove(forms::vbLeftButton, 0, x1, y1);
     net.UserMouseUp(forms::vbLeftButton, 0, x1, y1);

@@ -21,6 +21,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 namespace datasheet_test {
 namespace {
@@ -55,7 +56,7 @@ class StereoWindow : public SampleProcessingWindow {
   }
   std::string LegendSvg() {
     Engine().SetExports(ExportSwitches{.SVG = true});
-    ps->DrawStereoSubsetLegend();
+    ps->TabDriver().DrawStereoSubsetLegend();
     Engine().SetExports(ExportSwitches{});
     return Engine().SVGgraphic(1);
   }

@@ -21,6 +21,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST_F(IndexCommands, SelectedSubsetsLeaveTheOthersAndEveryElementXChangesNothin
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,4", "2,0"}));
 
   std::vector<std::string> trace;
-  sheet.TabRunTrace([&](const std::string& call) { trace.push_back(call); });
+  sheet.TabDriverPart().TabRunTrace([&](const std::string& call) { trace.push_back(call); });
   box.Answer(vb::vbYes);
   sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {}), Array(7, {}), Array(7, {}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,4", "2,0"}));

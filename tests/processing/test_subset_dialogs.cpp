@@ -38,6 +38,7 @@
 #include "platform/qt/QtFormView.h"
 #include "support/CaptionFit.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace {
 
@@ -308,7 +309,7 @@ TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutRep
   }
   std::vector<std::string> trace;
   for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet})
-    s->TabRunTrace([&](const std::string& call) { trace.push_back(call); });
+    s->TabDriverPart().TabRunTrace([&](const std::string& call) { trace.push_back(call); });
   forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
     auto& d = dynamic_cast<frmDialog_RejectedData&>(f);
     d.cmbRejectedIndex.UserSelect(8);

@@ -26,6 +26,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class SubsetSelection : public ::testing::Test {
 
   SubsetSelection() {
     sheet.Show();
-    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
+    sheet.TabDriverPart().TabRunTrace([this](const std::string& call) { trace.push_back(call); });
   }
   void Show(int tab) {
     sheet.sstProcessingTabDesactivate(true);

@@ -74,7 +74,7 @@ struct Driver : processing_test::ProcessingSheetFixture {
   std::filesystem::path folder;
 
   Driver() {
-    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
+    sheet.TabDriverPart().TabRunTrace([this](const std::string& call) { trace.push_back(call); });
     folder = testsupport::MakeTempFolder("orvane_tabs_");
   }
   ~Driver() { std::filesystem::remove_all(folder); }
@@ -125,7 +125,7 @@ TEST(TabDriver, GuardChangesNothing) {
   const bool visible = d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible();
   d.sheet.sstProcessingTabDesactivate(true);
   EXPECT_TRUE(d.Run(0).empty());
-  EXPECT_TRUE(d.sheet.TabDriver().GridRowIndex().empty());
+  EXPECT_TRUE(d.sheet.TabDriverPart().GridRowIndex().empty());
   EXPECT_EQ(d.sheet.CurrentTensor(), before);
   EXPECT_EQ(d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible(), visible);
 }
@@ -156,10 +156,10 @@ TEST(TabDriver, FirstDisplayBuildsTheRowIndexTable) {
   d.Show(1);
   d.Run(0);
   const int rows = d.grid.Rows();
-  ASSERT_EQ(static_cast<int>(d.sheet.TabDriver().GridRowIndex().size()), rows + 1);
+  ASSERT_EQ(static_cast<int>(d.sheet.TabDriverPart().GridRowIndex().size()), rows + 1);
   for (int r = 0; r <= rows; ++r) {
     const bool data = r >= d.FirstDataRow() && r <= d.LastDataRow();
-    EXPECT_EQ(d.sheet.TabDriver().GridRowIndex()[static_cast<std::size_t>(r)],
+    EXPECT_EQ(d.sheet.TabDriverPart().GridRowIndex()[static_cast<std::size_t>(r)],
               data ? std::stoi(d.grid.TextMatrix(r, pg::colRowKey)) : 0)
         << r;
   }
@@ -722,13 +722,13 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   d.sheet.CurrentTensor(11, "2.25");
   e.Tensor().strStressParameter[1] = "engine";
   e.TensorNoChange(false);
-  d.sheet.TransferShearSettings(-4);
+  d.sheet.TabDriverPart().TransferShearSettings(-4);
   EXPECT_EQ(e.Tensor().strStressParameter[1], "engine");
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.StressControls().CurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
-  EXPECT_TRUE(d.sheet.TabDriver().ShearSettingsTransferred());
-  d.sheet.TransferShearSettings(1);
+  EXPECT_TRUE(d.sheet.TabDriverPart().ShearSettingsTransferred());
+  d.sheet.TabDriverPart().TransferShearSettings(1);
   EXPECT_NE(e.Tensor().strStressParameter[1], "engine");
 }
 
@@ -766,7 +766,7 @@ TEST(TabDriver, AWorksheetWithoutAFileOfItsOwnStoresNoTensor) {
     d.Show(tab);
     d.Run(0);
   }
-  EXPECT_TRUE(d.sheet.SolutionFilePath().empty());
+  EXPECT_TRUE(d.sheet.TabDriverPart().SolutionFilePath().empty());
   EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(d.DataFile())));
 }
 
@@ -776,7 +776,7 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   d.sheet.FilePathName(d.DataFile());
   // No stored tensor: the default tensor, all eleven slots.
   d.sheet.CurrentTensor(5, "");
-  d.sheet.TransferStressTensor();
+  d.sheet.TabDriverPart().TransferStressTensor();
   const StressParameterArray defaults = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10",
                                          "0", "0.10", "0.50", "0.50", "0.50"};
   EXPECT_EQ(d.sheet.CurrentTensor(), defaults);
@@ -789,11 +789,11 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   StressParameterArray stored{};
   mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), stored);
   d.sheet.CurrentTensor(9, "");
-  d.sheet.TransferStressTensor();
+  d.sheet.TabDriverPart().TransferStressTensor();
   EXPECT_EQ(d.sheet.CurrentTensor(), stored);
   // Slots 10 and 11 alone do not count.
   d.sheet.CurrentTensor(11, "");
-  d.sheet.TransferStressTensor();
+  d.sheet.TabDriverPart().TransferStressTensor();
   EXPECT_TRUE(d.sheet.CurrentTensor()[11].empty());
 }
 

@@ -83,7 +83,7 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
   OpenSample();
   forms::Grid& grid = ps->Ctl<forms::Grid>("DataNew");
   // First display: the row-index table covers the grid.
-  EXPECT_EQ(static_cast<int>(ps->TabDriver().GridRowIndex().size()), grid.Rows() + 1);
+  EXPECT_EQ(static_cast<int>(ps->TabDriverPart().GridRowIndex().size()), grid.Rows() + 1);
 
   for (int tab = 1; tab <= 9; ++tab) {
     SCOPED_TRACE(tab);

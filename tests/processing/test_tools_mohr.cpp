@@ -24,6 +24,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingShearCommands.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class Sheet : public ::testing::Test {
 
   Sheet() {
     sheet.Show();
-    sheet.TabRunTrace([this](const std::string& call) { trace.push_back(call); });
+    sheet.TabDriverPart().TabRunTrace([this](const std::string& call) { trace.push_back(call); });
   }
   forms::TabStrip& Tabs() { return sheet.Ctl<forms::TabStrip>("sstProcessing"); }
   void Show(int tab) {
@@ -242,7 +243,7 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
 
   // The Mohr tab's redraw, whatever its index.
   m.InitialiseMohrPicture("OptimTab", sheet.Ctl<forms::PictureBox>("pctRegression", 4));
-  sheet.ShearCommands().oProcessingShearInterface_RefreshMohr(3);
+  sheet.ShearCommandsPart().oProcessingShearInterface_RefreshMohr(3);
   EXPECT_EQ(m.MohrPicture(), &sheet.Ctl<forms::PictureBox>("pctMohr"));
 }
 
@@ -256,13 +257,13 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   const int drawn = Pixels(mohr, 0xFFFFFF, true);
   ASSERT_GT(drawn, 0);
   fx.grid.Row(row);
-  sheet.ShearCommands().oProcessingShearInterface_HighlightDataOnMohrCircle();
+  sheet.ShearCommandsPart().oProcessingShearInterface_HighlightDataOnMohrCircle();
   const int marked = RedPixels(mohr), markedSmall = RedPixels(small);
   EXPECT_GT(marked, 0);
   EXPECT_GT(markedSmall, 0);
   // Not selected: the marks are cleared and none is drawn.
   fx.grid.TextMatrix(row, pg::colSelected, "False");
-  sheet.ShearCommands().oProcessingShearInterface_HighlightDataOnMohrCircle();
+  sheet.ShearCommandsPart().oProcessingShearInterface_HighlightDataOnMohrCircle();
   EXPECT_LT(RedPixels(mohr), marked);
   EXPECT_LT(RedPixels(small), markedSmall);
   EXPECT_EQ(Pixels(mohr, 0xFFFFFF, true), drawn) << "the diagram stays, only the marks go";
@@ -270,11 +271,11 @@ TEST_F(Sheet, TheCurrentDatumIsMarkedOnTheMohrDiagramsOnlyWhenSelected) {
   // The Mohr engine's pick marks the current datum on the result net.
   auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   fx.grid.TextMatrix(row, pg::colSelected, "True");
-  sheet.ShearCommands().oProcessingMohrInterface_HighlightDataOnShearNet();
+  sheet.ShearCommandsPart().oProcessingMohrInterface_HighlightDataOnShearNet();
   const int onNet = RedPixels(net);
   EXPECT_GT(onNet, 0);
   fx.grid.TextMatrix(row, pg::colSelected, "False");
-  sheet.ShearCommands().oProcessingMohrInterface_HighlightDataOnShearNet();
+  sheet.ShearCommandsPart().oProcessingMohrInterface_HighlightDataOnShearNet();
   EXPECT_LT(RedPixels(net), onNet);
 }
 

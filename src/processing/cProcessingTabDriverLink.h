@@ -1,0 +1,31 @@
+#pragma once
+// What the worksheet's other parts and the data worksheet ask of the tab driver
+// (cProcessingTabDriver implements it): the trace of the tab runs, the current tensor as the Mohr
+// engine draws it, the rows found again after a sort, the grid filled from the data worksheet,
+// the stress-solution file and the stereonet tab's subset legend. The worksheet hands it to the
+// parts that use it and returns it from TabDriver().
+#include <functional>
+#include <string>
+
+struct MohrTensor;
+
+class cProcessingTabDriverLink {
+ public:
+  virtual ~cProcessingTabDriverLink() = default;
+
+  // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
+  virtual void Trace(const char* call) = 0;
+  // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
+  virtual MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const = 0;
+  // Each engine that holds data finds its rows again by their keys.
+  virtual void RefreshDataRowIndexOfEngines() = 0;
+  // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
+  // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
+  virtual void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) = 0;
+  // The stress-solution file of the worksheet's data file; empty for a data worksheet without a
+  // file of its own, which stores no tensor.
+  virtual std::string SolutionFilePath() const = 0;
+  // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
+  // worksheet's counts of selected data.
+  virtual void DrawStereoSubsetLegend() = 0;
+};
