@@ -19,6 +19,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ struct Sheet {
     fx.sheet.sstProcessingTabDesactivate(true);
     fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(0);
     fx.sheet.sstProcessingTabDesactivate(false);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(false);
     cProcessingStatInterface& e = fx.sheet.StatEngine();
     e.TransferData();

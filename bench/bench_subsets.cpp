@@ -19,6 +19,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ struct Sheet {
     fx.sheet.sstProcessingTabDesactivate(true);
     fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(0);
     fx.sheet.sstProcessingTabDesactivate(false);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(false);
   }
 };

@@ -26,6 +26,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -192,7 +193,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
         ps.HighlightSelectedSubsets();
       });
     }
-    Step(ps, [&] { ps.UpdateTreeView(); });
+    Step(ps, [&] { ps.SubsetTree().Update(); });
     if (io.DataAppend()) {
       // Appended rows: the current tab reads the grid again.
       Step(ps, [&] {
@@ -253,7 +254,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       ps.Hide();
     });
     step([&] {
-      ps.NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+      ps.SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
       ps.AllowFloatingFrames(bAllowFloatingFrames);
       ps.AllowWarningMessages(bAllowWarningMessages);
       ps.AllowWarningMessages2(bAllowWarningMessages2);
@@ -297,7 +298,7 @@ void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {
     bool bTransferred = true;
     TransferDataToProcessingSheet(bTransferred);
     frmOrvaneProcessingSheet& ps = *sheet_;
-    ps.NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+    ps.SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
     ps.AllowFloatingFrames(bAllowFloatingFrames);
     ps.AllowWarningMessages(bAllowWarningMessages);
     ps.AllowWarningMessages2(bAllowWarningMessages2);

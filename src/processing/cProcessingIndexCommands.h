@@ -25,7 +25,7 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingGridEditor;
 class cProcessingStressControls;
@@ -34,7 +34,7 @@ class cProcessingIndexCommands {
  public:
   cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
-                           ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
+                           ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutions& solutions, cProcessingGridEditor& gridEditor,
                            cProcessingStressControls& stressControls);
   ~cProcessingIndexCommands();
@@ -108,7 +108,7 @@ class cProcessingIndexCommands {
 
   ProcessingSheetSwitches& switches_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 

@@ -35,7 +35,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingMethodSettings.h"
@@ -124,10 +124,10 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   }
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
-    ws.SubsetSelect(j, !ws.SubsetSelect(j));
+    tree_.SubsetSelect(j, !tree_.SubsetSelect(j));
     ws.SubsetWindows().PushSubsetSelectToWindow(j);
     ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
-        .BackColor(ws.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
+        .BackColor(tree_.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
     ws.SubsetWindows().fDialog_SubsetSelection_TransferData();
     ws.RepositionLoadedFormsInFront();

@@ -19,7 +19,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingIndexCommands;
 class cProcessingTabDriver;
 class cProcessingStressControls;
@@ -32,7 +32,7 @@ class cProcessingShearCommands {
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
+                           ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
                            cProcessingIndexCommands& indexCommands, cProcessingTabDriver& tabDriver,
                            cProcessingStressControls& stressControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
@@ -118,7 +118,7 @@ class cProcessingShearCommands {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingIndexCommands& indexCommands_;
 

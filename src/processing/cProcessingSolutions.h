@@ -21,7 +21,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingReports;
 class cProcessingIndexCommands;
 class cProcessingMethodSettings;
@@ -38,7 +38,7 @@ class cProcessingSolutions {
   cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingReports& reports,
+                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
                        cProcessingIndexCommands& indexCommands, cProcessingMethodSettings& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
@@ -196,7 +196,7 @@ class cProcessingSolutions {
   ProcessingDialogState* dialogs_ = nullptr;
   ProcessingSheetSwitches* switches_ = nullptr;
   ProcessingRunState* run_ = nullptr;
-  cProcessingSubsetTree* tree_ = nullptr;
+  cProcessingSubsetTreeLink* tree_ = nullptr;
   cProcessingReports* reports_ = nullptr;
   cProcessingIndexCommands* indexCommands_ = nullptr;
   cProcessingMethodSettings* methodSettings_ = nullptr;

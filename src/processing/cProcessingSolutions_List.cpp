@@ -33,7 +33,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingSubsetWindows.h"
 
 namespace {
@@ -454,7 +454,7 @@ void cProcessingSolutions::ApplySelected() {
     ws.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
   }
   ws.MethodSettings().ApplyIndexRejectedData();
-  ws.UpdateTreeView();
+  ws.SubsetTree().Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();

@@ -22,6 +22,7 @@
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingReports.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
@@ -137,7 +138,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     stop.ToolTipText("Stop recording");
   }
   CheckSubsetsOf(Selected());
-  ws.UpdateTreeView();
+  ws.SubsetTree().Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();

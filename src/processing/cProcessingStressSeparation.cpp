@@ -32,7 +32,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingSubsetWindows.h"
 
 namespace pg = ProcessingGridColumns;
@@ -204,7 +204,7 @@ void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
 }
 
 void cProcessingStressSeparation::RefreshAfterAssessment() {
-  forms::TryStep([&] { ws.UpdateTreeView(); });
+  forms::TryStep([&] { ws.SubsetTree().Update(); });
   forms::TryStep([&] { ws.MarkSelectedData(false); });
   forms::TryStep([&] { ws.ShowNonSelectedSubsets(); });
   forms::TryStep([&] { ws.HighlightSelectedSubsets(); });

@@ -21,7 +21,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingIndexCommands;
 class cProcessingStressControls;
@@ -34,7 +34,7 @@ class cProcessingSubsetWindows {
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                           cProcessingSubsetTreeLink& tree, cProcessingSolutions& solutions,
                            cProcessingIndexCommands& indexCommands,
                            cProcessingStressControls& stressControls);
   ~cProcessingSubsetWindows();
@@ -95,7 +95,7 @@ class cProcessingSubsetWindows {
 
   ProcessingRunState& run_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 

@@ -25,7 +25,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingStressControls;
 class cProcessingLayoutSteps;
@@ -37,7 +37,7 @@ class cProcessingTabDriver {
   cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutions& solutions,
                        cProcessingStressControls& stressControls, cProcessingLayoutSteps& layout,
                        cProcessingGraphicOptions& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
@@ -125,7 +125,7 @@ class cProcessingTabDriver {
 
   ProcessingRunState& run_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 

@@ -28,6 +28,7 @@
 enum class ProcessingTab : int;
 
 class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingSheetLifecycle;
 class cProcessingResultsOutput;
@@ -100,7 +101,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { switches_.intAutoRefreshLimit = v < 0 ? 500 : v; }
   int AutoRefreshLimit() const { return switches_.intAutoRefreshLimit; }
-  void NodeLabelDisplayDataSelected(bool v);
   void AllowFloatingFrames(bool v) { switches_.bAllowFloatingFrames = v; }
   bool AllowFloatingFrames() const { return switches_.bAllowFloatingFrames; }
   void AllowWarningMessages(bool v);
@@ -157,10 +157,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void GraphicLongs(int i, forms::Color v) { Display.Graphics.Longs.at(Index(i, 31)) = v; }
   forms::Color GraphicLongs(int i) const { return Display.Graphics.Longs.at(Index(i, 31)); }
 
-  void SubsetLabel(int j, const std::string& v);
-  const std::string& SubsetLabel(int j) const;
-  void SubsetSelect(int j, bool v);
-  bool SubsetSelect(int j) const;
   void SubsetColor(int j, forms::Color v) { Display.Subsets.Colors.at(Index(j, 9)) = v; }
   forms::Color SubsetColor(int j) const { return Display.Subsets.Colors.at(Index(j, 9)); }
 
@@ -190,19 +186,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Refresh() override {}
 
   // ---- Subset tree ---------------------------------------------------------------------------
-  // Node number 10 x index (halves to even) of a working-index text; of a "Subset" key.
-  static int NodeNumber(const std::string& workingIndex);
-  static int SubsetNodeNumber(const std::string& key);
-  void FillTreeView();
-  void UpdateTreeView();
   // UpdateTreeView, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
   // TransferData(b), bUpdate = True.
   void UpdateChain(bool bInitialDataNumber);
-  // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply);
-  // EditSetNode runs the one set (the dialog when the worksheet is wired; false without one).
-  void EditSetNode(std::function<bool(forms::TreeNode& setNode)> edit) { editSetNode_ = std::move(edit); }
-  bool EditSetNode(forms::TreeNode& setNode) { return editSetNode_ && editSetNode_(setNode); }
-  bool EditSetNodeInDialog(forms::TreeNode& setNode);
 
   // ---- Grid ------------------------------------------------------------------------------------
   void SortResultsColumn();
@@ -286,7 +272,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
 
   // ---- Handlers ------------------------------------------------------------------------------
-  void mnuEdittvwNode_Click();
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
   // the colour options; the handlers above run it with automatic update held on.
   void sstProcessingCommand(std::function<void(int& command)> run) { sstProcessingCommand_ = std::move(run); }
@@ -390,9 +375,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void CurrentTensor(int k, const std::string& v) { run_.CurrentStressParameters.at(Index(k, 11)) = v; }
   // The stress ratio R' of the current tensor as loaded.
   float RPrime() const { return run_.sngRPrime; }
-  cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
-  const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
-  bool SubsetSelectionModified() const;
+  // The subset tree as the other parts, the data worksheet and the frame see it; the part itself
+  // (its events and marking) for the worksheet's wiring and the tests.
+  cProcessingSubsetTreeLink& SubsetTree();
+  const cProcessingSubsetTreeLink& SubsetTree() const;
+  cProcessingSubsetTree& SubsetTreePart() { return oSubsetTree; }
 
  private:
   EngineSettings Display;
@@ -404,7 +391,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   ProcessingSheetSwitches switches_;
   ProcessingRunState run_;
   ProcessingPictureFocus focus_;
-  std::function<bool(forms::TreeNode& setNode)> editSetNode_;
   std::function<void(int& command)> sstProcessingCommand_;
   std::function<void(int tab)> redrawTab_;
   cProcessingSubsetTree& oSubsetTree;

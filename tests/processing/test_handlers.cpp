@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
@@ -167,7 +168,7 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
 
 TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"), Fault("F2", "30", "090", "20", "120", "N", "1,1")});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   sheet.MarkSelectedData(false);
   auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   auto& autoButton = sheet.Ctl<forms::CommandButton>("cmdAutoUpdate");
@@ -200,7 +201,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "", "1,0"}, {}, "2"),
            MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "1,0"}, {}, "3,4"),
            MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "", "1,1"}, {}, "")});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   auto& undo = sheet.Ctl<forms::Menu>("mnuEditUndo");
   sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "0,2");
@@ -243,7 +244,7 @@ TEST_F(Handlers, TemporaryIndexesBecomeWorkingIndexesAndTheStabilityCurvesAreMad
   fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "5,5", "1,2"}),
            MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "3,0"}),
            MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "7", "1,0"})});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   fx.grid.TextMatrix(4, pg::colTempIndex, "7");  // as an edit may leave it
   for (int i = 0; i <= 1; ++i) sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
   fx.grid.Row(3);
@@ -282,7 +283,7 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
 
 TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0")});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   sheet.nSolutions(1);
   sheet.SolutionName(1, "Kept");
   sheet.SolutionParameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");

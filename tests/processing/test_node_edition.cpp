@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_NodeEdition.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
 
@@ -45,10 +46,10 @@ class NodeEdition : public ::testing::Test {
   forms::TreeView& tree = fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
 
   NodeEdition() {
-    fx.sheet.NodeLabelDisplayDataSelected(true);
+    fx.sheet.SubsetTree().NodeLabelDisplayDataSelected(true);
     fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "2,0"), Fault("F2", "30", "090", "20", "120", "N", "2,0"),
              Fault("F3", "30", "090", "20", "120", "N", "2,3")});
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(true);
     fx.sheet.Show();
   }

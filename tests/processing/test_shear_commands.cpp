@@ -58,6 +58,7 @@
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
     }
     Fill(rows);
     sheet.FormInitialize(false);
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     sheet.sstProcessingTabDesactivate(true);
     Tabs().Tab(6);
@@ -203,7 +204,7 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   auto& tree = t.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   (void)tree;
   for (int k : Tab6::kWrong) t.grid.TextMatrix(t.FirstDataRow() + k, pg::colWorkingIndex, "0.9");
-  t.sheet.UpdateTreeView();
+  t.sheet.SubsetTree().Update();
   t.sheet.MarkSelectedData(false);
   t.sheet.TransferData(true);
   t.sheet.UncertaintiesAfterOptim(false);
@@ -239,19 +240,19 @@ TEST(ShearOptimise, TopButtonLiftsTheUncertaintiesOverTheSeparationFrameAndBack)
 
 TEST(ShearOptimise, MinorSubsetButtonTogglesItsSubsetAndBack) {
   Tab6 t;  // the data's working index "1" is set 0, minor subset 1
-  t.sheet.SubsetSelect(1, true);
+  t.sheet.SubsetTree().SubsetSelect(1, true);
   t.sheet.SubsetColor(1, 0x00FF00);
   auto& button = t.Button("cmdSigmaOptimize", 13);
   auto& tree = t.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   ASSERT_TRUE(tree.Node("Subset0,1"));
   button.UserClick();
-  EXPECT_FALSE(t.sheet.SubsetSelect(1));
+  EXPECT_FALSE(t.sheet.SubsetTree().SubsetSelect(1));
   EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x80000000u));
   EXPECT_FALSE(tree.Node("Subset0,1")->Checked());
   EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "False");
   EXPECT_EQ(t.Engine().Data().ne, 0);
   button.UserClick();
-  EXPECT_TRUE(t.sheet.SubsetSelect(1));
+  EXPECT_TRUE(t.sheet.SubsetTree().SubsetSelect(1));
   EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x00FF00));
   EXPECT_TRUE(tree.Node("Subset0,1")->Checked());
   EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "True");

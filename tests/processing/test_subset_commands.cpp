@@ -21,6 +21,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ class IndexCommands : public ::testing::Test {
       grid.TextMatrix(r, pg::colRegimeCode, d.regime);
       grid.TextMatrix(r, pg::colComments, d.comment);
     }
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     grid.Row(pg::kFirstDataRow);
     grid.RowSel(pg::kFirstDataRow);

@@ -38,6 +38,7 @@
 #include "platform/qt/QtFormView.h"
 #include "support/CaptionFit.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutRep
   second.sheet.Show();
   second.FillSelected({processing_test::Fault("G1", "60", "090", "60", "090", "N", "2,8")});
   for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet}) {
-    s->FillTreeView();
+    s->SubsetTree().Fill();
     s->MarkSelectedData(false);
   }
   std::vector<std::string> trace;

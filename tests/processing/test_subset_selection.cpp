@@ -26,6 +26,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ class MinorSubsets : public SubsetSelection {
              processing_test::Fault("B", "60", "090", "60", "090", "N", "1,3"),
              processing_test::Fault("C", "60", "090", "60", "090", "N", "2,0"),
              processing_test::Fault("D", "60", "090", "60", "090", "N", "2,3")});
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     Tree().Node("Set2")->Checked(false);
     sheet.MarkSelectedData(false);
   }
@@ -189,12 +190,12 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   EXPECT_EQ(b2.BackColor(), 0x30303u);
   EXPECT_EQ(b3.BackColor(), 0x80000000u) << "a minor subset not selected";
   EXPECT_EQ(b3.ToolTipText(), "group 3");
-  EXPECT_EQ(sheet.SubsetLabel(3), "group 3");
+  EXPECT_EQ(sheet.SubsetTree().SubsetLabel(3), "group 3");
   EXPECT_EQ(sheet.StereoEngine().Settings().Subsets.Colors[4], 0x50505u);
 
   // A minor-subset button: its subset switched in every checked set, the grid re-read.
   sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserClick();
-  EXPECT_TRUE(sheet.SubsetSelect(3));
+  EXPECT_TRUE(sheet.SubsetTree().SubsetSelect(3));
   EXPECT_TRUE(Checked("Subset1,3"));
   EXPECT_TRUE(Checked("Subset1,0"));
   EXPECT_FALSE(Checked("Subset1,1"));

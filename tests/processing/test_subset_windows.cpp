@@ -40,6 +40,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -473,7 +474,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
-  for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetSelect(i)) << i;
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetTree().SubsetSelect(i)) << i;
 
   // Rows 0 and 1 unticked: the tree follows at once.
   for (int i : {0, 1}) {
@@ -484,7 +485,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
     EXPECT_NE(key.back(), '0') << key;
     EXPECT_NE(key.back(), '1') << key;
   }
-  EXPECT_FALSE(ps->SubsetSelect(0));
+  EXPECT_FALSE(ps->SubsetTree().SubsetSelect(0));
 
   // Expanded, row 3 updated with the last stored tensor, then applied.
   w.cmdExpand(0).UserClick();
@@ -500,7 +501,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   // R' follows from the row's R and its regime, whatever the stored text held.
   EXPECT_EQ(ps->CurrentTensor()[11], cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]));
   EXPECT_FALSE(ps->CurrentTensor()[11].empty());
-  for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetSelect(i), i == 3) << i;
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetTree().SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.
   const bool colourBySubset = ps->Settings().Subsets.ColorBySubset;

@@ -20,6 +20,7 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace datasheet_test {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
 // at once, and every count (the total, the sets) covers all the data.
 TEST_F(SubsetsWindow, PastedIndexesOfANewSetAreShownWithTheirCountsAtOnce) {
   OpenSampleInProcessing();
-  ps->NodeLabelDisplayDataSelected(true);
+  ps->SubsetTree().NodeLabelDisplayDataSelected(true);
   auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
   ASSERT_EQ(tree.Node("Set2"), nullptr);
   const int data = pg::LastDataRow(Grid()) - pg::kFirstDataRow + 1;
