@@ -15,7 +15,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingPointer;
 class frmDialog_DiederOptimisationSeparation;
 
@@ -24,7 +24,7 @@ class cProcessingDiederCommands {
   cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                             EngineSettings& display, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingPictureFocus& focus, cProcessingIndexCommands& indexCommands,
+                            ProcessingPictureFocus& focus, cProcessingIndexCommandsLink& indexCommands,
                             cProcessingPointer& pointer,
                             std::function<void(int command)> runTabCommand)
       : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs),
@@ -76,7 +76,7 @@ class cProcessingDiederCommands {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingPointer& pointer_;
 

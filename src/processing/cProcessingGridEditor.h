@@ -21,14 +21,14 @@ struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingTabDriver;
 
 class cProcessingGridEditor {
  public:
   cProcessingGridEditor(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                        ProcessingRunState& run, cProcessingIndexCommands& indexCommands,
+                        ProcessingRunState& run, cProcessingIndexCommandsLink& indexCommands,
                         cProcessingTabDriver& tabDriver)
       : sheet_(sheet), engines_(engines), display_(display), flags_(flags), switches_(switches), run_(run),
         indexCommands_(indexCommands), tabDriver_(tabDriver) {}
@@ -128,7 +128,7 @@ class cProcessingGridEditor {
 
   ProcessingRunState& run_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingTabDriver& tabDriver_;
 

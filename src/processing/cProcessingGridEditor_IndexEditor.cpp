@@ -18,7 +18,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 namespace pg = ProcessingGridColumns;

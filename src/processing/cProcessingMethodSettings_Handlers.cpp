@@ -24,7 +24,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

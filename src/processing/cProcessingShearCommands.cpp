@@ -32,12 +32,12 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingDiederCommands.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;

@@ -20,7 +20,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTreeLink;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingTabDriver;
 class cProcessingStressControls;
 class frmDialog_ShearOptimisationSeparation;
@@ -33,7 +33,7 @@ class cProcessingShearCommands {
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                           cProcessingIndexCommands& indexCommands, cProcessingTabDriver& tabDriver,
+                           cProcessingIndexCommandsLink& indexCommands, cProcessingTabDriver& tabDriver,
                            cProcessingStressControls& stressControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
         switches_(switches), run_(run), focus_(focus), tree_(tree), indexCommands_(indexCommands),
@@ -120,7 +120,7 @@ class cProcessingShearCommands {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingTabDriver& tabDriver_;
 

@@ -13,7 +13,7 @@ cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet, Proc
                                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                            cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
-                                           cProcessingIndexCommands& indexCommands,
+                                           cProcessingIndexCommandsLink& indexCommands,
                                            cProcessingMethodSettings& methodSettings)
     : sheet_(&sheet), engines_(&engines), display_(&display), options_(&options), flags_(&flags),
       dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&tree), reports_(&reports),

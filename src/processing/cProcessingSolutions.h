@@ -23,7 +23,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingReports;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingMethodSettings;
 
 class cProcessingSolutions {
@@ -39,7 +39,7 @@ class cProcessingSolutions {
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
-                       cProcessingIndexCommands& indexCommands, cProcessingMethodSettings& methodSettings);
+                       cProcessingIndexCommandsLink& indexCommands, cProcessingMethodSettings& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
@@ -198,7 +198,7 @@ class cProcessingSolutions {
   ProcessingRunState* run_ = nullptr;
   cProcessingSubsetTreeLink* tree_ = nullptr;
   cProcessingReports* reports_ = nullptr;
-  cProcessingIndexCommands* indexCommands_ = nullptr;
+  cProcessingIndexCommandsLink* indexCommands_ = nullptr;
   cProcessingMethodSettings* methodSettings_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;

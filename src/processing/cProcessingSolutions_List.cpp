@@ -31,10 +31,10 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace {
 

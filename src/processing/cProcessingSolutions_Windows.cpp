@@ -18,9 +18,9 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingReports.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 

@@ -21,7 +21,7 @@
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -36,7 +36,7 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& she
                                                    ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                    cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutions& solutions,
-                                                   cProcessingIndexCommands& indexCommands,
+                                                   cProcessingIndexCommandsLink& indexCommands,
                                                    cProcessingStressControls& stressControls)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
       switches_(switches), run_(run), tree_(tree), solutions_(solutions), indexCommands_(indexCommands),

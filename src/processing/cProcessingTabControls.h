@@ -12,7 +12,7 @@ class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingDiederCommands;
 class cProcessingPointer;
 
@@ -24,7 +24,7 @@ class cProcessingTabControls {
  public:
   cProcessingTabControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                          cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                         cProcessingIndexCommands& indexCommands, cProcessingDiederCommands& diederCommands,
+                         cProcessingIndexCommandsLink& indexCommands, cProcessingDiederCommands& diederCommands,
                          cProcessingPointer& pointer)
       : ws(sheet), engines_(engines), flags_(flags), switches_(switches), indexCommands_(indexCommands),
         diederCommands_(diederCommands), pointer_(pointer) {}
@@ -96,7 +96,7 @@ class cProcessingTabControls {
 
   ProcessingSheetSwitches& switches_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingDiederCommands& diederCommands_;
 

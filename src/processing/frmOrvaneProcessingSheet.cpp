@@ -270,6 +270,8 @@ void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndex
 void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
 cProcessingSubsetTreeLink& frmOrvaneProcessingSheet::SubsetTree() { return oSubsetTree; }
 const cProcessingSubsetTreeLink& frmOrvaneProcessingSheet::SubsetTree() const { return oSubsetTree; }
+cProcessingIndexCommandsLink& frmOrvaneProcessingSheet::IndexCommands() { return indexCommands_; }
+cProcessingSubsetWindowsLink& frmOrvaneProcessingSheet::SubsetWindows() { return subsetWindows_; }
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {

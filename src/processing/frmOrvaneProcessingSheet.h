@@ -35,6 +35,7 @@ class cProcessingResultsOutput;
 class cProcessingReports;
 class cProcessingGridEditor;
 class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingTabDriver;
 class cProcessingStressControls;
 class cProcessingLayoutSteps;
@@ -46,6 +47,7 @@ class cProcessingStressSeparation;
 class cProcessingPointer;
 class cProcessingTabControls;
 class cProcessingSubsetWindows;
+class cProcessingSubsetWindowsLink;
 class cProcessingShearInterface;
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
@@ -453,9 +455,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
  public:
-  // The subset windows part: the statistical assessment and subset selection windows it shows.
-  cProcessingSubsetWindows& SubsetWindows() { return subsetWindows_; }
-  const cProcessingSubsetWindows& SubsetWindows() const { return subsetWindows_; }
+  // The subset windows part: the statistical assessment and subset selection windows it shows;
+  // as the other parts see it, and the part itself for the worksheet's wiring and the tests.
+  cProcessingSubsetWindowsLink& SubsetWindows();
+  cProcessingSubsetWindows& SubsetWindowsPart() { return subsetWindows_; }
 
  private:
   void WireSubsetWindows();
@@ -483,8 +486,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  public:
   cProcessingGridEditor& GridEditor() { return gridEditor_; }
   const cProcessingGridEditor& GridEditor() const { return gridEditor_; }
-  cProcessingIndexCommands& IndexCommands() { return indexCommands_; }
-  const cProcessingIndexCommands& IndexCommands() const { return indexCommands_; }
+  // The index commands as the other parts see them, and the part itself for the worksheet's
+  // wiring and the tests.
+  cProcessingIndexCommandsLink& IndexCommands();
+  cProcessingIndexCommands& IndexCommandsPart() { return indexCommands_; }
 
  private:
   // (tab driver and runs)

@@ -298,7 +298,7 @@ TEST(ShearSeparation, RejectSeparatesAtTheStepTheUserSetThenResetsIt) {
   auto& undo = t.sheet.Ctl<forms::Menu>("mnuEditUndo");
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Reject data");
-  EXPECT_TRUE(t.sheet.IndexCommands().IndexUndoAvailable());
+  EXPECT_TRUE(t.sheet.IndexCommandsPart().IndexUndoAvailable());
   EXPECT_TRUE(t.sheet.IndexChanged());
   EXPECT_EQ(t.SolutionLines(), lines + 1);  // the optimised tensor, once
   // The step is back at its largest value for the next separation.

@@ -62,7 +62,7 @@ class SubsetDialogs : public ::testing::Test {
   }
   frmDialog_SubsetIndexChange& Open() {
     sheet.Ctl<forms::Menu>("mnuDataChangeSubsetIndex").UserClick();
-    return sheet.IndexCommands().SubsetIndexChangeDialog();
+    return sheet.IndexCommandsPart().SubsetIndexChangeDialog();
   }
 };
 
@@ -344,7 +344,7 @@ TEST_F(SubsetDialogs, TheTransferDialogShowsTheRowsChoiceAndRaisesModeZeroUntouc
   grid.Row(2);
   grid.RowSel(2);
   sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").UserClick();
-  frmDialog_SubsetIndexTransfer& d = sheet.IndexCommands().SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& d = sheet.IndexCommandsPart().SubsetIndexTransferDialog();
   EXPECT_EQ(d.Caption(), "Transfer Subset Indexes");
   EXPECT_TRUE(d.Applies(0).Value()) << "one row: All";
   EXPECT_TRUE(d.Transfer(0).Value());
@@ -439,7 +439,7 @@ TEST_F(SubsetDialogs, TheThreeDialogsOpenWithoutOverlapAndWithTheirCaptionsWhole
   change.CancelButton.UserClick();
 
   sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").Click();
-  frmDialog_SubsetIndexTransfer& transfer = sheet.IndexCommands().SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& transfer = sheet.IndexCommandsPart().SubsetIndexTransferDialog();
   QtFormView& tv = QtBackend::Attach(transfer);
   tv.Sync();
   EXPECT_EQ(ShownOverlaps(transfer, tv), std::vector<std::string>{});

@@ -111,7 +111,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   const auto table = TensorTable();
   trace.clear();
   ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = 7; });
-  sheet.SubsetWindows().fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
+  sheet.SubsetWindowsPart().fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
   // the stability check with this tensor.
@@ -180,7 +180,7 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
     selects[static_cast<std::size_t>(i)] = i % 2 == 0;
     colors[static_cast<std::size_t>(i)] = 0x10101u * static_cast<unsigned>(i + 1);
   }
-  sheet.SubsetWindows().fDialog_SubsetSelection_TransferSubsetParameters(labels, selects, colors, true);
+  sheet.SubsetWindowsPart().fDialog_SubsetSelection_TransferSubsetParameters(labels, selects, colors, true);
   EXPECT_TRUE(sheet.Settings().Subsets.ColorBySubset);
   EXPECT_FALSE(sheet.Settings().Subsets.ColorByFrohlich);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
@@ -201,7 +201,7 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   EXPECT_FALSE(Checked("Subset1,1"));
   EXPECT_EQ(b3.BackColor(), 0x40404u);
   EXPECT_TRUE(sheet.MohrEngine().Settings().Subsets.ColorBySubset) << "the colour mode goes with the selection";
-  sheet.SubsetWindows().fDialog_SubsetSelection_FormUnloaded();
+  sheet.SubsetWindowsPart().fDialog_SubsetSelection_FormUnloaded();
   EXPECT_FALSE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
 }
 

@@ -407,7 +407,7 @@ TEST_F(SubsetWindowsOnSample, StatisticalSubsetsBecomeMinorIndexesAndOneIsUsed) 
   OpenSampleInProcessing();
   Tabs().UserSelectTab(3);
   const std::vector<std::string> before = Working();
-  frmDialog_StatAssessIndexes& d = ps->SubsetWindows().AssessmentWindow();
+  frmDialog_StatAssessIndexes& d = ps->SubsetWindowsPart().AssessmentWindow();
 
   // Before any separation the assessment says why and changes nothing.
   ps->Ctl<forms::Control>("cmdStatSubsets", 0).Click();
@@ -471,7 +471,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   Tabs().UserSelectTab(6);
   EXPECT_EQ(Menu("mnuToolsSelectMinorSubsets").Caption(), "&Select Subsets");
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserMouseDown(forms::vbRightButton, 0, 10, 10);
-  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetTree().SubsetSelect(i)) << i;
@@ -524,7 +524,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
 TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSelectionWindow) {
   OpenSampleInProcessing();
   Menu("mnuToolsSelectMinorSubsets").UserClick();
-  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   Menu("mnuGraphicOptions").UserClick();
   auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptions().OptionsDialog());
@@ -580,7 +580,7 @@ TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsW
   QtBackend::InstallForms();
   OpenSampleInProcessing();
   ps->Ctl<forms::Control>("cmdStatSubsets", 0).Click();
-  frmDialog_StatAssessIndexes& a = ps->SubsetWindows().AssessmentWindow();
+  frmDialog_StatAssessIndexes& a = ps->SubsetWindowsPart().AssessmentWindow();
   QtFormView& av = QtBackend::Attach(a);
   av.Sync();
   QApplication::processEvents();
@@ -590,7 +590,7 @@ TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsW
   a.CancelButton.UserClick();
 
   ps->Ctl<forms::Control>("mnuToolsSelectMinorSubsets").Click();
-  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   QtFormView& wv = QtBackend::Attach(w);
   for (int expand : {0, 1}) {
     SCOPED_TRACE(expand);

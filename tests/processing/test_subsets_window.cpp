@@ -52,7 +52,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
   Grid().Row(pg::kFirstDataRow);
   Grid().RowSel(pg::kFirstDataRow);
   Menu("mnuDataChangeSubsetIndex").UserClick();
-  frmDialog_SubsetIndexChange& d = ps->IndexCommands().SubsetIndexChangeDialog();
+  frmDialog_SubsetIndexChange& d = ps->IndexCommandsPart().SubsetIndexChangeDialog();
   ASSERT_TRUE(d.Visible());
   d.SSTIndexChange.UserSelectTab(2);
   d.Ctl<forms::OptionButton>("optApplyTo", 1).UserClick();
@@ -114,7 +114,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
 
   // Ctrl+I: Working to Tmp of all data, then Tmp to Working after a separation takes it back.
   Menu("mnuDataTransferSubsetIndex").UserClick();
-  frmDialog_SubsetIndexTransfer& t = ps->IndexCommands().SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& t = ps->IndexCommandsPart().SubsetIndexTransferDialog();
   t.Transfer(1).UserClick();
   t.OKButton.UserClick();
   const std::vector<std::string> kept = Working();
