@@ -188,7 +188,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Refresh() override {}
 
   // ---- Subset tree ---------------------------------------------------------------------------
-  // UpdateTreeView, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
+  // The tree's Update, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
   // TransferData(b), bUpdate = True.
   void UpdateChain(bool bInitialDataNumber);
 
