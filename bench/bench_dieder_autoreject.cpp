@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDiederCommandsLink.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct Sheet {
     sheet.Show();
     sheet.AutoRefreshLimit(1000000);
     fx.Fill(FaultRows(n));
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     sheet.Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(5);
     for (int r = fx.FirstDataRow(); r <= fx.LastDataRow(); ++r)
@@ -76,7 +77,7 @@ struct Sheet {
     for (int r = fx.FirstDataRow(); r <= fx.LastDataRow(); ++r)
       fx.grid.TextMatrix(r, ProcessingGridColumns::colWorkingIndex,
                          indexes[static_cast<std::size_t>(r - fx.FirstDataRow())]);
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     sheet.TransferData(true);
   }

@@ -20,6 +20,7 @@
 #include "processing/GraphicOptionKeys.h"
 #include "processing/GraphicPropertyKeys.h"
 #include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct FourWorksheets {
       auto fx = std::make_unique<processing_test::ProcessingSheetFixture>();
       fx->Fill(rows);
       // Selected through the subset tree, as on screen: the marking after each Apply keeps them.
-      fx->sheet.FillTreeView();
+      fx->sheet.SubsetTree().Fill();
       fx->sheet.MarkSelectedData(false);
       fx->sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
       // The first graphic-options redraw of a tab does once what later ones reuse.

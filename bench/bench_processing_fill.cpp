@@ -6,6 +6,7 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ void BM_FillTreeAndMark(benchmark::State& state) {
   processing_test::ProcessingSheetFixture fx;
   for (auto _ : state) {
     fx.Fill(rows);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(true);
     benchmark::DoNotOptimize(fx.grid.Rows());
   }
@@ -61,7 +62,7 @@ void BM_Marking(benchmark::State& state) {
   Fakes fakes;
   processing_test::ProcessingSheetFixture fx;
   fx.Fill(Rows(static_cast<int>(state.range(0))));
-  fx.sheet.FillTreeView();
+  fx.sheet.SubsetTree().Fill();
   for (auto _ : state) {
     fx.sheet.MarkSelectedData(true);
     benchmark::DoNotOptimize(fx.grid.Rows());

@@ -22,6 +22,7 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/cProcessingStressSeparation.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct Sheet {
     fx.sheet.sstProcessingTabDesactivate(true);
     fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
     fx.sheet.sstProcessingTabDesactivate(false);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(false);
     fx.sheet.ActiveTitle("Optimisation Results (Resolved stress)");
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r)

@@ -19,6 +19,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ struct Sheet {
     fx.sheet.sstProcessingTabDesactivate(true);
     fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(0);
     fx.sheet.sstProcessingTabDesactivate(false);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(false);
     cProcessingStatInterface& e = fx.sheet.StatEngine();
     e.TransferData();
@@ -91,7 +92,7 @@ struct Sheet {
     e.StatPlotNucleus(1, 1, lines[1].Pl, lines[1].Az);
     e.StatPlotNucleus(1, 2, lines[2].Pl, lines[2].Az);
     e.ProcessSeparation(1);
-    fx.sheet.SubsetWindows().cmdStatSubsets_Click(1);
+    fx.sheet.SubsetWindowsPart().cmdStatSubsets_Click(1);
   }
 };
 
@@ -102,7 +103,7 @@ void BM_StatAssessmentOnAllData(benchmark::State& state) {
     return;
   }
   s.fx.sheet.Flags().bAutoUpdate = state.range(0) == 1;
-  for (auto _ : state) s.fx.sheet.SubsetWindows().fDialog_StatAssessIndexes_ApplySeparation(false, false, kIndexes);
+  for (auto _ : state) s.fx.sheet.SubsetWindowsPart().fDialog_StatAssessIndexes_ApplySeparation(false, false, kIndexes);
   state.counters["rows"] = kRows;
   state.counters["data"] = s.fx.sheet.StatEngine().PaneData(1).Count();
   state.counters["autoUpdate"] = s.fx.sheet.Flags().bAutoUpdate;

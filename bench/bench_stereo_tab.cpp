@@ -5,7 +5,7 @@
 //   ClosestDataRow over 10,000 data                              under 5 ms
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/cProcessingStereoInterface.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,6 +19,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ struct Sheet {
     fx.sheet.sstProcessingTabDesactivate(true);
     fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(0);
     fx.sheet.sstProcessingTabDesactivate(false);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(false);
   }
 };
@@ -94,12 +95,12 @@ void BM_SeparationAndUndoOnAllData(benchmark::State& state) {
   Sheet s;
   const std::vector<int> slip{-1, 3, -1, -1, 4, -1, -1, -1, -1, -1};
   for (auto _ : state) {
-    s.fx.sheet.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, slip);
+    s.fx.sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, slip);
     if (state.range(0) == 1)
-      s.fx.sheet.IndexCommands().mnuEditUndo_Click();
+      s.fx.sheet.IndexCommandsPart().mnuEditUndo_Click();
     else {
       state.PauseTiming();
-      s.fx.sheet.IndexCommands().mnuEditUndo_Click();
+      s.fx.sheet.IndexCommandsPart().mnuEditUndo_Click();
       state.ResumeTiming();
     }
   }
@@ -111,7 +112,7 @@ BENCHMARK(BM_SeparationAndUndoOnAllData)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 void BM_TenWordQuery(benchmark::State& state) {
   Sheet s;
   for (auto _ : state)
-    s.fx.sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyQuerySeparation(
+    s.fx.sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyQuerySeparation(
         2, 0, 1, "fault plane north side a b c d e f", false, {-1, 1, 2});
   state.counters["rows"] = kRows;
 }
@@ -124,7 +125,7 @@ void BM_PasteTenThousandLines(benchmark::State& state) {
   s.clipboard.SetText(clip);
   for (auto _ : state) {
     s.fx.grid.Row(pg::kFirstDataRow);
-    s.fx.sheet.IndexCommands().mnuEditPaste_Click();
+    s.fx.sheet.IndexCommandsPart().mnuEditPaste_Click();
   }
   state.counters["rows"] = kRows;
   if (s.fx.grid.TextMatrix(pg::LastDataRow(s.fx.grid), pg::colWorkingIndex) != "99" + mOrvaneMain::DecimalSeparator + "3")

@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -262,7 +263,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
   if (ps && !ps->IsLoaded()) ps = nullptr;
   const bool processingChanged =
-      ps && (ps->IndexChanged() || ps->SubsetSelectionModified() || ps->Solutions().Modified());
+      ps && (ps->IndexChanged() || ps->SubsetTree().SelectionModified() || ps->Solutions().Modified());
   const bool dataChanged = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
   if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",

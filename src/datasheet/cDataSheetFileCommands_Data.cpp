@@ -28,6 +28,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -176,8 +177,8 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       list.ListIndex(0);
     }
     for (int i = 0; i < 10; ++i) {
-      ps.SubsetLabel(i, ws_.oDataSheetInterface->SubsetLabel(i));
-      ps.SubsetSelect(i, ws_.oDataSheetInterface->SubsetSelect(i));
+      ps.SubsetTree().SubsetLabel(i, ws_.oDataSheetInterface->SubsetLabel(i));
+      ps.SubsetTree().SubsetSelect(i, ws_.oDataSheetInterface->SubsetSelect(i));
       ps.SubsetColor(i, static_cast<Color>(ws_.oDataSheetInterface->SubsetColor(i)));
     }
   }
@@ -322,8 +323,8 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
     io.SolutionProcessParam(i, text([&] { return ps.SolutionProcessParam(i); }));
   }
   for (int i = 0; i < 10; ++i) {
-    io.SubsetLabel(i, ps.SubsetLabel(i));
-    io.SubsetSelect(i, ps.SubsetSelect(i));
+    io.SubsetLabel(i, ps.SubsetTree().SubsetLabel(i));
+    io.SubsetSelect(i, ps.SubsetTree().SubsetSelect(i));
     io.SubsetColor(i, static_cast<int>(ps.SubsetColor(i)));
   }
   const std::string ext = Upper(ws_.oFileName.GetFileExtension(strFileName));

@@ -14,7 +14,7 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 
@@ -29,7 +29,7 @@ void cDataSheetProcessingState::Create() {
   sheet_->DataSheetLink(link_.get());
   sheet_->MirrorRecentFiles();
   // The tree's labels are written from the first transfer on: the option comes first.
-  sheet_->NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+  sheet_->SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
   created_ = true;
 }
 
@@ -66,7 +66,7 @@ void ForEachProcessingSheet(const std::string& tag, F f) {
 
 void cDataSheetProcessingState::NodeLabelDisplayDataSelected(bool v) {
   bNodeLabelDisplayDataSelected = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.NodeLabelDisplayDataSelected(v); });
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.SubsetTree().NodeLabelDisplayDataSelected(v); });
 }
 void cDataSheetProcessingState::AllowFloatingFrames(bool v) {
   bAllowFloatingFrames = v;
@@ -98,7 +98,7 @@ void cDataSheetProcessingState::HandNodePropertiesToProcessingSheet() {
       ps.SubsetTree().SecondaryNodeStored(k, secondaryStored_[Index(k)]);
     }
   }
-  ps.FillTreeView();
+  ps.SubsetTree().Fill();
 }
 
 // --- events of the processing worksheet -------------------------------------------------------------

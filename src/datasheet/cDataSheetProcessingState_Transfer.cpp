@@ -27,6 +27,7 @@
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -193,7 +194,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
         ps.HighlightSelectedSubsets();
       });
     }
-    Step(ps, [&] { ps.UpdateTreeView(); });
+    Step(ps, [&] { ps.SubsetTree().Update(); });
     if (io.DataAppend()) {
       // Appended rows: the current tab reads the grid again.
       Step(ps, [&] {
@@ -254,7 +255,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       ps.Hide();
     });
     step([&] {
-      ps.NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+      ps.SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
       ps.AllowFloatingFrames(bAllowFloatingFrames);
       ps.AllowWarningMessages(bAllowWarningMessages);
       ps.AllowWarningMessages2(bAllowWarningMessages2);
@@ -298,7 +299,7 @@ void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {
     bool bTransferred = true;
     TransferDataToProcessingSheet(bTransferred);
     frmOrvaneProcessingSheet& ps = *sheet_;
-    ps.NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
+    ps.SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
     ps.AllowFloatingFrames(bAllowFloatingFrames);
     ps.AllowWarningMessages(bAllowWarningMessages);
     ps.AllowWarningMessages2(bAllowWarningMessages2);

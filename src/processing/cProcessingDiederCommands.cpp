@@ -30,7 +30,7 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"

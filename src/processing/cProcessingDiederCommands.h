@@ -18,7 +18,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingPointerLink;
 class frmDialog_DiederOptimisationSeparation;
 
@@ -27,7 +27,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                             EngineSettings& display, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingPictureFocus& focus, cProcessingIndexCommands& indexCommands,
+                            ProcessingPictureFocus& focus, cProcessingIndexCommandsLink& indexCommands,
                             cProcessingPointerLink& pointer,
                             std::function<void(int command)> runTabCommand)
       : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs),
@@ -79,7 +79,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingPointerLink& pointer_;
 

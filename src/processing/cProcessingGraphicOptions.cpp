@@ -26,7 +26,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 

@@ -23,14 +23,14 @@ struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingTabDriverLink;
 
 class cProcessingGridEditor : public cProcessingGridEditorLink {
  public:
   cProcessingGridEditor(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                        ProcessingRunState& run, cProcessingIndexCommands& indexCommands,
+                        ProcessingRunState& run, cProcessingIndexCommandsLink& indexCommands,
                         cProcessingTabDriverLink& tabDriver)
       : sheet_(sheet), engines_(engines), display_(display), flags_(flags), switches_(switches), run_(run),
         indexCommands_(indexCommands), tabDriver_(tabDriver) {}
@@ -130,7 +130,7 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
 
   ProcessingRunState& run_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingTabDriverLink& tabDriver_;
 

@@ -18,7 +18,8 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -68,7 +69,7 @@ void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
   sheet_.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
   if (!flags_.bAutoUpdate) return;
-  sheet_.UpdateTreeView();
+  sheet_.SubsetTree().Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();

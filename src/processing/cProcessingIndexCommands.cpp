@@ -20,7 +20,7 @@
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -44,7 +44,7 @@ cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& she
                                                    cProcessingSheetFlags& flags,
                                                    ProcessingDialogState& dialogs,
                                                    ProcessingSheetSwitches& switches,
-                                                   cProcessingSubsetTree& tree,
+                                                   cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutions& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
                                                    cProcessingStressControlsLink& stressControls)
@@ -72,7 +72,7 @@ bool cProcessingIndexCommands::ConfirmIndexChange(int intApplyTo) {
 }
 
 void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
-  sheet_.UpdateTreeView();
+  tree_.Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
@@ -261,7 +261,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
     forms::TryStep([&] { MoveSubsetChecks(ActionSelected, OldIndex, NewIndex); });
   }
 
-  sheet_.UpdateTreeView();
+  tree_.Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();

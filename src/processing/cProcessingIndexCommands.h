@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cSubsetIndexRules.h"
 
 class frmDialog_SubsetIndexChange;
@@ -25,19 +26,19 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingGridEditorLink;
 class cProcessingStressControlsLink;
 
-class cProcessingIndexCommands {
+class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
  public:
   cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
-                           ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
+                           ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutions& solutions, cProcessingGridEditorLink& gridEditor,
                            cProcessingStressControlsLink& stressControls);
-  ~cProcessingIndexCommands();
+  ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
 
@@ -47,9 +48,9 @@ class cProcessingIndexCommands {
   bool AskIndexChangeConfirmation() const { return bAskIndexChangeConfirmation; }
   void AskIndexChangeConfirmation(bool v) { bAskIndexChangeConfirmation = v; }
   // An undo copy of an index column is held (the Edit menu's Undo restores it).
-  bool IndexUndoAvailable() const { return bIndexUndoAvailable; }
+  bool IndexUndoAvailable() const override { return bIndexUndoAvailable; }
   // The solution-management window takes the rewritten subsets lists (set by its opener).
-  void SolutionSubsetsToManager(std::function<void()> push) { solutionSubsetsToManager_ = std::move(push); }
+  void SolutionSubsetsToManager(std::function<void()> push) override { solutionSubsetsToManager_ = std::move(push); }
 
   // ---- The index change dialog's separations (cProcessingIndexCommands.cpp) ---------------------
   // intApplyTo 0 selected data, 1 selected subsets, 2 all data; an index array element of -1
@@ -83,7 +84,7 @@ class cProcessingIndexCommands {
   void mnuDataSetMinorIndexTo9_Click();
   void mnuDataIndexRejectedData_Click();
   // The rows of the index column copied into the undo column; Edit > Undo offered under caption.
-  void TakeIndexUndoCopy(int column, const std::string& caption);
+  void TakeIndexUndoCopy(int column, const std::string& caption) override;
   // Index transfer: mode 0 Input to Working, 1 Working to Tmp, 2 Tmp to Working; every data row,
   // or the rows between Row and RowSel.
   void fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly);
@@ -108,7 +109,7 @@ class cProcessingIndexCommands {
 
   ProcessingSheetSwitches& switches_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 

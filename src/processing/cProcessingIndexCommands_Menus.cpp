@@ -27,7 +27,7 @@
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
@@ -119,7 +119,7 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
                          (refused == 1 ? "its row keeps its" : "their rows keep their") + " working index.",
                      vb::vbExclamation, "Paste Working Indexes");
   // A pasted index may open a set the tree does not hold yet: its node comes before the counts.
-  sheet_.UpdateTreeView();
+  tree_.Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
@@ -177,7 +177,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
     }
     grid.TextMatrix(row, pg::colWorkingIndex, Rules::Rejected(index, r));
   }
-  sheet_.UpdateTreeView();
+  tree_.Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();
@@ -245,7 +245,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
       const std::string index = functions.IndexOut(grid.TextMatrix(r, pg::colInputIndex));
       grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : index);
     }
-    sheet_.UpdateTreeView();
+    tree_.Update();
     sheet_.MarkSelectedData(false);
     sheet_.ShowNonSelectedSubsets();
     sheet_.HighlightSelectedSubsets();
@@ -264,7 +264,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
       const std::string& index = grid.TextMatrix(r, pg::colTempIndex);
       grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : std::string(index));
     }
-    sheet_.UpdateTreeView();
+    tree_.Update();
     sheet_.MarkSelectedData(false);
     sheet_.ShowNonSelectedSubsets();
     sheet_.HighlightSelectedSubsets();
@@ -294,7 +294,7 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   bUndoTmpIndexes = false;
   tree_.RestoreChecksOfUndo();
   grid.RowSel(grid.Row());
-  sheet_.UpdateTreeView();
+  tree_.Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
   sheet_.HighlightSelectedSubsets();

@@ -28,7 +28,7 @@
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace L = ProcessingSheetLayout;
 using Sheet = frmOrvaneProcessingSheet;
@@ -58,7 +58,7 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, 
                                                EngineSettings& display, cProcessingSheetFlags& flags,
                                                ProcessingDialogState& dialogs,
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                               cProcessingSubsetTree& tree,
+                                               cProcessingSubsetTreeLink& tree,
                                                cProcessingMethodSettings& methodSettings,
                                                const std::function<void(int tab)>& redrawTab)
     : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs), switches_(switches),

@@ -20,7 +20,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingMethodSettings;
 
 namespace forms {
@@ -32,7 +32,7 @@ class cProcessingLayoutSteps {
   cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                          cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                          ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                         cProcessingSubsetTree& tree, cProcessingMethodSettings& methodSettings,
+                         cProcessingSubsetTreeLink& tree, cProcessingMethodSettings& methodSettings,
                          const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps();
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
@@ -106,7 +106,7 @@ class cProcessingLayoutSteps {
 
   ProcessingRunState& run_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingMethodSettings& methodSettings_;
 

@@ -50,7 +50,7 @@ cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& s
                                                      ProcessingDialogState& dialogs,
                                                      ProcessingSheetSwitches& switches,
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
-                                                     cProcessingSubsetTree& tree,
+                                                     cProcessingSubsetTreeLink& tree,
                                                      cProcessingGraphicOptions& graphics,
                                                      cProcessingPointerLink& pointer,
                                                      cProcessingTabControls& tabControls,

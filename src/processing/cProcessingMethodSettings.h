@@ -25,7 +25,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingGraphicOptions;
 class cProcessingPointerLink;
 class cProcessingTabControls;
@@ -36,7 +36,7 @@ class cProcessingMethodSettings {
                             EngineSettings& display, ProcessingOptionValues& options,
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                            ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
+                            ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
                             cProcessingGraphicOptions& graphics, cProcessingPointerLink& pointer,
                             cProcessingTabControls& tabControls,
                             std::function<void(int command)> runTabCommand);
@@ -138,7 +138,7 @@ class cProcessingMethodSettings {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingGraphicOptions& graphics_;
 

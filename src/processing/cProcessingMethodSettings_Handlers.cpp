@@ -23,8 +23,8 @@
 #include "platform/services/SettingsStore.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -247,7 +247,7 @@ void cProcessingMethodSettings::cmdAutoUpdate_Click() {
 }
 
 void cProcessingMethodSettings::cmdUpdate_Click() {
-  ws.UpdateTreeView();
+  tree_.Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();

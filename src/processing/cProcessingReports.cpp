@@ -36,7 +36,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace sr = SolutionReports;
 

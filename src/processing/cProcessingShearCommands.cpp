@@ -32,12 +32,12 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingStressControlsLink.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
@@ -124,10 +124,10 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   }
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
-    ws.SubsetSelect(j, !ws.SubsetSelect(j));
+    tree_.SubsetSelect(j, !tree_.SubsetSelect(j));
     ws.SubsetWindows().PushSubsetSelectToWindow(j);
     ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
-        .BackColor(ws.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
+        .BackColor(tree_.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
     ws.SubsetWindows().fDialog_SubsetSelection_TransferData();
     ws.RepositionLoadedFormsInFront();

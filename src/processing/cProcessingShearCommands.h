@@ -23,8 +23,8 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
-class cProcessingSubsetTree;
-class cProcessingIndexCommands;
+class cProcessingSubsetTreeLink;
+class cProcessingIndexCommandsLink;
 class cProcessingTabDriverLink;
 class cProcessingStressControlsLink;
 class frmDialog_ShearOptimisationSeparation;
@@ -36,8 +36,8 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
-                           cProcessingIndexCommands& indexCommands, cProcessingTabDriverLink& tabDriver,
+                           ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
+                           cProcessingIndexCommandsLink& indexCommands, cProcessingTabDriverLink& tabDriver,
                            cProcessingStressControlsLink& stressControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
         switches_(switches), run_(run), focus_(focus), tree_(tree), indexCommands_(indexCommands),
@@ -122,9 +122,9 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingTabDriverLink& tabDriver_;
 

@@ -21,7 +21,7 @@
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace pg = ProcessingGridColumns;
 namespace dg = DataGridColumns;

@@ -12,7 +12,7 @@ struct EngineSettings;
 struct ProcessingOptionValues;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingGridEditorLink;
 
@@ -20,7 +20,7 @@ class cProcessingSheetLifecycle {
  public:
   cProcessingSheetLifecycle(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
                             ProcessingOptionValues& options, ProcessingDialogState& dialogs,
-                            ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
+                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                             cProcessingSolutions& solutions,
                             cProcessingGridEditorLink& gridEditor)
       : ws(sheet), display_(display), options_(options), dialogs_(dialogs), switches_(switches), tree_(tree),
@@ -73,7 +73,7 @@ class cProcessingSheetLifecycle {
 
   ProcessingSheetSwitches& switches_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 

@@ -12,8 +12,8 @@ cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet, Proc
                                            EngineSettings& display, ProcessingOptionValues& options,
                                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                           cProcessingSubsetTree& tree, cProcessingReports& reports,
-                                           cProcessingIndexCommands& indexCommands,
+                                           cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
+                                           cProcessingIndexCommandsLink& indexCommands,
                                            cProcessingMethodSettings& methodSettings)
     : sheet_(&sheet), engines_(&engines), display_(&display), options_(&options), flags_(&flags),
       dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&tree), reports_(&reports),

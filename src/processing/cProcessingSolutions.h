@@ -21,9 +21,9 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingReports;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingMethodSettings;
 
 class cProcessingSolutions {
@@ -38,8 +38,8 @@ class cProcessingSolutions {
   cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingReports& reports,
-                       cProcessingIndexCommands& indexCommands, cProcessingMethodSettings& methodSettings);
+                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
+                       cProcessingIndexCommandsLink& indexCommands, cProcessingMethodSettings& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
@@ -196,9 +196,9 @@ class cProcessingSolutions {
   ProcessingDialogState* dialogs_ = nullptr;
   ProcessingSheetSwitches* switches_ = nullptr;
   ProcessingRunState* run_ = nullptr;
-  cProcessingSubsetTree* tree_ = nullptr;
+  cProcessingSubsetTreeLink* tree_ = nullptr;
   cProcessingReports* reports_ = nullptr;
-  cProcessingIndexCommands* indexCommands_ = nullptr;
+  cProcessingIndexCommandsLink* indexCommands_ = nullptr;
   cProcessingMethodSettings* methodSettings_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;

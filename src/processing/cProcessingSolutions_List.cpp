@@ -31,10 +31,10 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace {
 
@@ -454,7 +454,7 @@ void cProcessingSolutions::ApplySelected() {
     ws.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
   }
   ws.MethodSettings().ApplyIndexRejectedData();
-  ws.UpdateTreeView();
+  ws.SubsetTree().Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();

@@ -19,10 +19,11 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingReports.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingReports.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
@@ -138,7 +139,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     stop.ToolTipText("Stop recording");
   }
   CheckSubsetsOf(Selected());
-  ws.UpdateTreeView();
+  ws.SubsetTree().Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();

@@ -29,11 +29,11 @@
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -69,7 +69,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingShee
                                                          ProcessingSheetSwitches& switches,
                                                          ProcessingRunState& run,
                                                          cProcessingSolutions& solutions,
-                                                         cProcessingIndexCommands& indexCommands,
+                                                         cProcessingIndexCommandsLink& indexCommands,
                                                          cProcessingMethodSettings& methodSettings)
     : ws(sheet), engines_(engines), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches),
       run_(run), solutions_(solutions), indexCommands_(indexCommands), methodSettings_(methodSettings) {}
@@ -204,7 +204,7 @@ void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
 }
 
 void cProcessingStressSeparation::RefreshAfterAssessment() {
-  forms::TryStep([&] { ws.UpdateTreeView(); });
+  forms::TryStep([&] { ws.SubsetTree().Update(); });
   forms::TryStep([&] { ws.MarkSelectedData(false); });
   forms::TryStep([&] { ws.ShowNonSelectedSubsets(); });
   forms::TryStep([&] { ws.HighlightSelectedSubsets(); });

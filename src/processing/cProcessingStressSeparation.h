@@ -23,7 +23,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSolutions;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingMethodSettings;
 class frmDialog_SeparateFSD;
 struct ShearResult;
@@ -35,7 +35,7 @@ class cProcessingStressSeparation {
                               ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                               ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                               ProcessingRunState& run, cProcessingSolutions& solutions,
-                              cProcessingIndexCommands& indexCommands,
+                              cProcessingIndexCommandsLink& indexCommands,
                               cProcessingMethodSettings& methodSettings);
   ~cProcessingStressSeparation();
   cProcessingStressSeparation(const cProcessingStressSeparation&) = delete;
@@ -92,7 +92,7 @@ class cProcessingStressSeparation {
 
   cProcessingSolutions& solutions_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingMethodSettings& methodSettings_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;

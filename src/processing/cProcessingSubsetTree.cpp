@@ -238,7 +238,7 @@ void cProcessingSubsetTree::NodeClick(forms::TreeNode& node) {
 void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
   const std::string& key = node.Key();
   if (key.rfind("Set", 0) == 0) {
-    if (!sheet.EditSetNode(node)) return;
+    if (!editSetNode_ || !editSetNode_(node)) return;
     SetMinorGroupButtons();
   } else {
     std::optional<int> colour = Services::colorDialog().Show(static_cast<int>(node.ForeColor()));
@@ -252,6 +252,13 @@ void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
     sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
     bInitialDataNumberChanged = true;
   }
+}
+
+void cProcessingSubsetTree::mnuEdittvwNode_Click() {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  forms::TreeNode* selected = tree.SelectedItem();
+  if (selected && tree.Count() > 0 && selected != tree.Node(1)) EditNodeProperties(*selected);
+  sheet.MarkSelectedData(false);
 }
 
 // ---- Set nodes and the checks an index change moves ---------------------------------------------

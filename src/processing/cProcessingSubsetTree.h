@@ -9,11 +9,13 @@
 // buttons through its worksheet's control model, by their names, and leaves the rest of a
 // selection change (engines re-read, solution recording) to the worksheet.
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/forms/Constants.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 class frmOrvaneProcessingSheet;
 
@@ -23,7 +25,7 @@ class PictureBox;
 class TreeNode;
 }  // namespace forms
 
-class cProcessingSubsetTree {
+class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
  public:
   explicit cProcessingSubsetTree(frmOrvaneProcessingSheet& sheet) : sheet(sheet) {}
   cProcessingSubsetTree(const cProcessingSubsetTree&) = delete;
@@ -37,44 +39,44 @@ class cProcessingSubsetTree {
   // ---- Node properties: sets 0 to 99, subsets 0 to 999 (10 x set + minor); minor subsets 0 to 9.
   // Each index outside its range throws std::out_of_range.
   const std::string& PrimaryNodeLabel(int i) const { return PrimaryNodeLabels.at(At(i)); }
-  void PrimaryNodeLabel(int i, const std::string& v) { PrimaryNodeLabels.at(At(i)) = v; }
+  void PrimaryNodeLabel(int i, const std::string& v) override { PrimaryNodeLabels.at(At(i)) = v; }
   forms::Color PrimaryNodeColor(int i) const { return PrimaryNodeColors.at(At(i)); }
-  void PrimaryNodeColor(int i, forms::Color v) { PrimaryNodeColors.at(At(i)) = v; }
+  void PrimaryNodeColor(int i, forms::Color v) override { PrimaryNodeColors.at(At(i)) = v; }
   bool PrimaryNodeChecked(int i) const { return PrimaryNodeCheckeds.at(At(i)); }
-  void PrimaryNodeChecked(int i, bool v) { PrimaryNodeCheckeds.at(At(i)) = v; }
+  void PrimaryNodeChecked(int i, bool v) override { PrimaryNodeCheckeds.at(At(i)) = v; }
   bool PrimaryNodeStored(int i) const { return PrimaryNodeStoreds.at(At(i)); }
-  void PrimaryNodeStored(int i, bool v) { PrimaryNodeStoreds.at(At(i)) = v; }
+  void PrimaryNodeStored(int i, bool v) override { PrimaryNodeStoreds.at(At(i)) = v; }
   const std::string& SecondaryNodeLabel(int k) const { return SecondaryNodeLabels.at(At(k)); }
-  void SecondaryNodeLabel(int k, const std::string& v) { SecondaryNodeLabels.at(At(k)) = v; }
+  void SecondaryNodeLabel(int k, const std::string& v) override { SecondaryNodeLabels.at(At(k)) = v; }
   forms::Color SecondaryNodeColor(int k) const { return SecondaryNodeColors.at(At(k)); }
-  void SecondaryNodeColor(int k, forms::Color v) { SecondaryNodeColors.at(At(k)) = v; }
+  void SecondaryNodeColor(int k, forms::Color v) override { SecondaryNodeColors.at(At(k)) = v; }
   bool SecondaryNodeChecked(int k) const { return SecondaryNodeCheckeds.at(At(k)); }
-  void SecondaryNodeChecked(int k, bool v) { SecondaryNodeCheckeds.at(At(k)) = v; }
+  void SecondaryNodeChecked(int k, bool v) override { SecondaryNodeCheckeds.at(At(k)) = v; }
   bool SecondaryNodeStored(int k) const { return SecondaryNodeStoreds.at(At(k)); }
-  void SecondaryNodeStored(int k, bool v) { SecondaryNodeStoreds.at(At(k)) = v; }
-  const std::string& SubsetLabel(int j) const { return SubsetLabels.at(At(j)); }
-  void SubsetLabel(int j, const std::string& v) { SubsetLabels.at(At(j)) = v; }
-  bool SubsetSelect(int j) const { return SubsetSelects.at(At(j)); }
-  void SubsetSelect(int j, bool v) { SubsetSelects.at(At(j)) = v; }
-  const std::array<std::string, 10>& SubsetLabelArray() const { return SubsetLabels; }
-  const std::array<bool, 10>& SubsetSelectArray() const { return SubsetSelects; }
+  void SecondaryNodeStored(int k, bool v) override { SecondaryNodeStoreds.at(At(k)) = v; }
+  const std::string& SubsetLabel(int j) const override { return SubsetLabels.at(At(j)); }
+  void SubsetLabel(int j, const std::string& v) override { SubsetLabels.at(At(j)) = v; }
+  bool SubsetSelect(int j) const override { return SubsetSelects.at(At(j)); }
+  void SubsetSelect(int j, bool v) override { SubsetSelects.at(At(j)) = v; }
+  const std::array<std::string, 10>& SubsetLabelArray() const override { return SubsetLabels; }
+  const std::array<bool, 10>& SubsetSelectArray() const override { return SubsetSelects; }
 
   // ---- Switches and flags ---------------------------------------------------------------------
   // The stored node properties are taken by the tree (the data file gave them).
   bool NodePropertiesExist() const { return bNodePropertiesExist; }
-  void NodePropertiesExist(bool v) { bNodePropertiesExist = v; }
+  void NodePropertiesExist(bool v) override { bNodePropertiesExist = v; }
   // Node texts with the counts of selected data.
   bool NodeLabelDisplayDataSelected() const { return bNodeLabelDisplayDataSelected; }
-  void NodeLabelDisplayDataSelected(bool v) { bNodeLabelDisplayDataSelected = v; }
+  void NodeLabelDisplayDataSelected(bool v) override { bNodeLabelDisplayDataSelected = v; }
   // Long node texts ("i label") or short ones ("Prim.Sset i"); long when the worksheet loads.
-  bool LongNodeLabel() const { return bLongNodeLabel; }
-  void LongNodeLabel(bool v) { bLongNodeLabel = v; }
+  bool LongNodeLabel() const override { return bLongNodeLabel; }
+  void LongNodeLabel(bool v) override { bLongNodeLabel = v; }
   // The selection of subsets changed since the worksheet was last saved.
-  bool SelectionModified() const { return bSubsetSelectionModified; }
-  void SelectionModified(bool v) { bSubsetSelectionModified = v; }
+  bool SelectionModified() const override { return bSubsetSelectionModified; }
+  void SelectionModified(bool v) override { bSubsetSelectionModified = v; }
   // The last check changed a set or the root: the engines recount their initial data.
-  bool InitialDataNumberChanged() const { return bInitialDataNumberChanged; }
-  void InitialDataNumberChanged(bool v) { bInitialDataNumberChanged = v; }
+  bool InitialDataNumberChanged() const override { return bInitialDataNumberChanged; }
+  void InitialDataNumberChanged(bool v) override { bInitialDataNumberChanged = v; }
   // The right button went down on the tree: the next node click edits the node's properties.
   void RightButtonDown() { bTreeRightButton = true; }
   // The node last checked or clicked (nullptr before any).
@@ -82,14 +84,14 @@ class cProcessingSubsetTree {
 
   // ---- Counts of the last marking -------------------------------------------------------------
   // Selected data by set (0 to 99) and by subset (0 to 999).
-  const std::array<int, 100>& PrimarySelectedCounts() const { return intPrimarySubsetSelectedDataNumber; }
-  const std::array<int, 1000>& SecondarySelectedCounts() const { return intSecondarySubsetSelectedDataNumber; }
+  const std::array<int, 100>& PrimarySelectedCounts() const override { return intPrimarySubsetSelectedDataNumber; }
+  const std::array<int, 1000>& SecondarySelectedCounts() const override { return intSecondarySubsetSelectedDataNumber; }
 
   // ---- The tree -------------------------------------------------------------------------------
   // Rebuilt from the grid's working indexes with the stored node properties.
-  void Fill();
+  void Fill() override;
   // The sets that have come into use since get their nodes; existing nodes are left alone.
-  void Update();
+  void Update() override;
   // The checked subsets of checked sets, " / " between them ("-" for a file name).
   std::string Used(bool bForFileName) const;
   // The grid rows of checked subsets of checked sets marked "True" and coloured, the others
@@ -100,18 +102,18 @@ class cProcessingSubsetTree {
   // The subset legend of the selected data into pctLegend (intMaxHeightPercent of its height).
   void DrawLegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) const;
   // The optimisation tab's minor-subset buttons show the minor subsets' switches and labels.
-  void SetMinorGroupButtons();
+  void SetMinorGroupButtons() override;
   // The set node of a major with its ten subsets, placed among the sets by number.
   forms::TreeNode* AddSetNodeInOrder(int major);
   // The tree's checks follow an arbitrary index change (action as the index change dialog's);
   // usedBefore: the subsets list of the current solution before the change.
   void MoveChecks(int action, const std::string& OldIndex, const std::string& NewIndex,
-                  const std::vector<std::string>& usedBefore);
+                  const std::vector<std::string>& usedBefore) override;
   // The undo record of the tree's checks, taken when a command moves them.
-  void RecordChecksForUndo();
-  void RestoreChecksOfUndo();
+  void RecordChecksForUndo() override;
+  void RestoreChecksOfUndo() override;
   // Another undo copy was taken: the record no longer answers it.
-  void DropChecksUndo() { bUndoNodeChecks = false; }
+  void DropChecksUndo() override { bUndoNodeChecks = false; }
 
   // ---- Events of the tree (the worksheet's handlers forward here) ------------------------------
   void NodeCheck(forms::TreeNode& node);
@@ -119,6 +121,11 @@ class cProcessingSubsetTree {
   void NodeClick(forms::TreeNode& node);
   // A set node: the node-edition dialog; a subset node: the colour dialog. Then the update chain.
   void EditNodeProperties(forms::TreeNode& node);
+  // Edit > Subset Properties: the properties of the selected node (not the root), then the marking.
+  void mnuEdittvwNode_Click();
+  // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply), set
+  // by the worksheet when it wires its controls; without one a set node is left as it is.
+  void EditSetNode(std::function<bool(forms::TreeNode& setNode)> edit) { editSetNode_ = std::move(edit); }
 
  private:
   static std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -152,4 +159,5 @@ class cProcessingSubsetTree {
   forms::TreeNode* activeNode = nullptr;
   std::vector<std::pair<std::string, bool>> UndoNodeChecks;
   bool bUndoNodeChecks = false;
+  std::function<bool(forms::TreeNode& setNode)> editSetNode_;
 };

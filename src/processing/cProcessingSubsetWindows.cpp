@@ -21,9 +21,9 @@
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -34,9 +34,9 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& she
                                                    cProcessingSheetFlags& flags,
                                                    ProcessingDialogState& dialogs,
                                                    ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                                   cProcessingSubsetTree& tree,
+                                                   cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutions& solutions,
-                                                   cProcessingIndexCommands& indexCommands,
+                                                   cProcessingIndexCommandsLink& indexCommands,
                                                    cProcessingStressControlsLink& stressControls)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
       switches_(switches), run_(run), tree_(tree), solutions_(solutions), indexCommands_(indexCommands),
@@ -110,7 +110,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
     ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
     return;
   }
-  ws.UpdateTreeView();
+  tree_.Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();
@@ -128,7 +128,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int I
     for (int i = 0; i <= 9; ++i)
       if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == subsetIndex);
   }
-  ws.UpdateTreeView();
+  tree_.Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();
@@ -179,7 +179,7 @@ void cProcessingSubsetWindows::cmdSigmaOptimize_MouseDown(int, int Button) {
 
 void cProcessingSubsetWindows::PushSubsetSelectToWindow(int j) {
   if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
-  fDialog_SubsetSelection->SubsetSelect(j, ws.SubsetSelect(j));
+  fDialog_SubsetSelection->SubsetSelect(j, tree_.SubsetSelect(j));
 }
 
 void cProcessingSubsetWindows::PushColorBySubsetToWindow() {

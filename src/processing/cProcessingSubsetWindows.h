@@ -11,6 +11,7 @@
 
 #include "geometry/StressParameterArray.h"
 #include "platform/forms/Constants.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cSubsetIndexRules.h"
 
 class frmOrvaneProcessingSheet;
@@ -21,23 +22,23 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingStressControlsLink;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
-class cProcessingSubsetWindows {
+class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
  public:
   cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
-                           cProcessingIndexCommands& indexCommands,
+                           cProcessingSubsetTreeLink& tree, cProcessingSolutions& solutions,
+                           cProcessingIndexCommandsLink& indexCommands,
                            cProcessingStressControlsLink& stressControls);
-  ~cProcessingSubsetWindows();
+  ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
 
@@ -57,23 +58,23 @@ class cProcessingSubsetWindows {
   std::vector<cSubsetIndexRules::StatAssignment> StatAssignments() const;
 
   // ---- The subset selection window ------------------------------------------------------------
-  void mnuToolsSelectMinorSubsets_Click();
+  void mnuToolsSelectMinorSubsets_Click() override;
   void cmdSigmaOptimize_MouseDown(int Index, int Button);
-  void PushSubsetSelectToWindow(int j);
-  void PushColorBySubsetToWindow();
+  void PushSubsetSelectToWindow(int j) override;
+  void PushColorBySubsetToWindow() override;
   // Its requests (cProcessingSubsetWindows_Selection.cpp).
-  void ApplyCurrentTensor(const StressParameterArray& tensor);
+  void ApplyCurrentTensor(const StressParameterArray& tensor) override;
   void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const std::array<StressParameterArray, 10>& Tensors);
   void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
                                                     const std::array<std::string, 10>& Label,
                                                     const std::array<bool, 10>& Select,
                                                     const std::array<forms::Color, 10>& Color,
-                                                    bool bCheckMajorSubsetsAfterApply);
+                                                    bool bCheckMajorSubsetsAfterApply) override;
   void fDialog_SubsetSelection_TransferSubsetParameters(const std::array<std::string, 10>& Label,
                                                         const std::array<bool, 10>& Select,
                                                         const std::array<forms::Color, 10>& Color,
                                                         bool ColorBySubset);
-  void fDialog_SubsetSelection_TransferData();
+  void fDialog_SubsetSelection_TransferData() override;
   void fDialog_SubsetSelection_FormUnloaded();
 
  private:
@@ -95,11 +96,11 @@ class cProcessingSubsetWindows {
 
   ProcessingRunState& run_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingStressControlsLink& stressControls_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;

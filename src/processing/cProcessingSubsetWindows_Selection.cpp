@@ -22,7 +22,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControlsLink.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingGraphicOptions.h"
 
@@ -99,7 +99,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplySubsetSelection(
         sub->Checked(Select[static_cast<std::size_t>(i)]);
   }
   PushSubsetColoursToEngines();
-  ws.UpdateTreeView();
+  tree_.Update();
   ws.MarkSelectedData(false);
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();

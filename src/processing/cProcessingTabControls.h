@@ -12,7 +12,7 @@ class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
-class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingDiederCommandsLink;
 class cProcessingPointerLink;
 
@@ -24,7 +24,7 @@ class cProcessingTabControls {
  public:
   cProcessingTabControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                          cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                         cProcessingIndexCommands& indexCommands, cProcessingDiederCommandsLink& diederCommands,
+                         cProcessingIndexCommandsLink& indexCommands, cProcessingDiederCommandsLink& diederCommands,
                          cProcessingPointerLink& pointer)
       : ws(sheet), engines_(engines), flags_(flags), switches_(switches), indexCommands_(indexCommands),
         diederCommands_(diederCommands), pointer_(pointer) {}
@@ -96,7 +96,7 @@ class cProcessingTabControls {
 
   ProcessingSheetSwitches& switches_;
 
-  cProcessingIndexCommands& indexCommands_;
+  cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingDiederCommandsLink& diederCommands_;
 

@@ -24,7 +24,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingMethodSettings.h"

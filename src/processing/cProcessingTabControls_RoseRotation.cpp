@@ -19,7 +19,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingSubsetWindows.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace {
 

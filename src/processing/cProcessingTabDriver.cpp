@@ -28,6 +28,7 @@
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -174,8 +175,8 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   if (PreviousTab == TabIndex(ProcessingTab::DataSheet)) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
     BuildRowIndexTable(true);
-    ws.FillTreeView();
-    ws.UpdateTreeView();
+    tree_.Fill();
+    tree_.Update();
     ws.MarkSelectedData(false);
     ws.ShowNonSelectedSubsets();
     ws.HighlightSelectedSubsets();
@@ -191,7 +192,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   const ProcessingTab tab = ws.ActiveTab();
   if (tab >= ProcessingTab::RoseDiagram && !flags_.bUpdate) {
     if (tab == ProcessingTab::Optimisation) engines_.oProcessingShearInterface->TensorNoChange(true);
-    ws.UpdateTreeView();
+    tree_.Update();
     ws.MarkSelectedData(true);
     ws.ShowNonSelectedSubsets();
     ws.HighlightSelectedSubsets();

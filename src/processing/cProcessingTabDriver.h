@@ -27,7 +27,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingStressControlsLink;
 class cProcessingLayoutSteps;
@@ -39,7 +39,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutions& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutSteps& layout,
                        cProcessingGraphicOptions& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
@@ -127,7 +127,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   ProcessingRunState& run_;
 
-  cProcessingSubsetTree& tree_;
+  cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutions& solutions_;
 

@@ -32,7 +32,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace {

@@ -224,7 +224,6 @@ frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
 // ---- The worksheet's own calls that its parts answer ----
 void frmOrvaneProcessingSheet::FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }
 const std::string& frmOrvaneProcessingSheet::FilePathName() const { return lifecycle_.FilePathName(); }
-void frmOrvaneProcessingSheet::NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
 void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
 void frmOrvaneProcessingSheet::DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
 void frmOrvaneProcessingSheet::ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
@@ -253,10 +252,6 @@ void frmOrvaneProcessingSheet::SolutionComment(int i, const std::string& v) { so
 const std::string& frmOrvaneProcessingSheet::SolutionComment(int i) const { return solutions_.Comment(i); }
 void frmOrvaneProcessingSheet::SolutionProcessParam(int i, const std::string& v) { solutions_.ProcessParam(i, v); }
 std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const { return solutions_.ProcessParam(i); }
-void frmOrvaneProcessingSheet::SubsetLabel(int j, const std::string& v) { oSubsetTree.SubsetLabel(j, v); }
-const std::string& frmOrvaneProcessingSheet::SubsetLabel(int j) const { return oSubsetTree.SubsetLabel(j); }
-void frmOrvaneProcessingSheet::SubsetSelect(int j, bool v) { oSubsetTree.SubsetSelect(j, v); }
-bool frmOrvaneProcessingSheet::SubsetSelect(int j) const { return oSubsetTree.SubsetSelect(j); }
 cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() { return tabDriver_; }
 const cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() const { return tabDriver_; }
 cProcessingShearCommandsLink& frmOrvaneProcessingSheet::ShearCommands() { return shearCommands_; }
@@ -277,7 +272,10 @@ cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return l
 void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
 void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
 void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
-bool frmOrvaneProcessingSheet::SubsetSelectionModified() const { return oSubsetTree.SelectionModified(); }
+cProcessingSubsetTreeLink& frmOrvaneProcessingSheet::SubsetTree() { return oSubsetTree; }
+const cProcessingSubsetTreeLink& frmOrvaneProcessingSheet::SubsetTree() const { return oSubsetTree; }
+cProcessingIndexCommandsLink& frmOrvaneProcessingSheet::IndexCommands() { return indexCommands_; }
+cProcessingSubsetWindowsLink& frmOrvaneProcessingSheet::SubsetWindows() { return subsetWindows_; }
 
 void frmOrvaneProcessingSheet::WireRecentFile(int index) {
   Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {

@@ -28,6 +28,7 @@
 enum class ProcessingTab : int;
 
 class cProcessingSubsetTree;
+class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
 class cProcessingSheetLifecycle;
 class cProcessingResultsOutput;
@@ -35,6 +36,7 @@ class cProcessingReports;
 class cProcessingGridEditor;
 class cProcessingGridEditorLink;
 class cProcessingIndexCommands;
+class cProcessingIndexCommandsLink;
 class cProcessingTabDriver;
 class cProcessingTabDriverLink;
 class cProcessingStressControls;
@@ -51,6 +53,7 @@ class cProcessingPointer;
 class cProcessingPointerLink;
 class cProcessingTabControls;
 class cProcessingSubsetWindows;
+class cProcessingSubsetWindowsLink;
 class cProcessingShearInterface;
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
@@ -106,7 +109,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { switches_.intAutoRefreshLimit = v < 0 ? 500 : v; }
   int AutoRefreshLimit() const { return switches_.intAutoRefreshLimit; }
-  void NodeLabelDisplayDataSelected(bool v);
   void AllowFloatingFrames(bool v) { switches_.bAllowFloatingFrames = v; }
   bool AllowFloatingFrames() const { return switches_.bAllowFloatingFrames; }
   void AllowWarningMessages(bool v);
@@ -163,10 +165,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void GraphicLongs(int i, forms::Color v) { Display.Graphics.Longs.at(Index(i, 31)) = v; }
   forms::Color GraphicLongs(int i) const { return Display.Graphics.Longs.at(Index(i, 31)); }
 
-  void SubsetLabel(int j, const std::string& v);
-  const std::string& SubsetLabel(int j) const;
-  void SubsetSelect(int j, bool v);
-  bool SubsetSelect(int j) const;
   void SubsetColor(int j, forms::Color v) { Display.Subsets.Colors.at(Index(j, 9)) = v; }
   forms::Color SubsetColor(int j) const { return Display.Subsets.Colors.at(Index(j, 9)); }
 
@@ -185,19 +183,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Refresh() override {}
 
   // ---- Subset tree ---------------------------------------------------------------------------
-  // Node number 10 x index (halves to even) of a working-index text; of a "Subset" key.
-  static int NodeNumber(const std::string& workingIndex);
-  static int SubsetNodeNumber(const std::string& key);
-  void FillTreeView();
-  void UpdateTreeView();
-  // UpdateTreeView, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
+  // The tree's Update, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
   // TransferData(b), bUpdate = True.
   void UpdateChain(bool bInitialDataNumber);
-  // The node-edition dialog for a set node and its ten subsets (shown modal; true on Apply);
-  // EditSetNode runs the one set (the dialog when the worksheet is wired; false without one).
-  void EditSetNode(std::function<bool(forms::TreeNode& setNode)> edit) { editSetNode_ = std::move(edit); }
-  bool EditSetNode(forms::TreeNode& setNode) { return editSetNode_ && editSetNode_(setNode); }
-  bool EditSetNodeInDialog(forms::TreeNode& setNode);
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
 
@@ -273,7 +261,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
 
   // ---- Handlers ------------------------------------------------------------------------------
-  void mnuEdittvwNode_Click();
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of
   // the colour options; the handlers above run it with automatic update held on.
   void sstProcessingCommand(std::function<void(int& command)> run) { sstProcessingCommand_ = std::move(run); }
@@ -379,9 +366,11 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void CurrentTensor(int k, const std::string& v) { run_.CurrentStressParameters.at(Index(k, 11)) = v; }
   // The stress ratio R' of the current tensor as loaded.
   float RPrime() const { return run_.sngRPrime; }
-  cProcessingSubsetTree& SubsetTree() { return oSubsetTree; }
-  const cProcessingSubsetTree& SubsetTree() const { return oSubsetTree; }
-  bool SubsetSelectionModified() const;
+  // The subset tree as the other parts, the data worksheet and the frame see it; the part itself
+  // (its events and marking) for the worksheet's wiring and the tests.
+  cProcessingSubsetTreeLink& SubsetTree();
+  const cProcessingSubsetTreeLink& SubsetTree() const;
+  cProcessingSubsetTree& SubsetTreePart() { return oSubsetTree; }
 
  private:
   EngineSettings Display;
@@ -393,7 +382,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   ProcessingSheetSwitches switches_;
   ProcessingRunState run_;
   ProcessingPictureFocus focus_;
-  std::function<bool(forms::TreeNode& setNode)> editSetNode_;
   std::function<void(int& command)> sstProcessingCommand_;
   std::function<void(int tab)> redrawTab_;
   cProcessingSubsetTree& oSubsetTree;
@@ -456,9 +444,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
  public:
-  // The subset windows part: the statistical assessment and subset selection windows it shows.
-  cProcessingSubsetWindows& SubsetWindows() { return subsetWindows_; }
-  const cProcessingSubsetWindows& SubsetWindows() const { return subsetWindows_; }
+  // The subset windows part: the statistical assessment and subset selection windows it shows;
+  // as the other parts see it, and the part itself for the worksheet's wiring and the tests.
+  cProcessingSubsetWindowsLink& SubsetWindows();
+  cProcessingSubsetWindows& SubsetWindowsPart() { return subsetWindows_; }
 
  private:
   void WireSubsetWindows();
@@ -490,8 +479,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   const cProcessingGridEditorLink& GridEditor() const;
   cProcessingGridEditor& GridEditorPart() { return gridEditor_; }
   const cProcessingGridEditor& GridEditorPart() const { return gridEditor_; }
-  cProcessingIndexCommands& IndexCommands() { return indexCommands_; }
-  const cProcessingIndexCommands& IndexCommands() const { return indexCommands_; }
+  // The index commands as the other parts see them, and the part itself for the worksheet's
+  // wiring and the tests.
+  cProcessingIndexCommandsLink& IndexCommands();
+  cProcessingIndexCommands& IndexCommandsPart() { return indexCommands_; }
 
  private:
   // (tab driver and runs)

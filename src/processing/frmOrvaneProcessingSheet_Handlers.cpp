@@ -52,21 +52,19 @@ void frmOrvaneProcessingSheet::WireHandlers() {
     item.Checked(!item.Checked());
     HighlightSelectedSubsets();
   };
-  Ctl<forms::Menu>("mnuEdittvwNode").Click = [this] { mnuEdittvwNode_Click(); };
-  editSetNode_ = [this](forms::TreeNode& setNode) { return EditSetNodeInDialog(setNode); };
-}
-
-bool frmOrvaneProcessingSheet::EditSetNodeInDialog(forms::TreeNode& setNode) {
-  // One dialog for one edit: the set node and its ten subsets, shown modal.
-  frmDialog_NodeEdition dialog;
-  dialog.TransferNode(setNode, 0);
-  int k = 1;
-  for (forms::TreeNode* child : setNode.ChildList()) {
-    if (k > 10) break;
-    dialog.TransferNode(*child, k++);
-  }
-  dialog.Show(forms::vbModal);
-  return dialog.Applied;
+  Ctl<forms::Menu>("mnuEdittvwNode").Click = [&tree = oSubsetTree] { tree.mnuEdittvwNode_Click(); };
+  oSubsetTree.EditSetNode([](forms::TreeNode& setNode) {
+    // One dialog for one edit: the set node and its ten subsets, shown modal.
+    frmDialog_NodeEdition dialog;
+    dialog.TransferNode(setNode, 0);
+    int k = 1;
+    for (forms::TreeNode* child : setNode.ChildList()) {
+      if (k > 10) break;
+      dialog.TransferNode(*child, k++);
+    }
+    dialog.Show(forms::vbModal);
+    return dialog.Applied;
+  });
 }
 
 void frmOrvaneProcessingSheet::RunTabCommand(int command) {
@@ -75,13 +73,4 @@ void frmOrvaneProcessingSheet::RunTabCommand(int command) {
   flags.bAutoUpdate = true;
   if (sstProcessingCommand_) sstProcessingCommand_(command);
   flags.bAutoUpdate = remembered;
-}
-
-// ---- Rose parameters, misfit function, update buttons: the method settings part --------------
-
-void frmOrvaneProcessingSheet::mnuEdittvwNode_Click() {
-  auto& tree = Ctl<forms::TreeView>("tvwSubsetManager");
-  forms::TreeNode* selected = tree.SelectedItem();
-  if (selected && tree.Count() > 0 && selected != tree.Node(1)) oSubsetTree.EditNodeProperties(*selected);
-  MarkSelectedData(false);
 }

@@ -30,7 +30,7 @@
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 
 namespace {
@@ -51,7 +51,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
   flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
   switches_.bIndexChanged = false;
   solutions_.Modified(false);
-  oSubsetTree.SelectionModified(false);
+  SubsetTree().SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
   using MS = cProcessingMethodSettings;
@@ -64,7 +64,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
 
 void frmOrvaneProcessingSheet::Form_Load() {
   forms::QuietGuard quiet(flags.bControlInitializing);
-  oSubsetTree.LongNodeLabel(true);
+  SubsetTree().LongNodeLabel(true);
   Ctl<forms::Menu>("mnuEditSep2").Visible(false);
   Ctl<forms::Menu>("mnuEdittvwNode").Visible(false);
   MirrorRecentFiles();

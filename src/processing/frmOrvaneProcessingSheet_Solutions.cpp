@@ -4,7 +4,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Menu.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSolutions.h"
 
 
@@ -20,5 +20,5 @@ void frmOrvaneProcessingSheet::WireSolutions() {
   Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").Click = [&solutions = solutions_] {
     solutions.ShowStoredTensors();
   };
-  indexCommands_.SolutionSubsetsToManager([&solutions = solutions_] { solutions.PushSubsetsToManagement(1); });
+  IndexCommands().SolutionSubsetsToManager([&solutions = solutions_] { solutions.PushSubsetsToManagement(1); });
 }

@@ -1,19 +1,7 @@
-// The subset tree's handlers and the worksheet's entries into it: each forwards to the owned
-// subset tree; the update chain runs the worksheet's steps after a change of selection.
+// The worksheet's entries into its subset tree: the checked subsets for the engines, and the
+// update chain that runs the worksheet's steps after a change of selection.
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSubsetTree.h"
-
-int frmOrvaneProcessingSheet::NodeNumber(const std::string& workingIndex) {
-  return cProcessingSubsetTree::NodeNumber(workingIndex);
-}
-
-int frmOrvaneProcessingSheet::SubsetNodeNumber(const std::string& key) {
-  return cProcessingSubsetTree::SubsetNodeNumber(key);
-}
-
-void frmOrvaneProcessingSheet::FillTreeView() { oSubsetTree.Fill(); }
-
-void frmOrvaneProcessingSheet::UpdateTreeView() { oSubsetTree.Update(); }
 
 std::string frmOrvaneProcessingSheet::SubsetUsed(bool bForFileName) { return oSubsetTree.Used(bForFileName); }
 
@@ -21,7 +9,7 @@ std::string frmOrvaneProcessingSheet::SubsetUsed(bool bForFileName) { return oSu
 
 
 void frmOrvaneProcessingSheet::UpdateChain(bool bInitialDataNumber) {
-  UpdateTreeView();
+  oSubsetTree.Update();
   MarkSelectedData(false);
   ShowNonSelectedSubsets();
   HighlightSelectedSubsets();

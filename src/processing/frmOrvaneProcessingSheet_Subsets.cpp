@@ -4,7 +4,6 @@
 #include "platform/forms/Menu.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingSubsetTree.h"
 
 void frmOrvaneProcessingSheet::WireSubsets() {
   Ctl<forms::Menu>("mnuDataChangeSubsetIndex").Click = [&indexCommands = indexCommands_] {

@@ -18,6 +18,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/FakePrinter.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -79,7 +80,7 @@ TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
   first->ProcessingState().PrimaryNodeColor(3, 255);
   first->ProcessingState().SecondaryNodeLabel(31, "sub 3,1");
   first->ProcessingState().SecondaryNodeChecked(31, true);
-  first->ProcessingSheet()->SubsetLabel(4, "group four");
+  first->ProcessingSheet()->SubsetTree().SubsetLabel(4, "group four");
   for (const char* ext : {".ovx", ".txt", ".csv", ".xlsx"}) {
     SCOPED_TRACE(ext);
     const std::string path = Path(std::string("round") + ext);
@@ -97,7 +98,7 @@ TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
       EXPECT_EQ(a.SolutionParameters(i), b.SolutionParameters(i));
     }
     if (std::string(ext) != ".xlsx") {  // the workbook has no room for the groups
-      EXPECT_EQ(a.SubsetLabel(4), "group four");
+      EXPECT_EQ(a.SubsetTree().SubsetLabel(4), "group four");
     }
     EXPECT_EQ(again->ProcessingState().PrimaryNodeLabel(3), "set three");
     EXPECT_EQ(again->ProcessingState().PrimaryNodeColor(3), 255);
@@ -446,7 +447,7 @@ TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
   WriteFile(mine, FaultRows(4, 1));
   WriteFile(other, FaultRows(2, 50));
   auto ws = Open(mine);
-  ws->ProcessingSheet()->SubsetLabel(2, "own group");
+  ws->ProcessingSheet()->SubsetTree().SubsetLabel(2, "own group");
   ws->ProcessingState().PrimaryNodeLabel(1, "own node");
   ws->Show();
   // Insert with the current row on the first data row: to the bottom.
@@ -469,7 +470,7 @@ TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {
   EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastTransfer());
   EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), "6");
   // The worksheet keeps its own groups and nodes.
-  EXPECT_EQ(ws->ProcessingSheet()->SubsetLabel(2), "own group");
+  EXPECT_EQ(ws->ProcessingSheet()->SubsetTree().SubsetLabel(2), "own group");
   EXPECT_EQ(ws->ProcessingState().PrimaryNodeLabel(1), "own node");
   // Insert at row 5: the rows go there.
   ws->fgData().Row(5);

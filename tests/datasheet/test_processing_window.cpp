@@ -16,6 +16,7 @@
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -88,7 +89,7 @@ TEST_F(ProcessingWindow, TickingAndUntickingSubsetsSelectsTheirRows) {
   EXPECT_TRUE(Node("Subset1,0").Checked());
   EXPECT_EQ(Marked("True"), 46);
   EXPECT_EQ(Shown(), 46);
-  EXPECT_TRUE(Ps().SubsetSelectionModified());
+  EXPECT_TRUE(Ps().SubsetTree().SelectionModified());
 
   Tree().UserToggleCheck(Node("Set1"));  // the set off: its data leave the selection
   EXPECT_EQ(Marked("False"), 46);
@@ -170,7 +171,7 @@ TEST_F(ProcessingWindow, ClosingAsksToSaveAndFollowsEachAnswer) {
     EXPECT_EQ(Ps().Visible(), c.stays);
     EXPECT_EQ(ws->IsLoaded(), c.stays) << "the data worksheet closes with it";
     if (c.stays) {
-      EXPECT_TRUE(Ps().SubsetSelectionModified()) << "Cancel keeps every flag";
+      EXPECT_TRUE(Ps().SubsetTree().SelectionModified()) << "Cancel keeps every flag";
       box.Reset();
       box.Answer(vb::vbCancel);
       Ps().Ctl<Menu>("mnuFileClose").UserClick();
@@ -211,7 +212,7 @@ TEST_F(ProcessingWindow, ClosingTheDataWorksheetAsksOnceForThePair) {
     EXPECT_EQ(box.Calls()[0].prompt, "Data has been modified, save file ?");
     EXPECT_EQ(ws->IsLoaded(), c.stays);
     if (c.stays) {
-      EXPECT_TRUE(Ps().SubsetSelectionModified()) << "Cancel keeps every flag";
+      EXPECT_TRUE(Ps().SubsetTree().SelectionModified()) << "Cancel keeps every flag";
       box.Reset();
       box.Answer(vb::vbNo);
       ws->Mnu("mnuFileClose").UserClick();

@@ -10,6 +10,7 @@
 #include "platform/services/FakeBeep.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ TEST(PBTIntake, TheWorksheetOwnsAnEngineWiredToItself)
 {
     processing_test::ProcessingSheetFixture fx;
     fx.FillSelected({Datum("F1", kAll), Datum("F2", kAll)});
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     cProcessingPBTInterface& e = fx.sheet.PBTEngine();
     e.TransferData(true, false);
     EXPECT_EQ(e.DataCount(), 2);

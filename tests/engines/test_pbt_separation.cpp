@@ -13,6 +13,7 @@
 #include "platform/services/FakeClock.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(PBTSeparation, SeparateAndUndo)
         ScopedDecimalSeparator separator(sep);
         Separating s({"1,9", "12,3", "3", "12", "1,5"});
         s.grid.TextMatrix(s.RowOf(3), pg::colWorkingIndex, "3");  // as typed, one character
-        s.sheet.FillTreeView();
+        s.sheet.SubsetTree().Fill();
         s.link.calls.clear();
         s.engine.ThresholdFactor(1);
         s.engine.PBTCountSeparateData(false, false);  // counts with the factor the user set

@@ -19,7 +19,7 @@ TEST_F(Journey, RightClickOnMinorButtonThreeThenApplyOfRowThree) {
   ASSERT_TRUE(button && button->isVisible());
   Click(button, QPoint(-1, -1), Qt::RightButton);
   Settle(50);
-  frmDialog_SubsetSelection& w = p->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = p->SubsetWindowsPart().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   ASSERT_TRUE(Window(w)->isVisible());
 

@@ -40,6 +40,7 @@
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class DiederTab : public ::testing::Test {
   }
   void OpenRows(const std::vector<DataRow>& rows) {
     fx.Fill(rows);
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     auto& tabs = sheet.Ctl<forms::TabStrip>("sstProcessing");
     if (tabs.Tab() == 5) sheet.sstProcessing_Click(-2);

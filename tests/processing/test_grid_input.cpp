@@ -167,7 +167,7 @@ TEST_F(GridInput, ACommitWritesTheShownRowsOfTheSelectionWithAnUndoCopy) {
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Change Indexes");
   EXPECT_TRUE(fx.sheet.Ctl<Menu>("mnuEditSep0").Visible());
-  EXPECT_TRUE(fx.sheet.IndexCommands().IndexUndoAvailable());
+  EXPECT_TRUE(fx.sheet.IndexCommandsPart().IndexUndoAvailable());
   EXPECT_TRUE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled());
   EXPECT_EQ(editor.BackColor(), 0xFF0000u);
   EXPECT_EQ(editor.ForeColor(), 0xFFFFFFu);

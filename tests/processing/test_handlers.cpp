@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
@@ -167,7 +168,7 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
 
 TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"), Fault("F2", "30", "090", "20", "120", "N", "1,1")});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   sheet.MarkSelectedData(false);
   auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   auto& autoButton = sheet.Ctl<forms::CommandButton>("cmdAutoUpdate");
@@ -200,9 +201,9 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "", "1,0"}, {}, "2"),
            MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "1,0"}, {}, "3,4"),
            MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "", "1,1"}, {}, "")});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   auto& undo = sheet.Ctl<forms::Menu>("mnuEditUndo");
-  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
+  sheet.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "0,2");
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "3,4");
   EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "0,0");
@@ -211,7 +212,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   EXPECT_NE(tree.Node("Set0"), nullptr);
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Working indexes");
-  EXPECT_TRUE(sheet.IndexCommands().IndexUndoAvailable());
+  EXPECT_TRUE(sheet.IndexCommandsPart().IndexUndoAvailable());
   EXPECT_TRUE(sheet.IndexChanged());
 
   undo.UserClick();
@@ -221,7 +222,7 @@ TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
   EXPECT_FALSE(undo.Visible());
   EXPECT_FALSE(sheet.Ctl<forms::Menu>("mnuEditSep0").Visible());
   EXPECT_EQ(undo.Caption(), "Undo");
-  EXPECT_FALSE(sheet.IndexCommands().IndexUndoAvailable());
+  EXPECT_FALSE(sheet.IndexCommandsPart().IndexUndoAvailable());
   EXPECT_TRUE(sheet.IndexChanged()) << "the undo leaves the modification as it is";
 }
 
@@ -229,7 +230,7 @@ TEST_F(Handlers, WorkingIndexesCopiedToTemporaryOnesAreUndoneThere) {
   ScopedDecimalSeparator comma{","};
   fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "5,5", "1,2"}),
            MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "3"})});
-  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
+  sheet.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colTempIndex), "1,2");
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colTempIndex), "0,3");
   EXPECT_EQ(sheet.Ctl<forms::Menu>("mnuEditUndo").Caption(), "Undo Tmp indexes");
@@ -243,12 +244,12 @@ TEST_F(Handlers, TemporaryIndexesBecomeWorkingIndexesAndTheStabilityCurvesAreMad
   fx.Fill({MakeDataRow("A", "1", {"30", "090", "20", "120", "N", "5,5", "1,2"}),
            MakeDataRow("B", "1", {"30", "090", "20", "120", "N", "", "3,0"}),
            MakeDataRow("C", "1", {"30", "090", "20", "120", "N", "7", "1,0"})});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   fx.grid.TextMatrix(4, pg::colTempIndex, "7");  // as an edit may leave it
   for (int i = 0; i <= 1; ++i) sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
   fx.grid.Row(3);
   fx.grid.RowSel(4);
-  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, true);
+  sheet.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, true);
   EXPECT_EQ(fx.grid.TextMatrix(2, pg::colWorkingIndex), "1,2") << "outside the rows chosen";
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colWorkingIndex), "0,0") << "an empty temporary index";
   EXPECT_EQ(fx.grid.TextMatrix(4, pg::colWorkingIndex), "7") << "copied as it stands";
@@ -282,7 +283,7 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
 
 TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0")});
-  sheet.FillTreeView();
+  sheet.SubsetTree().Fill();
   sheet.nSolutions(1);
   sheet.SolutionName(1, "Kept");
   sheet.SolutionParameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");

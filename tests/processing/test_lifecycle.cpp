@@ -29,6 +29,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
@@ -382,7 +383,7 @@ class SaveOnSample : public SampleProcessingWindow {
     ps->Ctl<forms::CommandButton>("cmdSolution", 1).UserClick();  // Stop
     ASSERT_EQ(ps->nSolutions(), 1);
     ASSERT_TRUE(ps->IndexChanged());
-    ASSERT_TRUE(ps->SubsetSelectionModified());
+    ASSERT_TRUE(ps->SubsetTree().SelectionModified());
     ASSERT_TRUE(ps->Solutions().Modified());
     rejected = Grid().TextMatrix(r, pg::colWorkingIndex);
     ASSERT_NE(rejected, Grid().TextMatrix(Row("002"), pg::colWorkingIndex));
@@ -467,7 +468,7 @@ TEST_F(SaveOnSample, SaveWritesTheIndexesBackAndClearsTheFlagsOnlySaved) {
   EXPECT_GE(box.Count(), 1);
   EXPECT_EQ(Index(*ws, "001"), rejected) << "written back to the data worksheet";
   EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
-  EXPECT_TRUE(ps->SubsetSelectionModified());
+  EXPECT_TRUE(ps->SubsetTree().SelectionModified());
   EXPECT_TRUE(ps->Solutions().Modified());
 
   // The folder back: saved, the file holds the new index and nothing is modified.
@@ -476,7 +477,7 @@ TEST_F(SaveOnSample, SaveWritesTheIndexesBackAndClearsTheFlagsOnlySaved) {
   ps->Ctl<forms::Menu>("mnuFileSave").UserClick();
   EXPECT_EQ(box.Count(), 0) << box.Last().prompt;
   EXPECT_FALSE(ps->IndexChanged());
-  EXPECT_FALSE(ps->SubsetSelectionModified());
+  EXPECT_FALSE(ps->SubsetTree().SelectionModified());
   EXPECT_FALSE(ps->Solutions().Modified());
   EXPECT_FALSE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
   EXPECT_EQ(IndexInFile(path, "001"), rejected);
@@ -494,7 +495,7 @@ TEST_F(SaveOnSample, SaveAsGoesThroughTheDataWorksheetAndKeepsTheFlags) {
   // modified.
   EXPECT_EQ(IndexInFile(Path("copy.ovx"), "001"), before);
   EXPECT_TRUE(ps->IndexChanged());
-  EXPECT_TRUE(ps->SubsetSelectionModified());
+  EXPECT_TRUE(ps->SubsetTree().SelectionModified());
   EXPECT_TRUE(ps->Solutions().Modified());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/qt/QtBackend.h"
@@ -21,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_NodeEdition.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
 
@@ -45,10 +47,10 @@ class NodeEdition : public ::testing::Test {
   forms::TreeView& tree = fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
 
   NodeEdition() {
-    fx.sheet.NodeLabelDisplayDataSelected(true);
+    fx.sheet.SubsetTree().NodeLabelDisplayDataSelected(true);
     fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "2,0"), Fault("F2", "30", "090", "20", "120", "N", "2,0"),
              Fault("F3", "30", "090", "20", "120", "N", "2,3")});
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
     fx.sheet.MarkSelectedData(true);
     fx.sheet.Show();
   }
@@ -95,6 +97,47 @@ TEST_F(NodeEdition, ShowsTheSetAndItsSubsetsAndAppliesTheEditsToTheTree) {
   update.Visible(true);
   update.UserClick();
   EXPECT_EQ(tree.Node("Set2")->Text(), "2 Main phase (3/3)");
+}
+
+// Edit > Subset Properties, after a click on a node: a set node opens the node-edition dialog
+// for that set, a subset node the colour dialog for that subset.
+TEST_F(NodeEdition, TheEditMenuEditsTheNodeLastClicked) {
+  struct Case {
+    const char* key;
+    const char* caption;  // of the menu item after the click
+    int dialogs;          // node-edition dialogs shown
+    std::size_t colourCalls;
+  };
+  const Case cases[] = {{"Set2", "Primary Subset Properties", 1, 0}, {"Subset2,3", "Secondary Subset Color", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::size_t callsBefore = colours.Calls().size();
+    int shown = 0;
+    std::string index;
+    forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
+      if (auto* d = dynamic_cast<frmDialog_NodeEdition*>(&f)) {
+        ++shown;
+        index = d->lblNodeIndex.Caption();
+        d->cmdCancel.UserClick();
+      }
+    });
+    forms::TreeNode* node = tree.Node(c.key);
+    ASSERT_NE(node, nullptr);
+    tree.UserClickNode(*node);
+    auto& item = fx.sheet.Ctl<forms::Menu>("mnuEdittvwNode");
+    EXPECT_TRUE(item.Visible());
+    EXPECT_EQ(item.Caption(), c.caption);
+    colours.Choose(0x0000FF);
+    item.UserClick();
+    EXPECT_EQ(shown, c.dialogs);
+    if (c.dialogs > 0) {
+      EXPECT_EQ(index, "2");
+    }
+    EXPECT_EQ(colours.Calls().size() - callsBefore, c.colourCalls);
+    if (c.colourCalls > 0) {
+      EXPECT_EQ(tree.Node(c.key)->ForeColor(), 0x0000FFu);
+    }
+  }
 }
 
 // A label dragged out of its box and dropped on another box replaces that box's label; a move

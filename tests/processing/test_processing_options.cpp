@@ -29,6 +29,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "support/TempFolder.h"
 
@@ -46,7 +47,7 @@ struct TreeSheet {
       rows.push_back(Fault("F" + std::to_string(n), "30", "090", "20", "120", "N", index));
     }
     fx.Fill(rows);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
   }
   forms::TreeNode& Node(const std::string& key) {
     forms::TreeNode* n = fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node(key);

@@ -46,14 +46,14 @@ TEST(ProcessingSheetProperties, IndexedArraysRejectIndexesOutOfRange) {
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
   s.SubsetTree().SecondaryNodeLabel(999, "last");
-  EXPECT_EQ(s.SubsetTree().SecondaryNodeLabel(999), "last");
+  EXPECT_EQ(s.SubsetTreePart().SecondaryNodeLabel(999), "last");
   EXPECT_THROW(s.SubsetTree().PrimaryNodeLabel(100, "x"), std::out_of_range);
-  EXPECT_THROW(s.SubsetTree().PrimaryNodeLabel(100), std::out_of_range);
+  EXPECT_THROW(s.SubsetTreePart().PrimaryNodeLabel(100), std::out_of_range);
   EXPECT_THROW(s.SubsetTree().SecondaryNodeChecked(1000, true), std::out_of_range);
   EXPECT_THROW(s.UseSlipSense(4, true), std::out_of_range);
   EXPECT_THROW(s.GraphicLongs(32, 0), std::out_of_range);
   EXPECT_THROW(s.SubsetColor(10, 0), std::out_of_range);
-  EXPECT_THROW(s.SubsetLabel(-1), std::out_of_range);
+  EXPECT_THROW(s.SubsetTree().SubsetLabel(-1), std::out_of_range);
   s.GraphicLongs(31, 0xE0E0E0);
   EXPECT_EQ(s.GraphicLongs(31), 0xE0E0E0u);
 }

@@ -59,6 +59,7 @@
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
     }
     Fill(rows);
     sheet.FormInitialize(false);
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     sheet.sstProcessingTabDesactivate(true);
     Tabs().Tab(6);
@@ -204,7 +205,7 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   auto& tree = t.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   (void)tree;
   for (int k : Tab6::kWrong) t.grid.TextMatrix(t.FirstDataRow() + k, pg::colWorkingIndex, "0.9");
-  t.sheet.UpdateTreeView();
+  t.sheet.SubsetTree().Update();
   t.sheet.MarkSelectedData(false);
   t.sheet.TransferData(true);
   t.sheet.UncertaintiesAfterOptim(false);
@@ -240,19 +241,19 @@ TEST(ShearOptimise, TopButtonLiftsTheUncertaintiesOverTheSeparationFrameAndBack)
 
 TEST(ShearOptimise, MinorSubsetButtonTogglesItsSubsetAndBack) {
   Tab6 t;  // the data's working index "1" is set 0, minor subset 1
-  t.sheet.SubsetSelect(1, true);
+  t.sheet.SubsetTree().SubsetSelect(1, true);
   t.sheet.SubsetColor(1, 0x00FF00);
   auto& button = t.Button("cmdSigmaOptimize", 13);
   auto& tree = t.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   ASSERT_TRUE(tree.Node("Subset0,1"));
   button.UserClick();
-  EXPECT_FALSE(t.sheet.SubsetSelect(1));
+  EXPECT_FALSE(t.sheet.SubsetTree().SubsetSelect(1));
   EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x80000000u));
   EXPECT_FALSE(tree.Node("Subset0,1")->Checked());
   EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "False");
   EXPECT_EQ(t.Engine().Data().ne, 0);
   button.UserClick();
-  EXPECT_TRUE(t.sheet.SubsetSelect(1));
+  EXPECT_TRUE(t.sheet.SubsetTree().SubsetSelect(1));
   EXPECT_EQ(button.BackColor(), static_cast<forms::Color>(0x00FF00));
   EXPECT_TRUE(tree.Node("Subset0,1")->Checked());
   EXPECT_EQ(t.grid.TextMatrix(t.FirstDataRow(), pg::colSelected), "True");
@@ -298,7 +299,7 @@ TEST(ShearSeparation, RejectSeparatesAtTheStepTheUserSetThenResetsIt) {
   auto& undo = t.sheet.Ctl<forms::Menu>("mnuEditUndo");
   EXPECT_TRUE(undo.Visible());
   EXPECT_EQ(undo.Caption(), "Undo Reject data");
-  EXPECT_TRUE(t.sheet.IndexCommands().IndexUndoAvailable());
+  EXPECT_TRUE(t.sheet.IndexCommandsPart().IndexUndoAvailable());
   EXPECT_TRUE(t.sheet.IndexChanged());
   EXPECT_EQ(t.SolutionLines(), lines + 1);  // the optimised tensor, once
   // The step is back at its largest value for the next separation.

@@ -24,6 +24,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
 
@@ -67,7 +68,7 @@ class Solutions : public ::testing::Test {
       rows.push_back(Fault("F" + std::to_string(n), "30", "090", "20", "120", "N", index));
     }
     fx.Fill(rows);
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
   }
   forms::TreeNode& Node(const std::string& key) {
     forms::TreeNode* n = sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node(key);

@@ -21,6 +21,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriver.h"
 
 namespace {
@@ -74,7 +75,7 @@ class IndexCommands : public ::testing::Test {
       grid.TextMatrix(r, pg::colRegimeCode, d.regime);
       grid.TextMatrix(r, pg::colComments, d.comment);
     }
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     sheet.MarkSelectedData(false);
     grid.Row(pg::kFirstDataRow);
     grid.RowSel(pg::kFirstDataRow);
@@ -110,12 +111,12 @@ TEST_F(IndexCommands, SelectedDataTakesTheBlockInEitherOrderAndStopsAtTheLastDat
   for (auto [from, to] : {std::pair{1, 3}, std::pair{3, 1}}) {
     Load({{"1,0"}, {"1,0"}, {"1,0"}, {"1,0"}, {"1,0"}});
     Select(from, to);
-    sheet.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(0, slip);
+    sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(0, slip);
     EXPECT_EQ(Working(), (std::vector<std::string>{"1,0", "1,5", "1,5", "1,5", "1,0"})) << from << "-" << to;
   }
   // Up to the footer: the footer keeps its cells.
   Select(2, 5);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(0, Array(10, {{1, 7}}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(0, Array(10, {{1, 7}}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,0", "1,5", "1,7", "1,7", "1,7"}));
   EXPECT_EQ(grid.TextMatrix(pg::LastDataRow(grid) + 1, pg::colWorkingIndex), "");
   EXPECT_EQ(box.Count(), 0) << "choice 0 never asks";
@@ -140,7 +141,7 @@ TEST_F(IndexCommands, TheQuestionOfWideChangesAndItsCancel) {
     Load({{"1,0"}, {"1,0"}});
     box.Reset();
     box.Answer(c.answer);
-    sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(c.applyTo, Array(5, {{1, 3}}));
+    sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(c.applyTo, Array(5, {{1, 3}}));
     ASSERT_EQ(box.Count(), 1);
     EXPECT_EQ(box.Last().prompt, c.prompt);
     EXPECT_EQ(box.Last().title, "Changing subset indexes");
@@ -151,21 +152,21 @@ TEST_F(IndexCommands, TheQuestionOfWideChangesAndItsCancel) {
   // Cancel: nothing changes and this worksheet asks no more; another worksheet still asks.
   box.Reset();
   box.Answer(vb::vbCancel);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 4}}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 4}}));
   EXPECT_EQ(Working()[0], "1,3");
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 4}}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 4}}));
   EXPECT_EQ(box.Count(), 1);
   EXPECT_EQ(Working()[0], "1,4");
   processing_test::ProcessingSheetFixture other;
   other.sheet.AllowWarningMessages2(true);
-  EXPECT_TRUE(other.sheet.IndexCommands().AskIndexChangeConfirmation());
-  EXPECT_FALSE(sheet.IndexCommands().AskIndexChangeConfirmation());
+  EXPECT_TRUE(other.sheet.IndexCommandsPart().AskIndexChangeConfirmation());
+  EXPECT_FALSE(sheet.IndexCommandsPart().AskIndexChangeConfirmation());
   // Without the general option nothing asks.
   Load({{"1,0"}});
-  sheet.IndexCommands().AskIndexChangeConfirmation(true);
+  sheet.IndexCommandsPart().AskIndexChangeConfirmation(true);
   sheet.AllowWarningMessages2(false);
   box.Reset();
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 2}}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{1, 2}}));
   EXPECT_EQ(box.Count(), 0);
   EXPECT_EQ(Working()[0], "1,2");
 }
@@ -185,33 +186,33 @@ TEST_F(IndexCommands, EachCriterionGivesTheMinorOfItsClass) {
   const Case cases[] = {
       {"slip sense",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, Array(10, {{9, 8}, {2, 6}}));
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, Array(10, {{9, 8}, {2, 6}}));
        },
        {"12,8", "4,6", "1,0", "2,2"}},
       {"confidence",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{2, 7}, {4, 1}}));
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(2, Array(5, {{2, 7}, {4, 1}}));
        },
        {"12,7", "4,1", "1,1", "2,2"}},
       {"weight",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyWeightSeparation(2, Array(10, {{9, 5}, {1, 4}, {0, 3}}));
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyWeightSeparation(2, Array(10, {{9, 5}, {1, 4}, {0, 3}}));
        },
        {"12,5", "4,4", "1,0", "2,3"}},
       {"activation",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(2,
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(2,
                                                                                    Array(4, {{2, 6}, {0, 1}, {3, 2}}));
        },
        {"12,6", "4,1", "1,0", "2,2"}},
       {"striae",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(2, Array(5, {{4, 8}, {0, 5}}));
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(2, Array(5, {{4, 8}, {0, 5}}));
        },
        {"12,8", "4,1", "1,5", "2,2"}},
       {"kinematic",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {{7, 5}}), Array(7, {{1, 4}}),
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {{7, 5}}), Array(7, {{1, 4}}),
                                                                               Array(7, {{6, 9}}));
        },
        {"12,4", "4,1", "1,5", "2,9"}},
@@ -235,13 +236,13 @@ TEST_F(IndexCommands, SelectedSubsetsLeaveTheOthersAndEveryElementXChangesNothin
   Check("Subset2,0", false);
   sheet.MarkSelectedData(false);
   box.Answer(vb::vbYes);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(1, Array(10, {{1, 4}}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(1, Array(10, {{1, 4}}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,4", "2,0"}));
 
   std::vector<std::string> trace;
   sheet.TabDriverPart().TabRunTrace([&](const std::string& call) { trace.push_back(call); });
   box.Answer(vb::vbYes);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {}), Array(7, {}), Array(7, {}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {}), Array(7, {}), Array(7, {}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,4", "2,0"}));
   EXPECT_TRUE(Undo().Visible());
   EXPECT_EQ(Undo().Caption(), "Undo Change Indexes");
@@ -276,7 +277,7 @@ TEST_F(IndexCommands, QuerySeparation) {
     Load(data);
     box.Reset();
     box.Answer(vb::vbYes);
-    sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyQuerySeparation(2, c.object, 1, c.query, c.matchCase, c.index);
+    sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyQuerySeparation(2, c.object, 1, c.query, c.matchCase, c.index);
     EXPECT_EQ(Working(), c.expected);
     EXPECT_EQ(box.Count(), 1) << "the question only";
     Undo().UserClick();
@@ -284,11 +285,11 @@ TEST_F(IndexCommands, QuerySeparation) {
   }
   // An empty query: nothing, not even the question.
   box.Reset();
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyQuerySeparation(2, 0, 1, "", false, {-1, 1, 2});
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyQuerySeparation(2, 0, 1, "", false, {-1, 1, 2});
   EXPECT_EQ(box.Count(), 0);
   EXPECT_FALSE(Undo().Visible());
   // The identifier as target.
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyQuerySeparation(0, 1, 0, "f1", false, {-1, -1, 6});
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyQuerySeparation(0, 1, 0, "f1", false, {-1, -1, 6});
   EXPECT_EQ(Working()[0], "4,6");
 }
 
@@ -296,7 +297,7 @@ TEST_F(IndexCommands, QuerySeparation) {
 
 TEST_F(IndexCommands, SameFullIndexIsRefusedWithoutUndoItem) {
   Load({{"1,2"}});
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "1,2", "1,2", {true, true});
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "1,2", "1,2", {true, true});
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().prompt, "New index is the same as the old Index, no separation performed !");
   EXPECT_EQ(box.Last().title, "Changing subset indexes");
@@ -317,7 +318,7 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     sheet.MarkSelectedData(false);
     const std::vector<std::string> before = Working();
     box.Answer(vb::vbYes);
-    sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 0, "1", "12", {true, true});
+    sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 0, "1", "12", {true, true});
     EXPECT_EQ(Working(), (std::vector<std::string>{"12" + c + "3", "11" + c + "3", "21" + c + "3", "12" + c + "0"}));
     EXPECT_EQ(sheet.SolutionSubsets(1), "12,0 / 12,3 / 2,1");
     EXPECT_EQ(sheet.SolutionSubsets(2), "");
@@ -377,7 +378,7 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
     Select(0, 0);
     box.Reset();
     box.Answer(vb::vbYes);
-    sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(c.applyTo, c.action, c.oldIndex,
+    sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(c.applyTo, c.action, c.oldIndex,
                                                                              c.newIndex, {true, true});
     EXPECT_EQ(Working(), c.expected);
     EXPECT_EQ(sheet.SolutionSubsets(1), c.list);
@@ -397,7 +398,7 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
 TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirUndoItem) {
   Load({{"0,1"}, {"5,1"}, {"9,1"}});
   box.Answer(vb::vbYes);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {true, true});
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {true, true});
   std::vector<std::string> sets;
   for (forms::TreeNode* n : Node("Root")->ChildList()) sets.push_back(n->Key());
   EXPECT_EQ(sets, (std::vector<std::string>{"Set0", "Set5", "Set7", "Set9"}));
@@ -410,7 +411,7 @@ TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirU
   Select(1, 1);
   box.Reset();
   box.Answer(vb::vbNo);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {true, true});
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {true, true});
   EXPECT_EQ(Working(), (std::vector<std::string>{"0,1", "5,1"}));
   EXPECT_EQ(Undo().Caption(), "Undo Change Indexes");
   EXPECT_TRUE(Undo().Visible());
@@ -421,7 +422,7 @@ TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirU
   sheet.nSolutions(1);
   sheet.SolutionSubsets(1, "5,1");
   box.Answer(vb::vbYes);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {false, false});
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {false, false});
   EXPECT_EQ(sheet.SolutionSubsets(1), "5,1");
   EXPECT_TRUE(Node("Subset5,1")->Checked());
 }
@@ -472,26 +473,26 @@ TEST_F(IndexCommands, TransferAndItsUndoKeepTheOtherColumn) {
   grid.TextMatrix(pg::kFirstDataRow, pg::colInputIndex, "3");
   grid.TextMatrix(pg::kFirstDataRow + 1, pg::colInputIndex, "");
   // Working -> Tmp of an empty working index: Tmp 0,0, working stays empty.
-  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
+  sheet.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false);
   EXPECT_EQ(Column(pg::colTempIndex), (std::vector<std::string>{"0,0", "2,4"}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"", "2,4"}));
   EXPECT_EQ(Undo().Caption(), "Undo Tmp indexes");
   // A separation, then Undo: the working indexes return, Tmp keeps the transferred values (a row
   // whose copy is empty keeps what it has).
   box.Answer(vb::vbYes);
-  sheet.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, Array(10, {{1, 6}}));
+  sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, Array(10, {{1, 6}}));
   EXPECT_EQ(Working(), (std::vector<std::string>{"0,6", "2,6"}));
   Undo().UserClick();
   EXPECT_EQ(Working(), (std::vector<std::string>{"0,6", "2,4"}));
   EXPECT_EQ(Column(pg::colTempIndex), (std::vector<std::string>{"0,0", "2,4"}));
   // Input -> Working: 3 gives 0,3, an empty input 0,0.
-  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
+  sheet.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
   EXPECT_EQ(Working(), (std::vector<std::string>{"0,3", "0,0"}));
   EXPECT_EQ(Undo().Caption(), "Undo Working indexes");
   EXPECT_EQ(Column(pg::colTempIndex), (std::vector<std::string>{"0,0", "2,4"}));
   // Tmp -> Working copies the text as it stands.
   grid.TextMatrix(pg::kFirstDataRow, pg::colTempIndex, "3");
-  sheet.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, false);
+  sheet.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, false);
   EXPECT_EQ(Working(), (std::vector<std::string>{"3", "2,4"}));
   EXPECT_EQ(Undo().Caption(), "Undo Working Indexes");
   Undo().UserClick();
@@ -552,28 +553,28 @@ TEST_F(IndexCommands, UndoOfEveryCommandRestoresColumns13And14) {
   const Case cases[] = {
       {"kinematic", "Undo Change Indexes",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {}),
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyKinematicSeparation(2, Array(8, {}),
                                                                               Array(7, {{1, 4}, {5, 1}}), Array(7, {}));
        }},
       {"slip sense", "Undo Change Indexes",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, Array(10, {{1, 8}}));
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplySlipSenseSeparation(2, Array(10, {{1, 8}}));
        }},
       {"query", "Undo Change Indexes",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyQuerySeparation(2, 1, 1, "fault", false, {-1, 2, 3});
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyQuerySeparation(2, 1, 1, "fault", false, {-1, 2, 3});
        }},
       {"arbitrary", "Undo Change Indexes",
        [](auto& s) {
-         s.IndexCommands().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 0, "1", "4", {true, true});
+         s.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 0, "1", "4", {true, true});
        }},
       {"paste", "Undo Paste", [](auto& s) { s.template Ctl<forms::Menu>("mnuEditPaste").Click(); }},
       {"input to working", "Undo Working indexes",
-       [](auto& s) { s.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false); }},
+       [](auto& s) { s.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false); }},
       {"working to tmp", "Undo Tmp indexes",
-       [](auto& s) { s.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false); }},
+       [](auto& s) { s.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(1, false); }},
       {"tmp to working", "Undo Working Indexes",
-       [](auto& s) { s.IndexCommands().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, false); }},
+       [](auto& s) { s.IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(2, false); }},
       {"reject", "Undo Minor Index change",
        [](auto& s) { s.template Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Click(); }},
   };

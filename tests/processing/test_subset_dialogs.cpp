@@ -38,6 +38,7 @@
 #include "platform/qt/QtFormView.h"
 #include "support/CaptionFit.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriver.h"
 
 namespace {
@@ -62,7 +63,7 @@ class SubsetDialogs : public ::testing::Test {
   }
   frmDialog_SubsetIndexChange& Open() {
     sheet.Ctl<forms::Menu>("mnuDataChangeSubsetIndex").UserClick();
-    return sheet.IndexCommands().SubsetIndexChangeDialog();
+    return sheet.IndexCommandsPart().SubsetIndexChangeDialog();
   }
 };
 
@@ -304,7 +305,7 @@ TEST_F(SubsetDialogs, CtrlMWithASecondFileOpenRecaptionsAndReddensBothWithoutRep
   second.sheet.Show();
   second.FillSelected({processing_test::Fault("G1", "60", "090", "60", "090", "N", "2,8")});
   for (frmOrvaneProcessingSheet* s : {&sheet, &second.sheet}) {
-    s->FillTreeView();
+    s->SubsetTree().Fill();
     s->MarkSelectedData(false);
   }
   std::vector<std::string> trace;
@@ -344,7 +345,7 @@ TEST_F(SubsetDialogs, TheTransferDialogShowsTheRowsChoiceAndRaisesModeZeroUntouc
   grid.Row(2);
   grid.RowSel(2);
   sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").UserClick();
-  frmDialog_SubsetIndexTransfer& d = sheet.IndexCommands().SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& d = sheet.IndexCommandsPart().SubsetIndexTransferDialog();
   EXPECT_EQ(d.Caption(), "Transfer Subset Indexes");
   EXPECT_TRUE(d.Applies(0).Value()) << "one row: All";
   EXPECT_TRUE(d.Transfer(0).Value());
@@ -439,7 +440,7 @@ TEST_F(SubsetDialogs, TheThreeDialogsOpenWithoutOverlapAndWithTheirCaptionsWhole
   change.CancelButton.UserClick();
 
   sheet.Ctl<forms::Menu>("mnuDataTransferSubsetIndex").Click();
-  frmDialog_SubsetIndexTransfer& transfer = sheet.IndexCommands().SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& transfer = sheet.IndexCommandsPart().SubsetIndexTransferDialog();
   QtFormView& tv = QtBackend::Attach(transfer);
   tv.Sync();
   EXPECT_EQ(ShownOverlaps(transfer, tv), std::vector<std::string>{});

@@ -26,6 +26,7 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriver.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   const auto table = TensorTable();
   trace.clear();
   ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = 7; });
-  sheet.SubsetWindows().fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
+  sheet.SubsetWindowsPart().fDialog_SubsetSelection_ApplyCurrentTensor(7, table);
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
   // the stability check with this tensor.
@@ -135,7 +136,7 @@ class MinorSubsets : public SubsetSelection {
              processing_test::Fault("B", "60", "090", "60", "090", "N", "1,3"),
              processing_test::Fault("C", "60", "090", "60", "090", "N", "2,0"),
              processing_test::Fault("D", "60", "090", "60", "090", "N", "2,3")});
-    sheet.FillTreeView();
+    sheet.SubsetTree().Fill();
     Tree().Node("Set2")->Checked(false);
     sheet.MarkSelectedData(false);
   }
@@ -180,7 +181,7 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
     selects[static_cast<std::size_t>(i)] = i % 2 == 0;
     colors[static_cast<std::size_t>(i)] = 0x10101u * static_cast<unsigned>(i + 1);
   }
-  sheet.SubsetWindows().fDialog_SubsetSelection_TransferSubsetParameters(labels, selects, colors, true);
+  sheet.SubsetWindowsPart().fDialog_SubsetSelection_TransferSubsetParameters(labels, selects, colors, true);
   EXPECT_TRUE(sheet.Settings().Subsets.ColorBySubset);
   EXPECT_FALSE(sheet.Settings().Subsets.ColorByFrohlich);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkRose", 6).Value(), 1);
@@ -190,18 +191,18 @@ TEST_F(MinorSubsets, TakingOverTheParametersRecoloursButtonsAndSwitchesTheColour
   EXPECT_EQ(b2.BackColor(), 0x30303u);
   EXPECT_EQ(b3.BackColor(), 0x80000000u) << "a minor subset not selected";
   EXPECT_EQ(b3.ToolTipText(), "group 3");
-  EXPECT_EQ(sheet.SubsetLabel(3), "group 3");
+  EXPECT_EQ(sheet.SubsetTree().SubsetLabel(3), "group 3");
   EXPECT_EQ(sheet.StereoEngine().Settings().Subsets.Colors[4], 0x50505u);
 
   // A minor-subset button: its subset switched in every checked set, the grid re-read.
   sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserClick();
-  EXPECT_TRUE(sheet.SubsetSelect(3));
+  EXPECT_TRUE(sheet.SubsetTree().SubsetSelect(3));
   EXPECT_TRUE(Checked("Subset1,3"));
   EXPECT_TRUE(Checked("Subset1,0"));
   EXPECT_FALSE(Checked("Subset1,1"));
   EXPECT_EQ(b3.BackColor(), 0x40404u);
   EXPECT_TRUE(sheet.MohrEngine().Settings().Subsets.ColorBySubset) << "the colour mode goes with the selection";
-  sheet.SubsetWindows().fDialog_SubsetSelection_FormUnloaded();
+  sheet.SubsetWindowsPart().fDialog_SubsetSelection_FormUnloaded();
   EXPECT_FALSE(sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
 }
 

@@ -40,6 +40,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 #include "support/CaptionFit.h"
 
 namespace datasheet_test {
@@ -406,7 +407,7 @@ TEST_F(SubsetWindowsOnSample, StatisticalSubsetsBecomeMinorIndexesAndOneIsUsed) 
   OpenSampleInProcessing();
   Tabs().UserSelectTab(3);
   const std::vector<std::string> before = Working();
-  frmDialog_StatAssessIndexes& d = ps->SubsetWindows().AssessmentWindow();
+  frmDialog_StatAssessIndexes& d = ps->SubsetWindowsPart().AssessmentWindow();
 
   // Before any separation the assessment says why and changes nothing.
   ps->Ctl<forms::Control>("cmdStatSubsets", 0).Click();
@@ -470,10 +471,10 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   Tabs().UserSelectTab(6);
   EXPECT_EQ(Menu("mnuToolsSelectMinorSubsets").Caption(), "&Select Subsets");
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 15).UserMouseDown(forms::vbRightButton, 0, 10, 10);
-  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
-  for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetSelect(i)) << i;
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetTree().SubsetSelect(i)) << i;
 
   // Rows 0 and 1 unticked: the tree follows at once.
   for (int i : {0, 1}) {
@@ -484,7 +485,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
     EXPECT_NE(key.back(), '0') << key;
     EXPECT_NE(key.back(), '1') << key;
   }
-  EXPECT_FALSE(ps->SubsetSelect(0));
+  EXPECT_FALSE(ps->SubsetTree().SubsetSelect(0));
 
   // Expanded, row 3 updated with the last stored tensor, then applied.
   w.cmdExpand(0).UserClick();
@@ -500,7 +501,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   // R' follows from the row's R and its regime, whatever the stored text held.
   EXPECT_EQ(ps->CurrentTensor()[11], cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]));
   EXPECT_FALSE(ps->CurrentTensor()[11].empty());
-  for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetSelect(i), i == 3) << i;
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetTree().SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.
   const bool colourBySubset = ps->Settings().Subsets.ColorBySubset;
@@ -523,7 +524,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
 TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSelectionWindow) {
   OpenSampleInProcessing();
   Menu("mnuToolsSelectMinorSubsets").UserClick();
-  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   Menu("mnuGraphicOptions").UserClick();
   auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptions().OptionsDialog());
@@ -579,7 +580,7 @@ TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsW
   QtBackend::InstallForms();
   OpenSampleInProcessing();
   ps->Ctl<forms::Control>("cmdStatSubsets", 0).Click();
-  frmDialog_StatAssessIndexes& a = ps->SubsetWindows().AssessmentWindow();
+  frmDialog_StatAssessIndexes& a = ps->SubsetWindowsPart().AssessmentWindow();
   QtFormView& av = QtBackend::Attach(a);
   av.Sync();
   QApplication::processEvents();
@@ -589,7 +590,7 @@ TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsW
   a.CancelButton.UserClick();
 
   ps->Ctl<forms::Control>("mnuToolsSelectMinorSubsets").Click();
-  frmDialog_SubsetSelection& w = ps->SubsetWindows().SelectionWindow();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   QtFormView& wv = QtBackend::Attach(w);
   for (int expand : {0, 1}) {
     SCOPED_TRACE(expand);

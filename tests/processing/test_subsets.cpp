@@ -35,7 +35,7 @@ class SubsetTree : public ::testing::Test {
       rows.push_back(Fault("F" + std::to_string(n), "30", "090", "20", "120", n % 2 ? "N" : "XX", index));
     }
     fx.Fill(rows);
-    fx.sheet.FillTreeView();
+    fx.sheet.SubsetTree().Fill();
   }
   forms::TreeNode& Node(const std::string& key) {
     forms::TreeNode* n = tree.Node(key);
@@ -100,7 +100,7 @@ TEST_F(SubsetTree, UsedNodesWithoutStoredSelectionOpenTicked) {
   EXPECT_EQ(Node("Subset3,5").Tag(), "labelled, selection not stored");
   // A stored unticked set stays unticked.
   fx.sheet.SubsetTree().PrimaryNodeStored(3, true);
-  fx.sheet.FillTreeView();
+  fx.sheet.SubsetTree().Fill();
   EXPECT_FALSE(Node("Set3").Checked());
 }
 
@@ -125,7 +125,7 @@ TEST_F(SubsetTree, LabelsAtLoadAreThoseOfAnUpdateAndEmptySetsOpenUnticked) {
     EXPECT_EQ(Node(c.key).Text(), c.text) << c.key;
     EXPECT_EQ(Node(c.key).Checked(), c.checked) << c.key;
   }
-  fx.sheet.NodeLabelDisplayDataSelected(true);
+  fx.sheet.SubsetTree().NodeLabelDisplayDataSelected(true);
   fx.sheet.MarkSelectedData(false);
   EXPECT_EQ(Node("Root").Text(), "Total Data (2/3)");
   EXPECT_EQ(Node("Set1").Text(), "1 Sample site (2/2)");
@@ -140,23 +140,23 @@ TEST_F(SubsetTree, LabelsAtLoadAreThoseOfAnUpdateAndEmptySetsOpenUnticked) {
 TEST_F(SubsetTree, NewSetsGoAfterThePreviousSetAndSetZeroAfterTheFirst) {
   Build({"3,1", "7,2", "7,2"});
   fx.grid.TextMatrix(3, pg::colWorkingIndex, "5,1");
-  fx.sheet.UpdateTreeView();
+  fx.sheet.SubsetTree().Update();
   EXPECT_EQ(Keys(), (std::vector<std::string>{"Set3", "Set5", "Set7"}));
   EXPECT_TRUE(Node("Subset5,1").Checked());
   EXPECT_FALSE(Node("Subset5,0").Checked());
 
   Build({"1,1"});
   fx.grid.TextMatrix(2, pg::colWorkingIndex, "0,9");
-  fx.sheet.UpdateTreeView();
+  fx.sheet.SubsetTree().Update();
   EXPECT_EQ(Keys(), (std::vector<std::string>{"Set1", "Set0"}));
   EXPECT_FALSE(Node("Subset0,9").Checked()) << "minor index 9 stays unchecked when added";
 }
 
 TEST_F(SubsetTree, NodeNumbersReadEitherSeparator) {
-  EXPECT_EQ(frmOrvaneProcessingSheet::SubsetNodeNumber("Subset12,3"), 123);
+  EXPECT_EQ(cProcessingSubsetTree::SubsetNodeNumber("Subset12,3"), 123);
   ScopedDecimalSeparator dot(".");
-  EXPECT_EQ(frmOrvaneProcessingSheet::SubsetNodeNumber("Subset12,3"), 123);
-  EXPECT_EQ(frmOrvaneProcessingSheet::NodeNumber("12.3"), 123);
+  EXPECT_EQ(cProcessingSubsetTree::SubsetNodeNumber("Subset12,3"), 123);
+  EXPECT_EQ(cProcessingSubsetTree::NodeNumber("12.3"), 123);
 }
 
 TEST_F(SubsetTree, SubsetUsedListsCheckedSubsetsOfCheckedSets) {
@@ -164,7 +164,7 @@ TEST_F(SubsetTree, SubsetUsedListsCheckedSubsetsOfCheckedSets) {
   Node("Subset3,5").Checked(false);
   EXPECT_EQ(fx.sheet.SubsetUsed(false), "1,0 / 3,2");
   EXPECT_EQ(fx.sheet.SubsetUsed(true), "1,0-3,2");
-  fx.sheet.NodeLabelDisplayDataSelected(true);
+  fx.sheet.SubsetTree().NodeLabelDisplayDataSelected(true);
   fx.sheet.MarkSelectedData(false);  // long labels with counts keep the "i,j" part
   EXPECT_EQ(fx.sheet.SubsetUsed(false), "1,0 / 3,2");
   fx.sheet.SubsetTree().LongNodeLabel(false);
@@ -176,7 +176,7 @@ TEST_F(SubsetTree, SubsetUsedListsCheckedSubsetsOfCheckedSets) {
 
 TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
   fx.sheet.GraphicLongs(2, 0x80FFFF);
-  fx.sheet.NodeLabelDisplayDataSelected(true);
+  fx.sheet.SubsetTree().NodeLabelDisplayDataSelected(true);
   Build({"1,0", "1,0", "1,0", "1,2", "1,2", "1,2", "1,2", "1,2", "2,0"});
   Node("Subset1,2").Checked(false);
   Node("Set1").ForeColor(0xFF);
@@ -239,7 +239,7 @@ TEST_F(SubsetTree, InitialDataCountFollowsTheTabOverWholeCheckedSets) {
     rows.push_back(Fault("F" + std::to_string(i), "30", "090", "20", "120", codes[i], i % 2 ? "1,0" : "1,3"));
   rows.push_back(Fault("G", "30", "090", "20", "120", "ND", "2,0"));
   fx.Fill(rows);
-  fx.sheet.FillTreeView();
+  fx.sheet.SubsetTree().Fill();
   Node("Subset1,3").Checked(false);  // unchecked subsets still count
   Node("Set2").Checked(false);
   auto& sst = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
@@ -255,7 +255,7 @@ TEST_F(SubsetTree, InitialDataCountFollowsTheTabOverWholeCheckedSets) {
 
 TEST_F(SubsetTree, TwoRowDataCountBothRows) {
   fx.Fill({MakeDataRow("C", "2", {"60", "090", "30", "180", "N", "", "1"}, {"50", "270", "20", "000", "I", "", "1"})});
-  fx.sheet.FillTreeView();
+  fx.sheet.SubsetTree().Fill();
   EXPECT_EQ(fx.sheet.CountInitialData(false), 2);
 }
 
@@ -327,13 +327,13 @@ TEST_F(SubsetTree, RowHeightsAndColoursFollowTheSelection) {
 }
 
 TEST_F(SubsetTree, TickingANodeWithAutomaticUpdateRemarksAndSetsTheFlags) {
-  fx.sheet.NodeLabelDisplayDataSelected(true);
+  fx.sheet.SubsetTree().NodeLabelDisplayDataSelected(true);
   Build({"1,0", "1,1"});
   fx.sheet.MarkSelectedData(false);
   fx.sheet.Show();
   fx.sheet.Flags().bAutoUpdate = true;
   tree.UserToggleCheck(Node("Subset1,1"));
-  EXPECT_TRUE(fx.sheet.SubsetSelectionModified());
+  EXPECT_TRUE(fx.sheet.SubsetTree().SelectionModified());
   EXPECT_TRUE(fx.sheet.Flags().bUpdate) << "the node holds data: the tab is re-run";
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False");
   fx.sheet.Flags().bAutoUpdate = false;

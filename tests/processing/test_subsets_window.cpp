@@ -20,6 +20,7 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 namespace datasheet_test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
   Grid().Row(pg::kFirstDataRow);
   Grid().RowSel(pg::kFirstDataRow);
   Menu("mnuDataChangeSubsetIndex").UserClick();
-  frmDialog_SubsetIndexChange& d = ps->IndexCommands().SubsetIndexChangeDialog();
+  frmDialog_SubsetIndexChange& d = ps->IndexCommandsPart().SubsetIndexChangeDialog();
   ASSERT_TRUE(d.Visible());
   d.SSTIndexChange.UserSelectTab(2);
   d.Ctl<forms::OptionButton>("optApplyTo", 1).UserClick();
@@ -113,7 +114,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
 
   // Ctrl+I: Working to Tmp of all data, then Tmp to Working after a separation takes it back.
   Menu("mnuDataTransferSubsetIndex").UserClick();
-  frmDialog_SubsetIndexTransfer& t = ps->IndexCommands().SubsetIndexTransferDialog();
+  frmDialog_SubsetIndexTransfer& t = ps->IndexCommandsPart().SubsetIndexTransferDialog();
   t.Transfer(1).UserClick();
   t.OKButton.UserClick();
   const std::vector<std::string> kept = Working();
@@ -134,7 +135,7 @@ TEST_F(SubsetsWindow, ANewUserReindexesTheSample) {
 // at once, and every count (the total, the sets) covers all the data.
 TEST_F(SubsetsWindow, PastedIndexesOfANewSetAreShownWithTheirCountsAtOnce) {
   OpenSampleInProcessing();
-  ps->NodeLabelDisplayDataSelected(true);
+  ps->SubsetTree().NodeLabelDisplayDataSelected(true);
   auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
   ASSERT_EQ(tree.Node("Set2"), nullptr);
   const int data = pg::LastDataRow(Grid()) - pg::kFirstDataRow + 1;

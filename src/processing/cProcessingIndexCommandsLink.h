@@ -1,0 +1,20 @@
+#pragma once
+// What the other parts of a processing worksheet ask of its index commands
+// (cProcessingIndexCommands implements it): the undo copy of an index column that a command
+// rewriting working indexes takes first, and the hand-over of the rewritten subsets lists. They
+// include this header only; the part's own header is for the part itself, the worksheet file that
+// wires it and the tests.
+#include <functional>
+#include <string>
+
+class cProcessingIndexCommandsLink {
+ public:
+  virtual ~cProcessingIndexCommandsLink() = default;
+
+  // An undo copy of an index column is held (the Edit menu's Undo restores it).
+  virtual bool IndexUndoAvailable() const = 0;
+  // The solution-management window takes the rewritten subsets lists (set by its opener).
+  virtual void SolutionSubsetsToManager(std::function<void()> push) = 0;
+  // The rows of the index column copied into the undo column; Edit > Undo offered under caption.
+  virtual void TakeIndexUndoCopy(int column, const std::string& caption) = 0;
+};

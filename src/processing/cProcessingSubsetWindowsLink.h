@@ -1,0 +1,29 @@
+#pragma once
+// What the other parts of a processing worksheet ask of its two subset tool windows, the
+// assessment of statistical subsets and the subset selection window (cProcessingSubsetWindows
+// implements it). They include this header only; the part's own header is for the part itself,
+// the worksheet file that wires it and the tests.
+#include <array>
+#include <string>
+
+#include "geometry/StressParameterArray.h"
+#include "platform/forms/Constants.h"
+
+class cProcessingSubsetWindowsLink {
+ public:
+  virtual ~cProcessingSubsetWindowsLink() = default;
+
+  // The subset selection window: opened as by Data > Select Subsets; the switch of minor subset j
+  // and the colouring by subset shown again; a tensor (texts 1 to 11) applied as the current one.
+  virtual void mnuToolsSelectMinorSubsets_Click() = 0;
+  virtual void PushSubsetSelectToWindow(int j) = 0;
+  virtual void PushColorBySubsetToWindow() = 0;
+  virtual void ApplyCurrentTensor(const StressParameterArray& tensor) = 0;
+  // Its requests, as the window makes them.
+  virtual void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
+                                                            const std::array<std::string, 10>& Label,
+                                                            const std::array<bool, 10>& Select,
+                                                            const std::array<forms::Color, 10>& Color,
+                                                            bool bCheckMajorSubsetsAfterApply) = 0;
+  virtual void fDialog_SubsetSelection_TransferData() = 0;
+};
