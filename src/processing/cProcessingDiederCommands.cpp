@@ -30,6 +30,7 @@
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
@@ -117,7 +118,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   pointers(forms::vbDefault);
   flags_.bDiedervscTreshold_ChangeDesactivate = false;
   switches_.bIndexChanged = true;
-  ws.SolutionRecording();
+  ws.Solutions().RecordStep();
 }
 
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {

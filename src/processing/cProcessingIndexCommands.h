@@ -26,7 +26,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cProcessingSubsetTree;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingGridEditor;
 class cProcessingStressControls;
 
@@ -35,7 +35,7 @@ class cProcessingIndexCommands {
   cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTree& tree,
-                           cProcessingSolutions& solutions, cProcessingGridEditor& gridEditor,
+                           cProcessingSolutionsLink& solutions, cProcessingGridEditor& gridEditor,
                            cProcessingStressControls& stressControls);
   ~cProcessingIndexCommands();
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
@@ -110,7 +110,7 @@ class cProcessingIndexCommands {
 
   cProcessingSubsetTree& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingGridEditor& gridEditor_;
 

@@ -26,7 +26,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingMethodSettings.h"
 

@@ -16,6 +16,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -196,7 +197,7 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
     sheet.HighlightSelectedSubsets();
     sheet.TransferData(bInitialDataNumberChanged);
     flags.bUpdate = true;
-    sheet.SolutionRecording();
+    sheet.Solutions().RecordStep();
     sheet.FrohlichColor();
   }
   sheet.Ctl<forms::Grid>("DataNew").SetFocus();
@@ -210,7 +211,7 @@ void cProcessingSubsetTree::DblClick() {
   sheet.Flags().bUpdate = false;
   if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);
-    sheet.SolutionRecording();
+    sheet.Solutions().RecordStep();
   } else {
     bInitialDataNumberChanged = true;
   }

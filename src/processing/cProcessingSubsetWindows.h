@@ -22,7 +22,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTree;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingIndexCommands;
 class cProcessingStressControls;
 class frmDialog_StatAssessIndexes;
@@ -34,7 +34,7 @@ class cProcessingSubsetWindows {
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                           cProcessingSubsetTree& tree, cProcessingSolutionsLink& solutions,
                            cProcessingIndexCommands& indexCommands,
                            cProcessingStressControls& stressControls);
   ~cProcessingSubsetWindows();
@@ -97,7 +97,7 @@ class cProcessingSubsetWindows {
 
   cProcessingSubsetTree& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingIndexCommands& indexCommands_;
 

@@ -26,7 +26,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTree;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingStressControls;
 class cProcessingLayoutSteps;
 class cProcessingGraphicOptions;
@@ -37,7 +37,7 @@ class cProcessingTabDriver {
   cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
+                       ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutionsLink& solutions,
                        cProcessingStressControls& stressControls, cProcessingLayoutSteps& layout,
                        cProcessingGraphicOptions& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
@@ -127,7 +127,7 @@ class cProcessingTabDriver {
 
   cProcessingSubsetTree& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingStressControls& stressControls_;
 

@@ -6,7 +6,6 @@
 #include "processing/frmDialog_CopyDataToClipboard.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingResultsOutput.h"
 
 void frmOrvaneProcessingSheet::WireResults() {
@@ -36,6 +35,3 @@ void frmOrvaneProcessingSheet::WireResults() {
   menu("mnuEditDisplayResults", &cProcessingResultsOutput::DisplayResults);
   Ctl<forms::Menu>("mnuEditCopy").Shortcut("Ctrl+Ins");
 }
-
-// The Graphics menu opens: a pending in-place edit goes into its cell.
-void frmOrvaneProcessingSheet::mnuGraphics_Click() { gridEditor_.DataNew_LeaveCell(); }
