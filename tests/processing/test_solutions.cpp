@@ -29,6 +29,11 @@ using namespace processing_test;
 
 namespace {
 
+// The solutions part itself, behind the link the worksheet hands out.
+cProcessingSolutions& Part(frmOrvaneProcessingSheet& sheet) {
+  return static_cast<cProcessingSolutions&>(sheet.Solutions());
+}
+
 class Solutions : public ::testing::Test {
  protected:
   ScopedDecimalSeparator dot{"."};
@@ -95,7 +100,7 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_EQ(sheet.Solutions().Count(), 1);
   EXPECT_EQ(sheet.Solutions().Selected(), 1);
-  EXPECT_TRUE(static_cast<cProcessingSolutions&>(sheet.Solutions()).Recording());
+  EXPECT_TRUE(Part(sheet).Recording());
   EXPECT_FALSE(Button(0).Enabled());
   EXPECT_EQ(Button(1).Caption(), "Stop");
   EXPECT_EQ(Button(1).ToolTipText(), "Stop recording");
@@ -106,9 +111,9 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
   EXPECT_TRUE(sheet.Solutions().Modified());
   // Record while recording changes nothing; Stop ends it and offers Update.
   Button(0).UserClick();
-  EXPECT_TRUE(static_cast<cProcessingSolutions&>(sheet.Solutions()).Recording());
+  EXPECT_TRUE(Part(sheet).Recording());
   Button(1).UserClick();
-  EXPECT_FALSE(static_cast<cProcessingSolutions&>(sheet.Solutions()).Recording());
+  EXPECT_FALSE(Part(sheet).Recording());
   EXPECT_TRUE(Button(0).Enabled());
   EXPECT_EQ(Button(1).Caption(), "Update");
   EXPECT_EQ(Button(1).ToolTipText(), "Update current solution");
@@ -172,7 +177,7 @@ TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
   Button(1).UserClick();
   EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
-  EXPECT_FALSE(static_cast<cProcessingSolutions&>(sheet.Solutions()).Recording());
+  EXPECT_FALSE(Part(sheet).Recording());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
   sheet.Solutions().RecordStep();
   EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stat  ");
@@ -196,7 +201,7 @@ TEST_F(Solutions, RecordingKeepsOneSuffixAndTheOptionsOfAnotherTab) {
   EXPECT_EQ(sheet.Solutions().InitData(1), "12");
   // Back to the current solution: recording on, the buttons hidden, the small frame.
   list.UserSelect(0);
-  EXPECT_TRUE(static_cast<cProcessingSolutions&>(sheet.Solutions()).Recording());
+  EXPECT_TRUE(Part(sheet).Recording());
   EXPECT_FALSE(Button(0).Visible() || Button(1).Visible() || Button(2).Visible());
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 600);
 }
@@ -207,7 +212,7 @@ TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   sheet.Solutions().Count(1);
   sheet.Solutions().Name(1, "S");
   sheet.Solutions().Subsets(1, "1,0 / 1.1");
-  static_cast<cProcessingSolutions&>(sheet.Solutions()).CheckSubsetsOf(1);
+  Part(sheet).CheckSubsetsOf(1);
   struct Case { const char* key; bool checked; };
   const Case cases[] = {{"Set1", true},      {"Subset1,0", true},  {"Subset1,1", true}, {"Subset1,2", false},
                         {"Subset1,5", false}, {"Set2", false},     {"Subset2,0", true}, {"Subset2,3", false}};
@@ -215,7 +220,7 @@ TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   // An empty subsets text leaves the tree as it is.
   sheet.Solutions().Subsets(1, "");
   Node("Set2").Checked(true);
-  static_cast<cProcessingSolutions&>(sheet.Solutions()).CheckSubsetsOf(1);
+  Part(sheet).CheckSubsetsOf(1);
   EXPECT_TRUE(Node("Set2").Checked());
 }
 
