@@ -18,6 +18,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeClipboard.h"
 #include "platform/services/FakeMessageBox.h"
@@ -222,19 +223,19 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   frmOrvaneProcessingSheet& s = fx.sheet;
   ReplayDataSheet data;
   data.answer = (dir / "site.bmp").string();
-  s.DataSheetLink(&data);
+  s.Lifecycle().DataSheet(&data);
   const char* const tags[] = {"PBT   ", "Dieder", "ROptim"};
-  s.nSolutions(kReplayedSolutions);
+  s.Solutions().Count(kReplayedSolutions);
   for (int i = 0; i <= kReplayedSolutions; ++i) {
-    s.SolutionName(i, "Solution " + std::to_string(i));
-    s.SolutionParameters(i, std::string(tags[i % 3]) + ": 85/123  03/271  04/001  0.50  0.10");
-    s.SolutionSubsets(i, i % 2 ? "1,0" : "1,0 / 1,1");
-    s.SolutionInitData(i, "");
-    s.SolutionComment(i, "comment " + std::to_string(i));
-    s.SolutionProcessParam(i, "");
+    s.Solutions().Name(i, "Solution " + std::to_string(i));
+    s.Solutions().Parameters(i, std::string(tags[i % 3]) + ": 85/123  03/271  04/001  0.50  0.10");
+    s.Solutions().Subsets(i, i % 2 ? "1,0" : "1,0 / 1,1");
+    s.Solutions().InitData(i, "");
+    s.Solutions().Comment(i, "comment " + std::to_string(i));
+    s.Solutions().ProcessParam(i, "");
   }
-  s.Solutions().RefreshManagement();
-  s.Solutions().TakeBackFromManagement();
+  static_cast<cProcessingSolutions&>(s.Solutions()).RefreshManagement();
+  static_cast<cProcessingSolutions&>(s.Solutions()).TakeBackFromManagement();
   long runs = 0, exports = 0;
   s.Reports().TabRunDouble([&runs](int) { ++runs; });
   s.Reports().ExportAllGraphicsDouble([&exports](const std::string&, const std::string&, bool) { ++exports; });
@@ -244,7 +245,7 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   }
   state.counters["runs"] = static_cast<double>(runs);
   state.counters["exports"] = static_cast<double>(exports);
-  s.DataSheetLink(nullptr);
+  s.Lifecycle().DataSheet(nullptr);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReplayOfSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);

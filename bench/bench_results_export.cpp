@@ -106,7 +106,7 @@ BENCHMARK(BM_ExportAllGraphicsBmp)->MinTime(2)->Unit(benchmark::kMillisecond);
 void BM_CopyData(benchmark::State& state) {
   Sheet& s = Shared();
   for (auto _ : state) {
-    s.fx.sheet.ResultsOutput().ApplyCopyData(false, false);
+    static_cast<cProcessingResultsOutput&>(s.fx.sheet.ResultsOutput()).ApplyCopyData(false, false);
     benchmark::DoNotOptimize(s.clip.GetText().size());
   }
   state.counters["rows"] = s.fx.sheet.Ctl<forms::Grid>("DataNew").Rows();

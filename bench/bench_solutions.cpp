@@ -91,15 +91,15 @@ struct ManagedSheet {
   processing_test::ProcessingSheetFixture fx;
   ManagedSheet() {
     frmOrvaneProcessingSheet& s = fx.sheet;
-    s.nSolutions(kSolutions);
+    s.Solutions().Count(kSolutions);
     for (int i = 0; i <= kSolutions; ++i) {
       const std::string k = std::to_string(i);
-      s.SolutionName(i, "Solution " + k);
-      s.SolutionParameters(i, "ROptim: 85/123  03/271  04/001  0.50  0.10");
-      s.SolutionSubsets(i, "1,0 / 1,1 / 12,3");
-      s.SolutionInitData(i, k);
-      s.SolutionComment(i, "comment " + k);
-      s.SolutionProcessParam(i, "9\t-1\t1\t0\t0\t0\t30\t0\t1\t0.1\t1\t1\t10\t-1\t-1\t-1\t-1\t0");
+      s.Solutions().Name(i, "Solution " + k);
+      s.Solutions().Parameters(i, "ROptim: 85/123  03/271  04/001  0.50  0.10");
+      s.Solutions().Subsets(i, "1,0 / 1,1 / 12,3");
+      s.Solutions().InitData(i, k);
+      s.Solutions().Comment(i, "comment " + k);
+      s.Solutions().ProcessParam(i, "9\t-1\t1\t0\t0\t0\t30\t0\t1\t0.1\t1\t1\t10\t-1\t-1\t-1\t-1\t0");
     }
     s.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   }
@@ -123,9 +123,9 @@ void BM_HandBackManagementTable(benchmark::State& state) {
   s.Solutions().ManagementWindow().cmdUpdate.Enabled(true);
   for (auto _ : state) {
     s.Solutions().ManagementWindow().cmdUpdate.UserClick();
-    benchmark::DoNotOptimize(s.nSolutions());
+    benchmark::DoNotOptimize(s.Solutions().Count());
   }
-  state.counters["solutions"] = s.nSolutions();
+  state.counters["solutions"] = s.Solutions().Count();
 }
 BENCHMARK(BM_HandBackManagementTable)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingResultsOutputLink.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void frmMDIOrvane::fDialog_GeneralOptions_ApplyOptions() {
     p.AllowWarningMessages2(AllowWarningMessages2);
     p.AllowFloatingFrames(AllowFloatingFrames);
     p.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
-    p.ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
+    p.ResultsOutput().ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
     // Setting the size lays the worksheet out again: only when it changes.
     if (p.DisplayTextSize() != DisplayTextSize) p.DisplayTextSize(DisplayTextSize);
   };

@@ -21,7 +21,8 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
@@ -146,7 +147,7 @@ void cDataSheetFileCommands::TakeNewPath(const std::string& path) {
     if (f->Name() == "frmOrvaneProcessingSheet" && f->Tag() == oldTag)
       if (auto* ps = dynamic_cast<frmOrvaneProcessingSheet*>(f)) {
         if (Control* save = ps->Find("mnuFileSave")) save->Visible(true);
-        ps->FilePathName(path);
+        ps->Lifecycle().FilePathName(path);
       }
   ws_.FilePathName(path);
   ws_.file_.NoFileOfItsOwn(false);
@@ -274,7 +275,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   }
   // No: the processing worksheet, closed with this one as its owner, asks nothing either.
   if (answer != vb::vbYes) return;
-  if (processingChanged) ps->WriteIndexesToDataSheet();
+  if (processingChanged) ps->Lifecycle().WriteIndexesToDataSheet();
   const bool saved = (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) ? FileSaveAs()
                                                                       : SaveData(ws_.file_.Path());
   // A save that wrote nothing keeps the worksheet open and modified.

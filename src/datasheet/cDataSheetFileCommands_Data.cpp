@@ -28,6 +28,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
@@ -155,14 +156,14 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     // worksheet's own).
     frmOrvaneProcessingSheet& ps = *ws_.processing_.Sheet();
     const int n = ws_.oDataSheetInterface->nSolutions();
-    ps.nSolutions(n);
+    ps.Solutions().Count(n);
     for (int i = 0; i <= n; ++i) {
-      ps.SolutionName(i, ws_.oDataSheetInterface->SolutionName(i));
-      ps.SolutionParameters(i, ws_.oDataSheetInterface->SolutionParameters(i));
-      ps.SolutionSubsets(i, ws_.oDataSheetInterface->SolutionSubsets(i));
-      ps.SolutionInitData(i, ws_.oDataSheetInterface->SolutionInitData(i));
-      ps.SolutionComment(i, ws_.oDataSheetInterface->SolutionComment(i));
-      ps.SolutionProcessParam(i, ws_.oDataSheetInterface->SolutionProcessParam(i));
+      ps.Solutions().Name(i, ws_.oDataSheetInterface->SolutionName(i));
+      ps.Solutions().Parameters(i, ws_.oDataSheetInterface->SolutionParameters(i));
+      ps.Solutions().Subsets(i, ws_.oDataSheetInterface->SolutionSubsets(i));
+      ps.Solutions().InitData(i, ws_.oDataSheetInterface->SolutionInitData(i));
+      ps.Solutions().Comment(i, ws_.oDataSheetInterface->SolutionComment(i));
+      ps.Solutions().ProcessParam(i, ws_.oDataSheetInterface->SolutionProcessParam(i));
     }
     ws_.sbrDataSheet().PanelText(4, "Solutions: " + std::to_string(n));
     if (n > 0) {
@@ -305,7 +306,7 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
     }
   }
   const frmOrvaneProcessingSheet& ps = *ws_.processing_.Sheet();
-  const int n = ps.nSolutions();
+  const int n = ps.Solutions().Count();
   io.nSolutions(n);
   auto text = [](auto get) {
     try {
@@ -315,12 +316,12 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
     }
   };
   for (int i = 0; i <= n; ++i) {
-    io.SolutionName(i, text([&] { return ps.SolutionName(i); }));
-    io.SolutionParameters(i, text([&] { return ps.SolutionParameters(i); }));
-    io.SolutionSubsets(i, text([&] { return ps.SolutionSubsets(i); }));
-    io.SolutionComment(i, text([&] { return ps.SolutionComment(i); }));
-    io.SolutionInitData(i, text([&] { return ps.SolutionInitData(i); }));
-    io.SolutionProcessParam(i, text([&] { return ps.SolutionProcessParam(i); }));
+    io.SolutionName(i, text([&] { return ps.Solutions().Name(i); }));
+    io.SolutionParameters(i, text([&] { return ps.Solutions().Parameters(i); }));
+    io.SolutionSubsets(i, text([&] { return ps.Solutions().Subsets(i); }));
+    io.SolutionComment(i, text([&] { return ps.Solutions().Comment(i); }));
+    io.SolutionInitData(i, text([&] { return ps.Solutions().InitData(i); }));
+    io.SolutionProcessParam(i, text([&] { return ps.Solutions().ProcessParam(i); }));
   }
   for (int i = 0; i < 10; ++i) {
     io.SubsetLabel(i, ps.SubsetTree().SubsetLabel(i));

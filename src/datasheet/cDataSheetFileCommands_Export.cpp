@@ -19,6 +19,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -182,19 +183,19 @@ void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, boo
   eDataSheet.processing_.CopyNodeProperties(ws_.processing_);
 
   // 7. Solutions 1 to n (the current solution 0 stays empty).
-  const int n = ps.nSolutions();
+  const int n = ps.Solutions().Count();
   if (n >= 1) {
     for (auto* a : {&strSolutionName, &strSolutionParameters, &strSolutionSubsets, &strSolutionComment,
                     &strSolutionInitData, &strSolutionProcessParam})
       a->resize(static_cast<std::size_t>(n) + 1);
     for (int g = 1; g <= n; ++g) {
       const auto s = static_cast<std::size_t>(g);
-      strSolutionName[s] = ps.SolutionName(g);
-      strSolutionParameters[s] = ps.SolutionParameters(g);
-      strSolutionSubsets[s] = ps.SolutionSubsets(g);
-      strSolutionComment[s] = ps.SolutionComment(g);
-      strSolutionInitData[s] = ps.SolutionInitData(g);
-      strSolutionProcessParam[s] = ps.SolutionProcessParam(g);
+      strSolutionName[s] = ps.Solutions().Name(g);
+      strSolutionParameters[s] = ps.Solutions().Parameters(g);
+      strSolutionSubsets[s] = ps.Solutions().Subsets(g);
+      strSolutionComment[s] = ps.Solutions().Comment(g);
+      strSolutionInitData[s] = ps.Solutions().InitData(g);
+      strSolutionProcessParam[s] = ps.Solutions().ProcessParam(g);
     }
   }
   eDataSheet.TransferSolutions(n, strSolutionName, strSolutionParameters, strSolutionSubsets, strSolutionComment,
@@ -215,26 +216,26 @@ void cDataSheetFileCommands::TransferSolutions(int intSolutions, const std::vect
                                            const std::vector<std::string>& SolutionInitData,
                                            const std::vector<std::string>& SolutionProcessParam) {
   frmOrvaneProcessingSheet& ps = ws_.processing_.Ensure();
-  ps.nSolutions(intSolutions);
+  ps.Solutions().Count(intSolutions);
   if (intSolutions < 1) return;
   auto at = [](const std::vector<std::string>& a, int i) -> std::string {
     return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : std::string();
   };
   for (int i = 0; i <= intSolutions; ++i) {
-    ps.SolutionName(i, at(SolutionName, i));
-    ps.SolutionParameters(i, at(SolutionParameters, i));
-    ps.SolutionSubsets(i, at(SolutionSubsets, i));
-    ps.SolutionComment(i, at(SolutionComment, i));
-    ps.SolutionInitData(i, at(SolutionInitData, i));
-    ps.SolutionProcessParam(i, at(SolutionProcessParam, i));
+    ps.Solutions().Name(i, at(SolutionName, i));
+    ps.Solutions().Parameters(i, at(SolutionParameters, i));
+    ps.Solutions().Subsets(i, at(SolutionSubsets, i));
+    ps.Solutions().Comment(i, at(SolutionComment, i));
+    ps.Solutions().InitData(i, at(SolutionInitData, i));
+    ps.Solutions().ProcessParam(i, at(SolutionProcessParam, i));
   }
   auto& list = ps.Ctl<ComboBox>("cboSolutions");
   list.Clear();
   list.AddItem("Current solution", 0);
   list.AddItem("Define a new solution", 1);
   for (int i = 1; i <= intSolutions; ++i) {
-    const std::string& parameters = ps.SolutionParameters(i);
-    list.AddItem(std::to_string(i) + " - " + ps.SolutionName(i) + " (" + parameters.substr(0, std::min<std::size_t>(6, parameters.size())) + ")",
+    const std::string& parameters = ps.Solutions().Parameters(i);
+    list.AddItem(std::to_string(i) + " - " + ps.Solutions().Name(i) + " (" + parameters.substr(0, std::min<std::size_t>(6, parameters.size())) + ")",
                  i + 1);
   }
   list.ListIndex(0);

@@ -14,6 +14,7 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
@@ -26,8 +27,8 @@ void cDataSheetProcessingState::Create() {
   if (!link_) link_ = std::make_unique<cDataSheetProcessingLink>(ws_);
   // A child window of the same frame, whose menus it shows while it is active.
   sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MDIParent());
-  sheet_->DataSheetLink(link_.get());
-  sheet_->MirrorRecentFiles();
+  sheet_->Lifecycle().DataSheet(link_.get());
+  sheet_->Lifecycle().MirrorRecentFiles();
   // The tree's labels are written from the first transfer on: the option comes first.
   sheet_->SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
   created_ = true;
@@ -39,7 +40,7 @@ frmOrvaneProcessingSheet& cDataSheetProcessingState::Ensure() {
 }
 
 void cDataSheetProcessingState::Release() {
-  if (sheet_) sheet_->DataSheetLink(nullptr);
+  if (sheet_) sheet_->Lifecycle().DataSheet(nullptr);
   sheet_.reset();
 }
 

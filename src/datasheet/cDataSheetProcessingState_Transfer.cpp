@@ -24,10 +24,11 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabDriverLink.h"
-#include "processing/cProcessingResultsOutput.h"
 #include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingResultsOutputLink.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -109,18 +110,18 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
     Step(ps, [&] {
       ps.AutoRefreshLimit(intAutoRefreshLimit);
       SetPointers(ps, vbHourglass);
-      ps.FilePathName(ws_.Tag());
+      ps.Lifecycle().FilePathName(ws_.Tag());
       ps.Tag(ws_.Tag());
       ps.Ctl<forms::Menu>("mnuFileSave").Visible(ws_.Mnu("mnuFileSave").Visible());
       ps.Hemisphere(ws_.StereoOptions().bHemisphere);
       ps.PROJECTION(ws_.StereoOptions().bProjection);
       ps.MagneticDeclination(ws_.txtProperties(6).Text());
       ps.UncertaintiesAfterOptim(bUncertaintiesAfterOptim);
-      ps.SiteId(ws_.txtProperties(1).Text());
-      ps.SiteLong(ws_.txtProperties(7).Text());
-      ps.SiteLat(ws_.txtProperties(8).Text());
-      ps.SiteLocation(ws_.txtProperties(2).Text());
-      ps.SiteContext(ws_.txtProperties(10).Text());
+      ps.ResultsOutput().SiteId(ws_.txtProperties(1).Text());
+      ps.ResultsOutput().SiteLong(ws_.txtProperties(7).Text());
+      ps.ResultsOutput().SiteLat(ws_.txtProperties(8).Text());
+      ps.ResultsOutput().SiteLocation(ws_.txtProperties(2).Text());
+      ps.ResultsOutput().SiteContext(ws_.txtProperties(10).Text());
       ps.ResultsOutput().SiteStructureFromSite(ws_.txtProperties(12).Text());
     });
   }
@@ -260,7 +261,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       ps.AllowWarningMessages(bAllowWarningMessages);
       ps.AllowWarningMessages2(bAllowWarningMessages2);
       ps.AutoRefreshLimit(intAutoRefreshLimit);
-      ps.ShowDialogCopyDataToClipboard(bShowDialogCopyDataToClipboard);
+      ps.ResultsOutput().ShowDialogCopyDataToClipboard(bShowDialogCopyDataToClipboard);
       ps.DisplayTextSize(intDisplayTextSize);
     });
     step([&] {

@@ -17,6 +17,7 @@
 #include "datasheet/frmDialog_StereoProperties.h"
 #include "datasheet/frmDialog_DataFormatConversion.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -289,7 +290,7 @@ void frmOrvaneDataSheet::MirrorRecentFiles() {
   Mnu("mnuFileSep4").Visible(any);
   for (int i = 0; i <= UBound("mnuRecentFiles"); ++i)
     Mnu("mnuRecentFiles", i).Visible(any ? i < static_cast<int>(recent.size()) : false);
-  if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->MirrorRecentFiles();
+  if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->Lifecycle().MirrorRecentFiles();
 }
 
 void frmOrvaneDataSheet::Form_Resize() {

@@ -14,7 +14,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingResultsOutput.h"
+#include "processing/cProcessingResultsOutputLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -82,11 +82,11 @@ void frmOrvaneDataSheet::txtProperties_Change(int Index) {
   if (frmOrvaneProcessingSheet* sheet = processing_.Sheet()) {
     frmOrvaneProcessingSheet& ps = *sheet;
     switch (Index) {
-      case 1: ps.SiteId(text); break;
-      case 2: ps.SiteLocation(text); break;
-      case 7: ps.SiteLong(text); break;
-      case 8: ps.SiteLat(text); break;
-      case 10: ps.SiteContext(text); break;
+      case 1: ps.ResultsOutput().SiteId(text); break;
+      case 2: ps.ResultsOutput().SiteLocation(text); break;
+      case 7: ps.ResultsOutput().SiteLong(text); break;
+      case 8: ps.ResultsOutput().SiteLat(text); break;
+      case 10: ps.ResultsOutput().SiteContext(text); break;
       case 12: ps.ResultsOutput().SiteStructureFromSite(text); break;
       default: break;
     }

@@ -33,6 +33,7 @@
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
@@ -117,7 +118,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   pointers(forms::vbDefault);
   flags_.bDiedervscTreshold_ChangeDesactivate = false;
   switches_.bIndexChanged = true;
-  ws.SolutionRecording();
+  ws.Solutions().RecordStep();
 }
 
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {

@@ -24,6 +24,7 @@
 #include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
@@ -217,8 +218,8 @@ void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions] = &window;
   dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = true;
   d.InitialiseControls();
-  window.Tag(ws.FilePathName());
-  window.Caption(DialogCaption("Graphic Options", ws.FilePathName()));
+  window.Tag(ws.Lifecycle().FilePathName());
+  window.Caption(DialogCaption("Graphic Options", ws.Lifecycle().FilePathName()));
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -237,8 +238,8 @@ void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
   dialogs_.fDialogs[Sheet::dlgGraphicProperties] = &window;
   dialogs_.bDialogLoaded[Sheet::dlgGraphicProperties] = true;
   d.InitialiseControls();
-  window.Tag(ws.FilePathName());
-  window.Caption(DialogCaption("Graphic Properties", ws.FilePathName()));
+  window.Tag(ws.Lifecycle().FilePathName());
+  window.Caption(DialogCaption("Graphic Properties", ws.Lifecycle().FilePathName()));
   ws.RepositionLoadedFormsInFront();
 }
 

@@ -20,6 +20,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -273,10 +274,10 @@ void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
 // ---- File menu: export of the selection -------------------------------------------------------------
 
 void cProcessingGridEditor::mnuFileExportDataSelected_Click() {
-  if (sheet_.DataSheetLink()) sheet_.DataSheetLink()->ExportSelection(false, 0);
+  if (sheet_.Lifecycle().DataSheet()) sheet_.Lifecycle().DataSheet()->ExportSelection(false, 0);
 }
 
 void cProcessingGridEditor::mnuFileExportResults_Click() {
   // "Export Rotated Data" takes the orientations after the rotation step done last.
-  if (sheet_.DataSheetLink()) sheet_.DataSheetLink()->ExportSelection(true, engines_.oProcessingRotationInterface->RotationIndex());
+  if (sheet_.Lifecycle().DataSheet()) sheet_.Lifecycle().DataSheet()->ExportSelection(true, engines_.oProcessingRotationInterface->RotationIndex());
 }

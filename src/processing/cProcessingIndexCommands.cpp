@@ -19,7 +19,7 @@
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 
@@ -45,7 +45,7 @@ cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& she
                                                    ProcessingDialogState& dialogs,
                                                    ProcessingSheetSwitches& switches,
                                                    cProcessingSubsetTreeLink& tree,
-                                                   cProcessingSolutions& solutions,
+                                                   cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
                                                    cProcessingStressControlsLink& stressControls)
     : sheet_(sheet), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), tree_(tree),

@@ -27,7 +27,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingStressControlsLink;
 
@@ -36,7 +36,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
-                           cProcessingSolutions& solutions, cProcessingGridEditorLink& gridEditor,
+                           cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
                            cProcessingStressControlsLink& stressControls);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
@@ -111,7 +111,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingGridEditorLink& gridEditor_;
 

@@ -26,7 +26,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingMethodSettings.h"
 

@@ -38,6 +38,7 @@
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 
@@ -129,7 +130,7 @@ void cProcessingMethodSettings::FrictionCohesionChanged() {
 void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
-  d.Tag(ws.FilePathName());
+  d.Tag(ws.Lifecycle().FilePathName());
   d.Weighting(options_.Weighting);
   d.WeightingMode(options_.WeightingMode);
   d.IndexRejectedData(options_.IndexRejectedData);
@@ -152,7 +153,7 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.Show(forms::vbModeless);
   d.ZOrder(0);
   dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions] = true;
-  d.Caption(OptionsCaption(ws.FilePathName()));
+  d.Caption(OptionsCaption(ws.Lifecycle().FilePathName()));
   ws.RepositionLoadedFormsInFront();
 }
 

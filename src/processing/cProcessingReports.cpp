@@ -30,12 +30,13 @@
 #include "platform/services/Services.h"
 #include "processing/SolutionReports.h"
 #include "processing/cProcessingDataSheet.h"
-#include "processing/cProcessingResultsOutput.h"
+#include "processing/cProcessingResultsOutputLink.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace sr = SolutionReports;
@@ -70,7 +71,7 @@ std::string ErrorText(int errorNumber, const std::string& error) {
 
 cProcessingReports::cProcessingReports(frmOrvaneProcessingSheet& sheet, ProcessingDialogState& dialogs,
                                        ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                       cProcessingSolutions& solutions, cProcessingResultsOutput& results)
+                                       cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results)
     : sheet_(sheet), dialogs_(dialogs), switches_(switches), run_(run), solutions_(solutions),
       results_(results) {}
 
@@ -96,7 +97,7 @@ void cProcessingReports::RunTab(int tab) {
 
 std::vector<sr::SolutionEntry> cProcessingReports::SolutionEntries() const {
   std::vector<sr::SolutionEntry> entries;
-  const cProcessingSolutions& s = solutions_;
+  const cProcessingSolutionsLink& s = solutions_;
   for (int i = 0; i <= s.Count(); ++i)
     entries.push_back({s.NameAt(i), s.ParametersAt(i), s.SubsetsAt(i), s.CommentAt(i), s.ValidDataAt(i)});
   return entries;
@@ -106,7 +107,7 @@ void cProcessingReports::ApplySolution(int solution) {
   if (applySolutionDouble_)
     applySolutionDouble_(solution);
   else
-    sheet_.Solutions().ApplyFromManagement(solution, false);
+    solutions_.ApplyFromManagement(solution, false);
 }
 
 void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::string& Extension,
@@ -114,7 +115,7 @@ void cProcessingReports::ExportGraphics(const std::string& BasePath, const std::
   if (exportAllGraphicsDouble_)
     exportAllGraphicsDouble_(BasePath, Extension, bStereogramOnly);
   else
-    sheet_.ResultsOutput().ExportAllGraphics(BasePath, Extension, bStereogramOnly);
+    results_.ExportAllGraphics(BasePath, Extension, bStereogramOnly);
 }
 
 namespace {
@@ -139,14 +140,15 @@ std::vector<std::string> ReportFilesOf(const std::string& base, const std::strin
 
 void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly) {
   frmOrvaneProcessingSheet& ws = sheet_;
-  cProcessingSolutions& solutions = solutions_;
+  cProcessingSolutionsLink& solutions = solutions_;
   const std::vector<sr::SolutionEntry> entries = SolutionEntries();
   const std::string header = sr::AllSolutionsHeader(sr::MarksOfRange(entries, StartSolution, EndSolution));
   Clipboard& clipboard = Services::clipboard();
   clipboard.Clear();
   clipboard.SetText(header);
 
-  const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true, true) : "";
+  cProcessingDataSheet* owner = ws.Lifecycle().DataSheet();
+  const std::string chosen = owner ? owner->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string extension = GraphicExtensionOf(chosen);
@@ -161,7 +163,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   progress.Visible(true);
   progressText.Visible(true);
   frmDialog_SolutionManagement* window =
-      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
+      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &solutions.ManagementWindow() : nullptr;
   auto showWindow = [window](bool v) {
     if (window && window->IsLoaded()) window->Visible(v);
   };
@@ -235,9 +237,10 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
 
 void cProcessingReports::ReportToWord(int SelectedSolution) {
   frmOrvaneProcessingSheet& ws = sheet_;
-  cProcessingSolutions& solutions = solutions_;
+  cProcessingSolutionsLink& solutions = solutions_;
   const int k = SelectedSolution;
-  const std::string chosen = ws.DataSheetLink() ? ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), "", true, true) : "";
+  cProcessingDataSheet* owner = ws.Lifecycle().DataSheet();
+  const std::string chosen = owner ? owner->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string name =
@@ -271,7 +274,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   const std::string text = sr::OneSolutionText(pbt, dieder, optim);
   frmDialog_SolutionManagement* window =
-      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &ws.Solutions().ManagementWindow() : nullptr;
+      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &solutions.ManagementWindow() : nullptr;
   const bool windowShown = window && window->IsLoaded() && window->Visible();
   if (windowShown) window->Visible(false);
   if (extension == ".svg")
@@ -289,20 +292,20 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
 namespace {
 
-sr::SiteTexts SiteOf(const frmOrvaneProcessingSheet& ps) {
-  return {ps.SiteId(), ps.SiteLong(), ps.SiteLat(), ps.SiteLocation(), ps.SiteContext(), ps.SiteStructure()};
+sr::SiteTexts SiteOf(const cProcessingResultsOutputLink& site) {
+  return {site.SiteId(), site.SiteLong(), site.SiteLat(), site.SiteLocation(), site.SiteContext(), site.SiteStructure()};
 }
 
 }  // namespace
 
 void cProcessingReports::SolutionsToText(const std::string& FilePath, const std::string& Text, int Solution) {
-  const cProcessingSolutions& solutions = solutions_;
+  const cProcessingSolutionsLink& solutions = solutions_;
   if (FilePath.empty()) return;
   sr::TextReportInput in;
-  in.DataFileName = cOrvaneFileName().GetFileNameExtension(sheet_.FilePathName());
+  in.DataFileName = cOrvaneFileName().GetFileNameExtension(sheet_.Lifecycle().FilePathName());
   const DateTime now = Services::clock().Now();
   in.Date = ShortDateText(now.year, now.month, now.day);
-  in.Site = SiteOf(sheet_);
+  in.Site = SiteOf(results_);
   in.Solution = Solution;
   if (Solution >= 0 && Solution <= solutions.Count()) in.Entry = SolutionEntries()[static_cast<std::size_t>(Solution)];
   in.Text = Text;
@@ -323,11 +326,11 @@ struct ReportInputs {
 }  // namespace
 
 // The values every HTML page and word-processor document prints.
-static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
+static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps, const cProcessingResultsOutputLink& site,
                                        std::vector<sr::SolutionEntry> solutions) {
   ReportInputs r;
-  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.FilePathName());
-  r.context.Site = SiteOf(ps);
+  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.Lifecycle().FilePathName());
+  r.context.Site = SiteOf(site);
   r.context.FunctionLabel = MisfitFunctionName(ps.Options().OptimFct);
   r.context.WideNets = ps.LayoutSteps().State().bGraphicSidePanel;
   r.solutions = std::move(solutions);
@@ -336,7 +339,7 @@ static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps,
 
 void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
   const sr::SolutionEntry entry =
       Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
                                                                                : sr::SolutionEntry{};
@@ -353,7 +356,7 @@ void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solutio
 
 void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
   auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   const std::string page =
       sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, solutions_.Count(), in.solutions,
@@ -386,7 +389,7 @@ void WriteWordReport(const std::string& path, const OdtWriter::Document& doc) {
 
 void cProcessingReports::SolutionToWord(const std::string& BasePath, int Solution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
   const sr::SolutionEntry entry =
       Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
                                                                                : sr::SolutionEntry{};
@@ -395,7 +398,7 @@ void cProcessingReports::SolutionToWord(const std::string& BasePath, int Solutio
 
 void cProcessingReports::AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
   auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   WriteWordReport(BasePath + "_AllSolutions_Report.odt",
                   sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, solutions_.Count(),

@@ -9,18 +9,20 @@
 #include <utility>
 #include <vector>
 
+#include "processing/cProcessingReportsLink.h"
+
 class frmOrvaneProcessingSheet;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSolutions;
-class cProcessingResultsOutput;
+class cProcessingSolutionsLink;
+class cProcessingResultsOutputLink;
 
 namespace SolutionReports {
 struct SolutionEntry;
 }
 
-class cProcessingReports {
+class cProcessingReports final : public cProcessingReportsLink {
  public:
   using TabRun = std::function<void(int PreviousTab)>;
   using SolutionApply = std::function<void(int SelectedSolution)>;
@@ -29,16 +31,16 @@ class cProcessingReports {
 
   cProcessingReports(frmOrvaneProcessingSheet& sheet, ProcessingDialogState& dialogs,
                      ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                     cProcessingSolutions& solutions, cProcessingResultsOutput& results);
+                     cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results);
   cProcessingReports(const cProcessingReports&) = delete;
   cProcessingReports& operator=(const cProcessingReports&) = delete;
 
   // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
   // name asked, graphics exported per solution, the database text to the clipboard and the text
   // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
-  void ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly);
+  void ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly) override;
   // Reports one solution under the three inversion methods.
-  void ReportToWord(int SelectedSolution);
+  void ReportToWord(int SelectedSolution) override;
   // The writers; each shows its own failure (once) and its confirmation, and returns nothing.
   // Solution -1: all recorded solutions.
   void SolutionsToText(const std::string& FilePath, const std::string& Text, int Solution);
@@ -48,7 +50,7 @@ class cProcessingReports {
   void AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
 
   // Runs a tab as a change of tab, or as a re-run when it is in front already.
-  void RunTab(int tab);
+  void RunTab(int tab) override;
 
   // Recording doubles for tests and the benchmark; while unset the reports run the tab driver,
   // apply solutions and export graphics for real. The tab run receives the tab driver's argument
@@ -71,9 +73,9 @@ class cProcessingReports {
 
   ProcessingRunState& run_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
-  cProcessingResultsOutput& results_;
+  cProcessingResultsOutputLink& results_;
   TabRun tabRunDouble_;
   SolutionApply applySolutionDouble_;
   GraphicsExport exportAllGraphicsDouble_;

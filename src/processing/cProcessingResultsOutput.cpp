@@ -27,7 +27,7 @@
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -35,7 +35,7 @@ namespace pg = ProcessingGridColumns;
 cProcessingResultsOutput::cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet,
                                                    ProcessingOptionValues& options, ProcessingRunState& run,
                                                    ProcessingPictureFocus& focus,
-                                                   cProcessingSolutions& solutions,
+                                                   cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
                                                    cProcessingPointerLink& pointer)
     : sheet_(sheet), options_(options), run_(run), focus_(focus), solutions_(solutions),

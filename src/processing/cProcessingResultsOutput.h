@@ -9,6 +9,7 @@
 #include <string>
 
 #include "processing/ProcessingTab.h"
+#include "processing/cProcessingResultsOutputLink.h"
 
 class frmDialog_CopyDataToClipboard;
 class frmDialog_ResultComments;
@@ -17,15 +18,15 @@ class frmOrvaneProcessingSheet;
 struct ProcessingOptionValues;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingPointerLink;
 
-class cProcessingResultsOutput {
+class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
  public:
   cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
                            ProcessingRunState& run, ProcessingPictureFocus& focus,
-                           cProcessingSolutions& solutions, cProcessingGridEditorLink& gridEditor,
+                           cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
                            cProcessingPointerLink& pointer);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
@@ -34,29 +35,29 @@ class cProcessingResultsOutput {
   // ---- Site and subset texts ----------------------------------------------------------------
   // The first five are set by the data worksheet's properties; structure and comment by the site
   // dialog alone (and the comment by a report replay, from each solution).
-  const std::string& SiteId() const { return strSiteId; }
-  void SiteId(const std::string& v) { strSiteId = v; }
-  const std::string& SiteLong() const { return strSiteLong; }
-  void SiteLong(const std::string& v) { strSiteLong = v; }
-  const std::string& SiteLat() const { return strSiteLat; }
-  void SiteLat(const std::string& v) { strSiteLat = v; }
-  const std::string& SiteLocation() const { return strSiteLocation; }
-  void SiteLocation(const std::string& v) { strSiteLocation = v; }
-  const std::string& SiteContext() const { return strSiteContext; }
-  void SiteContext(const std::string& v) { strSiteContext = v; }
-  const std::string& SiteStructure() const { return strSiteStructure; }
-  void SiteStructure(const std::string& v) { strSiteStructure = v; }
+  const std::string& SiteId() const override { return strSiteId; }
+  void SiteId(const std::string& v) override { strSiteId = v; }
+  const std::string& SiteLong() const override { return strSiteLong; }
+  void SiteLong(const std::string& v) override { strSiteLong = v; }
+  const std::string& SiteLat() const override { return strSiteLat; }
+  void SiteLat(const std::string& v) override { strSiteLat = v; }
+  const std::string& SiteLocation() const override { return strSiteLocation; }
+  void SiteLocation(const std::string& v) override { strSiteLocation = v; }
+  const std::string& SiteContext() const override { return strSiteContext; }
+  void SiteContext(const std::string& v) override { strSiteContext = v; }
+  const std::string& SiteStructure() const override { return strSiteStructure; }
+  void SiteStructure(const std::string& v) override { strSiteStructure = v; }
   // The site's own Structure property: taken over unless the user typed another structure in
   // the site dialog.
-  void SiteStructureFromSite(const std::string& v) {
+  void SiteStructureFromSite(const std::string& v) override {
     strSiteStructureOfSite = v;
     if (!bSiteStructureTyped) strSiteStructure = v;
   }
-  const std::string& SiteComment() const { return strSiteComment; }
-  void SiteComment(const std::string& v) { strSiteComment = v; }
+  const std::string& SiteComment() const override { return strSiteComment; }
+  void SiteComment(const std::string& v) override { strSiteComment = v; }
   // Whether the copy of data asks first which rows and subsets (the general option).
-  bool ShowDialogCopyDataToClipboard() const { return bShowDialogCopyDataToClipboard; }
-  void ShowDialogCopyDataToClipboard(bool v) { bShowDialogCopyDataToClipboard = v; }
+  bool ShowDialogCopyDataToClipboard() const override { return bShowDialogCopyDataToClipboard; }
+  void ShowDialogCopyDataToClipboard(bool v) override { bShowDialogCopyDataToClipboard = v; }
   // The site dialog was last closed with OK.
   bool ResultCommentsAccepted() const { return bResultCommentsAccepted; }
 
@@ -68,7 +69,7 @@ class cProcessingResultsOutput {
 
   // ---- Results text and copies (cProcessingResultsOutput.cpp) -------------------------------------
   // The results text of the shown tab (header line first when bclipHeader).
-  std::string ResultsClipData(bool bclipHeader);
+  std::string ResultsClipData(bool bclipHeader) override;
   // The site-and-subset dialog, modal, captioned by the asking command; its OK.
   void ShowResultComments(const std::string& action);
   void ResultCommentsOK();
@@ -84,7 +85,7 @@ class cProcessingResultsOutput {
   bool ExportShownGraphic();
   // Every graph of the shown tab to files: a name asked; to base path + suffix + extension.
   void ExportAll();
-  void ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension, bool bStereogramOnly);
+  void ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension, bool bStereogramOnly) override;
   void ExportGraphicResults();
   // The Graphics menu's Reject Current Data: the Data menu's item.
   void RejectCurrentData();
@@ -113,7 +114,7 @@ class cProcessingResultsOutput {
 
   ProcessingPictureFocus& focus_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingGridEditorLink& gridEditor_;
 

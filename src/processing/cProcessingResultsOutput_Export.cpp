@@ -35,6 +35,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
@@ -233,11 +234,11 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
-    if (ws.DataSheetLink())
-      path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart + Suffix(g, false, ctx), true);
+    if (ws.Lifecycle().DataSheet())
+      path = ws.Lifecycle().DataSheet()->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), namePart + Suffix(g, false, ctx), true);
     run_.strGraphicFileName = path;
     if (!path.empty()) {
-      const int type = ws.DataSheetLink() && ws.DataSheetLink()->cdlOrvane() ? ws.DataSheetLink()->cdlOrvane()->FilterIndex() : 0;
+      const int type = ws.Lifecycle().DataSheet() && ws.Lifecycle().DataSheet()->cdlOrvane() ? ws.Lifecycle().DataSheet()->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
         if (!picture.Surface().SaveBMP(path)) {
@@ -268,8 +269,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
 void cProcessingResultsOutput::ExportAll() {
   frmOrvaneProcessingSheet& ws = sheet_;
   const std::string namePart = "_Subset" + ws.SubsetUsed(true);
-  if (!ws.DataSheetLink()) return;
-  const std::string path = ws.DataSheetLink()->FileNameForGraphicExport(ws.FilePathName(), namePart, true, true);
+  if (!ws.Lifecycle().DataSheet()) return;
+  const std::string path = ws.Lifecycle().DataSheet()->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), namePart, true, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;

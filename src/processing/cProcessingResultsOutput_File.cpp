@@ -24,6 +24,7 @@
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 
 namespace {
@@ -42,7 +43,7 @@ void cProcessingResultsOutput::SaveResults() {
 }
 
 void cProcessingResultsOutput::SaveResultsToFile() {
-  const std::string& strFilePathName = sheet_.FilePathName();
+  const std::string& strFilePathName = sheet_.Lifecycle().FilePathName();
   if (!bResultCommentsAccepted) return;
   cOrvaneFileName names;
   const std::string folder = names.GetFilePath(strFilePathName) + names.GetFileName(strFilePathName) + "/";
@@ -89,7 +90,7 @@ void cProcessingResultsOutput::SaveOrvaneGraphics() {
 }
 
 void cProcessingResultsOutput::Print() {
-  CommonDialog* cdl = sheet_.DataSheetLink() ? sheet_.DataSheetLink()->cdlOrvane() : nullptr;
+  CommonDialog* cdl = sheet_.Lifecycle().DataSheet() ? sheet_.Lifecycle().DataSheet()->cdlOrvane() : nullptr;
   if (!cdl) return;
   try {
     cdl->Flags(vb::cdlPDReturnDC);
@@ -111,14 +112,14 @@ void cProcessingResultsOutput::Print() {
 
 void cProcessingResultsOutput::DisplayResults() {
   frmOrvaneProcessingSheet& ws = sheet_;
-  const std::string& strFilePathName = ws.FilePathName();
+  const std::string& strFilePathName = ws.Lifecycle().FilePathName();
   ShowResultComments("Display Tensor parameters");
   frmDialog_Results& w = *fDialog_Results;
   w.LoadForm();
   w.ZOrder(0);
   w.Move(w.Left(), w.Top(), 6000, 10000);
   w.Tag(strFilePathName);
-  w.cdlOrvane = ws.DataSheetLink() ? ws.DataSheetLink()->cdlOrvane() : nullptr;
+  w.cdlOrvane = ws.Lifecycle().DataSheet() ? ws.Lifecycle().DataSheet()->cdlOrvane() : nullptr;
   FillResultsWindow();
   cOrvaneFileName names;
   w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));

@@ -30,6 +30,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingIndexCommandsLink.h"
@@ -147,7 +148,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   tabDriver_.Trace("Shear.AutoOptim");
   e.AutoOptim(object, mode < 0 ? 2 : mode);
   ws.RepositionLoadedFormsInFront();
-  ws.SolutionRecording();
+  ws.Solutions().RecordStep();
   ws.Ctl<forms::Label>("lblShear", 26).Caption("");
   ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
   e.ClearUncertainties();
@@ -204,7 +205,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     }
   }
   if (!done) return false;
-  ws.SolutionRecording();
+  ws.Solutions().RecordStep();
   switches_.bIndexChanged = true;
   ws.Ctl<forms::Label>("lblShear", 26).Caption("");
   ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");

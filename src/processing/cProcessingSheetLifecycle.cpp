@@ -20,7 +20,7 @@
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -38,7 +38,7 @@ void cProcessingSheetLifecycle::MirrorRecentFiles() {
   if (recent.empty()) recent.push_back({"", ""});
   for (int i = ws.UBound("mnuRecentFiles") + 1; i < static_cast<int>(recent.size()); ++i) {
     ws.LoadControl<forms::Menu>("mnuRecentFiles", i);
-    ws.WireRecentFile(i);
+    WireRecentFile(i);
   }
   for (int i = 0; i < static_cast<int>(recent.size()); ++i) {
     auto& m = ws.Ctl<forms::Menu>("mnuRecentFiles", i);
@@ -49,6 +49,12 @@ void cProcessingSheetLifecycle::MirrorRecentFiles() {
   ws.Ctl<forms::Menu>("mnuFileSep4").Visible(any);
   for (int i = 0; i <= ws.UBound("mnuRecentFiles"); ++i)
     ws.Ctl<forms::Menu>("mnuRecentFiles", i).Visible(any && i < static_cast<int>(recent.size()));
+}
+
+void cProcessingSheetLifecycle::WireRecentFile(int index) {
+  ws.Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {
+    if (dataSheet_) dataSheet_->RecentFileClick(index);
+  };
 }
 
 void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {

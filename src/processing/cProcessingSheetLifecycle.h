@@ -6,6 +6,8 @@
 // of the worksheet. The worksheet owns one and its handlers forward here.
 #include <string>
 
+#include "processing/cProcessingSheetLifecycleLink.h"
+
 class cProcessingDataSheet;
 class frmOrvaneProcessingSheet;
 struct EngineSettings;
@@ -13,15 +15,15 @@ struct ProcessingOptionValues;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 
-class cProcessingSheetLifecycle {
+class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
  public:
   cProcessingSheetLifecycle(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
                             ProcessingOptionValues& options, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
-                            cProcessingSolutions& solutions,
+                            cProcessingSolutionsLink& solutions,
                             cProcessingGridEditorLink& gridEditor)
       : ws(sheet), display_(display), options_(options), dialogs_(dialogs), switches_(switches), tree_(tree),
         solutions_(solutions), gridEditor_(gridEditor) {}
@@ -29,20 +31,22 @@ class cProcessingSheetLifecycle {
   cProcessingSheetLifecycle& operator=(const cProcessingSheetLifecycle&) = delete;
 
   // The owning data worksheet (not owned); nullptr while none is attached.
-  cProcessingDataSheet* DataSheet() const { return dataSheet_; }
-  void DataSheet(cProcessingDataSheet* owner) { dataSheet_ = owner; }
+  cProcessingDataSheet* DataSheet() const override { return dataSheet_; }
+  void DataSheet(cProcessingDataSheet* owner) override { dataSheet_ = owner; }
   // Stores the path, sets the caption "Processing Worksheet - [name.ext]" and the Tag.
-  void FilePathName(const std::string& path);
-  const std::string& FilePathName() const { return strFilePathName; }
+  void FilePathName(const std::string& path) override;
+  const std::string& FilePathName() const override { return strFilePathName; }
 
   // The File menu's recent files, copied from the main frame's when the worksheet loads.
-  void MirrorRecentFiles();
+  void MirrorRecentFiles() override;
+  // Entry index of the File menu's recent files opens its file through the data worksheet.
+  void WireRecentFile(int index);
   // Window > Adjust: the worksheet fills the main frame's area for child windows.
   void mnuWindowsAdjust_Click();
 
   // Copies the temporary and working indexes back into the data worksheet's rows, raises
   // UpdateNodeProperties and, when indexes changed, IndexModified.
-  void WriteIndexesToDataSheet();
+  void WriteIndexesToDataSheet() override;
   // Save: write-back, then the data worksheet's Save (Save As without a file of its own); the
   // modification flags are cleared only when it saved.
   bool SaveThroughDataSheet();
@@ -75,7 +79,7 @@ class cProcessingSheetLifecycle {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingGridEditorLink& gridEditor_;
   cProcessingDataSheet* dataSheet_ = nullptr;

@@ -12,7 +12,7 @@ cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet, Proc
                                            EngineSettings& display, ProcessingOptionValues& options,
                                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                           cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
+                                           cProcessingSubsetTreeLink& tree, cProcessingReportsLink& reports,
                                            cProcessingIndexCommandsLink& indexCommands,
                                            cProcessingMethodSettings& methodSettings)
     : sheet_(&sheet), engines_(&engines), display_(&display), options_(&options), flags_(&flags),

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "processing/cProcessingSolutionsLink.h"
+
 class frmDialog_SolutionManagement;
 class frmLoadTensor;
 class frmOrvaneProcessingSheet;
@@ -22,11 +24,11 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
-class cProcessingReports;
+class cProcessingReportsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettings;
 
-class cProcessingSolutions {
+class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
   // One record as the management window edits it.
   struct Record {
@@ -38,46 +40,46 @@ class cProcessingSolutions {
   cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReports& reports,
+                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReportsLink& reports,
                        cProcessingIndexCommandsLink& indexCommands, cProcessingMethodSettings& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
 
   // Number of named solutions (records 1 to Count()).
-  int Count() const { return count_; }
-  void Count(int n) { count_ = n; }
+  int Count() const override { return count_; }
+  void Count(int n) override { count_ = n; }
 
   // A setter for index i resizes its array to 0..i (keeping 0..i) and stores; a negative index
   // throws std::out_of_range. The getters throw past the end, except ProcessParam ("" instead).
   // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
-  void Name(int i, const std::string& v);
-  const std::string& Name(int i) const { return Get(names_, i); }
-  void Parameters(int i, const std::string& v) { Set(parameters_, i, v); }
-  const std::string& Parameters(int i) const { return Get(parameters_, i); }
-  void Subsets(int i, const std::string& v);
-  const std::string& Subsets(int i) const { return Get(subsets_, i); }
-  void InitData(int i, const std::string& v) { Set(initData_, i, v); }
-  const std::string& InitData(int i) const { return Get(initData_, i); }
-  void Comment(int i, const std::string& v) { Set(comments_, i, v); }
-  const std::string& Comment(int i) const { return Get(comments_, i); }
-  void ProcessParam(int i, const std::string& v) { Set(processParams_, i, v); }
-  std::string ProcessParam(int i) const { return At(processParams_, i); }
+  void Name(int i, const std::string& v) override;
+  const std::string& Name(int i) const override { return Get(names_, i); }
+  void Parameters(int i, const std::string& v) override { Set(parameters_, i, v); }
+  const std::string& Parameters(int i) const override { return Get(parameters_, i); }
+  void Subsets(int i, const std::string& v) override;
+  const std::string& Subsets(int i) const override { return Get(subsets_, i); }
+  void InitData(int i, const std::string& v) override { Set(initData_, i, v); }
+  const std::string& InitData(int i) const override { return Get(initData_, i); }
+  void Comment(int i, const std::string& v) override { Set(comments_, i, v); }
+  const std::string& Comment(int i) const override { return Get(comments_, i); }
+  void ProcessParam(int i, const std::string& v) override { Set(processParams_, i, v); }
+  std::string ProcessParam(int i) const override { return At(processParams_, i); }
   // The valid-data count a report replay noted for solution i (grows the counts to hold it).
-  void ValidData(int i, const std::string& v);
+  void ValidData(int i, const std::string& v) override;
 
   // Reads that give "" past the end or for a negative index.
-  const std::string& NameAt(int i) const { return At(names_, i); }
-  const std::string& ParametersAt(int i) const { return At(parameters_, i); }
-  const std::string& SubsetsAt(int i) const { return At(subsets_, i); }
-  const std::string& InitDataAt(int i) const { return At(initData_, i); }
-  const std::string& CommentAt(int i) const { return At(comments_, i); }
-  const std::string& ValidDataAt(int i) const { return At(validData_, i); }
+  const std::string& NameAt(int i) const override { return At(names_, i); }
+  const std::string& ParametersAt(int i) const override { return At(parameters_, i); }
+  const std::string& SubsetsAt(int i) const override { return At(subsets_, i); }
+  const std::string& InitDataAt(int i) const override { return At(initData_, i); }
+  const std::string& CommentAt(int i) const override { return At(comments_, i); }
+  const std::string& ValidDataAt(int i) const override { return At(validData_, i); }
   // Record i as one line (its six texts joined by Tabs), to tell whether it changed.
   std::string RecordLine(int i) const;
 
   // Bounds of the arrays: counts of elements.
-  int NameCount() const { return static_cast<int>(names_.size()); }
+  int NameCount() const override { return static_cast<int>(names_.size()); }
   int ValidDataCount() const { return static_cast<int>(validData_.size()); }
   int SubsetBackupCount() const { return static_cast<int>(subsetBackup_.size()); }
 
@@ -87,9 +89,9 @@ class cProcessingSolutions {
   int Find(const std::string& name) const;
 
   // A worksheet without records gets the current solution alone, with empty texts.
-  void EnsureCurrent();
+  void EnsureCurrent() override;
   // The current solution's name and subsets text (the subsets the tree uses).
-  void Current(const std::string& usedSubsets);
+  void Current(const std::string& usedSubsets) override;
   // A new named solution at the end, every text of it empty; returns its number.
   int Add();
   // The management window's records 1 to n replace the named ones (the current one stays);
@@ -105,18 +107,18 @@ class cProcessingSolutions {
 
   // The subsets texts of records 0 to Count() kept before an index change, and put back by its
   // undo (only while the backup is taken).
-  void BackUpSubsets();
-  bool SubsetsBackedUp() const { return subsetsBackedUp_; }
-  void ForgetSubsetBackup() { subsetsBackedUp_ = false; }
-  void RestoreSubsetBackup();
+  void BackUpSubsets() override;
+  bool SubsetsBackedUp() const override { return subsetsBackedUp_; }
+  void ForgetSubsetBackup() override { subsetsBackedUp_ = false; }
+  void RestoreSubsetBackup() override;
   // Rewrites the subsets text of record k (an index change followed); a change marks the
   // solutions modified. A rewrite that throws leaves the text as it was.
-  void RewriteSubsets(int k, const std::function<std::string(const std::string&)>& rewrite);
+  void RewriteSubsets(int k, const std::function<std::string(const std::string&)>& rewrite) override;
   // Rewrites the process parameters of record k when it has any; a change marks them modified.
-  void RewriteProcessParam(int k, const std::function<std::string(const std::string&)>& rewrite);
+  void RewriteProcessParam(int k, const std::function<std::string(const std::string&)>& rewrite) override;
 
   // The selected record and the one selected before it (what "Undo Solution" goes back to).
-  int Selected() const { return current_; }
+  int Selected() const override { return current_; }
   int PreviousSelected() const { return previous_; }
   // The list's "Current solution" entry: record 0, each processing step writes it.
   void SelectCurrent();
@@ -128,12 +130,12 @@ class cProcessingSolutions {
   bool Recording() const { return recording_; }
   void Recording(bool v) { recording_ = v; }
   // Whether the records changed since the worksheet was read or saved.
-  bool Modified() const { return modified_; }
-  void Modified(bool v) { modified_ = v; }
+  bool Modified() const override { return modified_; }
+  void Modified(bool v) override { modified_ = v; }
 
   // While set, a tab change does not hand the tab's tensor on. The flag for a quiet guard.
-  bool KeepTensorOnTabChange() const { return keepTensorOnTabChange_; }
-  bool& KeepTensorOnTabChangeFlag() { return keepTensorOnTabChange_; }
+  bool KeepTensorOnTabChange() const override { return keepTensorOnTabChange_; }
+  bool& KeepTensorOnTabChangeFlag() override { return keepTensorOnTabChange_; }
 
   // The list of stored tensors: the open one, or nullptr.
   frmLoadTensor* StoredTensors() const { return storedTensors_.get(); }
@@ -146,17 +148,17 @@ class cProcessingSolutions {
   void ButtonClick(int Index);
   // A processing step's result written into the selected record while recording: the method
   // tag and tensor of the tab in front, the used subsets, the tab's options and initial data.
-  void RecordStep();
+  void RecordStep() override;
   // Re-checks the subset tree from the subsets text of solution index.
   void CheckSubsetsOf(int index);
   // Back to the solution applied before ("Undo Solution").
-  void Undo();
+  void Undo() override;
   // The separation window's solution index chosen in the list and updated.
-  void UpdateFromSeparation(int index);
+  void UpdateFromSeparation(int index) override;
 
   // ---- The windows (cProcessingSolutions_Windows.cpp) ------------------------------------------
   // The solution management window, made and wired at its first use.
-  frmDialog_SolutionManagement& ManagementWindow();
+  frmDialog_SolutionManagement& ManagementWindow() override;
   // Data > Manage Solutions: the window filled from the records and shown.
   void OpenManagement();
   // The records, entries 0 to Count(), into the window (which refills when shown).
@@ -164,9 +166,9 @@ class cProcessingSolutions {
   // The window's records taken back after an edit in it.
   void TakeBackFromManagement();
   // A solution applied from the window; bUpdate: it is then recorded into.
-  void ApplyFromManagement(int SelectedSolution, bool bUpdate);
+  void ApplyFromManagement(int SelectedSolution, bool bUpdate) override;
   // The subsets texts, entries first to Count(), into the open window, which refills.
-  void PushSubsetsToManagement(int first);
+  void PushSubsetsToManagement(int first) override;
   // The optimisation tab's list of stored tensors ("Load") and its events.
   void ShowStoredTensors();
   void ApplyStoredTensor(int CurrentIndex);
@@ -197,7 +199,7 @@ class cProcessingSolutions {
   ProcessingSheetSwitches* switches_ = nullptr;
   ProcessingRunState* run_ = nullptr;
   cProcessingSubsetTreeLink* tree_ = nullptr;
-  cProcessingReports* reports_ = nullptr;
+  cProcessingReportsLink* reports_ = nullptr;
   cProcessingIndexCommandsLink* indexCommands_ = nullptr;
   cProcessingMethodSettings* methodSettings_ = nullptr;
   int count_ = 0;

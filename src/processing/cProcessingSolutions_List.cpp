@@ -189,7 +189,7 @@ void cProcessingSolutions::DefineNew() {
   ws.Ctl<forms::CommandButton>("cmdSolution", 2).Enabled(false);
   ButtonClick(0);
   Name(n, name);
-  ws.SolutionRecording();
+  RecordStep();
 }
 
 // ---- Recording ---------------------------------------------------------------------------------
@@ -282,7 +282,7 @@ void cProcessingSolutions::ButtonClick(int Index) {
     } else {
       button(2).Visible(true);
       Recording(true);
-      ws.SolutionRecording();
+      RecordStep();
       Recording(false);
     }
     Modified(true);

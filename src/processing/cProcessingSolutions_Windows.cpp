@@ -15,18 +15,17 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
-#include "processing/cProcessingReports.h"
 #include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingReportsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
-#include "processing/cProcessingReports.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cProcessingTabDriverLink.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   if (!management_) {
     management_ = std::make_unique<frmDialog_SolutionManagement>();
     frmDialog_SolutionManagement& d = *management_;
@@ -34,10 +33,10 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
     d.ApplySolution = [this](int solution, bool bUpdate) { ApplyFromManagement(solution, bUpdate); };
     d.GetUpdatedSolutions = [this] { TakeBackFromManagement(); };
     d.RefreshSolutions = [this] { RefreshManagement(); };
-    d.ApplyAllSolutions = [&ws](int start, int end, bool bStereogramOnly) {
-      ws.Reports().ApplyAllSolutions(start, end, bStereogramOnly);
+    d.ApplyAllSolutions = [this](int start, int end, bool bStereogramOnly) {
+      reports_->ApplyAllSolutions(start, end, bStereogramOnly);
     };
-    d.ReportToWord = [&ws](int solution) { ws.Reports().ReportToWord(solution); };
+    d.ReportToWord = [this](int solution) { reports_->ReportToWord(solution); };
   }
   return *management_;
 }
@@ -67,7 +66,7 @@ void cProcessingSolutions::OpenManagement() {
   d.Show(forms::vbModeless);
   dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
   cOrvaneFileName names;
-  d.Caption("Manage Solutions - [" + names.GetFileName(ws.FilePathName()) + names.GetFileExtension(ws.FilePathName()) + "]");
+  d.Caption("Manage Solutions - [" + names.GetFileName(ws.Lifecycle().FilePathName()) + names.GetFileExtension(ws.Lifecycle().FilePathName()) + "]");
   ws.RepositionLoadedFormsInFront();
 }
 
@@ -183,8 +182,8 @@ void cProcessingSolutions::ShowStoredTensors() {
     opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
-  list.FilePathName(ws.TabDriver().SolutionFilePath().empty() ? std::string() : ws.FilePathName());
-  list.Tag(ws.FilePathName());
+  list.FilePathName(ws.TabDriver().SolutionFilePath().empty() ? std::string() : ws.Lifecycle().FilePathName());
+  list.Tag(ws.Lifecycle().FilePathName());
   list.FillTensorList();
   list.Show(forms::vbModeless);
   ws.RepositionLoadedFormsInFront();

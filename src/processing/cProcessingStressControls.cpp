@@ -22,6 +22,8 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
@@ -320,7 +322,7 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
     return false;
   }
   EngineRunContext context = e.Context();
-  context.FilePathName = ws.FilePathName();
+  context.FilePathName = ws.Lifecycle().FilePathName();
   e.Context(context);
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
@@ -382,7 +384,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       white("pctRegressionCurve", 3);
       white("pctRegression", 3);
       break;
-    case Step::SolutionRecording: ws.SolutionRecording(); break;
+    case Step::SolutionRecording: ws.Solutions().RecordStep(); break;
     case Step::ClearDeviationLabels:
       if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShear", 26))) l->Caption("");
       if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShearSHmaxValue", 1))) l->Caption("");

@@ -28,10 +28,11 @@
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 
@@ -68,7 +69,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingShee
                                                          ProcessingDialogState& dialogs,
                                                          ProcessingSheetSwitches& switches,
                                                          ProcessingRunState& run,
-                                                         cProcessingSolutions& solutions,
+                                                         cProcessingSolutionsLink& solutions,
                                                          cProcessingIndexCommandsLink& indexCommands,
                                                          cProcessingMethodSettings& methodSettings)
     : ws(sheet), engines_(engines), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches),
@@ -88,7 +89,7 @@ void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   d.shearFctMax(options_.ShearFctMax);
   d.ShearIFA(options_.ShearIFA);
   d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
-  d.FilePathName(ws.FilePathName());
+  d.FilePathName(ws.Lifecycle().FilePathName());
   d.FctVariabilityPercent(options_.FctVariabilityPercent);
   d.ZOrder(0);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSense(i));
@@ -151,12 +152,12 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
   if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *dialog_;
   forms::TryStep([&] {
-    d.SolutionName(Solution, ws.SolutionName(Solution));
-    d.SolutionParameters(Solution, ws.SolutionParameters(Solution));
-    d.SolutionSubsets(Solution, ws.SolutionSubsets(Solution));
-    d.SolutionInitData(Solution, ws.SolutionInitData(Solution));
-    d.SolutionComment(Solution, ws.SolutionComment(Solution));
-    d.SolutionProcessParam(Solution, ws.SolutionProcessParam(Solution));
+    d.SolutionName(Solution, solutions_.Name(Solution));
+    d.SolutionParameters(Solution, solutions_.Parameters(Solution));
+    d.SolutionSubsets(Solution, solutions_.Subsets(Solution));
+    d.SolutionInitData(Solution, solutions_.InitData(Solution));
+    d.SolutionComment(Solution, solutions_.Comment(Solution));
+    d.SolutionProcessParam(Solution, solutions_.ProcessParam(Solution));
   });
 }
 

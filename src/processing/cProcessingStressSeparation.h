@@ -22,7 +22,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettings;
 class frmDialog_SeparateFSD;
@@ -34,7 +34,7 @@ class cProcessingStressSeparation {
   cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                               ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                               ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                              ProcessingRunState& run, cProcessingSolutions& solutions,
+                              ProcessingRunState& run, cProcessingSolutionsLink& solutions,
                               cProcessingIndexCommandsLink& indexCommands,
                               cProcessingMethodSettings& methodSettings);
   ~cProcessingStressSeparation();
@@ -90,7 +90,7 @@ class cProcessingStressSeparation {
 
   ProcessingRunState& run_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingIndexCommandsLink& indexCommands_;
 

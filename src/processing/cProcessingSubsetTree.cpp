@@ -17,6 +17,7 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -197,7 +198,7 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
     sheet.HighlightSelectedSubsets();
     sheet.TransferData(bInitialDataNumberChanged);
     flags.bUpdate = true;
-    sheet.SolutionRecording();
+    sheet.Solutions().RecordStep();
     sheet.GridEditor().FrohlichColor();
   }
   sheet.Ctl<forms::Grid>("DataNew").SetFocus();
@@ -211,7 +212,7 @@ void cProcessingSubsetTree::DblClick() {
   sheet.Flags().bUpdate = false;
   if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);
-    sheet.SolutionRecording();
+    sheet.Solutions().RecordStep();
   } else {
     bInitialDataNumberChanged = true;
   }

@@ -22,7 +22,8 @@
 #include "processing/frmDialog_SubsetSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -35,7 +36,7 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& she
                                                    ProcessingDialogState& dialogs,
                                                    ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                    cProcessingSubsetTreeLink& tree,
-                                                   cProcessingSolutions& solutions,
+                                                   cProcessingSolutionsLink& solutions,
                                                    cProcessingIndexCommandsLink& indexCommands,
                                                    cProcessingStressControlsLink& stressControls)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
@@ -151,12 +152,12 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
   d.nSolutions(solutions_.Count());
   for (int i = 0; i <= solutions_.Count() && i < solutions_.NameCount(); ++i) {
-    d.SolutionName(i, ws.SolutionName(i));
-    d.SolutionParameters(i, ws.SolutionParameters(i));
-    d.SolutionSubsets(i, ws.SolutionSubsets(i));
-    d.SolutionComment(i, ws.SolutionComment(i));
-    d.SolutionInitData(i, ws.SolutionInitData(i));
-    d.SolutionProcessParam(i, ws.SolutionProcessParam(i));
+    d.SolutionName(i, solutions_.Name(i));
+    d.SolutionParameters(i, solutions_.Parameters(i));
+    d.SolutionSubsets(i, solutions_.Subsets(i));
+    d.SolutionComment(i, solutions_.Comment(i));
+    d.SolutionInitData(i, solutions_.InitData(i));
+    d.SolutionProcessParam(i, solutions_.ProcessParam(i));
   }
   if (!d.IsLoaded()) d.LoadForm();
   for (int i = 0; i <= 9; ++i) {
@@ -168,7 +169,7 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   d.ColorBySubset(display_.Subsets.ColorBySubset);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
-  d.FilePathName(ws.FilePathName());
+  d.FilePathName(ws.Lifecycle().FilePathName());
   dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
   ws.RepositionLoadedFormsInFront();
 }

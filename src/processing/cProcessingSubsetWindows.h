@@ -23,7 +23,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingStressControlsLink;
 class frmDialog_StatAssessIndexes;
@@ -35,7 +35,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           cProcessingSubsetTreeLink& tree, cProcessingSolutions& solutions,
+                           cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cProcessingIndexCommandsLink& indexCommands,
                            cProcessingStressControlsLink& stressControls);
   ~cProcessingSubsetWindows() override;
@@ -98,7 +98,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingIndexCommandsLink& indexCommands_;
 

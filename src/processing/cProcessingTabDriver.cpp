@@ -25,9 +25,10 @@
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
@@ -237,10 +238,10 @@ void cProcessingTabDriver::Run(int PreviousTab) {
 }
 
 void cProcessingTabDriver::ReturnToDataSheet() {
-  ws.WriteIndexesToDataSheet();
-  if (ws.DataSheetLink()) {
-    ws.DataSheetLink()->SubsetpropertiesChanged();
-    ws.DataSheetLink()->ShowDataSheetInPlaceOf(ws);
+  ws.Lifecycle().WriteIndexesToDataSheet();
+  if (ws.Lifecycle().DataSheet()) {
+    ws.Lifecycle().DataSheet()->SubsetpropertiesChanged();
+    ws.Lifecycle().DataSheet()->ShowDataSheetInPlaceOf(ws);
   }
   ws.Visible(false);
   if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);

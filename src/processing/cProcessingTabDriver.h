@@ -28,7 +28,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
-class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutSteps;
 class cProcessingGraphicOptions;
@@ -39,7 +39,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutions& solutions,
+                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutSteps& layout,
                        cProcessingGraphicOptions& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
@@ -129,7 +129,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingSolutions& solutions_;
+  cProcessingSolutionsLink& solutions_;
 
   cProcessingStressControlsLink& stressControls_;
 

@@ -29,6 +29,8 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
@@ -53,13 +55,13 @@ void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOption
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
 std::string cProcessingTabDriver::SolutionFilePath() const {
-  if (ws.DataSheetLink() && !ws.DataSheetLink()->HasFileOfItsOwn()) return "";
-  return mOrvaneSolutionFile::SolutionFilePath(ws.FilePathName());
+  if (ws.Lifecycle().DataSheet() && !ws.Lifecycle().DataSheet()->HasFileOfItsOwn()) return "";
+  return mOrvaneSolutionFile::SolutionFilePath(ws.Lifecycle().FilePathName());
 }
 
 EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
   EngineRunContext c;
-  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.FilePathName();
+  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.Lifecycle().FilePathName();
   c.GraphicFileName = run_.strGraphicFileName;
   c.AutoRefreshLimit = switches_.intAutoRefreshLimit;
   c.AllowWarningMessages = switches_.bAllowWarningMessages;
@@ -255,7 +257,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
     Trace("PBT.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
-    ws.SolutionRecording();
+    ws.Solutions().RecordStep();
   }
   for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
                                     {"VscLimitConeAngle", 1},
@@ -321,7 +323,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
     Trace("Dieder.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
-    ws.SolutionRecording();
+    ws.Solutions().RecordStep();
   }
   Trace("Dieder.DiederCountSeparateData");
   e.DiederCountSeparateData(false, true);

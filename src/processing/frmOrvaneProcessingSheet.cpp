@@ -162,7 +162,7 @@ void frmOrvaneProcessingSheet::Wire() {
     // (vbFormOwner), it has asked already; the frame closing (vbFormMDIForm) asks it as well.
     // This worksheet's own question is left out then; its changes stay for the data worksheet
     // to see when the frame asks it after this one.
-    const bool dataSheetAsks = mode == forms::vbFormOwner || (mode == forms::vbFormMDIForm && DataSheetLink());
+    const bool dataSheetAsks = mode == forms::vbFormOwner || (mode == forms::vbFormMDIForm && lifecycle_.DataSheet());
     if (!dataSheetAsks) {
       lifecycle_.Form_QueryUnload(cancel);
       return;
@@ -187,7 +187,7 @@ void frmOrvaneProcessingSheet::Wire() {
   // touched after the call, which may close it.
   const auto forward = [this](const char* item, void (cProcessingDataSheet::*call)()) {
     Ctl<forms::Menu>(item).Click = [this, call] {
-      if (cProcessingDataSheet* owner = DataSheetLink()) (owner->*call)();
+      if (cProcessingDataSheet* owner = lifecycle_.DataSheet()) (owner->*call)();
     };
   };
   forward("mnuFileNew", &cProcessingDataSheet::FileNew);
@@ -203,10 +203,10 @@ void frmOrvaneProcessingSheet::Wire() {
                            std::pair{"mnuWindowTileHorizontal", forms::vbTileHorizontal},
                            std::pair{"mnuWindowTileVertical", forms::vbTileVertical}})
     Ctl<forms::Menu>(item).Click = [this, how = how] {
-      if (cProcessingDataSheet* owner = DataSheetLink()) owner->WindowArrange(how);
+      if (cProcessingDataSheet* owner = lifecycle_.DataSheet()) owner->WindowArrange(how);
     };
   Ctl<forms::Menu>("mnuWindowsAdjust").Click = [&lifecycle = lifecycle_] { lifecycle.mnuWindowsAdjust_Click(); };
-  WireRecentFile(0);
+  lifecycle_.WireRecentFile(0);
   Ctl<forms::CommandButton>("cmdAutoUpdate").Click = [&methodSettings = methodSettings_] {
     methodSettings.cmdAutoUpdate_Click();
   };
@@ -222,36 +222,14 @@ frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
 }
 
 // ---- The worksheet's own calls that its parts answer ----
-void frmOrvaneProcessingSheet::FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }
-const std::string& frmOrvaneProcessingSheet::FilePathName() const { return lifecycle_.FilePathName(); }
 void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
 void frmOrvaneProcessingSheet::DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
-void frmOrvaneProcessingSheet::ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
-void frmOrvaneProcessingSheet::SiteId(const std::string& v) { results_.SiteId(v); }
-void frmOrvaneProcessingSheet::SiteLong(const std::string& v) { results_.SiteLong(v); }
-void frmOrvaneProcessingSheet::SiteLat(const std::string& v) { results_.SiteLat(v); }
-void frmOrvaneProcessingSheet::SiteLocation(const std::string& v) { results_.SiteLocation(v); }
-void frmOrvaneProcessingSheet::SiteContext(const std::string& v) { results_.SiteContext(v); }
 void frmOrvaneProcessingSheet::MagneticDeclination(const std::string& text) { methodSettings_.MagneticDeclination(text); }
 void frmOrvaneProcessingSheet::AutoUpdate(bool v) { methodSettings_.AutoUpdate(v); }
 void frmOrvaneProcessingSheet::WeightingMode(int mode) { methodSettings_.WeightingMode(mode); }
 void frmOrvaneProcessingSheet::FctExp(int v) { methodSettings_.FctExp(v); }
 void frmOrvaneProcessingSheet::FctMax(float v) { methodSettings_.FctMax(v); }
 void frmOrvaneProcessingSheet::FctRatio(float v) { methodSettings_.FctRatio(v); }
-int frmOrvaneProcessingSheet::nSolutions() const { return solutions_.Count(); }
-void frmOrvaneProcessingSheet::nSolutions(int n) { solutions_.Count(n); }
-void frmOrvaneProcessingSheet::SolutionName(int i, const std::string& v) { solutions_.Name(i, v); }
-const std::string& frmOrvaneProcessingSheet::SolutionName(int i) const { return solutions_.Name(i); }
-void frmOrvaneProcessingSheet::SolutionParameters(int i, const std::string& v) { solutions_.Parameters(i, v); }
-const std::string& frmOrvaneProcessingSheet::SolutionParameters(int i) const { return solutions_.Parameters(i); }
-void frmOrvaneProcessingSheet::SolutionSubsets(int i, const std::string& v) { solutions_.Subsets(i, v); }
-const std::string& frmOrvaneProcessingSheet::SolutionSubsets(int i) const { return solutions_.Subsets(i); }
-void frmOrvaneProcessingSheet::SolutionInitData(int i, const std::string& v) { solutions_.InitData(i, v); }
-const std::string& frmOrvaneProcessingSheet::SolutionInitData(int i) const { return solutions_.InitData(i); }
-void frmOrvaneProcessingSheet::SolutionComment(int i, const std::string& v) { solutions_.Comment(i, v); }
-const std::string& frmOrvaneProcessingSheet::SolutionComment(int i) const { return solutions_.Comment(i); }
-void frmOrvaneProcessingSheet::SolutionProcessParam(int i, const std::string& v) { solutions_.ProcessParam(i, v); }
-std::string frmOrvaneProcessingSheet::SolutionProcessParam(int i) const { return solutions_.ProcessParam(i); }
 cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() { return tabDriver_; }
 const cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() const { return tabDriver_; }
 cProcessingShearCommandsLink& frmOrvaneProcessingSheet::ShearCommands() { return shearCommands_; }
@@ -259,26 +237,14 @@ cProcessingDiederCommandsLink& frmOrvaneProcessingSheet::DiederCommands() { retu
 cProcessingPointerLink& frmOrvaneProcessingSheet::Pointer() { return pointer_; }
 cProcessingGridEditorLink& frmOrvaneProcessingSheet::GridEditor() { return gridEditor_; }
 const cProcessingGridEditorLink& frmOrvaneProcessingSheet::GridEditor() const { return gridEditor_; }
-const std::string& frmOrvaneProcessingSheet::SiteId() const { return results_.SiteId(); }
-const std::string& frmOrvaneProcessingSheet::SiteLong() const { return results_.SiteLong(); }
-const std::string& frmOrvaneProcessingSheet::SiteLat() const { return results_.SiteLat(); }
-const std::string& frmOrvaneProcessingSheet::SiteLocation() const { return results_.SiteLocation(); }
-const std::string& frmOrvaneProcessingSheet::SiteContext() const { return results_.SiteContext(); }
-const std::string& frmOrvaneProcessingSheet::SiteStructure() const { return results_.SiteStructure(); }
-void frmOrvaneProcessingSheet::SiteStructure(const std::string& v) { results_.SiteStructure(v); }
-const std::string& frmOrvaneProcessingSheet::SiteComment() const { return results_.SiteComment(); }
-void frmOrvaneProcessingSheet::SiteComment(const std::string& v) { results_.SiteComment(v); }
-cProcessingDataSheet* frmOrvaneProcessingSheet::DataSheetLink() const { return lifecycle_.DataSheet(); }
-void frmOrvaneProcessingSheet::DataSheetLink(cProcessingDataSheet* link) { lifecycle_.DataSheet(link); }
-void frmOrvaneProcessingSheet::WriteIndexesToDataSheet() { lifecycle_.WriteIndexesToDataSheet(); }
-void frmOrvaneProcessingSheet::MirrorRecentFiles() { lifecycle_.MirrorRecentFiles(); }
 cProcessingSubsetTreeLink& frmOrvaneProcessingSheet::SubsetTree() { return oSubsetTree; }
 const cProcessingSubsetTreeLink& frmOrvaneProcessingSheet::SubsetTree() const { return oSubsetTree; }
 cProcessingIndexCommandsLink& frmOrvaneProcessingSheet::IndexCommands() { return indexCommands_; }
 cProcessingSubsetWindowsLink& frmOrvaneProcessingSheet::SubsetWindows() { return subsetWindows_; }
 
-void frmOrvaneProcessingSheet::WireRecentFile(int index) {
-  Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {
-    if (cProcessingDataSheet* owner = DataSheetLink()) owner->RecentFileClick(index);
-  };
-}
+cProcessingSolutionsLink& frmOrvaneProcessingSheet::Solutions() { return solutions_; }
+const cProcessingSolutionsLink& frmOrvaneProcessingSheet::Solutions() const { return solutions_; }
+cProcessingSheetLifecycleLink& frmOrvaneProcessingSheet::Lifecycle() { return lifecycle_; }
+const cProcessingSheetLifecycleLink& frmOrvaneProcessingSheet::Lifecycle() const { return lifecycle_; }
+cProcessingResultsOutputLink& frmOrvaneProcessingSheet::ResultsOutput() { return results_; }
+const cProcessingResultsOutputLink& frmOrvaneProcessingSheet::ResultsOutput() const { return results_; }

@@ -30,8 +30,11 @@ enum class ProcessingTab : int;
 class cProcessingSubsetTree;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
+class cProcessingSolutionsLink;
 class cProcessingSheetLifecycle;
+class cProcessingSheetLifecycleLink;
 class cProcessingResultsOutput;
+class cProcessingResultsOutputLink;
 class cProcessingReports;
 class cProcessingGridEditor;
 class cProcessingGridEditorLink;
@@ -103,9 +106,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void FormInitialize(bool v) { switches_.bFormInitialize = v; }
   bool sstProcessingTabDesactivate() const { return switches_.bSstProcessingTabDesactivate; }
   void sstProcessingTabDesactivate(bool v) { switches_.bSstProcessingTabDesactivate = v; }
-  // The caption "Processing Worksheet - [name.ext]" and the Tag follow the path.
-  void FilePathName(const std::string& path);
-  const std::string& FilePathName() const;
   // A negative limit is stored as 500.
   void AutoRefreshLimit(int v) { switches_.intAutoRefreshLimit = v < 0 ? 500 : v; }
   int AutoRefreshLimit() const { return switches_.intAutoRefreshLimit; }
@@ -122,12 +122,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   void UncertaintiesAfterOptim(bool v) { switches_.bUncertaintiesAfterOptim = v; }
   bool UncertaintiesAfterOptim() const { return switches_.bUncertaintiesAfterOptim; }
-  void ShowDialogCopyDataToClipboard(bool v);
-  void SiteId(const std::string& v);
-  void SiteLong(const std::string& v);
-  void SiteLat(const std::string& v);
-  void SiteLocation(const std::string& v);
-  void SiteContext(const std::string& v);
   // The method settings part checks and hands on these (cProcessingMethodSettings.h).
   void MagneticDeclination(const std::string& text);
   void AutoUpdate(bool v);
@@ -137,24 +131,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void FctRatio(float v);
   void UseSlipSense(int i, bool v) { MethodOptions.UseSlipSense.at(Index(i, 3)) = v; }
   bool UseSlipSense(int i) const { return MethodOptions.UseSlipSense.at(Index(i, 3)); }
-  int nSolutions() const;
-  void nSolutions(int n);
-
-  // Solution arrays (kept by the solutions part): a setter for index i resizes its array to 0..i
-  // (keeping 0..i) and stores. A getter past the end throws std::out_of_range, except
-  // SolutionProcessParam ("" instead).
-  void SolutionName(int i, const std::string& v);
-  const std::string& SolutionName(int i) const;
-  void SolutionParameters(int i, const std::string& v);
-  const std::string& SolutionParameters(int i) const;
-  void SolutionSubsets(int i, const std::string& v);
-  const std::string& SolutionSubsets(int i) const;
-  void SolutionInitData(int i, const std::string& v);
-  const std::string& SolutionInitData(int i) const;
-  void SolutionComment(int i, const std::string& v);
-  const std::string& SolutionComment(int i) const;
-  void SolutionProcessParam(int i, const std::string& v);
-  std::string SolutionProcessParam(int i) const;
 
   void GraphicBooleans(int i, bool v) { Display.Graphics.Booleans.at(Index(i, 31)) = v; }
   bool GraphicBooleans(int i) const { return Display.Graphics.Booleans.at(Index(i, 31)); }
@@ -203,7 +179,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   ProcessingTab ActiveTab() const;
   // Makes the engine of the current tab re-read the grid.
   bool TransferData(bool bUpdateInitialDataNumber);
-  void SolutionRecording();
 
   // ---- Tab driver and tab runs (cProcessingTabDriver) ----------------------------------
   // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab. The
@@ -235,28 +210,16 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool RegressionCurveHasFocus(int i) const { return focus_.bRegressionCurveHasFocus.at(Index(i, 3)); }
 
   // ---- Results output and graphic export (frmOrvaneProcessingSheet_Results.cpp) ----------------
-  // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs.
-  cProcessingResultsOutput& ResultsOutput() { return results_; }
-  const std::string& SiteId() const;
-  const std::string& SiteLong() const;
-  const std::string& SiteLat() const;
-  const std::string& SiteLocation() const;
-  const std::string& SiteContext() const;
-  const std::string& SiteStructure() const;
-  void SiteStructure(const std::string& v);
-  const std::string& SiteComment() const;
-  void SiteComment(const std::string& v);
+  // The results output part (cProcessingResultsOutput) holds the site texts and the dialogs; the
+  // other parts, the data worksheet and the main frame reach it through its link.
+  cProcessingResultsOutputLink& ResultsOutput();
+  const cProcessingResultsOutputLink& ResultsOutput() const;
 
   // ---- Data worksheet, saving and closing (forwarded to cProcessingSheetLifecycle) ------------
-  // The lifecycle part: the data worksheet link, saving, closing and the Window menu.
-  cProcessingSheetLifecycle& Lifecycle() { return lifecycle_; }
-  const cProcessingSheetLifecycle& Lifecycle() const { return lifecycle_; }
-  // The owning data worksheet (not owned); nullptr while none is attached.
-  cProcessingDataSheet* DataSheetLink() const;
-  void DataSheetLink(cProcessingDataSheet* link);
-  void WriteIndexesToDataSheet();
-  void MirrorRecentFiles();
-  void WireRecentFile(int index);
+  // The lifecycle part: the data worksheet link, the data file's path, saving, closing and the
+  // Window menu; reached through its link (the path, the data worksheet, the recent files).
+  cProcessingSheetLifecycleLink& Lifecycle();
+  const cProcessingSheetLifecycleLink& Lifecycle() const;
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
 
@@ -389,9 +352,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  public:
   // ---- Solutions (frmOrvaneProcessingSheet_Solutions*.cpp) -------------------------------------
   // The solutions and stored tensors part: the records, the selection and recording state, the
-  // two windows that show them.
-  cProcessingSolutions& Solutions() { return solutions_; }
-  const cProcessingSolutions& Solutions() const { return solutions_; }
+  // two windows that show them; reached through its link.
+  cProcessingSolutionsLink& Solutions();
+  const cProcessingSolutionsLink& Solutions() const;
 
   // ---- Solution reports (frmOrvaneProcessingSheet_Reports.cpp) ---------------------------------
   // The reports part (cProcessingReports), where the tests' and benchmark's doubles are set.

@@ -29,7 +29,8 @@
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingMethodSettings.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 
@@ -50,7 +51,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
   switches_.bFormInitialize = true;
   flags.bAutoUpdate = false;  // manual update until the opener chooses the mode
   switches_.bIndexChanged = false;
-  solutions_.Modified(false);
+  Solutions().Modified(false);
   SubsetTree().SelectionModified(false);
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
@@ -67,7 +68,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   SubsetTree().LongNodeLabel(true);
   Ctl<forms::Menu>("mnuEditSep2").Visible(false);
   Ctl<forms::Menu>("mnuEdittvwNode").Visible(false);
-  MirrorRecentFiles();
+  Lifecycle().MirrorRecentFiles();
   auto& subsets = Ctl<forms::Frame>("fraSubsetManager");
   subsets.Width(3200);
   auto& line = Ctl<forms::Line>("LnLine", 1);
@@ -137,7 +138,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
 
   // Solutions: a worksheet created afresh starts with the current solution only; one whose
   // window is loaded again keeps the solutions its data worksheet handed it.
-  solutions_.EnsureCurrent();
+  Solutions().EnsureCurrent();
   auto& solutions = Ctl<forms::ComboBox>("cboSolutions");
   solutions.Clear();
   solutions.AddItem("Current solution", 0);

@@ -8,8 +8,8 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingTabDriverLink.h"
-#include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 
 namespace pg = ProcessingGridColumns;
@@ -27,7 +27,7 @@ void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
 
   // The current solution.
   // (the element itself: the recorded solutions above it stay)
-  solutions_.Current(SubsetUsed(false));
+  Solutions().Current(SubsetUsed(false));
 
   for (int i = 0; i <= 2; ++i) {
     auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);

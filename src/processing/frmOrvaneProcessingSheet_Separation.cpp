@@ -6,7 +6,7 @@
 #include "platform/forms/Menu.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressSeparation.h"
 
 void frmOrvaneProcessingSheet::CreateSeparationDialog() {
@@ -35,7 +35,7 @@ void frmOrvaneProcessingSheet::CreateSeparationDialog() {
   d.RefreshSolution = [&stressSeparation = stressSeparation_](int& solution) {
     stressSeparation.fDialog_SeparateFSD_RefreshSolution(solution);
   };
-  d.UpdateSolutionInProcessingSheet = [&solutions = solutions_](int& solution) {
+  d.UpdateSolutionInProcessingSheet = [&solutions = Solutions()](int& solution) {
     solutions.UpdateFromSeparation(solution);
   };
   d.SelectSubset = [&stressSeparation = stressSeparation_] { stressSeparation.fDialog_SeparateFSD_SelectSubset(); };

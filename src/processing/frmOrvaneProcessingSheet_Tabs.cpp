@@ -6,7 +6,6 @@
 #include "platform/forms/TabStrip.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingTabDriver.h"
 
 void frmOrvaneProcessingSheet::WireTabs() {
@@ -31,4 +30,3 @@ ProcessingTab frmOrvaneProcessingSheet::ActiveTab() const {
 bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
   return tabDriver_.TransferData(bUpdateInitialDataNumber);
 }
-void frmOrvaneProcessingSheet::SolutionRecording() { solutions_.RecordStep(); }

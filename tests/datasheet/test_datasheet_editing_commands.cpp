@@ -14,6 +14,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingResultsOutputLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -114,8 +115,8 @@ TEST_F(EditingCommands, PropertyChanges) {
   ws->txtProperties(1).UserSetText("BR");
   ws->txtProperties(8).UserFocus();
   ws->txtProperties(8).UserSetText("45,5");
-  EXPECT_EQ(ws->ProcessingSheet()->SiteId(), "BR");
-  EXPECT_EQ(ws->ProcessingSheet()->SiteLat(), "45,5");
+  EXPECT_EQ(ws->ProcessingSheet()->ResultsOutput().SiteId(), "BR");
+  EXPECT_EQ(ws->ProcessingSheet()->ResultsOutput().SiteLat(), "45,5");
   EXPECT_TRUE(Mnu("mnuEditCopyAllProperties").Visible()) << "shown while a box has the focus";
   ws->txtProperties(15).Text("23");
   EXPECT_EQ(ws->Ctl<ComboBox>("cboPlanes").Text(), "2 - Dip direction/angle");

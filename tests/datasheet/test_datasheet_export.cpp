@@ -16,6 +16,7 @@
 #include "platform/forms/Toolbar.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -84,16 +85,16 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
   ws->ProcessingState().PrimaryNodeLabel(3, "North wall");
   ws->ProcessingState().SecondaryNodeChecked(31, true);
   frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
-  ps.nSolutions(2);
+  ps.Solutions().Count(2);
   const char* names[] = {"", "First", "Second"};
   const char* parameters[] = {"", "PBT001 rest", "OPT002 rest"};
   for (int i = 1; i <= 2; ++i) {
-    ps.SolutionName(i, names[i]);
-    ps.SolutionParameters(i, parameters[i]);
-    ps.SolutionSubsets(i, "1,0");
-    ps.SolutionComment(i, i == 2 ? "kept" : "");
-    ps.SolutionInitData(i, "4");
-    ps.SolutionProcessParam(i, "");
+    ps.Solutions().Name(i, names[i]);
+    ps.Solutions().Parameters(i, parameters[i]);
+    ps.Solutions().Subsets(i, "1,0");
+    ps.Solutions().Comment(i, i == 2 ? "kept" : "");
+    ps.Solutions().InitData(i, "4");
+    ps.Solutions().ProcessParam(i, "");
   }
 
   auto target = NewSheet();
@@ -133,9 +134,9 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
   EXPECT_TRUE(tb.Button("ProcessingSheet").Enabled);
   // The solutions, without the current one.
   frmOrvaneProcessingSheet& tps = *target->ProcessingSheet();
-  EXPECT_EQ(tps.nSolutions(), 2);
-  EXPECT_EQ(tps.SolutionName(0), "");
-  EXPECT_EQ(tps.SolutionComment(2), "kept");
+  EXPECT_EQ(tps.Solutions().Count(), 2);
+  EXPECT_EQ(tps.Solutions().Name(0), "");
+  EXPECT_EQ(tps.Solutions().Comment(2), "kept");
   auto& list = tps.Ctl<ComboBox>("cboSolutions");
   ASSERT_EQ(list.ListCount(), 4);
   EXPECT_EQ(list.List(0), "Current solution");
@@ -155,7 +156,7 @@ TEST_F(SelectionExport, NoSelectionKeepsTheEmptyRowAndResultsTakeTheirColumns) {
   EXPECT_EQ(target->fgData().TextMatrix(3, dg::colId), "");
   EXPECT_EQ(target->fgData().TextMatrix(4, 0), dg::FooterMark);
   EXPECT_EQ(target->ProcessingState().PrimaryNodeLabel(1), "Set one");
-  EXPECT_EQ(target->ProcessingSheet()->nSolutions(), 0);
+  EXPECT_EQ(target->ProcessingSheet()->Solutions().Count(), 0);
 
   // Results: the resolved shear on the optimisation tab, the rotated data on the Rotations tab.
   SelectAll(*ws, {true});

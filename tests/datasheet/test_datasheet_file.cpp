@@ -18,6 +18,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/FakePrinter.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
@@ -55,14 +56,14 @@ TEST_F(DataSheetFile, LoadingASampleFillsTheWorksheetAndItsProcessingWorksheet) 
   EXPECT_FALSE(ws->LoadingData());
   EXPECT_FALSE(ws->NewDataSheet());
   const frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
-  const int n = ps.nSolutions();
+  const int n = ps.Solutions().Count();
   EXPECT_EQ(ws->sbrDataSheet().PanelText(4), "Solutions: " + std::to_string(n));
   if (n > 0) {
     const auto& list = ps.Ctl<ComboBox>("cboSolutions");
     ASSERT_EQ(list.ListCount(), n + 2);
     EXPECT_EQ(list.List(0), "Current solution");
     EXPECT_EQ(list.List(1), "Define a new solution");
-    EXPECT_EQ(list.List(2), "1 - " + ps.SolutionName(1) + " (" + ps.SolutionParameters(1).substr(0, 6) + ")");
+    EXPECT_EQ(list.List(2), "1 - " + ps.Solutions().Name(1) + " (" + ps.Solutions().Parameters(1).substr(0, 6) + ")");
     EXPECT_EQ(list.ListIndex(), 0);
   }
   // Every data row's sort key follows the one rule.
@@ -92,10 +93,10 @@ TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(again->txtProperties(i).Text(), first->txtProperties(i).Text()) << i;
     const auto& a = *again->ProcessingSheet();
     const auto& b = *first->ProcessingSheet();
-    ASSERT_EQ(a.nSolutions(), b.nSolutions());
-    for (int i = 1; i <= a.nSolutions(); ++i) {
-      EXPECT_EQ(a.SolutionName(i), b.SolutionName(i));
-      EXPECT_EQ(a.SolutionParameters(i), b.SolutionParameters(i));
+    ASSERT_EQ(a.Solutions().Count(), b.Solutions().Count());
+    for (int i = 1; i <= a.Solutions().Count(); ++i) {
+      EXPECT_EQ(a.Solutions().Name(i), b.Solutions().Name(i));
+      EXPECT_EQ(a.Solutions().Parameters(i), b.Solutions().Parameters(i));
     }
     if (std::string(ext) != ".xlsx") {  // the workbook has no room for the groups
       EXPECT_EQ(a.SubsetTree().SubsetLabel(4), "group four");

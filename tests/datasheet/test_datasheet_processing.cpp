@@ -17,6 +17,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -60,7 +61,7 @@ TEST_F(ProcessingTransfer, SampleDataReachTheProcessingWorksheetThroughTheToolsM
   EXPECT_FALSE(ws->Visible());
   EXPECT_EQ(ps.Caption(), "Processing Worksheet - [sample.ovx]");
   EXPECT_EQ(ps.Ctl<TabStrip>("sstProcessing").Tab(), 1);
-  EXPECT_EQ(ps.DataSheetLink()->FilePathName(), ws->FilePathName());
+  EXPECT_EQ(ps.Lifecycle().DataSheet()->FilePathName(), ws->FilePathName());
   for (const char* item : kDirectItems) EXPECT_TRUE(ws->Mnu(item).Visible()) << item;
 
   // 38 data, of which 8 carry two planes: 46 grid rows from row 2, then the footer.
@@ -88,7 +89,7 @@ TEST_F(ProcessingTransfer, SampleDataReachTheProcessingWorksheetThroughTheToolsM
   EXPECT_TRUE(set1);
 
   // Back to the data worksheet, and open the processing worksheet on the P B T tab by its key.
-  ps.DataSheetLink()->ShowDataSheet();
+  ps.Lifecycle().DataSheet()->ShowDataSheet();
   EXPECT_TRUE(ws->Visible());
   ws->Mnu("mnuToolsPBT").UserClick();
   EXPECT_EQ(ps.Ctl<TabStrip>("sstProcessing").Tab(), 4);
@@ -135,12 +136,12 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
 
   // Unchanged data: the grid stays as it is.
   ws->FlexGridInterface()->DataModifiedSinceLastTransfer(false);
-  Ps(*ws).DataSheetLink()->ShowDataSheet();
+  Ps(*ws).Lifecycle().DataSheet()->ShowDataSheet();
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
   EXPECT_EQ(grid.TextMatrix(3, pg::colComments), "kept");
 
   // Changed data: refilled; the working index is completed from the input index.
-  Ps(*ws).DataSheetLink()->ShowDataSheet();
+  Ps(*ws).Lifecycle().DataSheet()->ShowDataSheet();
   ws->fgData().TextMatrix(4, dg::colComments, "new comment");
   ws->FlexGridInterface()->DataModifiedSinceLastTransfer(true);
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
@@ -152,7 +153,7 @@ TEST_F(ProcessingTransfer, ALaterOpeningRefillsOnlyChangedData) {
 TEST_F(ProcessingTransfer, EventsOfTheProcessingWorksheetReachTheDataWorksheet) {
   auto ws = Opened(FaultRows(2));
   ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
-  cProcessingDataSheet& link = *Ps(*ws).DataSheetLink();
+  cProcessingDataSheet& link = *Ps(*ws).Lifecycle().DataSheet();
   cFlexGridInterface& io = *ws->FlexGridInterface();
   io.DataModifiedSinceLastSave(false);
   link.SubsetpropertiesChanged();

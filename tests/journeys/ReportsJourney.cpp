@@ -16,6 +16,7 @@
 #include "Journey.h"
 #include "platform/forms/ComboBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 
 TEST_F(Journey, ReportTheSelectedSolutionAsHtml) {
   frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
@@ -35,7 +36,7 @@ TEST_F(Journey, ReportTheSelectedSolutionAsHtml) {
   Key(Qt::Key_Down, Qt::NoModifier, combo);
   Settle(50);
   Click(*p, "cmdSolution", 1);  // Stop
-  ASSERT_EQ(p->nSolutions(), 1);
+  ASSERT_EQ(p->Solutions().Count(), 1);
 
   ChooseMenu({"Data", "Manage Solutions"});
   forms::Form& d = FormNamed("frmDialog_SolutionManagement");

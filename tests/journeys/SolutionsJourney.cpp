@@ -36,16 +36,16 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   EXPECT_EQ(PendingModals(), 0u);
   EXPECT_EQ(combo->currentText(), "1 - Faults (Stereo)")
       << p->Ctl<forms::ComboBox>("cboSolutions").List(2) << " tab " << p->CurrentTab() << " params "
-      << p->SolutionParameters(1);
+      << p->Solutions().Parameters(1);
   EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
   EXPECT_FALSE(Widget(*p, "cmdSolution", 0)->isEnabled());
 
   // Stop, then Record again.
   Click(*p, "cmdSolution", 1);
   EXPECT_TRUE(Widget(*p, "cmdSolution", 0)->isEnabled());
-  EXPECT_FALSE(p->Solutions().Recording());
+  EXPECT_FALSE(static_cast<cProcessingSolutions&>(p->Solutions()).Recording());
   Click(*p, "cmdSolution", 0);
-  EXPECT_TRUE(p->Solutions().Recording());
+  EXPECT_TRUE(static_cast<cProcessingSolutions&>(p->Solutions()).Recording());
   EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
 
   // Data > Manage Solutions; the name of solution 1 typed over in the table.
@@ -59,7 +59,7 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   EXPECT_EQ(CellText(d, "fgrSolutions", 2, 1), "Renamed");
   Shot(d, "renamed");
   Click(d, "cmdUpdate");
-  EXPECT_EQ(p->SolutionName(1), "Renamed");
+  EXPECT_EQ(p->Solutions().Name(1), "Renamed");
   EXPECT_EQ(combo->itemText(2), "1 - Renamed (Stereo)");
   EXPECT_EQ(combo->currentIndex(), 0);
 }
@@ -82,7 +82,7 @@ TEST_F(Journey, AFirstClickOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
   Settle(50);
   ASSERT_EQ(PendingModals(), 0u);
   Click(*p, "cmdSolution", 1);  // Stop
-  ASSERT_EQ(p->nSolutions(), 1);
+  ASSERT_EQ(p->Solutions().Count(), 1);
 
   ChooseMenu({"Data", "Manage Solutions"});
   forms::Form& d = FormNamed("frmDialog_SolutionManagement");
@@ -104,5 +104,5 @@ TEST_F(Journey, AFirstClickOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
   EXPECT_EQ(CellText(d, "fgrSolutions", 2, 10), "dextral fault");
   Shot(d, "comments");
   Click(d, "cmdUpdate");
-  EXPECT_EQ(p->SolutionComment(1), "dextral fault");
+  EXPECT_EQ(p->Solutions().Comment(1), "dextral fault");
 }

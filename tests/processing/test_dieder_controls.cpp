@@ -40,6 +40,7 @@
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 namespace {
@@ -79,7 +80,7 @@ class DiederTab : public ::testing::Test {
   DiederTab() {
     folder = testsupport::MakeTempFolder("orvane_dieder_");
     std::filesystem::create_directories(folder);
-    sheet.FilePathName((folder / "site.ovx").string());
+    sheet.Lifecycle().FilePathName((folder / "site.ovx").string());
     sheet.Show();
   }
   ~DiederTab() override { std::filesystem::remove_all(folder); }

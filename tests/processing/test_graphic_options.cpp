@@ -19,6 +19,7 @@
 #include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 namespace processing_test {
 namespace {
@@ -75,7 +76,7 @@ struct Sheet {
     auto p = std::make_unique<PropertiesDouble>();
     options = o.get();
     properties = p.get();
-    fx.sheet.FilePathName(path);
+    fx.sheet.Lifecycle().FilePathName(path);
     fx.sheet.AttachGraphicDialogs(std::move(o), std::move(p));
     fx.FillSelected({Fault("F1", "30", "090", "20", "120", "N")});
   }

@@ -30,6 +30,7 @@
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtGridView.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingGridEditor.h"
@@ -556,11 +557,11 @@ struct ExportRequests : cProcessingDataSheet {
 TEST_F(GridInput, TheExportCommandsAskTheDataWorksheet) {
   Open(1);
   ExportRequests data;
-  fx.sheet.DataSheetLink(&data);
+  fx.sheet.Lifecycle().DataSheet(&data);
   fx.sheet.Ctl<Menu>("mnuFileExportDataSelected").UserClick();
   fx.sheet.Ctl<Menu>("mnuFileExportResults").UserClick();
   EXPECT_EQ(data.calls, (std::vector<std::string>{"False 0", "True 0"})) << "no rotation done yet";
-  fx.sheet.DataSheetLink(nullptr);
+  fx.sheet.Lifecycle().DataSheet(nullptr);
 }
 
 TEST_F(GridInput, MohrPointValuesOfARow) {

@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
@@ -284,20 +285,20 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
 TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0")});
   sheet.SubsetTree().Fill();
-  sheet.nSolutions(1);
-  sheet.SolutionName(1, "Kept");
-  sheet.SolutionParameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
+  sheet.Solutions().Count(1);
+  sheet.Solutions().Name(1, "Kept");
+  sheet.Solutions().Parameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
-  sheet.SolutionRecording();
-  sheet.SolutionRecording();
+  sheet.Solutions().RecordStep();
+  sheet.Solutions().RecordStep();
   EXPECT_EQ(list.List(0), "Current solution (Stereo)");
-  EXPECT_EQ(sheet.SolutionParameters(0), "Stereo: 90/000  00/000  00/090  0.50  0.10");
-  EXPECT_EQ(sheet.SolutionSubsets(0), "1,0");
-  EXPECT_EQ(sheet.SolutionParameters(1), "PBT   : 10/020  30/040  50/060  0.30  0.70")
+  EXPECT_EQ(sheet.Solutions().Parameters(0), "Stereo: 90/000  00/000  00/090  0.50  0.10");
+  EXPECT_EQ(sheet.Solutions().Subsets(0), "1,0");
+  EXPECT_EQ(sheet.Solutions().Parameters(1), "PBT   : 10/020  30/040  50/060  0.30  0.70")
       << "recording the current solution keeps the named ones";
   EXPECT_TRUE(sheet.Ctl<forms::CommandButton>("cmdSolution", 2).Visible());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
-  sheet.SolutionRecording();
+  sheet.Solutions().RecordStep();
   EXPECT_EQ(list.List(0), "Current solution (Rose)  ");
 }
 

@@ -29,6 +29,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace processing_test;
@@ -157,7 +158,7 @@ TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
     EXPECT_EQ(s.Ctl<forms::ComboBox>("cboSolutions").Text(), "Current solution");
     EXPECT_FALSE(s.Ctl<forms::CommandButton>("cmdSolution", 0).Visible());
     EXPECT_FALSE(s.Ctl<forms::CommandButton>("cmdSolution", 1).Visible());
-    EXPECT_EQ(s.SolutionName(0), "Current solution");
+    EXPECT_EQ(s.Solutions().Name(0), "Current solution");
     EXPECT_EQ(s.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->9)");
     EXPECT_FALSE(s.Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible());
     EXPECT_FALSE(s.Ctl<forms::Menu>("munViewSortResults").Checked());
@@ -212,7 +213,7 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     FakeDataSheet data;
     data.ownFile = c.ownFile;
     data.saveResult = c.saves;
-    fx.sheet.DataSheetLink(&data);
+    fx.sheet.Lifecycle().DataSheet(&data);
     fx.sheet.Caption("Processing Worksheet - [site.ovx]");
     fx.sheet.Show();
     fx.sheet.IndexChanged(true);
@@ -231,7 +232,7 @@ TEST_F(Lifecycle, ClosingAsksOnlyWhenModifiedAndFollowsTheAnswer) {
   }
   ProcessingSheetFixture fx;
   FakeDataSheet data;
-  fx.sheet.DataSheetLink(&data);
+  fx.sheet.Lifecycle().DataSheet(&data);
   fx.sheet.Show();
   box.Reset();
   EXPECT_TRUE(fx.sheet.UnloadForm());
@@ -250,8 +251,8 @@ TEST_F(Lifecycle, ClosingUnloadsTheToolDialogsThenTheTensorListTheDataWorksheetA
   } data;
   data.order = &order;
   ProcessingSheetFixture fx;
-  fx.sheet.DataSheetLink(&data);
-  fx.sheet.FilePathName("/d/site.ovx");
+  fx.sheet.Lifecycle().DataSheet(&data);
+  fx.sheet.Lifecycle().FilePathName("/d/site.ovx");
   fx.sheet.Show();
   auto track = [&](forms::Form& f) {
     f.Unload = [&order, &f](int&) { order.push_back(f.Name()); };
@@ -311,7 +312,7 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
   ScopedDecimalSeparator comma(",");
   ProcessingSheetFixture fx;
   FakeDataSheet data;
-  fx.sheet.DataSheetLink(&data);
+  fx.sheet.Lifecycle().DataSheet(&data);
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0"),
            MakeDataRow("C7", "2", {"60", "090", "30", "180", "N", "", "1,0"}, {"50", "270", "20", "000", "I", "", "1,0"})});
   data.grid.TextMatrix(3, DataGridColumns::colId, "F1");
@@ -321,7 +322,7 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
   fx.grid.TextMatrix(4, pg::colWorkingIndex, "5,1");
   fx.grid.TextMatrix(4, pg::colTempIndex, "6,2");
   fx.sheet.IndexChanged(true);
-  fx.sheet.WriteIndexesToDataSheet();
+  fx.sheet.Lifecycle().WriteIndexesToDataSheet();
   EXPECT_EQ(data.grid.TextMatrix(3, DataGridColumns::colSet1WorkSubset), "2,3");
   EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet1WorkSubset), "0,4");
   EXPECT_EQ(data.grid.TextMatrix(4, DataGridColumns::colSet2WorkSubset), "5,1");
@@ -331,10 +332,55 @@ TEST_F(Lifecycle, WriteBackGoesToTheLinkedRowsAndSetColumns) {
   // A row that no longer holds the datum is not written.
   data.grid.TextMatrix(3, DataGridColumns::colId, "Other");
   fx.grid.TextMatrix(2, pg::colWorkingIndex, "9,9");
-  fx.sheet.WriteIndexesToDataSheet();
+  fx.sheet.Lifecycle().WriteIndexesToDataSheet();
   EXPECT_EQ(data.grid.TextMatrix(3, DataGridColumns::colSet1WorkSubset), "2,3");
 }
 
+// The File menu's recent files are the main frame's, reached through the data worksheet: each
+// entry, the ones loaded after the first included, opens its file there; without a data worksheet
+// the list is hidden and a click does nothing.
+TEST_F(Lifecycle, RecentFilesMirrorTheDataWorksheetsListAndOpenThroughIt) {
+  struct RecentDataSheet : FakeDataSheet {
+    std::vector<std::pair<std::string, std::string>> recent;
+    std::vector<int> opened;
+    std::vector<std::pair<std::string, std::string>> RecentFiles() const override { return recent; }
+    void RecentFileClick(int index) override { opened.push_back(index); }
+  } data;
+  data.recent = {{"a.ovx", "/d/a.ovx"}, {"b.dat", "/d/b.dat"}, {"c.xlsx", "/d/c.xlsx"}};
+  ProcessingSheetFixture fx;
+  frmOrvaneProcessingSheet& s = fx.sheet;
+  s.Lifecycle().DataSheet(&data);
+  s.Lifecycle().MirrorRecentFiles();
+  ASSERT_EQ(s.UBound("mnuRecentFiles"), 2);
+  EXPECT_TRUE(s.Ctl<forms::Menu>("mnuFileSep4").Visible());
+  for (int i = 0; i <= 2; ++i) {
+    const auto& m = s.Ctl<forms::Menu>("mnuRecentFiles", i);
+    EXPECT_EQ(m.Caption(), data.recent[static_cast<std::size_t>(i)].first) << i;
+    EXPECT_EQ(m.Tag(), data.recent[static_cast<std::size_t>(i)].second) << i;
+    EXPECT_TRUE(m.Visible()) << i;
+  }
+  s.Ctl<forms::Menu>("mnuRecentFiles", 2).UserClick();
+  s.Ctl<forms::Menu>("mnuRecentFiles", 0).UserClick();
+  EXPECT_EQ(data.opened, (std::vector<int>{2, 0}));
+
+  // A shorter list hides the entries past its end; mirrored again, none is wired twice.
+  data.recent.pop_back();
+  s.Lifecycle().MirrorRecentFiles();
+  EXPECT_TRUE(s.Ctl<forms::Menu>("mnuRecentFiles", 1).Visible());
+  EXPECT_FALSE(s.Ctl<forms::Menu>("mnuRecentFiles", 2).Visible());
+  data.opened.clear();
+  s.Ctl<forms::Menu>("mnuRecentFiles", 1).UserClick();
+  EXPECT_EQ(data.opened, (std::vector<int>{1}));
+
+  s.Lifecycle().DataSheet(nullptr);
+  s.Lifecycle().MirrorRecentFiles();
+  EXPECT_FALSE(s.Ctl<forms::Menu>("mnuFileSep4").Visible());
+  for (int i = 0; i <= s.UBound("mnuRecentFiles"); ++i)
+    EXPECT_FALSE(s.Ctl<forms::Menu>("mnuRecentFiles", i).Visible()) << i;
+  data.opened.clear();
+  s.Ctl<forms::Menu>("mnuRecentFiles", 1).Click();
+  EXPECT_TRUE(data.opened.empty()) << "no data worksheet: the entry's handler opens nothing";
+}
 TEST_F(Lifecycle, TerminateWritesFourKeys) {
   {
     ProcessingSheetFixture fx;
@@ -381,7 +427,7 @@ class SaveOnSample : public SampleProcessingWindow {
     input.Answer("Kinematic");
     ps->Ctl<forms::ComboBox>("cboSolutions").UserSelect(1);
     ps->Ctl<forms::CommandButton>("cmdSolution", 1).UserClick();  // Stop
-    ASSERT_EQ(ps->nSolutions(), 1);
+    ASSERT_EQ(ps->Solutions().Count(), 1);
     ASSERT_TRUE(ps->IndexChanged());
     ASSERT_TRUE(ps->SubsetTree().SelectionModified());
     ASSERT_TRUE(ps->Solutions().Modified());

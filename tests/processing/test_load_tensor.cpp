@@ -18,6 +18,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "support/TempFolder.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 namespace sf = mOrvaneSolutionFile;
 using processing_test::ProcessingSheetFixture;
@@ -223,23 +224,23 @@ TEST_F(LoadTensor, TheWorksheetsLoadButtonOpensOneListAndTakesItsTensor) {
   ProcessingSheetFixture fx;
   frmOrvaneProcessingSheet& sheet = fx.sheet;
   Write({sf::HeaderLine, kOpt, kLab});
-  sheet.FilePathName(data);
+  sheet.Lifecycle().FilePathName(data);
   sheet.Show();
   sheet.Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  frmLoadTensor* list = sheet.Solutions().StoredTensors();
+  frmLoadTensor* list = static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->Visible());
   EXPECT_EQ(list->Tag(), data);
   EXPECT_EQ(list->lstTensorSolutions.ListCount(), 4);
   sheet.Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  EXPECT_EQ(sheet.Solutions().StoredTensors(), list);
+  EXPECT_EQ(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors(), list);
   list->lstTensorSolutions.UserSelect(2);
   list->cmdApply.UserClick();
   EXPECT_EQ(sheet.CurrentTensor()[1], "85/123");
   EXPECT_EQ(sheet.CurrentTensor()[9], "0.50");
   list->cmdClose.UserClick();
-  EXPECT_EQ(sheet.Solutions().StoredTensors(), nullptr);
-  EXPECT_FALSE(sheet.Solutions().StoredTensorsLoaded());
+  EXPECT_EQ(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors(), nullptr);
+  EXPECT_FALSE(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensorsLoaded());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "support/TempFolder.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 namespace processing_test {
 namespace {
@@ -403,7 +404,7 @@ TEST_F(OptionsDialog, ListsKeepTheirEntriesOnceAndShowTheTextsAsGiven) {
 struct OptionsSheet {
   ProcessingSheetFixture fx;
   explicit OptionsSheet(const std::string& path) {
-    fx.sheet.FilePathName(path);
+    fx.sheet.Lifecycle().FilePathName(path);
     std::vector<DataRow> rows{Fault("F1", "30", "090", "20", "120", "N"), Fault("F2", "60", "200", "40", "250", "I"),
                               Fault("F3", "45", "010", "45", "010", "N"), Fault("F4", "70", "300", "10", "215", "D")};
     // Kinematic axes about p 75/010, b 05/100, t 10/190, as the compilation gives them.
@@ -520,7 +521,7 @@ TEST_F(ProcessingOptionsOnWorksheets, EachTabTakesOnlyItsMethodsOptionsAndTabsOn
   EXPECT_EQ(dieder.W().Options().OptimFct, 5) << "tab 5 takes the right dihedron's options only";
   EXPECT_FALSE(rose.W().Options().Smoothing);
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
-    EXPECT_EQ(s->W().Options().WeightingMode, 0) << s->W().FilePathName();
+    EXPECT_EQ(s->W().Options().WeightingMode, 0) << s->W().Lifecycle().FilePathName();
     EXPECT_FLOAT_EQ(s->W().Settings().Stat.LimitAngle, 44.0f);
     EXPECT_EQ(s->W().Ctl<forms::ComboBox>("cmbRosesView").ListIndex(), 3);
     EXPECT_EQ(s->W().Ctl<forms::TextBox>("txtStatLimitingConeAngle", 0).Text(), "44");

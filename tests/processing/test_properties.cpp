@@ -11,6 +11,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 
@@ -61,32 +62,32 @@ TEST(ProcessingSheetProperties, IndexedArraysRejectIndexesOutOfRange) {
 TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
-  s.nSolutions(3);
+  s.Solutions().Count(3);
   for (int i = 0; i <= 3; ++i) {
-    s.SolutionName(i, "S" + std::to_string(i));
-    s.SolutionProcessParam(i, "P" + std::to_string(i));
+    s.Solutions().Name(i, "S" + std::to_string(i));
+    s.Solutions().ProcessParam(i, "P" + std::to_string(i));
   }
-  EXPECT_EQ(s.SolutionProcessParam(5), "");
-  EXPECT_THROW(s.SolutionName(5), std::out_of_range);
-  EXPECT_EQ(s.SolutionProcessParam(3), "P3");
-  EXPECT_EQ(s.Solutions().ValidDataCount(), 4);
-  s.SolutionName(3, "three");
-  s.SolutionName(1, "one");
+  EXPECT_EQ(s.Solutions().ProcessParam(5), "");
+  EXPECT_THROW(s.Solutions().Name(5), std::out_of_range);
+  EXPECT_EQ(s.Solutions().ProcessParam(3), "P3");
+  EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).ValidDataCount(), 4);
+  s.Solutions().Name(3, "three");
+  s.Solutions().Name(1, "one");
   EXPECT_EQ(s.Solutions().NameCount(), 2);
-  EXPECT_EQ(s.SolutionName(1), "one");
-  EXPECT_EQ(s.SolutionName(0), "S0");
-  EXPECT_THROW(s.SolutionName(2), std::out_of_range);
-  s.SolutionSubsets(2, "1,0 / 3,2");
-  EXPECT_EQ(s.Solutions().SubsetBackupCount(), 3);
-  EXPECT_THROW(s.SolutionComment(4), std::out_of_range);  // never stored
+  EXPECT_EQ(s.Solutions().Name(1), "one");
+  EXPECT_EQ(s.Solutions().Name(0), "S0");
+  EXPECT_THROW(s.Solutions().Name(2), std::out_of_range);
+  s.Solutions().Subsets(2, "1,0 / 3,2");
+  EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).SubsetBackupCount(), 3);
+  EXPECT_THROW(s.Solutions().Comment(4), std::out_of_range);  // never stored
 }
 
 TEST(ProcessingSheetProperties, FilePathNameSetsCaptionAndTag) {
   ProcessingSheetFixture fx;
-  fx.sheet.FilePathName("/data/site/Ardeche.OVX");
+  fx.sheet.Lifecycle().FilePathName("/data/site/Ardeche.OVX");
   EXPECT_EQ(fx.sheet.Caption(), "Processing Worksheet - [Ardeche.ovx]");
   EXPECT_EQ(fx.sheet.Tag(), "/data/site/Ardeche.OVX");
-  EXPECT_EQ(fx.sheet.FilePathName(), "/data/site/Ardeche.OVX");
+  EXPECT_EQ(fx.sheet.Lifecycle().FilePathName(), "/data/site/Ardeche.OVX");
 }
 
 TEST(ProcessingSheetProperties, MagneticDeclinationIsEastPositive) {

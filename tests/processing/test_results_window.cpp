@@ -86,8 +86,8 @@ class ResultsWindow : public SampleProcessingWindow {
 
 TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   OpenSampleInProcessing();
-  ps->SiteLong("°E");
-  ps->SiteLat("45°N");
+  ps->ResultsOutput().SiteLong("°E");
+  ps->ResultsOutput().SiteLat("45°N");
   std::string caption;
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("faults", false, &caption));
@@ -97,7 +97,7 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   EXPECT_EQ(caption, "Copy Tensor parameters to Clipboard with Header :  Site and subset description");
   EXPECT_TRUE(clip.HasText());
   EXPECT_EQ(clip.GetText(), "");
-  EXPECT_EQ(ps->SiteStructure(), ws->txtProperties(12).Text());  // cancelled: the site's own text stays
+  EXPECT_EQ(ps->ResultsOutput().SiteStructure(), ws->txtProperties(12).Text());  // cancelled: the site's own text stays
 
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("faults", true, &caption));
@@ -105,11 +105,11 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
     Menu("mnuGraphicsCopyResultsNoHeader").UserClick();
   }
   EXPECT_EQ(caption, "Copy Tensor parameters to Clipboard :  Site and subset description");
-  EXPECT_TRUE(ps->ResultsOutput().ResultCommentsAccepted());
+  EXPECT_TRUE(static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultCommentsAccepted());
   const std::vector<std::string> f = Split(clip.GetText(), "\t");
   ASSERT_EQ(f.size(), 12u);
   EXPECT_EQ(f[1], "");        // "°E" alone is blanked for good
-  EXPECT_EQ(ps->SiteLong(), "");
+  EXPECT_EQ(ps->ResultsOutput().SiteLong(), "");
   EXPECT_EQ(f[2], "45°N");
   EXPECT_EQ(f[5], "faults");
   EXPECT_EQ(f[8], ps->SubsetUsed(false));
@@ -194,7 +194,7 @@ TEST_F(ResultsWindow, SiteStructureComesFromTheSiteUnlessTyped) {
   OpenSampleInProcessing();
   const std::string structure = ws->txtProperties(12).Text();
   ASSERT_FALSE(structure.empty()) << "the sample's site has its structure";
-  EXPECT_EQ(ps->SiteStructure(), structure);
+  EXPECT_EQ(ps->ResultsOutput().SiteStructure(), structure);
   auto copied = [this](const std::function<void(frmDialog_ResultComments&)>& answer) {
     forms::Application::ScopedModalLoop loop([&answer](forms::Form& f) {
       auto& d = dynamic_cast<frmDialog_ResultComments&>(f);
@@ -212,11 +212,11 @@ TEST_F(ResultsWindow, SiteStructureComesFromTheSiteUnlessTyped) {
   EXPECT_EQ(offered, structure);
   // The property edited on the data worksheet: followed.
   ws->txtProperties(12).Text("tilted block");
-  EXPECT_EQ(ps->SiteStructure(), "tilted block");
+  EXPECT_EQ(ps->ResultsOutput().SiteStructure(), "tilted block");
   // Typed by the user: kept whatever the property does afterwards.
   EXPECT_EQ(copied([](frmDialog_ResultComments& d) { d.txtStructure.Text("graben"); }), "graben");
   ws->txtProperties(12).Text("horst");
-  EXPECT_EQ(ps->SiteStructure(), "graben");
+  EXPECT_EQ(ps->ResultsOutput().SiteStructure(), "graben");
   EXPECT_EQ(copied([](frmDialog_ResultComments&) {}), "graben");
 }
 
@@ -233,14 +233,14 @@ TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuEditDisplayResults").UserClick();
   }
-  const std::string report = ps->ResultsOutput().ResultsDialog().txtResults.Text();
+  const std::string report = static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog().txtResults.Text();
   const std::string label = " Number of data used (n)    \t\t";
   const std::size_t at = report.find(label);
   ASSERT_NE(at, std::string::npos);
   const std::string n = report.substr(at + label.size(), report.find("\r\n", at) - at - label.size());
   EXPECT_EQ(n, std::to_string(e.Data().ne));
   EXPECT_EQ(n, ps->Ctl<forms::Label>("lblShearValidDataValue").Caption());
-  ps->ResultsOutput().ResultsDialog().cmdExit.UserClick();
+  static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog().cmdExit.UserClick();
 }
 
 TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {
@@ -277,7 +277,7 @@ TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {
   EXPECT_EQ(Split(block[0], "\t")[0], g.TextMatrix(3, pg::colId));
 
   // The dialog, when the option asks for it: Cancel copies nothing, OK with "All" everything.
-  ps->ShowDialogCopyDataToClipboard(true);
+  ps->ResultsOutput().ShowDialogCopyDataToClipboard(true);
   clip.SetText("before");
   {
     forms::Application::ScopedModalLoop loop([](forms::Form& f) {
@@ -457,7 +457,7 @@ TEST_F(ResultsWindow, ResultsFileWindowAndPrinting) {
     forms::Application::ScopedModalLoop loop(SiteDialog("joints", true));
     Menu("mnuEditDisplayResults").UserClick();
   }
-  frmDialog_Results& w = ps->ResultsOutput().ResultsDialog();
+  frmDialog_Results& w = static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog();
   ASSERT_TRUE(w.Visible());
   EXPECT_EQ(w.Caption(), "Results of sample.ovx");
   EXPECT_EQ(w.Width(), 6000);

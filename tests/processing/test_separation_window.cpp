@@ -29,6 +29,7 @@
 #include "processing/frmDialog_SeparateFSD.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressSeparation.h"
 #include "processing/cProcessingTabDriver.h"
 
@@ -276,7 +277,7 @@ class StressSeparationWindow : public SeparationWindow {
     EXPECT_EQ(Menu("mnuDataSeparateFSD").Shortcut(), "Ctrl+E");
     // The current solution holds the optimisation's tensor, as recorded (the sample's own current
     // solution is empty: its row offers no tensor to apply).
-    ps->SolutionParameters(0, "ROptim: 89/074  00/178  01/268  0.43  0.43");
+    ps->Solutions().Parameters(0, "ROptim: 89/074  00/178  01/268  0.43  0.43");
     Grid().Row(pg::kFirstDataRow);
     Grid().RowSel(pg::kFirstDataRow);
     Menu("mnuDataSeparateFSD").UserClick();

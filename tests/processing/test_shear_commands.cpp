@@ -44,6 +44,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "platform/forms/OptionButton.h"
 
 // Qt last: its macros must not reach the headers above.
@@ -94,7 +95,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
     sheet.TabDriverPart().TabRunTrace([this](const std::string& call) { trace.push_back(call); });
     folder = testsupport::MakeTempFolder("orvane_shear_");
     std::filesystem::create_directories(folder);
-    sheet.FilePathName((folder / "site.ovx").string());
+    sheet.Lifecycle().FilePathName((folder / "site.ovx").string());
     std::vector<DataRow> rows = shear_test::FaultsFrom(truth, n);
     if (alike) {
       for (std::size_t k = 1; k < rows.size(); ++k) {
@@ -131,7 +132,7 @@ struct Tab6 : processing_test::ProcessingSheetFixture {
   int Calls(const std::string& call) { return static_cast<int>(std::count(trace.begin(), trace.end(), call)); }
   int SolutionLines() {
     std::vector<std::string> lines;
-    if (!mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(sheet.FilePathName()), lines)) return 0;
+    if (!mOrvaneSolutionFile::ReadLines(mOrvaneSolutionFile::SolutionFilePath(sheet.Lifecycle().FilePathName()), lines)) return 0;
     int n = 0;
     for (const std::string& l : lines) n += !mOrvaneSolutionFile::LineKind(l).empty();
     return n;

@@ -18,6 +18,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 using namespace processing_test;
 
@@ -39,18 +40,18 @@ class Management : public ::testing::Test {
   frmDialog_SolutionManagement* d = nullptr;
 
   void Open(int n) {
-    sheet.FilePathName("/data/site.OVX");
+    sheet.Lifecycle().FilePathName("/data/site.OVX");
     sheet.sstProcessingCommand([](int&) {});
     sheet.Show();
-    sheet.nSolutions(n);
+    sheet.Solutions().Count(n);
     for (int i = 0; i <= n; ++i) {
       const std::string k = std::to_string(i);
-      sheet.SolutionName(i, i == 0 ? "Current solution" : "S" + k);
-      sheet.SolutionParameters(i, "Rose  : 1" + k + "/020  30/040  50/060  0.30  0.70 extra");
-      sheet.SolutionSubsets(i, k + ",0");
-      sheet.SolutionInitData(i, "I" + k);
-      sheet.SolutionComment(i, "C" + k);
-      sheet.SolutionProcessParam(i, "P" + k);
+      sheet.Solutions().Name(i, i == 0 ? "Current solution" : "S" + k);
+      sheet.Solutions().Parameters(i, "Rose  : 1" + k + "/020  30/040  50/060  0.30  0.70 extra");
+      sheet.Solutions().Subsets(i, k + ",0");
+      sheet.Solutions().InitData(i, "I" + k);
+      sheet.Solutions().Comment(i, "C" + k);
+      sheet.Solutions().ProcessParam(i, "P" + k);
     }
     sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
     d = &sheet.Solutions().ManagementWindow();
@@ -139,7 +140,7 @@ TEST_F(Management, TheFillCutsTheParametersIntoColumnsAndPaintsTheRows) {
   Select(1, 1);
   EXPECT_FALSE(d->cmdDelete.Enabled() || d->cmdUp.Enabled() || d->cmdDown.Enabled());
   // A shorter record is refilled without surplus rows.
-  sheet.nSolutions(1);
+  sheet.Solutions().Count(1);
   d->nSolutions(1);
   d->LoadSolutions();
   EXPECT_EQ(Grid().Rows(), 3);
@@ -217,8 +218,8 @@ TEST_F(Management, TheFirstPressOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
   Grid().UserClickCell(1, 10);
   EXPECT_FALSE(d->txtEdit.Visible());
   d->cmdUpdate.UserClick();
-  EXPECT_EQ(sheet.SolutionComment(2), "C2 dextral");
-  EXPECT_EQ(sheet.SolutionComment(3), "C3 dextral");
+  EXPECT_EQ(sheet.Solutions().Comment(2), "C2 dextral");
+  EXPECT_EQ(sheet.Solutions().Comment(3), "C3 dextral");
 }
 
 TEST_F(Management, DeleteAndMovesActOnDownwardBlocksAndNeverOnRowOne) {
@@ -260,14 +261,14 @@ TEST_F(Management, MovedRowFourAboveThreeIsHandedBackWithAllItsTexts) {
   d->cmdUp.UserClick();
   EXPECT_EQ(Cell(3, 0), "3");  // numbers stay those of the fill
   d->cmdUpdate.UserClick();
-  EXPECT_EQ(sheet.nSolutions(), 3);
-  EXPECT_EQ(sheet.SolutionName(2), "S3");
-  EXPECT_EQ(sheet.SolutionParameters(2), "Rose  : 13/020  30/040  50/060  0.30  0.70");
-  EXPECT_EQ(sheet.SolutionSubsets(2), "3,0");
-  EXPECT_EQ(sheet.SolutionInitData(2), "I3");
-  EXPECT_EQ(sheet.SolutionComment(2), "C3");
-  EXPECT_EQ(sheet.SolutionProcessParam(2), "P3");
-  EXPECT_EQ(sheet.SolutionProcessParam(3), "P2");
+  EXPECT_EQ(sheet.Solutions().Count(), 3);
+  EXPECT_EQ(sheet.Solutions().Name(2), "S3");
+  EXPECT_EQ(sheet.Solutions().Parameters(2), "Rose  : 13/020  30/040  50/060  0.30  0.70");
+  EXPECT_EQ(sheet.Solutions().Subsets(2), "3,0");
+  EXPECT_EQ(sheet.Solutions().InitData(2), "I3");
+  EXPECT_EQ(sheet.Solutions().Comment(2), "C3");
+  EXPECT_EQ(sheet.Solutions().ProcessParam(2), "P3");
+  EXPECT_EQ(sheet.Solutions().ProcessParam(3), "P2");
   EXPECT_TRUE(sheet.Solutions().Modified());
   EXPECT_TRUE(d->cmdApplySolution.Enabled() && d->cmdUpdate.Enabled());
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
@@ -282,7 +283,7 @@ TEST_F(Management, HandingBackAfterADeletionShortensTheRecordsAndTheList) {
   d->cmdDelete.UserClick();
   d->cmdUpdateClose.UserClick();
   EXPECT_FALSE(d->IsLoaded());
-  EXPECT_EQ(sheet.nSolutions(), 2);
+  EXPECT_EQ(sheet.Solutions().Count(), 2);
   EXPECT_EQ(sheet.Solutions().NameCount(), 3);
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
   ASSERT_EQ(list.ListCount(), 4);
@@ -290,7 +291,7 @@ TEST_F(Management, HandingBackAfterADeletionShortensTheRecordsAndTheList) {
   EXPECT_EQ(list.List(3), "2 - S3 (Rose  )");
   EXPECT_EQ(list.ListIndex(), 0);
   // Closed, the window keeps its copy: a recording pushes into it, the next opening shows it.
-  sheet.SolutionComment(2, "new");
+  sheet.Solutions().Comment(2, "new");
   sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   EXPECT_EQ(Grid().Rows(), 4);
   EXPECT_EQ(Cell(3, 10), "new");

@@ -22,6 +22,7 @@
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingResultsOutputLink.h"
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingSolutions.h"
 
@@ -72,19 +73,19 @@ class ReportFlows : public SampleProcessingWindow {
   // worksheet's list follows.
   void Records(const std::vector<std::string>& parameters) {
     const int n = static_cast<int>(parameters.size());
-    const std::string subsets = ps->SolutionSubsets(0);
-    ps->SolutionComment(0, "c0");
-    ps->nSolutions(n);
+    const std::string subsets = ps->Solutions().Subsets(0);
+    ps->Solutions().Comment(0, "c0");
+    ps->Solutions().Count(n);
     for (int i = 1; i <= n; ++i) {
-      ps->SolutionName(i, "s" + std::to_string(i));
-      ps->SolutionParameters(i, parameters[static_cast<std::size_t>(i - 1)]);
-      ps->SolutionSubsets(i, subsets);
-      ps->SolutionInitData(i, "");
-      ps->SolutionComment(i, "c" + std::to_string(i));
-      ps->SolutionProcessParam(i, "");
+      ps->Solutions().Name(i, "s" + std::to_string(i));
+      ps->Solutions().Parameters(i, parameters[static_cast<std::size_t>(i - 1)]);
+      ps->Solutions().Subsets(i, subsets);
+      ps->Solutions().InitData(i, "");
+      ps->Solutions().Comment(i, "c" + std::to_string(i));
+      ps->Solutions().ProcessParam(i, "");
     }
-    ps->Solutions().RefreshManagement();
-    ps->Solutions().TakeBackFromManagement();
+    static_cast<cProcessingSolutions&>(ps->Solutions()).RefreshManagement();
+    static_cast<cProcessingSolutions&>(ps->Solutions()).TakeBackFromManagement();
   }
   // Tab runs and exports recorded instead of computed and written.
   void Doubles() {
@@ -118,7 +119,7 @@ const std::string kTensor = ": 12/034  30/140  55/250  0.30  0.40";
 // begin, and the progress texts.
 TEST_F(ReportFlows, ReplayOfRanges) {
   OpenSampleInProcessing();
-  ps->SolutionParameters(0, "Dieder" + kTensor);
+  ps->Solutions().Parameters(0, "Dieder" + kTensor);
   Records({"ROptim" + kTensor, "PBT   " + kTensor, "Dieder" + kTensor, "Stereo" + kTensor, "PBT   : 1",
            "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor,
            "PBT   " + kTensor, "PBT   " + kTensor});
@@ -199,7 +200,7 @@ TEST_F(ReportFlows, ReplayOfRanges) {
     EXPECT_FALSE(ps->Ctl<forms::TextBox>("txtSolutionProcessing").Visible());
   }
   // The last replayed solution's comment stays for later result lines.
-  EXPECT_EQ(ps->SiteComment(), "c4");
+  EXPECT_EQ(ps->ResultsOutput().SiteComment(), "c4");
 }
 
 TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
@@ -230,7 +231,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().prompt, "All solutions reported to HTML");
   EXPECT_EQ(box.Last().title, "Reporting solutions to HTML file");
-  EXPECT_EQ(ps->SiteComment(), "c3");
+  EXPECT_EQ(ps->ResultsOutput().SiteComment(), "c3");
 
   // A solution that cannot be applied is passed over; the flag is set during the replay and
   // cleared at its end.
@@ -260,7 +261,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
 TEST_F(ReportFlows, ReportOfOneSolution) {
   OpenSampleInProcessing();
   Records({"Stereo" + kTensor, "PBT   " + kTensor});
-  ps->SolutionName(2, "Comp/ression: \"1\"");
+  ps->Solutions().Name(2, "Comp/ression: \"1\"");
   Doubles();
   std::vector<std::string> tensorAtOptim;
   bool keptAtOptim = false;
@@ -324,8 +325,8 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   Answer("cur.bmp", 1);
   ps->Reports().ReportToWord(0);
   EXPECT_EQ(ps->Ctl<forms::ComboBox>("cboSolutions").ListIndex(), 0);
-  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->SolutionName(0) + "_Report.odt")));
-  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->SolutionName(0) + "_Report.txt")));
+  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->Solutions().Name(0) + "_Report.odt")));
+  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->Solutions().Name(0) + "_Report.txt")));
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
 

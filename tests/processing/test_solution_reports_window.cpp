@@ -65,7 +65,7 @@ class SolutionReportsWindow : public SampleProcessingWindow {
     Define("Kinematic");
     Tabs().UserSelectTab(6);
     Define("Optimised");
-    ASSERT_EQ(ps->nSolutions(), 2);
+    ASSERT_EQ(ps->Solutions().Count(), 2);
     ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
     ASSERT_TRUE(ps->Solutions().ManagementWindow().Visible());
   }

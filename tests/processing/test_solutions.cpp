@@ -30,6 +30,11 @@ using namespace processing_test;
 
 namespace {
 
+// The solutions part itself, behind the link the worksheet hands out.
+cProcessingSolutions& Part(frmOrvaneProcessingSheet& sheet) {
+  return static_cast<cProcessingSolutions&>(sheet.Solutions());
+}
+
 class Solutions : public ::testing::Test {
  protected:
   ScopedDecimalSeparator dot{"."};
@@ -80,8 +85,8 @@ class Solutions : public ::testing::Test {
 TEST_F(Solutions, ANewWorksheetListsTheCurrentSolutionAndTheDefinitionEntry) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Current solution", "Define a new solution"}));
   EXPECT_EQ(list.ListIndex(), 0);
-  EXPECT_EQ(sheet.nSolutions(), 0);
-  EXPECT_EQ(sheet.SolutionName(0), "Current solution");
+  EXPECT_EQ(sheet.Solutions().Count(), 0);
+  EXPECT_EQ(sheet.Solutions().Name(0), "Current solution");
   EXPECT_FALSE(Button(0).Visible());
   EXPECT_FALSE(Button(1).Visible());
 }
@@ -94,22 +99,22 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
   EXPECT_EQ(input.Calls()[0].defaultText, "Solution 1");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Current solution", "Define a new solution", "1 - Solution 1 (Stereo)"}));
   EXPECT_EQ(list.ListIndex(), 2);
-  EXPECT_EQ(sheet.nSolutions(), 1);
+  EXPECT_EQ(sheet.Solutions().Count(), 1);
   EXPECT_EQ(sheet.Solutions().Selected(), 1);
-  EXPECT_TRUE(sheet.Solutions().Recording());
+  EXPECT_TRUE(Part(sheet).Recording());
   EXPECT_FALSE(Button(0).Enabled());
   EXPECT_EQ(Button(1).Caption(), "Stop");
   EXPECT_EQ(Button(1).ToolTipText(), "Stop recording");
   EXPECT_TRUE(Button(2).Visible() && Button(2).Enabled());
-  EXPECT_EQ(sheet.SolutionName(1), "Solution 1");
-  EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 8), "Stereo: ");
+  EXPECT_EQ(sheet.Solutions().Name(1), "Solution 1");
+  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 8), "Stereo: ");
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 975);
   EXPECT_TRUE(sheet.Solutions().Modified());
   // Record while recording changes nothing; Stop ends it and offers Update.
   Button(0).UserClick();
-  EXPECT_TRUE(sheet.Solutions().Recording());
+  EXPECT_TRUE(Part(sheet).Recording());
   Button(1).UserClick();
-  EXPECT_FALSE(sheet.Solutions().Recording());
+  EXPECT_FALSE(Part(sheet).Recording());
   EXPECT_TRUE(Button(0).Enabled());
   EXPECT_EQ(Button(1).Caption(), "Update");
   EXPECT_EQ(Button(1).ToolTipText(), "Update current solution");
@@ -118,12 +123,12 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
 TEST_F(Solutions, ACancelledNameOnlyMarksTheSolutionsModified) {
   input.Cancel();
   list.UserSelect(1);
-  EXPECT_EQ(sheet.nSolutions(), 0);
+  EXPECT_EQ(sheet.Solutions().Count(), 0);
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_EQ(Entries().size(), 2u);
   EXPECT_TRUE(sheet.Solutions().Modified());
   // Recording follows the current solution; entry 1 never takes a suffix.
-  sheet.SolutionRecording();
+  sheet.Solutions().RecordStep();
   EXPECT_EQ(list.List(1), "Define a new solution");
   EXPECT_EQ(list.List(0), "Current solution (Stereo)");
 }
@@ -131,7 +136,7 @@ TEST_F(Solutions, ACancelledNameOnlyMarksTheSolutionsModified) {
 TEST_F(Solutions, ADuplicateNameAsksAndDefinesNothingUnderIt) {
   Define("A");
   Define("B");
-  ASSERT_EQ(sheet.nSolutions(), 2);
+  ASSERT_EQ(sheet.Solutions().Count(), 2);
   struct Case {
     const char* name;
     std::vector<int> answers;       // to the question, in order
@@ -158,10 +163,10 @@ TEST_F(Solutions, ADuplicateNameAsksAndDefinesNothingUnderIt) {
     EXPECT_EQ(box.Calls()[0].title, "Definition of a new solution");
     EXPECT_EQ(box.Calls()[0].style, vb::vbYesNoCancel);
     EXPECT_EQ(list.ListIndex(), c.entry);
-    EXPECT_EQ(sheet.nSolutions(), c.solutions);
+    EXPECT_EQ(sheet.Solutions().Count(), c.solutions);
     EXPECT_EQ(input.Pending(), 0);
   }
-  EXPECT_EQ(sheet.SolutionName(3), "C");
+  EXPECT_EQ(sheet.Solutions().Name(3), "C");
 }
 
 TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
@@ -171,33 +176,33 @@ TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
   // The layout shortens the caption on a narrow worksheet: the press still writes once.
   Button(1).Caption("Updt.");
   Button(1).UserClick();
-  EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 6), "Stat  ");
+  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
-  EXPECT_FALSE(sheet.Solutions().Recording());
+  EXPECT_FALSE(Part(sheet).Recording());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
-  sheet.SolutionRecording();
-  EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 6), "Stat  ");
+  sheet.Solutions().RecordStep();
+  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
 }
 
 TEST_F(Solutions, RecordingKeepsOneSuffixAndTheOptionsOfAnotherTab) {
-  sheet.nSolutions(1);
-  sheet.SolutionName(1, "P");
-  sheet.SolutionParameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
-  sheet.SolutionProcessParam(1, "9\t-1\t1\t30\t0");
-  sheet.SolutionInitData(1, "12");
+  sheet.Solutions().Count(1);
+  sheet.Solutions().Name(1, "P");
+  sheet.Solutions().Parameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
+  sheet.Solutions().ProcessParam(1, "9\t-1\t1\t30\t0");
+  sheet.Solutions().InitData(1, "12");
   list.AddItem("1 - P (PBT)   ");
   list.UserSelect(2);
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 975);
   EXPECT_TRUE(Button(2).Visible());
   Button(1).UserClick();  // Update on the stereonet tab
   EXPECT_EQ(list.List(2), "1 - P (Stereo)");
-  EXPECT_EQ(sheet.SolutionParameters(1).substr(0, 6), "Stereo");
-  EXPECT_EQ(sheet.SolutionProcessParam(1), "9\t-1\t1\t30\t0");
-  EXPECT_EQ(sheet.SolutionInitData(1), "12");
+  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stereo");
+  EXPECT_EQ(sheet.Solutions().ProcessParam(1), "9\t-1\t1\t30\t0");
+  EXPECT_EQ(sheet.Solutions().InitData(1), "12");
   // Back to the current solution: recording on, the buttons hidden, the small frame.
   list.UserSelect(0);
-  EXPECT_TRUE(sheet.Solutions().Recording());
+  EXPECT_TRUE(Part(sheet).Recording());
   EXPECT_FALSE(Button(0).Visible() || Button(1).Visible() || Button(2).Visible());
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 600);
 }
@@ -205,26 +210,26 @@ TEST_F(Solutions, RecordingKeepsOneSuffixAndTheOptionsOfAnotherTab) {
 TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   Build({"1,0", "1,1", "1,2", "2,0", "2,3"});
   Node("Subset2,3").Checked(false);
-  sheet.nSolutions(1);
-  sheet.SolutionName(1, "S");
-  sheet.SolutionSubsets(1, "1,0 / 1.1");
-  sheet.Solutions().CheckSubsetsOf(1);
+  sheet.Solutions().Count(1);
+  sheet.Solutions().Name(1, "S");
+  sheet.Solutions().Subsets(1, "1,0 / 1.1");
+  Part(sheet).CheckSubsetsOf(1);
   struct Case { const char* key; bool checked; };
   const Case cases[] = {{"Set1", true},      {"Subset1,0", true},  {"Subset1,1", true}, {"Subset1,2", false},
                         {"Subset1,5", false}, {"Set2", false},     {"Subset2,0", true}, {"Subset2,3", false}};
   for (const Case& c : cases) EXPECT_EQ(Node(c.key).Checked(), c.checked) << c.key;
   // An empty subsets text leaves the tree as it is.
-  sheet.SolutionSubsets(1, "");
+  sheet.Solutions().Subsets(1, "");
   Node("Set2").Checked(true);
-  sheet.Solutions().CheckSubsetsOf(1);
+  Part(sheet).CheckSubsetsOf(1);
   EXPECT_TRUE(Node("Set2").Checked());
 }
 
 TEST_F(Solutions, ASelectionLaysTheSubsetManagerOutWithTheLayoutPassNumbers) {
   sheet.FormInitialize(false);
   sheet.Form_Resize();
-  sheet.nSolutions(1);
-  sheet.SolutionName(1, "S");
+  sheet.Solutions().Count(1);
+  sheet.Solutions().Name(1, "S");
   list.AddItem("1 - S");
   struct Case { bool automatic; int entry; int frameTop; int tree; int buttons; };
   const Case cases[] = {{false, 2, 960, 1215, 930}, {true, 2, 960, 930, 620}, {false, 0, 585, 1215, 930}};

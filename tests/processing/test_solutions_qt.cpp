@@ -24,6 +24,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "support/CaptionFit.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST(SolutionsQt, BothWindowsOpenWithoutOverlapsAndWithTheirCaptionsWhole) {
   MemorySettingsStore store;
   ScopedService<SettingsStore> settings(store);
   processing_test::ProcessingSheetFixture fx;
-  fx.sheet.FilePathName("/nowhere/site.ovx");
+  fx.sheet.Lifecycle().FilePathName("/nowhere/site.ovx");
   fx.sheet.Show();
   for (int n : {0, 12}) {
-    fx.sheet.nSolutions(n);
-    for (int i = 0; i <= n; ++i) fx.sheet.SolutionName(i, "Solution " + std::to_string(i));
+    fx.sheet.Solutions().Count(n);
+    for (int i = 0; i <= n; ++i) fx.sheet.Solutions().Name(i, "Solution " + std::to_string(i));
     fx.sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
     ExpectLaidOutWell(fx.sheet.Solutions().ManagementWindow());
   }
@@ -70,12 +71,12 @@ TEST(SolutionsQt, ARenameTypedIntoTheTableIsHandedBack) {
   ScopedService<SettingsStore> settings(store);
   processing_test::ProcessingSheetFixture fx;
   frmOrvaneProcessingSheet& sheet = fx.sheet;
-  sheet.FilePathName("/nowhere/site.ovx");
+  sheet.Lifecycle().FilePathName("/nowhere/site.ovx");
   sheet.Show();
-  sheet.nSolutions(2);
+  sheet.Solutions().Count(2);
   for (int i = 0; i <= 2; ++i) {
-    sheet.SolutionName(i, i ? "Solution " + std::to_string(i) : "Current solution");
-    sheet.SolutionParameters(i, "PBT   : 10/020  30/040  50/060  0.30  0.70");
+    sheet.Solutions().Name(i, i ? "Solution " + std::to_string(i) : "Current solution");
+    sheet.Solutions().Parameters(i, "PBT   : 10/020  30/040  50/060  0.30  0.70");
   }
   sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = sheet.Solutions().ManagementWindow();
@@ -101,7 +102,7 @@ TEST(SolutionsQt, ARenameTypedIntoTheTableIsHandedBack) {
   EXPECT_EQ(table->model()->index(2, 0).data().toString(), "new name");
   QTest::mouseClick(view.ViewOf(d.cmdUpdate)->Widget(), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(sheet.SolutionName(2), "new name");
+  EXPECT_EQ(sheet.Solutions().Name(2), "new name");
   d.UnloadForm();
 }
 

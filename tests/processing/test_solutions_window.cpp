@@ -57,27 +57,27 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   Tabs().UserSelectTab(4);
   Define("Kinematic");
   EXPECT_EQ(List().List(2), "1 - Kinematic (PBT)   ");
-  EXPECT_EQ(ps->SolutionParameters(1).substr(0, 8), "PBT   : ");
-  EXPECT_FALSE(ps->SolutionProcessParam(1).empty());
+  EXPECT_EQ(ps->Solutions().Parameters(1).substr(0, 8), "PBT   : ");
+  EXPECT_FALSE(ps->Solutions().ProcessParam(1).empty());
   Button(1).UserClick();  // Stop
   Tabs().UserSelectTab(6);
   Define("Optimised");
   Button(1).UserClick();  // Stop
   Button(1).UserClick();  // Update: written once more
   EXPECT_EQ(List().List(3), "2 - Optimised (ROptim)");
-  const std::string optimised = ps->SolutionParameters(2);
+  const std::string optimised = ps->Solutions().Parameters(2);
   EXPECT_EQ(optimised.substr(0, 8), "ROptim: ");
-  EXPECT_NE(ps->SolutionProcessParam(2), ps->SolutionProcessParam(1));
+  EXPECT_NE(ps->Solutions().ProcessParam(2), ps->Solutions().ProcessParam(1));
   Tabs().UserSelectTab(1);
   Define("Extra");
-  ASSERT_EQ(ps->nSolutions(), 3);
+  ASSERT_EQ(ps->Solutions().Count(), 3);
 
   // The first applied: its tab, record 0 a copy of it, Undo offered.
   List().UserSelect(2);
   Button(2).UserClick();
   EXPECT_EQ(Tabs().Tab(), 4);
-  EXPECT_EQ(ps->SolutionParameters(0), ps->SolutionParameters(1));
-  EXPECT_EQ(ps->SolutionSubsets(0), ps->SolutionSubsets(1));
+  EXPECT_EQ(ps->Solutions().Parameters(0), ps->Solutions().Parameters(1));
+  EXPECT_EQ(ps->Solutions().Subsets(0), ps->Solutions().Subsets(1));
   EXPECT_EQ(List().List(0), "Current solution (PBT   )");
   auto& undo = ps->Ctl<forms::Menu>("mnuEditUndo");
   EXPECT_TRUE(undo.Visible());
@@ -108,8 +108,8 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   d.cmdDelete.UserClick();
   d.cmdUpdateClose.UserClick();
   EXPECT_FALSE(d.Visible());
-  EXPECT_EQ(ps->nSolutions(), 2);
-  EXPECT_EQ(ps->SolutionParameters(1), optimised);
+  EXPECT_EQ(ps->Solutions().Count(), 2);
+  EXPECT_EQ(ps->Solutions().Parameters(1), optimised);
   const std::vector<std::string> expected = {"Current solution (Stereo)", "Define a new solution",
                                              "1 - Optimised (ROptim)", "2 - Renamed (PBT   )"};
   EXPECT_EQ(Entries(*ps), expected);
@@ -123,9 +123,9 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   again->Mnu("mnuToolsProcessingWorksheet").UserClick();
   frmOrvaneProcessingSheet* reopened = again->ProcessingSheet();
   ASSERT_NE(reopened, nullptr);
-  EXPECT_EQ(reopened->nSolutions(), 2);
-  EXPECT_EQ(reopened->SolutionName(2), "Renamed");
-  EXPECT_EQ(reopened->SolutionProcessParam(2), ps->SolutionProcessParam(2));
+  EXPECT_EQ(reopened->Solutions().Count(), 2);
+  EXPECT_EQ(reopened->Solutions().Name(2), "Renamed");
+  EXPECT_EQ(reopened->Solutions().ProcessParam(2), ps->Solutions().ProcessParam(2));
   std::vector<std::string> shown = Entries(*reopened);
   EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()),
             std::vector<std::string>(expected.begin() + 1, expected.end()));
@@ -137,13 +137,13 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   Tabs().UserSelectTab(6);
   Define("Opt");
   Button(1).UserClick();  // Stop
-  ps->nSolutions(2);
-  ps->SolutionName(2, "Roses");
-  ps->SolutionParameters(2, "Rose  : 10/020  30/040  50/060  0.30  0.70");
-  ps->SolutionSubsets(2, "");
-  ps->SolutionInitData(2, "");
-  ps->SolutionComment(2, "");
-  ps->SolutionProcessParam(2, "");
+  ps->Solutions().Count(2);
+  ps->Solutions().Name(2, "Roses");
+  ps->Solutions().Parameters(2, "Rose  : 10/020  30/040  50/060  0.30  0.70");
+  ps->Solutions().Subsets(2, "");
+  ps->Solutions().InitData(2, "");
+  ps->Solutions().Comment(2, "");
+  ps->Solutions().ProcessParam(2, "");
   List().AddItem("2 - Roses");
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
@@ -155,12 +155,12 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   d.fgrSolutions.UserClickCell(3, 1);
   d.cmdApplySolution.UserClick();
   EXPECT_EQ(Tabs().Tab(), 4);
-  EXPECT_EQ(ps->SolutionParameters(0).substr(0, 6), "Rose  ");
+  EXPECT_EQ(ps->Solutions().Parameters(0).substr(0, 6), "Rose  ");
   EXPECT_EQ(List().List(0), "Current solution (Rose  )");
 
   // An optimisation record applied while the P-B-T tab is shown: tab 6 runs with its tensor.
-  const std::string record = ps->SolutionParameters(1);
-  ps->SolutionProcessParam(1, "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t1");
+  const std::string record = ps->Solutions().Parameters(1);
+  ps->Solutions().ProcessParam(1, "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t1");
   List().UserSelect(2);
   Tabs().UserSelectTab(4);
   Button(2).UserClick();
@@ -172,7 +172,7 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   // "Apply && record changes": recording stays on for the applied solution.
   d.fgrSolutions.UserClickCell(2, 1);
   d.cmdApplyUpdateSolution.UserClick();
-  EXPECT_TRUE(ps->Solutions().Recording());
+  EXPECT_TRUE(static_cast<cProcessingSolutions&>(ps->Solutions()).Recording());
   EXPECT_EQ(ps->Solutions().Selected(), 1);
   EXPECT_EQ(Button(1).Caption(), "Stop");
 }
@@ -196,7 +196,7 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
-    ps->SolutionParameters(1, c.parameters);
+    ps->Solutions().Parameters(1, c.parameters);
     Tabs().UserSelectTab(1);
     List().UserSelect(2);
     Button(2).UserClick();
@@ -212,7 +212,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   Tabs().UserSelectTab(6);
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
   ps->Ctl<forms::CommandButton>("cmdRotOptim_LoadTensor").UserClick();
-  frmLoadTensor* list = ps->Solutions().StoredTensors();
+  frmLoadTensor* list = static_cast<cProcessingSolutions&>(ps->Solutions()).StoredTensors();
   ASSERT_NE(list, nullptr);
   list->optTensorList[4]->UserClick();
   ASSERT_GE(list->lstTensorSolutions.ListCount(), 2);
@@ -248,7 +248,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
             std::vector<std::string>(before.begin() + 1, before.end()));
   list->cmdClose.UserClick();
-  EXPECT_EQ(ps->Solutions().StoredTensors(), nullptr);
+  EXPECT_EQ(static_cast<cProcessingSolutions&>(ps->Solutions()).StoredTensors(), nullptr);
 }
 
 }  // namespace

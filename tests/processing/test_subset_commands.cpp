@@ -21,6 +21,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingGridEditor.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriver.h"
 
@@ -311,17 +312,17 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     ScopedDecimalSeparator s(sep);
     const std::string c = sep;
     Load({{"1" + c + "3"}, {"11" + c + "3"}, {"21" + c + "3"}, {"1" + c + "0"}});
-    sheet.nSolutions(2);
-    sheet.SolutionSubsets(1, "1,0 / 1,3 / 2,1");
-    sheet.SolutionSubsets(2, "");
+    sheet.Solutions().Count(2);
+    sheet.Solutions().Subsets(1, "1,0 / 1,3 / 2,1");
+    sheet.Solutions().Subsets(2, "");
     Check("Subset1,0", false);
     sheet.MarkSelectedData(false);
     const std::vector<std::string> before = Working();
     box.Answer(vb::vbYes);
     sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 0, "1", "12", {true, true});
     EXPECT_EQ(Working(), (std::vector<std::string>{"12" + c + "3", "11" + c + "3", "21" + c + "3", "12" + c + "0"}));
-    EXPECT_EQ(sheet.SolutionSubsets(1), "12,0 / 12,3 / 2,1");
-    EXPECT_EQ(sheet.SolutionSubsets(2), "");
+    EXPECT_EQ(sheet.Solutions().Subsets(1), "12,0 / 12,3 / 2,1");
+    EXPECT_EQ(sheet.Solutions().Subsets(2), "");
     ASSERT_NE(Node("Set12"), nullptr) << "the set of the new major is added";
     EXPECT_TRUE(Node("Set12")->Checked());
     EXPECT_TRUE(Node("Subset12,3")->Checked());
@@ -337,7 +338,7 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     // Undo: indexes, lists and checks as before.
     Undo().UserClick();
     EXPECT_EQ(Working(), before);
-    EXPECT_EQ(sheet.SolutionSubsets(1), "1,0 / 1,3 / 2,1");
+    EXPECT_EQ(sheet.Solutions().Subsets(1), "1,0 / 1,3 / 2,1");
     EXPECT_TRUE(Node("Set1")->Checked());
     EXPECT_TRUE(Node("Subset1,3")->Checked());
     EXPECT_FALSE(Node("Set12")->Checked());
@@ -368,9 +369,9 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load({{"3,2"}, {"3,7"}, {"1,0"}, {"2,3"}, {"5,5"}});
-    sheet.nSolutions(2);
-    sheet.SolutionSubsets(1, "1,0 / 2,3");
-    sheet.SolutionSubsets(2, "3,2 / 4,1");
+    sheet.Solutions().Count(2);
+    sheet.Solutions().Subsets(1, "1,0 / 2,3");
+    sheet.Solutions().Subsets(2, "3,2 / 4,1");
     if (c.action == 1) {
       for (const char* k : {"Set3", "Set5"}) Check(k, false);
       sheet.MarkSelectedData(false);
@@ -381,7 +382,7 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
     sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(c.applyTo, c.action, c.oldIndex,
                                                                              c.newIndex, {true, true});
     EXPECT_EQ(Working(), c.expected);
-    EXPECT_EQ(sheet.SolutionSubsets(1), c.list);
+    EXPECT_EQ(sheet.Solutions().Subsets(1), c.list);
     if (*c.checked) {
       ASSERT_NE(Node(c.checked), nullptr);
       EXPECT_TRUE(Node(c.checked)->Checked());
@@ -391,7 +392,7 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
     }
     Undo().UserClick();
     EXPECT_EQ(Working(), (std::vector<std::string>{"3,2", "3,7", "1,0", "2,3", "5,5"}));
-    EXPECT_EQ(sheet.SolutionSubsets(1), "1,0 / 2,3");
+    EXPECT_EQ(sheet.Solutions().Subsets(1), "1,0 / 2,3");
   }
 }
 
@@ -419,11 +420,11 @@ TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirU
 
   // Without the two boxes: no list and no check follows.
   Load({{"0,1"}, {"5,1"}});
-  sheet.nSolutions(1);
-  sheet.SolutionSubsets(1, "5,1");
+  sheet.Solutions().Count(1);
+  sheet.Solutions().Subsets(1, "5,1");
   box.Answer(vb::vbYes);
   sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {false, false});
-  EXPECT_EQ(sheet.SolutionSubsets(1), "5,1");
+  EXPECT_EQ(sheet.Solutions().Subsets(1), "5,1");
   EXPECT_TRUE(Node("Subset5,1")->Checked());
 }
 

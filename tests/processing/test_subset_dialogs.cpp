@@ -266,8 +266,8 @@ TEST_F(SubsetDialogs, TheRejectedDataDialogPreselectsAndRefusesWhatIsNoDigit) {
 }
 
 TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
-  sheet.nSolutions(2);
-  for (int i = 0; i <= 2; ++i) sheet.SolutionProcessParam(i, "9 F5 W1");
+  sheet.Solutions().Count(2);
+  for (int i = 0; i <= 2; ++i) sheet.Solutions().ProcessParam(i, "9 F5 W1");
   struct Case {
     bool all, active;
     std::vector<std::string> expected;
@@ -275,7 +275,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
   const Case cases[] = {{false, false, {"9 F5 W1", "9 F5 W1", "9 F5 W1"}},
                         {true, true, {"9 F5 W1", "6 F5 W1", "6 F5 W1"}}};
   for (const Case& c : cases) {
-    for (int i = 0; i <= 2; ++i) sheet.SolutionProcessParam(i, "9 F5 W1");
+    for (int i = 0; i <= 2; ++i) sheet.Solutions().ProcessParam(i, "9 F5 W1");
     forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
       auto& d = dynamic_cast<frmDialog_RejectedData&>(f);
       EXPECT_EQ(d.Caption(), "Minor Index for Rejected data");
@@ -286,7 +286,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     });
     sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
     EXPECT_EQ(sheet.Options().IndexRejectedData, 6);
-    for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.SolutionProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.Solutions().ProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(sheet.Solutions().Modified(), c.all);
     ChangeOptions(sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 9; });
   }

@@ -29,6 +29,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingStressControls.h"
@@ -133,7 +134,7 @@ TEST(TabDriver, GuardChangesNothing) {
 TEST(TabDriver, TabZeroReturnsToTheDataWorksheetAndKeepsTheTab) {
   Driver d;
   RecordingDataSheet data;
-  d.sheet.DataSheetLink(&data);
+  d.sheet.Lifecycle().DataSheet(&data);
   d.FillFaults();
   d.Show(5);
   d.sheet.Visible(true);
@@ -392,7 +393,7 @@ int Inked(forms::PictureBox& picture) {
 TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) {
   ScopedDecimalSeparator comma(",");
   Driver d;
-  d.sheet.FilePathName(d.DataFile());
+  d.sheet.Lifecycle().FilePathName(d.DataFile());
   d.FillFaults();
   ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
     v.ShearIFA = 25.5f;
@@ -529,7 +530,7 @@ TEST(TabDriver, TheRightDihedronEngineTakesTheWorksheetsOptionsAndContext) {
   for (const bool ownFile : {true, false}) {
     SCOPED_TRACE(ownFile);
     Driver d;
-    if (ownFile) d.sheet.FilePathName(d.DataFile());
+    if (ownFile) d.sheet.Lifecycle().FilePathName(d.DataFile());
     d.FillFaults();
     ChangeOptions(d.sheet, [&](ProcessingOptionValues& v) {
       v.Smoothing = true;
@@ -734,7 +735,7 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
 
 TEST(TabDriver, StoredLinesOfOptimisationRuns) {
   Driver d;
-  d.sheet.FilePathName(d.DataFile());
+  d.sheet.Lifecycle().FilePathName(d.DataFile());
   d.FillFaults();
   d.Show(6);
   d.Run(1);  // the transfer went through: its run stores nothing
@@ -759,8 +760,8 @@ TEST(TabDriver, AWorksheetWithoutAFileOfItsOwnStoresNoTensor) {
   Driver d;
   RecordingDataSheet data;
   data.ownFile = false;
-  d.sheet.DataSheetLink(&data);
-  d.sheet.FilePathName(d.DataFile());
+  d.sheet.Lifecycle().DataSheet(&data);
+  d.sheet.Lifecycle().FilePathName(d.DataFile());
   d.FillFaults();
   for (int tab : {5, 6}) {
     d.Show(tab);
@@ -773,7 +774,7 @@ TEST(TabDriver, AWorksheetWithoutAFileOfItsOwnStoresNoTensor) {
 TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   ScopedDecimalSeparator dot(".");
   Driver d;
-  d.sheet.FilePathName(d.DataFile());
+  d.sheet.Lifecycle().FilePathName(d.DataFile());
   // No stored tensor: the default tensor, all eleven slots.
   d.sheet.CurrentTensor(5, "");
   d.sheet.TabDriverPart().TransferStressTensor();
@@ -840,7 +841,7 @@ struct Marking : Driver {
 
 TEST(TabDriverMark, OnlyTheNewestLabelDialogStoresAndAlwaysWrites) {
   Marking m;
-  m.sheet.FilePathName(m.DataFile());
+  m.sheet.Lifecycle().FilePathName(m.DataFile());
   m.FillFaults();
   m.Show(6);
   m.Run(1);  // a settings transfer: the next plain storing writes nothing, a labelled one does
@@ -873,8 +874,8 @@ TEST(TabDriverMark, AWorksheetWithoutAFileOfItsOwnSaysWhy) {
   Marking m;
   RecordingDataSheet data;
   data.ownFile = false;
-  m.sheet.DataSheetLink(&data);
-  m.sheet.FilePathName(m.DataFile());
+  m.sheet.Lifecycle().DataSheet(&data);
+  m.sheet.Lifecycle().FilePathName(m.DataFile());
   m.sheet.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
   m.Ok(*m.sheet.StressControls().InputTensorLabelDialog(), "A", "");
   ASSERT_EQ(m.box.Count(), 1);

@@ -1,0 +1,88 @@
+#pragma once
+// What the other parts of a processing worksheet, its data worksheet and the main frame ask of
+// its solutions (cProcessingSolutions implements it): the records (solution 0 is the current
+// solution, 1 to Count() the named ones), the backup of their subsets texts taken around an index
+// change, which record is selected, whether they changed, the recording of a processing step and
+// the solution management window.
+#include <functional>
+#include <string>
+
+class frmDialog_SolutionManagement;
+
+class cProcessingSolutionsLink {
+ public:
+  virtual ~cProcessingSolutionsLink() = default;
+
+  // Number of named solutions (records 1 to Count()).
+  virtual int Count() const = 0;
+  virtual void Count(int n) = 0;
+
+  // A setter for index i resizes its array to 0..i (keeping 0..i) and stores; a negative index
+  // throws std::out_of_range. The getters throw past the end, except ProcessParam ("" instead).
+  // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
+  virtual void Name(int i, const std::string& v) = 0;
+  virtual const std::string& Name(int i) const = 0;
+  virtual void Parameters(int i, const std::string& v) = 0;
+  virtual const std::string& Parameters(int i) const = 0;
+  virtual void Subsets(int i, const std::string& v) = 0;
+  virtual const std::string& Subsets(int i) const = 0;
+  virtual void InitData(int i, const std::string& v) = 0;
+  virtual const std::string& InitData(int i) const = 0;
+  virtual void Comment(int i, const std::string& v) = 0;
+  virtual const std::string& Comment(int i) const = 0;
+  virtual void ProcessParam(int i, const std::string& v) = 0;
+  virtual std::string ProcessParam(int i) const = 0;
+  // The valid-data count a report replay noted for solution i (grows the counts to hold it).
+  virtual void ValidData(int i, const std::string& v) = 0;
+
+  // Reads that give "" past the end or for a negative index.
+  virtual const std::string& NameAt(int i) const = 0;
+  virtual const std::string& ParametersAt(int i) const = 0;
+  virtual const std::string& SubsetsAt(int i) const = 0;
+  virtual const std::string& InitDataAt(int i) const = 0;
+  virtual const std::string& CommentAt(int i) const = 0;
+  virtual const std::string& ValidDataAt(int i) const = 0;
+  // Bounds of the names: count of elements.
+  virtual int NameCount() const = 0;
+
+  // A worksheet without records gets the current solution alone, with empty texts.
+  virtual void EnsureCurrent() = 0;
+  // The current solution's name and subsets text (the subsets the tree uses).
+  virtual void Current(const std::string& usedSubsets) = 0;
+
+  // The subsets texts of records 0 to Count() kept before an index change, and put back by its
+  // undo (only while the backup is taken).
+  virtual void BackUpSubsets() = 0;
+  virtual bool SubsetsBackedUp() const = 0;
+  virtual void ForgetSubsetBackup() = 0;
+  virtual void RestoreSubsetBackup() = 0;
+  // Rewrites the subsets text of record k (an index change followed); a change marks the
+  // solutions modified. A rewrite that throws leaves the text as it was.
+  virtual void RewriteSubsets(int k, const std::function<std::string(const std::string&)>& rewrite) = 0;
+  // Rewrites the process parameters of record k when it has any; a change marks them modified.
+  virtual void RewriteProcessParam(int k, const std::function<std::string(const std::string&)>& rewrite) = 0;
+
+  // The selected record.
+  virtual int Selected() const = 0;
+  // Whether the records changed since the worksheet was read or saved.
+  virtual bool Modified() const = 0;
+  virtual void Modified(bool v) = 0;
+  // While set, a tab change does not hand the tab's tensor on. The flag for a quiet guard.
+  virtual bool KeepTensorOnTabChange() const = 0;
+  virtual bool& KeepTensorOnTabChangeFlag() = 0;
+
+  // A processing step's result written into the selected record while recording: the method
+  // tag and tensor of the tab in front, the used subsets, the tab's options and initial data.
+  virtual void RecordStep() = 0;
+  // Back to the solution applied before ("Undo Solution").
+  virtual void Undo() = 0;
+  // The separation window's solution index chosen in the list and updated.
+  virtual void UpdateFromSeparation(int index) = 0;
+
+  // The solution management window, made and wired at its first use.
+  virtual frmDialog_SolutionManagement& ManagementWindow() = 0;
+  // A solution applied from the window; bUpdate: it is then recorded into.
+  virtual void ApplyFromManagement(int SelectedSolution, bool bUpdate) = 0;
+  // The subsets texts, entries first to Count(), into the open window, which refills.
+  virtual void PushSubsetsToManagement(int first) = 0;
+};
