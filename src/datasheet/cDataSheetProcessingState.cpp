@@ -15,6 +15,7 @@
 #include "platform/forms/TreeView.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSubsetTree.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 using namespace forms;
 
@@ -74,7 +75,7 @@ void cDataSheetProcessingState::AllowFloatingFrames(bool v) {
 }
 void cDataSheetProcessingState::AllowWarningMessages(bool v) {
   bAllowWarningMessages = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages(v); });
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.MethodSettings().AllowWarningMessages(v); });
 }
 void cDataSheetProcessingState::AllowWarningMessages2(bool v) {
   bAllowWarningMessages2 = v;

@@ -33,7 +33,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

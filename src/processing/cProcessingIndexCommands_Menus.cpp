@@ -28,7 +28,7 @@
 #include "processing/cProcessingGridEditor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;

@@ -26,7 +26,7 @@
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingSheetLayout.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTree.h"
 
 namespace L = ProcessingSheetLayout;
@@ -58,7 +58,7 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, 
                                                ProcessingDialogState& dialogs,
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTree& tree,
-                                               cProcessingMethodSettings& methodSettings,
+                                               cProcessingMethodSettingsLink& methodSettings,
                                                const std::function<void(int tab)>& redrawTab)
     : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs), switches_(switches),
       run_(run), tree_(tree), methodSettings_(methodSettings),

@@ -21,7 +21,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTree;
-class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 
 namespace forms {
 class Form;
@@ -32,7 +32,7 @@ class cProcessingLayoutSteps {
   cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                          cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                          ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                         cProcessingSubsetTree& tree, cProcessingMethodSettings& methodSettings,
+                         cProcessingSubsetTree& tree, cProcessingMethodSettingsLink& methodSettings,
                          const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps();
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
@@ -108,7 +108,7 @@ class cProcessingLayoutSteps {
 
   cProcessingSubsetTree& tree_;
 
-  cProcessingMethodSettings& methodSettings_;
+  cProcessingMethodSettingsLink& methodSettings_;
 
   BoxMaker createFloatingBox_;
   const std::function<void(int tab)>& redrawTab_;

@@ -68,7 +68,7 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
   const int r = options_.IndexRejectedData;
   for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
-    target->MethodSettings().TakeIndexRejectedData(r);
+    target->MethodSettingsPart().TakeIndexRejectedData(r);
 }
 
 void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
@@ -169,7 +169,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
   for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
-    target->MethodSettings().TakeProcessingOptions(d, bMohr);
+    target->MethodSettingsPart().TakeProcessingOptions(d, bMohr);
 }
 
 void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr) {
@@ -221,9 +221,9 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     options_.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
     options_.FaultsAsMJoint = v.FaultsAsMJoint;
     options_.FctVariabilityPercent = v.FctVariabilityPercent;
-    ws.FctExp(v.FctExp);
-    ws.FctMax(v.FctMax);
-    ws.FctRatio(v.FctRatio);
+    FctExp(v.FctExp);
+    FctMax(v.FctMax);
+    FctRatio(v.FctRatio);
     options_.ShearIFA = v.ShearIFA;
     options_.ShearCOH = v.ShearCOH;
     options_.OptimFct = v.OptimFct;

@@ -38,7 +38,7 @@
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingSubsetWindows.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

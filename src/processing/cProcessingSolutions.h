@@ -24,7 +24,7 @@ struct ProcessingRunState;
 class cProcessingSubsetTree;
 class cProcessingReports;
 class cProcessingIndexCommands;
-class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 
 class cProcessingSolutions {
  public:
@@ -39,7 +39,7 @@ class cProcessingSolutions {
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingReports& reports,
-                       cProcessingIndexCommands& indexCommands, cProcessingMethodSettings& methodSettings);
+                       cProcessingIndexCommands& indexCommands, cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
@@ -199,7 +199,7 @@ class cProcessingSolutions {
   cProcessingSubsetTree* tree_ = nullptr;
   cProcessingReports* reports_ = nullptr;
   cProcessingIndexCommands* indexCommands_ = nullptr;
-  cProcessingMethodSettings* methodSettings_ = nullptr;
+  cProcessingMethodSettingsLink* methodSettings_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
   std::vector<std::string> subsetBackup_, validData_;

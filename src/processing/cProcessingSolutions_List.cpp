@@ -32,7 +32,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSubsetWindows.h"
 

@@ -24,7 +24,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingTabDriver.h"
 
 namespace {

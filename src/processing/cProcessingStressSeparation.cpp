@@ -30,7 +30,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommands.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSubsetWindows.h"
@@ -70,7 +70,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingShee
                                                          ProcessingRunState& run,
                                                          cProcessingSolutions& solutions,
                                                          cProcessingIndexCommands& indexCommands,
-                                                         cProcessingMethodSettings& methodSettings)
+                                                         cProcessingMethodSettingsLink& methodSettings)
     : ws(sheet), engines_(engines), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches),
       run_(run), solutions_(solutions), indexCommands_(indexCommands), methodSettings_(methodSettings) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;

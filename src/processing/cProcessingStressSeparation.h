@@ -24,7 +24,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSolutions;
 class cProcessingIndexCommands;
-class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
@@ -36,7 +36,7 @@ class cProcessingStressSeparation {
                               ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                               ProcessingRunState& run, cProcessingSolutions& solutions,
                               cProcessingIndexCommands& indexCommands,
-                              cProcessingMethodSettings& methodSettings);
+                              cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingStressSeparation();
   cProcessingStressSeparation(const cProcessingStressSeparation&) = delete;
   cProcessingStressSeparation& operator=(const cProcessingStressSeparation&) = delete;
@@ -94,6 +94,6 @@ class cProcessingStressSeparation {
 
   cProcessingIndexCommands& indexCommands_;
 
-  cProcessingMethodSettings& methodSettings_;
+  cProcessingMethodSettingsLink& methodSettings_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

@@ -27,7 +27,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingPointer.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -33,7 +33,7 @@
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace {
 

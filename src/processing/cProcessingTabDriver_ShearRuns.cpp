@@ -32,7 +32,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace {
 

@@ -225,20 +225,13 @@ frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
 void frmOrvaneProcessingSheet::FilePathName(const std::string& path) { lifecycle_.FilePathName(path); }
 const std::string& frmOrvaneProcessingSheet::FilePathName() const { return lifecycle_.FilePathName(); }
 void frmOrvaneProcessingSheet::NodeLabelDisplayDataSelected(bool v) { oSubsetTree.NodeLabelDisplayDataSelected(v); }
-void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
-void frmOrvaneProcessingSheet::DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
 void frmOrvaneProcessingSheet::ShowDialogCopyDataToClipboard(bool v) { results_.ShowDialogCopyDataToClipboard(v); }
 void frmOrvaneProcessingSheet::SiteId(const std::string& v) { results_.SiteId(v); }
 void frmOrvaneProcessingSheet::SiteLong(const std::string& v) { results_.SiteLong(v); }
 void frmOrvaneProcessingSheet::SiteLat(const std::string& v) { results_.SiteLat(v); }
 void frmOrvaneProcessingSheet::SiteLocation(const std::string& v) { results_.SiteLocation(v); }
 void frmOrvaneProcessingSheet::SiteContext(const std::string& v) { results_.SiteContext(v); }
-void frmOrvaneProcessingSheet::MagneticDeclination(const std::string& text) { methodSettings_.MagneticDeclination(text); }
-void frmOrvaneProcessingSheet::AutoUpdate(bool v) { methodSettings_.AutoUpdate(v); }
-void frmOrvaneProcessingSheet::WeightingMode(int mode) { methodSettings_.WeightingMode(mode); }
-void frmOrvaneProcessingSheet::FctExp(int v) { methodSettings_.FctExp(v); }
-void frmOrvaneProcessingSheet::FctMax(float v) { methodSettings_.FctMax(v); }
-void frmOrvaneProcessingSheet::FctRatio(float v) { methodSettings_.FctRatio(v); }
+cProcessingMethodSettingsLink& frmOrvaneProcessingSheet::MethodSettings() { return methodSettings_; }
 int frmOrvaneProcessingSheet::nSolutions() const { return solutions_.Count(); }
 void frmOrvaneProcessingSheet::nSolutions(int n) { solutions_.Count(n); }
 void frmOrvaneProcessingSheet::SolutionName(int i, const std::string& v) { solutions_.Name(i, v); }

@@ -39,6 +39,7 @@ class cProcessingStressControls;
 class cProcessingLayoutSteps;
 class cProcessingGraphicOptions;
 class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 class cProcessingShearCommands;
 class cProcessingDiederCommands;
 class cProcessingStressSeparation;
@@ -103,12 +104,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void NodeLabelDisplayDataSelected(bool v);
   void AllowFloatingFrames(bool v) { switches_.bAllowFloatingFrames = v; }
   bool AllowFloatingFrames() const { return switches_.bAllowFloatingFrames; }
-  void AllowWarningMessages(bool v);
   bool AllowWarningMessages() const { return switches_.bAllowWarningMessages; }
   void AllowWarningMessages2(bool v) { switches_.bAllowWarningMessages2 = v; }
   bool AllowWarningMessages2() const { return switches_.bAllowWarningMessages2; }
   int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
-  void DisplayTextSize(int code);
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
   void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
@@ -120,13 +119,6 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void SiteLat(const std::string& v);
   void SiteLocation(const std::string& v);
   void SiteContext(const std::string& v);
-  // The method settings part checks and hands on these (cProcessingMethodSettings.h).
-  void MagneticDeclination(const std::string& text);
-  void AutoUpdate(bool v);
-  void WeightingMode(int mode);
-  void FctExp(int v);
-  void FctMax(float v);
-  void FctRatio(float v);
   void UseSlipSense(int i, bool v) { MethodOptions.UseSlipSense.at(Index(i, 3)) = v; }
   bool UseSlipSense(int i) const { return MethodOptions.UseSlipSense.at(Index(i, 3)); }
   int nSolutions() const;
@@ -354,8 +346,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
   // The method settings part: the processing options, weighting, rose and limiting-angle controls.
-  cProcessingMethodSettings& MethodSettings() { return methodSettings_; }
-  const cProcessingMethodSettings& MethodSettings() const { return methodSettings_; }
+  // The part as the other parts, the data worksheet and the frame see it; the part itself for the
+  // worksheet's wiring and the tests.
+  cProcessingMethodSettingsLink& MethodSettings();
+  cProcessingMethodSettings& MethodSettingsPart() { return methodSettings_; }
   bool bDialogProcessingOptionsLoaded() const { return dialogs_.bDialogLoaded[dlgProcessingOptions]; }
 
  private:
