@@ -35,11 +35,11 @@
 #include "platform/services/SettingsStore.h"
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 
@@ -51,9 +51,9 @@ cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& s
                                                      ProcessingSheetSwitches& switches,
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
                                                      cProcessingSubsetTree& tree,
-                                                     cProcessingGraphicOptions& graphics,
+                                                     cProcessingGraphicOptionsLink& graphics,
                                                      cProcessingPointer& pointer,
-                                                     cProcessingTabControls& tabControls,
+                                                     cProcessingTabControlsLink& tabControls,
                                                      std::function<void(int command)> runTabCommand)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
       switches_(switches), run_(run), focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer),
@@ -67,7 +67,7 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
   const int r = options_.IndexRejectedData;
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptionsLink::LoadedProcessingSheets())
     target->MethodSettingsPart().TakeIndexRejectedData(r);
 }
 
@@ -168,7 +168,7 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
 void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptionsLink::LoadedProcessingSheets())
     target->MethodSettingsPart().TakeProcessingOptions(d, bMohr);
 }
 

@@ -28,9 +28,9 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTree;
-class cProcessingGraphicOptions;
+class cProcessingGraphicOptionsLink;
 class cProcessingPointer;
-class cProcessingTabControls;
+class cProcessingTabControlsLink;
 
 class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
  public:
@@ -39,8 +39,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTree& tree,
-                            cProcessingGraphicOptions& graphics, cProcessingPointer& pointer,
-                            cProcessingTabControls& tabControls,
+                            cProcessingGraphicOptionsLink& graphics, cProcessingPointer& pointer,
+                            cProcessingTabControlsLink& tabControls,
                             std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings() override;
   cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
@@ -142,11 +142,11 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingSubsetTree& tree_;
 
-  cProcessingGraphicOptions& graphics_;
+  cProcessingGraphicOptionsLink& graphics_;
 
   cProcessingPointer& pointer_;
 
-  cProcessingTabControls& tabControls_;
+  cProcessingTabControlsLink& tabControls_;
 
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;

@@ -15,7 +15,7 @@ struct cProcessingSheetFlags;
 struct ProcessingPictureFocus;
 class cProcessingGridEditor;
 class cProcessingStressControls;
-class cProcessingTabControls;
+class cProcessingTabControlsLink;
 
 class Picture;
 namespace forms {
@@ -32,7 +32,7 @@ class cProcessingPointer {
                      ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                      ProcessingPictureFocus& focus, cProcessingGridEditor& gridEditor,
                      cProcessingStressControls& stressControls,
-                     cProcessingTabControls& tabControls)
+                     cProcessingTabControlsLink& tabControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), focus_(focus),
         gridEditor_(gridEditor), stressControls_(stressControls), tabControls_(tabControls) {}
   cProcessingPointer(const cProcessingPointer&) = delete;
@@ -127,7 +127,7 @@ class cProcessingPointer {
 
   cProcessingStressControls& stressControls_;
 
-  cProcessingTabControls& tabControls_;
+  cProcessingTabControlsLink& tabControls_;
   // The picked row and the last one the read-out showed.
   int IntClosestDataRow = 0;
   int IntPreviousClosestDataRow = 0;

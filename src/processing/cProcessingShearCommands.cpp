@@ -31,7 +31,7 @@
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"

@@ -19,7 +19,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
 

@@ -16,7 +16,7 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingShearCommands.h"

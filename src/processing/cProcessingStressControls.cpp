@@ -22,7 +22,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingTabDriver.h"

@@ -24,7 +24,7 @@
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingShearCommands.h"
-#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingGraphicOptionsLink.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;

@@ -28,8 +28,8 @@ struct ProcessingRunState;
 class cProcessingSubsetTree;
 class cProcessingSolutions;
 class cProcessingStressControls;
-class cProcessingLayoutSteps;
-class cProcessingGraphicOptions;
+class cProcessingLayoutStepsLink;
+class cProcessingGraphicOptionsLink;
 struct MohrTensor;
 
 class cProcessingTabDriver {
@@ -38,8 +38,8 @@ class cProcessingTabDriver {
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTree& tree, cProcessingSolutions& solutions,
-                       cProcessingStressControls& stressControls, cProcessingLayoutSteps& layout,
-                       cProcessingGraphicOptions& graphics)
+                       cProcessingStressControls& stressControls, cProcessingLayoutStepsLink& layout,
+                       cProcessingGraphicOptionsLink& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
         switches_(switches), run_(run), tree_(tree), solutions_(solutions), stressControls_(stressControls),
         layout_(layout), graphics_(graphics) {}
@@ -131,9 +131,9 @@ class cProcessingTabDriver {
 
   cProcessingStressControls& stressControls_;
 
-  cProcessingLayoutSteps& layout_;
+  cProcessingLayoutStepsLink& layout_;
 
-  cProcessingGraphicOptions& graphics_;
+  cProcessingGraphicOptionsLink& graphics_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

@@ -30,8 +30,8 @@
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingGraphicOptions.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingGraphicOptionsLink.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 

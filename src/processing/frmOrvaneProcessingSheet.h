@@ -37,7 +37,9 @@ class cProcessingIndexCommands;
 class cProcessingTabDriver;
 class cProcessingStressControls;
 class cProcessingLayoutSteps;
+class cProcessingLayoutStepsLink;
 class cProcessingGraphicOptions;
+class cProcessingGraphicOptionsLink;
 class cProcessingMethodSettings;
 class cProcessingMethodSettingsLink;
 class cProcessingShearCommands;
@@ -45,6 +47,7 @@ class cProcessingDiederCommands;
 class cProcessingStressSeparation;
 class cProcessingPointer;
 class cProcessingTabControls;
+class cProcessingTabControlsLink;
 class cProcessingSubsetWindows;
 class cProcessingShearInterface;
 class cStressTensorEditor;
@@ -204,8 +207,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
   // The graphic options part: the options and properties dialogs and the options they hold.
-  cProcessingGraphicOptions& GraphicOptions() { return graphics_; }
-  const cProcessingGraphicOptions& GraphicOptions() const { return graphics_; }
+  // The part as the other parts see it; the part itself for the worksheet's wiring and the tests.
+  cProcessingGraphicOptionsLink& GraphicOptions();
+  const cProcessingGraphicOptionsLink& GraphicOptions() const;
+  cProcessingGraphicOptions& GraphicOptionsPart() { return graphics_; }
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
@@ -295,12 +300,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Layout ----------------------------------------------------------------------------------
   // The layout part: the panes, the dividers' drags, the graphic size and the column commands.
-  cProcessingLayoutSteps& LayoutSteps() { return layout_; }
-  const cProcessingLayoutSteps& LayoutSteps() const { return layout_; }
+  // The part as the other parts see it; the part itself for the worksheet's wiring and the tests.
+  cProcessingLayoutStepsLink& LayoutSteps();
+  const cProcessingLayoutStepsLink& LayoutSteps() const;
+  cProcessingLayoutSteps& LayoutStepsPart() { return layout_; }
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
-  // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
-  void ResizeTabInterior(bool bRedraw);
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
   // applied); turns the option dialogs to the current tab's page.
   void RepositionLoadedFormsInFront();
@@ -522,5 +527,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
  public:
   cProcessingPointer& Pointer() { return pointer_; }
   const cProcessingPointer& Pointer() const { return pointer_; }
-  cProcessingTabControls& TabControls() { return tabControls_; }
+  // The part as the other parts see it; the part itself for the worksheet's wiring and the tests.
+  cProcessingTabControlsLink& TabControls();
+  cProcessingTabControls& TabControlsPart() { return tabControls_; }
 };
