@@ -81,7 +81,7 @@ double UsedData(FourWorksheets& w) {
 void BM_ApplyToFourWorksheets(benchmark::State& state) {
   auto& w = Worksheets();
   frmOrvaneProcessingSheet& applying = w.sheets.front()->sheet;
-  for (auto _ : state) applying.GraphicOptions().fDialog_ProcessingGraphicOptions_Apply();
+  for (auto _ : state) applying.GraphicOptionsPart().fDialog_ProcessingGraphicOptions_Apply();
   state.counters["data"] = UsedData(w);
 }
 BENCHMARK(BM_ApplyToFourWorksheets)->Unit(benchmark::kMillisecond);
@@ -114,7 +114,7 @@ void BM_ApplyAgainstOwnRedraws(benchmark::State& state) {
       fx->sheet.Flags().bAutoUpdate = autoUpdate;
     }
     const auto t1 = std::chrono::steady_clock::now();
-    applying.GraphicOptions().fDialog_ProcessingGraphicOptions_Apply();
+    applying.GraphicOptionsPart().fDialog_ProcessingGraphicOptions_Apply();
     const auto t2 = std::chrono::steady_clock::now();
     own += std::chrono::duration<double>(t1 - t0).count();
     apply += std::chrono::duration<double>(t2 - t1).count();

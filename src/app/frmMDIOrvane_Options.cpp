@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingResultsOutputLink.h"
 
 namespace {
@@ -88,13 +89,13 @@ void frmMDIOrvane::fDialog_GeneralOptions_ApplyOptions() {
   // 3. Into every open worksheet, hidden ones included, in the order of the window list.
   auto toProcessing = [this](frmOrvaneProcessingSheet& p) {
     p.AutoRefreshLimit(AutoRefreshLimit);
-    p.AllowWarningMessages(AllowWarningMessages);
+    p.MethodSettings().AllowWarningMessages(AllowWarningMessages);
     p.AllowWarningMessages2(AllowWarningMessages2);
     p.AllowFloatingFrames(AllowFloatingFrames);
     p.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
     p.ResultsOutput().ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
     // Setting the size lays the worksheet out again: only when it changes.
-    if (p.DisplayTextSize() != DisplayTextSize) p.DisplayTextSize(DisplayTextSize);
+    if (p.DisplayTextSize() != DisplayTextSize) p.MethodSettings().DisplayTextSize(DisplayTextSize);
   };
   std::vector<frmOrvaneProcessingSheet*> reached;
   for (forms::Form* f : forms::Application::Forms()) {

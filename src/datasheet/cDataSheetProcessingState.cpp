@@ -14,6 +14,7 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -75,7 +76,7 @@ void cDataSheetProcessingState::AllowFloatingFrames(bool v) {
 }
 void cDataSheetProcessingState::AllowWarningMessages(bool v) {
   bAllowWarningMessages = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages(v); });
+  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.MethodSettings().AllowWarningMessages(v); });
 }
 void cDataSheetProcessingState::AllowWarningMessages2(bool v) {
   bAllowWarningMessages2 = v;

@@ -25,6 +25,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditorLink.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingResultsOutputLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
@@ -115,7 +116,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
       ps.Ctl<forms::Menu>("mnuFileSave").Visible(ws_.Mnu("mnuFileSave").Visible());
       ps.Hemisphere(ws_.StereoOptions().bHemisphere);
       ps.PROJECTION(ws_.StereoOptions().bProjection);
-      ps.MagneticDeclination(ws_.txtProperties(6).Text());
+      ps.MethodSettings().MagneticDeclination(ws_.txtProperties(6).Text());
       ps.UncertaintiesAfterOptim(bUncertaintiesAfterOptim);
       ps.ResultsOutput().SiteId(ws_.txtProperties(1).Text());
       ps.ResultsOutput().SiteLong(ws_.txtProperties(7).Text());
@@ -211,7 +212,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
     Step(ps, [&] {
       const int rows = ws_.LastDataRow() - data.FixedRows() + 1;
       const bool automatic = rows <= intAutoRefreshLimit;
-      ps.AutoUpdate(automatic);
+      ps.MethodSettings().AutoUpdate(automatic);
       if (!automatic) {
         // Manual update (more rows than the automatic-refresh limit): the data the tree ticks
         // are selected all the same, as the automatic mode's first update selects them.
@@ -258,11 +259,11 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
     step([&] {
       ps.SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
       ps.AllowFloatingFrames(bAllowFloatingFrames);
-      ps.AllowWarningMessages(bAllowWarningMessages);
+      ps.MethodSettings().AllowWarningMessages(bAllowWarningMessages);
       ps.AllowWarningMessages2(bAllowWarningMessages2);
       ps.AutoRefreshLimit(intAutoRefreshLimit);
       ps.ResultsOutput().ShowDialogCopyDataToClipboard(bShowDialogCopyDataToClipboard);
-      ps.DisplayTextSize(intDisplayTextSize);
+      ps.MethodSettings().DisplayTextSize(intDisplayTextSize);
     });
     step([&] {
       if (ps.WindowState() == vbNormal) ps.Move(ws_.Left(), ws_.Top(), ws_.Width(), ws_.Height());
@@ -302,7 +303,7 @@ void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {
     frmOrvaneProcessingSheet& ps = *sheet_;
     ps.SubsetTree().NodeLabelDisplayDataSelected(bNodeLabelDisplayDataSelected);
     ps.AllowFloatingFrames(bAllowFloatingFrames);
-    ps.AllowWarningMessages(bAllowWarningMessages);
+    ps.MethodSettings().AllowWarningMessages(bAllowWarningMessages);
     ps.AllowWarningMessages2(bAllowWarningMessages2);
     ps.AutoRefreshLimit(intAutoRefreshLimit);
     ps.Ctl<TabStrip>("sstProcessing").Tab(tab);

@@ -14,6 +14,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingResultsOutputLink.h"
 
 using namespace forms;
@@ -127,5 +128,5 @@ void frmOrvaneDataSheet::VScroll1_Change() {
   int row = grid.Row();
   oFlexGridInterface_RefreshNet1(row);
   oFlexGridInterface_RefreshNet2();
-  if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->MagneticDeclination(text);
+  if (frmOrvaneProcessingSheet* ps = processing_.Sheet()) ps->MethodSettings().MagneticDeclination(text);
 }

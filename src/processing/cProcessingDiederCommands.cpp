@@ -31,10 +31,10 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingMethodSettings.h"
 
 namespace pg = ProcessingGridColumns;
 

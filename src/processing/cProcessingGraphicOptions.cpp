@@ -26,7 +26,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 
 using Sheet = frmOrvaneProcessingSheet;
@@ -250,7 +250,7 @@ void cProcessingGraphicOptions::SetTangentLineationInGraphicOptions(bool value) 
 
 // ---- Events of the dialogs ------------------------------------------------------------------------------
 
-std::vector<frmOrvaneProcessingSheet*> cProcessingGraphicOptions::LoadedProcessingSheets() {
+std::vector<frmOrvaneProcessingSheet*> cProcessingGraphicOptionsLink::LoadedProcessingSheets() {
   // Taken whole before any target is redrawn: windows closing during the pass change nothing.
   std::vector<frmOrvaneProcessingSheet*> targets;
   for (forms::Form* f : forms::Application::Forms())
@@ -270,7 +270,7 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
   if (!fDialog_ProcessingGraphicOptions) return;
   const cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
   for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets())
-    target->GraphicOptions().TakeGraphicOptions(d, target == &ws);
+    target->GraphicOptionsPart().TakeGraphicOptions(d, target == &ws);
 }
 
 void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying) {
@@ -294,7 +294,7 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   ws.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(display_.Stress.DrawStressInsert);
   ws.Ctl<forms::PictureBox>("PctRotation", 2).Visible(display_.Stress.DrawStressInsert);
   ws.Ctl<forms::PictureBox>("PctRotation", 3).Visible(display_.Stress.DrawStressInsert);
-  ws.ResizeTabInterior(false);
+  ws.LayoutSteps().ResizeTabInterior(false);
   RedrawForGraphicChange(-6);
   flags_.bControlInitializing = false;
   ws.MarkSelectedData(false);
@@ -311,7 +311,7 @@ void cProcessingGraphicOptions::fDialog_GraphicProperties_Apply() {
     for (int i = 0; i <= 31; ++i) T.GraphicIntegers(i, d.GraphicIntegers(i));
     for (int i = 0; i <= 31; ++i) T.GraphicSingles(i, d.GraphicSingles(i));
     for (int i = 0; i <= 31; ++i) T.GraphicLongs(i, d.GraphicLongs(i));
-    T.GraphicOptions().RedrawForGraphicChange(-1);
+    T.GraphicOptionsPart().RedrawForGraphicChange(-1);
     T.Flags().bControlInitializing = false;
     T.MarkSelectedData(false);
     T.RepositionLoadedFormsInFront();

@@ -3,11 +3,14 @@
 // their names in the options dialog (most are fields of the worksheet's display settings, two are
 // kept here), the two dialogs that edit them and the graphic property arrays, what the worksheet
 // hands the dialogs when it opens them, their Apply (which reaches every loaded processing
-// worksheet) and the loading of both from the settings store. The worksheet owns one and its
-// handlers forward here; the part reaches the worksheet's controls by their names.
+// worksheet) and the loading of both from the settings store. The worksheet owns one and wires its
+// dialogs and menus here; the other parts reach it through cProcessingGraphicOptionsLink. The part
+// reaches the worksheet's controls by their names.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "processing/cProcessingGraphicOptionsLink.h"
 
 class cGraphicPropertiesDialog;
 class cProcessingGraphicOptionsDialog;
@@ -17,12 +20,12 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 
-class cProcessingGraphicOptions {
+class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
  public:
   cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
                             ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs);
-  ~cProcessingGraphicOptions();
+  ~cProcessingGraphicOptions() override;
   cProcessingGraphicOptions(const cProcessingGraphicOptions&) = delete;
   cProcessingGraphicOptions& operator=(const cProcessingGraphicOptions&) = delete;
 
@@ -35,12 +38,12 @@ class cProcessingGraphicOptions {
   void GraphicOption(const std::string& name, long value);
   long GraphicOption(const std::string& name) const;
   // The rotation tab's two options kept here.
-  const bool& PlotRotationAxis() const { return bPlotRotationAxis; }
-  const bool& PlotReferencePlane() const { return bPlotReferencePlane; }
+  const bool& PlotRotationAxis() const override { return bPlotRotationAxis; }
+  const bool& PlotReferencePlane() const override { return bPlotReferencePlane; }
 
   // ---- Settings ----------------------------------------------------------------------------------
   // The 73 options from the settings store (when the worksheet loads).
-  void LoadGraphicOptionSettings();
+  void LoadGraphicOptionSettings() override;
   void LoadGraphicPropertiesSettings();
 
   // ---- The two dialogs ---------------------------------------------------------------------------
@@ -49,8 +52,8 @@ class cProcessingGraphicOptions {
               std::unique_ptr<cGraphicPropertiesDialog> properties);
   // The worksheet's own two dialogs, made when it loads and attached through the worksheet.
   void CreateGraphicDialogs();
-  cProcessingGraphicOptionsDialog* OptionsDialog() const { return fDialog_ProcessingGraphicOptions.get(); }
-  cGraphicPropertiesDialog* PropertiesDialog() const { return fDialog_GraphicProperties.get(); }
+  cProcessingGraphicOptionsDialog* OptionsDialog() const override { return fDialog_ProcessingGraphicOptions.get(); }
+  cGraphicPropertiesDialog* PropertiesDialog() const override { return fDialog_GraphicProperties.get(); }
   void mnuGraphicOptions_Click();
   void mnuGraphicProperties_Click();
   void SetTangentLineationInGraphicOptions(bool value);
@@ -62,8 +65,6 @@ class cProcessingGraphicOptions {
   void fDialog_GraphicProperties_FormResize();
   void fDialog_ProcessingGraphicOptions_GraphicProperties();
 
-  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
-  static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
   // The tab driver run with a command and automatic update held on.
   void RedrawForGraphicChange(int command);
   // This worksheet takes the options dialog's values (the applying worksheet also its own ones)

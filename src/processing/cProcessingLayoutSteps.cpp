@@ -27,7 +27,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingSheetLayout.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 namespace L = ProcessingSheetLayout;
@@ -59,7 +59,7 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, 
                                                ProcessingDialogState& dialogs,
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTreeLink& tree,
-                                               cProcessingMethodSettings& methodSettings,
+                                               cProcessingMethodSettingsLink& methodSettings,
                                                const std::function<void(int tab)>& redrawTab)
     : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs), switches_(switches),
       run_(run), tree_(tree), methodSettings_(methodSettings),

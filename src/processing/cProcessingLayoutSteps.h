@@ -4,13 +4,15 @@
 // (the redraw of the shown tab, the floating option boxes, the grid headers, the dialogs kept in
 // front); the graphic size, the hidden columns, the P-B-T arrangement, the subset labels' width
 // and the dividers dragged with the mouse. It holds the layout state, the drag state, the floating
-// boxes and the graphic size dialog. The worksheet owns one and its handlers forward here; the part
-// reaches the worksheet's controls by their names.
+// boxes and the graphic size dialog. The worksheet owns one and wires its controls here; the other
+// parts reach it through cProcessingLayoutStepsLink. The part reaches the worksheet's controls by
+// their names.
 #include <functional>
 #include <array>
 #include <memory>
 
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 
 class frmDialog_GraphicSize;
 class frmOrvaneProcessingSheet;
@@ -21,47 +23,46 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
-class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 
 namespace forms {
 class Form;
 }
 
-class cProcessingLayoutSteps {
+class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
  public:
   cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
                          cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                          ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                         cProcessingSubsetTreeLink& tree, cProcessingMethodSettings& methodSettings,
+                         cProcessingSubsetTreeLink& tree, cProcessingMethodSettingsLink& methodSettings,
                          const std::function<void(int tab)>& redrawTab);
-  ~cProcessingLayoutSteps();
+  ~cProcessingLayoutSteps() override;
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
   cProcessingLayoutSteps& operator=(const cProcessingLayoutSteps&) = delete;
 
   // The layout state the rules keep between passes (margins, side panel, P-B-T arrangement, the
   // last laid-out size).
-  const ProcessingSheetLayout::State& State() const { return LayoutState; }
+  const ProcessingSheetLayout::State& State() const override { return LayoutState; }
   // A divider of a tab's side frame is being dragged.
   bool DraggingOptionFrameBorder() const { return bDragOptionFrameBorder; }
 
   // ---- Passes ----------------------------------------------------------------------------------
   ProcessingSheetLayout::Window LayoutWindow() const;
-  int intRoseView() const;
+  int intRoseView() const override;
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
-  void ResizeTabInterior(bool bRedraw);
+  void ResizeTabInterior(bool bRedraw) override;
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
   // applied); turns the option dialogs to the current tab's page.
   void RepositionLoadedFormsInFront();
-  void RepositionOptionForm();
+  void RepositionOptionForm() override;
   void fDialog_ProcessingGraphicOptions_ChangeTab(int index);
   // The floating option boxes' unload (also called to close a box).
-  void CloseFloatingBox(ProcessingSheetLayout::Box box);
+  void CloseFloatingBox(ProcessingSheetLayout::Box box) override;
   // Makes the floating box of the worksheet, filled from it; without one the frame stays docked.
-  using BoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
-  const BoxMaker& FloatingBoxMaker() const { return createFloatingBox_; }
-  void FloatingBoxMaker(BoxMaker make) { createFloatingBox_ = std::move(make); }
+  const BoxMaker& FloatingBoxMaker() const override { return createFloatingBox_; }
+  void FloatingBoxMaker(BoxMaker make) override { createFloatingBox_ = std::move(make); }
 
   // ---- Graphic size, columns, P-B-T arrangement, subset labels ---------------------------------
   // The graphic size dialog, made when the worksheet is wired.
@@ -108,7 +109,7 @@ class cProcessingLayoutSteps {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingMethodSettings& methodSettings_;
+  cProcessingMethodSettingsLink& methodSettings_;
 
   BoxMaker createFloatingBox_;
   const std::function<void(int tab)>& redrawTab_;

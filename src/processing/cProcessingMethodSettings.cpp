@@ -35,12 +35,12 @@
 #include "platform/services/SettingsStore.h"
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 
@@ -52,9 +52,9 @@ cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& s
                                                      ProcessingSheetSwitches& switches,
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
                                                      cProcessingSubsetTreeLink& tree,
-                                                     cProcessingGraphicOptions& graphics,
+                                                     cProcessingGraphicOptionsLink& graphics,
                                                      cProcessingPointerLink& pointer,
-                                                     cProcessingTabControls& tabControls,
+                                                     cProcessingTabControlsLink& tabControls,
                                                      std::function<void(int command)> runTabCommand)
     : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
       switches_(switches), run_(run), focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer),
@@ -68,8 +68,8 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
   const int r = options_.IndexRejectedData;
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
-    target->MethodSettings().TakeIndexRejectedData(r);
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptionsLink::LoadedProcessingSheets())
+    target->MethodSettingsPart().TakeIndexRejectedData(r);
 }
 
 void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
@@ -169,8 +169,8 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
 void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptions::LoadedProcessingSheets())
-    target->MethodSettings().TakeProcessingOptions(d, bMohr);
+  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptionsLink::LoadedProcessingSheets())
+    target->MethodSettingsPart().TakeProcessingOptions(d, bMohr);
 }
 
 void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr) {
@@ -222,9 +222,9 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     options_.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
     options_.FaultsAsMJoint = v.FaultsAsMJoint;
     options_.FctVariabilityPercent = v.FctVariabilityPercent;
-    ws.FctExp(v.FctExp);
-    ws.FctMax(v.FctMax);
-    ws.FctRatio(v.FctRatio);
+    FctExp(v.FctExp);
+    FctMax(v.FctMax);
+    FctRatio(v.FctRatio);
     options_.ShearIFA = v.ShearIFA;
     options_.ShearCOH = v.ShearCOH;
     options_.OptimFct = v.OptimFct;

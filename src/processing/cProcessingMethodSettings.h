@@ -8,12 +8,14 @@
 // modes, the misfit function's parameters).
 // The values themselves stay in the worksheet's display settings and method options (held once);
 // this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
-// and its handlers forward here; the part reaches the worksheet's controls by their names.
+// and wires its controls here; the other parts, the data worksheet and the frame reach it through
+// cProcessingMethodSettingsLink. The part reaches the worksheet's controls by their names.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/forms/Constants.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 class frmDialog_ProcessingOptions;
 class frmOrvaneProcessingSheet;
@@ -26,53 +28,53 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTreeLink;
-class cProcessingGraphicOptions;
+class cProcessingGraphicOptionsLink;
 class cProcessingPointerLink;
-class cProcessingTabControls;
+class cProcessingTabControlsLink;
 
-class cProcessingMethodSettings {
+class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
  public:
   cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                             EngineSettings& display, ProcessingOptionValues& options,
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                            cProcessingGraphicOptions& graphics, cProcessingPointerLink& pointer,
-                            cProcessingTabControls& tabControls,
+                            cProcessingGraphicOptionsLink& graphics, cProcessingPointerLink& pointer,
+                            cProcessingTabControlsLink& tabControls,
                             std::function<void(int command)> runTabCommand);
-  ~cProcessingMethodSettings();
+  ~cProcessingMethodSettings() override;
   cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
   cProcessingMethodSettings& operator=(const cProcessingMethodSettings&) = delete;
 
   // ---- Processing options (cProcessingMethodSettings.cpp) --------------------------------------
   // The worksheet's own options dialog, made when the worksheet is wired.
   frmDialog_ProcessingOptions& CreateProcessingOptionsDialog();
-  frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
+  frmDialog_ProcessingOptions& ProcessingOptionsDialog() override { return *fDialog_ProcessingOptions; }
   // Spreads this worksheet's rejected-data index to every loaded processing worksheet.
-  void ApplyIndexRejectedData();
+  void ApplyIndexRejectedData() override;
   // This worksheet takes rejected-data index r: its options, reject commands, engines, open
   // options dialog and subset tree, and the settings.
   void TakeIndexRejectedData(int r);
   void IndexRejectedDataToOptionsDialog();
-  void FrictionCohesionChanged();
+  void FrictionCohesionChanged() override;
   void mnuDataProcessingOptions_Click();
   void fDialog_ProcessingOptions_Apply(bool bMohr);
   // This worksheet takes the values of the options dialog d and re-runs the tab it shows.
   void TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr);
   void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
   void fDialog_ProcessingOptions_FormUnloaded();
-  void SetProcessingOptionsStrings();
+  void SetProcessingOptionsStrings() override;
 
   // ---- Settings loaders (cProcessingMethodSettings.cpp) ----------------------------------------
   void LoadProcessingSettings();
   void ApplyRoseType();
   // A bar set from code: a value outside its range leaves it where it is.
-  void SetBarQuietly(const char* name, int index, int value);
+  void SetBarQuietly(const char* name, int index, int value) override;
   // Shows the misfit function of the method options wherever the worksheet names it: the
   // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
   // when the grid has that row and column) and both function lists (lists; a list already on the
   // function raises no Click). Whether the lists' Click runs is the caller's: set its quiet flag.
-  void ShowMisfitFunction(bool gridHeader, bool lists);
+  void ShowMisfitFunction(bool gridHeader, bool lists) override;
   std::string Get(const char* section, const char* key, const std::string& def) const;
   static void ReadBoolean(const std::string& text, bool& field, bool def);
   static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
@@ -80,18 +82,18 @@ class cProcessingMethodSettings {
   static void ReadSingle(const std::string& text, float& field, float def);
 
   // ---- Settings set by the worksheet's opener (cProcessingMethodSettings_Properties.cpp) --------
-  void AllowWarningMessages(bool v);
-  void DisplayTextSize(int code);
+  void AllowWarningMessages(bool v) override;
+  void DisplayTextSize(int code) override;
   // Empty text: 0; otherwise the declination of the text (east positive, whole degrees).
-  void MagneticDeclination(const std::string& text);
+  void MagneticDeclination(const std::string& text) override;
   // Switches the update mode (through cmdAutoUpdate Click) when the value differs.
-  void AutoUpdate(bool v);
-  void WeightingMode(int mode);
+  void AutoUpdate(bool v) override;
+  void WeightingMode(int mode) override;
   // Clamped to 1..5; handed to the optimisation engine.
-  void FctExp(int v);
-  void FctMax(float v);
+  void FctExp(int v) override;
+  void FctMax(float v) override;
   // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
-  void FctRatio(float v);
+  void FctRatio(float v) override;
 
   // ---- Weighting and the limiting cone angle (cProcessingMethodSettings_Controls.cpp) ----------
   void chkWeighting_Click(int Index);
@@ -110,7 +112,7 @@ class cProcessingMethodSettings {
   void chkRose_Click(int Index);
   void cboFct_Click(int Index);
   void cmdAutoUpdate_Click();
-  void cmdUpdate_Click();
+  void cmdUpdate_Click() override;
 
  private:
   // The P-B-T running separation text gets the header of the current axis net with this angle.
@@ -140,11 +142,11 @@ class cProcessingMethodSettings {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingGraphicOptions& graphics_;
+  cProcessingGraphicOptionsLink& graphics_;
 
   cProcessingPointerLink& pointer_;
 
-  cProcessingTabControls& tabControls_;
+  cProcessingTabControlsLink& tabControls_;
 
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;

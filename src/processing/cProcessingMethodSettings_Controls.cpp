@@ -25,7 +25,7 @@
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointerLink.h"
-#include "processing/cProcessingTabControls.h"
+#include "processing/cProcessingTabControlsLink.h"
 
 using Sheet = frmOrvaneProcessingSheet;
 

@@ -17,7 +17,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabControls.h"
+#include "processing/cProcessingTabControlsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -18,7 +18,7 @@ struct cProcessingSheetFlags;
 struct ProcessingPictureFocus;
 class cProcessingGridEditorLink;
 class cProcessingStressControlsLink;
-class cProcessingTabControls;
+class cProcessingTabControlsLink;
 
 class Picture;
 namespace forms {
@@ -35,7 +35,7 @@ class cProcessingPointer : public cProcessingPointerLink {
                      ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                      ProcessingPictureFocus& focus, cProcessingGridEditorLink& gridEditor,
                      cProcessingStressControlsLink& stressControls,
-                     cProcessingTabControls& tabControls)
+                     cProcessingTabControlsLink& tabControls)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), focus_(focus),
         gridEditor_(gridEditor), stressControls_(stressControls), tabControls_(tabControls) {}
   cProcessingPointer(const cProcessingPointer&) = delete;
@@ -130,7 +130,7 @@ class cProcessingPointer : public cProcessingPointerLink {
 
   cProcessingStressControlsLink& stressControls_;
 
-  cProcessingTabControls& tabControls_;
+  cProcessingTabControlsLink& tabControls_;
   // The picked row and the last one the read-out showed.
   int IntClosestDataRow = 0;
   int IntPreviousClosestDataRow = 0;

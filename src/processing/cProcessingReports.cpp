@@ -34,7 +34,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"

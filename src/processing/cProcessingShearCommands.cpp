@@ -32,14 +32,14 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -19,7 +19,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 

@@ -14,7 +14,7 @@ cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet, Proc
                                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                            cProcessingSubsetTreeLink& tree, cProcessingReportsLink& reports,
                                            cProcessingIndexCommandsLink& indexCommands,
-                                           cProcessingMethodSettings& methodSettings)
+                                           cProcessingMethodSettingsLink& methodSettings)
     : sheet_(&sheet), engines_(&engines), display_(&display), options_(&options), flags_(&flags),
       dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&tree), reports_(&reports),
       indexCommands_(&indexCommands), methodSettings_(&methodSettings) {}

@@ -26,7 +26,7 @@ struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingReportsLink;
 class cProcessingIndexCommandsLink;
-class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 
 class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
@@ -41,7 +41,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReportsLink& reports,
-                       cProcessingIndexCommandsLink& indexCommands, cProcessingMethodSettings& methodSettings);
+                       cProcessingIndexCommandsLink& indexCommands, cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
@@ -201,7 +201,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cProcessingSubsetTreeLink* tree_ = nullptr;
   cProcessingReportsLink* reports_ = nullptr;
   cProcessingIndexCommandsLink* indexCommands_ = nullptr;
-  cProcessingMethodSettings* methodSettings_ = nullptr;
+  cProcessingMethodSettingsLink* methodSettings_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
   std::vector<std::string> subsetBackup_, validData_;

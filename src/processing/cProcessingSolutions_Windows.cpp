@@ -17,7 +17,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingReportsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"

@@ -22,11 +22,11 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
@@ -71,7 +71,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingShee
                                                          ProcessingRunState& run,
                                                          cProcessingSolutionsLink& solutions,
                                                          cProcessingIndexCommandsLink& indexCommands,
-                                                         cProcessingMethodSettings& methodSettings)
+                                                         cProcessingMethodSettingsLink& methodSettings)
     : ws(sheet), engines_(engines), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches),
       run_(run), solutions_(solutions), indexCommands_(indexCommands), methodSettings_(methodSettings) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;

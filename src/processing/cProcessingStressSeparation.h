@@ -24,7 +24,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSolutionsLink;
 class cProcessingIndexCommandsLink;
-class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
@@ -36,7 +36,7 @@ class cProcessingStressSeparation {
                               ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                               ProcessingRunState& run, cProcessingSolutionsLink& solutions,
                               cProcessingIndexCommandsLink& indexCommands,
-                              cProcessingMethodSettings& methodSettings);
+                              cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingStressSeparation();
   cProcessingStressSeparation(const cProcessingStressSeparation&) = delete;
   cProcessingStressSeparation& operator=(const cProcessingStressSeparation&) = delete;
@@ -94,6 +94,6 @@ class cProcessingStressSeparation {
 
   cProcessingIndexCommandsLink& indexCommands_;
 
-  cProcessingMethodSettings& methodSettings_;
+  cProcessingMethodSettingsLink& methodSettings_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

@@ -24,7 +24,7 @@
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingGraphicOptions.h"
+#include "processing/cProcessingGraphicOptionsLink.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;

@@ -3,10 +3,13 @@
 // initial data count, the separation commands, the subset count that arms the picking of nuclei on
 // an axis net), the statistics tab (the panes' subset counts, the picking of nuclei, its switches),
 // the rose tab (view list, section plane) and the rotation tab (axes, reference plane, angles).
-// The worksheet owns one and its handlers forward here; the part reaches the controls through the
-// worksheet's control model, by their names, and the engines through the worksheet.
+// The worksheet owns one and wires its controls here; the other parts reach it through
+// cProcessingTabControlsLink. The part reaches the controls through the worksheet's control model,
+// by their names, and the engines through the worksheet.
 #include <array>
 #include <string>
+
+#include "processing/cProcessingTabControlsLink.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -20,7 +23,7 @@ namespace forms {
 class TextBox;
 }  // namespace forms
 
-class cProcessingTabControls {
+class cProcessingTabControls final : public cProcessingTabControlsLink {
  public:
   cProcessingTabControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
                          cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
@@ -31,12 +34,6 @@ class cProcessingTabControls {
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
 
-  // Nuclei picked on a net: armed by a subset count, one nucleus per pick until the count.
-  struct NucleusPicking {
-    bool bPicking = false;
-    int intCount = 0;
-    std::array<float, 6> Pl{}, Az{};  // nuclei 1 to 5
-  };
   // "Nucleus c  Plunge: pp.p  Azim.: aaa.a" with the decimal separator.
   static std::string NucleusLine(int count, float plunge, float azimuth);
   // The whole text of a box selected (the rotation tab's boxes as they take the focus).
@@ -51,15 +48,15 @@ class cProcessingTabControls {
   void TxtPBT_KeyPress(int Index, int& KeyAscii);
   // The subset counts of the statistics panes (0, 1) and of the P-B-T axis nets (2).
   void cmbStatSubsets_Click(int Index);
-  void PbtNucleusPreview(int set, float X, float Y);
-  void PbtNucleusPick(int set);
+  void PbtNucleusPreview(int set, float X, float Y) override;
+  void PbtNucleusPick(int set) override;
 
   // ---- Statistics tab (cProcessingTabControls_Stat.cpp) ----------------------------------------
-  void cmbStatSubsets_PaneClick(int Index);
+  void cmbStatSubsets_PaneClick(int Index) override;
   // "Plane from lines" (0) and "Lineaments" (1).
   void chkStat_Click(int Index);
-  void StatNucleusPreview(int Index, float X, float Y);
-  void StatNucleusPick(int Index);
+  void StatNucleusPreview(int Index, float X, float Y) override;
+  void StatNucleusPick(int Index) override;
 
   // ---- Rose and rotation tabs (cProcessingTabControls_RoseRotation.cpp) ------------------------
   void cmbRosesView_Click();
@@ -73,10 +70,10 @@ class cProcessingTabControls {
 
   // ---- State --------------------------------------------------------------------------------
   // The picking of nuclei on the P-B-T axis sets 1 (p), 2 (b), 3 (t) and the statistics panes.
-  const NucleusPicking& PBTPicking(int set) const { return PBTPickings.at(static_cast<std::size_t>(set)); }
-  const NucleusPicking& StatPicking(int pane) const { return StatPickings.at(static_cast<std::size_t>(pane)); }
+  const NucleusPicking& PBTPicking(int set) const override { return PBTPickings.at(static_cast<std::size_t>(set)); }
+  const NucleusPicking& StatPicking(int pane) const override { return StatPickings.at(static_cast<std::size_t>(pane)); }
   // The running separation texts of the statistics panes; the P-B-T tab shares the first.
-  std::array<std::string, 2>& StatSeparationText() { return strStatSeparationText; }
+  std::array<std::string, 2>& StatSeparationText() override { return strStatSeparationText; }
 
  private:
   void PbtApplyPendingUpdate();

@@ -27,7 +27,7 @@
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingPointerLink.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace pg = ProcessingGridColumns;
 

@@ -18,7 +18,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 
 namespace {
@@ -47,7 +47,7 @@ void cProcessingTabControls::cmbRosesView_Click() {
   if (flags_.bControlInitializing) return;
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = ws.LayoutSteps().intRoseView();
-  ws.ResizeTabInterior(false);
+  ws.LayoutSteps().ResizeTabInterior(false);
   e.ProcessRoses(false, true, -1);
   ws.Ctl<forms::ProgressBar>("pgbProgress", 2).Visible(false);
   ws.RepositionLoadedFormsInFront();

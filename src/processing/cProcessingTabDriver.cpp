@@ -22,7 +22,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"

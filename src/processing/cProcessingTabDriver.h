@@ -30,8 +30,8 @@ struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
-class cProcessingLayoutSteps;
-class cProcessingGraphicOptions;
+class cProcessingLayoutStepsLink;
+class cProcessingGraphicOptionsLink;
 struct MohrTensor;
 
 class cProcessingTabDriver : public cProcessingTabDriverLink {
@@ -40,8 +40,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
-                       cProcessingStressControlsLink& stressControls, cProcessingLayoutSteps& layout,
-                       cProcessingGraphicOptions& graphics)
+                       cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
+                       cProcessingGraphicOptionsLink& graphics)
       : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
         switches_(switches), run_(run), tree_(tree), solutions_(solutions), stressControls_(stressControls),
         layout_(layout), graphics_(graphics) {}
@@ -133,9 +133,9 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   cProcessingStressControlsLink& stressControls_;
 
-  cProcessingLayoutSteps& layout_;
+  cProcessingLayoutStepsLink& layout_;
 
-  cProcessingGraphicOptions& graphics_;
+  cProcessingGraphicOptionsLink& graphics_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

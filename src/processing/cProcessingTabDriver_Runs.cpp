@@ -32,10 +32,10 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingGraphicOptions.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingGraphicOptionsLink.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace {
 

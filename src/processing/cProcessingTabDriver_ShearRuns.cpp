@@ -32,7 +32,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 namespace {
 

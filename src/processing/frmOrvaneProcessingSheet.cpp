@@ -222,14 +222,7 @@ frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
 }
 
 // ---- The worksheet's own calls that its parts answer ----
-void frmOrvaneProcessingSheet::AllowWarningMessages(bool v) { methodSettings_.AllowWarningMessages(v); }
-void frmOrvaneProcessingSheet::DisplayTextSize(int code) { methodSettings_.DisplayTextSize(code); }
-void frmOrvaneProcessingSheet::MagneticDeclination(const std::string& text) { methodSettings_.MagneticDeclination(text); }
-void frmOrvaneProcessingSheet::AutoUpdate(bool v) { methodSettings_.AutoUpdate(v); }
-void frmOrvaneProcessingSheet::WeightingMode(int mode) { methodSettings_.WeightingMode(mode); }
-void frmOrvaneProcessingSheet::FctExp(int v) { methodSettings_.FctExp(v); }
-void frmOrvaneProcessingSheet::FctMax(float v) { methodSettings_.FctMax(v); }
-void frmOrvaneProcessingSheet::FctRatio(float v) { methodSettings_.FctRatio(v); }
+cProcessingMethodSettingsLink& frmOrvaneProcessingSheet::MethodSettings() { return methodSettings_; }
 cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() { return tabDriver_; }
 const cProcessingTabDriverLink& frmOrvaneProcessingSheet::TabDriver() const { return tabDriver_; }
 cProcessingShearCommandsLink& frmOrvaneProcessingSheet::ShearCommands() { return shearCommands_; }

@@ -45,8 +45,11 @@ class cProcessingTabDriverLink;
 class cProcessingStressControls;
 class cProcessingStressControlsLink;
 class cProcessingLayoutSteps;
+class cProcessingLayoutStepsLink;
 class cProcessingGraphicOptions;
+class cProcessingGraphicOptionsLink;
 class cProcessingMethodSettings;
+class cProcessingMethodSettingsLink;
 class cProcessingShearCommands;
 class cProcessingShearCommandsLink;
 class cProcessingDiederCommands;
@@ -55,6 +58,7 @@ class cProcessingStressSeparation;
 class cProcessingPointer;
 class cProcessingPointerLink;
 class cProcessingTabControls;
+class cProcessingTabControlsLink;
 class cProcessingSubsetWindows;
 class cProcessingSubsetWindowsLink;
 class cProcessingShearInterface;
@@ -111,24 +115,15 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   int AutoRefreshLimit() const { return switches_.intAutoRefreshLimit; }
   void AllowFloatingFrames(bool v) { switches_.bAllowFloatingFrames = v; }
   bool AllowFloatingFrames() const { return switches_.bAllowFloatingFrames; }
-  void AllowWarningMessages(bool v);
   bool AllowWarningMessages() const { return switches_.bAllowWarningMessages; }
   void AllowWarningMessages2(bool v) { switches_.bAllowWarningMessages2 = v; }
   bool AllowWarningMessages2() const { return switches_.bAllowWarningMessages2; }
   int DisplayTextSize() const { return Display.Net.DisplayTextSize; }
-  void DisplayTextSize(int code);
   void Hemisphere(bool v) { Display.Net.Hemisphere = v; }
   void PROJECTION(bool v) { Display.Net.PROJECTION = v; }
 
   void UncertaintiesAfterOptim(bool v) { switches_.bUncertaintiesAfterOptim = v; }
   bool UncertaintiesAfterOptim() const { return switches_.bUncertaintiesAfterOptim; }
-  // The method settings part checks and hands on these (cProcessingMethodSettings.h).
-  void MagneticDeclination(const std::string& text);
-  void AutoUpdate(bool v);
-  void WeightingMode(int mode);
-  void FctExp(int v);
-  void FctMax(float v);
-  void FctRatio(float v);
   void UseSlipSense(int i, bool v) { MethodOptions.UseSlipSense.at(Index(i, 3)) = v; }
   bool UseSlipSense(int i) const { return MethodOptions.UseSlipSense.at(Index(i, 3)); }
 
@@ -167,8 +162,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
   // The graphic options part: the options and properties dialogs and the options they hold.
-  cProcessingGraphicOptions& GraphicOptions() { return graphics_; }
-  const cProcessingGraphicOptions& GraphicOptions() const { return graphics_; }
+  // The part as the other parts see it; the part itself for the worksheet's wiring and the tests.
+  cProcessingGraphicOptionsLink& GraphicOptions();
+  const cProcessingGraphicOptionsLink& GraphicOptions() const;
+  cProcessingGraphicOptions& GraphicOptionsPart() { return graphics_; }
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                             std::unique_ptr<cGraphicPropertiesDialog> properties);
@@ -240,12 +237,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Layout ----------------------------------------------------------------------------------
   // The layout part: the panes, the dividers' drags, the graphic size and the column commands.
-  cProcessingLayoutSteps& LayoutSteps() { return layout_; }
-  const cProcessingLayoutSteps& LayoutSteps() const { return layout_; }
+  // The part as the other parts see it; the part itself for the worksheet's wiring and the tests.
+  cProcessingLayoutStepsLink& LayoutSteps();
+  const cProcessingLayoutStepsLink& LayoutSteps() const;
+  cProcessingLayoutSteps& LayoutStepsPart() { return layout_; }
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
-  // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
-  void ResizeTabInterior(bool bRedraw);
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
   // applied); turns the option dialogs to the current tab's page.
   void RepositionLoadedFormsInFront();
@@ -293,8 +290,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Processing options (frmOrvaneProcessingSheet_Options.cpp) ----------------------------
   // The method settings part: the processing options, weighting, rose and limiting-angle controls.
-  cProcessingMethodSettings& MethodSettings() { return methodSettings_; }
-  const cProcessingMethodSettings& MethodSettings() const { return methodSettings_; }
+  // The part as the other parts, the data worksheet and the frame see it; the part itself for the
+  // worksheet's wiring and the tests.
+  cProcessingMethodSettingsLink& MethodSettings();
+  cProcessingMethodSettings& MethodSettingsPart() { return methodSettings_; }
   bool bDialogProcessingOptionsLoaded() const { return dialogs_.bDialogLoaded[dlgProcessingOptions]; }
 
  private:
@@ -478,5 +477,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   cProcessingPointerLink& Pointer();
   cProcessingPointer& PointerPart() { return pointer_; }
   const cProcessingPointer& PointerPart() const { return pointer_; }
-  cProcessingTabControls& TabControls() { return tabControls_; }
+  // The part as the other parts see it; the part itself for the worksheet's wiring and the tests.
+  cProcessingTabControlsLink& TabControls();
+  cProcessingTabControls& TabControlsPart() { return tabControls_; }
 };

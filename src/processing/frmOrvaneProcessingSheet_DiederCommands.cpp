@@ -16,7 +16,7 @@
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingDiederCommands.h"
 
@@ -100,8 +100,8 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
 
   // The floating right dihedron box is made here, filled from this worksheet; other boxes are
   // left to the maker installed before.
-  auto previousMaker = layout_.FloatingBoxMaker();
-  layout_.FloatingBoxMaker([this, previousMaker](ProcessingSheetLayout::Box box) -> std::unique_ptr<forms::Form> {
+  auto previousMaker = LayoutSteps().FloatingBoxMaker();
+  LayoutSteps().FloatingBoxMaker([this, previousMaker](ProcessingSheetLayout::Box box) -> std::unique_ptr<forms::Form> {
     if (box != ProcessingSheetLayout::Box::Dieder) return previousMaker ? previousMaker(box) : nullptr;
     auto dialog = std::make_unique<frmDialog_DiederOptimisationSeparation>();
     dialog->TransferForm(*this);

@@ -6,6 +6,9 @@
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/cProcessingGraphicOptions.h"
 
+cProcessingGraphicOptionsLink& frmOrvaneProcessingSheet::GraphicOptions() { return graphics_; }
+const cProcessingGraphicOptionsLink& frmOrvaneProcessingSheet::GraphicOptions() const { return graphics_; }
+
 void frmOrvaneProcessingSheet::AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
                                                      std::unique_ptr<cGraphicPropertiesDialog> properties) {
   graphics_.Attach(std::move(options), std::move(properties));

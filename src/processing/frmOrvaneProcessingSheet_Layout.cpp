@@ -13,7 +13,8 @@
 namespace L = ProcessingSheetLayout;
 
 void frmOrvaneProcessingSheet::Form_Resize() { layout_.Form_Resize(); }
-void frmOrvaneProcessingSheet::ResizeTabInterior(bool bRedraw) { layout_.ResizeTabInterior(bRedraw); }
+cProcessingLayoutStepsLink& frmOrvaneProcessingSheet::LayoutSteps() { return layout_; }
+const cProcessingLayoutStepsLink& frmOrvaneProcessingSheet::LayoutSteps() const { return layout_; }
 void frmOrvaneProcessingSheet::RepositionLoadedFormsInFront() { layout_.RepositionLoadedFormsInFront(); }
 
 void frmOrvaneProcessingSheet::WireLayout() {

@@ -16,7 +16,7 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingGridEditorLink.h"
@@ -96,8 +96,8 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
   Ctl<forms::Menu>("mnuNext").Click = [&shearCommands = shearCommands_] { shearCommands.mnuNext_Click(); };
 
   // The floating boxes of the optimisation tab; other boxes are left to whoever made them.
-  auto previous = layout_.FloatingBoxMaker();
-  layout_.FloatingBoxMaker([this, previous](L::Box box) -> std::unique_ptr<forms::Form> {
+  auto previous = LayoutSteps().FloatingBoxMaker();
+  LayoutSteps().FloatingBoxMaker([this, previous](L::Box box) -> std::unique_ptr<forms::Form> {
     if (box == L::Box::ShearOptim) {
       auto dialog = std::make_unique<frmDialog_ShearOptimisationSeparation>();
       dialog->TransferForm(*this);

@@ -14,6 +14,8 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingTabControls.h"
 
+cProcessingTabControlsLink& frmOrvaneProcessingSheet::TabControls() { return tabControls_; }
+
 void frmOrvaneProcessingSheet::WirePbtControls() {
   auto frontMouse = [this](int, int, float, float) { RepositionLoadedFormsInFront(); };
   Ctl<forms::VScrollBar>("VScPBT").Change = [&tabControls = tabControls_] { tabControls.VScPBT_Change(); };

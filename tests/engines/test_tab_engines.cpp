@@ -14,6 +14,7 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
@@ -188,15 +189,15 @@ TEST(TabEngines, LetteringSizeGoesToTheShownTabsEngine) {
   ProcessingSheetFixture fx;
   auto& tabs = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
   tabs.Tab(8);
-  fx.sheet.DisplayTextSize(2);
+  fx.sheet.MethodSettings().DisplayTextSize(2);
   EXPECT_EQ(fx.sheet.MohrEngine().Settings().Net.DisplayTextSize, 2);
   EXPECT_EQ(fx.sheet.RotationEngine().DisplayTextSize(), 0);
   tabs.Tab(9);
-  fx.sheet.DisplayTextSize(1);
+  fx.sheet.MethodSettings().DisplayTextSize(1);
   EXPECT_EQ(fx.sheet.RotationEngine().DisplayTextSize(), 1);
   EXPECT_EQ(fx.sheet.MohrEngine().Settings().Net.DisplayTextSize, 2);
   tabs.Tab(1);
-  fx.sheet.DisplayTextSize(2);
+  fx.sheet.MethodSettings().DisplayTextSize(2);
   EXPECT_FLOAT_EQ(fx.sheet.StereoEngine().TextSizeFactor(), 0.66667f);
 }
 

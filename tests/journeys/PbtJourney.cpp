@@ -12,7 +12,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabControls.h"
+#include "processing/cProcessingTabControlsLink.h"
 
 namespace {
 

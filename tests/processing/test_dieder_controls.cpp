@@ -530,7 +530,7 @@ class DiederBox : public DiederTab {
     sheet.FormInitialize(false);
     sheet.Form_Resize();
     sheet.AllowFloatingFrames(true);
-    auto& size = sheet.LayoutSteps().GraphicSizeDialog();
+    auto& size = sheet.LayoutStepsPart().GraphicSizeDialog();
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
     for (int i = 0; i <= 2 && !sheet.bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
     size.CancelButton.UserClick();
@@ -635,13 +635,13 @@ TEST_F(DiederBox, EachWorksheetHasABoxOfItsOwn) {
   other.sheet.AllowFloatingFrames(true);
   other.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   for (int i = 0; i <= 2 && !other.sheet.bDiederOptimDialogLoaded(); ++i)
-    other.sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
+    other.sheet.LayoutStepsPart().GraphicSizeDialog().OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
   frmDialog_DiederOptimisationSeparation* second = other.sheet.DiederCommandsPart().DiederOptimisationBox();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
   EXPECT_EQ(second->OwnerSheet(), &other.sheet);
   EXPECT_EQ(sheet.DiederCommandsPart().DiederOptimisationBox(), first);
-  other.sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
+  other.sheet.LayoutStepsPart().GraphicSizeDialog().CancelButton.UserClick();
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(DiederWindow, TheFloatingBoxOpensWithoutOverlapsAndWorks) {
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(5);
   ps->AllowFloatingFrames(true);
   ps->Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
-  auto& size = ps->LayoutSteps().GraphicSizeDialog();
+  auto& size = ps->LayoutStepsPart().GraphicSizeDialog();
   for (int i = 0; i <= 2 && !ps->bDiederOptimDialogLoaded(); ++i) size.OptGraphicSize[static_cast<std::size_t>(i)]->UserClick();
   size.CancelButton.UserClick();
   frmDialog_DiederOptimisationSeparation* d = ps->DiederCommandsPart().DiederOptimisationBox();

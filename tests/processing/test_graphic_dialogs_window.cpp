@@ -128,7 +128,7 @@ TEST_F(GraphicDialogsWindow, OptionsPropertiesAndSizeAsAUserMeetsThem) {
 
   // Graphic Size: "Very small", then "Very Large", Close; reopened on "Large (def.)".
   a->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
-  frmDialog_GraphicSize* size = &a->LayoutSteps().GraphicSizeDialog();
+  frmDialog_GraphicSize* size = &a->LayoutStepsPart().GraphicSizeDialog();
   const int top = a->Ctl<Frame>("fraData").Top();
   size->OptGraphicSize[0]->UserClick();
   const int small = a->Ctl<Frame>("fraData").Top();
@@ -184,7 +184,7 @@ TEST_F(GraphicDialogsWindow, EachDialogOpensUnderTheQtBackendWhole) {
   EXPECT_EQ(Overlaps(properties, propertiesView), std::vector<std::string>{});
   EXPECT_EQ(caption_fit::Misfits(properties), std::vector<std::string>{});
   b->Ctl<Menu>("mnuGraphicAsCustomSize").UserClick();
-  frmDialog_GraphicSize* size = &b->LayoutSteps().GraphicSizeDialog();
+  frmDialog_GraphicSize* size = &b->LayoutStepsPart().GraphicSizeDialog();
   QtFormView& sizeView = QtBackend::Attach(*size);
   QApplication::processEvents();
   EXPECT_EQ(Overlaps(*size, sizeView), std::vector<std::string>{});

@@ -179,7 +179,7 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
   for (int i = 0; i < 3; ++i) frame.UserMouseMove(1, 0, 3000, 1000);
   frame.UserMouseMove(1, 0, 3000, 1000);
   EXPECT_EQ(o.sheet.LayoutSteps().State().intGraphicMargin[1], 240);
-  EXPECT_FALSE(o.sheet.LayoutSteps().DraggingOptionFrameBorder());
+  EXPECT_FALSE(o.sheet.LayoutStepsPart().DraggingOptionFrameBorder());
   frame.UserMouseUp(1, 0, 0, 1000);
   EXPECT_EQ(o.C("pctStereonet", 0).Top(), 720);
 }
@@ -189,7 +189,7 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   o.Tab(2);
   auto& custom = o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize");
   custom.UserClick();
-  frmDialog_GraphicSize& dialog = o.sheet.LayoutSteps().GraphicSizeDialog();
+  frmDialog_GraphicSize& dialog = o.sheet.LayoutStepsPart().GraphicSizeDialog();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), "Graphic Size");
   EXPECT_TRUE(dialog.OptGraphicSize[3]->Value());
@@ -218,7 +218,7 @@ TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
 TEST(ProcessingSheetWindow, PBTModeButtonSwitchesTheArrangement) {
   Opened o;
   o.Tab(4);
-  o.sheet.ResizeTabInterior(false);  // the tab's controls are shown by a pass on their tab
+  o.sheet.LayoutSteps().ResizeTabInterior(false);  // the tab's controls are shown by a pass on their tab
   o.redraws.clear();
   auto& mode = o.sheet.Ctl<forms::CommandButton>("cmdPBTMode");
   const int left = o.C("fraProcessing", 4).Left();
@@ -276,7 +276,7 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   forms::Form options("frmDialog_ProcessingGraphicOptions"), selection("frmDialog_SubsetSelection");
   options.Peer(&recorder);
   selection.Peer(&recorder);
-  o.sheet.LayoutSteps().GraphicSizeDialog().Peer(&recorder);
+  o.sheet.LayoutStepsPart().GraphicSizeDialog().Peer(&recorder);
   o.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgProcessingGraphicOptions, &options, true);
   o.sheet.AttachDialog(frmOrvaneProcessingSheet::dlgSubsetSelection, &selection, true);
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
@@ -293,7 +293,7 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   EXPECT_TRUE(order.empty());
   o.sheet.ApplyingSolution(false);
   // Closed: no longer raised.
-  o.sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
+  o.sheet.LayoutStepsPart().GraphicSizeDialog().CancelButton.UserClick();
   order.clear();
   o.sheet.RepositionLoadedFormsInFront();
   EXPECT_EQ(order, (std::vector<std::string>{"frmDialog_ProcessingGraphicOptions", "frmDialog_SubsetSelection"}));
@@ -301,14 +301,14 @@ TEST(ProcessingSheetWindow, DialogsKeptInFrontInTheirOrder) {
   // The graphic options turn to the tab's page; tab 7's page 5 does not turn the worksheet.
   auto& pages = options.Add<forms::TabStrip>("SSTabStereogramOptions");
   pages.Tabs(8);
-  pages.Click = [&](int) { o.sheet.LayoutSteps().fDialog_ProcessingGraphicOptions_ChangeTab(pages.Tab()); };
+  pages.Click = [&](int) { o.sheet.LayoutStepsPart().fDialog_ProcessingGraphicOptions_ChangeTab(pages.Tab()); };
   for (auto [tab, page] : {std::pair{7, 5}, {8, 6}, {3, 2}}) {
     o.Tab(tab);
     o.sheet.LayoutSteps().RepositionOptionForm();
     EXPECT_EQ(pages.Tab(), page);
     EXPECT_EQ(o.sheet.CurrentTab(), tab);
   }
-  o.sheet.LayoutSteps().GraphicSizeDialog().Peer(nullptr);
+  o.sheet.LayoutStepsPart().GraphicSizeDialog().Peer(nullptr);
   options.Peer(nullptr);
   selection.Peer(nullptr);
 }
@@ -353,7 +353,7 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
     return box;
   });
   // Off (the default): no box, whatever the height.
-  auto& size = o.sheet.LayoutSteps().GraphicSizeDialog();
+  auto& size = o.sheet.LayoutStepsPart().GraphicSizeDialog();
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
   size.OptGraphicSize[0]->UserClick();  // the data pane's top at 4000: a low tab area
   ASSERT_LT(o.C("fraDiederResults").Height(), 5160);
@@ -369,14 +369,14 @@ TEST(ProcessingSheetWindow, FloatingBoxesOpenAndDock) {
   EXPECT_EQ(made[0]->Top() + made[0]->Height(), 5550);
   // A further pass only raises it, where the user left it.
   made[0]->Move(2000, 2000);
-  o.sheet.ResizeTabInterior(false);
+  o.sheet.LayoutSteps().ResizeTabInterior(false);
   EXPECT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0]->Left(), 2000);
   // The user closes it: the frame docks again, and the next pass floats it out anew.
   made[0]->UserClose();
   EXPECT_TRUE(o.C("fraDiederDataOptimSep").Visible());
   EXPECT_FALSE(o.sheet.DialogLoaded(frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation));
-  o.sheet.ResizeTabInterior(false);
+  o.sheet.LayoutSteps().ResizeTabInterior(false);
   EXPECT_EQ(made.size(), 2u);
   // Tall enough again: docked.
   size.OptGraphicSize[4]->UserClick();
@@ -431,7 +431,7 @@ TEST(ProcessingSheetOnScreen, NoControlsOverlapWithinAPaneOnAnyTabAtTwoSizes) {
     o.sheet.UserResize(size.width, size.height);
     for (int tab = 1; tab <= 9; ++tab) {
       o.Tab(tab);
-      o.sheet.ResizeTabInterior(false);
+      o.sheet.LayoutSteps().ResizeTabInterior(false);
       view.Sync();
       const QImage image = view.Window()->grab().toImage();
       EXPECT_FALSE(image.isNull());
@@ -467,7 +467,7 @@ TEST(ProcessingSheetOnScreen, RightDihedronSeparationFrameIsWholeUnderTheResults
   o.Tab(5);
   for (auto [width, height] : {std::pair{15600, 10545}, {19200, 11400}, {28800, 15600}}) {
     o.sheet.UserResize(width, height);
-    o.sheet.ResizeTabInterior(false);
+    o.sheet.LayoutSteps().ResizeTabInterior(false);
     view.Sync();
     ASSERT_TRUE(o.C("fraDiederDataOptimSep").Visible());
     std::vector<std::string> cut;
@@ -488,7 +488,7 @@ TEST(ProcessingSheetOnScreen, GraphicSizeDialogOpensWithoutOverlaps) {
   QtBackend::InstallForms();
   Opened o;
   o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").UserClick();
-  frmDialog_GraphicSize& d = o.sheet.LayoutSteps().GraphicSizeDialog();
+  frmDialog_GraphicSize& d = o.sheet.LayoutStepsPart().GraphicSizeDialog();
   QtFormView& view = QtBackend::Attach(d);
   view.Sync();
   std::vector<forms::Control*> shown;

@@ -11,6 +11,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTree.h"
@@ -28,17 +29,17 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
     EXPECT_EQ(s.AutoRefreshLimit(), c.stored) << c.in;
   }
   for (LimitCase c : {LimitCase{0, 1}, {-3, 1}, {9, 5}, {3, 3}, {5, 5}, {1, 1}}) {
-    s.FctExp(c.in);
+    s.MethodSettings().FctExp(c.in);
     EXPECT_EQ(s.Options().FctExp, c.stored) << c.in;
     EXPECT_EQ(s.ShearEngine().Options().Exponent, static_cast<float>(c.stored));
   }
   struct RatioCase { float in, stored; };
   for (RatioCase c : {RatioCase{-0.2f, 0.0f}, {1.7f, 1.0f}, {0.35f, 0.35f}, {std::nanf(""), 0.0f}}) {
-    s.FctRatio(c.in);
+    s.MethodSettings().FctRatio(c.in);
     EXPECT_FLOAT_EQ(s.Options().FctRatio, c.stored);
     EXPECT_FLOAT_EQ(static_cast<float>(s.ShearEngine().GetFctRatio()), c.stored);
   }
-  s.FctMax(-4.5f);
+  s.MethodSettings().FctMax(-4.5f);
   EXPECT_FLOAT_EQ(s.Options().FctMax, -4.5f);
   EXPECT_FLOAT_EQ(s.ShearEngine().Options().Maximum, -4.5f);
 }
@@ -95,7 +96,7 @@ TEST(ProcessingSheetProperties, MagneticDeclinationIsEastPositive) {
   struct Case { const char* text; int degrees; };
   for (Case c : {Case{"", 0}, {"5W", -5}, {"2.5E", 2}, {"-3", -3}, {"10E", 10}}) {
     ChangeSettings(fx.sheet, [&](EngineSettings& v) { v.Net.Declination = 99; });
-    fx.sheet.MagneticDeclination(c.text);
+    fx.sheet.MethodSettings().MagneticDeclination(c.text);
     EXPECT_EQ(fx.sheet.Settings().Net.Declination, c.degrees) << c.text;
   }
 }
@@ -104,7 +105,7 @@ TEST(ProcessingSheetProperties, TextSizeSetsFramesAndHeaderBoxes) {
   ProcessingSheetFixture fx;
   struct Case { int code; float frame, header; };
   for (Case c : {Case{2, 8.0f, 6.6667f}, {1, 8.0f, 8.0f}, {0, 10.0f, 10.0f}}) {
-    fx.sheet.DisplayTextSize(c.code);
+    fx.sheet.MethodSettings().DisplayTextSize(c.code);
     EXPECT_EQ(fx.sheet.DisplayTextSize(), c.code);
     for (auto [name, index] : {std::pair{"fraSolutionManager", -1}, {"fraShearDataOptimSep", 0}, {"fraPBT", 1},
                                {"fraOptimisation", -1}, {"fraMohr", -1}})
@@ -122,19 +123,19 @@ TEST(ProcessingSheetProperties, AutoUpdateSwitchesOnlyOnAChange) {
   // Created in manual mode, its Update button shown.
   EXPECT_FALSE(s.Flags().bAutoUpdate);
   EXPECT_TRUE(update.Visible());
-  s.AutoUpdate(false);
+  s.MethodSettings().AutoUpdate(false);
   EXPECT_EQ(autoButton.Caption(), "Auto update");
-  s.AutoUpdate(true);
-  s.AutoUpdate(false);
+  s.MethodSettings().AutoUpdate(true);
+  s.MethodSettings().AutoUpdate(false);
   EXPECT_FALSE(s.Flags().bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Automatic update");
   EXPECT_TRUE(update.Visible());
   {
     forms::QuietGuard quiet(s.Flags().bControlInitializing);
-    s.AutoUpdate(true);
+    s.MethodSettings().AutoUpdate(true);
   }
   EXPECT_FALSE(s.Flags().bAutoUpdate);
-  s.AutoUpdate(true);
+  s.MethodSettings().AutoUpdate(true);
   EXPECT_TRUE(s.Flags().bAutoUpdate);
   EXPECT_EQ(autoButton.Caption(), "Manual Update");
   EXPECT_FALSE(update.Visible());

@@ -612,8 +612,8 @@ struct Floating : Tab6 {
     sheet.FormInitialize(false);
     sheet.AllowFloatingFrames(true);
     sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize").Click();
-    sheet.LayoutSteps().GraphicSizeDialog().OptGraphicSize[0]->UserClick();
-    sheet.LayoutSteps().GraphicSizeDialog().CancelButton.UserClick();
+    sheet.LayoutStepsPart().GraphicSizeDialog().OptGraphicSize[0]->UserClick();
+    sheet.LayoutStepsPart().GraphicSizeDialog().CancelButton.UserClick();
   }
   frmDialog_ShearOptimisationSeparation& Box() { return *sheet.ShearCommandsPart().ShearOptimisationBox(); }
 };

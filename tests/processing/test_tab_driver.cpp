@@ -488,7 +488,7 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
     v.Stat.PlotMeanAxis = true;
     v.Stat.LimitAngle = 12.5f;
   });
-  d.sheet.GraphicOptions().GraphicOption("PlotReferencePlane", -1);
+  d.sheet.GraphicOptionsPart().GraphicOption("PlotReferencePlane", -1);
   ChangeSettings(d.sheet, [&](EngineSettings& v) {
     v.Stress.InsertStressSymbol = 3;
     v.Rose.RosesDisplayPoles = true;

@@ -1,0 +1,31 @@
+#pragma once
+// What the other parts of a processing worksheet ask of the worksheet's layout steps
+// (cProcessingLayoutSteps implements it). They include this header only; the part's own header is
+// for the part itself, the worksheet files that make and wire it and the tests.
+#include <functional>
+#include <memory>
+
+#include "processing/ProcessingSheetLayout.h"
+
+namespace forms {
+class Form;
+}
+
+class cProcessingLayoutStepsLink {
+ public:
+  virtual ~cProcessingLayoutStepsLink() = default;
+
+  // The layout state the rules keep between passes (margins, side panel, P-B-T arrangement, the
+  // last laid-out size).
+  virtual const ProcessingSheetLayout::State& State() const = 0;
+  virtual int intRoseView() const = 0;
+  // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
+  virtual void ResizeTabInterior(bool bRedraw) = 0;
+  virtual void RepositionOptionForm() = 0;
+  // The floating option boxes' unload (also called to close a box).
+  virtual void CloseFloatingBox(ProcessingSheetLayout::Box box) = 0;
+  // Makes the floating box of the worksheet, filled from it; without one the frame stays docked.
+  using BoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
+  virtual const BoxMaker& FloatingBoxMaker() const = 0;
+  virtual void FloatingBoxMaker(BoxMaker make) = 0;
+};

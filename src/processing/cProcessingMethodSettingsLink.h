@@ -1,0 +1,44 @@
+#pragma once
+// What the other parts of a processing worksheet, its data worksheet and the main frame ask of
+// the worksheet's method settings (cProcessingMethodSettings implements it). They include this
+// header only; the part's own header is for the part itself, the worksheet files that make and
+// wire it and the tests.
+#include <string>
+
+class frmDialog_ProcessingOptions;
+
+class cProcessingMethodSettingsLink {
+ public:
+  virtual ~cProcessingMethodSettingsLink() = default;
+
+  // ---- Processing options ----------------------------------------------------------------------
+  // The worksheet's own options dialog (made when the worksheet is wired).
+  virtual frmDialog_ProcessingOptions& ProcessingOptionsDialog() = 0;
+  // Spreads this worksheet's rejected-data index to every loaded processing worksheet.
+  virtual void ApplyIndexRejectedData() = 0;
+  virtual void FrictionCohesionChanged() = 0;
+  virtual void SetProcessingOptionsStrings() = 0;
+  // A bar set from code: a value outside its range leaves it where it is.
+  virtual void SetBarQuietly(const char* name, int index, int value) = 0;
+  // The Update command of the method tabs.
+  virtual void cmdUpdate_Click() = 0;
+  // Shows the misfit function of the method options wherever the worksheet names it: the
+  // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
+  // when the grid has that row and column) and both function lists (lists; a list already on the
+  // function raises no Click). Whether the lists' Click runs is the caller's: set its quiet flag.
+  virtual void ShowMisfitFunction(bool gridHeader, bool lists) = 0;
+
+  // ---- Settings set by the worksheet's opener ---------------------------------------------------
+  virtual void AllowWarningMessages(bool v) = 0;
+  virtual void DisplayTextSize(int code) = 0;
+  // Empty text: 0; otherwise the declination of the text (east positive, whole degrees).
+  virtual void MagneticDeclination(const std::string& text) = 0;
+  // Switches the update mode (through cmdAutoUpdate Click) when the value differs.
+  virtual void AutoUpdate(bool v) = 0;
+  virtual void WeightingMode(int mode) = 0;
+  // Clamped to 1..5; handed to the optimisation engine.
+  virtual void FctExp(int v) = 0;
+  virtual void FctMax(float v) = 0;
+  // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
+  virtual void FctRatio(float v) = 0;
+};
