@@ -103,6 +103,7 @@ TEST(EngineBoxes, TheAxisSubsetCountReachesThePBTEngine)
     processing_test::ProcessingSheetFixture fx;
     auto& list = fx.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2);
     ASSERT_EQ(list.ListCount(), 5);
+    fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(4);  // the list is on the P-B-T tab
     EXPECT_EQ(fx.sheet.PBTEngine().AxisSubsets(), list.ListIndex() + 1);
     enum class How { Code, User, HeldBack };
     struct Case {
@@ -119,6 +120,7 @@ TEST(EngineBoxes, TheAxisSubsetCountReachesThePBTEngine)
             forms::QuietGuard quiet(fx.sheet.Flags().bControlInitializing);
             list.ListIndex(c.index);
         }
+        ASSERT_EQ(list.ListIndex(), c.index);
         EXPECT_EQ(fx.sheet.PBTEngine().AxisSubsets(), c.subsets);
     }
 }
