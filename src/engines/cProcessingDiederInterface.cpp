@@ -96,15 +96,6 @@ DiederShownTexts DiederShownResults::Texts() const
     return t;
 }
 
-std::string cProcessingDiederInterface::Caption(const char* name, int index) const
-{
-    auto* c = Ctl<forms::Control>(name, index);
-    if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
-    if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
-    if (auto* f = dynamic_cast<forms::Frame*>(c)) return f->Caption();
-    return std::string();
-}
-
 void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
 {
     auto* c = Ctl<forms::Control>(name, index);

@@ -228,6 +228,10 @@ public:
     const std::string& InitialCountBox() const { return mInitialCountBox; }
     void ThresholdFactorBox(const std::string& text) { mThresholdFactorBox = text; }
     const std::string& ThresholdFactorBox() const { return mThresholdFactorBox; }
+    // Whether data are rejected one by one (the tab's "1 by 1" check, handed over as it changes):
+    // the default factor then puts the threshold just below the largest deviation.
+    void SeparateOneByOne(bool v) { mSeparateOneByOne = v; }
+    bool SeparateOneByOne() const { return mSeparateOneByOne; }
     // Stores the weighting switch and mode; a focal mechanism among the data stores mode 2 and
     // weighs every datum by 10^w at once. Then sets the weight of every datum.
     void Weighting(int WeightingMode, bool Data);
@@ -412,7 +416,6 @@ private:
     }
     // A control of the worksheet, or null when the worksheet has none of that name and index.
     template <class T> T* Ctl(const char* name, int index = -1) const;
-    std::string Caption(const char* name, int index = -1) const;
     void Caption(const char* name, int index, const std::string& text) const;
     void Caption(const char* name, const std::string& text) const { Caption(name, -1, text); }
     void BackColor(const char* name, int index, int colour) const;
@@ -464,6 +467,7 @@ private:
     int nT = 0;
     std::string mInitialCountBox = "-1";  // as txtDiederDataInitialSubsetValue first shows it
     std::string mThresholdFactorBox;      // as txtCDTreshold first shows it
+    bool mSeparateOneByOne = false;       // as chkSmoothing(5) first shows it
     const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
     const bool& bNetGrid = mSettings.Net.NetGrid;
     const bool& bHemisphere = mSettings.Net.Hemisphere;

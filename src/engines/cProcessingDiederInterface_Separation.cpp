@@ -6,7 +6,6 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/QuietGuard.h"
@@ -29,10 +28,9 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
 
     // A new default factor from the statistics of this processing.
     if (bUpdateTreshold) {
-        const auto* oneByOne = Ctl<forms::CheckBox>("chkSmoothing", 5);
         // The largest deviation as the tab shows it (1 decimal).
         const float shownMax = static_cast<float>(mOrvaneMain::RoundHalfEven(CDmax, 1));
-        const float k = DefaultThresholdFactor(shownMax, CDMean, CDSD, oneByOne && oneByOne->Value() == 1);
+        const float k = DefaultThresholdFactor(shownMax, CDMean, CDSD, mSeparateOneByOne);
         if (mLink) {
             forms::QuietGuard quiet1(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
             forms::QuietGuard quiet2(mLink->Flags().bControlInitializing);

@@ -84,14 +84,6 @@ PbtShownTexts PbtShownResults::Texts() const
     return t;
 }
 
-std::string cProcessingPBTInterface::Caption(const char* name, int index) const
-{
-    auto* c = Ctl<forms::Control>(name, index);
-    if (auto* l = dynamic_cast<forms::Label*>(c)) return l->Caption();
-    if (auto* t = dynamic_cast<forms::TextBox*>(c)) return t->Text();
-    return std::string();
-}
-
 void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
 {
     auto* c = Ctl<forms::Control>(name, index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -154,6 +155,14 @@ public:
     // changes: the count of data before any separation (nt), as typed or set ("-1" none yet).
     void InitialCountBox(const std::string& text) { mInitialCountBox = text; }
     const std::string& InitialCountBox() const { return mInitialCountBox; }
+    // Whether data are rejected one by one (the tab's "1 by 1" check, handed over as it changes):
+    // the largest factor then puts the threshold just below the largest deviation.
+    void SeparateOneByOne(bool v) { mSeparateOneByOne = v; }
+    bool SeparateOneByOne() const { return mSeparateOneByOne; }
+    // The number of subsets the axis nets are separated into (the tab's list cmbStatSubsets(2)
+    // holds 1 to 5), handed over as the list changes; kept within 1 to 5.
+    void AxisSubsets(int n) { mAxisSubsets = std::clamp(n, 1, 5); }
+    int AxisSubsets() const { return mAxisSubsets; }
     float ThresholdFactor() const { return sngThresholdFactor; }
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     // The minor index given to rejected data (one character, "9" by default).
@@ -431,6 +440,8 @@ private:
     int intNonCompatibleCount = 0;
     float sngThresholdFactor = 1;  // as TxtPBT(0) first shows it
     std::string mInitialCountBox = "-1";  // as TxtPBT(1) first shows it
+    bool mSeparateOneByOne = false;       // as chkSmoothing(7) first shows it
+    int mAxisSubsets = 1;                 // 1 to 5, as cmbStatSubsets(2) first shows it
     // Sets the initial-data box and the copy of it the engine computes with.
     void ShowInitialCount(const std::string& text);
     std::string strIndexRejectedData = "9";
@@ -545,7 +556,6 @@ private:
     // Worksheet access.
     template <class T> T* Ctl(const char* name, int index = -1) const;
     forms::Grid* Grid() const;
-    std::string Caption(const char* name, int index = -1) const;
     void Caption(const char* name, int index, const std::string& text) const;
     void BackColor(const char* name, int index, int colour) const;
     void Enable(const char* name, bool enabled) const;

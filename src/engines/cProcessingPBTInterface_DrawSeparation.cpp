@@ -8,7 +8,6 @@
 #include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
@@ -133,9 +132,7 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     forms::Grid* g = Grid();
     if (!g || Index < 1 || Index > 3) return;
     const auto set = static_cast<std::size_t>(Index);
-    int n = 1;
-    if (auto* box = Ctl<forms::ComboBox>("cmbStatSubsets", 2)) n = box->ListIndex() + 1;
-    n = std::clamp(n, 1, 5);
+    const int n = mAxisSubsets;
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
         for (int c = pg::colFirstResult; c <= pg::colAttributedSubset; ++c) g->TextMatrix(r, c, "");
     const int header = g->FixedRows() - 1;
@@ -186,10 +183,7 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
     static const char* const suffixes[4] = {"", "_p-axis", "_b-axis", "_t-axis"};
     const std::vector<float>* pls[] = {nullptr, &Ppl, &Bpl, &Tpl};
     const std::vector<float>* azs[] = {nullptr, &Paz, &Baz, &Taz};
-    const auto subsetsShown = [this] {
-        auto* box = Ctl<forms::ComboBox>("cmbStatSubsets", 2);
-        return std::clamp(box ? box->ListIndex() + 1 : 1, 1, 5);
-    };
+    const auto subsetsShown = [this] { return mAxisSubsets; };
     auto* separated = Ctl<forms::PictureBox>("pctPBT", Index);
     for (int k = 1; k <= 3; ++k) {
         auto* pct = Ctl<forms::PictureBox>("pctPBT", k);

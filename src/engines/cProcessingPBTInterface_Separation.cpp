@@ -6,7 +6,6 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CheckBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
@@ -41,8 +40,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         float kmax = 0.0f;
         if (DevSD > 0.0f) {
             const float m = bDeviationShown ? sngDevMaxShown : 0.0f;
-            const auto* oneByOne = Ctl<forms::CheckBox>("chkSmoothing", 7);
-            const double q = oneByOne && oneByOne->Value() == 1
+            const double q = mSeparateOneByOne
                                  ? (static_cast<double>(m) - DevMean) / DevSD
                                  : (static_cast<double>(m) - DevMean) / (2.0 * DevSD);
             kmax = static_cast<float>(mOrvaneMain::RoundHalfEven(q - 0.05, 1));

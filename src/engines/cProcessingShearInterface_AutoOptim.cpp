@@ -4,7 +4,6 @@
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
@@ -332,14 +331,6 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   ShearDrawPlot();
   DrawFrohlich();
 
-  if (auto* modes = Reach<forms::ComboBox>(Sheet, "cmbAutoOptimMode")) {
-    step([&] {
-      if (modes->ListIndex() == 2)
-        modes->ListIndex(6);
-      else if (modes->ListIndex() == 6)
-        modes->ListIndex(9);
-    });
-  }
   pointer(forms::vbDefault);
   SaveTensor("", "");
 }

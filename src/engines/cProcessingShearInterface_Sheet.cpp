@@ -87,10 +87,8 @@ void cProcessingShearInterface::FormResize() {
 
 void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
   if (!Sheet) return;
-  auto* tabs = mEngineControls::Reach<forms::TabStrip>(Sheet, "sstProcessing");
-  if (!tabs) return;
-  switch (tabs->Tab()) {
-    case 6:
+  switch (TabInFront()) {
+    case ShearTabInFront::Optimisation:
       ShearDrawPlot();
       ShearPlotUncertainties();
       if (bAll) {
@@ -98,8 +96,8 @@ void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
         RefreshMohr(8);
       }
       break;
-    case 7: OptimCheck(Gr, bAll); break;
-    case 8: RefreshMohr(8); break;
-    default: break;
+    case ShearTabInFront::Stability: OptimCheck(Gr, bAll); break;
+    case ShearTabInFront::MohrCircle: RefreshMohr(8); break;
+    case ShearTabInFront::Other: break;
   }
 }

@@ -167,6 +167,9 @@ class cProcessingStatInterface : public cTabEngineSettings {
 
   StatInput mData;
   StatResult mResult;
+  // The data counts the intake showed (planes, lines, lineaments), as the nets' legends print them;
+  // empty until the first intake.
+  std::array<std::string, 3> mShownCounts{};
   // What the last finished run showed, for a cancelled run to put back.
   struct ShownRun {
     StatInput Data;

@@ -285,9 +285,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
              std::string(net.PROJECTION ? "Wulf" : "Schmidt") + (net.Hemisphere ? " Upper" : " Lower"));
         if (bWeighting)
           text("Weighting", W - 110 * u, 20 * u, "Weight. (" + std::to_string(intWeightingMode + 1) + ")");
-        std::string count;
-        if (auto* l = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblStatSelectedDataValue", pane)))
-          count = l->Caption();
+        const std::string& count = mShownCounts.at(Pane(pane));
         text("Number of data", W - 80 * u, bWeighting ? 40 * u : 20 * u, "n: " + count);
       }
       d.GraphicGroupClosing();
@@ -443,9 +441,7 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       text("Projection", W - 140 * u, 0,
            std::string(net.PROJECTION ? "Wulf" : "Schmidt") + (net.Hemisphere ? " Upper" : " Lower"));
       if (bWeighting) text("Weighting", W - 110 * u, 20 * u, "Weight. (" + std::to_string(intWeightingMode + 1) + ")");
-      std::string count;
-      if (auto* l = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblStatSelectedDataValue", pane)))
-        count = l->Caption();
+      const std::string& count = mShownCounts.at(Pane(pane));
       text("Data_number", W - 80 * u, bWeighting ? 40 * u : 20 * u, "n: " + count);
       d.GraphicGroupClosing();
     });

@@ -115,9 +115,9 @@ void cProcessingStatInterface::TransferData() {
   mEngineCommon::RestoreCell(g, row, col);
   g->Redraw(true);
 
-  f.Ctl<forms::Label>("lblStatSelectedDataValue", 0).Caption(std::to_string(planes));
-  f.Ctl<forms::Label>("lblStatSelectedDataValue", 1).Caption(std::to_string(lines));
-  f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Caption(std::to_string(nLineaments));
+  mShownCounts = {std::to_string(planes), std::to_string(lines), std::to_string(nLineaments)};
+  for (int k = 0; k <= 2; ++k)
+    f.Ctl<forms::Label>("lblStatSelectedDataValue", k).Caption(mShownCounts[static_cast<std::size_t>(k)]);
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(planes >= 1);
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 1).Enabled(lines >= 1);
   auto& weighting = f.Ctl<forms::CheckBox>("chkWeighting", 3);

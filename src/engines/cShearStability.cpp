@@ -8,7 +8,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Step.h"
-#include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>
@@ -18,12 +17,6 @@ namespace {
 
 float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
 float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
-
-int ShownTab(forms::Form* sheet) {
-  if (!sheet) return -1;
-  auto* tabs = mEngineControls::Reach<forms::TabStrip>(sheet, "sstProcessing");
-  return tabs ? tabs->Tab() : -1;
-}
 
 }  // namespace
 
@@ -139,7 +132,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   }
 
   // 8. The curve with its range, unless the tab's export draws only the main graphic.
-  if (ShownTab(Sheet) == 6 && (mExports.EPS || mExports.DXF) && !bAll) return;
+  if (mTabInFront == ShearTabInFront::Optimisation && (mExports.EPS || mExports.DXF) && !bAll) return;
   if (nn >= 6 && bFinalSearchPass && bLastPrecisionLevel && CurveDisplay != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
       CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
@@ -168,8 +161,7 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
   }
   RatioSearch(S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
 
-  const int tab = ShownTab(Sheet);
-  if (tab != 6 && tab != 8) return;
+  if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
   auto buttons = [this](bool enabled) {
     for (int i = 0; i <= 1; ++i)
       if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))

@@ -2,6 +2,10 @@
 
 #include "engines/cShearDrawing.h"
 
+// The worksheet tab in front, as far as the optimisation engine draws for it: its own tab, the
+// stability curves, the Mohr circle or any other tab (the engine then draws nothing on demand).
+enum class ShearTabInFront { Other, Optimisation, Stability, MohrCircle };
+
 // The stability of an optimised tensor: the optimum and stability range of each stability scan,
 // the four stability curves of the current tensor and the uncertainties computed from their
 // ranges (the 343 perturbed tensors, their axes, SHmax and R').
@@ -19,7 +23,14 @@ class cShearStability : public cShearDrawing, protected ShearStabilityRanges {
   ShearStabilityRanges& StabilityRanges() { return *this; }
   // Uncertainties of the optimised tensor from the stability ranges.
   void ProcessUncertainties();
+  // The tab the worksheet shows, handed over whenever it changes: a redraw and the end of the
+  // stability check draw for it.
+  void TabInFront(ShearTabInFront tab) { mTabInFront = tab; }
+  ShearTabInFront TabInFront() const { return mTabInFront; }
 
  protected:
   int intOptimResultsLine = 0;  // last line written to lstOptimResults, >= 0
+
+ private:
+  ShearTabInFront mTabInFront = ShearTabInFront::Other;
 };

@@ -55,6 +55,19 @@ int ErrorNumber(const std::exception& e) {
   return 5;
 }
 
+// An automatic optimisation that ran to its end moves the mode list on to a finer search: the
+// third entry to the seventh, the seventh to the last; any other entry stays.
+void RunAutoOptim(frmOrvaneProcessingSheet& ws, cProcessingShearInterface& e, int object, int mode) {
+  e.AutoOptim(object, mode);
+  auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  forms::TryStep([&] {
+    if (modes.ListIndex() == 2)
+      modes.ListIndex(6);
+    else if (modes.ListIndex() == 6)
+      modes.ListIndex(9);
+  });
+}
+
 }  // namespace
 
 // ---- Floating boxes ------------------------------------------------------------------------------
@@ -146,7 +159,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
-  e.AutoOptim(object, mode < 0 ? 2 : mode);
+  RunAutoOptim(ws, e, object, mode < 0 ? 2 : mode);
   ws.RepositionLoadedFormsInFront();
   ws.Solutions().RecordStep();
   ws.Ctl<forms::Label>("lblShear", 26).Caption("");
@@ -226,7 +239,7 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
     tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
     tabDriver_.Trace("Shear.AutoOptim");
-    e.AutoOptim(0, 6);
+    RunAutoOptim(ws, e, 0, 6);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
@@ -241,7 +254,7 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
       e.ShearCountSeparateData(true, false);
     }
     tabDriver_.Trace("Shear.AutoOptim");
-    e.AutoOptim(0, 6);
+    RunAutoOptim(ws, e, 0, 6);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
@@ -259,7 +272,7 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
     tabDriver_.Trace("Shear.SaveTensor");
     e.SaveTensor("", "");
     tabDriver_.Trace("Shear.AutoOptim");
-    e.AutoOptim(0, 6);
+    RunAutoOptim(ws, e, 0, 6);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);

@@ -62,6 +62,16 @@ const Set kMenuTable[9][kMenuItems] = {
     /*9*/ {H, S, H, H, S, D, D, H, H, H, H, H, H, K},
 };
 
+// The tab in front as the optimisation engine tells its tabs apart.
+ShearTabInFront ShearTabOf(ProcessingTab tab) {
+  switch (tab) {
+    case ProcessingTab::Optimisation: return ShearTabInFront::Optimisation;
+    case ProcessingTab::Stability: return ShearTabInFront::Stability;
+    case ProcessingTab::MohrCircle: return ShearTabInFront::MohrCircle;
+    default: return ShearTabInFront::Other;
+  }
+}
+
 }  // namespace
 
 using Sheet = frmOrvaneProcessingSheet;
@@ -169,6 +179,9 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
 }
 
 void cProcessingTabDriver::Run(int PreviousTab) {
+  // The optimisation engine draws for the tab in front; it learns of every change of tab, even
+  // one made while the driver is held back.
+  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->TabInFront(ShearTabOf(ws.ActiveTab()));
   if (switches_.bSstProcessingTabDesactivate) return;
   if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
   if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
@@ -19,6 +20,18 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingDiederCommands.h"
+
+namespace {
+
+// A "1 by 1" check handed to the engine whose separation it governs: chkSmoothing(5) the right
+// dihedron's, (6) the optimisation's, (7) the P-B-T's.
+void HandOneByOne(ProcessingEngines& engines, int check, bool oneByOne) {
+  if (check == 5 && engines.oProcessingDiederInterface) engines.oProcessingDiederInterface->SeparateOneByOne(oneByOne);
+  if (check == 6 && engines.oProcessingShearInterface) engines.oProcessingShearInterface->SeparateOneByOne(oneByOne);
+  if (check == 7 && engines.oProcessingPBTInterface) engines.oProcessingPBTInterface->SeparateOneByOne(oneByOne);
+}
+
+}  // namespace
 
 void frmOrvaneProcessingSheet::WireDiederControls() {
   auto front = [this] { RepositionLoadedFormsInFront(); };
@@ -65,16 +78,18 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
   results.MouseUp = [this](int, int, float, float) {
     if (auto* box = diederCommands_.DiederOptimisationBox()) box->ZOrder(0);
   };
-  for (int i : {0, 1, 2, 3, 5, 7})
+  for (int i : {0, 1, 2, 3})
     if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkSmoothing", i)))
       box->Click = [&diederCommands = diederCommands_, i] { diederCommands.chkSmoothing_Click(i); };
-  // The optimisation's "1 by 1" reaches its engine on every change, even one made quietly.
-  if (auto* oneByOne = dynamic_cast<forms::CheckBox*>(Find("chkSmoothing", 6))) {
-    oneByOne->Click = [this, oneByOne] {
-      if (engines_.oProcessingShearInterface)
-        engines_.oProcessingShearInterface->SeparateOneByOne(oneByOne->Value() == forms::vbChecked);
-      diederCommands_.chkSmoothing_Click(6);
-    };
+  // The "1 by 1" checks of the right dihedron (5), the optimisation (6) and the P-B-T (7) reach
+  // their engines on every change, even one made quietly.
+  for (int i : {5, 6, 7}) {
+    if (auto* oneByOne = dynamic_cast<forms::CheckBox*>(Find("chkSmoothing", i))) {
+      oneByOne->Click = [this, oneByOne, i] {
+        HandOneByOne(engines_, i, oneByOne->Value() == forms::vbChecked);
+        diederCommands_.chkSmoothing_Click(i);
+      };
+    }
   }
   for (int i = 0; i <= 1; ++i) {
     auto& net = Ctl<forms::PictureBox>("pctDiederStereonet", i);

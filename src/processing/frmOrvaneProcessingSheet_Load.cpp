@@ -187,7 +187,10 @@ void frmOrvaneProcessingSheet::CreateEngines() {
     engines_.oProcessingRotationInterface->AngleBox(i, Ctl<forms::TextBox>("txtRotationAngle", i).Text());
   for (int i = 0; i <= 1; ++i)
     engines_.oProcessingRosesInterface->SectionBox(i, Ctl<forms::TextBox>("txtRosesPlaneSection", i).Text());
+  engines_.oProcessingDiederInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 5).Value() == forms::vbChecked);
   engines_.oProcessingShearInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 6).Value() == forms::vbChecked);
+  engines_.oProcessingPBTInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked);
+  engines_.oProcessingPBTInterface->AxisSubsets(Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex() + 1);
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {

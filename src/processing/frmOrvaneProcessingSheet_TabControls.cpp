@@ -43,8 +43,12 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
     label->Change = [&tabControls = tabControls_, i] { tabControls.lblPBTValue_Change(i); };
     label->Click = [&tabControls = tabControls_, i] { tabControls.lblPBTValue_Click(i); };
   }
-  Ctl<forms::ComboBox>("cmbStatSubsets", 2).Click = [&tabControls = tabControls_] {
-    tabControls.cmbStatSubsets_Click(2);
+  // The P-B-T engine separates its axis nets into as many subsets as the list shows, told of
+  // every change before the handler, which is held back while the worksheet sets its controls.
+  auto& axisSubsets = Ctl<forms::ComboBox>("cmbStatSubsets", 2);
+  axisSubsets.Click = [this, &axisSubsets] {
+    if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->AxisSubsets(axisSubsets.ListIndex() + 1);
+    tabControls_.cmbStatSubsets_Click(2);
   };
 }
 

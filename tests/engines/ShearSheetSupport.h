@@ -18,6 +18,18 @@ using processing_test::DataRow;
 using processing_test::Fault;
 using processing_test::MakeDataRow;
 
+// The tab in front as the worksheet hands it to its optimisation engine, from the tab's index
+// (6 the optimisation tab, 7 the stability curves, 8 the Mohr circle); a test's own engine is
+// handed it by the test.
+inline ShearTabInFront TabInFrontOf(int tab) {
+  switch (tab) {
+    case 6: return ShearTabInFront::Optimisation;
+    case 7: return ShearTabInFront::Stability;
+    case 8: return ShearTabInFront::MohrCircle;
+    default: return ShearTabInFront::Other;
+  }
+}
+
 struct ShearSheet : processing_test::ProcessingSheetFixture {
   cProcessingShearInterface engine;
 

@@ -261,18 +261,17 @@ TEST(DihedraSheet, ThresholdFromTheStatistics)
         r.CDSD = 5;
         r.CDmax = 32.4f;
     });
-    auto& oneByOne = s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5);
     auto& bar = s.sheet.Ctl<forms::ScrollBar>("vscCDTreshold");
     int changes = 0;
     bar.Change = [&] {
         if (!s.link.flags.bDiedervscTreshold_ChangeDesactivate) ++changes;
     };
-    oneByOne.Value(1);
+    s.engine.SeparateOneByOne(true);
     s.engine.DiederCountSeparateData(false, true);
     EXPECT_EQ(s.Box("txtCDTreshold").Text(), "2.4");
     EXPECT_EQ(bar.Max(), 24);
     EXPECT_EQ(s.Caption("lblDiederTresholdValue"), "32");
-    oneByOne.Value(0);
+    s.engine.SeparateOneByOne(false);
     s.engine.DiederCountSeparateData(false, true);
     EXPECT_EQ(s.Box("txtCDTreshold").Text(), "1.2");
     EXPECT_EQ(bar.Max(), 12);

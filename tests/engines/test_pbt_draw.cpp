@@ -531,7 +531,7 @@ TEST(PBTDraw, ExportsOfTheFivePicturesPassTheViewers)
     std::vector<std::string> names;
     for (bool separation : {false, true}) {
         if (separation) {
-            s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(1);
+            s.engine.AxisSubsets(2);
             ChangeSettings(s.engine, [&](EngineSettings& v) {
               v.Stat.LimitAngle = 40;
             });

@@ -226,7 +226,7 @@ struct Separated : Sheet {
              Datum("N1", {"", "", "00", "030", "60", "300"}), Full("A3", "30/120", "00/030", "60/300"),
              Full("B1", "10/300", "00/030", "80/120"), Full("B2", "10/300", "00/030", "80/120"),
              Full("C1", "80/030", "10/120", "00/030")});
-        sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(2);
+        engine.AxisSubsets(3);
         ChangeSettings(engine, [&](EngineSettings& v) {
           v.Stat.LimitAngle = 30;
           v.Stat.AutoLimitAngle = false;
@@ -310,7 +310,7 @@ TEST(PBTSeparation, GridColumnsFollowTheirData)
     EXPECT_EQ(s.engine.Input().DataSubset[3], 0);
     EXPECT_EQ(s.link.calls, (std::vector<std::string>{"ActiveTitle(Angular Distances (p axes))", "ColumnHeaders"}));
     // One subset shown: column 15 holds the distance to that subset's mean axis.
-    s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(0);
+    s.engine.AxisSubsets(1);
     s.engine.ProcessSeparation(1);
     EXPECT_EQ(s.Cell(6, 15), "40");
     EXPECT_EQ(s.Cell(6, 16), "");
@@ -349,7 +349,7 @@ TEST(PBTSeparation, SeparationNetSymbolsLegendAndExport)
     SizePictures(all);
     all.Run({Full("A1", "30/120", "00/030", "60/300"), Full("A2", "31/121", "00/030", "60/300"),
              Full("B1", "10/300", "00/030", "80/120")});
-    all.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(1);
+    all.engine.AxisSubsets(2);
     ChangeSettings(all.engine, [&](EngineSettings& v) {
       v.Stat.LimitAngle = 30;
     });

@@ -74,7 +74,7 @@ TEST(PBTSeparation, LargestUsefulFactor)
         ScopedDecimalSeparator separator(c.sep);
         Separating s;
         s.Deviations(10, 3, 22.8f);
-        s.sheet.Ctl<forms::CheckBox>("chkSmoothing", 7).Value(c.oneByOne ? 1 : 0);
+        s.engine.SeparateOneByOne(c.oneByOne);
         auto& bar = s.sheet.Ctl<forms::ScrollBar>("VScPBT");
         bar.Max(100);
         bar.Value(50);

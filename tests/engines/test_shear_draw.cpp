@@ -592,7 +592,7 @@ TEST(ShearEngineDraws, GraphicExportOfTheOptimisationTabHandsTheClosedNet) {
     SCOPED_TRACE(c.tab);
     DrawSheet s(12);
     s.Everything();
-    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.engine.TabInFront(TabInFrontOf(c.tab));
     s.engine.SetExports(ExportSwitches{.SVG = true});
     s.engine.DrawGraphic(-1, false);
     s.engine.SetExports(ExportSwitches{});
@@ -613,7 +613,7 @@ TEST(ShearEngineDraws, OptimumCheckDerivesTheUncertaintiesOrRedrawsTheArrows) {
       v.Stress.DrawStressArrows = true;
     });
     s.engine.ShearDrawPlot();
-    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+    s.engine.TabInFront(ShearTabInFront::Optimisation);
     auto& list = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
     list.Clear();
     forms::PictureBox& net = s.Pic("pctShearStereonet", 0);

@@ -103,7 +103,7 @@ TEST_F(EngineGolden, ResultNetAndInsert) {
 TEST_F(EngineGolden, StabilityCurveAndRatioCurve) {
   NetSheet s;
   cProcessingShearInterface& e = s.engine;
-  s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(7);
+  s.engine.TabInFront(ShearTabInFront::Stability);
   e.SetExports(ExportSwitches{.EPS2 = true});
   e.OptimCheck(-1, true);
   e.SetExports(ExportSwitches{});

@@ -178,18 +178,16 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
   ASSERT_EQ(modes.ListCount(), 10);
   EXPECT_EQ(modes.List(0), "1     (Range 90\xC2\xB0 / 1.0)");
   EXPECT_EQ(modes.List(9), "4     (Range 5\xC2\xB0 / 0.1)");
-  struct Case {
-    int before, after;
-  } const cases[] = {{2, 6}, {6, 9}, {9, 9}, {0, 0}};
-  for (const Case& c : cases) {
+  // The engine leaves the mode list as it finds it: moving it on is the worksheet's command.
+  for (int before : {2, 6, 9, 0}) {
     s.Start(truth.Turned(kOblique, 5), "0,5");
-    modes.ListIndex(c.before);
+    modes.ListIndex(before);
     bool flagHeld = false;
     auto& bar = s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime");
     bar.Value(0);
     bar.Change = [&] { flagHeld = s.link.Flags().bDesactivatehscShearRPrime_Change; };
     s.engine.AutoOptim(2, 9);
-    EXPECT_EQ(modes.ListIndex(), c.after) << c.before;
+    EXPECT_EQ(modes.ListIndex(), before);
     EXPECT_TRUE(flagHeld);
     EXPECT_FALSE(s.link.Flags().bDesactivatehscShearRPrime_Change);
     // R' of the optimised axes and R, and the slider at R' x 100.

@@ -162,7 +162,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
 
 TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
   StabilitySheet s;
-  s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(6);
+  s.engine.TabInFront(ShearTabInFront::Optimisation);
   s.engine.SetExports(ExportSwitches{.EPS = true});
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {60, 30, 12, 5, 11, 20, 60});
   s.Check(curve, 1, false);
@@ -192,7 +192,7 @@ const KnownTensor kTruth = MakeTensor(80, 30, 2, 125, 0.3);
 
 TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
   CheckSheet s(kTruth);
-  s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(7);
+  s.engine.TabInFront(ShearTabInFront::Stability);
   const StressParameterArray before = s.engine.Tensor().strStressParameter;
   s.Button(0).Enabled(true);
   s.Button(1).Enabled(false);
@@ -228,7 +228,7 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
   } const cases[] = {{6, true, false}, {8, false, true}, {6, false, true}, {8, true, false}};
   for (const Case& c : cases) {
     CheckSheet s(kTruth);
-    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.engine.TabInFront(TabInFrontOf(c.tab));
     s.engine.UncertaintiesAfterOptim(c.afterOptim);
     s.Button(0).Enabled(!c.enabled);
     s.Button(1).Enabled(!c.enabled);
@@ -263,7 +263,7 @@ TEST(ShearOptimCheck, CalledByResizeAndByTheExportOfTheCurvesTab) {
     size_t curves;
   } const cases[] = {{7, false, 8}, {6, false, 0}, {6, true, 8}, {3, true, 0}};
   for (const Case& c : cases) {
-    s.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(c.tab);
+    s.engine.TabInFront(TabInFrontOf(c.tab));
     s.recorder.curves.clear();
     s.engine.DrawGraphic(2, c.all);
     EXPECT_EQ(s.recorder.curves.size(), c.curves) << c.tab << " " << c.all;

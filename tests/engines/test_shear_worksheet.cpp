@@ -510,7 +510,6 @@ TEST(ShearSheetGrid, GraphicExportRedrawsByTab) {
   ShearSheet s;
   std::vector<int> mohr;
   s.engine.RefreshMohr = [&](int index) { mohr.push_back(index); };
-  auto& tabs = s.sheet.Ctl<forms::TabStrip>("sstProcessing");
   struct Case {
     int tab;
     bool all;
@@ -518,7 +517,7 @@ TEST(ShearSheetGrid, GraphicExportRedrawsByTab) {
   } cases[] = {{6, false, 0}, {6, true, 1}, {7, true, 0}, {8, false, 1}, {5, true, 0}};
   for (const Case& c : cases) {
     mohr.clear();
-    tabs.Tab(c.tab);
+    s.engine.TabInFront(TabInFrontOf(c.tab));
     s.engine.DrawGraphic(-1, c.all);
     EXPECT_EQ(mohr.size(), c.refreshes) << c.tab << " " << c.all;
     for (int index : mohr) EXPECT_EQ(index, 8);

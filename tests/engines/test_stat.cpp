@@ -635,6 +635,17 @@ TEST(StatEngine, DrawingsNameTheirGroupsAndCloseTheirTexts) {
   EXPECT_EQ(eps2.substr(eps2.size() - 15), "showpage\r\n%%EOF");
 }
 
+// The net's count legend prints the count the intake showed, never the label read back.
+TEST(StatEngine, CountLegendComesFromTheIntake) {
+  Sheet s;
+  s.Load(Faults());
+  EXPECT_EQ(s.sheet.Ctl<forms::Label>("lblStatSelectedDataValue", 0).Caption(), "4");
+  s.sheet.Ctl<forms::Label>("lblStatSelectedDataValue", 0).Caption("99");
+  const std::string svg = s.Svg(0);
+  EXPECT_NE(svg.find("n: 4"), std::string::npos);
+  EXPECT_EQ(svg.find("n: 99"), std::string::npos);
+}
+
 // The petals of a pane's rose in SVG, in class order: each petal's path and its radius (the
 // path's arc). Only the rose's own group is read: what the net plots after it is no petal.
 struct RosePetal {

@@ -219,6 +219,27 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   EXPECT_LT(AngleBetween(t.Engine().StressParameter(1), truth1), 8.0f) << t.Engine().StressParameter(1);
 }
 
+// After each automatic optimisation that runs to its end the worksheet moves its mode list on to
+// a finer search: the third entry to the seventh, the seventh to the last; the other entries
+// stay. Optimising one axis and Reject, which optimises again, move it on too.
+TEST(ShearOptimise, ModeListMovesOnAfterEachAutomaticOptimisation) {
+  struct Case {
+    const char* button;
+    int index, before, after;
+  } const cases[] = {{"cmdSigmaOptimize", 0, 2, 6}, {"cmdSigmaOptimize", 0, 6, 9}, {"cmdSigmaOptimize", 0, 9, 9},
+                     {"cmdSigmaOptimize", 0, 0, 0}, {"cmdSigmaOptimize", 1, 2, 6}, {"cmdShearSeparate", -1, 6, 9},
+                     {"cmdShearSeparate", -1, 5, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + "(" + std::to_string(c.index) + ") from " + std::to_string(c.before));
+    Tab6 t;
+    auto& modes = t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+    modes.ListIndex(c.before);
+    t.Button(c.button, c.index).UserClick();
+    EXPECT_EQ(t.Calls("Shear.AutoOptim"), 1);
+    EXPECT_EQ(modes.ListIndex(), c.after);
+  }
+}
+
 TEST(ShearOptimise, TopButtonLiftsTheUncertaintiesOverTheSeparationFrameAndBack) {
   Tab6 t;
   auto& top = t.Button("cmdSigmaOptimize", 5);
