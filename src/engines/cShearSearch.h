@@ -191,6 +191,7 @@ class cShearSearch : public cShearState {
   std::vector<TrialDatum> TrialData;
   mShearTrialKernel::SlipBatch TrialBatch;      // the slip-angle data of TrialData
   mShearTrialKernel::SlipBatch TrialPoleBatch;  // its data measured against sigma 1
+  mShearTrialKernel::SlipBatch TrialMohrBatch;  // every datum of TrialData by its Mohr distance
   bool TrialEvaluated(const TrialDatum& d, int searchmode) const;
   mShearTrialKernel::PoleRule PoleRuleOf(const TrialDatum& d) const;
   // Whether a datum of this sense code is measured by its slip tendency under the tendency rules.

@@ -37,6 +37,7 @@ void cShearSearch::PrepareTrials() {
   TrialData.clear();
   TrialBatch.Clear();
   TrialPoleBatch.Clear(true);
+  TrialMohrBatch.ClearMohr();
   if (ne <= 0) return;
   const size_t size = static_cast<size_t>(ne) + 1;
   if (SlipCode.size() < size) SlipCode.resize(size);
@@ -117,10 +118,12 @@ void cShearSearch::PrepareTrials() {
     } else {
       TrialPoleBatch.Skip();
     }
+    TrialMohrBatch.AddMohr(d.pole, static_cast<mShearKernel::MohrKind>(d.mohr), d.activation);
     TrialData.push_back(d);
   }
   TrialBatch.Finish();
   TrialPoleBatch.Finish();
+  TrialMohrBatch.Finish();
 }
 
 bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
@@ -199,14 +202,17 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
 
   // The data measured by the slip angle or against sigma 1 worked out together; a datum a batch
   // is unsure of is evaluated below.
-  mShearTrialKernel::SlipBatch* const batches[2] = {&TrialBatch, &TrialPoleBatch};
-  const bool handled = mShearTrialKernel::Handles(settings);
-  bool batched[2] = {false, false};
+  // The Mohr distance's batch holds every datum, in the order of the trial data.
+  mShearTrialKernel::SlipBatch* const batches[3] = {&TrialBatch, &TrialPoleBatch, &TrialMohrBatch};
+  const bool handled[3] = {mShearTrialKernel::Handles(settings), mShearTrialKernel::Handles(settings),
+                           mShearTrialKernel::HandlesMohr(settings) && searchmode != 2};
+  bool batched[3] = {false, false, false};
   const mShearTrialKernel::TrialTensor tensor{{S[0], S[1], S[2]},
-                                              {dev[0], dev[1], dev[2]}, mean, S3mag};
-  for (int k = 0; k < 2; ++k) {
+                                              {dev[0], dev[1], dev[2]}, mean, S3mag, S2mag};
+  for (int k = 0; k < 3; ++k) {
     mShearTrialKernel::SlipBatch& batch = *batches[k];
-    batched[k] = handled && batch.count > 0 && batch.slot.size() == TrialData.size();
+    batched[k] = handled[k] && batch.count > 0 && batch.slot.size() == TrialData.size() &&
+                 (k != 2 || batch.count == TrialData.size());
     if (!batched[k]) continue;
     mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, false, batch.value.data(),
                                 batch.unsure.data());
@@ -219,12 +225,14 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const Unit* lastPole = nullptr;
   Unit turnedPole;
   const bool every = searchmode != 2;  // every datum counts in the full function
-  for (const TrialDatum& d : TrialData) {
+  for (size_t position = 0; position < TrialData.size(); ++position) {
+    const TrialDatum& d = TrialData[position];
     if (!every && !TrialEvaluated(d, searchmode)) continue;
     // The batch holding the datum, if any, and its place there.
     const mShearTrialKernel::SlipBatch* const batch =
-        d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr;
-    const size_t j = static_cast<size_t>(d.slot);
+        batched[2] ? batches[2]
+                   : (d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr);
+    const size_t j = batched[2] ? position : static_cast<size_t>(d.slot);
     const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
     if (bSymmetry) {
       // The datum turned half a turn about the vertical.

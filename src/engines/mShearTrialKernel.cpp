@@ -9,8 +9,14 @@ namespace {
 
 // The data columns and the trial as plain values for the loops below.
 struct Columns {
-  const double *px, *py, *pz, *lx, *ly, *lz, *fold, *rule, *term;
+  const double *px, *py, *pz, *lx, *ly, *lz, *fold, *rule, *term, *mohr, *reactivated;
   std::size_t padded;
+};
+// The points of the S1-S3 circle where a line inclined at k degrees is tangent, k = first..last,
+// as NearestTangentPoint works them out (single precision).
+struct TangentPoints {
+  float n[11], t[11];
+  int count;
 };
 struct Params {
   double S[3][3];
@@ -18,7 +24,23 @@ struct Params {
   double tenthsPerRadian, guard;
   const double* halfSines;  // sin(a/2) of the angles 0.0 to 180.0 by tenths
   double M, r, compositeScale, delta, tangentOffset;
+  // The Mohr distance: S1 - S3 and the single-precision values the distance of each kind is
+  // measured with.
+  double D, S2, S3, tenthOfDiameter, radiusA, centreA, radiusB, centreB;
+  TangentPoints friction, hybrid;  // 25 to 35 and 70 to 75 degrees
 };
+
+TangentPoints MakeTangentPoints(float S3, float r, int first, int last) {
+  const mShearKernel::DegreeTable& degrees = mShearKernel::Degrees();
+  const float centre = S3 + r;
+  TangentPoints p{};
+  p.count = last - first + 1;
+  for (int k = first; k <= last; ++k) {
+    p.n[k - first] = centre - r * degrees.sine[k];
+    p.t[k - first] = r * degrees.cosine[k];
+  }
+  return p;
+}
 
 }  // namespace
 
@@ -39,10 +61,24 @@ struct Params {
 #undef SHEAR_TRIAL_NAMESPACE
 
 void SlipBatch::Clear(bool poleAngleData) {
-  for (auto* v : {&px, &py, &pz, &lx, &ly, &lz, &fold, &rule, &term}) v->clear();
+  for (auto* v : {&px, &py, &pz, &lx, &ly, &lz, &fold, &rule, &term, &mohr, &reactivated})
+    v->clear();
   slot.clear();
   count = 0;
   poleAngle = poleAngleData;
+  mohrDistance = false;
+}
+
+void SlipBatch::ClearMohr() {
+  Clear(false);
+  mohrDistance = true;
+}
+
+void SlipBatch::AddMohr(const mShearKernel::Unit& pole, mShearKernel::MohrKind kind,
+                        int activation) {
+  Add(pole, mShearKernel::Unit{}, false);
+  mohr.push_back(static_cast<double>(kind));
+  reactivated.push_back(activation == 2 ? 1.0 : 0.0);
 }
 
 void SlipBatch::Skip() { slot.push_back(-1); }
@@ -92,6 +128,10 @@ void SlipBatch::Finish() {
       rule.push_back(static_cast<double>(PoleRule::Zero));
       term.push_back(static_cast<double>(MohrTerm::None));
     }
+    if (mohrDistance) {
+      mohr.push_back(static_cast<double>(mShearKernel::MohrKind::None));
+      reactivated.push_back(0.0);
+    }
   }
   for (auto* v : {&value, &turnedValue}) v->assign(px.size(), 0.0f);
   for (auto* v : {&unsure, &turnedUnsure}) v->assign(px.size(), 0);
@@ -100,6 +140,8 @@ void SlipBatch::Finish() {
 bool Handles(const mShearKernel::FunctionSettings& s) {
   return s.function == 1 || s.function == 2 || (s.function == 5 && (s.e == 1.0 || s.e == 2.0));
 }
+
+bool HandlesMohr(const mShearKernel::FunctionSettings& s) { return s.function == 10; }
 
 bool HasFourLanes() {
   static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -110,7 +152,8 @@ void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::
               int searchmode, bool turned, float* value, unsigned char* unsure, int lanes) {
   const Columns col{batch.px.data(), batch.py.data(), batch.pz.data(), batch.lx.data(),
                     batch.ly.data(),  batch.lz.data(), batch.fold.data(), batch.rule.data(),
-                    batch.term.data(), batch.px.size()};
+                    batch.term.data(), batch.mohr.data(), batch.reactivated.data(),
+                    batch.px.size()};
   Params p{};
   for (int i = 0; i < 3; ++i) {
     p.S[i][0] = t.S[i].x;
@@ -132,9 +175,38 @@ void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::
   p.delta = delta;
   p.tangentOffset = mShearKernel::kTangentOffset;
   const bool full = searchmode != 2, square = s.e == 2.0;
-  // Four doubles at a time where the processor has the instructions (the same arithmetic).
   if (lanes == 0) lanes = HasFourLanes() ? 4 : 2;
-  if (lanes == 4 && HasFourLanes())
+  const bool four = lanes == 4 && HasFourLanes();
+  if (batch.mohrDistance) {
+    // The Mohr distance with S1 = 100, as MohrDistance measures it.
+    const float S1 = 100.0f, S3 = t.S3mag, S2 = t.S2mag;
+    const float D = S1 - S3;
+    if (D == 0.0f) {
+      // No circle: no distance is measured and every value is 0.
+      std::memset(value, 0, batch.px.size() * sizeof(float));
+      std::memset(unsure, 0, batch.px.size());
+      return;
+    }
+    const float r = D / 2.0f, u = D / 100.0f;
+    p.D = D;
+    p.S2 = S2;
+    p.S3 = S3;
+    p.tenthOfDiameter = 10.0f * u;
+    const float radiusA = (S2 - S3) / 2.0f, radiusB = (S1 - S2) / 2.0f;
+    p.radiusA = radiusA;
+    p.centreA = S3 + radiusA;
+    p.radiusB = radiusB;
+    p.centreB = S2 + radiusB;
+    p.friction = MakeTangentPoints(S3, r, 25, 35);
+    p.hybrid = MakeTangentPoints(S3, r, 70, 75);
+    if (four)
+      lanes4::EvaluateMohr(col, p, turned, value, unsure);
+    else
+      lanes2::EvaluateMohr(col, p, turned, value, unsure);
+    return;
+  }
+  // Four doubles at a time where the processor has the instructions (the same arithmetic).
+  if (four)
     lanes4::Evaluate(col, p, batch.poleAngle, s.function, full, square, turned, value, unsure);
   else
     lanes2::Evaluate(col, p, batch.poleAngle, s.function, full, square, turned, value, unsure);

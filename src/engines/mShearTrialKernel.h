@@ -52,6 +52,12 @@ enum class MohrTerm : unsigned char {
 };
 MohrTerm MohrTermOf(int code);
 
+// The Mohr distance of F10 for a datum of the given kind (mShearKernel::MohrKind) and
+// activation worked out several data at a time: every quantity is the single- or
+// double-precision number the datum-by-datum evaluation computes (no angle is approximated), so
+// a datum is left to the caller only where that evaluation would keep the failure point it had
+// before the trial (a reactivated fault with no tangent point within reach).
+
 // Data in the order of the trial data, either all measured by the slip angle (Add: the pole and
 // slip line normalised in double precision, whether an obtuse angle counts as its supplement) or
 // all measured against sigma 1 (AddPole: the pole, the rule and the Mohr term). slot[k] is the
@@ -60,9 +66,11 @@ struct SlipBatch {
   std::vector<double> px, py, pz, lx, ly, lz;  // padded to a multiple of kPadding
   std::vector<double> fold;                    // 1 or 0
   std::vector<double> rule, term;              // PoleRule and MohrTerm of pole-angle data
+  std::vector<double> mohr, reactivated;       // MohrKind and activation 2 (1 or 0) of Mohr data
   std::vector<int> slot;
   std::size_t count = 0;
-  bool poleAngle = false;  // the data are measured against sigma 1
+  bool poleAngle = false;     // the data are measured against sigma 1
+  bool mohrDistance = false;  // the data are measured by their Mohr distance (AddMohr)
   // The values of a trial, straight and turned (see Evaluate).
   std::vector<float> value, turnedValue;
   std::vector<unsigned char> unsure, turnedUnsure;
@@ -71,18 +79,24 @@ struct SlipBatch {
   void Skip();  // the next trial datum is not in the batch
   void Add(const mShearKernel::Unit& pole, const mShearKernel::Unit& slip, bool foldObtuse);
   void AddPole(const mShearKernel::Unit& pole, PoleRule rule, MohrTerm term);
+  // A datum of a batch cleared by ClearMohr: its pole, Mohr kind and activation code.
+  void ClearMohr();
+  void AddMohr(const mShearKernel::Unit& pole, mShearKernel::MohrKind kind, int activation);
   void Finish();  // pads the arrays and sizes the values
 };
 
-// True when Evaluate handles the function with these settings (F1, F2, and F5 with exponent
-// 1 or 2).
+// True when Evaluate handles the function with these settings on slip-angle and pole-angle
+// batches (F1, F2, and F5 with exponent 1 or 2).
 bool Handles(const mShearKernel::FunctionSettings& s);
+// True when Evaluate handles the function on a Mohr batch (F10, any exponent).
+bool HandlesMohr(const mShearKernel::FunctionSettings& s);
 
 // The tensor of a trial as the datum-by-datum evaluation holds it.
 struct TrialTensor {
   mShearKernel::Unit S[3];
   float dev[3] = {0, 0, 0};
   float mean = 0, S3mag = 0;
+  float S2mag = 0;  // read by the Mohr distance only
 };
 
 // F of each batch datum (turned half a turn about the vertical with `turned`) into value[j];

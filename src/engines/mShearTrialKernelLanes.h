@@ -116,36 +116,57 @@ SHEAR_TRIAL_TARGET inline V PoleMisfit(V rule, V A) {
   return m;
 }
 
+// The principal directions and deviatoric magnitudes of a trial, one value in every lane.
+struct Frame {
+  V Sx[3], Sy[3], Sz[3], dev[3];
+  SHEAR_TRIAL_TARGET explicit Frame(const Params& t) {
+    for (int i = 0; i < 3; ++i) {
+      Sx[i] = Splat(t.S[i][0]);
+      Sy[i] = Splat(t.S[i][1]);
+      Sz[i] = Splat(t.S[i][2]);
+      dev[i] = Splat(t.dev[i]);
+    }
+  }
+};
+
+// mShearKernel::Resolve: the shear vector and the normal stress (not yet clamped at 0), and the
+// cosine c1 between the pole and sigma 1.
+SHEAR_TRIAL_TARGET inline __attribute__((always_inline)) void Resolve(
+    const Frame& f, V px, V py, V pz, V mean, V& sx, V& sy, V& sz, V& normal, V& c1) {
+  constexpr double kAligned = 1e-6;
+  sx = Splat(0.0);
+  sy = sx;
+  sz = sx;
+  normal = mean;
+  c1 = sx;
+  for (int i = 0; i < 3; ++i) {
+    const V c = px * f.Sx[i] + py * f.Sy[i] + pz * f.Sz[i];
+    if (i == 0) c1 = c;
+    const Mask aligned = Abs(c) <= Splat(kAligned);
+    const Mask across = ~aligned & (Splat(1.0) - c * c <= Splat(kAligned * kAligned));
+    const V k = (aligned | across) ? Splat(0.0) : f.dev[i] * c;
+    sx += k * (c * px - f.Sx[i]);
+    sy += k * (c * py - f.Sy[i]);
+    sz += k * (c * pz - f.Sz[i]);
+    normal += across ? f.dev[i] : (aligned ? Splat(0.0) : k * c);
+  }
+}
+
 // The loop for one function (1, 2 or 5), search mode and exponent (F5), over slip-angle data or
 // pole-angle data (kPole).
 template <int kFunction, bool kFull, bool kSquare, bool kPole>
 SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool turned, float* value,
                                     unsigned char* unsure) {
   const double turn = turned ? -1.0 : 1.0;
-  constexpr double kAligned = 1e-6;
-  const V Sx[3] = {Splat(t.S[0][0]), Splat(t.S[1][0]), Splat(t.S[2][0])};
-  const V Sy[3] = {Splat(t.S[0][1]), Splat(t.S[1][1]), Splat(t.S[2][1])};
-  const V Sz[3] = {Splat(t.S[0][2]), Splat(t.S[1][2]), Splat(t.S[2][2])};
-  const V dev[3] = {Splat(t.dev[0]), Splat(t.dev[1]), Splat(t.dev[2])};
+  const Frame frame(t);
 
   for (std::size_t b = 0; b < col.padded; b += kLanes) {
     const V px = Load(col.px + b) * turn;
     const V py = Load(col.py + b) * turn;
     const V pz = Load(col.pz + b);
 
-    // Resolve: the shear vector and the normal stress.
-    V sx = Splat(0.0), sy = sx, sz = sx, normal = Splat(t.mean), c1 = sx;
-    for (int i = 0; i < 3; ++i) {
-      const V c = px * Sx[i] + py * Sy[i] + pz * Sz[i];
-      if (i == 0) c1 = c;
-      const Mask aligned = Abs(c) <= Splat(kAligned);
-      const Mask across = ~aligned & (Splat(1.0) - c * c <= Splat(kAligned * kAligned));
-      const V k = (aligned | across) ? Splat(0.0) : dev[i] * c;
-      sx += k * (c * px - Sx[i]);
-      sy += k * (c * py - Sy[i]);
-      sz += k * (c * pz - Sz[i]);
-      normal += across ? dev[i] : (aligned ? Splat(0.0) : k * c);
-    }
+    V sx, sy, sz, normal, c1;
+    Resolve(frame, px, py, pz, Splat(t.mean), sx, sy, sz, normal, c1);
     const V size = Sqrt(sx * sx + sy * sy + sz * sz);
     const V Tmag = ThroughFloat(size);
     Mask bad{};
@@ -226,6 +247,117 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     else
       Fd = __builtin_convertvector(F, VF);
     Store(Fd, bad, value + b, unsure + b);
+  }
+}
+
+// A single-precision operation's result: the double result rounded to single precision and
+// back. The operands being single-precision values, the sum, difference, product, quotient or
+// square root so rounded is the single-precision operation's own result (double precision has
+// more than twice the bits plus two).
+SHEAR_TRIAL_TARGET inline V Single(V x) { return ThroughFloat(x); }
+
+// The least distance (double) from (N, T) to the tangent points, the first of equal ones winning,
+// and that point.
+SHEAR_TRIAL_TARGET inline V NearestPoint(const TangentPoints& points, V N, V T, V& bestN,
+                                         V& bestT) {
+  V least2 = Splat(1e300);
+  bestN = Splat(0.0);
+  bestT = Splat(0.0);
+  for (int k = 0; k < points.count; ++k) {
+    const V pn = Splat(points.n[k]), pt = Splat(points.t[k]);
+    const V dn = N - pn, dt = T - pt;
+    const V d2 = dn * dn + dt * dt;
+    const Mask nearer = d2 < least2;
+    least2 = nearer ? d2 : least2;
+    bestN = nearer ? pn : bestN;
+    bestT = nearer ? pt : bestT;
+  }
+  return least2;
+}
+
+// mShearKernel::Distance.
+SHEAR_TRIAL_TARGET inline V Distance(V n1, V t1, V n2, V t2) {
+  const V dn = n1 - n2, dt = t1 - t2;
+  return Single(Sqrt(dn * dn + dt * dt));
+}
+
+// A value on the circle's scale: x * 100 / D in single precision.
+SHEAR_TRIAL_TARGET inline V Scaled(V x, V D) { return Single(Single(x * Splat(100.0)) / D); }
+
+// F10 of each datum of a Mohr batch: the resolved stresses, the Mohr distance of the datum's
+// kind rounded to one decimal.
+SHEAR_TRIAL_TARGET void EvaluateMohr(const Columns& col, const Params& t, bool turned,
+                                     float* value, unsigned char* unsure) {
+  const double turn = turned ? -1.0 : 1.0;
+  const Frame frame(t);
+  const V D = Splat(t.D), hundred = Splat(100.0);
+  for (std::size_t b = 0; b < col.padded; b += kLanes) {
+    const V px = Load(col.px + b) * turn;
+    const V py = Load(col.py + b) * turn;
+    const V pz = Load(col.pz + b);
+    V sx, sy, sz, normal, c1;
+    Resolve(frame, px, py, pz, Splat(t.mean), sx, sy, sz, normal, c1);
+    const V T = ThroughFloat(Sqrt(sx * sx + sy * sy + sz * sz));
+    const V N = normal < Splat(0.0) ? Splat(0.0) : ThroughFloat(normal);
+    const V kind = Load(col.mohr + b);
+    Mask bad{};
+    V distance = Splat(0.0);
+
+    // Faults and shear joints: the distance to the nearest tangent point of 25 to 35 degrees,
+    // and of a reactivated one to that point moved by a tenth of the diameter along the line
+    // through it and the datum.
+    const Mask fault = kind == Splat(double(mShearKernel::MohrKind::Fault));
+    bool anyFault = false;
+    for (int lane = 0; lane < kLanes; ++lane) anyFault |= fault[lane] != 0;
+    if (anyFault) {
+      V Nf, Tf;
+      const V least = Single(Sqrt(NearestPoint(t.friction, N, T, Nf, Tf)));
+      const Mask within = least < hundred;
+      const V m1 = within ? least : hundred;
+      const Mask again = fault & (Load(col.reactivated + b) != Splat(0.0));
+      V moved = Splat(0.0);
+      bool anyAgain = false;
+      for (int lane = 0; lane < kLanes; ++lane) anyAgain |= again[lane] != 0;
+      if (anyAgain) {
+        // No tangent point within reach keeps the failure point the datum had: the caller's.
+        bad |= again & ~within;
+        const V s = T == Tf ? Splat(0.0) : Single(Single(N - Nf) / Single(T - Tf));
+        const V secant = Sqrt(Splat(1.0) + s * s);
+        const V dn = Single(Splat(t.tenthOfDiameter) * Single(s / secant));
+        const V dt = Single(Splat(t.tenthOfDiameter) * Single(Splat(1.0) / secant));
+        const Mask up = (s > Splat(0.0)) & (N >= Nf);
+        const V Nm = up ? Single(Nf + dn) : Single(Nf - dn);
+        const V Tm = up ? Single(Tf + dt) : Single(Tf - dt);
+        moved = Scaled(Distance(N, T, Nm, Tm), D);
+      }
+      distance = fault ? (again ? moved : Scaled(m1, D)) : distance;
+    }
+
+    // The points of tension and compression joints: the distance to S3 or S1 on the axis.
+    const Mask tension = kind == Splat(double(mShearKernel::MohrKind::TensionPoint));
+    const Mask compression = kind == Splat(double(mShearKernel::MohrKind::CompressionPoint));
+    const V pointN = tension ? Splat(t.S3) : hundred;
+    const V toPoint = t.D > 0.0 ? Scaled(Distance(N, T, pointN, Splat(0.0)), D) : Splat(-1.0);
+    distance = (tension | compression) ? toPoint : distance;
+
+    // Hybrid joints: the nearest tangent point of 70 to 75 degrees; joints of unknown kind: the
+    // nearer of the two smaller circles.
+    const Mask hybrid = kind == Splat(double(mShearKernel::MohrKind::Hybrid));
+    const Mask unknown = kind == Splat(double(mShearKernel::MohrKind::Unknown));
+    bool anyOther = false;
+    for (int lane = 0; lane < kLanes; ++lane) anyOther |= (hybrid[lane] | unknown[lane]) != 0;
+    if (anyOther) {
+      V Nh, Th;
+      const V least = Single(Sqrt(NearestPoint(t.hybrid, N, T, Nh, Th)));
+      const V mh = least < hundred ? least : hundred;
+      distance = hybrid ? Scaled(mh, D) : distance;
+      const V da = Single(Distance(N, T, Splat(t.centreA), Splat(0.0)) - Splat(t.radiusA));
+      const V db = Single(Distance(N, T, Splat(t.centreB), Splat(0.0)) - Splat(t.radiusB));
+      distance = unknown ? (da > db ? Scaled(db, D) : Scaled(da, D)) : distance;
+    }
+    // The distance is rounded to one decimal, and F10 that value again.
+    const VF once = Round1(distance, bad);
+    Store(Round1(__builtin_convertvector(once, V), bad), bad, value + b, unsure + b);
   }
 }
 

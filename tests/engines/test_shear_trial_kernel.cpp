@@ -53,7 +53,7 @@ Unit Held(Vec a) {
 
 struct Tensor {
   Unit S[3];
-  float dev[3], mean, S3mag;
+  float dev[3], mean, S3mag, S2mag;
 };
 
 Tensor MakeTensor(const Vec (&axis)[3], float R, float Phi) {
@@ -61,6 +61,7 @@ Tensor MakeTensor(const Vec (&axis)[3], float R, float Phi) {
   for (int i = 0; i < 3; ++i) t.S[i] = Held(axis[i]);
   t.S3mag = 100.0f * Phi;
   const float S2mag = t.S3mag + (100.0f - t.S3mag) * R;
+  t.S2mag = S2mag;
   t.mean = (100.0f + S2mag + t.S3mag) / 3.0f;
   t.dev[0] = 100.0f - t.mean;
   t.dev[1] = S2mag - t.mean;
@@ -155,7 +156,7 @@ TEST(ShearTrialKernel, DecidedValuesAreTheDatumByDatumOnesOnNoisyData) {
       const float phi = static_cast<float>(0.3 * uniform(rng));
       const Tensor t = MakeTensor(axis, ratio, phi);
       const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
-                                                  {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+                                                  {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
       for (const Function& f : functions)
         for (int searchmode : {1, 2})
           for (bool turned : {false, true})
@@ -209,7 +210,7 @@ TEST(ShearTrialKernel, AnglesAtAHalfTenthAreLeftToTheCaller) {
   const Vec shear{u.x, u.y, u.z}, normal{pole.x, pole.y, pole.z};
   const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(1, 2, 360, 0.4f, false);
   const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
-                                              {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+                                              {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
   for (double centre : {30.05, 149.95}) {
     SCOPED_TRACE(centre);
     const bool fold = centre > 90.0;
@@ -322,7 +323,7 @@ TEST(ShearTrialKernel, PoleAngleValuesAreTheDatumByDatumOnes) {
       const Tensor t = MakeTensor(axis, static_cast<float>(uniform(rng)),
                                   trial == 3 ? 0.0f : static_cast<float>(0.3 * uniform(rng)));
       const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
-                                                  {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+                                                  {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
       for (const Function& f : functions)
         for (int searchmode : {1, 2})
           for (bool turned : {false, true})
@@ -366,7 +367,7 @@ TEST(ShearTrialKernel, PoleAnglesAtAHalfTenthAreLeftToTheCaller) {
   const Vec axis[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
   const Tensor t = MakeTensor(axis, 0.4f, 0.1f);
   const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
-                                              {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag};
+                                              {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
   const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(1, 2, 360, 0.4f, false);
   struct Sweep {
     double centre;  // degrees from sigma 1
@@ -414,4 +415,106 @@ TEST(ShearTrialKernel, PoleAnglesAtAHalfTenthAreLeftToTheCaller) {
       EXPECT_EQ(unsure[200] != 0, sweep.halfTenth);
     }
   }
+}
+
+namespace {
+
+// The datum-by-datum F10 of a datum, as a trial computed it before the batch: resolve, the Mohr
+// distance of its kind from the failure point it had, rounded to one decimal, and the function.
+float MohrByDatum(const Unit& pole, mShearKernel::MohrKind kind, int activation, const Tensor& t,
+                  const mShearKernel::FunctionSettings& s) {
+  using namespace mShearKernel;
+  Resolved r;
+  Resolve(pole, t.S, t.dev, t.mean, r);
+  float distance = 0.0f;
+  if (100.0f - t.S3mag != 0.0f) {
+    float Nf = 7.0f, Tf = 3.0f, m1 = 0.0f;
+    distance =
+        Round1(MohrDistance(kind, activation, 100.0f, t.S2mag, t.S3mag, r.Nmag, r.Tmag, Nf, Tf, m1));
+  }
+  return FunctionValueOf(s, 1, r.Tmag, r.Nmag, 100.0f, t.S3mag, 0.0f, 0.0f, 0.0f, distance, 0.0f,
+                         1);
+}
+
+using mShearKernel::MohrKind;
+constexpr MohrKind kKinds[] = {MohrKind::None,   MohrKind::Fault,  MohrKind::TensionPoint,
+                               MohrKind::CompressionPoint, MohrKind::Hybrid, MohrKind::Unknown};
+
+}  // namespace
+
+// F10 on every Mohr kind and activation, straight and turned, both widths, over tensors of every
+// shape: from S3 at 0 to S3 a hair below S1 (a circle smaller than the stresses' rounding) and
+// at S1 (no circle, every value 0). The batch decides every value, each the datum-by-datum one
+// to the bit.
+TEST(ShearTrialKernel, MohrDistanceValuesAreTheDatumByDatumOnes) {
+  std::mt19937 rng(6110);
+  std::normal_distribution<double> g;
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(10, 2, 360, 0.4f, false);
+  ASSERT_TRUE(mShearTrialKernel::HandlesMohr(s));
+  ASSERT_FALSE(mShearTrialKernel::Handles(s));
+  struct Shape {
+    const char* name;
+    float phi;  // S3 / S1; < 0 a random one below 0.5
+  } const shapes[] = {{"random", -1.0f}, {"S3 zero", 0.0f}, {"S3 near S1", 0.9999999f},
+                      {"S3 at S1", 1.0f}};
+  long long decided = 0, left = 0;
+  for (const Shape& shape : shapes)
+    for (int set = 0; set < 8; ++set) {
+      struct MohrDatum {
+        Unit pole;
+        MohrKind kind;
+        int activation;
+      };
+      std::vector<MohrDatum> data;
+      mShearTrialKernel::SlipBatch batch;
+      batch.ClearMohr();
+      for (int k = 0; k < 401; ++k) {
+        // Some poles along a principal direction of the first tensor's frame.
+        const Unit pole = k % 50 == 0 ? Held({0, 0, 1}) : Held(Unitised({g(rng), g(rng), g(rng)}));
+        data.push_back({pole, kKinds[k % 6], (k / 6) % 3});
+        batch.AddMohr(pole, data.back().kind, data.back().activation);
+      }
+      batch.Finish();
+      Vec axis[3];
+      if (set == 0) {
+        axis[0] = {0, 0, 1};
+        axis[1] = {0, 1, 0};
+        axis[2] = {1, 0, 0};
+      } else {
+        RandomAxes(rng, axis);
+      }
+      const float phi = shape.phi < 0.0f ? static_cast<float>(0.5 * uniform(rng)) : shape.phi;
+      const Tensor t = MakeTensor(axis, static_cast<float>(uniform(rng)), phi);
+      const mShearTrialKernel::TrialTensor tensor{
+          {t.S[0], t.S[1], t.S[2]}, {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
+      for (bool turned : {false, true})
+        for (int lanes : {2, 4}) {
+          if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
+          std::vector<float> value(batch.px.size(), -1.0f);
+          std::vector<unsigned char> unsure(batch.px.size(), 2);
+          mShearTrialKernel::Evaluate(batch, tensor, s, 1, turned, value.data(), unsure.data(),
+                                      lanes);
+          int leftHere = 0;
+          for (size_t j = 0; j < data.size(); ++j) {
+            ASSERT_LE(unsure[j], 1);
+            if (unsure[j]) {
+              ++leftHere;
+              continue;
+            }
+            ++decided;
+            Unit pole = data[j].pole;
+            if (turned) pole = Unit{-pole.x, -pole.y, pole.z};
+            const float expected = MohrByDatum(pole, data[j].kind, data[j].activation, t, s);
+            if (std::memcmp(&expected, &value[j], sizeof(float)) != 0)
+              FAIL() << shape.name << (turned ? " turned" : "") << " lanes " << lanes << " set "
+                     << set << " datum " << j << " kind " << static_cast<int>(data[j].kind)
+                     << " activation " << data[j].activation << ": " << value[j]
+                     << " instead of " << expected;
+          }
+          left += leftHere;
+        }
+    }
+  EXPECT_GT(decided, 30000);
+  EXPECT_EQ(left, 0);
 }

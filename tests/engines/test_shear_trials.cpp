@@ -282,7 +282,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
   struct Function {
     int f;
     float exponent;
-  } const functions[] = {{1, 2}, {2, 2}, {5, 2}, {5, 1}, {5, 1.5f}, {10, 2}};
+  } const functions[] = {{1, 2}, {2, 2}, {5, 2}, {5, 1}, {5, 1.5f}, {10, 2}, {10, 1}};
   cOrvaneSub sub;
   int compared = 0;
   for (int set = 0; set < 12; ++set) {
@@ -327,5 +327,48 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
           }
         }
   }
-  EXPECT_EQ(compared, 12 * 6 * 2 * 2 * 4);
+  EXPECT_EQ(compared, 12 * 7 * 2 * 2 * 4);
+}
+
+// F10 worked out a batch at a time on data of every code, data type and activation, straight
+// and with the virtual symmetry, on tensors of every shape: the circle of S1 and S3 wide, S3 at
+// 0, S2 at either end, S3 a hair below S1 (a circle below the stresses' rounding) and at S1 (no
+// circle). The value is the step-by-step one to the bit, and the fracture types and failure
+// points the trial leaves are the step-by-step ones.
+TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
+  cOrvaneSub sub;
+  struct Case {
+    const char* name;
+    float R, Phi;
+  } const cases[] = {{"wide", 0.5f, 0.1f},      {"S3 at 0", 0.3f, 0.0f},
+                     {"S2 at S3", 0.0f, 0.2f},  {"S2 at S1", 1.0f, 0.05f},
+                     {"S3 near S1", 0.5f, 0.9999999f}, {"S3 at S1", 0.5f, 1.0f}};
+  const float axes[][2][3] = {{{80, 0, 10}, {12, 120, 282}}, {{5, 14, 75}, {40, 131, 290}}};
+  for (const Case& c : cases)
+    for (const auto& axis : axes)
+      for (bool symmetry : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + (symmetry ? " symmetry" : ""));
+        cProcessingShearInterface e;
+        Fill(e);
+        ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
+          o.OptimFct = 10;
+          o.FctMax = 360;
+          o.FctExp = 2;
+        });
+        e.Symmetry(symmetry);
+        DirectionCosines S[3];
+        for (int a = 0; a < 3; ++a) sub.cart(axis[0][a], axis[1][a], S[a]);
+        const Trial expected = StepByStep(e, S[0], S[1], S[2], c.R, c.Phi, 1);
+        std::vector<float> optim(2, -1.0f);
+        DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
+        e.optimisation(1, T1, T2, T3, c.R, c.Phi, optim, 1);
+        ASSERT_EQ(optim[1], expected.mean);
+        for (int i = 1; i <= e.Data().ne; ++i) {
+          const size_t k = static_cast<size_t>(i);
+          if (expected.type[k] < 0) continue;
+          ASSERT_EQ(e.Data().FractureTypeCode[k], expected.type[k]) << i;
+          ASSERT_EQ(e.Data().FailureNmag[k], expected.Nf[k]) << i;
+          ASSERT_EQ(e.Data().FailureTmag[k], expected.Tf[k]) << i;
+        }
+      }
 }
