@@ -82,6 +82,11 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   const std::string& AxisBox(int i) const { return mAxisBoxes.at(Slot(i)); }
   void AngleBox(int i, const std::string& text) { mAngleBoxes.at(Slot(i)) = text; }
   const std::string& AngleBox(int i) const { return mAngleBoxes.at(Slot(i)); }
+  // The angle bars' positions (hscRotationAngle 0 and 1, whole degrees, -180 to 180), handed over
+  // by the worksheet whenever they move; a rotation shows its bar's angle in its box and turns by
+  // it. Out of range throws std::out_of_range.
+  void AngleBar(int i, int degrees) { mAngleBars.at(Slot(i)) = degrees; }
+  int AngleBar(int i) const { return mAngleBars.at(Slot(i)); }
 
   // One rotation (Index 0 or 1) with the axis and angle of the tab's boxes; bRotChange redraws
   // the rotated net with it. Index 2 only shows the export command.
@@ -173,6 +178,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   // The axis and angle boxes as the tab first shows them.
   std::array<std::string, 3> mAxisBoxes{"00/000", "00/000", "00/000"};
   std::array<std::string, 2> mAngleBoxes{"0", "0"};
+  std::array<int, 2> mAngleBars{0, 0};  // as the bars first stand
   std::array<NetGeometry, 2> mGeometry{};
   NetGeometry mInsertGeometry;
   std::array<std::string, 4> EPSText, DXFText, SVGText;

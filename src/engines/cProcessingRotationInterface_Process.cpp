@@ -11,7 +11,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -118,10 +117,9 @@ void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
   intRotIndex = Index;
   if (Index != 0 && Index != 1) return;
 
-  auto* bar = dynamic_cast<forms::HScrollBar*>(fProcessingSheet->Find("hscRotationAngle", Index));
   auto* angleBox = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRotationAngle", Index));
-  if (bar && angleBox) {
-    mAngleBoxes[static_cast<std::size_t>(Index)] = std::to_string(bar->Value());
+  if (angleBox) {
+    mAngleBoxes[static_cast<std::size_t>(Index)] = std::to_string(mAngleBars[static_cast<std::size_t>(Index)]);
     angleBox->Text(mAngleBoxes[static_cast<std::size_t>(Index)]);
   }
 

@@ -5,7 +5,6 @@
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -61,11 +60,7 @@ void cProcessingStatInterface::SetLimitControls(bool enabled) {
 
 void cProcessingStatInterface::LimitAngle(float v) {
   mSettings.Stat.LimitAngle = v;
-  if (fProcessingSheet) {
-    for (int i : {0, 1})
-      if (auto* box = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkAutoLimitConeAngle", i)))
-        if (box->Value() == 1) return;
-  }
+  if (mTab.MeanConeAngle[0] || mTab.MeanConeAngle[1]) return;
   auto apply = [&](int count, float& active) {
     const bool few = count == 1 || count == 2;
     SetLimitControls(!few);
@@ -75,16 +70,10 @@ void cProcessingStatInterface::LimitAngle(float v) {
   apply(mData.Planes.Count(), sngLimitAnglePlanes);
 }
 
-bool cProcessingStatInterface::LineamentMode() const {
-  if (!fProcessingSheet) return false;
-  auto* box = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkStat", 1));
-  return box && box->Value() == 1;
-}
+bool cProcessingStatInterface::LineamentMode() const { return mTab.Lineaments; }
 
 int cProcessingStatInterface::ListIndex(int pane) const {
-  if (!fProcessingSheet) return 0;
-  auto* box = dynamic_cast<forms::ComboBox*>(fProcessingSheet->Find("cmbStatSubsets", pane));
-  return box ? box->ListIndex() : 0;
+  return pane == 0 || pane == 1 ? mTab.SubsetList[Pane(pane)] : 0;
 }
 
 StatList& cProcessingStatInterface::PaneList(int pane) {

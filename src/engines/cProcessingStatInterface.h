@@ -27,6 +27,20 @@ class Grid;
 class PictureBox;
 }  // namespace forms
 
+// The statistics tab's own choices the engine computes and draws with, as the tab shows them. The
+// worksheet hands them over when it makes the engine and on every change, even one made while its
+// handlers are held back; the engine itself sets Lineaments when an intake decides it.
+struct StatTabChoices {
+  // Each pane's subset list (cmbStatSubsets(0), (1)) as its ListIndex: 0 a distribution, 1 to 4
+  // a separation around 2 to 5 nuclei, -1 while the list is empty.
+  std::array<int, 2> SubsetList{0, 0};
+  bool PlaneFromLines = false;  // "Plane from lines" ticked (chkStat(0)): the lines' pane reports no plane
+  bool Lineaments = false;      // "Lineaments" ticked (chkStat(1)): the planes' pane shows the lineaments
+  // The mean cone angle boxes (chkAutoLimitConeAngle(0), (1)): while either is ticked, a typed
+  // limiting angle leaves the panes' active angles as they are.
+  std::array<bool, 2> MeanConeAngle{false, false};
+};
+
 class cProcessingStatInterface : public cTabEngineSettings {
  public:
   cProcessingStatInterface();
@@ -51,6 +65,10 @@ class cProcessingStatInterface : public cTabEngineSettings {
   // The pane (0 planes, 1 lines) processed last.
   int CurrentIndex() const { return intCurrentIndex; }
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
+
+  // The tab's choices (see StatTabChoices), handed over as they change.
+  void TabChoices(const StatTabChoices& c) { mTab = c; }
+  const StatTabChoices& TabChoices() const { return mTab; }
 
   // Stores the typed limiting angle; unless a mean-cone-angle box is ticked, each pane's active
   // angle becomes it (0 for a pane of one or two data) and the four limit-angle controls follow
@@ -165,6 +183,7 @@ class cProcessingStatInterface : public cTabEngineSettings {
   bool bWeighting = false;
   int intCurrentIndex = 0;
 
+  StatTabChoices mTab;
   StatInput mData;
   StatResult mResult;
   // The data counts the intake showed (planes, lines, lineaments), as the nets' legends print them;

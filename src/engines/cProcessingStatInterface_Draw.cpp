@@ -12,7 +12,6 @@
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
@@ -201,9 +200,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
     // 9. Distribution.
     if (st.PlotMeanAxis) Step([&] {
         d.SymbolSize(4);
-        bool planeFromLines = false;
-        if (auto* c = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkStat", 0)))
-          planeFromLines = c->Value() == 1;
+        const bool planeFromLines = mTab.PlaneFromLines;
         auto dottedCircle = [&](const std::string& id, const std::string& t, float a, float b) {
           pic.DrawStyle(2);
           d.GraphicDrawStyle(1);

@@ -122,14 +122,18 @@ void cProcessingStatInterface::TransferData() {
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 1).Enabled(lines >= 1);
   auto& weighting = f.Ctl<forms::CheckBox>("chkWeighting", 3);
   {
+    // The intake decides whether the planes' pane shows the lineaments (only lineaments: it
+    // does), then ticks the box as it decided.
     if (nLineaments > 0) {
-      lineaments.Value(planes == 0 ? 1 : 0);
+      mTab.Lineaments = planes == 0;
+      lineaments.Value(mTab.Lineaments ? 1 : 0);
       weighting.Visible(planes != 0);
       lineaments.Visible(true);
       f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Visible(true);
-      f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(lineaments.Value() == 1);
+      f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(mTab.Lineaments);
     } else {
       f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Visible(false);
+      mTab.Lineaments = false;
       lineaments.Value(0);
       weighting.Visible(true);
       lineaments.Visible(false);

@@ -7,7 +7,6 @@
 #include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
-#include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -155,10 +154,7 @@ void cProcessingStatInterface::ProcessDistribution(int Index) {
 
 void cProcessingStatInterface::PresentDistribution(int p) {
   StatPaneResult& r = mResult.Panes.at(Pane(p));
-  bool planeFromLines = false;
-  if (fProcessingSheet)
-    if (auto* box = dynamic_cast<forms::CheckBox*>(fProcessingSheet->Find("chkStat", 0)))
-      planeFromLines = box->Value() == 1;
+  const bool planeFromLines = mTab.PlaneFromLines;
   if (LineamentMode()) {
     if (p == 0) {
       SetResults(0, "");

@@ -16,6 +16,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/HScrollBar.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -183,14 +184,27 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingDiederInterface->ThresholdFactorBox(Ctl<forms::TextBox>("txtCDTreshold").Text());
   for (int i = 0; i <= 2; ++i)
     engines_.oProcessingRotationInterface->AxisBox(i, Ctl<forms::TextBox>("txtRotationAxis", i).Text());
-  for (int i = 0; i <= 1; ++i)
+  for (int i = 0; i <= 1; ++i) {
     engines_.oProcessingRotationInterface->AngleBox(i, Ctl<forms::TextBox>("txtRotationAngle", i).Text());
+    engines_.oProcessingRotationInterface->AngleBar(i, Ctl<forms::HScrollBar>("hscRotationAngle", i).Value());
+  }
   for (int i = 0; i <= 1; ++i)
     engines_.oProcessingRosesInterface->SectionBox(i, Ctl<forms::TextBox>("txtRosesPlaneSection", i).Text());
   engines_.oProcessingDiederInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 5).Value() == forms::vbChecked);
   engines_.oProcessingShearInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 6).Value() == forms::vbChecked);
   engines_.oProcessingPBTInterface->SeparateOneByOne(Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked);
   engines_.oProcessingPBTInterface->AxisSubsets(Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex() + 1);
+  {
+    StatTabChoices stat;
+    for (std::size_t i = 0; i <= 1; ++i) {
+      const int k = static_cast<int>(i);
+      stat.SubsetList[i] = Ctl<forms::ComboBox>("cmbStatSubsets", k).ListIndex();
+      stat.MeanConeAngle[i] = Ctl<forms::CheckBox>("chkAutoLimitConeAngle", k).Value() == forms::vbChecked;
+    }
+    stat.PlaneFromLines = Ctl<forms::CheckBox>("chkStat", 0).Value() == forms::vbChecked;
+    stat.Lineaments = Ctl<forms::CheckBox>("chkStat", 1).Value() == forms::vbChecked;
+    engines_.oProcessingStatInterface->TabChoices(stat);
+  }
 }
 
 void frmOrvaneProcessingSheet::AfterLoad() {

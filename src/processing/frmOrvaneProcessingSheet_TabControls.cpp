@@ -3,6 +3,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingStatInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -53,11 +54,27 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
 }
 
 void frmOrvaneProcessingSheet::WireStatControls() {
+  // The statistics engine computes with the panes' subset lists and the "Plane from lines" and
+  // "Lineaments" switches as they show, told of every change before the handler.
+  auto hand = [this](auto change) {
+    if (!engines_.oProcessingStatInterface) return;
+    StatTabChoices choices = engines_.oProcessingStatInterface->TabChoices();
+    change(choices);
+    engines_.oProcessingStatInterface->TabChoices(choices);
+  };
   for (int p = 0; p <= 1; ++p) {
-    Ctl<forms::ComboBox>("cmbStatSubsets", p).Click = [&tabControls = tabControls_, p] {
-      tabControls.cmbStatSubsets_Click(p);
+    const auto slot = static_cast<std::size_t>(p);
+    auto& list = Ctl<forms::ComboBox>("cmbStatSubsets", p);
+    list.Click = [this, hand, slot, p, &list] {
+      hand([&](StatTabChoices& c) { c.SubsetList[slot] = list.ListIndex(); });
+      tabControls_.cmbStatSubsets_Click(p);
     };
-    Ctl<forms::CheckBox>("chkStat", p).Click = [&tabControls = tabControls_, p] { tabControls.chkStat_Click(p); };
+    auto& check = Ctl<forms::CheckBox>("chkStat", p);
+    check.Click = [this, hand, p, &check] {
+      const bool ticked = check.Value() == forms::vbChecked;
+      hand([&](StatTabChoices& c) { (p == 0 ? c.PlaneFromLines : c.Lineaments) = ticked; });
+      tabControls_.chkStat_Click(p);
+    };
   }
 }
 
@@ -109,7 +126,13 @@ void frmOrvaneProcessingSheet::WireRotationControls() {
     auto& bar = Ctl<forms::HScrollBar>("hscRotationAngle", i);
     bar.SmallChange(5);
     bar.LargeChange(10);
-    bar.Change = [&tabControls = tabControls_, i] { tabControls.hscRotationAngle_Change(i); };
-    bar.Scroll = [&tabControls = tabControls_, i] { tabControls.hscRotationAngle_Change(i); };
+    // The engine turns by the bar's angle, told of every move before the handler, which the
+    // worksheet may hold back.
+    auto moved = [this, i, &bar] {
+      if (engines_.oProcessingRotationInterface) engines_.oProcessingRotationInterface->AngleBar(i, bar.Value());
+      tabControls_.hscRotationAngle_Change(i);
+    };
+    bar.Change = moved;
+    bar.Scroll = moved;
   }
 }

@@ -356,6 +356,14 @@ struct Sheet : processing_test::ProcessingSheetFixture {
       auto& angle = Box("txtRotationAngle", i);
       engine.AngleBox(i, angle.Text());
       angle.Change = [this, i, &angle] { engine.AngleBox(i, angle.Text()); };
+      // The bars reach this engine too, before the worksheet's own handlers.
+      auto& bar = Bar(i);
+      engine.AngleBar(i, bar.Value());
+      for (auto* event : {&bar.Change, &bar.Scroll})
+        *event = [this, i, &bar, before = *event] {
+          engine.AngleBar(i, bar.Value());
+          if (before) before();
+        };
     }
     ChangeSettings(engine, [](EngineSettings& s) {
       s.Net.PlotData = true;
