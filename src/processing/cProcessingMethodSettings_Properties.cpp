@@ -15,6 +15,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
@@ -76,13 +77,13 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
       case ProcessingTab::PbtAxes: textSize(*engines_.oProcessingPBTInterface); break;
       case ProcessingTab::RightDihedron:
         textSize(*engines_.oProcessingDiederInterface);
-        engines_.oProcessingDiederInterface->FormResize(0);
+        engines_.oProcessingDiederInterface->FormResize(0, ws.Ctl<forms::Grid>("DataNew").Row());
         break;
       case ProcessingTab::Optimisation:
       case ProcessingTab::Stability:
         textSize(*engines_.oProcessingMohrInterface);
         textSize(*engines_.oProcessingShearInterface);
-        engines_.oProcessingShearInterface->FormResize();
+        engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
         break;
       case ProcessingTab::MohrCircle:
         textSize(*engines_.oProcessingMohrInterface);

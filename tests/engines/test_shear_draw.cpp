@@ -562,12 +562,12 @@ TEST(ShearEngineDraws, ResizeRedrawsTheNetTheTriangleAndTheCurrentRow) {
   DrawSheet s(12);
   s.Everything();
   forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
-  s.grid.Row(s.FirstDataRow());
+  s.grid.Row(0);  // the datum marked is the one of the row handed over, not the grid's own
   Wipe(net);
   ASSERT_EQ(Inked(net), 0);
   int raised = 0;
   s.engine.HighlightDataOnMohrCircle = [&](int) { ++raised; };
-  s.engine.FormResize();
+  s.engine.FormResize(s.FirstDataRow());
   EXPECT_GT(Inked(net), 500);
   EXPECT_GT(Painted(net, 0xFF), 20);  // the current row's datum, in red
   EXPECT_EQ(raised, 1);
@@ -578,7 +578,7 @@ TEST(ShearEngineDraws, ResizeRedrawsTheNetTheTriangleAndTheCurrentRow) {
   auto& freshNet = fresh.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   freshNet.Move(0, 0, 9000, 7500);
   Wipe(freshNet);
-  fresh.engine.FormResize();
+  fresh.engine.FormResize(fresh.grid.Row());
   EXPECT_EQ(Inked(freshNet), 0);
 }
 
