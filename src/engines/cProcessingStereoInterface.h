@@ -8,10 +8,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingStereoInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "engines/mSubsetLegend.h"
 #include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
 
@@ -80,9 +82,10 @@ class cProcessingStereoInterface : public cTabEngineSettings {
 
   // The net of the data of the last transfer into pctStereonet(0).
   void StereoDrawPlot();
-  // The legend of the checked subsets holding selected data; rows start above
-  // intMaxHeightPercent - 5 per cent of the picture's height.
+  // The legend of the checked subsets holding selected data, from the subset tree's rows as the
+  // worksheet hands them; rows start above intMaxHeightPercent - 5 per cent of the picture's height.
   void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent,
+                        const std::vector<SubsetLegendRow>& subsets,
                         const std::array<int, 100>& intPrimarySubsetSelectedDataNumber,
                         const std::array<int, 1000>& intSecondarySubsetSelectedDataNumber);
   // The Frohlich triangle of the data with three axes into pctStereonet(2).
