@@ -175,6 +175,7 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
     } else if (tab >= 6 && tab <= 8) {
       engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
     } else if (tab == 1) {
+      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
       engines_.oProcessingStereoInterface->FormResize();
       ws.DrawStereoSubsetLegend();
     } else if (tab == 9) {

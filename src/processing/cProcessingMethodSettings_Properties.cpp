@@ -58,6 +58,7 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     switch (ws.ActiveTab()) {
       case ProcessingTab::Stereonet:
         textSize(*engines_.oProcessingStereoInterface);
+        if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
         engines_.oProcessingStereoInterface->FormResize();
         if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
           legend->AutoRedraw(true);

@@ -304,6 +304,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     }
     switch (tab) {
       case ProcessingTab::Stereonet:
+        if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
         ws.StereoEngine().FormResize();
         ws.DrawStereoSubsetLegend();
         break;

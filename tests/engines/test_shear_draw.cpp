@@ -74,6 +74,22 @@ struct DrawSheet : SearchSheet {
   }
 };
 
+// The data are labelled on the net with the Ids taken in with them: a cell written in the grid
+// after the intake relabels nothing until the next intake.
+TEST(ShearDraw, DataAreLabelledWithTheIdsOfTheIntake) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(6);
+  s.Everything();
+  for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r) s.grid.TextMatrix(r, ProcessingGridColumns::colId, "Late");
+  s.engine.SetExports(ExportSwitches{.SVG = true});
+  s.Draw();
+  s.engine.SetExports(ExportSwitches{});
+  const std::string svg = s.engine.SVGgraphic(0);
+  for (const char* id : {"\"AP_F1\"", "\"PBT_F1\"", "\"SH-F1\"", "\"AP_F6\"", "\"PBT_F6\""})
+    EXPECT_TRUE(Has(svg, id)) << id;
+  EXPECT_FALSE(Has(svg, "Late"));
+}
+
 TEST(ShearDraw, ResultNetSvgHoldsItsGroupsInOrder) {
   ScopedDecimalSeparator dot(".");
   DrawSheet s;
