@@ -5,6 +5,7 @@
 //   ClosestDataRow over 10,000 data                              under 5 ms
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/cProcessingStereoInterface.h"
+#include "platform/forms/TreeView.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +78,7 @@ struct Fixture {
     engine.StereoDrawPlot();
     engine.SetExports(ExportSwitches{.SVG = svg});
     engine.DrawSubsetlegend(fx.sheet.Ctl<forms::PictureBox>("pctStereonet", 1), 100,
+                            mSubsetLegend::Rows(fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()),
                             fx.sheet.SubsetTree().PrimarySelectedCounts(), fx.sheet.SubsetTree().SecondarySelectedCounts());
     engine.SetExports(ExportSwitches{.SVG = svg});
     engine.DrawFrohlich();

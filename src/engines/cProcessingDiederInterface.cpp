@@ -165,13 +165,11 @@ void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
 
 // --- Pictures and grid ---------------------------------------------------------------------------
 
-void cProcessingDiederInterface::FormResize(int Gr)
+void cProcessingDiederInterface::FormResize(int Gr, int currentRow)
 {
     try {
         if (Gr <= 1) DiederDrawPlot();
-        if (Gr >= 2 || Gr == -1) {
-            if (forms::Grid* g = Grid()) pctDiederCurrentCountingNet(g->Row());
-        }
+        if (Gr >= 2 || Gr == -1) pctDiederCurrentCountingNet(currentRow);
     } catch (const std::exception& e) {
         // A redraw that cannot be done (a control or cell out of range) ends quietly.
         forms::SkipStepFailure(e);

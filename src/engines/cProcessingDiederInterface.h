@@ -252,8 +252,9 @@ public:
     // A copy of a text of the solution (slots 0 to 11 of the stress-parameter layout).
     std::string StressParameter(int Index) const { return StressPar().at(Slot(Index, 11)); }
 
-    // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all).
-    void FormResize(int Gr);
+    // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all); the
+    // counting nets show the datum of currentRow, the grid row the worksheet shows as current.
+    void FormResize(int Gr, int currentRow);
     // The results column of the grid: "Counting Deviation (%)" in column 15.
     void FormatGrid();
     // Maps the data to their grid rows again after the rows were sorted (by their row keys).

@@ -36,7 +36,9 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
 
   // A datum is marked on the nets (NetHighlightData sets it; the worksheet clears it on a mouse-up).
+  // A redraw while it is marked marks again the row NetHighlightData was last handed.
   bool DataHighlighted() const { return bDataHighlighted; }
+  int HighlightedRow() const { return mHighlightedRow; }
   void DataHighlighted(bool v) { bDataHighlighted = v; }
   // The Index of the last ProcessRotation (0, 1, or 2 for a call that rotated nothing).
   int RotIndex() const { return intRotIndex; }
@@ -139,6 +141,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
  private:
   ExportSwitches mExports;
   bool bDataHighlighted = false;
+  int mHighlightedRow = -1;  // grid row of the datum marked last; -1 none yet
   RotationShown mShown;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
   forms::Grid* Grid() const;

@@ -374,9 +374,8 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   for (cStereonet* x : {&d, &ins}) x->SetExports(ExportSwitches{});
   mInsertText.clear();
 
-  // 16. The mark of the current row.
-  if (bDataHighlighted)
-    if (forms::Grid* g = Grid()) NetHighlightData(0, g->Row());
+  // 16. The mark of the datum highlighted last.
+  if (bDataHighlighted) NetHighlightData(0, mHighlightedRow);
 }
 
 void cProcessingRotationInterface::DrawInserts(int Index, int v, float mags[3], int tensorType, float scale) {

@@ -152,6 +152,7 @@ void cProcessingRotationInterface::NetHighlightData(int index, int HighlightedDa
   if (datum <= 0 || datum > mInput.Count()) return;
   MarkDatum(index, datum);
   bDataHighlighted = true;
+  mHighlightedRow = HighlightedDataRow;
 }
 
 void cProcessingRotationInterface::MarkDatum(int index, int datum) {

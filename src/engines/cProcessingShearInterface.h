@@ -27,8 +27,9 @@ class cProcessingShearInterface : public cShearStability {
   // ---- Worksheet ------------------------------------------------------------------------------
   // Keeps the worksheet the engine reads and writes, and the link to its own members.
   void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
-  // Redraws what the engine shows after a size change; nothing before the first data intake.
-  void FormResize();
+  // Redraws what the engine shows after a size change, marking the datum of currentRow (the
+  // grid row the worksheet shows as current); nothing before the first data intake.
+  void FormResize(int currentRow);
   // Redraws the graphic of the current tab for a graphic export.
   void DrawGraphic(int Gr, bool bAll);
   // Titles and widths of the result columns 15-23, 38, 39 (and 24); empties 15-23.

@@ -230,6 +230,7 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       int key = 0;
       DatumRowKey[k] = WholeNumber(grid->TextView(r, pg::colRowKey), key) ? key : 0;
       DatumGridRow[k] = r;
+      DatumId[k] = grid->TextView(r, pg::colId);
       DatumType[k] = type;
       PlaneDip[k] = PlaneDipDirection[k] = LinePlunge[k] = LineAzimuth[k] = 0.0f;
       mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);

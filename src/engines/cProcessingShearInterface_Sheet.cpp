@@ -59,7 +59,7 @@ void cProcessingShearInterface::FormatGrid() {
   }
 }
 
-void cProcessingShearInterface::FormResize() {
+void cProcessingShearInterface::FormResize(int currentRow) {
   if (!bDataTransferred || !Sheet) return;
   // A failing step is skipped, so a failed drawing never leaves the hourglass on.
   auto step = [](auto&& work) { forms::TryStep(work); };
@@ -71,10 +71,8 @@ void cProcessingShearInterface::FormResize() {
   step([&] { ShearDrawPlot(); });
   step([&] { DrawFrohlich(); });
   step([&] {
-    forms::Grid* grid = Grid();
-    if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0);
-        net && grid)
-      NetHighlightData(*net, grid->Row());
+    if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0))
+      NetHighlightData(*net, currentRow);
   });
   pointer(forms::vbHourglass);
   step([&] { OptimCheck(-1, true); });

@@ -207,6 +207,7 @@ struct ShearDataTables {
   bool bDataTransferred = false;  // data were taken in at least once
   std::vector<int> DatumRowKey;   // row key of each datum, >= 1
   std::vector<int> DatumGridRow;  // grid row of each datum, >= 1
+  std::vector<std::string> DatumId;  // the Id column's text of each datum, as taken in
   std::vector<int> DatumType;     // data type code, 1 to 12
   std::vector<float> PlaneDip;           // degrees, 0 to 90
   std::vector<float> PlaneDipDirection;  // degrees, 0 to 360

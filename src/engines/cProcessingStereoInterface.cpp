@@ -59,7 +59,6 @@ void cProcessingStereoInterface::RefreshDataRowIndex() {
 }
 
 void cProcessingStereoInterface::FormResize() {
-  if (fProcessingSheet && !fProcessingSheet->Visible()) fProcessingSheet->Visible(true);
   if (bFormInitialize) return;
   try {
     StereoDrawPlot();

@@ -8,10 +8,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingStereoInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
+#include "engines/mSubsetLegend.h"
 #include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
 
@@ -64,8 +66,8 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   const std::string& DXFgraphic(int i) const { return DXFText.at(Slot(i)); }
   const std::string& SVGgraphic(int i) const { return SVGText.at(Slot(i)); }
 
-  // Shows the worksheet; unless initialising, redraws the net and the triangle. A failing
-  // redraw ends quietly.
+  // Unless initialising, redraws the net and the triangle (the worksheet shows itself first). A
+  // failing redraw ends quietly.
   void FormResize();
   // Hides the result columns 15-23, 38 and 39, column 24 at 1100, no results title.
   void FormatGrid();
@@ -80,9 +82,10 @@ class cProcessingStereoInterface : public cTabEngineSettings {
 
   // The net of the data of the last transfer into pctStereonet(0).
   void StereoDrawPlot();
-  // The legend of the checked subsets holding selected data; rows start above
-  // intMaxHeightPercent - 5 per cent of the picture's height.
+  // The legend of the checked subsets holding selected data, from the subset tree's rows as the
+  // worksheet hands them; rows start above intMaxHeightPercent - 5 per cent of the picture's height.
   void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent,
+                        const std::vector<SubsetLegendRow>& subsets,
                         const std::array<int, 100>& intPrimarySubsetSelectedDataNumber,
                         const std::array<int, 1000>& intSecondarySubsetSelectedDataNumber);
   // The Frohlich triangle of the data with three axes into pctStereonet(2).

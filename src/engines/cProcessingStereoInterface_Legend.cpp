@@ -7,9 +7,9 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/TreeView.h"
 
 void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent,
+                                                  const std::vector<SubsetLegendRow>& subsets,
                                                   const std::array<int, 100>& primary,
                                                   const std::array<int, 1000>& secondary) {
   if (bFormInitialize) {
@@ -35,24 +35,23 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
   if (forms::PictureBox* net = Picture(0)) setRowSize = net->Surface().ScaleHeight() / 43.0f;
   const float limit = static_cast<float>(intMaxHeightPercent - 5) * u;
   int notShown = 0;
-  auto* tree = fProcessingSheet ? dynamic_cast<forms::TreeView*>(fProcessingSheet->Find("tvwSubsetManager")) : nullptr;
-  if (tree && tree->Count() > 1) {
+  if (subsets.size() > 1) {
     d.GraphicGroupOpening("Subsets_properties");
     const SubsetColours& sc = mSettings.Subsets;
     notShown = mSubsetLegend::Walk(
-        tree->Nodes(), primary, secondary, [&] { return limit > y; },
+        subsets, primary, secondary, [&] { return limit > y; },
         [&](const SubsetLegendEntry& e) {
-          const forms::TreeNode& node = *e.Node;
+          const SubsetLegendRow& node = *e.Row;
           if (e.IsSet) {
             y += 4 * u;
-            d.GraphicGroupOpening("Major_subset-" + node.Text());
+            d.GraphicGroupOpening("Major_subset-" + node.Text);
             if (!e.OwnColour) {
               x = 2 * u;
             } else {
-              const int colour = static_cast<int>(node.ForeColor());
+              const int colour = node.Colour;
               d.GraphicLineColor(colour);
               d.GraphicFillColor(colour);
-              d.ObjectID(node.Key() + "_Symbol");
+              d.ObjectID(node.Key + "_Symbol");
               // On screen the disc stands below the last text drawn; in a vector text, whose texts
               // do not move the picture's position, it stands beside its own text.
               const float cy = mExports.Any() ? y + 1.2f * u : pic.CurrentY() + 1.5f * u;
@@ -62,25 +61,25 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
             }
             pic.FontUnderline(true);
             d.DisplayTextSize(textSize);
-            d.ObjectID(node.Key() + "_Legend");
-            d.GraphicDrawText(x, y, node.Text(), setRowSize, 0, 21);
+            d.ObjectID(node.Key + "_Legend");
+            d.GraphicDrawText(x, y, node.Text, setRowSize, 0, 21);
             y += 0.5f * u;
             pic.FontUnderline(false);
             d.GraphicGroupClosing();
           } else {
-            d.GraphicGroupOpening("Minor_subset-" + node.Text());
+            d.GraphicGroupOpening("Minor_subset-" + node.Text);
             int colour = 0;
             if (mSettings.Net.DataColorPalette)
-              colour = sc.ColorBySubset ? sc.Color(e.Minor) : static_cast<int>(node.ForeColor());
+              colour = sc.ColorBySubset ? sc.Color(e.Minor) : node.Colour;
             d.GraphicLineColor(colour);
             d.GraphicFillColor(colour);
             y += 3 * u;
-            d.ObjectID(node.Key() + "_Symbol");
+            d.ObjectID(node.Key + "_Symbol");
             d.GraphicDrawCircle(3 * u, mExports.Any() ? y + 2.7f * u : y + 1.5f * u, u, 0);
             x = 6 * u;
             d.DisplayTextSize(textSize);
-            d.ObjectID(node.Key() + "_Text");
-            d.GraphicDrawText(x, y, node.Text(), u / 9 * scale * k, 0, 20);
+            d.ObjectID(node.Key + "_Text");
+            d.GraphicDrawText(x, y, node.Text, u / 9 * scale * k, 0, 20);
             d.GraphicGroupClosing();
           }
         });

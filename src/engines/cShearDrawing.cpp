@@ -46,11 +46,9 @@ forms::PictureBox* cShearDrawing::SheetPicture(const char* name, int index) cons
 }
 
 std::string cShearDrawing::DatumIdentifier(int i) const {
-  // The datum's current row: the grid may have been sorted since the intake.
-  forms::Grid* grid = Grid();
-  const int row = DatumGridRow[static_cast<std::size_t>(i)];
-  if (!grid || row < 0 || row >= grid->Rows()) return {};
-  return grid->TextMatrix(row, pg::colId);
+  // The label taken in with the datum; it moves with the datum when the grid is sorted.
+  const auto k = static_cast<std::size_t>(i);
+  return k < DatumId.size() ? DatumId[k] : std::string();
 }
 
 // The kinematic axes of a datum are shown for unactivated and neoformed data (activation 0 or

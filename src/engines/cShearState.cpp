@@ -17,6 +17,7 @@ void cShearState::ResizeData(int n) {
   const size_t size = static_cast<size_t>(n < 0 ? 0 : n) + 1;
   DatumRowKey.resize(size);
   DatumGridRow.resize(size);
+  DatumId.resize(size);
   DatumType.resize(size);
   PlaneDip.resize(size);
   PlaneDipDirection.resize(size);

@@ -23,23 +23,31 @@ int SubsetCountIndex(const std::string& key) {
   return v >= 0 && v <= 999 ? static_cast<int>(v) : -1;
 }
 
-int Walk(const std::vector<forms::TreeNode*>& nodes, const std::array<int, 100>& primaryCounts,
+std::vector<SubsetLegendRow> Rows(const std::vector<forms::TreeNode*>& nodes) {
+  std::vector<SubsetLegendRow> rows;
+  rows.reserve(nodes.size());
+  for (const forms::TreeNode* n : nodes)
+    rows.push_back({n->Key(), n->Text(), n->Checked(), static_cast<int>(n->ForeColor())});
+  return rows;
+}
+
+int Walk(const std::vector<SubsetLegendRow>& rows, const std::array<int, 100>& primaryCounts,
          const std::array<int, 1000>& secondaryCounts, const std::function<bool()>& fits,
          const std::function<void(const SubsetLegendEntry&)>& draw) {
   int notShown = 0;
   int currentSet = -1;
-  for (const forms::TreeNode* n : nodes) {
-    const std::string& key = n->Key();
+  for (const SubsetLegendRow& n : rows) {
+    const std::string& key = n.Key;
     SubsetLegendEntry e;
-    e.Node = n;
+    e.Row = &n;
     if (key.rfind("Set", 0) == 0) {
       const int i = SetIndex(key);
-      if (i < 0 || !n->Checked() || primaryCounts[static_cast<std::size_t>(i)] <= 0) continue;
+      if (i < 0 || !n.Checked || primaryCounts[static_cast<std::size_t>(i)] <= 0) continue;
       if (!fits()) {
         ++notShown;
         continue;
       }
-      const auto c = static_cast<long long>(static_cast<int>(n->ForeColor()));
+      const auto c = static_cast<long long>(n.Colour);
       e.IsSet = true;
       e.Major = i;
       e.OwnColour = c > 0;
@@ -47,7 +55,7 @@ int Walk(const std::vector<forms::TreeNode*>& nodes, const std::array<int, 100>&
       draw(e);
     } else if (key.rfind("Subset", 0) == 0) {
       const int k = SubsetCountIndex(key);
-      if (k < 0 || k / 10 != currentSet || !n->Checked() || secondaryCounts[static_cast<std::size_t>(k)] <= 0)
+      if (k < 0 || k / 10 != currentSet || !n.Checked || secondaryCounts[static_cast<std::size_t>(k)] <= 0)
         continue;
       if (!fits()) {
         ++notShown;

@@ -13,8 +13,16 @@ namespace forms {
 class TreeNode;
 }
 
+// One node of the subset tree as a legend lists it, handed over by the worksheet.
+struct SubsetLegendRow {
+  std::string Key;       // "Set<i>" or "Subset<i>,<j>"; any other key is never listed
+  std::string Text;      // the label shown in the tree
+  bool Checked = false;  // ticked in the tree
+  int Colour = 0;        // the node's colour, 0xBBGGRR; 0 or less: a set without its own colour
+};
+
 struct SubsetLegendEntry {
-  const forms::TreeNode* Node = nullptr;
+  const SubsetLegendRow* Row = nullptr;
   bool IsSet = false;
   int Major = 0;         // major subset index, 0 to 99
   int Minor = -1;        // minor subset index, 0 to 9; -1 for a set
@@ -28,9 +36,12 @@ namespace mSubsetLegend {
 int SetIndex(const std::string& key);
 int SubsetCountIndex(const std::string& key);
 
-// Visits nodes in order; for each row that qualifies, fits() says whether it still has room:
+// The tree's nodes in order, as the legends take them.
+std::vector<SubsetLegendRow> Rows(const std::vector<forms::TreeNode*>& nodes);
+
+// Visits rows in order; for each row that qualifies, fits() says whether it still has room:
 // draw(entry) when it has, else the row is counted as not shown. Returns the rows not shown.
-int Walk(const std::vector<forms::TreeNode*>& nodes, const std::array<int, 100>& primaryCounts,
+int Walk(const std::vector<SubsetLegendRow>& rows, const std::array<int, 100>& primaryCounts,
          const std::array<int, 1000>& secondaryCounts, const std::function<bool()>& fits,
          const std::function<void(const SubsetLegendEntry&)>& draw);
 

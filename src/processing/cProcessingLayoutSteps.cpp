@@ -172,10 +172,11 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
     } else if (tab == 4) {
       engines_.oProcessingPBTInterface->FormResize(-1);
     } else if (tab == 5) {
-      engines_.oProcessingDiederInterface->FormResize(-1);
+      engines_.oProcessingDiederInterface->FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row());
     } else if (tab >= 6 && tab <= 8) {
-      engines_.oProcessingShearInterface->FormResize();
+      engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
     } else if (tab == 1) {
+      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
       engines_.oProcessingStereoInterface->FormResize();
       ws.TabDriver().DrawStereoSubsetLegend();
     } else if (tab == 9) {

@@ -15,6 +15,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
@@ -58,6 +59,7 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     switch (ws.ActiveTab()) {
       case ProcessingTab::Stereonet:
         textSize(*engines_.oProcessingStereoInterface);
+        if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
         engines_.oProcessingStereoInterface->FormResize();
         if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
           legend->AutoRedraw(true);
@@ -77,13 +79,13 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
       case ProcessingTab::PbtAxes: textSize(*engines_.oProcessingPBTInterface); break;
       case ProcessingTab::RightDihedron:
         textSize(*engines_.oProcessingDiederInterface);
-        engines_.oProcessingDiederInterface->FormResize(0);
+        engines_.oProcessingDiederInterface->FormResize(0, ws.Ctl<forms::Grid>("DataNew").Row());
         break;
       case ProcessingTab::Optimisation:
       case ProcessingTab::Stability:
         textSize(*engines_.oProcessingMohrInterface);
         textSize(*engines_.oProcessingShearInterface);
-        engines_.oProcessingShearInterface->FormResize();
+        engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
         break;
       case ProcessingTab::MohrCircle:
         textSize(*engines_.oProcessingMohrInterface);

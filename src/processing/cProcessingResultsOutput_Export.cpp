@@ -140,7 +140,7 @@ struct EngineAccess {
       case Draw::RosesAll: s.RosesEngine().FormResize(-1); break;
       case Draw::StatAll: s.StatEngine().FormResize(); break;
       case Draw::PBT: s.PBTEngine().FormResize(g.Arg); break;
-      case Draw::Dieder: s.DiederEngine().FormResize(g.Arg); break;
+      case Draw::Dieder: s.DiederEngine().FormResize(g.Arg, s.Ctl<forms::Grid>("DataNew").Row()); break;
       case Draw::ShearGraphic: s.ShearEngine().DrawGraphic(g.Arg, false); break;
       case Draw::MohrDiagram: s.MohrEngine().MohrDrawDiagram(); break;
       case Draw::MohrStereonet: s.MohrEngine().MohrDrawStereonet(); break;
@@ -306,13 +306,14 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     }
     switch (tab) {
       case ProcessingTab::Stereonet:
+        if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
         ws.StereoEngine().FormResize();
         ws.TabDriver().DrawStereoSubsetLegend();
         break;
       case ProcessingTab::RoseDiagram: ws.RosesEngine().FormResize(-1); break;
       case ProcessingTab::Statistics: ws.StatEngine().FormResize(); break;
       case ProcessingTab::PbtAxes: ws.PBTEngine().FormResize(-1); break;
-      case ProcessingTab::RightDihedron: ws.DiederEngine().FormResize(-1); break;
+      case ProcessingTab::RightDihedron: ws.DiederEngine().FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row()); break;
       case ProcessingTab::Rotations: ws.RotationEngine().FormResize(); break;
       default:
         ws.ShearEngine().DrawGraphic(-1, true);

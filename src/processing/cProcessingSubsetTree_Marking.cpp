@@ -193,14 +193,14 @@ void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxH
   int leftOut = 0;
   if (tree.Count() >= 2) {
     leftOut = mSubsetLegend::Walk(
-        tree.Nodes(), intPrimarySubsetSelectedDataNumber, intSecondarySubsetSelectedDataNumber,
+        mSubsetLegend::Rows(tree.Nodes()), intPrimarySubsetSelectedDataNumber, intSecondarySubsetSelectedDataNumber,
         [&] { return p.CurrentY() < limit; },
         [&](const SubsetLegendEntry& e) {
-          const forms::TreeNode& n = *e.Node;
+          const SubsetLegendRow& n = *e.Row;
           if (e.IsSet) {
             p.CurrentY(p.CurrentY() + 0.3f * u);
             if (e.OwnColour) {
-              const int c = static_cast<int>(n.ForeColor());
+              const int c = n.Colour;
               const float y = p.CurrentY();
               p.FillColor(c);
               p.Circle(2 * u, y + 1.5f * u, 1.2f * u, c);
@@ -213,18 +213,18 @@ void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxH
             p.FontBold(false);
             p.FontUnderline(true);
             p.CurrentY(p.CurrentY() + 0.1f * u);
-            p.Print(n.Text());
+            p.Print(n.Text);
             p.CurrentY(p.CurrentY() + 5);
             p.FontUnderline(false);
           } else {
             const float y = p.CurrentY();
-            const int c = sheet.Settings().Net.DataColorPalette ? static_cast<int>(n.ForeColor()) : 0;
+            const int c = sheet.Settings().Net.DataColorPalette ? n.Colour : 0;
             p.FillColor(c);
             p.Circle(2 * u, y + 1.5f * u, u, c);
             p.CurrentY(y);
             p.CurrentX(5 * u);
             p.FontSize(u / 9 * factor);
-            p.Print(n.Text());
+            p.Print(n.Text);
             p.CurrentY(p.CurrentY() + 0.4f * u);
           }
         });

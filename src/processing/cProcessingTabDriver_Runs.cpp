@@ -24,6 +24,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cStressTensorEditor.h"
@@ -110,9 +111,12 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
 }
 
 void cProcessingTabDriver::DrawStereoSubsetLegend() {
+  // The legend lists the subset tree's nodes as they stand now.
+  auto* tree = dynamic_cast<forms::TreeView*>(ws.Find("tvwSubsetManager"));
   if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1)))
-    engines_.oProcessingStereoInterface->DrawSubsetlegend(*legend, 100, tree_.PrimarySelectedCounts(),
-                                                 tree_.SecondarySelectedCounts());
+    engines_.oProcessingStereoInterface->DrawSubsetlegend(
+        *legend, 100, tree ? mSubsetLegend::Rows(tree->Nodes()) : std::vector<SubsetLegendRow>{},
+        tree_.PrimarySelectedCounts(), tree_.SecondarySelectedCounts());
 }
 
 void cProcessingTabDriver::RunRoseTab(int code) {

@@ -79,9 +79,10 @@ TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
         ChangeOptions(s.engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
         ChangeSettings(s.engine, [&](EngineSettings& v) { v.Method.PlotGrid = true; });
         s.Load(Faults(), true);
-        s.grid.Row(s.RowOf(2)); // the current row names the datum of the counting nets
+        // The row handed over names the datum of the counting nets, not the grid's own row.
+        s.grid.Row(s.RowOf(1));
         s.engine.SetExports(ExportSwitches{.SVG = true});
-        s.engine.FormResize(c.Gr);
+        s.engine.FormResize(c.Gr, s.RowOf(2));
         for (int slot : {0, 1}) EXPECT_EQ(!s.engine.SVGgraphic(slot).empty(), c.resultNet) << slot;
         for (int slot : {2, 3}) EXPECT_EQ(!s.engine.SVGgraphic(slot).empty(), c.countingNets) << slot;
         if (c.countingNets) {
@@ -91,9 +92,8 @@ TEST(DihedraLifecycle, FormResizeRedrawsThePicturesItIsGiven)
     // A current row that holds no datum: nothing is drawn and nothing fails.
     Sheet s;
     s.Load(Faults(), true);
-    s.grid.Row(0);
     s.engine.SetExports(ExportSwitches{.SVG = true});
-    EXPECT_NO_THROW(s.engine.FormResize(3));
+    EXPECT_NO_THROW(s.engine.FormResize(3, 0));
     EXPECT_EQ(s.engine.SVGgraphic(2), "");
 }
 

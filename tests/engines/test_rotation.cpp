@@ -625,6 +625,27 @@ TEST(RotationPicking, NearestDatumOnEachNetWithItsOwnVersion) {
   EXPECT_EQ(s.engine.ClosestDataRow(0, x, y, 2), 0);
 }
 
+// A redraw while a datum is marked marks again the datum picked last, wherever the grid's current
+// row stands; once the mark is cleared a redraw marks nothing.
+TEST(RotationPicking, ARedrawMarksAgainTheDatumPickedLast) {
+  Sheet s;
+  s.FillSelected({Row("A", "8", "", "", "30", "090", ""), Row("B", "8", "", "", "60", "270", "")});
+  s.engine.TransferData(true);
+  const int first = s.FirstDataRow();
+  s.engine.FormResize();
+  const int unmarked = s.Red(0);
+  float x = 0, y = 0;
+  s.PointOf(0, 60, 270, x, y);
+  ASSERT_EQ(s.engine.ClosestDataRow(0, x, y, 2), first + 1);
+  EXPECT_EQ(s.engine.HighlightedRow(), first + 1);
+  s.grid.Row(0);  // the grid's own row holds no datum
+  s.engine.FormResize();
+  EXPECT_GT(s.Red(0), unmarked + 10);
+  s.engine.DataHighlighted(false);
+  s.engine.FormResize();
+  EXPECT_EQ(s.Red(0), unmarked);
+}
+
 // Whatever the cursor and the reach, the datum picked is the one a double-precision reckoning
 // finds nearest within reach: planes by their great circle or pole, lines, and P, B, T axes,
 // on the net before rotation and on the rotated net. Positions where two data stand within a

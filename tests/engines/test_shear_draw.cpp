@@ -74,6 +74,22 @@ struct DrawSheet : SearchSheet {
   }
 };
 
+// The data are labelled on the net with the Ids taken in with them: a cell written in the grid
+// after the intake relabels nothing until the next intake.
+TEST(ShearDraw, DataAreLabelledWithTheIdsOfTheIntake) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(6);
+  s.Everything();
+  for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r) s.grid.TextMatrix(r, ProcessingGridColumns::colId, "Late");
+  s.engine.SetExports(ExportSwitches{.SVG = true});
+  s.Draw();
+  s.engine.SetExports(ExportSwitches{});
+  const std::string svg = s.engine.SVGgraphic(0);
+  for (const char* id : {"\"AP_F1\"", "\"PBT_F1\"", "\"SH-F1\"", "\"AP_F6\"", "\"PBT_F6\""})
+    EXPECT_TRUE(Has(svg, id)) << id;
+  EXPECT_FALSE(Has(svg, "Late"));
+}
+
 TEST(ShearDraw, ResultNetSvgHoldsItsGroupsInOrder) {
   ScopedDecimalSeparator dot(".");
   DrawSheet s;
@@ -562,12 +578,12 @@ TEST(ShearEngineDraws, ResizeRedrawsTheNetTheTriangleAndTheCurrentRow) {
   DrawSheet s(12);
   s.Everything();
   forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
-  s.grid.Row(s.FirstDataRow());
+  s.grid.Row(0);  // the datum marked is the one of the row handed over, not the grid's own
   Wipe(net);
   ASSERT_EQ(Inked(net), 0);
   int raised = 0;
   s.engine.HighlightDataOnMohrCircle = [&](int) { ++raised; };
-  s.engine.FormResize();
+  s.engine.FormResize(s.FirstDataRow());
   EXPECT_GT(Inked(net), 500);
   EXPECT_GT(Painted(net, 0xFF), 20);  // the current row's datum, in red
   EXPECT_EQ(raised, 1);
@@ -578,7 +594,7 @@ TEST(ShearEngineDraws, ResizeRedrawsTheNetTheTriangleAndTheCurrentRow) {
   auto& freshNet = fresh.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
   freshNet.Move(0, 0, 9000, 7500);
   Wipe(freshNet);
-  fresh.engine.FormResize();
+  fresh.engine.FormResize(fresh.grid.Row());
   EXPECT_EQ(Inked(freshNet), 0);
 }
 

@@ -254,7 +254,7 @@ TEST(ShearOptimCheck, CalledByResizeAndByTheExportOfTheCurvesTab) {
   CheckSheet s(kTruth);
   s.recorder.curves.clear();
   s.Button(0).Enabled(true);
-  s.engine.FormResize();
+  s.engine.FormResize(s.grid.Row());
   EXPECT_EQ(s.recorder.curves.size(), 8u);
   EXPECT_FALSE(s.Button(0).Enabled());
   struct Case {

@@ -162,13 +162,13 @@ TEST(ShearSheetGrid, FormResizeBeforeAnyIntakeChangesNothing) {
   int mohr = 0;
   s.engine.DrawMohr = [&] { ++mohr; };
   s.sheet.MousePointer(forms::vbArrow);
-  s.engine.FormResize();
+  s.engine.FormResize(s.grid.Row());
   EXPECT_EQ(mohr, 0);
   EXPECT_EQ(s.sheet.MousePointer(), forms::vbArrow);
   s.FillSelected(Faults(5));
   s.engine.TransferData(false, false);
   s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
-  s.engine.FormResize();
+  s.engine.FormResize(s.grid.Row());
   EXPECT_EQ(mohr, 1);
   EXPECT_EQ(s.sheet.MousePointer(), forms::vbDefault);
   EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());

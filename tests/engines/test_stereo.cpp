@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   // The counts of selected data by set and by subset the legend is drawn with.
   std::array<int, 100> primaryCounts{};
   std::array<int, 1000> secondaryCounts{};
+  // The subset tree's rows as the worksheet hands them to the legend.
+  std::vector<SubsetLegendRow> Subsets() {
+    return mSubsetLegend::Rows(sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes());
+  }
   Sheet() {
     engine.TransferForm(sheet, link);
     engine.DrawSubsetLegend = [this] { ++legendRequests; };
@@ -101,7 +106,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   }
   void Draw(int picture) {
     if (picture == 0) engine.StereoDrawPlot();
-    else if (picture == 1) engine.DrawSubsetlegend(Pic(1), 100, primaryCounts, secondaryCounts);
+    else if (picture == 1) engine.DrawSubsetlegend(Pic(1), 100, Subsets(), primaryCounts, secondaryCounts);
     else engine.DrawFrohlich();
   }
   // Pixels of a picture that differ from its corner (its background).
@@ -166,7 +171,7 @@ TEST(StereoSettings, TextsOfPicturesFormatGridAndInitialising) {
   s.engine.SetExports(ExportSwitches{.SVG = true});
   s.engine.StereoDrawPlot();
   s.engine.DrawFrohlich();
-  s.engine.DrawSubsetlegend(s.Pic(1), 100, s.primaryCounts, s.secondaryCounts);
+  s.engine.DrawSubsetlegend(s.Pic(1), 100, s.Subsets(), s.primaryCounts, s.secondaryCounts);
   // With a switch on each picture's text is a complete figure holding nothing.
   const char* drawn[] = {"Net_border", "Data Subset Legend", "Frohlich_triangle"};
   for (int k = 0; k <= 2; ++k) {
@@ -727,6 +732,51 @@ TEST(StereoLegend, RowsOfSetsAndMinorSubsets) {
   EXPECT_NE(svg.find(">Data Subset Legend<"), std::string::npos);
 }
 
+// The legend lists the rows it is handed (labels, ticks, colours), whatever the tree holds when
+// it draws.
+TEST(StereoLegend, ListsTheRowsHandedOverNotTheTree) {
+  Sheet s;
+  s.Load(Sample());
+  Tree(s);
+  std::vector<SubsetLegendRow> rows = s.Subsets();
+  auto& tree = s.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  tree.Clear();
+  tree.AddRoot("Root", "Total Data");
+  auto draw = [&] {
+    s.engine.SetExports(ExportSwitches{.SVG = true});
+    s.engine.DrawSubsetlegend(s.Pic(1), 100, rows, s.primaryCounts, s.secondaryCounts);
+    s.engine.SetExports(ExportSwitches{});
+    return s.engine.SVGgraphic(1);
+  };
+  std::string svg = draw();
+  for (const char* text : {">Set 1<", ">Sub 10<", ">Sub 11<", ">Set 2<"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<SubsetLegendRow>&)> change;
+    const char* shown;
+    const char* gone;
+  } const cases[] = {
+      {"a label", [](auto& r) { r[1].Text = "Faults north"; }, ">Faults north<", ">Set 1<"},
+      {"a minor subset unticked", [](auto& r) { r[2].Checked = false; }, ">Sub 11<", ">Sub 10<"},
+      {"a set's own colour", [](auto& r) { r[1].Colour = 0x0000FF; }, "\"Set1_Symbol\"", ">Sub 10<"},
+      {"a set unticked", [](auto& r) { r[4].Checked = false; }, ">Set 1<", ">Set 2<"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rows = s.Subsets();  // the empty tree now: root only, no rows drawn
+    EXPECT_EQ(draw().find("Subsets_properties"), std::string::npos);
+    Tree(s);
+    rows = s.Subsets();
+    tree.Clear();
+    tree.AddRoot("Root", "Total Data");
+    c.change(rows);
+    svg = draw();
+    EXPECT_NE(svg.find(c.shown), std::string::npos);
+    EXPECT_EQ(svg.find(c.gone), std::string::npos);
+  }
+}
+
 TEST(StereoLegend, MinorSubsetColoursAndTheRowsThatDoNotFit) {
   Sheet s;
   s.Load(Sample());
@@ -751,7 +801,7 @@ TEST(StereoLegend, MinorSubsetColoursAndTheRowsThatDoNotFit) {
   // A limit of 10 per cent leaves room for the first set row only.
   auto more = [&](int limit) {
     s.engine.SetExports(ExportSwitches{.SVG = true});
-    s.engine.DrawSubsetlegend(s.Pic(1), limit, s.primaryCounts, s.secondaryCounts);
+    s.engine.DrawSubsetlegend(s.Pic(1), limit, s.Subsets(), s.primaryCounts, s.secondaryCounts);
     s.engine.SetExports(ExportSwitches{});
     return s.engine.SVGgraphic(1);
   };
