@@ -128,6 +128,18 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
   return t;
 }
 
+// The fracture type and failure point the trial left on each datum the step-by-step evaluation
+// typed.
+void ExpectTheDataOf(cProcessingShearInterface& e, const Trial& expected) {
+  for (int i = 1; i <= e.Data().ne; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    if (expected.type[k] < 0) continue;
+    ASSERT_EQ(e.Data().FractureTypeCode[k], expected.type[k]) << i;
+    ASSERT_EQ(e.Data().FailureNmag[k], expected.Nf[k]) << i;
+    ASSERT_EQ(e.Data().FailureTmag[k], expected.Tf[k]) << i;
+  }
+}
+
 }  // namespace
 
 TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
@@ -172,13 +184,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           SCOPED_TRACE("F" + std::to_string(f) + " variant " + std::to_string(variant) +
                        " mode " + std::to_string(searchmode));
           ASSERT_EQ(optim[3], expected.mean);
-          for (int i = 1; i <= e.Data().ne; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            if (expected.type[k] < 0) continue;
-            ASSERT_EQ(e.Data().FractureTypeCode[k], expected.type[k]) << i;
-            ASSERT_EQ(e.Data().FailureNmag[k], expected.Nf[k]) << i;
-            ASSERT_EQ(e.Data().FailureTmag[k], expected.Tf[k]) << i;
-          }
+          ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(e, expected));
           // The axes come back as resolving the last evaluated datum leaves them: the same axes,
           // each pointing into that datum's half-space.
           for (int c = 1; c <= 3; ++c) {
@@ -363,12 +369,6 @@ TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
         DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
         e.optimisation(1, T1, T2, T3, c.R, c.Phi, optim, 1);
         ASSERT_EQ(optim[1], expected.mean);
-        for (int i = 1; i <= e.Data().ne; ++i) {
-          const size_t k = static_cast<size_t>(i);
-          if (expected.type[k] < 0) continue;
-          ASSERT_EQ(e.Data().FractureTypeCode[k], expected.type[k]) << i;
-          ASSERT_EQ(e.Data().FailureNmag[k], expected.Nf[k]) << i;
-          ASSERT_EQ(e.Data().FailureTmag[k], expected.Tf[k]) << i;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(e, expected));
       }
 }
