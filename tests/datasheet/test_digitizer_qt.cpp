@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "DataSheetTestSupport.h"
+#include "support/NetPicture.h"
 #include "datasheet/frmDialog_DataDigitize.h"
 #include "datasheet/frmDialog_DataDigitize_DefaultValues.h"
 #include "platform/forms/CheckBox.h"
@@ -79,14 +80,9 @@ TEST(DigitizerQt, BothWindowsOpenWithoutOverlapsAndWithTheirCaptionsWhole) {
   w.UnloadForm();
 }
 
-// A white 340 x 340 picture with a net of radius 150 about (170, 170), drawn with QPainter.
+// The net picture (testsupport::NetPicture) saved as net.png in dir.
 std::string NetImage(const std::filesystem::path& dir) {
-  QImage img(340, 340, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  QPainter p(&img);
-  p.setPen(Qt::black);
-  p.drawEllipse(QPointF(170, 170), 150, 150);
-  p.end();
+  const QImage img = testsupport::NetPicture();
   const std::string path = (dir / "net.png").string();
   img.save(QString::fromStdString(path));
   return path;

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "support/NetPicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -347,12 +348,7 @@ void Journey::DoubleClick(QWidget* w, QPoint at) {
 }
 
 QWidget* Journey::PasteAndDefineNet(const forms::Form& dig) {
-  QImage img(340, 340, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  QPainter p(&img);
-  p.setPen(Qt::black);
-  p.drawEllipse(QPointF(170, 170), 150, 150);
-  p.end();
+  const QImage img = testsupport::NetPicture();
   QApplication::clipboard()->setImage(img);
   Click(dig, "cmdPaste");
   QWidget* pic = Widget(dig, "PicCtl");
