@@ -125,6 +125,7 @@ void cProcessingMohrInterface::ResizeData(int n) {
   for (auto* v : {&sngDip, &sngDipDir, &sngPlunge, &sngAzimuth, &sngPpl, &sngBpl, &sngTpl})
     v->resize(size, 0.0f);
   strSense.resize(size);
+  mData.Id.resize(size);
 }
 
 void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
@@ -158,6 +159,7 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     if (mInput.Count() < n) mInput.Resize(n);
     const auto d = static_cast<std::size_t>(n);
     strSense[d] = code;
+    mData.Id[d] = grid->TextView(r, pg::colId);
     grid->Row(r);
     grid->Col(pg::colNumber);
     // A datum taken in replaces whatever an earlier intake left in its slot.
@@ -248,12 +250,9 @@ void cProcessingMohrInterface::RefreshDataRowIndex() {
   }
 }
 
-std::string cProcessingMohrInterface::DatumIdentifier(int i) const {
-  // The datum's current row: the grid may have been sorted since the intake.
-  forms::Grid* grid = Grid();
-  const int row = intDataRow[static_cast<std::size_t>(i)];
-  if (!grid || row < 0 || row >= grid->Rows()) return {};
-  return grid->TextMatrix(row, pg::colId);
+const std::string& cProcessingMohrInterface::DatumIdentifier(int i) const {
+  // The Id taken in with the datum: an Id edited in the grid since shows after the next intake.
+  return mData.Id[static_cast<std::size_t>(i)];
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------

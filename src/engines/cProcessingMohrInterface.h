@@ -250,8 +250,8 @@ class cProcessingMohrInterface {
   void Evaluate();
   // The count of data taken in, and the Mohr tab's diagram cleared when there is none.
   void WriteIntake();
-  // The identifier of datum i: grid column 3 of its current row.
-  std::string DatumIdentifier(int i) const;
+  // The identifier of datum i: its Id as the intake read it.
+  const std::string& DatumIdentifier(int i) const;
   // Hands the drawer's text with its trailer to slot `slot` and turns the drawer's switch off.
   void StoreExport(cStereonet& drawer, int slot);
   void ShowProgress(bool visible);

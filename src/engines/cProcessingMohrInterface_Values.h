@@ -65,6 +65,7 @@ struct MohrGridData {
   std::vector<float> Dip, DipDir, Plunge, Azimuth;  // degrees, 0 to 360 (dip and plunge 0 to 90)
   std::vector<float> Ppl, Bpl, Tpl;  // plunges of the P, B and T axes, degrees 0 to 90; -1 none
   std::vector<std::string> Sense;    // slip-sense code as the grid holds it
+  std::vector<std::string> Id;       // the datum's Id as the grid held it at the intake
 };
 
 // A point of the diagram read at the cursor or at a datum.

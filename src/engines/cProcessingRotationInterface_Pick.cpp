@@ -8,7 +8,6 @@
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace {
@@ -144,10 +143,7 @@ int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float 
 
 void cProcessingRotationInterface::NetHighlightData(int index, int HighlightedDataRow) {
   if (mExports.EPS || mExports.DXF || !fProcessingSheet) return;
-  forms::Grid* g = Grid();
-  if (!g || HighlightedDataRow < 0 || HighlightedDataRow >= g->Rows()) return;
-  const std::string& type = g->TextMatrix(HighlightedDataRow, 4);
-  if (type == "11" || type == "12") return;
+  // Only the data the intake took in are marked: a lineament's row holds none.
   const int datum = Data.DatumOfRow(HighlightedDataRow);
   if (datum <= 0 || datum > mInput.Count()) return;
   MarkDatum(index, datum);

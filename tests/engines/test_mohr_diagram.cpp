@@ -130,6 +130,26 @@ TEST(MohrDiagram, TheSmallLayoutHasNoTitlesLegendOrScale) {
   EXPECT_TRUE(Has(small, "Mohr-Point-F5"));
 }
 
+// The points of the diagram and the data of the net are named by the Ids taken in with them: an
+// Id written in the grid since renames nothing until the next intake.
+TEST(MohrDiagram, DataAreNamedWithTheIdsOfTheIntake) {
+  Diagram s;
+  s.Magnitudes(100, 60, 20);
+  s.Load(Faults(3), Stresses(3));
+  for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r)
+    s.grid.TextMatrix(r, ProcessingGridColumns::colId, "Late");
+  const std::string diagram = s.Svg("MohrTab");
+  s.engine.InitialiseStereoPicture(s.Picture("pctShearStereonet", 2));
+  s.engine.SetExports(ExportSwitches{.SVG = true});
+  s.engine.MohrDrawStereonet();
+  s.engine.SetExports(ExportSwitches{});
+  const std::string net = s.engine.SVGgraphic(1);
+  for (const char* id : {"Mohr-Point-F1", "Mohr-Point-F3"}) EXPECT_TRUE(Has(diagram, id)) << id;
+  for (const char* id : {"\"AP_F1\"", "\"AP_F3\""}) EXPECT_TRUE(Has(net, id)) << id;
+  EXPECT_FALSE(Has(diagram, "Late"));
+  EXPECT_FALSE(Has(net, "Late"));
+}
+
 TEST(MohrDiagram, TendencyScaleBandTicksAndTitle) {
   ScopedDecimalSeparator dot(".");
   for (bool slip : {true, false}) {

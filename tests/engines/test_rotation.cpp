@@ -646,6 +646,26 @@ TEST(RotationPicking, ARedrawMarksAgainTheDatumPickedLast) {
   EXPECT_EQ(s.Red(0), unmarked);
 }
 
+// A mark goes to the datum the intake took in from the row: a type written in the row since
+// changes nothing until the next intake, and a lineament's row holds no datum to mark.
+TEST(RotationPicking, MarksTheDatumTakenInFromTheRow) {
+  Sheet s;
+  s.FillSelected({Row("A", "8", "", "", "30", "090", ""), Row("L", "11", "", "", "", "", "")});
+  const int first = s.FirstDataRow();
+  s.grid.TextMatrix(first + 1, pg::colPlane, "123");
+  s.grid.TextMatrix(first + 1, pg::colLine, "45");
+  s.engine.TransferData(true);
+  s.engine.FormResize();
+  const int unmarked = s.Red(0);
+  s.engine.NetHighlightData(0, first + 1);
+  EXPECT_FALSE(s.engine.DataHighlighted());
+  EXPECT_EQ(s.Red(0), unmarked);
+  s.grid.TextMatrix(first, pg::colType, "11");
+  s.engine.NetHighlightData(0, first);
+  EXPECT_TRUE(s.engine.DataHighlighted());
+  EXPECT_GT(s.Red(0), unmarked + 10);
+}
+
 // Whatever the cursor and the reach, the datum picked is the one a double-precision reckoning
 // finds nearest within reach: planes by their great circle or pole, lines, and P, B, T axes,
 // on the net before rotation and on the rotated net. Positions where two data stand within a
