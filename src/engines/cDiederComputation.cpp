@@ -18,7 +18,7 @@ void DiederInput::Clear()
     for (auto* v : {&PlaneDip, &PlaneDipDir, &LinePlunge, &LineAzimuth, &PlaneStrike,
                     &WeightFactor, &DataWeight})
         v->assign(1, 0.0f);
-    for (auto* v : {&SenseCode, &ConfidenceCode, &DataRegime}) v->assign(1, std::string());
+    for (auto* v : {&SenseCode, &ConfidenceCode, &DataRegime, &DataId}) v->assign(1, std::string());
     for (auto* v : {&DataType, &ActivationCode, &DataKey, &DataRowIndex, &DataColor, &PaxisPlunge,
                     &PaxisAzimuth, &BaxisPlunge, &BaxisAzimuth, &TaxisPlunge, &TaxisAzimuth,
                     &DataSHmax, &DataShmin})

@@ -275,7 +275,7 @@ void PbtInput::Clear()
     for (auto* v : {&DataType, &PlaneDip, &PlaneDipDir, &LinePlunge, &LineAzimuth, &PlaneStrike, &WeightFactor,
                     &DataWeight, &PPlunge, &PAzimuth, &BPlunge, &BAzimuth, &TPlunge, &TAzimuth, &SHmax, &Shmin})
         v->assign(1, 0.0f);
-    for (auto* v : {&SenseCode, &ConfidenceCode, &RegimeCode}) v->assign(1, std::string());
+    for (auto* v : {&SenseCode, &ConfidenceCode, &RegimeCode, &DataId, &DataKeyText}) v->assign(1, std::string());
     AxisCount = {};
     for (int s = 1; s <= 3; ++s) {
         const auto ss = static_cast<std::size_t>(s);

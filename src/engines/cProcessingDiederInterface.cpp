@@ -137,13 +137,6 @@ void cProcessingDiederInterface::MousePointers(int pointer) const
         if (auto* c = Ctl<forms::Control>(name)) c->MousePointer(pointer);
 }
 
-std::string cProcessingDiederInterface::CellText(int row, int col) const
-{
-    forms::Grid* g = Grid();
-    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return std::string();
-    return g->TextMatrix(row, col);
-}
-
 void cProcessingDiederInterface::SetCellBold(int row, int col, bool bold) const
 {
     mEngineCommon::SetCellBold(Grid(), row, col, bold);

@@ -424,7 +424,6 @@ private:
     void MousePointers(int pointer) const;
     forms::Grid* Grid() const;
     forms::PictureBox* Picture(const char* name, int index) const;
-    std::string CellText(int row, int col) const;
     // Sets the bold state of one grid cell, and puts the current cell back, without raising the
     // grid's cell events (moves made for formatting are no user moves).
     void SetCellBold(int row, int col, bool bold) const;
@@ -454,7 +453,7 @@ private:
     bool AxesShown(int i) const;
     void DrawColourBar(float u, float scaleHeight);
     int DatumColour(int i) const;
-    std::string DatumId(int i) const;
+    const std::string& DatumId(int i) const;
 
     forms::Form* mForm = nullptr;
     cProcessingSheetLink* mLink = nullptr;

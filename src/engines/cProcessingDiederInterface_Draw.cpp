@@ -152,10 +152,11 @@ int cProcessingDiederInterface::DatumColour(int i) const
     return bDataColorPalette ? DataColor[k] : 0;
 }
 
-std::string cProcessingDiederInterface::DatumId(int i) const
+const std::string& cProcessingDiederInterface::DatumId(int i) const
 {
-    // The datum's current row (the grid may have been sorted since the transfer).
-    return CellText(DataRowIndex[static_cast<std::size_t>(i)], 3);
+    static const std::string none;
+    const auto d = static_cast<std::size_t>(i);
+    return d < mIn.DataId.size() ? mIn.DataId[d] : none;
 }
 
 bool cProcessingDiederInterface::AxesShown(int i) const

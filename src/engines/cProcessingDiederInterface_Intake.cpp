@@ -77,8 +77,9 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
         for (auto* v : {&in.PlaneDip, &in.PlaneDipDir, &in.LinePlunge, &in.LineAzimuth, &in.PlaneStrike,
                         &in.WeightFactor, &in.DataWeight})
             sized(*v, 0.0f);
-        for (auto* v : {&in.SenseCode, &in.ConfidenceCode, &in.DataRegime}) sized(*v, std::string());
+        for (auto* v : {&in.SenseCode, &in.ConfidenceCode, &in.DataRegime, &in.DataId}) sized(*v, std::string());
         const auto i = static_cast<std::size_t>(n);
+        in.DataId[i] = g->TextMatrix(r, pg::colId);
 
         const std::string key = g->TextMatrix(r, pg::colRowKey);
         in.DataKey[i] = Numeric(key) ? IntegerOf(key) : 0;

@@ -38,7 +38,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
     if (i < 1 || i > ne) return;
     const auto k = static_cast<std::size_t>(i);
     // The caption names the datum drawn (row DR), whichever row is current.
-    if (forms::Frame* frame = Ctl<forms::Frame>("fraProcessing", 5)) frame->Caption("Id: " + CellText(DR, 3));
+    if (forms::Frame* frame = Ctl<forms::Frame>("fraProcessing", 5)) frame->Caption("Id: " + DatumId(i));
 
     // Individual counting net.
     forms::PictureBox* pct0 = Picture("pctDiederSelNet", 0);

@@ -34,6 +34,7 @@ struct DiederInput {
     std::vector<int> PaxisPlunge, PaxisAzimuth, BaxisPlunge, BaxisAzimuth, TaxisPlunge,
         TaxisAzimuth, DataSHmax, DataShmin;
     std::vector<std::string> DataRegime; // the datum's regime code ("NF", "U", ...)
+    std::vector<std::string> DataId;     // the Id of the datum's row at the intake
 
     std::vector<int> RowDatum;        // grid row -> datum index, 1 to Count() (0 none)
     int SelectedCount = 0;            // count of selected rows, lineaments excepted, >= 0

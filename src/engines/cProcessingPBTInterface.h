@@ -546,7 +546,7 @@ private:
     void DrawSHArrowsLateral();
     void MainNetAnnotations();
     int DatumColour(int i) const;
-    std::string DatumId(int i) const;
+    const std::string& DatumId(int i) const;
 
     // Steps of a processing run.
     PbtOptions ClusterOptions() const;

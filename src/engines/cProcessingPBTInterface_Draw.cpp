@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/Step.h"
 
-namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -69,12 +66,11 @@ int cProcessingPBTInterface::DatumColour(int i) const
     return 0;
 }
 
-std::string cProcessingPBTInterface::DatumId(int i) const
+const std::string& cProcessingPBTInterface::DatumId(int i) const
 {
-    const forms::Grid* g = Grid();
-    const int row = DataToRow[static_cast<std::size_t>(i)];
-    if (!g || row < 0 || row >= g->Rows()) return std::string();
-    return g->TextMatrix(row, pg::colId);
+    static const std::string none;
+    const auto d = static_cast<std::size_t>(i);
+    return d < mInput.DataId.size() ? mInput.DataId[d] : none;
 }
 
 // --- Main net --------------------------------------------------------------------------------------
@@ -161,7 +157,6 @@ void cProcessingPBTInterface::PBTDrawPlot()
         return;
     }
 
-    forms::Grid* grid = Grid();
     if (bPlotData) {
         net.GraphicGroupOpening(bTangentLineation ? "Tangent_lineations" : "Angelier_Plot");
         net.NetDisplayPoles(bDisplayPoles);
@@ -172,8 +167,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
             if (Weight[d] == 0.0f) continue;
             progress(static_cast<float>(i));
             // The comment names the row of the datum drawn.
-            const int row = DataToRow[d];
-            if (grid && row >= 0 && row < grid->Rows()) net.GraphicComment("Data ID: " + grid->TextMatrix(row, pg::colRowKey));
+            if (d < mInput.DataKeyText.size()) net.GraphicComment("Data ID: " + mInput.DataKeyText[d]);
             const int c = DatumColour(i);
             const std::string id = DatumId(i);
             if (DatumType[d] < 8.0f && bTangentLineation) {

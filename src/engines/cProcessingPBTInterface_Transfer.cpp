@@ -205,6 +205,8 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
         const auto i = static_cast<std::size_t>(n);
 
         const std::string& key = g->TextMatrix(r, pg::colRowKey);
+        in.DataKeyText.push_back(key);
+        in.DataId.push_back(g->TextMatrix(r, pg::colId));
         if (Numeric(key)) {
             float k = 0.0f;
             if (WholeNumber(key, k)) in.DataKey[i] = static_cast<int>(k);

@@ -25,6 +25,8 @@ struct PbtInput {
     std::vector<std::string> SenseCode;      // slip-sense or structure code ("N", "TJ", ...)
     std::vector<std::string> ConfidenceCode; // "C", "P", "S", "X", or another text (weight 0)
     std::vector<std::string> RegimeCode;     // the datum's regime code ("NF", "U", ...)
+    std::vector<std::string> DataId;         // the Id of the datum's row at the intake
+    std::vector<std::string> DataKeyText;    // the row key as the grid held it at the intake
     std::vector<int> ActivationCode;  // activation type code, 0 to 3; 0 when the grid has none
     std::vector<float> WeightFactor;  // the grid's weight factor, dimensionless, >= 0, as typed
     std::vector<float> DataWeight;    // the weight used, dimensionless, >= 0 (0 leaves the datum out)

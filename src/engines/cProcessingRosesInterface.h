@@ -115,7 +115,6 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   forms::Grid* Grid() const;
   void WriteCells(const std::vector<RoseCell>& cells);
   void DrawFrame(forms::PictureBox& pic, int IntRoseType, const std::string& title);
-  std::string DatumId(int row) const;
   int DatumColour(int colour) const { return mSettings.Net.DataColorPalette ? colour : 0; }
 
   std::unique_ptr<cStereonet> oRoseStereonet;

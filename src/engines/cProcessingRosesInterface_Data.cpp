@@ -65,7 +65,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         Orientation(r.Plane, plane.Dip, plane.DipDir);
         plane.Strike = StrikeOfDipDirection(plane.DipDir);
         plane.Subset = digit;
-        in.Planes.Add(plane, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Planes.Add(plane, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
         in.Cells.push_back({r.Row, pg::colStrike, mOrvaneMain::SingleToLocaleString(plane.Strike)});
       }
       RoseLine line;
@@ -74,7 +74,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         Orientation(r.Line, line.Plunge, line.Azimuth);
         line.Sense = r.Sense;
         line.Subset = digit;
-        in.Lines.Add(line, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Lines.Add(line, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
       }
       if (isCurrent) {
         RoseCurrent c;
@@ -84,7 +84,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         c.PlaneStrike = StrikeOfDipDirection(dipDir);
         Orientation(r.Line, c.Plunge, c.Azimuth);
         c.Subset = digit;
-        in.Currents.Add(c, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Currents.Add(c, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
       }
       if (hasPlane && hasLine) {
         RoseAngle pitch;
@@ -92,7 +92,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         sub.FindPitchFromPlungeAzimuth(plane.Dip, plane.DipDir, line.Plunge, line.Azimuth, pitch.Angle, direction);
         pitch.Subset = digit;
         in.Cells.push_back({r.Row, pg::colPitch, OneDecimal(pitch.Angle)});
-        in.Pitches.Add(pitch, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Pitches.Add(pitch, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
         if (line.Sense != "XX" && !line.Sense.empty()) {
           RoseAngle rake;
           std::string rakeText;
@@ -100,7 +100,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
           sub.FindRake(plane.Dip, plane.DipDir, line.Plunge, line.Azimuth, line.Sense, rake.Angle, rakeText,
                        unusedPitch);
           rake.Subset = digit;
-          in.Rakes.Add(rake, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+          in.Rakes.Add(rake, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
           in.Cells.push_back({r.Row, pg::colRake, OneDecimal(rake.Angle)});
         } else {
           // No rake without a slip sense: the column shows none rather than an earlier one.
@@ -120,7 +120,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
         if (!WholeNumber(r.Axes[6], a.SHmax)) a.SHmax = -1;
         if (!WholeNumber(r.Axes[7], a.Shmin)) a.Shmin = -1;
         a.Subset = digit;
-        in.Axes.Add(a, factor, o.WeightingMode, o.Weighting, r.Row, rowKey);
+        in.Axes.Add(a, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
       }
     }
     ++in.SubsetDataCount[static_cast<std::size_t>(digit)];

@@ -54,6 +54,7 @@ struct RoseCell {
 struct RoseGridRow {
   int Row = 0;             // grid row, >= 1
   std::string Key;         // column 1
+  std::string Id;          // column 3
   std::string Type;        // column 4
   std::string Plane, Line; // columns 5 and 6
   std::string Sense;       // column 7

@@ -5,13 +5,11 @@
 
 #include <cmath>
 
-#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
@@ -35,12 +33,6 @@ float SinSquaredComplement(float plunge, cOrvaneFunctions& f) {
 }
 
 }  // namespace
-
-std::string cProcessingRosesInterface::DatumId(int row) const {
-  forms::Grid* g = Grid();
-  if (!g || row < g->FixedRows() || row >= g->Rows()) return "";
-  return g->TextMatrix(row, ProcessingGridColumns::colId);
-}
 
 void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int t, RoseInput& in, int fillColour) {
   cStereonet& d = *oRoseStereonet;
@@ -145,7 +137,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         for (int i = 1; i <= in.Planes.Count(); ++i) {
           if (in.Planes.Weight(i) == 0) continue;
           const RosePlane& p = in.Planes[i];
-          const std::string id = DatumId(in.Planes.Rows.RowOfDatum(i));
+          const std::string& id = in.Planes.Id(i);
           if (mSettings.Rose.RosesDisplayPoles) {
             d.ObjectID("Plane_pole-" + id);
             d.PlotData("P", p.Dip, p.DipDir, 1, DatumColour(p.Color));
@@ -159,7 +151,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         for (int i = 1; i <= in.Lines.Count(); ++i) {
           if (in.Lines.Weight(i) == 0) continue;
           const RoseLine& l = in.Lines[i];
-          const std::string id = DatumId(in.Lines.Rows.RowOfDatum(i));
+          const std::string& id = in.Lines.Id(i);
           if (!l.Sense.empty() && l.Sense.back() == 'A') {
             d.ObjectID("Line-" + id);
             d.PlotAxis(l.Sense.substr(0, 1), l.Plunge, l.Azimuth, DatumColour(l.Color));
@@ -175,7 +167,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         for (int i = 1; i <= in.Axes.Count(); ++i) {
           if (in.Axes.Weight(i) == 0) continue;
           const RoseAxis& a = in.Axes[i];
-          d.ObjectID(prefix + DatumId(in.Axes.Rows.RowOfDatum(i)));
+          d.ObjectID(prefix + in.Axes.Id(i));
           const float pl = t == 8 ? a.Ppl : t == 11 ? a.Bpl : a.Tpl;
           const float az = t == 8 ? a.Paz : t == 11 ? a.Baz : a.Taz;
           d.PlotData("L", pl, az, symbol, axisColour(a));
@@ -187,7 +179,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         for (int i = 1; i <= in.Axes.Count(); ++i) {
           if (in.Axes.Weight(i) == 0) continue;
           const RoseAxis& a = in.Axes[i];
-          d.ObjectID((max ? "SHmax-" : "Shmin-") + DatumId(in.Axes.Rows.RowOfDatum(i)));
+          d.ObjectID((max ? "SHmax-" : "Shmin-") + in.Axes.Id(i));
           d.plotSH(max ? "max" : "min", max ? a.SHmax : a.Shmin, axisColour(a));
         }
         break;
@@ -196,7 +188,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         for (int i = 1; i <= in.Currents.Count(); ++i) {
           if (in.Currents.Weight(i) == 0) continue;
           const RoseCurrent& c = in.Currents[i];
-          d.ObjectID("Paleocurrent-" + DatumId(in.Currents.Rows.RowOfDatum(i)));
+          d.ObjectID("Paleocurrent-" + in.Currents.Id(i));
           d.PlotData("L", c.Plunge, c.Azimuth, 3, DatumColour(c.Color));
         }
         break;

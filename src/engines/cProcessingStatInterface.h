@@ -148,7 +148,6 @@ class cProcessingStatInterface : public cTabEngineSettings {
   // The pane's list and what it is: planes (type "P"), lines or lineaments.
   StatList& PaneList(int pane);
   bool PanePlanes(int pane) const { return pane == 0 && !LineamentMode(); }
-  std::string DatumId(int row) const;
   int DataColour(const StatDatum& d) const;
   void SetLimitControls(bool enabled);
   void SetPaneEnabled(int pane, bool enabled);

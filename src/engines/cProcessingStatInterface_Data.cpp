@@ -73,7 +73,7 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
       StatDatum d;
       if (Numeric(row.Plane)) d.Az = mOrvaneMain::SingleFromString(row.Plane);
       if (Numeric(row.Line)) d.Length = mOrvaneMain::SingleFromString(row.Line);
-      in.Lineaments.Add(d, 0, 0, false, row.Row, Key(row.Key));
+      in.Lineaments.Add(d, 0, 0, false, row.Row, Key(row.Key), row.Id);
       continue;
     }
     const int type = static_cast<int>(Whole(row.Type));
@@ -89,14 +89,14 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
       if (s >= 180.0f) s -= 180.0f;
       d.Strike = s;
       axes(row, d);
-      in.Planes.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
+      in.Planes.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key), row.Id);
     }
     if (line) {
       StatDatum d;
       d.Color = plane ? in.Planes[in.Planes.Count()].Color : colour(row);
       mEngineCommon::GridOrientation(row.Line, d.Pl, d.Az);
       axes(row, d);
-      in.Lines.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
+      in.Lines.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key), row.Id);
     }
     if (type == 10) {
       StatDatum d;
@@ -104,7 +104,7 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
       if (Numeric(row.SHmax)) d.SHmax = Whole(row.SHmax);
       if (Numeric(row.Shmin)) d.Shmin = Whole(row.Shmin);
       axes(row, d);
-      in.SHmax.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key));
+      in.SHmax.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key), row.Id);
     }
   }
   if (in.SHmax.Count() > 0) {

@@ -33,6 +33,7 @@ using StatList = cDataList<StatDatum>;
 struct StatGridRow {
   int Row = 0;               // grid row, >= 1
   std::string Key;           // column 1
+  std::string Id;            // column 3
   std::string Type;          // column 4
   std::string Plane, Line;   // columns 5 and 6 (a lineament's azimuth and length)
   std::string WeightFactor;  // column 9

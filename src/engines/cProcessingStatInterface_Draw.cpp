@@ -6,14 +6,12 @@
 
 #include <cmath>
 
-#include "datamodel/GridColumns.h"
 #include "geometry/AxialSums.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
@@ -22,7 +20,6 @@
 #include "platform/forms/Step.h"
 
 namespace {
-namespace pg = ProcessingGridColumns;
 constexpr int kRed = 255;
 constexpr int kOrange = 33023;
 
@@ -32,12 +29,6 @@ void Step(F f) {
   forms::TryStep(f);
 }
 }  // namespace
-
-std::string cProcessingStatInterface::DatumId(int row) const {
-  const forms::Grid* g = Grid();
-  if (!g || row < 0 || row >= g->Rows()) return "";
-  return g->TextMatrix(row, pg::colId);
-}
 
 int cProcessingStatInterface::DataColour(const StatDatum& x) const {
   if (mSettings.Subsets.ColorByFrohlich) {
@@ -106,7 +97,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
           d.DrawRose(nLineaments, az, len, static_cast<int>(rose.NetRoseLineamentColor), false, 1, freqMax);
           for (int i = 1; i <= nLineaments; ++i) {
             const StatDatum& x = mData.Lineaments[i];
-            d.GroupID("Lineament_azimuth-" + DatumId(mData.Lineaments.Rows.RowOfDatum(i)));
+            d.GroupID("Lineament_azimuth-" + mData.Lineaments.Id(i));
             d.PlotData("L", x.Pl, x.Az, 4, static_cast<int>(rose.NetRoseColor));
           }
           d.GraphicDrawWidth(3);
@@ -145,7 +136,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
         for (int i = 1; i <= n; ++i) {
           if (list.Weight(i) == 0) continue;
           progress(offset + static_cast<float>(i));
-          d.ObjectID((pane == 0 ? "Pole-" : "Line-") + DatumId(list.Rows.RowOfDatum(i)));
+          d.ObjectID((pane == 0 ? "Pole-" : "Line-") + list.Id(i));
           d.PlotData(type, list[i].Pl, list[i].Az, 12, DataColour(list[i]));
         }
         d.GraphicGroupClosing();
@@ -156,7 +147,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
         d.GraphicDrawWidth(mSettings.Graphics.Single(8));
         for (int i = 1; i <= n; ++i) {
           progress(offset + static_cast<float>(i));
-          d.ObjectID((pane == 0 ? "Plane_great-circle-" : "Line_great-circle-") + DatumId(list.Rows.RowOfDatum(i)));
+          d.ObjectID((pane == 0 ? "Plane_great-circle-" : "Line_great-circle-") + list.Id(i));
           d.DrawGreatCircle(type, list[i].Pl, list[i].Az, DataColour(list[i]), 90);
         }
         d.GraphicGroupClosing();
@@ -341,7 +332,7 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       for (int i = 1; i <= list.Count(); ++i) {
         if (list.Weight(i) == 0) continue;
         const int symbol = list[i].Subset + 1 == 1 ? 14 : list[i].Subset + 1;
-        d.ObjectID((pane == 0 ? "Pole-" : "Line-") + DatumId(list.Rows.RowOfDatum(i)));
+        d.ObjectID((pane == 0 ? "Pole-" : "Line-") + list.Id(i));
         d.PlotData(type, list[i].Pl, list[i].Az, symbol, list[i].Color);
       }
       d.GraphicGroupClosing();
@@ -404,7 +395,7 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       } else {
         for (int i = 1; i <= list.Count(); ++i) {
           if (list.Weight(i) == 0) continue;
-          d.ObjectID((pane == 0 ? "Pole-" : "Line-") + DatumId(list.Rows.RowOfDatum(i)));
+          d.ObjectID((pane == 0 ? "Pole-" : "Line-") + list.Id(i));
           d.PlotData(type, list[i].Pl, list[i].Az, 12, list[i].Color);
         }
       }

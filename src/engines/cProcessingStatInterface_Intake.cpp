@@ -23,6 +23,7 @@ std::vector<StatGridRow> ReadSelectedRows(const forms::Grid& g) {
     StatGridRow row;
     row.Row = r;
     row.Key = g.TextMatrix(r, pg::colRowKey);
+    row.Id = g.TextMatrix(r, pg::colId);
     row.Type = g.TextMatrix(r, pg::colType);
     row.Plane = g.TextMatrix(r, pg::colPlane);
     row.Line = g.TextMatrix(r, pg::colLine);

@@ -2,10 +2,8 @@
 // triangle, the orientation or triangle position under the cursor, the datum under the cursor.
 #include <cmath>
 
-#include "datamodel/GridColumns.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace {
@@ -16,10 +14,7 @@ constexpr int kRed = 255;
 
 void cProcessingStereoInterface::NetHighlightData(forms::PictureBox& picture, int HighlightedDataRow) {
   if (mExports.Any()) return;
-  forms::Grid* g = Grid();
-  if (!g || HighlightedDataRow < 0 || HighlightedDataRow >= g->Rows()) return;
-  const std::string& type = g->TextMatrix(HighlightedDataRow, ProcessingGridColumns::colType);
-  if (type == "11" || type == "12") return;
+  // Only the data the intake took in are marked: a lineament's row holds none.
   const int i = Data.DatumOfRow(HighlightedDataRow);
   if (i < 1 || i > mIn.DataCount()) return;
   const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];

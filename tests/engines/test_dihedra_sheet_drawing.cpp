@@ -64,6 +64,24 @@ bool InOrder(const std::string& text, const std::vector<std::string>& names, std
     return true;
 }
 
+// The data and the counting net of one datum are named by the Ids taken in with them: an Id
+// written in the grid since renames nothing until the next intake.
+TEST(DihedraDrawing, DataAreNamedWithTheIdsOfTheIntake)
+{
+    ScopedDecimalSeparator dot(".");
+    Sheet s;
+    ShowEverything(s.engine);
+    s.Load(Faults(), true);
+    for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r) s.grid.TextMatrix(r, ProcessingGridColumns::colId, "Late");
+    s.engine.SetExports(ExportSwitches{.SVG = true});
+    s.engine.DiederDrawPlot();
+    const std::string svg = s.engine.SVGgraphic(0);
+    for (const char* id : {"\"AP_F1\"", "\"AP_J1\""}) EXPECT_NE(svg.find(id), std::string::npos) << id;
+    EXPECT_EQ(svg.find("Late"), std::string::npos);
+    s.engine.pctDiederCurrentCountingNet(s.RowOf(1));
+    EXPECT_EQ(s.sheet.Ctl<forms::Frame>("fraProcessing", 5).Caption(), "Id: F1");
+}
+
 TEST(DihedraDrawing, SvgOfTheResultNetHoldsItsGroupsInOrder)
 {
     ScopedDecimalSeparator dot(".");

@@ -129,6 +129,26 @@ std::string TextX(const std::string& svg, const std::string& text)
     return std::regex_search(svg, m, element) ? m[1].str() : std::string("(none)");
 }
 
+// The data are named by the Ids and row keys taken in with them: cells written in the grid since
+// rename nothing until the next intake.
+TEST(PBTDraw, DataAreNamedWithTheIdsOfTheIntake)
+{
+    ScopedDecimalSeparator dot(".");
+    Drawn s;
+    Weigh(s.engine, 1, true);
+    for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r) {
+        s.grid.TextMatrix(r, pg::colId, "Late");
+        s.grid.TextMatrix(r, pg::colRowKey, "999");
+    }
+    s.engine.SetExports(ExportSwitches{.SVG = true});
+    s.engine.PBTDrawPlot();
+    const std::string svg = s.engine.SVGgraphic(0);
+    for (const char* id : {"\"AP_F1\"", "\"AP_F4\"", "\"PBT_F1\"", "\"PBT_F1_p-axis\"", "Data ID: 1", "Data ID: 4"})
+        EXPECT_TRUE(Has(svg, id)) << id;
+    EXPECT_FALSE(Has(svg, "Late"));
+    EXPECT_FALSE(Has(svg, "Data ID: 999"));
+}
+
 TEST(PBTDraw, MainNetGroupsInTheirOrder)
 {
     ScopedDecimalSeparator dot(".");

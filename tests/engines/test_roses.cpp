@@ -403,6 +403,20 @@ TEST(RoseSubDiagrams, SectionLineDetailsAndAxisSymbols) {
   EXPECT_NE(net.find(" Upper"), std::string::npos);
 }
 
+// The symbols are named by the Ids taken in with their data: an Id written in the grid since
+// renames nothing until the next intake.
+TEST(RoseSubDiagrams, SymbolsAreNamedWithTheIdsOfTheIntake) {
+  Sheet s;
+  s.Load({Row("F1", "1", "45", "300", "30", "000", "NX"), Row("FA1", "1", "45", "300", "30", "000", "FA")});
+  for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r) s.grid.TextMatrix(r, pg::colId, "Late");
+  const std::string lines = s.Svg(0, 5), planes = s.Svg(0, 2);
+  EXPECT_NE(lines.find("Line-FA1"), std::string::npos);
+  EXPECT_NE(lines.find("Striae-F1"), std::string::npos);
+  EXPECT_NE(planes.find("Plane_great-circle-F1"), std::string::npos);
+  EXPECT_EQ(lines.find("Late"), std::string::npos);
+  EXPECT_EQ(planes.find("Late"), std::string::npos);
+}
+
 TEST(RoseSection, ApparentDipsIntoColumn18) {
   Sheet s;
   s.Load({Row("A", "4", "30", "000"), Row("B", "4", "30", "180"), Row("C", "4", "30", "090"),

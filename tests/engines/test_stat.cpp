@@ -542,6 +542,19 @@ TEST(StatEngine, ObjectIdsNameTheDatumsCurrentRowAfterASort) {
   EXPECT_NE(s.Svg(1).find("Line-F4"), std::string::npos);
 }
 
+// The data are named by the Ids taken in with them: an Id written in the grid since renames
+// nothing until the next intake.
+TEST(StatEngine, ObjectIdsAreTheIdsOfTheIntake) {
+  Sheet s;
+  s.Load(Faults());
+  for (int r = s.FirstDataRow(); r <= s.LastDataRow(); ++r) s.grid.TextMatrix(r, pg::colId, "Late");
+  const std::string planes = s.Svg(0), lines = s.Svg(1);
+  for (const char* id : {"Pole-F1", "Pole-F4"}) EXPECT_NE(planes.find(id), std::string::npos) << id;
+  EXPECT_NE(lines.find("Line-F4"), std::string::npos);
+  EXPECT_EQ(planes.find("Late"), std::string::npos);
+  EXPECT_EQ(lines.find("Late"), std::string::npos);
+}
+
 TEST(StatEngine, SeparationAroundTwoNucleiWritesReportColumnsAndButtons) {
   Sheet s;
   s.Load(Faults());

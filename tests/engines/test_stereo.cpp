@@ -1065,8 +1065,16 @@ TEST(StereoPicking, HighlightAndCursorOnTheWorksheetsPictures) {
   EXPECT_EQ(s.engine.ClosestDataRow(2, t.Cx + h, t.Cy - v, 2), r);
   s.engine.SetExports(ExportSwitches{});
   EXPECT_EQ(s.Count(2, 255), 0);
-  // A lineament row is never highlighted.
+  // A lineament's row holds no datum: it is never highlighted.
   s.Put(r + 3, pg::colType, "11");
+  s.Put(r + 3, pg::colPlane, "120");
+  s.Put(r + 3, pg::colLine, "30");
+  s.Transfer();
+  s.Pic(0).Surface().Cls();
   s.engine.NetHighlightData(s.Pic(0), r + 3);
   EXPECT_EQ(s.Count(0, 255), 0);
+  // The datum taken in from a row is marked whatever its type cell says since.
+  s.Put(r, pg::colType, "11");
+  s.engine.NetHighlightData(s.Pic(0), r);
+  EXPECT_GT(s.Count(0, 255), 10);
 }
