@@ -11,6 +11,7 @@
 
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/PbtLabels.h"
 #include "engines/cPbtEvaluation.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingPBTInterface_Values.h"
@@ -26,6 +27,7 @@ class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
 class Grid;
+class Label;
 class PictureBox;
 }
 
@@ -558,6 +560,9 @@ private:
     forms::Grid* Grid() const;
     void Caption(const char* name, int index, const std::string& text) const;
     void BackColor(const char* name, int index, int colour) const;
+    void Caption(PbtValueLabel label, const std::string& text) const { Caption(LabelName(label), LabelIndex(label), text); }
+    void BackColor(PbtValueLabel label, int colour) const { BackColor(LabelName(label), LabelIndex(label), colour); }
+    forms::Label* ValueLabel(PbtValueLabel label) const;
     void Enable(const char* name, bool enabled) const;
     void SetCellBold(int row, int col, bool bold) const;
     void RestoreCell(int row, int col) const;

@@ -69,5 +69,5 @@ void cProcessingPBTInterface::CancelRun()
     ComputePickVectors();
     bDeviationColumn = mBoldDeviationColumn;
     for (const auto& [row, col] : mBoldCells) SetCellBold(row, col, true);
-    Caption("lblPBTValue", 31, std::to_string(nd));
+    Caption(PbtValueLabel::ProcessedCount, std::to_string(nd));
 }

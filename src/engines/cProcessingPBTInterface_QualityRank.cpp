@@ -8,5 +8,5 @@ void cProcessingPBTInterface::QualityRankPBT(int nPlanes, int ntd, float sngDevM
 {
     int colour = 0;
     QualityRank(nPlanes, ntd, sngDevMean, CLw, dtw, Plen, Slen, QRwsm, QRtensor, colour);
-    BackColor("lblPBTValue", 13, colour);
+    BackColor(PbtValueLabel::DeviationMean, colour);
 }

@@ -57,7 +57,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         Caption("TxtPBT", 0, mOrvaneMain::SingleToLocaleString(kmax));
     }
     const float k = sngThresholdFactor;
-    Caption("lblPBTValue", 27, Shown(static_cast<double>(k) * DevSD + DevMean, 2));
+    Caption(PbtValueLabel::Threshold, Shown(static_cast<double>(k) * DevSD + DevMean, 2));
 
     // Without spread there is nothing to separate: the call counts.
     const bool separate = bSeparate && DevSD > 0.0f;
@@ -121,8 +121,8 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
 
     if (!separate) {
         intNonCompatibleCount = count;
-        Caption("lblPBTValue", 29, std::to_string(count));
-        Caption("lblPBTValue", 28, std::to_string(nd - count));
+        Caption(PbtValueLabel::AtOrAboveThreshold, std::to_string(count));
+        Caption(PbtValueLabel::BelowThreshold, std::to_string(nd - count));
         return;
     }
     if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(true);
@@ -131,7 +131,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     if (lngInitialDataNumber == 0) lngInitialDataNumber = nd;
     TransferData(false, true);
     if (lngInitialDataNumber != 0)
-        Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
+        Caption(PbtValueLabel::DataRatio, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
 }
 
 void cProcessingPBTInterface::PBTPreviousSeparation()
@@ -154,7 +154,7 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (lngInitialDataNumber != 0)
-        Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
+        Caption(PbtValueLabel::DataRatio, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
     if (intSeparationStep > 0) --intSeparationStep;
     if (intSeparationStep == 0) {
         if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(false);

@@ -109,16 +109,16 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
             IndexHistory.resize(static_cast<std::size_t>(std::max(g->Rows(), 1)));
         intShownSelected = rowsSeen;
         intShownValid = nd;
-        Caption("lblPBTValue", 0, std::to_string(rowsSeen));
+        Caption(PbtValueLabel::SelectedCount, std::to_string(rowsSeen));
         mShown.n = nd;
-        Caption("lblPBTValue", 16, mShown.Texts().n);
+        Caption(PbtValueLabel::ValidCount, mShown.Texts().n);
     }
-    Caption("lblPBTValue", 31, std::to_string(nd));
+    Caption(PbtValueLabel::ProcessedCount, std::to_string(nd));
     {
         const std::string& box = mInitialCountBox;
         float initial = 0.0f;
         if (Numeric(box) && WholeNumber(box, initial) && initial != 0.0f)
-            Caption("lblPBTValue", 30, Shown(static_cast<double>(nd) / initial * 100.0, 1) + " %");
+            Caption(PbtValueLabel::DataRatio, Shown(static_cast<double>(nd) / initial * 100.0, 1) + " %");
     }
 
     if (nd > 0) {
@@ -314,14 +314,19 @@ void cProcessingPBTInterface::ClearTab()
     mShown.Cleared = true;
     mShown.n = 0;
     const PbtShownTexts shown = mShown.Texts();
-    Caption("lblPBTValue", 0, "0");
-    for (int k = 1; k <= 27; ++k) Caption("lblPBTValue", k, "");
-    Caption("lblPBTValue", 16, shown.n);
-    for (int k = 28; k <= 31; ++k) Caption("lblPBTValue", k, "0");
-    for (int k = 32; k <= 39; ++k) Caption("lblPBTValue", k, "");
-    Caption("lblPBTValue", 34, shown.Shmin);
-    for (int k = 1; k <= 39; ++k) BackColor("lblPBTValue", k, static_cast<int>(forms::vbButtonFace));
-    if (auto* l = Ctl<forms::Label>("lblPBTValue", 19)) l->ToolTipText(shown.RegimeWords);
+    Caption(PbtValueLabel::SelectedCount, "0");
+    // The results are emptied, the counts read none.
+    const char* group = LabelGroupName<PbtValueLabel>::Name;
+    const int first = LabelIndex(PbtValueLabel::PAxis), last = LabelIndex(PbtValueLabel::PAxisSD);
+    for (int k = first; k <= LabelIndex(PbtValueLabel::Threshold); ++k) Caption(group, k, "");
+    Caption(PbtValueLabel::ValidCount, shown.n);
+    for (PbtValueLabel label : {PbtValueLabel::BelowThreshold, PbtValueLabel::AtOrAboveThreshold,
+                                PbtValueLabel::DataRatio, PbtValueLabel::ProcessedCount})
+        Caption(label, "0");
+    for (int k = LabelIndex(PbtValueLabel::Regime); k <= last; ++k) Caption(group, k, "");
+    Caption(PbtValueLabel::Shmin, shown.Shmin);
+    for (int k = first; k <= last; ++k) BackColor(group, k, static_cast<int>(forms::vbButtonFace));
+    if (auto* l = ValueLabel(PbtValueLabel::RegimeTitle)) l->ToolTipText(shown.RegimeWords);
 }
 
 void cProcessingPBTInterface::RefreshDataRowIndex()

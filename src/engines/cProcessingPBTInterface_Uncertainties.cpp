@@ -22,7 +22,7 @@ void cProcessingPBTInterface::SHmaxFrequency()
         sngSHMean = sngSHSD = 0.0f;
         bSHSDShown = false;
         mShown.SHmaxSD.reset();
-        Caption("lblPBTValue", 35, mShown.Texts().SHmaxSD);
+        Caption(PbtValueLabel::SHmaxSD, mShown.Texts().SHmaxSD);
     } else {
         intSHClassNumber = 36;
         sngSHClassInterval = 5.0f;
@@ -44,7 +44,7 @@ void cProcessingPBTInterface::SHmaxFrequency()
         sngSHSD = st.SD;
         bSHSDShown = true;
         mShown.SHmaxSD = sngSHSD;
-        Caption("lblPBTValue", 35, mShown.Texts().SHmaxSD);
+        Caption(PbtValueLabel::SHmaxSD, mShown.Texts().SHmaxSD);
     }
     PBTPlotUncertainties();
 }

@@ -83,60 +83,61 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
     const PbtShownTexts shown = mShown.Texts();
 
     // Mean axes, their grouping, and the stress axes.
-    for (int k : {7, 8, 9, 10, 11, 12, 39, 38, 37}) Caption("lblPBTValue", k, "");
+    for (const auto& set : {kPbtRmLabels, kPbtConeLabels, kPbtAxisSDLabels})
+        for (PbtValueLabel label : set) Caption(label, "");
     const auto axisText = [this](float pl, float az) {
         return oOrvaneFunctions.StringFormatDecimalFromSng(pl, 2, 0) + "/" +
                oOrvaneFunctions.StringFormatDecimalFromSng(az, 3, 0);
     };
     for (int k = 1; k <= 3; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        Caption("lblPBTValue", k, r.AxisPresent[s] ? axisText(r.MeanAxisPl[s], r.MeanAxisAz[s]) : std::string());
+        Caption(kPbtMeanAxisLabels[s - 1], r.AxisPresent[s] ? axisText(r.MeanAxisPl[s], r.MeanAxisAz[s]) : std::string());
     }
-    for (int k : {4, 5, 6}) Caption("lblPBTValue", k, "");
+    for (PbtValueLabel label : kPbtSigmaLabels) Caption(label, "");
     if (r.MissingAxisSets <= 2)
         for (int k = 1; k <= 3; ++k) {
             const auto s = static_cast<std::size_t>(k);
             if (!r.AxisPresent[s]) continue;
-            Caption("lblPBTValue", 6 + k, Shown(r.AxisRm[s], r.RmDecimals));
-            Caption("lblPBTValue", 9 + k, Shown(r.AxisCone[s], r.ConeDecimals));
-            Caption("lblPBTValue", 40 - k, shown.AxisSD[s - 1]);
+            Caption(kPbtRmLabels[s - 1], Shown(r.AxisRm[s], r.RmDecimals));
+            Caption(kPbtConeLabels[s - 1], Shown(r.AxisCone[s], r.ConeDecimals));
+            Caption(kPbtAxisSDLabels[s - 1], shown.AxisSD[s - 1]);
         }
     for (int k = 1; k <= 3; ++k)
         if (r.SigmaShown[static_cast<std::size_t>(k)])
-            Caption("lblPBTValue", 3 + k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
-    Caption("lblPBTValue", 17, shown.R);
+            Caption(kPbtSigmaLabels[static_cast<std::size_t>(k - 1)], shown.Sigma[static_cast<std::size_t>(k - 1)]);
+    Caption(PbtValueLabel::R, shown.R);
 
     // Deviations.
-    Caption("lblPBTValue", 13, shown.DevMean);
-    Caption("lblPBTValue", 14, shown.DevSD);
+    Caption(PbtValueLabel::DeviationMean, shown.DevMean);
+    Caption(PbtValueLabel::DeviationSD, shown.DevSD);
     bDeviationShown = true;
     sngDevMaxShown = static_cast<float>(mOrvaneMain::RoundHalfEven(r.DevMax, 1));
-    Caption("lblPBTValue", 15, shown.DevMax);
+    Caption(PbtValueLabel::DeviationMax, shown.DevMax);
     DeviationColumns(in, r);
-    BackColor("lblPBTValue", 31, r.Colours.DataCount);
+    BackColor(PbtValueLabel::ProcessedCount, r.Colours.DataCount);
 
     // Regime.
     if (r.RegimeAssigned) {
-        Caption("lblPBTValue", 32, shown.Regime);
-        Caption("lblPBTValue", 33, shown.SHmax);
-        Caption("lblPBTValue", 34, shown.Shmin);
+        Caption(PbtValueLabel::Regime, shown.Regime);
+        Caption(PbtValueLabel::SHmax, shown.SHmax);
+        Caption(PbtValueLabel::Shmin, shown.Shmin);
         sngRPrimeShown = r.RPrime;
-        Caption("lblPBTValue", 18, shown.RPrime);
+        Caption(PbtValueLabel::RPrime, shown.RPrime);
     }
 
     // Quality.
     strQRw = r.QRw;
     strQRt = r.QRt;
-    BackColor("lblPBTValue", 13, r.Colours.MeanDeviation);
-    for (int k = 0; k < 7; ++k) Caption("lblPBTValue", 20 + k, shown.Quality[static_cast<std::size_t>(k)]);
+    BackColor(PbtValueLabel::DeviationMean, r.Colours.MeanDeviation);
+    for (std::size_t k = 0; k < kPbtQualityLabels.size(); ++k) Caption(kPbtQualityLabels[k], shown.Quality[k]);
     const auto& c = r.Colours;
-    BackColor("lblPBTValue", 20, c.Share);
-    BackColor("lblPBTValue", 21, c.CLw);
-    BackColor("lblPBTValue", 22, c.DTw);
-    BackColor("lblPBTValue", 23, c.QRw);
-    BackColor("lblPBTValue", 24, c.Plen);
-    BackColor("lblPBTValue", 25, c.Slen);
-    BackColor("lblPBTValue", 26, c.QRt);
+    BackColor(PbtValueLabel::Share, c.Share);
+    BackColor(PbtValueLabel::CLw, c.CLw);
+    BackColor(PbtValueLabel::DTw, c.DTw);
+    BackColor(PbtValueLabel::QRw, c.QRw);
+    BackColor(PbtValueLabel::Plen, c.Plen);
+    BackColor(PbtValueLabel::Slen, c.Slen);
+    BackColor(PbtValueLabel::QRt, c.QRt);
 }
 
 void cProcessingPBTInterface::DeviationColumns(const PbtInput& in, const PbtResult& r)

@@ -78,7 +78,7 @@ void cProcessingTabControls::lblPBTValue_Change(int) {
 }
 
 void cProcessingTabControls::lblPBTValue_Click(int Index) {
-  if (Index != 29) return;
+  if (Index != LabelIndex(PbtValueLabel::AtOrAboveThreshold)) return;
   const bool any = engines_.oProcessingPBTInterface->NonCompatibleCount() > 0;
   ws.Ctl<forms::CommandButton>("CmdPbt", 2).Enabled(any);
   ws.Ctl<forms::Menu>("mnuNext").Enabled(any);
@@ -103,7 +103,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
         if (IntegerOf(box.Text()) < count) box.Text(std::to_string(count));
         const int initial = IntegerOf(box.Text());
-        ws.Ctl<forms::Label>("lblPBTValue", 30).Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
+        ws.Ctl<forms::Label>(LabelName(PbtValueLabel::DataRatio), LabelIndex(PbtValueLabel::DataRatio)).Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
         if (count > 0) {
           e.ResetInitialDataNumber(initial);
           e.ProcessPBT();

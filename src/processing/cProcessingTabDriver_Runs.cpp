@@ -231,7 +231,8 @@ void cProcessingTabDriver::RunPBTTab(int code) {
 
   ws.MethodSettings().SetProcessingOptionsStrings();
 
-  if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblPBTValue", 30))) ratio->Caption("100 %");
+  if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find(LabelName(PbtValueLabel::DataRatio), LabelIndex(PbtValueLabel::DataRatio))))
+    ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
   if (forms::Control* previous = ws.Find("CmdPbt", 1)) previous->Enabled(false);
   ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
