@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engines/cDiederComputation.h"
 #include "engines/EngineRunContext.h"
+#include "engines/DiederLabels.h"
 #include "engines/EngineSettings.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingDiederInterface_Values.h"
@@ -25,6 +27,7 @@ class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
 class Grid;
+class Label;
 class PictureBox;
 }
 
@@ -420,6 +423,14 @@ private:
     void Caption(const char* name, int index, const std::string& text) const;
     void Caption(const char* name, const std::string& text) const { Caption(name, -1, text); }
     void BackColor(const char* name, int index, int colour) const;
+    // A result label by what it shows.
+    template <class Group>
+        requires std::is_enum_v<Group>
+    void Caption(Group label, const std::string& text) const { Caption(LabelName(label), LabelIndex(label), text); }
+    template <class Group>
+        requires std::is_enum_v<Group>
+    void BackColor(Group label, int colour) const { BackColor(LabelName(label), LabelIndex(label), colour); }
+    forms::Label* ValueLabel(DiederRPrimeLabel label) const;
     void Enable(const char* name, bool enabled) const;
     void MousePointers(int pointer) const;
     forms::Grid* Grid() const;

@@ -71,7 +71,7 @@ void cProcessingDiederInterface::ProcessDieder()
     MousePointers(forms::vbDefault);
 
     // R' label colours.
-    if (auto* l = Ctl<forms::Label>("lblDiederRPrimeValue", 0)) {
+    if (auto* l = ValueLabel(DiederRPrimeLabel::RPrime)) {
         const float rPrime = sngShownRPrime.value_or(0.0f);
         l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
         l->ForeColor(rPrime < 0.75f || rPrime > 2.25f ? 0xFFFFFFu : 0u);
@@ -153,13 +153,13 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     if (colours.NbrPoints3) BackColor("lblNbrPoints", 3, *colours.NbrPoints3);
 
     // Captions.
-    Caption("lblDiederQRValue", 1, shown.Quality[0]);
+    Caption(DiederQualityLabel::Share, shown.Quality[0]);
     if (r.InitialCount == 0) {
-        BackColor("lblDiederQRValue", 1, static_cast<int>(forms::vbButtonFace));
+        BackColor(DiederQualityLabel::Share, static_cast<int>(forms::vbButtonFace));
     } else {
-        BackColor("lblDiederQRValue", 1, ColourAtLeast(static_cast<float>(r.DataShare), 0.6f, 0.4f, 0.3f, 0.15f));
+        BackColor(DiederQualityLabel::Share, ColourAtLeast(static_cast<float>(r.DataShare), 0.6f, 0.4f, 0.3f, 0.15f));
     }
-    for (int k = 2; k <= 7; ++k) Caption("lblDiederQRValue", k, shown.Quality[static_cast<std::size_t>(k - 1)]);
+    for (std::size_t k = 1; k < kDiederQualityLabels.size(); ++k) Caption(kDiederQualityLabels[k], shown.Quality[k]);
     for (int k = 1; k <= 3; ++k) {
         Caption("lblRawSigma", k, oFunctions.StringFormatORD(r.RawAxisText(k), 0));
         Caption("lblOrthogSigma", k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
@@ -173,22 +173,22 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     Caption("lblDiederCDmean", shown.CDmean);
     Caption("lblDiederCDSD", shown.CDSD);
 
-    BackColor("lblDiederQRValue", 2, ColourAtLeast(r.CLw, 0.7f, 0.55f, 0.4f, 0.25f));
-    BackColor("lblDiederQRValue", 3, ColourAtLeast(r.DTw, 0.9f, 0.75f, 0.5f, 0.25f));
-    BackColor("lblDiederQRValue", 4, ColourOfLetter(r.QRw));
-    BackColor("lblDiederQRValue", 7, ColourOfLetter(r.QRt));
-    BackColor("lblDiederQRValue", 5, ColourAtMost(r.Plen, 0.75f, 0.85f, 0.92f, 0.95f));
-    BackColor("lblDiederQRValue", 6, ColourAtMost(r.Slen, 0.75f, 0.85f, 0.92f, 0.95f));
+    BackColor(DiederQualityLabel::CLw, ColourAtLeast(r.CLw, 0.7f, 0.55f, 0.4f, 0.25f));
+    BackColor(DiederQualityLabel::DTw, ColourAtLeast(r.DTw, 0.9f, 0.75f, 0.5f, 0.25f));
+    BackColor(DiederQualityLabel::QRw, ColourOfLetter(r.QRw));
+    BackColor(DiederQualityLabel::QRt, ColourOfLetter(r.QRt));
+    BackColor(DiederQualityLabel::Plen, ColourAtMost(r.Plen, 0.75f, 0.85f, 0.92f, 0.95f));
+    BackColor(DiederQualityLabel::Slen, ColourAtMost(r.Slen, 0.75f, 0.85f, 0.92f, 0.95f));
     BackColor("lblDiederDataAfterSeparationValue", -1,
               ColourAtLeast(static_cast<float>(n), 25.0f, 15.0f, 10.0f, 6.0f));
 
     if (r.RegimeAssigned) {
         Caption("lblDiederWSMRegimeValue", shown.Regime);
         strShownSHmax = shown.SHmax;
-        Caption("lblDiederSHmaxValue", 0, shown.SHmax);
+        Caption(DiederSHmaxLabel::SHmax, shown.SHmax);
         Caption("lblDiederShminValue", shown.Shmin);
         sngShownRPrime = r.RPrime;
-        Caption("lblDiederRPrimeValue", 0, shown.RPrime);
+        Caption(DiederRPrimeLabel::RPrime, shown.RPrime);
     }
 }
 

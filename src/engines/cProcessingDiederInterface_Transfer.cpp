@@ -149,8 +149,8 @@ void cProcessingDiederInterface::ClearResultsPanel()
     }
     Caption("lblDiederRvalue", shown.R);
     sngShownRPrime.reset();
-    Caption("lblDiederRPrimeValue", 0, shown.RPrime);
-    Caption("lblDiederRPrimeValue", 1, shown.RPrimeSD);
+    Caption(DiederRPrimeLabel::RPrime, shown.RPrime);
+    Caption(DiederRPrimeLabel::RPrimeSD, shown.RPrimeSD);
     if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(shown.RegimeWords);
     Caption("lblDiederCDmean", shown.CDmean);
     BackColor("lblDiederCDmean", -1, face);
@@ -161,15 +161,18 @@ void cProcessingDiederInterface::ClearResultsPanel()
     Caption("lblDiederTresholdValue", "");
     strShownSHmax.clear();
     bShownSHmaxSD = false;
-    Caption("lblDiederSHmaxValue", 0, shown.SHmax);
-    Caption("lblDiederSHmaxValue", 1, shown.SHmaxSD);
-    for (int k : {14, 2, 3, 5, 6, 8, 9})
-        Caption("lblDiederUncValue", k, k % 3 == 0 ? shown.AxisSD[static_cast<std::size_t>(k / 3 - 1)] : "");
-    for (int k = 1; k <= 7; ++k) {
-        Caption("lblDiederQRValue", k, shown.Quality[static_cast<std::size_t>(k - 1)]);
-        BackColor("lblDiederQRValue", k, face);
+    Caption(DiederSHmaxLabel::SHmax, shown.SHmax);
+    Caption(DiederSHmaxLabel::SHmaxSD, shown.SHmaxSD);
+    Caption(DiederUncertaintyLabel::SHmaxMean, "");
+    for (std::size_t k = 0; k < 3; ++k) {
+        Caption(kDiederUncertaintyMeanAxisLabels[k], "");
+        Caption(kDiederUncertaintyConeLabels[k], shown.AxisSD[k]);
     }
-    BackColor("lblDiederRPrimeValue", 0, face);
+    for (std::size_t k = 0; k < kDiederQualityLabels.size(); ++k) {
+        Caption(kDiederQualityLabels[k], shown.Quality[k]);
+        BackColor(kDiederQualityLabels[k], face);
+    }
+    BackColor(DiederRPrimeLabel::RPrime, face);
     WriteSeparationCounts(0, 0);
     Caption("lblDiederCompatibleData", "0");
     Caption("lblDiederUsedDataRatio", "0");

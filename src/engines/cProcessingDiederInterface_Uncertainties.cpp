@@ -92,21 +92,24 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         }
     }
     for (int m = 1; m <= 3; ++m) {
-        const int b = 3 * m - 2;
         const auto k = static_cast<std::size_t>(m);
+        const DiederUncertaintyLabel axis = kDiederUncertaintyAxisLabels[k - 1],
+                                     meanAxis = kDiederUncertaintyMeanAxisLabels[k - 1],
+                                     cone = kDiederUncertaintyConeLabels[k - 1];
         if (nUncertainties > 0) {
-            Caption("lblDiederUncValue", b,
+            Caption(axis,
                     mOut.Valid ? oFunctions.StringFormatORD(mOut.AxisText(m), 0) : std::string());
-            Caption("lblDiederUncValue", b + 1,
+            Caption(meanAxis,
                     oFunctions.StringFormatDecimalFromSng(sngUncAxisPlunge[k], 2, 0) + "/" +
                         oFunctions.StringFormatDecimalFromSng(sngUncAxisAzimuth[k], 3, 0));
             mShown.AxisCone[k - 1] = sngUncConeAngle[k];
-            Caption("lblDiederUncValue", b + 2, mShown.Texts().AxisSD[k - 1]);
+            Caption(cone, mShown.Texts().AxisSD[k - 1]);
         } else {
             // No qualifying pair: no mean axes to show.
             mShown.AxisCone[k - 1].reset();
-            for (int c = b; c <= b + 1; ++c) Caption("lblDiederUncValue", c, "");
-            Caption("lblDiederUncValue", b + 2, mShown.Texts().AxisSD[k - 1]);
+            Caption(axis, "");
+            Caption(meanAxis, "");
+            Caption(cone, mShown.Texts().AxisSD[k - 1]);
         }
     }
 
@@ -115,7 +118,10 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         for (int i = 1; i <= N1; ++i) trial(s1[static_cast<std::size_t>(i)], s3[static_cast<std::size_t>(j)], false);
 
     if (nUncertainties <= 2) {
-        for (int c : {10, 12, 13, 14, 15}) Caption("lblDiederUncValue", c, "");
+        for (DiederUncertaintyLabel label :
+             {DiederUncertaintyLabel::RPrimeMean, DiederUncertaintyLabel::RPrimeSD, DiederUncertaintyLabel::SHmax,
+              DiederUncertaintyLabel::SHmaxMean, DiederUncertaintyLabel::SHmaxSD})
+            Caption(label, "");
     } else {
         SHStats = SHmaxStatistics(lngUncSHmax, nUncertainties);
         std::vector<float> ones(static_cast<std::size_t>(nUncertainties) + 1, 1.0f);
@@ -128,19 +134,19 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         const DiederShownTexts shown = mShown.Texts();
         const std::string meanRText = shown.RPrime, sdRText = shown.RPrimeSD;
         bShownSHmaxSD = true;
-        Caption("lblDiederSHmaxValue", 1, shown.SHmaxSD);
+        Caption(DiederSHmaxLabel::SHmaxSD, shown.SHmaxSD);
         sngShownRPrime = static_cast<float>(mOrvaneMain::RoundHalfEven(meanR, 2));
-        Caption("lblDiederRPrimeValue", 0, meanRText);
-        Caption("lblDiederRPrimeValue", 1, sdRText);
+        Caption(DiederRPrimeLabel::RPrime, meanRText);
+        Caption(DiederRPrimeLabel::RPrimeSD, sdRText);
         Caption("lblDiederShminValue", shown.Shmin);
         oResultNet->GraphicGroupOpening("Uncertainties");
         DiederPlotSHuncertainties();
         oResultNet->GraphicGroupClosing();
-        Caption("lblDiederUncValue", 10, meanRText);
-        Caption("lblDiederUncValue", 12, sdRText);
-        Caption("lblDiederUncValue", 13, strShownSHmax);
-        Caption("lblDiederUncValue", 14, Shown(SHStats.Mean, 1));
-        Caption("lblDiederUncValue", 15, Shown(SHStats.SD, 1));
+        Caption(DiederUncertaintyLabel::RPrimeMean, meanRText);
+        Caption(DiederUncertaintyLabel::RPrimeSD, sdRText);
+        Caption(DiederUncertaintyLabel::SHmax, strShownSHmax);
+        Caption(DiederUncertaintyLabel::SHmaxMean, Shown(SHStats.Mean, 1));
+        Caption(DiederUncertaintyLabel::SHmaxSD, Shown(SHStats.SD, 1));
     }
 
     // Horizontal stress arrows of the solution.
