@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/RotationLabels.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -339,7 +340,8 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   pic.AutoRedraw(false);
 
   // 14. The label of the rotated R'.
-  if (auto* label = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", 23))) {
+  if (auto* label = dynamic_cast<forms::Label*>(
+          fProcessingSheet->Find(LabelName(RotationLabel::RPrime), LabelIndex(RotationLabel::RPrime)))) {
     const std::string& rText = mShown.Regime.RegimeIndex;
     if (!rText.empty()) {
       const float r = mOrvaneMain::SingleFromString(rText);

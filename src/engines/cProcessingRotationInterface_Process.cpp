@@ -4,6 +4,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/RotationLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -88,7 +89,8 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   if (in.Failures > 0) Services::beep().Sound();
   mShown.Counted = true;
   mShown.Count = in.SelectedCount;
-  if (auto* count = dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", 1)))
+  if (auto* count = dynamic_cast<forms::Label*>(
+          fProcessingSheet->Find(LabelName(RotationLabel::SelectedCount), LabelIndex(RotationLabel::SelectedCount))))
     count->Caption(RotationTexts(mShown).Count);
   TakeInput(std::move(in));
 
@@ -181,25 +183,27 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
     }
     g->Redraw(true);
   }
-  auto label = [this](int i) { return dynamic_cast<forms::Label*>(fProcessingSheet->Find("lblRotation", i)); };
-  auto caption = [&](int i, const std::string& text) {
-    if (forms::Label* l = label(i)) l->Caption(text);
+  auto label = [this](RotationLabel l) {
+    return dynamic_cast<forms::Label*>(fProcessingSheet->Find(LabelName(l), LabelIndex(l)));
+  };
+  auto caption = [&](RotationLabel l, const std::string& text) {
+    if (forms::Label* c = label(l)) c->Caption(text);
   };
   if (Index == 0) {
-    caption(7, r.ReferencePlane);
-    caption(13, r.ReferencePlane);
-    caption(14, r.ReferencePlane);
+    caption(RotationLabel::FirstRotatedPlane, r.ReferencePlane);
+    caption(RotationLabel::SecondOriginalPlane, r.ReferencePlane);
+    caption(RotationLabel::SecondRotatedPlane, r.ReferencePlane);
   } else {
-    caption(14, r.ReferencePlane);
+    caption(RotationLabel::SecondRotatedPlane, r.ReferencePlane);
   }
   mShown.Rotated = true;
   mShown.Tensor = r.Tensor;
   mShown.Regime = r.Regime;
   const RotationResultTexts t = RotationTexts(mShown);
-  for (int k = 1; k <= 3; ++k) caption(15 + 2 * k, t.Axes[static_cast<std::size_t>(k - 1)]);
-  caption(23, t.RPrime);
-  caption(25, t.SHmax);
-  caption(27, t.Shmin);
-  caption(29, t.Regime);
-  if (forms::Label* l = label(29)) l->ToolTipText(t.RegimeWords);
+  for (std::size_t k = 0; k < kRotationSigmaLabels.size(); ++k) caption(kRotationSigmaLabels[k], t.Axes[k]);
+  caption(RotationLabel::RPrime, t.RPrime);
+  caption(RotationLabel::SHmax, t.SHmax);
+  caption(RotationLabel::Shmin, t.Shmin);
+  caption(RotationLabel::Regime, t.Regime);
+  if (forms::Label* l = label(RotationLabel::Regime)) l->ToolTipText(t.RegimeWords);
 }

@@ -3,6 +3,7 @@
 #include "engines/cProcessingStatInterface.h"
 
 #include "datamodel/GridColumns.h"
+#include "engines/StatLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "platform/forms/CheckBox.h"
@@ -117,8 +118,8 @@ void cProcessingStatInterface::TransferData() {
   g->Redraw(true);
 
   mShownCounts = {std::to_string(planes), std::to_string(lines), std::to_string(nLineaments)};
-  for (int k = 0; k <= 2; ++k)
-    f.Ctl<forms::Label>("lblStatSelectedDataValue", k).Caption(mShownCounts[static_cast<std::size_t>(k)]);
+  auto countLabel = [&f](StatCountLabel l) -> forms::Label& { return f.Ctl<forms::Label>(LabelName(l), LabelIndex(l)); };
+  for (std::size_t k = 0; k < kStatCountLabels.size(); ++k) countLabel(kStatCountLabels[k]).Caption(mShownCounts[k]);
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(planes >= 1);
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 1).Enabled(lines >= 1);
   auto& weighting = f.Ctl<forms::CheckBox>("chkWeighting", 3);
@@ -130,10 +131,10 @@ void cProcessingStatInterface::TransferData() {
       lineaments.Value(mTab.Lineaments ? 1 : 0);
       weighting.Visible(planes != 0);
       lineaments.Visible(true);
-      f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Visible(true);
+      countLabel(StatCountLabel::Lineaments).Visible(true);
       f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(mTab.Lineaments);
     } else {
-      f.Ctl<forms::Label>("lblStatSelectedDataValue", 2).Visible(false);
+      countLabel(StatCountLabel::Lineaments).Visible(false);
       mTab.Lineaments = false;
       lineaments.Value(0);
       weighting.Visible(true);

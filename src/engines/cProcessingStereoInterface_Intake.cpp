@@ -1,6 +1,7 @@
 // The stereonet tab's data intake: the adapter that reads the selected rows of the grid, and the
 // writer of the tab's count and option boxes.
 #include "datamodel/GridColumns.h"
+#include "engines/StereoLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/mEngineCommon.h"
@@ -66,7 +67,8 @@ void cProcessingStereoInterface::TransferData() {
   auto show = [&f](const char* name, int index, bool visible) {
     if (forms::Control* c = f.Find(name, index)) c->Visible(visible);
   };
-  if (auto* label = dynamic_cast<forms::Label*>(f.Find("lblStereo", 1)))
+  if (auto* label = dynamic_cast<forms::Label*>(f.Find(LabelName(StereoLabel::SelectedCount),
+                                                      LabelIndex(StereoLabel::SelectedCount))))
     label->Caption(std::to_string(mIn.SelectedCount));
   const bool lineaments = mIn.LineamentCount() > 0;
   show("chkRose", 5, lineaments);
