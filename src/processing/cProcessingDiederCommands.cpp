@@ -35,6 +35,7 @@
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
+#include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -320,8 +321,8 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
   copy.Caption("Copy Graphic");
   focus_.bDiederStereonetMouseDown = true;
   if (Button == forms::vbLeftButton && Index == 0) {
-    ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(false);
-    for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    DataDetailLabel(ws, ProcessingTab::RightDihedron).Visible(false);
+    ShowCoordReadout(ws, ProcessingTab::RightDihedron, true);
   } else if (Button == forms::vbRightButton) {
     ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(pointer_.ClosestDataRow() != 0);
     auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
@@ -344,14 +345,14 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vbFlat);
   if (Button != forms::vbLeftButton) return;
   ws.RepositionLoadedFormsInFront();
-  for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::RightDihedron, false);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const int closest = pointer_.ClosestDataRow();
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
   const std::string detail =
       grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-  auto& line = ws.Ctl<forms::Label>("lblDataDetail", 5);
+  auto& line = DataDetailLabel(ws, ProcessingTab::RightDihedron);
   line.Caption(detail);
   line.ToolTipText(detail);
   line.Visible(true);
@@ -363,8 +364,8 @@ void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
   auto& net = ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index);
   net.Appearance(forms::vbFlat);
   net.Refresh();
-  for (int i = 4; i <= 7; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
-  ws.Ctl<forms::Label>("lblDataDetail", 5).Visible(true);
+  ShowCoordReadout(ws, ProcessingTab::RightDihedron, false);
+  DataDetailLabel(ws, ProcessingTab::RightDihedron).Visible(true);
 }
 
 void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button) {

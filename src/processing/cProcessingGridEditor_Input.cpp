@@ -21,6 +21,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -132,7 +133,7 @@ void cProcessingGridEditor::DataNew_LostFocus() {
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = false;
   sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(false);
-  for (int i = 1; i <= 8; ++i) sheet_.Ctl<forms::Label>("lblDataDetail", i).Visible(false);
+  for (int i = 1; i <= kDataDetailLines; ++i) sheet_.Ctl<forms::Label>("lblDataDetail", i).Visible(false);
   if (bColHeaderZone) return;
   lngEditRow = grid.Row();
   sheet_.Ctl<forms::Menu>("mnuEditPaste").Visible(false);
@@ -154,17 +155,7 @@ void cProcessingGridEditor::SetEditMenuForGrid() {
 }
 
 void cProcessingGridEditor::ShowDataDetail() {
-  const int tab = sheet_.CurrentTab();
-  if (tab < 1 || tab > 9) return;  // no label on tab 0
-  const int index = tab <= 6 ? tab : tab - 1;
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-  const int r = grid.Row();
-  const std::string text =
-      grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-  auto& label = sheet_.Ctl<forms::Label>("lblDataDetail", index);
-  label.Caption(text);
-  label.ToolTipText(text);
-  label.Visible(true);
+  ::ShowDataDetail(sheet_, sheet_.ActiveTab());
 }
 
 // ---- Current cell ----------------------------------------------------------------------------------

@@ -18,29 +18,13 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingTabControlsLink.h"
+#include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
 
 namespace {
 std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
-// The data-detail line on the stereonet tab's own page (each tab's line bears its tab's index).
-constexpr int kStereonetDetail = 1;
 }  // namespace
-
-std::string cProcessingPointer::DataDetailText() {
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  const int r = grid.Row();
-  return grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " +
-         grid.TextMatrix(r, pg::colComments);
-}
-
-void cProcessingPointer::ShowDataDetailLine(int Index) {
-  const std::string text = DataDetailText();
-  auto& detail = ws.Ctl<forms::Label>("lblDataDetail", Index);
-  detail.Caption(text);
-  detail.ToolTipText(text);
-  detail.Visible(true);
-}
 
 void cProcessingPointer::GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y) {
   DisplayCursorPosition(picture, Index, X, Y);
@@ -75,8 +59,8 @@ void cProcessingPointer::pctPBT_GotFocus(int Index) {
 void cProcessingPointer::pctPBT_LostFocus(int Index) {
   bPBTHasFocus.at(Slot(Index)) = false;
   ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vbFlat);
-  for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
-  ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(true);
+  ShowCoordReadout(ws, ProcessingTab::PbtAxes, false);
+  DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(true);
 }
 
 void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, float) {
@@ -93,8 +77,8 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
       tabControls_.PbtNucleusPick(Index);
       return;
     }
-    ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(false);
-    for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(false);
+    ShowCoordReadout(ws, ProcessingTab::PbtAxes, true);
   } else if (Button == forms::vbRightButton) {
     ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
     auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
@@ -113,8 +97,8 @@ void cProcessingPointer::pctPBT_MouseMove(int Index, int, int, float X, float Y)
   auto& picture = ws.Ctl<forms::PictureBox>("pctPBT", Index);
   DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D && bPBTMouseDown.at(Slot(Index))) {
-    for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
-    ws.Ctl<forms::Label>("lblDataDetail", 4).Visible(false);
+    ShowCoordReadout(ws, ProcessingTab::PbtAxes, true);
+    DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(false);
   }
 }
 
@@ -128,13 +112,13 @@ void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float
     p.Surface().Cls();
   }
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  for (int i = 20; i <= 23; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::PbtAxes, false);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
   const int r = grid.Row();
   const std::string text =
       grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-  auto& detail = ws.Ctl<forms::Label>("lblDataDetail", 4);
+  auto& detail = DataDetailLabel(ws, ProcessingTab::PbtAxes);
   detail.Caption(text);
   detail.ToolTipText(text);
   detail.Visible(true);
@@ -151,7 +135,7 @@ void cProcessingPointer::pctStereonet_DragOver(int Index) {
 void cProcessingPointer::pctStereonet_LostFocus(int Index) {
   bStereonetHasFocus.at(Slot(Index)) = false;
   ws.Ctl<forms::PictureBox>("pctStereonet", Index).Appearance(forms::vbFlat);
-  for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::Stereonet, false);
 }
 
 void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, float X, float Y) {
@@ -166,8 +150,8 @@ void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, floa
   if (Button == forms::vbLeftButton) {
     if (Index == 0) bStereonetMouseDown = true;
     if (Index == 2) bFrohlichMouseDown = true;
-    ws.Ctl<forms::Label>("lblDataDetail", kStereonetDetail).Visible(false);
-    for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    DataDetailLabel(ws, ProcessingTab::Stereonet).Visible(false);
+    ShowCoordReadout(ws, ProcessingTab::Stereonet, true);
   } else if (Button == forms::vbRightButton) {
     GraphicsPopup(picture, Index, X, Y);
   }
@@ -177,8 +161,8 @@ void cProcessingPointer::pctStereonet_MouseMove(int Index, int, int, float X, fl
   auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
   if (Index == 0 || Index == 2) DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D) {
-    for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
-    ws.Ctl<forms::Label>("lblDataDetail", kStereonetDetail).Visible(false);
+    ShowCoordReadout(ws, ProcessingTab::Stereonet, true);
+    DataDetailLabel(ws, ProcessingTab::Stereonet).Visible(false);
   }
 }
 
@@ -191,10 +175,10 @@ void cProcessingPointer::pctStereonet_MouseUp(int Index, int Button, int, float,
     picture.Surface().Cls();
     picture.Appearance(forms::vbFlat);
     if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-    ws.Ctl<forms::Label>("lblDataDetail", kStereonetDetail).Visible(true);
-    for (int i = 12; i <= 15; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+    DataDetailLabel(ws, ProcessingTab::Stereonet).Visible(true);
+    ShowCoordReadout(ws, ProcessingTab::Stereonet, false);
   }
-  ShowDataDetailLine(kStereonetDetail);
+  ShowDataDetail(ws, ProcessingTab::Stereonet);
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
 }
 
@@ -214,7 +198,7 @@ void cProcessingPointer::PctRotation_MouseDown(int Index, int Button, int, float
   copy.Caption("Copy Graphic");
   if (Button == forms::vbLeftButton && Index <= 1) {
     bRotationMouseDown.at(Slot(Index)) = true;
-    for (int i = 24; i <= 31; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    ShowCoordReadout(ws, ProcessingTab::Rotations, true);
   } else if (Button == forms::vbRightButton) {
     GraphicsPopup(picture, Index, X, Y);
   }
@@ -233,10 +217,10 @@ void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, 
   picture.AutoRedraw(false);
   picture.Surface().Cls();
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  for (int i = 24; i <= 31; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::Rotations, false);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
-  ShowDataDetailLine(8);
+  ShowDataDetail(ws, ProcessingTab::Rotations);
 }
 
 // ---- Statistics tab -----------------------------------------------------------------------------
@@ -244,7 +228,7 @@ void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, 
 void cProcessingPointer::pctStat_LostFocus(int Index) {
   bStatHasFocus.at(Slot(Index)) = false;
   ws.Ctl<forms::PictureBox>("pctStat", Index).Appearance(forms::vbFlat);
-  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::Statistics, false);
 }
 
 void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, float Y) {
@@ -259,7 +243,7 @@ void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, 
     return;
   }
   bStatMouseDown.at(Slot(Index)) = true;
-  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  ShowCoordReadout(ws, ProcessingTab::Statistics, true);
   if (Button == forms::vbRightButton) {
     DisplayCursorPosition(net, Index, X, Y);
     ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
@@ -274,7 +258,7 @@ void cProcessingPointer::pctStat_MouseMove(int Index, int, int, float X, float Y
   }
   auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
   if (net.Enabled()) DisplayCursorPosition(net, Index, X, Y);
-  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  ShowCoordReadout(ws, ProcessingTab::Statistics, true);
 }
 
 void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, float) {
@@ -286,7 +270,7 @@ void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, floa
   }
   ws.Ctl<forms::PictureBox>("pctStat", Index).Appearance(forms::vbFlat);
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  for (int i = 16; i <= 19; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::Statistics, false);
 }
 
 // ---- Rose tab -----------------------------------------------------------------------------------

@@ -107,8 +107,6 @@ class cProcessingPointer : public cProcessingPointerLink {
  private:
   void RaisePicture(const char* name, int index, bool raised);
   // The data-detail text of the grid's current row: its key, "/ ", identifier, ": ", comments.
-  std::string DataDetailText();
-  void ShowDataDetailLine(int Index);
   // The read-out at the cursor, the reject command enabled by what it found, the Graphics menu.
   void GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y);
   // The datum the read-out found becomes the grid's current, highlighted row.

@@ -26,6 +26,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
+#include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -70,8 +71,8 @@ void cProcessingPointer::pctShearStereonet_LostFocus(int Index) {
   } catch (const std::exception& e) {
     forms::SkipStepFailure(e);
   }
-  for (int i = 0; i <= 3; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
-  ws.Ctl<forms::Label>("lblDataDetail", 6).Visible(true);
+  ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
+  DataDetailLabel(ws, ProcessingTab::Optimisation).Visible(true);
 }
 
 void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int, float, float) {
@@ -81,13 +82,12 @@ void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int,
   if (Button == forms::vbLeftButton) {
     if (Index == 0) {
       bShearStereonetMouseDown = true;
-      for (int i = 0; i <= 3; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+      ShowCoordReadout(ws, ProcessingTab::Optimisation, true);
     } else if (Index == 2) {
       bMohrStereonetMouseDown = true;
     }
-    const int tab = ws.CurrentTab();
-    if (forms::Control* detail = ws.Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(false);
-    for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+    if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(false);
+    ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
   } else if (Button == forms::vbRightButton) {
     ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
     auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
@@ -138,16 +138,11 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
     ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
   }
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  for (int i = 0; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
+  ShowCoordReadout(ws, ProcessingTab::MohrCircle, false);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
-  auto& detail = ws.Ctl<forms::Label>("lblDataDetail", Index == 0 ? 6 : 7);
-  const int r = grid.Row();
-  const std::string text = grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " +
-                           grid.TextMatrix(r, pg::colComments);
-  detail.Caption(text);
-  detail.ToolTipText(text);
-  detail.Visible(true);
+  ShowDataDetail(ws, Index == 0 ? ProcessingTab::Optimisation : ProcessingTab::MohrCircle);
 }
 
 // ---- The Mohr diagram --------------------------------------------------------------------------------------
@@ -159,9 +154,8 @@ void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   bMohrMouseDown = true;
-  const int tab = ws.CurrentTab();
-  if (forms::Control* detail = ws.Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(false);
-  for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
   if (Button != forms::vbRightButton) return;
   ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
   auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
@@ -191,10 +185,9 @@ void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
     ws.GridEditor().FgHighlightRowNew();
     if (grid.CanSetFocus()) grid.SetFocus();
   }
-  const int tab = ws.CurrentTab();
-  if (forms::Control* detail = ws.Find("lblDataDetail", tab > 6 ? tab - 1 : tab)) detail->Visible(true);
+  if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(true);
   ws.RepositionLoadedFormsInFront();
-  for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(false);
+  ShowCoordReadout(ws, ProcessingTab::MohrCircle, false);
 }
 
 void cProcessingPointer::pctMohr_LostFocus() {
@@ -205,7 +198,7 @@ void cProcessingPointer::pctMohr_LostFocus() {
   ws.Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(grid.Row());
-  for (int i = 8; i <= 11; ++i) ws.Ctl<forms::Label>("lblCoord", i).Visible(true);
+  ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
   try {
     engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
   } catch (const std::exception& e) {

@@ -29,6 +29,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingStressControlsLink.h"
+#include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -97,7 +98,14 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   }
   // 2. Only over the selected graph.
   if (pct.Appearance() != forms::vb3D) return;
-  auto label = [this](int i) -> forms::Label& { return ws.Ctl<forms::Label>("lblCoord", i); };
+  auto label = [this](int i) -> forms::Label& { return CoordLabel(ws, i); };
+  constexpr CoordReadout optim = *CoordReadoutOf(ProcessingTab::Optimisation),
+                         dieder = *CoordReadoutOf(ProcessingTab::RightDihedron),
+                         mohr = *CoordReadoutOf(ProcessingTab::MohrCircle),
+                         stereo = *CoordReadoutOf(ProcessingTab::Stereonet),
+                         stat = *CoordReadoutOf(ProcessingTab::Statistics),
+                         pbt = *CoordReadoutOf(ProcessingTab::PbtAxes),
+                         rotation = *CoordReadoutOf(ProcessingTab::Rotations);
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   auto cell = [&grid](int row, int col) -> std::string {
     return row > 0 && row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
@@ -156,17 +164,17 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       if (display_.Method.SlipTendency) {
         if (TsMax > 0 && N > 0) TsN = T / N / TsMax;
         colour = functions.SlipTendencyColor(TsN);
-        label(9).Caption(PaddedCoordText(Pl, Az) + " TsN:" + Decimals2(TsN));
+        label(mohr.Coord).Caption(PaddedCoordText(Pl, Az) + " TsN:" + Decimals2(TsN));
       } else if (display_.Method.DilationTendency) {
         if (s1 - s3 > 0) TdN = (s1 - N) / (s1 - s3);
         colour = functions.SlipTendencyColor(TdN);
-        label(9).Caption(PaddedCoordText(Pl, Az) + " TdN:" + Decimals2(TdN));
+        label(mohr.Coord).Caption(PaddedCoordText(Pl, Az) + " TdN:" + Decimals2(TdN));
       } else {
-        label(9).Caption(PaddedCoordText(Pl, Az));
+        label(mohr.Coord).Caption(PaddedCoordText(Pl, Az));
         colour = 0;
       }
     } else {
-      label(9).Caption(PaddedCoordText(Pl, Az));
+      label(mohr.Coord).Caption(PaddedCoordText(Pl, Az));
       colour = 0;
     }
   }
@@ -183,43 +191,34 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     std::string regime;
     cOrvaneSub().FrohlichRegimeFromDistance(D[1], D[2], D[3], regime);
     cross(c);
-    label(13).Caption("H/V:" + std::to_string(Whole(Pl)) + "/" + std::to_string(Whole(Az)) + " " + regime);
+    label(stereo.Coord).Caption("H/V:" + std::to_string(Whole(Pl)) + "/" + std::to_string(Whole(Az)) + " " + regime);
     if (IntClosestDataRow > 0) {
       if (IntClosestDataRow == IntPreviousClosestDataRow) return;
       IntPreviousClosestDataRow = IntClosestDataRow;
       const int r = IntClosestDataRow;
-      label(15).Visible(true);
-      label(15).Caption(cell(r, pg::colId) + "  Plane: " + cell(r, 5) + "  Line: " + cell(r, 6) + " " + cell(r, 7) +
+      label(stereo.Datum).Visible(true);
+      label(stereo.Datum).Caption(cell(r, pg::colId) + "  Plane: " + cell(r, 5) + "  Line: " + cell(r, 6) + " " + cell(r, 7) +
                         "  Regime: " + cell(r, 34));
       MakeReadoutRowCurrent();
       return;
     }
     IntPreviousClosestDataRow = 0;
-    label(15).Caption("none");
+    label(stereo.Datum).Caption("none");
     return;
   }
 
   // 6. Outside the net or the Mohr window.
-  struct Labels { int coord, datum; };
-  Labels L{0, 0};
-  switch (tab) {
-    case ProcessingTab::Stereonet: L = {13, 15}; break;
-    case ProcessingTab::Statistics: L = {17, 19}; break;
-    case ProcessingTab::PbtAxes: L = {21, 23}; break;
-    case ProcessingTab::RightDihedron: L = {5, 7}; break;
-    case ProcessingTab::Optimisation: L = {1, 3}; break;
-    case ProcessingTab::MohrCircle: L = {9, 11}; break;
-    case ProcessingTab::Rotations: L = {25, 27}; break;
-    default: return;
-  }
+  const std::optional<CoordReadout> block = CoordReadoutOf(tab);
+  if (!block) return;
+  const CoordReadout& L = *block;
   if (Pl <= 0 && (N < 0 || N >= 100 || T < 0 || T >= Tlim)) {
     IntClosestDataRow = 0;
     IntPreviousClosestDataRow = 0;
-    label(L.coord).Caption("");
-    if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.datum).Caption("None");
+    label(L.Coord).Caption("");
+    if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.Datum).Caption("None");
     if (tab == ProcessingTab::Rotations) {
-      label(29).Caption("");
-      label(31).Caption("");
+      label(kRotationOriginalReadout).Caption("");
+      label(kRotationRotatedReadout).Caption("");
     }
     EraseMarks(pct);
     return;
@@ -239,28 +238,28 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   switch (tab) {
     case ProcessingTab::Stereonet:
       IntClosestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
-      label(13).Caption(coord);
+      label(stereo.Coord).Caption(coord);
       break;
     case ProcessingTab::Statistics:
       eraseOther("pctStat", 0, 1);
       IntClosestDataRow = engines_.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
-      label(17).Caption(coord);
+      label(stat.Coord).Caption(coord);
       break;
     case ProcessingTab::PbtAxes:
       eraseOther("pctPBT", 0, 3);
       IntClosestDataRow = engines_.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
-      label(21).Caption(coord);
+      label(pbt.Coord).Caption(coord);
       break;
     case ProcessingTab::RightDihedron:
       IntClosestDataRow = engines_.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
-      label(5).Caption(coord);
+      label(dieder.Coord).Caption(coord);
       break;
     case ProcessingTab::Optimisation: {
       // 9. The optimisation net: the axis drag, or the datum and the grab of an axis.
       cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
       if (intAxisToRotate > 0 && !display_.Net.LateralProjection) {
         e.RotationAxisDrag(X, Y, static_cast<float>(intAxisToRotate), intRotationAxis, sngRotationAngle);
-        label(3).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
+        label(optim.Datum).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
                          " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
         if (intRotationAxis >= 1 && intRotationAxis <= 3) {
           forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
@@ -274,11 +273,11 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         IntClosestDataRow = e.ClosestDataRow(X, Y, 2.0f);
       }
       if (IntClosestDataRow >= 0) {
-        label(1).Caption(coord);
+        label(optim.Coord).Caption(coord);
       } else {
         intAxisToRotate = display_.Net.LateralProjection ? 0 : -IntClosestDataRow;
         IntClosestDataRow = 0;
-        label(1).Caption(coord);
+        label(optim.Coord).Caption(coord);
         if (!display_.Net.LateralProjection) e.RotationAxisSet();
       }
       break;
@@ -289,19 +288,19 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
         if (display_.Method.SlipTendency) text += " TsN: " + Decimals2(TsN);
         else if (display_.Method.DilationTendency) text += " TdN: " + Decimals2(TdN);
-        label(9).Caption(text);
+        label(mohr.Coord).Caption(text);
       } else {
         IntClosestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
       }
-      label(10).Width(500);
-      label(9).Width(2000);
-      label(10).Left(label(9).Left() + label(9).Width() + 60);
+      label(mohr.DatumCaption).Width(500);
+      label(mohr.Coord).Width(2000);
+      label(mohr.DatumCaption).Left(label(mohr.Coord).Left() + label(mohr.Coord).Width() + 60);
       break;
     }
     case ProcessingTab::Rotations:
       eraseOther("PctRotation", 0, 1);
       IntClosestDataRow = engines_.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
-      label(25).Caption(coord);
+      label(rotation.Coord).Caption(coord);
       break;
     default: break;
   }
@@ -309,10 +308,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   // 10. The datum under the cursor, described once.
   if (IntClosestDataRow <= 0) {
     IntPreviousClosestDataRow = 0;
-    if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.datum).Caption("None");
+    if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.Datum).Caption("None");
     if (tab == ProcessingTab::Rotations) {
-      label(29).Caption("");
-      label(31).Caption("");
+      label(kRotationOriginalReadout).Caption("");
+      label(kRotationRotatedReadout).Caption("");
     }
     return;
   }
@@ -328,38 +327,38 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   };
   switch (tab) {
     case ProcessingTab::Stereonet:
-    case ProcessingTab::Statistics: label(L.datum).Caption(id + "  Plane: " + plane + "  Line: " + line + " " + sense); break;
+    case ProcessingTab::Statistics: label(L.Datum).Caption(id + "  Plane: " + plane + "  Line: " + line + " " + sense); break;
     case ProcessingTab::PbtAxes:
-      label(23).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  Dév.: " + cell(r, 15) + "°");
+      label(pbt.Datum).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  Dév.: " + cell(r, 15) + "°");
       break;
     case ProcessingTab::RightDihedron:
-      label(7).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  CD: " + cell(r, 15));
-      label(5).Visible(true);
-      label(7).Visible(true);
+      label(dieder.Datum).Caption(id + "  Plane: " + plane + "  Line: " + line + "  " + sense + "  CD: " + cell(r, 15));
+      label(dieder.Coord).Visible(true);
+      label(dieder.Datum).Visible(true);
       MakeReadoutRowCurrent();
       engines_.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
       return;
     case ProcessingTab::Optimisation:
-      label(3).Caption(base() + "  F" + std::to_string(options_.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
+      label(optim.Datum).Caption(base() + "  F" + std::to_string(options_.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
     case ProcessingTab::MohrCircle: {
-      label(3).Caption(base());
-      std::string text = label(3).Caption();
+      label(optim.Datum).Caption(base());
+      std::string text = label(optim.Datum).Caption();
       const std::string act = cell(r, 10);
       if (act == "1") text += "  Neof.";
       else if (act == "2") text += "  React.";
-      label(11).Caption(text + "  MohrDist : " + cell(r, 19) + "  Type: " + cell(r, 23));
+      label(mohr.Datum).Caption(text + "  MohrDist : " + cell(r, 19) + "  Type: " + cell(r, 23));
       break;
     }
     case ProcessingTab::Rotations: {
-      label(27).Caption(id);
-      label(29).Caption("Plane: " + plane + "  Line: " + line + "  Slip: " + sense);
+      label(rotation.Datum).Caption(id);
+      label(kRotationOriginalReadout).Caption("Plane: " + plane + "  Line: " + line + "  Slip: " + sense);
       std::string rotated;
       if (!cell(r, 18).empty())
         rotated = "Plane: " + cell(r, 18) + "  Line: " + cell(r, 19) + "  Slip: " + cell(r, 20);
       else if (!cell(r, 15).empty())
         rotated = "Plane: " + cell(r, 15) + "  Line: " + cell(r, 16) + "  Slip: " + cell(r, 17);
-      label(31).Caption(rotated);
+      label(kRotationRotatedReadout).Caption(rotated);
       break;
     }
     default: break;

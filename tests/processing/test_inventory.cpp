@@ -18,6 +18,7 @@
 #include "platform/qt/QtFormView.h"
 #include "processing/ProcessingSheetControls.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/ReadoutLabels.h"
 
 using namespace processing_test;
 
@@ -207,6 +208,36 @@ bool MeantToOverlap(const forms::Control& a, const forms::Control& b) {
       {"lblCoord", 16}, {"lblCoord", 17}, {"lblCoord", 18}, {"lblCoord", 19}};
   if (a.Name() == "txtFGHeader" || b.Name() == "txtFGHeader") return true;  // laid over the grid
   return over.count({a.Name(), a.Index()}) || over.count({b.Name(), b.Index()});
+}
+
+// The read-out labels the pointer and the grid address by tab stand on that tab's page: each
+// block opens with its " Coord." caption, and the stability tab shows the optimisation tab's line.
+TEST(ProcessingSheetInventory, ReadoutLabelsStandOnTheirTabsPages) {
+  ProcessingSheetFixture fx;
+  auto& f = fx.sheet;
+  auto& sst = f.Ctl<forms::TabStrip>("sstProcessing");
+  for (int t = 1; t < kProcessingTabCount; ++t) {
+    const ProcessingTab tab = *ProcessingTabOf(t);
+    SCOPED_TRACE(t);
+    const ProcessingTab page = tab == ProcessingTab::Stability ? ProcessingTab::Optimisation : tab;
+    forms::Label& line = DataDetailLabel(f, tab);
+    EXPECT_EQ(line.Container(), &sst);
+    EXPECT_EQ(line.ContainerTab(), TabIndex(page));
+    const std::optional<CoordReadout> block = CoordReadoutOf(tab);
+    const bool hasBlock = tab != ProcessingTab::RoseDiagram && tab != ProcessingTab::Stability;
+    ASSERT_EQ(block.has_value(), hasBlock);
+    if (!block) continue;
+    EXPECT_EQ(CoordLabel(f, block->First).Caption(), " Coord.");
+    for (int i = block->First; i <= block->Last; ++i) {
+      EXPECT_EQ(CoordLabel(f, i).Container(), &sst) << i;
+      EXPECT_EQ(CoordLabel(f, i).ContainerTab(), t) << i;
+    }
+    EXPECT_EQ(CoordLabel(f, block->Coord).Caption(), "");
+    EXPECT_NE(CoordLabel(f, block->DatumCaption).Caption(), "");
+  }
+  EXPECT_EQ(DataDetailIndex(ProcessingTab::DataSheet), 0);
+  EXPECT_EQ(CoordLabel(f, kRotationOriginalReadout - 1).Caption(), "Orig.:");
+  EXPECT_EQ(CoordLabel(f, kRotationRotatedReadout - 1).Caption(), "Rotated :");
 }
 
 TEST(ProcessingSheetInventory, NoTwoShownControlsOverlapOnAnyTab) {
