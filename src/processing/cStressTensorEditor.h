@@ -30,7 +30,7 @@ class cStressTensorEditor {
     ClearAxisStability,     // the stability pictures of one axis (argument 1-3) blanked
     ClearRStability,        // pctRegressionCurve(3) and pctRegression(3) blanked
     SolutionRecording,      // the current solution follows
-    ClearDeviationLabels,   // lblShear(26) and lblShearSHmaxValue(1) cleared
+    ClearDeviationLabels,   // the deviations of R' and SHmax (ShearLabel, ShearSHmaxLabel) cleared
     FrictionSettings,       // friction (argument 2) or cohesion (3) to the dialogs, option strings
     DrawMohr,               // the Mohr diagrams redrawn (cohesion typed)
     Refresh,                // the tab driver with -3 under automatic update
