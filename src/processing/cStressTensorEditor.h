@@ -65,7 +65,7 @@ class cStressTensorEditor {
   std::string FrictionText = "16.7", CohesionText = "0";                // txtShear(1), txtShear(2)
   std::string InitialDataText = "-1";                                    // txtShear(0)
   std::string DataLeftText = "0";                  // lblShearDataAfterSeparationValue
-  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // lblShearUsedDataRatio
+  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // per ShearUsedDataLabel index
   bool ApplyVisible = false;                                             // cmdRotOptim_ApplyTensor
 
   // ---- Worksheet fields ----------------------------------------------------------------------
