@@ -1,6 +1,7 @@
 // Data intake: the selected rows of the processing grid become the engine's data; the counts,
 // commands and menus of the optimisation tab follow them.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cNoValidDataWarnings.h"
@@ -20,6 +21,7 @@
 #include "platform/services/Services.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 namespace pg = ProcessingGridColumns;
@@ -38,6 +40,18 @@ void Caption(forms::Form* sheet, const char* name, int index, const std::string&
 
 void BackColour(forms::Form* sheet, const char* name, int index, forms::Color colour) {
   if (auto* c = Reach<forms::Control>(sheet, name, index)) c->BackColor(colour);
+}
+
+// The same for a label of a group.
+template <class Group>
+  requires std::is_enum_v<Group>
+void Caption(forms::Form* sheet, Group label, const std::string& text) {
+  Caption(sheet, LabelName(label), LabelIndex(label), text);
+}
+template <class Group>
+  requires std::is_enum_v<Group>
+void BackColour(forms::Form* sheet, Group label, forms::Color colour) {
+  BackColour(sheet, LabelName(label), LabelIndex(label), colour);
 }
 
 // Clears a picture's persistent image.
@@ -157,12 +171,12 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     }
     for (int i = 0; i <= 3; ++i) ClearPicture(Sheet, "pctRegressionCurve", i);
     Enable(Sheet, "mnuOptimize", -1, false);
-    for (int i = 1; i <= 7; ++i) BackColour(Sheet, "lblShearQRValue", i, forms::vbButtonFace);
+    for (ShearQRLabel q : kShearQRLabels) BackColour(Sheet, q, forms::vbButtonFace);
     BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-    BackColour(Sheet, "lblShearAlpha", 1, forms::vbButtonFace);
-    for (int i : {2, 3, 4, 7}) {
-      Caption(Sheet, "lblShearQRValue", i, "");
-      mShownTexts.Quality[static_cast<std::size_t>(i)].clear();
+    BackColour(Sheet, ShearMisfitLabel::Mean, forms::vbButtonFace);
+    for (ShearQRLabel q : {ShearQRLabel::CLw, ShearQRLabel::DTw, ShearQRLabel::QRw, ShearQRLabel::QRt}) {
+      Caption(Sheet, q, "");
+      mShownTexts.Quality[QualitySlot(q)].clear();
     }
     if (ne == 0) ClearPicture(Sheet, "pctMohr", -1);
   });
@@ -323,8 +337,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
         mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
             double(ne) / double(nT) * 100.0, 1))) +
         " %";
-    Caption(Sheet, "lblShearUsedDataRatio", 0, ratio);
-    Caption(Sheet, "lblShearUsedDataRatio", 1, ratio);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) Caption(Sheet, l, ratio);
   }
   Caption(Sheet, "lblShearDataAfterSeparationValue", -1, Text(ne));
 
@@ -347,7 +360,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
     if (box && ne > boxValue()) {
       box->Text(Text(ne));
       ResetInitialDataNumber = ne;
-      Caption(Sheet, "lblShearUsedDataRatio", 0, "100");
+      Caption(Sheet, ShearUsedDataLabel::Separation, "100");
     }
     setCommands(true, ne > 1, true);
     cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
@@ -383,8 +396,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
 
   Caption(Sheet, "lblShearSelectedDataValue", -1, "0");
   BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-  Caption(Sheet, "lblShearUsedDataRatio", 0, "0");
-  Caption(Sheet, "lblShearUsedDataRatio", 1, "0");
+  for (ShearUsedDataLabel l : kShearUsedDataLabels) Caption(Sheet, l, "0");
   Caption(Sheet, "lblShearDataAfterSeparationValue", -1, "0");
   setCommands(false, false, false);
   for (int i = 0; i <= 1; ++i)

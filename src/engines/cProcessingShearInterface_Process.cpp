@@ -1,6 +1,7 @@
 // Applying the current tensor to every datum: resolved stresses, misfit, friction, tendencies,
 // Mohr position, fracture type and function value; then the grid, the labels and the events.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
@@ -15,11 +16,18 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
 using mEngineControls::Reach;
+
+template <class Group>
+  requires std::is_enum_v<Group>
+forms::Label* ResultLabel(forms::Form* sheet, Group label) {
+  return Reach<forms::Label>(sheet, LabelName(label), LabelIndex(label));
+}
 
 }  // namespace
 
@@ -41,9 +49,9 @@ void cProcessingShearInterface::AssignStressRegime() {
     mShownTexts.Shmin = mRun.Shmin;
     mShownTexts.RegimeWords = mRun.RegimeWords;
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(mShownTexts.Regime);
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShearSHmaxValue", 0)) l->Caption(mShownTexts.SHmax);
+    if (auto* l = ResultLabel(Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mShownTexts.SHmax);
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(mShownTexts.Shmin);
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShear", 15)) l->ToolTipText(mShownTexts.RegimeWords);
+    if (auto* l = ResultLabel(Sheet, ShearLabel::RegimeTitle)) l->ToolTipText(mShownTexts.RegimeWords);
   });
   step([&] {
     StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());

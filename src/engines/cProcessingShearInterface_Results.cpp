@@ -1,6 +1,7 @@
 // Results of the current tensor on the worksheet: the result columns of the grid and the
 // statistics, criteria and quality ranks of the optimisation tab.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace pg = ProcessingGridColumns;
@@ -17,6 +19,14 @@ namespace pg = ProcessingGridColumns;
 namespace {
 
 using mEngineControls::Reach;
+
+// A label of the tab: one of a group, or a single label by its name.
+template <class Group>
+  requires std::is_enum_v<Group>
+forms::Label* ResultLabel(forms::Form* sheet, Group label) {
+  return Reach<forms::Label>(sheet, LabelName(label), LabelIndex(label));
+}
+forms::Label* ResultLabel(forms::Form* sheet, const char* name) { return Reach<forms::Label>(sheet, name); }
 
 float Rounded(float value, int decimals) {
   return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
@@ -159,11 +169,11 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
 
 void cProcessingShearInterface::ClearResultLabels() {
   forms::Form* sheet = Sheet;
-  auto caption = [&](const char* name, int index, const std::string& text) {
-    if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
+  auto caption = [&](auto label, const std::string& text) {
+    if (auto* l = ResultLabel(sheet, label)) l->Caption(text);
   };
-  auto face = [&](const char* name, int index) {
-    if (auto* l = Reach<forms::Label>(sheet, name, index)) l->BackColor(forms::vbButtonFace);
+  auto face = [&](auto label) {
+    if (auto* l = ResultLabel(sheet, label)) l->BackColor(forms::vbButtonFace);
   };
   // No result: the statistics, ranks, regime and deviations are emptied (the regime of the
   // tensor is written again by the run that follows).
@@ -171,24 +181,26 @@ void cProcessingShearInterface::ClearResultLabels() {
   for (std::string* v : {&t.MisfitMean, &t.MisfitSD, &t.MisfitMax, &t.PhiMean, &t.FunctionMean, &t.FunctionSD,
                          &t.FunctionMax, &t.RPrimeDeviation, &t.SHmax, &t.SHmaxDeviation, &t.Regime, &t.RegimeWords})
     v->clear();
-  for (int i = 1; i <= 7; ++i) t.Quality[static_cast<std::size_t>(i)].clear();
-  caption("lblShearAlpha", 1, "");
-  face("lblShearAlpha", 1);
-  caption("lblShearAlpha", 3, "");
-  caption("lblShearAlpha", 5, "");
-  for (int i : {61, 58, 63, 59, 60, 26}) caption("lblShear", i, "");
-  caption("lblShearSHmaxValue", 0, "");
-  caption("lblShearSHmaxValue", 1, "");
+  for (ShearQRLabel q : kShearQRLabels) t.Quality[QualitySlot(q)].clear();
+  caption(ShearMisfitLabel::Mean, "");
+  face(ShearMisfitLabel::Mean);
+  caption(ShearMisfitLabel::SD, "");
+  caption(ShearMisfitLabel::Max, "");
+  for (ShearLabel l : {ShearLabel::PhiMean, ShearLabel::FunctionMean, ShearLabel::MohrTabFunctionMean,
+                       ShearLabel::FunctionSD, ShearLabel::FunctionMax, ShearLabel::RPrimeDeviation})
+    caption(l, "");
+  caption(ShearSHmaxLabel::Azimuth, "");
+  caption(ShearSHmaxLabel::Deviation, "");
   mUncertaintiesCurrent = false;
-  caption("lblShearWSMRegimeValue", -1, "");
-  if (auto* l = Reach<forms::Label>(sheet, "lblShear", 15)) l->ToolTipText("");
-  for (int i = 1; i <= 7; ++i) {
-    caption("lblShearQRValue", i, "");
-    face("lblShearQRValue", i);
+  caption("lblShearWSMRegimeValue", "");
+  if (auto* l = ResultLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
+  for (ShearQRLabel q : kShearQRLabels) {
+    caption(q, "");
+    face(q);
   }
-  caption("lblFunctionTreshold", -1, "");
-  caption("lblShearCompatibleData", -1, "0");
-  caption("lblShearNonCompatibleData", -1, "0");
+  caption("lblFunctionTreshold", "");
+  caption("lblShearCompatibleData", "0");
+  caption("lblShearNonCompatibleData", "0");
   mSeparationThreshold = 0;
   mNonCompatibleCount = 0;
 }
@@ -210,19 +222,21 @@ ShearResultTexts cProcessingShearInterface::Texts(const ShearResult& result) {
   t.FunctionSD = Number(result.FunctionStats[5], 1);
   t.FunctionMax = Number(result.FunctionStats[6], 1);
   const int nT = result.InitialCount;
-  t.Quality[1] = mOrvaneMain::SingleToLocaleString(nT != 0 ? std::min(1.0f, Rounded(result.DataShare, 2)) : 0.0f);
-  t.Quality[2] = Number(result.CLw, 2);
-  t.Quality[3] = Number(result.DTw, 2);
-  t.Quality[5] = Number(result.Plen, 2);
-  t.Quality[6] = Number(result.Slen, 2);
+  auto quality = [&t](ShearQRLabel label) -> std::string& { return t.Quality[QualitySlot(label)]; };
+  quality(ShearQRLabel::DataShare) =
+      mOrvaneMain::SingleToLocaleString(nT != 0 ? std::min(1.0f, Rounded(result.DataShare, 2)) : 0.0f);
+  quality(ShearQRLabel::CLw) = Number(result.CLw, 2);
+  quality(ShearQRLabel::DTw) = Number(result.DTw, 2);
+  quality(ShearQRLabel::Plen) = Number(result.Plen, 2);
+  quality(ShearQRLabel::Slen) = Number(result.Slen, 2);
   if (result.FocalMechanisms) {
     t.QualityTitle4 = "QRfmf";
-    t.Quality[4] = result.QRfm;
+    quality(ShearQRLabel::QRw) = result.QRfm;
   } else {
     t.QualityTitle4 = "QRwsm";
-    t.Quality[4] = result.QRw;
+    quality(ShearQRLabel::QRw) = result.QRw;
     t.QualityTitle7 = "QRt";
-    t.Quality[7] = result.QRt;
+    quality(ShearQRLabel::QRt) = result.QRt;
   }
   t.Regime = result.Regime;
   t.SHmax = result.SHmax;
@@ -235,15 +249,12 @@ void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mRun); }
 
 void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
   forms::Form* sheet = Sheet;
-  auto label = [&](const char* name, int index = -1) {
-    return Reach<forms::Label>(sheet, name, index);
+  auto label = [&](auto at) { return ResultLabel(sheet, at); };
+  auto caption = [&](auto at, const std::string& text) {
+    if (auto* l = label(at)) l->Caption(text);
   };
-  auto caption = [&](const char* name, int index, const std::string& text) {
-    if (auto* l = label(name, index)) l->Caption(text);
-  };
-  auto colour = [&](const char* name, int index, int cls) {
-    if (auto* l = label(name, index))
-      l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
+  auto colour = [&](auto at, int cls) {
+    if (auto* l = label(at)) l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
   };
   // The result's own texts; the counts, the regime shown and the uncertainties stay as written.
   const ShearResultTexts t = Texts(result);
@@ -263,46 +274,45 @@ void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
   shown.QualityTitle4 = t.QualityTitle4;
   shown.QualityTitle7 = t.QualityTitle7;
 
-  caption("lblShear", 47, t.TypeMatchMean);
-  caption("lblShear", 48, t.TypeMatchMean);
-  caption("lblShear", 52, t.MohrDistanceMean);
-  caption("lblShear", 55, t.MohrDistanceMean);
-  caption("lblShearAlpha", 1, t.MisfitMean);
-  caption("lblShearAlpha", 3, t.MisfitSD);
-  caption("lblShearAlpha", 5, t.MisfitMax);
-  caption("lblShear", 61, t.PhiMean);
-  caption("lblShear", 58, t.FunctionMean);
-  caption("lblShear", 63, t.FunctionMean);
-  caption("lblShear", 59, t.FunctionSD);
-  caption("lblShear", 60, t.FunctionMax);
-  for (int i : {1, 2, 3, 4, 5, 6, 7}) caption("lblShearQRValue", i, t.Quality[static_cast<std::size_t>(i)]);
-  caption("lblShear", 33, t.QualityTitle4);
-  caption("lblShear", 36, t.QualityTitle7);
+  caption(ShearLabel::TypeMatchMean, t.TypeMatchMean);
+  caption(ShearLabel::MohrTabTypeMatchMean, t.TypeMatchMean);
+  caption(ShearLabel::MohrDistanceMean, t.MohrDistanceMean);
+  caption(ShearLabel::MohrTabMohrDistanceMean, t.MohrDistanceMean);
+  caption(ShearMisfitLabel::Mean, t.MisfitMean);
+  caption(ShearMisfitLabel::SD, t.MisfitSD);
+  caption(ShearMisfitLabel::Max, t.MisfitMax);
+  caption(ShearLabel::PhiMean, t.PhiMean);
+  caption(ShearLabel::FunctionMean, t.FunctionMean);
+  caption(ShearLabel::MohrTabFunctionMean, t.FunctionMean);
+  caption(ShearLabel::FunctionSD, t.FunctionSD);
+  caption(ShearLabel::FunctionMax, t.FunctionMax);
+  for (ShearQRLabel q : kShearQRLabels) caption(q, t.Quality[QualitySlot(q)]);
+  caption(ShearLabel::QRwTitle, t.QualityTitle4);
+  caption(ShearLabel::QRtTitle, t.QualityTitle7);
 
   // The colours of the quality ranks and their criteria.
   const float CLw = result.CLw, DTw = result.DTw, Plen = result.Plen, Slen = result.Slen;
   const float ratio = result.DataShare;
   const int nT = result.InitialCount, n = result.Count();
-  colour("lblShearQRValue", 1, nT == 0 ? 0 : ClassAtLeast(ratio, {0.6f, 0.4f, 0.3f, 0.15f}));
-  colour("lblShearQRValue", 2, ClassAtLeast(CLw, {0.7f, 0.55f, 0.4f, 0.25f}));
-  colour("lblShearQRValue", 3, ClassAtLeast(DTw, {0.9f, 0.75f, 0.5f, 0.25f}));
-  colour("lblShearQRValue", 5, ClassAtMost(Plen, {0.75f, 0.85f, 0.92f, 0.95f}));
-  colour("lblShearQRValue", 6, ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
+  colour(ShearQRLabel::DataShare, nT == 0 ? 0 : ClassAtLeast(ratio, {0.6f, 0.4f, 0.3f, 0.15f}));
+  colour(ShearQRLabel::CLw, ClassAtLeast(CLw, {0.7f, 0.55f, 0.4f, 0.25f}));
+  colour(ShearQRLabel::DTw, ClassAtLeast(DTw, {0.9f, 0.75f, 0.5f, 0.25f}));
+  colour(ShearQRLabel::Plen, ClassAtMost(Plen, {0.75f, 0.85f, 0.92f, 0.95f}));
+  colour(ShearQRLabel::Slen, ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
 
   const float meanMisfit = Rounded(result.AlphaStats[0], 1);
   if (result.FocalMechanisms) {
     const std::string& QRfm = result.QRfm;
-    colour("lblShearQRValue", 4, QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
-    if (auto* l = label("lblShearQRValue", 7)) l->Visible(false);
-    colour("lblShearQRValue", 7, 0);
-    colour("lblShearAlpha", 1, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
-    colour("lblShearSelectedDataValue", -1, n >= 15 ? 1 : n >= 8 ? 2 : 3);
+    colour(ShearQRLabel::QRw, QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
+    if (auto* l = label(ShearQRLabel::QRt)) l->Visible(false);
+    colour(ShearQRLabel::QRt, 0);
+    colour(ShearMisfitLabel::Mean, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
+    colour("lblShearSelectedDataValue", n >= 15 ? 1 : n >= 8 ? 2 : 3);
   } else {
-    if (auto* l = label("lblShearQRValue", 7)) l->Visible(true);
-    colour("lblShearQRValue", 4, RankClass(result.QRw));
-    colour("lblShearQRValue", 7, RankClass(result.QRt));
-    colour("lblShearAlpha", 1, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
-    colour("lblShearSelectedDataValue", -1,
-           n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
+    if (auto* l = label(ShearQRLabel::QRt)) l->Visible(true);
+    colour(ShearQRLabel::QRw, RankClass(result.QRw));
+    colour(ShearQRLabel::QRt, RankClass(result.QRt));
+    colour(ShearMisfitLabel::Mean, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
+    colour("lblShearSelectedDataValue", n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
   }
 }

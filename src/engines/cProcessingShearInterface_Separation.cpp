@@ -2,6 +2,7 @@
 // standard deviations, the count of the data beyond it, their move into the rejected-data
 // subset and the undo of the last move.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -19,6 +20,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace pg = ProcessingGridColumns;
@@ -29,6 +31,11 @@ using mEngineControls::Reach;
 
 void Caption(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
+}
+template <class Group>
+  requires std::is_enum_v<Group>
+void Caption(forms::Form* sheet, Group label, const std::string& text) {
+  Caption(sheet, LabelName(label), LabelIndex(label), text);
 }
 
 void Enable(forms::Form* sheet, const char* name, int index, bool v) {
@@ -231,8 +238,7 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
       ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
                   double(ne) / double(ResetInitialDataNumber) * 100.0, 1))) +
               " %";
-    Caption(sheet, "lblShearUsedDataRatio", 0, ratio);
-    Caption(sheet, "lblShearUsedDataRatio", 1, ratio);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) Caption(sheet, l, ratio);
     if (SeparationStep > 0) --SeparationStep;
     if (SeparationStep == 0) {
       Enable(sheet, "cmdShearPreviousSeparation", 0, false);

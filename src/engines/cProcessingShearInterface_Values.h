@@ -184,7 +184,8 @@ struct ShearResultTexts {
   std::string PhiMean, NmagMean, TmagMean;            // friction angle (degrees), stresses
   std::string MohrDistanceMean, TypeMatchMean;        // "" without a used datum
   // Quality: 1 n/nT, 2 CLw, 3 DTw, 4 QRw (QRfm with focal mechanisms), 5 Plen, 6 Slen, 7 QRt
-  // ("" with focal mechanisms); element 0 unused. The titles of 4 and 7 follow the data.
+  // ("" with focal mechanisms); element 0 unused. Element i is the text of the ShearQRLabel of
+  // index i (QualitySlot). The titles of 4 and 7 follow the data.
   std::array<std::string, 8> Quality{};
   std::string QualityTitle4, QualityTitle7;
   // The regime assignment of the tensor: regime code, SHmax and Shmin azimuths, regime in words.

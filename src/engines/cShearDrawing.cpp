@@ -3,6 +3,7 @@
 // highlight of one datum, the read-out and picking on the net, the stress arrows and the
 // Frohlich triangle.
 #include "engines/cShearDrawing.h"
+#include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
@@ -389,8 +390,8 @@ void cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
     net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, strStressParameter,
-                             OptimFunction, mShownTexts.FunctionMean, mShownTexts.Quality[4],
-                             mShownTexts.Quality[7]);
+                             OptimFunction, mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
+                             mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
   }
   progress(70);

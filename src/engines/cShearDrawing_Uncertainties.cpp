@@ -1,6 +1,7 @@
 // The plots of the uncertainties of the optimised tensor, the tendency domains and the grab of an
 // axis for the interactive rotation on the result net.
 #include "engines/cShearDrawing.h"
+#include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 
 #include "geometry/cWSMRegimeAssignment.h"
@@ -17,6 +18,7 @@
 #include "engines/cProcessingSheetLink.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -24,6 +26,11 @@ using mEngineControls::Reach;
 
 void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
+}
+template <class Group>
+  requires std::is_enum_v<Group>
+void SetCaption(forms::Form* sheet, Group label, const std::string& text) {
+  SetCaption(sheet, LabelName(label), LabelIndex(label), text);
 }
 
 std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
@@ -77,8 +84,8 @@ void cShearDrawing::ClearUncertainties() {
   mUncertaintiesCurrent = false;
   mShownTexts.SHmaxDeviation.clear();
   mShownTexts.RPrimeDeviation.clear();
-  SetCaption(Sheet, "lblShearSHmaxValue", 1, "");
-  SetCaption(Sheet, "lblShear", 26, "");
+  SetCaption(Sheet, ShearSHmaxLabel::Deviation, "");
+  SetCaption(Sheet, ShearLabel::RPrimeDeviation, "");
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
@@ -154,7 +161,7 @@ void cShearDrawing::ShearPlotUncertainties() {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        SetCaption(Sheet, "lblShearUncValue", 14, Plain(sngSHmaxMean));
+        SetCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);

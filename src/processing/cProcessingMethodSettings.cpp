@@ -11,6 +11,7 @@
 
 #include "engines/MisfitFunction.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/ShearLabels.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -394,9 +395,10 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
     if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
       grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
   }
-  ws.Ctl<forms::Label>("lblShear", 57).Caption(f);
-  ws.Ctl<forms::Label>("lblShear", 62).Caption(f);
-  ws.Ctl<forms::Label>("lblShear", 17).Caption("Mean " + f + " +");
+  auto title = [this](ShearLabel l) -> forms::Label& { return ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)); };
+  title(ShearLabel::FunctionTitle).Caption(f);
+  title(ShearLabel::MohrTabFunctionTitle).Caption(f);
+  title(ShearLabel::SeparationThresholdTitle).Caption("Mean " + f + " +");
   if (!lists) return;
   for (int i = 0; i <= 1; ++i) {
     auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);

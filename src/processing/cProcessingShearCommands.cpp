@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -53,6 +54,14 @@ int ErrorNumber(const std::exception& e) {
   if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
   if (dynamic_cast<const std::invalid_argument*>(&e)) return 13;
   return 5;
+}
+
+// The deviations of R' and SHmax shown for the tensor are emptied: they are not those of the new one.
+void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
+  constexpr ShearLabel rPrime = ShearLabel::RPrimeDeviation;
+  constexpr ShearSHmaxLabel shMax = ShearSHmaxLabel::Deviation;
+  ws.Ctl<forms::Label>(LabelName(rPrime), LabelIndex(rPrime)).Caption("");
+  ws.Ctl<forms::Label>(LabelName(shMax), LabelIndex(shMax)).Caption("");
 }
 
 // An automatic optimisation that ran to its end moves the mode list on to a finer search: the
@@ -162,8 +171,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   RunAutoOptim(ws, e, object, mode < 0 ? 2 : mode);
   ws.RepositionLoadedFormsInFront();
   ws.Solutions().RecordStep();
-  ws.Ctl<forms::Label>("lblShear", 26).Caption("");
-  ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
+  ClearDeviationLabels(ws);
   e.ClearUncertainties();
   ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
@@ -220,8 +228,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   if (!done) return false;
   ws.Solutions().RecordStep();
   switches_.bIndexChanged = true;
-  ws.Ctl<forms::Label>("lblShear", 26).Caption("");
-  ws.Ctl<forms::Label>("lblShearSHmaxValue", 1).Caption("");
+  ClearDeviationLabels(ws);
   e.ClearUncertainties();
   if (nextOrPrevious) {
     ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -79,8 +80,8 @@ void cProcessingStressControls::Capture() {
   ed.FrictionText = ws.Ctl<forms::TextBox>("txtShear", 1).Text();
   ed.CohesionText = ws.Ctl<forms::TextBox>("txtShear", 2).Text();
   ed.DataLeftText = ws.Ctl<forms::Label>("lblShearDataAfterSeparationValue").Caption();
-  for (int i = 0; i <= 1; ++i)
-    ed.UsedDataRatio[static_cast<std::size_t>(i)] = ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption();
+  for (ShearUsedDataLabel l : kShearUsedDataLabels)
+    ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))] = ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)).Caption();
   ed.ApplyVisible = ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible();
   ed.sngShearIFA = options_.ShearIFA;
   ed.sngShearCOH = options_.ShearCOH;
@@ -112,8 +113,8 @@ void cProcessingStressControls::Mirror() {
   SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 0), ed.InitialDataText);
   SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 1), ed.FrictionText);
   SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 2), ed.CohesionText);
-  for (int i = 0; i <= 1; ++i)
-    ws.Ctl<forms::Label>("lblShearUsedDataRatio", i).Caption(ed.UsedDataRatio[static_cast<std::size_t>(i)]);
+  for (ShearUsedDataLabel l : kShearUsedDataLabels)
+    ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)).Caption(ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))]);
   ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible(ed.ApplyVisible);
   options_.ShearIFA = ed.sngShearIFA;
   options_.ShearCOH = ed.sngShearCOH;
@@ -385,11 +386,15 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       white("pctRegression", 3);
       break;
     case Step::SolutionRecording: ws.Solutions().RecordStep(); break;
-    case Step::ClearDeviationLabels:
-      if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShear", 26))) l->Caption("");
-      if (auto* l = dynamic_cast<forms::Label*>(ws.Find("lblShearSHmaxValue", 1))) l->Caption("");
+    case Step::ClearDeviationLabels: {
+      auto clear = [this](auto label) {
+        if (auto* l = dynamic_cast<forms::Label*>(ws.Find(LabelName(label), LabelIndex(label)))) l->Caption("");
+      };
+      clear(ShearLabel::RPrimeDeviation);
+      clear(ShearSHmaxLabel::Deviation);
       e.ClearUncertainties();
       break;
+    }
     case Step::FrictionSettings:
       options_.ShearIFA = oStressEditor->sngShearIFA;
       options_.ShearCOH = oStressEditor->sngShearCOH;

@@ -10,6 +10,7 @@
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
+#include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -237,8 +238,8 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   e.MethodDisplay(display_.Method);
   e.Options(options_);
 
-  for (int i = 0; i <= 1; ++i)
-    if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblShearUsedDataRatio", i))) ratio->Caption("100 %");
+  for (ShearUsedDataLabel l : kShearUsedDataLabels)
+    if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find(LabelName(l), LabelIndex(l)))) ratio->Caption("100 %");
   e.InitialDataReset(0);
   for (int i = 0; i <= 1; ++i)
     if (forms::Control* previous = ws.Find("cmdShearPreviousSeparation", i)) previous->Enabled(false);

@@ -30,7 +30,7 @@ class cStressTensorEditor {
     ClearAxisStability,     // the stability pictures of one axis (argument 1-3) blanked
     ClearRStability,        // pctRegressionCurve(3) and pctRegression(3) blanked
     SolutionRecording,      // the current solution follows
-    ClearDeviationLabels,   // lblShear(26) and lblShearSHmaxValue(1) cleared
+    ClearDeviationLabels,   // the deviations of R' and SHmax (ShearLabel, ShearSHmaxLabel) cleared
     FrictionSettings,       // friction (argument 2) or cohesion (3) to the dialogs, option strings
     DrawMohr,               // the Mohr diagrams redrawn (cohesion typed)
     Refresh,                // the tab driver with -3 under automatic update
@@ -65,7 +65,7 @@ class cStressTensorEditor {
   std::string FrictionText = "16.7", CohesionText = "0";                // txtShear(1), txtShear(2)
   std::string InitialDataText = "-1";                                    // txtShear(0)
   std::string DataLeftText = "0";                  // lblShearDataAfterSeparationValue
-  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // lblShearUsedDataRatio
+  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // per ShearUsedDataLabel index
   bool ApplyVisible = false;                                             // cmdRotOptim_ApplyTensor
 
   // ---- Worksheet fields ----------------------------------------------------------------------

@@ -128,25 +128,25 @@ void frmDialog_SeparateFSD::Build() {
     int label;
     const char* caption;
     int top, maxLength;
+    const char* tip;  // the label's tool tip, or none
   };
-  const Box boxes[] = {{&txtShearFctMax, 2, "Max. Fct val. ", 240, 5},
-                       {&txtMisfitAngleMax, 1, "Misfit Angle Max", 480, 5},
-                       {&txtShearIFA, 4, "Initial Friction", 760, 4},
-                       {&txtShearCOH, 0, "Cohesion", 1020, 4}};
+  const Box boxes[] = {{&txtShearFctMax, 2, "Max. Fct val. ", 240, 5, "Maximum Slip Deviation (degree)"},
+                       {&txtMisfitAngleMax, 1, "Misfit Angle Max", 480, 5, nullptr},
+                       {&txtShearIFA, 4, "Initial Friction", 760, 4, "Initial Friction Angle (degree)"},
+                       {&txtShearCOH, 0, "Cohesion", 1020, 4, nullptr}};
   for (const Box& b : boxes) {
     auto& l = Add<forms::Label>("lblShear", b.label);
     l.Container(&frame3);
     l.Caption(b.caption);
+    if (b.tip) l.ToolTipText(b.tip);
     l.Move(120, b.top, 1395, 240);
     b.box->Container(&frame3);
     b.box->MaxLength(b.maxLength);
     b.box->Move(1560, b.top, 495, 240);
   }
   txtShearFctMax.ToolTipText("Maximum Slip Deviation (degree)");
-  Ctl<forms::Label>("lblShear", 2).ToolTipText("Maximum Slip Deviation (degree)");
   txtMisfitAngleMax.ToolTipText("Maximum Slip Deviation (degree)");
   txtShearIFA.ToolTipText("Initial Friction Angle (degree)");
-  Ctl<forms::Label>("lblShear", 4).ToolTipText("Initial Friction Angle (degree)");
   auto& label7 = Add<forms::Label>("Label7");
   label7.Container(&frame3);
   label7.Caption("Fct.Variability");

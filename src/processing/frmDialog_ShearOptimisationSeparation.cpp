@@ -1,5 +1,6 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 
+#include "engines/ShearLabels.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -191,7 +192,8 @@ void frmDialog_ShearOptimisationSeparation::TransferForm(frmOrvaneProcessingShee
   forms::QuietGuard quiet(bLoading);
   chkRemove1by1.Value(fForm.Ctl<forms::CheckBox>("chkSmoothing", 6).Value());
   txtShearDataInitialSubsetValue.Text(fForm.Ctl<forms::TextBox>("txtShear", 0).Text());
-  lblShearUsedDataRatio.Caption(fForm.Ctl<forms::Label>("lblShearUsedDataRatio", 0).Caption());
+  constexpr ShearUsedDataLabel usedData = ShearUsedDataLabel::Separation;
+  lblShearUsedDataRatio.Caption(fForm.Ctl<forms::Label>(LabelName(usedData), LabelIndex(usedData)).Caption());
   lblShearDataAfterSeparationValue.Caption(fForm.Ctl<forms::Label>("lblShearDataAfterSeparationValue").Caption());
   lblShearCompatibleData.Caption(fForm.Ctl<forms::Label>("lblShearCompatibleData").Caption());
   lblShearNonCompatibleData.Caption(fForm.Ctl<forms::Label>("lblShearNonCompatibleData").Caption());

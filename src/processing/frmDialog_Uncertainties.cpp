@@ -1,5 +1,6 @@
 #include "processing/frmDialog_Uncertainties.h"
 
+#include "engines/ShearLabels.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -72,12 +73,11 @@ frmDialog_Uncertainties::frmDialog_Uncertainties()
 }
 
 void frmDialog_Uncertainties::TransferForm(frmOrvaneProcessingSheet& fForm) {
-  for (int i = 1; i <= 20; ++i) {
-    if (i == 11 || i == 19) continue;
-    auto* source = dynamic_cast<forms::Label*>(fForm.Find("lblShearUncValue", i));
-    forms::Label* target = lblUncValue[static_cast<std::size_t>(i)];
+  for (ShearUncertaintyLabel cell : kShearUncertaintyValues) {
+    auto* source = dynamic_cast<forms::Label*>(fForm.Find(LabelName(cell), LabelIndex(cell)));
+    forms::Label* target = lblUncValue[static_cast<std::size_t>(LabelIndex(cell))];
     if (!source || !target) continue;
     target->Caption(source->Caption());
-    if (i > 15) target->BackColor(source->BackColor());
+    if (ShowsQualityColour(cell)) target->BackColor(source->BackColor());
   }
 }

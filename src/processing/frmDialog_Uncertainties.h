@@ -17,8 +17,8 @@ class frmDialog_Uncertainties : public forms::Form {
  public:
   frmDialog_Uncertainties();
 
-  // Captions of lblShearUncValue(1..20) (there is no 11 and no 19) and the back colours of the
-  // four difference labels 16, 17, 18 and 20.
+  // The captions of the tab's uncertainty table (kShearUncertaintyValues) and the back colours of
+  // its angles and SHmax difference.
   void TransferForm(frmOrvaneProcessingSheet& fForm);
 
   forms::Event<> FormUnloaded;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -78,14 +79,17 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
   Ctl<forms::CheckBox>("chkSmoothing", 6).ToolTipText("Reject data one by one ");
   Ctl<forms::Label>("lblFunctionTreshold")
       .ToolTipText("Threshold value of the function above which data will be removed from the subset");
-  Ctl<forms::Label>("lblShearUsedDataRatio", 0).ToolTipText("Percentage of data remaining in the subset");
+  constexpr ShearUsedDataLabel usedData = ShearUsedDataLabel::Separation;
+  Ctl<forms::Label>(LabelName(usedData), LabelIndex(usedData)).ToolTipText("Percentage of data remaining in the subset");
   Ctl<forms::Label>("lblShearDataAfterSeparationValue").ToolTipText("Number of data remaining in the subset");
   Ctl<forms::ComboBox>("cmbAutoOptimMode").Click = [&shearCommands = shearCommands_] {
     shearCommands.cmbAutoOptimMode_Click();
   };
 
   // The result labels reach the floating box as they change.
-  Ctl<forms::Label>("lblShearUsedDataRatio", 0).Change = [this] { shearCommands_.MirrorShearLabel("lblShearUsedDataRatio", 0); };
+  Ctl<forms::Label>(LabelName(usedData), LabelIndex(usedData)).Change = [this] {
+    shearCommands_.MirrorShearLabel(LabelName(usedData), LabelIndex(usedData));
+  };
   for (const char* name : {"lblShearDataAfterSeparationValue", "lblShearCompatibleData", "lblShearNonCompatibleData",
                            "lblFunctionTreshold"})
     Ctl<forms::Label>(name).Change = [this, name] { shearCommands_.MirrorShearLabel(name, -1); };
