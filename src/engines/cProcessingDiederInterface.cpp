@@ -119,11 +119,6 @@ void cProcessingDiederInterface::ShowThresholdFactor(const std::string& text)
     Caption("txtCDTreshold", text);
 }
 
-forms::Label* cProcessingDiederInterface::ValueLabel(DiederRPrimeLabel label) const
-{
-    return Ctl<forms::Label>(LabelName(label), LabelIndex(label));
-}
-
 void cProcessingDiederInterface::BackColor(const char* name, int index, int colour) const
 {
     if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));

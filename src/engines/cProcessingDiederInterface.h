@@ -27,7 +27,6 @@ class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
 class Grid;
-class Label;
 class PictureBox;
 }
 
@@ -430,7 +429,6 @@ private:
     template <class Group>
         requires std::is_enum_v<Group>
     void BackColor(Group label, int colour) const { BackColor(LabelName(label), LabelIndex(label), colour); }
-    forms::Label* ValueLabel(DiederRPrimeLabel label) const;
     void Enable(const char* name, bool enabled) const;
     void MousePointers(int pointer) const;
     forms::Grid* Grid() const;

@@ -360,7 +360,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     progress(30);
     // R' of the solution (slot 11): the label may since show the mean R' of the trial tensors.
     const float rPrime = mSolutionRPrime.ShownValue();
-    if (auto* l = ValueLabel(DiederRPrimeLabel::RPrime)) {
+    if (auto* l = GroupLabel(mForm, DiederRPrimeLabel::RPrime)) {
         if (bDefaultColor) {
             l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
             l->ForeColor(100.0f * rPrime < 75.0f || 100.0f * rPrime > 225.0f ? 0xFFFFFFu : 0u);

@@ -71,7 +71,7 @@ void cProcessingDiederInterface::ProcessDieder()
     MousePointers(forms::vbDefault);
 
     // R' label colours.
-    if (auto* l = ValueLabel(DiederRPrimeLabel::RPrime)) {
+    if (auto* l = GroupLabel(mForm, DiederRPrimeLabel::RPrime)) {
         const float rPrime = sngShownRPrime.value_or(0.0f);
         l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
         l->ForeColor(rPrime < 0.75f || rPrime > 2.25f ? 0xFFFFFFu : 0u);

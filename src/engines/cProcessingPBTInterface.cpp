@@ -99,11 +99,6 @@ void cProcessingPBTInterface::ShowInitialCount(const std::string& text)
     Caption("TxtPBT", 1, text);
 }
 
-forms::Label* cProcessingPBTInterface::ValueLabel(PbtValueLabel label) const
-{
-    return Ctl<forms::Label>(LabelName(label), LabelIndex(label));
-}
-
 void cProcessingPBTInterface::BackColor(const char* name, int index, int colour) const
 {
     if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));

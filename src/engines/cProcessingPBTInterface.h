@@ -27,7 +27,6 @@ class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
 class Grid;
-class Label;
 class PictureBox;
 }
 
@@ -562,7 +561,6 @@ private:
     void BackColor(const char* name, int index, int colour) const;
     void Caption(PbtValueLabel label, const std::string& text) const { Caption(LabelName(label), LabelIndex(label), text); }
     void BackColor(PbtValueLabel label, int colour) const { BackColor(LabelName(label), LabelIndex(label), colour); }
-    forms::Label* ValueLabel(PbtValueLabel label) const;
     void Enable(const char* name, bool enabled) const;
     void SetCellBold(int row, int col, bool bold) const;
     void RestoreCell(int row, int col) const;

@@ -238,7 +238,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
         cStereonet::StressTensorType(SigmaPl[1], SigmaPl[2], SigmaPl[3], sngR, sngS1M, sngS2M, sngS3M, intTensorType,
                                      typeName);
         mShown.RegimeWords = typeName;
-        if (auto* l = ValueLabel(PbtValueLabel::RegimeTitle)) l->ToolTipText(mShown.Texts().RegimeWords);
+        if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RegimeTitle)) l->ToolTipText(mShown.Texts().RegimeWords);
     } else {
         const float rPrime = mResult.RPrimeIndex.ShownValue();
         const float s1 = rPrime <= 1.0f ? 90.0f : 0.0f;
@@ -295,7 +295,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
     }
     progress(50);
 
-    if (auto* l = ValueLabel(PbtValueLabel::RPrime)) {
+    if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RPrime)) {
         const float hundredths = 100.0f * rPrime;
         if (bDefaultColor) {
             l->BackColor(static_cast<forms::Color>(oOrvaneFunctions.RprimeColor(rPrime)));

@@ -326,7 +326,7 @@ void cProcessingPBTInterface::ClearTab()
     for (int k = LabelIndex(PbtValueLabel::Regime); k <= last; ++k) Caption(group, k, "");
     Caption(PbtValueLabel::Shmin, shown.Shmin);
     for (int k = first; k <= last; ++k) BackColor(group, k, static_cast<int>(forms::vbButtonFace));
-    if (auto* l = ValueLabel(PbtValueLabel::RegimeTitle)) l->ToolTipText(shown.RegimeWords);
+    if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RegimeTitle)) l->ToolTipText(shown.RegimeWords);
 }
 
 void cProcessingPBTInterface::RefreshDataRowIndex()

@@ -340,8 +340,7 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   pic.AutoRedraw(false);
 
   // 14. The label of the rotated R'.
-  if (auto* label = dynamic_cast<forms::Label*>(
-          fProcessingSheet->Find(LabelName(RotationLabel::RPrime), LabelIndex(RotationLabel::RPrime)))) {
+  if (auto* label = FindGroupLabel(fProcessingSheet, RotationLabel::RPrime)) {
     const std::string& rText = mShown.Regime.RegimeIndex;
     if (!rText.empty()) {
       const float r = mOrvaneMain::SingleFromString(rText);

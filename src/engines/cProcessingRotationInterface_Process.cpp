@@ -89,8 +89,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   if (in.Failures > 0) Services::beep().Sound();
   mShown.Counted = true;
   mShown.Count = in.SelectedCount;
-  if (auto* count = dynamic_cast<forms::Label*>(
-          fProcessingSheet->Find(LabelName(RotationLabel::SelectedCount), LabelIndex(RotationLabel::SelectedCount))))
+  if (auto* count = FindGroupLabel(fProcessingSheet, RotationLabel::SelectedCount))
     count->Caption(RotationTexts(mShown).Count);
   TakeInput(std::move(in));
 
@@ -183,9 +182,7 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
     }
     g->Redraw(true);
   }
-  auto label = [this](RotationLabel l) {
-    return dynamic_cast<forms::Label*>(fProcessingSheet->Find(LabelName(l), LabelIndex(l)));
-  };
+  auto label = [this](RotationLabel l) { return FindGroupLabel(fProcessingSheet, l); };
   auto caption = [&](RotationLabel l, const std::string& text) {
     if (forms::Label* c = label(l)) c->Caption(text);
   };

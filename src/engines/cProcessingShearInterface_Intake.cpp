@@ -45,11 +45,6 @@ void BackColour(forms::Form* sheet, const char* name, int index, forms::Color co
 // The same for a label of a group.
 template <class Group>
   requires std::is_enum_v<Group>
-void Caption(forms::Form* sheet, Group label, const std::string& text) {
-  Caption(sheet, LabelName(label), LabelIndex(label), text);
-}
-template <class Group>
-  requires std::is_enum_v<Group>
 void BackColour(forms::Form* sheet, Group label, forms::Color colour) {
   BackColour(sheet, LabelName(label), LabelIndex(label), colour);
 }
@@ -175,7 +170,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
     BackColour(Sheet, ShearMisfitLabel::Mean, forms::vbButtonFace);
     for (ShearQRLabel q : {ShearQRLabel::CLw, ShearQRLabel::DTw, ShearQRLabel::QRw, ShearQRLabel::QRt}) {
-      Caption(Sheet, q, "");
+      SetGroupCaption(Sheet, q, "");
       mShownTexts.Quality[QualitySlot(q)].clear();
     }
     if (ne == 0) ClearPicture(Sheet, "pctMohr", -1);
@@ -337,7 +332,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
         mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
             double(ne) / double(nT) * 100.0, 1))) +
         " %";
-    for (ShearUsedDataLabel l : kShearUsedDataLabels) Caption(Sheet, l, ratio);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(Sheet, l, ratio);
   }
   Caption(Sheet, "lblShearDataAfterSeparationValue", -1, Text(ne));
 
@@ -360,7 +355,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
     if (box && ne > boxValue()) {
       box->Text(Text(ne));
       ResetInitialDataNumber = ne;
-      Caption(Sheet, ShearUsedDataLabel::Separation, "100");
+      SetGroupCaption(Sheet, ShearUsedDataLabel::Separation, "100");
     }
     setCommands(true, ne > 1, true);
     cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
@@ -396,7 +391,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
 
   Caption(Sheet, "lblShearSelectedDataValue", -1, "0");
   BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-  for (ShearUsedDataLabel l : kShearUsedDataLabels) Caption(Sheet, l, "0");
+  for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(Sheet, l, "0");
   Caption(Sheet, "lblShearDataAfterSeparationValue", -1, "0");
   setCommands(false, false, false);
   for (int i = 0; i <= 1; ++i)

@@ -16,18 +16,11 @@
 
 #include <cmath>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace {
 
 using mEngineControls::Reach;
-
-template <class Group>
-  requires std::is_enum_v<Group>
-forms::Label* ResultLabel(forms::Form* sheet, Group label) {
-  return Reach<forms::Label>(sheet, LabelName(label), LabelIndex(label));
-}
 
 }  // namespace
 
@@ -49,9 +42,9 @@ void cProcessingShearInterface::AssignStressRegime() {
     mShownTexts.Shmin = mRun.Shmin;
     mShownTexts.RegimeWords = mRun.RegimeWords;
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(mShownTexts.Regime);
-    if (auto* l = ResultLabel(Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mShownTexts.SHmax);
+    if (auto* l = GroupLabel(Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mShownTexts.SHmax);
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(mShownTexts.Shmin);
-    if (auto* l = ResultLabel(Sheet, ShearLabel::RegimeTitle)) l->ToolTipText(mShownTexts.RegimeWords);
+    if (auto* l = GroupLabel(Sheet, ShearLabel::RegimeTitle)) l->ToolTipText(mShownTexts.RegimeWords);
   });
   step([&] {
     StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());

@@ -24,7 +24,7 @@ using mEngineControls::Reach;
 template <class Group>
   requires std::is_enum_v<Group>
 forms::Label* ResultLabel(forms::Form* sheet, Group label) {
-  return Reach<forms::Label>(sheet, LabelName(label), LabelIndex(label));
+  return GroupLabel(sheet, label);
 }
 forms::Label* ResultLabel(forms::Form* sheet, const char* name) { return Reach<forms::Label>(sheet, name); }
 
@@ -193,7 +193,7 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption(ShearSHmaxLabel::Deviation, "");
   mUncertaintiesCurrent = false;
   caption("lblShearWSMRegimeValue", "");
-  if (auto* l = ResultLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
+  if (auto* l = GroupLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
   for (ShearQRLabel q : kShearQRLabels) {
     caption(q, "");
     face(q);

@@ -20,7 +20,6 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
 namespace pg = ProcessingGridColumns;
@@ -31,11 +30,6 @@ using mEngineControls::Reach;
 
 void Caption(forms::Form* sheet, const char* name, int index, const std::string& text) {
   if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
-}
-template <class Group>
-  requires std::is_enum_v<Group>
-void Caption(forms::Form* sheet, Group label, const std::string& text) {
-  Caption(sheet, LabelName(label), LabelIndex(label), text);
 }
 
 void Enable(forms::Form* sheet, const char* name, int index, bool v) {
@@ -238,7 +232,7 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
       ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
                   double(ne) / double(ResetInitialDataNumber) * 100.0, 1))) +
               " %";
-    for (ShearUsedDataLabel l : kShearUsedDataLabels) Caption(sheet, l, ratio);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(sheet, l, ratio);
     if (SeparationStep > 0) --SeparationStep;
     if (SeparationStep == 0) {
       Enable(sheet, "cmdShearPreviousSeparation", 0, false);

@@ -8,7 +8,7 @@
 //   The worksheet calls it when it creates the engine and again whenever it configures the engine
 //   for a tab. The engine keeps both references: `sheet` for the worksheet's controls, found by
 //   name and index through the control model (sheet.Ctl<forms::Label>("lblShearWSMRegimeValue"),
-//   or for a label of a named group sheet.Ctl<forms::Label>(LabelName(label), LabelIndex(label))), and
+//   or for a label of a named group GroupLabel(&sheet, label)), and
 //   `link` for everything below. Nothing in engines/ includes a form header.
 //
 // Quiet flags

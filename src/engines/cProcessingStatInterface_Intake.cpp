@@ -118,7 +118,7 @@ void cProcessingStatInterface::TransferData() {
   g->Redraw(true);
 
   mShownCounts = {std::to_string(planes), std::to_string(lines), std::to_string(nLineaments)};
-  auto countLabel = [&f](StatCountLabel l) -> forms::Label& { return f.Ctl<forms::Label>(LabelName(l), LabelIndex(l)); };
+  auto countLabel = [&f](StatCountLabel l) -> forms::Label& { return *GroupLabel(&f, l); };
   for (std::size_t k = 0; k < kStatCountLabels.size(); ++k) countLabel(kStatCountLabels[k]).Caption(mShownCounts[k]);
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(planes >= 1);
   f.Ctl<forms::ComboBox>("cmbStatSubsets", 1).Enabled(lines >= 1);

@@ -67,8 +67,7 @@ void cProcessingStereoInterface::TransferData() {
   auto show = [&f](const char* name, int index, bool visible) {
     if (forms::Control* c = f.Find(name, index)) c->Visible(visible);
   };
-  if (auto* label = dynamic_cast<forms::Label*>(f.Find(LabelName(StereoLabel::SelectedCount),
-                                                      LabelIndex(StereoLabel::SelectedCount))))
+  if (auto* label = FindGroupLabel(&f, StereoLabel::SelectedCount))
     label->Caption(std::to_string(mIn.SelectedCount));
   const bool lineaments = mIn.LineamentCount() > 0;
   show("chkRose", 5, lineaments);

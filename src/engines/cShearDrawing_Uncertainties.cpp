@@ -18,20 +18,10 @@
 #include "engines/cProcessingSheetLink.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
 using mEngineControls::Reach;
-
-void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
-  if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
-}
-template <class Group>
-  requires std::is_enum_v<Group>
-void SetCaption(forms::Form* sheet, Group label, const std::string& text) {
-  SetCaption(sheet, LabelName(label), LabelIndex(label), text);
-}
 
 std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 
@@ -84,8 +74,8 @@ void cShearDrawing::ClearUncertainties() {
   mUncertaintiesCurrent = false;
   mShownTexts.SHmaxDeviation.clear();
   mShownTexts.RPrimeDeviation.clear();
-  SetCaption(Sheet, ShearSHmaxLabel::Deviation, "");
-  SetCaption(Sheet, ShearLabel::RPrimeDeviation, "");
+  SetGroupCaption(Sheet, ShearSHmaxLabel::Deviation, "");
+  SetGroupCaption(Sheet, ShearLabel::RPrimeDeviation, "");
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
@@ -161,7 +151,7 @@ void cShearDrawing::ShearPlotUncertainties() {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        SetCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
+        SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);

@@ -18,20 +18,10 @@
 #include "engines/cProcessingSheetLink.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
 using mEngineControls::Reach;
-
-void SetCaption(forms::Form* sheet, const char* name, int index, const std::string& text) {
-  if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
-}
-template <class Group>
-  requires std::is_enum_v<Group>
-void SetCaption(forms::Form* sheet, Group label, const std::string& text) {
-  SetCaption(sheet, LabelName(label), LabelIndex(label), text);
-}
 
 std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 
@@ -156,7 +146,7 @@ void cShearStability::ProcessUncertainties() {
   if (sngSHmaxMean < 0) sngSHmaxMean += 180;
   mRun.SHmaxDeviation = sngSHmaxSD;
   mShownTexts.SHmaxDeviation = Plain(mRun.SHmaxDeviation);
-  SetCaption(Sheet, ShearSHmaxLabel::Deviation, mShownTexts.SHmaxDeviation);
+  SetGroupCaption(Sheet, ShearSHmaxLabel::Deviation, mShownTexts.SHmaxDeviation);
   mUncertaintiesCurrent = true;
 
   // R' deviation over all seven samples.
@@ -165,7 +155,7 @@ void cShearStability::ProcessUncertainties() {
   dR = Round(dR, 2);
   mRun.RPrimeDeviation = dR;
   mShownTexts.RPrimeDeviation = Plain(mRun.RPrimeDeviation);
-  SetCaption(Sheet, ShearLabel::RPrimeDeviation, mShownTexts.RPrimeDeviation);
+  SetGroupCaption(Sheet, ShearLabel::RPrimeDeviation, mShownTexts.RPrimeDeviation);
 
   if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) {
     const auto insert = [&](const std::string& line) {
@@ -203,32 +193,32 @@ void cShearStability::ProcessUncertainties() {
     // The table names each axis as its box shows it. The box is the user's: a typed orientation
     // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
     // from the tensor's own text, and the table shows what the box holds.
-    SetCaption(Sheet, cells.Orientation, shown.Orientation[k]);
-    SetCaption(Sheet, cells.Mean,
+    SetGroupCaption(Sheet, cells.Orientation, shown.Orientation[k]);
+    SetGroupCaption(Sheet, cells.Mean,
                oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
                    oFunctions.StringFormatDecimalFromSng(sngUncMeanAzimuth[k], 3, 0));
     mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
-    SetCaption(Sheet, cells.Cone, mShownTexts.AxisCone[k]);
-    SetCaption(Sheet, cells.Angle, Plain(dk));
-    if (auto* l = Reach<forms::Label>(Sheet, LabelName(cells.Angle), LabelIndex(cells.Angle)))
+    SetGroupCaption(Sheet, cells.Cone, mShownTexts.AxisCone[k]);
+    SetGroupCaption(Sheet, cells.Angle, Plain(dk));
+    if (auto* l = GroupLabel(Sheet, cells.Angle))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
   // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
-  SetCaption(Sheet, ShearUncertaintyLabel::RPrime, shown.RPrime);
+  SetGroupCaption(Sheet, ShearUncertaintyLabel::RPrime, shown.RPrime);
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = LastRun();
-  SetCaption(Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
-  SetCaption(Sheet, ShearUncertaintyLabel::SHmax, run.SHmax);
-  SetCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
-  SetCaption(Sheet, ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
+  SetGroupCaption(Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
+  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmax, run.SHmax);
+  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
+  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
   float optimum = mOrvaneMain::SingleFromString(run.SHmax);
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
   const float diff = std::fabs(optimum - sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);
   constexpr ShearUncertaintyLabel difference = ShearUncertaintyLabel::SHmaxDifference;
-  SetCaption(Sheet, difference, Plain(e));
-  if (auto* l = Reach<forms::Label>(Sheet, LabelName(difference), LabelIndex(difference)))
+  SetGroupCaption(Sheet, difference, Plain(e));
+  if (auto* l = GroupLabel(Sheet, difference))
     l->BackColor(static_cast<forms::Color>(QualityColour(e, sngSHmaxSD)));
 
   ShearPlotUncertainties();

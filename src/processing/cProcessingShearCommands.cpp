@@ -60,8 +60,8 @@ int ErrorNumber(const std::exception& e) {
 void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
   constexpr ShearLabel rPrime = ShearLabel::RPrimeDeviation;
   constexpr ShearSHmaxLabel shMax = ShearSHmaxLabel::Deviation;
-  ws.Ctl<forms::Label>(LabelName(rPrime), LabelIndex(rPrime)).Caption("");
-  ws.Ctl<forms::Label>(LabelName(shMax), LabelIndex(shMax)).Caption("");
+  GroupLabel(&ws, rPrime)->Caption("");
+  GroupLabel(&ws, shMax)->Caption("");
 }
 
 // An automatic optimisation that ran to its end moves the mode list on to a finer search: the

@@ -103,7 +103,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
         if (IntegerOf(box.Text()) < count) box.Text(std::to_string(count));
         const int initial = IntegerOf(box.Text());
-        ws.Ctl<forms::Label>(LabelName(PbtValueLabel::DataRatio), LabelIndex(PbtValueLabel::DataRatio)).Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
+        GroupLabel(&ws, PbtValueLabel::DataRatio)->Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
         if (count > 0) {
           e.ResetInitialDataNumber(initial);
           e.ProcessPBT();

@@ -231,8 +231,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
 
   ws.MethodSettings().SetProcessingOptionsStrings();
 
-  if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find(LabelName(PbtValueLabel::DataRatio), LabelIndex(PbtValueLabel::DataRatio))))
-    ratio->Caption("100 %");
+  if (auto* ratio = FindGroupLabel(&ws, PbtValueLabel::DataRatio)) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
   if (forms::Control* previous = ws.Find("CmdPbt", 1)) previous->Enabled(false);
   ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);

@@ -193,7 +193,7 @@ void frmDialog_ShearOptimisationSeparation::TransferForm(frmOrvaneProcessingShee
   chkRemove1by1.Value(fForm.Ctl<forms::CheckBox>("chkSmoothing", 6).Value());
   txtShearDataInitialSubsetValue.Text(fForm.Ctl<forms::TextBox>("txtShear", 0).Text());
   constexpr ShearUsedDataLabel usedData = ShearUsedDataLabel::Separation;
-  lblShearUsedDataRatio.Caption(fForm.Ctl<forms::Label>(LabelName(usedData), LabelIndex(usedData)).Caption());
+  lblShearUsedDataRatio.Caption(GroupLabel(&fForm, usedData)->Caption());
   lblShearDataAfterSeparationValue.Caption(fForm.Ctl<forms::Label>("lblShearDataAfterSeparationValue").Caption());
   lblShearCompatibleData.Caption(fForm.Ctl<forms::Label>("lblShearCompatibleData").Caption());
   lblShearNonCompatibleData.Caption(fForm.Ctl<forms::Label>("lblShearNonCompatibleData").Caption());

@@ -74,7 +74,7 @@ frmDialog_Uncertainties::frmDialog_Uncertainties()
 
 void frmDialog_Uncertainties::TransferForm(frmOrvaneProcessingSheet& fForm) {
   for (ShearUncertaintyLabel cell : kShearUncertaintyValues) {
-    auto* source = dynamic_cast<forms::Label*>(fForm.Find(LabelName(cell), LabelIndex(cell)));
+    auto* source = FindGroupLabel(&fForm, cell);
     forms::Label* target = lblUncValue[static_cast<std::size_t>(LabelIndex(cell))];
     if (!source || !target) continue;
     target->Caption(source->Caption());

@@ -80,14 +80,14 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
   Ctl<forms::Label>("lblFunctionTreshold")
       .ToolTipText("Threshold value of the function above which data will be removed from the subset");
   constexpr ShearUsedDataLabel usedData = ShearUsedDataLabel::Separation;
-  Ctl<forms::Label>(LabelName(usedData), LabelIndex(usedData)).ToolTipText("Percentage of data remaining in the subset");
+  GroupLabel(this, usedData)->ToolTipText("Percentage of data remaining in the subset");
   Ctl<forms::Label>("lblShearDataAfterSeparationValue").ToolTipText("Number of data remaining in the subset");
   Ctl<forms::ComboBox>("cmbAutoOptimMode").Click = [&shearCommands = shearCommands_] {
     shearCommands.cmbAutoOptimMode_Click();
   };
 
   // The result labels reach the floating box as they change.
-  Ctl<forms::Label>(LabelName(usedData), LabelIndex(usedData)).Change = [this] {
+  GroupLabel(this, usedData)->Change = [this] {
     shearCommands_.MirrorShearLabel(LabelName(usedData), LabelIndex(usedData));
   };
   for (const char* name : {"lblShearDataAfterSeparationValue", "lblShearCompatibleData", "lblShearNonCompatibleData",
