@@ -38,7 +38,7 @@ QString ReadDoc(const char* name) {
 // The files of examples/ the docs name, in the order first named.
 std::vector<std::string> ExamplesNamedInDocs() {
   std::vector<std::string> names;
-  static const QRegularExpression re("examples/([A-Za-z0-9_.-]+\\.ovx)");
+  static const QRegularExpression re("examples/([A-Za-z0-9_.-]+\\.(?:ovx|txt|csv))");
   for (const char* doc : kDocs)
     for (auto it = re.globalMatch(ReadDoc(doc)); it.hasNext();) {
       const std::string n = it.next().captured(1).toStdString();
@@ -133,7 +133,8 @@ TEST_P(DocsExampleJourney, OpensInAWorksheetAndDrawsOnEveryTab) {
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   Start(path);
   ASSERT_EQ(DataSheets().size(), 1u);
-  EXPECT_GT(DataSheets().front()->LastDataRow(), 20);
+  // The import example holds five rows; the samples are larger.
+  EXPECT_GE(DataSheets().front()->LastDataRow(), name == "five-faults.txt" ? 5 : 21);
   ChooseMenu({"Tools", "Processing Worksheet"});
   Settle(50);
   frmOrvaneProcessingSheet* p = ProcessingSheet();
@@ -171,6 +172,40 @@ INSTANTIATE_TEST_SUITE_P(NamedInTheDocs, DocsExampleJourney, ::testing::ValuesIn
                            for (char c : info.param) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return n;
                          });
+
+// Every file of the tree the docs quote in back quotes: paths below the tree's own folders, and
+// bare source names (`cShearSearch.cpp`), found anywhere below the folders that hold code.
+TEST_F(DocsJourney, EveryFileTheDocsQuoteExists) {
+  static const QRegularExpression quoted("`([^`\\n ]+)`");
+  static const QRegularExpression tree("^\\.?/?(src|tests|bench|scripts|docs|examples|fuzz|cmake|\\.ci)/");
+  static const QRegularExpression source("^[A-Za-z0-9_]+\\.(cpp|h)$");
+  const fs::path root(ORVANE_SOURCE_DIR);
+  auto foundBelow = [&root](const std::string& leaf) {
+    for (const char* dir : {"src", "tests", "bench", "fuzz"})
+      for (const auto& e : fs::recursive_directory_iterator(root / dir))
+        if (e.path().filename() == leaf) return true;
+    return false;
+  };
+  int checked = 0;
+  for (const char* doc : kDocs)
+    for (auto it = quoted.globalMatch(ReadDoc(doc)); it.hasNext();) {
+      const QString token = it.next().captured(1);
+      if (token.contains('<') || token.contains('*') || token.contains('$') || token.contains("..."))
+        continue;
+      std::string t = token.toStdString();
+      if (tree.match(token).hasMatch()) {
+        if (t.rfind("./", 0) == 0) t = t.substr(2);
+        EXPECT_TRUE(fs::exists(root / t)) << doc << ": " << t;
+        ++checked;
+      } else if (source.match(token).hasMatch()) {
+        EXPECT_TRUE(foundBelow(t)) << doc << ": " << t;
+        ++checked;
+      }
+    }
+  EXPECT_GE(checked, 20);
+  // The check can fail: a name no folder holds.
+  EXPECT_FALSE(foundBelow("cNoSuchPart.cpp"));
+}
 
 TEST_F(DocsJourney, EveryMenuPathTheDocsQuoteIsAMenuItem) {
   const std::vector<QStringList> paths = MenuPathsInDocs();
