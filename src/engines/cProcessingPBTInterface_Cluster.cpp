@@ -58,7 +58,7 @@ void cProcessingPBTInterface::ClusterTest(bool bPoles, int nData, std::span<cons
     cOrvaneSub sub;
     const std::string type = bPoles ? "P" : "L";
     DirectionCosines Vm{};
-    sub.axisMean(nData, type, Or1, Or2, weight, Vm, lAlen, lAKa, lAcca);
+    sub.axisMean(nData, type, Or1, Or2, weight, Vm, lAlen, lAKa, lAcca, cOrvaneSub::ZeroOrientation::IsDatum);
     sub.circ(Vm, lApl, lAaz);
     lApl = Rounded(lApl, 1);
     lAaz = Rounded(lAaz, 1);

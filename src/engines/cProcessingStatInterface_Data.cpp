@@ -45,6 +45,22 @@ const std::string kCrLf = "\r\n";
 
 int Key(const std::string& t) { return Numeric(t) ? static_cast<int>(Whole(t)) : 0; }
 
+// A sum of lengths that no order of its terms changes in what is shown: added in double with the
+// rounding of each addition carried along (Neumaier), rounded to single precision once at the
+// end.
+class LengthSum {
+ public:
+  void Add(float length) {
+    const double v = length, t = sum_ + v;
+    carry_ += std::fabs(sum_) >= std::fabs(v) ? (sum_ - t) + v : (v - t) + sum_;
+    sum_ = t;
+  }
+  float Value() const { return static_cast<float>(sum_ + carry_); }
+
+ private:
+  double sum_ = 0.0, carry_ = 0.0;
+};
+
 }  // namespace
 
 StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOptions& o) {
@@ -141,16 +157,17 @@ float StatLineamentStatistics(const StatList& lineaments, cOrvaneSub& sub, StatP
   const auto len = lineaments.Values([](const StatDatum& d) { return d.Length; });
   DirectionCosines mean{};
   float rm = 0, ka = 0, cone = 0;
-  sub.axisMean(n, "L", pl, az, len, mean, rm, ka, cone);
+  // A lineament trending 000 is a datum like any other; one without its cells weighs nothing.
+  sub.axisMean(n, "L", pl, az, len, mean, rm, ka, cone, cOrvaneSub::ZeroOrientation::IsDatum);
   sub.circ(mean, r.MeanPl, r.MeanAz);
   r.MeanPl = Rounded(r.MeanPl, 1);
   r.MeanAz = Rounded(r.MeanAz, 1);
   r.MeanRm = Rounded(rm, 2);
   r.MeanKa = Rounded(ka, 1);
   r.MeanCone = Rounded(cone, 1);
-  float total = 0;
-  for (int i = 1; i <= n; ++i) total += lineaments[i].Length;
-  return total;
+  LengthSum total;
+  for (int i = 1; i <= n; ++i) total.Add(lineaments[i].Length);
+  return total.Value();
 }
 
 void StatSeparate(StatList& list, bool planes, bool lineaments, int n, const std::array<float, 6>& nucleusPl,
@@ -181,12 +198,15 @@ void StatSeparate(StatList& list, bool planes, bool lineaments, int n, const std
   }
   r.NonAttributed = static_cast<float>(list.Count() - r.AttributedCount);
   r.NonAttributedLength = 0;
-  if (lineaments)
+  if (lineaments) {
+    std::array<LengthSum, 6> lengths;  // 0: not attributed
     for (int i = 1; i <= list.Count(); ++i) {
       const int k = list[i].Subset;
-      if (k == 0) r.NonAttributedLength += list[i].Length;
-      else if (k <= 5) r.Subsets[static_cast<std::size_t>(k)].Length += list[i].Length;
+      if (k >= 0 && k <= 5) lengths[static_cast<std::size_t>(k)].Add(list[i].Length);
     }
+    r.NonAttributedLength = lengths[0].Value();
+    for (std::size_t k = 1; k <= 5; ++k) r.Subsets[k].Length = lengths[k].Value();
+  }
 }
 
 std::string StatLengthText(float length) {

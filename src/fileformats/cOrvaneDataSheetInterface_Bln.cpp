@@ -55,7 +55,8 @@ void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms
     SplitBlnLine(lines[at++], fields);
     int n = 0;
     if (!mOrvaneDataFileText::ParseInt32(fields[0], n) || n < 1) {
-      file.Fail(header, "the vertex count \"" + fields[0] + "\" is no whole number of 1 or more");
+      file.Fail(header, "the vertex count \"" + mOrvaneDataFileText::Quoted(fields[0]) +
+                              "\" is no whole number of 1 or more");
       return;
     }
     Polyline p;

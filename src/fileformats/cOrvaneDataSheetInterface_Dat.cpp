@@ -282,6 +282,14 @@ void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strPropert
                "Reading data from file " + strOrvaneDataFile);
     return;
   }
+  {
+    std::size_t bytes = 0;
+    if (const std::size_t overlong = FirstOverlongLine(lines, bytes)) {
+      ReadFailed("Error while reading ORVANE.DAT data file\r\n" + OverlongLineText(overlong, bytes),
+                 "Reading data from file " + strOrvaneDataFile);
+      return;
+    }
+  }
   if (lines.empty() || mTextFile::LeftChars(lines[0], 30) != "Geological fracture Datafile :") {
     // Reported as a failed read, so that the worksheet does not go on with an empty sheet.
     ReadFailed("Invalid data format", "Opening Orvane(Dos) data file");
@@ -307,7 +315,7 @@ void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strPropert
       }
       const double mode = std::nearbyint(mOrvaneMain::SingleFromString(value));
       if (!(std::fabs(mode) <= 1e6)) {
-        ReadFailed("Error while reading ORVANE.DAT data file\r\nOverflow: input mode " + value,
+        ReadFailed("Error while reading ORVANE.DAT data file\r\nOverflow: input mode " + Quoted(value),
                    "Reading data from file " + strOrvaneDataFile);
         return;
       }

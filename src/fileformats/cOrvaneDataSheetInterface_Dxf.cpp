@@ -55,7 +55,7 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
     const std::string_view value = lines[k + 1];
     int code = 0;
     if (!mOrvaneDataFileText::ParseInt32(codeText, code)) {
-      file.Fail(k + 1, "\"" + std::string(lines[k]) + "\" is no group code");
+      file.Fail(k + 1, "\"" + mOrvaneDataFileText::Quoted(lines[k]) + "\" is no group code");
       return;
     }
     if (code == 0) {
@@ -124,7 +124,7 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
   }
   if (!ended) {
     if (k + 1 == lines.size())
-      file.Fail(lines.size(), "the group code \"" + std::string(lines[k]) + "\" has no value");
+      file.Fail(lines.size(), "the group code \"" + mOrvaneDataFileText::Quoted(lines[k]) + "\" has no value");
     else
       file.Fail(lines.size(), "the file ends without its closing 0/EOF: it may be cut short");
     return;

@@ -43,6 +43,11 @@ bool cOrvaneDataSheetInterface::LineamentFile::Read() {
     Failed(error);
     return false;
   }
+  std::size_t bytes = 0;
+  if (const std::size_t overlong = mOrvaneDataFileText::FirstOverlongLine(text_.Text(), bytes)) {
+    Failed(mOrvaneDataFileText::OverlongLineText(overlong, bytes));
+    return false;
+  }
   lines_ = mOrvaneDataFileText::LineViews(text_.Text());
   return true;
 }

@@ -40,6 +40,17 @@ std::string GroupDigit(const std::string& field) {
   return field;
 }
 
+// The kinds of plane and line that no SG2PS word names travel as its numbered user words:
+// USERPLANE2 a hybrid fracture, 3 a contraction plane, 4 an unactivated plane; USERLINEATION2 a
+// crenulation axis, 3 an intersection lineation, 4 a stylolite column; 1 and 5 an unknown kind.
+const char* const kUserPlaneKinds[5] = {"X", "H", "C", "U", "X"};
+const char* const kUserLineKinds[5] = {"X", "C", "I", "S", "X"};
+std::string UserWord(const char* stem, const char* const (&kinds)[5], const std::string& kind) {
+  for (int k = 1; k < 4; ++k)
+    if (kind == kinds[k]) return stem + std::to_string(k + 1);
+  return std::string(stem) + "1";
+}
+
 // What a DATATYPE word stands for: a plane (type 4), a line (type 8), a fault with its striae
 // (type 1), an S-C pair (two planes), or a datum without orientation.
 enum class Record { Unknown, Plane, Line, Striae, SC, Lithology };
@@ -84,8 +95,8 @@ TypeWord ReadTypeWord(const std::string& word) {
            word.back() <= '5';
   };
   if (numbered("S")) return {Record::Plane, "F"};
-  if (numbered("USERPLANE")) return {Record::Plane, "X"};
-  if (numbered("USERLINEATION")) return {Record::Line, "X"};
+  if (numbered("USERPLANE")) return {Record::Plane, kUserPlaneKinds[word.back() - '1']};
+  if (numbered("USERLINEATION")) return {Record::Line, kUserLineKinds[word.back() - '1']};
   return {};
 }
 
@@ -143,10 +154,12 @@ const struct {
                     {"L_DIP_DIR", kLDipDir}, {"L_DIP", kLDip},        {"SENSE", kSense},
                     {"PALEONORTH", kPaleoNorth}, {"COMMENT", kComment}, {"DEPTH", kDepth}};
 
-// The sense word of a fault record from its compiled slip code: the letter of the dip-slip or
+// The sense word of a fault record: the sense the user gave the fault (N, I, D or S) when the
+// compiled slip code holds it, else from the compiled code the letter of the dip-slip or
 // strike-slip component that is known, "X" when neither is.
-std::string SenseWord(const std::string& code) {
+std::string SenseWord(const std::string& code, const std::string& entered = "") {
   const auto known = [](char ch) { return ch == 'N' || ch == 'I' || ch == 'D' || ch == 'S'; };
+  if (entered.size() == 1 && known(entered[0]) && code.find(entered[0]) != std::string::npos) return entered;
   if (!code.empty() && known(code[0])) return code.substr(0, 1);
   if (!code.empty() && known(code.back())) return code.substr(code.size() - 1);
   return "X";
@@ -218,6 +231,14 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
                title);
     rowsRead_ = 0;
   };
+  {
+    std::size_t bytes = 0;
+    if (const std::size_t overlong = FirstOverlongLine(lines, bytes)) {
+      ReadFailed("Error while reading SG2P data file\r\n" + OverlongLineText(overlong, bytes), title);
+      rowsRead_ = 0;
+      return;
+    }
+  }
   for (std::size_t at = 0; at < lines.size(); ++at)
     if (!IsTextLine(lines[at])) return notThisFormat(at);
 
@@ -267,10 +288,40 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
 
     if (!field(kDataType).empty()) typeWord = Upper(field(kDataType));
     const TypeWord word = ReadTypeWord(typeWord);
-    if (word.record == Record::Unknown || word.record == Record::Lithology) {
+    // A record that cannot be used is named in the message, not read: lithology, a word that is
+    // no data type, and a record without its orientation (a line cut short, empty cells), which
+    // would otherwise enter the grid as a valid 00/000.
+    auto refuse = [&](const std::string& why) {
       if (++refusedCount <= 10)
-        refused.push_back("line " + std::to_string(at + 1) + (id.empty() ? "" : " (Id " + id + ")") +
-                          ": " + (typeWord.empty() ? "no data type" : typeWord));
+        refused.push_back("line " + std::to_string(at + 1) + (id.empty() ? "" : " (Id " + Quoted(id) + ")") +
+                          ": " + why);
+    };
+    if (word.record == Record::Unknown || word.record == Record::Lithology) {
+      refuse(typeWord.empty() ? "no data type" : Quoted(typeWord));
+      continue;
+    }
+    std::vector<const char*> missing;
+    auto need = [&](Column c, const char* name) {
+      if (field(c).empty()) missing.push_back(name);
+    };
+    if (word.record == Record::Line) {
+      // Trend and plunge in DIP_DIR and DIP, or where older files hold them.
+      const bool inDipColumns = !field(kDipDir).empty() || !field(kDip).empty() ||
+                                (field(kLDipDir).empty() && field(kLDip).empty());
+      need(inDipColumns ? kDipDir : kLDipDir, inDipColumns ? "DIP_DIR" : "L_DIP_DIR");
+      need(inDipColumns ? kDip : kLDip, inDipColumns ? "DIP" : "L_DIP");
+    } else {
+      need(kDipDir, "DIP_DIR");
+      need(kDip, "DIP");
+      if (word.record == Record::Striae || word.record == Record::SC) {
+        need(kLDipDir, "L_DIP_DIR");
+        need(kLDip, "L_DIP");
+      }
+    }
+    if (!missing.empty()) {
+      std::string names;
+      for (const char* m : missing) names += std::string(names.empty() ? "" : ", ") + m;
+      refuse(Quoted(typeWord) + " without its orientation (" + names + " empty)");
       continue;
     }
 
@@ -388,8 +439,8 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
   if (refusedCount) {
     std::string text = std::to_string(refusedCount) +
                        (refusedCount == 1 ? " line was" : " lines were") +
-                       " not read: lithology has no orientation, and other data types are not "
-                       "known:\r\n";
+                       " not read: lithology and data without their orientation cannot be used, "
+                       "and other data types are not known:\r\n";
     for (const std::string& r : refused) text += r + "\r\n";
     if (refusedCount > static_cast<int>(refused.size()))
       text += "and " + std::to_string(refusedCount - static_cast<int>(refused.size())) + " more\r\n";
@@ -464,18 +515,19 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
       out += "\r\n";
     };
     // A fault record of compiled set 1 (columns 15 to 19) or set 2 (22 to 26).
-    auto striae = [&](const std::string& id, int set) {
+    auto striae = [&](const std::string& id, int set, const std::string& entered) {
       record(id, "striae", Trim(cell(set + 1)), Trim(cell(set)), Trim(cell(set + 3)),
-             Trim(cell(set + 2)), SenseWord(Trim(cell(set + 4))));
+             Trim(cell(set + 2)), SenseWord(Trim(cell(set + 4)), entered));
     };
     const std::string id = cell(dg::colId);
     if (type == "1") {
-      striae(id, dg::colSet1Dip);
+      // The fault's own sense, as typed: SG2PS reads dextral and sinistral as well.
+      striae(id, dg::colSet1Dip, Upper(Trim(cell(dg::colSlipSense))));
     } else if (type == "2" || type == "5" || type == "6" || type == "7") {
-      striae(id + "-1", dg::colSet1Dip);
-      striae(id + "-2", dg::colSet2Dip);
+      striae(id + "-1", dg::colSet1Dip, "");
+      striae(id + "-2", dg::colSet2Dip, "");
     } else if (type == "3") {
-      striae(id + "-1", dg::colSet1Dip);
+      striae(id + "-1", dg::colSet1Dip, "");
       const auto [dip, dipDir] = TensionFracture(strProperties, fgData, r);
       record(id + "-2", "vein", dipDir, dip, "", "", "");
     } else if (type == "4") {
@@ -485,14 +537,14 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
                                : kind == "T" ? "vein"
                                : kind == "F" ? "s1"
                                : apparentSense ? "fault"
-                                               : "userplane1";
+                                               : UserWord("userplane", kUserPlaneKinds, kind);
       record(id, word, Trim(cell(dg::colSet1DipDir)), Trim(cell(dg::colSet1Dip)), "", "",
              apparentSense ? kind : "");
     } else if (type == "8") {
       const std::string word = kind == "F" ? "foldaxis"
                                : kind == "B" ? "boudain"
                                : (kind == "M" || kind == "L") ? "lineation"
-                                                              : "userlineation1";
+                                                              : UserWord("userlineation", kUserLineKinds, kind);
       // A line's trend and plunge stand where a plane's dip direction and dip do.
       record(id, word, Trim(cell(dg::colSet1Azimuth)), Trim(cell(dg::colSet1Plunge)), "", "", "");
     }

@@ -68,6 +68,14 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
     rowsRead_ = 0;
     return;
   }
+  {
+    std::size_t bytes = 0;
+    if (const std::size_t overlong = FirstOverlongLine(lines, bytes)) {
+      ReadFailed("Error while reading Orient data file\r\n" + OverlongLineText(overlong, bytes), title);
+      rowsRead_ = 0;
+      return;
+    }
+  }
 
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (!mOrvaneDataFileText::IsTextLine(lines[k])) {

@@ -281,6 +281,13 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     ReadFailed("Error while reading data file\r\nThe file is too large", title);
     return;
   }
+  {
+    std::size_t bytes = 0;
+    if (const std::size_t overlong = FirstOverlongLine(text, bytes)) {
+      ReadFailed("Error while reading data file\r\n" + OverlongLineText(overlong, bytes), title);
+      return;
+    }
+  }
 
   ParsedFile file;
   std::vector<std::string> itemErrors;
@@ -385,30 +392,30 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     std::string problem;
     if (major) {
       const std::string digits = f[0].substr(4, 2);
-      if (digits.size() != 2 || !IsDigits(digits)) problem = "Invalid subset name " + f[0];
+      if (digits.size() != 2 || !IsDigits(digits)) problem = "Invalid subset name " + Quoted(f[0]);
       else node.index = std::stoi(digits);
     } else {
       const std::string rest = f[0].substr(7);
       const std::string part =
           !rest.empty() && rest[0] == '0' ? rest.substr(1, 3) : rest.substr(0, 4);
       if (part.find_first_of(",.") == std::string::npos || !mOrvaneMain::IsNumericText(part)) {
-        problem = "Invalid subset name " + f[0];
+        problem = "Invalid subset name " + Quoted(f[0]);
       } else {
         const double index =
             std::nearbyint(10.0 * static_cast<double>(mOrvaneMain::SingleFromString(part)));
-        if (!(index >= 0.0 && index < kSecondaryNodes)) problem = "Subset out of range " + f[0];
+        if (!(index >= 0.0 && index < kSecondaryNodes)) problem = "Subset out of range " + Quoted(f[0]);
         else node.index = static_cast<int>(index);
       }
     }
-    if (problem.empty() && f.size() < 4) problem = "Missing subset properties in " + f[0];
+    if (problem.empty() && f.size() < 4) problem = "Missing subset properties in " + Quoted(f[0]);
     if (problem.empty()) {
       node.label = f[1];
       int color = 0;
       bool checked = false;
       if (!ParseInt32(f[2], color))
-        problem = "Type mismatch: colour " + f[2];
+        problem = "Type mismatch: colour " + Quoted(f[2]);
       else if (!ParseSelectedFlag(f[3], checked))
-        problem = "Type mismatch: selection " + f[3];
+        problem = "Type mismatch: selection " + Quoted(f[3]);
       node.color = color;
       node.checked = checked;
     }
@@ -454,9 +461,9 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     if (group.index >= kMinorGroups) {
       problem = "Too many minor subset groups";
     } else if (!mOrvaneMain::IsNumericText(field(3))) {
-      problem = "Type mismatch: selection " + field(3);
+      problem = "Type mismatch: selection " + Quoted(field(3));
     } else if (!ParseInt32(field(4), group.color)) {
-      problem = "Type mismatch: colour " + field(4);
+      problem = "Type mismatch: colour " + Quoted(field(4));
     }
     if (!problem.empty()) {
       itemErrors.push_back(problem);

@@ -127,6 +127,48 @@ bool IsTextLine(const std::string& line) {
   return true;
 }
 
+std::size_t FirstOverlongLine(std::string_view text, std::size_t& bytes) {
+  std::size_t number = 1, start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    if (i - start > kMaxRecordLineBytes) {
+      bytes = i - start;
+      return number;
+    }
+    if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+    ++number;
+  }
+  return 0;
+}
+
+std::size_t FirstOverlongLine(const std::vector<std::string>& lines, std::size_t& bytes) {
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].size() > kMaxRecordLineBytes) {
+      bytes = lines[k].size();
+      return k + 1;
+    }
+  return 0;
+}
+
+std::string OverlongLineText(std::size_t number, std::size_t bytes) {
+  return "Line " + std::to_string(number) + ": " + std::to_string(bytes) +
+         " bytes, longer than any record can be";
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kChars = 60;
+  // Counts UTF-8 characters by their lead bytes; a cut never splits a character.
+  std::size_t chars = 0, i = 0;
+  for (; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (chars == kChars) break;
+    ++chars;
+  }
+  if (i >= text.size()) return std::string(text);
+  return std::string(text.substr(0, i)) + "...";
+}
+
 bool IsFaultType(const std::string& type) {
   return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
 }

@@ -49,6 +49,19 @@ struct SkipCount {
 // False when a line holds a control character other than Tab: binary bytes, not text.
 bool IsTextLine(const std::string& line);
 
+// The longest line a line-based data file can hold, in bytes: far beyond any record (a few dozen
+// short cells and a comment), so that a file with a longer line is no data file and is refused
+// before its text is taken apart.
+inline constexpr std::size_t kMaxRecordLineBytes = 65536;
+// The number (from 1) of the first line longer than kMaxRecordLineBytes, 0 when there is none;
+// bytes gets its length. Lines end as LineViews ends them.
+std::size_t FirstOverlongLine(std::string_view text, std::size_t& bytes);
+std::size_t FirstOverlongLine(const std::vector<std::string>& lines, std::size_t& bytes);
+// "Line <number>: <bytes> bytes, longer than any record can be", the failure of such a line.
+std::string OverlongLineText(std::size_t number, std::size_t bytes);
+// A text of a file as a message quotes it: its first 60 characters, and "..." when it is longer.
+std::string Quoted(std::string_view text);
+
 // Data types 1, 2, 3, 5, 6 and 7: those with a fault plane.
 bool IsFaultType(const std::string& type);
 

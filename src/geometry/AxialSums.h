@@ -9,9 +9,9 @@
 // principal axis of the orientation tensor (the sum of w v vT) of the same axes, which no order
 // changes:
 // - the mean of axes takes the tensor's principal axis (largest eigenvalue);
-// - the mean of the intersections (vector products) of pairs of axes takes the tensor's least
-//   axis: the orientation tensor of all the pairwise products is (W² - tr T²) I - 2 W T + 2 T²
-//   (W the trace of T), whose principal axis is exactly the least axis of T;
+// - the mean of the intersections (vector products) of pairs of axes takes the principal axis of
+//   the orientation tensor of the intersections it keeps (a pair closer than the limiting angle
+//   is left out, so the least axis of the axes' own tensor would not do);
 // - the means about given nuclei take each nucleus.
 // Sums and tensors are kept in double precision (a float sum stops growing at 2^24).
 #include <array>

@@ -47,7 +47,8 @@ void cOrvaneStat::GirdleClusterDistribution(bool bPoles, int nData, std::span<co
 
   DirectionCosines mean{};
   float len = 0.0f, ka = 0.0f, cca = 0.0f;
-  mSub.axisMean(nData, type, Or1, Or2, weight, mean, len, ka, cca);
+  // Every entry is a datum: a horizontal line to the north or a horizontal plane is one.
+  mSub.axisMean(nData, type, Or1, Or2, weight, mean, len, ka, cca, cOrvaneSub::ZeroOrientation::IsDatum);
   float pl = 0.0f, az = 0.0f;
   mSub.circ(mean, pl, az);
   lApl = Round1(pl);

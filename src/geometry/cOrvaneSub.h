@@ -132,29 +132,38 @@ public:
 
     // --- Axis means and orthogonalisation ---
 
+    // What an entry of plunge 0 and azimuth 0 (dip 0, dip direction 0 for planes) stands for in
+    // the arrays handed to axisMean: a datum like any other (a horizontal line to the north, a
+    // horizontal plane), or, in arrays that hold 00/000 where a datum lacks the element (the slip
+    // line of a plane alone), no datum.
+    enum class ZeroOrientation { IsDatum, IsMissing };
     // Weighted mean of axes (lines, or planes through their poles; for planes Vm is the mean
     // plane's dip line). Every axis is turned into the half-space of the principal axis of their
     // orientation tensor before it is added, so the order of the data changes nothing; the mean
     // points downward (a horizontal one to the side most data point to, else an azimuth below 180). Rm is the resultant over the
     // sum of the weights; Ka = (N - 2) / (N - N Rm) with N the number of data of non-zero
-    // weight, 0 where it is undefined (N 2 or fewer, Rm 1).
+    // weight, 0 where it is undefined (N 2 or fewer, Rm 1). A vertical mean plane takes the dip
+    // direction most of its data have (weighted); on a tie it keeps its pole's azimuth.
     void axisMean(int n, const std::string& DataType, std::span<const float> Pl,
                   std::span<const float> Az, std::span<const float> w, DirectionCosines& Vm,
-                  float& Vlen, float& VKa, float& Vcca);
+                  float& Vlen, float& VKa, float& Vcca,
+                  ZeroOrientation zero = ZeroOrientation::IsMissing);
     // What the pair loop of IntersectionMean reports while it runs: Progress gets the outer
-    // index (1 to n) before each outer step, Accepted each intersection it sums, in pair order
-    // (for lines the pole of the plane through the two lines). Stop is asked with the outer
-    // index before each outer step; true ends the loop there, and the outputs then hold only the
-    // pairs visited (the caller drops them). Any may be empty.
+    // index (1 to n) before each outer step of the visit that sums, Accepted each intersection it
+    // sums, in pair order (for lines the pole of the plane through the two lines). Stop is asked
+    // with the outer index before each outer step of both visits; true ends the loop there, and
+    // the outputs then hold only the pairs before that index (the caller drops them). Any may be
+    // empty.
     struct IntersectionVisit {
         std::function<void(int)> Progress;
         std::function<void(const DirectionCosines&)> Accepted;
         std::function<bool(int)> Stop;
     };
-    // Mean of the normalised vector products of every pair of usable data (weight not 0, not
-    // both angles 0) whose axes are at least sngAngleLimit apart, summed axially in double
-    // precision, each turned into the half-space of the least axis of the data's orientation
-    // tensor (so in any order of the data); for planes the vectors are their poles. Vectors are made once per datum and the
+    // Mean of the normalised vector products of every pair of usable data (weight not 0; every
+    // entry is a datum, 00/000 included) whose axes are at least sngAngleLimit apart, summed
+    // axially in double precision, each turned into the half-space of the principal axis of the
+    // orientation tensor of the products kept (a first visit of the pairs sums it), so in any
+    // order of the data; for planes the vectors are their poles. Vectors are made once per datum and the
     // angle is tested by its cosine (by the angle itself within a hair of the limit). With no
     // such pair the mean length is 0, Ka 0 and the cone angle 90.
     void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,

@@ -39,7 +39,8 @@ constexpr Priority kPriorities[7] = {{0, 0, 0}, {1, 2, 3}, {1, 3, 2}, {2, 1, 3},
 
 void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const float> Pl,
                           std::span<const float> Az, std::span<const float> w,
-                          DirectionCosines& Vm, float& Vlen, float& VKa, float& Vcca) {
+                          DirectionCosines& Vm, float& Vlen, float& VKa, float& Vcca,
+                          ZeroOrientation zero) {
   const bool planes = DataType == "P";
   if (n < 1) {
     VKa = 0.0f;
@@ -66,16 +67,19 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
   // changes the mean.
   std::vector<DirectionCosines> axes;
   std::vector<double> weights;
+  std::vector<float> azimuths;  // as given: a plane's dip direction
   axes.reserve(static_cast<std::size_t>(m));
   weights.reserve(static_cast<std::size_t>(m));
+  azimuths.reserve(static_cast<std::size_t>(m));
   axial::OrientationTensor tensor;
   for (int j = 1; j <= m; ++j) {
-    if (!(Pl[j] > 0.0f || Az[j] > 0.0f)) continue;
+    if (zero == ZeroOrientation::IsMissing && !(Pl[j] > 0.0f || Az[j] > 0.0f)) continue;
     DirectionCosines v{};
     cart(Pl[j], Az[j], v);
     if (planes) polevec(v, v);
     axes.push_back(v);
     weights.push_back(w[j]);
+    azimuths.push_back(Az[j]);
     tensor.Add(v, w[j]);
   }
   axial::Resultant R(tensor.Axis(0));
@@ -100,7 +104,19 @@ void cOrvaneSub::axisMean(int n, const std::string& DataType, std::span<const fl
   if (planes) {
     const DirectionCosines pole = Vm;
     polevec(pole, Vm);
+    const bool vertical = Vm[1] == 0.0f && Vm[2] == 0.0f && Vm[3] != 0.0f;
     Vm = axial::VerticalPlaneKeepsItsDirection(pole, Vm);
+    // A vertical plane has two dip directions; the mean takes the one most of its data have
+    // (a weighted sum no order changes), so that identical data give themselves back.
+    if (vertical) {
+      double towards = 0.0;
+      for (std::size_t j = 0; j < axes.size(); ++j) {
+        const double a = static_cast<double>(azimuths[j]) * 3.14159265358979323846 / 180.0;
+        towards += weights[j] * (std::sin(a) * Vm[1] + std::cos(a) * Vm[2]);
+      }
+      if (towards < 0.0)
+        for (int c = 1; c <= 2; ++c) Vm[c] = -Vm[c];
+    }
   }
   if (!axes.empty() && sumW > 0.0) Vlen = ResultantRatio(lenR, sumW);
   VKa = axial::Concentration(count, sumW, lenR);
@@ -128,19 +144,14 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   std::vector<int> datum;  // datum index of each usable axis
   axes.Reserve(static_cast<std::size_t>(m));
   datum.reserve(static_cast<std::size_t>(m));
-  axial::OrientationTensor tensor;
   for (int j = 1; j <= m; ++j) {
-    if (weight[j] == 0.0f || (Pl[j] == 0.0f && Az[j] == 0.0f)) continue;
+    if (weight[j] == 0.0f) continue;
     DirectionCosines v{};
     cart(Pl[j], Az[j], v);
     if (planes) polevec(v, v);
     axes.Add(v);
     datum.push_back(j);
-    tensor.Add(v);
   }
-  // Each intersection is turned into the half-space of the least axis of the data's orientation
-  // tensor, the principal axis of their intersections, so no order of the data changes the mean.
-  const axial::Vector ref = tensor.Axis(2);
 
   // A pair counts when its axes are at least the limiting angle apart (axes have no sense, so
   // 100 degrees count as 80). The cosine decides at once unless it lies within a margin of the
@@ -154,19 +165,35 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
     if (angle > 90.0f) angle = 180.0f - angle;
     return angle >= sngAngleLimit;
   };
+  // Each intersection is turned into the half-space of the principal axis of the orientation
+  // tensor of the intersections kept, summed in a first visit of the pairs (in pair order), so
+  // that the mean is theirs whichever pairs the limit leaves out and no order of the data
+  // changes it.
+  int stopAt = 0;  // the datum before whose pairs a Stop of the first visit ended it
+  axial::OrientationTensor kept;
+  const std::function<void(const cIntersectionPairs::Block&)> addKept = [&](const cIntersectionPairs::Block& b) {
+    for (int k = 0; k < b.count; ++k) kept.Add(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
+  };
+  axes.Visit(cosLimit - margin, cosLimit + margin, near, [&](int a) {
+    const int d = datum[static_cast<std::size_t>(a)];
+    if (visit.Stop && visit.Stop(d)) stopAt = d;
+    return stopAt == 0;
+  }, addKept);
+  const axial::Vector ref = kept.Axis(0);
+
   int reported = 0;  // data whose progress has been reported
   bool stopped = false;
   const auto outer = [&](int a) {
     const int d = datum[static_cast<std::size_t>(a)];
     if (visit.Progress)
       while (reported < d) visit.Progress(++reported);
-    stopped = visit.Stop && visit.Stop(d);
+    stopped = stopAt > 0 ? d >= stopAt : visit.Stop && visit.Stop(d);
     return !stopped;
   };
 
   // The resultant and the pair count are summed in double and 64 bits: a float sum stops
   // growing at 2^24 and the pairs of 70,000 data overflow an int. The sense of each product
-  // comes from the fixed reference alone (a product at right angles to it keeps its sign), so
+  // comes from the reference alone (a product at right angles to it keeps its sign), so
   // the terms are independent of each other and of the order of the data.
   std::function<void(const cIntersectionPairs::Block&)> block;
   if (visit.Accepted)

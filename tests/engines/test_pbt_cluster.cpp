@@ -59,10 +59,10 @@ TEST(PBTCluster, PairsCountedByTheLimitingAngle)
         EXPECT_EQ(Pairs(e, pair, angle), 1) << a << " " << b;
         EXPECT_EQ(Pairs(e, pair, std::nextafter(angle, 100.0f)), 0) << a << " " << b;
     }
-    // Weight 0, and plunge and azimuth both 0, enter no pair.
+    // Weight 0 enters no pair; an axis 00/000 (horizontal, to the north) is one like any other.
     Orientations unusable;
     unusable.Add(30, 90).Add(0, 0).Add(60, 270, 0).Add(30, 180);
-    EXPECT_EQ(Pairs(e, unusable, 10), 1);
+    EXPECT_EQ(Pairs(e, unusable, 10), 3);
     // With no pair the intersections have no length and a cone of 90 degrees.
     Orientations close;
     close.Add(30, 90).Add(32, 92).Add(31, 88);

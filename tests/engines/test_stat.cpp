@@ -224,6 +224,69 @@ TEST(StatDistribution, LineamentsWeighTheirLengths) {
   EXPECT_LT(r.MeanAz, 70);
 }
 
+StatList Lineaments(const std::vector<std::pair<float, float>>& azimuthLength) {
+  StatList l;
+  for (const auto& [az, len] : azimuthLength) {
+    StatDatum d;
+    d.Az = az;
+    d.Length = len;
+    l.Add(d, 0, 0, false, 0, 0);
+  }
+  return l;
+}
+
+TEST(StatDistribution, ALineamentTrendingNorthCountsInTheMean) {
+  // 000 and 006.4, 1,000 and 1,562 long. The textbook: the resultant of the two length-weighted
+  // unit vectors (no sense to choose: they are 6.4 apart).
+  const double a = 6.4 * kDeg;
+  const double x = 1562 * std::sin(a), y = 1000 + 1562 * std::cos(a);
+  const double meanAz = std::atan2(x, y) / kDeg, rm = std::hypot(x, y) / 2562;
+  ASSERT_NEAR(meanAz, 3.9, 0.05);
+  ASSERT_NEAR(rm, 0.9985, 1e-4);
+  for (const bool northFirst : {true, false}) {
+    const StatList l = northFirst ? Lineaments({{0, 1000}, {6.4f, 1562}}) : Lineaments({{6.4f, 1562}, {0, 1000}});
+    cOrvaneSub sub;
+    StatPaneResult r;
+    EXPECT_FLOAT_EQ(StatLineamentStatistics(l, sub, r), 2562);
+    EXPECT_NEAR(r.MeanAz, meanAz, 0.051);
+    EXPECT_FLOAT_EQ(r.MeanPl, 0);
+    EXPECT_NEAR(r.MeanRm, rm, 0.005);
+    EXPECT_NE(StatLineamentReport(r, 2, 2562).find("Lineam. 00/004"), std::string::npos)
+        << StatLineamentReport(r, 2, 2562);
+  }
+}
+
+TEST(StatDistribution, TheTotalLengthIsTheSameInEveryOrder) {
+  // Summed in single precision, this order gave 82.06 and the reverse one 82.07.
+  const std::vector<float> lengths = {22.921f, 9.791f, 28.534f, 12.84f, 1.029f, 6.95f};
+  std::vector<std::pair<float, float>> forward, backward;
+  for (std::size_t k = 0; k < lengths.size(); ++k) {
+    forward.push_back({static_cast<float>(10 * k), lengths[k]});
+    backward.insert(backward.begin(), forward.back());
+  }
+  cOrvaneSub sub;
+  StatPaneResult r;
+  const float one = StatLineamentStatistics(Lineaments(forward), sub, r);
+  const float other = StatLineamentStatistics(Lineaments(backward), sub, r);
+  EXPECT_EQ(one, other);
+  EXPECT_EQ(StatLengthText(one), StatLengthText(other));
+  double exact = 0;
+  for (float v : lengths) exact += v;
+  EXPECT_EQ(one, static_cast<float>(exact));
+
+  // The subsets of a separation and the lengths left out are summed the same way.
+  for (const auto* order : {&forward, &backward}) {
+    StatList l = Lineaments(*order);
+    cOrvaneStat stat;
+    StatPaneResult s;
+    std::array<float, 6> pl{}, az{};
+    az[1] = 25;
+    StatSeparate(l, false, true, 1, pl, az, 90, stat, s);
+    EXPECT_EQ(s.Subsets[1].Length + s.NonAttributedLength, static_cast<float>(exact));
+    EXPECT_EQ(StatLengthText(s.Subsets[1].Length), StatLengthText(static_cast<float>(exact)));
+  }
+}
+
 // ---- Reports -------------------------------------------------------------------------------------
 
 std::string Dots(std::string s) {
@@ -940,6 +1003,22 @@ TEST(StatKa, EqualWeightsGiveTheUnweightedValueAndNoneIsNegative) {
 }
 
 // ---- Vertical planes ----------------------------------------------------------------------------------
+
+TEST(StatVertical, IdenticalVerticalPlanesHaveThemselvesAsTheirMean) {
+  const ScopedDecimalSeparator dot(".");
+  for (const float dir : {30.0f, 210.0f, 0.0f, 180.0f}) {
+    StatList planes;
+    for (int k = 0; k < 3; ++k) {
+      StatDatum d;
+      d.Pl = 90;
+      d.Az = dir;
+      planes.Add(d, 1, 0, false, 0, 0);
+    }
+    const StatPaneResult mean = Distribution(planes, true, 30);
+    EXPECT_FLOAT_EQ(mean.MeanPl, 90) << dir;
+    EXPECT_NEAR(std::fmod(mean.MeanAz + 360.0f, 360.0f), dir, 0.05) << dir;
+  }
+}
 
 TEST(StatVertical, MeanPlaneAndPlaneFromLinesKeepTheirStrike) {
   const ScopedDecimalSeparator dot(".");

@@ -104,12 +104,55 @@ TEST_F(Rgf, SenseWordsAndSubsetCodes) {
   }
 }
 
-TEST_F(Rgf, AnglesThatAreNoNumbersAreKeptAndEmptyOnesAreZero) {
+TEST_F(Rgf, AnglesThatAreNoNumbersAreKept) {
   Read("angles.rgf", kRgfHeader + "\r\n" +
-                         RgfLine({"F", "", "", "", "", "", "", "STRIAE", "", "abc", "95", "58",
+                         RgfLine({"F", "", "", "", "", "", "", "STRIAE", "xyz", "abc", "95", "58",
                                   "N", "", ""}));
-  EXPECT_EQ(Cell(1, 5), "0") << "an empty dip direction";
-  EXPECT_EQ(Cell(1, 4), "abc") << "the row's validation marks it";
+  EXPECT_EQ(o.RowsRead(), 1);
+  EXPECT_EQ(Cell(1, 5), "xyz") << "the row's validation marks it";
+  EXPECT_EQ(Cell(1, 4), "abc");
+}
+
+// Records without their orientation were read as valid 00/000 data; they are named by line, as
+// lithology is, and never enter the grid.
+TEST_F(Rgf, RecordsWithoutTheirOrientationAreNamedAndNotRead) {
+  const std::string good =
+      RgfLine({"G1", "", "", "", "", "", "", "STRIAE", "120", "60", "95", "58", "N", "", ""});
+  struct Case {
+    const char* what;
+    std::string line;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"cut after the location", "024-2\tB\tA\tVall\xC3\xA9" "e\r\n", "line 3 (Id 024-2): STRIAE without its orientation (DIP_DIR, DIP, L_DIP_DIR, L_DIP empty)"},
+      {"striae without angles", RgfLine({"F2", "", "", "", "", "", "", "STRIAE", "", "", "", "", "N", "", ""}),
+       "line 3 (Id F2): STRIAE without its orientation (DIP_DIR, DIP, L_DIP_DIR, L_DIP empty)"},
+      {"striae without slip line", RgfLine({"F3", "", "", "", "", "", "", "striae", "120", "60", "", "", "D", "", ""}),
+       "line 3 (Id F3): STRIAE without its orientation (L_DIP_DIR, L_DIP empty)"},
+      {"bedding with empty cells", RgfLine({"B2", "", "", "", "", "", "", "BEDDING", "", "", "", "", "", "", "x"}),
+       "line 3 (Id B2): BEDDING without its orientation (DIP_DIR, DIP empty)"},
+      {"bedding without its dip", RgfLine({"B3", "", "", "", "", "", "", "BEDDING", "10", "", "", "", "", "", ""}),
+       "line 3 (Id B3): BEDDING without its orientation (DIP empty)"},
+      {"an Id alone takes the type above", "F4\r\n", "line 3 (Id F4): STRIAE without its orientation (DIP_DIR, DIP, L_DIP_DIR, L_DIP empty)"},
+      {"a line without its plunge", RgfLine({"L2", "", "", "", "", "", "", "FOLDAXIS", "300", "", "", "", "", "", ""}),
+       "line 3 (Id L2): FOLDAXIS without its orientation (DIP empty)"},
+      {"an S-C pair without its C plane", RgfLine({"S2", "", "", "", "", "", "", "SC", "100", "40", "", "", "", "", ""}),
+       "line 3 (Id S2): SC without its orientation (L_DIP_DIR, L_DIP empty)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShapeGrid(g, 1);
+    box.Reset();
+    Read("cut.rgf", kRgfHeader + "\r\n" + good + c.line + good);
+    EXPECT_FALSE(o.ErrorWhenReadingFile());
+    EXPECT_EQ(o.RowsRead(), 2) << "the good records around it are read";
+    EXPECT_EQ(Cell(1, 1), "G1");
+    EXPECT_EQ(Cell(2, 1), "G1");
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].prompt,
+              std::string("1 line was not read: lithology and data without their orientation cannot be used, and "
+                          "other data types are not known:\r\n") + c.named + "\r\n");
+  }
 }
 
 TEST_F(Rgf, HeaderOnlyGivesNoRowsAndAnEmptyLineEndsTheData) {
@@ -199,11 +242,12 @@ TEST_F(Rgf, WriterRecordsAndTheRowsItCannotHold) {
                 "T1-2\t\t\tSite\t4.5\t50.25\tLias\tvein\t097\t85\t\t\t\t\t\r\n"
                 "J1\t\t\tSite\t4.5\t50.25\tLias\tvein\t097\t85\t\t\t\t\t\r\n"
                 "J2\t\t\tSite\t4.5\t50.25\tLias\tfault\t102\t70\t\t\tN\t\t\r\n"
-                "J3\t\t\tSite\t4.5\t50.25\tLias\tuserplane1\t102\t70\t\t\t\t\t\r\n"
+                "J3\t\t\tSite\t4.5\t50.25\tLias\tuserplane2\t102\t70\t\t\t\t\t\r\n"
                 "A1\t\t\tSite\t4.5\t50.25\tLias\tfoldaxis\t012\t12\t\t\t\t\t\r\n");
   EXPECT_EQ(Sg2psFaults(text), std::vector<std::string>{});
 
-  // Read back: the tension joints keep their kind, the lines their trend and plunge.
+  // Read back: the tension joints and the hybrid fracture keep their kind, the lines their trend
+  // and plunge.
   Read("back.rgf", text);
   ASSERT_FALSE(o.ErrorWhenReadingFile());
   ASSERT_EQ(o.RowsRead(), 10);
@@ -212,12 +256,50 @@ TEST_F(Rgf, WriterRecordsAndTheRowsItCannotHold) {
       {"C2-1", "1", "60", "90", "30", "10", "N"},  {"C2-2", "1", "58", "270", "30", "190", "D"},
       {"T1-1", "1", "60", "92", "55", "80", "N"},  {"T1-2", "4", "85", "97", "", "", "T"},
       {"J1", "4", "85", "97", "", "", "T"},        {"J2", "4", "70", "102", "", "", "N"},
-      {"J3", "4", "70", "102", "", "", "X"},       {"A1", "8", "", "", "12", "12", "F"}};
+      {"J3", "4", "70", "102", "", "", "H"},       {"A1", "8", "", "", "12", "12", "F"}};
   for (int k = 1; k <= 10; ++k) {
     const auto& e = back[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(Cell(k, 1), e[0]);
     for (int c = 3; c <= 8; ++c) EXPECT_EQ(Cell(k, c), e[static_cast<std::size_t>(c - 2)]) << e[0] << " column " << c;
   }
+}
+
+// Dextral and sinistral faults were written as inverse and normal (the compiled code's dip-slip
+// letter), and kinds without an SG2PS word came back unknown.
+TEST_F(Rgf, TheWriterKeepsEverySenseAndKind) {
+  ShapeGrid(g, 12);
+  // Faults as typed, with their compiled set 1: the dip-slip letter comes first in the code.
+  CompiledRow(g, 3, {"017", "11", "1", "85", "125", "10", "036", "D"}, {{15, "85"}, {16, "125"}, {17, "10"}, {18, "036"}, {19, "ID"}});
+  CompiledRow(g, 4, {"018", "11", "1", "78", "305", "12", "218", "S"}, {{15, "78"}, {16, "305"}, {17, "12"}, {18, "218"}, {19, "NS"}});
+  CompiledRow(g, 5, {"019", "11", "1", "82", "035", "12", "123", "D"}, {{15, "82"}, {16, "035"}, {17, "12"}, {18, "123"}, {19, "ND"}});
+  CompiledRow(g, 6, {"020", "11", "1", "60", "200", "55", "180", "I"}, {{15, "60"}, {16, "200"}, {17, "55"}, {18, "180"}, {19, "IS"}});
+  CompiledRow(g, 7, {"021", "11", "1", "60", "200", "55", "180", "X"}, {{15, "60"}, {16, "200"}, {17, "55"}, {18, "180"}, {19, "XS"}});
+  // Lines and planes of every kind.
+  const char* const lineKinds[] = {"F", "C", "B", "I", "M", "S", "X"};
+  for (int k = 0; k < 7; ++k)
+    CompiledRow(g, 8 + k, {std::string("L") + lineKinds[k], "11", "8", "", "", "10", "200", lineKinds[k]},
+                {{17, "10"}, {18, "200"}});
+  ASSERT_TRUE(o.SaveToSG2PSFile(site, g, folder.File("kinds.rgf")));
+  ShapeGrid(g, 12);
+  const char* const planeKinds[] = {"B", "T", "H", "M", "N", "I", "D", "S", "C", "F", "U", "X"};
+  for (int k = 0; k < 12; ++k)
+    CompiledRow(g, 3 + k, {std::string("P") + planeKinds[k], "11", "4", "70", "100", "", "", planeKinds[k]},
+                {{15, "70"}, {16, "100"}});
+  ASSERT_TRUE(o.SaveToSG2PSFile(site, g, folder.File("planes.rgf")));
+  const std::string lines = ReadAll(folder.File("kinds.rgf")), planes = ReadAll(folder.File("planes.rgf"));
+  EXPECT_EQ(Sg2psFaults(lines), std::vector<std::string>{});
+  EXPECT_EQ(Sg2psFaults(planes), std::vector<std::string>{});
+
+  ShapeGrid(g, 1);
+  Read("back.rgf", lines);
+  ASSERT_EQ(o.RowsRead(), 12);
+  const char* const senses[] = {"D", "S", "D", "I", "S"};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(Cell(k, 8), senses[k - 1]) << Cell(k, 1);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(Cell(6 + k, 8), lineKinds[k]) << Cell(6 + k, 1);
+  ShapeGrid(g, 1);
+  Read("back.rgf", planes);
+  ASSERT_EQ(o.RowsRead(), 12);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(Cell(1 + k, 8), planeKinds[k]) << Cell(1 + k, 1);
 }
 
 TEST_F(Rgf, TheCheckerRefusesWhatTheEarlierWriterWrote) {
@@ -297,8 +379,8 @@ TEST_F(Rgf, EveryDataTypeWordAndBothNotationsReadRowByRow) {
   // Lithology and the unknown word: one message names their lines.
   ASSERT_EQ(box.Calls().size(), 1u);
   EXPECT_EQ(box.Calls()[0].prompt,
-            "2 lines were not read: lithology has no orientation, and other data types are not "
-            "known:\r\nline 24 (Id X01): LITHOLOGY\r\nline 27 (Id X02): GRANITE\r\n");
+            "2 lines were not read: lithology and data without their orientation cannot be used, and "
+            "other data types are not known:\r\nline 24 (Id X01): LITHOLOGY\r\nline 27 (Id X02): GRANITE\r\n");
   EXPECT_EQ(box.Calls()[0].title, "Reading data from file " ORVANE_TEST_DATA "/sg2ps_types.rgf");
 }
 
@@ -306,14 +388,13 @@ TEST_F(Rgf, ColumnsAreFoundByTheirNamesInAnyOrderAndCase) {
   // DATA_ID GROUP LOCATION FORMATION DATATYPE DIP_DIR DIP DEPTH, one line cut short.
   ReadAs(ORVANE_TEST_DATA "/sg2ps_reordered.rgf");
   ASSERT_FALSE(o.ErrorWhenReadingFile());
-  ASSERT_EQ(o.RowsRead(), 4);
+  ASSERT_EQ(o.RowsRead(), 3);
   const std::vector<std::vector<std::string>> expected = {
       {"R1", "11", "4", "75", "45", "", "", "M", "0,0"},
       {"R2", "11", "4", "88", "130", "", "", "T", "1,0"},
       {"R3", "11", "8", "", "", "12", "250", "M", "2,0"},
-      {"R4", "11", "4", "0", "10", "", "", "B", "0,0"},
   };
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= 3; ++k) {
     const auto& e = expected[static_cast<std::size_t>(k - 1)];
     for (int c = 1; c <= 8; ++c) EXPECT_EQ(Cell(k, c), e[static_cast<std::size_t>(c - 1)]) << e[0] << " column " << c;
     EXPECT_EQ(Cell(k, 13), e[8]);
@@ -321,7 +402,11 @@ TEST_F(Rgf, ColumnsAreFoundByTheirNamesInAnyOrderAndCase) {
   }
   EXPECT_EQ(site[2], "Borehole");
   EXPECT_EQ(site[10], "Lias");
-  EXPECT_TRUE(box.Calls().empty());
+  // The line cut short has no dip: it is named, not read as a flat bedding plane.
+  ASSERT_EQ(box.Calls().size(), 1u);
+  EXPECT_NE(box.Calls()[0].prompt.find("line 5 (Id R4): BEDDING without its orientation (DIP empty)"),
+            std::string::npos)
+      << box.Calls()[0].prompt;
 }
 
 TEST_F(Rgf, AFileThatIsNoSg2psFileChangesNothing) {

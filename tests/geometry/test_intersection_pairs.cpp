@@ -352,19 +352,20 @@ Reference SerialMean(const std::vector<float>& pl, const std::vector<float>& az,
   cOrvaneSub sub;
   std::vector<DirectionCosines> axes;
   for (std::size_t j = 1; j < pl.size(); ++j) {
-    if (w[j] == 0.0f || (pl[j] == 0.0f && az[j] == 0.0f)) continue;
+    if (w[j] == 0.0f) continue;
     DirectionCosines v{};
     sub.cart(pl[j], az[j], v);
     if (type == "P") sub.polevec(v, v);
     axes.push_back(v);
   }
-  // Each product turned into the half-space of the least axis of the axes' orientation tensor,
-  // one pair at a time.
+  // Each product turned into the half-space of the principal axis of the orientation tensor of
+  // the products (summed in pair order), one pair at a time.
+  const std::vector<Product> products = OneByOne(axes, limit);
   axial::OrientationTensor tensor;
-  for (const DirectionCosines& v : axes) tensor.Add(v);
-  axial::Resultant S(tensor.Axis(2));
+  for (const Product& p : products) tensor.Add(MakeDirectionCosines(p.x, p.y, p.z));
+  axial::Resultant S(tensor.Axis(0));
   Reference r;
-  for (const Product& p : OneByOne(axes, limit)) {
+  for (const Product& p : products) {
     S.Add(MakeDirectionCosines(p.x, p.y, p.z));
     ++r.pairs;
   }

@@ -209,9 +209,182 @@ TEST(IntersectionMean, LinesOnAGirdleGiveItsPole) {
   EXPECT_TRUE(std::fabs(Az360(m.az)) < 0.01f || std::fabs(m.az - 180) < 0.01f) << m.az;
 }
 
-TEST(IntersectionMean, ZeroWeightAndMissingDataAreLeftOut) {
+TEST(IntersectionMean, ZeroWeightIsLeftOutAndAFlatPlaneCounts) {
+  // The horizontal plane 00/000 is a datum: its pole is 90 from the poles of both dipping planes.
   const Data d = Data().Add(30, 90).Add(60, 270, 0).Add(0, 0).Add(60, 270);
-  EXPECT_EQ(IntersectionMean(d, "P", 10).ij, 1);
+  EXPECT_EQ(IntersectionMean(d, "P", 10).ij, 3);
+}
+
+// ---- The textbook, computed here on its own: orientation tensors and their principal axes ----
+
+using V3 = std::array<double, 3>;
+constexpr double kPi = 3.14159265358979323846;
+
+V3 Unit(double pl, double az) {
+  const double p = pl * kPi / 180, a = az * kPi / 180;
+  return {std::cos(p) * std::sin(a), std::cos(p) * std::cos(a), -std::sin(p)};
+}
+double Dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+V3 Cross(const V3& a, const V3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+V3 Normalised(const V3& v) {
+  const double l = std::sqrt(Dot(v, v));
+  return {v[0] / l, v[1] / l, v[2] / l};
+}
+// Principal axis (largest eigenvalue; the least one when asked) of the orientation tensor of
+// weighted axes, by Jacobi rotations.
+V3 PrincipalAxis(const std::vector<V3>& axes, const std::vector<double>& w, bool least = false) {
+  double a[3][3] = {}, e[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (std::size_t k = 0; k < axes.size(); ++k)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) a[i][j] += w[k] * axes[k][static_cast<std::size_t>(i)] * axes[k][static_cast<std::size_t>(j)];
+  for (int sweep = 0; sweep < 50; ++sweep)
+    for (int p = 0; p < 2; ++p)
+      for (int q = p + 1; q < 3; ++q) {
+        if (std::fabs(a[p][q]) < 1e-300) continue;
+        const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+        const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+        for (int k = 0; k < 3; ++k) {
+          const double akp = a[k][p], akq = a[k][q];
+          a[k][p] = c * akp - s * akq;
+          a[k][q] = s * akp + c * akq;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double apk = a[p][k], aqk = a[q][k];
+          a[p][k] = c * apk - s * aqk;
+          a[q][k] = s * apk + c * aqk;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double ekp = e[k][p], ekq = e[k][q];
+          e[k][p] = c * ekp - s * ekq;
+          e[k][q] = s * ekp + c * ekq;
+        }
+      }
+  int best = 0;
+  for (int i = 1; i < 3; ++i)
+    if (least ? a[i][i] < a[best][best] : a[i][i] > a[best][best]) best = i;
+  return {e[0][best], e[1][best], e[2][best]};
+}
+struct Textbook {
+  V3 mean{};
+  double rm = 0;
+  long long pairs = 0;
+};
+// The weighted mean of axes each signed by a reference: by default the principal axis of their
+// orientation tensor.
+Textbook SignedMean(const std::vector<V3>& axes, const std::vector<double>& w, const V3* reference = nullptr) {
+  const V3 p = reference ? *reference : PrincipalAxis(axes, w);
+  V3 s{};
+  double sum = 0;
+  for (std::size_t k = 0; k < axes.size(); ++k) {
+    const double sign = Dot(axes[k], p) < 0 ? -w[k] : w[k];
+    for (std::size_t c = 0; c < 3; ++c) s[c] += sign * axes[k][c];
+    sum += w[k];
+  }
+  Textbook t;
+  t.rm = std::sqrt(Dot(s, s)) / sum;
+  t.mean = Normalised(s);
+  t.pairs = static_cast<long long>(axes.size());
+  return t;
+}
+// Angle in degrees between two axes.
+double AxisAngle(const V3& a, const V3& b) {
+  return std::acos(std::min(1.0, std::fabs(Dot(Normalised(a), Normalised(b))))) * 180 / kPi;
+}
+
+// The intersections of the pairs of lines (of unit weight) at least `limit` apart, and their
+// mean as the textbook takes it; with leastAxis, signed by the least axis of the lines instead.
+Textbook IntersectionTextbook(const Data& d, double limit, bool leastAxis = false) {
+  std::vector<V3> axes;
+  for (int j = 1; j <= d.n(); ++j) axes.push_back(Unit(d.pl[static_cast<std::size_t>(j)], d.az[static_cast<std::size_t>(j)]));
+  std::vector<V3> products;
+  for (std::size_t i = 0; i < axes.size(); ++i)
+    for (std::size_t j = i + 1; j < axes.size(); ++j)
+      if (AxisAngle(axes[i], axes[j]) >= limit) products.push_back(Normalised(Cross(axes[i], axes[j])));
+  const V3 least = PrincipalAxis(axes, std::vector<double>(axes.size(), 1.0), true);
+  return SignedMean(products, std::vector<double>(products.size(), 1.0), leastAxis ? &least : nullptr);
+}
+
+TEST(IntersectionMean, EachIntersectionIsSignedByThePrincipalAxisOfThoseKept) {
+  // Scattered lines (whole degrees) where the limit leaves out pairs, so that the least axis of
+  // the lines is not the principal axis of the intersections kept.
+  struct Case {
+    float limit;
+    Data data;
+  };
+  const float thirteen[][2] = {{33, 169}, {30, 218}, {16, 317}, {62, 193}, {5, 117}, {62, 232}, {73, 321},
+                               {28, 178}, {30, 46},  {13, 92},  {8, 194},  {63, 203}, {62, 81}};
+  const float fifty[][2] = {
+      {26, 170}, {60, 20},  {89, 223}, {44, 166}, {68, 186}, {16, 118}, {88, 355}, {55, 327}, {32, 123}, {29, 326},
+      {83, 235}, {4, 93},   {42, 254}, {84, 296}, {52, 185}, {70, 35},  {27, 78},  {58, 176}, {41, 318}, {84, 328},
+      {41, 93},  {21, 224}, {45, 205}, {43, 183}, {9, 180},  {60, 320}, {26, 223}, {56, 159}, {62, 316}, {10, 244},
+      {10, 6},   {72, 1},   {20, 235}, {49, 281}, {55, 88},  {8, 35},   {33, 106}, {88, 150}, {68, 354}, {71, 253},
+      {39, 138}, {51, 16},  {52, 156}, {19, 160}, {65, 292}, {84, 155}, {20, 269}, {81, 314}, {38, 64},  {86, 55}};
+  std::vector<Case> cases(2);
+  cases[0].limit = 10;
+  for (const auto& p : thirteen) cases[0].data.Add(p[0], p[1]);
+  cases[1].limit = 45;
+  for (const auto& p : fifty) cases[1].data.Add(p[0], p[1]);
+  cOrvaneSub sub;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.data.n() << " lines, limit " << c.limit);
+    const Textbook t = IntersectionTextbook(c.data, c.limit);
+    // The fixture shows the case: signed by the lines' least axis, the mean is another one.
+    const Textbook byLeast = IntersectionTextbook(c.data, c.limit, true);
+    ASSERT_GT(std::max(AxisAngle(byLeast.mean, t.mean), 100 * std::fabs(byLeast.rm - t.rm)), 1.0);
+
+    const Mean m = IntersectionMean(c.data, "L", c.limit);
+    EXPECT_EQ(m.ij, t.pairs);
+    EXPECT_LT(AxisAngle(Unit(m.pl, m.az), t.mean), 0.05) << m.pl << "/" << m.az;
+    EXPECT_NEAR(m.len, t.rm, 1e-4);
+    const double n = static_cast<double>(t.pairs);
+    EXPECT_NEAR(m.ka, (n - 2) / (n - n * t.rm), 1e-2 * (n - 2) / (n - n * t.rm));
+  }
+}
+
+TEST(AxisMean, ALineamentTrendingNorthIsADatum) {
+  // Two lineaments at 000 and 006.4, 1,000 and 1,562 long: the mean 003.9, Rm 0.9985.
+  const Data d = Data().Add(0, 0, 1000).Add(0, 6.4f, 1562);
+  const Textbook t = SignedMean({Unit(0, 0), Unit(0, 6.4)}, {1000, 1562});
+  EXPECT_NEAR(std::atan2(t.mean[0], t.mean[1]) * 180 / kPi, 3.9, 0.05);
+  EXPECT_NEAR(t.rm, 0.9985, 1e-4);
+  cOrvaneSub sub;
+  DirectionCosines v{};
+  Mean m;
+  sub.axisMean(d.n(), "L", d.pl, d.az, d.w, v, m.len, m.ka, m.cca, cOrvaneSub::ZeroOrientation::IsDatum);
+  sub.circ(v, m.pl, m.az);
+  EXPECT_NEAR(m.pl, 0, 1e-3);
+  EXPECT_NEAR(m.az, std::atan2(t.mean[0], t.mean[1]) * 180 / kPi, 0.01);
+  EXPECT_NEAR(m.len, t.rm, 1e-5);
+  // A horizontal plane, dip 0 towards 000, is a datum of the planes as well.
+  const Data planes = Data().Add(0, 0).Add(20, 90);
+  sub.axisMean(planes.n(), "P", planes.pl, planes.az, planes.w, v, m.len, m.ka, m.cca,
+               cOrvaneSub::ZeroOrientation::IsDatum);
+  sub.circ(v, m.pl, m.az);
+  EXPECT_NEAR(m.pl, 10, 1e-2);
+  EXPECT_NEAR(m.az, 90, 1e-2);
+}
+
+TEST(AxisMean, AVerticalMeanPlaneTakesTheDipDirectionOfMostOfItsData) {
+  struct Case {
+    Data data;
+    float dipDirection;
+  };
+  std::vector<Case> cases;
+  for (float dir : {30.0f, 210.0f, 0.0f, 180.0f, 90.0f, 270.0f, 359.0f, 135.0f})
+    cases.push_back({Data().Add(90, dir).Add(90, dir).Add(90, dir), dir});
+  cases.push_back({Data().Add(90, 30).Add(90, 30).Add(90, 210), 30});
+  cases.push_back({Data().Add(90, 210).Add(90, 30).Add(90, 210), 210});
+  // Weights count: one heavy datum outweighs two light ones.
+  cases.push_back({Data().Add(90, 30, 1).Add(90, 30, 1).Add(90, 210, 5), 210});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.data.n() << " planes, first " << c.data.pl[1] << "/" << c.data.az[1]);
+    const Mean m = AxisMean(c.data, "P");
+    EXPECT_NEAR(m.pl, 90, 0.5);
+    EXPECT_NEAR(Az360(m.az), c.dipDirection, 0.01) << m.pl << "/" << m.az;
+  }
 }
 
 class AxisOrthogTexts : public SeparatorTest {
@@ -357,6 +530,10 @@ TEST(FrequencyDistribution, CountsIntoClasses) {
   // Counting again starts from zero; a shorter array ends the count quietly.
   sub.FrequencyDistribution(50, data, w, 9, 10, classes);
   EXPECT_EQ(classes[1], 2.0f);
+
+  // A value of 0 counts its weight, like any other value.
+  sub.FrequencyDistribution(3, std::vector<float>{0, 0, 0, 3}, std::vector<float>{0, 2.5f, 0.5f, 4}, 2, 10, classes);
+  EXPECT_EQ(classes[1], 7.0f);
 }
 
 // The class of a value is the one whose single-precision edges hold it, low <= v < high, also
