@@ -11,9 +11,9 @@
 //   after (written row by row in the library's constant-memory mode; of the old workbook only
 //   the other worksheets are read):
 //     .ovx 0.69 s, peak 110 MB; .xlsx 4.7 s, peak 80 MB; over itself 4.8 s, peak 97 MB
-// Of the workbook's time, about half is the library's deflate of some 250 MB of worksheet XML at
-// zlib's default level and a quarter its formatted writing of that XML; neither can be chosen
-// through the library's interface.
+// Of the workbook's time, about half is the library's deflate of the worksheet XML at zlib's
+// default level and a quarter its formatted writing of that XML (a profile of the save); neither
+// can be chosen through the library's interface.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
