@@ -2,7 +2,10 @@
 // legacy .xls).
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -97,15 +100,34 @@ struct CellStyle {
   bool Plain() const { return !bold && align == 0 && !left && !right && !bottom; }
 };
 
-// The worksheet being built: texts and styles by (row, column), both from 1.
+// The texts of the worksheet's heading and closing blocks by (row, column), both from 1; the
+// data rows between them are written from the grid as they are reached.
 struct SheetImage {
   std::map<std::pair<int, int>, std::string> text;
-  std::map<std::pair<int, int>, CellStyle> style;
   void Set(int r, int c, const std::string& t) {
     if (!t.empty()) text[{r, c}] = t;
   }
-  CellStyle& Style(int r, int c) { return style[{r, c}]; }
 };
+
+// The formatting of cell (r, c) of a worksheet whose data rows end at row R.
+CellStyle StyleOf(int r, int c, int R) {
+  CellStyle st;
+  if (r >= 3 && r <= 18) {
+    if (c == 6) st.align = 1;
+    if (c == 5 || c == 28) st.right = true;
+    if (c == 1) st.left = true;
+  }
+  if (r == 20 && c <= 28) st.bold = true;
+  if (r == 2 && c <= 28) st.bottom = true;
+  if ((r == 18 || r == 19 || r == 20 || r == 22) && c <= kLastDataColumn) st.bottom = true;
+  if (r >= 20 && r <= R &&
+      (c == 3 || c == 14 || c == 21 || c == 28 || c == 36 || c == 42 || c == 46))
+    st.right = true;
+  if (r >= 21 && r <= R && (c == 19 || c == 26)) st.right = true;
+  if (r >= 22 && r <= R && c <= 28) st.align = 2;
+  if (r >= 21 && r <= R && c == 14) st.align = 1;
+  return st;
+}
 
 // Grid columns whose numeric workbook cells get a fixed number of digits back.
 int DigitWidth(int c) {
@@ -158,17 +180,16 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     return false;
   };
 
-  // An existing workbook keeps its other worksheets (their values) and its first one's name.
+  // An existing workbook keeps its other worksheets (their values) and its first one's name
+  // (whose cells, replaced by the save, are not read).
   std::vector<cWorkbookReader::Sheet> keptSheets;
   std::string firstName;
   {
-    std::string bytes, error;
-    if (mTextFile::ReadBytes(strOrvaneDataFile, bytes, error)) {
-      cWorkbookReader existing;
-      if (existing.Open(strOrvaneDataFile, error)) {
-        firstName = existing.Sheets().front().name;
-        keptSheets.assign(existing.Sheets().begin() + 1, existing.Sheets().end());
-      }
+    std::string error;
+    cWorkbookReader existing;
+    if (existing.Open(strOrvaneDataFile, error, {}, false)) {
+      firstName = existing.Sheets().front().name;
+      keptSheets.assign(existing.Sheets().begin() + 1, existing.Sheets().end());
     }
   }
 
@@ -187,12 +208,8 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   const int N = fgData.Rows() - fgData.FixedRows() - footerRows_;
   const int R = 22 + N;
   int m = 0;
-  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
-    if (!IsWrittenRow(fgData, r)) continue;
-    ++m;
-    for (int c = 1; c <= kLastDataColumn && c < fgData.Cols(); ++c)
-      s.Set(22 + m, c, fgData.TextMatrix(r, c));
-  }
+  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r)
+    if (IsWrittenRow(fgData, r)) ++m;
 
   const int L = 22 + m;
   int row = L + 2;
@@ -244,28 +261,13 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   }
   s.Set(row, 1, "End Solution Properties");
 
-  // Formatting.
-  for (int r = 3; r <= 18; ++r) {
-    s.Style(r, 6).align = 1;
-    s.Style(r, 5).right = true;
-    s.Style(r, 28).right = true;
-    s.Style(r, 1).left = true;
-  }
-  for (int c = 1; c <= 28; ++c) s.Style(20, c).bold = true;
-  for (int c = 1; c <= 28; ++c) s.Style(2, c).bottom = true;
-  for (int c = 1; c <= kLastDataColumn; ++c)
-    for (int r : {18, 19, 20, 22}) s.Style(r, c).bottom = true;
-  for (int r = 20; r <= R; ++r)
-    for (int c : {3, 14, 21, 28, 36, 42, 46}) s.Style(r, c).right = true;
-  for (int r = 21; r <= R; ++r)
-    for (int c : {19, 26}) s.Style(r, c).right = true;
-  for (int r = 22; r <= R; ++r)
-    for (int c = 1; c <= 28; ++c) s.Style(r, c).align = 2;
-  for (int r = 21; r <= R; ++r) s.Style(r, 14).align = 1;
-
   const std::string temporary = mTextFile::TemporaryPathBeside(strOrvaneDataFile, ".xlsx");
   if (temporary.empty()) return fail("No temporary file can be made beside the workbook");
-  lxw_workbook* wb = workbook_new(temporary.c_str());
+  // Row by row: each row goes to the library's temporary storage as the next one starts, so
+  // that a large worksheet never stands whole in memory.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* wb = workbook_new_opt(temporary.c_str(), &options);
   if (!wb) return fail("The workbook cannot be created");
   lxw_worksheet* ws = workbook_add_worksheet(wb, firstName.empty() ? nullptr : firstName.c_str());
   if (!ws) {
@@ -288,16 +290,6 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     }
     return f;
   };
-  for (const auto& [rc, text] : s.text) {
-    const auto st = s.style.find(rc);
-    worksheet_write_string(ws, static_cast<lxw_row_t>(rc.first - 1),
-                           static_cast<lxw_col_t>(rc.second - 1), text.c_str(),
-                           st == s.style.end() ? nullptr : formatOf(st->second));
-  }
-  for (const auto& [rc, st] : s.style)
-    if (!s.text.count(rc) && !st.Plain())
-      worksheet_write_blank(ws, static_cast<lxw_row_t>(rc.first - 1),
-                            static_cast<lxw_col_t>(rc.second - 1), formatOf(st));
   // Columns fitted to the captions of rows 21 and 22.
   for (int c = 1; c <= kLastDataColumn; ++c) {
     std::size_t chars = 0;
@@ -311,6 +303,37 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   }
   worksheet_set_selection(ws, 2, 5, 2, 5);
 
+  const int lastRow = std::max(R, s.text.empty() ? 0 : s.text.rbegin()->first.first);
+  int gridRow = fgData.FixedRows();
+  std::vector<const std::string*> cells;
+  std::vector<std::string> dataRow(kLastDataColumn + 1);
+  for (int r = 1; r <= lastRow; ++r) {
+    cells.assign(kLastDataColumn + 1, nullptr);
+    if (r > 22 && r <= L) {
+      while (!IsWrittenRow(fgData, gridRow)) ++gridRow;
+      for (int c = 1; c <= kLastDataColumn && c < fgData.Cols(); ++c) {
+        dataRow[static_cast<std::size_t>(c)] = fgData.TextMatrix(gridRow, c);
+        cells[static_cast<std::size_t>(c)] = &dataRow[static_cast<std::size_t>(c)];
+      }
+      ++gridRow;
+    } else {
+      for (auto it = s.text.lower_bound({r, 0}); it != s.text.end() && it->first.first == r; ++it) {
+        const auto c = static_cast<std::size_t>(it->first.second);
+        if (c >= cells.size()) cells.resize(c + 1, nullptr);
+        cells[c] = &it->second;
+      }
+    }
+    for (std::size_t c = 1; c < cells.size(); ++c) {
+      const CellStyle st = StyleOf(r, static_cast<int>(c), R);
+      const auto row = static_cast<lxw_row_t>(r - 1);
+      const auto col = static_cast<lxw_col_t>(c - 1);
+      if (cells[c] && !cells[c]->empty())
+        worksheet_write_string(ws, row, col, cells[c]->c_str(), formatOf(st));
+      else if (!st.Plain())
+        worksheet_write_blank(ws, row, col, formatOf(st));
+    }
+  }
+
   for (const auto& kept : keptSheets) {
     lxw_worksheet* other = workbook_add_worksheet(wb, kept.name.c_str());
     if (!other) other = workbook_add_worksheet(wb, nullptr);
@@ -320,10 +343,15 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
                              static_cast<lxw_col_t>(rc.second - 1), cell.text.c_str(), nullptr);
   }
 
+  errno = 0;
   const lxw_error rc = workbook_close(wb);
   if (rc != LXW_NO_ERROR) {
+    // What the system said (a full disk, a file too large) rather than the library's name of
+    // its own failure.
+    const int systemError = errno;
     std::remove(temporary.c_str());
-    return fail(lxw_strerror(rc));
+    return fail(rc == LXW_ERROR_ZIP_FILE_OPERATION && systemError != 0 ? std::strerror(systemError)
+                                                                      : lxw_strerror(rc));
   }
   int errorNumber = 0;
   std::string error;

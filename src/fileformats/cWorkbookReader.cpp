@@ -357,8 +357,10 @@ bool cWorkbookReader::Going(double share) {
   return !cancelled_;
 }
 
-bool cWorkbookReader::Open(const std::string& path, std::string& error, const ProgressFunction& progress) {
+bool cWorkbookReader::Open(const std::string& path, std::string& error, const ProgressFunction& progress,
+                           bool firstSheetCells) {
   sheets_.clear();
+  firstSheetCells_ = firstSheetCells;
   progress_ = progress;
   percent_ = -1;
   cancelled_ = false;
@@ -483,6 +485,11 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   for (const auto& [sheetName, member] : sheetMembers) {
     Sheet sheet;
     sheet.name = sheetName;
+    if (sheets_.empty() && !firstSheetCells_) {
+      sheets_.push_back(std::move(sheet));
+      sheetsDone += 1.0;
+      continue;
+    }
     std::string xml;
     if (!zip.Extract(member, xml, error)) return false;
     cXmlPull x(xml);
@@ -591,6 +598,7 @@ bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
       error = "The worksheet cannot be read";
       return false;
     }
+    if (k == 0 && !firstSheetCells_) rows = 0;
     for (unsigned int r = 0; r < rows; ++r) {
       if (!Going((k + static_cast<double>(r) / rows) / std::max(count, 1u))) {
         freexl_close(handle);

@@ -31,7 +31,9 @@ class cWorkbookReader {
 
   // Reads every worksheet; false with an error description when the file is no workbook, or
   // false with Cancelled() when the progress function asked to stop (no sheet is kept then).
-  bool Open(const std::string& path, std::string& error, const ProgressFunction& progress = {});
+  // Without firstSheetCells the first worksheet comes back with its name only.
+  bool Open(const std::string& path, std::string& error, const ProgressFunction& progress = {},
+            bool firstSheetCells = true);
   bool Cancelled() const { return cancelled_; }
   const std::vector<Sheet>& Sheets() const { return sheets_; }
 
@@ -44,6 +46,7 @@ class cWorkbookReader {
   // Reports the share done; false (and Cancelled) once the progress function asked to stop.
   bool Going(double share);
   std::vector<Sheet> sheets_;
+  bool firstSheetCells_ = true;
   ProgressFunction progress_;
   int percent_ = -1;
   bool cancelled_ = false;

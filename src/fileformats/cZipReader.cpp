@@ -3,16 +3,33 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace {
 
-// Largest member unpacked: a workbook member beyond this is not a data file.
-constexpr std::size_t kMaxMemberSize = 256ul * 1024 * 1024;
+// The largest member unpacked follows the rows a worksheet can hold: 1,048,576 rows of at most
+// 4 KiB of XML each. A row of a data file's worksheet is 47 cells, which leaves each cell 87
+// bytes, its reference, style, type and markup taking under 50 of them (4 GiB in all). The size
+// a member declares in the zip directory is checked against it before anything is unpacked.
+constexpr std::uint64_t kWorksheetRows = 1048576;
+constexpr std::uint64_t kBytesPerRow = 4096;
+constexpr std::uint64_t kMaxMemberSize = kWorksheetRows * kBytesPerRow;
 // A member unpacks to at most this many times its packed size (and 8 MiB whatever its size):
 // the XML of a worksheet packs some ten to fifty times; a member that swells further is a
 // bomb, refused as soon as it passes the bound rather than unpacked to the end.
-constexpr std::size_t kMaxRatio = 100;
-constexpr std::size_t kRatioFloor = 8ul * 1024 * 1024;
+constexpr std::uint64_t kMaxRatio = 100;
+constexpr std::uint64_t kRatioFloor = 8ul * 1024 * 1024;
+
+// A count of bytes with its thousands grouped: "4,294,967,296".
+std::string Bytes(std::uint64_t n) {
+  std::string digits = std::to_string(n), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out + " bytes";
+}
 
 }  // namespace
 
@@ -58,22 +75,30 @@ bool cZipReader::Extract(const std::string& name, std::string& out, std::string&
     error = "The workbook member " + name + " uses an unknown compression";
     return false;
   }
-  if (st.comp_method == ZIP_CM_STORE && st.comp_size > kMaxMemberSize) {
-    error = "The workbook member " + name + " is too large";
+  const std::string tooLarge = "The workbook member " + name + " unpacks to ";
+  const std::string againstLimit = ", more than the " + Bytes(kMaxMemberSize) + " that a worksheet's " +
+                                   std::to_string(kWorksheetRows) + " rows take at most";
+  if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxMemberSize) {
+    error = tooLarge + Bytes(st.size) + againstLimit;
     return false;
   }
-  // The declared size is not trusted: the member is read in pieces and refused as soon as it
-  // passes its bound.
-  const std::size_t limit = std::min<std::size_t>(
-      kMaxMemberSize,
-      std::max<std::size_t>(kRatioFloor, kMaxRatio * std::min<zip_uint64_t>(st.comp_size, kMaxMemberSize)));
+  if (st.comp_method == ZIP_CM_STORE && st.comp_size > kMaxMemberSize) {
+    error = tooLarge + Bytes(st.comp_size) + againstLimit;
+    return false;
+  }
+  // Nor is the declared size trusted: the member is read in pieces and refused as soon as it
+  // passes the size it declared or swells beyond its packed size's bound.
+  const std::uint64_t swellLimit =
+      std::max<std::uint64_t>(kRatioFloor, kMaxRatio * std::min<std::uint64_t>(st.comp_size, kMaxMemberSize));
+  const std::uint64_t declared = (st.valid & ZIP_STAT_SIZE) ? st.size : kMaxMemberSize;
+  const std::uint64_t limit = std::min({kMaxMemberSize, swellLimit, declared});
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
   if (!file) {
     error = "The workbook member " + name + " is damaged";
     return false;
   }
   // An honest member says its size: one allocation for it (never more than the bound).
-  if (st.valid & ZIP_STAT_SIZE) out.reserve(std::min<zip_uint64_t>(st.size, limit));
+  out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(limit, declared)));
   char buf[64 * 1024];
   bool ok = true;
   for (;;) {
@@ -84,8 +109,13 @@ bool cZipReader::Extract(const std::string& name, std::string& out, std::string&
       break;
     }
     if (n == 0) break;
-    if (out.size() + static_cast<std::size_t>(n) > limit) {
-      error = "The workbook member " + name + " unpacks to more than a data file can hold";
+    if (out.size() + static_cast<std::uint64_t>(n) > limit) {
+      if (limit == declared)
+        error = "The workbook member " + name + " is damaged: it unpacks to more than the " +
+                Bytes(declared) + " it declares";
+      else
+        error = tooLarge + "more than " + Bytes(limit) + " from " + Bytes(st.comp_size) +
+                " packed, beyond what a worksheet swells to";
       ok = false;
       break;
     }

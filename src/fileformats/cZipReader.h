@@ -1,7 +1,8 @@
 #pragma once
 // Reads the members of a zip archive held in memory, as an .xlsx workbook is one, through
-// libzip. A member is unpacked to at most a bound set by its packed size, whatever size it
-// declares, so that a small file cannot swell into gigabytes.
+// libzip. A member whose declared size passes what a worksheet can hold is refused before it is
+// unpacked, and a member is unpacked to at most its declared size and a bound set by its packed
+// size, so that a small file cannot swell into gigabytes.
 #include <string>
 
 struct zip;

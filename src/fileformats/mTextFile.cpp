@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -240,33 +241,36 @@ bool HeldOpen(const struct stat& file) {
   return held;
 }
 
-// Whether a file name is one a save of `name` gives its temporary file: "." name "." and six
-// letters or digits (WriteAtomically), or "." name "." eight hexadecimal digits ".part" and an
-// extension (TemporaryPathBeside), or such a name followed by "." and six letters or digits (the
-// zip library's own temporary beside the archive it writes there).
+// Whether a file name is one a save of `name` gives its temporary files: "." name "." and the
+// marker, then the six letters or digits that make it unique, and whatever the writer or its
+// library adds after them (an extension, the zip library's own temporary beside the archive).
+// No name a user gives a file of theirs has the marker, so nothing else is ever removed.
 bool IsTemporaryName(const std::string& entry, const std::string& name) {
-  const std::string head = "." + name + ".";
-  if (entry.size() <= head.size() || entry.compare(0, head.size(), head) != 0) return false;
-  const std::string rest = entry.substr(head.size());
-  const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-  if (rest.size() == 6) return std::all_of(rest.begin(), rest.end(), alnum);
-  if (rest.size() < 13 || rest.compare(8, 5, ".part") != 0) return false;
-  if (!std::all_of(rest.begin(), rest.begin() + 8,
-                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
-    return false;
-  std::string extension = rest.substr(13);
-  const std::size_t dot = extension.rfind('.');
-  if (dot != std::string::npos && dot > 0 && extension.size() - dot == 7 &&
-      std::all_of(extension.begin() + static_cast<std::ptrdiff_t>(dot) + 1, extension.end(), alnum))
-    extension.resize(dot);
-  return extension.empty() ||
-         (extension[0] == '.' && extension.size() > 1 &&
-          std::all_of(extension.begin() + 1, extension.end(), alnum));
+  const std::string head = "." + name + "." + kTemporaryMarker;
+  if (entry.size() < head.size() + 6 || entry.compare(0, head.size(), head) != 0) return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                     entry.begin() + static_cast<std::ptrdiff_t>(head.size()) + 6,
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Six letters or digits drawn at random.
+std::string UniqueLetters() {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
+  std::string s(6, ' ');
+  for (char& c : s) c = kLetters[pick(gen)];
+  return s;
 }
 
 }  // namespace
 
 void RemoveStaleTemporaries(const std::string& linkOrPath) {
+  // Only what an earlier save left: a temporary written since this save began is another
+  // save's at work.
+  struct timespec began;
+  ::clock_gettime(CLOCK_REALTIME, &began);
   const std::string path = SaveTarget(linkOrPath);
   const std::size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
@@ -280,7 +284,10 @@ void RemoveStaleTemporaries(const std::string& linkOrPath) {
   ::closedir(dir);
   for (const auto& file : stale) {
     struct stat st;
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || HeldOpen(st)) continue;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool older = st.st_mtim.tv_sec < began.tv_sec ||
+                       (st.st_mtim.tv_sec == began.tv_sec && st.st_mtim.tv_nsec < began.tv_nsec);
+    if (!older || HeldOpen(st)) continue;
     std::remove(file.c_str());
   }
 }
@@ -291,14 +298,10 @@ std::string TemporaryPathBeside(const std::string& linkOrPath, const std::string
   const std::size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::random_device rd;
-  std::mt19937 gen(rd());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(gen()));
-    std::string candidate = folder + "." + name + "." + suffix + ".part" + extension;
+    std::string candidate = folder + "." + name + "." + kTemporaryMarker + UniqueLetters() + extension;
     struct stat st;
-    if (::stat(candidate.c_str(), &st) != 0 && errno == ENOENT) return candidate;
+    if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT) return candidate;
   }
   return std::string();
 }
@@ -363,8 +366,8 @@ bool WriteTemporaryPieces(const std::string& linkOrPath, std::initializer_list<s
   RemoveStaleTemporaries(path);
   const std::size_t slash = path.find_last_of('/');
   std::string templ = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-                      "." + (slash == std::string::npos ? path : path.substr(slash + 1)) +
-                      ".XXXXXX";
+                      "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + "." +
+                      kTemporaryMarker + "XXXXXX";
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
   const int fd = ::mkstemp(buf.data());

@@ -70,12 +70,16 @@ std::string SaveTarget(const std::string& path);
 // True when the file exists and is marked read-only; a save then fails and leaves it.
 bool IsReadOnly(const std::string& path);
 
-// Removes the temporary files that interrupted saves of path (SaveTarget) left beside it: hidden
-// files named as WriteAtomically and TemporaryPathBeside name them, which no running process
-// has open. Every save of path does it first.
+// The mark every temporary file of a save carries in its name, after "." and the saved file's
+// name (".site.ovx.orvane-tmp-Ab12Cd"): a name no user gives a file of theirs.
+inline constexpr const char* kTemporaryMarker = "orvane-tmp-";
+// Removes the temporary files that interrupted saves of path (SaveTarget) left beside it: the
+// hidden files with the marker and six letters or digits after path's name (and whatever a
+// writer's library adds after those), older than this call, which no running process has
+// open. Every save of path does it first; no other file is ever touched.
 void RemoveStaleTemporaries(const std::string& path);
 // A temporary path in the folder of the file a save to path replaces (SaveTarget), not yet
-// existing ("" when none could be made).
+// existing ("" when none could be made): "." name "." marker, six letters or digits, extension.
 std::string TemporaryPathBeside(const std::string& path, const std::string& extension);
 // Flushes a written file's bytes to the disk (fsync); false with the error when that fails.
 bool FlushToDisk(const std::string& path, int& errorNumber, std::string& error);

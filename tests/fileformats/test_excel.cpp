@@ -1,6 +1,10 @@
 // The workbook layout: written as .xlsx with every cell as text, read back by our reader.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <xlsxwriter.h>
+
+#include <csignal>
+#include <cstring>
 
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
@@ -244,6 +248,34 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
   EXPECT_FALSE(o.SaveToExcelFile(site, g, taken));
   EXPECT_EQ(box.Count(), 2);
   EXPECT_EQ(box.Last().prompt.rfind("Error while saving Excel data file\r\n", 0), 0u);
+}
+
+// A disk that fills during the save: the message says what the system said, the old workbook
+// stays as it was and no temporary is left beside it.
+TEST_F(ExcelFile, AFullDiskIsReportedInTheSystemsWordsAndLeavesTheOldFile) {
+  forms::Grid g;
+  FillSampleGrid(g);
+  cOrvaneDataSheetInterface w;
+  FillSampleMembers(w);
+  w.FooterRows(kFooterRows);
+  const std::string path = dir.File("site.xlsx");
+  WriteAll(path, "the old workbook");
+  SiteProperties site = SampleSite();
+  // A file-size limit below the workbook's size stands for the full disk, whoever runs the test.
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 2048;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved_ = w.SaveToExcelFile(site, g, path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved_);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt, std::string("Error while saving Excel data file\r\n") + std::strerror(EFBIG));
+  EXPECT_EQ(ReadAll(path), "the old workbook");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"site.xlsx"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -27,6 +28,10 @@ void Put16(std::string& s, unsigned v) {
 void Put32(std::string& s, unsigned v) {
   Put16(s, v & 0xFFFF);
   Put16(s, v >> 16);
+}
+void Put64(std::string& s, std::uint64_t v) {
+  Put32(s, static_cast<unsigned>(v & 0xFFFFFFFFu));
+  Put32(s, static_cast<unsigned>(v >> 32));
 }
 
 // Raw deflate of a text, with `blanks` blanks inserted at `at` (fed in pieces, never held whole).
@@ -69,7 +74,7 @@ std::string Deflate(const std::string& in, std::size_t blanks = 0, std::size_t a
 
 struct Member {
   std::string name, text;
-  unsigned declaredSize = 0;  // 0: the true size
+  std::uint64_t declaredSize = 0;  // 0: the true size; beyond 32 bits, in the zip64 fields
   std::size_t blanks = 0;     // blanks inserted at blanksAt (the declared size is then required)
   std::size_t blanksAt = 0;
 };
@@ -81,37 +86,48 @@ std::string Zip(const std::vector<Member>& members) {
     const std::string packed = Deflate(m.text, m.blanks, m.blanksAt);
     const unsigned crc = static_cast<unsigned>(
         crc32(0, reinterpret_cast<const Bytef*>(m.text.data()), static_cast<uInt>(m.text.size())));
-    const unsigned size = m.declaredSize ? m.declaredSize : static_cast<unsigned>(m.text.size());
+    const std::uint64_t size = m.declaredSize ? m.declaredSize : m.text.size();
+    const bool zip64 = size >= 0xFFFFFFFFu;
+    // The zip64 extra field: the sizes the header fields cannot hold.
+    std::string extra;
+    if (zip64) {
+      Put16(extra, 1);
+      Put16(extra, 16);
+      Put64(extra, size);
+      Put64(extra, packed.size());
+    }
     const unsigned offset = static_cast<unsigned>(file.size());
     std::string h;
     Put32(h, 0x04034b50);
-    Put16(h, 20);
+    Put16(h, zip64 ? 45 : 20);
     Put16(h, 0);
     Put16(h, 8);
     Put32(h, 0);
     Put32(h, crc);
-    Put32(h, static_cast<unsigned>(packed.size()));
-    Put32(h, size);
+    Put32(h, zip64 ? 0xFFFFFFFFu : static_cast<unsigned>(packed.size()));
+    Put32(h, zip64 ? 0xFFFFFFFFu : static_cast<unsigned>(size));
     Put16(h, static_cast<unsigned>(m.name.size()));
-    Put16(h, 0);
-    file += h + m.name + packed;
+    Put16(h, static_cast<unsigned>(extra.size()));
+    file += h + m.name + extra + packed;
     std::string c;
     Put32(c, 0x02014b50);
-    Put16(c, 20);
-    Put16(c, 20);
+    Put16(c, zip64 ? 45 : 20);
+    Put16(c, zip64 ? 45 : 20);
     Put16(c, 0);
     Put16(c, 8);
     Put32(c, 0);
     Put32(c, crc);
-    Put32(c, static_cast<unsigned>(packed.size()));
-    Put32(c, size);
+    Put32(c, zip64 ? 0xFFFFFFFFu : static_cast<unsigned>(packed.size()));
+    Put32(c, zip64 ? 0xFFFFFFFFu : static_cast<unsigned>(size));
     Put16(c, static_cast<unsigned>(m.name.size()));
-    Put32(c, 0);
+    Put16(c, static_cast<unsigned>(extra.size()));
+    Put16(c, 0);
     Put16(c, 0);
     Put16(c, 0);
     Put32(c, 0);
     Put32(c, offset);
-    dir += c + m.name;
+    c += m.name + extra;
+    dir += c;
   }
   std::string e;
   Put32(e, 0x06054b50);
@@ -125,7 +141,7 @@ std::string Zip(const std::vector<Member>& members) {
 }
 
 // A workbook whose first worksheet holds the given rows of XML, followed by `blanks` blanks.
-std::string Workbook(const std::string& rows, unsigned declaredSheetSize = 0,
+std::string Workbook(const std::string& rows, std::uint64_t declaredSheetSize = 0,
                      std::size_t blanks = 0) {
   const std::string head = "<worksheet><sheetData>" + rows;
   return Zip({{"xl/workbook.xml",
@@ -241,9 +257,34 @@ TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
   const std::string bomb = Workbook(DataRows("c"), 512u << 20, 64u << 20);
   ASSERT_LT(bomb.size(), 100000u);
   ExpectRefused(Put("bomb.xlsx", bomb));
+  EXPECT_EQ(box.Last().prompt.rfind("Error while reading Excel data file\r\nThe workbook member "
+                                    "xl/worksheets/sheet1.xml unpacks to more than 8,388,608 bytes from ",
+                                    0),
+            0u)
+      << box.Last().prompt;
+}
+
+// A member whose declared size passes what a worksheet's rows can take is refused from the zip
+// directory, before any of it is unpacked, with its name, its size and the limit.
+TEST_F(HostileFile, AMemberDeclaringMoreThanAWorksheetHoldsIsRefusedBeforeUnpacking) {
+  const std::string bomb = Workbook(DataRows("c"), 4294970401ull, 64u << 20);
+  ASSERT_LT(bomb.size(), 100000u);
+  const std::string path = Put("declared.xlsx", bomb);
+  const double start = testsupport::ThreadCpuSeconds();
+  ExpectRefused(path);
+  EXPECT_LT(testsupport::ThreadCpuSeconds() - start, 0.05);
   EXPECT_EQ(box.Last().prompt,
             "Error while reading Excel data file\r\nThe workbook member xl/worksheets/sheet1.xml "
-            "unpacks to more than a data file can hold");
+            "unpacks to 4,294,970,401 bytes, more than the 4,294,967,296 bytes that a worksheet's "
+            "1048576 rows take at most");
+  // A member longer than it declares is damaged; one shorter, within the limit, is read.
+  box.Reset();
+  ExpectRefused(Put("shorter.xlsx", Workbook(DataRows("a longer comment than declared"), 200)));
+  EXPECT_NE(box.Last().prompt.find("is damaged"), std::string::npos) << box.Last().prompt;
+  box.Reset();
+  o.ReadExcelOrvaneDataFile(p, g, Put("longer.xlsx", Workbook(DataRows("c"), 4294967000ull)), false, 0);
+  EXPECT_FALSE(o.ErrorWhenReadingFile()) << box.Last().prompt;
+  EXPECT_EQ(g.TextMatrix(3, 1), "001");
 }
 
 TEST_F(HostileFile, XmlThatIsNotWellFormedOrHasADocumentTypeIsRefused) {

@@ -2,6 +2,7 @@
 // package and the page layout.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,13 +162,15 @@ TEST(OdtWriter, PackageHoldsMimetypeFirstAndTheReadablePictures) {
 }
 
 // A save killed inside the zip library leaves the library's own temporary beside the package's
-// (".r.odt.<8 hex>.part.odt.<6 letters>"); the next save of the report removes it and leaves
-// only the report.
+// (".r.odt.orvane-tmp-<6 letters>.odt.<6 letters>"); the next save of the report removes it and
+// leaves only the report.
 TEST(OdtWriter, TheNextSaveRemovesTheZipLibrarysStaleTemporary) {
   const fs::path dir = testsupport::MakeTempFolder("orvane-odt-stale-");
   const fs::path path = dir / "r.odt";
-  std::ofstream(dir / ".r.odt.1a2b3c4d.part.odt.Xy9AbC") << "partial archive";
-  std::ofstream(dir / ".r.odt.1a2b3c4d.part.odt") << "partial package";
+  std::ofstream(dir / ".r.odt.orvane-tmp-1a2b3c.odt.Xy9AbC") << "partial archive";
+  std::ofstream(dir / ".r.odt.orvane-tmp-1a2b3c.odt") << "partial package";
+  for (const char* name : {".r.odt.orvane-tmp-1a2b3c.odt.Xy9AbC", ".r.odt.orvane-tmp-1a2b3c.odt"})
+    fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(5));
   Document d;
   d.Body.push_back(Para("x"));
   int err = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -109,28 +110,32 @@ TEST(TextFileWrite, ReplacesWholeFileAndLeavesNoTemporary) {
 }
 
 // An interrupted save leaves its temporary file; the next save of that file removes it, and
-// only files named as its own temporaries that no running process holds open.
+// only files named as its own temporaries (the marker after the file's name), older than that
+// save, that no running process holds open.
 TEST(TextFileWrite, NextSaveRemovesTheStaleTemporariesOfItsFile) {
   struct Case {
     const char* name;
     bool removed;
   };
   const Case cases[] = {
-      {".site.ovx.Ab12Cd", true},              // a text save's temporary
-      {".site.ovx.zzzzzz", true},
-      {".site.ovx.0badf00d.part.xlsx", true},  // a workbook save's temporary
-      {".site.ovx.0badf00d.part.odt.aB3xY9", true},  // the zip library's, beside a report's
-      {".site.ovx.0badf00d.part.xlsx.000000", true},
-      {".site.ovx.0badf00d.part.odt.aB3xY", false},
-      {".site.ovx.0badf00d.part.odt.aB-xY9", false},
-      {".site.ovx.held00", false},             // still open in a running process
-      {".other.ovx.Ab12Cd", false},            // another file's
-      {"site.ovx.Ab12Cd", false},              // not hidden
-      {".site.ovx.Ab12C", false},
-      {".site.ovx.Ab12Cd7", false},
-      {".site.ovx.Ab-2Cd", false},
-      {".site.ovx.0badf00g.part.xlsx", false},
-      {".site.ovx.0badf00d.part.x/y", false},
+      {".site.ovx.orvane-tmp-Ab12Cd", true},          // a text save's temporary
+      {".site.ovx.orvane-tmp-zzzzzz", true},
+      {".site.ovx.orvane-tmp-0badf0.xlsx", true},     // a workbook save's temporary
+      {".site.ovx.orvane-tmp-0badf0.odt.aB3xY9", true},  // the zip library's, beside a report's
+      {".site.ovx.orvane-tmp-held00", false},         // still open in a running process
+      {".site.ovx.orvane-tmp-newer0", false},         // written since the save began
+      {".other.ovx.orvane-tmp-Ab12Cd", false},        // another file's
+      {".site.orvane-tmp-Ab12Cd", false},
+      {"site.ovx.orvane-tmp-Ab12Cd", false},          // not hidden
+      {".site.ovx.orvane-tmp-Ab12C", false},
+      {".site.ovx.orvane-tmp-Ab-2Cd", false},
+      {".site.ovx.orvane-tmp", false},
+      // The user's own files in the shapes the temporaries once had.
+      {".site.ovx.Ab12Cd", false},
+      {".site.ovx.backup", false},
+      {".site.ovx.old001", false},
+      {".site.ovx.0badf00d.part.xlsx", false},
+      {".site.ovx.0badf00d.part.odt.aB3xY9", false},
       {".site.ovx", false},
   };
   for (const bool workbook : {false, true}) {
@@ -138,24 +143,28 @@ TEST(TextFileWrite, NextSaveRemovesTheStaleTemporariesOfItsFile) {
     ScratchFolder dir;
     const std::string path = dir.File("site.ovx");
     WriteAll(path, "old");
-    for (const auto& c : cases)
-      if (std::string(c.name).find('/') == std::string::npos) WriteAll(dir.File(c.name), "part");
-    std::filesystem::create_directory(dir.File(".site.ovx.folder"));  // a folder is never removed
-    std::ifstream held(dir.File(".site.ovx.held00"));
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& c : cases) {
+      WriteAll(dir.File(c.name), "part");
+      std::filesystem::last_write_time(dir.File(c.name), anHourAgo);
+    }
+    std::filesystem::last_write_time(dir.File(".site.ovx.orvane-tmp-newer0"),
+                                     std::filesystem::file_time_type::clock::now() +
+                                         std::chrono::hours(1));
+    std::filesystem::create_directory(dir.File(".site.ovx.orvane-tmp-folder"));  // never removed
+    std::ifstream held(dir.File(".site.ovx.orvane-tmp-held00"));
     ASSERT_TRUE(held.is_open());
     if (workbook) {
       const std::string temporary = mTextFile::TemporaryPathBeside(path, ".xlsx");
-      EXPECT_FALSE(temporary.empty());
+      EXPECT_EQ(temporary.rfind(dir.File(".site.ovx.orvane-tmp-"), 0), 0u) << temporary;
+      EXPECT_EQ(temporary.substr(temporary.size() - 5), ".xlsx");
     } else {
       int n = 0;
       std::string error;
       ASSERT_TRUE(mTextFile::WriteAtomically(path, "new", n, error)) << error;
     }
-    for (const auto& c : cases) {
-      if (std::string(c.name).find('/') != std::string::npos) continue;
-      EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
-    }
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File(".site.ovx.folder")));
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File(".site.ovx.orvane-tmp-folder")));
   }
 }
 

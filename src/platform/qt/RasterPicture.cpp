@@ -145,9 +145,12 @@ int& PictureLimitMB() {
   return limit;
 }
 
-// Whether every chunk of a PNG file lies within the file. A chunk's length is trusted by the
-// decoder, which reserves it before reading, so a small file claiming a chunk of gigabytes would
-// cost that much memory before it turned out to be no picture. Other files pass.
+// Whether every chunk of a PNG file lies within the file, and its image data can unpack to
+// the pixels its header claims. A chunk's length is trusted by the decoder, which reserves it
+// before reading, so a small file claiming a chunk of gigabytes would cost that much memory
+// before it turned out to be no picture; and deflate packs at most 1,032 bytes into one, so
+// image data shorter than a 1,032nd of the rows it must unpack to is a picture the file cannot
+// hold. Other files pass.
 bool PngChunksFitTheFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;
@@ -157,18 +160,68 @@ bool PngChunksFitTheFile(const std::string& path) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   unsigned char head[8];
   if (!in.read(reinterpret_cast<char*>(head), 8) || std::memcmp(head, kSignature, 8) != 0) return true;
-  std::uint64_t at = 8;
+  const auto be32 = [](const unsigned char* b) {
+    return (std::uint64_t{b[0]} << 24) | (std::uint64_t{b[1]} << 16) | (std::uint64_t{b[2]} << 8) |
+           std::uint64_t{b[3]};
+  };
+  std::uint64_t at = 8, imageData = 0, rawBytes = 0;
   while (at < size) {
     if (size - at < 12) return false;
     in.seekg(static_cast<std::streamoff>(at));
     if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
-    const std::uint64_t length = (std::uint64_t{head[0]} << 24) | (std::uint64_t{head[1]} << 16) |
-                                 (std::uint64_t{head[2]} << 8) | std::uint64_t{head[3]};
+    const std::uint64_t length = be32(head);
     if (length > size - at - 12) return false;
+    if (std::memcmp(head + 4, "IHDR", 4) == 0 && length >= 13) {
+      unsigned char ihdr[13];
+      if (!in.read(reinterpret_cast<char*>(ihdr), 13)) return false;
+      const std::uint64_t width = be32(ihdr), height = be32(ihdr + 4), depth = ihdr[8];
+      static constexpr int kChannels[7] = {1, 0, 3, 1, 2, 0, 4};
+      const int channels = ihdr[9] < 7 ? kChannels[ihdr[9]] : 0;
+      // Each row: a filter byte and its pixels' bits.
+      rawBytes = height * ((width * static_cast<std::uint64_t>(channels) * depth + 7) / 8 + 1);
+    } else if (std::memcmp(head + 4, "IDAT", 4) == 0) {
+      imageData += length;
+    }
     at += 12 + length;
     if (std::memcmp(head + 4, "IEND", 4) == 0) break;
   }
-  return true;
+  return rawBytes / 1032 <= imageData + 64;
+}
+
+// Whether an uncompressed BMP file holds the pixel rows its header claims (a compressed one
+// cannot be told from its header, and passes). Other files pass.
+bool BmpPixelsFitTheFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  unsigned char h[34] = {};
+  if (!in.read(reinterpret_cast<char*>(h), 26) || h[0] != 'B' || h[1] != 'M') return true;
+  in.read(reinterpret_cast<char*>(h) + 26, 8);
+  in.clear();
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<std::uint64_t>(in.tellg());
+  const auto le = [&h](int at, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | h[at + i];
+    return v;
+  };
+  const std::uint64_t offset = le(10, 4), header = le(14, 4);
+  std::uint64_t width = 0, height = 0, bits = 0, compression = 0;
+  if (header == 12) {  // the old core header: 16-bit sizes, never compressed
+    width = le(18, 2);
+    height = le(20, 2);
+    bits = le(24, 2);
+  } else if (header >= 40) {
+    const auto w = static_cast<std::int32_t>(le(18, 4)), hgt = static_cast<std::int32_t>(le(22, 4));
+    width = static_cast<std::uint64_t>(w < 0 ? -static_cast<std::int64_t>(w) : w);
+    height = static_cast<std::uint64_t>(hgt < 0 ? -static_cast<std::int64_t>(hgt) : hgt);
+    bits = le(28, 2);
+    compression = le(30, 4);
+  } else {
+    return true;
+  }
+  if (compression != 0 && compression != 3) return true;  // BI_RGB and BI_BITFIELDS only
+  const std::uint64_t rowBytes = (width * bits + 31) / 32 * 4;
+  return offset <= size && rowBytes * height <= size - offset;
 }
 
 [[noreturn]] void TooLarge(const std::string& path, const QSize& size, double mb, int limit) {
@@ -188,12 +241,18 @@ int SetPictureLimitMB(int megabytes) {
 
 std::unique_ptr<Picture> LoadRasterPicture(const std::string& path) {
   QtApplication::Ensure();
-  if (!PngChunksFitTheFile(path)) return nullptr;
+  // A picture whose pixels its file cannot hold is refused before it is decoded.
+  if (!PngChunksFitTheFile(path) || !BmpPixelsFitTheFile(path)) return nullptr;
   const int limit = PictureLimitMB();
   QImageReader::setAllocationLimit(limit);
   QImageReader reader(QString::fromStdString(path));
   const QSize size = reader.size();
-  const double mb = size.isValid() ? static_cast<double>(size.width()) * size.height() * 4.0 / 1048576.0 : 0.0;
+  // Every copy the loading makes counts: the decoded image, its 32-bit form, the transient layer
+  // and the copies made to show it hold the picture some seven times over at 4 bytes a pixel.
+  constexpr double kCopies = 7.0;
+  const double mb = size.isValid() ? static_cast<double>(size.width()) * size.height() * 4.0 *
+                                         kCopies / 1048576.0
+                                   : 0.0;
   if (mb > limit) TooLarge(path, size, mb, limit);
   QImage image;
   if (!reader.read(&image) || image.isNull()) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -696,6 +697,48 @@ TEST(LoadRasterPicture, AChunkLongerThanItsFileIsRefusedWithoutReservingIt) {
   const long peakMB = (StatusKB("VmHWM:") - before) / 1024;
   EXPECT_EQ(out.error, RuntimeError::kInvalidPicture);
   EXPECT_LT(peakMB, 300);
+  std::filesystem::remove_all(folder);
+}
+
+// Tiny files claiming large pictures: a 123-byte BMP whose header claims 40 x 524,318 pixels at
+// 24 bits (84 MB decoded, 63 MB of rows its file cannot hold), and a PNG claiming 30,000 x 30,000
+// with a few bytes of image data. Each is refused, or read, at little cost.
+TEST(LoadRasterPicture, ATinyFileClaimingALargePictureCostsLittle) {
+  const auto folder = testsupport::MakeTempFolder("orvane_claim_");
+  const auto le = [](std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return s;
+  };
+  std::string bmp = "BM" + le(123, 4) + le(0, 4) + le(54, 4);
+  bmp += le(40, 4) + le(40, 4) + le(524318, 4) + le(1, 2) + le(24, 2) + le(0, 4) + le(0, 4) +
+         le(3780, 4) + le(3780, 4) + le(0, 4) + le(0, 4);
+  bmp.resize(123, '\x7f');
+  std::string png("\x89PNG\r\n\x1A\n", 8);
+  const std::string ihdr =
+      std::string("IHDR") + BigEndian(30000) + BigEndian(30000) + std::string("\x08\x02\x00\x00\x00", 5);
+  png += BigEndian(13) + ihdr + BigEndian(Crc32(ihdr));
+  const std::string idat = std::string("IDAT") + std::string("\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01", 10);
+  png += BigEndian(10) + idat + BigEndian(Crc32(idat));
+  png += BigEndian(0) + "IEND" + BigEndian(Crc32("IEND"));
+  struct Case {
+    const char* name;
+    const std::string& bytes;
+  };
+  for (const Case& c : {Case{"claim.bmp", bmp}, Case{"claim.png", png}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / c.name).string();
+    { std::ofstream(path, std::ios::binary) << c.bytes; }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKB("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    const LoadOutcome out = Load(path);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long peakMB = (StatusKB("VmHWM:") - before) / 1024;
+    EXPECT_NE(out.error, 0) << out.width << " x " << out.height;
+    EXPECT_LT(peakMB, 300);
+    EXPECT_LT(seconds, 1.0);
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -1,0 +1,100 @@
+// A save leaves the user's own files beside the saved file as they are, whatever their names,
+// and removes only the temporaries an interrupted save of that file left.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DataFileTestSupport.h"
+#include "SampleSite.h"
+#include "fileformats/OdtWriter.h"
+#include "fileformats/mTextFile.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+
+using namespace testdata;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hidden files of a user beside "d<ext>", in every shape the program's temporaries once had:
+// "." name "." six letters or digits, and the eight hexadecimal digits ".part" forms.
+std::vector<std::string> UserFilesBeside(const std::string& name) {
+  const std::string h = "." + name + ".";
+  return {h + "backup", h + "old001", h + "Ab12Cd",         h + "zzzzzz",
+          h + "0badf00d.part.xlsx", h + "0badf00d.part.odt.aB3xY9", h + "0badf00d.part",
+          h + "0badf00d.part.xlsx.000000", h + "orvane-tmp", h + "orvane-tmp-Ab1"};
+}
+
+// One way of saving a file: its extension and the save.
+struct Save {
+  const char* ext;
+  std::function<bool(const std::string& path)> write;
+};
+
+cOrvaneDataSheetInterface SampleWriter() {
+  cOrvaneDataSheetInterface w;
+  FillSampleMembers(w);
+  w.FooterRows(kFooterRows);
+  return w;
+}
+
+TEST(Temporaries, UserFilesBesideAFileSurviveASaveInEveryFormat) {
+  FakeMessageBox box;  // the formats that cannot hold every datum say so and write the rest
+  ScopedService<MessageBox> guard{box};
+  forms::Grid g;
+  FillSampleGrid(g);
+  const Save saves[] = {
+      {".ovx", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTXTCSVFile(SampleSite(), g, p); }},
+      {".xlsx", [&](const std::string& p) { auto w = SampleWriter(); SiteProperties s = SampleSite(); return w.SaveToExcelFile(s, g, p); }},
+      {".dat", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToDatFile(SampleSite(), g, p); }},
+      {".rgf", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToSG2PSFile(SampleSite(), g, p); }},
+      {".tsv", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTSVFile(SampleSite(), g, p); }},
+      {".odt", [](const std::string& p) {
+         OdtWriter::Document d;
+         OdtWriter::Paragraph text;
+         text.Text = "x";
+         d.Body.push_back(text);
+         int n = 0;
+         std::string error;
+         return OdtWriter::Write(p, d, n, error);
+       }},
+      {".txt", [](const std::string& p) {  // reports, results and solutions
+         int n = 0;
+         std::string error;
+         return mTextFile::WriteAtomically(p, "report\r\n", n, error);
+       }},
+      {".svg", [](const std::string& p) {  // vector pictures
+         std::string error;
+         return mTextFile::WriteVectorFile(p, "<svg/>", true, error);
+       }},
+  };
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.ext);
+    ScratchFolder dir;
+    const std::string name = std::string("d") + save.ext;
+    WriteAll(dir.File(name), "the old file");
+    const std::vector<std::string> users = UserFilesBeside(name);
+    for (const auto& u : users) WriteAll(dir.File(u), "the user's " + u);
+    // What an interrupted save of the file left: removed by the next one.
+    const std::string stale = "." + name + "." + mTextFile::kTemporaryMarker + "Xy9AbC" + save.ext;
+    WriteAll(dir.File(stale), "partial");
+    fs::last_write_time(dir.File(stale), fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    ASSERT_TRUE(save.write(dir.File(name)));
+    EXPECT_NE(ReadAll(dir.File(name)), "the old file");
+    for (const auto& u : users) EXPECT_EQ(ReadAll(dir.File(u)), "the user's " + u) << u;
+    std::vector<std::string> expected = users;
+    expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
+  }
+}
+
+}  // namespace
